@@ -1,0 +1,91 @@
+#include "foundation/format.h"
+
+#include "foundation/numeric.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <locale.h>
+#include <vector>
+
+namespace {
+
+locale_t cLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+// Switches this thread to the C locale for one formatting call.
+class CLocaleScope {
+public:
+    CLocaleScope() : m_Previous(uselocale(cLocale())) {}
+    ~CLocaleScope() { uselocale(m_Previous); }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    locale_t m_Previous;
+};
+
+std::string vformat(const char* format, va_list args)
+{
+    CLocaleScope scope;
+    char small[128];
+    va_list copy;
+    va_copy(copy, args);
+    const int needed = std::vsnprintf(small, sizeof small, format, copy);
+    va_end(copy);
+    if (needed < 0)
+        return {};
+    if (static_cast<std::size_t>(needed) < sizeof small)
+        return std::string(small, static_cast<std::size_t>(needed));
+    std::vector<char> big(static_cast<std::size_t>(needed) + 1);
+    std::vsnprintf(big.data(), big.size(), format, args);
+    return std::string(big.data(), static_cast<std::size_t>(needed));
+}
+
+} // namespace
+
+std::string FormatC(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    return text;
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+std::string FormatDouble(double value, const char* format) { return FormatC(format, value); }
+
+std::string FormatInt(int value, const char* format) { return FormatC(format, value); }
+#pragma GCC diagnostic pop
+
+std::string FormatElapsedTime(double seconds)
+{
+    if (std::isnan(seconds))
+        seconds = 0.0;
+    if (seconds < 0.0)
+        return "-" + FormatElapsedTime(-seconds);
+    // Durations beyond the counters' range are shown at their limit.
+    constexpr double maxSeconds = 4294967295.0 * 3600.0;
+    if (seconds > maxSeconds)
+        seconds = maxSeconds;
+
+    unsigned long long hours = static_cast<unsigned long long>(std::floor(seconds / 3600.0));
+    unsigned long long minutes =
+        static_cast<unsigned long long>(std::floor((seconds - static_cast<double>(hours) * 3600.0) / 60.0));
+    unsigned long long secs = static_cast<unsigned long long>(
+        RoundTo(seconds - static_cast<double>(hours) * 3600.0 - static_cast<double>(minutes) * 60.0, 0));
+    while (secs >= 60) {
+        secs -= 60;
+        ++minutes;
+    }
+    while (minutes >= 60) {
+        minutes -= 60;
+        ++hours;
+    }
+    return FormatC("%01llu:%02llu:%02llu", hours, minutes, secs);
+}

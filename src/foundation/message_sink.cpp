@@ -1,0 +1,50 @@
+#include "foundation/message_sink.h"
+
+namespace {
+
+CRecordingMessageSink& builtInSink()
+{
+    static CRecordingMessageSink sink;
+    return sink;
+}
+
+CMessageSink* g_Sink = nullptr;
+
+} // namespace
+
+int DefaultMessageBoxResult(unsigned flags)
+{
+    const bool second = (flags & MB_DEFBUTTON2) != 0;
+    const bool third = (flags & MB_DEFBUTTON3) != 0;
+    switch (flags & MB_BUTTONMASK) {
+    case MB_OKCANCEL:
+        return second ? IDCANCEL : IDOK;
+    case MB_YESNO:
+        return second ? IDNO : IDYES;
+    case MB_YESNOCANCEL:
+        if (third)
+            return IDCANCEL;
+        return second ? IDNO : IDYES;
+    default:
+        return IDOK;
+    }
+}
+
+int CRecordingMessageSink::Show(const std::string& text, unsigned flags, unsigned helpId)
+{
+    m_Messages.push_back({text, flags, helpId});
+    return DefaultMessageBoxResult(flags);
+}
+
+void SetMessageSink(CMessageSink* sink) { g_Sink = sink; }
+
+CMessageSink& GetMessageSink() { return g_Sink ? *g_Sink : builtInSink(); }
+
+int ShowMessage(const std::string& text, unsigned flags, unsigned helpId)
+{
+    return GetMessageSink().Show(text, flags, helpId);
+}
+
+CScopedRecordingSink::CScopedRecordingSink() : m_Previous(g_Sink) { SetMessageSink(&m_Sink); }
+
+CScopedRecordingSink::~CScopedRecordingSink() { SetMessageSink(m_Previous); }

@@ -1,0 +1,76 @@
+#pragma once
+// Core code never opens a window: every message box goes through the sink that
+// the program installs (a QMessageBox sink in the UI, a recording sink in tests
+// and headless runs).
+#include <string>
+#include <vector>
+
+// Button sets, icons and default button, combined with |.
+enum MessageBoxFlags : unsigned {
+    MB_OK = 0x0,
+    MB_OKCANCEL = 0x1,
+    MB_YESNOCANCEL = 0x3,
+    MB_YESNO = 0x4,
+    MB_BUTTONMASK = 0xF,
+    MB_ICONERROR = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONWARNING = 0x30,
+    MB_ICONINFORMATION = 0x40,
+    MB_ICONMASK = 0xF0,
+    MB_DEFBUTTON2 = 0x100,
+    MB_DEFBUTTON3 = 0x200,
+};
+
+// Answers of a message box.
+enum MessageBoxResult : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+// The answer a box gives when the user just presses Enter.
+int DefaultMessageBoxResult(unsigned flags);
+
+class CMessageSink {
+public:
+    virtual ~CMessageSink() = default;
+    // Shows text with the buttons and icon of flags; returns the button chosen.
+    virtual int Show(const std::string& text, unsigned flags, unsigned helpId) = 0;
+};
+
+// Keeps every message and answers each question with its default button.
+class CRecordingMessageSink : public CMessageSink {
+public:
+    struct Entry {
+        std::string text;
+        unsigned flags = 0;
+        unsigned helpId = 0;
+    };
+
+    int Show(const std::string& text, unsigned flags, unsigned helpId) override;
+
+    const std::vector<Entry>& Messages() const { return m_Messages; }
+    void Clear() { m_Messages.clear(); }
+
+private:
+    std::vector<Entry> m_Messages;
+};
+
+// Installs a sink (not owned); null restores the built-in recording sink.
+void SetMessageSink(CMessageSink* sink);
+CMessageSink& GetMessageSink();
+
+// Shows a ready-made text; the one road for core code to a message box.
+int ShowMessage(const std::string& text, unsigned flags = MB_OK, unsigned helpId = 0);
+
+// Installs a recording sink for the life of a scope (tests, batch runs).
+class CScopedRecordingSink {
+public:
+    CScopedRecordingSink();
+    ~CScopedRecordingSink();
+    CScopedRecordingSink(const CScopedRecordingSink&) = delete;
+    CScopedRecordingSink& operator=(const CScopedRecordingSink&) = delete;
+
+    CRecordingMessageSink& Sink() { return m_Sink; }
+    const std::vector<CRecordingMessageSink::Entry>& Messages() const { return m_Sink.Messages(); }
+
+private:
+    CRecordingMessageSink m_Sink;
+    CMessageSink* m_Previous;
+};

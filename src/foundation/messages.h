@@ -1,0 +1,22 @@
+#pragma once
+// Message boxes with texts from the string table.
+#include "foundation/hresult.h"
+
+#include <string>
+
+// Shows text id with an OK button and the id as help context; returns the answer.
+int ShowMessageBox(unsigned id);
+
+// Shows the message of a storage error code with a warning icon; codes outside
+// the known table show "Unknown file error".
+void ShowFileError(HRESULT code);
+
+// The string-table id of the message ShowFileError shows for a code.
+unsigned FileErrorStringId(HRESULT code);
+
+// Tells the user that a calculation met a numeric fault; the calculation goes on
+// with its substitute value. The code names the site, shown as 8 hex digits.
+void ShowCalculationError(unsigned long code);
+
+// The text ShowCalculationError shows for a code.
+std::string CalculationErrorText(unsigned long code);

@@ -1,0 +1,16 @@
+#pragma once
+// Shows the core's messages in QMessageBox dialogs over the main window.
+#include "foundation/message_sink.h"
+
+class QWidget;
+
+class CMessageBoxSink : public CMessageSink {
+public:
+    explicit CMessageBoxSink(QWidget* parent = nullptr) : m_Parent(parent) {}
+    void SetParent(QWidget* parent) { m_Parent = parent; }
+
+    int Show(const std::string& text, unsigned flags, unsigned helpId) override;
+
+private:
+    QWidget* m_Parent;
+};

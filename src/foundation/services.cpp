@@ -1,0 +1,26 @@
+#include "foundation/services.h"
+
+namespace {
+CServiceContext* g_Context = nullptr;
+}
+
+void SetServiceContext(CServiceContext* context) { g_Context = context; }
+CServiceContext* GetServiceContext() { return g_Context; }
+
+CTorvaneApp* GetTorvaneApp() { return g_Context ? g_Context->app : nullptr; }
+CDataFileManager* GetDataFileManager() { return g_Context ? g_Context->dataFileManager : nullptr; }
+CVehicleConstants* GetVehicleConstants() { return g_Context ? g_Context->vehicleConstants : nullptr; }
+CEnvironment* GetEnvironment() { return g_Context ? g_Context->environment : nullptr; }
+CCurrentUser* GetCurrentUser() { return g_Context ? g_Context->currentUser : nullptr; }
+CCurrentCustomer* GetCurrentCustomer() { return g_Context ? g_Context->currentCustomer : nullptr; }
+CSettingsStore* GetSettingsStore() { return g_Context ? g_Context->settings : nullptr; }
+std::string GetDataFolder() { return g_Context ? g_Context->dataFolder : std::string(); }
+std::string GetUserDataFolder() { return g_Context ? g_Context->userDataFolder : std::string(); }
+std::string GetReleaseNotesPath() { return g_Context ? g_Context->releaseNotesPath : std::string(); }
+
+CScopedServiceContext::CScopedServiceContext(CServiceContext& context) : m_Previous(g_Context)
+{
+    g_Context = &context;
+}
+
+CScopedServiceContext::~CScopedServiceContext() { g_Context = m_Previous; }

@@ -1,0 +1,53 @@
+#pragma once
+// The application-wide services, reached from anywhere through these accessors.
+// One service context holds them: the application fills it at start-up, a test
+// fixture fills its own. The accessors only look up; they never create or free.
+#include <string>
+
+class CTorvaneApp;
+class CDataFileManager;
+class CVehicleConstants;
+class CEnvironment;
+class CCurrentUser;
+class CCurrentCustomer;
+class CSettingsStore;
+
+struct CServiceContext {
+    CTorvaneApp* app = nullptr;
+    CDataFileManager* dataFileManager = nullptr;
+    CVehicleConstants* vehicleConstants = nullptr;
+    CEnvironment* environment = nullptr;
+    CCurrentUser* currentUser = nullptr;
+    CCurrentCustomer* currentCustomer = nullptr;
+    CSettingsStore* settings = nullptr;
+    std::string dataFolder;
+    std::string userDataFolder;
+    std::string releaseNotesPath;
+};
+
+// Installs the context (not owned); null removes it.
+void SetServiceContext(CServiceContext* context);
+CServiceContext* GetServiceContext();
+
+CTorvaneApp* GetTorvaneApp();
+CDataFileManager* GetDataFileManager();
+CVehicleConstants* GetVehicleConstants();
+CEnvironment* GetEnvironment();
+CCurrentUser* GetCurrentUser();
+CCurrentCustomer* GetCurrentCustomer();
+CSettingsStore* GetSettingsStore();
+std::string GetDataFolder();
+std::string GetUserDataFolder();
+std::string GetReleaseNotesPath();
+
+// Installs a context for the life of a scope and restores the previous one.
+class CScopedServiceContext {
+public:
+    explicit CScopedServiceContext(CServiceContext& context);
+    ~CScopedServiceContext();
+    CScopedServiceContext(const CScopedServiceContext&) = delete;
+    CScopedServiceContext& operator=(const CScopedServiceContext&) = delete;
+
+private:
+    CServiceContext* m_Previous;
+};

@@ -1,0 +1,229 @@
+#include "foundation/settings_store.h"
+
+#include "foundation/atomic_file.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+// Values and names may hold any text: backslash, line ends and '=' are escaped
+// so that one line holds one value.
+std::string escape(const std::string& text, bool isName)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '=':
+            if (isName) {
+                out += "\\e";
+                break;
+            }
+            out += c;
+            break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string unescape(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char next = text[++i];
+        switch (next) {
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 'e': out += '='; break;
+        default: out += next;
+        }
+    }
+    return out;
+}
+
+// Finds the first '=' that is not escaped.
+std::size_t findSeparator(const std::string& line)
+{
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\')
+            ++i;
+        else if (line[i] == '=')
+            return i;
+    }
+    return std::string::npos;
+}
+
+bool isBelow(const std::string& candidate, const std::string& key)
+{
+    return candidate.size() > key.size() + 1 && candidate.compare(0, key.size(), key) == 0 &&
+           candidate[key.size()] == '\\';
+}
+
+} // namespace
+
+CSettingsStore::CSettingsStore(std::filesystem::path file) : m_File(std::move(file)) { Load(); }
+
+std::filesystem::path CSettingsStore::DefaultPath()
+{
+    if (const char* dir = std::getenv("TORVANE_CONFIG_HOME"); dir && *dir)
+        return std::filesystem::path(dir) / "settings.ini";
+    if (const char* dir = std::getenv("XDG_CONFIG_HOME"); dir && *dir)
+        return std::filesystem::path(dir) / "torvane" / "settings.ini";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".config" / "torvane" / "settings.ini";
+    return std::filesystem::path("torvane-settings.ini");
+}
+
+bool CSettingsStore::Load()
+{
+    m_Keys.clear();
+    std::ifstream in(m_File, std::ios::binary);
+    if (!in) {
+        std::error_code ec;
+        return !std::filesystem::exists(m_File, ec);
+    }
+    std::string line;
+    std::string key;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == ';')
+            continue;
+        if (line.front() == '[' && line.back() == ']') {
+            key = unescape(line.substr(1, line.size() - 2));
+            m_Keys[key];
+            continue;
+        }
+        const auto eq = findSeparator(line);
+        if (eq == std::string::npos)
+            continue;
+        m_Keys[key][unescape(line.substr(0, eq))] = unescape(line.substr(eq + 1));
+    }
+    return true;
+}
+
+bool CSettingsStore::save() const
+{
+    std::ostringstream out;
+    out << "; Torvane settings. Written by the program; edit only while it is closed.\n";
+    for (const auto& [key, values] : m_Keys) {
+        out << '[' << escape(key, false) << "]\n";
+        for (const auto& [name, value] : values)
+            out << escape(name, true) << '=' << escape(value, false) << '\n';
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(m_File.parent_path(), ec);
+    return WriteFileAtomically(m_File, out.str());
+}
+
+std::optional<std::string> CSettingsStore::GetString(const std::string& key, const std::string& name) const
+{
+    const auto k = m_Keys.find(key);
+    if (k == m_Keys.end())
+        return std::nullopt;
+    const auto v = k->second.find(name);
+    if (v == k->second.end())
+        return std::nullopt;
+    return v->second;
+}
+
+std::string CSettingsStore::GetString(const std::string& key, const std::string& name,
+                                      const std::string& fallback) const
+{
+    return GetString(key, name).value_or(fallback);
+}
+
+std::optional<long long> CSettingsStore::GetInt(const std::string& key, const std::string& name) const
+{
+    const auto text = GetString(key, name);
+    if (!text)
+        return std::nullopt;
+    long long value = 0;
+    const auto* end = text->data() + text->size();
+    const auto [ptr, ec] = std::from_chars(text->data(), end, value);
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+long long CSettingsStore::GetInt(const std::string& key, const std::string& name, long long fallback) const
+{
+    return GetInt(key, name).value_or(fallback);
+}
+
+bool CSettingsStore::SetString(const std::string& key, const std::string& name, const std::string& value)
+{
+    m_Keys[key][name] = value;
+    return save();
+}
+
+bool CSettingsStore::SetInt(const std::string& key, const std::string& name, long long value)
+{
+    return SetString(key, name, std::to_string(value));
+}
+
+bool CSettingsStore::DeleteValue(const std::string& key, const std::string& name)
+{
+    const auto k = m_Keys.find(key);
+    if (k == m_Keys.end() || k->second.erase(name) == 0)
+        return true;
+    return save();
+}
+
+bool CSettingsStore::DeleteKey(const std::string& key)
+{
+    bool changed = m_Keys.erase(key) > 0;
+    for (auto it = m_Keys.begin(); it != m_Keys.end();) {
+        if (isBelow(it->first, key)) {
+            it = m_Keys.erase(it);
+            changed = true;
+        } else {
+            ++it;
+        }
+    }
+    return changed ? save() : true;
+}
+
+bool CSettingsStore::HasKey(const std::string& key) const
+{
+    if (m_Keys.count(key))
+        return true;
+    for (const auto& [candidate, values] : m_Keys) {
+        if (isBelow(candidate, key))
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> CSettingsStore::SubKeys(const std::string& key) const
+{
+    std::set<std::string> names;
+    for (const auto& [candidate, values] : m_Keys) {
+        if (!isBelow(candidate, key))
+            continue;
+        const std::string rest = candidate.substr(key.size() + 1);
+        names.insert(rest.substr(0, rest.find('\\')));
+    }
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> CSettingsStore::ValueNames(const std::string& key) const
+{
+    std::vector<std::string> names;
+    if (const auto k = m_Keys.find(key); k != m_Keys.end()) {
+        for (const auto& [name, value] : k->second)
+            names.push_back(name);
+    }
+    return names;
+}

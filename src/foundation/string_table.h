@@ -1,0 +1,23 @@
+#pragma once
+// The program's texts, addressed by number. Each subsystem lists its own texts
+// in its strings.inc; this table gathers them into one lookup.
+#include <string>
+#include <unordered_map>
+
+// Loads the text with that identifier into text and returns non-zero. A missing
+// identifier throws std::runtime_error "Failed to load string with resource ID <id>".
+int LoadStringOrThrow(std::string& text, unsigned id);
+
+// The text with that identifier, or an empty string when there is none.
+std::string LoadStringOrEmpty(unsigned id);
+
+// True when the table (or the installed translation) has a text with that identifier.
+bool HasString(unsigned id);
+
+// A translation replaces texts by identifier; texts it lacks come from the
+// built-in table. Null removes it. The map is not owned.
+void SetStringTranslation(const std::unordered_map<unsigned, std::string>* translation);
+
+// Number of built-in texts and whether any identifier appears twice (for tests).
+std::size_t BuiltInStringCount();
+bool BuiltInStringsHaveDuplicates();

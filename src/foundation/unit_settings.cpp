@@ -1,0 +1,116 @@
+#include "foundation/unit_settings.h"
+
+#include "foundation/string_table.h"
+
+#include <initializer_list>
+
+namespace {
+
+constexpr double kLitresPerUsGallon = 3.78541;
+constexpr double kImperialPerUsGallon = 0.8326737;
+constexpr double kKmPerMile = 1.609344;
+constexpr double kKmPerLitreFactor = 0.4251439077933434;    // kKmPerMile / kLitresPerUsGallon
+constexpr double kLitresPer100KmFactor = 235.21447248071263; // 100 * kLitresPerUsGallon / kKmPerMile
+constexpr double kNoEconomy = 9999999.9;
+
+double factorFor(std::int32_t code, double metric) { return code == 1 ? metric : 1.0; }
+
+// The label of code from the ids listed per code; an unknown code gives "".
+std::string labelFor(std::int32_t code, std::initializer_list<unsigned> ids)
+{
+    if (code < 0 || static_cast<std::size_t>(code) >= ids.size())
+        return {};
+    return LoadStringOrEmpty(*(ids.begin() + code));
+}
+
+} // namespace
+
+CUnitSettings& CUnitSettings::SetPreset(int preset)
+{
+    const bool metric = preset == 1;
+    AreaUnit = metric ? 1 : 0;
+    EconomyUnit = metric ? 2 : 0;
+    PowerUnit = metric ? 1 : 0;
+    SpeedUnit = metric ? 1 : 0;
+    TorqueUnit = metric ? 1 : 0;
+    VolumeUnit = metric ? 2 : 0;
+    WeightUnit = metric ? 1 : 0;
+    PressureUnit = metric ? 1 : 0;
+    TemperatureUnit = metric ? 1 : 0;
+    return *this;
+}
+
+double CUnitSettings::GetLengthFactor() const { return factorFor(AreaUnit, 0.3048); }
+double CUnitSettings::GetInchFactor() const { return factorFor(AreaUnit, 2.54); }
+double CUnitSettings::GetInchToMeterFactor() const { return factorFor(AreaUnit, 0.0254); }
+double CUnitSettings::GetDistanceFactor() const { return factorFor(SpeedUnit, kKmPerMile); }
+double CUnitSettings::GetPowerFactor() const { return factorFor(PowerUnit, 0.7457); }
+double CUnitSettings::GetTorqueFactor() const { return factorFor(TorqueUnit, 1.35582); }
+double CUnitSettings::GetWeightFactor() const { return factorFor(WeightUnit, 0.45359237); }
+double CUnitSettings::GetPressureFactor() const { return factorFor(PressureUnit, 3.377686796315); }
+
+double CUnitSettings::GetVolumeFactor() const
+{
+    if (VolumeUnit == 1)
+        return kImperialPerUsGallon;
+    if (VolumeUnit == 2)
+        return kLitresPerUsGallon;
+    return 1.0;
+}
+
+double CUnitSettings::PowerToDisplay(double hp) const { return hp * GetPowerFactor(); }
+
+double CUnitSettings::SpeedToDisplay(double mph) const { return mph * GetDistanceFactor(); }
+
+double CUnitSettings::EconomyToDisplay(double mpg) const
+{
+    switch (EconomyUnit) {
+    case 1:
+        return mpg / kImperialPerUsGallon;
+    case 2:
+        return mpg * kKmPerLitreFactor;
+    case 3:
+        return mpg < 0.000001 ? kNoEconomy : kLitresPer100KmFactor / mpg;
+    default:
+        return mpg;
+    }
+}
+
+double CUnitSettings::TemperatureToDisplay(double degF) const
+{
+    if (TemperatureUnit == 1)
+        return (degF - 32.0) * 5.0 / 9.0;
+    if (TemperatureUnit == 2)
+        return (degF - 32.0) * 5.0 / 9.0 + 273.15;
+    return degF;
+}
+
+double CUnitSettings::TemperatureFromDisplay(double shown) const
+{
+    if (TemperatureUnit == 1)
+        return shown * 9.0 / 5.0 + 32.0;
+    if (TemperatureUnit == 2)
+        return (shown - 273.15) * 9.0 / 5.0 + 32.0;
+    return shown;
+}
+
+std::string CUnitSettings::GetAreaLabel() const { return labelFor(AreaUnit, {57419, 57420}); }
+std::string CUnitSettings::GetLengthLabel() const { return labelFor(AreaUnit, {57429, 57430}); }
+std::string CUnitSettings::GetInchLabel() const { return labelFor(AreaUnit, {57431, 57583}); }
+std::string CUnitSettings::GetInchMeterLabel() const { return labelFor(AreaUnit, {57431, 57430}); }
+std::string CUnitSettings::GetEconomyLabel() const
+{
+    return labelFor(EconomyUnit, {57421, 57422, 57423, 57424});
+}
+std::string CUnitSettings::GetPowerLabel() const { return labelFor(PowerUnit, {57427, 57428}); }
+std::string CUnitSettings::GetSpeedLabel() const { return labelFor(SpeedUnit, {57425, 57426}); }
+std::string CUnitSettings::GetDistanceLabel() const { return labelFor(SpeedUnit, {57439, 57440}); }
+std::string CUnitSettings::GetShortDistanceLabel() const { return labelFor(SpeedUnit, {57429, 57430}); }
+std::string CUnitSettings::GetTorqueLabel() const { return labelFor(TorqueUnit, {57432, 57433}); }
+std::string CUnitSettings::GetVolumeLabel() const { return labelFor(VolumeUnit, {57434, 57436, 57435}); }
+std::string CUnitSettings::GetWeightLabel() const { return labelFor(WeightUnit, {57438, 57437}); }
+std::string CUnitSettings::GetPressureLabel() const { return labelFor(PressureUnit, {57567, 57566}); }
+std::string CUnitSettings::GetTemperatureLabel() const
+{
+    return labelFor(TemperatureUnit, {57569, 57568, 57570});
+}
