@@ -13,6 +13,8 @@ struct StringEntry {
 
 constexpr StringEntry kStrings[] = {
 #include "foundation/strings.inc"
+#include "foundation/strings_table.inc"
+#include "foundation/strings_storage.inc"
 #include "datafiles/strings.inc"
 #include "fueldata/strings.inc"
 #include "model/strings.inc"
