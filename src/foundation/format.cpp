@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <locale.h>
 #include <vector>
 
@@ -45,6 +46,23 @@ std::string vformat(const char* format, va_list args)
     return std::string(big.data(), static_cast<std::size_t>(needed));
 }
 
+// True when the first conversion of format has an 'l' length modifier.
+bool usesLongArgument(const char* format)
+{
+    for (const char* p = format; *p; ++p) {
+        if (*p != '%')
+            continue;
+        if (p[1] == '%') {
+            ++p;
+            continue;
+        }
+        for (++p; *p && std::strchr("-+ #0123456789.*", *p); ++p) {
+        }
+        return *p == 'l';
+    }
+    return false;
+}
+
 } // namespace
 
 std::string FormatC(const char* format, ...)
@@ -60,7 +78,14 @@ std::string FormatC(const char* format, ...)
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 std::string FormatDouble(double value, const char* format) { return FormatC(format, value); }
 
-std::string FormatInt(int value, const char* format) { return FormatC(format, value); }
+// Formats written for 32-bit longs ("%5ld") are common in the table patterns;
+// a long on this platform is wider, so the value is widened to match the format.
+std::string FormatInt(int value, const char* format)
+{
+    if (usesLongArgument(format))
+        return FormatC(format, static_cast<long>(value));
+    return FormatC(format, value);
+}
 #pragma GCC diagnostic pop
 
 std::string FormatElapsedTime(double seconds)

@@ -1,0 +1,39 @@
+#pragma once
+// Small window chores shared by the dialogs.
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// Dialog controls are found by the integer "controlId" property that each
+// dialog gives its controls.
+inline constexpr const char* kControlIdProperty = "controlId";
+
+// Enables or disables the child with that control id; does nothing when the
+// window has none.
+void EnableDlgItem(QWidget* window, int controlId, bool enable);
+
+// Where a window of rectangle window lands when centred over reference:
+// never left of or above the reference's top-left corner.
+QPoint CenteredPosition(const QRect& window, const QRect& reference);
+
+// Moves window (keeping its size) to the centre of reference, or of the screen
+// when reference is null. Returns false when there is nothing to centre on.
+bool CenterWindowOver(QWidget* window, QWidget* reference);
+
+// The filter list of a file dialog being built one document type at a time.
+struct CDocFilterList {
+    std::string filter;       // entries "name\0*ext\0", in the order added
+    int maxCustomFilter = 0;  // number of entries added so far
+    int filterIndex = 0;      // 1-based entry that the dialog selects
+    std::string* defaultExtension = nullptr;
+
+    // The same list in the form of a Qt file dialog ("name;;name").
+    QString ToQtFilter() const;
+};
+
+// Adds one document type (filter name such as "Configuration Files (*.cfg)",
+// extension ".cfg"); nothing when either is empty. With defaultExtension, that
+// string takes the extension without its dot and the new entry becomes selected.
+void AppendDocFilter(CDocFilterList& list, const std::string& filterName, const std::string& extension,
+                     std::string* defaultExtension);

@@ -1,0 +1,3 @@
+#include "simulation/data_log.h"
+
+CDataLog g_DataLog;

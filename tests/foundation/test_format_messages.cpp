@@ -1,0 +1,148 @@
+#include "foundation/format.h"
+#include "foundation/message_sink.h"
+#include "foundation/messages.h"
+#include "foundation/string_table.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <climits>
+#include <stdexcept>
+
+TEST(StringTable, LoadsTextsAndThrowsForMissingIds)
+{
+    std::string text;
+    EXPECT_NE(LoadStringOrThrow(text, 61308), 0);
+    EXPECT_EQ(text, "Unknown file error");
+    try {
+        LoadStringOrThrow(text, 1);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Failed to load string with resource ID 1");
+    }
+    EXPECT_EQ(LoadStringOrEmpty(1), "");
+    EXPECT_FALSE(BuiltInStringsHaveDuplicates());
+}
+
+TEST(StringTable, TranslationOverridesOnlyItsTexts)
+{
+    const std::unordered_map<unsigned, std::string> spanish{{61308, "Error de archivo desconocido"}};
+    SetStringTranslation(&spanish);
+    EXPECT_EQ(LoadStringOrEmpty(61308), "Error de archivo desconocido");
+    EXPECT_EQ(LoadStringOrEmpty(61300), "Out of memory.");
+    SetStringTranslation(nullptr);
+    EXPECT_EQ(LoadStringOrEmpty(61308), "Unknown file error");
+}
+
+TEST(Messages, ShowMessageBoxUsesIdAsHelpContext)
+{
+    CScopedRecordingSink sink;
+    EXPECT_EQ(ShowMessageBox(61300), IDOK);
+    ASSERT_EQ(sink.Messages().size(), 1u);
+    EXPECT_EQ(sink.Messages()[0].text, "Out of memory.");
+    EXPECT_EQ(sink.Messages()[0].helpId, 61300u);
+    EXPECT_THROW(ShowMessageBox(2), std::runtime_error);
+}
+
+TEST(Messages, FileErrorTable)
+{
+    struct Case {
+        std::uint32_t code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0x80030002, "The specified file does not exist"},
+        {0x80030005, "Insufficient access privileges to open the specified file.  This may be because an attempt "
+                     "has been made to open an already open file which does not allow sharing or a file which does "
+                     "not have read/write permission.  "},
+        {0x80030050, "The file exists but is of an incorrect format."},
+        {0x80030004, "Too many files are already opened.  A new file cannot, therefore, be opened."},
+        {0x80030008, "Out of memory."},
+        {0x800300FC, "The filename is invalid."},
+        {0x80030009, "A pointer error has occurred."},
+        {0x800300FF, "An invalid access mode has been specified."},
+        {0x80030001, "An inappropriate access mode has been specified."},
+        {0x80030105, "The DLL being used to open the file is a version prior to that of the DLL used to create the "
+                     "file."},
+        {0x80030104, "The storage format of the file is no longer supported."},
+        {0x80050001, "The file version is out of date."},
+        {0x00030200, "The file has been succssfully converted to the appropriate format."},
+        {0x80030106, "SHARE.EXE must be loaded for reading and writing files."},
+        {0x00000000, "Unknown file error"},
+        {0x80004005, "Unknown file error"},
+    };
+    for (const auto& c : cases) {
+        CScopedRecordingSink sink;
+        ShowFileError(static_cast<HRESULT>(c.code));
+        ASSERT_EQ(sink.Messages().size(), 1u);
+        EXPECT_EQ(sink.Messages()[0].text, c.text) << std::hex << c.code;
+        EXPECT_EQ(sink.Messages()[0].flags, unsigned(MB_OK | MB_ICONWARNING));
+    }
+}
+
+TEST(Messages, CalculationErrorCarriesEightHexDigits)
+{
+    CScopedRecordingSink sink;
+    ShowCalculationError(0x1A2B);
+    ASSERT_EQ(sink.Messages().size(), 1u);
+    EXPECT_EQ(sink.Messages()[0].text, "A calculation error has occurred, your results will be inaccurate.\n"
+                                       "Please contact Varnholt Derovu help desk.\n(Error Code = 00001A2B)");
+    EXPECT_EQ(sink.Messages()[0].flags, unsigned(MB_OK));
+}
+
+TEST(MessageSink, DefaultAnswers)
+{
+    struct Case {
+        unsigned flags;
+        int answer;
+    };
+    const Case cases[] = {
+        {MB_OK, IDOK},
+        {MB_OKCANCEL, IDOK},
+        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_YESNO | MB_ICONQUESTION, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_YESNOCANCEL, IDYES},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+    };
+    for (const auto& c : cases) {
+        CScopedRecordingSink sink;
+        EXPECT_EQ(ShowMessage("question", c.flags), c.answer) << std::hex << c.flags;
+    }
+}
+
+TEST(Format, FixedPatterns)
+{
+    EXPECT_EQ(FormatInt(7, "%5ld"), "    7");
+    EXPECT_EQ(FormatInt(7, "%5d"), "    7");
+    EXPECT_EQ(FormatDouble(12.345, "%8.3f"), "  12.345");
+    // Results are never cut to the old buffer sizes.
+    EXPECT_EQ(FormatInt(INT_MIN, "%d"), "-2147483648");
+    EXPECT_EQ(FormatInt(INT_MIN, "%12d"), " -2147483648");
+    EXPECT_EQ(FormatDouble(1e70, "%.1f").size(), 73u);
+}
+
+TEST(Format, IgnoresTheProcessLocale)
+{
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    EXPECT_EQ(FormatDouble(12.5, "%.2f"), "12.50");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(Format, ElapsedTime)
+{
+    struct Case {
+        double seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0:00:00"},        {59.4, "0:00:59"},      {59.5, "0:01:00"},   {60, "0:01:00"},
+        {3599.4, "0:59:59"},   {3599.6, "1:00:00"},    {3725, "1:02:05"},   {90061, "25:01:01"},
+        {-65, "-0:01:05"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatElapsedTime(c.seconds), c.text) << c.seconds;
+}
