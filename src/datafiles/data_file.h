@@ -1,0 +1,221 @@
+#pragma once
+// Base of every component table. A table lives as a CSV source that people edit
+// and a binary cache of fixed-size records that the program reads at start-up,
+// each with a shipped base part in the data folder and, for some tables, a user
+// part ("U" after the table name) in the user folder.
+//
+// CDataFile holds the table's identity (the 44-byte cache header), its folders
+// and the two open files, and the low-level transfer: header and record blocks
+// for the cache, lines and fields for the CSV. The tables themselves derive from
+// CTableDataFile (table_data_file.h), which runs the load policies and the record
+// operations from a description of the record's fields.
+//
+// Files opened for writing are written beside their target and replace it only
+// when closed after every write succeeded, so a failed write never damages the
+// file that was there. Everything runs on the user-interface thread: the read
+// buffer and the line buffer are shared by all tables, without locks.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CTempFileBeside;
+
+// The folders of the component data files.
+struct DATA_FOLDERS {
+    std::string dataFolder;    // base parts (shipped data); empty when none was found
+    std::string userFolder;    // user parts and other per-machine files
+    std::string installParent; // the program folder's parent, with a trailing '/'
+};
+
+class CDataFile {
+public:
+    static constexpr int HEADER_SIZE = 44;
+    static constexpr int NAME_SIZE = 32;
+    static constexpr int BUFFER_SIZE = 2048;
+
+    // Name cleared, reserved, record count and record size -1; folders found
+    // with FindFolders() (or those set by SetDefaultFolders).
+    CDataFile();
+    virtual ~CDataFile();
+    CDataFile(const CDataFile&) = delete;
+    CDataFile& operator=(const CDataFile&) = delete;
+
+    // Whether the table has a user part; a constant of each table.
+    virtual bool HasUserFile() const = 0;
+    // Brings the table into memory at start-up: 0 on success, non-zero on failure.
+    virtual int Load() = 0;
+    // The CSV file or files into the lists; 0 or a table-specific code.
+    virtual int LoadTextFile() = 0;
+    // The CSV file or files from the lists; 0, negative on failure.
+    virtual int WriteTextFile() = 0;
+    // Empties the lists and reads the cache file or files into them.
+    virtual int LoadBinaryFile() = 0;
+    // The cache file or files from the lists.
+    virtual int WriteBinaryFile() = 0;
+
+    // --- Identity: the cache header image -------------------------------------
+    std::string GetName() const;
+    // 0 when the name (fewer than 32 bytes) was set; -1, keeping the previous
+    // name, when it is 32 bytes or longer.
+    int SetName(const std::string& name);
+    int GetReserved() const { return m_Reserved; }
+    int GetRecordCount() const { return m_RecordCount; }
+    int GetRecordSize() const { return m_RecordSize; }
+    void SetReserved(int reserved) { m_Reserved = reserved; }
+    void SetRecordCount(int count) { m_RecordCount = count; }
+    void SetRecordSize(int size) { m_RecordSize = size; }
+
+    // The 44 header bytes as a cache file holds them, with the given record count.
+    void MakeHeaderImage(unsigned char* header, int recordCount) const;
+    // True when a header read from a cache names this table and its record size.
+    bool HeaderMatches(const unsigned char* header) const;
+
+    // --- Folders and file names ------------------------------------------------
+    // The folder rule: the first entry matching "DataFiles (*" in the program
+    // folder, when a directory, is the data folder; only when nothing matches
+    // there, the first directory matching "../../DataFiles (*" is the data folder
+    // and the user folder both (a development layout). Otherwise the user folder
+    // is $TORVANE_USER_DIR, else $XDG_DATA_HOME/torvane, else
+    // ~/.local/share/torvane; TORVANE_USER_DIR wins over the development layout.
+    // Matches are taken in name order so that the choice is repeatable. No
+    // folder is created.
+    static DATA_FOLDERS FindFolders(const std::filesystem::path& programFolder);
+    static DATA_FOLDERS FindFolders();
+    // Folders that every table constructed afterwards takes instead of searching
+    // (tests, tools); null restores the search. Not owned.
+    static void SetDefaultFolders(const DATA_FOLDERS* folders);
+
+    const std::string& GetDataFolder() const { return m_DataFolder; }
+    const std::string& GetUserFolder() const { return m_UserFolder; }
+    const std::string& GetInstallParentFolder() const { return m_InstallParent; }
+    // "Route Files/": the tables of routes pass it before their name.
+    const std::string& GetRouteSubfolder() const { return m_RouteSubfolder; }
+    void SetFolders(const std::string& dataFolder, const std::string& userFolder);
+
+    // dataFolder/name.ext for the base part, userFolder/nameU.ext for the user
+    // part; ext is "dat" when binary, else "csv".
+    std::string MakeFileName(const std::string& name, bool binary, bool user) const;
+    std::string GetBaseFileName(bool binary) const;
+    std::string GetUserFileName(bool binary) const;
+    std::string GetPartFileName(bool binary, bool user) const;
+    // The installation parent folder followed by relative.
+    std::string GetInstallPath(const std::string& relative) const;
+
+    // --- Opening and closing (0 success, -1 cannot open) ----------------------
+    int OpenTextFile(const std::string& path, bool write);
+    int OpenBinaryFile(const std::string& path, bool write);
+    // A file opened for writing replaces its target here when every write
+    // succeeded; -1 when a write had failed (the target is left as it was) or the
+    // file could not be finished. 0 when none was open.
+    int CloseTextFile();
+    int CloseBinaryFile();
+    bool IsTextFileOpen() const { return m_TextFile != nullptr; }
+    bool IsBinaryFileOpen() const { return m_BinaryFile != nullptr; }
+    // The path of the open text file and the number of the last line read (the
+    // header is line 1), for messages.
+    const std::string& GetTextFilePath() const { return m_TextPath; }
+    int GetTextLineNumber() const { return m_TextLine; }
+    const std::string& GetBinaryFilePath() const { return m_BinaryPath; }
+
+    // --- Transfer: 0 success; 1 end of file (reads); -1 no file of that kind
+    // open; -2 opened the other way; -3 read or write error ---------------------
+    // Zero-fills HEADER_SIZE bytes of buffer and reads them.
+    int ReadHeader(unsigned char* buffer);
+    // Zero-fills record-size bytes and reads one record; a record cut short by
+    // the end of the file counts as end of file.
+    int ReadRecord(unsigned char* buffer);
+    int WriteHeader(const unsigned char* buffer);
+    int WriteRecord(const unsigned char* buffer);
+    // Zero-fills the read buffer and reads one line of at most 2047 bytes into it,
+    // the line feed included when it fits; a carriage return before the line feed
+    // is dropped. 1 when the file has no more lines.
+    int ReadLine();
+    // Writes the line buffer up to its first NUL.
+    int WriteLine();
+
+    // --- The shared buffers and the field readers ------------------------------
+    static char* ReadBuffer();
+    static char* LineBuffer();
+
+    // Each reader takes the position where a field begins and returns the
+    // position after the field's delimiter (comma, line feed or NUL), which it
+    // overwrites with NUL. A null position gives 0, 0.0, "" or false and null; a
+    // position outside the read buffer gives null and leaves the value alone; a
+    // field whose scan reaches the buffer's last byte gives null (the line was
+    // too long). Conversions as atoi/atof, in the C locale: leading blanks
+    // skipped, conversion stops at the first character that does not fit, an
+    // empty or non-numeric field is 0.
+    static char* ReadInt(char* position, int& value);
+    static char* ReadDouble(char* position, double& value);
+    static char* ReadString(char* position, std::string& value);
+    static char* ReadBool(char* position, bool& value);
+    // Cuts the field at position as the readers do and returns its text
+    // (fieldText) without converting it; the base of the readers above.
+    static char* ReadField(char* position, const char*& fieldText);
+
+    // Appenders build one line in the line buffer: each writes its text at
+    // position, adds the characters written to count and returns the position
+    // after them; null (nothing written) when the position is null or outside
+    // the buffer, or when the text and its NUL would reach the buffer's end.
+    static char* AppendComma(char* position, int& count);
+    static char* AppendNewLine(char* position, int& count);
+    static char* AppendInt(char* position, int& count, int value);
+    static char* AppendDouble(char* position, int& count, double value);
+    static char* AppendString(char* position, int& count, const std::string& text);
+    static char* AppendBool(char* position, int& count, bool value);
+
+    // --- Number conversions of the files ---------------------------------------
+    // "%0.6f" without trailing zeros, nor a trailing point (2.5, 7, -0, 100).
+    static std::string FormatCsvDouble(double value);
+    // The double that a cached 4-byte float stands for: the float's value
+    // rounded to seven significant digits ("%0.6e" and back), so 3.42 stored
+    // comes back as the double nearest 3.42.
+    static double FloatToDouble(float value);
+    // atoi/atof of a field, in the C locale. ParseCsvInt reports through ok
+    // whether the digits fit an int (atoi's own result is undefined then).
+    static int ParseCsvInt(const char* text, bool* ok = nullptr);
+    static double ParseCsvDouble(const char* text);
+
+    // --- Problems found in the files -------------------------------------------
+    // Each names the file, the line or record and what was expected and found.
+    // Load clears them; record operations add to them.
+    const std::vector<std::string>& GetProblems() const { return m_Problems; }
+    void ClearProblems() { m_Problems.clear(); }
+    void ReportProblem(std::string text) { m_Problems.push_back(std::move(text)); }
+
+protected:
+    // The description of a failed write, for problem texts.
+    const std::string& LastWriteError() const { return m_LastWriteError; }
+
+private:
+    int closeFile(std::FILE*& file, std::unique_ptr<CTempFileBeside>& temp, bool& failed,
+                  std::string& path);
+
+    char m_Name[NAME_SIZE];
+    int m_Reserved = -1;
+    int m_RecordCount = -1;
+    int m_RecordSize = -1;
+
+    std::string m_UserFolder;
+    std::string m_DataFolder;
+    std::string m_InstallParent;
+    bool m_TextWrite = false;
+    bool m_BinaryWrite = false;
+    std::FILE* m_TextFile = nullptr;
+    std::FILE* m_BinaryFile = nullptr;
+    std::string m_RouteSubfolder = "Route Files/";
+
+    // Writes go to a temporary file beside the target until the file is closed.
+    std::unique_ptr<CTempFileBeside> m_TextTemp;
+    std::unique_ptr<CTempFileBeside> m_BinaryTemp;
+    bool m_TextWriteFailed = false;
+    bool m_BinaryWriteFailed = false;
+    std::string m_TextPath;
+    std::string m_BinaryPath;
+    int m_TextLine = 0;
+    std::string m_LastWriteError;
+
+    std::vector<std::string> m_Problems;
+};
