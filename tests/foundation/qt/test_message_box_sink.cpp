@@ -1,0 +1,68 @@
+#include "foundation/qt/message_box_sink.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+// Presses a button of the next message box once it is shown.
+static void pressWhenShown(QMessageBox::StandardButton button, QString* seenText, QMessageBox::Icon* seenIcon)
+{
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            pressWhenShown(button, seenText, seenIcon);
+            return;
+        }
+        *seenText = box->text();
+        *seenIcon = box->icon();
+        if (button == QMessageBox::NoButton)
+            box->defaultButton()->click();
+        else
+            box->button(button)->click();
+    });
+}
+
+class TestMessageBoxSink : public QObject {
+    Q_OBJECT
+private slots:
+    void answers_data();
+    void answers();
+};
+
+void TestMessageBoxSink::answers_data()
+{
+    QTest::addColumn<unsigned>("flags");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("ok") << unsigned(MB_OK | MB_ICONWARNING) << int(QMessageBox::Ok) << int(IDOK)
+                        << int(QMessageBox::Warning);
+    QTest::newRow("yes") << unsigned(MB_YESNO | MB_ICONQUESTION) << int(QMessageBox::Yes) << int(IDYES)
+                         << int(QMessageBox::Question);
+    QTest::newRow("no") << unsigned(MB_YESNO) << int(QMessageBox::No) << int(IDNO) << int(QMessageBox::NoIcon);
+    QTest::newRow("default of yes/no is no with the second default")
+        << unsigned(MB_YESNO | MB_DEFBUTTON2) << int(QMessageBox::NoButton) << int(IDNO) << int(QMessageBox::NoIcon);
+    QTest::newRow("cancel") << unsigned(MB_YESNOCANCEL | MB_ICONERROR) << int(QMessageBox::Cancel) << int(IDCANCEL)
+                            << int(QMessageBox::Critical);
+}
+
+void TestMessageBoxSink::answers()
+{
+    QFETCH(unsigned, flags);
+    QFETCH(int, press);
+    QFETCH(int, expected);
+    QFETCH(int, icon);
+    CMessageBoxSink sink;
+    QString text;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    pressWhenShown(static_cast<QMessageBox::StandardButton>(press), &text, &seenIcon);
+    QCOMPARE(sink.Show("Close existing simulation results and continue?", flags, 0), expected);
+    QCOMPARE(text, QStringLiteral("Close existing simulation results and continue?"));
+    QCOMPARE(int(seenIcon), icon);
+}
+
+QTEST_MAIN(TestMessageBoxSink)
+#include "test_message_box_sink.moc"
