@@ -7,6 +7,8 @@
 
 #include <clocale>
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 TEST(StringTable, LoadsTextsAndThrowsForMissingIds)
@@ -122,14 +124,34 @@ TEST(Format, FixedPatterns)
     EXPECT_EQ(FormatDouble(1e70, "%.1f").size(), 73u);
 }
 
+namespace {
+
+// Switches LC_NUMERIC to a locale with a decimal comma, compiling one into a
+// temporary folder when the machine has none installed.
+bool useDecimalCommaLocale()
+{
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        return true;
+    const auto dir = std::filesystem::temp_directory_path() / "torvane-test-locales";
+    std::filesystem::create_directories(dir);
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return false;
+    setenv("LOCPATH", dir.c_str(), 1);
+    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
+
+} // namespace
+
 TEST(Format, IgnoresTheProcessLocale)
 {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    if (!useDecimalCommaLocale())
+        GTEST_SKIP() << "no locale with a decimal comma can be had here";
+    ASSERT_EQ(FormatC("%s", std::localeconv()->decimal_point), ",");
     EXPECT_EQ(FormatDouble(12.5, "%.2f"), "12.50");
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(FormatC("%.1f;%d", 0.5, 3), "0.5;3");
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(Format, ElapsedTime)
