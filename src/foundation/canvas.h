@@ -1,0 +1,136 @@
+#pragma once
+// The drawing surface of every table, report page and view. Coordinates are
+// logical units of 0.01 inch with y pointing up: a page's lines are drawn one
+// below the other with decreasing y. Implementations: a QPainter canvas for the
+// screen, the printer and PDF (foundation/qt/painter_canvas.h), a recording
+// canvas that tests read and a null canvas that only measures
+// (foundation/recording_canvas.h).
+//
+// The canvas keeps the drawing state itself (current position, selected font,
+// saved states); implementations only turn finished requests into output and
+// measure text, so every canvas behaves alike apart from its fonts' sizes.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct CanvasPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const CanvasPoint&, const CanvasPoint&) = default;
+};
+
+struct CanvasSize {
+    int cx = 0;
+    int cy = 0;
+    friend bool operator==(const CanvasSize&, const CanvasSize&) = default;
+};
+
+// left < right; with y up, top > bottom for a rectangle that runs down the page.
+struct CanvasRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const CanvasRect&, const CanvasRect&) = default;
+};
+
+struct CanvasColor {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend bool operator==(const CanvasColor&, const CanvasColor&) = default;
+};
+
+// The program's print fonts, named by what they are used for. The point size
+// each stands for is fixed; which face draws it is the canvas's business.
+enum class FontRole {
+    Body,          // 8 pt: table rows, notes, the letter's text
+    Heading,       // 8 pt bold: table column headings, block titles
+    Text,          // 11 pt: summaries and comparisons
+    TextBold,      // 11 pt bold: section headings of the summaries
+    TextUnderline, // 11 pt underlined: highlighted comparison cells
+    Title,         // 16 pt bold italic: page titles
+    Cover,         // 22 pt bold: the cover page
+    Small,         // 9 units high: footers and the compact summary
+    Fixed,         // 8 pt fixed pitch
+};
+
+// Character height (em size) of a role in logical units: points * 100 / 72,
+// rounded; the small font is 9 units.
+int FontRoleEmHeight(FontRole role);
+
+// Where DrawText's point lies on the text: one horizontal and one vertical flag.
+enum TextAlign : unsigned {
+    TEXT_LEFT = 0x0,
+    TEXT_RIGHT = 0x1,
+    TEXT_CENTER = 0x2,
+    TEXT_HORIZONTAL_MASK = 0x3,
+    TEXT_TOP = 0x0,
+    TEXT_BASELINE = 0x4,
+    TEXT_BOTTOM = 0x8,
+    TEXT_VERTICAL_MASK = 0xC,
+};
+
+class CCanvas {
+public:
+    CCanvas() = default;
+    virtual ~CCanvas() = default;
+    CCanvas(const CCanvas&) = delete;
+    CCanvas& operator=(const CCanvas&) = delete;
+
+    void MoveTo(int x, int y);
+    // A thin black line from the current position; the position moves to (x, y).
+    void LineTo(int x, int y);
+    CanvasPoint GetCurrentPosition() const { return m_Position; }
+
+    // Outline of a rectangle in a thin black pen; the inside is left as it is.
+    void Rectangle(int left, int top, int right, int bottom);
+    // Fills a rectangle in one colour without an outline.
+    void FillRect(int left, int top, int right, int bottom, CanvasColor color);
+
+    // One line of text in the selected font, placed by align (TextAlign flags)
+    // at (x, y). The current position does not move.
+    void DrawText(int x, int y, std::string_view text, unsigned align = TEXT_LEFT | TEXT_TOP);
+    // Width and height of one line of text in the selected font.
+    CanvasSize GetTextExtent(std::string_view text) const;
+
+    // Selects a font and returns the one selected before.
+    FontRole SelectFont(FontRole role);
+    FontRole GetFont() const { return m_Font; }
+
+    // Save keeps the current position and font; Restore brings back the state
+    // of the matching Save (nothing happens when none is left).
+    void Save();
+    void Restore();
+
+protected:
+    virtual void OnLine(CanvasPoint from, CanvasPoint to) = 0;
+    virtual void OnRectangle(const CanvasRect& rect) = 0;
+    virtual void OnFill(const CanvasRect& rect, CanvasColor color) = 0;
+    virtual void OnText(CanvasPoint at, std::string_view text, unsigned align, FontRole font) = 0;
+    virtual CanvasSize OnMeasure(std::string_view text, FontRole font) const = 0;
+
+private:
+    struct SavedState {
+        CanvasPoint position;
+        FontRole font;
+    };
+
+    CanvasPoint m_Position;
+    FontRole m_Font = FontRole::Body;
+    std::vector<SavedState> m_Saved;
+};
+
+// Selects a font for the life of a scope and puts the previous one back.
+class CCanvasFontScope {
+public:
+    CCanvasFontScope(CCanvas& canvas, FontRole role) : m_Canvas(canvas), m_Previous(canvas.SelectFont(role)) {}
+    ~CCanvasFontScope() { m_Canvas.SelectFont(m_Previous); }
+    CCanvasFontScope(const CCanvasFontScope&) = delete;
+    CCanvasFontScope& operator=(const CCanvasFontScope&) = delete;
+
+private:
+    CCanvas& m_Canvas;
+    FontRole m_Previous;
+};

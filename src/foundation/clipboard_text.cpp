@@ -1,0 +1,110 @@
+#include "foundation/clipboard_text.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+constexpr const char* kNoCell = "ERROR_GE_2";
+}
+
+CClipboardText::CClipboardText() { Reset(); }
+
+CClipboardText::~CClipboardText() = default;
+
+int CClipboardText::Reset()
+{
+    m_nRows = 0;
+    m_nColumns = 0;
+    m_bInclude.assign(kStandardColumns, 1);
+    for (CClipboardTextRow& row : m_Rows)
+        row.szCells.assign(kStandardColumns, std::string());
+    return 0;
+}
+
+int CClipboardText::ClearCells()
+{
+    for (CClipboardTextRow& row : m_Rows) {
+        for (std::string& cell : row.szCells)
+            cell.clear();
+    }
+    return 0;
+}
+
+int CClipboardText::EnsureSize(int nRows, int nCols)
+{
+    if (nCols > m_nColumns)
+        m_nColumns = std::min(nCols, GetWidth());
+    try {
+        while (m_nAllocatedRows < nRows) {
+            CClipboardTextRow row;
+            row.nIndex = m_nAllocatedRows;
+            row.szCells.assign(m_bInclude.size(), std::string());
+            m_Rows.push_back(std::move(row));
+            ++m_nAllocatedRows;
+        }
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    if (nRows > m_nRows)
+        m_nRows = nRows;
+    return 0;
+}
+
+int CClipboardText::EnsureWidth(int nCols)
+{
+    if (nCols <= GetWidth())
+        return 0;
+    try {
+        for (CClipboardTextRow& row : m_Rows)
+            row.szCells.resize(static_cast<std::size_t>(nCols));
+        m_bInclude.resize(static_cast<std::size_t>(nCols), 1);
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    return 0;
+}
+
+int CClipboardText::SetCell(int row, int col, const std::string& text)
+{
+    if (row < 0)
+        return -1;
+    if (col < 0 || col >= GetWidth())
+        return -2;
+    if (EnsureSize(row + 1, col + 1) != 0)
+        return -1;
+    m_Rows[static_cast<std::size_t>(row)].szCells[static_cast<std::size_t>(col)] = text;
+    return 0;
+}
+
+std::string CClipboardText::GetCell(int row, int col) const
+{
+    if (row < 0 || row >= m_nAllocatedRows || col < 0 || col >= GetWidth())
+        return kNoCell;
+    return m_Rows[static_cast<std::size_t>(row)].szCells[static_cast<std::size_t>(col)];
+}
+
+void CClipboardText::SetInclude(int col, bool include)
+{
+    if (col < 0 || col >= GetWidth())
+        return;
+    m_bInclude[static_cast<std::size_t>(col)] = include ? 1 : 0;
+}
+
+std::string CClipboardText::GetText() const
+{
+    std::string text;
+    for (const CClipboardTextRow& row : m_Rows) {
+        if (row.nIndex >= m_nRows)
+            break;
+        for (int b = 0; b < m_nColumns; ++b) {
+            if (!m_bInclude[static_cast<std::size_t>(b)])
+                continue;
+            if (b != 0)
+                text += '\t';
+            text += row.szCells[static_cast<std::size_t>(b)];
+        }
+        if (row.nIndex != m_nRows - 1)
+            text += "\r\n";
+    }
+    return text;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Canvases without a device. Both measure text with one fixed metric, so that a
+// layout comes out the same on every machine: each character (UTF-8 code point)
+// of a role is FixedCharWidth wide and every line FixedLineHeight high.
+#include "foundation/canvas.h"
+
+#include <string>
+#include <vector>
+
+int FixedCharWidth(FontRole role);
+int FixedLineHeight(FontRole role);
+CanvasSize FixedTextExtent(std::string_view text, FontRole role);
+
+// Measures and keeps the drawing state, draws nothing: for passes that only lay
+// out or count.
+class CNullCanvas : public CCanvas {
+protected:
+    void OnLine(CanvasPoint, CanvasPoint) override {}
+    void OnRectangle(const CanvasRect&) override {}
+    void OnFill(const CanvasRect&, CanvasColor) override {}
+    void OnText(CanvasPoint, std::string_view, unsigned, FontRole) override {}
+    CanvasSize OnMeasure(std::string_view text, FontRole font) const override { return FixedTextExtent(text, font); }
+};
+
+// Keeps everything drawn on it, in drawing order per kind, for tests to read.
+class CRecordingCanvas : public CNullCanvas {
+public:
+    struct Text {
+        CanvasPoint at;
+        std::string text;
+        unsigned align = TEXT_LEFT | TEXT_TOP;
+        FontRole font = FontRole::Body;
+    };
+    struct Line {
+        CanvasPoint from;
+        CanvasPoint to;
+    };
+    struct Fill {
+        CanvasRect rect;
+        CanvasColor color;
+    };
+
+    const std::vector<Text>& Texts() const { return m_Texts; }
+    const std::vector<Line>& Lines() const { return m_Lines; }
+    const std::vector<CanvasRect>& Rectangles() const { return m_Rectangles; }
+    const std::vector<Fill>& Fills() const { return m_Fills; }
+
+    // The texts alone, in drawing order.
+    std::vector<std::string> TextStrings() const;
+    // The first text drawn that equals text, or null.
+    const Text* FindText(std::string_view text) const;
+
+    void Clear();
+
+protected:
+    void OnLine(CanvasPoint from, CanvasPoint to) override { m_Lines.push_back({from, to}); }
+    void OnRectangle(const CanvasRect& rect) override { m_Rectangles.push_back(rect); }
+    void OnFill(const CanvasRect& rect, CanvasColor color) override { m_Fills.push_back({rect, color}); }
+    void OnText(CanvasPoint at, std::string_view text, unsigned align, FontRole font) override
+    {
+        m_Texts.push_back({at, std::string(text), align, font});
+    }
+
+private:
+    std::vector<Text> m_Texts;
+    std::vector<Line> m_Lines;
+    std::vector<CanvasRect> m_Rectangles;
+    std::vector<Fill> m_Fills;
+};
