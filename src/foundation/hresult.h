@@ -26,6 +26,7 @@ inline constexpr HRESULT STG_E_INVALIDPOINTER = MakeHResult(0x80030009u);
 inline constexpr HRESULT STG_E_WRITEFAULT = MakeHResult(0x8003001Du);
 inline constexpr HRESULT STG_E_READFAULT = MakeHResult(0x8003001Eu);
 inline constexpr HRESULT STG_E_FILEALREADYEXISTS = MakeHResult(0x80030050u);
+inline constexpr HRESULT STG_E_MEDIUMFULL = MakeHResult(0x80030070u);
 inline constexpr HRESULT STG_E_INVALIDNAME = MakeHResult(0x800300FCu);
 inline constexpr HRESULT STG_E_INVALIDFLAG = MakeHResult(0x800300FFu);
 inline constexpr HRESULT STG_E_OLDFORMAT = MakeHResult(0x80030104u);

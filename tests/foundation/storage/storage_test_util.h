@@ -1,0 +1,105 @@
+#pragma once
+// Shared pieces of the storage tests: a scratch folder per test, streams made
+// from and read back as byte lists, and file helpers.
+#include "foundation/storage_helper.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A folder of its own under the system's temporary folder, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "torvane-storage-";
+        if (info)
+            name += std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name) {
+            if (c == '/')
+                c = '_';
+        }
+        m_Path = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(m_Path);
+        std::filesystem::create_directories(m_Path);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_Path, ec);
+    }
+    const std::filesystem::path& Path() const { return m_Path; }
+    std::filesystem::path operator/(const std::string& name) const { return m_Path / name; }
+
+    // Names of the files in the folder (to find temporary files left behind).
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_Path))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+inline Bytes ReadFileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFileBytes(const std::filesystem::path& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The whole content of a stream helper, read from its start; its position is
+// left at the end.
+inline Bytes StreamBytes(CStorageHelper& stream)
+{
+    std::uint64_t size = 0;
+    EXPECT_EQ(stream.GetSize(size), S_OK);
+    EXPECT_EQ(stream.Seek(0, STREAM_SEEK_SET), S_OK);
+    Bytes bytes(static_cast<std::size_t>(size));
+    EXPECT_EQ(stream.ReadBytes(bytes.data(), bytes.size()), S_OK);
+    return bytes;
+}
+
+// The bytes of the named stream of a storage, or an empty list when it cannot
+// be opened.
+inline Bytes NamedStreamBytes(CStorageHelper& storage, const std::string& name)
+{
+    auto stream = storage.OpenStream(name);
+    if (!stream) {
+        ADD_FAILURE() << "no stream " << name;
+        return {};
+    }
+    return StreamBytes(*stream);
+}
+
+// A storage in memory with one stream holding bytes, for readers under test.
+struct StreamWithBytes {
+    explicit StreamWithBytes(const Bytes& bytes, const std::string& name = "Data")
+        : root(CStorageElement::NewStorage())
+    {
+        stream = root.CreateStream(name);
+        if (!bytes.empty()) {
+            EXPECT_EQ(stream->WriteBytes(bytes.data(), bytes.size()), S_OK);
+        }
+        EXPECT_EQ(stream->Seek(0, STREAM_SEEK_SET), S_OK);
+    }
+    CStorageHelper root;
+    std::unique_ptr<CStorageHelper> stream;
+};
