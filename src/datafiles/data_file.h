@@ -16,6 +16,7 @@
 // buffer and the line buffer are shared by all tables, without locks.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,7 +187,33 @@ public:
     void ReportProblem(std::string text) { m_Problems.push_back(std::move(text)); }
 
 protected:
-    // The description of a failed write, for problem texts.
+    // The loops over one part's file that every table shares. Each reports what
+    // went wrong (file, line or record, expected and found) to the problems and
+    // returns 0, or -1 when the part failed; what was taken before a failure
+    // stays taken.
+
+    // Reads a CSV part: skips the header line unchecked (an empty file is an
+    // empty part), then hands each further line, in the read buffer, to
+    // takeLine, which parses it and returns false with a problem text when the
+    // line cannot be taken. The problem gets the file and line put before it.
+    int ReadTextPart(const std::string& path, const std::function<bool(std::string& problem)>& takeLine);
+    // Reads a cache part: the header must name this table and its record size;
+    // then each whole record goes to takeRecord, which returns false with a
+    // problem text for a damaged record. Bytes after the last whole record are
+    // reported and ignored.
+    int ReadBinaryPart(const std::string& path,
+                       const std::function<bool(const unsigned char* record, std::string& problem)>& takeRecord);
+    // Writes a cache part of count records, each packed by packRecord into a
+    // zero-filled buffer; the target is replaced only when all went well.
+    int WriteBinaryPart(const std::string& path, int count,
+                        const std::function<bool(int index, unsigned char* record, std::string& problem)>& packRecord);
+    // Writes a CSV part: the header text, then count lines that formatRecord
+    // builds in the line buffer (false when the line does not fit); the target is
+    // replaced only when all went well.
+    int WriteTextPart(const std::string& path, const std::string& header, int count,
+                      const std::function<bool(int index)>& formatRecord);
+
+    // The description of the last failed write, for problem texts.
     const std::string& LastWriteError() const { return m_LastWriteError; }
 
 private:

@@ -11,7 +11,7 @@
 // its cache and compares keys. A visitor V offers:
 //
 //   Int(column, int&, CacheInt, flags)   an integer in 1, 2 or 4 bytes
-//   Double(column, double&)              a double kept as a 4-byte float
+//   Double(column, double&, flags)       a double kept as a 4-byte float
 //   Double8(column, double&)             a double kept whole in 8 bytes
 //   Bool(column, bool&)                  one byte, 0 or 1
 //   Text(column, std::string&, width, flags)

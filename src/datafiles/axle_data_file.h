@@ -1,0 +1,29 @@
+#pragma once
+// The Axle table: a base part shipped in the data folder and a user part where
+// the axle editor adds records. Records are walked with GetFirst/GetNext, base
+// records first.
+#include "datafiles/axle_data.h"
+#include "datafiles/table_data_file.h"
+
+class CAxleDataFile : public CTableDataFile<CAxleData> {
+public:
+    CAxleDataFile() : CTableDataFile("Axle", true) {}
+
+    int AddAxle(CAxleData& record, bool save) { return AddRecord(record, save); }
+    int ModifyAxle(const CAxleData& oldKey, CAxleData& record, bool save)
+    {
+        return ModifyRecord(oldKey, record, save);
+    }
+    int DeleteAxle(const CAxleData& key, bool save) { return DeleteRecord(key, save); }
+    CAxleData* FindAxle(const CAxleData& key) const { return FindRecord(key); }
+
+    // Whether some ratio exists for that manufacturer (any letter case) and
+    // number of drive axles.
+    bool HasAxle(const std::string& manufacturer, int nDriveAxles) const
+    {
+        return findFirst([&](const CAxleData& r) {
+                   return r.m_NDriveAxles == nDriveAxles &&
+                          record_codec::EqualsNoCase(r.m_Manufacturer, manufacturer);
+               }) != nullptr;
+    }
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The CPEngine table of cruise-power pairs: base part shipped, user part in the
+// user folder. Read by the engine selection and the engine model; pairs are
+// only deleted here (the engine editor removes a selected pair).
+#include "datafiles/cp_engine_data.h"
+#include "datafiles/table_data_file.h"
+
+class CCPEngineDataFile : public CTableDataFile<CCPEngineData> {
+public:
+    CCPEngineDataFile() : CTableDataFile("CPEngine", true) {}
+
+    // Deletes the first pair with key's CruiseRatingID: 0; -1 none; -2 saving failed.
+    int DeleteCPEngine(const CCPEngineData& key, bool save) { return DeleteRecord(key, save); }
+};

@@ -1,0 +1,553 @@
+#include "datafiles/data_file.h"
+
+#include "foundation/atomic_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+namespace {
+
+// One copy for the program: every table parses and formats through these.
+char g_ReadBuffer[CDataFile::BUFFER_SIZE];
+char g_LineBuffer[CDataFile::BUFFER_SIZE];
+
+const DATA_FOLDERS* g_DefaultFolders = nullptr;
+
+bool isCsvBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool inReadBuffer(const char* position)
+{
+    return position >= g_ReadBuffer && position < g_ReadBuffer + CDataFile::BUFFER_SIZE;
+}
+
+bool inLineBuffer(const char* position)
+{
+    return position >= g_LineBuffer && position < g_LineBuffer + CDataFile::BUFFER_SIZE;
+}
+
+// Writes text at position when it fits with its NUL before the buffer's end.
+char* appendText(char* position, int& count, const char* text, std::size_t length)
+{
+    if (!position || !inLineBuffer(position))
+        return nullptr;
+    const std::size_t room = static_cast<std::size_t>(g_LineBuffer + CDataFile::BUFFER_SIZE - position);
+    if (length + 1 > room)
+        return nullptr;
+    std::memcpy(position, text, length);
+    position[length] = '\0';
+    count += static_cast<int>(length);
+    return position + length;
+}
+
+std::string userFolderFromEnvironment()
+{
+    if (const char* dir = std::getenv("TORVANE_USER_DIR"); dir && *dir)
+        return dir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/torvane";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/torvane";
+    return "torvane";
+}
+
+// The entries of folder whose names start with "DataFiles (", in name order.
+std::vector<std::filesystem::path> dataFolderMatches(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> found;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec)
+        return found;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("DataFiles (", 0) == 0)
+            found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool isDirectory(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec); // follows a symbolic link
+}
+
+} // namespace
+
+CDataFile::CDataFile()
+{
+    std::memset(m_Name, 0, sizeof m_Name);
+    const DATA_FOLDERS folders = g_DefaultFolders ? *g_DefaultFolders : FindFolders();
+    m_DataFolder = folders.dataFolder;
+    m_UserFolder = folders.userFolder;
+    m_InstallParent = folders.installParent;
+}
+
+CDataFile::~CDataFile()
+{
+    // Closing here commits nothing half-written: a write still open when a table
+    // dies was not finished by its writer.
+    if (m_TextWrite)
+        m_TextWriteFailed = true;
+    if (m_BinaryWrite)
+        m_BinaryWriteFailed = true;
+    CloseTextFile();
+    CloseBinaryFile();
+}
+
+// --- Identity -------------------------------------------------------------------
+
+std::string CDataFile::GetName() const
+{
+    return std::string(m_Name, strnlen(m_Name, NAME_SIZE));
+}
+
+int CDataFile::SetName(const std::string& name)
+{
+    if (name.size() >= static_cast<std::size_t>(NAME_SIZE))
+        return -1;
+    std::memset(m_Name, 0, sizeof m_Name);
+    std::memcpy(m_Name, name.data(), name.size());
+    return 0;
+}
+
+namespace {
+void putInt32(unsigned char* p, int value)
+{
+    const auto u = static_cast<std::uint32_t>(value);
+    p[0] = static_cast<unsigned char>(u);
+    p[1] = static_cast<unsigned char>(u >> 8);
+    p[2] = static_cast<unsigned char>(u >> 16);
+    p[3] = static_cast<unsigned char>(u >> 24);
+}
+
+int getInt32(const unsigned char* p)
+{
+    const std::uint32_t u = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    return static_cast<int>(u);
+}
+} // namespace
+
+void CDataFile::MakeHeaderImage(unsigned char* header, int recordCount) const
+{
+    std::memset(header, 0, HEADER_SIZE);
+    std::memcpy(header, m_Name, NAME_SIZE);
+    putInt32(header + 32, m_Reserved);
+    putInt32(header + 36, recordCount);
+    putInt32(header + 40, m_RecordSize);
+}
+
+bool CDataFile::HeaderMatches(const unsigned char* header) const
+{
+    const char* name = reinterpret_cast<const char*>(header);
+    const std::size_t length = strnlen(name, NAME_SIZE);
+    if (length == static_cast<std::size_t>(NAME_SIZE))
+        return false; // no terminator: not a header of ours
+    if (GetName() != std::string(name, length))
+        return false;
+    return getInt32(header + 40) == m_RecordSize;
+}
+
+// --- Folders and names ------------------------------------------------------------
+
+DATA_FOLDERS CDataFile::FindFolders(const std::filesystem::path& programFolder)
+{
+    DATA_FOLDERS folders;
+    folders.userFolder = userFolderFromEnvironment();
+    std::string parent = programFolder.parent_path().string();
+    if (parent.empty() || parent.back() != '/')
+        parent += '/';
+    folders.installParent = parent;
+
+    const auto beside = dataFolderMatches(programFolder);
+    if (!beside.empty()) {
+        // Only the first match counts, as a directory or not at all.
+        if (isDirectory(beside.front()))
+            folders.dataFolder = beside.front().string();
+        return folders;
+    }
+    const auto above = dataFolderMatches(programFolder / ".." / "..");
+    if (!above.empty() && isDirectory(above.front())) {
+        folders.dataFolder = above.front().string();
+        const char* explicitUser = std::getenv("TORVANE_USER_DIR");
+        if (!explicitUser || !*explicitUser)
+            folders.userFolder = folders.dataFolder;
+    }
+    return folders;
+}
+
+DATA_FOLDERS CDataFile::FindFolders() { return FindFolders(GetProgramFolder()); }
+
+void CDataFile::SetDefaultFolders(const DATA_FOLDERS* folders) { g_DefaultFolders = folders; }
+
+void CDataFile::SetFolders(const std::string& dataFolder, const std::string& userFolder)
+{
+    m_DataFolder = dataFolder;
+    m_UserFolder = userFolder;
+}
+
+std::string CDataFile::MakeFileName(const std::string& name, bool binary, bool user) const
+{
+    const char* extension = binary ? "dat" : "csv";
+    if (user)
+        return m_UserFolder + "/" + name + "U." + extension;
+    return m_DataFolder + "/" + name + "." + extension;
+}
+
+std::string CDataFile::GetBaseFileName(bool binary) const { return MakeFileName(GetName(), binary, false); }
+std::string CDataFile::GetUserFileName(bool binary) const { return MakeFileName(GetName(), binary, true); }
+std::string CDataFile::GetPartFileName(bool binary, bool user) const
+{
+    return MakeFileName(GetName(), binary, user);
+}
+
+std::string CDataFile::GetInstallPath(const std::string& relative) const { return m_InstallParent + relative; }
+
+// --- Opening and closing -----------------------------------------------------------
+
+namespace {
+int openFile(const std::string& path, bool write, std::FILE*& file, std::unique_ptr<CTempFileBeside>& temp)
+{
+    if (!write) {
+        file = std::fopen(path.c_str(), "rb");
+        return file ? 0 : -1;
+    }
+    temp = std::make_unique<CTempFileBeside>(path);
+    if (temp->Path().empty()) {
+        temp.reset();
+        return -1;
+    }
+    file = std::fopen(temp->Path().c_str(), "wb");
+    if (!file) {
+        temp.reset();
+        return -1;
+    }
+    return 0;
+}
+} // namespace
+
+int CDataFile::OpenTextFile(const std::string& path, bool write)
+{
+    CloseTextFile();
+    m_TextWrite = write;
+    m_TextWriteFailed = false;
+    m_TextLine = 0;
+    m_TextPath = path;
+    return openFile(path, write, m_TextFile, m_TextTemp);
+}
+
+int CDataFile::OpenBinaryFile(const std::string& path, bool write)
+{
+    CloseBinaryFile();
+    m_BinaryWrite = write;
+    m_BinaryWriteFailed = false;
+    m_BinaryPath = path;
+    return openFile(path, write, m_BinaryFile, m_BinaryTemp);
+}
+
+int CDataFile::closeFile(std::FILE*& file, std::unique_ptr<CTempFileBeside>& temp, bool& failed,
+                         std::string& path)
+{
+    if (!file)
+        return 0;
+    const int closed = std::fclose(file);
+    file = nullptr;
+    if (!temp)
+        return closed == 0 ? 0 : -1;
+    int result = 0;
+    if (failed || closed != 0) {
+        m_LastWriteError = path + ": " + std::strerror(errno);
+        result = -1;
+    } else if (!temp->Commit(&m_LastWriteError)) {
+        result = -1;
+    }
+    temp.reset(); // an uncommitted temporary file goes with it
+    failed = false;
+    return result;
+}
+
+int CDataFile::CloseTextFile() { return closeFile(m_TextFile, m_TextTemp, m_TextWriteFailed, m_TextPath); }
+
+int CDataFile::CloseBinaryFile()
+{
+    return closeFile(m_BinaryFile, m_BinaryTemp, m_BinaryWriteFailed, m_BinaryPath);
+}
+
+// --- Transfer ----------------------------------------------------------------------
+
+namespace {
+int readBlock(std::FILE* file, bool writing, unsigned char* buffer, int size)
+{
+    if (!file)
+        return -1;
+    if (writing)
+        return -2;
+    if (size <= 0)
+        return -3;
+    std::memset(buffer, 0, static_cast<std::size_t>(size));
+    const std::size_t n = std::fread(buffer, 1, static_cast<std::size_t>(size), file);
+    if (n == static_cast<std::size_t>(size))
+        return 0;
+    return std::ferror(file) ? -3 : 1;
+}
+} // namespace
+
+int CDataFile::ReadHeader(unsigned char* buffer)
+{
+    return readBlock(m_BinaryFile, m_BinaryWrite, buffer, HEADER_SIZE);
+}
+
+int CDataFile::ReadRecord(unsigned char* buffer)
+{
+    return readBlock(m_BinaryFile, m_BinaryWrite, buffer, m_RecordSize);
+}
+
+int CDataFile::WriteHeader(const unsigned char* buffer)
+{
+    if (!m_BinaryFile)
+        return -1;
+    if (!m_BinaryWrite)
+        return -2;
+    if (std::fwrite(buffer, 1, HEADER_SIZE, m_BinaryFile) != static_cast<std::size_t>(HEADER_SIZE)) {
+        m_BinaryWriteFailed = true;
+        return -3;
+    }
+    return 0;
+}
+
+int CDataFile::WriteRecord(const unsigned char* buffer)
+{
+    if (!m_BinaryFile)
+        return -1;
+    if (!m_BinaryWrite)
+        return -2;
+    if (m_RecordSize <= 0 ||
+        std::fwrite(buffer, 1, static_cast<std::size_t>(m_RecordSize), m_BinaryFile) !=
+            static_cast<std::size_t>(m_RecordSize)) {
+        m_BinaryWriteFailed = true;
+        return -3;
+    }
+    return 0;
+}
+
+int CDataFile::ReadLine()
+{
+    if (!m_TextFile)
+        return -1;
+    if (m_TextWrite)
+        return -2;
+    std::memset(g_ReadBuffer, 0, sizeof g_ReadBuffer);
+    if (!std::fgets(g_ReadBuffer, BUFFER_SIZE, m_TextFile))
+        return std::ferror(m_TextFile) ? -3 : 1;
+    ++m_TextLine;
+    // Files written on Windows end their lines with CR LF; the CR is no part of
+    // the last field. A NUL inside the line ends the text there.
+    const std::size_t length = strnlen(g_ReadBuffer, BUFFER_SIZE);
+    if (length >= 2 && g_ReadBuffer[length - 1] == '\n' && g_ReadBuffer[length - 2] == '\r') {
+        g_ReadBuffer[length - 2] = '\n';
+        g_ReadBuffer[length - 1] = '\0';
+    }
+    return 0;
+}
+
+int CDataFile::WriteLine()
+{
+    if (!m_TextFile)
+        return -1;
+    if (!m_TextWrite)
+        return -2;
+    const std::size_t length = strnlen(g_LineBuffer, BUFFER_SIZE);
+    if (std::fwrite(g_LineBuffer, 1, length, m_TextFile) != length) {
+        m_TextWriteFailed = true;
+        return -3;
+    }
+    return 0;
+}
+
+// --- Field readers -----------------------------------------------------------------
+
+char* CDataFile::ReadBuffer() { return g_ReadBuffer; }
+char* CDataFile::LineBuffer() { return g_LineBuffer; }
+
+char* CDataFile::ReadField(char* position, const char*& fieldText)
+{
+    if (!position) {
+        fieldText = "";
+        return nullptr;
+    }
+    if (!inReadBuffer(position))
+        return nullptr;
+    char* const last = g_ReadBuffer + BUFFER_SIZE - 1;
+    char* p = position;
+    while (p < last && *p != ',' && *p != '\n' && *p != '\0')
+        ++p;
+    fieldText = position;
+    if (p == last) {
+        // The line filled the buffer: its end, and so this field, is not known.
+        *p = '\0';
+        return nullptr;
+    }
+    *p = '\0';
+    return p + 1;
+}
+
+char* CDataFile::ReadInt(char* position, int& value)
+{
+    const char* text = nullptr;
+    char* next = ReadField(position, text);
+    if (text)
+        value = ParseCsvInt(text);
+    return next;
+}
+
+char* CDataFile::ReadDouble(char* position, double& value)
+{
+    const char* text = nullptr;
+    char* next = ReadField(position, text);
+    if (text)
+        value = ParseCsvDouble(text);
+    return next;
+}
+
+char* CDataFile::ReadString(char* position, std::string& value)
+{
+    const char* text = nullptr;
+    char* next = ReadField(position, text);
+    if (text)
+        value = text;
+    return next;
+}
+
+char* CDataFile::ReadBool(char* position, bool& value)
+{
+    const char* text = nullptr;
+    char* next = ReadField(position, text);
+    if (text)
+        value = ParseCsvInt(text) != 0;
+    return next;
+}
+
+// --- Appenders -----------------------------------------------------------------------
+
+char* CDataFile::AppendComma(char* position, int& count) { return appendText(position, count, ",", 1); }
+char* CDataFile::AppendNewLine(char* position, int& count) { return appendText(position, count, "\n", 1); }
+
+char* CDataFile::AppendInt(char* position, int& count, int value)
+{
+    char text[16];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return appendText(position, count, text, static_cast<std::size_t>(result.ptr - text));
+}
+
+char* CDataFile::AppendDouble(char* position, int& count, double value)
+{
+    const std::string text = FormatCsvDouble(value);
+    return appendText(position, count, text.data(), text.size());
+}
+
+char* CDataFile::AppendString(char* position, int& count, const std::string& text)
+{
+    return appendText(position, count, text.data(), strnlen(text.c_str(), text.size()));
+}
+
+char* CDataFile::AppendBool(char* position, int& count, bool value)
+{
+    return appendText(position, count, value ? "1" : "0", 1);
+}
+
+// --- Number conversions ----------------------------------------------------------------
+
+std::string CDataFile::FormatCsvDouble(double value)
+{
+    char text[400]; // "%0.6f" of the largest double is 316 characters
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    std::string s(text, result.ptr);
+    if (s.find('.') == std::string::npos)
+        return s; // inf or nan
+    while (s.size() > 1 && s.back() == '0')
+        s.pop_back();
+    if (s.size() > 1 && s.back() == '.')
+        s.pop_back();
+    return s;
+}
+
+double CDataFile::FloatToDouble(float value)
+{
+    char text[32];
+    const auto written =
+        std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::scientific, 6);
+    double result = 0.0;
+    std::from_chars(text, written.ptr, result);
+    return result;
+}
+
+int CDataFile::ParseCsvInt(const char* text, bool* ok)
+{
+    if (ok)
+        *ok = true;
+    while (isCsvBlank(*text))
+        ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-') {
+        negative = *text == '-';
+        ++text;
+    }
+    long long value = 0;
+    bool overflow = false;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        value = value * 10 + (*text - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) {
+            overflow = true;
+            value = static_cast<long long>(INT_MAX) + 1;
+        }
+    }
+    if (negative)
+        value = -value;
+    if (overflow || value > INT_MAX || value < INT_MIN) {
+        if (ok)
+            *ok = false;
+        return negative ? INT_MIN : INT_MAX;
+    }
+    return static_cast<int>(value);
+}
+
+double CDataFile::ParseCsvDouble(const char* text)
+{
+    while (isCsvBlank(*text))
+        ++text;
+    bool negative = false;
+    if (*text == '+') {
+        ++text;
+        if (*text == '-' || *text == '+')
+            return 0.0;
+    } else if (*text == '-') {
+        negative = true;
+        ++text;
+        if (*text == '-' || *text == '+')
+            return 0.0;
+    }
+    double value = 0.0;
+    const char* end = text + std::strlen(text);
+    const auto result = std::from_chars(text, end, value, std::chars_format::general);
+    if (result.ec == std::errc::invalid_argument)
+        return 0.0;
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large becomes infinite, too small becomes zero, as atof does.
+        const std::string_view digits(text, static_cast<std::size_t>(result.ptr - text));
+        const bool tiny = digits.find("e-") != std::string_view::npos ||
+                          digits.find("E-") != std::string_view::npos;
+        value = tiny ? 0.0 : HUGE_VAL;
+    }
+    return negative ? -value : value;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Texts of the problems that the data-file framework finds in files and
+// records. Each names where (file and line, or file and record) and what was
+// expected against what was found.
+#include <string>
+
+// "Engine.csv line 12", "EngineU.dat record 3".
+std::string LineContextText(const std::string& file, int line);
+std::string RecordContextText(const std::string& file, int record);
+// "<where>: <what>".
+std::string ProblemText(const std::string& where, const std::string& what);
+
+std::string LineTooLongText(int maxCharacters);
+std::string NotAWholeNumberText(const char* column, const char* found);
+std::string IdOutOfRangeText(const char* column, int found, long long min, long long max);
+std::string TextTooLongText(const char* column, std::size_t foundBytes, int maxBytes);
+std::string UnterminatedTextText(const char* column, int width);
+std::string HeaderMismatchText(const std::string& file, const std::string& foundName, int foundSize,
+                               const std::string& expectedName, int expectedSize);
+std::string HeaderShortText(const std::string& file);
+std::string TrailingBytesText(const std::string& file, long long bytes, int recordSize);
+std::string ReadFailedText(const std::string& file);
+std::string WriteFailedText(const std::string& file, const std::string& reason);
+std::string CacheNotWrittenText(const std::string& cacheFile, const std::string& reason,
+                                const std::string& csvFile);
+std::string CacheNotReadBackText(const std::string& cacheFile, const std::string& csvFile);
+std::string LineDoesNotFitText(const std::string& file, int record, int maxCharacters);

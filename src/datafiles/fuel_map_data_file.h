@@ -1,0 +1,18 @@
+#pragma once
+// The FuelMap table: shipped data, base part only, looked up by map name.
+#include "datafiles/fuel_map_data.h"
+#include "datafiles/table_data_file.h"
+
+class CFuelMapDataFile : public CTableDataFile<CFuelMapData> {
+public:
+    CFuelMapDataFile() : CTableDataFile("FuelMap", false) {}
+
+    // Resets out, then copies the first map named name (any letter case):
+    // 0, or -1 when none.
+    int GetFuelMap(CFuelMapData& out, const std::string& name) const
+    {
+        CFuelMapData key;
+        key.m_FuelMap = name;
+        return GetRecordByKey(out, key);
+    }
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The GearingRecommendation table: shipped data, base part only, read by index
+// (the data verification test walks it until GetRecord fails).
+#include "datafiles/gearing_recommendation_data.h"
+#include "datafiles/table_data_file.h"
+
+class CGearingRecommendationDataFile : public CTableDataFile<CGearingRecommendationData> {
+public:
+    CGearingRecommendationDataFile() : CTableDataFile("GearingRecommendation", false) {}
+};

@@ -1,0 +1,386 @@
+#pragma once
+// The visitors that turn a record's field description (record_fields.h) into
+// its CSV line, its cache record and its key. Each walks the fields once, in
+// order; a table never writes these loops itself.
+#include "datafiles/data_file.h"
+#include "datafiles/data_file_messages.h"
+#include "datafiles/record_fields.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cfloat>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace record_codec {
+
+// Bytes of an integer field in the cache.
+constexpr int CacheWidth(CacheInt storage)
+{
+    switch (storage) {
+    case CacheInt::U8:
+        return 1;
+    case CacheInt::U16:
+    case CacheInt::S16:
+        return 2;
+    case CacheInt::S32:
+        return 4;
+    }
+    return 0;
+}
+
+// The values an integer field's cache bytes give back.
+constexpr long long CacheMin(CacheInt storage)
+{
+    switch (storage) {
+    case CacheInt::U8:
+    case CacheInt::U16:
+        return 0;
+    case CacheInt::S16:
+        return -32768;
+    case CacheInt::S32:
+        return INT32_MIN;
+    }
+    return 0;
+}
+
+constexpr long long CacheMax(CacheInt storage)
+{
+    switch (storage) {
+    case CacheInt::U8:
+        return 255;
+    case CacheInt::U16:
+        return 65535;
+    case CacheInt::S16:
+        return 32767;
+    case CacheInt::S32:
+        return INT32_MAX;
+    }
+    return 0;
+}
+
+// Texts equal without regard to ASCII letter case.
+inline bool EqualsNoCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        const char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+inline bool IsChecked(unsigned flags) { return (flags & (FIELD_KEY | FIELD_ID)) != 0; }
+
+inline std::string IndexedColumn(const char* prefix, int index) { return prefix + std::to_string(index + 1); }
+
+// The record size, the CSV header text and the number of columns.
+class CLayout {
+public:
+    void Int(const char* column, int&, CacheInt storage, unsigned = FIELD_PLAIN)
+    {
+        add(column, CacheWidth(storage));
+    }
+    void Double(const char* column, double&, unsigned = FIELD_PLAIN) { add(column, 4); }
+    void Double8(const char* column, double&) { add(column, 8); }
+    void Bool(const char* column, bool&) { add(column, 1); }
+    void Text(const char* column, std::string&, int width, unsigned = FIELD_PLAIN) { add(column, width); }
+    void Doubles(const char* prefix, double*, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            add(IndexedColumn(prefix, i), 4);
+    }
+
+    int size = 0;
+    int columns = 0;
+    std::string header;
+
+private:
+    void add(const std::string& column, int width)
+    {
+        if (columns > 0)
+            header += ',';
+        header += column;
+        ++columns;
+        size += width;
+    }
+};
+
+// Reads the fields of the line in the read buffer. The conversions are the
+// lenient ones of the CSV format (a short line leaves zeros, "12ab" is 12); a
+// number too large for an int is the only thing refused here. position is null
+// after the last field when the line was too long.
+class CParser {
+public:
+    CParser() : position(CDataFile::ReadBuffer()) {}
+
+    void Int(const char* column, int& value, CacheInt, unsigned = FIELD_PLAIN)
+    {
+        const char* text = nullptr;
+        position = CDataFile::ReadField(position, text);
+        bool ok = true;
+        value = text ? CDataFile::ParseCsvInt(text, &ok) : 0;
+        if (!ok && problem.empty())
+            problem = NotAWholeNumberText(column, text);
+    }
+    void Double(const char*, double& value, unsigned = FIELD_PLAIN)
+    {
+        position = CDataFile::ReadDouble(position, value);
+    }
+    void Double8(const char*, double& value) { position = CDataFile::ReadDouble(position, value); }
+    void Bool(const char*, bool& value) { position = CDataFile::ReadBool(position, value); }
+    void Text(const char*, std::string& value, int, unsigned = FIELD_PLAIN)
+    {
+        position = CDataFile::ReadString(position, value);
+    }
+    void Doubles(const char*, double* values, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            position = CDataFile::ReadDouble(position, values[i]);
+    }
+
+    char* position;
+    std::string problem;
+};
+
+// Appends the fields to the line buffer, a comma between them; position is
+// null when the line does not fit.
+class CFormatter {
+public:
+    CFormatter() : position(CDataFile::LineBuffer()) {}
+
+    void Int(const char*, int& value, CacheInt, unsigned = FIELD_PLAIN)
+    {
+        position = CDataFile::AppendInt(separate(), count, value);
+    }
+    void Double(const char*, double& value, unsigned = FIELD_PLAIN)
+    {
+        position = CDataFile::AppendDouble(separate(), count, value);
+    }
+    void Double8(const char*, double& value) { position = CDataFile::AppendDouble(separate(), count, value); }
+    void Bool(const char*, bool& value) { position = CDataFile::AppendBool(separate(), count, value); }
+    void Text(const char*, std::string& value, int, unsigned = FIELD_PLAIN)
+    {
+        position = CDataFile::AppendString(separate(), count, value);
+    }
+    void Doubles(const char*, double* values, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            position = CDataFile::AppendDouble(separate(), count, values[i]);
+    }
+
+    char* position;
+    int count = 0;
+
+private:
+    char* separate()
+    {
+        if (m_First) {
+            m_First = false;
+            return position;
+        }
+        return CDataFile::AppendComma(position, count);
+    }
+    bool m_First = true;
+};
+
+// Packs the fields into a zero-filled cache record, little-endian.
+class CPacker {
+public:
+    explicit CPacker(unsigned char* record) : m_Out(record) {}
+
+    void Int(const char*, int& value, CacheInt storage, unsigned = FIELD_PLAIN)
+    {
+        putBytes(static_cast<std::uint32_t>(value), CacheWidth(storage));
+    }
+    void Double(const char*, double& value, unsigned = FIELD_PLAIN)
+    {
+        putBytes(std::bit_cast<std::uint32_t>(toFloat(value)), 4);
+    }
+    void Double8(const char*, double& value)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        putBytes(static_cast<std::uint32_t>(bits), 4);
+        putBytes(static_cast<std::uint32_t>(bits >> 32), 4);
+    }
+    void Bool(const char*, bool& value) { putBytes(value ? 1u : 0u, 1); }
+    void Text(const char*, std::string& value, int width, unsigned = FIELD_PLAIN)
+    {
+        // The record was checked to fit; the cut only guards the buffer.
+        const std::size_t length = std::min(value.size(), static_cast<std::size_t>(width - 1));
+        std::memcpy(m_Out + m_Offset, value.data(), length);
+        m_Offset += width;
+    }
+    void Doubles(const char* prefix, double* values, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Double(prefix, values[i]);
+    }
+
+private:
+    static float toFloat(double value)
+    {
+        // Out of a float's range the conversion has no defined result.
+        if (value > FLT_MAX)
+            return HUGE_VALF;
+        if (value < -FLT_MAX)
+            return -HUGE_VALF;
+        return static_cast<float>(value);
+    }
+    void putBytes(std::uint32_t value, int width)
+    {
+        for (int i = 0; i < width; ++i)
+            m_Out[m_Offset + i] = static_cast<unsigned char>(value >> (8 * i));
+        m_Offset += width;
+    }
+
+    unsigned char* m_Out;
+    int m_Offset = 0;
+};
+
+// Unpacks a cache record. A text without its terminating NUL inside its field
+// marks the record as damaged (problem names the field).
+class CUnpacker {
+public:
+    explicit CUnpacker(const unsigned char* record) : m_In(record) {}
+
+    void Int(const char*, int& value, CacheInt storage, unsigned = FIELD_PLAIN)
+    {
+        const int width = CacheWidth(storage);
+        const std::uint32_t bits = getBytes(width);
+        switch (storage) {
+        case CacheInt::U8:
+        case CacheInt::U16:
+            value = static_cast<int>(bits);
+            break;
+        case CacheInt::S16:
+            value = static_cast<std::int16_t>(static_cast<std::uint16_t>(bits));
+            break;
+        case CacheInt::S32:
+            value = static_cast<std::int32_t>(bits);
+            break;
+        }
+    }
+    void Double(const char*, double& value, unsigned = FIELD_PLAIN)
+    {
+        value = CDataFile::FloatToDouble(std::bit_cast<float>(getBytes(4)));
+    }
+    void Double8(const char*, double& value)
+    {
+        const std::uint64_t low = getBytes(4);
+        const std::uint64_t high = getBytes(4);
+        value = std::bit_cast<double>(low | (high << 32));
+    }
+    void Bool(const char*, bool& value) { value = getBytes(1) != 0; }
+    void Text(const char* column, std::string& value, int width, unsigned = FIELD_PLAIN)
+    {
+        const char* text = reinterpret_cast<const char*>(m_In + m_Offset);
+        const std::size_t length = strnlen(text, static_cast<std::size_t>(width));
+        if (length == static_cast<std::size_t>(width) && problem.empty())
+            problem = UnterminatedTextText(column, width);
+        value.assign(text, std::min(length, static_cast<std::size_t>(width - 1)));
+        m_Offset += width;
+    }
+    void Doubles(const char* prefix, double* values, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Double(prefix, values[i]);
+    }
+
+    std::string problem;
+
+private:
+    std::uint32_t getBytes(int width)
+    {
+        std::uint32_t value = 0;
+        for (int i = 0; i < width; ++i)
+            value |= static_cast<std::uint32_t>(m_In[m_Offset + i]) << (8 * i);
+        m_Offset += width;
+        return value;
+    }
+
+    const unsigned char* m_In;
+    int m_Offset = 0;
+};
+
+// Finds what keeps a record from its cache record: a text longer than its
+// field, or an identifier outside what its field holds. The first such field
+// is described in problem.
+class CFitCheck {
+public:
+    void Int(const char* column, int& value, CacheInt storage, unsigned flags = FIELD_PLAIN)
+    {
+        if (!IsChecked(flags) || !problem.empty())
+            return;
+        if (value < CacheMin(storage) || value > CacheMax(storage))
+            problem = IdOutOfRangeText(column, value, CacheMin(storage), CacheMax(storage));
+    }
+    void Double(const char*, double&, unsigned = FIELD_PLAIN) {}
+    void Double8(const char*, double&) {}
+    void Bool(const char*, bool&) {}
+    void Text(const char* column, std::string& value, int width, unsigned = FIELD_PLAIN)
+    {
+        if (problem.empty() && value.size() > static_cast<std::size_t>(width - 1))
+            problem = TextTooLongText(column, value.size(), width - 1);
+    }
+    void Doubles(const char*, double*, int) {}
+
+    std::string problem;
+};
+
+// Every comma of a text becomes a blank, so that a CSV needs no quoting; line
+// ends too, which would split the record's line.
+class CCommaReplacer {
+public:
+    void Int(const char*, int&, CacheInt, unsigned = FIELD_PLAIN) {}
+    void Double(const char*, double&, unsigned = FIELD_PLAIN) {}
+    void Double8(const char*, double&) {}
+    void Bool(const char*, bool&) {}
+    void Text(const char*, std::string& value, int, unsigned = FIELD_PLAIN)
+    {
+        for (char& c : value)
+            if (c == ',' || c == '\n' || c == '\r')
+                c = ' ';
+    }
+    void Doubles(const char*, double*, int) {}
+};
+
+// The key fields as one text: two records have equal keys when their key texts
+// are equal (texts flagged FIELD_NOCASE in lower case, doubles by exact value).
+class CKeyBuilder {
+public:
+    void Int(const char*, int& value, CacheInt, unsigned flags = FIELD_PLAIN)
+    {
+        if (flags & FIELD_KEY)
+            key += std::to_string(value) + '\x1f';
+    }
+    // A double key compares by exact value (0 and -0 alike).
+    void Double(const char*, double& value, unsigned flags = FIELD_PLAIN)
+    {
+        if (!(flags & FIELD_KEY))
+            return;
+        const double normal = value == 0.0 ? 0.0 : value;
+        key += std::to_string(std::bit_cast<std::uint64_t>(normal)) + '\x1f';
+    }
+    void Double8(const char*, double&) {}
+    void Bool(const char*, bool&) {}
+    void Text(const char*, std::string& value, int, unsigned flags = FIELD_PLAIN)
+    {
+        if (!(flags & FIELD_KEY))
+            return;
+        for (char c : value)
+            key += (flags & FIELD_NOCASE) && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        key += '\x1f';
+    }
+    void Doubles(const char*, double*, int) {}
+
+
+    std::string key;
+};
+
+} // namespace record_codec
