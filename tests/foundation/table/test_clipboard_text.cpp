@@ -1,0 +1,203 @@
+#include "foundation/clipboard_text.h"
+#include "foundation/data_table.h"
+#include "table_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two heading lines, three data columns of which the second is hidden, two rows.
+void FillSpeedTorqueTable(CDataTable& table)
+{
+    table.SetSize(2, 3);
+    table.m_nHeadingLines = 2;
+    table.SetColumn(3, TABLE_COLUMN{{"Gear", "", "", ""}, 6, 6, 1, TA_LEFT});
+    table.SetColumn(0, TABLE_COLUMN{{"Speed", "mph", "", ""}, 0, 6, 1, TA_RIGHT});
+    table.SetColumn(1, TABLE_COLUMN{{"Hidden", "x", "", ""}, 0, 0, 0, TA_RIGHT});
+    table.SetColumn(2, TABLE_COLUMN{{"Torque", "lb-ft", "", ""}, 5, 8, 0, TA_RIGHT});
+    table.SetRowHeading(0, "1st");
+    table.SetDouble(12.34, 0, 0);
+    table.SetDouble(1234.5, 0, 2);
+    table.SetRowHeading(1, "2nd");
+    table.SetDouble(8.0, 1, 0);
+    table.SetDouble(900.0, 1, 2);
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return lines;
+        start = end + 2;
+    }
+}
+
+TEST(TableCopy, SmallTableGivesTabsAndLineEndsWithoutAFinalLineEnd)
+{
+    CDataTable table(0, 0);
+    FillSpeedTorqueTable(table);
+    CClipboardText clip;
+    EXPECT_EQ(table.CopyToClipboardText(clip), 0);
+    EXPECT_EQ(clip.GetText(), "Gear\tSpeed\tTorque\r\n"
+                              "\tmph\tlb-ft\r\n"
+                              "\t\t\r\n"
+                              "1st\t  12.3\t 1234.50\r\n"
+                              "2nd\t   8.0\t  900.00");
+
+    table.m_TrailingLines = {"Note"};
+    table.CopyToClipboardText(clip);
+    EXPECT_EQ(Lines(clip.GetText()),
+              (std::vector<std::string>{"Gear\tSpeed\tTorque", "\tmph\tlb-ft", "\t\t", "1st\t  12.3\t 1234.50",
+                                        "2nd\t   8.0\t  900.00", "\t\t", "Note\t\t"}));
+}
+
+TEST(TableCopy, CellsTakeTheColumnWidthAndTheFormatPrecision)
+{
+    CDataTable table(1, 1);
+    table.m_nHeadingLines = 0;
+    table.SetColumn(1, TABLE_COLUMN{{"", "", "", ""}, 6, 4, 0, TA_LEFT});
+    table.SetColumn(0, TABLE_COLUMN{{"", "", "", ""}, 5, 12, 0, TA_RIGHT});
+    table.SetRowHeading(0, "row");
+    table.SetDouble(1234.5, 0, 0);
+    CClipboardText clip;
+    table.CopyToClipboardText(clip);
+    EXPECT_EQ(clip.GetText(), "\t\r\nrow\t     1234.50");
+}
+
+TEST(TableCopy, MergedHeadingsAreEmptyButRowHeadingsStayAsTheyAre)
+{
+    CDataTable table(1, 2);
+    table.m_nHeadingLines = 1;
+    for (int c = 0; c <= 2; ++c)
+        table.SetColumn(c, TABLE_COLUMN{{"", "", "", ""}, 3, 5, 1, TA_LEFT});
+    table.SetColumnHeading(2, 0, "???");
+    table.SetColumnHeading(0, 0, "???");
+    table.SetColumnHeading(1, 0, "Load");
+    table.SetRowHeading(0, "???");
+    table.SetLong(7, 0, 0);
+    table.SetString("x", 0, 1);
+    CClipboardText clip;
+    table.CopyToClipboardText(clip);
+    EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"\t\tLoad", "\t\t", "???\t    7\t    x"}));
+}
+
+TEST(TableCopy, BreaksWriteTheirLinesInKindOrder)
+{
+    CDataTable table(0, 0);
+    FillLinesOnlyTable(table, {"r0", "BREAK", "r1", "BREAK", "r2", "BREAK", "r3", "BREAK", "r4"});
+    table.m_BreakKinds = {BREAK_CRUISE_POWER, BREAK_MARKER, BREAK_BLANK, BREAK_BLOCK, 8};
+    table.m_BlockLineCounts = {2};
+    table.m_BlockLines = {"L1", "L2"};
+    // The trailing break takes no kind: the kinds above are used up.
+    table.m_TrailingLines = {"BREAK", "T"};
+    CClipboardText clip;
+    table.CopyToClipboardText(clip);
+    EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"", "r0", "", "Cruise Power", "r1", "", "r2", "L1",
+                                                               "L2", "r3", "r4", "", "T"}));
+}
+
+TEST(TableCopy, CruiseTorqueBreak)
+{
+    CDataTable table(0, 0);
+    FillLinesOnlyTable(table, {"BREAK", "r0"});
+    table.m_BreakKinds = {BREAK_CRUISE_TORQUE};
+    CClipboardText clip;
+    table.CopyToClipboardText(clip);
+    EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"", "", "Cruise Torque", "r0"}));
+}
+
+TEST(TableCopy, WideTableKeepsEveryColumn)
+{
+    const int columns = 25;
+    CDataTable table(1, columns);
+    table.m_nHeadingLines = 1;
+    table.SetColumn(columns, TABLE_COLUMN{{"Row", "", "", ""}, 6, 4, 0, TA_LEFT});
+    for (int c = 0; c < columns; ++c) {
+        const std::string heading = "c" + std::to_string(c);
+        table.SetColumn(c, TABLE_COLUMN{{heading.c_str(), "", "", ""}, 3, 3, 0, TA_RIGHT});
+        table.SetLong(c, 0, c);
+    }
+    CClipboardText clip;
+    table.CopyToClipboardText(clip);
+    const auto lines = Lines(clip.GetText());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("Row\tc0\tc1\t"));
+    EXPECT_TRUE(lines[0].ends_with("\tc23\tc24"));
+    EXPECT_EQ(std::count(lines[2].begin(), lines[2].end(), '\t'), columns);
+    EXPECT_TRUE(lines[2].ends_with("\t 24"));
+
+    // Single-cell access keeps its standard width after the next Reset.
+    clip.Reset();
+    EXPECT_EQ(clip.SetCell(0, 18, "x"), -2);
+    EXPECT_EQ(clip.GetCell(0, 18), "ERROR_GE_2");
+}
+
+TEST(TableCopy, LaterSmallerCopyLeavesNoOldLines)
+{
+    CDataTable big(0, 0);
+    FillLinesOnlyTable(big, NumberedRows("r", 38));
+    big.m_nHeadingLines = 1;
+    CClipboardText clip;
+    big.CopyToClipboardText(clip);
+    EXPECT_EQ(Lines(clip.GetText()).size(), 40u);
+
+    CDataTable small(0, 0);
+    FillLinesOnlyTable(small, {"a"});
+    small.m_nHeadingLines = 1;
+    small.CopyToClipboardText(clip);
+    EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"", "", "a"}));
+}
+
+TEST(ClipboardGrid, SingleCellsOutsideTheGridAreRefused)
+{
+    CClipboardText clip;
+    EXPECT_EQ(clip.SetCell(0, 18, "x"), -2);
+    EXPECT_EQ(clip.GetColumnCount(), 0);
+    EXPECT_EQ(clip.GetRowCount(), 0);
+    EXPECT_EQ(clip.GetCell(0, 18), "ERROR_GE_2");
+    EXPECT_EQ(clip.GetCell(3, 0), "ERROR_GE_2");
+    EXPECT_EQ(clip.SetCell(-1, 0, "x"), -1);
+
+    EXPECT_EQ(clip.SetCell(2, 17, "edge"), 0);
+    EXPECT_EQ(clip.GetCell(2, 17), "edge");
+    EXPECT_EQ(clip.GetCell(1, 0), "");
+    EXPECT_EQ(clip.GetColumnCount(), 18);
+    EXPECT_EQ(clip.GetRowCount(), 3);
+
+    EXPECT_EQ(clip.EnsureSize(4, 30), 0);
+    EXPECT_EQ(clip.GetColumnCount(), 18);
+}
+
+TEST(ClipboardGrid, TextOfRowsAndIncludedColumns)
+{
+    CClipboardText clip;
+    EXPECT_EQ(clip.GetText(), "");
+    clip.SetCell(0, 0, "a");
+    clip.SetCell(0, 2, "c");
+    clip.SetCell(1, 1, "e");
+    EXPECT_EQ(clip.GetText(), "a\t\tc\r\n\te\t");
+
+    clip.SetInclude(0, false);
+    EXPECT_EQ(clip.GetText(), "\t\tc\r\n\te\t");
+
+    clip.Reset();
+    EXPECT_EQ(clip.GetText(), "");
+    EXPECT_EQ(clip.GetCell(0, 0), "");
+    clip.SetCell(0, 1, "z");
+    EXPECT_EQ(clip.GetText(), "\tz");
+}
+
+TEST(ClipboardGrid, ClearCellsKeepsTheShape)
+{
+    CClipboardText clip;
+    clip.SetCell(1, 1, "x");
+    clip.ClearCells();
+    EXPECT_EQ(clip.GetCell(1, 1), "");
+    EXPECT_EQ(clip.GetText(), "\t\r\n\t");
+}
+
+} // namespace
