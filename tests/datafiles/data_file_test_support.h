@@ -1,0 +1,103 @@
+#pragma once
+// A scratch data folder and user folder for one test, which every table built
+// during the test takes; fixture files are copied in from tests/datafiles/fixtures.
+#include "datafiles/data_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+inline std::filesystem::path FixturePath(const std::string& relative)
+{
+    return std::filesystem::path(TORVANE_TEST_DIR) / "fixtures" / relative;
+}
+
+inline std::string ReadFileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name)
+            if (c == '/')
+                c = '_';
+        m_Root = std::filesystem::temp_directory_path() / ("torvane-datafiles-" + std::to_string(::getpid())) / name;
+        std::filesystem::remove_all(m_Root);
+        std::filesystem::create_directories(DataDir());
+        std::filesystem::create_directories(UserDir());
+        m_Folders.dataFolder = DataDir().string();
+        m_Folders.userFolder = UserDir().string();
+        m_Folders.installParent = m_Root.string() + "/";
+        CDataFile::SetDefaultFolders(&m_Folders);
+    }
+
+    void TearDown() override
+    {
+        CDataFile::SetDefaultFolders(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(m_Root, ec);
+    }
+
+    std::filesystem::path DataDir() const { return m_Root / "data"; }
+    std::filesystem::path UserDir() const { return m_Root / "user"; }
+
+    // Copies every file of a fixture folder: names ending in "U.csv" or "U.dat"
+    // go to the user folder, the others to the data folder.
+    void CopyFixture(const std::string& folder) const
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(FixturePath(folder))) {
+            const std::string name = entry.path().filename().string();
+            const bool user = name.size() > 5 && (name.ends_with("U.csv") || name.ends_with("U.dat"));
+            std::filesystem::copy_file(entry.path(), (user ? UserDir() : DataDir()) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+    void WriteData(const std::string& name, const std::string& bytes) const { WriteFileBytes(DataDir() / name, bytes); }
+    void WriteUser(const std::string& name, const std::string& bytes) const { WriteFileBytes(UserDir() / name, bytes); }
+    std::string ReadData(const std::string& name) const { return ReadFileBytes(DataDir() / name); }
+    std::string ReadUser(const std::string& name) const { return ReadFileBytes(UserDir() / name); }
+
+private:
+    std::filesystem::path m_Root;
+    DATA_FOLDERS m_Folders;
+};
+
+// True when some problem text contains every one of the pieces.
+inline bool HasProblem(const CDataFile& table, const std::vector<std::string>& pieces)
+{
+    for (const auto& problem : table.GetProblems()) {
+        bool all = true;
+        for (const auto& piece : pieces)
+            all = all && problem.find(piece) != std::string::npos;
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+inline std::string Problems(const CDataFile& table)
+{
+    std::ostringstream out;
+    for (const auto& problem : table.GetProblems())
+        out << problem << "\n";
+    return out.str();
+}

@@ -1,0 +1,259 @@
+// The low-level pieces every table stands on: names, folders, the field
+// readers and appenders, the number round trips and the cache header.
+#include "data_file_test_support.h"
+
+#include "datafiles/axle_data_file.h"
+
+#include <cstring>
+
+namespace {
+
+// A table-less CDataFile for the pieces that need an object.
+class CBareDataFile : public CDataFile {
+public:
+    bool HasUserFile() const override { return false; }
+    int Load() override { return 0; }
+    int LoadTextFile() override { return 0; }
+    int WriteTextFile() override { return 0; }
+    int LoadBinaryFile() override { return 0; }
+    int WriteBinaryFile() override { return 0; }
+};
+
+// Puts text in the read buffer as ReadLine would.
+void setLine(const std::string& text)
+{
+    std::memset(CDataFile::ReadBuffer(), 0, CDataFile::BUFFER_SIZE);
+    std::memcpy(CDataFile::ReadBuffer(), text.data(), std::min<std::size_t>(text.size(), CDataFile::BUFFER_SIZE - 1));
+}
+
+} // namespace
+
+TEST(DataFileName, NamesOf32OrMoreBytesAreRefusedAndTheOldNameKept)
+{
+    CBareDataFile table;
+    EXPECT_EQ(table.SetName("Axle"), 0);
+    EXPECT_EQ(table.GetName(), "Axle");
+    EXPECT_EQ(table.SetName(std::string(31, 'x')), 0);
+    EXPECT_EQ(table.GetName(), std::string(31, 'x'));
+    EXPECT_EQ(table.SetName(std::string(32, 'y')), -1);
+    EXPECT_EQ(table.GetName(), std::string(31, 'x'));
+}
+
+TEST(DataFileName, PartFileNamesPutUAfterTheUserPartsName)
+{
+    CBareDataFile table;
+    table.SetName("Axle");
+    table.SetFolders("/d", "/u");
+    EXPECT_EQ(table.GetBaseFileName(false), "/d/Axle.csv");
+    EXPECT_EQ(table.GetBaseFileName(true), "/d/Axle.dat");
+    EXPECT_EQ(table.GetUserFileName(false), "/u/AxleU.csv");
+    EXPECT_EQ(table.GetPartFileName(true, true), "/u/AxleU.dat");
+    EXPECT_EQ(table.MakeFileName(table.GetRouteSubfolder() + "RouteNode", false, false),
+              "/d/Route Files/RouteNode.csv");
+}
+
+TEST(DataFileName, NewTablesStartWithAnUnsetHeader)
+{
+    CBareDataFile table;
+    EXPECT_EQ(table.GetName(), "");
+    EXPECT_EQ(table.GetReserved(), -1);
+    EXPECT_EQ(table.GetRecordCount(), -1);
+    EXPECT_EQ(table.GetRecordSize(), -1);
+}
+
+class DataFolderSearch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Root = std::filesystem::temp_directory_path() / ("torvane-folders-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_Root);
+        std::filesystem::create_directories(m_Root / "install" / "bin" / "x");
+        m_Saved = std::getenv("TORVANE_USER_DIR") ? std::getenv("TORVANE_USER_DIR") : "";
+        unsetenv("TORVANE_USER_DIR");
+        setenv("XDG_DATA_HOME", (m_Root / "xdg").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (!m_Saved.empty())
+            setenv("TORVANE_USER_DIR", m_Saved.c_str(), 1);
+        std::filesystem::remove_all(m_Root);
+    }
+    std::filesystem::path Program() const { return m_Root / "install" / "bin" / "x"; }
+
+    std::filesystem::path m_Root;
+    std::string m_Saved;
+};
+
+TEST_F(DataFolderSearch, TheFolderBesideTheProgramIsTheDataFolderAndTheUserFolderComesFromXdg)
+{
+    std::filesystem::create_directories(Program() / "DataFiles (Torvane)");
+    const DATA_FOLDERS folders = CDataFile::FindFolders(Program());
+    EXPECT_EQ(folders.dataFolder, (Program() / "DataFiles (Torvane)").string());
+    EXPECT_EQ(folders.userFolder, (m_Root / "xdg" / "torvane").string());
+    EXPECT_EQ(folders.installParent, (m_Root / "install" / "bin").string() + "/");
+}
+
+TEST_F(DataFolderSearch, AFileMatchingBesideTheProgramLeavesNoDataFolderAndStopsTheSearch)
+{
+    WriteFileBytes(Program() / "DataFiles (old).zip", "x");
+    std::filesystem::create_directories(m_Root / "install" / "DataFiles (Torvane)");
+    EXPECT_EQ(CDataFile::FindFolders(Program()).dataFolder, "");
+}
+
+TEST_F(DataFolderSearch, AFolderTwoLevelsUpServesAsDataAndUserFolder)
+{
+    std::filesystem::create_directories(m_Root / "install" / "DataFiles (Torvane)");
+    const DATA_FOLDERS folders = CDataFile::FindFolders(Program());
+    EXPECT_FALSE(folders.dataFolder.empty());
+    EXPECT_TRUE(std::filesystem::equivalent(folders.dataFolder, m_Root / "install" / "DataFiles (Torvane)"));
+    EXPECT_EQ(folders.userFolder, folders.dataFolder);
+}
+
+TEST_F(DataFolderSearch, TorvaneUserDirWinsOverEveryOtherUserFolder)
+{
+    std::filesystem::create_directories(m_Root / "install" / "DataFiles (Torvane)");
+    setenv("TORVANE_USER_DIR", (m_Root / "mine").c_str(), 1);
+    EXPECT_EQ(CDataFile::FindFolders(Program()).userFolder, (m_Root / "mine").string());
+    unsetenv("TORVANE_USER_DIR");
+}
+
+TEST_F(DataFolderSearch, NoFolderIsCreated)
+{
+    CDataFile::FindFolders(Program());
+    EXPECT_FALSE(std::filesystem::exists(m_Root / "xdg"));
+}
+
+// --- Field readers --------------------------------------------------------------
+
+TEST(DataFileFieldReaders, ConvertAsTheCsvFormatDoes)
+{
+    setLine(" 12abc,3.9,  2.50x,\"quoted, \n");
+    char* p = CDataFile::ReadBuffer();
+    int i = 0;
+    int j = 0;
+    double d = 0;
+    std::string s;
+    p = CDataFile::ReadInt(p, i);
+    p = CDataFile::ReadInt(p, j);
+    p = CDataFile::ReadDouble(p, d);
+    p = CDataFile::ReadString(p, s);
+    EXPECT_EQ(i, 12);
+    EXPECT_EQ(j, 3);
+    EXPECT_DOUBLE_EQ(d, 2.5);
+    EXPECT_EQ(s, "\"quoted");
+    std::string rest;
+    p = CDataFile::ReadString(p, rest);
+    EXPECT_EQ(rest, " ");
+    ASSERT_NE(p, nullptr);
+}
+
+TEST(DataFileFieldReaders, MissingTrailingFieldsReadAsZeroOrEmpty)
+{
+    setLine("Dana\n");
+    char* p = CDataFile::ReadBuffer();
+    std::string name;
+    int count = 7;
+    double ratio = 7;
+    bool flag = true;
+    p = CDataFile::ReadString(p, name);
+    p = CDataFile::ReadInt(p, count);
+    p = CDataFile::ReadDouble(p, ratio);
+    p = CDataFile::ReadBool(p, flag);
+    EXPECT_NE(p, nullptr);
+    EXPECT_EQ(name, "Dana");
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(ratio, 0.0);
+    EXPECT_FALSE(flag);
+}
+
+TEST(DataFileFieldReaders, NullPositionZeroesAndOutsidePositionLeavesTheValue)
+{
+    int value = 5;
+    EXPECT_EQ(CDataFile::ReadInt(nullptr, value), nullptr);
+    EXPECT_EQ(value, 0);
+    char outside[4] = "12,";
+    value = 5;
+    EXPECT_EQ(CDataFile::ReadInt(outside, value), nullptr);
+    EXPECT_EQ(value, 5);
+}
+
+TEST(DataFileFieldReaders, ALineFillingTheBufferEndsItsLastFieldWithNull)
+{
+    setLine(std::string(2046, 'a') + "\n");
+    std::string s;
+    EXPECT_NE(CDataFile::ReadString(CDataFile::ReadBuffer(), s), nullptr);
+    setLine(std::string(2047, 'a'));
+    EXPECT_EQ(CDataFile::ReadString(CDataFile::ReadBuffer(), s), nullptr);
+}
+
+// --- Appenders and numbers -------------------------------------------------------
+
+TEST(DataFileAppenders, DoublesAreWrittenShort)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{2.50, "2.5"},   {7.0, "7"},         {-0.0000001, "-0"}, {0.0, "0"},
+                 {100.0, "100"},  {3.42, "3.42"},     {1234.56789, "1234.56789"},
+                 {-12.5, "-12.5"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CDataFile::FormatCsvDouble(c.value), c.text) << c.value;
+}
+
+TEST(DataFileAppenders, ChainStopsWhenTheLineIsFull)
+{
+    std::memset(CDataFile::LineBuffer(), 0, CDataFile::BUFFER_SIZE);
+    int count = 0;
+    char* p = CDataFile::AppendInt(CDataFile::LineBuffer(), count, -42);
+    p = CDataFile::AppendComma(p, count);
+    p = CDataFile::AppendBool(p, count, true);
+    p = CDataFile::AppendNewLine(p, count);
+    EXPECT_STREQ(CDataFile::LineBuffer(), "-42,1\n");
+    EXPECT_EQ(count, 6);
+    p = CDataFile::AppendString(p, count, std::string(CDataFile::BUFFER_SIZE - 6, 'x'));
+    EXPECT_EQ(p, nullptr);
+    EXPECT_EQ(count, 6);
+    EXPECT_EQ(CDataFile::AppendComma(nullptr, count), nullptr);
+}
+
+TEST(DataFileNumbers, CachedFloatsComeBackAsSevenDigitDoubles)
+{
+    EXPECT_EQ(CDataFile::FloatToDouble(3.42f), 3.42);
+    EXPECT_EQ(CDataFile::FloatToDouble(3.7f), 3.7);
+    EXPECT_EQ(CDataFile::FloatToDouble(static_cast<float>(1234.56789)), 1234.568);
+    EXPECT_EQ(CDataFile::FloatToDouble(0.0f), 0.0);
+}
+
+TEST(DataFileNumbers, IntegersTooLargeForAnIntAreFlagged)
+{
+    bool ok = true;
+    EXPECT_EQ(CDataFile::ParseCsvInt("2147483647", &ok), 2147483647);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(CDataFile::ParseCsvInt("-2147483648", &ok), -2147483647 - 1);
+    EXPECT_TRUE(ok);
+    CDataFile::ParseCsvInt("99999999999999999999", &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(CDataFile::ParseCsvInt("", &ok), 0);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(CDataFile::ParseCsvDouble(" +4.5e1x"), 45.0);
+    EXPECT_EQ(CDataFile::ParseCsvDouble("abc"), 0.0);
+}
+
+// --- Cache header -----------------------------------------------------------------
+
+TEST(DataFileHeader, MatchesOnlyItsOwnNameAndRecordSize)
+{
+    CAxleDataFile axle;
+    unsigned char header[CDataFile::HEADER_SIZE];
+    axle.MakeHeaderImage(header, 3);
+    EXPECT_TRUE(axle.HeaderMatches(header));
+    EXPECT_EQ(header[36], 3);
+    header[40] = 20; // the Axle name with another record size
+    EXPECT_FALSE(axle.HeaderMatches(header));
+    axle.MakeHeaderImage(header, 3);
+    std::memcpy(header, "axle", 4); // names compare exactly
+    EXPECT_FALSE(axle.HeaderMatches(header));
+    axle.MakeHeaderImage(header, 3);
+    std::memset(header, 'A', CDataFile::NAME_SIZE); // no terminator
+    EXPECT_FALSE(axle.HeaderMatches(header));
+}

@@ -1,0 +1,445 @@
+// The load policies and record operations, shown on the Axle table (two parts)
+// and the FuelMap table (one part), with the faults the framework mends.
+#include "data_file_test_support.h"
+
+#include "datafiles/axle_data_file.h"
+#include "datafiles/fuel_map_data_file.h"
+
+#include <vector>
+
+namespace {
+
+CAxleData axle(const std::string& manufacturer, int drives, double ratio)
+{
+    CAxleData r;
+    r.m_Manufacturer = manufacturer;
+    r.m_NDriveAxles = drives;
+    r.m_Ratio = ratio;
+    return r;
+}
+
+std::vector<std::string> rows(CAxleDataFile& table)
+{
+    std::vector<std::string> out;
+    CAxleData r;
+    for (int result = table.GetFirst(r); result == 0; result = table.GetNext(r))
+        out.push_back(r.m_Manufacturer + "," + std::to_string(r.m_NDriveAxles) + "," +
+                      CDataFile::FormatCsvDouble(r.m_Ratio));
+    return out;
+}
+
+const std::vector<std::string> kFixtureRows = {"Dana,1,3.7", "Meritor,2,4.1", "Meritor,2,3.42", "Custom,1,5.29",
+                                               "Dana,2,2.64"};
+
+const char kFuelMapHeader[] = "FuelMap,FuelDensity,TruckIdleRPM,CoachIdleRPM,IdleFuelRate,NRPMPoints,NFuelPoints,FuelDataId\n";
+
+} // namespace
+
+using TwoPartTable = DataFolderTest;
+
+TEST_F(TwoPartTable, BaseAndUserCsvsRewriteTheirCachesAndBaseRecordsComeFirst)
+{
+    CopyFixture("axle");
+    CAxleDataFile table;
+    ASSERT_EQ(table.Load(), 0) << Problems(table);
+    EXPECT_EQ(rows(table), kFixtureRows);
+    EXPECT_EQ(table.GetRecordCount(), 5);
+    EXPECT_EQ(ReadData("Axle.dat").size(), 44u + 3 * 16);
+    EXPECT_EQ(ReadUser("AxleU.dat").size(), 44u + 2 * 16);
+    EXPECT_TRUE(table.GetProblems().empty()) << Problems(table);
+}
+
+TEST_F(TwoPartTable, ReloadsToTheSameRecordsFromTheCachesAloneAndFromTheCsvs)
+{
+    CopyFixture("axle");
+    {
+        CAxleDataFile first;
+        ASSERT_EQ(first.Load(), 0);
+    }
+    std::filesystem::remove(DataDir() / "Axle.csv");
+    std::filesystem::remove(UserDir() / "AxleU.csv");
+    CAxleDataFile fromCache;
+    ASSERT_EQ(fromCache.Load(), 0);
+    EXPECT_EQ(rows(fromCache), kFixtureRows);
+
+    // The export writes the CSVs back exactly as shipped.
+    ASSERT_EQ(fromCache.WriteTextFile(), 0);
+    EXPECT_EQ(ReadData("Axle.csv"), ReadFileBytes(FixturePath("axle/Axle.csv")));
+    EXPECT_EQ(ReadUser("AxleU.csv"), ReadFileBytes(FixturePath("axle/AxleU.csv")));
+    std::filesystem::remove(DataDir() / "Axle.dat");
+    std::filesystem::remove(UserDir() / "AxleU.dat");
+    CAxleDataFile fromCsv;
+    ASSERT_EQ(fromCsv.Load(), 0);
+    EXPECT_EQ(rows(fromCsv), kFixtureRows);
+}
+
+TEST_F(TwoPartTable, RatiosComeBackFromTheCacheAsTheirDecimalValues)
+{
+    CopyFixture("axle");
+    CAxleDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    CAxleData r;
+    ASSERT_EQ(table.GetRecord(r, 0), 0);
+    EXPECT_EQ(r.m_Ratio, 3.7);
+    ASSERT_EQ(table.GetRecord(r, 2), 0);
+    EXPECT_EQ(r.m_Ratio, 3.42);
+}
+
+TEST_F(TwoPartTable, WithoutABasePartTheLoadFailsWhateverTheUserPartHolds)
+{
+    CopyFixture("axle");
+    std::filesystem::remove(DataDir() / "Axle.csv");
+    CAxleDataFile table;
+    EXPECT_EQ(table.Load(), -1);
+    EXPECT_EQ(table.GetCount(), 2); // the user part was still read
+}
+
+TEST_F(TwoPartTable, AMissingUserPartIsNoFailure)
+{
+    CopyFixture("axle");
+    std::filesystem::remove(UserDir() / "AxleU.csv");
+    CAxleDataFile table;
+    EXPECT_EQ(table.Load(), 0);
+    EXPECT_EQ(table.GetCount(), 3);
+}
+
+TEST_F(TwoPartTable, HasAxleIgnoresLetterCaseAndRatio)
+{
+    CopyFixture("axle");
+    CAxleDataFile table;
+    table.Load();
+    EXPECT_TRUE(table.HasAxle("MERITOR", 2));
+    EXPECT_FALSE(table.HasAxle("meritor", 1));
+    EXPECT_FALSE(table.HasAxle("Eaton", 2));
+}
+
+TEST_F(TwoPartTable, AddRefusesKeysThatExistAfterCommasAndLetterCase)
+{
+    CopyFixture("axle");
+    CAxleDataFile table;
+    table.Load();
+    struct Case {
+        CAxleData record;
+        int result;
+    } cases[] = {
+        {axle("Meritor", 2, 4.11), 0},  // another ratio is another key
+        {axle("Meritor", 2, 4.1), -1},  // exact duplicate
+        {axle("MERITOR", 2, 4.1), -1},  // letter case does not count
+        {axle("Cus,tom", 1, 5.29), 0},  // stored as "Cus tom", a new key
+        {axle("Cus tom", 1, 5.29), -1}, // the record just added
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(table.AddAxle(c.record, false), c.result) << c.record.m_Manufacturer << " " << c.record.m_Ratio;
+    EXPECT_EQ(table.GetCount(), 7);
+}
+
+TEST_F(TwoPartTable, ACommaIsCheckedAsTheBlankItBecomes)
+{
+    CopyFixture("axle");
+    CAxleDataFile table;
+    table.Load();
+    CAxleData first = axle("Dana Spice", 1, 3.55);
+    ASSERT_EQ(table.AddAxle(first, false), 0);
+    CAxleData second = axle("Dana,Spice", 1, 3.55);
+    EXPECT_EQ(table.AddAxle(second, false), -1); // not a second "Dana Spice"
+    CAxleData third = axle("Eaton,Spic", 1, 3.55);
+    ASSERT_EQ(table.AddAxle(third, false), 0);
+    EXPECT_EQ(third.m_Manufacturer, "Eaton Spic"); // the caller's record too
+    EXPECT_NE(table.FindAxle(axle("eaton spic", 1, 3.55)), nullptr);
+}
+
+TEST_F(TwoPartTable, KeysTheCacheCannotHoldAreRefusedNotCutIntoDuplicates)
+{
+    CopyFixture("axle");
+    CAxleDataFile table;
+    table.Load();
+    CAxleData longName = axle("Rockwell-Meritor", 2, 4.1); // 16 bytes, the field holds 10
+    EXPECT_EQ(table.AddAxle(longName, false), RECORD_DOES_NOT_FIT);
+    EXPECT_TRUE(HasProblem(table, {"Manufacturer", "16", "10"})) << Problems(table);
+    CAxleData tenBytes = axle("Rockwell-M", 2, 4.1);
+    EXPECT_EQ(table.AddAxle(tenBytes, false), 0);
+    CAxleData wrapped = axle("Dana", 257, 3.7); // would be Dana,1,3.7 in one byte
+    EXPECT_EQ(table.AddAxle(wrapped, false), RECORD_DOES_NOT_FIT);
+    CAxleData negative = axle("Dana", -1, 3.7);
+    EXPECT_EQ(table.AddAxle(negative, false), RECORD_DOES_NOT_FIT);
+    CAxleData existing = axle("Meritor", 2, 3.42);
+    CAxleData renamed = axle("Meritor-Rockwell", 2, 3.42);
+    EXPECT_EQ(table.ModifyAxle(existing, renamed, false), RECORD_DOES_NOT_FIT);
+    EXPECT_NE(table.FindAxle(existing), nullptr);
+    EXPECT_EQ(table.GetCount(), 6);
+}
+
+struct BadCsvCase {
+    const char* fixture;
+    int line;
+    std::vector<std::string> found; // pieces of the problem text
+};
+
+class TwoPartBadCsv : public DataFolderTest, public ::testing::WithParamInterface<BadCsvCase> {};
+
+// A CSV line whose key the cache cannot hold fails the part, is reported with
+// its file and line, and leaves the cache that was there.
+TEST_P(TwoPartBadCsv, FailsThePartAndKeepsTheCache)
+{
+    CopyFixture("axle");
+    {
+        CAxleDataFile good;
+        ASSERT_EQ(good.Load(), 0);
+    }
+    const std::string goodCache = ReadData("Axle.dat");
+    std::filesystem::copy_file(FixturePath(std::string(GetParam().fixture) + "/Axle.csv"), DataDir() / "Axle.csv",
+                               std::filesystem::copy_options::overwrite_existing);
+    CAxleDataFile table;
+    EXPECT_EQ(table.Load(), 0);
+    EXPECT_EQ(ReadData("Axle.dat"), goodCache);
+    EXPECT_EQ(rows(table), kFixtureRows);
+    std::vector<std::string> pieces = {"Axle.csv line " + std::to_string(GetParam().line)};
+    for (const auto& p : GetParam().found)
+        pieces.push_back(p);
+    EXPECT_TRUE(HasProblem(table, pieces)) << Problems(table);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TwoPartBadCsv,
+                         ::testing::Values(BadCsvCase{"axle-manufacturer-too-long", 3, {"Manufacturer", "16", "10"}},
+                                           BadCsvCase{"axle-drive-axles-out-of-range", 3, {"NDriveAxles", "257", "0 to 255"}}));
+
+TEST_F(TwoPartTable, ALineTooLongFailsThePartPartWayAndKeepsTheCache)
+{
+    CopyFixture("axle");
+    {
+        CAxleDataFile good;
+        ASSERT_EQ(good.Load(), 0);
+    }
+    const std::string goodCache = ReadData("Axle.dat");
+    WriteData("Axle.csv", "Manufacturer,NDriveAxles,Ratio\nEaton,1,2.5\nEaton,1," + std::string(2100, '7') + "\n");
+    CAxleDataFile table;
+    EXPECT_EQ(table.Load(), 0);
+    EXPECT_EQ(ReadData("Axle.dat"), goodCache);
+    EXPECT_FALSE(table.HasAxle("Eaton", 1));
+    EXPECT_TRUE(HasProblem(table, {"Axle.csv line 3", "2046"})) << Problems(table);
+}
+
+TEST_F(TwoPartTable, WhenTheCacheCannotBeWrittenTheCsvRecordsStayAndTheFailureIsReported)
+{
+    CopyFixture("axle");
+    std::filesystem::create_directory(DataDir() / "Axle.dat"); // cannot be replaced by a file
+    CAxleDataFile table;
+    EXPECT_EQ(table.Load(), 0);
+    EXPECT_EQ(rows(table), kFixtureRows);
+    EXPECT_TRUE(HasProblem(table, {"Axle.dat", "Axle.csv", "kept"})) << Problems(table);
+}
+
+TEST_F(TwoPartTable, SavedUserRecordsSurviveTheNextStartOverAnOlderUserCsv)
+{
+    CopyFixture("axle");
+    {
+        CAxleDataFile table;
+        table.Load();
+        CAxleData added = axle("Eaton", 1, 2.47);
+        ASSERT_EQ(table.AddAxle(added, true), 0);
+        CAxleData gone = axle("Custom", 1, 5.29);
+        ASSERT_EQ(table.DeleteAxle(gone, true), 0);
+    }
+    CAxleDataFile next;
+    ASSERT_EQ(next.Load(), 0);
+    EXPECT_EQ(rows(next), (std::vector<std::string>{"Dana,1,3.7", "Meritor,2,4.1", "Meritor,2,3.42", "Dana,2,2.64",
+                                                     "Eaton,1,2.47"}));
+}
+
+TEST_F(TwoPartTable, SavingWritesTheUserPartAndRewritesTheBaseCacheFromMemory)
+{
+    CopyFixture("axle");
+    CAxleDataFile table;
+    table.Load();
+    CAxleData base = axle("Meritor", 2, 4.1);
+    ASSERT_EQ(table.DeleteAxle(base, true), 0);
+    EXPECT_EQ(ReadData("Axle.dat").size(), 44u + 2 * 16);
+    CAxleData added = axle("Eaton", 1, 2.47);
+    ASSERT_EQ(table.AddAxle(added, true), 0);
+    EXPECT_EQ(ReadUser("AxleU.dat").size(), 44u + 3 * 16);
+    EXPECT_EQ(ReadUser("AxleU.csv"), ReadFileBytes(FixturePath("axle/AxleU.csv")) + "Eaton,1,2.47\n");
+    // The shipped CSV still has the base record and brings it back.
+    CAxleDataFile next;
+    next.Load();
+    EXPECT_TRUE(next.FindAxle(base) != nullptr);
+}
+
+TEST_F(TwoPartTable, ModifyKeepsAPartAndRefusesAnotherRecordsKey)
+{
+    CopyFixture("axle");
+    CAxleDataFile table;
+    table.Load();
+    CAxleData a = axle("Meritor", 2, 4.1);
+    CAxleData toB = axle("Dana", 1, 3.7);
+    EXPECT_EQ(table.ModifyAxle(a, toB, false), -3);
+    EXPECT_EQ(rows(table), kFixtureRows);
+    CAxleData missing = axle("Eaton", 1, 1.0);
+    CAxleData anything = axle("Eaton", 1, 2.0);
+    EXPECT_EQ(table.ModifyAxle(missing, anything, false), -1);
+    EXPECT_EQ(table.ModifyAxle(missing, toB, false), -3); // the clash wins over the missing key
+    CAxleData changed = axle("Meritor", 2, 4.3);
+    ASSERT_EQ(table.ModifyAxle(a, changed, true), 0);
+    CAxleData r;
+    ASSERT_EQ(table.GetRecord(r, 1), 0);
+    EXPECT_EQ(r.m_Ratio, 4.3);
+    EXPECT_FALSE(table.IsUserRecord(table.FindAxle(changed)));
+    EXPECT_EQ(ReadData("Axle.dat").size(), 44u + 3 * 16);
+}
+
+TEST_F(TwoPartTable, DeleteAndIterationResults)
+{
+    CopyFixture("axle");
+    CAxleDataFile table;
+    table.Load();
+    CAxleData missing = axle("Eaton", 1, 1.0);
+    EXPECT_EQ(table.DeleteAxle(missing, false), -1);
+    CAxleData r;
+    EXPECT_EQ(table.GetRecord(r, 5), -1);
+    EXPECT_EQ(r.m_NDriveAxles, -1);
+    EXPECT_EQ(table.GetRecord(r, -1), -1);
+    int seen = 0;
+    for (int result = table.GetFirst(r); result == 0; result = table.GetNext(r))
+        ++seen;
+    EXPECT_EQ(seen, 5);
+    EXPECT_EQ(table.GetNext(r), -1);
+    EXPECT_EQ(table.GetNext(r), -1);
+    EXPECT_EQ(r.m_Manufacturer, "");
+}
+
+TEST_F(TwoPartTable, DeletingDuringAnIterationGoesOnWithTheNextRecord)
+{
+    CopyFixture("axle");
+    CAxleDataFile table;
+    table.Load();
+    CAxleData r;
+    ASSERT_EQ(table.GetFirst(r), 0);
+    ASSERT_EQ(table.GetNext(r), 0); // Meritor 4.1
+    ASSERT_EQ(table.DeleteAxle(r, false), 0);
+    ASSERT_EQ(table.GetNext(r), 0);
+    EXPECT_EQ(r.m_Ratio, 3.42);
+}
+
+TEST_F(TwoPartTable, AFailedSaveKeepsTheChangeInMemory)
+{
+    CopyFixture("axle");
+    CAxleDataFile table;
+    table.Load();
+    std::filesystem::remove(UserDir() / "AxleU.dat");
+    std::filesystem::create_directory(UserDir() / "AxleU.dat");
+    CAxleData added = axle("Eaton", 1, 2.47);
+    EXPECT_EQ(table.AddAxle(added, true), -3);
+    EXPECT_NE(table.FindAxle(added), nullptr);
+    CAxleData changed = axle("Eaton", 1, 2.5);
+    EXPECT_EQ(table.ModifyAxle(added, changed, true), -2);
+    EXPECT_EQ(table.DeleteAxle(changed, true), -2);
+    EXPECT_EQ(table.FindAxle(changed), nullptr);
+}
+
+TEST_F(TwoPartTable, AFailedBaseCacheWriteIsNotReportedAsASuccessfulSave)
+{
+    CopyFixture("axle");
+    CAxleDataFile table;
+    table.Load();
+    std::filesystem::remove(DataDir() / "Axle.dat");
+    std::filesystem::create_directory(DataDir() / "Axle.dat");
+    CAxleData added = axle("Eaton", 1, 2.47);
+    EXPECT_EQ(table.AddAxle(added, true), -3);
+    EXPECT_TRUE(HasProblem(table, {"Axle.dat"})) << Problems(table);
+}
+
+// --- One-part tables ------------------------------------------------------------
+
+using OnePartTable = DataFolderTest;
+
+namespace {
+const char kTwoMaps[] = "MAPA,7.05,650,600,4.5,7,7,1\nmapb,7.1,700,0,5,8,10,300\n";
+}
+
+TEST_F(OnePartTable, CsvAndCachePresentTheCacheIsRewrittenFromTheCsv)
+{
+    WriteData("FuelMap.csv", std::string(kFuelMapHeader) + kTwoMaps);
+    WriteData("FuelMap.dat", "stale");
+    CFuelMapDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    EXPECT_EQ(table.GetCount(), 2);
+    EXPECT_EQ(ReadData("FuelMap.dat").size(), 44u + 2 * 25);
+}
+
+TEST_F(OnePartTable, WithoutTheCsvTheCacheIsReadUnchanged)
+{
+    WriteData("FuelMap.csv", std::string(kFuelMapHeader) + kTwoMaps);
+    {
+        CFuelMapDataFile first;
+        ASSERT_EQ(first.Load(), 0);
+    }
+    const std::string cache = ReadData("FuelMap.dat");
+    std::filesystem::remove(DataDir() / "FuelMap.csv");
+    CFuelMapDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    EXPECT_EQ(table.GetCount(), 2);
+    EXPECT_EQ(ReadData("FuelMap.dat"), cache);
+    std::filesystem::remove(DataDir() / "FuelMap.dat");
+    EXPECT_EQ(table.Load(), -1);
+}
+
+TEST_F(OnePartTable, AForeignCacheIsReplacedFromTheCsvAndRefusedWithoutIt)
+{
+    CAxleDataFile axleTable; // writes a cache named "Axle" where FuelMap.dat belongs
+    axleTable.SetFolders(DataDir().string(), UserDir().string());
+    ASSERT_EQ(axleTable.WriteBinaryFile(false), 0);
+    std::filesystem::rename(DataDir() / "Axle.dat", DataDir() / "FuelMap.dat");
+    CFuelMapDataFile table;
+    EXPECT_EQ(table.Load(), -1);
+    EXPECT_TRUE(HasProblem(table, {"FuelMap.dat", "\"Axle\"", "16", "\"FuelMap\"", "25"})) << Problems(table);
+    WriteData("FuelMap.csv", std::string(kFuelMapHeader) + kTwoMaps);
+    EXPECT_EQ(table.Load(), 0);
+    EXPECT_EQ(table.GetCount(), 2);
+}
+
+TEST_F(OnePartTable, HeaderOnlyOrEmptyCsvGivesAnEmptyTableWithoutError)
+{
+    for (const std::string csv : {std::string(kFuelMapHeader), std::string()}) {
+        WriteData("FuelMap.csv", csv);
+        CFuelMapDataFile table;
+        EXPECT_EQ(table.Load(), 0);
+        EXPECT_EQ(table.GetCount(), 0);
+        EXPECT_EQ(ReadData("FuelMap.dat").size(), 44u);
+    }
+}
+
+TEST_F(OnePartTable, BlankAndShortLinesGiveZeroFields)
+{
+    WriteData("FuelMap.csv", std::string(kFuelMapHeader) + "\nMAPC,7.05\r\n");
+    CFuelMapDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    ASSERT_EQ(table.GetCount(), 2);
+    CFuelMapData r;
+    table.GetRecord(r, 0);
+    EXPECT_EQ(r.m_FuelMap, "");
+    EXPECT_EQ(r.m_TruckIdleRPM, 0);
+    table.GetRecord(r, 1);
+    EXPECT_EQ(r.m_FuelMap, "MAPC");
+    EXPECT_EQ(r.m_FuelDensity, 7.05);
+    EXPECT_EQ(r.m_FuelDataId, 0);
+}
+
+TEST_F(OnePartTable, CacheRecordsAreReadToTheEndWhateverTheHeaderCounts)
+{
+    WriteData("FuelMap.csv", std::string(kFuelMapHeader) + kTwoMaps + "MAPC,7.05,650,600,4.5,7,7,2\n");
+    {
+        CFuelMapDataFile first;
+        ASSERT_EQ(first.Load(), 0);
+    }
+    std::filesystem::remove(DataDir() / "FuelMap.csv");
+    std::string cache = ReadData("FuelMap.dat");
+    cache[36] = 9; // a wrong count
+    WriteData("FuelMap.dat", cache);
+    CFuelMapDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    EXPECT_EQ(table.GetCount(), 3);
+    EXPECT_EQ(table.GetRecordCount(), 3);
+    WriteData("FuelMap.dat", cache.substr(0, 44 + 25 * 2 + 12)); // 2.5 records
+    ASSERT_EQ(table.Load(), 0);
+    EXPECT_EQ(table.GetCount(), 2);
+    EXPECT_TRUE(HasProblem(table, {"FuelMap.dat", "12 bytes", "25"})) << Problems(table);
+}
