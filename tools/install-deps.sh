@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   python3 python3-olefile
   xvfb xauth
+  poppler-utils
 )
 
 missing=()
