@@ -3,6 +3,7 @@
 #include "foundation/clipboard_text.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -30,6 +31,8 @@ constexpr ValueFormat kValueFormats[] = {
 };
 constexpr int kValueFormatCount = static_cast<int>(sizeof kValueFormats / sizeof kValueFormats[0]);
 
+std::size_t idx(long long i) { return static_cast<std::size_t>(i); }
+
 ValueFormat valueFormat(int index)
 {
     if (index < 0 || index >= kValueFormatCount)
@@ -46,14 +49,14 @@ template <typename T> const T& checkedAt(const std::vector<T>& array, long long 
 {
     if (index < 0 || index >= static_cast<long long>(array.size()))
         throwIndex(what, index);
-    return array[static_cast<std::size_t>(index)];
+    return array[idx(index)];
 }
 
 template <typename T> T& checkedAt(std::vector<T>& array, long long index, const char* what)
 {
     if (index < 0 || index >= static_cast<long long>(array.size()))
         throwIndex(what, index);
-    return array[static_cast<std::size_t>(index)];
+    return array[idx(index)];
 }
 
 // Cuts a text to at most limit bytes without splitting a UTF-8 character.
@@ -118,7 +121,7 @@ void CDataTable::SetSize(int nRows, int nCols)
     m_Notes.clear();
 
     m_nColumns = std::max(nCols, 0);
-    const std::size_t perColumn = static_cast<std::size_t>(m_nColumns) + 1;
+    const std::size_t perColumn = idx(m_nColumns) + 1;
     for (auto& line : m_Headings)
         line.assign(perColumn, std::string());
     m_Widths.assign(perColumn, 0);
@@ -132,7 +135,7 @@ void CDataTable::SetSize(int nRows, int nCols)
 int CDataTable::AddRow()
 {
     Row row;
-    row.reserve(static_cast<std::size_t>(m_nColumns));
+    row.reserve(idx(m_nColumns));
     for (int c = 0; c < m_nColumns; ++c)
         row.push_back(std::make_unique<CDoubleValue>(0.0));
     m_Rows.push_back(std::move(row));
@@ -154,8 +157,8 @@ void CDataTable::SwapRows(int a, int b)
     checkedAt(m_RowHeadings, b, "row heading");
     checkedAt(m_Rows, a, "row");
     checkedAt(m_Rows, b, "row");
-    std::swap(m_Rows[static_cast<std::size_t>(a)], m_Rows[static_cast<std::size_t>(b)]);
-    std::swap(m_RowHeadings[static_cast<std::size_t>(a)], m_RowHeadings[static_cast<std::size_t>(b)]);
+    std::swap(m_Rows[idx(a)], m_Rows[idx(b)]);
+    std::swap(m_RowHeadings[idx(a)], m_RowHeadings[idx(b)]);
 }
 
 void CDataTable::SetColumn(int col, const TABLE_COLUMN& column)
@@ -166,7 +169,7 @@ void CDataTable::SetColumn(int col, const TABLE_COLUMN& column)
     for (auto& line : m_Headings)
         checkedAt(line, col, "column");
 
-    const auto c = static_cast<std::size_t>(col);
+    const auto c = idx(col);
     m_Widths[c] = static_cast<std::uint8_t>(column.nWidth);
     m_Formats[c] = static_cast<std::uint8_t>(column.nFormat);
     m_Spacings[c] = static_cast<std::uint8_t>(column.nSpacing);
@@ -203,51 +206,69 @@ void CDataTable::SetColumnAlign(int col, int code)
 {
     if (col < 0 || col >= static_cast<int>(m_Aligns.size()))
         return;
-    m_Aligns[static_cast<std::size_t>(col)] = code;
+    m_Aligns[idx(col)] = code;
 }
 
-int CDataTable::GetColumnFormatWidth(int col) const { return valueFormat(checkedAt(m_Formats, col, "column")).width; }
+int CDataTable::GetColumnFormatWidth(int col) const
+{
+    return valueFormat(checkedAt(m_Formats, col, "column")).width;
+}
 
 int CDataTable::GetColumnPrecision(int col) const
 {
     return valueFormat(checkedAt(m_Formats, col, "column")).precision;
 }
 
-void CDataTable::SetRowHeading(int row, const std::string& text) { checkedAt(m_RowHeadings, row, "row heading") = text; }
+void CDataTable::SetRowHeading(int row, const std::string& text)
+{
+    checkedAt(m_RowHeadings, row, "row heading") = text;
+}
 
 std::string CDataTable::GetRowHeading(int row) const { return checkedAt(m_RowHeadings, row, "row heading"); }
 
 bool CDataTable::IsInGrid(int row, int col) const
 {
-    return row >= 0 && row < GetRowCount() && col >= 0 && col < static_cast<int>(m_Rows[static_cast<std::size_t>(row)].size());
+    return row >= 0 && row < GetRowCount() && col >= 0 && col < static_cast<int>(m_Rows[idx(row)].size());
 }
 
 void CDataTable::SetCell(std::unique_ptr<CValue> cell, int row, int col)
 {
     if (!IsInGrid(row, col))
         return;
-    m_Rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(cell);
+    m_Rows[idx(row)][idx(col)] = std::move(cell);
 }
 
-void CDataTable::SetDouble(double value, int row, int col) { SetCell(std::make_unique<CDoubleValue>(value), row, col); }
+void CDataTable::SetDouble(double value, int row, int col)
+{
+    SetCell(std::make_unique<CDoubleValue>(value), row, col);
+}
 
-void CDataTable::SetLong(std::int32_t value, int row, int col) { SetCell(std::make_unique<CLongValue>(value), row, col); }
+void CDataTable::SetLong(std::int32_t value, int row, int col)
+{
+    SetCell(std::make_unique<CLongValue>(value), row, col);
+}
 
 void CDataTable::SetString(const std::string& text, int row, int col)
 {
     SetCell(std::make_unique<CStringValue>(text), row, col);
 }
 
-void CDataTable::SetTime(double seconds, int row, int col) { SetCell(std::make_unique<CTimeValue>(seconds), row, col); }
+void CDataTable::SetTime(double seconds, int row, int col)
+{
+    SetCell(std::make_unique<CTimeValue>(seconds), row, col);
+}
 
 CValue* CDataTable::GetCell(int row, int col) const
 {
     if (!IsInGrid(row, col))
         return nullptr;
-    return m_Rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].get();
+    return m_Rows[idx(row)][idx(col)].get();
 }
 
-bool CDataTable::IsDouble(int row, int col) const { return dynamic_cast<CDoubleValue*>(GetCell(row, col)) != nullptr; }
+bool CDataTable::IsDouble(int row, int col) const
+{
+    return dynamic_cast<CDoubleValue*>(GetCell(row, col)) != nullptr;
+}
 
 double CDataTable::GetDouble(int row, int col) const
 {
@@ -295,7 +316,7 @@ int CDataTable::GetTotalWidth() const
 void CDataTable::GetColumnEdges(int left, int, int right, int, std::vector<int>& leftEdges,
                                 std::vector<int>& rightEdges) const
 {
-    const std::size_t count = static_cast<std::size_t>(m_nColumns) + 1;
+    const std::size_t count = idx(m_nColumns) + 1;
     leftEdges.assign(count, left);
     rightEdges.assign(count, left);
     const long long span = static_cast<long long>(right) - left;
@@ -357,11 +378,11 @@ void CDataTable::DrawRow(CCanvas* canvas, int row, int, const std::vector<int>& 
         const int f = GetColumnFormatWidth(headingCol);
         if (f >= 1) {
             // A box of f characters centred in the column.
-            const int half = f * (right - left) / w;
+            const int boxWidth = f * (right - left) / w;
             const int l = left;
             const int r = right;
-            left = (l + r - half) / 2;
-            right = (l + r + half) / 2;
+            left = (l + r - boxWidth) / 2;
+            right = (l + r + boxWidth) / 2;
         }
         DrawCellText(canvas, GetRowHeading(row), checkedAt(m_Aligns, headingCol, "column"), left, right);
     }
@@ -383,14 +404,11 @@ void CDataTable::DrawRow(CCanvas* canvas, int row, int, const std::vector<int>& 
             }
         }
         const std::string text = FormatCell(GetColumnFormatWidth(c), GetColumnPrecision(c), cell);
-        if (cell && cell->m_Font) {
-            CCanvasFontScope font(*canvas, *cell->m_Font);
-            DrawCellText(canvas, text, align, leftEdges[static_cast<std::size_t>(c)],
-                         rightEdges[static_cast<std::size_t>(lastCol)]);
-        } else {
-            DrawCellText(canvas, text, align, leftEdges[static_cast<std::size_t>(c)],
-                         rightEdges[static_cast<std::size_t>(lastCol)]);
-        }
+        std::optional<CCanvasFontScope> font;
+        if (cell && cell->m_Font)
+            font.emplace(*canvas, *cell->m_Font);
+        DrawCellText(canvas, text, align, checkedAt(leftEdges, c, "column edge"),
+                     checkedAt(rightEdges, lastCol, "column edge"));
     }
 }
 
@@ -401,7 +419,7 @@ void CDataTable::DrawHeadings(CCanvas* canvas, const CanvasRect& rect, int lineH
     std::vector<int> leftEdges;
     std::vector<int> rightEdges;
     GetColumnEdges(rect.left, rect.top, rect.right, rect.bottom, leftEdges, rightEdges);
-    const auto headingCol = static_cast<std::size_t>(m_nColumns);
+    const auto headingCol = idx(m_nColumns);
 
     int y = rect.top;
     for (int line = 0; line < HeadingLineCount(); ++line) {
@@ -433,9 +451,9 @@ std::uint8_t CDataTable::BreakKindAt(int index) const { return checkedAt(m_Break
 bool CDataTable::IsBreakItemAt(const TABLE_PAGING& paging) const
 {
     if (paging.nRow < GetRowCount())
-        return m_RowHeadings[static_cast<std::size_t>(paging.nRow)] == kBreak;
+        return checkedAt(m_RowHeadings, paging.nRow, "row") == kBreak;
     if (paging.nTrailingLine < static_cast<int>(m_TrailingLines.size()))
-        return m_TrailingLines[static_cast<std::size_t>(paging.nTrailingLine)] == kBreak;
+        return checkedAt(m_TrailingLines, paging.nTrailingLine, "trailing line") == kBreak;
     return false;
 }
 
@@ -444,10 +462,10 @@ int CDataTable::CountSectionItems(const TABLE_PAGING& paging) const
     int count = 0;
     int row = paging.nRow;
     for (; row < GetRowCount(); ++row, ++count) {
-        if (m_RowHeadings[static_cast<std::size_t>(row)] == kBreak)
+        if (m_RowHeadings[idx(row)] == kBreak)
             return count;
     }
-    for (std::size_t t = static_cast<std::size_t>(paging.nTrailingLine); t < m_TrailingLines.size(); ++t, ++count) {
+    for (std::size_t t = idx(paging.nTrailingLine); t < m_TrailingLines.size(); ++t, ++count) {
         if (m_TrailingLines[t] == kBreak)
             return count;
     }
@@ -463,7 +481,7 @@ bool CDataTable::DrawRows(CCanvas* canvas, int lineBudget, TABLE_PAGING& paging,
         GetColumnEdges(rect.left, rect.top, rect.right, rect.bottom, leftEdges, rightEdges);
     const int rowCount = GetRowCount();
     const int trailingCount = static_cast<int>(m_TrailingLines.size());
-    auto headingLeft = [&] { return leftEdges[static_cast<std::size_t>(m_nColumns)]; };
+    auto headingLeft = [&] { return leftEdges[idx(m_nColumns)]; };
 
     int i = 0;
     int y = rect.top;
@@ -475,7 +493,7 @@ bool CDataTable::DrawRows(CCanvas* canvas, int lineBudget, TABLE_PAGING& paging,
 
         if (paging.nPendingLines == 0 && IsBreakItemAt(paging)) {
             if (paging.nBreakKind < static_cast<int>(m_BreakKinds.size()) &&
-                m_BreakKinds[static_cast<std::size_t>(paging.nBreakKind)] == BREAK_MARKER)
+                m_BreakKinds[idx(paging.nBreakKind)] == BREAK_MARKER)
                 ++paging.nBreakKind;
             paging.nKind = BreakKindAt(paging.nBreakKind);
             ++paging.nBreakKind;
@@ -488,7 +506,7 @@ bool CDataTable::DrawRows(CCanvas* canvas, int lineBudget, TABLE_PAGING& paging,
                 blockCount = checkedAt(m_BlockLineCounts, paging.nBlock++, "block line count");
             paging.nPendingLines = pendingLinesOf(paging.nKind, blockCount);
             paging.nNextKind = paging.nBreakKind < static_cast<int>(m_BreakKinds.size())
-                                   ? m_BreakKinds[static_cast<std::size_t>(paging.nBreakKind)]
+                                   ? m_BreakKinds[idx(paging.nBreakKind)]
                                    : kNoKindLeft;
             // The break's lines and at least one more go on one page ...
             if (lineBudget < i + paging.nPendingLines + 1)
@@ -522,7 +540,7 @@ bool CDataTable::DrawRows(CCanvas* canvas, int lineBudget, TABLE_PAGING& paging,
             ++paging.nRow;
         } else if (paging.nTrailingLine < trailingCount) {
             if (canvas)
-                DrawCellText(canvas, m_TrailingLines[static_cast<std::size_t>(paging.nTrailingLine)], CELL_ALIGN_LEFT,
+                DrawCellText(canvas, m_TrailingLines[idx(paging.nTrailingLine)], CELL_ALIGN_LEFT,
                              headingLeft(), 0);
             ++paging.nTrailingLine;
         } else {
@@ -614,7 +632,7 @@ int CDataTable::CopyToClipboardText(CClipboardText& clip) const
         const std::vector<std::string>& texts = m_Headings[line];
         clip.SetCell(line, 0, headingText(checkedAt(texts, m_nColumns, "column")));
         for (int c = 0; c < m_nColumns; ++c)
-            clip.SetCell(line, c + 1, headingText(texts[static_cast<std::size_t>(c)]));
+            clip.SetCell(line, c + 1, headingText(texts[idx(c)]));
     }
 
     int out = headingLines + 1;
@@ -622,15 +640,15 @@ int CDataTable::CopyToClipboardText(CClipboardText& clip) const
     int block = 0;
     int blockLine = 0;
     for (int r = 0; r < GetRowCount(); ++r) {
-        if (m_RowHeadings[static_cast<std::size_t>(r)] != kBreak) {
-            clip.SetCell(out, 0, m_RowHeadings[static_cast<std::size_t>(r)]);
+        if (m_RowHeadings[idx(r)] != kBreak) {
+            clip.SetCell(out, 0, m_RowHeadings[idx(r)]);
             for (int c = 0; c < m_nColumns; ++c)
-                clip.SetCell(out, c + 1, FormatCell(m_Widths[static_cast<std::size_t>(c)], GetColumnPrecision(c), GetCell(r, c)));
+                clip.SetCell(out, c + 1, FormatCell(m_Widths[idx(c)], GetColumnPrecision(c), GetCell(r, c)));
             ++out;
             continue;
         }
         if (kindIndex < static_cast<int>(m_BreakKinds.size()) &&
-            m_BreakKinds[static_cast<std::size_t>(kindIndex)] == BREAK_MARKER)
+            m_BreakKinds[idx(kindIndex)] == BREAK_MARKER)
             ++kindIndex;
         const int kind = BreakKindAt(kindIndex++);
         switch (kind) {
