@@ -44,6 +44,8 @@ constexpr int RECORD_DOES_NOT_FIT = -4;
 template <class TRecord>
 class CTableDataFile : public CDataFile {
 public:
+    using Record = TRecord;
+
     ~CTableDataFile() override { ResetLists(); }
 
     bool HasUserFile() const override { return m_HasUserPart; }
