@@ -19,9 +19,11 @@ QString toQString(std::string_view text)
 } // namespace
 
 CPainterCanvas::CPainterCanvas(QPainter& painter, const QString& fontFamily)
-    : m_Painter(painter), m_Family(fontFamily), m_PixelsPerUnitX(painter.device()->logicalDpiX() / 100.0),
+    : m_Painter(painter), m_PixelsPerUnitX(painter.device()->logicalDpiX() / 100.0),
       m_PixelsPerUnitY(painter.device()->logicalDpiY() / 100.0)
 {
+    for (std::size_t role = 0; role < m_Fonts.size(); ++role)
+        m_Fonts[role] = FontForRole(static_cast<FontRole>(role), fontFamily);
 }
 
 QFont CPainterCanvas::FontForRole(FontRole role, const QString& family)
@@ -91,7 +93,7 @@ void CPainterCanvas::OnFill(const CanvasRect& rect, CanvasColor color)
 
 void CPainterCanvas::OnText(CanvasPoint at, std::string_view text, unsigned align, FontRole font)
 {
-    const QFont qfont = FontForRole(font, m_Family);
+    const QFont& qfont = Font(font);
     const QFontMetricsF metrics(qfont, m_Painter.device());
     const QString qtext = toQString(text);
     QPointF point = ToDevice(at);
@@ -125,7 +127,7 @@ void CPainterCanvas::OnText(CanvasPoint at, std::string_view text, unsigned alig
 
 CanvasSize CPainterCanvas::OnMeasure(std::string_view text, FontRole font) const
 {
-    const QFontMetricsF metrics(FontForRole(font, m_Family), m_Painter.device());
+    const QFontMetricsF metrics(Font(font), m_Painter.device());
     return {static_cast<int>(std::lround(metrics.horizontalAdvance(toQString(text)) / m_PixelsPerUnitX)),
             static_cast<int>(std::lround(metrics.height() / m_PixelsPerUnitY))};
 }

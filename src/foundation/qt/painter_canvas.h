@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QString>
 
+#include <array>
+
 class QPainter;
 
 class CPainterCanvas : public CCanvas {
@@ -31,8 +33,10 @@ private:
     QPointF ToDevice(CanvasPoint point) const;
     QRectF ToDevice(const CanvasRect& rect) const;
 
+    const QFont& Font(FontRole role) const { return m_Fonts[static_cast<std::size_t>(role)]; }
+
     QPainter& m_Painter;
-    QString m_Family;
+    std::array<QFont, static_cast<std::size_t>(FontRole::Fixed) + 1> m_Fonts;
     double m_PixelsPerUnitX;
     double m_PixelsPerUnitY;
 };
