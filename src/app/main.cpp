@@ -1,7 +1,6 @@
 #include "app/main_frame.h"
+#include "app/torvane_app.h"
 #include "foundation/qt/message_box_sink.h"
-#include "foundation/settings_store.h"
-#include "foundation/services.h"
 
 #include <QApplication>
 
@@ -11,10 +10,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Torvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Torvane"));
 
-    CSettingsStore settings;
-    CServiceContext services;
-    services.settings = &settings;
-    CScopedServiceContext scopedServices(services);
+    CTorvaneApp torvane;
 
     CMessageBoxSink sink;
     SetMessageSink(&sink);
