@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 // Two heading lines, three data columns of which the second is hidden, two rows.
@@ -98,6 +100,14 @@ TEST(TableCopy, BreaksWriteTheirLinesInKindOrder)
     table.CopyToClipboardText(clip);
     EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"", "r0", "", "Cruise Power", "r1", "", "r2", "L1",
                                                                "L2", "r3", "r4", "", "T"}));
+}
+
+TEST(TableCopy, BreakWithoutAKindThrows)
+{
+    CDataTable table(0, 0);
+    FillLinesOnlyTable(table, {"r0", "BREAK", "r1"});
+    CClipboardText clip;
+    EXPECT_THROW(table.CopyToClipboardText(clip), std::invalid_argument);
 }
 
 TEST(TableCopy, CruiseTorqueBreak)

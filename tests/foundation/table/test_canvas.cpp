@@ -1,0 +1,62 @@
+#include "foundation/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Canvas, LineStartsAtTheCurrentPositionAndMovesIt)
+{
+    CRecordingCanvas canvas;
+    canvas.MoveTo(10, -20);
+    canvas.LineTo(50, -20);
+    canvas.LineTo(50, -60);
+    ASSERT_EQ(canvas.Lines().size(), 2u);
+    EXPECT_EQ(canvas.Lines()[1].from, (CanvasPoint{50, -20}));
+    EXPECT_EQ(canvas.Lines()[1].to, (CanvasPoint{50, -60}));
+    EXPECT_EQ(canvas.GetCurrentPosition(), (CanvasPoint{50, -60}));
+
+    canvas.DrawText(0, 0, "text", TEXT_RIGHT | TEXT_BOTTOM);
+    canvas.Rectangle(0, 0, 10, -10);
+    EXPECT_EQ(canvas.GetCurrentPosition(), (CanvasPoint{50, -60}));
+    EXPECT_EQ(canvas.Texts()[0].align, TEXT_RIGHT | TEXT_BOTTOM);
+}
+
+TEST(Canvas, RestoreBringsBackPositionAndFontOfTheMatchingSave)
+{
+    CRecordingCanvas canvas;
+    canvas.MoveTo(1, 2);
+    canvas.Save();
+    canvas.SelectFont(FontRole::Title);
+    canvas.MoveTo(3, 4);
+    canvas.Save();
+    canvas.SelectFont(FontRole::Small);
+    canvas.Restore();
+    EXPECT_EQ(canvas.GetFont(), FontRole::Title);
+    EXPECT_EQ(canvas.GetCurrentPosition(), (CanvasPoint{3, 4}));
+    canvas.Restore();
+    EXPECT_EQ(canvas.GetFont(), FontRole::Body);
+    EXPECT_EQ(canvas.GetCurrentPosition(), (CanvasPoint{1, 2}));
+    canvas.Restore();
+    EXPECT_EQ(canvas.GetCurrentPosition(), (CanvasPoint{1, 2}));
+}
+
+TEST(Canvas, FontScopePutsThePreviousFontBack)
+{
+    CNullCanvas canvas;
+    canvas.SelectFont(FontRole::Text);
+    {
+        CCanvasFontScope scope(canvas, FontRole::Heading);
+        EXPECT_EQ(canvas.GetFont(), FontRole::Heading);
+        EXPECT_EQ(canvas.GetTextExtent("ab"), (CanvasSize{2 * FixedCharWidth(FontRole::Heading), 12}));
+    }
+    EXPECT_EQ(canvas.GetFont(), FontRole::Text);
+}
+
+TEST(Canvas, FixedMetricCountsCharactersNotBytes)
+{
+    EXPECT_EQ(FixedTextExtent("", FontRole::Body), (CanvasSize{0, 12}));
+    EXPECT_EQ(FixedTextExtent("km/h", FontRole::Body).cx, 24);
+    EXPECT_EQ(FixedTextExtent("ft\xC2\xB2", FontRole::Body).cx, 18);
+}
+
+} // namespace
