@@ -81,34 +81,34 @@ struct BreakTable {
     std::vector<std::string> trailing = {};
 };
 
-void Fill(CDataTable& table, const BreakTable& spec)
+void Fill(CDataTable& table, const BreakTable& layout)
 {
-    FillLinesOnlyTable(table, spec.rows);
-    table.m_BreakKinds = spec.kinds;
-    table.m_BlockLineCounts = spec.blockCounts;
-    table.m_BlockLines = spec.blockLines;
-    table.m_TrailingLines = spec.trailing;
+    FillLinesOnlyTable(table, layout.rows);
+    table.m_BreakKinds = layout.kinds;
+    table.m_BlockLineCounts = layout.blockCounts;
+    table.m_BlockLines = layout.blockLines;
+    table.m_TrailingLines = layout.trailing;
 }
 
-Pages Paginate(const BreakTable& spec, int budget)
+Pages Paginate(const BreakTable& layout, int budget)
 {
     CDataTable table(0, 0);
-    Fill(table, spec);
+    Fill(table, layout);
     TABLE_PAGING paging = Budgets(budget, budget);
     return DrawEveryPage(table, paging);
 }
 
 TEST(Breaks, BlockThatDoesNotFitMovesWholeAndDropsItsLeadingBlank)
 {
-    const BreakTable spec{{"r0", "r1", "r2", "BREAK", "r3"}, {BREAK_BLOCK}, {3}, {" ", "Block A", "Block B"}};
-    EXPECT_EQ(Paginate(spec, 5), (Pages{{"r0", "r1", "r2"}, {"Block A", "Block B", "r3"}}));
-    EXPECT_EQ(Paginate(spec, 7), (Pages{{"r0", "r1", "r2", " ", "Block A", "Block B", "r3"}}));
+    const BreakTable layout{{"r0", "r1", "r2", "BREAK", "r3"}, {BREAK_BLOCK}, {3}, {" ", "Block A", "Block B"}};
+    EXPECT_EQ(Paginate(layout, 5), (Pages{{"r0", "r1", "r2"}, {"Block A", "Block B", "r3"}}));
+    EXPECT_EQ(Paginate(layout, 7), (Pages{{"r0", "r1", "r2", " ", "Block A", "Block B", "r3"}}));
 }
 
 TEST(Breaks, SectionThatDoesNotFitOpensTheNextPage)
 {
-    const BreakTable spec{Concat({NumberedRows("r", 4), {"BREAK"}, NumberedRows("a", 8)}), {BREAK_CRUISE_POWER}};
-    EXPECT_EQ(Paginate(spec, 10), (Pages{NumberedRows("r", 4), Concat({{"Cruise Power"}, NumberedRows("a", 8)})}));
+    const BreakTable layout{Concat({NumberedRows("r", 4), {"BREAK"}, NumberedRows("a", 8)}), {BREAK_CRUISE_POWER}};
+    EXPECT_EQ(Paginate(layout, 10), (Pages{NumberedRows("r", 4), Concat({{"Cruise Power"}, NumberedRows("a", 8)})}));
 }
 
 TEST(Breaks, MarkerLetsASectionSplit)
@@ -136,14 +136,14 @@ TEST(Breaks, BlankBreakLineOpeningAPageIsDroppedButBlankTrailingLineIsNot)
 
 TEST(Breaks, TrailingBreakTakesTheNextKind)
 {
-    const BreakTable spec{{"BREAK", "r0"}, {BREAK_BLANK, BREAK_MARKER, BREAK_CRUISE_TORQUE}, {}, {}, {"T1", "BREAK", "T2"}};
-    EXPECT_EQ(Paginate(spec, 20), (Pages{{"r0", "T1", " ", "Cruise Torque", "T2"}}));
+    const BreakTable layout{{"BREAK", "r0"}, {BREAK_BLANK, BREAK_MARKER, BREAK_CRUISE_TORQUE}, {}, {}, {"T1", "BREAK", "T2"}};
+    EXPECT_EQ(Paginate(layout, 20), (Pages{{"r0", "T1", " ", "Cruise Torque", "T2"}}));
 }
 
 TEST(Breaks, BreakThatShowsNothingHandsOnToABreakThatFollows)
 {
-    const BreakTable spec{{"r0", "BREAK", "BREAK", "r1"}, {7, BREAK_BLANK}};
-    EXPECT_EQ(Paginate(spec, 20), (Pages{{"r0", " ", "r1"}}));
+    const BreakTable layout{{"r0", "BREAK", "BREAK", "r1"}, {7, BREAK_BLANK}};
+    EXPECT_EQ(Paginate(layout, 20), (Pages{{"r0", " ", "r1"}}));
 }
 
 TEST(Breaks, ArraysShorterThanTheBreaksThrow)
@@ -154,9 +154,9 @@ TEST(Breaks, ArraysShorterThanTheBreaksThrow)
         {{"BREAK", "r1"}, {BREAK_BLOCK}},
         {{"BREAK", "r1"}, {BREAK_BLOCK}, {2}, {"only one"}},
     };
-    for (const BreakTable& spec : cases) {
+    for (const BreakTable& layout : cases) {
         CDataTable table(0, 0);
-        Fill(table, spec);
+        Fill(table, layout);
         TABLE_PAGING paging = Budgets(10, 10);
         EXPECT_THROW(table.CountPages(paging), std::invalid_argument);
     }
