@@ -4,6 +4,7 @@
 
 #include "datafiles/axle_data_file.h"
 #include "datafiles/cp_engine_data_file.h"
+#include "datafiles/engine_data_file.h"
 #include "datafiles/fuel_map_data_file.h"
 #include "datafiles/gearing_recommendation_data_file.h"
 
@@ -46,6 +47,7 @@ TABLE_CASE(CAxleDataFile, CAxleData, "axle", 5, 16, "Manufacturer,NDriveAxles,Ra
 TABLE_CASE(CCPEngineDataFile, CCPEngineData, "cp-engine", 3, 33,
            "CruiseRatingID,RatedEngineID,CruiseEngineID,RatedEngineNumber,CruiseEngineNumber,VehType,Rating,Cert,"
            "ModelYear,CertificationCode,CurveNumber")
+TABLE_CASE(CEngineDataFile, CEngineData, "engine", 6, 219, nullptr)
 TABLE_CASE(CFuelMapDataFile, CFuelMapData, "fuel-map", 4, 25,
            "FuelMap,FuelDensity,TruckIdleRPM,CoachIdleRPM,IdleFuelRate,NRPMPoints,NFuelPoints,FuelDataId")
 TABLE_CASE(CGearingRecommendationDataFile, CGearingRecommendationData, "gearing", 4, 20,
@@ -59,14 +61,16 @@ protected:
     using Tested = Table;
 };
 
-using TableTypes = ::testing::Types<CAxleDataFile, CCPEngineDataFile, CFuelMapDataFile, CGearingRecommendationDataFile>;
+using TableTypes = ::testing::Types<CAxleDataFile, CCPEngineDataFile, CEngineDataFile, CFuelMapDataFile,
+                                    CGearingRecommendationDataFile>;
 TYPED_TEST_SUITE(EveryTable, TableTypes);
 
 TYPED_TEST(EveryTable, DescribesItsCacheAndCsvLayout)
 {
     typename TestFixture::Tested table;
     EXPECT_EQ(table.GetRecordSize(), TestFixture::Case::size);
-    EXPECT_EQ(table.GetHeaderText(), TestFixture::Case::header);
+    if (TestFixture::Case::header) // the engine's is checked with the engine table
+        EXPECT_EQ(table.GetHeaderText(), TestFixture::Case::header);
     EXPECT_EQ(table.GetReserved(), 0);
     EXPECT_EQ(table.GetRecordCount(), 0);
 }
