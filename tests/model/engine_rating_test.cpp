@@ -1,7 +1,9 @@
 #include "model/engine_rating.h"
 
 #include "datafiles/cp_engine_data.h"
+#include "datafiles/data_file_test_support.h"
 #include "datafiles/engine_data.h"
+#include "datafiles/engine_data_file.h"
 #include "foundation/numeric.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +257,41 @@ TEST(EngineRating, CopyKeepsTheCurvesSplineReady)
         EXPECT_EQ(EvaluateSpline(1550.0, c.m_X.data(), c.m_Y.data(), c.m_Count, c.m_SplineCoeffs1.data(),
                                  c.m_SplineCoeffs2.data()),
                   original);
+    }
+}
+
+// Every shipped engine record gives a rating with its curve and rating type,
+// and writes back into the same record.
+using ShippedEngines = DataFolderTest;
+
+TEST_F(ShippedEngines, GiveRatingsThatWriteBackUnchanged)
+{
+    std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data/Engine.csv", DataDir() / "Engine.csv");
+    CEngineDataFile table;
+    ASSERT_EQ(table.Load(), 0) << Problems(table);
+    ASSERT_GT(table.GetCount(), 0);
+
+    CEngineData record;
+    for (int result = table.GetFirst(record); result == 0; result = table.GetNext(record)) {
+        SCOPED_TRACE("EngineId " + std::to_string(record.m_EngineId));
+        CEngineRating rating;
+        rating.FromEngineData(record);
+
+        int points = 1;
+        while (points < ENGINE_CURVE_POINTS && record.m_HP[points] != 0.0)
+            ++points;
+        ASSERT_EQ(rating.Curve.m_Count, points);
+        EXPECT_GT(rating.Curve.m_X[0], 800.0);
+        for (int i = 1; i < points; ++i)
+            EXPECT_GT(rating.Curve.m_X[i], rating.Curve.m_X[i - 1]);
+        EXPECT_EQ(rating.RatingType, GetRatingType(record.m_Cert, record.m_Rating));
+
+        CEngineData written = record;
+        rating.ToEngineData(written);
+        table.FormatTextRecord(record);
+        const std::string expected = CDataFile::LineBuffer();
+        table.FormatTextRecord(written);
+        EXPECT_EQ(std::string(CDataFile::LineBuffer()), expected);
     }
 }
 
