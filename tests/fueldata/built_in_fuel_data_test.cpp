@@ -128,11 +128,11 @@ TEST_F(BuiltInFuelData, EachMapIsOneRunOfAscendingSpeeds)
 TEST_F(BuiltInFuelData, LinesAndPointsPerMap)
 {
     std::map<int, int> mapsByLineCount;
+    std::set<int> pointCounts;
     for (const auto& [id, mapLines] : m_Maps) {
         ++mapsByLineCount[static_cast<int>(mapLines.size())];
         const int points = UsedPoints(mapLines.front());
-        EXPECT_GE(points, 4) << "map " << id;
-        EXPECT_LE(points, 10) << "map " << id;
+        pointCounts.insert(points);
         for (const auto& line : mapLines) {
             EXPECT_EQ(UsedPoints(line), points) << "map " << id << " at " << line.RPM;
             // Power rises along every line, from the motoring or no-load point up.
@@ -142,6 +142,8 @@ TEST_F(BuiltInFuelData, LinesAndPointsPerMap)
     }
     const std::map<int, int> expected = {{4, 5}, {5, 51}, {6, 11}, {7, 132}, {8, 47}, {9, 16}, {10, 43}};
     EXPECT_EQ(mapsByLineCount, expected);
+    EXPECT_EQ(*pointCounts.begin(), 4);
+    EXPECT_EQ(*pointCounts.rbegin(), 10);
 }
 
 TEST_F(BuiltInFuelData, FuelRisesWithPowerInTheDieselMaps)
