@@ -112,7 +112,6 @@ class Engine:
         self.rated_rpm = rated_rpm
         self.rated_hp = rated_hp
         self.peak_rpm = peak_rpm
-        self.rise = rise
         self.rated_torque = rated_hp * 5252.0 / rated_rpm
         self.peak_torque = self.rated_torque * (1.0 + rise)
         self.displacement = displacement
@@ -193,14 +192,13 @@ class Map:
     the top rate on past full load).
     """
 
-    def __init__(self, map_id, engine, speeds, points, layout, decimals, rpm_step):
+    def __init__(self, map_id, engine, speeds, points, layout, decimals):
         self.map_id = map_id
         self.engine = engine
         self.speeds = speeds
         self.points = points
         self.layout = layout
         self.decimals = decimals
-        self.rpm_step = rpm_step
         self.first_share = 0.05
         self.shares = None
         self.def_scale = 0.0
@@ -353,16 +351,16 @@ def block_one(rng):
         if map_id == top_id:
             high = 3545
         low = min(low, high - 50 * (count + 2))
-        fuel_map = Map(map_id, engine, spread_speeds(low, high, count, 50), points, layout, 1, 50)
+        fuel_map = Map(map_id, engine, spread_speeds(low, high, count, 50), points, layout, 1)
         fuel_map.first_share = rng.uniform(0.04, 0.12)
         maps.append(fuel_map)
 
     # Map 1: a 470 hp engine with seven 7-point lines, 1200 to 2100 r/min.
     map1 = Map(1, Engine(2100, 470.0, 1250, 0.234, 14.5, 0.72, 0.265, 0.1, 3.19, 2.0),
-               spread_speeds(1200, 2100, 7, 50), 7, "motoring-zero", 1, 50)
+               spread_speeds(1200, 2100, 7, 50), 7, "motoring-zero", 1)
     # Map 104: a 390 hp engine with ten 10-point lines from 800 r/min.
     map104 = Map(104, Engine(2150, 393.6, 1300, 0.3, 11.5, 0.72, 0.275, 0.12),
-                 spread_speeds(800, 2150, 10, 50), 10, "zero", 1, 50)
+                 spread_speeds(800, 2150, 10, 50), 10, "zero", 1)
     maps += [map1, map104]
     maps.sort(key=lambda m: m.map_id)
     return maps
@@ -397,17 +395,17 @@ def block_two(rng):
             low = 50 * rng.integer(20, 24)
             speeds = spread_speeds(low, engine.rated_rpm, pool.pop(), step)
         points = rng.integer(6, 10)
-        fuel_map = Map(map_id, engine, speeds, points, "light", decimals, step)
+        fuel_map = Map(map_id, engine, speeds, points, "light", decimals)
         fuel_map.first_share = rng.uniform(0.02, 0.12)
         maps.append(fuel_map)
 
     # Map 300: 1000 to 2000 r/min in eight lines of seven points, the load
     # steps of its reference line.
     map300 = Map(300, Engine(2000, 550.0, 1100, 0.35, 15.0, 0.7, 0.27, 0.11),
-                 spread_speeds(1000, 2000, 8, 50), 7, "light", 2, 50)
+                 spread_speeds(1000, 2000, 8, 50), 7, "light", 2)
     map300.shares = reference_shares(300, 1000)
     map426 = Map(426, Engine(2040, 560.0, 1300, 0.3, 15.0, 0.72, 0.27, 0.1),
-                 spread_speeds(1000, 2040, 9, 1), 10, "light", 6, 1)
+                 spread_speeds(1000, 2040, 9, 1), 10, "light", 6)
     map426.shares = reference_shares(426, 1520)
     maps += [map300, map426]
     maps.sort(key=lambda m: m.map_id)
@@ -430,11 +428,11 @@ def block_three(rng):
                         rng.uniform(0.262, 0.278), rng.uniform(0.08, 0.13))
         low = 600 if map_id in (430, 445) else 50 * rng.integer(13, 18)
         fuel_map = Map(map_id, engine, spread_speeds(low, rated_rpm, count, 100),
-                       rng.integer(7, 10), "light", 6, 100)
+                       rng.integer(7, 10), "light", 6)
         fuel_map.first_share = rng.uniform(0.1, 0.16)
         maps.append(fuel_map)
     map427 = Map(427, Engine(2100, 470.0, 1100, 0.32, 12.5, 0.72, 0.27, 0.1),
-                 [700, 800, 900, 1000, 1100, 1300, 1500, 1700, 1900, 2100], 9, "light", 6, 100)
+                 [700, 800, 900, 1000, 1100, 1300, 1500, 1700, 1900, 2100], 9, "light", 6)
     map427.shares = reference_shares(427, 1100)
     maps.insert(0, map427)
     return maps
@@ -462,7 +460,7 @@ def block_four(rng):
         speeds = spread_speeds(low, high, count, 1)
         layout = "def-extended" if map_id == 610 else "def"
         decimals = 0 if map_id <= 605 else 6
-        fuel_map = Map(map_id, engine, speeds, rng.integer(8, 10), layout, decimals, 1)
+        fuel_map = Map(map_id, engine, speeds, rng.integer(8, 10), layout, decimals)
         fuel_map.first_share = 0.12
         fuel_map.def_scale = rng.uniform(9.0, 14.0)
         if map_id == 600:
