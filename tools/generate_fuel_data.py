@@ -6,7 +6,7 @@ values (hp) and ten fuel values (lb/h; DEF in the maps 600 to 610). The set has
 the shape the program expects of its built-in table: 2215 lines for 305 maps in
 the id blocks 1-196, 300-426, 427-452 and 600-610, the counts of lines and
 points per map, the speed ranges of each block, the motoring lines of the old
-maps, the largest values, and the six reference lines kept exactly as they were
+maps, the largest values, and the eight reference lines kept exactly as they were
 measured. Every other value comes from a simple diesel model (below) and a
 fixed-seed random generator, so the output never changes between runs or
 Python versions.
