@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{0, {0x07, 0x01, 0x00, 0x00}, -1, 0},
                       HeaderCase{2, {0x07, 0x01, 0x00, 0x02}, -1, 0},
                       HeaderCase{6, {0x07, 0x01, 0x00, 0x06}, -1, 0},
-                      HeaderCase{0x101, {0x07, 0x01, 0x00, 0x01}, -1, 0}));
+                      HeaderCase{0x101, {0x07, 0x01, 0x00, 0x01}, -1, 0}),
+    [](const ::testing::TestParamInfo<HeaderCase>& info) { return "kind" + std::to_string(info.param.kind); });
 
 struct StoredHeaderCase {
     const char* what;
