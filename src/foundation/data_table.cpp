@@ -1,6 +1,7 @@
 #include "foundation/data_table.h"
 
 #include "foundation/clipboard_text.h"
+#include "foundation/utf8.h"
 
 #include <algorithm>
 #include <optional>
@@ -62,12 +63,7 @@ template <typename T> T& checkedAt(std::vector<T>& array, long long index, const
 // Cuts a text to at most limit bytes without splitting a UTF-8 character.
 std::string cutText(std::string text, std::size_t limit)
 {
-    if (text.size() <= limit)
-        return text;
-    std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    text.resize(end);
+    text.resize(Utf8PrefixLength(text, limit));
     return text;
 }
 

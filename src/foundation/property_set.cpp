@@ -1,5 +1,7 @@
 #include "foundation/property_set.h"
 
+#include "foundation/utf8.h"
+
 #include "foundation/storage_helper.h"
 
 #include <algorithm>
@@ -302,70 +304,6 @@ constexpr char16_t kWindows1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-void appendUtf8(std::string& out, std::uint32_t codePoint)
-{
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
-// Decodes one UTF-8 character at text[i]; false (and one byte consumed) for a
-// byte that does not start a valid sequence.
-bool nextUtf8(std::string_view text, std::size_t& i, std::uint32_t& codePoint)
-{
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    if (lead < 0x80) {
-        codePoint = lead;
-        ++i;
-        return true;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        codePoint = lead & 0x1Fu;
-        length = 2;
-    } else if ((lead & 0xF0) == 0xE0) {
-        codePoint = lead & 0x0Fu;
-        length = 3;
-    } else if ((lead & 0xF8) == 0xF0) {
-        codePoint = lead & 0x07u;
-        length = 4;
-    } else {
-        ++i;
-        return false;
-    }
-    if (i + length > text.size()) {
-        ++i;
-        return false;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return false;
-        }
-        codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < kSmallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-        ++i;
-        return false;
-    }
-    i += length;
-    return true;
-}
-
 char windows1252Byte(std::uint32_t codePoint)
 {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
@@ -428,12 +366,12 @@ std::string Utf8ToCodePage(std::string_view text, int codePage)
     std::size_t i = 0;
     while (i < text.size()) {
         std::uint32_t codePoint = 0;
-        if (!nextUtf8(text, i, codePoint)) {
+        if (!NextUtf8(text, i, codePoint)) {
             out += '?';
             continue;
         }
         if (codePage == CP_UTF8)
-            appendUtf8(out, codePoint);
+            AppendUtf8(out, codePoint);
         else
             out += windows1252Byte(codePoint);
     }
@@ -449,9 +387,9 @@ std::string CodePageToUtf8(std::string_view bytes, int codePage)
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x80 && byte < 0xA0)
-            appendUtf8(out, kWindows1252High[byte - 0x80]);
+            AppendUtf8(out, kWindows1252High[byte - 0x80]);
         else
-            appendUtf8(out, byte);
+            AppendUtf8(out, byte);
     }
     return out;
 }

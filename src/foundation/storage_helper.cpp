@@ -1,5 +1,7 @@
 #include "foundation/storage_helper.h"
 
+#include "foundation/utf8.h"
+
 #include "foundation/atomic_file.h"
 
 #include <gsf/gsf-infile-msole.h>
@@ -70,39 +72,12 @@ bool isValidElementName(std::string_view name)
     std::size_t units = 0;
     std::size_t i = 0;
     while (i < name.size()) {
-        const auto lead = static_cast<unsigned char>(name[i]);
         std::uint32_t codePoint = 0;
-        std::size_t length = 0;
-        if (lead < 0x80) {
-            codePoint = lead;
-            length = 1;
-        } else if ((lead & 0xE0) == 0xC0) {
-            codePoint = lead & 0x1Fu;
-            length = 2;
-        } else if ((lead & 0xF0) == 0xE0) {
-            codePoint = lead & 0x0Fu;
-            length = 3;
-        } else if ((lead & 0xF8) == 0xF0) {
-            codePoint = lead & 0x07u;
-            length = 4;
-        } else {
-            return false;
-        }
-        if (i + length > name.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(name[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            codePoint = (codePoint << 6) | (next & 0x3Fu);
-        }
-        constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (codePoint < kSmallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        if (!NextUtf8(name, i, codePoint))
             return false;
         if (codePoint == 0 || codePoint == '/' || codePoint == '\\' || codePoint == ':' || codePoint == '!')
             return false;
         units += codePoint >= 0x10000 ? 2 : 1;
-        i += length;
     }
     return units <= 31;
 }
