@@ -5,7 +5,6 @@
 #include "datafiles/data_file_messages.h"
 
 #include <cstring>
-#include <system_error>
 
 int CDataFile::ReadTextPart(const std::string& path, const std::function<bool(std::string& problem)>& takeLine)
 {
@@ -69,19 +68,17 @@ int CDataFile::ReadBinaryPart(const std::string& path,
             return -1;
         }
     }
+    // The read stopped at the end of the file: what lies past the last whole
+    // record is a record cut short.
+    const long size = result == 1 ? std::ftell(m_BinaryFile) : -1;
     CloseBinaryFile();
     if (result < 0) {
         ReportProblem(ReadFailedText(path));
         return -1;
     }
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec) {
-        const long long extra =
-            static_cast<long long>(size) - HEADER_SIZE - static_cast<long long>(index) * m_RecordSize;
-        if (extra > 0)
-            ReportProblem(TrailingBytesText(path, extra, m_RecordSize));
-    }
+    const long long extra = static_cast<long long>(size) - HEADER_SIZE - static_cast<long long>(index) * m_RecordSize;
+    if (size >= 0 && extra > 0)
+        ReportProblem(TrailingBytesText(path, extra, m_RecordSize));
     return 0;
 }
 

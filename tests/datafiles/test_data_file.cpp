@@ -4,7 +4,11 @@
 
 #include "datafiles/axle_data_file.h"
 
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -256,4 +260,32 @@ TEST(DataFileHeader, MatchesOnlyItsOwnNameAndRecordSize)
     axle.MakeHeaderImage(header, 3);
     std::memset(header, 'A', CDataFile::NAME_SIZE); // no terminator
     EXPECT_FALSE(axle.HeaderMatches(header));
+}
+
+TEST(DataFileNumbers, TheFloatRoundTripMatchesTheTextConversionEverywhere)
+{
+    // The reference: "%0.6e" of the float, read back.
+    auto reference = [](float f) {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(f), std::chars_format::scientific, 6);
+        double d = 0;
+        std::from_chars(text, end.ptr, d);
+        return d;
+    };
+    std::mt19937 random(42);
+    for (int i = 0; i < 200000; ++i) {
+        const float f = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (std::isnan(f))
+            continue;
+        ASSERT_EQ(CDataFile::FloatToDouble(f), reference(f)) << std::hexfloat << f;
+    }
+    std::uniform_real_distribution<float> tableValues(-100.0f, 5000.0f);
+    for (int i = 0; i < 200000; ++i) {
+        const float f = tableValues(random);
+        ASSERT_EQ(CDataFile::FloatToDouble(f), reference(f)) << std::hexfloat << f;
+    }
+    // Values of the tables' own ranges, and halfway cases of the seventh digit.
+    for (float f : {1234.5675f, 0.1f, 9.9999995f, 9999999.0f, 1e7f, 1e-16f, 1.0000001e-16f, 8.5e-17f, 723.42f, -77.1f,
+                    65535.0f, 3.4028235e38f})
+        EXPECT_EQ(CDataFile::FloatToDouble(f), reference(f)) << f;
 }
