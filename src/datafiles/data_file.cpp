@@ -491,7 +491,30 @@ namespace {
 // the text conversion rounds, and divided by the exact 10^k, which rounds
 // correctly just as reading the digits back would. Covers 0 and about 1e-16 <=
 // |value| < 1e7, where 10^k is exact in a double; false elsewhere.
-__extension__ typedef unsigned __int128 Uint128;
+// 10^k split into a high part of at most 29 significant bits and the rest, so
+// that a float (24 bits) times either part is exact in a double.
+struct SplitPower {
+    double high;
+    double low;
+    double whole;
+};
+
+constexpr SplitPower splitPower(int k)
+{
+    double whole = 1.0;
+    for (int i = 0; i < k; ++i)
+        whole *= 10.0; // exact up to 10^22
+    // Veltkamp split: high keeps the top 53 - 27 = 26 bits.
+    const double c = 134217729.0 * whole; // 2^27 + 1
+    const double high = c - (c - whole);
+    return {high, whole - high, whole};
+}
+
+constexpr SplitPower kPowers[] = {
+    splitPower(0),  splitPower(1),  splitPower(2),  splitPower(3),  splitPower(4),  splitPower(5),
+    splitPower(6),  splitPower(7),  splitPower(8),  splitPower(9),  splitPower(10), splitPower(11),
+    splitPower(12), splitPower(13), splitPower(14), splitPower(15), splitPower(16), splitPower(17),
+    splitPower(18), splitPower(19), splitPower(20), splitPower(21), splitPower(22)};
 
 bool sevenDigitsFast(float value, double& result)
 {
@@ -503,72 +526,55 @@ bool sevenDigitsFast(float value, double& result)
     }
     if (exponentBits == 0 || exponentBits == 0xff)
         return false; // subnormal, infinite or not a number
-    static constexpr std::uint64_t kFives[] = {1ull,
-                                               5ull,
-                                               25ull,
-                                               125ull,
-                                               625ull,
-                                               3125ull,
-                                               15625ull,
-                                               78125ull,
-                                               390625ull,
-                                               1953125ull,
-                                               9765625ull,
-                                               48828125ull,
-                                               244140625ull,
-                                               1220703125ull,
-                                               6103515625ull,
-                                               30517578125ull,
-                                               152587890625ull,
-                                               762939453125ull,
-                                               3814697265625ull,
-                                               19073486328125ull,
-                                               95367431640625ull,
-                                               476837158203125ull,
-                                               2384185791015625ull};
-    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const std::uint64_t mantissa = (bits & 0x7fffff) | 0x800000;
-    const int exponent = exponentBits - 150; // value = mantissa x 2^exponent
+    const double magnitude = std::fabs(static_cast<double>(value));
     // An integer below 10^7 has all its digits already: nothing to round.
-    if (exponentBits >= 127 && std::fabs(value) < 1e7f &&
-        (exponent >= 0 || (mantissa & ((std::uint64_t(1) << -exponent) - 1)) == 0)) {
+    const std::uint32_t mantissa = (bits & 0x7fffff) | 0x800000;
+    const int exponent = exponentBits - 150; // value = mantissa x 2^exponent
+    if (exponentBits >= 127 && magnitude < 1e7 &&
+        (exponent >= 0 || (mantissa & ((std::uint32_t(1) << -exponent) - 1)) == 0)) {
         result = static_cast<double>(value);
         return true;
     }
-    // The decimal exponent: floor(log10 2^e) from the binary exponent, then one
-    // more when the value reaches the next power of ten. The loop below checks
-    // the guess exactly.
+    // The decimal exponent: floor(log10 2^e) from the binary exponent, one more
+    // when the value reaches the next power of ten. The check below is exact.
     const int binary = exponentBits - 127;
     int decimal = (binary * 1233) >> 12;
     static constexpr double kDecades[] = {1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
                                           1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,  1e1,
                                           1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8};
-    if (decimal + 1 >= -16 && decimal + 1 <= 8 && std::fabs(static_cast<double>(value)) >= kDecades[decimal + 17])
+    if (decimal + 1 < -16 || decimal + 1 > 8)
+        return false;
+    if (magnitude >= kDecades[decimal + 17])
         ++decimal;
-    int k = 6 - decimal;
     for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = 6 - decimal;
         if (k < 0 || k > 22)
             return false;
-        const Uint128 scaled = Uint128(mantissa) * kFives[k];
-        const int shift = -(exponent + k); // scaled x 2^-shift = |value| x 10^k
-        if (shift <= 0 || shift >= 120)
-            return false;
-        const Uint128 whole = scaled >> shift;
-        if (whole >= 10000000u) {
-            --k;
+        // magnitude x 10^k exactly, as sum + error.
+        const SplitPower& power = kPowers[k];
+        const double a = magnitude * power.high;
+        const double b = magnitude * power.low;
+        const double sum = a + b;
+        const double bVirtual = sum - a;
+        const double error = (a - (sum - bVirtual)) + (b - bVirtual);
+        if (sum >= 1e7) {
+            ++decimal;
             continue;
         }
-        if (whole < 1000000u) {
-            ++k;
+        if (sum < 1e6) {
+            --decimal;
             continue;
         }
-        const Uint128 rest = scaled & ((Uint128(1) << shift) - 1);
-        const Uint128 half = Uint128(1) << (shift - 1);
-        std::uint64_t digits = static_cast<std::uint64_t>(whole);
-        if (rest > half || (rest == half && (digits & 1)))
-            ++digits;
-        result = static_cast<double>(digits) / kTens[k];
+        // Nearest integer, ties to even as the text conversion rounds; the
+        // error decides what looks like a tie.
+        constexpr double kShifter = 4503599627370496.0; // 2^52
+        double digits = (sum + kShifter) - kShifter;
+        const double diff = sum - digits;
+        if (diff == 0.5 && error > 0)
+            digits += 1.0;
+        else if (diff == -0.5 && error < 0)
+            digits -= 1.0;
+        result = digits / power.whole;
         if (value < 0)
             result = -result;
         return true;

@@ -56,29 +56,31 @@ int CDataFile::ReadBinaryPart(const std::string& path,
         CloseBinaryFile();
         return -1;
     }
-    std::vector<unsigned char> record(static_cast<std::size_t>(m_RecordSize));
-    int index = 0;
-    int result = 0;
-    while ((result = ReadRecord(record.data())) == 0) {
-        ++index;
+    // The records are read in one go and taken from memory; a read error keeps
+    // the whole records before it and fails the part.
+    std::vector<unsigned char> body;
+    unsigned char chunk[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, m_BinaryFile)) > 0)
+        body.insert(body.end(), chunk, chunk + got);
+    const bool readError = std::ferror(m_BinaryFile) != 0;
+    CloseBinaryFile();
+    const std::size_t size = static_cast<std::size_t>(m_RecordSize);
+    const std::size_t whole = body.size() / size;
+    for (std::size_t i = 0; i < whole; ++i) {
         std::string problem;
-        if (!takeRecord(record.data(), problem)) {
-            ReportProblem(ProblemText(RecordContextText(path, index), problem));
-            CloseBinaryFile();
+        if (!takeRecord(body.data() + i * size, problem)) {
+            ReportProblem(ProblemText(RecordContextText(path, static_cast<int>(i + 1)), problem));
             return -1;
         }
     }
-    // The read stopped at the end of the file: what lies past the last whole
-    // record is a record cut short.
-    const long size = result == 1 ? std::ftell(m_BinaryFile) : -1;
-    CloseBinaryFile();
-    if (result < 0) {
+    if (readError) {
         ReportProblem(ReadFailedText(path));
         return -1;
     }
-    const long long extra = static_cast<long long>(size) - HEADER_SIZE - static_cast<long long>(index) * m_RecordSize;
-    if (size >= 0 && extra > 0)
-        ReportProblem(TrailingBytesText(path, extra, m_RecordSize));
+    // What lies past the last whole record is a record cut short.
+    if (body.size() % size != 0)
+        ReportProblem(TrailingBytesText(path, static_cast<long long>(body.size() % size), m_RecordSize));
     return 0;
 }
 
