@@ -404,40 +404,37 @@ char* CDataFile::ReadField(char* position, const char*& fieldText)
     return p + 1;
 }
 
-char* CDataFile::ReadInt(char* position, int& value)
+namespace {
+// Cuts the field at position and converts it into value, as every reader does.
+template <class T, class Convert>
+char* readConverted(char* position, T& value, Convert convert)
 {
     const char* text = nullptr;
-    char* next = ReadField(position, text);
+    char* next = CDataFile::ReadField(position, text);
     if (text)
-        value = ParseCsvInt(text);
+        value = convert(text);
     return next;
+}
+} // namespace
+
+char* CDataFile::ReadInt(char* position, int& value)
+{
+    return readConverted(position, value, [](const char* text) { return ParseCsvInt(text); });
 }
 
 char* CDataFile::ReadDouble(char* position, double& value)
 {
-    const char* text = nullptr;
-    char* next = ReadField(position, text);
-    if (text)
-        value = ParseCsvDouble(text);
-    return next;
+    return readConverted(position, value, [](const char* text) { return ParseCsvDouble(text); });
 }
 
 char* CDataFile::ReadString(char* position, std::string& value)
 {
-    const char* text = nullptr;
-    char* next = ReadField(position, text);
-    if (text)
-        value = text;
-    return next;
+    return readConverted(position, value, [](const char* text) { return std::string(text); });
 }
 
 char* CDataFile::ReadBool(char* position, bool& value)
 {
-    const char* text = nullptr;
-    char* next = ReadField(position, text);
-    if (text)
-        value = ParseCsvInt(text) != 0;
-    return next;
+    return readConverted(position, value, [](const char* text) { return ParseCsvInt(text) != 0; });
 }
 
 // --- Appenders -----------------------------------------------------------------------

@@ -319,32 +319,28 @@ TEST_F(TwoPartTable, DeletingDuringAnIterationGoesOnWithTheNextRecord)
     EXPECT_EQ(r.m_Ratio, 3.42);
 }
 
-TEST_F(TwoPartTable, AFailedSaveKeepsTheChangeInMemory)
+// A save that cannot write the user cache, or the base cache, fails (the base
+// part's failure is not hidden behind the user part's success) and leaves the
+// change in memory.
+TEST_F(TwoPartTable, AFailedSaveIsReportedAndKeepsTheChangeInMemory)
 {
-    CopyFixture("axle");
-    CAxleDataFile table;
-    table.Load();
-    std::filesystem::remove(UserDir() / "AxleU.dat");
-    std::filesystem::create_directory(UserDir() / "AxleU.dat");
-    CAxleData added = axle("Eaton", 1, 2.47);
-    EXPECT_EQ(table.AddAxle(added, true), -3);
-    EXPECT_NE(table.FindAxle(added), nullptr);
-    CAxleData changed = axle("Eaton", 1, 2.5);
-    EXPECT_EQ(table.ModifyAxle(added, changed, true), -2);
-    EXPECT_EQ(table.DeleteAxle(changed, true), -2);
-    EXPECT_EQ(table.FindAxle(changed), nullptr);
-}
-
-TEST_F(TwoPartTable, AFailedBaseCacheWriteIsNotReportedAsASuccessfulSave)
-{
-    CopyFixture("axle");
-    CAxleDataFile table;
-    table.Load();
-    std::filesystem::remove(DataDir() / "Axle.dat");
-    std::filesystem::create_directory(DataDir() / "Axle.dat");
-    CAxleData added = axle("Eaton", 1, 2.47);
-    EXPECT_EQ(table.AddAxle(added, true), -3);
-    EXPECT_TRUE(HasProblem(table, {"Axle.dat"})) << Problems(table);
+    for (const bool blockUser : {true, false}) {
+        CopyFixture("axle");
+        CAxleDataFile table;
+        table.Load();
+        const auto blocked = blockUser ? UserDir() / "AxleU.dat" : DataDir() / "Axle.dat";
+        std::filesystem::remove(blocked);
+        std::filesystem::create_directory(blocked);
+        CAxleData added = axle("Eaton", 1, 2.47);
+        EXPECT_EQ(table.AddAxle(added, true), -3);
+        EXPECT_NE(table.FindAxle(added), nullptr);
+        EXPECT_TRUE(HasProblem(table, {blocked.filename().string()})) << Problems(table);
+        CAxleData changed = axle("Eaton", 1, 2.5);
+        EXPECT_EQ(table.ModifyAxle(added, changed, true), -2);
+        EXPECT_EQ(table.DeleteAxle(changed, true), -2);
+        EXPECT_EQ(table.FindAxle(changed), nullptr);
+        std::filesystem::remove(blocked);
+    }
 }
 
 // --- One-part tables ------------------------------------------------------------
@@ -398,7 +394,7 @@ TEST_F(OnePartTable, AForeignCacheIsReplacedFromTheCsvAndRefusedWithoutIt)
 
 TEST_F(OnePartTable, HeaderOnlyOrEmptyCsvGivesAnEmptyTableWithoutError)
 {
-    for (const std::string csv : {std::string(kFuelMapHeader), std::string()}) {
+    for (const std::string& csv : {std::string(kFuelMapHeader), std::string()}) {
         WriteData("FuelMap.csv", csv);
         CFuelMapDataFile table;
         EXPECT_EQ(table.Load(), 0);
