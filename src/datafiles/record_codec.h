@@ -4,6 +4,7 @@
 // order; a table never writes these loops itself.
 #include "datafiles/data_file.h"
 #include "datafiles/data_file_messages.h"
+#include "datafiles/float_digits.h"
 #include "datafiles/record_fields.h"
 
 #include <algorithm>
@@ -268,7 +269,9 @@ public:
     }
     void Double(const char*, double& value, unsigned = FIELD_PLAIN)
     {
-        value = CDataFile::FloatToDouble(std::bit_cast<float>(getBytes(4)));
+        const float stored = std::bit_cast<float>(getBytes(4));
+        if (!float_digits::SevenDigitsFast(stored, value))
+            value = CDataFile::FloatToDouble(stored);
     }
     void Double8(const char*, double& value)
     {
