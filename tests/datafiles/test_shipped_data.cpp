@@ -105,8 +105,9 @@ TEST_F(ShippedData, EnginesNameMapsAndGearingTypesThatExist)
         CFuelMapData map;
         EXPECT_EQ(Maps().GetFuelMap(map, e.m_FuelMapBase), 0) << e.m_EngineId;
         EXPECT_EQ(Maps().GetFuelMap(map, e.m_FuelMapAdv), 0) << e.m_EngineId;
-        if (e.m_GearingRecommendationType != -1)
+        if (e.m_GearingRecommendationType != -1) {
             EXPECT_EQ(levels.count(e.m_GearingRecommendationType), 1u) << e.m_EngineId;
+        }
         // The curve is the rating's: it ends at the governed speed with rated power,
         // and its power is torque x r/min / 5252 within the peak torque.
         int points = 1;

@@ -69,8 +69,9 @@ TYPED_TEST(EveryTable, DescribesItsCacheAndCsvLayout)
 {
     typename TestFixture::Tested table;
     EXPECT_EQ(table.GetRecordSize(), TestFixture::Case::size);
-    if (TestFixture::Case::header) // the engine's is checked with the engine table
+    if (TestFixture::Case::header) { // the engine's is checked with the engine table
         EXPECT_EQ(table.GetHeaderText(), TestFixture::Case::header);
+    }
     EXPECT_EQ(table.GetReserved(), 0);
     EXPECT_EQ(table.GetRecordCount(), 0);
 }
