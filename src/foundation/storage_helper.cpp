@@ -596,6 +596,8 @@ HRESULT CStorageHelper::ReadString(std::string& value)
 
 HRESULT CStorageHelper::WriteString(std::string_view value)
 {
+    // The text is what a C string of it holds: it ends at its first NUL.
+    value = value.substr(0, value.find('\0'));
     constexpr std::size_t kMaxCharacters = std::numeric_limits<std::int16_t>::max() - 1;
     if (value.size() > kMaxCharacters)
         return E_INVALIDARG;

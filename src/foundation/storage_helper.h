@@ -138,9 +138,10 @@ public:
     HRESULT WriteBytes(const void* buffer, std::size_t count);
 
     // A counted string: a signed 16-bit length n (characters + 1), then the n
-    // bytes of the characters and a NUL. The reader takes the text up to the
-    // first NUL among the bytes read. A negative length, or one that passes the
-    // end of the stream, gives STG_E_READFAULT and leaves the string unchanged.
+    // bytes of the characters and a NUL. The writer takes the text up to its
+    // first NUL, the reader up to the first NUL among the bytes read. A negative
+    // length, or one that passes the end of the stream, gives STG_E_READFAULT
+    // and leaves the string unchanged.
     // A text of more than 32766 bytes cannot be counted: WriteString then writes
     // nothing and returns E_INVALIDARG.
     HRESULT ReadString(std::string& value);

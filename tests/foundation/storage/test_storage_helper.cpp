@@ -216,22 +216,26 @@ TEST(CountedStrings, BytesOfWrittenStrings)
     struct Case {
         std::string text;
         Bytes bytes;
+        std::string back; // the text read back
     };
     const Case cases[] = {
-        {"", {0x01, 0x00, 0x00}},
-        {"abc", {0x04, 0x00, 'a', 'b', 'c', 0x00}},
+        {"", {0x01, 0x00, 0x00}, ""},
+        {"abc", {0x04, 0x00, 'a', 'b', 'c', 0x00}, "abc"},
         // Texts are UTF-8 in the files we write.
-        {"\xC3\xA9t\xC3\xA9", {0x06, 0x00, 0xC3, 0xA9, 't', 0xC3, 0xA9, 0x00}},
+        {"\xC3\xA9t\xC3\xA9", {0x06, 0x00, 0xC3, 0xA9, 't', 0xC3, 0xA9, 0x00}, "\xC3\xA9t\xC3\xA9"},
+        // A text ends at its first NUL; nothing after it is counted or stored.
+        {std::string("ab\0cd", 5), {0x03, 0x00, 'a', 'b', 0x00}, "ab"},
+        {std::string("\0x", 2), {0x01, 0x00, 0x00}, ""},
     };
     for (const auto& c : cases) {
         CStorageHelper root(CStorageElement::NewStorage());
         auto stream = root.CreateStream("S");
         ASSERT_EQ(stream->WriteString(c.text), S_OK);
-        EXPECT_EQ(StreamBytes(*stream), c.bytes) << c.text;
+        EXPECT_EQ(StreamBytes(*stream), c.bytes) << c.back;
         ASSERT_EQ(stream->Seek(0, STREAM_SEEK_SET), S_OK);
         std::string back = "unchanged";
         EXPECT_EQ(stream->ReadString(back), S_OK);
-        EXPECT_EQ(back, c.text);
+        EXPECT_EQ(back, c.back);
     }
 }
 
