@@ -36,5 +36,8 @@ inline constexpr HRESULT STG_E_INVALIDHEADER = MakeHResult(0x800300FBu);
 inline constexpr HRESULT STG_E_DOCFILECORRUPT = MakeHResult(0x80030109u);
 inline constexpr HRESULT STG_S_CONVERTED = MakeHResult(0x00030200u);
 
-// The program's own code for a document that is too old or of another kind.
+// The program's own code for a document that is too old or of another kind
+// ("The file version is out of date."); the document loaders return it by the
+// name E_OLDFILEVERSION.
 inline constexpr HRESULT TORVANE_E_WRONGVERSION = MakeHResult(0x80050001u);
+inline constexpr HRESULT E_OLDFILEVERSION = TORVANE_E_WRONGVERSION;
