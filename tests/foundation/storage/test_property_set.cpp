@@ -218,6 +218,26 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"lpwstr", VT_LPWSTR, {'h', 0, 'i', 0, 0, 0}, {3, 0, 0, 0, 'h', 0, 'i', 0, 0, 0, 0, 0}, 6, 4, true},
         // A blob is handed out from its count on, with the count as its size.
         ValueCase{"blob", VT_BLOB, {3, 0, 0, 0, 9, 8, 7}, {3, 0, 0, 0, 9, 8, 7, 0}, 3, 0, true},
+        ValueCase{"i4", VT_I4, {1, 2, 3, 0x84}, {1, 2, 3, 0x84}, 4, 0, true},
+        ValueCase{"r4", VT_R4, {0, 0, 0xC0, 0x3F}, {0, 0, 0xC0, 0x3F}, 4, 0, true},
+        ValueCase{"cy", VT_CY, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}, 8, 0, true},
+        ValueCase{"date", VT_DATE, {8, 7, 6, 5, 4, 3, 2, 1}, {8, 7, 6, 5, 4, 3, 2, 1}, 8, 0, true},
+        ValueCase{"i8", VT_I8, {0xFF, 0, 0, 0, 0, 0, 0, 0x80}, {0xFF, 0, 0, 0, 0, 0, 0, 0x80}, 8, 0, true},
+        // The other narrow-string types are given as C strings and counted.
+        ValueCase{"bstr", VT_BSTR, {'a', 'b', 0}, {3, 0, 0, 0, 'a', 'b', 0, 0}, 3, 4, true},
+        ValueCase{"stream", VT_STREAM, {'a', 'b', 0}, {3, 0, 0, 0, 'a', 'b', 0, 0}, 3, 4, true},
+        ValueCase{"storage", VT_STORAGE, {'a', 'b', 0}, {3, 0, 0, 0, 'a', 'b', 0, 0}, 3, 4, true},
+        ValueCase{"streamed object", VT_STREAMED_OBJECT, {'a', 'b', 0}, {3, 0, 0, 0, 'a', 'b', 0, 0}, 3, 4, true},
+        ValueCase{"stored object", VT_STORED_OBJECT, {'a', 'b', 0}, {3, 0, 0, 0, 'a', 'b', 0, 0}, 3, 4, true},
+        // Given in their counted form, handed out after the count.
+        ValueCase{"cf", VT_CF, {3, 0, 0, 0, 9, 8, 7}, {3, 0, 0, 0, 9, 8, 7, 0}, 3, 4, true},
+        ValueCase{"type 73", 73, {3, 0, 0, 0, 9, 8, 7}, {3, 0, 0, 0, 9, 8, 7, 0}, 3, 4, true},
+        ValueCase{"type 74", 74, {2, 0, 0, 0, 9, 8}, {2, 0, 0, 0, 9, 8, 0, 0}, 2, 4, true},
+        // Given in their counted form, handed out from the count on.
+        ValueCase{"blob object", VT_BLOB_OBJECT, {3, 0, 0, 0, 9, 8, 7}, {3, 0, 0, 0, 9, 8, 7, 0}, 3, 0, true},
+        ValueCase{"type 75", 75, {5, 0, 0, 0, 1, 2, 3, 4, 5}, {5, 0, 0, 0, 1, 2, 3, 4, 5, 0, 0, 0}, 5, 0, true},
+        ValueCase{"vector of lpwstr", VT_VECTOR | VT_LPWSTR, {1, 0, 0, 0, 2, 0, 0, 0, 'h', 0, 0, 0},
+                  {1, 0, 0, 0, 2, 0, 0, 0, 'h', 0, 0, 0}, 0, 0, false},
         ValueCase{"vector of i4", VT_VECTOR | VT_I4, {2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0},
                   {2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0}, 0, 0, false},
         ValueCase{"vector of lpstr", VT_VECTOR | VT_LPSTR, {2, 0, 0, 0, 2, 0, 0, 0, 'a', 0, 1, 0, 0, 0, 0},

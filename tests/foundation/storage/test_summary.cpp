@@ -115,6 +115,43 @@ TEST_F(SummaryTest, LaterSaveCountsTheRevisionAndKeepsTheCreation)
     EXPECT_EQ(summary.m_LastAuthor, "Bert");
 }
 
+TEST_F(SummaryTest, NewDocumentNeedsNoAuthorAndNoCreationTime)
+{
+    // Only the low 32 bits of the creation time tell whether it was set.
+    struct Case {
+        const char* author;
+        FILETIME created;
+        bool isNew;
+    };
+    const Case cases[] = {
+        {"", FILETIME{0, 0}, true},
+        {"", FILETIME{0, 0x01DA0000}, true},
+        {"", FILETIME{1, 0}, false},
+        {"Carl", FILETIME{0, 0}, false},
+        {"Carl", FILETIME{5, 0x01DA0000}, false},
+    };
+    for (const auto& c : cases) {
+        CSummary summary;
+        summary.m_Author = c.author;
+        summary.m_Created = c.created;
+        summary.m_RevNumber = "7";
+        const FILETIME printed = FileTimeFromTicks(42);
+        summary.m_LastPrinted = printed;
+        summary.PrepareForSave();
+        const std::string what = std::string(c.author) + "/" + std::to_string(c.created.dwLowDateTime);
+        EXPECT_EQ(summary.m_RevNumber, c.isNew ? "1" : "8") << what;
+        EXPECT_EQ(summary.m_Author, c.isNew ? "Ann" : c.author) << what;
+        if (c.isNew) {
+            EXPECT_EQ(ticks(summary.m_Created), ticks(summary.m_LastSaved)) << what;
+        } else {
+            EXPECT_EQ(ticks(summary.m_Created), ticks(c.created)) << what;
+        }
+        EXPECT_EQ(summary.m_LastAuthor, "Ann") << what;
+        EXPECT_NE(ticks(summary.m_LastSaved), 0u) << what;
+        EXPECT_EQ(ticks(summary.m_LastPrinted), ticks(printed)) << what; // never set by a save
+    }
+}
+
 TEST_F(SummaryTest, RevisionNumberText)
 {
     struct Case {
