@@ -270,6 +270,11 @@ public:
     void Double(const char*, double& value, unsigned = FIELD_PLAIN)
     {
         const float stored = std::bit_cast<float>(getBytes(4));
+        // Whole numbers (curve speeds, unused points) need no rounding.
+        if (std::fabs(stored) < 1e7f && static_cast<float>(static_cast<std::int32_t>(stored)) == stored) {
+            value = stored;
+            return;
+        }
         if (!float_digits::SevenDigitsFast(stored, value))
             value = CDataFile::FloatToDouble(stored);
     }
