@@ -2,6 +2,7 @@
 
 #include "foundation/messages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -31,13 +32,18 @@ double LinearInterpolate(double x, double x0, double x1, double y0, double y1)
 
 double InterpolateVector(double x, const std::vector<double>& xs, const std::vector<double>& ys)
 {
-    if (xs.size() < 2 || ys.size() < xs.size())
+    // Only the usable points are read, so ys may stop where the usable xs stop;
+    // a table too short for the lookup is refused rather than read past its end.
+    std::size_t usable = 1;
+    while (usable < xs.size() && xs[usable] > 0.0)
+        ++usable;
+    if (xs.size() < 2 || ys.size() < std::max<std::size_t>(usable, 2))
         throw std::runtime_error("There are not enough non zero values in xval");
     if (x < xs[0])
         return ys[0] - (xs[0] - x) * (ys[1] - ys[0]) / (xs[1] - xs[0]);
 
     std::size_t i = 1;
-    for (; i < xs.size() && xs[i] > 0.0; ++i) {
+    for (; i < usable; ++i) {
         if (x < xs[i])
             return (x - xs[i - 1]) * (ys[i] - ys[i - 1]) / (xs[i] - xs[i - 1]) + ys[i - 1];
     }

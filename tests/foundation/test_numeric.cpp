@@ -55,6 +55,12 @@ TEST(InterpolateVector, ExtrapolatesAndRefusesShortTables)
     EXPECT_DOUBLE_EQ(InterpolateVector(15, shortXs, shortYs), 1.5);
     EXPECT_EQ(thrownMessage([&] { InterpolateVector(25, shortXs, shortYs); }),
               "There are not enough non zero values in xval");
+
+    // The y values need to reach only as far as the usable x values; fewer are refused.
+    const std::vector<double> usableYs{1, 2, 3};
+    EXPECT_DOUBLE_EQ(InterpolateVector(25, xs, usableYs), 2.5);
+    EXPECT_DOUBLE_EQ(InterpolateVector(40, xs, usableYs), 4.0);
+    EXPECT_THROW(InterpolateVector(25, xs, std::vector<double>{1, 2}), std::runtime_error);
 }
 
 TEST(InterpolateTable, ClampsBelowAndExtrapolatesAbove)
