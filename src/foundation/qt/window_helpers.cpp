@@ -35,20 +35,37 @@ QPoint CenteredPosition(const QRect& w, const QRect& r)
     return {x, y};
 }
 
+namespace {
+
+// The widget's rectangle on the screen: the frame of a top-level window, the
+// widget itself for a child.
+QRect screenRect(const QWidget* widget)
+{
+    if (widget->isWindow())
+        return widget->frameGeometry();
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+} // namespace
+
 bool CenterWindowOver(QWidget* window, QWidget* reference)
 {
     if (!window)
         return false;
     QRect r;
     if (reference) {
-        r = QRect(reference->mapToGlobal(QPoint(0, 0)), reference->frameGeometry().size());
+        r = screenRect(reference);
     } else {
         const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         if (!screen)
             return false;
         r = QRect(QPoint(0, 0), screen->size());
     }
-    window->move(CenteredPosition(window->frameGeometry(), r));
+    QPoint position = CenteredPosition(screenRect(window), r);
+    // A child is placed in its parent's coordinates.
+    if (!window->isWindow() && window->parentWidget())
+        position = window->parentWidget()->mapFromGlobal(position);
+    window->move(position);
     return true;
 }
 
