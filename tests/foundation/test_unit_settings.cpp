@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
+#include <type_traits>
 
 namespace {
 
@@ -14,6 +16,11 @@ std::array<int, 9> codes(const CUnitSettings& u)
 
 constexpr std::array<int, 9> kEnglish{0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr std::array<int, 9> kMetric{1, 2, 1, 1, 1, 2, 1, 1, 1};
+
+// The user record copies the nine codes byte for byte, in field order.
+static_assert(std::is_trivially_copyable_v<CUnitSettings> && std::is_standard_layout_v<CUnitSettings>);
+static_assert(sizeof(CUnitSettings) == 9 * sizeof(std::int32_t));
+static_assert(offsetof(CUnitSettings, AreaUnit) == 0 && offsetof(CUnitSettings, TemperatureUnit) == 32);
 
 } // namespace
 
