@@ -92,8 +92,11 @@ std::string FormatElapsedTime(double seconds)
 {
     if (std::isnan(seconds))
         seconds = 0.0;
-    if (seconds < 0.0)
-        return "-" + FormatElapsedTime(-seconds);
+    if (seconds < 0.0) {
+        // A duration that rounds to nothing has no sign.
+        const std::string magnitude = FormatElapsedTime(-seconds);
+        return magnitude == "0:00:00" ? magnitude : "-" + magnitude;
+    }
     // Durations beyond the counters' range are shown at their limit.
     constexpr double maxSeconds = 4294967295.0 * 3600.0;
     if (seconds > maxSeconds)
