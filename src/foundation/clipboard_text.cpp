@@ -1,6 +1,7 @@
 #include "foundation/clipboard_text.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 
 namespace {
@@ -66,12 +67,14 @@ int CClipboardText::EnsureWidth(int nCols)
 
 int CClipboardText::SetCell(int row, int col, const std::string& text)
 {
-    if (row < 0)
+    if (row < 0 || row == std::numeric_limits<int>::max())
+        return -1;
+    // The grid grows to the place first, so a refused column still brings its
+    // row into the text and the columns in use up to the grid's width.
+    if (EnsureSize(row + 1, std::min(col, GetWidth() - 1) + 1) != 0)
         return -1;
     if (col < 0 || col >= GetWidth())
         return -2;
-    if (EnsureSize(row + 1, col + 1) != 0)
-        return -1;
     m_Rows[static_cast<std::size_t>(row)].szCells[static_cast<std::size_t>(col)] = text;
     return 0;
 }

@@ -38,7 +38,9 @@ public:
     // when the rows cannot be widened.
     int EnsureWidth(int nCols);
     // Stores a text: 0; -1 when the row cannot be allocated (or is negative);
-    // -2 when the column is outside the grid's width (nothing changes then).
+    // -2 when the column is outside the grid's width. The rows and columns in
+    // use grow to the place before the column is checked, so a refused column
+    // still adds its row to the text and widens it to the grid's width.
     int SetCell(int row, int col, const std::string& text);
     // The text at a place; "ERROR_GE_2" for a row never allocated or a column
     // outside the grid's width.

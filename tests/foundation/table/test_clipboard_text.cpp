@@ -162,12 +162,15 @@ TEST(TableCopy, LaterSmallerCopyLeavesNoOldLines)
     EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"", "", "a"}));
 }
 
+// A refused column still grows the grid to its row, and the columns in use to
+// the grid's width but no further.
 TEST(ClipboardGrid, SingleCellsOutsideTheGridAreRefused)
 {
     CClipboardText clip;
     EXPECT_EQ(clip.SetCell(0, 18, "x"), -2);
-    EXPECT_EQ(clip.GetColumnCount(), 0);
-    EXPECT_EQ(clip.GetRowCount(), 0);
+    EXPECT_EQ(clip.GetColumnCount(), 18);
+    EXPECT_EQ(clip.GetRowCount(), 1);
+    EXPECT_EQ(clip.GetText(), std::string(17, '\t'));
     EXPECT_EQ(clip.GetCell(0, 18), "ERROR_GE_2");
     EXPECT_EQ(clip.GetCell(3, 0), "ERROR_GE_2");
     EXPECT_EQ(clip.SetCell(-1, 0, "x"), -1);
@@ -180,6 +183,11 @@ TEST(ClipboardGrid, SingleCellsOutsideTheGridAreRefused)
 
     EXPECT_EQ(clip.EnsureSize(4, 30), 0);
     EXPECT_EQ(clip.GetColumnCount(), 18);
+
+    EXPECT_EQ(clip.SetCell(5, 40, "x"), -2);
+    EXPECT_EQ(clip.GetRowCount(), 6);
+    EXPECT_EQ(clip.GetColumnCount(), 18);
+    EXPECT_EQ(clip.GetCell(5, 0), "");
 }
 
 TEST(ClipboardGrid, TextOfRowsAndIncludedColumns)
