@@ -28,44 +28,15 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generator_common import Rng, format_value  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CODE_MODULE = os.path.join(ROOT, "src", "fueldata", "fuel_data_code_module.cpp")
 
 DIESEL_DENSITY = 7.05  # lb/US gal
 DEF_DENSITY = 9.1      # lb/US gal
 LATEST_YEAR = 2024
-
-
-class Rng:
-    """splitmix64: the same numbers on every Python version."""
-
-    def __init__(self, seed):
-        self.state = seed & 0xFFFFFFFFFFFFFFFF
-
-    def next_u64(self):
-        self.state = (self.state + 0x9E3779B97F4A7C15) & 0xFFFFFFFFFFFFFFFF
-        z = self.state
-        z = ((z ^ (z >> 30)) * 0xBF58476D1CE4E5B9) & 0xFFFFFFFFFFFFFFFF
-        z = ((z ^ (z >> 27)) * 0x94D049BB133111EB) & 0xFFFFFFFFFFFFFFFF
-        return z ^ (z >> 31)
-
-    def uniform(self, low, high):
-        return low + (high - low) * (self.next_u64() >> 11) / float(1 << 53)
-
-    def integer(self, low, high):
-        return low + self.next_u64() % (high - low + 1)
-
-    def choice(self, items):
-        return items[self.integer(0, len(items) - 1)]
-
-
-def format_value(value):
-    """A double as the program writes it: %0.6f without trailing zeros."""
-    text = "%0.6f" % value
-    text = text.rstrip("0")
-    if text.endswith("."):
-        text = text[:-1]
-    return text
 
 
 def csv_line(values):

@@ -20,7 +20,11 @@ Python 3 standard library only.
 """
 
 import math
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generator_common import Rng, format_value  # noqa: E402
 
 # ---------------------------------------------------------------------------
 # Reference lines: kept exactly, values as measured.
@@ -52,46 +56,6 @@ MAX_DEF = 17.184767
 
 HEADER = ("FuelDataId,RPM," + ",".join("P%d" % i for i in range(1, 11)) + ","
           + ",".join("F%d" % i for i in range(1, 11)))
-
-
-def format_value(value):
-    """The CSV and code-module form of a double: %0.6f without trailing zeros."""
-    text = "%0.6f" % value
-    text = text.rstrip("0")
-    if text.endswith("."):
-        text = text[:-1]
-    return text
-
-
-# ---------------------------------------------------------------------------
-# A fixed-seed generator (splitmix64), independent of Python's random module.
-
-class Rng:
-    def __init__(self, seed):
-        self.state = seed & 0xFFFFFFFFFFFFFFFF
-
-    def next_u64(self):
-        self.state = (self.state + 0x9E3779B97F4A7C15) & 0xFFFFFFFFFFFFFFFF
-        z = self.state
-        z = ((z ^ (z >> 30)) * 0xBF58476D1CE4E5B9) & 0xFFFFFFFFFFFFFFFF
-        z = ((z ^ (z >> 27)) * 0x94D049BB133111EB) & 0xFFFFFFFFFFFFFFFF
-        return z ^ (z >> 31)
-
-    def uniform(self, low, high):
-        return low + (high - low) * (self.next_u64() >> 11) / float(1 << 53)
-
-    def integer(self, low, high):
-        return low + self.next_u64() % (high - low + 1)
-
-    def shuffle(self, items):
-        for i in range(len(items) - 1, 0, -1):
-            j = self.next_u64() % (i + 1)
-            items[i], items[j] = items[j], items[i]
-
-    def sample(self, items, count):
-        pool = list(items)
-        self.shuffle(pool)
-        return pool[:count]
 
 
 # ---------------------------------------------------------------------------
