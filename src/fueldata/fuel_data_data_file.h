@@ -29,10 +29,11 @@ public:
     // Always 0.
     int Load() override;
     // Reads "FuelData.csv" from the data folder into the table: 0, or -1 when it
-    // cannot be opened or a line cannot be read or parsed (the lines before it
-    // stay). The first line is a header and is skipped unread; every further line
-    // is FuelDataId, RPM, ten power values, ten rate values; missing trailing
-    // fields read as 0 and extra fields are ignored.
+    // cannot be opened or a line cannot be read or parsed or is longer than the
+    // read buffer (the lines before it stay). The first line is a header and is
+    // skipped unread; every further line is FuelDataId, RPM, ten power values,
+    // ten rate values; missing trailing fields read as 0 and extra fields are
+    // ignored.
     int LoadTextFile() override;
     // The fuel data has no cache and is never exported: these do nothing, -1.
     int WriteTextFile() override { return -1; }

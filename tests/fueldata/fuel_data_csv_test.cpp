@@ -72,8 +72,12 @@ TEST_F(FuelDataCsv, ReplacesTheBuiltInLinesAndOffersTheSource)
 
 TEST_F(FuelDataCsv, FieldsReadAsTheCsvReaderReadsThem)
 {
+    // The longest line the read buffer holds whole: 2046 characters and its line end.
+    std::string longest = "9,900,1.5";
+    while (longest.size() < 2046)
+        longest += longest.size() == 2045 ? " " : ",0";
     struct Case {
-        const char* line;
+        std::string line;
         CFuelDataData expected;
     };
     const Case cases[] = {
@@ -82,10 +86,12 @@ TEST_F(FuelDataCsv, FieldsReadAsTheCsvReaderReadsThem)
         {" 12abc,3.9, 2.5x,,7", {12, 3, 2.5, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"8,800,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22",
          {8, 800, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+        {longest, {9, 900, 1.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
+    ASSERT_EQ(longest.size(), 2046u);
     std::string csv = HEADER;
     for (const Case& c : cases)
-        csv += std::string(c.line) + "\n";
+        csv += c.line + "\n";
     WriteData("FuelData.csv", csv);
     CFuelDataDataFile table;
 
@@ -120,6 +126,13 @@ TEST_F(FuelDataCsv, UnreadableCsvFallsBackToTheBuiltInLinesSilently)
         {"a line too long for the read buffer",
          [](const std::filesystem::path& dataDir) {
              WriteFileBytes(dataDir / "FuelData.csv", HEADER + "5,900,1,2,3\n5,1000," + std::string(3000, '1') + "\n");
+         }},
+        {"a line longer than the read buffer, its own fields complete in the first 2047 characters",
+         [](const std::filesystem::path& dataDir) {
+             std::string line = "5,900,1,2,3,4,5,6,7,8,9,10,1,2,3,4,5,6,7,8,9,10";
+             while (line.size() < 2100)
+                 line += ",7";
+             WriteFileBytes(dataDir / "FuelData.csv", HEADER + line + "\n6,1000,1,2\n");
          }},
         {"a folder in the CSV's place",
          [](const std::filesystem::path& dataDir) { std::filesystem::create_directory(dataDir / "FuelData.csv"); }},
