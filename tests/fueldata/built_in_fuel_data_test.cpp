@@ -2,6 +2,7 @@
 // holds exactly these, in the shape the engine model and the data verification
 // rely on. Every check runs over the whole table.
 #include "datafiles/data_file_test_support.h"
+#include "datafiles/fuel_map_data_file.h"
 #include "foundation/message_sink.h"
 #include "fueldata/fuel_data_data_file.h"
 
@@ -116,8 +117,9 @@ TEST_F(BuiltInFuelData, EachMapIsOneRunOfAscendingSpeeds)
         const auto& previous = m_Lines[i - 1];
         const auto& line = m_Lines[i];
         ASSERT_LE(previous.FuelDataId, line.FuelDataId) << "line " << i;
-        if (previous.FuelDataId == line.FuelDataId)
+        if (previous.FuelDataId == line.FuelDataId) {
             ASSERT_LT(previous.RPM, line.RPM) << "line " << i;
+        }
     }
     EXPECT_EQ(std::min_element(m_Lines.begin(), m_Lines.end(), [](auto& a, auto& b) { return a.RPM < b.RPM; })->RPM,
               600);
@@ -182,8 +184,9 @@ TEST_F(BuiltInFuelData, MotoringPointsOnlyInTheOldMaps)
     EXPECT_EQ(noLoadSecondPoints, 286);
     for (const auto& line : m_Lines) {
         for (int i = 0; i < FUEL_DATA_POINTS; ++i) {
-            if (i > 0 || !IsMotoringLine(line))
+            if (i > 0 || !IsMotoringLine(line)) {
                 EXPECT_GE(line.Power[i], 0.0) << "map " << line.FuelDataId << " at " << line.RPM;
+            }
             EXPECT_GE(line.Fuel[i], 0.0) << "map " << line.FuelDataId << " at " << line.RPM;
         }
     }
@@ -257,6 +260,27 @@ TEST_F(BuiltInFuelData, ReferenceLinesAsMeasured)
     ASSERT_EQ(m_Maps[300].size(), 8u);
     EXPECT_EQ(m_Maps[300].front().RPM, 1000);
     EXPECT_EQ(m_Maps[300].back().RPM, 2000);
+}
+
+TEST_F(BuiltInFuelData, ShippedFuelMapsSizeTheirLinesExactly)
+{
+    // The engine copies NRPMPoints lines of NFuelPoints points for a header's
+    // FuelDataId: the shipped headers must match the built-in lines.
+    std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data/FuelMap.csv",
+                               DataDir() / "FuelMap.csv");
+    CFuelMapDataFile headers;
+    ASSERT_EQ(headers.Load(), 0);
+    std::set<int> named;
+    CFuelMapData header;
+    for (int result = headers.GetFirst(header); result == 0; result = headers.GetNext(header)) {
+        SCOPED_TRACE(header.m_FuelMap);
+        named.insert(header.m_FuelDataId);
+        const auto found = m_Maps.find(header.m_FuelDataId);
+        ASSERT_NE(found, m_Maps.end()) << "FuelDataId " << header.m_FuelDataId;
+        EXPECT_EQ(header.m_NRPMPoints, static_cast<int>(found->second.size()));
+        EXPECT_EQ(header.m_NFuelPoints, UsedPoints(found->second.front()));
+    }
+    EXPECT_EQ(named.size(), m_Maps.size()) << "every built-in map has a header";
 }
 
 TEST_F(BuiltInFuelData, ReadersStopAtTheEnd)
