@@ -2,108 +2,122 @@
 // The cache keeps doubles as 4-byte floats and gives them back rounded to seven
 // significant digits. This is the quick road for the values tables hold; it is
 // inline because every cached number of every record goes through it.
+#include <array>
 #include <bit>
-#include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace float_digits {
 
-// 10^k split into a high part of at most 29 significant bits and the rest, so
-// that a float (24 bits) times either part is exact in a double.
-struct SplitPower {
-    double high;
-    double low;
-    double whole;
+// A float is m x 2^(e - 150), with e its biased exponent and m its 24-bit
+// significand. The quick road covers 1e-11 <= |value| < 2^23 (8388608), where
+// the seven digits are |value| x 10^k rounded, for k from 0 to 17: there
+// 5^k < 2^40, so m x 5^k fits 64 bits, and 10^k is exact in a double.
+inline constexpr int kFirstExponent = 90; // 2^-37, below 1e-11
+inline constexpr int kLastExponent = 149; // up to 2^23, below 1e7
+inline constexpr int kLargestScale = 17;
+
+constexpr std::uint64_t PowerOf(std::uint64_t base, int n)
+{
+    std::uint64_t p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= base;
+    return p;
+}
+static_assert(PowerOf(5, kLargestScale) < (std::uint64_t(1) << 40), "m x 5^k fits 64 bits");
+
+// What one binade (one exponent e) needs: the k that gives its smallest
+// values seven digits, and the significand from which on its values reach the
+// next power of ten and take k - 1 (2^24 when none of them does).
+struct Binade {
+    int scale;
+    std::uint32_t nextDecade;
 };
 
-constexpr SplitPower SplitPowerOfTen(int k)
+// Worked out in integers, so exactly: the decade d of the binade's first value
+// 2^b, then nextDecade = ceil(10^(d+1) / 2^(e-150)).
+constexpr Binade BinadeOf(int e)
 {
-    double whole = 1.0;
-    for (int i = 0; i < k; ++i)
-        whole *= 10.0; // exact up to 10^22
-    // Veltkamp split: high keeps the top 53 - 27 = 26 bits.
-    const double c = 134217729.0 * whole; // 2^27 + 1
-    const double high = c - (c - whole);
-    return {high, whole - high, whole};
+    const int b = e - 127;
+    int d = 0;
+    if (b >= 0) {
+        while (PowerOf(10, d + 1) <= PowerOf(2, b))
+            ++d;
+    } else {
+        while (PowerOf(10, -d) < PowerOf(2, -b))
+            --d;
+    }
+    const int twos = 150 - e;
+    std::uint64_t threshold = 0;
+    if (d + 1 >= 0) {
+        threshold = PowerOf(10, d + 1) * PowerOf(2, twos);
+    } else {
+        const std::uint64_t tens = PowerOf(10, -(d + 1));
+        threshold = (PowerOf(2, twos) + tens - 1) / tens;
+    }
+    constexpr std::uint64_t kNone = std::uint64_t(1) << 24;
+    return {6 - d, static_cast<std::uint32_t>(threshold < kNone ? threshold : kNone)};
 }
 
-inline constexpr SplitPower kSplitPowersOfTen[] = {
-    SplitPowerOfTen(0),  SplitPowerOfTen(1),  SplitPowerOfTen(2),  SplitPowerOfTen(3),  SplitPowerOfTen(4),  SplitPowerOfTen(5),
-    SplitPowerOfTen(6),  SplitPowerOfTen(7),  SplitPowerOfTen(8),  SplitPowerOfTen(9),  SplitPowerOfTen(10), SplitPowerOfTen(11),
-    SplitPowerOfTen(12), SplitPowerOfTen(13), SplitPowerOfTen(14), SplitPowerOfTen(15), SplitPowerOfTen(16), SplitPowerOfTen(17),
-    SplitPowerOfTen(18), SplitPowerOfTen(19), SplitPowerOfTen(20), SplitPowerOfTen(21), SplitPowerOfTen(22)};
+template <int... i>
+constexpr std::array<Binade, sizeof...(i)> MakeBinades(std::integer_sequence<int, i...>)
+{
+    return {BinadeOf(kFirstExponent + i)...};
+}
+
+inline constexpr auto kBinades = MakeBinades(std::make_integer_sequence<int, kLastExponent - kFirstExponent + 1>());
+
+template <int... k>
+constexpr std::array<std::uint64_t, sizeof...(k)> MakePowersOfFive(std::integer_sequence<int, k...>)
+{
+    return {PowerOf(5, k)...};
+}
+
+inline constexpr auto kPowersOfFive = MakePowersOfFive(std::make_integer_sequence<int, kLargestScale + 1>());
+inline constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                          1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
 
 // The float's value to seven significant digits, as "%0.6e" and back gives it,
-// without going through text: |value| x 10^k is computed exactly (a double-
-// double product), rounded half to even as the text conversion rounds, and
-// divided by the exact 10^k, which rounds correctly just as reading the digits
-// back would. Covers 0, integers below 10^7 and about 1e-16 <= |value| < 1e7,
-// where 10^k is exact in a double; false elsewhere (the caller goes through text).
+// without going through text. A whole number below 2^23 (so below 10^7) has
+// all its digits already and comes back as it is. Otherwise |value| x 10^k is
+// an exact integer product and a shift, rounded half to even as the text
+// conversion rounds, and the digits divided by the exact 10^k round correctly
+// just as reading the text back does. Covers 0, whole numbers and the quick
+// range above; false elsewhere (the caller goes through text).
 inline bool SevenDigitsFast(float value, double& result)
 {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
-    const int exponentBits = static_cast<int>((bits >> 23) & 0xff);
-    if ((bits & 0x7fffffff) == 0) {
+    const int exponent = static_cast<int>((bits >> 23) & 0xff);
+    if (exponent < kFirstExponent || exponent > kLastExponent) {
+        if ((bits & 0x7fffffff) != 0)
+            return false;
         result = static_cast<double>(value); // 0 or -0
         return true;
     }
-    if (exponentBits == 0 || exponentBits == 0xff)
-        return false; // subnormal, infinite or not a number
-    const double magnitude = std::fabs(static_cast<double>(value));
-    // An integer below 10^7 has all its digits already: nothing to round.
-    const std::uint32_t mantissa = (bits & 0x7fffff) | 0x800000;
-    const int exponent = exponentBits - 150; // value = mantissa x 2^exponent
-    if (exponentBits >= 127 && magnitude < 1e7 &&
-        (exponent >= 0 || (mantissa & ((std::uint32_t(1) << -exponent) - 1)) == 0)) {
+    const std::uint64_t significand = (bits & 0x7fffff) | 0x800000;
+    // The bits below the point: none set is a whole number.
+    const int fractionBits = 150 - exponent;
+    if (exponent >= 127 && (significand & ((std::uint64_t(1) << fractionBits) - 1)) == 0) {
         result = static_cast<double>(value);
         return true;
     }
-    // The decimal exponent: floor(log10 2^e) from the binary exponent, one more
-    // when the value reaches the next power of ten. The check below is exact.
-    const int binary = exponentBits - 127;
-    int decimal = (binary * 1233) >> 12;
-    static constexpr double kDecades[] = {1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
-                                          1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,  1e1,
-                                          1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8};
-    if (decimal + 1 < -16 || decimal + 1 > 8)
+    const Binade& binade = kBinades[static_cast<std::size_t>(exponent - kFirstExponent)];
+    const int k = binade.scale - (significand >= binade.nextDecade ? 1 : 0);
+    if (k > kLargestScale)
         return false;
-    if (magnitude >= kDecades[decimal + 17])
-        ++decimal;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int k = 6 - decimal;
-        if (k < 0 || k > 22)
-            return false;
-        // magnitude x 10^k exactly, as sum + error.
-        const SplitPower& power = kSplitPowersOfTen[k];
-        const double a = magnitude * power.high;
-        const double b = magnitude * power.low;
-        const double sum = a + b;
-        const double bVirtual = sum - a;
-        const double error = (a - (sum - bVirtual)) + (b - bVirtual);
-        if (sum >= 1e7) {
-            ++decimal;
-            continue;
-        }
-        if (sum < 1e6) {
-            --decimal;
-            continue;
-        }
-        // Nearest integer, ties to even as the text conversion rounds; the
-        // error decides what looks like a tie.
-        constexpr double kShifter = 4503599627370496.0; // 2^52
-        double digits = (sum + kShifter) - kShifter;
-        const double diff = sum - digits;
-        if (diff == 0.5 && error > 0)
-            digits += 1.0;
-        else if (diff == -0.5 && error < 0)
-            digits -= 1.0;
-        result = digits / power.whole;
-        if (value < 0)
-            result = -result;
-        return true;
-    }
-    return false;
+    // |value| x 10^k = significand x 5^k / 2^shift, with shift from 1 to 43
+    // over the range. The rounding takes no branch: whether a value rounds up
+    // is as good as random.
+    const int shift = fractionBits - k;
+    const std::uint64_t scaled = significand * kPowersOfFive[static_cast<std::size_t>(k)];
+    const std::uint64_t truncated = scaled >> shift;
+    const std::uint64_t rest = scaled & ((std::uint64_t(1) << shift) - 1);
+    const std::uint64_t half = std::uint64_t(1) << (shift - 1);
+    const std::uint64_t roundUp =
+        static_cast<std::uint64_t>(rest > half) | (static_cast<std::uint64_t>(rest == half) & truncated);
+    const double magnitude = static_cast<double>(truncated + (roundUp & 1)) / kPowersOfTen[k];
+    result = (bits >> 31) != 0 ? -magnitude : magnitude;
+    return true;
 }
-
 
 } // namespace float_digits
