@@ -14,6 +14,7 @@
 // when closed after every write succeeded, so a failed write never damages the
 // file that was there. Everything runs on the user-interface thread: the read
 // buffer and the line buffer are shared by all tables, without locks.
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -198,11 +199,28 @@ protected:
     // line cannot be taken. The problem gets the file and line put before it.
     int ReadTextPart(const std::string& path, const std::function<bool(std::string& problem)>& takeLine);
     // Reads a cache part: the header must name this table and its record size;
-    // then each whole record goes to takeRecord, which returns false with a
-    // problem text for a damaged record. Bytes after the last whole record are
-    // reported and ignored.
-    int ReadBinaryPart(const std::string& path,
-                       const std::function<bool(const unsigned char* record, std::string& problem)>& takeRecord);
+    // then each whole record goes to takeRecord(const unsigned char* record,
+    // std::string& problem), which returns false with a problem text for a
+    // damaged record. Bytes after the last whole record are reported and
+    // ignored. A template, unlike the other loops: a cache record takes only
+    // some tens of nanoseconds to unpack, and the start-up load is hundreds of
+    // them, so an indirect call per record would be a share of it.
+    template <class TakeRecord>
+    int ReadBinaryPart(const std::string& path, TakeRecord&& takeRecord)
+    {
+        CACHE_RECORDS records;
+        if (readCacheRecords(path, records) != 0)
+            return -1;
+        const std::size_t size = static_cast<std::size_t>(m_RecordSize);
+        std::string problem; // set only by the record that fails
+        for (std::size_t i = 0; i < records.count; ++i) {
+            if (!takeRecord(records.first + i * size, problem)) {
+                reportRecordProblem(path, static_cast<int>(i + 1), problem);
+                return -1;
+            }
+        }
+        return finishCacheRecords(path, records);
+    }
     // Writes a cache part of count records, each packed by packRecord into a
     // zero-filled buffer; the target is replaced only when all went well.
     int WriteBinaryPart(const std::string& path, int count,
@@ -217,6 +235,23 @@ protected:
     const std::string& LastWriteError() const { return m_LastWriteError; }
 
 private:
+    // A cache part's file as read whole.
+    struct CACHE_RECORDS {
+        std::unique_ptr<unsigned char[]> file;
+        const unsigned char* first = nullptr; // the first record, after the header
+        std::size_t count = 0;                // whole records
+        std::size_t trailing = 0;             // bytes after the last of them
+        bool readFailed = false;              // the file ends early at a read error
+    };
+    // Reads the file and checks its header: 0, or -1 when the file cannot be
+    // opened (nothing reported) or its header is short, unreadable or another
+    // table's (reported).
+    int readCacheRecords(const std::string& path, CACHE_RECORDS& records);
+    // After the records were taken: a read error fails the part (-1); bytes
+    // after the last whole record are reported (0).
+    int finishCacheRecords(const std::string& path, const CACHE_RECORDS& records);
+    void reportRecordProblem(const std::string& path, int record, const std::string& problem);
+
     int closeFile(std::FILE*& file, std::unique_ptr<CTempFileBeside>& temp, bool& failed,
                   std::string& path);
 

@@ -4,7 +4,13 @@
 
 #include "datafiles/data_file_messages.h"
 
+#include <cerrno>
 #include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 int CDataFile::ReadTextPart(const std::string& path, const std::function<bool(std::string& problem)>& takeLine)
 {
@@ -34,54 +40,95 @@ int CDataFile::ReadTextPart(const std::string& path, const std::function<bool(st
     return 0;
 }
 
-int CDataFile::ReadBinaryPart(const std::string& path,
-                              const std::function<bool(const unsigned char* record, std::string& problem)>& takeRecord)
+namespace {
+// Reads the whole file at path into bytes: 0; -1 it cannot be opened; -3 a
+// read failed, bytes holding what came before. A regular file is read with one
+// call sized from its length (system calls are the larger part of reading a
+// small file), anything else until its end.
+int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& bytes, std::size_t& size)
 {
-    if (m_RecordSize <= 0 || OpenBinaryFile(path, false) != 0)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return -1;
-    unsigned char header[HEADER_SIZE];
-    const int headerResult = ReadHeader(header);
-    if (headerResult != 0) {
-        ReportProblem(headerResult == 1 ? HeaderShortText(path) : ReadFailedText(path));
-        CloseBinaryFile();
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const std::size_t length = regular ? static_cast<std::size_t>(info.st_size) : 0;
+    std::size_t capacity = regular ? length : 65536;
+    bytes = std::make_unique_for_overwrite<unsigned char[]>(capacity);
+    size = 0;
+    int result = 0;
+    while (!regular || size < length) {
+        if (size == capacity) {
+            auto larger = std::make_unique_for_overwrite<unsigned char[]>(capacity * 2);
+            std::memcpy(larger.get(), bytes.get(), size);
+            bytes = std::move(larger);
+            capacity *= 2;
+        }
+        const ssize_t got = ::read(fd, bytes.get() + size, capacity - size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result = -3;
+            break;
+        }
+        if (got == 0)
+            break; // a file cut shorter since it was measured ends here
+        size += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    return result;
+}
+
+int getInt32(const unsigned char* p)
+{
+    return static_cast<int>(static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8) |
+                            (static_cast<unsigned>(p[2]) << 16) | (static_cast<unsigned>(p[3]) << 24));
+}
+} // namespace
+
+int CDataFile::readCacheRecords(const std::string& path, CACHE_RECORDS& records)
+{
+    if (m_RecordSize <= 0)
+        return -1;
+    std::size_t size = 0;
+    const int read = readWholeFile(path, records.file, size);
+    if (read == -1)
+        return -1;
+    if (size < static_cast<std::size_t>(HEADER_SIZE)) {
+        ReportProblem(read == 0 ? HeaderShortText(path) : ReadFailedText(path));
         return -1;
     }
+    const unsigned char* header = records.file.get();
     if (!HeaderMatches(header)) {
         const char* foundName = reinterpret_cast<const char*>(header);
-        const int foundSize = static_cast<int>(static_cast<unsigned>(header[40]) | (static_cast<unsigned>(header[41]) << 8) |
-                                               (static_cast<unsigned>(header[42]) << 16) |
-                                               (static_cast<unsigned>(header[43]) << 24));
-        ReportProblem(HeaderMismatchText(path, std::string(foundName, strnlen(foundName, NAME_SIZE)), foundSize,
-                                         GetName(), m_RecordSize));
-        CloseBinaryFile();
+        ReportProblem(HeaderMismatchText(path, std::string(foundName, strnlen(foundName, NAME_SIZE)),
+                                         getInt32(header + 40), GetName(), m_RecordSize));
         return -1;
     }
-    // The records are read in one go and taken from memory; a read error keeps
-    // the whole records before it and fails the part.
-    std::vector<unsigned char> body;
-    unsigned char chunk[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, m_BinaryFile)) > 0)
-        body.insert(body.end(), chunk, chunk + got);
-    const bool readError = std::ferror(m_BinaryFile) != 0;
-    CloseBinaryFile();
-    const std::size_t size = static_cast<std::size_t>(m_RecordSize);
-    const std::size_t whole = body.size() / size;
-    for (std::size_t i = 0; i < whole; ++i) {
-        std::string problem;
-        if (!takeRecord(body.data() + i * size, problem)) {
-            ReportProblem(ProblemText(RecordContextText(path, static_cast<int>(i + 1)), problem));
-            return -1;
-        }
-    }
-    if (readError) {
+    // A read error keeps the whole records before it and fails the part.
+    const std::size_t body = size - HEADER_SIZE;
+    records.first = header + HEADER_SIZE;
+    records.count = body / static_cast<std::size_t>(m_RecordSize);
+    records.trailing = body % static_cast<std::size_t>(m_RecordSize);
+    records.readFailed = read != 0;
+    return 0;
+}
+
+int CDataFile::finishCacheRecords(const std::string& path, const CACHE_RECORDS& records)
+{
+    if (records.readFailed) {
         ReportProblem(ReadFailedText(path));
         return -1;
     }
     // What lies past the last whole record is a record cut short.
-    if (body.size() % size != 0)
-        ReportProblem(TrailingBytesText(path, static_cast<long long>(body.size() % size), m_RecordSize));
+    if (records.trailing != 0)
+        ReportProblem(TrailingBytesText(path, static_cast<long long>(records.trailing), m_RecordSize));
     return 0;
+}
+
+void CDataFile::reportRecordProblem(const std::string& path, int record, const std::string& problem)
+{
+    ReportProblem(ProblemText(RecordContextText(path, record), problem));
 }
 
 int CDataFile::WriteBinaryPart(const std::string& path, int count,

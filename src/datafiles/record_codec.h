@@ -245,54 +245,59 @@ private:
 };
 
 // Unpacks a cache record. A text without its terminating NUL inside its field
-// marks the record as damaged (problem names the field).
+// marks the record as damaged (Problem names the field). Every cached record
+// of every table comes through here at start-up: the unpacker keeps no more
+// than a read position and the first damaged field, so that it can live in
+// registers while a record is unpacked.
 class CUnpacker {
 public:
     explicit CUnpacker(const unsigned char* record) : m_In(record) {}
 
     void Int(const char*, int& value, CacheInt storage, unsigned = FIELD_PLAIN)
     {
-        const int width = CacheWidth(storage);
-        const std::uint32_t bits = getBytes(width);
         switch (storage) {
         case CacheInt::U8:
+            value = static_cast<int>(take<1>());
+            break;
         case CacheInt::U16:
-            value = static_cast<int>(bits);
+            value = static_cast<int>(take<2>());
             break;
         case CacheInt::S16:
-            value = static_cast<std::int16_t>(static_cast<std::uint16_t>(bits));
+            value = static_cast<std::int16_t>(static_cast<std::uint16_t>(take<2>()));
             break;
         case CacheInt::S32:
-            value = static_cast<std::int32_t>(bits);
+            value = static_cast<std::int32_t>(take<4>());
             break;
         }
     }
     void Double(const char*, double& value, unsigned = FIELD_PLAIN)
     {
-        const float stored = std::bit_cast<float>(getBytes(4));
-        // Whole numbers (curve speeds, unused points) need no rounding.
-        if (std::fabs(stored) < 1e7f && static_cast<float>(static_cast<std::int32_t>(stored)) == stored) {
-            value = stored;
-            return;
-        }
+        const float stored = std::bit_cast<float>(take<4>());
         if (!float_digits::SevenDigitsFast(stored, value))
             value = CDataFile::FloatToDouble(stored);
     }
     void Double8(const char*, double& value)
     {
-        const std::uint64_t low = getBytes(4);
-        const std::uint64_t high = getBytes(4);
+        const std::uint64_t low = take<4>();
+        const std::uint64_t high = take<4>();
         value = std::bit_cast<double>(low | (high << 32));
     }
-    void Bool(const char*, bool& value) { value = getBytes(1) != 0; }
+    void Bool(const char*, bool& value) { value = take<1>() != 0; }
     void Text(const char* column, std::string& value, int width, unsigned = FIELD_PLAIN)
     {
-        const char* text = reinterpret_cast<const char*>(m_In + m_Offset);
-        const std::size_t length = strnlen(text, static_cast<std::size_t>(width));
-        if (length == static_cast<std::size_t>(width) && problem.empty())
-            problem = UnterminatedTextText(column, width);
-        value.assign(text, std::min(length, static_cast<std::size_t>(width - 1)));
-        m_Offset += width;
+        const char* text = reinterpret_cast<const char*>(m_In);
+        int length = 0;
+        while (length < width && text[length] != '\0')
+            ++length;
+        if (length == width) {
+            if (!m_DamagedColumn) {
+                m_DamagedColumn = column;
+                m_DamagedWidth = width;
+            }
+            --length;
+        }
+        value.assign(text, static_cast<std::size_t>(length));
+        m_In += width;
     }
     void Doubles(const char* prefix, double* values, int count)
     {
@@ -300,20 +305,28 @@ public:
             Double(prefix, values[i]);
     }
 
-    std::string problem;
+    bool Damaged() const { return m_DamagedColumn != nullptr; }
+    // What is wrong with the record; empty when it is whole.
+    std::string Problem() const
+    {
+        return m_DamagedColumn ? UnterminatedTextText(m_DamagedColumn, m_DamagedWidth) : std::string();
+    }
 
 private:
-    std::uint32_t getBytes(int width)
+    // The next width bytes as a little-endian number.
+    template <int width>
+    std::uint32_t take()
     {
         std::uint32_t value = 0;
         for (int i = 0; i < width; ++i)
-            value |= static_cast<std::uint32_t>(m_In[m_Offset + i]) << (8 * i);
-        m_Offset += width;
+            value |= static_cast<std::uint32_t>(m_In[i]) << (8 * i);
+        m_In += width;
         return value;
     }
 
     const unsigned char* m_In;
-    int m_Offset = 0;
+    const char* m_DamagedColumn = nullptr;
+    int m_DamagedWidth = 0;
 };
 
 // Finds what keeps a record from its cache record: a text longer than its

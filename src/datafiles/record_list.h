@@ -2,18 +2,105 @@
 // The typed list of a table's records, in file order. The list owns its
 // records; an entry may be empty (a record that could not be allocated), which
 // the readers of a table report with their empty-entry result.
+//
+// A table is read at start-up as hundreds of records at once, so records made
+// by AddNew live in blocks of slots that the list allocates a few at a time,
+// not one allocation each. A record handed over with AddTail was allocated on
+// its own and is deleted on its own. Either way a record stays at its address
+// until it is removed or the list is emptied; a removed record's slot is given
+// back with the rest of its block when the list is emptied.
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <new>
 #include <memory>
+#include <utility>
 #include <vector>
 
 template <class TRecord>
 class CRecordList {
+    // Ends a record the way it was made: a slot's record is destroyed in place,
+    // a record of its own is deleted.
+    struct Disposer {
+        bool inSlot = false;
+        void operator()(TRecord* record) const
+        {
+            if (inSlot)
+                record->~TRecord();
+            else
+                delete record;
+        }
+    };
+    using Entry = std::unique_ptr<TRecord, Disposer>;
+
 public:
+    CRecordList() = default;
+    CRecordList(CRecordList&&) noexcept = default;
+    CRecordList& operator=(CRecordList&& other) noexcept
+    {
+        RemoveAll();
+        m_Blocks = std::move(other.m_Blocks);
+        m_Items = std::move(other.m_Items);
+        return *this;
+    }
+    ~CRecordList() { RemoveAll(); }
+
     int GetCount() const { return static_cast<int>(m_Items.size()); }
     bool IsEmpty() const { return m_Items.empty(); }
 
-    // Takes ownership; a null record is kept as an empty entry.
-    void AddTail(TRecord* record) { m_Items.emplace_back(record); }
-    void AddTail(std::unique_ptr<TRecord> record) { m_Items.push_back(std::move(record)); }
+    // Takes ownership of a record allocated with new; a null record is kept as
+    // an empty entry.
+    void AddTail(TRecord* record) { m_Items.emplace_back(record, Disposer{false}); }
+    void AddTail(std::unique_ptr<TRecord> record) { AddTail(record.release()); }
+
+    // A default record added at the end, in a slot of the list's blocks.
+    TRecord* AddNew()
+    {
+        if (m_Blocks.empty() || m_Blocks.back().used == m_Blocks.back().capacity)
+            addBlock();
+        if (m_Items.size() == m_Items.capacity())
+            m_Items.reserve(2 * m_Items.size());
+        // The entry has its room before the record is made, and the slot is
+        // counted once the record is made: nothing is left without an owner.
+        Block& block = m_Blocks.back();
+        TRecord* record = ::new (&block.slots[block.used].record) TRecord();
+        ++block.used;
+        m_Items.emplace_back(record, Disposer{true});
+        return record;
+    }
+
+    // Removes the last entry; a record just made by AddNew gives its slot
+    // straight back, so that records read and then left out leave no holes.
+    void RemoveLast()
+    {
+        if (m_Items.empty())
+            return;
+        const bool lastSlot = m_Items.back().get_deleter().inSlot && !m_Blocks.empty() &&
+                              m_Blocks.back().used > 0 &&
+                              m_Items.back().get() == m_Blocks.back().slotAt(m_Blocks.back().used - 1);
+        m_Items.pop_back();
+        if (lastSlot)
+            --m_Blocks.back().used;
+    }
+
+    // Moves every entry of other to the end of this list, with the blocks that
+    // hold them; the records keep their addresses and other is left empty.
+    void AddTail(CRecordList&& other)
+    {
+        if (&other == this)
+            return;
+        if (m_Items.empty() && m_Blocks.empty()) {
+            m_Blocks = std::move(other.m_Blocks);
+            m_Items = std::move(other.m_Items);
+        } else {
+            m_Blocks.reserve(m_Blocks.size() + other.m_Blocks.size());
+            m_Items.reserve(m_Items.size() + other.m_Items.size());
+            std::move(other.m_Blocks.begin(), other.m_Blocks.end(), std::back_inserter(m_Blocks));
+            std::move(other.m_Items.begin(), other.m_Items.end(), std::back_inserter(m_Items));
+        }
+        other.m_Items.clear();
+        other.m_Blocks.clear();
+    }
 
     // The record at a zero-based index; null for an empty entry or an index
     // outside the list.
@@ -40,12 +127,50 @@ public:
             m_Items.erase(m_Items.begin() + index);
     }
 
-    // Deletes every record.
-    void RemoveAll() { m_Items.clear(); }
+    // Deletes every record and gives back every block.
+    void RemoveAll()
+    {
+        m_Items.clear();
+        m_Blocks.clear();
+    }
 
     auto begin() const { return m_Items.begin(); }
     auto end() const { return m_Items.end(); }
 
 private:
-    std::vector<std::unique_ptr<TRecord>> m_Items;
+    // Room for one record, constructed only when AddNew uses it.
+    union Slot {
+        Slot() {}
+        ~Slot() {}
+        TRecord record;
+    };
+    struct Block {
+        std::unique_ptr<Slot[]> slots;
+        std::size_t capacity = 0;
+        std::size_t used = 0;
+        TRecord* slotAt(std::size_t i) const { return &slots[i].record; }
+    };
+
+    // Blocks grow from 16 KB to 64 KB: a small table takes little, a large one
+    // few allocations, and none is so large that the allocator maps it from the
+    // system on its own. The entries grow with the blocks, so that filling a
+    // block moves no entry.
+    static constexpr std::size_t FIRST_BLOCK_BYTES = 16384;
+    static constexpr std::size_t LARGEST_BLOCK_BYTES = 65536;
+
+    void addBlock()
+    {
+        const std::size_t bytes =
+            m_Blocks.empty() ? FIRST_BLOCK_BYTES
+                             : std::min(m_Blocks.back().capacity * sizeof(Slot) * 2, LARGEST_BLOCK_BYTES);
+        Block block;
+        block.capacity = std::max<std::size_t>(1, bytes / sizeof(Slot));
+        block.slots = std::make_unique<Slot[]>(block.capacity);
+        m_Items.reserve(m_Items.size() + block.capacity);
+        m_Blocks.push_back(std::move(block));
+    }
+
+    // Declared before the entries so that the records end before their blocks.
+    std::vector<Block> m_Blocks;
+    std::vector<Entry> m_Items;
 };

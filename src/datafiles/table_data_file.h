@@ -96,14 +96,14 @@ public:
     // One part: appended to the lists (the user part to both lists), 0 or -1.
     int LoadTextFile(bool user)
     {
-        std::vector<std::unique_ptr<TRecord>> records;
+        CRecordList<TRecord> records;
         const int result = readCsvPart(user, records);
         adopt(records, user);
         return result;
     }
     int LoadBinaryFile(bool user)
     {
-        std::vector<std::unique_ptr<TRecord>> records;
+        CRecordList<TRecord> records;
         const int result = readCachePart(user, records);
         adopt(records, user);
         return result;
@@ -326,7 +326,7 @@ protected:
 
 private:
     struct Staged {
-        std::vector<std::unique_ptr<TRecord>> records;
+        CRecordList<TRecord> records;
         bool loaded = false;
     };
 
@@ -369,6 +369,7 @@ private:
         if (readCsvPart(user, fromCsv.records) == 0) {
             fromCsv.loaded = true;
             std::vector<const TRecord*> records;
+            records.reserve(static_cast<std::size_t>(fromCsv.records.GetCount()));
             for (const auto& r : fromCsv.records)
                 records.push_back(r.get());
             if (writeCachePart(user, records) != 0) {
@@ -388,29 +389,30 @@ private:
         return fromCache;
     }
 
-    int loadBoth(int (CTableDataFile::*readPart)(bool, std::vector<std::unique_ptr<TRecord>>&))
+    int loadBoth(int (CTableDataFile::*readPart)(bool, CRecordList<TRecord>&))
     {
         ResetLists();
-        std::vector<std::unique_ptr<TRecord>> base;
+        CRecordList<TRecord> base;
         const bool baseRead = (this->*readPart)(false, base) == 0;
         adopt(base, false);
         if (!m_HasUserPart)
             return baseRead ? 0 : -1;
-        std::vector<std::unique_ptr<TRecord>> user;
+        CRecordList<TRecord> user;
         const bool userRead = (this->*readPart)(true, user) == 0;
         adopt(user, true);
         return (baseRead ? 1 : 0) | (userRead ? 2 : 0);
     }
 
-    int readCsvPart(bool user, std::vector<std::unique_ptr<TRecord>>& out)
+    // Each line is parsed into a record made at the end of out, which is taken
+    // back when the line fails or the record is left out.
+    int readCsvPart(bool user, CRecordList<TRecord>& out)
     {
         return ReadTextPart(GetPartFileName(false, user), [&](std::string& problem) {
-            auto record = std::make_unique<TRecord>();
-            if (!parseLine(*record, problem))
-                return false;
-            if (KeepParsedRecord(*record))
-                out.push_back(std::move(record));
-            return true;
+            TRecord& record = *out.AddNew();
+            const bool parsed = parseLine(record, problem);
+            if (!parsed || !KeepParsedRecord(record))
+                out.RemoveLast();
+            return parsed;
         });
     }
 
@@ -428,18 +430,21 @@ private:
     {
         record_codec::CUnpacker unpacker(buffer);
         record.Describe(unpacker);
-        problem = unpacker.problem;
-        return problem.empty();
+        if (!unpacker.Damaged())
+            return true;
+        problem = unpacker.Problem();
+        return false;
     }
 
-    int readCachePart(bool user, std::vector<std::unique_ptr<TRecord>>& out)
+    // Each record is unpacked into a record made at the end of out; a damaged
+    // one is taken back.
+    int readCachePart(bool user, CRecordList<TRecord>& out)
     {
         return ReadBinaryPart(GetPartFileName(true, user), [&](const unsigned char* buffer, std::string& problem) {
-            auto record = std::make_unique<TRecord>();
-            if (!unpackInto(buffer, *record, problem))
-                return false;
-            out.push_back(std::move(record));
-            return true;
+            if (unpackInto(buffer, *out.AddNew(), problem))
+                return true;
+            out.RemoveLast();
+            return false;
         });
     }
 
@@ -466,14 +471,12 @@ private:
         return records;
     }
 
-    void adopt(std::vector<std::unique_ptr<TRecord>>& records, bool user)
+    void adopt(CRecordList<TRecord>& records, bool user)
     {
-        for (auto& record : records) {
-            if (user && m_HasUserPart)
+        if (user && m_HasUserPart)
+            for (const auto& record : records)
                 m_UserList.push_back(record.get());
-            m_MasterList.AddTail(std::move(record));
-        }
-        records.clear();
+        m_MasterList.AddTail(std::move(records));
         SetRecordCount(m_MasterList.GetCount());
     }
 
