@@ -87,35 +87,34 @@ inline constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,
 inline bool SevenDigitsFast(float value, double& result)
 {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
-    const int exponent = static_cast<int>((bits >> 23) & 0xff);
-    if (exponent < kFirstExponent || exponent > kLastExponent) {
-        if ((bits & 0x7fffffff) != 0)
-            return false;
-        result = static_cast<double>(value); // 0 or -0
-        return true;
-    }
-    const std::uint64_t significand = (bits & 0x7fffff) | 0x800000;
-    // The bits below the point: none set is a whole number.
+    const std::uint32_t magnitudeBits = bits & 0x7fffffff;
+    const int exponent = static_cast<int>(magnitudeBits >> 23);
     const int fractionBits = 150 - exponent;
-    if (exponent >= 127 && (significand & ((std::uint64_t(1) << fractionBits) - 1)) == 0) {
+    // Zeros and whole numbers take one branch, so that a column mixing them
+    // costs no mispredicted branch: no bit of the value lies below the point.
+    // Below 1 every bit does, which leaves zero alone; above the range none is
+    // taken as whole, and the range check sends them to text.
+    const std::uint32_t belowPoint =
+        exponent >= 127 && exponent <= kLastExponent ? (std::uint32_t(1) << fractionBits) - 1 : 0x7fffffff;
+    if ((magnitudeBits & belowPoint) == 0) {
         result = static_cast<double>(value);
         return true;
     }
+    if (exponent < kFirstExponent || exponent > kLastExponent)
+        return false;
+    const std::uint64_t significand = (magnitudeBits & 0x7fffff) | 0x800000;
     const Binade& binade = kBinades[static_cast<std::size_t>(exponent - kFirstExponent)];
     const int k = binade.scale - (significand >= binade.nextDecade ? 1 : 0);
     if (k > kLargestScale)
         return false;
     // |value| x 10^k = significand x 5^k / 2^shift, with shift from 1 to 43
-    // over the range. The rounding takes no branch: whether a value rounds up
-    // is as good as random.
+    // over the range, rounded half to even by adding just under a half, or
+    // the whole half when the digits below it are odd.
     const int shift = fractionBits - k;
     const std::uint64_t scaled = significand * kPowersOfFive[static_cast<std::size_t>(k)];
-    const std::uint64_t truncated = scaled >> shift;
-    const std::uint64_t rest = scaled & ((std::uint64_t(1) << shift) - 1);
-    const std::uint64_t half = std::uint64_t(1) << (shift - 1);
-    const std::uint64_t roundUp =
-        static_cast<std::uint64_t>(rest > half) | (static_cast<std::uint64_t>(rest == half) & truncated);
-    const double magnitude = static_cast<double>(truncated + (roundUp & 1)) / kPowersOfTen[k];
+    const std::uint64_t underHalf = ((std::uint64_t(1) << shift) - 1) >> 1;
+    const std::uint64_t digits = (scaled + underHalf + ((scaled >> shift) & 1)) >> shift;
+    const double magnitude = static_cast<double>(digits) / kPowersOfTen[k];
     result = (bits >> 31) != 0 ? -magnitude : magnitude;
     return true;
 }
