@@ -5,7 +5,11 @@
 #include "datafiles/axle_data_file.h"
 #include "datafiles/fuel_map_data_file.h"
 
+#include <csignal>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -319,6 +323,28 @@ TEST_F(TwoPartTable, DeletingDuringAnIterationGoesOnWithTheNextRecord)
     EXPECT_EQ(r.m_Ratio, 3.42);
 }
 
+// Records read at the load sit in the table's blocks, records added later on
+// their own: a record found stays where it is, with its values, while others
+// of either kind come and go, until the table is read again.
+TEST_F(TwoPartTable, AFoundRecordStaysWhereItIsWhileOthersComeAndGo)
+{
+    CopyFixture("axle");
+    CAxleDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    CAxleData* found = table.FindAxle(axle("Meritor", 2, 3.42));
+    ASSERT_NE(found, nullptr);
+    CAxleData added = axle("Eaton", 1, 2.47);
+    ASSERT_EQ(table.AddAxle(added, false), 0);
+    ASSERT_EQ(table.DeleteAxle(axle("Meritor", 2, 4.1), false), 0); // a base record
+    ASSERT_EQ(table.DeleteAxle(axle("Custom", 1, 5.29), false), 0); // a user record
+    ASSERT_EQ(table.DeleteAxle(added, false), 0);
+    EXPECT_EQ(table.FindAxle(axle("meritor", 2, 3.42)), found);
+    EXPECT_EQ(found->m_Manufacturer, "Meritor");
+    EXPECT_EQ(found->m_Ratio, 3.42);
+    EXPECT_EQ(rows(table), (std::vector<std::string>{"Dana,1,3.7", "Meritor,2,3.42", "Dana,2,2.64"}));
+    EXPECT_EQ(table.GetRecordCount(), 3);
+}
+
 // A save that cannot write the user cache, or the base cache, fails (the base
 // part's failure is not hidden behind the user part's success) and leaves the
 // change in memory.
@@ -438,4 +464,38 @@ TEST_F(OnePartTable, CacheRecordsAreReadToTheEndWhateverTheHeaderCounts)
     ASSERT_EQ(table.Load(), 0);
     EXPECT_EQ(table.GetCount(), 2);
     EXPECT_TRUE(HasProblem(table, {"FuelMap.dat", "12 bytes", "25"})) << Problems(table);
+}
+
+// A cache that is no regular file (here a pipe) has no length to size the read
+// by: it is read to its end, however long.
+TEST_F(OnePartTable, ACacheThatIsNoRegularFileIsReadToItsEnd)
+{
+    std::string csv = kFuelMapHeader;
+    for (int i = 0; i < 3000; ++i)
+        csv += "M" + std::to_string(i) + ",7.05,650,600,4.5,7,7," + std::to_string(i + 1) + "\n";
+    WriteData("FuelMap.csv", csv);
+    {
+        CFuelMapDataFile first;
+        ASSERT_EQ(first.Load(), 0);
+    }
+    std::filesystem::remove(DataDir() / "FuelMap.csv");
+    const std::string cache = ReadData("FuelMap.dat");
+    ASSERT_GT(cache.size(), 65536u); // more than the first read takes
+    const auto pipe = DataDir() / "FuelMap.dat";
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // A reader that stops early must fail the test, not end it with SIGPIPE.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&] { WriteFileBytes(pipe, cache); });
+    CFuelMapDataFile table;
+    const int result = table.Load();
+    writer.join();
+    std::signal(SIGPIPE, previous);
+    ASSERT_EQ(result, 0) << Problems(table);
+    ASSERT_EQ(table.GetCount(), 3000);
+    CFuelMapData last;
+    ASSERT_EQ(table.GetRecord(last, 2999), 0);
+    EXPECT_EQ(last.m_FuelMap, "M2999");
+    EXPECT_EQ(last.m_FuelDataId, 3000);
+    EXPECT_TRUE(table.GetProblems().empty()) << Problems(table);
 }
