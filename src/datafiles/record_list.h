@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <new>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -38,6 +38,8 @@ public:
     CRecordList(CRecordList&&) noexcept = default;
     CRecordList& operator=(CRecordList&& other) noexcept
     {
+        if (&other == this)
+            return *this;
         RemoveAll();
         m_Blocks = std::move(other.m_Blocks);
         m_Items = std::move(other.m_Items);
@@ -59,7 +61,7 @@ public:
         if (m_Blocks.empty() || m_Blocks.back().used == m_Blocks.back().capacity)
             addBlock();
         if (m_Items.size() == m_Items.capacity())
-            m_Items.reserve(2 * m_Items.size());
+            m_Items.reserve(std::max<std::size_t>(16, 2 * m_Items.size()));
         // The entry has its room before the record is made, and the slot is
         // counted once the record is made: nothing is left without an owner.
         Block& block = m_Blocks.back();
