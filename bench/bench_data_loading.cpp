@@ -2,6 +2,11 @@
 // sources and from their binary caches (the same records), the whole start-up
 // load of each, and the built-in fuel data. Run on the shipped data, copied to
 // a scratch folder so that the repository's data folder is never written.
+//
+// Two cases put the cache loads in proportion: the system calls alone that
+// reading a whole cache file takes (the part of a cache load no table code can
+// take away), and a fuel-map table ten times the shipped one, where the
+// records outweigh them.
 #include "datafiles/data_file.h"
 #include "datafiles/engine_data_file.h"
 #include "datafiles/fuel_map_data_file.h"
@@ -10,6 +15,12 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +44,7 @@ public:
         CFuelMapDataFile maps;
         engines.Load();
         maps.Load();
+        makeLargeFuelMapTable();
     }
     ~CShippedDataCopy()
     {
@@ -41,9 +53,39 @@ public:
         std::filesystem::remove_all(m_Root, ec);
     }
 
+    std::string DataFile(const char* name) const { return (m_Root / "data" / name).string(); }
+    const DATA_FOLDERS& LargeFolders() const { return m_Large; }
+
 private:
+    // Ten copies of the shipped maps, each copy's names with a letter added.
+    void makeLargeFuelMapTable()
+    {
+        std::filesystem::create_directories(m_Root / "large");
+        m_Large = m_Folders;
+        m_Large.dataFolder = (m_Root / "large").string();
+        std::ifstream shipped(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / "FuelMap.csv", std::ios::binary);
+        std::string header;
+        std::getline(shipped, header);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(shipped, line);)
+            if (!line.empty())
+                lines.push_back(line);
+        std::ofstream large(m_Root / "large" / "FuelMap.csv", std::ios::binary);
+        large << header << '\n';
+        for (char copy = 'a'; copy < 'a' + 10; ++copy)
+            for (const std::string& line : lines) {
+                const std::size_t comma = line.find(',');
+                large << line.substr(0, comma) << copy << line.substr(comma) << '\n';
+            }
+        large.close();
+        CFuelMapDataFile maps;
+        maps.SetFolders(m_Large.dataFolder, m_Large.userFolder);
+        maps.Load();
+    }
+
     std::filesystem::path m_Root;
     DATA_FOLDERS m_Folders;
+    DATA_FOLDERS m_Large;
 };
 
 CShippedDataCopy& shippedData()
@@ -53,10 +95,12 @@ CShippedDataCopy& shippedData()
 }
 
 template <class Table, class Read>
-void loadTable(benchmark::State& state, Read read)
+void loadTable(benchmark::State& state, Read read, const DATA_FOLDERS* folders = nullptr)
 {
     shippedData();
     Table table;
+    if (folders)
+        table.SetFolders(folders->dataFolder, folders->userFolder);
     for (auto _ : state) {
         const int result = read(table);
         benchmark::DoNotOptimize(result);
@@ -74,6 +118,32 @@ void BM_FuelMapFromCache(benchmark::State& state)
     loadTable<CFuelMapDataFile>(state, [](CFuelMapDataFile& t) { return t.LoadBinaryFile(); });
 }
 void BM_FuelMapStartupLoad(benchmark::State& state) { loadTable<CFuelMapDataFile>(state, [](CFuelMapDataFile& t) { return t.Load(); }); }
+void BM_LargeFuelMapFromCsv(benchmark::State& state)
+{
+    loadTable<CFuelMapDataFile>(state, [](CFuelMapDataFile& t) { return t.LoadTextFile(); }, &shippedData().LargeFolders());
+}
+void BM_LargeFuelMapFromCache(benchmark::State& state)
+{
+    loadTable<CFuelMapDataFile>(state, [](CFuelMapDataFile& t) { return t.LoadBinaryFile(); }, &shippedData().LargeFolders());
+}
+
+// Open, length, one read of the whole file, close: what a cache load spends in
+// the system whatever it then does with the bytes.
+void readFileOnly(benchmark::State& state, const char* name)
+{
+    const std::string path = shippedData().DataFile(name);
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        ::fstat(fd, &info);
+        const auto size = static_cast<std::size_t>(info.st_size);
+        auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
+        benchmark::DoNotOptimize(::read(fd, bytes.get(), size));
+        ::close(fd);
+    }
+}
+void BM_EngineCacheFileSystemCalls(benchmark::State& state) { readFileOnly(state, "Engine.dat"); }
+void BM_FuelMapCacheFileSystemCalls(benchmark::State& state) { readFileOnly(state, "FuelMap.dat"); }
 
 void BM_BuiltInFuelData(benchmark::State& state)
 {
@@ -96,4 +166,8 @@ BENCHMARK(BM_EngineStartupLoad);
 BENCHMARK(BM_FuelMapFromCsv);
 BENCHMARK(BM_FuelMapFromCache);
 BENCHMARK(BM_FuelMapStartupLoad);
+BENCHMARK(BM_LargeFuelMapFromCsv);
+BENCHMARK(BM_LargeFuelMapFromCache);
+BENCHMARK(BM_EngineCacheFileSystemCalls);
+BENCHMARK(BM_FuelMapCacheFileSystemCalls);
 BENCHMARK(BM_BuiltInFuelData);
