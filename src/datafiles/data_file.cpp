@@ -351,12 +351,26 @@ int CDataFile::ReadLine()
     if (m_TextWrite)
         return -2;
     std::memset(g_ReadBuffer, 0, sizeof g_ReadBuffer);
+    m_TextLineTooLong = false;
     if (!std::fgets(g_ReadBuffer, BUFFER_SIZE, m_TextFile))
         return std::ferror(m_TextFile) ? -3 : 1;
     ++m_TextLine;
+    const std::size_t length = strnlen(g_ReadBuffer, BUFFER_SIZE);
+    if (length == BUFFER_SIZE - 1 && g_ReadBuffer[length - 1] != '\n') {
+        // A full buffer is the whole line only when the file or the line ends
+        // right after it (a CR LF split by the buffer's end included); otherwise
+        // the rest of the line would come back as a line of its own.
+        const int next = std::fgetc(m_TextFile);
+        if (next == '\n' && g_ReadBuffer[length - 1] == '\r')
+            g_ReadBuffer[length - 1] = '\n';
+        else if (next != EOF)
+            m_TextLineTooLong = true;
+        if (next != EOF && next != '\n')
+            std::ungetc(next, m_TextFile);
+        return 0;
+    }
     // Files written on Windows end their lines with CR LF; the CR is no part of
     // the last field. A NUL inside the line ends the text there.
-    const std::size_t length = strnlen(g_ReadBuffer, BUFFER_SIZE);
     if (length >= 2 && g_ReadBuffer[length - 1] == '\n' && g_ReadBuffer[length - 2] == '\r') {
         g_ReadBuffer[length - 2] = '\n';
         g_ReadBuffer[length - 1] = '\0';

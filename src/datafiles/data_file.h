@@ -132,8 +132,10 @@ public:
     int WriteRecord(const unsigned char* buffer);
     // Zero-fills the read buffer and reads one line of at most 2047 bytes into it,
     // the line feed included when it fits; a carriage return before the line feed
-    // is dropped. 1 when the file has no more lines.
+    // is dropped. 1 when the file has no more lines. A line that does not fit
+    // is left unread past the buffer, and LastLineTooLong() tells so.
     int ReadLine();
+    bool LastLineTooLong() const { return m_TextLineTooLong; }
     // Writes the line buffer up to its first NUL.
     int WriteLine();
 
@@ -277,6 +279,7 @@ private:
     std::string m_TextPath;
     std::string m_BinaryPath;
     int m_TextLine = 0;
+    bool m_TextLineTooLong = false;
     std::string m_LastWriteError;
 
     std::vector<std::string> m_Problems;

@@ -22,11 +22,14 @@ int CDataFile::ReadTextPart(const std::string& path, const std::function<bool(st
         return 0;
     }
     while (result == 0) {
-        result = ReadLine();
+        if (!LastLineTooLong())
+            result = ReadLine();
         if (result != 0)
             break;
         std::string problem;
-        if (!takeLine(problem)) {
+        if (LastLineTooLong())
+            problem = LineTooLongText(BUFFER_SIZE - 2);
+        if (!problem.empty() || !takeLine(problem)) {
             ReportProblem(ProblemText(LineContextText(path, GetTextLineNumber()), problem));
             CloseTextFile();
             return -1;

@@ -37,15 +37,6 @@ std::string text(unsigned id)
     return s;
 }
 
-// A line longer than the read buffer comes in pieces: the first fills the
-// buffer without reaching the line end, and the rest would otherwise be taken
-// as a line of its own, a record made of the first line's tail.
-bool lineOverflowsReadBuffer(const char* buffer)
-{
-    constexpr std::size_t full = CDataFile::BUFFER_SIZE - 1;
-    return strnlen(buffer, CDataFile::BUFFER_SIZE) == full && buffer[full - 1] != '\n';
-}
-
 } // namespace
 
 CFuelDataDataFile::CFuelDataDataFile()
@@ -78,7 +69,7 @@ int CFuelDataDataFile::LoadTextFile()
     ResetLists();
     const int result = ReadTextPart(GetBaseFileName(false), [this](std::string& problem) {
         auto line = std::make_unique<CFuelDataData>();
-        if (lineOverflowsReadBuffer(ReadBuffer()) || ParseTextRecord(line.get()) != 0) {
+        if (ParseTextRecord(line.get()) != 0) {
             problem = LineTooLongText(BUFFER_SIZE - 2);
             return false;
         }

@@ -223,6 +223,46 @@ TEST_F(TwoPartTable, ALineTooLongFailsThePartPartWayAndKeepsTheCache)
     EXPECT_TRUE(HasProblem(table, {"Axle.csv line 3", "2046"})) << Problems(table);
 }
 
+struct LineLengthCase {
+    const char* name;
+    std::string csv;
+    int badLine; // 0 when the CSV reads whole
+};
+
+class TwoPartLineLength : public DataFolderTest, public ::testing::WithParamInterface<LineLengthCase> {};
+
+// A line holds at most 2046 characters before its line end. A longer line fails
+// its part (here the only part, so the load fails): its tail must never come
+// back as a record of its own.
+TEST_P(TwoPartLineLength, ALineIsReadWholeOrFailsThePart)
+{
+    WriteData("Axle.csv", GetParam().csv);
+    CAxleDataFile table;
+    EXPECT_EQ(table.Load(), GetParam().badLine == 0 ? 0 : -1);
+    if (GetParam().badLine == 0) {
+        EXPECT_TRUE(table.HasAxle("Eaton", 1)) << Problems(table);
+        EXPECT_EQ(table.GetCount(), 1) << Problems(table);
+        return;
+    }
+    EXPECT_FALSE(table.HasAxle("Eaton", 1));
+    EXPECT_TRUE(HasProblem(table, {"Axle.csv line " + std::to_string(GetParam().badLine), "2046"})) << Problems(table);
+}
+
+const std::string kAxleHeader = "Manufacturer,NDriveAxles,Ratio\n";
+// "Eaton,1,2.5," followed by an ignored extra field, n bytes in all.
+std::string eatonLineOf(std::size_t n) { return "Eaton,1,2.5," + std::string(n - 12, 'x'); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, TwoPartLineLength,
+    ::testing::Values(LineLengthCase{"fields_fit_but_the_line_goes_on", kAxleHeader + eatonLineOf(2100) + "\n", 2},
+                      LineLengthCase{"header_too_long", std::string(2100, 'h') + "\n" + eatonLineOf(20) + "\n", 1},
+                      LineLengthCase{"longest_line_with_crlf_split_by_the_buffer_end",
+                                     kAxleHeader + eatonLineOf(2046) + "\r\n", 0},
+                      LineLengthCase{"longest_line_with_lf", kAxleHeader + eatonLineOf(2046) + "\n", 0},
+                      LineLengthCase{"longest_last_line_without_lf", kAxleHeader + eatonLineOf(2046), 0},
+                      LineLengthCase{"one_character_too_many", kAxleHeader + eatonLineOf(2047) + "\n", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TwoPartTable, WhenTheCacheCannotBeWrittenTheCsvRecordsStayAndTheFailureIsReported)
 {
     CopyFixture("axle");
