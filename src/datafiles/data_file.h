@@ -201,18 +201,20 @@ protected:
     // line cannot be taken. The problem gets the file and line put before it.
     int ReadTextPart(const std::string& path, const std::function<bool(std::string& problem)>& takeLine);
     // Reads a cache part: the header must name this table and its record size;
-    // then each whole record goes to takeRecord(const unsigned char* record,
-    // std::string& problem), which returns false with a problem text for a
-    // damaged record. Bytes after the last whole record are reported and
-    // ignored. A template, unlike the other loops: a cache record takes only
-    // some tens of nanoseconds to unpack, and the start-up load is hundreds of
-    // them, so an indirect call per record would be a share of it.
-    template <class TakeRecord>
-    int ReadBinaryPart(const std::string& path, TakeRecord&& takeRecord)
+    // then expect(std::size_t count) learns how many whole records follow, and
+    // each of them goes to takeRecord(const unsigned char* record, std::string&
+    // problem), which returns false with a problem text for a damaged record.
+    // Bytes after the last whole record are reported and ignored. A template,
+    // unlike the other loops: a cache record takes only some tens of
+    // nanoseconds to unpack, and the start-up load is hundreds of them, so an
+    // indirect call per record would be a share of it.
+    template <class Expect, class TakeRecord>
+    int ReadBinaryPart(const std::string& path, Expect&& expect, TakeRecord&& takeRecord)
     {
         CACHE_RECORDS records;
         if (readCacheRecords(path, records) != 0)
             return -1;
+        expect(records.count);
         const std::size_t size = static_cast<std::size_t>(m_RecordSize);
         std::string problem; // set only by the record that fails
         for (std::size_t i = 0; i < records.count; ++i) {

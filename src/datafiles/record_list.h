@@ -55,11 +55,21 @@ public:
     void AddTail(TRecord* record) { m_Items.emplace_back(record, Disposer{false}); }
     void AddTail(std::unique_ptr<TRecord> record) { AddTail(record.release()); }
 
+    // Room for count more records made by AddNew, in as few blocks as their
+    // size allows, when the number to come is known.
+    void Reserve(std::size_t count)
+    {
+        const std::size_t free = m_Blocks.empty() ? 0 : m_Blocks.back().capacity - m_Blocks.back().used;
+        if (count > free)
+            addBlock(count - free);
+        m_Items.reserve(m_Items.size() + count);
+    }
+
     // A default record added at the end, in a slot of the list's blocks.
     TRecord* AddNew()
     {
         if (m_Blocks.empty() || m_Blocks.back().used == m_Blocks.back().capacity)
-            addBlock();
+            addBlock(0);
         if (m_Items.size() == m_Items.capacity())
             m_Items.reserve(std::max<std::size_t>(16, 2 * m_Items.size()));
         // The entry has its room before the record is made, and the slot is
@@ -153,18 +163,18 @@ private:
         TRecord* slotAt(std::size_t i) const { return &slots[i].record; }
     };
 
-    // Blocks grow from 16 KB to 64 KB: a small table takes little, a large one
-    // few allocations, and none is so large that the allocator maps it from the
-    // system on its own. The entries grow with the blocks, so that filling a
-    // block moves no entry.
+    // Blocks grow from 16 KB to 64 KB, or take the records reserved up to
+    // 64 KB: a small table takes little, a large one few allocations, and none
+    // is so large that the allocator maps it from the system on its own. The
+    // entries grow with the blocks, so that filling a block moves no entry.
     static constexpr std::size_t FIRST_BLOCK_BYTES = 16384;
     static constexpr std::size_t LARGEST_BLOCK_BYTES = 65536;
 
-    void addBlock()
+    void addBlock(std::size_t wanted)
     {
-        const std::size_t bytes =
-            m_Blocks.empty() ? FIRST_BLOCK_BYTES
-                             : std::min(m_Blocks.back().capacity * sizeof(Slot) * 2, LARGEST_BLOCK_BYTES);
+        const std::size_t growing =
+            m_Blocks.empty() ? FIRST_BLOCK_BYTES : std::min(m_Blocks.back().capacity * sizeof(Slot) * 2, LARGEST_BLOCK_BYTES);
+        const std::size_t bytes = wanted > 0 ? std::min(wanted * sizeof(Slot), LARGEST_BLOCK_BYTES) : growing;
         Block block;
         block.capacity = std::max<std::size_t>(1, bytes / sizeof(Slot));
         block.slots = std::make_unique<Slot[]>(block.capacity);

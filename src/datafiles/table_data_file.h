@@ -436,16 +436,18 @@ private:
         return false;
     }
 
-    // Each record is unpacked into a record made at the end of out; a damaged
-    // one is taken back.
+    // Each record is unpacked into a record made at the end of out, which has
+    // room for them all beforehand; a damaged one is taken back.
     int readCachePart(bool user, CRecordList<TRecord>& out)
     {
-        return ReadBinaryPart(GetPartFileName(true, user), [&](const unsigned char* buffer, std::string& problem) {
-            if (unpackInto(buffer, *out.AddNew(), problem))
-                return true;
-            out.RemoveLast();
-            return false;
-        });
+        return ReadBinaryPart(
+            GetPartFileName(true, user), [&](std::size_t count) { out.Reserve(count); },
+            [&](const unsigned char* buffer, std::string& problem) {
+                if (unpackInto(buffer, *out.AddNew(), problem))
+                    return true;
+                out.RemoveLast();
+                return false;
+            });
     }
 
     int writeCachePart(bool user, const std::vector<const TRecord*>& records)

@@ -35,7 +35,8 @@ TEST_F(RecordList, RecordsKeepTheirAddressesAcrossBlocksAndWhenHandedOver)
     CRecordList<CountedRecord> list;
     list.AddTail(new CountedRecord);
     list.GetAt(0)->index = 0;
-    CRecordList<CountedRecord> part; // as a part is read: many blocks' worth
+    CRecordList<CountedRecord> part; // as a part is read: many blocks' worth,
+    part.Reserve(1000);               // more than were reserved
     std::vector<const CountedRecord*> made;
     for (int i = 1; i <= 3000; ++i) {
         CountedRecord* record = part.AddNew();
