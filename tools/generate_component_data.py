@@ -101,16 +101,18 @@ class FuelMapInfo:
 
 
 def read_fuel_maps():
-    pattern = re.compile(r"new CFuelDataData\(([^)]*)\)")
+    # One row of the built-in table: {FuelDataId,RPM,{ten powers},{ten rates}},
+    pattern = re.compile(r"^\s*\{(-?\d+),(-?\d+),\{([^}]*)\},\{([^}]*)\}\},\s*$")
     maps = {}
     with open(CODE_MODULE) as f:
         for line in f:
-            m = pattern.search(line)
+            m = pattern.match(line)
             if not m:
                 continue
-            values = [float(x) for x in m.group(1).split(",")]
-            fid = int(values[0])
-            maps.setdefault(fid, FuelMapInfo(fid)).lines.append((int(values[1]), values[2:12], values[12:22]))
+            fid = int(m.group(1))
+            powers = [float(x) for x in m.group(3).split(",")]
+            fuels = [float(x) for x in m.group(4).split(",")]
+            maps.setdefault(fid, FuelMapInfo(fid)).lines.append((int(m.group(2)), powers, fuels))
     if not maps:
         sys.exit("no fuel-data lines found in " + CODE_MODULE)
     return [maps[k] for k in sorted(maps)]

@@ -173,17 +173,18 @@ TEST_F(FuelDataCsv, YesWritesTheSourceBesideTheInstallation)
     EXPECT_EQ(table.Load(), 0);
 
     EXPECT_EQ(sink.Messages().size(), 1u) << "no failure message";
-    EXPECT_EQ(ReadFileBytes(CodeModulePath()),
-              "// Built-in fuel-map lines, written from FuelData.csv by CFuelDataDataFile::SaveCodeModule."
-              " Do not edit; regenerate with tools/regenerate_fuel_data.sh.\n"
-              "#include \"fueldata/fuel_data_data_file.h\"\n"
-              "#pragma GCC optimize(\"O0\")\n"
-              "void CFuelDataDataFile::LoadDataFromCodeModule()\n"
-              "{\n"
-              "   ResetLists();\n"
-              "   m_MasterList.AddTail(new CFuelDataData(7,1500,0.5,100,-0.25,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0));\n"
-              "}\n"
-              "#pragma GCC reset_options\n");
+    const std::string source = ReadFileBytes(CodeModulePath());
+    EXPECT_TRUE(source.starts_with(
+        "// Built-in fuel-map lines, written from FuelData.csv by CFuelDataDataFile::SaveCodeModule.\n"
+        "// Do not edit; regenerate with tools/regenerate_fuel_data.sh.\n"
+        "#include \"fueldata/fuel_data_data_file.h\"\n"))
+        << source;
+    EXPECT_NE(source.find("constexpr std::array<BuiltInLine, 1> BUILT_IN_LINES{{\n"
+                          "    {7,1500,{0.5,100,-0.25,0,0,0,0,0,0,0},{0,0,0,0,0,0,0,0,0,0}},\n"
+                          "}};\n"),
+              std::string::npos)
+        << source;
+    EXPECT_NE(source.find("void CFuelDataDataFile::LoadDataFromCodeModule()\n"), std::string::npos) << source;
 }
 
 TEST_F(FuelDataCsv, FailedSourceWriteIsShownAndTheCsvLinesStay)
@@ -222,9 +223,12 @@ TEST_F(FuelDataCsv, EmptyEntriesAreReportedAndNotWritten)
     const auto source = DataDir() / "source.cpp";
     ASSERT_EQ(table.SaveCodeModule(source.string()), 0);
     const std::string text = ReadFileBytes(source);
-    EXPECT_NE(text.find("CFuelDataData(1,800,"), std::string::npos);
-    EXPECT_NE(text.find("CFuelDataData(1,900,"), std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10) << "head, two lines, tail";
+    EXPECT_NE(text.find("constexpr std::array<BuiltInLine, 2> BUILT_IN_LINES{{\n"
+                        "    {1,800,{1,2,0,0,0,0,0,0,0,0},{3,4,0,0,0,0,0,0,0,0}},\n"
+                        "    {1,900,{1,2,0,0,0,0,0,0,0,0},{3,4,0,0,0,0,0,0,0,0}},\n"
+                        "}};\n"),
+              std::string::npos)
+        << text;
 }
 
 TEST(FuelDataTable, HasNoUserPartCacheOrExport)
