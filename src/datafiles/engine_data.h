@@ -10,6 +10,12 @@
 // power of 0.
 constexpr int ENGINE_CURVE_POINTS = 16;
 
+// The rating type 0..8 of a certification code (Cert) and rating code (Rating),
+// the market or certification group by which engines are chosen: by Cert first,
+// 3 -> 1, 4 -> 5, 5 -> 2, 6 -> 3, 7 -> 4, 8 -> 8; any other Cert by Rating,
+// 4 -> 7, 2 -> 6, else 0.
+int RatingTypeOf(int cert, int rating);
+
 class CEngineData {
 public:
     CEngineData() = default;

@@ -1,7 +1,6 @@
 #include "datafiles/engine_data_file.h"
 
 #include "foundation/string_table.h"
-#include "model/engine_rating.h"
 
 #include <stdexcept>
 
@@ -58,10 +57,8 @@ void CEngineDataFile::BuildQueryList()
     for (const auto& record : m_MasterList) {
         if (!record)
             continue;
-        CEngineRating rating;
-        rating.FromEngineData(*record);
         CEngineData entry(*record);
-        entry.m_Rating = rating.RatingType;
+        entry.m_Rating = RatingTypeOf(record->m_Cert, record->m_Rating);
         m_QueryList.push_back(entry);
     }
 }

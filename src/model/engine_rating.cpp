@@ -17,27 +17,7 @@ constexpr unsigned RATING_TYPE_TEXTS[] = {61500, 61501, 61502, 61503, 61505, 615
 
 std::uint16_t GetRatingType(int cert, int rating)
 {
-    switch (cert) {
-    case 3:
-        return 1;
-    case 4:
-        return 5;
-    case 5:
-        return 2;
-    case 6:
-        return 3;
-    case 7:
-        return 4;
-    case 8:
-        return 8;
-    default:
-        break;
-    }
-    if (rating == 4)
-        return 7;
-    if (rating == 2)
-        return 6;
-    return 0;
+    return static_cast<std::uint16_t>(RatingTypeOf(cert, rating));
 }
 
 std::string GetRatingTypeText(unsigned ratingType)

@@ -20,9 +20,8 @@ class CCPEngineData;
 // for the 800 r/min point that the engine puts in front.
 constexpr int ENGINE_RATING_CURVE_SLOTS = 17;
 
-// The rating type 0..8 of a certification code (Cert) and rating code (Rating):
-// by Cert first, 3 -> 1, 4 -> 5, 5 -> 2, 6 -> 3, 7 -> 4, 8 -> 8; any other Cert
-// by Rating, 4 -> 7, 2 -> 6, else 0.
+// The rating type 0..8 of a certification code (Cert) and rating code (Rating),
+// by the rule of the Engine table (RatingTypeOf).
 std::uint16_t GetRatingType(int cert, int rating);
 
 // The name of a rating type as the engine selection lists it ("North America",
