@@ -24,21 +24,7 @@ const double EPSILON_E14 = std::pow(10.0, -14);
 const double EPSILON_E15 = std::pow(10.0, -15);
 const double EPSILON_E16 = std::pow(10.0, -16);
 
-const std::string TEST_SCRIPT_EXTENSION = "tvn";
-const std::string TEST_RESULTS_FILE_NAME = "results.txt";
-const std::string TEST_SCRIPT_DELIMITERS = "\r\n\t,";
-const std::string TEST_SCRIPT_CONFIGURATIONS_SECTION = "[Configurations]";
-const std::string TEST_SCRIPT_ROUTES_SECTION = "[Routes]";
-const std::string TEST_RESULTS_HEADER =
-    "Configuration File, Route Name, Avg Fuel Economy, Avg DEF Economy, Avg Speed, Gear Shifts, Top->Top-1, "
-    "Top-1->Top-2, Total Trip Time, %Time in Top Gear, Average Load\n";
-
-const std::string DRIVELINE_CSV_HEADER = "Manufacturer, Model, MDT";
-const std::string DRIVELINE_STREAM_NAME = "Driveline";
-
 const std::string RUN_TIME_ERROR_TEXT = "RUN TIME ERROR!";
-
-CPrintRect g_PrintedGraphRect;
 
 const bool g_DoubleArrayRegistered = (RegisterDoubleArrayClass(), true);
 

@@ -29,28 +29,7 @@ extern const double EPSILON_E14;
 extern const double EPSILON_E15;
 extern const double EPSILON_E16;
 
-// Batch-test scripts and their results file.
-extern const std::string TEST_SCRIPT_EXTENSION;
-extern const std::string TEST_RESULTS_FILE_NAME;
-extern const std::string TEST_SCRIPT_DELIMITERS;
-extern const std::string TEST_SCRIPT_CONFIGURATIONS_SECTION;
-extern const std::string TEST_SCRIPT_ROUTES_SECTION;
-extern const std::string TEST_RESULTS_HEADER;
-
-// The driveline's CSV header and its element name in configuration documents.
-extern const std::string DRIVELINE_CSV_HEADER;
-extern const std::string DRIVELINE_STREAM_NAME;
-
 extern const std::string RUN_TIME_ERROR_TEXT;
-
-// The rectangle of a printed graph, in printer units; set when printing starts.
-struct CPrintRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-extern CPrintRect g_PrintedGraphRect;
 
 // True once CDoubleArray can be created by name from an archive.
 extern const bool g_DoubleArrayRegistered;

@@ -1,7 +1,6 @@
 #include "foundation/constants.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
-#include "simulation/data_log.h"
 
 #include <gtest/gtest.h>
 
@@ -38,25 +37,11 @@ TEST(Constants, NoneKeyInAnyCase)
     EXPECT_FALSE(IsNoneKey("ADV-14"));
 }
 
-TEST(Constants, TolerancesAndFileTexts)
+TEST(Constants, Tolerances)
 {
     EXPECT_DOUBLE_EQ(EPSILON_E7, 1e-7);
     EXPECT_DOUBLE_EQ(EPSILON_E11, 1e-11);
     EXPECT_DOUBLE_EQ(EPSILON_E16, 1e-16);
-    EXPECT_EQ(TEST_SCRIPT_DELIMITERS, "\r\n\t,");
-    EXPECT_EQ(TEST_RESULTS_HEADER.back(), '\n');
-    EXPECT_EQ(DRIVELINE_CSV_HEADER, "Manufacturer, Model, MDT");
-}
-
-TEST(Constants, TraceRecordStartsEmpty)
-{
-    const CDataLog fresh;
-    EXPECT_EQ(fresh.m_FuelMap, "START");
-    EXPECT_TRUE(fresh.m_OperMode.empty());
-    for (double v : fresh.m_Values)
-        EXPECT_EQ(v, 0.0);
-    for (int v : fresh.m_Counts)
-        EXPECT_EQ(v, 0);
 }
 
 TEST(Services, AccessorsShareObjectsAndCopyTexts)

@@ -1,0 +1,3 @@
+#include "reports/print_rect.h"
+
+CPrintRect g_PrintedGraphRect;

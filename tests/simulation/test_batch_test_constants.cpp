@@ -1,0 +1,9 @@
+#include "simulation/batch_test_constants.h"
+
+#include <gtest/gtest.h>
+
+TEST(BatchTestConstants, ScriptAndResultsTexts)
+{
+    EXPECT_EQ(TEST_SCRIPT_DELIMITERS, "\r\n\t,");
+    EXPECT_EQ(TEST_RESULTS_HEADER.back(), '\n');
+}
