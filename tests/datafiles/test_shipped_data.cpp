@@ -1,5 +1,5 @@
 // The component data shipped in data/: every table loads without a problem and
-// the tables agree with each other and with the built-in fuel data.
+// the tables agree with each other (with the built-in fuel data: tests/fueldata).
 #include "data_file_test_support.h"
 
 #include "datafiles/axle_data_file.h"
@@ -8,7 +8,6 @@
 #include "datafiles/fuel_map_data_file.h"
 #include "datafiles/gearing_recommendation_data_file.h"
 #include "foundation/constants.h"
-#include "fueldata/fuel_data_data_file.h"
 
 #include <map>
 #include <set>
@@ -67,28 +66,6 @@ TEST_F(ShippedData, ANewConfigurationFindsTheDefaultEngineInTheLatestYear)
     Engines().GetEngineForYearAndModel(engine, 0, maxYear, DEFAULT_ENGINE_MODEL);
     EXPECT_EQ(engine.m_Model, DEFAULT_ENGINE_MODEL);
     EXPECT_FALSE(engine.m_CruisePowerOnlyFlag);
-}
-
-TEST_F(ShippedData, EveryFuelMapHasItsLinesInTheBuiltInFuelData)
-{
-    CFuelDataDataFile fuel;
-    fuel.LoadDataFromCodeModule();
-    std::map<int, std::vector<CFuelDataData>> lines;
-    CFuelDataData line;
-    for (int i = 0; fuel.GetRecord(line, i) == 0; ++i)
-        lines[line.FuelDataId].push_back(line);
-    ASSERT_FALSE(lines.empty());
-    CFuelMapData map;
-    for (int i = 0; Maps().GetRecord(map, i) == 0; ++i) {
-        const auto& mine = lines[map.m_FuelDataId];
-        ASSERT_GE(static_cast<int>(mine.size()), map.m_NRPMPoints) << map.m_FuelMap;
-        ASSERT_GE(map.m_NFuelPoints, 4) << map.m_FuelMap;
-        ASSERT_LE(map.m_NFuelPoints, 10) << map.m_FuelMap;
-        for (const auto& l : mine)
-            for (int p = map.m_NFuelPoints; p < 10; ++p)
-                EXPECT_EQ(l.Power[p], 0.0) << map.m_FuelMap << " " << l.RPM;
-    }
-    EXPECT_EQ(Maps().GetCount(), static_cast<int>(lines.size()));
 }
 
 TEST_F(ShippedData, EnginesNameMapsAndGearingTypesThatExist)
