@@ -1,32 +1,18 @@
 #include "foundation/string_table.h"
 
+#include "foundation/string_entry.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
-struct StringEntry {
-    unsigned id;
-    const char* text;
-};
-
-constexpr StringEntry kStrings[] = {
-#include "foundation/strings.inc"
-#include "foundation/strings_table.inc"
-#include "foundation/strings_storage.inc"
-#include "datafiles/strings.inc"
-#include "fueldata/strings.inc"
-#include "model/strings.inc"
-#include "performance/strings.inc"
-#include "simulation/strings.inc"
-};
-
 // Sorted by identifier once, on first use; duplicates keep their first entry.
 const std::vector<StringEntry>& sortedStrings()
 {
     static const std::vector<StringEntry> sorted = [] {
-        std::vector<StringEntry> v(std::begin(kStrings), std::end(kStrings));
+        std::vector<StringEntry> v(g_BuiltInStrings, g_BuiltInStrings + g_BuiltInStringCount);
         std::stable_sort(v.begin(), v.end(),
                          [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; });
         return v;
@@ -90,7 +76,7 @@ void SetStringTranslation(const std::unordered_map<unsigned, std::string>* trans
     g_Translation = translation;
 }
 
-std::size_t BuiltInStringCount() { return std::size(kStrings); }
+std::size_t BuiltInStringCount() { return g_BuiltInStringCount; }
 
 bool BuiltInStringsHaveDuplicates()
 {

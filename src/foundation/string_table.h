@@ -1,6 +1,6 @@
 #pragma once
 // The program's texts, addressed by number. Each subsystem lists its own texts
-// in its strings.inc; this table gathers them into one lookup.
+// in its strings*.inc; the build gathers them and this table looks them up.
 #include <string>
 #include <unordered_map>
 
