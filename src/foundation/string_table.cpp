@@ -3,7 +3,9 @@
 #include "foundation/string_entry.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -21,6 +23,8 @@ const std::vector<StringEntry>& sortedStrings()
 }
 
 const std::unordered_map<unsigned, std::string>* g_Translation = nullptr;
+// Texts of the installed translation that are not used.
+std::unordered_set<unsigned> g_RefusedTranslations;
 
 const char* findBuiltIn(unsigned id)
 {
@@ -34,7 +38,7 @@ const char* findBuiltIn(unsigned id)
 
 bool lookUp(unsigned id, std::string& text)
 {
-    if (g_Translation) {
+    if (g_Translation && !g_RefusedTranslations.contains(id)) {
         auto it = g_Translation->find(id);
         if (it != g_Translation->end()) {
             text = it->second;
@@ -47,6 +51,45 @@ bool lookUp(unsigned id, std::string& text)
     text = builtIn;
     return true;
 }
+
+// The printf conversion specifications of a text, each whole from '%' to its
+// conversion letter ("%08lX"), in order; "%%" is none. A '%' that does not begin
+// a complete specification gives its text up to where it stops, so it matches
+// no real conversion.
+std::vector<std::string> printfConversions(const std::string& text)
+{
+    std::vector<std::string> found;
+    std::size_t i = 0;
+    while ((i = text.find('%', i)) != std::string::npos) {
+        if (i + 1 < text.size() && text[i + 1] == '%') {
+            i += 2;
+            continue;
+        }
+        std::size_t end = i + 1;
+        const auto skip = [&](const char* set) {
+            while (end < text.size() && text[end] != '\0' && std::strchr(set, text[end]))
+                ++end;
+        };
+        skip("0123456789$"); // argument position
+        skip("-+ #0'");       // flags
+        skip("0123456789*$"); // width
+        if (end < text.size() && text[end] == '.') {
+            ++end;
+            skip("0123456789*$");
+        }
+        skip("hlLqjzZt"); // length
+        const bool complete =
+            end < text.size() && text[end] != '\0' && std::strchr("diouxXeEfFgGaAcspnCSm", text[end]);
+        if (complete)
+            ++end;
+        found.push_back(text.substr(i, end - i) + (complete ? "" : "?"));
+        i = end;
+    }
+    return found;
+}
+
+// A built-in text serves as a printf format when it has a '%' at all.
+bool isFormat(const char* builtIn) { return std::strchr(builtIn, '%') != nullptr; }
 
 } // namespace
 
@@ -71,9 +114,21 @@ bool HasString(unsigned id)
     return lookUp(id, ignored);
 }
 
-void SetStringTranslation(const std::unordered_map<unsigned, std::string>* translation)
+std::vector<unsigned> SetStringTranslation(const std::unordered_map<unsigned, std::string>* translation)
 {
     g_Translation = translation;
+    g_RefusedTranslations.clear();
+    std::vector<unsigned> refused;
+    if (!translation)
+        return refused;
+    for (const auto& [id, text] : *translation) {
+        const char* builtIn = findBuiltIn(id);
+        if (builtIn && isFormat(builtIn) && printfConversions(text) != printfConversions(builtIn))
+            refused.push_back(id);
+    }
+    std::sort(refused.begin(), refused.end());
+    g_RefusedTranslations.insert(refused.begin(), refused.end());
+    return refused;
 }
 
 std::size_t BuiltInStringCount() { return g_BuiltInStringCount; }

@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 TEST(StringTable, LoadsTextsAndThrowsForMissingIds)
 {
@@ -34,6 +37,41 @@ TEST(StringTable, TranslationOverridesOnlyItsTexts)
     EXPECT_EQ(LoadStringOrEmpty(61300), "Out of memory.");
     SetStringTranslation(nullptr);
     EXPECT_EQ(LoadStringOrEmpty(61308), "Unknown file error");
+}
+
+TEST(StringTable, TranslatedFormatsKeepTheirConversions)
+{
+    // 62900 is "%s line %d", 61244 ends in "(Error Code = %08lX)", 61308 has no '%'.
+    struct Case {
+        unsigned id;
+        const char* translated;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {62900, "%s, en la l\u00ednea %d", true},
+        {62900, "l\u00ednea %d de %s", false},         // the arguments come in the other order
+        {62900, "%s l\u00ednea %s", false},             // %d read as a text
+        {62900, "%s l\u00ednea %d de %d", false},       // one more than is passed
+        {62900, "%s l\u00ednea", false},                // one fewer
+        {62900, "%s l\u00ednea %d%", false},            // a '%' that begins nothing
+        {62900, "%s l\u00ednea %ld", false},            // the same letter, another size
+        {61244, "Error de c\u00e1lculo (c\u00f3digo %08lX)", true},
+        {61244, "Error de c\u00e1lculo (c\u00f3digo %8lX)", false},
+        {61244, "100%% seguro: c\u00f3digo %08lX", true},
+        {61244, "100% de los casos: c\u00f3digo %08lX", false}, // "% d" is a conversion
+        {61308, "Error %s de archivo", true},                  // not a format: not checked
+    };
+    for (const Case& c : cases) {
+        const std::unordered_map<unsigned, std::string> translation{{c.id, c.translated}, {61300, "Sin memoria."}};
+        const std::vector<unsigned> refused = SetStringTranslation(&translation);
+        EXPECT_EQ(refused, c.accepted ? std::vector<unsigned>{} : std::vector<unsigned>{c.id}) << c.translated;
+        SetStringTranslation(nullptr);
+        const std::string builtIn = LoadStringOrEmpty(c.id);
+        SetStringTranslation(&translation);
+        EXPECT_EQ(LoadStringOrEmpty(c.id), c.accepted ? c.translated : builtIn) << c.translated;
+        EXPECT_EQ(LoadStringOrEmpty(61300), "Sin memoria.") << "a refused text leaves the others installed";
+    }
+    SetStringTranslation(nullptr);
 }
 
 TEST(Messages, ShowMessageBoxUsesIdAsHelpContext)
