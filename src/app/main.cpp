@@ -10,15 +10,20 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Torvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Torvane"));
 
-    CTorvaneApp torvane;
-
+    // Installed before the application object, so that what it reports or asks
+    // while it starts reaches the user; the boxes get the main window as their
+    // parent once there is one, and lose it before it goes.
     CMessageBoxSink sink;
     SetMessageSink(&sink);
-
-    CMainFrame frame;
-    sink.SetParent(&frame);
-    frame.showMaximized();
-    const int result = QApplication::exec();
+    int result = 0;
+    {
+        CTorvaneApp torvane;
+        CMainFrame frame;
+        sink.SetParent(&frame);
+        frame.showMaximized();
+        result = QApplication::exec();
+        sink.SetParent(nullptr);
+    }
     SetMessageSink(nullptr);
     return result;
 }
