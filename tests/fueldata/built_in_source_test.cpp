@@ -1,8 +1,7 @@
 // The built-in fuel-map lines come from tools/generate_fuel_data.py through the
-// program's own writer. These cases keep the three in step: the committed
-// source is exactly what the writer makes of the lines it holds, and the
-// generator's CSV holds the same lines. The disabled case is the writer's entry
-// point for tools/regenerate_fuel_data.sh.
+// program's own writer (tools/write_fuel_data_source). These cases keep the
+// three in step: the committed source is exactly what the writer makes of the
+// lines it holds, and the generator's CSV holds the same lines.
 #include "datafiles/data_file_test_support.h"
 #include "fueldata/fuel_data_data_file.h"
 
@@ -32,8 +31,7 @@ TEST_F(BuiltInSource, IsTheWritersFormOfTheBuiltInLines)
 
 TEST_F(BuiltInSource, HoldsTheLinesTheGeneratorWrites)
 {
-    if (std::system("python3 --version > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3 is not installed";
+    ASSERT_EQ(std::system("python3 --version > /dev/null 2>&1"), 0) << "python3 is needed: run tools/install-deps.sh";
     const std::string command = "python3 '" + std::string(TORVANE_SOURCE_DIR) + "/tools/generate_fuel_data.py' '" +
                                 (DataDir() / "FuelData.csv").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -50,24 +48,6 @@ TEST_F(BuiltInSource, HoldsTheLinesTheGeneratorWrites)
         ASSERT_EQ(builtIn.GetRecord(b, i), 0);
         ASSERT_TRUE(a == b) << "line " << i << ": map " << b.FuelDataId << " at " << b.RPM << " r/min";
     }
-}
-
-// tools/regenerate_fuel_data.sh: the CSV in TORVANE_FUEL_DATA_CSV_FOLDER into
-// the source at TORVANE_FUEL_DATA_SOURCE.
-TEST(RegenerateBuiltInLines, DISABLED_FromCsv)
-{
-    const char* folder = std::getenv("TORVANE_FUEL_DATA_CSV_FOLDER");
-    const char* target = std::getenv("TORVANE_FUEL_DATA_SOURCE");
-    ASSERT_TRUE(folder && target) << "set TORVANE_FUEL_DATA_CSV_FOLDER and TORVANE_FUEL_DATA_SOURCE";
-    DATA_FOLDERS folders;
-    folders.dataFolder = folder;
-    folders.userFolder = folder;
-    folders.installParent = std::string(folder) + "/";
-    CDataFile::SetDefaultFolders(&folders);
-    CFuelDataDataFile table;
-    CDataFile::SetDefaultFolders(nullptr);
-    ASSERT_EQ(table.LoadTextFile(), 0) << Problems(table);
-    ASSERT_EQ(table.SaveCodeModule(target), 0) << target;
 }
 
 } // namespace
