@@ -7,7 +7,7 @@
 
 class CAxleDataFile : public CTableDataFile<CAxleData> {
 public:
-    CAxleDataFile() : CTableDataFile("Axle", true) {}
+    CAxleDataFile() : CTableDataFile("Axle", TablePolicy::BaseAndUserParts) {}
 
     int AddAxle(CAxleData& record, bool save) { return AddRecord(record, save); }
     int ModifyAxle(const CAxleData& oldKey, CAxleData& record, bool save)

@@ -7,7 +7,7 @@
 
 class CCPEngineDataFile : public CTableDataFile<CCPEngineData> {
 public:
-    CCPEngineDataFile() : CTableDataFile("CPEngine", true) {}
+    CCPEngineDataFile() : CTableDataFile("CPEngine", TablePolicy::BaseAndUserParts) {}
 
     // Deletes the first pair with key's CruiseRatingID: 0; -1 none; -2 saving failed.
     int DeleteCPEngine(const CCPEngineData& key, bool save) { return DeleteRecord(key, save); }

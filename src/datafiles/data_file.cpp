@@ -1,5 +1,6 @@
 #include "datafiles/data_file.h"
 
+#include "datafiles/data_file_results.h"
 #include "datafiles/float_digits.h"
 #include "foundation/atomic_file.h"
 
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +53,19 @@ char* appendText(char* position, int& count, const char* text, std::size_t lengt
     count += static_cast<int>(length);
     return position + length;
 }
+
+// FNV-1a: a short, stable name for a folder path.
+std::uint64_t pathHash(const std::string& path)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : path) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool isWritableFolder(const std::string& folder) { return ::access(folder.c_str(), W_OK) == 0; }
 
 std::string userFolderFromEnvironment()
 {
@@ -94,6 +110,7 @@ CDataFile::CDataFile()
     m_DataFolder = folders.dataFolder;
     m_UserFolder = folders.userFolder;
     m_InstallParent = folders.installParent;
+    m_BaseCacheFolder = folders.baseCacheFolder;
 }
 
 CDataFile::~CDataFile()
@@ -178,26 +195,52 @@ DATA_FOLDERS CDataFile::FindFolders(const std::filesystem::path& programFolder)
         // Only the first match counts, as a directory or not at all.
         if (isDirectory(beside.front()))
             folders.dataFolder = beside.front().string();
-        return folders;
+    } else {
+        const auto above = dataFolderMatches(programFolder / ".." / "..");
+        if (!above.empty() && isDirectory(above.front())) {
+            folders.dataFolder = above.front().string();
+            const char* explicitUser = std::getenv("TORVANE_USER_DIR");
+            if (!explicitUser || !*explicitUser)
+                folders.userFolder = folders.dataFolder;
+        }
     }
-    const auto above = dataFolderMatches(programFolder / ".." / "..");
-    if (!above.empty() && isDirectory(above.front())) {
-        folders.dataFolder = above.front().string();
-        const char* explicitUser = std::getenv("TORVANE_USER_DIR");
-        if (!explicitUser || !*explicitUser)
-            folders.userFolder = folders.dataFolder;
-    }
+    if (!folders.dataFolder.empty() && !isWritableFolder(folders.dataFolder))
+        folders.baseCacheFolder = BaseCacheFolderFor(folders.dataFolder);
     return folders;
+}
+
+std::string CDataFile::BaseCacheFolderFor(const std::string& dataFolder)
+{
+    std::string root;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+        root = std::string(xdg) + "/torvane";
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        root = std::string(home) + "/.cache/torvane";
+    else
+        root = "torvane-cache";
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(dataFolder, ec);
+    if (ec)
+        absolute = dataFolder;
+    absolute = absolute.lexically_normal();
+    std::string name = absolute.filename().string();
+    if (name.empty())
+        name = absolute.parent_path().filename().string();
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(pathHash(absolute.string())));
+    return root + "/" + name + "-" + hash;
 }
 
 DATA_FOLDERS CDataFile::FindFolders() { return FindFolders(GetProgramFolder()); }
 
 void CDataFile::SetDefaultFolders(const DATA_FOLDERS* folders) { g_DefaultFolders = folders; }
 
-void CDataFile::SetFolders(const std::string& dataFolder, const std::string& userFolder)
+void CDataFile::SetFolders(const std::string& dataFolder, const std::string& userFolder,
+                           const std::string& baseCacheFolder)
 {
     m_DataFolder = dataFolder;
     m_UserFolder = userFolder;
+    m_BaseCacheFolder = baseCacheFolder;
 }
 
 std::string CDataFile::MakeFileName(const std::string& name, bool binary, bool user) const
@@ -205,14 +248,34 @@ std::string CDataFile::MakeFileName(const std::string& name, bool binary, bool u
     const char* extension = binary ? "dat" : "csv";
     if (user)
         return m_UserFolder + "/" + name + "U." + extension;
+    if (binary && !m_BaseCacheFolder.empty())
+        return m_BaseCacheFolder + "/" + name + "." + extension;
     return m_DataFolder + "/" + name + "." + extension;
 }
 
-std::string CDataFile::GetBaseFileName(bool binary) const { return MakeFileName(GetName(), binary, false); }
-std::string CDataFile::GetUserFileName(bool binary) const { return MakeFileName(GetName(), binary, true); }
+std::string CDataFile::GetCacheReadPath(bool user) const
+{
+    const std::string path = GetPartFileName(true, user);
+    if (user || m_BaseCacheFolder.empty())
+        return path;
+    const std::string shipped = m_DataFolder + "/" + GetFileStem() + ".dat";
+    std::error_code ec;
+    const auto keptTime = std::filesystem::last_write_time(path, ec);
+    if (ec)
+        return shipped;
+    const auto shippedTime = std::filesystem::last_write_time(shipped, ec);
+    if (!ec && shippedTime > keptTime)
+        return shipped;
+    return path;
+}
+
+std::string CDataFile::GetFileStem() const { return m_FileStem.empty() ? GetName() : m_FileStem; }
+
+std::string CDataFile::GetBaseFileName(bool binary) const { return MakeFileName(GetFileStem(), binary, false); }
+std::string CDataFile::GetUserFileName(bool binary) const { return MakeFileName(GetFileStem(), binary, true); }
 std::string CDataFile::GetPartFileName(bool binary, bool user) const
 {
-    return MakeFileName(GetName(), binary, user);
+    return MakeFileName(GetFileStem(), binary, user);
 }
 
 std::string CDataFile::GetInstallPath(const std::string& relative) const { return m_InstallParent + relative; }
@@ -240,30 +303,36 @@ int openFile(const std::string& path, bool write, std::FILE*& file, std::unique_
 }
 } // namespace
 
-int CDataFile::OpenTextFile(const std::string& path, bool write)
+int CDataFile::OpenTextFile(const std::string& path, bool write, bool durable)
 {
     CloseTextFile();
     m_TextWrite = write;
+    m_TextDurable = write && durable;
     m_TextWriteFailed = false;
     m_TextLine = 0;
     m_TextPath = path;
     return openFile(path, write, m_TextFile, m_TextTemp);
 }
 
-int CDataFile::OpenBinaryFile(const std::string& path, bool write)
+int CDataFile::OpenBinaryFile(const std::string& path, bool write, bool durable)
 {
     CloseBinaryFile();
     m_BinaryWrite = write;
+    m_BinaryDurable = write && durable;
     m_BinaryWriteFailed = false;
     m_BinaryPath = path;
     return openFile(path, write, m_BinaryFile, m_BinaryTemp);
 }
 
 int CDataFile::closeFile(std::FILE*& file, std::unique_ptr<CTempFileBeside>& temp, bool& failed,
-                         std::string& path)
+                         std::string& path, bool durable)
 {
     if (!file)
         return 0;
+    // A user's file is on the disk before it replaces the old one, so that a
+    // crash right after a save cannot leave the user with an empty file.
+    if (temp && durable && !failed && (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0))
+        failed = true;
     const int closed = std::fclose(file);
     file = nullptr;
     if (!temp)
@@ -280,11 +349,14 @@ int CDataFile::closeFile(std::FILE*& file, std::unique_ptr<CTempFileBeside>& tem
     return result;
 }
 
-int CDataFile::CloseTextFile() { return closeFile(m_TextFile, m_TextTemp, m_TextWriteFailed, m_TextPath); }
+int CDataFile::CloseTextFile()
+{
+    return closeFile(m_TextFile, m_TextTemp, m_TextWriteFailed, m_TextPath, m_TextDurable);
+}
 
 int CDataFile::CloseBinaryFile()
 {
-    return closeFile(m_BinaryFile, m_BinaryTemp, m_BinaryWriteFailed, m_BinaryPath);
+    return closeFile(m_BinaryFile, m_BinaryTemp, m_BinaryWriteFailed, m_BinaryPath, m_BinaryDurable);
 }
 
 // --- Transfer ----------------------------------------------------------------------
@@ -293,16 +365,16 @@ namespace {
 int readBlock(std::FILE* file, bool writing, unsigned char* buffer, int size)
 {
     if (!file)
-        return -1;
+        return TRANSFER_NOT_OPEN;
     if (writing)
-        return -2;
+        return TRANSFER_WRONG_DIRECTION;
     if (size <= 0)
-        return -3;
+        return TRANSFER_IO_ERROR;
     std::memset(buffer, 0, static_cast<std::size_t>(size));
     const std::size_t n = std::fread(buffer, 1, static_cast<std::size_t>(size), file);
     if (n == static_cast<std::size_t>(size))
         return 0;
-    return std::ferror(file) ? -3 : 1;
+    return std::ferror(file) ? TRANSFER_IO_ERROR : TRANSFER_END_OF_FILE;
 }
 } // namespace
 
@@ -319,12 +391,12 @@ int CDataFile::ReadRecord(unsigned char* buffer)
 int CDataFile::WriteHeader(const unsigned char* buffer)
 {
     if (!m_BinaryFile)
-        return -1;
+        return TRANSFER_NOT_OPEN;
     if (!m_BinaryWrite)
-        return -2;
+        return TRANSFER_WRONG_DIRECTION;
     if (std::fwrite(buffer, 1, HEADER_SIZE, m_BinaryFile) != static_cast<std::size_t>(HEADER_SIZE)) {
         m_BinaryWriteFailed = true;
-        return -3;
+        return TRANSFER_IO_ERROR;
     }
     return 0;
 }
@@ -332,14 +404,14 @@ int CDataFile::WriteHeader(const unsigned char* buffer)
 int CDataFile::WriteRecord(const unsigned char* buffer)
 {
     if (!m_BinaryFile)
-        return -1;
+        return TRANSFER_NOT_OPEN;
     if (!m_BinaryWrite)
-        return -2;
+        return TRANSFER_WRONG_DIRECTION;
     if (m_RecordSize <= 0 ||
         std::fwrite(buffer, 1, static_cast<std::size_t>(m_RecordSize), m_BinaryFile) !=
             static_cast<std::size_t>(m_RecordSize)) {
         m_BinaryWriteFailed = true;
-        return -3;
+        return TRANSFER_IO_ERROR;
     }
     return 0;
 }
@@ -347,13 +419,13 @@ int CDataFile::WriteRecord(const unsigned char* buffer)
 int CDataFile::ReadLine()
 {
     if (!m_TextFile)
-        return -1;
+        return TRANSFER_NOT_OPEN;
     if (m_TextWrite)
-        return -2;
+        return TRANSFER_WRONG_DIRECTION;
     std::memset(g_ReadBuffer, 0, sizeof g_ReadBuffer);
     m_TextLineTooLong = false;
     if (!std::fgets(g_ReadBuffer, BUFFER_SIZE, m_TextFile))
-        return std::ferror(m_TextFile) ? -3 : 1;
+        return std::ferror(m_TextFile) ? TRANSFER_IO_ERROR : TRANSFER_END_OF_FILE;
     ++m_TextLine;
     const std::size_t length = strnlen(g_ReadBuffer, BUFFER_SIZE);
     if (length == BUFFER_SIZE - 1 && g_ReadBuffer[length - 1] != '\n') {
@@ -381,13 +453,13 @@ int CDataFile::ReadLine()
 int CDataFile::WriteLine()
 {
     if (!m_TextFile)
-        return -1;
+        return TRANSFER_NOT_OPEN;
     if (!m_TextWrite)
-        return -2;
+        return TRANSFER_WRONG_DIRECTION;
     const std::size_t length = strnlen(g_LineBuffer, BUFFER_SIZE);
     if (std::fwrite(g_LineBuffer, 1, length, m_TextFile) != length) {
         m_TextWriteFailed = true;
-        return -3;
+        return TRANSFER_IO_ERROR;
     }
     return 0;
 }

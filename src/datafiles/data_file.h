@@ -12,8 +12,14 @@
 //
 // Files opened for writing are written beside their target and replace it only
 // when closed after every write succeeded, so a failed write never damages the
-// file that was there. Everything runs on the user-interface thread: the read
+// file that was there.
+//
+// A data folder that cannot be written (a normal installation) keeps its base
+// caches in a folder of the user's cache instead (DATA_FOLDERS), so that the
+// tables load, and user records save, the same way as from a writable folder. Everything runs on the user-interface thread: the read
 // buffer and the line buffer are shared by all tables, without locks.
+#include "datafiles/data_file_results.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +35,10 @@ struct DATA_FOLDERS {
     std::string dataFolder;    // base parts (shipped data); empty when none was found
     std::string userFolder;    // user parts and other per-machine files
     std::string installParent; // the program folder's parent, with a trailing '/'
+    // Where the base parts' caches are written: empty for the data folder
+    // itself; otherwise a folder of the user's cache, used when the data
+    // folder cannot be written.
+    std::string baseCacheFolder;
 };
 
 class CDataFile {
@@ -83,8 +93,14 @@ public:
     // ~/.local/share/torvane; TORVANE_USER_DIR wins over the development layout.
     // Matches are taken in name order so that the choice is repeatable. No
     // folder is created.
+    // The base caches stay beside the data when the data folder can be
+    // written, else they go to BaseCacheFolderFor(data folder).
     static DATA_FOLDERS FindFolders(const std::filesystem::path& programFolder);
     static DATA_FOLDERS FindFolders();
+    // The folder of the base caches of a data folder that cannot be written:
+    // $XDG_CACHE_HOME/torvane (else ~/.cache/torvane), then one folder per data
+    // folder, named after its last component and a hash of its whole path.
+    static std::string BaseCacheFolderFor(const std::string& dataFolder);
     // Folders that every table constructed afterwards takes instead of searching
     // (tests, tools); null restores the search. Not owned.
     static void SetDefaultFolders(const DATA_FOLDERS* folders);
@@ -94,20 +110,36 @@ public:
     const std::string& GetInstallParentFolder() const { return m_InstallParent; }
     // "Route Files/": the tables of routes pass it before their name.
     const std::string& GetRouteSubfolder() const { return m_RouteSubfolder; }
-    void SetFolders(const std::string& dataFolder, const std::string& userFolder);
+    // Empty when the base caches lie in the data folder.
+    const std::string& GetBaseCacheFolder() const { return m_BaseCacheFolder; }
+    void SetFolders(const std::string& dataFolder, const std::string& userFolder,
+                    const std::string& baseCacheFolder = std::string());
 
     // dataFolder/name.ext for the base part, userFolder/nameU.ext for the user
-    // part; ext is "dat" when binary, else "csv".
+    // part; ext is "dat" when binary, else "csv". A base cache is named in the
+    // base-cache folder when there is one.
     std::string MakeFileName(const std::string& name, bool binary, bool user) const;
+    // The name the table's files take before MakeFileName's rule: the table
+    // name, unless SetFileStem gave another (the route tables put their
+    // subfolder before it: "Route Files/Route"). The cache header keeps the
+    // bare table name either way.
+    std::string GetFileStem() const;
+    void SetFileStem(const std::string& stem) { m_FileStem = stem; }
     std::string GetBaseFileName(bool binary) const;
     std::string GetUserFileName(bool binary) const;
     std::string GetPartFileName(bool binary, bool user) const;
+    // The cache file of a part to read: the one MakeFileName names, except that
+    // a base cache kept in the base-cache folder gives way to the data folder's
+    // own cache when it is missing or older than that one (a shipped cache).
+    std::string GetCacheReadPath(bool user) const;
     // The installation parent folder followed by relative.
     std::string GetInstallPath(const std::string& relative) const;
 
     // --- Opening and closing (0 success, -1 cannot open) ----------------------
-    int OpenTextFile(const std::string& path, bool write);
-    int OpenBinaryFile(const std::string& path, bool write);
+    // durable: a file written for the user, flushed to the disk before it
+    // replaces the old one.
+    int OpenTextFile(const std::string& path, bool write, bool durable = false);
+    int OpenBinaryFile(const std::string& path, bool write, bool durable = false);
     // A file opened for writing replaces its target here when every write
     // succeeded; -1 when a write had failed (the target is left as it was) or the
     // file could not be finished. 0 when none was open.
@@ -192,14 +224,18 @@ public:
 protected:
     // The loops over one part's file that every table shares. Each reports what
     // went wrong (file, line or record, expected and found) to the problems and
-    // returns 0, or -1 when the part failed; what was taken before a failure
-    // stays taken.
+    // returns PART_READ, or how the part failed: PART_NOT_OPENED (not
+    // reported: a missing part is often normal), PART_BAD_HEADER,
+    // PART_READ_ERROR or PART_BAD_RECORD (data_file_results.h). What was taken
+    // before a failure stays taken.
 
     // Reads a CSV part: skips the header line unchecked (an empty file is an
-    // empty part), then hands each further line, in the read buffer, to
-    // takeLine, which parses it and returns false with a problem text when the
-    // line cannot be taken. The problem gets the file and line put before it.
-    int ReadTextPart(const std::string& path, const std::function<bool(std::string& problem)>& takeLine);
+    // empty part; headerRead tells it apart), then hands each further line, in
+    // the read buffer, to takeLine, which parses it and returns false with a
+    // problem text when the line cannot be taken. The problem gets the file and
+    // line put before it.
+    int ReadTextPart(const std::string& path, const std::function<bool(std::string& problem)>& takeLine,
+                     bool* headerRead = nullptr);
     // Reads a cache part: the header must name this table and its record size;
     // then expect(std::size_t count) learns how many whole records follow, and
     // each of them goes to takeRecord(const unsigned char* record, std::string&
@@ -212,28 +248,31 @@ protected:
     int ReadBinaryPart(const std::string& path, Expect&& expect, TakeRecord&& takeRecord)
     {
         CACHE_RECORDS records;
-        if (readCacheRecords(path, records) != 0)
-            return -1;
+        if (const int opened = readCacheRecords(path, records); opened != 0)
+            return opened;
         expect(records.count);
         const std::size_t size = static_cast<std::size_t>(m_RecordSize);
         std::string problem; // set only by the record that fails
         for (std::size_t i = 0; i < records.count; ++i) {
             if (!takeRecord(records.first + i * size, problem)) {
                 reportRecordProblem(path, static_cast<int>(i + 1), problem);
-                return -1;
+                return PART_BAD_RECORD;
             }
         }
         return finishCacheRecords(path, records);
     }
     // Writes a cache part of count records, each packed by packRecord into a
-    // zero-filled buffer; the target is replaced only when all went well.
+    // zero-filled buffer; the target is replaced only when all went well. A
+    // base cache's folder in the user's cache is made when missing. durable as
+    // for OpenBinaryFile.
     int WriteBinaryPart(const std::string& path, int count,
-                        const std::function<bool(int index, unsigned char* record, std::string& problem)>& packRecord);
+                        const std::function<bool(int index, unsigned char* record, std::string& problem)>& packRecord,
+                        bool durable = false);
     // Writes a CSV part: the header text, then count lines that formatRecord
     // builds in the line buffer (false when the line does not fit); the target is
     // replaced only when all went well.
     int WriteTextPart(const std::string& path, const std::string& header, int count,
-                      const std::function<bool(int index)>& formatRecord);
+                      const std::function<bool(int index)>& formatRecord, bool durable = false);
 
     // The description of the last failed write, for problem texts.
     const std::string& LastWriteError() const { return m_LastWriteError; }
@@ -247,17 +286,18 @@ private:
         std::size_t trailing = 0;             // bytes after the last of them
         bool readFailed = false;              // the file ends early at a read error
     };
-    // Reads the file and checks its header: 0, or -1 when the file cannot be
-    // opened (nothing reported) or its header is short, unreadable or another
-    // table's (reported).
+    // Reads the file and checks its header: PART_READ; PART_NOT_OPENED
+    // (nothing reported); PART_BAD_HEADER or PART_READ_ERROR for a header that
+    // is short, unreadable or another table's (reported).
     int readCacheRecords(const std::string& path, CACHE_RECORDS& records);
-    // After the records were taken: a read error fails the part (-1); bytes
-    // after the last whole record are reported (0).
+    // After the records were taken: a read error fails the part
+    // (PART_READ_ERROR); bytes after the last whole record are reported
+    // (PART_READ).
     int finishCacheRecords(const std::string& path, const CACHE_RECORDS& records);
     void reportRecordProblem(const std::string& path, int record, const std::string& problem);
 
     int closeFile(std::FILE*& file, std::unique_ptr<CTempFileBeside>& temp, bool& failed,
-                  std::string& path);
+                  std::string& path, bool durable);
 
     char m_Name[NAME_SIZE];
     int m_Reserved = -1;
@@ -267,6 +307,8 @@ private:
     std::string m_UserFolder;
     std::string m_DataFolder;
     std::string m_InstallParent;
+    std::string m_BaseCacheFolder;
+    std::string m_FileStem;
     bool m_TextWrite = false;
     bool m_BinaryWrite = false;
     std::FILE* m_TextFile = nullptr;
@@ -278,6 +320,8 @@ private:
     std::unique_ptr<CTempFileBeside> m_BinaryTemp;
     bool m_TextWriteFailed = false;
     bool m_BinaryWriteFailed = false;
+    bool m_TextDurable = false;
+    bool m_BinaryDurable = false;
     std::string m_TextPath;
     std::string m_BinaryPath;
     int m_TextLine = 0;

@@ -3,6 +3,7 @@
 #include "datafiles/data_file.h"
 
 #include "datafiles/data_file_messages.h"
+#include "datafiles/data_file_results.h"
 
 #include <cerrno>
 #include <cstring>
@@ -12,15 +13,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-int CDataFile::ReadTextPart(const std::string& path, const std::function<bool(std::string& problem)>& takeLine)
+int CDataFile::ReadTextPart(const std::string& path, const std::function<bool(std::string& problem)>& takeLine,
+                            bool* headerRead)
 {
+    if (headerRead)
+        *headerRead = false;
     if (OpenTextFile(path, false) != 0)
-        return -1;
+        return PART_NOT_OPENED;
     int result = ReadLine(); // the header line, whatever it says
-    if (result == 1) {
+    if (result == TRANSFER_END_OF_FILE) {
         CloseTextFile();
-        return 0;
+        return PART_READ;
     }
+    if (result == 0 && headerRead)
+        *headerRead = true;
     while (result == 0) {
         if (!LastLineTooLong())
             result = ReadLine();
@@ -32,15 +38,15 @@ int CDataFile::ReadTextPart(const std::string& path, const std::function<bool(st
         if (!problem.empty() || !takeLine(problem)) {
             ReportProblem(ProblemText(LineContextText(path, GetTextLineNumber()), problem));
             CloseTextFile();
-            return -1;
+            return PART_BAD_RECORD;
         }
     }
     CloseTextFile();
     if (result < 0) {
         ReportProblem(ReadFailedText(path));
-        return -1;
+        return PART_READ_ERROR;
     }
-    return 0;
+    return PART_READ;
 }
 
 namespace {
@@ -92,21 +98,21 @@ int getInt32(const unsigned char* p)
 int CDataFile::readCacheRecords(const std::string& path, CACHE_RECORDS& records)
 {
     if (m_RecordSize <= 0)
-        return -1;
+        return PART_NOT_OPENED;
     std::size_t size = 0;
     const int read = readWholeFile(path, records.file, size);
     if (read == -1)
-        return -1;
+        return PART_NOT_OPENED;
     if (size < static_cast<std::size_t>(HEADER_SIZE)) {
         ReportProblem(read == 0 ? HeaderShortText(path) : ReadFailedText(path));
-        return -1;
+        return read == 0 ? PART_BAD_HEADER : PART_READ_ERROR;
     }
     const unsigned char* header = records.file.get();
     if (!HeaderMatches(header)) {
         const char* foundName = reinterpret_cast<const char*>(header);
         ReportProblem(HeaderMismatchText(path, std::string(foundName, strnlen(foundName, NAME_SIZE)),
                                          getInt32(header + 40), GetName(), m_RecordSize));
-        return -1;
+        return PART_BAD_HEADER;
     }
     // A read error keeps the whole records before it and fails the part.
     const std::size_t body = size - HEADER_SIZE;
@@ -114,19 +120,19 @@ int CDataFile::readCacheRecords(const std::string& path, CACHE_RECORDS& records)
     records.count = body / static_cast<std::size_t>(m_RecordSize);
     records.trailing = body % static_cast<std::size_t>(m_RecordSize);
     records.readFailed = read != 0;
-    return 0;
+    return PART_READ;
 }
 
 int CDataFile::finishCacheRecords(const std::string& path, const CACHE_RECORDS& records)
 {
     if (records.readFailed) {
         ReportProblem(ReadFailedText(path));
-        return -1;
+        return PART_READ_ERROR;
     }
     // What lies past the last whole record is a record cut short.
     if (records.trailing != 0)
         ReportProblem(TrailingBytesText(path, static_cast<long long>(records.trailing), m_RecordSize));
-    return 0;
+    return PART_READ;
 }
 
 void CDataFile::reportRecordProblem(const std::string& path, int record, const std::string& problem)
@@ -135,9 +141,14 @@ void CDataFile::reportRecordProblem(const std::string& path, int record, const s
 }
 
 int CDataFile::WriteBinaryPart(const std::string& path, int count,
-                               const std::function<bool(int index, unsigned char* record, std::string& problem)>& packRecord)
+                               const std::function<bool(int index, unsigned char* record, std::string& problem)>& packRecord,
+                               bool durable)
 {
-    if (m_RecordSize <= 0 || OpenBinaryFile(path, true) != 0) {
+    if (!m_BaseCacheFolder.empty() && path.starts_with(m_BaseCacheFolder + "/")) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    }
+    if (m_RecordSize <= 0 || OpenBinaryFile(path, true, durable) != 0) {
         ReportProblem(WriteFailedText(path, std::strerror(errno)));
         return -1;
     }
@@ -168,9 +179,9 @@ int CDataFile::WriteBinaryPart(const std::string& path, int count,
 }
 
 int CDataFile::WriteTextPart(const std::string& path, const std::string& header, int count,
-                             const std::function<bool(int index)>& formatRecord)
+                             const std::function<bool(int index)>& formatRecord, bool durable)
 {
-    if (OpenTextFile(path, true) != 0) {
+    if (OpenTextFile(path, true, durable) != 0) {
         ReportProblem(WriteFailedText(path, std::strerror(errno)));
         return -1;
     }

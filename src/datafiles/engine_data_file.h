@@ -13,7 +13,7 @@
 
 class CEngineDataFile : public CTableDataFile<CEngineData> {
 public:
-    CEngineDataFile() : CTableDataFile("Engine", true) {}
+    CEngineDataFile() : CTableDataFile("Engine", TablePolicy::BaseAndUserParts) {}
 
     // The two-part load, then the query list rebuilt from the all list.
     int Load() override;

@@ -5,7 +5,7 @@
 
 class CFuelMapDataFile : public CTableDataFile<CFuelMapData> {
 public:
-    CFuelMapDataFile() : CTableDataFile("FuelMap", false) {}
+    CFuelMapDataFile() : CTableDataFile("FuelMap", TablePolicy::BasePart) {}
 
     // Resets out, then copies the first map named name (any letter case):
     // 0, or -1 when none.

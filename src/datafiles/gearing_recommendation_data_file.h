@@ -6,5 +6,5 @@
 
 class CGearingRecommendationDataFile : public CTableDataFile<CGearingRecommendationData> {
 public:
-    CGearingRecommendationDataFile() : CTableDataFile("GearingRecommendation", false) {}
+    CGearingRecommendationDataFile() : CTableDataFile("GearingRecommendation", TablePolicy::BasePart) {}
 };

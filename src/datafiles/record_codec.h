@@ -27,6 +27,7 @@ constexpr int CacheWidth(CacheInt storage)
     case CacheInt::S16:
         return 2;
     case CacheInt::S32:
+    case CacheInt::U32:
         return 4;
     }
     return 0;
@@ -38,6 +39,7 @@ constexpr long long CacheMin(CacheInt storage)
     switch (storage) {
     case CacheInt::U8:
     case CacheInt::U16:
+    case CacheInt::U32:
         return 0;
     case CacheInt::S16:
         return -32768;
@@ -58,6 +60,8 @@ constexpr long long CacheMax(CacheInt storage)
         return 32767;
     case CacheInt::S32:
         return INT32_MAX;
+    case CacheInt::U32:
+        return UINT32_MAX;
     }
     return 0;
 }
@@ -83,6 +87,8 @@ inline std::string IndexedColumn(const char* prefix, int index) { return prefix 
 // The record size, the CSV header text and the number of columns.
 class CLayout {
 public:
+    static constexpr bool kCsvOrder = true;
+
     void Int(const char* column, int&, CacheInt storage, unsigned = FIELD_PLAIN)
     {
         add(column, CacheWidth(storage));
@@ -96,6 +102,7 @@ public:
         for (int i = 0; i < count; ++i)
             add(IndexedColumn(prefix, i), 4);
     }
+    void DoubleAsInt(const char* column, double&, CacheInt storage) { add(column, CacheWidth(storage)); }
 
     int size = 0;
     int columns = 0;
@@ -118,6 +125,8 @@ private:
 // after the last field when the line was too long.
 class CParser {
 public:
+    static constexpr bool kCsvOrder = true;
+
     CParser() : position(CDataFile::ReadBuffer()) {}
 
     void Int(const char* column, int& value, CacheInt, unsigned = FIELD_PLAIN)
@@ -144,6 +153,7 @@ public:
         for (int i = 0; i < count; ++i)
             position = CDataFile::ReadDouble(position, values[i]);
     }
+    void DoubleAsInt(const char*, double& value, CacheInt) { position = CDataFile::ReadDouble(position, value); }
 
     char* position;
     std::string problem;
@@ -153,6 +163,8 @@ public:
 // null when the line does not fit.
 class CFormatter {
 public:
+    static constexpr bool kCsvOrder = true;
+
     CFormatter() : position(CDataFile::LineBuffer()) {}
 
     void Int(const char*, int& value, CacheInt, unsigned = FIELD_PLAIN)
@@ -173,6 +185,10 @@ public:
     {
         for (int i = 0; i < n; ++i)
             position = CDataFile::AppendDouble(separate(), count, values[i]);
+    }
+    void DoubleAsInt(const char*, double& value, CacheInt)
+    {
+        position = CDataFile::AppendDouble(separate(), count, value);
     }
 
     char* position;
@@ -222,6 +238,15 @@ public:
         for (int i = 0; i < count; ++i)
             Double(prefix, values[i]);
     }
+    void DoubleAsInt(const char*, double& value, CacheInt storage)
+    {
+        // Converting a double outside the integer's range has no defined
+        // result: the value is held at the nearest end first (NaN as 0).
+        const double low = static_cast<double>(CacheMin(storage));
+        const double high = static_cast<double>(CacheMax(storage));
+        const double held = std::isnan(value) ? 0.0 : std::clamp(std::trunc(value), low, high);
+        putBytes(static_cast<std::uint32_t>(static_cast<long long>(held)), CacheWidth(storage));
+    }
 
 private:
     static float toFloat(double value)
@@ -266,6 +291,7 @@ public:
             value = static_cast<std::int16_t>(static_cast<std::uint16_t>(take<2>()));
             break;
         case CacheInt::S32:
+        case CacheInt::U32: // not an int field's width; read as S32 would be
             value = static_cast<std::int32_t>(take<4>());
             break;
         }
@@ -303,6 +329,26 @@ public:
     {
         for (int i = 0; i < count; ++i)
             Double(prefix, values[i]);
+    }
+    void DoubleAsInt(const char*, double& value, CacheInt storage)
+    {
+        switch (storage) {
+        case CacheInt::U8:
+            value = static_cast<double>(take<1>());
+            break;
+        case CacheInt::U16:
+            value = static_cast<double>(take<2>());
+            break;
+        case CacheInt::S16:
+            value = static_cast<double>(static_cast<std::int16_t>(static_cast<std::uint16_t>(take<2>())));
+            break;
+        case CacheInt::S32:
+            value = static_cast<double>(static_cast<std::int32_t>(take<4>()));
+            break;
+        case CacheInt::U32:
+            value = static_cast<double>(take<4>());
+            break;
+        }
     }
 
     bool Damaged() const { return m_DamagedColumn != nullptr; }
@@ -350,6 +396,7 @@ public:
             problem = TextTooLongText(column, value.size(), width - 1);
     }
     void Doubles(const char*, double*, int) {}
+    void DoubleAsInt(const char*, double&, CacheInt) {}
 
     std::string problem;
 };
@@ -369,6 +416,7 @@ public:
                 c = ' ';
     }
     void Doubles(const char*, double*, int) {}
+    void DoubleAsInt(const char*, double&, CacheInt) {}
 };
 
 // The key fields as one text: two records have equal keys when their key texts
@@ -399,7 +447,7 @@ public:
         key += '\x1f';
     }
     void Doubles(const char*, double*, int) {}
-
+    void DoubleAsInt(const char*, double&, CacheInt) {}
 
     std::string key;
 };

@@ -19,6 +19,20 @@
 //                                        so at most width - 1 bytes of UTF-8
 //   Doubles(prefix, double*, count)      count 4-byte floats in columns
 //                                        prefix1 .. prefixN
+//   DoubleAsInt(column, double&, CacheInt)
+//                                        a double in the CSV kept as a whole
+//                                        number in the cache: the fraction is
+//                                        dropped (toward zero) and a value
+//                                        outside the field's range is held at
+//                                        its nearest end
+//
+// The CSV columns and the cache fields come in one order, except where a
+// record moves a field: it then names that field twice, once for each order,
+// and InCsvOrder<V> tells which one a visitor walks:
+//
+//     if constexpr (!InCsvOrder<V>) v.Bool("eCoast", m_eCoast, ...);   // cache place
+//     ...
+//     if constexpr (InCsvOrder<V>) v.Bool("eCoast", m_eCoast, ...);    // CSV place
 //
 // Visitors that only read a record call Describe through a const_cast: a record
 // has a single description, whatever is done with it.
@@ -29,7 +43,21 @@ enum class CacheInt {
     U16, // low 16 bits, read back unsigned (-1 comes back as 65535)
     S16, // low 16 bits, read back signed (-1 survives)
     S32, // all 32 bits
+    U32, // all 32 bits, read back unsigned (only for DoubleAsInt)
 };
+
+// Whether a visitor walks the fields in CSV column order (the CSV header,
+// parser and formatter) rather than in cache order (everything else).
+template <class V>
+constexpr bool CsvOrderOf()
+{
+    if constexpr (requires { V::kCsvOrder; })
+        return V::kCsvOrder;
+    else
+        return false;
+}
+template <class V>
+constexpr bool InCsvOrder = CsvOrderOf<V>();
 
 enum FieldFlags : unsigned {
     FIELD_PLAIN = 0,

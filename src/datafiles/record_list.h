@@ -1,7 +1,9 @@
 #pragma once
 // The typed list of a table's records, in file order. The list owns its
 // records; an entry may be empty (a record that could not be allocated), which
-// the readers of a table report with their empty-entry result.
+// the readers of a table report with their empty-entry result. Each entry also
+// says which part of a two-part table its record belongs to, so that telling a
+// user record from a base record costs no search.
 //
 // A table is read at start-up as hundreds of records at once, so records made
 // by AddNew live in blocks of slots that the list allocates a few at a time,
@@ -19,21 +21,59 @@
 
 template <class TRecord>
 class CRecordList {
-    // Ends a record the way it was made: a slot's record is destroyed in place,
-    // a record of its own is deleted.
-    struct Disposer {
-        bool inSlot = false;
-        void operator()(TRecord* record) const
-        {
-            if (inSlot)
-                record->~TRecord();
-            else
-                delete record;
-        }
-    };
-    using Entry = std::unique_ptr<TRecord, Disposer>;
-
 public:
+    // One listed record: owns it, and ends it the way it was made (a slot's
+    // record is destroyed in place, a record of its own is deleted).
+    class Entry {
+    public:
+        Entry(TRecord* record, bool inSlot, bool userPart) noexcept
+            : m_Record(record), m_InSlot(inSlot), m_UserPart(userPart)
+        {
+        }
+        Entry(Entry&& other) noexcept
+            : m_Record(std::exchange(other.m_Record, nullptr)), m_InSlot(other.m_InSlot),
+              m_UserPart(other.m_UserPart)
+        {
+        }
+        Entry& operator=(Entry&& other) noexcept
+        {
+            if (&other != this) {
+                dispose();
+                m_Record = std::exchange(other.m_Record, nullptr);
+                m_InSlot = other.m_InSlot;
+                m_UserPart = other.m_UserPart;
+            }
+            return *this;
+        }
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+        ~Entry() { dispose(); }
+
+        TRecord* get() const { return m_Record; }
+        TRecord* operator->() const { return m_Record; }
+        TRecord& operator*() const { return *m_Record; }
+        explicit operator bool() const { return m_Record != nullptr; }
+        bool InSlot() const { return m_InSlot; }
+        bool IsUserPart() const { return m_UserPart; }
+        void SetUserPart(bool userPart) { m_UserPart = userPart; }
+
+    private:
+        void dispose()
+        {
+            if (!m_Record)
+                return;
+            if (m_InSlot)
+                m_Record->~TRecord();
+            else
+                delete m_Record;
+            m_Record = nullptr;
+        }
+
+        TRecord* m_Record;
+        bool m_InSlot;
+        bool m_UserPart;
+    };
+
     CRecordList() = default;
     CRecordList(CRecordList&&) noexcept = default;
     CRecordList& operator=(CRecordList&& other) noexcept
@@ -52,8 +92,8 @@ public:
 
     // Takes ownership of a record allocated with new; a null record is kept as
     // an empty entry.
-    void AddTail(TRecord* record) { m_Items.emplace_back(record, Disposer{false}); }
-    void AddTail(std::unique_ptr<TRecord> record) { AddTail(record.release()); }
+    void AddTail(TRecord* record, bool userPart = false) { m_Items.emplace_back(record, false, userPart); }
+    void AddTail(std::unique_ptr<TRecord> record, bool userPart = false) { AddTail(record.release(), userPart); }
 
     // Room for count more records made by AddNew, in as few blocks as their
     // size allows, when the number to come is known.
@@ -77,7 +117,7 @@ public:
         Block& block = m_Blocks.back();
         TRecord* record = ::new (&block.slots[block.used].record) TRecord();
         ++block.used;
-        m_Items.emplace_back(record, Disposer{true});
+        m_Items.emplace_back(record, true, false);
         return record;
     }
 
@@ -87,7 +127,7 @@ public:
     {
         if (m_Items.empty())
             return;
-        const bool lastSlot = m_Items.back().get_deleter().inSlot && !m_Blocks.empty() &&
+        const bool lastSlot = m_Items.back().InSlot() && !m_Blocks.empty() &&
                               m_Blocks.back().used > 0 &&
                               m_Items.back().get() == m_Blocks.back().slotAt(m_Blocks.back().used - 1);
         m_Items.pop_back();
@@ -121,6 +161,18 @@ public:
         if (index < 0 || index >= GetCount())
             return nullptr;
         return m_Items[static_cast<std::size_t>(index)].get();
+    }
+
+    // Whether the entry at index belongs to the user part; false outside the list.
+    bool IsUserPartAt(int index) const
+    {
+        return index >= 0 && index < GetCount() && m_Items[static_cast<std::size_t>(index)].IsUserPart();
+    }
+    // Marks every entry as belonging to the user part, or to the base part.
+    void SetUserPart(bool userPart)
+    {
+        for (auto& entry : m_Items)
+            entry.SetUserPart(userPart);
     }
 
     // Index of the entry holding record, or -1.

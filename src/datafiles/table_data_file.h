@@ -5,16 +5,24 @@
 // operations after its record word (AddAxle calls AddRecord, ...). Everything
 // else happens here once for all tables:
 //
-// Load policies
+// Load policies (TablePolicy)
 //   single part  base CSV read; when it was read whole, the base cache is
 //                rewritten from it; the table is what the cache gives back.
 //   two parts    the same for the base part (data folder) and then the user
 //                part (user folder); base records come first in the all list.
 //                Load fails (-1) only when the base part could not be had.
+//   user only    the user part alone (addresses, customers, users), which
+//                never fails the start-up: a CSV that gives records rewrites
+//                the cache; when neither the CSV nor the cache gives a record,
+//                the cache is written anew holding the table's default record
+//                (MakeDefaultRecord) or none. LoadTextFile and LoadBinaryFile
+//                return the CSV_* and CACHE_* flags.
 //   A CSV part that fails part-way (a line too long, a number too large, a
 //   text or identifier that its cache field cannot hold) is reported and does
 //   not replace the cache; the cache is read instead. When a cache cannot be
-//   written, the records just read from the CSV are kept and that is reported.
+//   written, the records just read from the CSV are kept and that is reported;
+//   they pass through the cache's own rounding first, so that the figures a
+//   calculation gets never depend on whether a cache could be written.
 //
 // Record operations, with their result codes
 //   AddRecord     0; -1 the key exists; -2 no memory; -3 saving failed;
@@ -25,128 +33,138 @@
 //   Commas (and line ends) in texts become blanks before the key is looked up,
 //   in the stored record and in the caller's. A save writes the caches of both
 //   parts and, with the user cache, the user CSV, so that the user's records
-//   are read back from either at the next start. A failed save leaves the
+//   are read back from either at the next start; the user's files are flushed
+//   to the disk before they replace the old ones. A failed save leaves the
 //   change in memory.
-#include "datafiles/data_file.h"
-#include "datafiles/record_codec.h"
-#include "datafiles/record_list.h"
+//
+// Records are found by key through an index built on the first look-up after
+// a load and kept up to date by the record operations; each entry of the all
+// list knows its part, so that no operation searches the user list.
+#include "datafiles/record_table.h"
 
 #include <algorithm>
-#include <cassert>
-#include <cstring>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-// Result of an add or modify whose record cannot be stored in the cache.
-constexpr int RECORD_DOES_NOT_FIT = -4;
+enum class TablePolicy {
+    BasePart,         // shipped records only
+    BaseAndUserParts, // shipped records, then the user's
+    UserPartOnly,     // the user's records only
+};
 
 template <class TRecord>
-class CTableDataFile : public CDataFile {
+class CTableDataFile : public CRecordTable<TRecord> {
+    using Base = CRecordTable<TRecord>;
+
 public:
     using Record = TRecord;
+    using Base::GetPartFileName;
+    using Base::m_MasterList;
 
     ~CTableDataFile() override { ResetLists(); }
 
-    bool HasUserFile() const override { return m_HasUserPart; }
+    bool HasUserFile() const override { return m_Policy != TablePolicy::BasePart; }
 
     int Load() override
     {
-        ClearProblems();
+        this->ClearProblems();
+        if (m_Policy == TablePolicy::UserPartOnly)
+            return loadUserOnly();
         ResetLists();
         Staged base = loadPart(false);
         Staged user;
-        if (m_HasUserPart)
+        if (m_Policy == TablePolicy::BaseAndUserParts)
             user = loadPart(true);
         adopt(base.records, false);
         adopt(user.records, true);
-        return base.loaded ? 0 : -1;
+        return base.loaded ? DF_SUCCESS : LOAD_FAILED;
     }
 
-    // Both parts' CSVs (bit 0 the base part was read whole, bit 1 the user part);
-    // a single-part table returns 0 or -1.
-    int LoadTextFile() override { return loadBoth(&CTableDataFile::readCsvPart); }
-    int LoadBinaryFile() override { return loadBoth(&CTableDataFile::readCachePart); }
+    // The CSVs into the emptied table: a single-part table returns 0 or -1; a
+    // two-part one the parts read whole (PART_BASE_READ, PART_USER_READ); a
+    // user-only one its CSV_* flags.
+    int LoadTextFile() override
+    {
+        if (m_Policy == TablePolicy::UserPartOnly)
+            return loadUserCsvFlags();
+        return loadBoth(&CTableDataFile::readCsvPart);
+    }
+    // The caches likewise; a user-only table returns its CACHE_* flags.
+    int LoadBinaryFile() override
+    {
+        if (m_Policy == TablePolicy::UserPartOnly)
+            return loadUserCacheFlags();
+        return loadBoth(&CTableDataFile::readCachePart);
+    }
 
-    // Base CSV then user CSV: -1 the base part failed (the user part is then not
-    // written), -2 the user part failed, else 0.
+    // Base CSV then user CSV: WRITE_BASE_FAILED the base part failed (the user
+    // part is then not written), WRITE_USER_FAILED the user part failed, else 0.
+    // A user-only table writes its one part: 0 or -1.
     int WriteTextFile() override
     {
+        if (m_Policy == TablePolicy::UserPartOnly)
+            return WriteTextFile(true) == 0 ? DF_SUCCESS : PART_FAILED;
         if (WriteTextFile(false) != 0)
-            return -1;
-        if (m_HasUserPart && WriteTextFile(true) != 0)
-            return -2;
-        return 0;
+            return WRITE_BASE_FAILED;
+        if (m_Policy == TablePolicy::BaseAndUserParts && WriteTextFile(true) != 0)
+            return WRITE_USER_FAILED;
+        return DF_SUCCESS;
     }
 
     // Every cache part, and the user CSV beside the user cache; -1 when any of
     // them could not be written.
     int WriteBinaryFile() override
     {
-        int result = WriteBinaryFile(false);
-        if (!m_HasUserPart)
+        int result = DF_SUCCESS;
+        if (m_Policy != TablePolicy::UserPartOnly)
+            result = WriteBinaryFile(false);
+        if (m_Policy == TablePolicy::BasePart)
             return result;
         if (WriteTextFile(true) != 0)
-            result = -1;
+            result = PART_FAILED;
         if (WriteBinaryFile(true) != 0)
-            result = -1;
+            result = PART_FAILED;
         return result;
     }
 
-    // One part: appended to the lists (the user part to both lists), 0 or -1.
+    // One part: appended to the all list (the user part marked as such), 0 or -1.
     int LoadTextFile(bool user)
     {
         CRecordList<TRecord> records;
         const int result = readCsvPart(user, records);
         adopt(records, user);
-        return result;
+        return result == PART_READ ? DF_SUCCESS : PART_FAILED;
     }
     int LoadBinaryFile(bool user)
     {
         CRecordList<TRecord> records;
         const int result = readCachePart(user, records);
         adopt(records, user);
-        return result;
+        return result == PART_READ ? DF_SUCCESS : PART_FAILED;
     }
     int WriteTextFile(bool user)
     {
         const auto records = partRecords(user);
-        return WriteTextPart(GetPartFileName(false, user), m_Header, static_cast<int>(records.size()),
-                             [&](int i) { return FormatTextRecord(*records[static_cast<std::size_t>(i)]) == 0; });
+        return this->WriteTextPart(GetPartFileName(false, user), this->GetHeaderText(),
+                                   static_cast<int>(records.size()),
+                                   [&](int i) { return this->FormatTextRecord(*records[static_cast<std::size_t>(i)]) == 0; },
+                                   user);
     }
     int WriteBinaryFile(bool user) { return writeCachePart(user, partRecords(user)); }
 
-    // Deletes every record, empties the user list, ends an iteration and sets
-    // the header's record count to 0.
-    virtual int ResetLists()
+    int ResetLists() override
     {
-        m_UserList.clear();
-        m_MasterList.RemoveAll();
-        m_Cursor = -1;
-        SetRecordCount(0);
-        return 0;
+        m_KeyIndex.clear();
+        m_KeyIndexBuilt = false;
+        return Base::ResetLists();
     }
 
-    // --- One record's conversions ---------------------------------------------
-    // The record as a CSV line in the line buffer; -1 when it does not fit.
-    int FormatTextRecord(const TRecord& record)
-    {
-        std::memset(LineBuffer(), 0, BUFFER_SIZE);
-        record_codec::CFormatter formatter;
-        const_cast<TRecord&>(record).Describe(formatter);
-        return CDataFile::AppendNewLine(formatter.position, formatter.count) ? 0 : -1;
-    }
-    // The line in the read buffer into record: -1 when its last field was not
-    // reached (the line is too long) or a number does not fit an int.
-    int ParseTextRecord(TRecord& record)
-    {
-        std::string problem;
-        return parseLine(record, problem) ? 0 : -1;
-    }
     // -1, leaving the buffer zero-filled, when the record does not fit its cache.
     int PackRecord(const TRecord& record, unsigned char* buffer) const
     {
-        std::memset(buffer, 0, static_cast<std::size_t>(GetRecordSize()));
+        std::memset(buffer, 0, static_cast<std::size_t>(this->GetRecordSize()));
         std::string problem;
         return packInto(record, buffer, problem) ? 0 : -1;
     }
@@ -156,73 +174,25 @@ public:
         std::string problem;
         return unpackInto(buffer, record, problem) ? 0 : -1;
     }
-    // Empty when the record fits its cache, else which field does not and why.
-    static std::string FitProblem(const TRecord& record)
-    {
-        record_codec::CFitCheck check;
-        const_cast<TRecord&>(record).Describe(check);
-        return check.problem;
-    }
 
-    // --- Reading ---------------------------------------------------------------
-    // Reset out, then copy the record at a zero-based index of the all list:
-    // 0; -1 no such index; -2 the entry is empty.
-    int GetRecord(TRecord& out, int index) const
-    {
-        out.Reset();
-        if (index < 0 || index >= m_MasterList.GetCount())
-            return -1;
-        const TRecord* record = m_MasterList.GetAt(index);
-        if (!record)
-            return -2;
-        record->CopyTo(out);
-        return 0;
-    }
-    // An iteration over the all list: GetFirst, then GetNext while 0. Each
-    // resets out; -1 past the last record (and from then on); -2 an empty entry.
-    int GetFirst(TRecord& out)
-    {
-        m_Cursor = m_MasterList.IsEmpty() ? -1 : 0;
-        return GetNext(out);
-    }
-    int GetNext(TRecord& out)
-    {
-        out.Reset();
-        if (m_Cursor < 0)
-            return -1;
-        const TRecord* record = m_MasterList.GetAt(m_Cursor);
-        ++m_Cursor;
-        if (m_Cursor >= m_MasterList.GetCount())
-            m_Cursor = -1;
-        if (!record)
-            return -2;
-        record->CopyTo(out);
-        return 0;
-    }
-    int GetCount() const { return m_MasterList.GetCount(); }
-    // The CSV header line, without its line feed.
-    const std::string& GetHeaderText() const { return m_Header; }
     // Whether a record of the all list belongs to the user part.
     bool IsUserRecord(const TRecord* record) const
     {
-        return std::find(m_UserList.begin(), m_UserList.end(), record) != m_UserList.end();
+        return record && m_MasterList.IsUserPartAt(m_MasterList.IndexOf(record));
     }
 
 protected:
-    // name: the table name of the cache header and the files; hasUserPart: two
-    // parts, else the base part only.
-    CTableDataFile(const char* name, bool hasUserPart) : m_HasUserPart(hasUserPart)
+    // name: the table name of the cache header and the files; policy: which
+    // parts the table has and how it loads them; csvHeader: the CSV's header
+    // line when it is not the plain join of the column names.
+    CTableDataFile(const char* name, TablePolicy policy, const char* csvHeader = nullptr)
+        : Base(name, csvHeader), m_Policy(policy)
     {
-        const int named = SetName(name);
-        assert(named == 0 && "a table name has fewer than 32 bytes");
-        (void)named;
-        record_codec::CLayout layout;
-        TRecord().Describe(layout);
-        SetReserved(0);
-        SetRecordCount(0);
-        SetRecordSize(layout.size);
-        m_Header = layout.header;
     }
+
+    // The record a user-only table starts with when neither its CSV nor its
+    // cache gives one; false for none.
+    virtual bool MakeDefaultRecord(TRecord&) const { return false; }
 
     // Whether a record parsed from a CSV line enters the table; records left out
     // are dropped silently. Cache records are not tested.
@@ -238,7 +208,10 @@ protected:
     // The first record of the all list whose key equals key's, or null.
     TRecord* FindRecord(const TRecord& key) const
     {
-        return findFirst([wanted = KeyOf(key)](const TRecord& r) { return KeyOf(r) == wanted; });
+        if (!m_KeyIndexBuilt)
+            buildKeyIndex();
+        const auto found = m_KeyIndex.find(KeyOf(key));
+        return found == m_KeyIndex.end() ? nullptr : found->second;
     }
 
     // The first record of the all list that matches, or null.
@@ -251,15 +224,15 @@ protected:
         return nullptr;
     }
 
-    // Reset out, then copy the record with key's key: 0, or -1 when none.
+    // Reset out, then copy the record with key's key: 0, or GET_NOT_FOUND.
     int GetRecordByKey(TRecord& out, const TRecord& key) const
     {
         const TRecord* found = FindRecord(key);
         out.Reset();
         if (!found)
-            return -1;
+            return GET_NOT_FOUND;
         found->CopyTo(out);
-        return 0;
+        return DF_SUCCESS;
     }
 
     int AddRecord(TRecord& record, bool save)
@@ -267,20 +240,19 @@ protected:
         TRecord candidate(record);
         replaceCommas(candidate);
         if (FindRecord(candidate))
-            return -1;
+            return ADD_KEY_EXISTS;
         if (!refuseUnfit(candidate))
             return RECORD_DOES_NOT_FIT;
         TRecord* added = new (std::nothrow) TRecord(candidate);
         if (!added)
-            return -2;
+            return ADD_NO_MEMORY;
         candidate.CopyTo(record);
-        if (m_HasUserPart)
-            m_UserList.push_back(added);
-        m_MasterList.AddTail(added);
-        SetRecordCount(m_MasterList.GetCount());
+        m_MasterList.AddTail(added, m_Policy != TablePolicy::BasePart);
+        m_KeyIndex.emplace(KeyOf(*added), added);
+        this->SetRecordCount(m_MasterList.GetCount());
         if (save && WriteBinaryFile() != 0)
-            return -3;
-        return 0;
+            return ADD_SAVE_FAILED;
+        return DF_SUCCESS;
     }
 
     int ModifyRecord(const TRecord& oldKey, TRecord& record, bool save)
@@ -290,39 +262,42 @@ protected:
         TRecord* target = FindRecord(oldKey);
         const TRecord* holder = FindRecord(candidate);
         if (holder && holder != target)
-            return -3;
+            return MODIFY_KEY_TAKEN;
         if (!target)
-            return -1;
+            return MODIFY_NOT_FOUND;
         if (!refuseUnfit(candidate))
             return RECORD_DOES_NOT_FIT;
+        const std::string previousKey = KeyOf(*target);
         candidate.CopyTo(*target); // keeps its place and its part
         candidate.CopyTo(record);
+        const std::string newKey = KeyOf(*target);
+        if (newKey != previousKey) {
+            unindex(previousKey, target);
+            m_KeyIndex.emplace(newKey, target);
+        }
         if (save && WriteBinaryFile() != 0)
-            return -2;
-        return 0;
+            return MODIFY_SAVE_FAILED;
+        return DF_SUCCESS;
     }
 
     int DeleteRecord(const TRecord& key, bool save)
     {
         TRecord* found = FindRecord(key);
         if (!found)
-            return -1;
-        m_UserList.erase(std::remove(m_UserList.begin(), m_UserList.end(), found), m_UserList.end());
+            return DELETE_NOT_FOUND;
+        const std::string foundKey = KeyOf(*found);
         const int index = m_MasterList.IndexOf(found);
         m_MasterList.RemoveAt(index);
-        if (m_Cursor > index)
-            --m_Cursor; // an iteration goes on with the record that followed
-        else if (m_Cursor >= m_MasterList.GetCount())
-            m_Cursor = -1;
-        SetRecordCount(m_MasterList.GetCount());
+        unindex(foundKey, nullptr);
+        if (this->m_Cursor > index)
+            --this->m_Cursor; // an iteration goes on with the record that followed
+        else if (this->m_Cursor >= m_MasterList.GetCount())
+            this->m_Cursor = -1;
+        this->SetRecordCount(m_MasterList.GetCount());
         if (save && WriteBinaryFile() != 0)
-            return -2;
-        return 0;
+            return DELETE_SAVE_FAILED;
+        return DF_SUCCESS;
     }
-
-    CRecordList<TRecord> m_MasterList;   // the all list: base records, then user records
-    std::vector<TRecord*> m_UserList;    // the user part's records, owned by m_MasterList
-    int m_Cursor = -1;                   // next index of GetNext; -1 none
 
 private:
     struct Staged {
@@ -338,27 +313,41 @@ private:
 
     bool refuseUnfit(const TRecord& record)
     {
-        const std::string problem = FitProblem(record);
+        const std::string problem = Base::FitProblem(record);
         if (problem.empty())
             return true;
-        ReportProblem(ProblemText(GetName(), problem));
+        this->ReportProblem(ProblemText(this->GetName(), problem));
         return false;
     }
 
-    bool parseLine(TRecord& record, std::string& problem)
+    void buildKeyIndex() const
     {
-        record_codec::CParser parser;
-        record.Describe(parser);
-        if (!parser.position) {
-            problem = LineTooLongText(BUFFER_SIZE - 2);
-            return false;
+        m_KeyIndex.clear();
+        m_KeyIndex.reserve(static_cast<std::size_t>(m_MasterList.GetCount()));
+        for (const auto& record : m_MasterList)
+            if (record)
+                m_KeyIndex.emplace(KeyOf(*record), record.get()); // the first of twins wins
+        m_KeyIndexBuilt = true;
+    }
+
+    // After the record indexed under key left it (deleted, or given another
+    // key), the index points at the next record of the list with that key, if
+    // a file brought twins; except, a record that still carries it.
+    void unindex(const std::string& key, const TRecord* except)
+    {
+        const auto indexed = m_KeyIndex.find(key);
+        if (indexed == m_KeyIndex.end())
+            return;
+        const bool stillThere = m_MasterList.IndexOf(indexed->second) >= 0 && indexed->second != except;
+        if (stillThere)
+            return;
+        m_KeyIndex.erase(indexed);
+        for (const auto& record : m_MasterList) {
+            if (record && record.get() != except && KeyOf(*record) == key) {
+                m_KeyIndex.emplace(key, record.get());
+                return;
+            }
         }
-        if (!parser.problem.empty()) {
-            problem = parser.problem;
-            return false;
-        }
-        problem = FitProblem(record);
-        return problem.empty();
     }
 
     // One part at start-up: a CSV read whole replaces the cache, which is then
@@ -373,20 +362,131 @@ private:
             for (const auto& r : fromCsv.records)
                 records.push_back(r.get());
             if (writeCachePart(user, records) != 0) {
-                ReportProblem(CacheNotWrittenText(GetPartFileName(true, user), LastWriteError(),
-                                                  GetPartFileName(false, user)));
+                this->ReportProblem(CacheNotWrittenText(GetPartFileName(true, user), this->LastWriteError(),
+                                                        GetPartFileName(false, user)));
+                roundAsCached(fromCsv.records);
                 return fromCsv;
             }
             Staged fromCache;
             fromCache.loaded = readCachePart(user, fromCache.records) == 0;
             if (fromCache.loaded)
                 return fromCache;
-            ReportProblem(CacheNotReadBackText(GetPartFileName(true, user), GetPartFileName(false, user)));
+            this->ReportProblem(CacheNotReadBackText(GetPartFileName(true, user), GetPartFileName(false, user)));
+            roundAsCached(fromCsv.records);
             return fromCsv;
         }
         Staged fromCache;
         fromCache.loaded = readCachePart(user, fromCache.records) == 0;
         return fromCache;
+    }
+
+    // Gives records kept from a CSV the values a cache would have given back
+    // (floats to seven digits, integers to their field's width).
+    void roundAsCached(CRecordList<TRecord>& records) const
+    {
+        std::vector<unsigned char> buffer(static_cast<std::size_t>(this->GetRecordSize()));
+        std::string problem;
+        for (const auto& record : records) {
+            std::fill(buffer.begin(), buffer.end(), 0);
+            if (record && packInto(*record, buffer.data(), problem))
+                unpackInto(buffer.data(), *record, problem);
+        }
+    }
+
+    // The user-only policy. Unlike the shipped tables' CSVs, a user CSV that
+    // fails part-way is not taken when the cache has records: the cache was
+    // written with the CSV at the last save, and a damaged CSV must not cut
+    // the user's records short.
+    int loadUserOnly()
+    {
+        int flags = LoadTextFile();
+        const bool csvGaveNone = (flags & (CSV_NOT_OPENED | CSV_NO_RECORD)) != 0;
+        if (!csvGaveNone && !m_CsvFailedPartWay) {
+            cacheUserRecords();
+            return DF_SUCCESS;
+        }
+        CRecordList<TRecord> fromCsv;
+        fromCsv.AddTail(std::move(m_MasterList));
+        flags |= LoadBinaryFile();
+        if ((flags & (CACHE_NOT_OPENED | CACHE_NO_RECORD)) == 0)
+            return DF_SUCCESS; // the cache as it is
+        ResetLists();
+        if (!fromCsv.IsEmpty()) {
+            adopt(fromCsv, true);
+            cacheUserRecords();
+            return DF_SUCCESS;
+        }
+        // Nothing anywhere: the cache is made anew, with the default record
+        // when the table has one. Without a user folder it cannot be, and the
+        // table stays empty.
+        TRecord fallback;
+        if (MakeDefaultRecord(fallback)) {
+            CRecordList<TRecord> one;
+            *one.AddNew() = fallback;
+            adopt(one, true);
+        }
+        WriteBinaryFile(true);
+        LoadBinaryFile();
+        return DF_SUCCESS;
+    }
+
+    // The user records just read from the CSV into the cache, and the table
+    // read back from it; records that cannot be cached stay, rounded as the
+    // cache would round them.
+    void cacheUserRecords()
+    {
+        if (WriteBinaryFile(true) != 0) {
+            this->ReportProblem(
+                CacheNotWrittenText(GetPartFileName(true, true), this->LastWriteError(), GetPartFileName(false, true)));
+            roundAsCached(m_MasterList);
+            return;
+        }
+        CRecordList<TRecord> fromCsv;
+        fromCsv.AddTail(std::move(m_MasterList));
+        if ((LoadBinaryFile() & (CACHE_NOT_OPENED | CACHE_BAD_HEADER | CACHE_READ_ERROR)) == 0)
+            return;
+        this->ReportProblem(CacheNotReadBackText(GetPartFileName(true, true), GetPartFileName(false, true)));
+        ResetLists();
+        roundAsCached(fromCsv);
+        adopt(fromCsv, true);
+    }
+
+    int loadUserCsvFlags()
+    {
+        ResetLists();
+        CRecordList<TRecord> records;
+        bool headerRead = false;
+        const int result = readCsvFile(true, records, &headerRead);
+        adopt(records, true);
+        int flags = 0;
+        if (result == PART_NOT_OPENED)
+            flags |= CSV_NOT_OPENED;
+        else if (!headerRead)
+            flags |= CSV_NO_HEADER;
+        if (result == PART_READ_ERROR)
+            flags |= CSV_READ_ERROR;
+        m_CsvFailedPartWay = result == PART_BAD_RECORD || result == PART_READ_ERROR;
+        if (m_MasterList.IsEmpty())
+            flags |= CSV_NO_RECORD;
+        return flags;
+    }
+
+    int loadUserCacheFlags()
+    {
+        ResetLists();
+        CRecordList<TRecord> records;
+        const int result = readCachePart(true, records);
+        adopt(records, true);
+        int flags = 0;
+        if (result == PART_NOT_OPENED)
+            flags |= CACHE_NOT_OPENED;
+        else if (result == PART_BAD_HEADER)
+            flags |= CACHE_BAD_HEADER;
+        else if (result == PART_READ_ERROR || result == PART_BAD_RECORD)
+            flags |= CACHE_READ_ERROR;
+        if (m_MasterList.IsEmpty())
+            flags |= CACHE_NO_RECORD;
+        return flags;
     }
 
     int loadBoth(int (CTableDataFile::*readPart)(bool, CRecordList<TRecord>&))
@@ -395,30 +495,25 @@ private:
         CRecordList<TRecord> base;
         const bool baseRead = (this->*readPart)(false, base) == 0;
         adopt(base, false);
-        if (!m_HasUserPart)
-            return baseRead ? 0 : -1;
+        if (m_Policy == TablePolicy::BasePart)
+            return baseRead ? DF_SUCCESS : PART_FAILED;
         CRecordList<TRecord> user;
         const bool userRead = (this->*readPart)(true, user) == 0;
         adopt(user, true);
-        return (baseRead ? 1 : 0) | (userRead ? 2 : 0);
+        return (baseRead ? PART_BASE_READ : 0) | (userRead ? PART_USER_READ : 0);
     }
 
-    // Each line is parsed into a record made at the end of out, which is taken
-    // back when the line fails or the record is left out.
-    int readCsvPart(bool user, CRecordList<TRecord>& out)
+    int readCsvPart(bool user, CRecordList<TRecord>& out) { return readCsvFile(user, out, nullptr); }
+    int readCsvFile(bool user, CRecordList<TRecord>& out, bool* headerRead)
     {
-        return ReadTextPart(GetPartFileName(false, user), [&](std::string& problem) {
-            TRecord& record = *out.AddNew();
-            const bool parsed = parseLine(record, problem);
-            if (!parsed || !KeepParsedRecord(record))
-                out.RemoveLast();
-            return parsed;
-        });
+        return Base::readCsvFile(
+            GetPartFileName(false, user), out, [this](const TRecord& record) { return KeepParsedRecord(record); },
+            headerRead);
     }
 
     static bool packInto(const TRecord& record, unsigned char* buffer, std::string& problem)
     {
-        problem = FitProblem(record);
+        problem = Base::FitProblem(record);
         if (!problem.empty())
             return false;
         record_codec::CPacker packer(buffer);
@@ -440,8 +535,8 @@ private:
     // room for them all beforehand; a damaged one is taken back.
     int readCachePart(bool user, CRecordList<TRecord>& out)
     {
-        return ReadBinaryPart(
-            GetPartFileName(true, user), [&](std::size_t count) { out.Reserve(count); },
+        return this->ReadBinaryPart(
+            this->GetCacheReadPath(user), [&](std::size_t count) { out.Reserve(count); },
             [&](const unsigned char* buffer, std::string& problem) {
                 if (unpackInto(buffer, *out.AddNew(), problem))
                     return true;
@@ -452,36 +547,39 @@ private:
 
     int writeCachePart(bool user, const std::vector<const TRecord*>& records)
     {
-        return WriteBinaryPart(GetPartFileName(true, user), static_cast<int>(records.size()),
-                               [&](int i, unsigned char* buffer, std::string& problem) {
-                                   return packInto(*records[static_cast<std::size_t>(i)], buffer, problem);
-                               });
+        return this->WriteBinaryPart(
+            GetPartFileName(true, user), static_cast<int>(records.size()),
+            [&](int i, unsigned char* buffer, std::string& problem) {
+                return packInto(*records[static_cast<std::size_t>(i)], buffer, problem);
+            },
+            user);
     }
 
-    // The records of one part in all-list order: the user list, or every record
-    // not in it.
+    // The records of one part in all-list order.
     std::vector<const TRecord*> partRecords(bool user) const
     {
         std::vector<const TRecord*> records;
-        if (user) {
-            records.assign(m_UserList.begin(), m_UserList.end());
-            return records;
-        }
         for (const auto& record : m_MasterList)
-            if (record && !IsUserRecord(record.get()))
+            if (record && record.IsUserPart() == user)
                 records.push_back(record.get());
         return records;
     }
 
     void adopt(CRecordList<TRecord>& records, bool user)
     {
-        if (user && m_HasUserPart)
+        records.SetUserPart(user && m_Policy != TablePolicy::BasePart);
+        if (m_KeyIndexBuilt)
             for (const auto& record : records)
-                m_UserList.push_back(record.get());
+                if (record)
+                    m_KeyIndex.emplace(KeyOf(*record), record.get());
         m_MasterList.AddTail(std::move(records));
-        SetRecordCount(m_MasterList.GetCount());
+        this->SetRecordCount(m_MasterList.GetCount());
     }
 
-    bool m_HasUserPart;
-    std::string m_Header;
+    TablePolicy m_Policy;
+    bool m_CsvFailedPartWay = false; // the last user-only CSV read stopped at a bad line
+    // Key text to the first record of the all list with that key; built on the
+    // first look-up after a load.
+    mutable std::unordered_map<std::string, TRecord*> m_KeyIndex;
+    mutable bool m_KeyIndexBuilt = false;
 };

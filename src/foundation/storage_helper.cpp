@@ -429,6 +429,11 @@ std::unique_ptr<CStorageHelper> CStorageHelper::OpenStream(std::string_view name
     return makeChild(std::move(element), false);
 }
 
+bool CStorageHelper::HasElement(std::string_view name) const
+{
+    return IsStorage() && m_Element->FindChild(name) != nullptr;
+}
+
 void CStorageHelper::CloseStorage()
 {
     m_Element.reset();

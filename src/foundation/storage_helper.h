@@ -102,6 +102,9 @@ public:
     // storage, there is no element of that name and kind, or it is damaged.
     std::unique_ptr<CStorageHelper> OpenSubStorage(std::string_view name);
     std::unique_ptr<CStorageHelper> OpenStream(std::string_view name);
+    // Whether the wrapped storage has an element of that name, of either kind,
+    // readable or damaged: tells a missing stream from one that cannot be read.
+    bool HasElement(std::string_view name) const;
 
     // Release the element. Closing a root made by CreateDocument without Commit
     // drops the document: the target file is not touched. Nothing is reported.

@@ -4,6 +4,7 @@
 // negative first value is the motoring point, whose rate is 0); rate in lb/h
 // (diesel fuel, or DEF in the DEF maps). Points a line does not use are 0 at the
 // end of both halves. A plain value: callers work on copies.
+#include "datafiles/record_fields.h"
 
 // Points of one line.
 constexpr int FUEL_DATA_POINTS = 10;
@@ -26,4 +27,15 @@ public:
     int RPM = -1;
     double Power[FUEL_DATA_POINTS] = {};
     double Fuel[FUEL_DATA_POINTS] = {};
+
+    // The columns of FuelData.csv; the widths give the record size of the
+    // table's header (84), although the fuel data keeps no cache.
+    template <class V>
+    void Describe(V& v)
+    {
+        v.Int("FuelDataId", FuelDataId, CacheInt::U16);
+        v.Int("RPM", RPM, CacheInt::U16);
+        v.Doubles("P", Power, FUEL_DATA_POINTS);
+        v.Doubles("F", Fuel, FUEL_DATA_POINTS);
+    }
 };

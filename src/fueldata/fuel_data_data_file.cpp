@@ -1,6 +1,5 @@
 #include "fueldata/fuel_data_data_file.h"
 
-#include "datafiles/data_file_messages.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 
@@ -63,8 +62,6 @@ void CFuelDataDataFile::LoadDataFromCodeModule()
 )source";
 constexpr const char* CODE_MODULE_FILE = "FuelDataCodeModule";
 
-constexpr int FUEL_DATA_RECORD_SIZE = 84;
-
 // Texts of the question after a CSV was read, and of a failed source write.
 constexpr unsigned IDS_SAVE_CODE_MODULE = 62800;
 constexpr unsigned IDS_CODE_MODULE_NOT_SAVED = 62801;
@@ -78,13 +75,7 @@ std::string text(unsigned id)
 
 } // namespace
 
-CFuelDataDataFile::CFuelDataDataFile()
-{
-    SetName("FuelData");
-    SetReserved(0);
-    SetRecordCount(0);
-    SetRecordSize(FUEL_DATA_RECORD_SIZE);
-}
+CFuelDataDataFile::CFuelDataDataFile() : CRecordTable("FuelData") {}
 
 CFuelDataDataFile::~CFuelDataDataFile() { ResetLists(); }
 
@@ -106,71 +97,14 @@ int CFuelDataDataFile::Load()
 int CFuelDataDataFile::LoadTextFile()
 {
     ResetLists();
-    const int result = ReadTextPart(GetBaseFileName(false), [this](std::string& problem) {
-        auto line = std::make_unique<CFuelDataData>();
-        if (ParseTextRecord(line.get()) != 0) {
-            problem = LineTooLongText(BUFFER_SIZE - 2);
-            return false;
-        }
-        m_MasterList.AddTail(std::move(line));
-        return true;
-    });
+    const int result = readCsvFile(GetBaseFileName(false), m_MasterList, [](const CFuelDataData&) { return true; });
     SetRecordCount(m_MasterList.GetCount());
-    return result;
-}
-
-int CFuelDataDataFile::ResetLists()
-{
-    m_MasterList.RemoveAll();
-    m_Cursor = -1;
-    SetRecordCount(0);
-    return 0;
+    return result == PART_READ ? DF_SUCCESS : PART_FAILED;
 }
 
 int CFuelDataDataFile::ParseTextRecord(CFuelDataData* record)
 {
-    if (!record)
-        return -1;
-    char* position = ReadInt(ReadBuffer(), record->FuelDataId);
-    position = ReadInt(position, record->RPM);
-    for (double& power : record->Power)
-        position = ReadDouble(position, power);
-    for (double& fuel : record->Fuel)
-        position = ReadDouble(position, fuel);
-    return position ? 0 : -1;
-}
-
-int CFuelDataDataFile::GetRecord(CFuelDataData& out, int index) const
-{
-    out.Reset();
-    if (index < 0 || index >= m_MasterList.GetCount())
-        return -1;
-    const CFuelDataData* line = m_MasterList.GetAt(index);
-    if (!line)
-        return -2;
-    line->CopyTo(out);
-    return 0;
-}
-
-int CFuelDataDataFile::GetFirst(CFuelDataData& out)
-{
-    m_Cursor = m_MasterList.IsEmpty() ? -1 : 0;
-    return GetNext(out);
-}
-
-int CFuelDataDataFile::GetNext(CFuelDataData& out)
-{
-    out.Reset();
-    if (m_Cursor < 0)
-        return -1;
-    const CFuelDataData* line = m_MasterList.GetAt(m_Cursor);
-    ++m_Cursor;
-    if (m_Cursor >= m_MasterList.GetCount())
-        m_Cursor = -1;
-    if (!line)
-        return -2;
-    line->CopyTo(out);
-    return 0;
+    return record ? ParseTextRecord(*record) : -1;
 }
 
 int CFuelDataDataFile::SaveCodeModule() { return SaveCodeModule(GetInstallPath(CODE_MODULE_FILE)); }

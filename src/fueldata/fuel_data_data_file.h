@@ -9,13 +9,12 @@
 // so the fuel data never fails to load. It has no user part and no cache. A CSV
 // that was read can be turned into the source of the built-in lines
 // (SaveCodeModule), which is how the built-in lines are made.
-#include "datafiles/data_file.h"
-#include "datafiles/record_list.h"
+#include "datafiles/record_table.h"
 #include "fueldata/fuel_data_data.h"
 
 #include <string>
 
-class CFuelDataDataFile : public CDataFile {
+class CFuelDataDataFile : public CRecordTable<CFuelDataData> {
 public:
     // Name "FuelData", reserved 0, record count 0, record size 84; no lines.
     CFuelDataDataFile();
@@ -40,23 +39,14 @@ public:
     int LoadBinaryFile() override { return -1; }
     int WriteBinaryFile() override { return -1; }
 
-    // Deletes every line, ends an iteration, sets the record count to 0; 0.
-    int ResetLists();
     // Fills the table with the built-in lines, in table order; the record count
     // stays 0. The body is generated (fuel_data_code_module.cpp).
     void LoadDataFromCodeModule();
 
-    // The line in the read buffer into record: 0, or -1 for no record or a line
-    // too long for the read buffer.
+    // The line in the read buffer into record: 0, or -1 for no record, a line
+    // too long for the read buffer or a number too large for an int.
+    using CRecordTable::ParseTextRecord;
     int ParseTextRecord(CFuelDataData* record);
-
-    // Reset out, then copy the line at a zero-based index: 0; -1 no such index;
-    // -2 the entry is empty.
-    int GetRecord(CFuelDataData& out, int index) const;
-    // An iteration in table order: GetFirst, then GetNext while 0. Each resets
-    // out; -1 past the last line (and from then on); -2 an empty entry.
-    int GetFirst(CFuelDataData& out);
-    int GetNext(CFuelDataData& out);
 
     // Writes the table as the source of LoadDataFromCodeModule, to the file
     // "FuelDataCodeModule" in the installation's parent folder, or to path.
@@ -66,9 +56,4 @@ public:
     int SaveCodeModule(const std::string& path);
     // One source line for record, in the line buffer: 0, or -1 for no record.
     int WriteCodeModuleLine(const CFuelDataData* record);
-
-    CRecordList<CFuelDataData> m_MasterList;
-
-private:
-    int m_Cursor = -1; // next index of GetNext; -1 none
 };

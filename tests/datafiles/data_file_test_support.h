@@ -58,6 +58,15 @@ protected:
 
     std::filesystem::path DataDir() const { return m_Root / "data"; }
     std::filesystem::path UserDir() const { return m_Root / "user"; }
+    std::filesystem::path CacheDir() const { return m_Root / "cache"; }
+
+    // Tables built from now on keep their base caches in folder, as they do
+    // when the data folder cannot be written.
+    void KeepBaseCachesIn(const std::filesystem::path& folder)
+    {
+        m_Folders.baseCacheFolder = folder.string();
+        CDataFile::SetDefaultFolders(&m_Folders);
+    }
 
     // Copies every file of a fixture folder: names ending in "U.csv" or "U.dat"
     // go to the user folder, the others to the data folder.

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <random>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 // A table-less CDataFile for the pieces that need an object.
@@ -119,6 +123,64 @@ TEST_F(DataFolderSearch, TorvaneUserDirWinsOverEveryOtherUserFolder)
     setenv("TORVANE_USER_DIR", (m_Root / "mine").c_str(), 1);
     EXPECT_EQ(CDataFile::FindFolders(Program()).userFolder, (m_Root / "mine").string());
     unsetenv("TORVANE_USER_DIR");
+}
+
+// Where FindFolders puts the base caches of the data folder beside the
+// program, as a user who cannot write that folder would find it: root writes
+// anywhere, so as root the search runs in a child that gives up its rights.
+std::string baseCacheFolderSeenByAUser(const std::filesystem::path& program)
+{
+    if (::geteuid() != 0)
+        return CDataFile::FindFolders(program).baseCacheFolder;
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const std::string folder = CDataFile::FindFolders(program).baseCacheFolder;
+        const bool written = ::write(fds[1], folder.data(), folder.size()) == static_cast<ssize_t>(folder.size());
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(fds[1]);
+    std::string folder;
+    char chunk[256];
+    for (ssize_t n; (n = ::read(fds[0], chunk, sizeof chunk)) > 0;)
+        folder.append(chunk, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? folder : "child failed";
+}
+
+TEST_F(DataFolderSearch, BaseCachesStayBesideAWritableDataFolderAndGoToTheUsersCacheOtherwise)
+{
+    const auto data = Program() / "DataFiles (Torvane)";
+    std::filesystem::create_directories(data);
+    setenv("XDG_CACHE_HOME", (m_Root / "cache").c_str(), 1);
+    EXPECT_EQ(CDataFile::FindFolders(Program()).baseCacheFolder, "");
+
+    // Every folder on the way is open to others, as an installation's are.
+    for (auto folder = data; folder != m_Root.parent_path(); folder = folder.parent_path())
+        ::chmod(folder.c_str(), 0755);
+    ::chmod(data.c_str(), 0555);
+    const std::string apart = baseCacheFolderSeenByAUser(Program());
+    ::chmod(data.c_str(), 0755);
+    EXPECT_EQ(apart, CDataFile::BaseCacheFolderFor(data.string()));
+    EXPECT_TRUE(apart.starts_with((m_Root / "cache" / "torvane" / "DataFiles (Torvane)-").string())) << apart;
+    unsetenv("XDG_CACHE_HOME");
+}
+
+TEST_F(DataFolderSearch, EachDataFolderHasABaseCacheFolderOfItsOwn)
+{
+    setenv("XDG_CACHE_HOME", (m_Root / "cache").c_str(), 1);
+    const std::string a = CDataFile::BaseCacheFolderFor((m_Root / "one" / "DataFiles (A)").string());
+    EXPECT_EQ(a, CDataFile::BaseCacheFolderFor((m_Root / "one" / "x" / ".." / "DataFiles (A)").string()));
+    EXPECT_NE(a, CDataFile::BaseCacheFolderFor((m_Root / "two" / "DataFiles (A)").string()));
+    EXPECT_FALSE(std::filesystem::exists(a)); // made when a cache is first written
+    unsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(DataFolderSearch, NoFolderIsCreated)
