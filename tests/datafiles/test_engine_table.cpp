@@ -182,23 +182,3 @@ TEST_F(EngineTable, AnEmptyTableAnswersZeroAndThrows)
     EXPECT_EQ(thrownBy([&] { table.GetEngineForYear(out, 0, 0); }), "No engines for the year");
 }
 
-struct EngineUnfitCase {
-    const char* fixture;
-    std::vector<std::string> found;
-};
-
-class EngineUnfitCsv : public DataFolderTest, public ::testing::WithParamInterface<EngineUnfitCase> {};
-
-TEST_P(EngineUnfitCsv, IsReportedWithItsLineAndFailsThePart)
-{
-    CopyFixture(GetParam().fixture);
-    CEngineDataFile table;
-    EXPECT_EQ(table.Load(), -1);
-    std::vector<std::string> pieces = {"Engine.csv line 3"};
-    pieces.insert(pieces.end(), GetParam().found.begin(), GetParam().found.end());
-    EXPECT_TRUE(HasProblem(table, pieces)) << Problems(table);
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, EngineUnfitCsv,
-                         ::testing::Values(EngineUnfitCase{"engine-id-out-of-range", {"EngineId", "66537", "0 to 65535"}},
-                                           EngineUnfitCase{"engine-model-too-long", {"Model", "13 bytes", "at most 12"}}));

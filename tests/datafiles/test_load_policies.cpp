@@ -5,11 +5,15 @@
 #include "datafiles/axle_data_file.h"
 #include "datafiles/fuel_map_data_file.h"
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -172,40 +176,6 @@ TEST_F(TwoPartTable, KeysTheCacheCannotHoldAreRefusedNotCutIntoDuplicates)
     EXPECT_NE(table.FindAxle(existing), nullptr);
     EXPECT_EQ(table.GetCount(), 6);
 }
-
-struct BadCsvCase {
-    const char* fixture;
-    int line;
-    std::vector<std::string> found; // pieces of the problem text
-};
-
-class TwoPartBadCsv : public DataFolderTest, public ::testing::WithParamInterface<BadCsvCase> {};
-
-// A CSV line whose key the cache cannot hold fails the part, is reported with
-// its file and line, and leaves the cache that was there.
-TEST_P(TwoPartBadCsv, FailsThePartAndKeepsTheCache)
-{
-    CopyFixture("axle");
-    {
-        CAxleDataFile good;
-        ASSERT_EQ(good.Load(), 0);
-    }
-    const std::string goodCache = ReadData("Axle.dat");
-    std::filesystem::copy_file(FixturePath(std::string(GetParam().fixture) + "/Axle.csv"), DataDir() / "Axle.csv",
-                               std::filesystem::copy_options::overwrite_existing);
-    CAxleDataFile table;
-    EXPECT_EQ(table.Load(), 0);
-    EXPECT_EQ(ReadData("Axle.dat"), goodCache);
-    EXPECT_EQ(rows(table), kFixtureRows);
-    std::vector<std::string> pieces = {"Axle.csv line " + std::to_string(GetParam().line)};
-    for (const auto& p : GetParam().found)
-        pieces.push_back(p);
-    EXPECT_TRUE(HasProblem(table, pieces)) << Problems(table);
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, TwoPartBadCsv,
-                         ::testing::Values(BadCsvCase{"axle-manufacturer-too-long", 3, {"Manufacturer", "16", "10"}},
-                                           BadCsvCase{"axle-drive-axles-out-of-range", 3, {"NDriveAxles", "257", "0 to 255"}}));
 
 TEST_F(TwoPartTable, ALineTooLongFailsThePartPartWayAndKeepsTheCache)
 {
@@ -524,9 +494,27 @@ TEST_F(OnePartTable, ACacheThatIsNoRegularFileIsReadToItsEnd)
     const auto pipe = DataDir() / "FuelMap.dat";
     std::filesystem::remove(pipe);
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    // A reader that stops early must fail the test, not end it with SIGPIPE.
+    // A reader that stops early must fail the test, not end it with SIGPIPE;
+    // one that never opens the pipe must fail it too, not leave the writer
+    // waiting for it: the writer gives up after a while.
     const auto previous = std::signal(SIGPIPE, SIG_IGN);
-    std::thread writer([&] { WriteFileBytes(pipe, cache); });
+    std::thread writer([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        int fd = -1;
+        while ((fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 && errno == ENXIO &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (fd < 0)
+            return;
+        ::fcntl(fd, F_SETFL, 0); // the reader is there: blocking writes from here
+        for (std::size_t sent = 0; sent < cache.size();) {
+            const ssize_t n = ::write(fd, cache.data() + sent, cache.size() - sent);
+            if (n <= 0)
+                break;
+            sent += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+    });
     CFuelMapDataFile table;
     const int result = table.Load();
     writer.join();

@@ -9,6 +9,7 @@
 #include "datafiles/gearing_recommendation_data_file.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -223,46 +224,78 @@ TEST_F(DataFolderTest, GearingRecommendationFieldsKeepTheirSignsAndWidths)
     EXPECT_EQ(r.m_RpmHigh, 32767);
 }
 
-// --- Identifiers and texts the caches cannot hold -------------------------------------------
+// --- CSV lines the caches cannot hold ----------------------------------------------------
 
+// An identifier outside its cache field's range or a text longer than its
+// field, in any table: the line is reported with its file and line and what
+// was found against what fits, and its part fails instead of wrapping or
+// cutting the value into another record. Without a cache the load fails; with
+// one, the cache that was there is kept and read.
 struct UnfitCase {
-    const char* fixture;
-    const char* file;
+    const char* table;
+    const char* goodFixture;
+    const char* badFixture;
     int line;
     std::vector<std::string> found;
 };
 
-class UnfitCsvRecord : public DataFolderTest, public ::testing::WithParamInterface<UnfitCase> {};
-
-// Reported with the file, the line and expected against found; the part fails
-// without a cache to fall back on, so the load fails instead of wrapping.
-TEST_P(UnfitCsvRecord, IsReportedAndNotWrapped)
+std::unique_ptr<CDataFile> makeTable(const std::string& name)
 {
-    CopyFixture(GetParam().fixture);
-    std::vector<std::string> pieces = {std::string(GetParam().file) + " line " + std::to_string(GetParam().line)};
-    pieces.insert(pieces.end(), GetParam().found.begin(), GetParam().found.end());
-    const std::string table = std::string(GetParam().file).substr(0, std::strlen(GetParam().file) - 4);
-    auto check = [&](CDataFile& t) {
-        EXPECT_EQ(t.Load(), -1);
-        EXPECT_TRUE(HasProblem(t, pieces)) << Problems(t);
-        EXPECT_FALSE(std::filesystem::exists(DataDir() / (table + ".dat")));
-    };
-    if (table == "CPEngine") {
-        CCPEngineDataFile t;
-        check(t);
-    } else if (table == "FuelMap") {
-        CFuelMapDataFile t;
-        check(t);
-    } else {
-        CGearingRecommendationDataFile t;
-        check(t);
+    if (name == "Axle")
+        return std::make_unique<CAxleDataFile>();
+    if (name == "CPEngine")
+        return std::make_unique<CCPEngineDataFile>();
+    if (name == "Engine")
+        return std::make_unique<CEngineDataFile>();
+    if (name == "FuelMap")
+        return std::make_unique<CFuelMapDataFile>();
+    return std::make_unique<CGearingRecommendationDataFile>();
+}
+
+class UnfitCsvLine : public DataFolderTest, public ::testing::WithParamInterface<UnfitCase> {};
+
+TEST_P(UnfitCsvLine, FailsItsPartAndIsReportedNeverWrapped)
+{
+    const UnfitCase& c = GetParam();
+    const std::string csv = std::string(c.table) + ".csv";
+    const std::string cache = std::string(c.table) + ".dat";
+    std::vector<std::string> pieces = {csv + " line " + std::to_string(c.line)};
+    pieces.insert(pieces.end(), c.found.begin(), c.found.end());
+
+    CopyFixture(c.badFixture);
+    {
+        auto table = makeTable(c.table);
+        EXPECT_EQ(table->Load(), LOAD_FAILED);
+        EXPECT_TRUE(HasProblem(*table, pieces)) << Problems(*table);
+        EXPECT_FALSE(std::filesystem::exists(DataDir() / cache));
     }
+
+    CopyFixture(c.goodFixture);
+    int goodCount = 0;
+    {
+        auto table = makeTable(c.table);
+        ASSERT_EQ(table->Load(), 0) << Problems(*table);
+        goodCount = table->GetRecordCount();
+    }
+    const std::string goodCache = ReadData(cache);
+    std::filesystem::copy_file(FixturePath(std::string(c.badFixture) + "/" + csv), DataDir() / csv,
+                               std::filesystem::copy_options::overwrite_existing);
+    auto table = makeTable(c.table);
+    EXPECT_EQ(table->Load(), 0) << Problems(*table);
+    EXPECT_EQ(ReadData(cache), goodCache);
+    EXPECT_EQ(table->GetRecordCount(), goodCount);
+    EXPECT_TRUE(HasProblem(*table, pieces)) << Problems(*table);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faults, UnfitCsvRecord,
-    ::testing::Values(UnfitCase{"cp-engine-rating-id-out-of-range", "CPEngine.csv", 3, {"CruiseRatingID", "70001", "0 to 65535"}},
-                      UnfitCase{"fuel-map-data-id-out-of-range", "FuelMap.csv", 3, {"FuelDataId", "65537", "0 to 65535"}},
-                      UnfitCase{"fuel-map-name-too-long", "FuelMap.csv", 3, {"FuelMap", "11 bytes", "at most 8"}},
-                      UnfitCase{"gearing-id-negative", "GearingRecommendation.csv", 3,
-                                {"GearingRecommendationId", "-1", "0 to 65535"}}));
+    Faults, UnfitCsvLine,
+    ::testing::Values(
+        UnfitCase{"Axle", "axle", "axle-manufacturer-too-long", 3, {"Manufacturer", "16", "10"}},
+        UnfitCase{"Axle", "axle", "axle-drive-axles-out-of-range", 3, {"NDriveAxles", "257", "0 to 255"}},
+        UnfitCase{"CPEngine", "cp-engine", "cp-engine-rating-id-out-of-range", 3, {"CruiseRatingID", "70001", "0 to 65535"}},
+        UnfitCase{"Engine", "engine", "engine-id-out-of-range", 3, {"EngineId", "66537", "0 to 65535"}},
+        UnfitCase{"Engine", "engine", "engine-model-too-long", 3, {"Model", "13 bytes", "at most 12"}},
+        UnfitCase{"FuelMap", "fuel-map", "fuel-map-data-id-out-of-range", 3, {"FuelDataId", "65537", "0 to 65535"}},
+        UnfitCase{"FuelMap", "fuel-map", "fuel-map-name-too-long", 3, {"FuelMap", "11 bytes", "at most 8"}},
+        UnfitCase{"GearingRecommendation", "gearing", "gearing-id-negative", 3,
+                  {"GearingRecommendationId", "-1", "0 to 65535"}}));
