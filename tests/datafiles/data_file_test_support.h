@@ -68,15 +68,20 @@ protected:
         CDataFile::SetDefaultFolders(&m_Folders);
     }
 
-    // Copies every file of a fixture folder: names ending in "U.csv" or "U.dat"
-    // go to the user folder, the others to the data folder.
+    // Copies every file of a fixture folder, and of its subfolders to the
+    // same subfolders: names ending in "U.csv" or "U.dat" go to the user
+    // folder, the others to the data folder.
     void CopyFixture(const std::string& folder) const
     {
-        for (const auto& entry : std::filesystem::directory_iterator(FixturePath(folder))) {
+        const auto root = FixturePath(folder);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file())
+                continue;
             const std::string name = entry.path().filename().string();
             const bool user = name.size() > 5 && (name.ends_with("U.csv") || name.ends_with("U.dat"));
-            std::filesystem::copy_file(entry.path(), (user ? UserDir() : DataDir()) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
+            const auto target = (user ? UserDir() : DataDir()) / std::filesystem::relative(entry.path(), root);
+            std::filesystem::create_directories(target.parent_path());
+            std::filesystem::copy_file(entry.path(), target, std::filesystem::copy_options::overwrite_existing);
         }
     }
 

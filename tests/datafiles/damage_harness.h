@@ -1,0 +1,216 @@
+#pragma once
+// Damaged files, for any table: every truncation of a valid cache, foreign
+// record sizes, and random damage to a valid cache and to a valid CSV. A bad
+// file gives the load's failure code or fewer records, never a crash, and
+// never a record that its own cache cannot hold.
+//
+// A test binary runs it over its tables with a DamageCase per table and
+//     using Tables = ::testing::Types<CSomeDataFile, ...>;
+//     INSTANTIATE_TYPED_TEST_SUITE_P(Name, DamagedTable, Tables);
+// DamageCase<Table> gives
+//     static constexpr const char* fixture;  // the fixture folder with the table's CSVs
+// and may give
+//     static constexpr int variants;         // random damages of each kind (default 1000)
+//     static void CheckCsvRecord(const Record&); // what every record taken from a CSV must be
+#include "data_file_test_support.h"
+
+#include <algorithm>
+#include <random>
+
+template <class Table>
+struct DamageCase;
+
+namespace damage_harness {
+
+template <class Case>
+constexpr int VariantsOf()
+{
+    if constexpr (requires { Case::variants; })
+        return Case::variants;
+    else
+        return 1000;
+}
+
+template <class Case, class Record>
+void CheckCsvRecordOf(const Record& record)
+{
+    if constexpr (requires { Case::CheckCsvRecord(record); })
+        Case::CheckCsvRecord(record);
+}
+
+// Every file of the table's fixture, the route subfolder's included.
+inline std::vector<std::filesystem::path> tableFiles(const CDataFile& table)
+{
+    std::vector<std::filesystem::path> files;
+    for (const bool binary : {false, true})
+        for (const bool user : {false, true})
+            files.emplace_back(table.GetPartFileName(binary, user));
+    return files;
+}
+
+} // namespace damage_harness
+
+template <class Table>
+class DamagedTable : public DataFolderTest {
+protected:
+    using Case = DamageCase<Table>;
+    using Record = typename Table::Record;
+
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        CopyFixture(Case::fixture);
+        Table table;
+        ASSERT_EQ(table.Load(), 0) << Problems(table);
+        // The damaged part is the base part, or the user part of a table that
+        // has no other.
+        m_User = !std::filesystem::exists(table.GetPartFileName(false, false));
+        m_Cache = table.GetPartFileName(true, m_User);
+        m_Csv = table.GetPartFileName(false, m_User);
+        m_RecordSize = static_cast<std::size_t>(table.GetRecordSize());
+        m_Valid = ReadFileBytes(m_Cache);
+        m_ValidCsv = ReadFileBytes(m_Csv);
+        ASSERT_GT(m_Valid.size(), 44u) << "the fixture gives the table records";
+        for (const auto& file : damage_harness::tableFiles(table))
+            if (file != m_Cache)
+                std::filesystem::remove(file);
+    }
+
+    // Loads the table with its cache holding bytes (and no CSV); checks what
+    // any load of any bytes must give.
+    int loadCacheBytes(const std::string& bytes, int* count = nullptr)
+    {
+        WriteFileBytes(m_Cache, bytes);
+        return loadAndCheck(count);
+    }
+
+    int loadAndCheck(int* count = nullptr, bool fromCsv = false)
+    {
+        Table table;
+        const int result = table.Load();
+        EXPECT_TRUE(result == 0 || result == -1);
+        EXPECT_EQ(table.GetRecordCount(), table.GetCount());
+        Record r;
+        for (int i = 0; i < table.GetCount(); ++i) {
+            EXPECT_EQ(table.GetRecord(r, i), 0);
+            EXPECT_EQ(Table::FitProblem(r), "") << "record " << i;
+            if (fromCsv)
+                damage_harness::CheckCsvRecordOf<Case>(r);
+        }
+        if (count)
+            *count = table.GetCount();
+        return result;
+    }
+
+    bool m_User = false; // the damaged part is the user part (a table of the user's records only)
+    std::string m_Cache;
+    std::string m_Csv;
+    std::size_t m_RecordSize = 0;
+    std::string m_Valid;
+    std::string m_ValidCsv;
+};
+
+TYPED_TEST_SUITE_P(DamagedTable);
+
+TYPED_TEST_P(DamagedTable, EveryTruncationOfTheCacheLoadsTheWholeRecordsBeforeIt)
+{
+    for (std::size_t length = 0; length <= this->m_Valid.size(); ++length) {
+        int count = -1;
+        const int result = this->loadCacheBytes(this->m_Valid.substr(0, length), &count);
+        const int whole = length < 44 ? 0 : static_cast<int>((length - 44) / this->m_RecordSize);
+        if (this->m_User) {
+            // The user's tables never fail; with no record left they start
+            // again from their default record, if any.
+            EXPECT_EQ(result, 0) << length;
+            EXPECT_TRUE(count == whole || (whole == 0 && count <= 1)) << length << ": " << count;
+        } else if (length < 44) {
+            EXPECT_EQ(result, -1) << length;
+        } else {
+            EXPECT_EQ(result, 0) << length;
+            EXPECT_EQ(count, whole) << length;
+        }
+        if (this->HasFailure())
+            return;
+    }
+}
+
+TYPED_TEST_P(DamagedTable, AHeaderWithAnotherRecordSizeIsRefused)
+{
+    const int own = static_cast<int>(this->m_RecordSize);
+    for (const int size : {0, -1, 1, own - 1, own + 1, own * 2, 0x7fffffff, static_cast<int>(0x80000000)}) {
+        std::string bytes = this->m_Valid;
+        for (int i = 0; i < 4; ++i)
+            bytes[40 + i] = static_cast<char>(static_cast<unsigned>(size) >> (8 * i));
+        int count = -1;
+        const int result = this->loadCacheBytes(bytes, &count);
+        if (this->m_User)
+            EXPECT_LE(count, 1) << size;
+        else
+            EXPECT_EQ(result, -1) << size;
+    }
+}
+
+TYPED_TEST_P(DamagedTable, RandomDamageToTheCacheNeverCrashesNorYieldsRecordsItCannotHold)
+{
+    std::mt19937 random(20261214);
+    const int variants = damage_harness::VariantsOf<typename TestFixture::Case>();
+    for (int variant = 0; variant < variants; ++variant) {
+        std::string bytes = this->m_Valid;
+        const int flips = 1 + static_cast<int>(random() % 12);
+        for (int i = 0; i < flips; ++i)
+            bytes[random() % bytes.size()] = static_cast<char>(random() & 0xff);
+        if (random() % 4 == 0)
+            bytes.resize(random() % (bytes.size() + 1));
+        if (random() % 8 == 0)
+            bytes.append(random() % 300, static_cast<char>(random() & 0xff));
+        int count = -1;
+        this->loadCacheBytes(bytes, &count);
+        const int whole = bytes.size() < 44 ? 0 : static_cast<int>((bytes.size() - 44) / this->m_RecordSize);
+        EXPECT_LE(count, std::max(whole, 1));
+        if (this->HasFailure()) {
+            ADD_FAILURE() << "variant " << variant;
+            return;
+        }
+    }
+}
+
+TYPED_TEST_P(DamagedTable, RandomDamageToTheCsvNeverCrashes)
+{
+    const char pieces[] = {',', '\n', '\r', '\0', '-', '9', ' ', 'x'};
+    std::mt19937 random(7);
+    const int variants = damage_harness::VariantsOf<typename TestFixture::Case>();
+    for (int variant = 0; variant < variants; ++variant) {
+        std::string bytes = this->m_ValidCsv;
+        const int edits = 1 + static_cast<int>(random() % 10);
+        for (int i = 0; i < edits; ++i) {
+            const std::size_t at = random() % bytes.size();
+            switch (random() % 3) {
+            case 0:
+                bytes[at] = pieces[random() % sizeof pieces];
+                break;
+            case 1:
+                bytes.insert(at, std::string(1 + random() % 40, pieces[random() % sizeof pieces]));
+                break;
+            default:
+                bytes.erase(at, random() % 30);
+                break;
+            }
+            if (bytes.empty())
+                bytes = this->m_ValidCsv;
+        }
+        if (random() % 10 == 0)
+            bytes.insert(random() % bytes.size(), std::string(2100 + random() % 3000, '7'));
+        WriteFileBytes(this->m_Csv, bytes);
+        std::filesystem::remove(this->m_Cache);
+        this->loadAndCheck(nullptr, true);
+        if (this->HasFailure()) {
+            ADD_FAILURE() << "variant " << variant;
+            return;
+        }
+    }
+}
+
+REGISTER_TYPED_TEST_SUITE_P(DamagedTable, EveryTruncationOfTheCacheLoadsTheWholeRecordsBeforeIt,
+                            AHeaderWithAnotherRecordSizeIsRefused,
+                            RandomDamageToTheCacheNeverCrashesNorYieldsRecordsItCannotHold,
+                            RandomDamageToTheCsvNeverCrashes);
