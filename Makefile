@@ -2,7 +2,12 @@
 #   make run   installs what is missing, builds Release and starts Torvane
 #   make test  installs what is missing, builds with the sanitizers and runs every test
 JOBS ?= $(shell nproc)
-GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+
+# The CMake generator for a build folder: the one it was made with, else Ninja
+# when installed. Expanded only when a recipe runs, so after deps has installed
+# ninja on a new machine.
+generator = $(shell g=$$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' $(1)/CMakeCache.txt 2>/dev/null); \
+	if [ -n "$$g" ]; then echo "-G '$$g'"; elif command -v ninja >/dev/null 2>&1; then echo "-G Ninja"; fi)
 
 .PHONY: run build test bench deps clean
 
@@ -10,19 +15,20 @@ deps:
 	@bash tools/install-deps.sh
 
 build: deps
-	cmake -S . -B build/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTORVANE_BUILD_TESTS=OFF
+	cmake -S . -B build/release $(call generator,build/release) -DCMAKE_BUILD_TYPE=Release -DTORVANE_BUILD_TESTS=OFF
 	cmake --build build/release -j $(JOBS)
 
 run: build
 	./build/release/torvane
 
 test: deps
-	cmake -S . -B build/test $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON -DTORVANE_BUILD_TESTS=ON
+	cmake -S . -B build/test $(call generator,build/test) -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON \
+		-DTORVANE_BUILD_TESTS=ON -DTORVANE_BUILD_UI=ON
 	cmake --build build/test -j $(JOBS)
-	cd build/test && ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd build/test && ctest --output-on-failure --no-tests=error -j $(JOBS) --timeout 600
 
 bench: deps
-	cmake -S . -B build/bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTORVANE_BUILD_TESTS=OFF -DTORVANE_BUILD_BENCH=ON
+	cmake -S . -B build/bench $(call generator,build/bench) -DCMAKE_BUILD_TYPE=Release -DTORVANE_BUILD_TESTS=OFF -DTORVANE_BUILD_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 

@@ -3,14 +3,18 @@
 # only when some are missing, so it is cheap to call before every build.
 set -euo pipefail
 
+# Each package is here for something a configure, build or test reads; what it
+# pulls in by hard dependency is not listed again (recommendations are not installed).
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev
+  libqt6opengl6-dev            # Qt6OpenGL's CMake package, which Qt6Charts' asks for
   libgsf-1-dev libgsf-bin
   libgtest-dev libbenchmark-dev
-  python3 python3-olefile
+  python3 python3-olefile      # the data generators; the reader that checks our compound files
+  poppler-utils                # pdfinfo and pdftotext read the printed PDF
+  locales                      # the de_DE source from which a test compiles a decimal-comma locale
   xvfb xauth
-  poppler-utils
 )
 
 missing=()

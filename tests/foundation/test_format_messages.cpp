@@ -184,8 +184,8 @@ bool useDecimalCommaLocale()
 
 TEST(Format, IgnoresTheProcessLocale)
 {
-    if (!useDecimalCommaLocale())
-        GTEST_SKIP() << "no locale with a decimal comma can be had here";
+    ASSERT_TRUE(useDecimalCommaLocale())
+        << "no locale with a decimal comma: localedef and the de_DE source (package locales) are needed";
     ASSERT_EQ(FormatC("%s", std::localeconv()->decimal_point), ",");
     EXPECT_EQ(FormatDouble(12.5, "%.2f"), "12.50");
     EXPECT_EQ(FormatC("%.1f;%d", 0.5, 3), "0.5;3");

@@ -409,8 +409,7 @@ std::vector<std::string> runLines(const std::string& command)
 TEST_F(SummaryTest, SavedDocumentOpensInOlefile)
 {
     const std::string python = pythonWithOlefile();
-    if (python.empty())
-        GTEST_SKIP() << "python3 with olefile is not installed";
+    ASSERT_FALSE(python.empty()) << "python3 with olefile is needed: run tools/install-deps.sh";
 
     ScratchFolder folder;
     const auto path = folder / "for olefile.cfg";
