@@ -245,7 +245,7 @@ void CDataFile::SetFolders(const std::string& dataFolder, const std::string& use
 
 std::string CDataFile::MakeFileName(const std::string& name, bool binary, bool user) const
 {
-    const char* extension = binary ? "dat" : "csv";
+    const char* extension = binary ? m_CacheExtension.c_str() : "csv";
     if (user)
         return m_UserFolder + "/" + name + "U." + extension;
     if (binary && !m_BaseCacheFolder.empty())
@@ -258,7 +258,7 @@ std::string CDataFile::GetCacheReadPath(bool user) const
     const std::string path = GetPartFileName(true, user);
     if (user || m_BaseCacheFolder.empty())
         return path;
-    const std::string shipped = m_DataFolder + "/" + GetFileStem() + ".dat";
+    const std::string shipped = m_DataFolder + "/" + GetFileStem() + "." + m_CacheExtension;
     std::error_code ec;
     const auto keptTime = std::filesystem::last_write_time(path, ec);
     if (ec)

@@ -116,9 +116,14 @@ public:
                     const std::string& baseCacheFolder = std::string());
 
     // dataFolder/name.ext for the base part, userFolder/nameU.ext for the user
-    // part; ext is "dat" when binary, else "csv". A base cache is named in the
-    // base-cache folder when there is one.
+    // part; ext is the cache extension when binary, else "csv". A base cache is
+    // named in the base-cache folder when there is one.
     std::string MakeFileName(const std::string& name, bool binary, bool user) const;
+    // The extension of the table's cache files, without its point: "dat"
+    // unless a table keeps its caches under another (the legs' segment files
+    // use "leg"). Only the extension changes, never a folder's name.
+    const std::string& GetCacheExtension() const { return m_CacheExtension; }
+    void SetCacheExtension(const std::string& extension) { m_CacheExtension = extension; }
     // The name the table's files take before MakeFileName's rule: the table
     // name, unless SetFileStem gave another (the route tables put their
     // subfolder before it: "Route Files/Route"). The cache header keeps the
@@ -309,6 +314,7 @@ private:
     std::string m_InstallParent;
     std::string m_BaseCacheFolder;
     std::string m_FileStem;
+    std::string m_CacheExtension = "dat";
     bool m_TextWrite = false;
     bool m_BinaryWrite = false;
     std::FILE* m_TextFile = nullptr;
