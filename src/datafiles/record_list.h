@@ -184,6 +184,14 @@ public:
         return -1;
     }
 
+    // Takes ownership of a record allocated with new and puts it before the
+    // entry at index; at the end when index is the count or beyond it.
+    void InsertAt(int index, TRecord* record, bool userPart = false)
+    {
+        const auto at = index >= 0 && index < GetCount() ? m_Items.begin() + index : m_Items.end();
+        m_Items.emplace(at, record, false, userPart);
+    }
+
     // Deletes the entry at index (and its record).
     void RemoveAt(int index)
     {

@@ -299,6 +299,23 @@ protected:
         return DF_SUCCESS;
     }
 
+    // Undoes a DeleteRecord (a change of two tables that failed half-way): a
+    // copy of record goes back to index of the all list, in the part it was
+    // in, and an iteration goes on with the record it would have given next.
+    // 0, or ADD_NO_MEMORY. Nothing is saved.
+    int RestoreRecord(const TRecord& record, int index, bool userPart)
+    {
+        TRecord* restored = new (std::nothrow) TRecord(record);
+        if (!restored)
+            return ADD_NO_MEMORY;
+        m_MasterList.InsertAt(index, restored, userPart && m_Policy != TablePolicy::BasePart);
+        m_KeyIndexBuilt = false; // it may come before a twin of its key
+        if (this->m_Cursor >= index)
+            ++this->m_Cursor;
+        this->SetRecordCount(m_MasterList.GetCount());
+        return DF_SUCCESS;
+    }
+
 private:
     struct Staged {
         CRecordList<TRecord> records;

@@ -1,0 +1,20 @@
+#pragma once
+// Texts of the route network: the names of trips that legs and routes give
+// themselves, and the problems found with legs' segment files.
+#include <cstddef>
+#include <string>
+
+// "Alpha, AB to Beta, CD" and the description after it, " (Coastal run)".
+std::string TripFromToText(const std::string& from, const std::string& to, const std::string& suffix);
+std::string TripDescriptionText(const std::string& description);
+
+// "Leg 7", where a problem of a leg's record is.
+std::string LegContextText(int legId);
+// Why a leg file name is refused: the name, then one of the reasons below.
+std::string LegFileNameRefusedText(const std::string& legFileName, const std::string& reason);
+std::string LegFileNameEmptyText();
+std::string LegFileNameTooLongText(std::size_t bytes, int maxBytes);
+std::string LegFileNameSeparatorText(char separator);
+std::string LegFileNameParentText();
+std::string LegFileNameWildcardText(char wildcard);
+std::string LegFileNameControlText(unsigned char control);

@@ -1,0 +1,323 @@
+// Segment files: a leg's road profile from its CSV and its ".leg" cache,
+// walked from either end; the edge files that the route loader meets; and leg
+// file names, which come from a data file and may name only a file in
+// "Route Files".
+#include "datafiles/data_file_test_support.h"
+
+#include "datafiles/segment_data_file.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::string routeFile(const std::string& name) { return "Route Files/" + name; }
+
+const char* const kHeader = "Distance,Altitude,SurfaceFactor,SpeedLimit,IdleTime\n";
+
+std::vector<double> forwards(CSegmentDataFile& leg)
+{
+    std::vector<double> distances;
+    CSegmentData row;
+    for (int r = leg.GetFirst(row); r == 0; r = leg.GetNext(row))
+        distances.push_back(row.m_Distance);
+    return distances;
+}
+
+std::vector<double> backwards(CSegmentDataFile& leg)
+{
+    std::vector<double> distances;
+    CSegmentData row;
+    for (int r = leg.GetLast(row); r == 0; r = leg.GetPrev(row))
+        distances.push_back(row.m_Distance);
+    return distances;
+}
+
+} // namespace
+
+class SegmentFile : public DataFolderTest {
+protected:
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        CopyFixture("network");
+    }
+};
+
+TEST_F(SegmentFile, WalksTheLegFromEitherEnd)
+{
+    CSegmentDataFile leg;
+    EXPECT_EQ(leg.GetRecordSize(), 20);
+    EXPECT_EQ(leg.GetHeaderText(), "Distance,Altitude,SurfaceFactor,SpeedLimit,IdleTime");
+    ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0) << Problems(leg);
+    EXPECT_TRUE(leg.GetProblems().empty()) << Problems(leg);
+    EXPECT_EQ(leg.GetName(), "AlphaBeta");
+    EXPECT_EQ(leg.GetRecordCount(), 4);
+    EXPECT_EQ(forwards(leg), (std::vector<double>{0, 1.5, 3.25, 4}));
+    EXPECT_EQ(backwards(leg), (std::vector<double>{4, 3.25, 1.5, 0}));
+
+    CSegmentData row;
+    ASSERT_EQ(leg.GetRecord(row, 2), 0);
+    EXPECT_EQ(row.m_Altitude, 900);
+    EXPECT_EQ(row.m_SurfaceFactor, 1.1);
+    EXPECT_EQ(row.m_SpeedLimit, 45);
+    EXPECT_EQ(row.m_IdleTime, 30);
+    ASSERT_EQ(leg.GetRecord(row, 1), 0);
+    EXPECT_EQ(row.m_IdleTime, CSegmentData::STOP_WITHOUT_IDLING) << "the stop-without-idling mark survives the cache";
+    EXPECT_EQ(leg.GetRecord(row, 4), -1);
+
+    // The walks end for good, and the row is reset.
+    EXPECT_EQ(leg.GetPrev(row), -1);
+    EXPECT_EQ(leg.GetPrev(row), -1);
+    EXPECT_EQ(row.m_Distance, 0);
+}
+
+TEST_F(SegmentFile, ReadsCrLfLinesAndAnotherLegWithTheSameObject)
+{
+    CSegmentDataFile leg;
+    ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
+    ASSERT_EQ(leg.LoadLegFile("BetaGamma"), 0) << Problems(leg);
+    EXPECT_EQ(leg.GetName(), "BetaGamma");
+    EXPECT_EQ(forwards(leg), (std::vector<double>{0, 2.5, 6}));
+    CSegmentData row;
+    leg.GetLast(row);
+    EXPECT_EQ(row.m_IdleTime, 0);
+    EXPECT_EQ(row.m_Altitude, 450);
+}
+
+TEST_F(SegmentFile, AOneRowLegIsBothItsFirstAndItsLastRow)
+{
+    CSegmentDataFile leg;
+    ASSERT_EQ(leg.LoadLegFile("GammaLoop"), 0);
+    CSegmentData row;
+    ASSERT_EQ(leg.GetLast(row), 0);
+    EXPECT_EQ(row.m_IdleTime, 120);
+    EXPECT_EQ(leg.GetPrev(row), -1);
+    ASSERT_EQ(leg.GetFirst(row), 0);
+    EXPECT_EQ(row.m_SurfaceFactor, 1.2);
+    EXPECT_EQ(leg.GetNext(row), -1);
+}
+
+TEST_F(SegmentFile, AHeaderOnlyCsvGivesAnEmptyLegAndACacheOfNoRows)
+{
+    WriteData(routeFile("Empty.csv"), kHeader);
+    CSegmentDataFile leg;
+    ASSERT_EQ(leg.LoadLegFile("Empty"), 0);
+    EXPECT_EQ(leg.GetCount(), 0);
+    EXPECT_EQ(ReadData(routeFile("Empty.leg")).size(), 44u);
+    CSegmentData row;
+    EXPECT_EQ(leg.GetFirst(row), -1);
+    EXPECT_EQ(leg.GetLast(row), -1);
+}
+
+TEST_F(SegmentFile, DistancesThatDoNotRiseAreKeptInFileOrder)
+{
+    // The verification test reports such a leg; the file reads what it holds.
+    WriteData(routeFile("Tangle.csv"), std::string(kHeader) + "0,100,1,50,0\n5,90,1,50,0\n5,80,1,50,0\n2,70,1,50,0\n");
+    CSegmentDataFile leg;
+    ASSERT_EQ(leg.LoadLegFile("Tangle"), 0);
+    EXPECT_EQ(forwards(leg), (std::vector<double>{0, 5, 5, 2}));
+    EXPECT_EQ(backwards(leg), (std::vector<double>{2, 5, 5, 0}));
+    CSegmentData row;
+    leg.GetLast(row);
+    EXPECT_EQ(row.m_Altitude, 70);
+}
+
+TEST_F(SegmentFile, KeepsSevenSignificantDigitsThroughItsCache)
+{
+    WriteData(routeFile("Fine.csv"), std::string(kHeader) + "12.3456789,1000.123456,1,55,0.000001\n");
+    CSegmentDataFile leg;
+    ASSERT_EQ(leg.LoadLegFile("Fine"), 0);
+    CSegmentData row;
+    ASSERT_EQ(leg.GetFirst(row), 0);
+    EXPECT_EQ(row.m_Distance, 12.34568);
+    EXPECT_EQ(row.m_Altitude, 1000.123);
+    EXPECT_EQ(row.m_IdleTime, 0.000001);
+    ASSERT_EQ(leg.WriteTextFile(), 0);
+    EXPECT_EQ(ReadData(routeFile("Fine.csv")), std::string(kHeader) + "12.34568,1000.123,1,55,0.000001\n");
+}
+
+TEST_F(SegmentFile, ACacheNamingAnotherLegIsRefused)
+{
+    CSegmentDataFile leg;
+    ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
+    std::filesystem::copy_file(DataDir() / routeFile("AlphaBeta.leg"), DataDir() / routeFile("Stray.leg"));
+    EXPECT_EQ(leg.LoadLegFile("Stray"), -1);
+    EXPECT_EQ(leg.GetCount(), 0) << "no row of another leg";
+    EXPECT_TRUE(HasProblem(leg, {"Stray.leg", "\"AlphaBeta\"", "\"Stray\""})) << Problems(leg);
+}
+
+TEST_F(SegmentFile, AMissingLegLeavesNoRowsOfThePreviousOne)
+{
+    CSegmentDataFile leg;
+    ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
+    EXPECT_EQ(leg.LoadLegFile("Spur"), -1);
+    EXPECT_EQ(leg.GetCount(), 0);
+    EXPECT_EQ(leg.GetRecordCount(), 0);
+}
+
+TEST_F(SegmentFile, WithoutItsCsvTheCacheLoadsAndADamagedOneGivesItsWholeRowsBeforeTheDamage)
+{
+    {
+        CSegmentDataFile leg;
+        ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
+    }
+    std::filesystem::remove(DataDir() / routeFile("AlphaBeta.csv"));
+    CSegmentDataFile leg;
+    ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
+    EXPECT_EQ(leg.GetCount(), 4);
+
+    const std::string cache = ReadData(routeFile("AlphaBeta.leg"));
+    WriteData(routeFile("AlphaBeta.leg"), cache.substr(0, 44 + 2 * 20 + 7));
+    ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
+    EXPECT_EQ(forwards(leg), (std::vector<double>{0, 1.5}));
+    EXPECT_TRUE(HasProblem(leg, {"AlphaBeta.leg", "7 bytes"})) << Problems(leg);
+
+    WriteData(routeFile("AlphaBeta.leg"), cache.substr(0, 30));
+    EXPECT_EQ(leg.LoadLegFile("AlphaBeta"), -1);
+    EXPECT_EQ(leg.GetCount(), 0);
+}
+
+TEST_F(SegmentFile, ACsvThatFailsPartWayKeepsTheGoodCache)
+{
+    CSegmentDataFile leg;
+    ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
+    const std::string cache = ReadData(routeFile("AlphaBeta.leg"));
+    WriteData(routeFile("AlphaBeta.csv"), std::string(kHeader) + "0,1,1,1,0\n" + std::string(3000, '7') + "\n");
+    ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
+    EXPECT_EQ(leg.GetCount(), 4);
+    EXPECT_EQ(ReadData(routeFile("AlphaBeta.leg")), cache);
+    EXPECT_TRUE(HasProblem(leg, {"AlphaBeta.csv", "line 3"})) << Problems(leg);
+}
+
+// --- Where the files lie ---------------------------------------------------------------
+
+TEST_F(SegmentFile, TheCacheTakesTheLegExtensionAndNothingElseChanges)
+{
+    CSegmentDataFile leg;
+    ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
+    EXPECT_EQ(leg.GetFileName(false), (DataDir() / routeFile("AlphaBeta.csv")).string());
+    EXPECT_EQ(leg.GetFileName(true), (DataDir() / routeFile("AlphaBeta.leg")).string());
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / routeFile("AlphaBeta.dat")));
+    EXPECT_EQ(ReadData(routeFile("AlphaBeta.leg")).substr(0, 10), std::string("AlphaBeta\0", 10));
+
+    // ".dat" in a folder's name or in the leg's own name stays where it is.
+    const auto folder = DataDir() / "old.dat files";
+    std::filesystem::create_directories(folder / "Route Files");
+    std::filesystem::copy_file(DataDir() / routeFile("AlphaBeta.csv"), folder / "Route Files" / "v2.dat.csv");
+    CSegmentDataFile moved;
+    moved.SetFolders(folder.string(), UserDir().string());
+    ASSERT_EQ(moved.LoadLegFile("v2.dat"), 0) << Problems(moved);
+    EXPECT_EQ(moved.GetFileName(true), (folder / "Route Files" / "v2.dat.leg").string());
+    EXPECT_TRUE(std::filesystem::exists(folder / "Route Files" / "v2.dat.leg"));
+    EXPECT_EQ(moved.GetCount(), 4);
+}
+
+TEST_F(SegmentFile, AReadOnlyDataFolderKeepsItsLegCachesInTheBaseCacheFolder)
+{
+    KeepBaseCachesIn(CacheDir());
+    {
+        CSegmentDataFile leg;
+        ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0) << Problems(leg);
+        EXPECT_EQ(leg.GetFileName(true), (CacheDir() / routeFile("AlphaBeta.leg")).string());
+    }
+    EXPECT_TRUE(std::filesystem::exists(CacheDir() / routeFile("AlphaBeta.leg")));
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / routeFile("AlphaBeta.leg")));
+    std::filesystem::remove(DataDir() / routeFile("AlphaBeta.csv"));
+    CSegmentDataFile leg;
+    ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
+    EXPECT_EQ(leg.GetCount(), 4);
+
+    // A cache shipped in the data folder serves while none is kept.
+    std::filesystem::rename(CacheDir() / routeFile("AlphaBeta.leg"), DataDir() / routeFile("AlphaBeta.leg"));
+    EXPECT_TRUE(leg.HasLegFile("AlphaBeta", true));
+    ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0) << Problems(leg);
+    EXPECT_EQ(leg.GetCount(), 4);
+}
+
+TEST_F(SegmentFile, ALegFileExistsOnlyUnderItsExactName)
+{
+    CSegmentDataFile leg;
+    EXPECT_TRUE(leg.HasLegFile("AlphaBeta", false));
+    EXPECT_FALSE(leg.HasLegFile("AlphaBeta", true)) << "no cache before the first load";
+    EXPECT_FALSE(leg.HasLegFile("alphabeta", false));
+    EXPECT_FALSE(leg.HasLegFile("Alpha", false));
+    EXPECT_FALSE(leg.HasLegFile("Alpha*", false));
+    EXPECT_FALSE(leg.HasLegFile("../Route Files/AlphaBeta", false));
+    EXPECT_FALSE(leg.HasLegFile("Spur", false));
+    ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
+    EXPECT_TRUE(leg.HasLegFile("AlphaBeta", true));
+}
+
+// --- Leg file names that cannot name a segment file ---------------------------------------
+
+struct RefusedNameCase {
+    const char* name;
+    std::string legFileName;
+    std::string reason; // a piece of the problem text
+};
+
+class RefusedLegFileName : public SegmentFile, public ::testing::WithParamInterface<RefusedNameCase> {};
+
+TEST_P(RefusedLegFileName, IsNotLoadedAndTheProblemSaysWhy)
+{
+    const RefusedNameCase& c = GetParam();
+    // Files a path or a pattern would reach: the fixture's legs, one in the
+    // data folder above "Route Files", and a cache of the same name there.
+    WriteData("Outside.csv", std::string(kHeader) + "0,1,1,1,0\n");
+    CSegmentDataFile leg;
+    ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
+    const std::string csvBefore = ReadData(routeFile("AlphaBeta.csv"));
+    const std::string cacheBefore = ReadData(routeFile("AlphaBeta.leg"));
+
+    EXPECT_EQ(leg.LoadLegFile(c.legFileName), -1);
+    EXPECT_EQ(leg.GetCount(), 0) << "no row of the previous leg";
+    EXPECT_TRUE(HasProblem(leg, {"leg file name", "is refused", c.reason})) << Problems(leg);
+    EXPECT_FALSE(leg.HasLegFile(c.legFileName, false));
+    EXPECT_FALSE(leg.HasLegFile(c.legFileName, true));
+    EXPECT_EQ(CSegmentDataFile::LegFileNameProblem(c.legFileName).empty(), false);
+
+    // Nothing is written for it, nor over the previous leg's files.
+    EXPECT_EQ(leg.WriteTextFile(), -1);
+    EXPECT_EQ(leg.WriteBinaryFile(), -1);
+    EXPECT_EQ(ReadData(routeFile("AlphaBeta.csv")), csvBefore);
+    EXPECT_EQ(ReadData(routeFile("AlphaBeta.leg")), cacheBefore);
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / "Outside.leg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedLegFileName,
+    ::testing::Values(RefusedNameCase{"ParentFolder", "../Outside", "\"..\""},
+                      RefusedNameCase{"DotDotAlone", "..", "\"..\""},
+                      RefusedNameCase{"DotDotInside", "Alpha..Beta", "\"..\""},
+                      RefusedNameCase{"Slash", "sub/AlphaBeta", "separator '/'"},
+                      RefusedNameCase{"AbsolutePath", "/etc/passwd", "separator '/'"},
+                      RefusedNameCase{"Backslash", "sub\\AlphaBeta", "separator '\\'"},
+                      RefusedNameCase{"Star", "Alpha*", "wildcard '*'"},
+                      RefusedNameCase{"Question", "AlphaBet?", "wildcard '?'"},
+                      RefusedNameCase{"Bracket", "[A]lphaBeta", "wildcard '['"},
+                      RefusedNameCase{"LineFeed", "Alpha\nBeta", "control character 0x0A"},
+                      RefusedNameCase{"Escape", "Alpha\x1b[2J", "control character 0x1B"},
+                      RefusedNameCase{"Delete", "Alpha\x7f", "control character 0x7F"},
+                      RefusedNameCase{"Nul", std::string("Alpha\0Beta", 10), "control character 0x00"},
+                      RefusedNameCase{"Empty", "", "it is empty"},
+                      RefusedNameCase{"ThirtyTwoBytes", std::string(32, 'L'), "32 bytes, expected at most 31"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SegmentFile, ARefusedNameShowsItsControlCharactersAsCodes)
+{
+    CSegmentDataFile leg;
+    EXPECT_EQ(leg.LoadLegFile("A\x1b[2JB"), -1);
+    EXPECT_TRUE(HasProblem(leg, {"\"A\\x1B[2JB\""})) << Problems(leg);
+    EXPECT_TRUE(HasProblem(leg, {"Route Files"})) << Problems(leg);
+}
+
+TEST_F(SegmentFile, ANameOfThirtyOneBytesIsTheLongestThatLoads)
+{
+    const std::string name(31, 'L');
+    WriteData(routeFile(name + ".csv"), std::string(kHeader) + "0,1,1,1,0\n7,1,1,1,0\n");
+    CSegmentDataFile leg;
+    ASSERT_EQ(leg.LoadLegFile(name), 0) << Problems(leg);
+    EXPECT_EQ(leg.GetName(), name);
+    EXPECT_EQ(leg.GetCount(), 2);
+}
