@@ -1,0 +1,11 @@
+#pragma once
+// The AutomaticGear table: shipped data, base part only, never edited. The
+// transmission walks it whole with GetFirst/GetNext for its own rows; the data
+// verification reads it by index. There is no look-up by key.
+#include "datafiles/automatic_gear_data.h"
+#include "datafiles/table_data_file.h"
+
+class CAutomaticGearDataFile : public CTableDataFile<CAutomaticGearData> {
+public:
+    CAutomaticGearDataFile() : CTableDataFile("AutomaticGear", TablePolicy::BasePart) {}
+};
