@@ -1,0 +1,22 @@
+#include "datafiles/customer_data_file.h"
+
+#include <algorithm>
+
+namespace {
+constexpr unsigned IDS_CUSTOMER_EXISTS = 62960;
+constexpr unsigned IDS_NO_SUCH_CUSTOMER = 62961;
+} // namespace
+
+CCustomerDataFile::CCustomerDataFile()
+    : CAddressOwnerTable("Customer", ADDRESS_OWNER_TEXTS{IDS_CUSTOMER_EXISTS, IDS_NO_SUCH_CUSTOMER})
+{
+}
+
+int CCustomerDataFile::RemoveCommas(CCustomerData& record)
+{
+    const auto commas = std::count(record.m_Name.begin(), record.m_Name.end(), ',') +
+                        std::count(record.m_Title.begin(), record.m_Title.end(), ',');
+    record_codec::CCommaReplacer replacer;
+    record.Describe(replacer);
+    return static_cast<int>(commas);
+}

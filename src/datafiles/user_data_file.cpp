@@ -1,0 +1,19 @@
+#include "datafiles/user_data_file.h"
+
+namespace {
+constexpr unsigned IDS_USER_EXISTS = 62962;
+constexpr unsigned IDS_NO_SUCH_USER = 62963;
+} // namespace
+
+CUserDataFile::CUserDataFile()
+    : CAddressOwnerTable("User", ADDRESS_OWNER_TEXTS{IDS_USER_EXISTS, IDS_NO_SUCH_USER})
+{
+}
+
+bool CUserDataFile::MakeDefaultRecord(CUserData& record) const
+{
+    record.m_Name = "guest";
+    record.m_AddressId = CAddressDataFile::DEFAULT_ADDRESS_ID;
+    record.m_EnableWelcome = true;
+    return true;
+}
