@@ -1,0 +1,19 @@
+#include "datafiles/path_data_file.h"
+
+std::vector<CPathData> CPathDataFile::GetRoutePath(int routeId) const
+{
+    std::vector<CPathData> legs;
+    CPathData path;
+    while (GetPath(path, routeId, static_cast<int>(legs.size())) == DF_SUCCESS)
+        legs.push_back(path);
+    return legs;
+}
+
+int CPathDataFile::DeleteRoutePaths(int routeId, bool save)
+{
+    while (const CPathData* path = findFirst([&](const CPathData& p) { return p.m_RouteId == routeId; }))
+        DeleteRecord(CPathData(*path), false);
+    if (save && WriteBinaryFile() != 0)
+        return DELETE_SAVE_FAILED;
+    return DF_SUCCESS;
+}

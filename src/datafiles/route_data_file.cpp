@@ -1,0 +1,92 @@
+#include "datafiles/route_data_file.h"
+
+#include "datafiles/path_data_file.h"
+
+#include <algorithm>
+
+namespace {
+int differingCharacters(const std::string& a, const std::string& b)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        count += a[i] != b[i] ? 1 : 0;
+    return count;
+}
+} // namespace
+
+int CRouteDataFile::RemoveCommas(CRouteData& record)
+{
+    // The framework's own replacement, so that this count is of what an add
+    // would replace.
+    const CRouteData before(record);
+    record_codec::CCommaReplacer replacer;
+    record.Describe(replacer);
+    return differingCharacters(before.m_Description, record.m_Description) +
+           differingCharacters(before.m_OldRouteFileName, record.m_OldRouteFileName);
+}
+
+int CRouteDataFile::GetNextUserRouteId() const
+{
+    int largest = LAST_BUILT_IN_ROUTE_ID;
+    for (const auto& route : m_MasterList)
+        if (route)
+            largest = std::max(largest, route->m_RouteId);
+    return largest + 1;
+}
+
+int CRouteDataFile::AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP>& steps, CPathDataFile& paths)
+{
+    if (steps.empty())
+        return ADD_ROUTE_WITHOUT_LEGS;
+    CRouteData built(route);
+    built.m_RouteId = GetNextUserRouteId();
+    const ROUTE_STEP& first = steps.front();
+    const ROUTE_STEP& last = steps.back();
+    built.m_OriginId = first.reversed ? first.leg.m_DestinationId : first.leg.m_OriginId;
+    built.m_DestinationId = last.reversed ? last.leg.m_OriginId : last.leg.m_DestinationId;
+    built.m_Reversible = std::all_of(steps.begin(), steps.end(), [](const ROUTE_STEP& s) { return s.leg.m_Reversible; });
+
+    // What was added is taken back when a later record is refused, so that a
+    // refused route leaves both tables as they were.
+    int added = 0;
+    int result = DF_SUCCESS;
+    for (const ROUTE_STEP& step : steps) {
+        CPathData path;
+        path.m_RouteId = built.m_RouteId;
+        path.m_PathIndex = added;
+        path.m_LegId = step.leg.m_LegId;
+        path.m_Reversed = step.reversed;
+        result = paths.AddPath(path, false);
+        if (result != DF_SUCCESS)
+            break;
+        ++added;
+    }
+    if (result == DF_SUCCESS)
+        result = AddRoute(built, false);
+    if (result != DF_SUCCESS) {
+        for (int index = 0; index < added; ++index) {
+            CPathData key;
+            key.m_RouteId = built.m_RouteId;
+            key.m_PathIndex = index;
+            paths.DeletePath(key, false);
+        }
+        return result;
+    }
+    built.CopyTo(route);
+    const bool routesSaved = WriteBinaryFile() == 0;
+    const bool pathsSaved = paths.WriteBinaryFile() == 0;
+    return routesSaved && pathsSaved ? DF_SUCCESS : ADD_SAVE_FAILED;
+}
+
+int CRouteDataFile::DeleteUserRoute(int routeId, CPathDataFile& paths)
+{
+    CRouteData key;
+    key.m_RouteId = routeId;
+    if (!FindRoute(key))
+        return DELETE_NOT_FOUND;
+    if (IsBuiltInRoute(routeId))
+        return DELETE_BUILT_IN_ROUTE;
+    const bool pathsSaved = paths.DeleteRoutePaths(routeId, true) == DF_SUCCESS;
+    const bool routeSaved = DeleteRoute(key, true) == DF_SUCCESS;
+    return pathsSaved && routeSaved ? DF_SUCCESS : DELETE_SAVE_FAILED;
+}

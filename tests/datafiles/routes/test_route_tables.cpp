@@ -1,0 +1,653 @@
+// The route network's tables on a small fixture network: where their files
+// lie, how they read back, how routes and legs name themselves, how a route's
+// legs are found, and what the route builder and the route deletion change.
+#include "datafiles/data_file_test_support.h"
+
+#include "datafiles/leg_data_file.h"
+#include "datafiles/path_data_file.h"
+#include "datafiles/route_category_data_file.h"
+#include "datafiles/route_data_file.h"
+#include "datafiles/route_node_data_file.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+template <class Table>
+std::vector<std::string> lines(Table& table)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < table.GetCount(); ++i) {
+        typename Table::Record r;
+        EXPECT_EQ(table.GetRecord(r, i), 0);
+        EXPECT_EQ(table.FormatTextRecord(r), 0);
+        out.emplace_back(CDataFile::LineBuffer());
+    }
+    return out;
+}
+
+std::string routeFile(const std::string& name) { return "Route Files/" + name; }
+
+} // namespace
+
+// --- Every table: its files and its layout -----------------------------------------
+
+template <class T>
+struct RouteTableCase;
+
+#define ROUTE_TABLE_CASE(TABLE, NAME, COUNT, SIZE, HEADER)                                                             \
+    template <>                                                                                                        \
+    struct RouteTableCase<TABLE> {                                                                                     \
+        static constexpr const char* name = NAME;                                                                      \
+        static constexpr int count = COUNT;                                                                            \
+        static constexpr int size = SIZE;                                                                              \
+        static constexpr const char* header = HEADER;                                                                  \
+    };
+
+ROUTE_TABLE_CASE(CRouteDataFile, "Route", 5, 58,
+                 "RouteId,Description,OriginId,DestinationId,OldRouteFileName,RouteCategoryId,Reversible")
+ROUTE_TABLE_CASE(CLegDataFile, "Leg", 4, 105, "LegId,Description,OriginId,DestinationId,LegFileName,Reversible")
+ROUTE_TABLE_CASE(CPathDataFile, "Path", 9, 6, "RouteId,PathIndex,LegId,Reversed")
+ROUTE_TABLE_CASE(CRouteNodeDataFile, "RouteNode", 4, 54, "RouteNodeId,City,Region,Altitude")
+ROUTE_TABLE_CASE(CRouteCategoryDataFile, "RouteCategory", 3, 34, "RouteCategoryId,Description")
+
+template <class Table>
+class EveryRouteTable : public DataFolderTest {
+protected:
+    using Case = RouteTableCase<Table>;
+};
+
+using RouteTableTypes =
+    ::testing::Types<CRouteDataFile, CLegDataFile, CPathDataFile, CRouteNodeDataFile, CRouteCategoryDataFile>;
+TYPED_TEST_SUITE(EveryRouteTable, RouteTableTypes);
+
+TYPED_TEST(EveryRouteTable, LivesInRouteFilesUnderItsBareName)
+{
+    using Case = typename TestFixture::Case;
+    this->CopyFixture("network");
+    TypeParam table;
+    EXPECT_EQ(table.GetRecordSize(), Case::size);
+    EXPECT_EQ(table.GetHeaderText(), Case::header);
+    EXPECT_EQ(table.GetName(), Case::name);
+    EXPECT_EQ(table.GetRouteFileName(false), (this->DataDir() / routeFile(std::string(Case::name) + ".csv")).string());
+    ASSERT_EQ(table.Load(), 0) << Problems(table);
+    EXPECT_TRUE(table.GetProblems().empty()) << Problems(table);
+    EXPECT_EQ(table.GetCount(), Case::count);
+    const std::string cache = this->ReadData(routeFile(std::string(Case::name) + ".dat"));
+    ASSERT_GE(cache.size(), 44u);
+    EXPECT_EQ(std::string(cache.c_str()), Case::name) << "the header keeps the bare table name";
+}
+
+TYPED_TEST(EveryRouteTable, ReadsTheSameRecordsBackFromItsCachesAndItsExport)
+{
+    this->CopyFixture("network");
+    std::vector<std::string> loaded;
+    {
+        TypeParam table;
+        ASSERT_EQ(table.Load(), 0);
+        loaded = lines(table);
+        ASSERT_EQ(table.WriteTextFile(), 0);
+    }
+    const std::vector<std::filesystem::path> csvs = {this->DataDir() / "Route Files", this->UserDir() / "Route Files"};
+    for (const auto& folder : csvs)
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".csv")
+                std::filesystem::rename(entry.path(), entry.path().string() + ".away");
+    {
+        TypeParam fromCaches;
+        ASSERT_EQ(fromCaches.Load(), 0);
+        EXPECT_EQ(lines(fromCaches), loaded);
+    }
+    for (const auto& folder : csvs) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string path = entry.path().string();
+            if (entry.path().extension() == ".dat")
+                std::filesystem::remove(entry.path());
+            else if (entry.path().extension() == ".away")
+                std::filesystem::rename(entry.path(), path.substr(0, path.size() - 5));
+        }
+    }
+    TypeParam fromExport;
+    ASSERT_EQ(fromExport.Load(), 0);
+    EXPECT_EQ(lines(fromExport), loaded);
+}
+
+TYPED_TEST(EveryRouteTable, FailsToLoadWithNeitherCsvNorCache)
+{
+    TypeParam table;
+    EXPECT_EQ(table.Load(), -1);
+    EXPECT_EQ(table.GetCount(), 0);
+}
+
+// --- Names of nodes, legs and routes ------------------------------------------------
+
+struct NodeNameCase {
+    const char* city;
+    const char* region;
+    const char* cityFirst;
+    const char* regionFirst;
+};
+
+class RouteNodeName : public ::testing::TestWithParam<NodeNameCase> {};
+
+TEST_P(RouteNodeName, PutsTheCommaOnlyBetweenTwoTexts)
+{
+    CRouteNodeData node;
+    node.m_City = GetParam().city;
+    node.m_Region = GetParam().region;
+    EXPECT_EQ(node.GetName(true), GetParam().cityFirst);
+    EXPECT_EQ(node.GetName(false), GetParam().regionFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RouteNodeName,
+                         ::testing::Values(NodeNameCase{"Alpha", "AB", "Alpha, AB", "AB, Alpha"},
+                                           NodeNameCase{"Alpha", "", "Alpha", "Alpha"},
+                                           NodeNameCase{"", "AB", "AB", "AB"}, NodeNameCase{"", "", "", ""}));
+
+// The fixture's nodes: 1 Alpha, AB; 2 Beta, CD; 3 Gamma (no region); 4 EF (no city).
+struct DescriptionCase {
+    const char* name;
+    const char* description;
+    int category; // routes only
+    int origin;
+    int destination;
+    bool reversed;
+    const char* expected;
+};
+
+class NetworkDescriptions : public DataFolderTest, public ::testing::WithParamInterface<DescriptionCase> {
+protected:
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        CopyFixture("network");
+        m_NodeTable = std::make_unique<CRouteNodeDataFile>(); // after the folders are set
+        ASSERT_EQ(m_NodeTable->Load(), 0);
+    }
+    std::unique_ptr<CRouteNodeDataFile> m_NodeTable;
+};
+
+using RouteDescription = NetworkDescriptions;
+using LegDescription = NetworkDescriptions;
+
+TEST_P(RouteDescription, NamesTheTripOrTheRouteAlone)
+{
+    const DescriptionCase& c = GetParam();
+    CRouteData route;
+    route.m_Description = c.description;
+    route.m_RouteCategoryId = c.category;
+    route.m_OriginId = c.origin;
+    route.m_DestinationId = c.destination;
+    EXPECT_EQ(route.GetDescription(*m_NodeTable, c.reversed), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RouteDescription,
+    ::testing::Values(
+        DescriptionCase{"Forwards", "Coastal run", 3, 1, 2, false, "Alpha, AB to Beta, CD (Coastal run)"},
+        DescriptionCase{"Reversed", "Coastal run", 3, 1, 2, true, "Beta, CD to Alpha, AB (Coastal run)"},
+        DescriptionCase{"Category100", "Coastal run", 100, 1, 2, false, "Coastal run"},
+        DescriptionCase{"Category101Reversed", "Coastal run", 101, 1, 2, true, "Coastal run"},
+        DescriptionCase{"Category100Empty", "", 100, 1, 2, false, ""},
+        DescriptionCase{"EndsWhereItStarts", "Coastal run", 3, 1, 1, true, "Alpha, AB (Coastal run)"},
+        DescriptionCase{"EndsWhereItStartsEmpty", "", 3, 1, 1, false, "Alpha, AB"},
+        DescriptionCase{"MissingOrigin", "Coastal run", 3, 99, 2, false, " to Beta, CD (Coastal run)"},
+        DescriptionCase{"NodesWithoutRegionOrCity", "", 3, 3, 4, false, "Gamma to EF"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(LegDescription, NamesTheTripWithTheDescriptionInBrackets)
+{
+    const DescriptionCase& c = GetParam();
+    CLegData leg;
+    leg.m_Description = c.description;
+    leg.m_OriginId = c.origin;
+    leg.m_DestinationId = c.destination;
+    EXPECT_EQ(leg.GetDescription(*m_NodeTable, c.reversed), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LegDescription,
+    ::testing::Values(
+        DescriptionCase{"Forwards", "Hill section", 0, 1, 2, false, "Alpha, AB to Beta, CD (Hill section)"},
+        DescriptionCase{"Reversed", "Hill section", 0, 1, 2, true, "Beta, CD to Alpha, AB (Hill section)"},
+        DescriptionCase{"NoDescription", "", 0, 1, 2, false, "Alpha, AB to Beta, CD"},
+        DescriptionCase{"EndsWhereItStarts", "Hill section", 0, 1, 1, false, "Alpha, AB (Hill section)"},
+        DescriptionCase{"MissingDestination", "Hill section", 0, 1, 99, false, "Alpha, AB to  (Hill section)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataFolderTest, FixtureRoutesAndLegsDescribeThemselvesFromTheirTables)
+{
+    CopyFixture("network");
+    CRouteNodeDataFile nodes;
+    CRouteDataFile routes;
+    CLegDataFile legs;
+    ASSERT_EQ(nodes.Load(), 0);
+    ASSERT_EQ(routes.Load(), 0);
+    ASSERT_EQ(legs.Load(), 0);
+    CRouteData route;
+    ASSERT_EQ(routes.GetRoute(route, 1), 0);
+    EXPECT_EQ(route.GetDescription(nodes, false), "Alpha, AB to Beta, CD (Coastal run)");
+    EXPECT_EQ(route.m_OldRouteFileName, "coastal.rte");
+    EXPECT_TRUE(route.m_Reversible);
+    ASSERT_EQ(routes.GetRoute(route, 2), 0);
+    EXPECT_EQ(route.GetDescription(nodes, false), "Test track");
+    ASSERT_EQ(routes.GetRoute(route, 5000), 0);
+    EXPECT_EQ(route.GetDescription(nodes, true), "Alpha, AB to Gamma (Back again)");
+    CLegData leg;
+    ASSERT_EQ(legs.GetLeg(leg, 11), 0);
+    EXPECT_EQ(leg.GetDescription(nodes, false), "Beta, CD to Gamma");
+    ASSERT_EQ(legs.GetLeg(leg, 12), 0);
+    EXPECT_EQ(leg.GetDescription(nodes, true), "Gamma (Loop)");
+}
+
+// --- Look-ups and walks -------------------------------------------------------------
+
+using RouteNetwork = DataFolderTest;
+
+TEST_F(RouteNetwork, LookUpsResetWhatTheyDoNotFind)
+{
+    CopyFixture("network");
+    CRouteNodeDataFile nodes;
+    CLegDataFile legs;
+    CRouteDataFile routes;
+    CRouteCategoryDataFile categories;
+    for (CDataFile* table : std::vector<CDataFile*>{&nodes, &legs, &routes, &categories})
+        ASSERT_EQ(table->Load(), 0);
+
+    CRouteNodeData node;
+    node.m_City = "stale";
+    EXPECT_EQ(nodes.GetRouteNode(node, 99), -1);
+    EXPECT_EQ(node.m_RouteNodeId, -1);
+    EXPECT_EQ(node.m_City, "");
+    EXPECT_EQ(node.m_Altitude, 0);
+    ASSERT_EQ(nodes.GetRouteNode(node, 1), 0);
+    EXPECT_EQ(node.m_Altitude, 1200);
+
+    CLegData leg;
+    EXPECT_EQ(legs.GetLeg(leg, 99), -1);
+    EXPECT_EQ(leg.m_LegId, -1);
+    EXPECT_EQ(legs.GetRecord(leg, legs.GetCount()), -1);
+
+    CRouteCategoryData category;
+    ASSERT_EQ(categories.GetRouteCategory(category, 101), 0);
+    EXPECT_EQ(category.m_Description, "Test tracks");
+    std::vector<int> listed;
+    for (int r = categories.GetFirst(category); r == 0; r = categories.GetNext(category))
+        listed.push_back(category.m_RouteCategoryId);
+    EXPECT_EQ(listed, (std::vector<int>{3, 100, 101}));
+    EXPECT_EQ(categories.GetNext(category), -1);
+    EXPECT_EQ(category.m_RouteCategoryId, -1);
+
+    CRouteData route;
+    std::vector<int> ids;
+    for (int r = routes.GetFirst(route); r == 0; r = routes.GetNext(route))
+        ids.push_back(route.m_RouteId);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5000})) << "shipped routes first";
+    EXPECT_EQ(routes.GetNext(route), -1);
+    EXPECT_EQ(route.m_RouteId, -1);
+}
+
+TEST_F(RouteNetwork, TwinLegIdsGiveTheFirstInFileOrder)
+{
+    CopyFixture("network");
+    WriteData(routeFile("Leg.csv"), "LegId,Description,OriginId,DestinationId,LegFileName,Reversible\n"
+                                    "7,First,1,2,A,0\n7,Second,2,1,B,0\n");
+    CLegDataFile legs;
+    ASSERT_EQ(legs.Load(), 0);
+    CLegData leg;
+    ASSERT_EQ(legs.GetLeg(leg, 7), 0);
+    EXPECT_EQ(leg.m_Description, "First");
+}
+
+struct RoutePathCase {
+    const char* name;
+    int routeId;
+    std::vector<std::pair<int, bool>> legs; // LegId, reversed
+};
+
+class RoutePath : public DataFolderTest, public ::testing::WithParamInterface<RoutePathCase> {};
+
+TEST_P(RoutePath, GivesTheLegsInOrderWithTheirDirectionUpToTheFirstGap)
+{
+    CopyFixture("network");
+    CPathDataFile paths;
+    ASSERT_EQ(paths.Load(), 0);
+    std::vector<std::pair<int, bool>> got;
+    int index = 0;
+    for (const CPathData& path : paths.GetRoutePath(GetParam().routeId)) {
+        EXPECT_EQ(path.m_RouteId, GetParam().routeId);
+        EXPECT_EQ(path.m_PathIndex, index++);
+        got.emplace_back(path.m_LegId, path.m_Reversed);
+    }
+    EXPECT_EQ(got, GetParam().legs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoutePath,
+    ::testing::Values(RoutePathCase{"OneLeg", 1, {{10, false}}},
+                      RoutePathCase{"TwoLegs", 3, {{10, false}, {11, false}}},
+                      RoutePathCase{"StopsAtTheMissingIndexTwo", 4, {{10, false}, {11, false}}},
+                      RoutePathCase{"UserRouteReversedLegs", 5000, {{11, true}, {10, true}}},
+                      RoutePathCase{"NoSuchRoute", 77, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RouteNetwork, TwinPathRecordsBothLoadAndTheFirstIsFound)
+{
+    CopyFixture("network");
+    WriteUser(routeFile("PathU.csv"), "RouteId,PathIndex,LegId,Reversed\n1,0,11,1\n");
+    CPathDataFile paths;
+    ASSERT_EQ(paths.Load(), 0);
+    EXPECT_EQ(paths.GetCount(), 8);
+    CPathData path;
+    ASSERT_EQ(paths.GetPath(path, 1, 0), 0);
+    EXPECT_EQ(path.m_LegId, 10) << "the base record comes first";
+    CPathData third;
+    third.m_RouteId = 1;
+    third.m_PathIndex = 0;
+    third.m_LegId = 12;
+    EXPECT_EQ(paths.AddPath(third, false), -1);
+    EXPECT_EQ(paths.GetPath(path, 1, 5), -1);
+    EXPECT_EQ(path.m_RouteId, -1);
+    EXPECT_EQ(path.m_PathIndex, -1);
+    EXPECT_EQ(path.m_LegId, -1);
+    EXPECT_FALSE(path.m_Reversed);
+}
+
+TEST_F(RouteNetwork, DeletingABasePathRewritesTheBaseCacheAndKeepsTheUserCache)
+{
+    CopyFixture("network");
+    CPathDataFile paths;
+    ASSERT_EQ(paths.Load(), 0);
+    const std::string userCache = ReadUser(routeFile("PathU.dat"));
+    CPathData key;
+    key.m_RouteId = 3;
+    key.m_PathIndex = 1;
+    ASSERT_EQ(paths.DeletePath(key, true), 0);
+    EXPECT_EQ(ReadData(routeFile("Path.dat")).size(), 44u + 6 * 6);
+    EXPECT_EQ(ReadUser(routeFile("PathU.dat")), userCache);
+    EXPECT_EQ(paths.DeletePath(key, true), -1);
+}
+
+// --- What the caches hold ------------------------------------------------------------
+
+TEST_F(RouteNetwork, AnAltitudeKeepsItsLowSixteenBitsReadBackUnsigned)
+{
+    CopyFixture("network");
+    WriteData(routeFile("RouteNode.csv"), "RouteNodeId,City,Region,Altitude\n1,Low,AB,-10\n2,High,AB,65537\n");
+    CRouteNodeDataFile nodes;
+    ASSERT_EQ(nodes.Load(), 0);
+    CRouteNodeData node;
+    nodes.GetRouteNode(node, 1);
+    EXPECT_EQ(node.m_Altitude, 65526);
+    nodes.GetRouteNode(node, 2);
+    EXPECT_EQ(node.m_Altitude, 1);
+}
+
+// An identifier that its cache field cannot hold would come back as another
+// route, leg, node or category (-1 as 65535, a PathIndex of 256 as 0): the
+// line fails its CSV, which is reported, and the cache that was there loads.
+struct UnfitIdCase {
+    const char* name;
+    const char* file;
+    const char* header;
+    const char* line;
+    const char* column;
+};
+
+class UnfitRouteId : public DataFolderTest, public ::testing::WithParamInterface<UnfitIdCase> {};
+
+std::unique_ptr<CDataFile> makeRouteTable(const std::string& file)
+{
+    if (file == "Route.csv")
+        return std::make_unique<CRouteDataFile>();
+    if (file == "Leg.csv")
+        return std::make_unique<CLegDataFile>();
+    if (file == "Path.csv")
+        return std::make_unique<CPathDataFile>();
+    if (file == "RouteNode.csv")
+        return std::make_unique<CRouteNodeDataFile>();
+    return std::make_unique<CRouteCategoryDataFile>();
+}
+
+TEST_P(UnfitRouteId, FailsItsLineAndTheCacheLoads)
+{
+    const UnfitIdCase& c = GetParam();
+    CopyFixture("network");
+    int before = 0;
+    {
+        auto table = makeRouteTable(c.file);
+        ASSERT_EQ(table->Load(), 0);
+        before = table->GetRecordCount();
+    }
+    WriteData(routeFile(c.file), std::string(c.header) + "\n" + c.line + "\n");
+    auto table = makeRouteTable(c.file);
+    EXPECT_EQ(table->Load(), 0);
+    EXPECT_EQ(table->GetRecordCount(), before);
+    EXPECT_TRUE(HasProblem(*table, {c.file, "line 2", c.column})) << Problems(*table);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnfitRouteId,
+    ::testing::Values(
+        UnfitIdCase{"RouteIdAbove65535", "Route.csv", "RouteId", "65536,x,1,2,,3,0", "RouteId"},
+        UnfitIdCase{"RouteOriginMinusOne", "Route.csv", "RouteId", "6,x,-1,2,,3,0", "OriginId"},
+        UnfitIdCase{"RouteCategory256", "Route.csv", "RouteId", "6,x,1,2,,256,0", "RouteCategoryId"},
+        UnfitIdCase{"LegDestination70000", "Leg.csv", "LegId", "8,x,1,70000,A,0", "DestinationId"},
+        UnfitIdCase{"PathIndex256", "Path.csv", "RouteId", "1,256,10,0", "PathIndex"},
+        UnfitIdCase{"PathLegMinusOne", "Path.csv", "RouteId", "1,1,-1,0", "LegId"},
+        UnfitIdCase{"NodeIdMinusOne", "RouteNode.csv", "RouteNodeId", "-1,x,y,0", "RouteNodeId"},
+        UnfitIdCase{"CategoryId256", "RouteCategory.csv", "RouteCategoryId", "256,x", "RouteCategoryId"},
+        UnfitIdCase{"LegFileNameOf33Bytes", "Leg.csv", "LegId", "8,x,1,2,ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456,0",
+                    "LegFileName"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RouteNetwork, ALegWhoseFileNameCannotNameASegmentFileIsReportedByItsId)
+{
+    CopyFixture("network");
+    WriteData(routeFile("Leg.csv"), "LegId,Description,OriginId,DestinationId,LegFileName,Reversible\n"
+                                    "10,Fine,1,2,AlphaBeta,1\n14,Escape,1,2,../../secret,0\n"
+                                    "15,Long,1,2,ABCDEFGHIJKLMNOPQRSTUVWXYZ012345,0\n");
+    CLegDataFile legs;
+    ASSERT_EQ(legs.Load(), 0) << "the table loads; loading the leg's segment file is refused";
+    EXPECT_EQ(legs.GetCount(), 3);
+    EXPECT_EQ(legs.GetProblems().size(), 2u) << Problems(legs);
+    EXPECT_TRUE(HasProblem(legs, {"Leg 14", "\"../../secret\"", "\"..\""})) << Problems(legs);
+    EXPECT_TRUE(HasProblem(legs, {"Leg 15", "32 bytes", "at most 31"})) << Problems(legs);
+}
+
+// --- Record operations of routes --------------------------------------------------------
+
+TEST_F(RouteNetwork, AddingARouteTurnsCommasIntoBlanksInTheTableAndTheCallersRecord)
+{
+    CopyFixture("network");
+    CRouteDataFile routes;
+    ASSERT_EQ(routes.Load(), 0);
+    CRouteData route;
+    route.m_RouteId = 6;
+    route.m_Description = "Coast, hills";
+    route.m_OldRouteFileName = "a,b";
+    route.m_OriginId = 1;
+    route.m_DestinationId = 2;
+    route.m_RouteCategoryId = 3;
+    ASSERT_EQ(routes.AddRoute(route, true), 0);
+    EXPECT_EQ(route.m_Description, "Coast  hills");
+    EXPECT_EQ(route.m_OldRouteFileName, "a b");
+    CRouteData stored;
+    ASSERT_EQ(routes.GetRoute(stored, 6), 0);
+    EXPECT_EQ(stored.m_Description, "Coast  hills");
+
+    CRouteData twin = route;
+    twin.m_Description = "x,y";
+    EXPECT_EQ(routes.AddRoute(twin, true), -1);
+    EXPECT_EQ(twin.m_Description, "x,y") << "a refused record is left as it was";
+
+    CRouteData counted;
+    counted.m_Description = "a,b,c";
+    counted.m_OldRouteFileName = ",";
+    EXPECT_EQ(CRouteDataFile::RemoveCommas(counted), 3);
+    EXPECT_EQ(counted.m_Description, "a b c");
+}
+
+TEST_F(RouteNetwork, ADeletedShippedRouteComesBackFromItsCsvAtTheNextStart)
+{
+    CopyFixture("network");
+    {
+        CRouteDataFile routes;
+        ASSERT_EQ(routes.Load(), 0);
+        CRouteData key;
+        key.m_RouteId = 2;
+        ASSERT_EQ(routes.DeleteRoute(key, true), 0);
+        EXPECT_EQ(ReadData(routeFile("Route.dat")).size(), 44u + 3 * 58);
+        EXPECT_EQ(routes.DeleteRoute(key, true), -1);
+    }
+    CRouteDataFile routes;
+    ASSERT_EQ(routes.Load(), 0);
+    CRouteData route;
+    EXPECT_EQ(routes.GetRoute(route, 2), 0);
+}
+
+// --- The route builder and the route deletion ---------------------------------------------
+
+class UserRoutes : public DataFolderTest {
+protected:
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        CopyFixture("network");
+        m_RouteTable = std::make_unique<CRouteDataFile>(); // after the folders are set
+        m_PathTable = std::make_unique<CPathDataFile>();
+        m_LegTable = std::make_unique<CLegDataFile>();
+        ASSERT_EQ(m_RouteTable->Load(), 0);
+        ASSERT_EQ(m_PathTable->Load(), 0);
+        ASSERT_EQ(m_LegTable->Load(), 0);
+    }
+    ROUTE_STEP step(int legId, bool reversed) const
+    {
+        ROUTE_STEP s;
+        EXPECT_EQ(m_LegTable->GetLeg(s.leg, legId), 0);
+        s.reversed = reversed;
+        return s;
+    }
+    // The route and its legs as a fresh start-up loads them.
+    std::vector<CPathData> reloadedPath(int routeId, CRouteData& route) const
+    {
+        CRouteDataFile routes;
+        CPathDataFile paths;
+        EXPECT_EQ(routes.Load(), 0);
+        EXPECT_EQ(paths.Load(), 0);
+        if (routes.GetRoute(route, routeId) == 0) {
+            EXPECT_TRUE(routes.IsUserRecord(routes.FindRoute(route)));
+        }
+        return paths.GetRoutePath(routeId);
+    }
+
+    std::unique_ptr<CRouteDataFile> m_RouteTable;
+    std::unique_ptr<CPathDataFile> m_PathTable;
+    std::unique_ptr<CLegDataFile> m_LegTable;
+};
+
+TEST_F(UserRoutes, AreNumberedAboveTheShippedRange)
+{
+    EXPECT_EQ(m_RouteTable->GetNextUserRouteId(), 5001);
+    EXPECT_TRUE(CRouteDataFile::IsBuiltInRoute(4999));
+    EXPECT_FALSE(CRouteDataFile::IsBuiltInRoute(5000));
+    CRouteDataFile shippedOnly;
+    std::filesystem::remove(UserDir() / routeFile("RouteU.csv"));
+    std::filesystem::remove(UserDir() / routeFile("RouteU.dat"));
+    ASSERT_EQ(shippedOnly.Load(), 0);
+    EXPECT_EQ(shippedOnly.GetNextUserRouteId(), 5000);
+}
+
+TEST_F(UserRoutes, ABuiltRouteTakesItsEndsFromItsLegsAndSavesWithItsPath)
+{
+    CRouteData route;
+    route.m_Description = "Out, and on";
+    route.m_RouteCategoryId = 3;
+    ASSERT_EQ(m_RouteTable->AddUserRoute(route, {step(10, false), step(11, false)}, *m_PathTable), 0);
+    EXPECT_EQ(route.m_RouteId, 5001);
+    EXPECT_EQ(route.m_OriginId, 1);
+    EXPECT_EQ(route.m_DestinationId, 3);
+    EXPECT_TRUE(route.m_Reversible) << "both legs are reversible";
+    EXPECT_EQ(route.m_Description, "Out  and on");
+
+    CRouteData reloaded;
+    const auto path = reloadedPath(5001, reloaded);
+    EXPECT_EQ(reloaded.m_Description, "Out  and on");
+    EXPECT_EQ(reloaded.m_OriginId, 1);
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_EQ(path[0].m_LegId, 10);
+    EXPECT_EQ(path[1].m_LegId, 11);
+    EXPECT_FALSE(path[1].m_Reversed);
+}
+
+TEST_F(UserRoutes, AReversedFirstLegStartsTheRouteAtItsDestination)
+{
+    CRouteData route;
+    route.m_RouteCategoryId = 3;
+    ASSERT_EQ(m_RouteTable->AddUserRoute(route, {step(11, true), step(12, false), step(11, false)}, *m_PathTable), 0);
+    EXPECT_EQ(route.m_OriginId, 3);
+    EXPECT_EQ(route.m_DestinationId, 3);
+    EXPECT_FALSE(route.m_Reversible) << "the loop leg is not reversible";
+    const auto path = m_PathTable->GetRoutePath(route.m_RouteId);
+    ASSERT_EQ(path.size(), 3u);
+    EXPECT_TRUE(path[0].m_Reversed);
+    EXPECT_FALSE(path[2].m_Reversed);
+}
+
+TEST_F(UserRoutes, ARefusedRouteLeavesBothTablesAsTheyWere)
+{
+    const int routes = m_RouteTable->GetCount();
+    const int paths = m_PathTable->GetCount();
+    CRouteData route;
+    route.m_Description = std::string(33, 'x');
+    route.m_RouteCategoryId = 3;
+    EXPECT_EQ(m_RouteTable->AddUserRoute(route, {step(10, false), step(11, false)}, *m_PathTable), RECORD_DOES_NOT_FIT);
+    EXPECT_EQ(m_RouteTable->GetCount(), routes);
+    EXPECT_EQ(m_PathTable->GetCount(), paths);
+    EXPECT_TRUE(m_PathTable->GetRoutePath(5001).empty());
+
+    route.m_Description = "Too many legs";
+    EXPECT_EQ(m_RouteTable->AddUserRoute(route, std::vector<ROUTE_STEP>(257, step(12, false)), *m_PathTable),
+              RECORD_DOES_NOT_FIT)
+        << "a 257th leg would need PathIndex 256";
+    EXPECT_EQ(m_PathTable->GetCount(), paths);
+    EXPECT_EQ(m_RouteTable->AddUserRoute(route, {}, *m_PathTable), ADD_ROUTE_WITHOUT_LEGS);
+    EXPECT_EQ(m_RouteTable->GetCount(), routes);
+}
+
+TEST_F(UserRoutes, DeletingOneDeletesEveryPathRecordOfItAndSaves)
+{
+    // A record past a gap belongs to the route too, and must not be left to
+    // join the next route built with this id.
+    WriteUser(routeFile("PathU.csv"), "RouteId,PathIndex,LegId,Reversed\n5000,0,11,1\n5000,1,10,1\n5000,3,12,0\n");
+    ASSERT_EQ(m_PathTable->Load(), 0);
+    const int paths = m_PathTable->GetCount();
+    ASSERT_EQ(m_RouteTable->DeleteUserRoute(5000, *m_PathTable), 0);
+    EXPECT_EQ(m_PathTable->GetCount(), paths - 3);
+    CRouteData gone;
+    EXPECT_TRUE(reloadedPath(5000, gone).empty());
+    EXPECT_EQ(gone.m_RouteId, -1);
+    CPathDataFile reloaded;
+    ASSERT_EQ(reloaded.Load(), 0);
+    CPathData path;
+    EXPECT_EQ(reloaded.GetPath(path, 5000, 3), -1);
+
+    CRouteData rebuilt;
+    rebuilt.m_RouteCategoryId = 3;
+    ASSERT_EQ(m_RouteTable->AddUserRoute(rebuilt, {step(10, false), step(11, false), step(12, false), step(11, true)},
+                                    *m_PathTable),
+              0);
+    EXPECT_EQ(rebuilt.m_RouteId, 5000);
+}
+
+TEST_F(UserRoutes, ShippedRoutesAreNotDeletedNorAreMissingOnes)
+{
+    const int paths = m_PathTable->GetCount();
+    EXPECT_EQ(m_RouteTable->DeleteUserRoute(3, *m_PathTable), DELETE_BUILT_IN_ROUTE);
+    EXPECT_EQ(m_RouteTable->DeleteUserRoute(5555, *m_PathTable), -1);
+    EXPECT_EQ(m_PathTable->GetCount(), paths);
+    CRouteData route;
+    EXPECT_EQ(m_RouteTable->GetRoute(route, 3), 0);
+    EXPECT_EQ(m_PathTable->GetRoutePath(3).size(), 2u);
+}
