@@ -10,10 +10,12 @@
 #include "datafiles/data_file.h"
 #include "datafiles/engine_data_file.h"
 #include "datafiles/fuel_map_data_file.h"
+#include "datafiles/segment_data_file.h"
 #include "fueldata/fuel_data_data_file.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -158,6 +160,74 @@ void BM_BuiltInFuelData(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * lines);
 }
 
+// A 500-mile leg's road profile, one row every 0.1 mile (5000 rows), in a
+// scratch "Route Files" folder of its own: the segment file a long route
+// loads, from its CSV and from its ".leg" cache.
+class CLongLeg {
+public:
+    static constexpr int ROWS = 5000;
+
+    CLongLeg()
+    {
+        m_Root = std::filesystem::temp_directory_path() / ("torvane-bench-leg-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_Root / "data" / "Route Files");
+        std::ofstream csv(m_Root / "data" / "Route Files" / "LongLeg.csv", std::ios::binary);
+        csv << "Distance,Altitude,SurfaceFactor,SpeedLimit,IdleTime\n";
+        for (int i = 0; i < ROWS; ++i) {
+            const double mile = i * 0.1;
+            const double altitude = 1500.0 + 900.0 * std::sin(mile / 17.0) + 0.37 * (i % 97);
+            const double surface = i % 40 < 30 ? 1.0 : 1.15;
+            const double speedLimit = i % 500 < 420 ? 65.0 : 45.0;
+            const double idle = i % 250 == 0 ? 30.0 : 0.0;
+            csv << CDataFile::FormatCsvDouble(mile) << ',' << CDataFile::FormatCsvDouble(altitude) << ','
+                << CDataFile::FormatCsvDouble(surface) << ',' << CDataFile::FormatCsvDouble(speedLimit) << ','
+                << CDataFile::FormatCsvDouble(idle) << '\n';
+        }
+        csv.close();
+        CSegmentDataFile leg;
+        Open(leg); // writes the cache
+    }
+    ~CLongLeg()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_Root, ec);
+    }
+
+    // Loads the leg into leg, which then names it.
+    void Open(CSegmentDataFile& leg) const
+    {
+        leg.SetFolders((m_Root / "data").string(), (m_Root / "user").string());
+        leg.LoadLegFile("LongLeg");
+    }
+
+private:
+    std::filesystem::path m_Root;
+};
+
+template <class Read>
+void loadLongLeg(benchmark::State& state, Read read)
+{
+    static CLongLeg longLeg;
+    CSegmentDataFile leg;
+    longLeg.Open(leg);
+    for (auto _ : state) {
+        const int result = read(leg);
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["records"] = leg.GetCount();
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * leg.GetCount());
+}
+
+void BM_LongLegFromCsv(benchmark::State& state) { loadLongLeg(state, [](CSegmentDataFile& l) { return l.LoadTextFile(); }); }
+void BM_LongLegFromCache(benchmark::State& state)
+{
+    loadLongLeg(state, [](CSegmentDataFile& l) { return l.LoadBinaryFile(); });
+}
+void BM_LongLegLoadLegFile(benchmark::State& state)
+{
+    loadLongLeg(state, [](CSegmentDataFile& l) { return l.LoadLegFile("LongLeg"); });
+}
+
 } // namespace
 
 BENCHMARK(BM_EngineFromCsv);
@@ -171,3 +241,6 @@ BENCHMARK(BM_LargeFuelMapFromCache);
 BENCHMARK(BM_EngineCacheFileSystemCalls);
 BENCHMARK(BM_FuelMapCacheFileSystemCalls);
 BENCHMARK(BM_BuiltInFuelData);
+BENCHMARK(BM_LongLegFromCsv);
+BENCHMARK(BM_LongLegFromCache);
+BENCHMARK(BM_LongLegLoadLegFile);
