@@ -152,7 +152,9 @@ public:
                                    [&](int i) { return this->FormatTextRecord(*records[static_cast<std::size_t>(i)]) == 0; },
                                    user);
     }
-    int WriteBinaryFile(bool user) { return writeCachePart(user, partRecords(user)); }
+    // A user part's cache is flushed to the disk before it replaces the old
+    // one: it holds the user's saved edits.
+    int WriteBinaryFile(bool user) { return writeCachePart(user, partRecords(user), user); }
 
     int ResetLists() override
     {
@@ -378,7 +380,7 @@ private:
             records.reserve(static_cast<std::size_t>(fromCsv.records.GetCount()));
             for (const auto& r : fromCsv.records)
                 records.push_back(r.get());
-            if (writeCachePart(user, records) != 0) {
+            if (writeCachePart(user, records, false) != 0) {
                 this->ReportProblem(CacheNotWrittenText(GetPartFileName(true, user), this->LastWriteError(),
                                                         GetPartFileName(false, user)));
                 roundAsCached(fromCsv.records);
@@ -442,7 +444,7 @@ private:
             *one.AddNew() = fallback;
             adopt(one, true);
         }
-        WriteBinaryFile(true);
+        writeCachePart(true, partRecords(true), false);
         LoadBinaryFile();
         return DF_SUCCESS;
     }
@@ -452,7 +454,7 @@ private:
     // cache would round them.
     void cacheUserRecords()
     {
-        if (WriteBinaryFile(true) != 0) {
+        if (writeCachePart(true, partRecords(true), false) != 0) {
             this->ReportProblem(
                 CacheNotWrittenText(GetPartFileName(true, true), this->LastWriteError(), GetPartFileName(false, true)));
             roundAsCached(m_MasterList);
@@ -562,14 +564,17 @@ private:
             });
     }
 
-    int writeCachePart(bool user, const std::vector<const TRecord*>& records)
+    // durable: flushed to the disk before it replaces the old file. A cache
+    // written at start-up is made again from its CSV if lost, so only saves
+    // pay for the flush.
+    int writeCachePart(bool user, const std::vector<const TRecord*>& records, bool durable)
     {
         return this->WriteBinaryPart(
             GetPartFileName(true, user), static_cast<int>(records.size()),
             [&](int i, unsigned char* buffer, std::string& problem) {
                 return packInto(*records[static_cast<std::size_t>(i)], buffer, problem);
             },
-            user);
+            durable);
     }
 
     // The records of one part in all-list order.
