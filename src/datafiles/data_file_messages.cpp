@@ -4,15 +4,6 @@
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 
-namespace {
-std::string text(unsigned id)
-{
-    std::string s;
-    LoadStringOrThrow(s, id);
-    return s;
-}
-} // namespace
-
 // The formats come from the string table, whose entries this file pairs with
 // their arguments.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -20,80 +11,80 @@ std::string text(unsigned id)
 
 std::string LineContextText(const std::string& file, int line)
 {
-    return FormatC(text(62900).c_str(), file.c_str(), line);
+    return FormatC(LoadStringOrThrow(62900).c_str(), file.c_str(), line);
 }
 
 std::string RecordContextText(const std::string& file, int record)
 {
-    return FormatC(text(62901).c_str(), file.c_str(), record);
+    return FormatC(LoadStringOrThrow(62901).c_str(), file.c_str(), record);
 }
 
 std::string ProblemText(const std::string& where, const std::string& what)
 {
-    return FormatC(text(62902).c_str(), where.c_str(), what.c_str());
+    return FormatC(LoadStringOrThrow(62902).c_str(), where.c_str(), what.c_str());
 }
 
 std::string LineTooLongText(int maxCharacters)
 {
-    return FormatC(text(62903).c_str(), maxCharacters, CDataFile::BUFFER_SIZE - 1);
+    return FormatC(LoadStringOrThrow(62903).c_str(), maxCharacters, CDataFile::BUFFER_SIZE - 1);
 }
 
 std::string NotAWholeNumberText(const char* column, const char* found)
 {
-    return FormatC(text(62904).c_str(), column, found ? found : "");
+    return FormatC(LoadStringOrThrow(62904).c_str(), column, found ? found : "");
 }
 
 std::string IdOutOfRangeText(const char* column, int found, long long min, long long max)
 {
-    return FormatC(text(62905).c_str(), column, found, min, max);
+    return FormatC(LoadStringOrThrow(62905).c_str(), column, found, min, max);
 }
 
 std::string TextTooLongText(const char* column, std::size_t foundBytes, int maxBytes)
 {
-    return FormatC(text(62906).c_str(), column, foundBytes, maxBytes);
+    return FormatC(LoadStringOrThrow(62906).c_str(), column, foundBytes, maxBytes);
 }
 
 std::string UnterminatedTextText(const char* column, int width)
 {
-    return FormatC(text(62907).c_str(), column, width, width - 1);
+    return FormatC(LoadStringOrThrow(62907).c_str(), column, width, width - 1);
 }
 
 std::string HeaderMismatchText(const std::string& file, const std::string& foundName, int foundSize,
                                const std::string& expectedName, int expectedSize)
 {
-    return FormatC(text(62908).c_str(), file.c_str(), foundName.c_str(), foundSize, expectedName.c_str(),
+    return FormatC(LoadStringOrThrow(62908).c_str(), file.c_str(), foundName.c_str(), foundSize, expectedName.c_str(),
                    expectedSize);
 }
 
 std::string HeaderShortText(const std::string& file)
 {
-    return FormatC(text(62909).c_str(), file.c_str(), CDataFile::HEADER_SIZE);
+    return FormatC(LoadStringOrThrow(62909).c_str(), file.c_str(), CDataFile::HEADER_SIZE);
 }
 
 std::string TrailingBytesText(const std::string& file, long long bytes, int recordSize)
 {
-    return FormatC(text(62910).c_str(), file.c_str(), bytes, recordSize);
+    return FormatC(LoadStringOrThrow(62910).c_str(), file.c_str(), bytes, recordSize);
 }
 
-std::string ReadFailedText(const std::string& file) { return FormatC(text(62911).c_str(), file.c_str()); }
+std::string ReadFailedText(const std::string& file) { return FormatC(LoadStringOrThrow(62911).c_str(), file.c_str()); }
 
 std::string WriteFailedText(const std::string& file, const std::string& reason)
 {
-    return FormatC(text(62912).c_str(), file.c_str(), reason.c_str());
+    return FormatC(LoadStringOrThrow(62912).c_str(), file.c_str(), reason.c_str());
 }
 
 std::string CacheNotWrittenText(const std::string& cacheFile, const std::string& reason,
                                 const std::string& csvFile)
 {
-    return FormatC(text(62913).c_str(), cacheFile.c_str(), reason.c_str(), csvFile.c_str());
+    return FormatC(LoadStringOrThrow(62913).c_str(), cacheFile.c_str(), reason.c_str(), csvFile.c_str());
 }
 
 std::string CacheNotReadBackText(const std::string& cacheFile, const std::string& csvFile)
 {
-    return FormatC(text(62914).c_str(), cacheFile.c_str(), csvFile.c_str());
+    return FormatC(LoadStringOrThrow(62914).c_str(), cacheFile.c_str(), csvFile.c_str());
 }
 
 std::string LineDoesNotFitText(const std::string& file, int record, int maxCharacters)
 {
-    return FormatC(text(62915).c_str(), file.c_str(), record, maxCharacters);
+    return FormatC(LoadStringOrThrow(62915).c_str(), file.c_str(), record, maxCharacters);
 }

@@ -11,12 +11,7 @@ constexpr double CLUTCH_ENGAGE_RPM_OF_CURVES = 800.0;
 constexpr unsigned IDS_NO_ENGINES_FOR_YEAR = 62920;
 constexpr unsigned IDS_NO_ENGINES_OF_MODEL_FOR_YEAR = 62921;
 
-[[noreturn]] void throwText(unsigned id)
-{
-    std::string text;
-    LoadStringOrThrow(text, id);
-    throw std::runtime_error(text);
-}
+[[noreturn]] void throwText(unsigned id) { throw std::runtime_error(LoadStringOrThrow(id)); }
 } // namespace
 
 int CEngineDataFile::Load()

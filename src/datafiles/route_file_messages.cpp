@@ -3,15 +3,6 @@
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 
-namespace {
-std::string text(unsigned id)
-{
-    std::string s;
-    LoadStringOrThrow(s, id);
-    return s;
-}
-} // namespace
-
 // The formats come from the string table, whose entries this file pairs with
 // their arguments.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -19,15 +10,15 @@ std::string text(unsigned id)
 
 std::string TripFromToText(const std::string& from, const std::string& to, const std::string& suffix)
 {
-    return FormatC(text(62990).c_str(), from.c_str(), to.c_str(), suffix.c_str());
+    return FormatC(LoadStringOrThrow(62990).c_str(), from.c_str(), to.c_str(), suffix.c_str());
 }
 
 std::string TripDescriptionText(const std::string& description)
 {
-    return FormatC(text(62991).c_str(), description.c_str());
+    return FormatC(LoadStringOrThrow(62991).c_str(), description.c_str());
 }
 
-std::string LegContextText(int legId) { return FormatC(text(62992).c_str(), legId); }
+std::string LegContextText(int legId) { return FormatC(LoadStringOrThrow(62992).c_str(), legId); }
 
 std::string LegFileNameRefusedText(const std::string& legFileName, const std::string& reason)
 {
@@ -38,23 +29,23 @@ std::string LegFileNameRefusedText(const std::string& legFileName, const std::st
         const auto byte = static_cast<unsigned char>(c);
         shown += byte < 0x20 || byte == 0x7f ? FormatC("\\x%02X", static_cast<unsigned>(byte)) : std::string(1, c);
     }
-    return FormatC(text(62993).c_str(), shown.c_str(), reason.c_str());
+    return FormatC(LoadStringOrThrow(62993).c_str(), shown.c_str(), reason.c_str());
 }
 
-std::string LegFileNameEmptyText() { return text(62994); }
+std::string LegFileNameEmptyText() { return LoadStringOrThrow(62994); }
 
 std::string LegFileNameTooLongText(std::size_t bytes, int maxBytes)
 {
-    return FormatC(text(62995).c_str(), bytes, maxBytes);
+    return FormatC(LoadStringOrThrow(62995).c_str(), bytes, maxBytes);
 }
 
-std::string LegFileNameSeparatorText(char separator) { return FormatC(text(62996).c_str(), separator); }
+std::string LegFileNameSeparatorText(char separator) { return FormatC(LoadStringOrThrow(62996).c_str(), separator); }
 
-std::string LegFileNameParentText() { return text(62997); }
+std::string LegFileNameParentText() { return LoadStringOrThrow(62997); }
 
-std::string LegFileNameWildcardText(char wildcard) { return FormatC(text(62998).c_str(), wildcard); }
+std::string LegFileNameWildcardText(char wildcard) { return FormatC(LoadStringOrThrow(62998).c_str(), wildcard); }
 
 std::string LegFileNameControlText(unsigned char control)
 {
-    return FormatC(text(62999).c_str(), static_cast<unsigned>(control));
+    return FormatC(LoadStringOrThrow(62999).c_str(), static_cast<unsigned>(control));
 }

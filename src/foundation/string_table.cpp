@@ -100,6 +100,13 @@ int LoadStringOrThrow(std::string& text, unsigned id)
     return 1;
 }
 
+std::string LoadStringOrThrow(unsigned id)
+{
+    std::string text;
+    LoadStringOrThrow(text, id);
+    return text;
+}
+
 std::string LoadStringOrEmpty(unsigned id)
 {
     std::string text;

@@ -8,6 +8,8 @@
 // Loads the text with that identifier into text and returns non-zero. A missing
 // identifier throws std::runtime_error "Failed to load string with resource ID <id>".
 int LoadStringOrThrow(std::string& text, unsigned id);
+// The same, returning the text.
+std::string LoadStringOrThrow(unsigned id);
 
 // The text with that identifier, or an empty string when there is none.
 std::string LoadStringOrEmpty(unsigned id);

@@ -66,12 +66,6 @@ constexpr const char* CODE_MODULE_FILE = "FuelDataCodeModule";
 constexpr unsigned IDS_SAVE_CODE_MODULE = 62800;
 constexpr unsigned IDS_CODE_MODULE_NOT_SAVED = 62801;
 
-std::string text(unsigned id)
-{
-    std::string s;
-    LoadStringOrThrow(s, id);
-    return s;
-}
 
 } // namespace
 
@@ -87,10 +81,10 @@ int CFuelDataDataFile::Load()
         LoadDataFromCodeModule();
         return 0;
     }
-    if (ShowMessage(text(IDS_SAVE_CODE_MODULE), MB_YESNO | MB_DEFBUTTON2) != IDYES)
+    if (ShowMessage(LoadStringOrThrow(IDS_SAVE_CODE_MODULE), MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return 0;
     if (SaveCodeModule() != 0)
-        ShowMessage(text(IDS_CODE_MODULE_NOT_SAVED), MB_OK);
+        ShowMessage(LoadStringOrThrow(IDS_CODE_MODULE_NOT_SAVED), MB_OK);
     return 0;
 }
 
