@@ -11,10 +11,13 @@
 namespace {
 
 // Values and names may hold any text: backslash, line ends and '=' are escaped
-// so that one line holds one value.
+// so that one line holds one value, and so is a name's first character when
+// it would make the line read as a comment or a key.
 std::string escape(const std::string& text, bool isName)
 {
     std::string out;
+    if (isName && !text.empty() && (text[0] == '[' || text[0] == ';'))
+        out += '\\';
     for (char c : text) {
         switch (c) {
         case '\\': out += "\\\\"; break;
@@ -88,33 +91,87 @@ std::filesystem::path CSettingsStore::DefaultPath()
 bool CSettingsStore::Load()
 {
     m_Keys.clear();
-    std::ifstream in(m_File, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        return !std::filesystem::exists(m_File, ec);
+    m_Writable = true;
+    std::error_code ec;
+    const auto status = std::filesystem::status(m_File, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return true;
+    if (!ec && status.type() == std::filesystem::file_type::regular) {
+        std::ifstream in(m_File, std::ios::binary);
+        if (in && parse(in))
+            return true;
     }
+    // Saving now would replace what we could not understand with nothing but
+    // our defaults; keep it for the user, or else write nothing this run.
+    m_Keys.clear();
+    std::filesystem::rename(m_File, BadFile(), ec);
+    m_Writable = !ec;
+    return false;
+}
+
+std::filesystem::path CSettingsStore::BadFile() const
+{
+    std::filesystem::path bad = m_File;
+    bad += ".bad";
+    return bad;
+}
+
+bool CSettingsStore::parse(std::istream& in)
+{
     std::string line;
     std::string key;
+    bool inKey = false;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.empty() || line[0] == ';')
+        if (line.find('\0') != std::string::npos)
+            return false;
+        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == ';')
             continue;
         if (line.front() == '[' && line.back() == ']') {
             key = unescape(line.substr(1, line.size() - 2));
             m_Keys[key];
+            inKey = true;
             continue;
         }
         const auto eq = findSeparator(line);
-        if (eq == std::string::npos)
-            continue;
+        if (eq == std::string::npos || !inKey)
+            return false;
         m_Keys[key][unescape(line.substr(0, eq))] = unescape(line.substr(eq + 1));
     }
-    return true;
+    return !in.bad();
+}
+
+bool CSettingsStore::changed()
+{
+    if (m_ChangeDepth > 0) {
+        m_Pending = true;
+        return true;
+    }
+    return save();
+}
+
+bool CSettingsStore::Change(const std::function<void()>& change)
+{
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    {
+        Depth depth(m_ChangeDepth);
+        change();
+    }
+    if (m_ChangeDepth > 0 || !m_Pending)
+        return true;
+    m_Pending = false;
+    return save();
 }
 
 bool CSettingsStore::save() const
 {
+    if (!m_Writable)
+        return false;
     std::ostringstream out;
     out << "; Torvane settings. Written by the program; edit only while it is closed.\n";
     for (const auto& [key, values] : m_Keys) {
@@ -165,7 +222,7 @@ long long CSettingsStore::GetInt(const std::string& key, const std::string& name
 bool CSettingsStore::SetString(const std::string& key, const std::string& name, const std::string& value)
 {
     m_Keys[key][name] = value;
-    return save();
+    return changed();
 }
 
 bool CSettingsStore::SetInt(const std::string& key, const std::string& name, long long value)
@@ -178,21 +235,29 @@ bool CSettingsStore::DeleteValue(const std::string& key, const std::string& name
     const auto k = m_Keys.find(key);
     if (k == m_Keys.end() || k->second.erase(name) == 0)
         return true;
-    return save();
+    return changed();
 }
 
 bool CSettingsStore::DeleteKey(const std::string& key)
 {
-    bool changed = m_Keys.erase(key) > 0;
+    bool removed = m_Keys.erase(key) > 0;
     for (auto it = m_Keys.begin(); it != m_Keys.end();) {
         if (isBelow(it->first, key)) {
             it = m_Keys.erase(it);
-            changed = true;
+            removed = true;
         } else {
             ++it;
         }
     }
-    return changed ? save() : true;
+    return removed ? changed() : true;
+}
+
+bool CSettingsStore::CreateKey(const std::string& key)
+{
+    if (HasKey(key))
+        return true;
+    m_Keys[key];
+    return changed();
 }
 
 bool CSettingsStore::HasKey(const std::string& key) const

@@ -3,8 +3,14 @@
 // "Software\Varnholt Derovu Corporation\Torvane\Version" with named values.
 // One text file holds them all; every change is written back at once, whole.
 // File: $TORVANE_CONFIG_HOME/settings.ini, else $XDG_CONFIG_HOME/torvane/...,
-// else ~/.config/torvane/... A missing or unreadable file reads as empty.
+// else ~/.config/torvane/... A missing file reads as empty.
+//
+// A file that exists but cannot be read or parsed is never overwritten: it is
+// moved aside as "<file>.bad" (replacing an older one) and the store starts
+// empty. When it cannot be moved either, the store starts empty and writes
+// nothing for the rest of its life, so the user can still recover the file.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,7 +22,8 @@ public:
 
     static std::filesystem::path DefaultPath();
 
-    // Reads the file again; false when it exists but cannot be read.
+    // Reads the file again; false when it exists but cannot be read or parsed
+    // (it is then moved aside, see above).
     bool Load();
 
     std::optional<std::string> GetString(const std::string& key, const std::string& name) const;
@@ -32,16 +39,32 @@ public:
     // Removes the key and every key below it.
     bool DeleteKey(const std::string& key);
 
+    // Makes the key, without values, when it does not exist yet.
+    bool CreateKey(const std::string& key);
+
+    // Runs change, holding back the writes of the changes it makes, then writes
+    // the file once if anything changed: the result of that write (the changes
+    // stay in memory all the same). Inside change the setters return true.
+    bool Change(const std::function<void()>& change);
+
     bool HasKey(const std::string& key) const;
     // Names of the keys directly below key, in order.
     std::vector<std::string> SubKeys(const std::string& key) const;
     std::vector<std::string> ValueNames(const std::string& key) const;
 
     const std::filesystem::path& File() const { return m_File; }
+    // Where a file that could not be read or parsed is kept.
+    std::filesystem::path BadFile() const;
 
 private:
+    bool parse(std::istream& in);
+    // Writes the file now, or marks it for the end of Change.
+    bool changed();
     bool save() const;
 
     std::filesystem::path m_File;
+    bool m_Writable = true; // false when a file we could not read could not be moved aside
+    int m_ChangeDepth = 0;
+    bool m_Pending = false;
     std::map<std::string, std::map<std::string, std::string>> m_Keys;
 };

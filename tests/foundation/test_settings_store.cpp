@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cctype>
 #include <sstream>
 
 namespace {
@@ -97,4 +98,127 @@ TEST_F(SettingsStoreTest, AtomicWriteReplacesWholeOrNotAtAll)
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(m_Dir))
         ++entries;
     EXPECT_EQ(entries, 1);
+}
+
+namespace {
+
+struct ParseCase {
+    const char* what;
+    std::string text;
+    bool parses;
+};
+
+class SettingsFileText : public SettingsStoreTest, public ::testing::WithParamInterface<ParseCase> {};
+
+} // namespace
+
+// A file the store cannot make sense of is kept aside, never replaced by a run
+// that could not read it; that run starts from defaults and saves normally.
+TEST_P(SettingsFileText, AFileThatDoesNotParseIsKeptAside)
+{
+    const ParseCase& c = GetParam();
+    std::filesystem::create_directories(m_File.parent_path());
+    std::ofstream(m_File, std::ios::binary) << c.text;
+    auto bad = m_File;
+    bad += ".bad";
+
+    CSettingsStore store(m_File);
+    if (c.parses) {
+        EXPECT_TRUE(store.Load());
+        EXPECT_EQ(store.GetString("k", "x", "?"), "1");
+        EXPECT_FALSE(std::filesystem::exists(bad));
+        return;
+    }
+    EXPECT_EQ(readAll(bad), c.text);
+    EXPECT_FALSE(std::filesystem::exists(m_File));
+    EXPECT_FALSE(store.HasKey("k"));
+    EXPECT_TRUE(store.SetString("k", "x", "2"));
+    EXPECT_EQ(CSettingsStore(m_File).GetString("k", "x", "?"), "2");
+    EXPECT_EQ(readAll(bad), c.text);
+
+    // Reading it again later says so, and keeps the newer bad file.
+    std::ofstream(m_File, std::ios::binary) << c.text << "again";
+    EXPECT_FALSE(store.Load());
+    EXPECT_EQ(readAll(bad), c.text + "again");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsFileText,
+    ::testing::Values(ParseCase{"written by the store", "; comment\n[k]\nx=1\n", true},
+                      
+                      ParseCase{"hand-edited", "; mine\n\n  \t\n[k]\r\nx=1\r\n", true},
+                      ParseCase{"a value before any key", "x=1\n[k]\nx=1\n", false},
+                      ParseCase{"a line that is no value", "[k]\nx=1\ngarbage\n", false},
+                      ParseCase{"a NUL", std::string("[k]\nx=1\0\n", 9), false},
+                      ParseCase{"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\n\x03\0>\0", 15), false}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+TEST_F(SettingsStoreTest, AFileThatCannotBeKeptAsideIsNeverWritten)
+{
+    std::filesystem::create_directories(m_File.parent_path());
+    const std::string damaged = "[k]\nx=1\nnot a value\n";
+    std::ofstream(m_File, std::ios::binary) << damaged;
+    auto bad = m_File;
+    bad += ".bad";
+    std::filesystem::create_directories(bad / "in the way"); // a file cannot be renamed over it
+
+    CSettingsStore store(m_File);
+    EXPECT_FALSE(store.SetString("k", "x", "2"));
+    EXPECT_EQ(store.GetString("k", "x", "?"), "2"); // kept in memory for the run
+    EXPECT_EQ(readAll(m_File), damaged);
+}
+
+TEST_F(SettingsStoreTest, NamesThatLookLikeKeysOrCommentsRoundTrip)
+{
+    {
+        CSettingsStore store(m_File);
+        store.SetString("k", "[not a key]", "x]");
+        store.SetString("k", ";not a comment", "y");
+        store.SetString("k", "", "unnamed");
+    }
+    CSettingsStore again(m_File);
+    EXPECT_TRUE(again.Load());
+    EXPECT_EQ(again.ValueNames("k"), (std::vector<std::string>{"", ";not a comment", "[not a key]"}));
+    EXPECT_EQ(again.GetString("k", "[not a key]", "?"), "x]");
+    EXPECT_EQ(again.GetString("k", "", "?"), "unnamed");
+}
+
+TEST_F(SettingsStoreTest, AChangeIsWrittenOnceAtItsEnd)
+{
+    CSettingsStore store(m_File);
+    EXPECT_TRUE(store.Change([] {})); // nothing changed: no file
+    EXPECT_FALSE(std::filesystem::exists(m_File));
+
+    EXPECT_TRUE(store.Change([&] {
+        EXPECT_TRUE(store.CreateKey(kFeaturesKey));
+        EXPECT_TRUE(store.SetInt(kFeaturesKey + "\\A", "Count", 1));
+        EXPECT_TRUE(store.Change([&] { store.SetInt(kFeaturesKey + "\\B", "Count", 2); }));
+        EXPECT_FALSE(std::filesystem::exists(m_File));
+    }));
+    CSettingsStore again(m_File);
+    EXPECT_TRUE(again.HasKey(kFeaturesKey));
+    EXPECT_EQ(again.GetInt(kFeaturesKey + "\\B", "Count", 0), 2);
+
+    std::filesystem::create_directories(m_Dir);
+    std::ofstream(m_Dir / "settings.ini") << "x";
+    CSettingsStore unwritable(m_Dir / "settings.ini" / "x" / "settings.ini"); // its folder is a file
+    EXPECT_FALSE(unwritable.Change([&] { unwritable.SetInt("k", "x", 1); }));
+    EXPECT_EQ(unwritable.GetInt("k", "x", 0), 1);
+}
+
+TEST_F(SettingsStoreTest, CreateKeyMakesAnEmptyKeyThatSurvives)
+{
+    {
+        CSettingsStore store(m_File);
+        EXPECT_TRUE(store.CreateKey(kFeaturesKey));
+    }
+    CSettingsStore again(m_File);
+    EXPECT_TRUE(again.HasKey(kFeaturesKey));
+    EXPECT_TRUE(again.ValueNames(kFeaturesKey).empty());
 }
