@@ -31,7 +31,8 @@ unsigned featureNameId(int index)
 
 // What the registry kept as a 32-bit DWORD: a whole number 0 to 4294967295
 // and nothing else. Anything else was a value "of another type".
-std::optional<std::uint32_t> readDword(const CSettingsStore& settings, const std::string& key, unsigned nameId)
+std::optional<std::uint32_t> readDword(const CSettingsStore& settings, const std::string& key,
+                                       unsigned nameId)
 {
     const auto text = settings.GetString(key, LoadStringOrThrow(nameId));
     if (!text || text->empty())
@@ -51,7 +52,10 @@ bool writeDword(CSettingsStore& settings, const std::string& key, unsigned nameI
 
 // The times are kept in 32 bits, as the registry's DWORDs held them; read
 // back, the high half is 0 (good until 2106).
-std::uint32_t lowHalf(std::int64_t time) { return static_cast<std::uint32_t>(time); }
+std::uint32_t lowHalf(std::int64_t time)
+{
+    return static_cast<std::uint32_t>(time);
+}
 
 } // namespace
 
@@ -59,7 +63,10 @@ CFeatureTracker::CFeatureTracker(CSettingsStore& settings) : m_Settings(settings
 
 CFeatureTracker::~CFeatureTracker() = default;
 
-std::string CFeatureTracker::featureKey(const CFeature& feature) const { return m_RootPath + "\\" + feature.m_Name; }
+std::string CFeatureTracker::featureKey(const CFeature& feature) const
+{
+    return m_RootPath + "\\" + feature.m_Name;
+}
 
 void CFeatureTracker::Init()
 {
@@ -130,7 +137,8 @@ void CFeatureTracker::CreateFeatureKey(CFeature& feature)
     feature.m_Active = true;
     feature.m_Count = 0;
     feature.m_Accessed = feature.m_Installed = feature.m_Reset = now;
-    const bool written = writeDword(m_Settings, key, IDS_ACTIVE, 1) && writeDword(m_Settings, key, IDS_COUNT, 0) &&
+    const bool written = writeDword(m_Settings, key, IDS_ACTIVE, 1) &&
+                         writeDword(m_Settings, key, IDS_COUNT, 0) &&
                          writeDword(m_Settings, key, IDS_ACCESSED, lowHalf(now)) &&
                          writeDword(m_Settings, key, IDS_INSTALLED, lowHalf(now)) &&
                          writeDword(m_Settings, key, IDS_RESET, lowHalf(now));

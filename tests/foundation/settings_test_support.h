@@ -20,7 +20,8 @@ protected:
         for (char& c : name)
             if (c == '/')
                 c = '_';
-        m_Dir = std::filesystem::temp_directory_path() / ("torvane-settings-" + std::to_string(::getpid())) / name;
+        m_Dir = std::filesystem::temp_directory_path() / ("torvane-settings-" + std::to_string(::getpid())) /
+                name;
         std::filesystem::remove_all(m_Dir);
         std::filesystem::create_directories(m_Dir);
     }

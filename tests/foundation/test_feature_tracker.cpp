@@ -12,7 +12,10 @@ namespace {
 
 const std::string ROOT = "Software\\Varnholt Derovu Corporation\\Torvane\\Features";
 
-std::string Key(const std::string& feature) { return ROOT + "\\" + feature; }
+std::string Key(const std::string& feature)
+{
+    return ROOT + "\\" + feature;
+}
 
 class FeatureTracker : public SettingsFileTest {
 protected:
@@ -29,13 +32,34 @@ protected:
 TEST_F(FeatureTracker, FirstStartCreatesEveryFeatureKey)
 {
     const std::vector<std::string> names = {
-        "ConfigAndRouteTests", "Simulation",           "Dynamometer",       "CustomerData",
-        "SpecWizard",          "RatioCalculator",      "AxleComparison",    "IdlewiseCalc",
-        "UserShiftSchedule",   "BridgeLawCalculator",  "PerformanceCurvePlots", "EngineDataEditor",
-        "AxleDataEditor",      "TireDataEditor",       "FuelMapEditor",     "FuelMapPlots",
-        "EnvironmentalConditions", "ConvertRouteFiles", "RouteEditor",      "LoginSales",
-        "LoginEngg",           "LoginAdmin",           "HelpProgram",       "HelpTechnical",
-        "SavePerformanceComp", "SaveSimulationComp",   "AfterTreatment",    "GearingRecommendation",
+        "ConfigAndRouteTests",
+        "Simulation",
+        "Dynamometer",
+        "CustomerData",
+        "SpecWizard",
+        "RatioCalculator",
+        "AxleComparison",
+        "IdlewiseCalc",
+        "UserShiftSchedule",
+        "BridgeLawCalculator",
+        "PerformanceCurvePlots",
+        "EngineDataEditor",
+        "AxleDataEditor",
+        "TireDataEditor",
+        "FuelMapEditor",
+        "FuelMapPlots",
+        "EnvironmentalConditions",
+        "ConvertRouteFiles",
+        "RouteEditor",
+        "LoginSales",
+        "LoginEngg",
+        "LoginAdmin",
+        "HelpProgram",
+        "HelpTechnical",
+        "SavePerformanceComp",
+        "SaveSimulationComp",
+        "AfterTreatment",
+        "GearingRecommendation",
     };
     const std::int64_t before = std::time(nullptr);
     {

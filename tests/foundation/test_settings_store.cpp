@@ -145,7 +145,6 @@ TEST_P(SettingsFileText, AFileThatDoesNotParseIsKeptAside)
 INSTANTIATE_TEST_SUITE_P(
     Settings, SettingsFileText,
     ::testing::Values(ParseCase{"written by the store", "; comment\n[k]\nx=1\n", true},
-                      
                       ParseCase{"hand-edited", "; mine\n\n  \t\n[k]\r\nx=1\r\n", true},
                       ParseCase{"a value before any key", "x=1\n[k]\nx=1\n", false},
                       ParseCase{"a line that is no value", "[k]\nx=1\ngarbage\n", false},

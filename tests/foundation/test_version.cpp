@@ -12,7 +12,10 @@ namespace {
 
 const std::string VERSION_KEY = "Software\\Varnholt Derovu Corporation\\Torvane\\Version";
 
-std::string Stored(const CVersion& version) { return FormatVersion(version.m_Stored, CVersion::PARTS); }
+std::string Stored(const CVersion& version)
+{
+    return FormatVersion(version.m_Stored, CVersion::PARTS);
+}
 
 int CompareCurrentWithStored(const CVersion& v)
 {
@@ -49,8 +52,8 @@ TEST_F(VersionRecord, FirstRunStoresNothingYetSoTheRunningVersionIsNewer)
 
 struct StoredCase {
     const char* text;
-    int read;             // ReadStored's result
-    const char* version;  // the stored version after Init
+    int read;            // ReadStored's result
+    const char* version; // the stored version after Init
 };
 
 class StoredTexts : public SettingsFileTest, public ::testing::WithParamInterface<StoredCase> {};
@@ -74,15 +77,16 @@ TEST_P(StoredTexts, ReadAsTheFieldsBeforeEachDot)
     EXPECT_EQ(CSettingsStore(File()).GetString(VERSION_KEY, "", "?"), c.read == 0 ? c.text : "0.0.0.0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Version, StoredTexts,
-    ::testing::Values(StoredCase{"7.1.0.0", 0, "7.1.0.0"}, StoredCase{"7.0.9.0", 0, "7.0.9.0"},
-                      StoredCase{"7.1", 0, "7.1.0.0"}, StoredCase{"", 0, "0.0.0.0"},
-                      StoredCase{" 7x.2b.-3", 0, "7.2.-3.0"}, StoredCase{"7..3", 0, "7.0.3.0"},
-                      StoredCase{"1.2.3.4.5", 0, "1.2.3.4"},
-                      // Fifteen characters are read; the number stops at an int's limit.
-                      StoredCase{"999999999999999", 0, "2147483647.0.0.0"},
-                      StoredCase{"7.100.0.0.0.0.00", VERSION_VALUE_FAILED, "0.0.0.0"}));
+INSTANTIATE_TEST_SUITE_P(Version, StoredTexts,
+                         ::testing::Values(StoredCase{"7.1.0.0", 0, "7.1.0.0"},
+                                           StoredCase{"7.0.9.0", 0, "7.0.9.0"},
+                                           StoredCase{"7.1", 0, "7.1.0.0"}, StoredCase{"", 0, "0.0.0.0"},
+                                           StoredCase{" 7x.2b.-3", 0, "7.2.-3.0"},
+                                           StoredCase{"7..3", 0, "7.0.3.0"},
+                                           StoredCase{"1.2.3.4.5", 0, "1.2.3.4"},
+                                           // Fifteen characters are read; the number stops at an int's limit.
+                                           StoredCase{"999999999999999", 0, "2147483647.0.0.0"},
+                                           StoredCase{"7.100.0.0.0.0.00", VERSION_VALUE_FAILED, "0.0.0.0"}));
 
 TEST_F(VersionRecord, AKeyWithoutTheValueIsOverwritten)
 {
