@@ -1,0 +1,145 @@
+#pragma once
+// The owner of every component table: the one place where the 25 tables are
+// loaded at start-up and exported to CSV. The application holds the one
+// manager; everything else reaches it through GetDataFileManager() and uses
+// the table it needs, a member, directly.
+//
+// It lives in the fuel-data layer rather than with the other tables in
+// datafiles because one of its tables, the FuelData table, is defined here:
+// this is the lowest layer that sees all 25.
+#include "datafiles/address_data_file.h"
+#include "datafiles/automatic_gear_data_file.h"
+#include "datafiles/axle_data_file.h"
+#include "datafiles/converter_compatibility_data_file.h"
+#include "datafiles/converter_loss_data_file.h"
+#include "datafiles/cp_engine_data_file.h"
+#include "datafiles/customer_data_file.h"
+#include "datafiles/driveline_data_file.h"
+#include "datafiles/engine_data_file.h"
+#include "datafiles/fuel_map_data_file.h"
+#include "datafiles/gearing_recommendation_data_file.h"
+#include "datafiles/leg_data_file.h"
+#include "datafiles/path_data_file.h"
+#include "datafiles/regen_data_file.h"
+#include "datafiles/regen_details_data_file.h"
+#include "datafiles/route_category_data_file.h"
+#include "datafiles/route_data_file.h"
+#include "datafiles/route_node_data_file.h"
+#include "datafiles/tire_data_file.h"
+#include "datafiles/torque_converter_data_file.h"
+#include "datafiles/transmission_data_file.h"
+#include "datafiles/user_data_file.h"
+#include "fueldata/fuel_data_data_file.h"
+
+#include <string>
+
+class CSegmentDataFile;
+
+class CDataFileManager {
+public:
+    // The bit of each table in LoadAll's failure mask; the tables load in
+    // this order. The segment step has bit 25 but never fails.
+    enum LOAD_BIT : int {
+        LOAD_BIT_ADDRESS = 0,
+        LOAD_BIT_AUTOMATIC_GEAR = 1,
+        LOAD_BIT_AXLE = 2,
+        LOAD_BIT_CONVERTER_COMPATIBILITY = 3,
+        LOAD_BIT_CONVERTER_LOSS = 4,
+        LOAD_BIT_CP_ENGINE = 5,
+        LOAD_BIT_CUSTOMER = 6,
+        LOAD_BIT_ENGINE = 7,
+        LOAD_BIT_FUEL_DATA = 8,
+        LOAD_BIT_FUEL_MAP = 9,
+        LOAD_BIT_TIRE = 10,
+        LOAD_BIT_TORQUE_CONVERTER = 11,
+        LOAD_BIT_TRANSMISSION = 12,
+        LOAD_BIT_DRIVELINE = 13,
+        LOAD_BIT_USER = 14,
+        LOAD_BIT_GEARING_RECOMMENDATION = 15,
+        LOAD_BIT_ROUTE = 16,
+        LOAD_BIT_LEG = 17,
+        LOAD_BIT_PATH = 18,
+        LOAD_BIT_ROUTE_NODE = 19,
+        LOAD_BIT_ROUTE_CATEGORY = 20,
+        LOAD_BIT_REGEN = 21,
+        LOAD_BIT_REGEN_TRIGGER = 22,
+        LOAD_BIT_REGEN_ACCUMULATOR = 23,
+        LOAD_BIT_REGEN_DOSING = 24,
+        LOAD_BIT_SEGMENT_FILES = 25,
+    };
+    static constexpr int TABLE_COUNT = 25;
+
+    // What to do about a user folder that does not exist. The application
+    // creates it (and its "Route Files"), so that the first user record saved
+    // has somewhere to go; without it, the user-only tables load empty.
+    enum class UserFolder { AsFound, CreateWhenMissing };
+
+    // The 25 tables, each finding the data and user folders itself (or taking
+    // those set with CDataFile::SetDefaultFolders), empty until LoadAll.
+    explicit CDataFileManager(UserFolder userFolder = UserFolder::AsFound);
+    virtual ~CDataFileManager();
+    CDataFileManager(const CDataFileManager&) = delete;
+    CDataFileManager& operator=(const CDataFileManager&) = delete;
+
+    // Loads every table in load-bit order, a failure stopping none of the
+    // others, then the segment step. The failure mask: the bit of every table
+    // whose Load failed; 0 when all loaded. Shows nothing; each table keeps
+    // its problems (CDataFile::GetProblems).
+    int LoadAll();
+
+    // Brings the cache of every leg that has a segment CSV in line with it:
+    // a leg whose cache was written from its CSV after the CSV last changed
+    // is left as it is, any other is loaded from its CSV (which rewrites the
+    // cache). Legs without a CSV, or whose name cannot name a segment file,
+    // are skipped. Always 0.
+    int LoadSegmentFiles();
+
+    // Writes the CSV of every table but the FuelData table (both parts of a
+    // two-part table, the user part of a user-only one), then the segment CSV
+    // of every leg whose cache exists. Every file is written beside its
+    // target and replaces it only when whole, so a table that cannot be
+    // written keeps its previous CSV; the export goes on with the next.
+    void ExportToCsv();
+
+    // The tables, in the order they are built (not the load order).
+    CAddressDataFile m_AddressDataFile;
+    CAxleDataFile m_AxleDataFile;
+    CAutomaticGearDataFile m_AutomaticGearDataFile;
+    CConverterCompatibilityDataFile m_ConverterCompatibilityDataFile;
+    CConverterLossDataFile m_ConverterLossDataFile;
+    CCPEngineDataFile m_CPEngineDataFile;
+    CCustomerDataFile m_CustomerDataFile;
+    CEngineDataFile m_EngineDataFile;
+    CFuelDataDataFile m_FuelDataDataFile;
+    CFuelMapDataFile m_FuelMapDataFile;
+    CTireDataFile m_TireDataFile;
+    CTorqueConverterDataFile m_TorqueConverterDataFile;
+    CTransmissionDataFile m_TransmissionDataFile;
+    CDrivelineDataFile m_DrivelineDataFile;
+    CUserDataFile m_UserDataFile;
+    CGearingRecommendationDataFile m_GearingRecommendationDataFile;
+    CRouteDataFile m_RouteDataFile;
+    CLegDataFile m_LegDataFile;
+    CPathDataFile m_PathDataFile;
+    CRouteNodeDataFile m_RouteNodeDataFile;
+    CRouteCategoryDataFile m_RouteCategoryDataFile;
+    CRegenDetailsDataFile m_RegenDetailsDataFile;
+    CRegenTriggerDataFile m_RegenTriggerDataFile;
+    CRegenAccumulatorDataFile m_RegenAccumulatorDataFile;
+    CRegenDosageDataFile m_RegenDosageDataFile;
+
+private:
+    // A segment-file object that looks for the legs' files where the Leg
+    // table finds its own.
+    void prepareSegmentFile(CSegmentDataFile& segment) const;
+};
+
+// The start-up load of the data files: the failure mask of LoadAll and, when
+// it is not 0, the text the application shows before it ends ("Error
+// 0x%08x (failed to load data files.)  Application will shut down now.");
+// empty otherwise.
+struct DATA_FILES_LOAD {
+    int mask = 0;
+    std::string message;
+};
+DATA_FILES_LOAD LoadDataFilesAtStartUp(CDataFileManager& manager);

@@ -1,0 +1,412 @@
+// The data-file manager over a complete data set made of the tables' own
+// fixtures: the start-up load and its failure mask, the segment step, and the
+// export to CSV.
+#include "datafiles/data_file_test_support.h"
+#include "datafiles/segment_data_file.h"
+#include "foundation/message_sink.h"
+#include "fueldata/data_file_manager.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The fixture folders, under tests/datafiles, that together hold every table.
+const char* const DATA_SET[] = {
+    "users/fixtures/address",
+    "users/fixtures/customer",
+    "users/fixtures/user",
+    "fixtures/axle",
+    "fixtures/cp-engine",
+    "fixtures/engine",
+    "fixtures/fuel-map",
+    "fixtures/gearing",
+    "components/fixtures/tire",
+    "components/fixtures/driveline",
+    "components/fixtures/regen",
+    "transmissions/fixtures/automatic-gear",
+    "transmissions/fixtures/converter-compatibility",
+    "transmissions/fixtures/converter-loss",
+    "transmissions/fixtures/torque-converter",
+    "transmissions/fixtures/transmission",
+    "routes/fixtures/network", // the route tables and the legs' segment files; leg Spur has none
+};
+
+using TableOf = std::function<CDataFile&(CDataFileManager&)>;
+
+struct TableCase {
+    const char* name;
+    const char* baseCsv; // in the data folder; null for a user-only table
+    int bit;
+    TableOf table;
+};
+
+#define TABLE(member) [](CDataFileManager& m) -> CDataFile& { return m.member; }
+
+const std::vector<TableCase>& Tables()
+{
+    static const std::vector<TableCase> tables = {
+        {"Address", nullptr, 0, TABLE(m_AddressDataFile)},
+        {"AutomaticGear", "AutomaticGear.csv", 1, TABLE(m_AutomaticGearDataFile)},
+        {"Axle", "Axle.csv", 2, TABLE(m_AxleDataFile)},
+        {"ConverterCompatibility", "ConverterCompatibility.csv", 3, TABLE(m_ConverterCompatibilityDataFile)},
+        {"ConverterLoss", "ConverterLoss.csv", 4, TABLE(m_ConverterLossDataFile)},
+        {"CPEngine", "CPEngine.csv", 5, TABLE(m_CPEngineDataFile)},
+        {"Customer", nullptr, 6, TABLE(m_CustomerDataFile)},
+        {"Engine", "Engine.csv", 7, TABLE(m_EngineDataFile)},
+        {"FuelMap", "FuelMap.csv", 9, TABLE(m_FuelMapDataFile)},
+        {"Tire", "Tire.csv", 10, TABLE(m_TireDataFile)},
+        {"TorqueConverter", "TorqueConverter.csv", 11, TABLE(m_TorqueConverterDataFile)},
+        {"Transmission", "Transmission.csv", 12, TABLE(m_TransmissionDataFile)},
+        {"Driveline", "Driveline.csv", 13, TABLE(m_DrivelineDataFile)},
+        {"User", nullptr, 14, TABLE(m_UserDataFile)},
+        {"GearingRecommendation", "GearingRecommendation.csv", 15, TABLE(m_GearingRecommendationDataFile)},
+        {"Route", "Route Files/Route.csv", 16, TABLE(m_RouteDataFile)},
+        {"Leg", "Route Files/Leg.csv", 17, TABLE(m_LegDataFile)},
+        {"Path", "Route Files/Path.csv", 18, TABLE(m_PathDataFile)},
+        {"RouteNode", "Route Files/RouteNode.csv", 19, TABLE(m_RouteNodeDataFile)},
+        {"RouteCategory", "Route Files/RouteCategory.csv", 20, TABLE(m_RouteCategoryDataFile)},
+        {"Regen", "Regen.csv", 21, TABLE(m_RegenDetailsDataFile)},
+        {"RegenTrigger", "RegenTrigger.csv", 22, TABLE(m_RegenTriggerDataFile)},
+        {"RegenAccumulator", "RegenAccumulator.csv", 23, TABLE(m_RegenAccumulatorDataFile)},
+        {"RegenDosing", "RegenDosing.csv", 24, TABLE(m_RegenDosageDataFile)},
+    };
+    return tables;
+}
+
+class DataFileManager : public DataFolderTest {
+protected:
+    // Copies every fixture of the data set: user parts ("U.csv") to the user
+    // folder, the rest to the data folder, subfolders kept.
+    void CopyDataSet() const
+    {
+        copyFixtures();
+        // File times move in steps of the kernel's clock tick; let the copies
+        // be older than anything a load writes, as a shipped CSV is.
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+
+    fs::path RouteFile(const std::string& name) const { return DataDir() / "Route Files" / name; }
+
+    CScopedRecordingSink m_Sink; // FuelData.csv would ask a question
+
+private:
+    void copyFixtures() const
+    {
+        for (const char* folder : DATA_SET) {
+            const fs::path root = fs::path(TORVANE_SOURCE_DIR) / "tests" / "datafiles" / folder;
+            for (const auto& entry : fs::recursive_directory_iterator(root)) {
+                if (!entry.is_regular_file())
+                    continue;
+                const bool user = entry.path().filename().string().ends_with("U.csv");
+                const fs::path target = (user ? UserDir() : DataDir()) / fs::relative(entry.path(), root);
+                fs::create_directories(target.parent_path());
+                fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+            }
+        }
+    }
+};
+
+std::string AllProblems(CDataFileManager& manager)
+{
+    std::string text;
+    for (const TableCase& c : Tables())
+        text += Problems(c.table(manager));
+    return text;
+}
+
+TEST_F(DataFileManager, ACompleteDataSetLoadsEveryTable)
+{
+    CopyDataSet();
+    CDataFileManager manager;
+    EXPECT_EQ(manager.LoadAll(), 0);
+
+    for (const TableCase& c : Tables())
+        EXPECT_GT(c.table(manager).GetRecordCount(), 0) << c.name;
+    EXPECT_GT(manager.m_FuelDataDataFile.GetCount(), 0); // the built-in lines
+    EXPECT_EQ(manager.m_AxleDataFile.GetCount(), 5) << "three base records, two of the user";
+    EXPECT_EQ(AllProblems(manager), "");
+    EXPECT_TRUE(m_Sink.Messages().empty());
+
+    // The segment step made the cache of every leg with a CSV; Spur has none
+    // and is passed over.
+    for (const char* leg : {"AlphaBeta", "BetaGamma", "GammaLoop"})
+        EXPECT_TRUE(fs::is_regular_file(RouteFile(std::string(leg) + ".leg"))) << leg;
+    EXPECT_FALSE(fs::exists(RouteFile("Spur.leg")));
+}
+
+class OneTableMissing : public DataFileManager, public ::testing::WithParamInterface<TableCase> {};
+
+// A table without its files sets its own bit and stops no other table; the
+// user-only tables never fail.
+TEST_P(OneTableMissing, SetsItsBitAndTheOthersLoad)
+{
+    const TableCase& missing = GetParam();
+    CopyDataSet();
+    if (missing.baseCsv)
+        fs::remove(DataDir() / missing.baseCsv);
+    else
+        fs::remove(UserDir() / (std::string(missing.name) + "U.csv"));
+
+    CDataFileManager manager;
+    EXPECT_EQ(manager.LoadAll(), missing.baseCsv ? 1 << missing.bit : 0);
+    for (const TableCase& other : Tables()) {
+        if (std::string(other.name) != missing.name) {
+            EXPECT_GT(other.table(manager).GetRecordCount(), 0) << other.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFileManager, OneTableMissing, ::testing::ValuesIn(Tables()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataFileManager, WithoutAUserFolderTheUserTablesLoadEmpty)
+{
+    CopyDataSet();
+    fs::remove_all(UserDir());
+    CDataFileManager manager;
+    EXPECT_EQ(manager.LoadAll(), 0);
+    EXPECT_EQ(manager.m_AddressDataFile.GetCount(), 0);
+    EXPECT_EQ(manager.m_CustomerDataFile.GetCount(), 0);
+    EXPECT_EQ(manager.m_UserDataFile.GetCount(), 0);
+    EXPECT_EQ(manager.m_AxleDataFile.GetCount(), 3) << "the base part alone";
+    EXPECT_FALSE(fs::exists(UserDir()));
+}
+
+TEST_F(DataFileManager, TheApplicationsManagerMakesTheUserFolder)
+{
+    CopyDataSet();
+    fs::remove_all(UserDir());
+    CDataFileManager manager(CDataFileManager::UserFolder::CreateWhenMissing);
+    EXPECT_TRUE(fs::is_directory(UserDir() / "Route Files"));
+    EXPECT_EQ(manager.LoadAll(), 0);
+
+    // The first user records have somewhere to go.
+    ASSERT_EQ(manager.m_AddressDataFile.GetCount(), 1);
+    ASSERT_EQ(manager.m_UserDataFile.GetCount(), 1);
+    EXPECT_TRUE(fs::is_regular_file(UserDir() / "AddressU.dat"));
+    CRouteData route;
+    route.m_RouteId = 5001;
+    route.m_Description = "Mine";
+    route.m_OriginId = 1;
+    route.m_DestinationId = 2;
+    route.m_RouteCategoryId = 3;
+    EXPECT_EQ(manager.m_RouteDataFile.AddRoute(route, true), 0);
+    EXPECT_TRUE(fs::is_regular_file(UserDir() / "Route Files" / "RouteU.dat"));
+}
+
+TEST_F(DataFileManager, TheStartUpLoadNamesTheFailedTablesInItsMessage)
+{
+    CopyDataSet();
+    {
+        CDataFileManager manager;
+        const DATA_FILES_LOAD load = LoadDataFilesAtStartUp(manager);
+        EXPECT_EQ(load.mask, 0);
+        EXPECT_EQ(load.message, "");
+    }
+    fs::remove(DataDir() / "Axle.csv");
+    fs::remove(DataDir() / "Axle.dat");
+    fs::remove(DataDir() / "Regen.csv");
+    fs::remove(DataDir() / "Regen.dat");
+    CDataFileManager manager;
+    const DATA_FILES_LOAD load = LoadDataFilesAtStartUp(manager);
+    EXPECT_EQ(load.mask, 0x200004);
+    EXPECT_EQ(load.message, "Error 0x00200004 (failed to load data files.)  Application will shut down now.");
+}
+
+// --- The segment step --------------------------------------------------------
+
+struct FileStamp {
+    ino_t inode = 0;
+    timespec modified{};
+};
+
+FileStamp StampOf(const fs::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    return {info.st_ino, info.st_mtim};
+}
+
+bool SameFile(const FileStamp& a, const FileStamp& b)
+{
+    return a.inode == b.inode && a.modified.tv_sec == b.modified.tv_sec &&
+           a.modified.tv_nsec == b.modified.tv_nsec;
+}
+
+// The rows the leg's cache holds (its CSV moved out of the way for the read).
+std::vector<CSegmentData> CachedRows(const fs::path& routeFiles, const std::string& leg)
+{
+    const fs::path csv = routeFiles / (leg + ".csv");
+    const fs::path aside = routeFiles / (leg + ".aside");
+    const bool moved = fs::exists(csv);
+    if (moved)
+        fs::rename(csv, aside);
+    CSegmentDataFile segment;
+    std::vector<CSegmentData> rows;
+    if (segment.LoadLegFile(leg) == 0) {
+        CSegmentData row;
+        for (int r = segment.GetFirst(row); r == 0; r = segment.GetNext(row))
+            rows.push_back(row);
+    }
+    if (moved)
+        fs::rename(aside, csv);
+    return rows;
+}
+
+void SetModified(const fs::path& path, fs::file_time_type time)
+{
+    fs::last_write_time(path, time);
+}
+
+TEST_F(DataFileManager, TheSegmentStepKeepsEveryLegsCacheInLineWithItsCsv)
+{
+    CopyDataSet();
+    CDataFileManager manager;
+    ASSERT_EQ(manager.LoadAll(), 0);
+    const FileStamp alpha = StampOf(RouteFile("AlphaBeta.leg"));
+    const FileStamp beta = StampOf(RouteFile("BetaGamma.leg"));
+
+    // Unchanged CSVs: the caches stay as they are.
+    EXPECT_EQ(manager.LoadSegmentFiles(), 0);
+    EXPECT_TRUE(SameFile(StampOf(RouteFile("AlphaBeta.leg")), alpha));
+    EXPECT_TRUE(SameFile(StampOf(RouteFile("BetaGamma.leg")), beta));
+
+    // A CSV replaced by one whose time says it is older (a restored file)
+    // still makes its cache again.
+    const auto cacheTime = fs::last_write_time(RouteFile("AlphaBeta.leg"));
+    WriteFileBytes(RouteFile("AlphaBeta.csv"),
+                   "Distance,Altitude,SurfaceFactor,SpeedLimit,IdleTime\n0,1234,1,55,0\n"
+                   "4,800,1,35,0\n");
+    SetModified(RouteFile("AlphaBeta.csv"), cacheTime - std::chrono::hours(24));
+    // A cache cut short, and one of another leg put in place of its own.
+    const std::string betaCache = ReadFileBytes(RouteFile("BetaGamma.leg"));
+    WriteFileBytes(RouteFile("BetaGamma.leg"), betaCache.substr(0, betaCache.size() - 7));
+    fs::copy_file(RouteFile("AlphaBeta.leg"), RouteFile("GammaLoop.leg"),
+                  fs::copy_options::overwrite_existing);
+
+    EXPECT_EQ(manager.LoadSegmentFiles(), 0);
+    const auto alphaRows = CachedRows(DataDir() / "Route Files", "AlphaBeta");
+    ASSERT_EQ(alphaRows.size(), 2u);
+    EXPECT_EQ(alphaRows[0].m_Altitude, 1234);
+    EXPECT_EQ(CachedRows(DataDir() / "Route Files", "BetaGamma").size(), 3u);
+    const auto loop = CachedRows(DataDir() / "Route Files", "GammaLoop");
+    ASSERT_EQ(loop.size(), 1u);
+    EXPECT_EQ(loop[0].m_IdleTime, 120);
+}
+
+TEST_F(DataFileManager, TheSegmentStepTakesLegNamesAsNamesOnly)
+{
+    CopyDataSet();
+    // Names that would match AlphaBeta.csv as a pattern, or reach outside
+    // "Route Files"; and a real name that only differs in case.
+    WriteFileBytes(RouteFile("Leg.csv"), "LegId,Description,OriginId,DestinationId,LegFileName,Reversible\n"
+                                         "20,,1,2,Alpha*,0\n"
+                                         "21,,1,2,A?phaBeta,0\n"
+                                         "22,,1,2,../Route Files/AlphaBeta,0\n"
+                                         "23,,1,2,alphabeta,0\n"
+                                         "24,,2,3,BetaGamma,0\n");
+    CDataFileManager manager;
+    EXPECT_EQ(manager.LoadAll(), 0);
+    EXPECT_TRUE(fs::is_regular_file(RouteFile("BetaGamma.leg")));
+    EXPECT_FALSE(fs::exists(RouteFile("AlphaBeta.leg")));
+    EXPECT_FALSE(fs::exists(RouteFile("alphabeta.leg")));
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(DataDir() / "Route Files"))
+        files.push_back(entry.path().filename().string());
+    for (const std::string& file : files)
+        EXPECT_EQ(file.find_first_of("*?"), std::string::npos) << file;
+}
+
+// --- The export ---------------------------------------------------------------
+
+// Every line of a file; the header first.
+std::vector<std::string> Lines(const fs::path& path)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFileBytes(path));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST_F(DataFileManager, TheExportWritesEveryTableButTheFuelData)
+{
+    CopyDataSet();
+    const std::string fuelData = "FuelDataId,RPM\n1,600\n";
+    {
+        CDataFileManager manager;
+        ASSERT_EQ(manager.LoadAll(), 0);
+        // Only what the program holds comes back: remove every CSV first.
+        for (const fs::path& folder :
+             {DataDir(), UserDir(), DataDir() / "Route Files", UserDir() / "Route Files"})
+            for (const auto& entry : fs::directory_iterator(folder))
+                if (entry.path().extension() == ".csv")
+                    fs::remove(entry.path());
+        WriteFileBytes(DataDir() / "FuelData.csv", fuelData);
+
+        manager.ExportToCsv();
+
+        for (const TableCase& c : Tables()) {
+            SCOPED_TRACE(c.name);
+            CDataFile& table = c.table(manager);
+            std::vector<std::string> lines;
+            const std::string base = c.baseCsv ? c.baseCsv : "";
+            const std::string user =
+                (base.starts_with("Route Files/") ? "Route Files/" : "") + std::string(c.name) + "U.csv";
+            if (c.baseCsv)
+                lines = Lines(DataDir() / base);
+            if (fs::exists(UserDir() / user)) {
+                const auto userLines = Lines(UserDir() / user);
+                ASSERT_FALSE(userLines.empty());
+                EXPECT_EQ(userLines[0], lines.empty() ? userLines[0] : lines[0]);
+                if (lines.empty())
+                    lines.push_back(userLines[0]);
+                lines.insert(lines.end(), userLines.begin() + 1, userLines.end());
+            }
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(static_cast<int>(lines.size()) - 1, table.GetRecordCount());
+        }
+        EXPECT_EQ(ReadFileBytes(DataDir() / "FuelData.csv"), fuelData);
+
+        // Each leg with a cache gets its segment CSV back; Spur has neither.
+        const auto alpha = Lines(RouteFile("AlphaBeta.csv"));
+        ASSERT_EQ(alpha.size(), 5u);
+        EXPECT_EQ(alpha[0], "Distance,Altitude,SurfaceFactor,SpeedLimit,IdleTime");
+        EXPECT_EQ(alpha[2], "1.5,1150,1,55,0.000001");
+        EXPECT_TRUE(fs::exists(RouteFile("GammaLoop.csv")));
+        EXPECT_FALSE(fs::exists(RouteFile("Spur.csv")));
+    }
+    // What was exported loads again, the same.
+    fs::remove(DataDir() / "FuelData.csv");
+    CDataFileManager again;
+    EXPECT_EQ(again.LoadAll(), 0);
+    EXPECT_EQ(again.m_AxleDataFile.GetCount(), 5);
+    EXPECT_EQ(again.m_UserDataFile.GetCount(), 3);
+    EXPECT_EQ(AllProblems(again), "");
+}
+
+TEST_F(DataFileManager, TheExportWritesALegsEditedCsvNotItsOlderCache)
+{
+    CopyDataSet();
+    CDataFileManager manager;
+    ASSERT_EQ(manager.LoadAll(), 0);
+    const std::string edited = "Distance,Altitude,SurfaceFactor,SpeedLimit,IdleTime\n0,450,1.2,25,60\n";
+    WriteFileBytes(RouteFile("GammaLoop.csv"), edited);
+    manager.ExportToCsv();
+    EXPECT_EQ(ReadFileBytes(RouteFile("GammaLoop.csv")), edited);
+}
+
+} // namespace
