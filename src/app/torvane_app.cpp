@@ -1,19 +1,28 @@
 #include "app/torvane_app.h"
 
-#include "datafiles/data_file.h"
 #include "foundation/atomic_file.h"
+#include "fueldata/data_file_manager.h"
 
-CTorvaneApp::CTorvaneApp() : m_PreviousServices(GetServiceContext())
+CTorvaneApp::CTorvaneApp()
+    : m_Version(m_Settings), m_Features(m_Settings),
+      m_DataFiles(std::make_unique<CDataFileManager>(CDataFileManager::UserFolder::CreateWhenMissing)),
+      m_PreviousServices(GetServiceContext())
 {
-    const DATA_FOLDERS folders = CDataFile::FindFolders();
     m_Services.app = this;
     m_Services.settings = &m_Settings;
+    m_Services.dataFileManager = m_DataFiles.get();
     m_Services.currentUser = &m_CurrentUser;
     m_Services.currentCustomer = &m_CurrentCustomer;
-    m_Services.dataFolder = folders.dataFolder;
-    m_Services.userDataFolder = folders.userFolder;
+    // Every table found the same folders; the first one's are handed out.
+    m_Services.dataFolder = m_DataFiles->m_AddressDataFile.GetDataFolder();
+    m_Services.userDataFolder = m_DataFiles->m_AddressDataFile.GetUserFolder();
     m_Services.releaseNotesPath = (GetProgramFolder() / "ReleaseNotes.txt").string();
     SetServiceContext(&m_Services);
+
+    m_Version.Init();
+    m_Features.Init();
+    // LoadDataFilesAtStartUp(*m_DataFiles) comes here, ending the start with its
+    // message when the mask is not 0, once data/ ships every table.
 }
 
 CTorvaneApp::~CTorvaneApp() { SetServiceContext(m_PreviousServices); }

@@ -4,8 +4,14 @@
 // created in main before the first window.
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
+#include "foundation/feature_tracker.h"
 #include "foundation/services.h"
 #include "foundation/settings_store.h"
+#include "foundation/version.h"
+
+#include <memory>
+
+class CDataFileManager;
 
 class CTorvaneApp {
 public:
@@ -15,9 +21,17 @@ public:
     CTorvaneApp& operator=(const CTorvaneApp&) = delete;
 
     CSettingsStore& Settings() { return m_Settings; }
+    CVersion& Version() { return m_Version; }
+    CFeatureTracker& Features() { return m_Features; }
+    CDataFileManager& DataFiles() { return *m_DataFiles; }
 
 private:
     CSettingsStore m_Settings;
+    CVersion m_Version;
+    CFeatureTracker m_Features;
+    // Held apart so that Qt code including this header never sees the tables'
+    // headers, whose names Qt's keyword macros (slots) would rewrite.
+    std::unique_ptr<CDataFileManager> m_DataFiles;
     CCurrentUser m_CurrentUser;
     CCurrentCustomer m_CurrentCustomer;
     CServiceContext m_Services;
