@@ -91,19 +91,6 @@ protected:
     // folder, the rest to the data folder, subfolders kept.
     void CopyDataSet() const
     {
-        copyFixtures();
-        // File times move in steps of the kernel's clock tick; let the copies
-        // be older than anything a load writes, as a shipped CSV is.
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-
-    fs::path RouteFile(const std::string& name) const { return DataDir() / "Route Files" / name; }
-
-    CScopedRecordingSink m_Sink; // FuelData.csv would ask a question
-
-private:
-    void copyFixtures() const
-    {
         for (const char* folder : DATA_SET) {
             const fs::path root = fs::path(TORVANE_SOURCE_DIR) / "tests" / "datafiles" / folder;
             for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -116,6 +103,10 @@ private:
             }
         }
     }
+
+    fs::path RouteFile(const std::string& name) const { return DataDir() / "Route Files" / name; }
+
+    CScopedRecordingSink m_Sink; // FuelData.csv would ask a question
 };
 
 std::string AllProblems(CDataFileManager& manager)
@@ -274,6 +265,9 @@ void SetModified(const fs::path& path, fs::file_time_type time)
 TEST_F(DataFileManager, TheSegmentStepKeepsEveryLegsCacheInLineWithItsCsv)
 {
     CopyDataSet();
+    // File times move in steps of the kernel's clock tick; let the copies be
+    // older than anything the load writes, as a shipped CSV is.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     CDataFileManager manager;
     ASSERT_EQ(manager.LoadAll(), 0);
     const FileStamp alpha = StampOf(RouteFile("AlphaBeta.leg"));
