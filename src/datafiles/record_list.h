@@ -115,7 +115,7 @@ public:
         // The entry has its room before the record is made, and the slot is
         // counted once the record is made: nothing is left without an owner.
         Block& block = m_Blocks.back();
-        TRecord* record = ::new (&block.slots[block.used].record) TRecord();
+        TRecord* record = ::new (&block.cells[block.used].record) TRecord();
         ++block.used;
         m_Items.emplace_back(record, true, false);
         return record;
@@ -217,10 +217,10 @@ private:
         TRecord record;
     };
     struct Block {
-        std::unique_ptr<Slot[]> slots;
+        std::unique_ptr<Slot[]> cells; // not "slots": Qt makes that word a keyword macro
         std::size_t capacity = 0;
         std::size_t used = 0;
-        TRecord* slotAt(std::size_t i) const { return &slots[i].record; }
+        TRecord* slotAt(std::size_t i) const { return &cells[i].record; }
     };
 
     // Blocks grow from 16 KB to 64 KB, or take the records reserved up to
@@ -237,7 +237,7 @@ private:
         const std::size_t bytes = wanted > 0 ? std::min(wanted * sizeof(Slot), LARGEST_BLOCK_BYTES) : growing;
         Block block;
         block.capacity = std::max<std::size_t>(1, bytes / sizeof(Slot));
-        block.slots = std::make_unique<Slot[]>(block.capacity);
+        block.cells = std::make_unique<Slot[]>(block.capacity);
         m_Items.reserve(m_Items.size() + block.capacity);
         m_Blocks.push_back(std::move(block));
     }

@@ -54,6 +54,7 @@ protected:
         CDataFile::SetDefaultFolders(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(m_Root, ec);
+        std::filesystem::remove(m_Root.parent_path(), ec); // the run's folder, once its last test is gone
     }
 
     std::filesystem::path DataDir() const { return m_Root / "data"; }
