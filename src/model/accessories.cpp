@@ -1,0 +1,139 @@
+#include "model/accessories.h"
+
+#include "foundation/format.h"
+#include "foundation/messages.h"
+#include "foundation/numeric.h"
+#include "foundation/string_table.h"
+#include "model/stream_items.h"
+#include "model/vehicle_constants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr unsigned long kEqualSpeedsCode = 2;
+constexpr unsigned kFanTypeNames[] = {57466, 57467, 57468, 57469};
+constexpr unsigned kUserLossFormat = 1572;
+constexpr std::uint8_t kUserFanType = 3;
+
+double curveLoss(const CPowerCurve* curve, double rpm)
+{
+    if (!curve)
+        return 0.0;
+    return EvaluateSpline(rpm, curve->m_X.data(), curve->m_Y.data(), curve->m_Count, curve->m_SplineCoeffs1.data(),
+                          curve->m_SplineCoeffs2.data());
+}
+
+} // namespace
+
+CAccessories::CAccessories()
+{
+    SetFanType(0);
+    SetFanLoss(0.0, 1.0);
+    m_AirConditioning = 1;
+    SetPeakTorqueLoss(0.0, 1.0);
+    SetRatedSpeedLoss(0.0, 1.0);
+    m_UserLosses = 0;
+}
+
+void CAccessories::SetFanType(std::uint8_t type)
+{
+    m_FanType = type;
+    const CVehicleConstants& constants = GetVehicleConstantsOrBuiltIn();
+    if (type < constants.m_FanFactor.size())
+        m_FanFactor = constants.m_FanFactor[type];
+}
+
+double CAccessories::GetPowerLoss(double rpm, double governedRpm, double peakTorqueRpm, unsigned vehicleType,
+                                  int airConditioning) const
+{
+    double loss = 0.0;
+    if (m_UserLosses != 1) {
+        const bool withAc = m_AirConditioning && airConditioning != 0;
+        const unsigned type = vehicleType & 0xFF;
+        if (type >= 3 && type <= 5) {
+            loss = curveLoss(GetVehicleConstantsOrBuiltIn().GetAccessoryCurve(static_cast<int>(type), withAc ? 1 : 0),
+                             rpm);
+        } else {
+            loss = 3.24074e-6 * rpm * rpm - 0.00138889 * rpm;
+            if (withAc)
+                loss += 1.6667e-6 * rpm * rpm + 0.00166667 * rpm - 0.4;
+        }
+    } else {
+        if (std::fabs(governedRpm - peakTorqueRpm) < std::numeric_limits<double>::epsilon()) {
+            ShowCalculationError(kEqualSpeedsCode);
+            return 0.0;
+        }
+        const double c = m_RatedSpeedLoss * peakTorqueRpm;
+        const double d = m_PeakTorqueLoss * governedRpm;
+        loss = (rpm * rpm * (c - d) - (c * peakTorqueRpm - d * governedRpm) * rpm) /
+               (governedRpm * peakTorqueRpm * (governedRpm - peakTorqueRpm));
+    }
+    // Below the speed where a curve or parabola crosses zero it would hand the
+    // engine power instead of taking it.
+    return std::max(loss, 0.0);
+}
+
+double CAccessories::GetFanPower(double governedPower) const
+{
+    return m_FanType == kUserFanType ? m_FanLoss : m_FanFactor * governedPower;
+}
+
+void CAccessories::GetAcLosses(double governedRpm, double peakTorqueRpm, unsigned vehicleType, double& governedLoss,
+                               double& peakLoss, double& governedAc, double& peakAc) const
+{
+    governedLoss = GetPowerLoss(governedRpm, governedRpm, peakTorqueRpm, vehicleType, 0);
+    peakLoss = GetPowerLoss(peakTorqueRpm, governedRpm, peakTorqueRpm, vehicleType, 0);
+    governedAc = GetPowerLoss(governedRpm, governedRpm, peakTorqueRpm, vehicleType, 1) - governedLoss;
+    peakAc = GetPowerLoss(peakTorqueRpm, governedRpm, peakTorqueRpm, vehicleType, 1) - peakLoss;
+}
+
+std::string CAccessories::GetFanText(const CUnitSettings& units) const
+{
+    if (m_FanType >= std::size(kFanTypeNames))
+        return {};
+    std::string text = LoadStringOrEmpty(kFanTypeNames[m_FanType]);
+    if (m_FanType == kUserFanType)
+        text += " (" + FormatC("%.1f", m_FanLoss * units.GetPowerFactor()) + " " + units.GetPowerLabel() + ")";
+    return text;
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+std::string CAccessories::FormatUserLoss(double lossHp, const std::string& speedText, const CUnitSettings& units) const
+{
+    if (!m_UserLosses)
+        return {};
+    // The string table keeps a translation only when it has the same conversions.
+    return FormatC(LoadStringOrThrow(kUserLossFormat).c_str(), lossHp * units.GetPowerFactor(),
+                   units.GetPowerLabel().c_str(), speedText.c_str());
+}
+#pragma GCC diagnostic pop
+
+HRESULT CAccessories::WriteStream(CStorageHelper& storage) const
+{
+    std::unique_ptr<CStorageHelper> stream = storage.CreateStream("Accessories");
+    if (!stream)
+        return E_FAIL;
+    CItemWriter out(*stream);
+    out.Item(m_FanFactor).Item(m_FanLoss).Item(m_PeakTorqueLoss).Item(m_RatedSpeedLoss);
+    out.Item(m_FanType).Item(m_AirConditioning).Item(m_UserLosses);
+    stream->CloseStream();
+    return out.Result();
+}
+
+HRESULT CAccessories::ReadStream(CStorageHelper& storage, std::uint16_t /*version*/)
+{
+    std::unique_ptr<CStorageHelper> stream = storage.OpenStream("Accessories");
+    if (!stream)
+        return S_OK;
+    CItemReader in(*stream);
+    in.Item(m_FanFactor).Item(m_FanLoss).Item(m_PeakTorqueLoss).Item(m_RatedSpeedLoss);
+    in.Item(m_FanType).Item(m_AirConditioning).Item(m_UserLosses);
+    stream->CloseStream();
+    return in.Result();
+}
