@@ -128,9 +128,10 @@ HRESULT CAccessories::WriteStream(CStorageHelper& storage) const
 
 HRESULT CAccessories::ReadStream(CStorageHelper& storage, std::uint16_t /*version*/)
 {
-    std::unique_ptr<CStorageHelper> stream = storage.OpenStream("Accessories");
+    std::unique_ptr<CStorageHelper> stream;
+    const HRESULT opened = OpenComponentStream(storage, "Accessories", stream);
     if (!stream)
-        return S_OK;
+        return opened;
     CItemReader in(*stream);
     in.Item(m_FanFactor).Item(m_FanLoss).Item(m_PeakTorqueLoss).Item(m_RatedSpeedLoss);
     in.Item(m_FanType).Item(m_AirConditioning).Item(m_UserLosses);

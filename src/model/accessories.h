@@ -54,11 +54,11 @@ public:
     std::string FormatUserLoss(double lossHp, const std::string& speedText,
                                const CUnitSettings& units = CurrentUnitSettings()) const;
 
-    // The "Accessories" stream, 35 bytes: the fan factor (read as stored),
-    // the three losses, fan type, air conditioning, user losses. Writing:
-    // E_FAIL when the stream cannot be created, else the first failing write.
-    // Reading: S_OK and no change without the stream; else the first failing
-    // read. The version is not used.
+    // The "Accessories" stream, 35 bytes: the fan factor (read as stored), the
+    // three losses, fan type, air conditioning, user losses. Writing: E_FAIL
+    // when the stream cannot be created, else the first failing write. Reading:
+    // S_OK and no change without the stream (STG_E_READFAULT for one that
+    // cannot be opened); else the first failing read. The version is not used.
     HRESULT WriteStream(CStorageHelper& storage) const;
     HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
 

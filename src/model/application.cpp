@@ -210,9 +210,10 @@ HRESULT CApplication::WriteStream(CStorageHelper& storage) const
 
 HRESULT CApplication::ReadStream(CStorageHelper& storage, std::uint16_t version)
 {
-    std::unique_ptr<CStorageHelper> stream = storage.OpenStream("Application");
+    std::unique_ptr<CStorageHelper> stream;
+    const HRESULT opened = OpenComponentStream(storage, "Application", stream);
     if (!stream)
-        return S_OK;
+        return opened;
     CItemReader reader(*stream);
     transferItems(reader, *this, version > 0x0102);
     stream->CloseStream();

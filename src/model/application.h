@@ -82,10 +82,10 @@ public:
 
     // The "Application" stream, 66 bytes. Writing: E_FAIL when the stream
     // cannot be created, else the first failing write. Reading: S_OK and no
-    // change when there is no such stream; otherwise straight into the members
-    // up to the first failing read, whose code is returned. version is the
-    // document's major * 256 + minor; documents of 1.2 and older lack
-    // m_Reserved.
+    // change when there is no such stream (STG_E_READFAULT when there is one
+    // that cannot be opened); otherwise straight into the members up to the
+    // first failing read, whose code is returned. version is the document's
+    // major * 256 + minor; documents of 1.2 and older lack m_Reserved.
     HRESULT WriteStream(CStorageHelper& storage) const;
     HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
 

@@ -97,9 +97,10 @@ HRESULT CAxles::WriteStream(CStorageHelper& storage) const
 
 HRESULT CAxles::ReadStream(CStorageHelper& storage, std::uint16_t /*version*/)
 {
-    std::unique_ptr<CStorageHelper> stream = storage.OpenStream("Axles");
+    std::unique_ptr<CStorageHelper> stream;
+    const HRESULT opened = OpenComponentStream(storage, "Axles", stream);
     if (!stream)
-        return S_OK;
+        return opened;
     CItemReader in(*stream);
     in.Item(m_Manufacturer).Item(m_Efficiency[0]).Item(m_Efficiency[1]).Item(m_Ratio[0]).Item(m_Ratio[1]);
     in.Item(m_Flags).Item(m_AxleCount).Item(m_DriveType);

@@ -50,8 +50,8 @@ public:
     // axle count, drive type. After reading (whatever its result) the maker's
     // own axles take their efficiencies from the table again. Writing: E_FAIL
     // when the stream cannot be created, else the first failing write. Reading:
-    // S_OK and no change without the stream; else the first failing read. The
-    // version is not used.
+    // S_OK and no change without the stream (STG_E_READFAULT for one that
+    // cannot be opened); else the first failing read. The version is not used.
     HRESULT WriteStream(CStorageHelper& storage) const;
     HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
 

@@ -136,11 +136,12 @@ public:
     // --- Stream and texts ------------------------------------------------------
     // The "Engine" stream. Writing: E_FAIL when the stream cannot be created,
     // else the first failing write. Reading (version = major * 256 + minor):
-    // S_OK and no change without the stream; the first failing read, or
-    // STG_E_DOCFILECORRUPT for a curve or map count larger than its array,
-    // leaves the engine as it was. After a whole read the ratings are loaded
-    // again from the tables (the stored values stay for a rating whose record
-    // is missing) and an engine without an advanced map gets its base map.
+    // S_OK and no change without the stream (STG_E_READFAULT for one that
+    // cannot be opened); the first failing read, or STG_E_DOCFILECORRUPT for a
+    // curve or map count larger than its array, leaves the engine as it was.
+    // After a whole read the ratings are loaded again from the tables (the
+    // stored values stay for a rating whose record is missing) and an engine
+    // without an advanced map gets its base map.
     HRESULT WriteStream(CStorageHelper& storage) const;
     HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version, const CEngineTables& tables);
 

@@ -78,9 +78,10 @@ HRESULT CEngine::WriteStream(CStorageHelper& storage) const
 
 HRESULT CEngine::ReadStream(CStorageHelper& storage, std::uint16_t version, const CEngineTables& tables)
 {
-    std::unique_ptr<CStorageHelper> stream = storage.OpenStream("Engine");
+    std::unique_ptr<CStorageHelper> stream;
+    const HRESULT opened = OpenComponentStream(storage, "Engine", stream);
     if (!stream)
-        return S_OK;
+        return opened;
 
     // Read into a copy, so that a stream that fails part-way leaves the
     // engine as it was.

@@ -13,7 +13,9 @@
 #include "foundation/storage_helper.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 class CItemWriter {
 public:
@@ -104,3 +106,17 @@ private:
     CStorageHelper& m_In;
     HRESULT m_Result = S_OK;
 };
+
+// Opens a component's stream of the storage for reading. A storage without it
+// is no error: S_OK and no stream (the component keeps its values). An element
+// of that name that cannot be read as a stream (damaged in the file, or a
+// storage) is STG_E_READFAULT, so that a document losing a component's values
+// does not pass for one that never had them.
+inline HRESULT OpenComponentStream(CStorageHelper& storage, std::string_view name,
+                                   std::unique_ptr<CStorageHelper>& stream)
+{
+    stream = storage.OpenStream(name);
+    if (stream || !storage.HasElement(name))
+        return S_OK;
+    return STG_E_READFAULT;
+}

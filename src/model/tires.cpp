@@ -95,9 +95,10 @@ HRESULT CTires::WriteStream(CStorageHelper& storage) const
 
 HRESULT CTires::ReadStream(CStorageHelper& storage, std::uint16_t /*version*/)
 {
-    std::unique_ptr<CStorageHelper> stream = storage.OpenStream("Tires");
+    std::unique_ptr<CStorageHelper> stream;
+    const HRESULT opened = OpenComponentStream(storage, "Tires", stream);
     if (!stream)
-        return S_OK;
+        return opened;
     CItemReader in(*stream);
     double revs = m_Model.m_RevsPerMile;
     double radiusFeet = m_Model.m_LoadedRadius / 12.0;

@@ -49,12 +49,13 @@ public:
 
     // The "Tires" stream: model text, both coefficients, revolutions per mile
     // and radius in ft as doubles, type and m_SizeEdited as bytes. The
-    // coefficients are read as stored, not taken again from the type.
-    // Writing: E_FAIL when the stream cannot be created, else the first failing
-    // write. Reading: S_OK and no change without the stream; else the first
-    // failing read (the tires are then not meaningful). A stored size that is
-    // no number of revolutions (negative, 65536 or more, not a number) is
-    // STG_E_DOCFILECORRUPT. The version is not used.
+    // coefficients are read as stored, not taken again from the type. Writing:
+    // E_FAIL when the stream cannot be created, else the first failing write.
+    // Reading: S_OK and no change without the stream (STG_E_READFAULT for one
+    // that cannot be opened); else the first failing read (the tires are then
+    // not meaningful). A stored size that is no number of revolutions
+    // (negative, 65536 or more, not a number) is STG_E_DOCFILECORRUPT. The
+    // version is not used.
     HRESULT WriteStream(CStorageHelper& storage) const;
     HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
 

@@ -340,6 +340,18 @@ TEST(EngineStream, MissingStreamLeavesTheEngineAndUnwritableStorageFails)
     EXPECT_EQ(original.WriteStream(readOnly), E_FAIL);
 }
 
+TEST(EngineStream, StreamThatCannotBeOpenedIsAReadFault)
+{
+    EngineTables tables;
+    auto damaged = CStorageElement::NewStream();
+    damaged->m_Damaged = true;
+    auto root = CStorageElement::NewStorage();
+    root->m_Children.emplace_back("Engine", damaged);
+    CStorageHelper storage(root);
+    CEngine engine;
+    EXPECT_EQ(engine.ReadStream(storage, kCurrentVersion, tables.Tables()), STG_E_READFAULT);
+}
+
 TEST(EngineStream, CountsBeyondTheirArraysFailAndLeaveTheEngine)
 {
     EngineTables tables;
