@@ -1,0 +1,155 @@
+#pragma once
+// What the checks of the data verification test share: tables read by
+// position, exact keys, and the later records that repeat a record's key.
+// Only the verification's own sources include this.
+#include "foundation/services.h"
+#include "fueldata/data_file_manager.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace verification {
+
+inline constexpr const char* PASS_NONE = "pass, none\r\n";
+inline constexpr const char* PASS_IGNORED = "pass, ignored\r\n";
+
+inline CDataFileManager& Manager()
+{
+    CDataFileManager* manager = GetDataFileManager();
+    assert(manager && "the application's data-file manager exists while the program runs");
+    return *manager;
+}
+
+// The records of a table from position 0 up to the first position that gives
+// no record (the end, or an empty entry, which ends the table for the checks).
+template <class Table>
+std::vector<typename Table::Record> ReadByPosition(const Table& table)
+{
+    std::vector<typename Table::Record> records;
+    records.reserve(static_cast<std::size_t>(table.GetCount()));
+    typename Table::Record record;
+    for (int i = 0; table.GetRecord(record, i) == 0; ++i)
+        records.push_back(record);
+    return records;
+}
+
+// The values of one field over records, for "is there a record with ...".
+template <class Record, class Value>
+std::unordered_set<Value> ValuesOf(const std::vector<Record>& records, Value Record::*field)
+{
+    std::unordered_set<Value> values;
+    values.reserve(records.size());
+    for (const Record& record : records)
+        values.insert(record.*field);
+    return values;
+}
+
+// A real as a key part: equal exactly when the reals are equal (0 and -0
+// alike), ordered so that equal keys sort together.
+struct REAL_KEY {
+    std::uint64_t bits = 0;
+    auto operator<=>(const REAL_KEY&) const = default;
+};
+
+template <class T>
+auto KeyPart(const T& value)
+{
+    if constexpr (std::is_floating_point_v<T>)
+        return REAL_KEY{std::bit_cast<std::uint64_t>(value == 0.0 ? 0.0 : static_cast<double>(value))};
+    else
+        return value;
+}
+
+template <class T>
+bool IsNotANumber(const T& value)
+{
+    if constexpr (std::is_floating_point_v<T>)
+        return std::isnan(value);
+    else
+        return false;
+}
+
+// A record's key of the given fields, compared exactly; none when a real of it
+// is not a number, for such a key equals no other, not even itself.
+template <class... T>
+auto ExactKey(const T&... parts) -> std::optional<std::tuple<decltype(KeyPart(parts))...>>
+{
+    if ((IsNotANumber(parts) || ...))
+        return std::nullopt;
+    return std::tuple(KeyPart(parts)...);
+}
+
+// For each position of a list of keys, the later positions with an equal key,
+// in ascending order: what comparing every pair would find, in the order it
+// would find it, after one sort.
+class CLaterTwins {
+public:
+    template <class Key>
+    explicit CLaterTwins(const std::vector<std::optional<Key>>& keys)
+        : m_Rank(keys.size(), NO_KEY), m_GroupEnd(keys.size(), 0)
+    {
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i])
+                m_Order.push_back(static_cast<int>(i));
+        std::sort(m_Order.begin(), m_Order.end(), [&](int a, int b) {
+            const Key& ka = *keys[static_cast<std::size_t>(a)];
+            const Key& kb = *keys[static_cast<std::size_t>(b)];
+            if (ka < kb)
+                return true;
+            if (kb < ka)
+                return false;
+            return a < b;
+        });
+        for (std::size_t first = 0; first < m_Order.size();) {
+            const Key& key = *keys[static_cast<std::size_t>(m_Order[first])];
+            std::size_t end = first + 1;
+            while (end < m_Order.size() && *keys[static_cast<std::size_t>(m_Order[end])] == key)
+                ++end;
+            for (std::size_t k = first; k < end; ++k) {
+                const auto position = static_cast<std::size_t>(m_Order[k]);
+                m_Rank[position] = static_cast<int>(k);
+                m_GroupEnd[position] = static_cast<int>(end);
+            }
+            first = end;
+        }
+    }
+
+    std::span<const int> Of(int position) const
+    {
+        const int rank = m_Rank[static_cast<std::size_t>(position)];
+        if (rank == NO_KEY)
+            return {};
+        const int end = m_GroupEnd[static_cast<std::size_t>(position)];
+        return {m_Order.data() + rank + 1, static_cast<std::size_t>(end - rank - 1)};
+    }
+
+private:
+    static constexpr int NO_KEY = -1;
+    std::vector<int> m_Order;    // positions with a key, by key and then position
+    std::vector<int> m_Rank;     // each position's place in m_Order
+    std::vector<int> m_GroupEnd; // the end in m_Order of the positions sharing its key
+};
+
+// The keys of records, one per record, for CLaterTwins.
+template <class Record, class KeyOf>
+auto KeysOf(const std::vector<Record>& records, KeyOf keyOf)
+{
+    std::vector<decltype(keyOf(records.front()))> keys;
+    keys.reserve(records.size());
+    for (const Record& record : records)
+        keys.push_back(keyOf(record));
+    return keys;
+}
+
+} // namespace verification

@@ -1,0 +1,185 @@
+#include "fueldata/data_verification_test.h"
+
+#include "foundation/atomic_file.h"
+#include "foundation/format.h"
+#include "foundation/message_sink.h"
+#include "foundation/services.h"
+#include "foundation/string_table.h"
+#include "fueldata/data_verification_support.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <string_view>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr unsigned IDS_VERIFICATION_FAILED = 62810;
+constexpr unsigned IDS_VERIFICATION_COMPLETED = 62811;
+
+constexpr const char* REPORT_HEADER = "DataFile, Test, RecordId, Result, ErrorDescription\r\n";
+
+// The data folder, unless the tables found it read-only and keep their base
+// caches apart: then the user folder, where the user's own files go.
+std::string reportFolder()
+{
+    if (verification::Manager().m_LegDataFile.GetBaseCacheFolder().empty())
+        return GetDataFolder();
+    return GetUserDataFolder();
+}
+
+} // namespace
+
+// The report as it is written: a file beside the report's place that becomes
+// the report only when every write went through.
+class CDataVerificationTest::CReportFile {
+public:
+    ~CReportFile()
+    {
+        if (m_Fd >= 0)
+            ::close(m_Fd);
+    }
+
+    // False when the report cannot be written at path: no folder, a folder
+    // that takes no new file, or something there that is no file we may write.
+    bool Open(const std::string& folder, const std::string& path)
+    {
+        std::error_code ec;
+        if (folder.empty() || !std::filesystem::is_directory(folder, ec))
+            return false;
+        const auto status = std::filesystem::status(path, ec);
+        if (std::filesystem::exists(status) &&
+            (!std::filesystem::is_regular_file(status) || ::access(path.c_str(), W_OK) != 0))
+            return false;
+        m_Temp = std::make_unique<CTempFileBeside>(path);
+        if (m_Temp->Path().empty())
+            return false;
+        m_Fd = ::open(m_Temp->Path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        return m_Fd >= 0;
+    }
+
+    // After a failed write nothing more is written; Finish then fails.
+    void Write(std::string_view bytes)
+    {
+        while (!m_Failed && !bytes.empty()) {
+            const ssize_t written = ::write(m_Fd, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                m_Failed = true;
+                return;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+
+    // Puts the report in its place: false, leaving the previous report, when
+    // a write failed or the file cannot be finished or renamed. The report is
+    // made again by the next run, so it is not flushed to the disk first.
+    bool Finish()
+    {
+        const int fd = m_Fd;
+        m_Fd = -1;
+        if (::close(fd) != 0)
+            m_Failed = true;
+        return !m_Failed && m_Temp->Commit();
+    }
+
+private:
+    std::unique_ptr<CTempFileBeside> m_Temp; // removed unless committed
+    int m_Fd = -1;
+    bool m_Failed = false;
+};
+
+CDataVerificationTest::CDataVerificationTest() = default;
+
+// A run ended by an exception leaves its file unfinished: it is removed here
+// and the previous report stays.
+CDataVerificationTest::~CDataVerificationTest() = default;
+
+int CDataVerificationTest::Run()
+{
+    const std::string folder = reportFolder();
+    const std::string path = folder + "/" + REPORT_FILE_NAME;
+    const auto failed = [&path] {
+        ShowMessage(FormatC(LoadStringOrThrow(IDS_VERIFICATION_FAILED).c_str(), path.c_str()),
+                    MB_OK | MB_ICONINFORMATION);
+        return -2;
+    };
+
+    m_Report = std::make_unique<CReportFile>();
+    if (!m_Report->Open(folder, path)) {
+        m_Report.reset();
+        return failed();
+    }
+    WriteResult(REPORT_HEADER);
+    int errors = RunPrimaryKeyChecks();
+    errors += RunForeignKeyChecks();
+    errors += RunEnumerationChecks();
+    errors += RunRouteRuleChecks();
+    const bool written = m_Report->Finish();
+    m_Report.reset();
+    if (!written)
+        return failed();
+
+    ShowMessage(FormatC(LoadStringOrThrow(IDS_VERIFICATION_COMPLETED).c_str(), errors, path.c_str()),
+                MB_OK | MB_ICONINFORMATION);
+    return errors;
+}
+
+int CDataVerificationTest::WriteResult(std::string text)
+{
+    if (m_Report)
+        m_Report->Write(text);
+    return 1;
+}
+
+int CDataVerificationTest::RunPrimaryKeyChecks()
+{
+    int errors = CheckAutomaticGearPrimaryKeys();
+    errors += CheckAxlePrimaryKeys();
+    errors += CheckCPEnginePrimaryKeys();
+    errors += CheckEnginePrimaryKeys();
+    errors += CheckFuelDataPrimaryKeys();
+    errors += CheckFuelMapPrimaryKeys();
+    errors += CheckRegenDetailsPrimaryKeys();
+    errors += CheckRegenAccumulatorPrimaryKeys();
+    errors += CheckRegenDosingPrimaryKeys();
+    errors += CheckRegenTriggerPrimaryKeys();
+    errors += CheckTirePrimaryKeys();
+    errors += CheckTorqueConverterPrimaryKeys();
+    errors += CheckTransmissionPrimaryKeys();
+    errors += CheckLegPrimaryKeys();
+    errors += CheckPathPrimaryKeys();
+    errors += CheckRoutePrimaryKeys();
+    errors += CheckRouteCategoryPrimaryKeys();
+    errors += CheckRouteNodePrimaryKeys();
+    errors += CheckGearingRecommendationPrimaryKeys();
+    return errors;
+}
+
+int CDataVerificationTest::RunForeignKeyChecks()
+{
+    int errors = CheckAutomaticGearForeignKeys();
+    errors += CheckConverterLossForeignKeys();
+    errors += CheckCPEngineForeignKeys();
+    errors += CheckEngineForeignKeys();
+    errors += CheckFuelMapForeignKeys();
+    errors += CheckRegenForeignKeys();
+    errors += CheckLegForeignKeys();
+    errors += CheckPathForeignKeys();
+    errors += CheckRouteForeignKeys();
+    errors += CheckGearingRecommendationForeignKeys();
+    errors += CheckGearingRecommendationPerformance();
+    return errors;
+}
+
+int CDataVerificationTest::RunEnumerationChecks()
+{
+    int errors = CheckCPEngineEnumerations();
+    errors += CheckEngineEnumerations();
+    errors += CheckTireEnumerations();
+    return errors;
+}
