@@ -4,6 +4,7 @@
 #include "datafiles/data_file_test_support.h"
 #include "datafiles/segment_data_file.h"
 #include "foundation/message_sink.h"
+#include "fueldata/data_set_support.h"
 #include "fueldata/data_file_manager.h"
 
 #include <sys/stat.h>
@@ -87,21 +88,12 @@ const std::vector<TableCase>& Tables()
 
 class DataFileManager : public DataFolderTest {
 protected:
-    // Copies every fixture of the data set: user parts ("U.csv") to the user
-    // folder, the rest to the data folder, subfolders kept.
     void CopyDataSet() const
     {
-        for (const char* folder : DATA_SET) {
-            const fs::path root = fs::path(TORVANE_SOURCE_DIR) / "tests" / "datafiles" / folder;
-            for (const auto& entry : fs::recursive_directory_iterator(root)) {
-                if (!entry.is_regular_file())
-                    continue;
-                const bool user = entry.path().filename().string().ends_with("U.csv");
-                const fs::path target = (user ? UserDir() : DataDir()) / fs::relative(entry.path(), root);
-                fs::create_directories(target.parent_path());
-                fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
-            }
-        }
+        std::vector<fs::path> folders;
+        for (const char* folder : DATA_SET)
+            folders.push_back(fs::path(TORVANE_SOURCE_DIR) / "tests" / "datafiles" / folder);
+        ::CopyDataSet(folders, DataDir(), UserDir());
     }
 
     fs::path RouteFile(const std::string& name) const { return DataDir() / "Route Files" / name; }
