@@ -1,12 +1,12 @@
 // The "Engine" stream: its layout, every stored version, and damaged streams.
 #include "model/engine/engine_test_support.h"
+#include "model/stream_bytes.h"
 
 #include "foundation/message_sink.h"
 #include "foundation/storage/storage_test_util.h"
 #include "foundation/storage_helper.h"
 
 #include <cstring>
-#include <random>
 
 namespace {
 
@@ -14,26 +14,8 @@ constexpr std::uint16_t kCurrentVersion = 0x0107;
 
 // The stream's bytes as the layout table lists them, built apart from the
 // engine's own writer: items 1 to 48 for a document version.
-class Layout {
+class Layout : public StreamLayout {
 public:
-    void Byte(std::uint8_t v) { m_Bytes.push_back(v); }
-    void Short(std::uint16_t v)
-    {
-        Byte(static_cast<std::uint8_t>(v));
-        Byte(static_cast<std::uint8_t>(v >> 8));
-    }
-    void Double(double v)
-    {
-        std::uint8_t raw[8];
-        std::memcpy(raw, &v, 8); // the host is little-endian, as the stream
-        m_Bytes.insert(m_Bytes.end(), raw, raw + 8);
-    }
-    void Text(const std::string& text)
-    {
-        Short(static_cast<std::uint16_t>(text.size() + 1));
-        m_Bytes.insert(m_Bytes.end(), text.begin(), text.end());
-        Byte(0);
-    }
     void Map(const ENGINE_FUEL_MAP& map)
     {
         for (const auto& line : map.Power)
@@ -98,8 +80,6 @@ public:
             out.Short(v);
         return out.m_Bytes;
     }
-
-    Bytes m_Bytes;
 };
 
 // A configuration's storage holding one "Engine" stream of the given bytes.
@@ -410,33 +390,10 @@ TEST(EngineStream, RandomlyDamagedStreamsFailCleanly)
     CScopedRecordingSink sink;
 
     std::mt19937 random(20240917);
-    const auto anywhere = [&](std::size_t size) {
-        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
-    };
     int failed = 0;
     constexpr int kVariants = 3000;
     for (int variant = 0; variant < kVariants; ++variant) {
-        Bytes bytes = valid;
-        const int changes = std::uniform_int_distribution<int>(1, 3)(random);
-        for (int i = 0; i < changes && !bytes.empty(); ++i) {
-            switch (std::uniform_int_distribution<int>(0, 3)(random)) {
-            case 0:
-                bytes[anywhere(bytes.size())] ^= static_cast<std::uint8_t>(1u << (random() % 8));
-                break;
-            case 1: {
-                const std::uint8_t telling[] = {0, 1, 9, 10, 11, 16, 17, 18, 0x7F, 0x80, 0xFF};
-                bytes[anywhere(bytes.size())] = telling[random() % std::size(telling)];
-                break;
-            }
-            case 2:
-                for (std::size_t at = anywhere(bytes.size()), n = 0; n < 8 && at < bytes.size(); ++n, ++at)
-                    bytes[at] = static_cast<std::uint8_t>(random());
-                break;
-            default:
-                bytes.resize(anywhere(bytes.size()));
-                break;
-            }
-        }
+        const Bytes bytes = DamagedStream(valid, random);
         const std::uint16_t version = (variant % 4 == 0) ? 0x0105 : kCurrentVersion;
         CEngine engine = original;
         HRESULT hr = S_OK;
