@@ -37,6 +37,12 @@ public:
     {
         return step([&] { return m_Out.WriteBytes(data, count); });
     }
+    // A fragment that writes itself (a curve): write(stream) -> HRESULT.
+    template <class Write>
+    CItemWriter& With(Write write)
+    {
+        return step([&] { return write(m_Out); });
+    }
 
     bool Ok() const { return Succeeded(m_Result); }
     HRESULT Result() const { return m_Result; }
@@ -82,6 +88,12 @@ public:
         });
     }
     CItemReader& Bytes(void* data, std::size_t count) { return step([&] { return m_In.ReadBytes(data, count); }); }
+    // A fragment that reads itself (a curve): read(stream) -> HRESULT.
+    template <class Read>
+    CItemReader& With(Read read)
+    {
+        return step([&] { return read(m_In); });
+    }
 
     // Marks the stream as damaged (a value no document holds) unless an
     // earlier item failed already.

@@ -1,0 +1,265 @@
+// The transmission's model data from its record, the data editor's side and the
+// texts that describe it.
+#include "model/transmission.h"
+
+#include "datafiles/transmission_data_file.h"
+#include "foundation/format.h"
+#include "foundation/messages.h"
+#include "foundation/string_table.h"
+#include "model/transmission_tables.h"
+#include "model/vehicle_constants.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned kTransmissionDataMissing = 61217;
+constexpr unsigned kRpmLabel = 57498;
+constexpr unsigned kNotApplicable = 57478;
+
+struct ScheduleName {
+    std::uint8_t kind;
+    unsigned textId;
+};
+constexpr ScheduleName kScheduleNames[] = {
+    {SHIFT_STANDARD, 57470},
+    {SHIFT_PROGRESSIVE, 57472},
+    {SHIFT_USER, 57572},
+    {SHIFT_VX9, 57486},
+};
+
+constexpr double kDefaultShiftTime = 1.5;
+constexpr double kDirectEfficiency = 0.99;
+constexpr double kOverdriveEfficiency = 0.98;
+constexpr double kFirstBelowDirectEfficiency = 0.98;
+constexpr double kEfficiencyFall = 0.02;
+constexpr int kGearsPerEfficiency = 4;
+constexpr double kReverseEfficiency = 0.94;
+
+std::uint8_t flagOf(bool value)
+{
+    return value ? 1 : 0;
+}
+
+} // namespace
+
+bool IsVX9Model(const std::string& model)
+{
+    return model.find("VX9") != std::string::npos;
+}
+
+CTransmission::CTransmission()
+{
+    SetModel("");
+    m_AuxEfficiency = GetVehicleConstantsOrBuiltIn().m_AuxBoxEfficiency;
+}
+
+void CTransmission::SetModel(const std::string& model)
+{
+    m_Model = model;
+    m_IsVX9 = flagOf(IsVX9Model(model));
+}
+
+double CTransmission::GetGearDataRatio(int direction, std::uint8_t gear) const
+{
+    return direction == 1 ? m_ForwardGears.at(gear).Ratio : m_ReverseGears.at(gear).Ratio;
+}
+
+double CTransmission::GetGearDataEfficiency(int direction, std::uint8_t gear) const
+{
+    return direction == 1 ? m_ForwardGears.at(gear).Efficiency : m_ReverseGears.at(gear).Efficiency;
+}
+
+double CTransmission::GetGearDataShiftTime(int direction, std::uint8_t gear) const
+{
+    return direction == 1 ? m_ForwardGears.at(gear).ShiftTime : m_ReverseGears.at(gear).ShiftTime;
+}
+
+void CTransmission::SetGearDataRatio(int direction, std::uint8_t gear, double ratio)
+{
+    if (direction == 1)
+        m_ForwardGears.at(gear).Ratio = ratio;
+    else
+        m_ReverseGears.at(gear).Ratio = ratio;
+}
+
+int CTransmission::LoadFromDataFiles(const CTransmissionTables& tables)
+{
+    m_InRatio = 1.0;
+    m_InEfficiency = 1.0;
+    CTransmissionData record;
+    int result = tables.transmissions.GetTransmission(record, m_Manufacturer, m_NForwardGears, m_Model);
+    // The table takes any count its cache can hold; a record whose gears do not
+    // fit the gear tables cannot be used either.
+    if (result == 0 && (m_NForwardGears > MAX_FORWARD_GEARS || record.m_NReverseGears < 0 ||
+                        record.m_NReverseGears > MAX_REVERSE_GEARS))
+        result = -1;
+    if (result != 0) {
+        ShowMessageBox(kTransmissionDataMissing);
+        return result;
+    }
+
+    m_Sales = flagOf(record.m_Sales);
+    m_TransmissionNumber = static_cast<std::uint16_t>(record.m_TransmissionNumber);
+    m_TorqueLimit = static_cast<std::uint16_t>(record.m_TorqueLimit);
+    m_NReverseGears = static_cast<std::uint8_t>(record.m_NReverseGears);
+    m_InputLossCode = static_cast<std::uint8_t>(record.m_InputLossCode);
+    m_OutputLossCode = static_cast<std::uint8_t>(record.m_OutputLossCode);
+    m_Automatic = flagOf(record.m_Automatic);
+    m_Electronic = flagOf(record.m_Electronic);
+    m_ElectronicThreshold = record.m_ElectronicThreshold;
+    m_ECoast = flagOf(record.m_eCoast);
+    m_T800Torque = record.m_T800Torque;
+
+    m_ForwardGears = {};
+    for (std::size_t i = 0; i < m_NForwardGears; ++i) {
+        m_ForwardGears[i].Ratio = record.m_FRatio[i];
+        m_ForwardGears[i].Efficiency = record.m_FEfficiency[i];
+        m_ForwardGears[i].ShiftTime = record.m_FShiftTime[i];
+    }
+    m_ReverseGears = {};
+    for (std::size_t i = 0; i < m_NReverseGears; ++i) {
+        m_ReverseGears[i].Ratio = record.m_RRatio[i];
+        m_ReverseGears[i].Efficiency = record.m_REfficiency[i];
+    }
+
+    if (!m_Automatic)
+        return 0;
+    if (LoadAutomaticData(tables) != 0)
+        result = -4;
+    else if (LoadConverter(tables) < 0)
+        result = -5;
+    // An automatic that is not loaded whole must not run on another
+    // transmission's converter and losses.
+    if (result != 0)
+        ClearAutomaticData();
+    return result;
+}
+
+void CTransmission::ToTransmissionData(CTransmissionData& record) const
+{
+    record.m_Manufacturer = m_Manufacturer;
+    record.m_NForwardGears = m_NForwardGears;
+    record.m_Model = m_Model;
+    record.m_Automatic = m_Automatic != 0;
+    record.m_Sales = m_Sales != 0;
+    record.m_Electronic = m_Electronic != 0;
+    record.m_eCoast = m_ECoast != 0;
+    record.m_TransmissionNumber = m_TransmissionNumber;
+    record.m_NReverseGears = m_NReverseGears;
+    record.m_TorqueLimit = m_TorqueLimit;
+    for (std::size_t i = 0; i < MAX_REVERSE_GEARS; ++i) {
+        const bool used = i < m_NReverseGears;
+        record.m_RRatio[i] = used ? m_ReverseGears[i].Ratio : 0.0;
+        record.m_REfficiency[i] = used ? m_ReverseGears[i].Efficiency : 0.0;
+    }
+    for (std::size_t i = 0; i < MAX_FORWARD_GEARS; ++i) {
+        const bool used = i < m_NForwardGears;
+        record.m_FRatio[i] = used ? m_ForwardGears[i].Ratio : 0.0;
+        record.m_FEfficiency[i] = used ? m_ForwardGears[i].Efficiency : 0.0;
+        record.m_FShiftTime[i] = used ? m_ForwardGears[i].ShiftTime : 0.0;
+    }
+    record.m_InputLossCode = m_InputLossCode;
+    record.m_OutputLossCode = m_OutputLossCode;
+    record.m_ElectronicThreshold = m_ElectronicThreshold;
+    record.m_T800Torque = m_T800Torque;
+}
+
+void CTransmission::SetDefaultEfficiencies()
+{
+    // Starting as if a direct gear were above the top gear gives a top gear
+    // above 1.0 the efficiency of the first gear below direct; direct and
+    // overdrive top gears are not affected by it.
+    bool aboveIsDirectOrOverdrive = true;
+    int hold = 0;
+    const int top = std::min<int>(m_NForwardGears, MAX_FORWARD_GEARS) - 1;
+    for (int g = top; g >= 0; --g) {
+        TRANS_GEAR& gear = m_ForwardGears[static_cast<std::size_t>(g)];
+        const double above = g < top ? m_ForwardGears[static_cast<std::size_t>(g + 1)].Efficiency : 0.0;
+        gear.ShiftTime = kDefaultShiftTime;
+        if (gear.Ratio < 1.0) {
+            gear.Efficiency = kOverdriveEfficiency;
+            aboveIsDirectOrOverdrive = true;
+        } else if (gear.Ratio == 1.0) {
+            gear.Efficiency = kDirectEfficiency;
+            aboveIsDirectOrOverdrive = true;
+        } else if (aboveIsDirectOrOverdrive) {
+            gear.Efficiency = kFirstBelowDirectEfficiency;
+            aboveIsDirectOrOverdrive = false;
+            hold = kGearsPerEfficiency - 1;
+        } else if (hold > 0) {
+            --hold;
+            gear.Efficiency = above;
+        } else {
+            gear.Efficiency = above - kEfficiencyFall;
+            hold = kGearsPerEfficiency - 1;
+        }
+    }
+    for (std::size_t r = 0; r < std::min<std::size_t>(m_NReverseGears, MAX_REVERSE_GEARS); ++r) {
+        m_ReverseGears[r].ShiftTime = kDefaultShiftTime;
+        m_ReverseGears[r].Efficiency = kReverseEfficiency;
+    }
+}
+
+void CTransmission::EditRemovedGears(CRemovedGearsChooser& chooser)
+{
+    if (m_NAuxRatios == 0)
+        return;
+    RemovedGearMask removed = m_RemovedGears;
+    if (chooser.ChooseRemovedGears(*this, removed))
+        m_RemovedGears = removed;
+}
+
+std::string CTransmission::GetShiftScheduleName() const
+{
+    for (const ScheduleName& name : kScheduleNames) {
+        if (name.kind == m_ShiftSchedule)
+            return LoadStringOrThrow(name.textId);
+    }
+    return {};
+}
+
+namespace {
+
+std::string progressiveText(const CTransmission& transmission, std::size_t group)
+{
+    if (transmission.m_ShiftSchedule != SHIFT_PROGRESSIVE)
+        return {};
+    return FormatC("%d %s", transmission.m_ProgressiveRpm[group], LoadStringOrThrow(kRpmLabel).c_str());
+}
+
+} // namespace
+
+std::string CTransmission::FormatProgressiveLowRpm() const
+{
+    return progressiveText(*this, 0);
+}
+
+std::string CTransmission::FormatProgressiveMidRpm() const
+{
+    return progressiveText(*this, 1);
+}
+
+std::string CTransmission::FormatProgressiveHighRpm() const
+{
+    return progressiveText(*this, 2);
+}
+
+std::string CTransmission::GetECoastText() const
+{
+    if (!m_ECoast)
+        return LoadStringOrThrow(kNotApplicable);
+    return m_ECoastOn ? "On" : "Off";
+}
+
+std::string CTransmission::FormatAuxRatios() const
+{
+    std::string text;
+    const std::size_t count = std::min<std::size_t>(m_NAuxRatios, MAX_AUX_RATIOS);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            text += "/";
+        text += FormatC("%.2f", m_AuxRatio[i]);
+    }
+    return text;
+}

@@ -1,0 +1,354 @@
+#pragma once
+// The transmission component of a vehicle configuration: the model data of one
+// record of the Transmission table (maker, model, number, torque limit, gear
+// counts, automatic, electronic and eCoast flags), the ratio, efficiency and
+// shift time of every gear, the auxiliary box (up to four ratios and the mask
+// of removed combinations), the shift-schedule kind with its progressive
+// limits, and for automatics the torque converter with its match to the
+// engine and the input and output loss curves.
+//
+// From these it builds the two lists of combined gear steps (forward and
+// reverse, lowest gear first) with their shift points, which every calculation
+// addresses a gear by: a direction (1 forward, any other value reverse unless
+// said otherwise) and a 0-based position in that direction's list.
+//
+// Internal units: r/min, lb-ft, mile/h, hp, seconds. A value type: a copy
+// shares nothing with its source. Stored as the configuration's "Transmission"
+// stream.
+#include "foundation/hresult.h"
+#include "model/gear_entry.h"
+#include "model/power_curve.h"
+#include "model/removed_gears_chooser.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class CAxles;
+class CStorageHelper;
+class CTransmissionContext;
+class CTransmissionData;
+struct CTransmissionTables;
+
+constexpr int MAX_FORWARD_GEARS = 18;
+constexpr int MAX_REVERSE_GEARS = 4;
+constexpr int MAX_AUX_RATIOS = 4;
+constexpr int OUTPUT_LOSS_CURVES = MAX_FORWARD_GEARS + MAX_REVERSE_GEARS;
+constexpr int CONVERTER_TABLE_POINTS = 20;
+
+// Shift-schedule kinds (m_ShiftSchedule).
+constexpr std::uint8_t SHIFT_STANDARD = 0;    // every upshift at the governed r/min
+constexpr std::uint8_t SHIFT_PROGRESSIVE = 1; // a limit per gear group
+constexpr std::uint8_t SHIFT_USER = 2;        // edited in the shift-schedule editor
+constexpr std::uint8_t SHIFT_VX9 = 3;         // the fixed schedule of the automated family
+
+// Why the steps are built again. A user-entered schedule outlives a rebuild
+// that only refreshes (a copy of the configuration, a document read, another
+// accessory load); a change of engine, transmission, axles or tires ends it.
+enum class ScheduleRebuild { Refresh, ComponentsChanged };
+
+// The model text names the maker's automated family: "VX9" anywhere in it,
+// letter case included.
+bool IsVX9Model(const std::string& model);
+
+class CTransmission {
+public:
+    using ConverterArray = std::array<double, CONVERTER_TABLE_POINTS>;
+
+    // 12 forward and 2 reverse gears of ratio 0, progressive schedule at
+    // 1650 r/min for every group, no auxiliary box (four ratios of 1.0), no
+    // automatic data, no step lists, input ratio and efficiency 1.0, the
+    // auxiliary-box efficiency of the constant tables.
+    CTransmission();
+
+    // --- Model data and gear tables --------------------------------------------
+    const std::string& GetManufacturer() const { return m_Manufacturer; }
+    const std::string& GetModel() const { return m_Model; }
+    void SetModel(const std::string& model);
+    std::uint8_t GetAuxRatioCount() const { return m_NAuxRatios; }
+    // Of a transmission gear: direction 1 forward, any other value reverse;
+    // the index must be below the gear table's size.
+    double GetGearDataRatio(int direction, std::uint8_t gear) const;
+    double GetGearDataEfficiency(int direction, std::uint8_t gear) const;
+    double GetGearDataShiftTime(int direction, std::uint8_t gear) const;
+    void SetGearDataRatio(int direction, std::uint8_t gear, double ratio);
+
+    // The record of m_Manufacturer, m_NForwardGears and m_Model (names exactly
+    // as spelt) into the model data and gear tables; for an automatic also its
+    // converter losses, gear modes, output losses and converter. 0; the
+    // look-up's failure with message 61217 (also for a record whose gear
+    // counts the tables cannot hold), nothing changed; -4 when the automatic
+    // data, -5 when the converter cannot be had: the automatic data are then
+    // cleared, never left from the transmission before. The names, schedule,
+    // auxiliary box, mask and converter number are the dialog's; the step
+    // lists are built by the configuration afterwards.
+    int LoadFromDataFiles(const CTransmissionTables& tables);
+    // The model data and gear tables into a record (transmission data editor).
+    void ToTransmissionData(CTransmissionData& record) const;
+    // Shift times of 1.5 s, and efficiencies from the ratios: 0.99 direct,
+    // 0.98 overdrive, and below the direct gear 0.98 falling by 0.02 every
+    // fourth gear; reverse gears 0.94. A top gear above 1.0 starts the fall
+    // as the first gear below direct.
+    void SetDefaultEfficiencies();
+    // With an auxiliary box, asks the chooser which combinations to remove and
+    // on OK stores its mask; without one nothing happens.
+    void EditRemovedGears(CRemovedGearsChooser& chooser);
+
+    // --- Texts -----------------------------------------------------------------
+    // "Standard", "Progressive", "User-Entered", "VX9 Sched"; empty for another kind.
+    std::string GetShiftScheduleName() const;
+    // "1650 r/min" for the group of gears 1-5, 6-9, 10 and up of a progressive
+    // schedule; empty for another kind.
+    std::string FormatProgressiveLowRpm() const;
+    std::string FormatProgressiveMidRpm() const;
+    std::string FormatProgressiveHighRpm() const;
+    // "On" or "Off", or "N/A" for a transmission without eCoast.
+    std::string GetECoastText() const;
+    // The auxiliary ratios in use, "1.00/0.78"; empty without an auxiliary box.
+    std::string FormatAuxRatios() const;
+
+    // --- Gear steps and shift schedule -----------------------------------------
+    // Both step lists and all shift points from the gears, the auxiliary box
+    // or the axle speeds and the schedule kind. A user-entered schedule is
+    // kept on a refresh (its steps stay, their speeds are computed again); a
+    // component change, or user steps that no longer fit the gears, the
+    // auxiliary box or the axle speeds, set the kind to standard with message
+    // 61294 first. Always 0.
+    int BuildShiftSchedule(const CTransmissionContext& context, ScheduleRebuild reason);
+    // Derived shift points of both lists: speeds at the upshift r/min; the
+    // downshift r/min where the step below shifts up (forward steps keep those
+    // of the fixed and the user-entered schedules); speeds at them.
+    void CalcUpshiftSpeeds(const CTransmissionContext& context);
+    void CalcDownshiftRpms(const CTransmissionContext& context);
+    void CalcDownshiftSpeeds(const CTransmissionContext& context);
+    // The gear and converter mode of step k of one pass over an automatic's
+    // gears: a gear with both modes gives its converter step, then its lockup
+    // step. False when k lies beyond the pass.
+    static bool MapAutomaticGear(int k, std::span<const TRANS_GEAR> gears, std::uint8_t& gear,
+                                 std::uint8_t& flags);
+
+    std::uint8_t GetStepCount(int direction) const;
+    // Upshift and downshift r/min of every step of a list (shift-schedule
+    // editor); returns the count.
+    std::uint8_t GetShiftPoints(int direction, std::vector<double>& upshift,
+                                std::vector<double>& downshift) const;
+    // Writes them back into the first steps: as many as count, the list and
+    // both spans all have.
+    void SetShiftPoints(int direction, std::uint8_t count, std::span<const double> upshift,
+                        std::span<const double> downshift);
+
+    // Step getters: the index must be below the list's count, except for
+    // GetGearRatio, which gives 0.0 beyond it and for a direction other than
+    // 1 (forward) and 0 (reverse).
+    double GetGearRatio(int direction, std::uint8_t step) const;
+    double GetGearEfficiency(int direction, std::uint8_t step) const
+    {
+        return stepAt(direction, step).Efficiency;
+    }
+    double GetShiftTime(int direction, std::uint8_t step) const { return stepAt(direction, step).ShiftTime; }
+    std::uint8_t GetGearFlags(int direction, std::uint8_t step) const
+    {
+        return stepAt(direction, step).Flags;
+    }
+    std::uint8_t GetTransGearIndex(int direction, std::uint8_t step) const
+    {
+        return stepAt(direction, step).GearIndex;
+    }
+    std::uint8_t GetAuxIndex(int direction, std::uint8_t step) const
+    {
+        return stepAt(direction, step).AuxIndex;
+    }
+    // 0 for a step without an axle speed.
+    std::uint8_t GetAxleIndex(int direction, std::uint8_t step) const;
+    // Ratio and efficiency of the step's transmission gear, without the auxiliary box.
+    double GetTransRatio(int direction, std::uint8_t step) const;
+    double GetTransEfficiency(int direction, std::uint8_t step) const;
+    double GetUpshiftRpm(int direction, std::uint8_t step) const
+    {
+        return stepAt(direction, step).UpshiftRpm;
+    }
+    double GetDownshiftRpm(int direction, std::uint8_t step) const
+    {
+        return stepAt(direction, step).DownshiftRpm;
+    }
+    double GetUpshiftSpeed(int direction, std::uint8_t step) const
+    {
+        return stepAt(direction, step).UpshiftSpeed;
+    }
+    double GetDownshiftSpeed(int direction, std::uint8_t step) const
+    {
+        return stepAt(direction, step).DownshiftSpeed;
+    }
+    // The step itself, to read and change in place (shift-schedule editor, simulation).
+    GEAR_ENTRY& GetGearEntry(int direction, std::int16_t step);
+
+    // Labels such as "3", "3,2" (gear 3, auxiliary ratio 2), "3,L" / "3,H"
+    // (two-speed axle), "1C" / "1L" (automatic converter / lockup); a reverse
+    // step (direction 0) is prefixed "R".
+    std::string GetGearLabel(int direction, std::uint8_t step, std::int16_t axleSpeeds) const;
+
+    // --- Speed and r/min -------------------------------------------------------
+    // revs = tire revolutions per mile; ratio = total reduction.
+    static double SpeedToRpm(double speed, double ratio, double revs) { return speed / 60.0 * ratio * revs; }
+    static double ConvertSpeedToRpm(double speed, double ratio, double revs)
+    {
+        return SpeedToRpm(speed, ratio, revs);
+    }
+    // A ratio or revolutions within the double epsilon of 0 show calculation
+    // error 12 and become 1 and 500.
+    static double RpmToSpeed(double rpm, double ratio, double revs);
+    // Transmission input shaft r/min and vehicle speed in a step.
+    double GetShaftRpmAtSpeed(const CAxles& axles, double speed, int direction, std::uint8_t step,
+                              double revs) const;
+    double GetSpeedAtShaftRpm(const CAxles& axles, double rpm, int direction, std::uint8_t step,
+                              double revs) const;
+    // Engine r/min and vehicle speed in a step: through the converter in a
+    // converter step, else through the input ratio.
+    double GetEngineRpmAtSpeed(const CAxles& axles, double speed, int direction, std::uint8_t step,
+                               double revs) const;
+    double GetSpeedAtEngineRpm(const CAxles& axles, double rpm, int direction, std::uint8_t step,
+                               double revs) const;
+
+    // --- Torque converter and losses -------------------------------------------
+    // Automatic data from the tables: converter losses, gear modes and output
+    // losses. 0; non-zero when any is missing or the transmission has no
+    // number (message 2724): the automatic data are then cleared.
+    int LoadAutomaticData(const CTransmissionTables& tables);
+    // The ConverterLoss record: input ratio and efficiency, the two input-loss
+    // curves. 0, or -1 when there is none.
+    int LoadConverterLoss(const CTransmissionTables& tables);
+    // The AutomaticGear records of the transmission number, forward gears then
+    // reverse gears in table order: the gear modes and output-loss curves. 0;
+    // -1 for an unknown type or not exactly one record per gear.
+    int LoadAutomaticGears(const CTransmissionTables& tables);
+    // The TorqueConverter record of m_ConverterNumber: 18 points and the two at
+    // 0.70 and 0.80 efficiency, 20 in ascending speed ratio. 0, or -1 when
+    // there is none (the table is then as it was).
+    int LoadConverter(const CTransmissionTables& tables);
+    // Empties the loss curves, the gears' converter modes, the converter table
+    // and its match, and the input stage (ratio and efficiency 1.0).
+    void ClearAutomaticData();
+
+    // The engine r/min and turbine r/min of every converter point. False when
+    // a pump K-factor lies below the engine's K-factor curve (the points from
+    // there on keep their previous values).
+    bool MatchConverter(const CTransmissionContext& context);
+
+    // Look-ups over the 20 converter points: below the first x the first y,
+    // linear within; the first four clamp beyond the last x, the others
+    // extrapolate along the last segment.
+    double GetTorqueRatioAtSpeedRatio(double speedRatio) const;
+    double GetPumpKAtTurbineK(double turbineK) const;
+    double GetSpeedRatioAtTurbineK(double turbineK) const;
+    double GetTorqueRatioAtTurbineK(double turbineK) const;
+    double GetEngineRpmAtTurbineRpm(double turbineRpm) const;
+    double GetTurbineRpmAtEngineRpm(double engineRpm) const;
+    double GetSpeedRatioAtTurbineRpm(double turbineRpm) const;
+    double GetTorqueRatioAtTurbineRpm(double turbineRpm) const;
+    // 1.0 for a manual transmission or locked up; else speed ratio x torque
+    // ratio at the turbine r/min.
+    double GetConverterEfficiency(double turbineRpm, int lockup) const;
+    // Point 0..19 of the converter table and its match.
+    void GetConverterPoint(int point, double& speedRatio, double& torqueRatio, double& pumpK,
+                           double& turbineK, double& engineRpm, double& turbineRpm) const;
+    // The engine side of the converter for a wanted turbine r/min and torque
+    // in a step: passed through outside converter steps and below 10 lb-ft;
+    // the engine r/min (written only with computeRpm) ends at least minRpm.
+    void TurbineToEngine(double turbineRpm, double turbineTorque, double& engineRpm, double& engineTorque,
+                         double minRpm, int direction, std::uint8_t step, int computeRpm) const;
+    // The engine r/min of the shift from converter to lockup: where the power
+    // through the converter meets the power locked up, at least at the
+    // engine's peak-torque r/min taken as turbine r/min.
+    double CalcLockupShiftRpm(const CTransmissionContext& context) const;
+
+    // Input loss in hp at an engine r/min (lockup 1: the lockup curve), output
+    // loss of a step's gear at a shaft r/min in hp or lb-ft; 0 for a manual
+    // transmission and for an empty curve.
+    double GetInputLoss(double engineRpm, int lockup) const;
+    double GetOutputLossPower(double rpm, int direction, std::uint8_t step) const;
+    double GetOutputLossTorque(double rpm, int direction, std::uint8_t step) const;
+
+    // --- Stream ----------------------------------------------------------------
+    // The "Transmission" stream. Writing: E_FAIL when the stream cannot be
+    // created, else the first failing write. Reading (version = major * 256 +
+    // minor): S_OK and no change without the stream (STG_E_READFAULT for one
+    // that cannot be opened); the first failing read, or STG_E_DOCFILECORRUPT
+    // for a gear, ratio or loss-curve count beyond its table or a step whose
+    // indexes name no gear, leaves the transmission as it was. A stream that
+    // ends before the electronic or eCoast items (older documents) keeps those
+    // members.
+    HRESULT WriteStream(CStorageHelper& storage) const;
+    HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
+
+    std::vector<GEAR_ENTRY> m_ForwardSteps; // lowest gear first; its size is the step count
+    std::vector<GEAR_ENTRY> m_ReverseSteps;
+    std::array<TRANS_GEAR, MAX_FORWARD_GEARS> m_ForwardGears{};
+    std::array<TRANS_GEAR, MAX_REVERSE_GEARS> m_ReverseGears{};
+    CPowerCurve m_ConvInLoss; // x input-shaft r/min, y hp, through the converter
+    CPowerCurve m_LockInLoss; // the same locked up
+    std::array<CPowerCurve, OUTPUT_LOSS_CURVES> m_OutputLossPower;  // forward gears, then reverse gears; hp
+    std::array<CPowerCurve, OUTPUT_LOSS_CURVES> m_OutputLossTorque; // the same as lb-ft
+    ConverterArray m_SpeedRatio{};                                  // turbine / pump speed, ascending
+    ConverterArray m_TorqueRatio{};                                 // turbine / pump torque
+    ConverterArray m_PumpK{};                                       // r/min / sqrt(lb-ft)
+    ConverterArray m_TurbineK{};
+    ConverterArray m_EngineRpm{}; // the match: engine r/min at the pump K-factor
+    ConverterArray m_TurbineRpm{};
+    double m_SpeedRatio70 = 0.0; // speed ratios at 0.70 and 0.80 converter efficiency
+    double m_SpeedRatio80 = 0.0;
+    double m_InRatio = 1.0; // engine r/min per input-shaft r/min
+    double m_InEfficiency = 1.0;
+    std::uint8_t m_InputLossCode = 0; // 2 and 5: the input losses were stored as torques
+    std::uint8_t m_OutputLossCode = 0;
+    double m_AuxEfficiency = 0.0;
+    std::string m_Manufacturer;
+    std::string m_Model;
+    std::uint8_t m_IsVX9 = 0; // IsVX9Model(m_Model)
+    std::uint8_t m_ECoast = 0;
+    std::string m_ConverterModel;
+    std::uint16_t m_TransmissionNumber = 0; // key of the automatic-gear and converter-loss rows
+    std::uint16_t m_ConverterNumber = 0;
+    std::uint16_t m_TorqueLimit = 0; // lb-ft at the input
+    double m_ElectronicThreshold = 500.0;
+    std::uint8_t m_NForwardGears = 12; // 0..18
+    std::uint8_t m_ShiftSchedule = SHIFT_PROGRESSIVE;
+    std::uint8_t m_Sales = 0;
+    std::uint8_t m_Automatic = 0; // with torque converter
+    std::uint8_t m_Electronic = 0;
+    std::uint8_t m_NReverseGears = 2;                                // 0..4
+    std::array<double, 3> m_ProgressiveSpeed{18.0, 44.0, 45.0};      // mile/h; stored, not calculated with
+    std::array<std::uint16_t, 3> m_ProgressiveRpm{1650, 1650, 1650}; // gears 1-5, 6-9, 10 and up
+    std::array<double, MAX_AUX_RATIOS> m_AuxRatio{1.0, 1.0, 1.0, 1.0};
+    std::uint8_t m_NAuxRatios = 0; // 0: no auxiliary box
+    RemovedGearMask m_RemovedGears{};
+    std::uint8_t m_ECoastOn = 0;
+    double m_T800Torque = 0.0; // lb-ft, for the data editor
+
+private:
+    const std::vector<GEAR_ENTRY>& steps(int direction) const
+    {
+        return direction == 1 ? m_ForwardSteps : m_ReverseSteps;
+    }
+    std::vector<GEAR_ENTRY>& steps(int direction) { return direction == 1 ? m_ForwardSteps : m_ReverseSteps; }
+    const GEAR_ENTRY& stepAt(int direction, std::uint8_t step) const;
+    const TRANS_GEAR& gearOf(int direction, const GEAR_ENTRY& step) const;
+    const CPowerCurve* outputLossCurve(const std::array<CPowerCurve, OUTPUT_LOSS_CURVES>& curves,
+                                       int direction, std::uint8_t step) const;
+    std::span<const TRANS_GEAR> gearTable(int direction) const;
+    int passCount(const CAxles& axles) const;
+    std::vector<GEAR_ENTRY> passSteps(const CAxles& axles, int direction, int governedRpm) const;
+    bool userStepsFit(const CAxles& axles) const;
+    void mergeConverterSteps(const CTransmissionContext& context);
+    void removeUnwantedGears();
+    void rebuildOutputLossTorque();
+    double lookUp(const ConverterArray& xs, const ConverterArray& ys, double x) const;
+    double lookUpClamped(const ConverterArray& xs, const ConverterArray& ys, double x) const;
+};
+
+// The step's total reduction: its ratio (gear x auxiliary) times the axle ratio
+// of the step's own axle speed (speed 0 for a step without one); 0.0 where
+// GetGearRatio gives 0.0. The converter's torque ratio is not in it.
+double GetTotalReduction(const CTransmission& transmission, const CAxles& axles, int direction,
+                         std::uint8_t step);

@@ -1,0 +1,377 @@
+// The "Transmission" stream: its layout, every stored version, the counts a
+// reader checks, and damaged streams.
+#include "model/stream_bytes.h"
+#include "model/transmission/transmission_test_support.h"
+
+#include "foundation/message_sink.h"
+#include "foundation/storage_helper.h"
+
+namespace {
+
+constexpr std::uint16_t kCurrentVersion = 0x0107;
+
+// The stream's bytes as the item table lists them, built apart from the
+// transmission's own writer. storedKind is the kind as the document holds it.
+class Layout : public StreamLayout {
+public:
+    void Gear(const TRANS_GEAR& gear)
+    {
+        Double(gear.Ratio);
+        Double(gear.Efficiency);
+        Double(gear.ShiftTime);
+        Byte(gear.Flags);
+        Byte(0);
+    }
+    void Step(const GEAR_ENTRY& step)
+    {
+        Double(step.Ratio);
+        Double(step.Efficiency);
+        Double(step.ShiftTime);
+        for (std::uint8_t b :
+             {step.Flags, std::uint8_t{0}, step.GearIndex, step.AuxIndex, step.AxleIndex, std::uint8_t{0}})
+            Byte(b);
+        for (double v : {step.UpshiftRpm, step.DownshiftRpm, step.UpshiftSpeed, step.DownshiftSpeed})
+            Double(v);
+    }
+    void Curve(const CPowerCurve& curve)
+    {
+        Byte(curve.m_Capacity);
+        Byte(curve.m_Count);
+        for (int i = 0; i < curve.m_Count; ++i)
+            Double(curve.m_Y[i]);
+        for (int i = 0; i < curve.m_Count; ++i)
+            Double(curve.m_X[i]);
+    }
+
+    // Up to and including the removed-gear mask (item 35).
+    static Layout Through35(const CTransmission& t, std::uint8_t storedKind)
+    {
+        Layout out;
+        out.Text(t.m_Manufacturer);
+        out.Text(t.m_Model);
+        out.Text(t.m_ConverterModel);
+        out.Byte(t.m_NForwardGears);
+        out.Double(t.m_SpeedRatio70);
+        out.Double(t.m_SpeedRatio80);
+        out.Short(t.m_TransmissionNumber);
+        out.Short(t.m_ConverterNumber);
+        out.Short(t.m_TorqueLimit);
+        out.Byte(storedKind);
+        out.Byte(t.m_Automatic);
+        out.Byte(t.m_NReverseGears);
+        out.Byte(t.m_NAuxRatios);
+        out.Byte(static_cast<std::uint8_t>(t.m_ForwardSteps.size()));
+        out.Byte(static_cast<std::uint8_t>(t.m_ReverseSteps.size()));
+        out.Double(t.m_AuxEfficiency);
+        out.Double(t.m_InRatio);
+        out.Double(t.m_InEfficiency);
+        out.Byte(t.m_InputLossCode);
+        out.Byte(t.m_OutputLossCode);
+        for (std::uint16_t rpm : t.m_ProgressiveRpm)
+            out.Short(rpm);
+        for (double speed : t.m_ProgressiveSpeed)
+            out.Double(speed);
+        for (double ratio : t.m_AuxRatio)
+            out.Double(ratio);
+        for (int g = 0; g < t.m_NForwardGears; ++g)
+            out.Gear(t.m_ForwardGears[g]);
+        for (int g = 0; g < t.m_NReverseGears; ++g)
+            out.Gear(t.m_ReverseGears[g]);
+        for (const GEAR_ENTRY& step : t.m_ForwardSteps)
+            out.Step(step);
+        for (const GEAR_ENTRY& step : t.m_ReverseSteps)
+            out.Step(step);
+        out.Curve(t.m_ConvInLoss);
+        out.Curve(t.m_LockInLoss);
+        for (int j = 0; j < t.m_NForwardGears + t.m_NReverseGears; ++j)
+            out.Curve(t.m_OutputLossPower[j]);
+        for (const auto* column : {&t.m_SpeedRatio, &t.m_TorqueRatio, &t.m_PumpK, &t.m_TurbineK})
+            for (double v : *column)
+                out.Double(v);
+        for (std::uint8_t b : t.m_RemovedGears)
+            out.Byte(b);
+        return out;
+    }
+
+    static Bytes Of(const CTransmission& t, std::uint16_t version = kCurrentVersion)
+    {
+        std::uint8_t stored = t.m_ShiftSchedule;
+        if (version < 0x0104 && stored > 0)
+            ++stored;
+        Layout out = Through35(t, stored);
+        if (version > 0x0100) {
+            out.Byte(t.m_Electronic);
+            out.Double(t.m_ElectronicThreshold);
+        }
+        out.Byte(t.m_ECoast);
+        out.Byte(t.m_ECoastOn);
+        return out.m_Bytes;
+    }
+};
+
+Bytes WrittenBytes(const CTransmission& transmission, HRESULT* result = nullptr)
+{
+    CStorageHelper storage(CStorageElement::NewStorage());
+    const HRESULT hr = transmission.WriteStream(storage);
+    if (result)
+        *result = hr;
+    return NamedStreamBytes(storage, "Transmission");
+}
+
+HRESULT ReadBytes(CTransmission& transmission, const Bytes& bytes, std::uint16_t version = kCurrentVersion)
+{
+    StreamWithBytes file(bytes, "Transmission");
+    return transmission.ReadStream(file.root, version);
+}
+
+// A loaded and matched automatic with its steps built, an auxiliary box, a
+// mask, and values in every stored item that differ from a new transmission's.
+CTransmission RichTransmission()
+{
+    CScopedRecordingSink sink;
+    TransmissionTables tables;
+    CTransmission transmission = LoadedTransmission(tables, MakeAutomaticRecord());
+    ScriptedContext context;
+    EXPECT_TRUE(transmission.MatchConverter(context));
+    transmission.m_ConverterModel = "TC418";
+    transmission.m_NAuxRatios = 2;
+    transmission.m_AuxRatio = {1.0, 0.78, 1.1, 1.2};
+    transmission.m_AuxEfficiency = 0.955;
+    transmission.m_RemovedGears[3] = 0x02;
+    transmission.m_ProgressiveRpm = {1500, 1600, 1700};
+    transmission.m_ProgressiveSpeed = {17.0, 41.0, 52.0};
+    transmission.m_Electronic = 1;
+    transmission.m_ElectronicThreshold = 275.0;
+    transmission.m_ECoast = 1;
+    transmission.m_ECoastOn = 1;
+    EXPECT_EQ(transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged), 0);
+    EXPECT_GT(transmission.GetStepCount(1), 0);
+    return transmission;
+}
+
+TEST(TransmissionStream, WritesTheLayoutOfTheCurrentVersion)
+{
+    const CTransmission transmission = RichTransmission();
+    HRESULT hr = E_FAIL;
+    EXPECT_EQ(WrittenBytes(transmission, &hr), Layout::Of(transmission));
+    EXPECT_EQ(hr, S_OK);
+
+    const CTransmission plain;
+    // 3 empty texts, 12 forward and 2 reverse gears, no steps, 16 empty
+    // curves, the fixed items.
+    const std::size_t fixed =
+        1 + 8 + 8 + 2 + 2 + 2 + 6 + 8 + 8 + 8 + 2 + 6 + 24 + 32 + 4 * 160 + 18 + 1 + 8 + 2;
+    EXPECT_EQ(WrittenBytes(plain).size(), 3 * 3 + 14 * 26 + 16 * 2 + fixed);
+}
+
+TEST(TransmissionStream, RoundTripOfEveryStoredVersion)
+{
+    struct Case {
+        std::uint16_t version;
+        std::uint8_t kind; // as the transmission has it
+        bool electronic;
+    };
+    const Case cases[] = {
+        {0x0107, SHIFT_USER, true},
+        {0x0104, SHIFT_USER, true}, // kinds as they are from 1.4 on
+        {0x0103, SHIFT_USER, true}, // stored one higher before
+        {0x0103, SHIFT_STANDARD, true},
+        {0x0100, SHIFT_VX9, false}, // no electronic items: eCoast follows the mask
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.version >> 8) + "." + std::to_string(c.version & 0xFF));
+        CTransmission stored = RichTransmission();
+        stored.m_ShiftSchedule = c.kind;
+        stored.SetModel("AT6-VX9 4000");
+
+        CTransmission read;
+        read.m_Sales = 0;
+        read.m_T800Torque = 12.5;
+        read.m_EngineRpm.fill(999.0);
+        read.m_ElectronicThreshold = 444.0;
+        ASSERT_EQ(ReadBytes(read, Layout::Of(stored, c.version), c.version), S_OK);
+
+        EXPECT_EQ(read.m_ShiftSchedule, c.kind);
+        EXPECT_EQ(read.m_IsVX9, 1) << "from the model text read";
+        EXPECT_EQ(read.m_Sales, 0) << "not stored";
+        EXPECT_EQ(read.m_T800Torque, 12.5) << "not stored";
+        EXPECT_EQ(read.m_EngineRpm[3], 999.0) << "the match is made again by the configuration";
+        EXPECT_EQ(read.m_ElectronicThreshold, c.electronic ? 275.0 : 444.0);
+        EXPECT_EQ(read.m_ECoastOn, 1);
+        EXPECT_EQ(read.m_RemovedGears[3], 0x02);
+        ASSERT_EQ(read.GetStepCount(1), stored.GetStepCount(1));
+        EXPECT_EQ(read.GetGearLabel(1, 0, 1), stored.GetGearLabel(1, 0, 1));
+        for (std::size_t j = 0; j < OUTPUT_LOSS_CURVES; ++j)
+            EXPECT_EQ(read.m_OutputLossTorque[j].m_Y, stored.m_OutputLossTorque[j].m_Y) << "rebuilt " << j;
+        if (c.electronic) {
+            EXPECT_EQ(WrittenBytes(read), WrittenBytes(stored));
+        }
+    }
+}
+
+TEST(TransmissionStream, OlderDocumentsEndBeforeTheElectronicAndECoastItems)
+{
+    const CTransmission stored = RichTransmission();
+    const Bytes through35 = Layout::Through35(stored, stored.m_ShiftSchedule).m_Bytes;
+    Bytes withElectronic = through35;
+    withElectronic.push_back(1);
+    Layout threshold;
+    threshold.Double(275.0);
+    withElectronic.insert(withElectronic.end(), threshold.m_Bytes.begin(), threshold.m_Bytes.end());
+
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        HRESULT result;
+        double threshold;
+        int eCoast;
+    };
+    const Case cases[] = {
+        {"ends after the mask", through35, S_OK, 500.0, 0},
+        {"ends after the electronic items", withElectronic, S_OK, 275.0, 0},
+        {"ends inside the threshold", Bytes(withElectronic.begin(), withElectronic.end() - 3),
+         STG_E_READFAULT, 500.0, 0},
+    };
+    for (const Case& c : cases) {
+        CTransmission read;
+        EXPECT_EQ(ReadBytes(read, c.bytes), c.result) << c.what;
+        EXPECT_EQ(read.m_ElectronicThreshold, c.threshold) << c.what;
+        EXPECT_EQ(read.m_ECoast, c.eCoast) << c.what;
+        EXPECT_EQ(read.m_NForwardGears, c.result == S_OK ? 6 : 12) << c.what;
+    }
+}
+
+TEST(TransmissionStream, MissingStreamDamagedStreamAndUnwritableStorage)
+{
+    const CTransmission original = RichTransmission();
+    CTransmission transmission = original;
+    CStorageHelper empty(CStorageElement::NewStorage());
+    EXPECT_EQ(transmission.ReadStream(empty, kCurrentVersion), S_OK);
+    EXPECT_EQ(WrittenBytes(transmission), WrittenBytes(original));
+
+    auto damaged = CStorageElement::NewStream();
+    damaged->m_Damaged = true;
+    auto root = CStorageElement::NewStorage();
+    root->m_Children.emplace_back("Transmission", damaged);
+    CStorageHelper storage(root);
+    EXPECT_EQ(transmission.ReadStream(storage, kCurrentVersion), STG_E_READFAULT);
+
+    CStorageHelper readOnly;
+    readOnly.SetInterface(CStorageElement::NewStorage(), false);
+    EXPECT_EQ(original.WriteStream(readOnly), E_FAIL);
+}
+
+TEST(TransmissionStream, CountsAndIndexesBeyondTheirTablesFailAndLeaveTheTransmission)
+{
+    const CTransmission original = RichTransmission();
+    const Bytes originalBytes = WrittenBytes(original);
+    const std::size_t texts = 2 + 6 + 2 + 9 + 2 + 6; // "Arden", "AT6 4000", "TC418"
+    const std::size_t forwardGears = texts;
+    const std::size_t reverseGears = forwardGears + 1 + 16 + 6 + 1 + 1;
+    const std::size_t auxRatios = reverseGears + 1;
+    const std::size_t firstStep = auxRatios + 3 + 24 + 2 + 6 + 24 + 32 + 26 * (6 + 1);
+    const std::size_t convInLoss =
+        firstStep + 62 * (original.m_ForwardSteps.size() + original.m_ReverseSteps.size());
+    struct Case {
+        const char* what;
+        std::size_t offset;
+        std::uint8_t value;
+    };
+    const Case cases[] = {
+        {"19 forward gears", forwardGears, 19},
+        {"5 reverse gears", reverseGears, 5},
+        {"5 auxiliary ratios", auxRatios, 5},
+        {"a step of gear 7 of 6", firstStep + 26, 6},
+        {"a step of auxiliary ratio 5", firstStep + 27, 4},
+        {"a step of axle speed 3", firstStep + 28, 2},
+        {"an input-loss curve of 9 points in 8", convInLoss + 1, 9},
+    };
+    ASSERT_EQ(originalBytes[forwardGears], 6);
+    ASSERT_EQ(originalBytes[reverseGears], 1);
+    ASSERT_EQ(originalBytes[auxRatios], 2);
+    ASSERT_EQ(originalBytes[convInLoss], 8);
+    for (const Case& c : cases) {
+        Bytes bytes = originalBytes;
+        bytes[c.offset] = c.value;
+        CTransmission transmission = original;
+        EXPECT_EQ(ReadBytes(transmission, bytes), STG_E_DOCFILECORRUPT) << c.what;
+        EXPECT_EQ(WrittenBytes(transmission), originalBytes) << c.what;
+    }
+}
+
+TEST(TransmissionStream, CutStreamsFailAndLeaveTheTransmission)
+{
+    const CTransmission original = RichTransmission();
+    const Bytes valid = WrittenBytes(original);
+    const std::size_t afterMask = Layout::Through35(original, original.m_ShiftSchedule).m_Bytes.size();
+    for (std::size_t length = 0; length < valid.size(); length += (length < 64 ? 1 : 53)) {
+        // Older documents end at the mask or at an item after it.
+        if (length == afterMask || length == afterMask + 9 || length == afterMask + 10)
+            continue;
+        CTransmission transmission = original;
+        const Bytes cut(valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(length));
+        EXPECT_EQ(ReadBytes(transmission, cut), STG_E_READFAULT) << length;
+        EXPECT_EQ(WrittenBytes(transmission), valid) << length;
+    }
+}
+
+// Everything a configuration asks of a transmission, over all its steps.
+void ExerciseEverything(CTransmission transmission)
+{
+    ScriptedContext context;
+    context.axles.SetSpeedCount(transmission.m_NForwardGears % 2 ? 2 : 1);
+    transmission.BuildShiftSchedule(context, ScheduleRebuild::Refresh);
+    transmission.MatchConverter(context);
+    transmission.CalcLockupShiftRpm(context);
+    for (const int direction : {1, 0}) {
+        for (std::uint8_t i = 0; i < transmission.GetStepCount(direction); ++i) {
+            transmission.GetGearLabel(direction, i, 2);
+            transmission.GetTransRatio(direction, i);
+            transmission.GetTransEfficiency(direction, i);
+            transmission.GetEngineRpmAtSpeed(context.axles, 30.0, direction, i, 500.0);
+            transmission.GetSpeedAtEngineRpm(context.axles, 1500.0, direction, i, 500.0);
+            transmission.GetOutputLossPower(1500.0, direction, i);
+            transmission.GetOutputLossTorque(1500.0, direction, i);
+            double rpm = 0.0;
+            double torque = 0.0;
+            transmission.TurbineToEngine(900.0, 400.0, rpm, torque, 600.0, direction, i, 1);
+        }
+    }
+    transmission.GetInputLoss(1500.0, 0);
+    transmission.GetInputLoss(1500.0, 4);
+    transmission.GetConverterEfficiency(800.0, 0);
+    transmission.GetShiftScheduleName();
+    transmission.FormatAuxRatios();
+    transmission.SetDefaultEfficiencies();
+    WrittenBytes(transmission);
+}
+
+// Random damage to a valid stream: every variant either reads whole or fails
+// and leaves the transmission as it was, and whatever was read can be used
+// (the suites run under the sanitizers). The seed is fixed so a failure can be
+// replayed.
+TEST(TransmissionStream, RandomlyDamagedStreamsFailCleanly)
+{
+    const CTransmission original = RichTransmission();
+    const Bytes valid = WrittenBytes(original);
+    CScopedRecordingSink sink;
+    std::mt19937 random(20250311);
+    int failed = 0;
+    constexpr int kVariants = 3000;
+    const std::uint16_t versions[] = {kCurrentVersion, kCurrentVersion, 0x0103, 0x0100};
+    for (int variant = 0; variant < kVariants; ++variant) {
+        const Bytes bytes = DamagedStream(valid, random);
+        CTransmission transmission = original;
+        const HRESULT hr = ReadBytes(transmission, bytes, versions[variant % 4]);
+        if (Failed(hr)) {
+            ++failed;
+            EXPECT_EQ(WrittenBytes(transmission), valid) << "variant " << variant;
+            continue;
+        }
+        ExerciseEverything(transmission);
+        sink.Sink().Clear();
+    }
+    EXPECT_GT(failed, kVariants / 10);
+}
+
+} // namespace
