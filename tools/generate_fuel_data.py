@@ -9,7 +9,11 @@ points per map, the speed ranges of each block, the motoring lines of the old
 maps, the largest values, and the eight reference lines kept exactly as they were
 measured. Every other value comes from a simple diesel model (below) and a
 fixed-seed random generator, so the output never changes between runs or
-Python versions.
+Python versions. The model keeps the diesel maps realistic: every generated
+point at 40 % or more of its line's top power burns 0.30-0.45 lb/hp-h, and each
+map's best lies in 0.30-0.34 lb/hp-h; the one exception is the point that
+carries the table's largest fuel value (400 lb/h), more than any power in the
+table can burn at a realistic rate.
 
 Usage:
     tools/generate_fuel_data.py OUTPUT.csv
@@ -72,7 +76,7 @@ HEADER = ("FuelDataId,RPM," + ",".join("P%d" % i for i in range(1, 11)) + ","
 
 class Engine:
     def __init__(self, rated_rpm, rated_hp, peak_rpm, rise, displacement, low_torque,
-                 marginal, curvature, no_load=None, no_load_exponent=1.7):
+                 marginal, curvature, no_load=None, no_load_exponent=1.2):
         self.rated_rpm = rated_rpm
         self.rated_hp = rated_hp
         self.peak_rpm = peak_rpm
@@ -82,7 +86,7 @@ class Engine:
         self.low_torque = low_torque
         self.marginal = marginal
         self.curvature = curvature
-        self.no_load = 0.36 * displacement if no_load is None else no_load
+        self.no_load = 0.5 * displacement if no_load is None else no_load
         self.no_load_exponent = no_load_exponent
 
     def torque(self, rpm):
@@ -107,7 +111,7 @@ class Engine:
         no_load = self.no_load * (rpm / 1000.0) ** self.no_load_exponent
         best_rpm = 0.65 * self.rated_rpm
         marginal = self.marginal * (1.0 + 0.03 * ((rpm - best_rpm) / 1000.0) ** 2)
-        curvature = self.curvature + 0.3 * max(0.0, (1000.0 - rpm) / 200.0)
+        curvature = self.curvature + 0.1 * max(0.0, (1000.0 - rpm) / 200.0)
         load = power / self.full_power(rpm)
         return no_load + power * marginal * (1.0 + curvature * load * load)
 
@@ -119,10 +123,11 @@ class Engine:
 
 def random_engine(rng, kind):
     """One engine of a family: heavy, modern heavy, medium or high-speed."""
+    no_load = None
     if kind == "modern":
-        rated_rpm = 50 * rng.integer(36, 42)
-        rated_hp = rng.uniform(340.0, 640.0)
-        displacement = 11.0 + 5.0 * (rated_hp - 340.0) / 300.0
+        rated_rpm = 50 * rng.integer(34, 42)
+        rated_hp = rng.uniform(320.0, 640.0)
+        displacement = 11.0 + 5.0 * (rated_hp - 320.0) / 320.0
         peak_rpm = 50 * rng.integer(20, 26)
     elif kind == "heavy":
         rated_rpm = 50 * rng.integer(36, 42)
@@ -131,16 +136,19 @@ def random_engine(rng, kind):
         peak_rpm = 50 * rng.integer(22, 28)
     elif kind == "medium":
         rated_rpm = 50 * rng.integer(44, 52)
-        rated_hp = rng.uniform(200.0, 330.0)
+        rated_hp = rng.uniform(210.0, 330.0)
         displacement = rng.uniform(7.0, 9.0)
         peak_rpm = 50 * rng.integer(26, 32)
+        no_load = 0.4 * displacement
     else:
+        # Small high-speed engines lose less to friction per litre.
         rated_rpm = 50 * rng.integer(56, 68)
-        rated_hp = rng.uniform(150.0, 260.0)
-        displacement = rng.uniform(5.9, 7.2)
+        rated_hp = rng.uniform(190.0, 270.0)
+        displacement = rng.uniform(6.4, 7.4)
         peak_rpm = 50 * rng.integer(34, 40)
+        no_load = 0.32 * displacement
     return Engine(rated_rpm, rated_hp, peak_rpm, rng.uniform(0.2, 0.45), displacement,
-                  rng.uniform(0.65, 0.78), rng.uniform(0.262, 0.28), rng.uniform(0.08, 0.14))
+                  rng.uniform(0.65, 0.78), rng.uniform(0.275, 0.286), rng.uniform(0.06, 0.11), no_load)
 
 
 # ---------------------------------------------------------------------------
@@ -320,7 +328,7 @@ def block_one(rng):
         maps.append(fuel_map)
 
     # Map 1: a 470 hp engine with seven 7-point lines, 1200 to 2100 r/min.
-    map1 = Map(1, Engine(2100, 470.0, 1250, 0.234, 14.5, 0.72, 0.265, 0.1, 3.19, 2.0),
+    map1 = Map(1, Engine(2100, 470.0, 1250, 0.234, 14.5, 0.72, 0.275, 0.1, 3.19, 2.0),
                spread_speeds(1200, 2100, 7, 50), 7, "motoring-zero", 1)
     # Map 104: a 390 hp engine with ten 10-point lines from 800 r/min.
     map104 = Map(104, Engine(2150, 393.6, 1300, 0.3, 11.5, 0.72, 0.275, 0.12),
@@ -349,10 +357,10 @@ def block_two(rng):
         decimals = 2 if map_id < 360 else 6
         step = 50 if decimals == 2 else 1
         if map_id == strongest:
-            engine = Engine(1900, MAX_POWER, 1200, 0.25, 16.0, 0.72, 0.27, 0.1)
+            engine = Engine(1900, MAX_POWER, 1200, 0.25, 16.0, 0.72, 0.278, 0.1)
             speeds = [1000, 1150, 1300, 1450, 1600, 1750, 1900, 2000]
         elif map_id == bus:
-            engine = Engine(2600, 280.0, 1600, 0.3, 8.9, 0.7, 0.27, 0.11)
+            engine = Engine(2600, 280.0, 1600, 0.3, 8.9, 0.7, 0.278, 0.11, 3.6)
             speeds = spread_speeds(1000, 2600, 7, step)
         else:
             engine = random_engine(rng, "modern")
@@ -365,10 +373,10 @@ def block_two(rng):
 
     # Map 300: 1000 to 2000 r/min in eight lines of seven points, the load
     # steps of its reference line.
-    map300 = Map(300, Engine(2000, 550.0, 1100, 0.35, 15.0, 0.7, 0.27, 0.11),
+    map300 = Map(300, Engine(2000, 550.0, 1100, 0.35, 15.0, 0.7, 0.278, 0.11),
                  spread_speeds(1000, 2000, 8, 50), 7, "light", 2)
     map300.shares = reference_shares(300, 1000)
-    map426 = Map(426, Engine(2040, 560.0, 1300, 0.3, 15.0, 0.72, 0.27, 0.1),
+    map426 = Map(426, Engine(2040, 560.0, 1300, 0.3, 15.0, 0.72, 0.278, 0.1),
                  spread_speeds(1000, 2040, 9, 1), 10, "light", 6)
     map426.shares = reference_shares(426, 1520)
     maps += [map300, map426]
@@ -387,15 +395,16 @@ def block_three(rng):
         rated_rpm = 50 * rng.integer(38, 46)
         if map_id == 440:
             rated_rpm = 2400
+        displacement = rng.uniform(9.0, 13.0)
         engine = Engine(rated_rpm, rng.uniform(250.0, 450.0), 50 * rng.integer(22, 28),
-                        rng.uniform(0.2, 0.4), rng.uniform(9.0, 13.0), rng.uniform(0.65, 0.75),
-                        rng.uniform(0.262, 0.278), rng.uniform(0.08, 0.13))
+                        rng.uniform(0.2, 0.4), displacement, rng.uniform(0.65, 0.75),
+                        rng.uniform(0.274, 0.284), rng.uniform(0.06, 0.1), 0.42 * displacement)
         low = 600 if map_id in (430, 445) else 50 * rng.integer(13, 18)
         fuel_map = Map(map_id, engine, spread_speeds(low, rated_rpm, count, 100),
                        rng.integer(7, 10), "light", 6)
         fuel_map.first_share = rng.uniform(0.1, 0.16)
         maps.append(fuel_map)
-    map427 = Map(427, Engine(2100, 470.0, 1100, 0.32, 12.5, 0.72, 0.27, 0.1),
+    map427 = Map(427, Engine(2100, 470.0, 1100, 0.32, 12.5, 0.72, 0.278, 0.1),
                  [700, 800, 900, 1000, 1100, 1300, 1500, 1700, 1900, 2100], 9, "light", 6)
     map427.shares = reference_shares(427, 1100)
     maps.insert(0, map427)
@@ -471,10 +480,11 @@ def place_extremes(maps):
     by_id = {m.map_id: m for m in maps}
     strongest = next(m for m in maps if m.engine.rated_hp == MAX_POWER)
     rated_line = next(l for l in strongest.lines if l[1] == strongest.engine.rated_rpm)
+    # The table's largest power and largest fuel rate share one point: no
+    # power in the table is large enough to burn 400 lb/h at a realistic
+    # brake-specific fuel, so the one unrealistic point stays a single one.
     rated_line[2 + strongest.points - 1] = MAX_POWER
-    # Past the governed speed the engine burns the table's largest fuel rate.
-    over_speed_line = strongest.lines[-1]
-    over_speed_line[12 + strongest.points - 1] = MAX_FUEL
+    rated_line[12 + strongest.points - 1] = MAX_FUEL
 
     def_map = by_id[605]
     top_line = def_map.lines[-1]
@@ -492,6 +502,24 @@ def used_points(line):
         if line[2 + i] != 0.0 or line[12 + i] != 0.0:
             last = i + 1
     return last
+
+
+def check_specific_fuel(lines):
+    """Brake-specific fuel of the diesel maps, in lb/hp-h, by the rule in the
+    header; the reference lines are as measured and not held to it."""
+    measured = {tuple(parse_line(text)[:2]) for text in REFERENCE_LINES}
+    best = {}
+    for line in lines:
+        if line[0] >= 600 or tuple(line[:2]) in measured:
+            continue
+        top = max(line[2:12])
+        for power, fuel in zip(line[2:12], line[12:22]):
+            if power <= 0.0 or fuel <= 0.0 or fuel == MAX_FUEL:
+                continue
+            specific = fuel / power
+            best[line[0]] = min(best.get(line[0], specific), specific)
+            assert power < 0.4 * top or 0.30 <= specific <= 0.45, (line[:2], power, specific)
+    assert all(0.30 <= value <= 0.34 for value in best.values()), sorted(best.items(), key=lambda kv: kv[1])
 
 
 def check(lines):
@@ -530,6 +558,7 @@ def check(lines):
     assert max(v for l in lines for v in l[2:12]) == MAX_POWER
     assert max(v for l in lines for v in l[12:22]) == MAX_FUEL
     assert max(v for l in lines if l[0] >= 600 for v in l[12:22]) == MAX_DEF
+    check_specific_fuel(lines)
     for line in lines:
         n = used_points(line)
         power = line[2:2 + n]
