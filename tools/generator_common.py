@@ -1,9 +1,11 @@
 """Pieces shared by the data generators in tools/: a fixed-seed random number
-generator that gives the same numbers on every Python version, and the text
-form in which the program writes a double.
+generator that gives the same numbers on every Python version, the text form
+in which the program writes a double, and the CSV writer of the data tables.
 
 Python 3 standard library only.
 """
+
+import os
 
 
 def format_value(value):
@@ -13,6 +15,35 @@ def format_value(value):
     if text.endswith("."):
         text = text[:-1]
     return text
+
+
+def csv_line(values):
+    """One CSV record as the program writes it: ints "%d", bools 0/1, doubles
+    by format_value, texts as they stand (they never hold a comma)."""
+    out = []
+    for v in values:
+        if isinstance(v, bool):
+            out.append("1" if v else "0")
+        elif isinstance(v, int):
+            out.append("%d" % v)
+        elif isinstance(v, float):
+            out.append(format_value(v))
+        else:
+            assert "," not in v and "\n" not in v, v
+            out.append(v)
+    return ",".join(out)
+
+
+def write_csv(folder, name, header, rows, quiet=False):
+    """Writes folder/name: the header line, then one line per row, LF ends."""
+    path = os.path.join(folder, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", newline="\n") as f:
+        f.write(header + "\n")
+        for row in rows:
+            f.write(csv_line(row) + "\n")
+    if not quiet:
+        print("wrote %s (%d records)" % (path, len(rows)))
 
 
 class Rng:

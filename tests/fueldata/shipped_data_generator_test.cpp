@@ -1,7 +1,8 @@
-// The shipped component data (data/*.csv) is made by
-// tools/generate_component_data.py from its engine model and the built-in fuel
-// maps. Every file the generator writes must be the committed one byte for
-// byte, so that the shipped data can always be made again, and a change of the
+// The shipped component data (data/*.csv and the route network in data/Route
+// Files/) is made by tools/generate_component_data.py from its engineering
+// inputs and the built-in fuel maps. Every file the generator writes must be
+// the committed one byte for byte, and every committed CSV one it writes, so
+// that the shipped data can always be made again, and a change of the
 // built-in fuel maps that the fuel-map headers would have to follow shows here.
 #include "datafiles/data_file_test_support.h"
 
@@ -31,31 +32,55 @@ int FirstDifferentLine(const std::string& a, const std::string& b)
     return line;
 }
 
+// The CSV files under folder, by their path relative to it.
+std::vector<std::string> CsvFiles(const std::filesystem::path& folder)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".csv")
+            found.push_back(std::filesystem::relative(entry.path(), folder).string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+void Generate(const std::filesystem::path& folder)
+{
+    ASSERT_EQ(std::system("python3 --version > /dev/null 2>&1"), 0)
+        << "python3 is needed: run tools/install-deps.sh";
+    const std::string generator = std::string(TORVANE_SOURCE_DIR) + "/tools/generate_component_data.py";
+    const std::string command = "python3 '" + generator + "' '" + folder.string() + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
 using ShippedDataGenerator = DataFolderTest;
 
 TEST_F(ShippedDataGenerator, WritesTheCommittedDataFiles)
 {
-    ASSERT_EQ(std::system("python3 --version > /dev/null 2>&1"), 0) << "python3 is needed: run tools/install-deps.sh";
-    const std::filesystem::path root(TORVANE_SOURCE_DIR);
-    const std::string command = "python3 '" + (root / "tools/generate_component_data.py").string() + "' '" +
-                                DataDir().string() + "' > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(Generate(DataDir()));
+    const std::filesystem::path committed = std::filesystem::path(TORVANE_SOURCE_DIR) / "data";
 
-    std::vector<std::string> written;
-    for (const auto& entry : std::filesystem::directory_iterator(DataDir()))
-        if (entry.path().extension() == ".csv")
-            written.push_back(entry.path().filename().string());
-    std::sort(written.begin(), written.end());
+    const std::vector<std::string> written = CsvFiles(DataDir());
     ASSERT_FALSE(written.empty()) << "the generator wrote no CSV";
-
+    EXPECT_EQ(written, CsvFiles(committed)) << "data/ holds other CSV files than the generator writes";
     for (const std::string& name : written) {
         SCOPED_TRACE(name);
-        const auto committed = root / "data" / name;
-        ASSERT_TRUE(std::filesystem::exists(committed)) << "written, but not in data/";
-        EXPECT_EQ(FirstDifferentLine(ReadFileBytes(DataDir() / name), ReadFileBytes(committed)), 0)
+        ASSERT_TRUE(std::filesystem::exists(committed / name)) << "written, but not in data/";
+        EXPECT_EQ(FirstDifferentLine(ReadFileBytes(DataDir() / name), ReadFileBytes(committed / name)), 0)
             << "differs from data/" << name << " from that line on; "
             << "regenerate with python3 tools/generate_component_data.py";
     }
+}
+
+TEST_F(ShippedDataGenerator, WritesTheSameBytesEveryRun)
+{
+    const auto first = DataDir() / "first";
+    const auto second = DataDir() / "second";
+    ASSERT_NO_FATAL_FAILURE(Generate(first));
+    ASSERT_NO_FATAL_FAILURE(Generate(second));
+    const std::vector<std::string> written = CsvFiles(first);
+    ASSERT_EQ(written, CsvFiles(second));
+    for (const std::string& name : written)
+        EXPECT_TRUE(ReadFileBytes(first / name) == ReadFileBytes(second / name)) << name;
 }
 
 } // namespace

@@ -1,0 +1,155 @@
+// The shipped data as the configuration's components read it: every engine
+// rating and cruise pairing loads into the engine with its fuel maps, and
+// every transmission into the transmission component, an automatic with its
+// gears, losses and each converter that its compatibility rows offer.
+#include "datafiles/automatic_gear_data_file.h"
+#include "datafiles/converter_compatibility_data_file.h"
+#include "datafiles/converter_loss_data_file.h"
+#include "datafiles/cp_engine_data_file.h"
+#include "datafiles/data_file_test_support.h"
+#include "datafiles/engine_data_file.h"
+#include "datafiles/fuel_map_data_file.h"
+#include "datafiles/torque_converter_data_file.h"
+#include "datafiles/transmission_data_file.h"
+#include "foundation/message_sink.h"
+#include "fueldata/fuel_data_data_file.h"
+#include "model/engine.h"
+#include "model/engine_tables.h"
+#include "model/transmission.h"
+#include "model/transmission_tables.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShippedComponents : public DataFolderTest {
+protected:
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        for (const char* name :
+             {"Engine.csv", "CPEngine.csv", "FuelMap.csv", "Transmission.csv", "AutomaticGear.csv",
+              "ConverterLoss.csv", "TorqueConverter.csv", "ConverterCompatibility.csv"})
+            fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "data" / name, DataDir() / name);
+        // Tables find their folders when built: after the scratch folders are set.
+        m_Engines = std::make_unique<CEngineDataFile>();
+        m_Pairs = std::make_unique<CCPEngineDataFile>();
+        m_Maps = std::make_unique<CFuelMapDataFile>();
+        m_FuelData = std::make_unique<CFuelDataDataFile>();
+        m_Transmissions = std::make_unique<CTransmissionDataFile>();
+        m_Gears = std::make_unique<CAutomaticGearDataFile>();
+        m_Losses = std::make_unique<CConverterLossDataFile>();
+        m_Converters = std::make_unique<CTorqueConverterDataFile>();
+        m_Compatibility = std::make_unique<CConverterCompatibilityDataFile>();
+        for (CDataFile* table : std::initializer_list<CDataFile*>{
+                 m_Engines.get(), m_Pairs.get(), m_Maps.get(), m_Transmissions.get(), m_Gears.get(),
+                 m_Losses.get(), m_Converters.get(), m_Compatibility.get()})
+            ASSERT_EQ(table->Load(), 0) << table->GetName() << "\n" << Problems(*table);
+        m_FuelData->LoadDataFromCodeModule();
+    }
+
+    CEngineTables EngineTables() const { return {*m_Engines, *m_Pairs, *m_Maps, *m_FuelData}; }
+    CTransmissionTables TransmissionTables() const
+    {
+        return {*m_Transmissions, *m_Gears, *m_Losses, *m_Converters};
+    }
+
+    std::unique_ptr<CEngineDataFile> m_Engines;
+    std::unique_ptr<CCPEngineDataFile> m_Pairs;
+    std::unique_ptr<CFuelMapDataFile> m_Maps;
+    std::unique_ptr<CFuelDataDataFile> m_FuelData;
+    std::unique_ptr<CTransmissionDataFile> m_Transmissions;
+    std::unique_ptr<CAutomaticGearDataFile> m_Gears;
+    std::unique_ptr<CConverterLossDataFile> m_Losses;
+    std::unique_ptr<CTorqueConverterDataFile> m_Converters;
+    std::unique_ptr<CConverterCompatibilityDataFile> m_Compatibility;
+    CScopedRecordingSink m_Sink;
+};
+
+TEST_F(ShippedComponents, EveryRatingAndPairingLoadsIntoTheEngine)
+{
+    CEngineData record;
+    int ratings = 0;
+    for (int i = 0; m_Engines->GetRecord(record, i) == 0; ++i) {
+        if (record.m_CruisePowerOnlyFlag)
+            continue;
+        SCOPED_TRACE("EngineId " + std::to_string(record.m_EngineId));
+        ++ratings;
+        CEngine engine;
+        ASSERT_EQ(engine.LoadFromDataFiles(static_cast<std::uint16_t>(record.m_EngineId), 0, EngineTables()),
+                  0);
+        EXPECT_TRUE(engine.SetupSplines());
+        EXPECT_GT(engine.GetGovernedRpm(), record.m_RatedRPM);
+        EXPECT_NEAR(engine.GetPower(record.m_RatedRPM, 0), record.m_RatedHP, 0.01 * record.m_RatedHP);
+        // Fuel at rated power from the map in use, at a realistic rate.
+        const double fuel =
+            engine.GetFuelRate(record.m_RatedRPM, record.m_RatedHP, record.m_ModelYear < 2007);
+        EXPECT_GT(fuel / record.m_RatedHP, 0.30);
+        EXPECT_LT(fuel / record.m_RatedHP, 0.45);
+        if (engine.UsesDef()) {
+            EXPECT_GT(engine.GetDefRate(record.m_RatedRPM, record.m_RatedHP), 0.0);
+        }
+    }
+    EXPECT_GT(ratings, 0);
+
+    CCPEngineData pair;
+    for (int i = 0; m_Pairs->GetRecord(pair, i) == 0; ++i) {
+        SCOPED_TRACE("CruiseRatingID " + std::to_string(pair.m_CruiseRatingID));
+        CEngine engine;
+        ASSERT_EQ(
+            engine.LoadFromDataFiles(static_cast<std::uint16_t>(pair.m_CruiseRatingID), 1, EngineTables()),
+            0);
+        EXPECT_TRUE(engine.SetupSplines());
+        EXPECT_EQ(engine.GetRatingId(), pair.m_CruiseRatingID);
+    }
+    EXPECT_TRUE(m_Sink.Messages().empty());
+}
+
+TEST_F(ShippedComponents, EveryTransmissionLoadsIntoTheComponent)
+{
+    std::map<int, std::set<int>> offered; // transmission number: converter numbers
+    CConverterCompatibilityData row;
+    for (int i = 0; m_Compatibility->GetRecord(row, i) == 0; ++i)
+        offered[row.m_TransmissionNumber].insert(row.m_ConverterNumber);
+
+    CTransmissionData record;
+    int automatics = 0;
+    for (int i = 0; m_Transmissions->GetRecord(record, i) == 0; ++i) {
+        SCOPED_TRACE(record.m_Manufacturer + " " + record.m_Model);
+        std::set<int> converters = {0};
+        if (record.m_Automatic) {
+            ++automatics;
+            converters = offered[record.m_TransmissionNumber];
+            ASSERT_FALSE(converters.empty());
+        }
+        for (int converter : converters) {
+            CTransmission transmission;
+            transmission.m_Manufacturer = record.m_Manufacturer;
+            transmission.m_NForwardGears = static_cast<std::uint8_t>(record.m_NForwardGears);
+            transmission.SetModel(record.m_Model);
+            transmission.m_ConverterNumber = static_cast<std::uint16_t>(converter);
+            ASSERT_EQ(transmission.LoadFromDataFiles(TransmissionTables()), 0) << "converter " << converter;
+            EXPECT_EQ(transmission.m_IsVX9 != 0, record.m_Model.find("VX9") != std::string::npos);
+            if (!record.m_Automatic)
+                continue;
+            // Both extra points of the converter went in: 20 ascending speed ratios.
+            double previous = -1.0;
+            for (int p = 0; p < 20; ++p) {
+                double speedRatio, torqueRatio, pumpK, turbineK, engineRpm, turbineRpm;
+                transmission.GetConverterPoint(p, speedRatio, torqueRatio, pumpK, turbineK, engineRpm,
+                                               turbineRpm);
+                EXPECT_GT(speedRatio, previous) << "point " << p;
+                previous = speedRatio;
+            }
+        }
+    }
+    EXPECT_GT(automatics, 0);
+    EXPECT_TRUE(m_Sink.Messages().empty());
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+"""FuelMap.csv: one header for every map of the built-in fuel data, read from
+src/fueldata/fuel_data_code_module.cpp, so that every header's lines exist."""
+
+import os
+import re
+import sys
+
+from generator_common import Rng
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CODE_MODULE = os.path.join(ROOT, "src", "fueldata", "fuel_data_code_module.cpp")
+
+DIESEL_DENSITY = 7.05  # lb/US gal
+DEF_DENSITY = 9.1      # lb/US gal
+FIRST_DEF_MAP = 600
+
+HEADER = "FuelMap,FuelDensity,TruckIdleRPM,CoachIdleRPM,IdleFuelRate,NRPMPoints,NFuelPoints,FuelDataId"
+
+
+class FuelMapInfo:
+    def __init__(self, fuel_data_id):
+        self.fuel_data_id = fuel_data_id
+        self.lines = []  # (rpm, powers, fuels)
+
+    @property
+    def is_def(self):
+        return self.fuel_data_id >= FIRST_DEF_MAP
+
+    @property
+    def name(self):
+        return ("DEF%04d" if self.is_def else "FM%04d") % self.fuel_data_id
+
+    @property
+    def points(self):
+        used = 0
+        for _, powers, fuels in self.lines:
+            for i in range(10):
+                if powers[i] != 0 or fuels[i] != 0:
+                    used = max(used, i + 1)
+        return used
+
+    @property
+    def max_power(self):
+        return max(max(p) for _, p, _ in self.lines)
+
+    @property
+    def top_rpm(self):
+        return self.lines[-1][0]
+
+    @property
+    def low_rpm(self):
+        return self.lines[0][0]
+
+    def full_power_at(self, rpm):
+        """The map's full-load power (each line's largest power) at rpm,
+        linear between lines; None outside the map's speeds."""
+        tops = [(n, max(p)) for n, p, _ in self.lines]
+        for (n0, p0), (n1, p1) in zip(tops, tops[1:]):
+            if n0 <= rpm <= n1:
+                return p0 + (p1 - p0) * (rpm - n0) / float(n1 - n0)
+        return None
+
+
+def read_fuel_maps():
+    # One row of the built-in table: {FuelDataId,RPM,{ten powers},{ten rates}},
+    pattern = re.compile(r"^\s*\{(-?\d+),(-?\d+),\{([^}]*)\},\{([^}]*)\}\},\s*$")
+    maps = {}
+    with open(CODE_MODULE) as f:
+        for line in f:
+            m = pattern.match(line)
+            if not m:
+                continue
+            fid = int(m.group(1))
+            powers = [float(x) for x in m.group(3).split(",")]
+            fuels = [float(x) for x in m.group(4).split(",")]
+            maps.setdefault(fid, FuelMapInfo(fid)).lines.append((int(m.group(2)), powers, fuels))
+    if not maps:
+        sys.exit("no fuel-data lines found in " + CODE_MODULE)
+    return [maps[k] for k in sorted(maps)]
+
+
+def fuel_map_rows(maps):
+    rng = Rng(0xF0E1)
+    rows = []
+    for m in maps:
+        # An engine takes its idle speeds from whichever of its maps loads
+        # last, its DEF map included, so every header carries real ones.
+        truck_idle = rng.choice([600, 625, 650, 675, 700])
+        coach_idle = rng.choice([500, 550, 600, 625, 650])
+        if m.is_def:
+            density = DEF_DENSITY
+            idle_rate = round(rng.uniform(0.02, 0.08), 3)  # lb/h of fluid at idle
+        else:
+            density = DIESEL_DENSITY
+            idle_rate = round(rng.uniform(4.2, 7.0), 2)  # lb/h: 0.6-1.0 gal/h
+        rows.append([m.name, density, truck_idle, coach_idle, idle_rate, len(m.lines), m.points, m.fuel_data_id])
+    return rows
