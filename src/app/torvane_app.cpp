@@ -1,7 +1,13 @@
 #include "app/torvane_app.h"
 
 #include "foundation/atomic_file.h"
+#include "foundation/message_sink.h"
 #include "fueldata/data_file_manager.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdlib>
 
 CTorvaneApp::CTorvaneApp()
     : m_Version(m_Settings), m_Features(m_Settings),
@@ -21,8 +27,15 @@ CTorvaneApp::CTorvaneApp()
 
     m_Version.Init();
     m_Features.Init();
-    // LoadDataFilesAtStartUp(*m_DataFiles) comes here, ending the start with its
-    // message when the mask is not 0, once data/ ships every table.
+    const DATA_FILES_LOAD load = LoadDataFilesAtStartUp(*m_DataFiles);
+    m_DataFilesMask = load.mask;
+    if (load.mask != 0) {
+        ShowMessage(load.message, MB_OK | MB_ICONERROR);
+        // Nothing works without the tables: the program ends as soon as its
+        // event loop runs, after main has unwound what it built.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QTimer::singleShot(0, app, [] { QCoreApplication::exit(EXIT_FAILURE); });
+    }
 }
 
 CTorvaneApp::~CTorvaneApp() { SetServiceContext(m_PreviousServices); }

@@ -24,6 +24,10 @@ public:
     CVersion& Version() { return m_Version; }
     CFeatureTracker& Features() { return m_Features; }
     CDataFileManager& DataFiles() { return *m_DataFiles; }
+    // The failure mask of the start-up load of the data files; when it is not
+    // 0 the program has shown why and ends once its event loop starts, with
+    // EXIT_FAILURE.
+    int DataFilesLoadMask() const { return m_DataFilesMask; }
 
 private:
     CSettingsStore m_Settings;
@@ -32,6 +36,7 @@ private:
     // Held apart so that Qt code including this header never sees the tables'
     // headers, whose names Qt's keyword macros (slots) would rewrite.
     std::unique_ptr<CDataFileManager> m_DataFiles;
+    int m_DataFilesMask = 0;
     CCurrentUser m_CurrentUser;
     CCurrentCustomer m_CurrentCustomer;
     CServiceContext m_Services;
