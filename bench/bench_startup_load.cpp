@@ -1,6 +1,7 @@
 // The whole start-up data load: the data-file manager built and LoadAll run
 // over all 25 tables and the segment step, on the data set of the shipped
-// size (shipped_size_data_set.h) made in a scratch folder.
+// size (shipped_size_data_set.h) made in a scratch folder, and on the shipped
+// data/ folder itself copied to one.
 // Three starts, and the segment step on its own: from the caches alone (the CSVs removed), from the CSVs alone
 // (the caches removed: a first start), and with both (every start of an
 // installation with shipped CSVs, which are read again each time).
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,11 +25,12 @@ namespace fs = std::filesystem;
 
 class CStartUpDataSet {
 public:
-    CStartUpDataSet()
+    // write fills root/data and root/user.
+    CStartUpDataSet(const std::string& name, const std::function<void(const fs::path& root)>& write)
     {
-        m_Root = fs::temp_directory_path() / ("torvane-bench-startup-" + std::to_string(::getpid()));
+        m_Root = fs::temp_directory_path() / ("torvane-bench-startup-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(m_Root);
-        shipped_size::WriteDataSet(m_Root);
+        write(m_Root);
         m_Folders.dataFolder = (m_Root / "data").string();
         m_Folders.userFolder = (m_Root / "user").string();
         m_Folders.installParent = m_Root.string() + "/";
@@ -79,14 +82,33 @@ private:
 
 CStartUpDataSet& dataSet()
 {
-    static CStartUpDataSet set;
+    static CStartUpDataSet set("size", shipped_size::WriteDataSet);
+    return set;
+}
+
+// The shipped CSVs as an installation has them, with a user folder that the
+// first start fills with its default records.
+void copyShippedData(const fs::path& root)
+{
+    fs::create_directories(root / "user" / "Route Files");
+    fs::copy(fs::path(TORVANE_SOURCE_DIR) / "data", root / "data", fs::copy_options::recursive);
+    std::vector<fs::path> caches;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "data"))
+        if (entry.is_regular_file() && entry.path().extension() != ".csv")
+            caches.push_back(entry.path());
+    for (const fs::path& cache : caches)
+        fs::remove(cache);
+}
+
+CStartUpDataSet& shippedDataSet()
+{
+    static CStartUpDataSet set("shipped", copyShippedData);
     return set;
 }
 
 // absent: the extensions of the files that are not there at the start.
-void startUp(benchmark::State& state, const std::vector<std::string>& absent)
+void startUp(benchmark::State& state, const CStartUpDataSet& set, const std::vector<std::string>& absent)
 {
-    const CStartUpDataSet& set = dataSet();
     if (set.FirstMask() != 0) {
         state.SkipWithError("the data set does not load");
         return;
@@ -112,15 +134,28 @@ void startUp(benchmark::State& state, const std::vector<std::string>& absent)
 
 void BM_StartUpFromCaches(benchmark::State& state)
 {
-    startUp(state, {".csv"});
+    startUp(state, dataSet(), {".csv"});
 }
 void BM_StartUpFromCsvs(benchmark::State& state)
 {
-    startUp(state, {".dat", ".leg"});
+    startUp(state, dataSet(), {".dat", ".leg"});
 }
 void BM_StartUpFromCsvsWithCaches(benchmark::State& state)
 {
-    startUp(state, {});
+    startUp(state, dataSet(), {});
+}
+
+void BM_ShippedStartUpFromCaches(benchmark::State& state)
+{
+    startUp(state, shippedDataSet(), {".csv"});
+}
+void BM_ShippedStartUpFromCsvs(benchmark::State& state)
+{
+    startUp(state, shippedDataSet(), {".dat", ".leg"});
+}
+void BM_ShippedStartUpFromCsvsWithCaches(benchmark::State& state)
+{
+    startUp(state, shippedDataSet(), {});
 }
 
 // The segment step alone: every leg's cache current (each start but the
@@ -154,3 +189,6 @@ BENCHMARK(BM_StartUpFromCsvs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpFromCsvsWithCaches)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SegmentStepCachesCurrent)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SegmentStepFromCsvs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedStartUpFromCaches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedStartUpFromCsvs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedStartUpFromCsvsWithCaches)->Unit(benchmark::kMillisecond);
