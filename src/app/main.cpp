@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -18,6 +20,10 @@ int main(int argc, char* argv[])
     int result = 0;
     {
         CTorvaneApp torvane;
+        if (torvane.DataFilesLoadMask() != 0) {
+            SetMessageSink(nullptr);
+            return EXIT_FAILURE;
+        }
         CMainFrame frame;
         sink.SetParent(&frame);
         frame.showMaximized();

@@ -4,10 +4,6 @@
 #include "foundation/message_sink.h"
 #include "fueldata/data_file_manager.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
-#include <cstdlib>
 
 CTorvaneApp::CTorvaneApp()
     : m_Version(m_Settings), m_Features(m_Settings),
@@ -29,13 +25,10 @@ CTorvaneApp::CTorvaneApp()
     m_Features.Init();
     const DATA_FILES_LOAD load = LoadDataFilesAtStartUp(*m_DataFiles);
     m_DataFilesMask = load.mask;
-    if (load.mask != 0) {
+    // Nothing works without the tables: main ends the program before it
+    // builds a window.
+    if (load.mask != 0)
         ShowMessage(load.message, MB_OK | MB_ICONERROR);
-        // Nothing works without the tables: the program ends as soon as its
-        // event loop runs, after main has unwound what it built.
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QTimer::singleShot(0, app, [] { QCoreApplication::exit(EXIT_FAILURE); });
-    }
 }
 
 CTorvaneApp::~CTorvaneApp() { SetServiceContext(m_PreviousServices); }

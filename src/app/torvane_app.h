@@ -25,8 +25,7 @@ public:
     CFeatureTracker& Features() { return m_Features; }
     CDataFileManager& DataFiles() { return *m_DataFiles; }
     // The failure mask of the start-up load of the data files; when it is not
-    // 0 the program has shown why and ends once its event loop starts, with
-    // EXIT_FAILURE.
+    // 0 the user has been shown why, and the program ends with EXIT_FAILURE.
     int DataFilesLoadMask() const { return m_DataFilesMask; }
 
 private:

@@ -1,7 +1,6 @@
 // The application's start-up load of the data files: the shipped data loads
 // and the program runs on; a data folder whose tables cannot load shows the
-// failure mask's message and ends the program with EXIT_FAILURE once its
-// event loop starts.
+// failure mask's message (main then ends the program).
 #include "app/torvane_app.h"
 #include "datafiles/data_file.h"
 #include "foundation/message_sink.h"
@@ -82,7 +81,6 @@ void TestTorvaneApp::tablesThatCannotLoadEndTheProgram()
                  text.find("Application will shut down now.") != std::string::npos,
              text.c_str());
     QCOMPARE(sink.Messages().front().flags & MB_ICONMASK, unsigned(MB_ICONERROR));
-    QCOMPARE(RunEventLoop(), EXIT_FAILURE);
 }
 
 QTEST_MAIN(TestTorvaneApp)
