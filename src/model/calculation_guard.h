@@ -1,0 +1,20 @@
+#pragma once
+// The calculation-error guard of the vehicle model. A divisor that lies within
+// the double epsilon of zero (strictly) is reported with the calculation-error
+// message and the site's code, and replaced by the site's substitute so that
+// the calculation goes on; the results are then only as good as the
+// substitute. Every guarded site shows its message each time it meets the
+// condition. A NaN divisor passes unguarded.
+#include "foundation/messages.h"
+
+#include <limits>
+
+inline double GuardDivisor(double divisor, unsigned long code, double substitute)
+{
+    constexpr double epsilon = std::numeric_limits<double>::epsilon();
+    if (divisor > -epsilon && divisor < epsilon) {
+        ShowCalculationError(code);
+        return substitute;
+    }
+    return divisor;
+}

@@ -1,0 +1,399 @@
+#pragma once
+// One vehicle configuration: one of each component (application, axles,
+// accessories, engine, tires, transmission, driveline record), a status per
+// component, the regeneration settings the route simulation uses, and the
+// advisory notes. It is the facade of the vehicle physics that every result,
+// the simulation, the notes and the converter match use, of the compatibility
+// checks and of the title and subject texts. A configuration document owns
+// one and stores it as the "Status" stream plus one stream per component.
+//
+// A value: a copy shares nothing writable with its source (its notes are
+// computed afresh for the copy; the status observer is not copied).
+//
+// Units (internal): speed mile/h; acceleration mile/h per second; force and
+// weight lb; power hp; torque lb-ft; engine, shaft and turbine speeds r/min;
+// grade percent; tire radius in; tire size revolutions per mile; fuel and DEF
+// rates lb/h, densities lb/US gal, volumes US gal.
+//
+// A gear is a combined gear step of the transmission: a direction (1 forward,
+// any other value reverse; the index must name a step of that list) and a
+// 0-based step index. The cruise flag selects the engine's cruise rating
+// where one is loaded. Divisors that come near zero go through the
+// calculation-error guard (calculation_guard.h) with the codes below.
+#include "datafiles/driveline_data.h"
+#include "foundation/hresult.h"
+#include "model/accessories.h"
+#include "model/application.h"
+#include "model/axles.h"
+#include "model/config_warnings.h"
+#include "model/engine.h"
+#include "model/tires.h"
+#include "model/transmission.h"
+#include "model/transmission_context.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CConfigStatusObserver;
+class CStorageHelper;
+struct CConfigTables;
+
+// Component indexes: of the statuses, of CheckCompatibility and of the marks.
+enum ConfigComponent : int {
+    COMPONENT_APPLICATION = 0,
+    COMPONENT_ENGINE = 1,
+    COMPONENT_TRANSMISSION = 2,
+    COMPONENT_DRIVELINE = 3,
+    COMPONENT_TIRES = 4,
+    COMPONENT_AXLES = 5,
+    COMPONENT_ACCESSORIES = 6,
+};
+constexpr int CONFIG_COMPONENT_COUNT = 7;
+
+// Status values; any other value read from a document is kept as read.
+constexpr std::int32_t STATUS_NOT_SET = 0;
+constexpr std::int32_t STATUS_SET = 1;
+constexpr std::int32_t STATUS_FLAGGED = 2; // set, but incompatible or failed
+
+// The duty argument of the regeneration getters.
+constexpr int DUTY_HIGHWAY = 0;
+constexpr int DUTY_URBAN = 100;
+
+// The program-wide advisory-notes switch, initially 1: while it is 0 no
+// configuration (new or copied) carries notes. The batch tests turn it off.
+int IsConfigWarningsEnabled();
+void EnableConfigWarnings(int value);
+
+// Documents above version 1.6 hold the driveline's status and stream.
+bool IsVersionAbove16(int major, int minor);
+
+// The axle speed a step runs on: 0 with an auxiliary box or a one-speed axle,
+// else the step's own axle speed (the step list is sorted by total ratio, so
+// the position in it does not tell the axle speed).
+std::uint8_t GetAxleSpeedIndex(const CTransmission& transmission, const CAxles& axles, bool forward,
+                               std::uint8_t step);
+
+class CConfig : public CTransmissionContext {
+public:
+    // Default components, all statuses 0, regeneration values 0 with
+    // m_SimulateRegen 1, notes when the switch is on.
+    CConfig();
+    // A deep copy of statuses, components, driveline and regeneration block,
+    // with notes computed for the copy when the switch is on; then the engine
+    // and transmission check with a refreshing rebuild, which may change the
+    // copy's statuses (and show its message).
+    CConfig(const CConfig& source);
+    CConfig& operator=(const CConfig&) = delete;
+    ~CConfig() override;
+
+    // --- Status ----------------------------------------------------------------
+    std::int32_t GetStatus(int index) const { return m_Status.at(static_cast<std::size_t>(index)); }
+    // Stores the status and tells the observer, if one is set.
+    void SetStatus(int index, std::int32_t value);
+    // All statuses 0, then accessories 1 (a new document); the observer is not told.
+    void ResetStatus();
+    bool IsComplete() const;
+    // Who is told of status changes (not owned; null for none). Not copied.
+    void SetStatusObserver(CConfigStatusObserver* observer) { m_StatusObserver = observer; }
+
+    // --- Accessors -------------------------------------------------------------
+    CApplication& GetApplication() { return m_Application; }
+    const CApplication& GetApplication() const { return m_Application; }
+    CEngine& GetEngine() { return m_Engine; }
+    const CEngine& GetEngine() const { return m_Engine; }
+    // The engine's idle r/min for the application's vehicle type.
+    double GetIdleRpm() const;
+    std::string GetGearLabel(int direction, std::uint8_t step) const;
+    double GetPowerFromFuel(double rpm, double fuelRate, int useAdvanced) const;
+    double GetFuelRate(double rpm, double power, int useAdvanced) const;
+    double GetDefRate(double rpm, double power) const;
+
+    // --- Streams ---------------------------------------------------------------
+    // "Status" (seven status bytes in the order application, transmission,
+    // engine, tires, axles, accessories, driveline), then the stream of every
+    // component whose status is not 0, in the order application, axles,
+    // accessories, engine, tires, transmission, driveline. E_FAIL when
+    // "Status" cannot be created; otherwise the first failure, which ends the
+    // writing.
+    HRESULT WriteStream(CStorageHelper& storage) const;
+    // Reads what WriteStream writes, for a document of version major.minor;
+    // documents of 1.6 and older hold six status bytes and no driveline, whose
+    // status then stays. E_FAIL without "Status"; otherwise the first failure,
+    // which ends the reading (a partly read configuration is the caller's to
+    // drop). After a whole read the engine's splines are set up (status 2 when
+    // that fails) and the engine and transmission check runs with a
+    // refreshing rebuild. The observer is not told. The plain form reads the
+    // program's tables.
+    HRESULT ReadStream(CStorageHelper& storage, int major, int minor);
+    HRESULT ReadStream(CStorageHelper& storage, int major, int minor, const CConfigTables& tables);
+
+    // --- Regeneration ----------------------------------------------------------
+    // The edited value when its group's flag is set, else the default. Duty
+    // DUTY_HIGHWAY or DUTY_URBAN; any other duty gives 0.
+    double GetTimeTrigger() const;     // s
+    double GetDistanceTrigger() const; // ft
+    double GetFuelTrigger() const;     // lb
+    double GetTimeAccumulatorRatio(int duty) const;
+    double GetDistanceAccumulatorRatio(int duty) const;
+    double GetFuelAccumulatorRatio(int duty) const;
+    double GetRegenDuration(int duty) const; // s
+    double GetRegenFuelDose(int duty) const; // lb
+
+    // --- Plain formulas (no component is read) --------------------------------
+    static double CalcAcceleration(double force, double weight);   // guard 15
+    static double CalcAccelerationForce(double acceleration, double weight);
+    static double CalcForceFromPower(double power, double speed); // guard 14
+    static double CalcPowerFromForce(double force, double speed);
+    static double CalcAccelerationPower(double acceleration, double speed, double weight);
+    // 0 when the acceleration's magnitude is below 1e-11.
+    static double CalcAccelerationFromPower(double power, double speed, double weight);
+    static double CalcGradeForce(double weight, double grade);
+    static double CalcGradePower(double speed, double weight, double grade);
+    static double CalcRollingForce(double speed, double weight, double surface, double baseCoeff, double speedCoeff);
+    static double CalcRollingPower(double speed, double weight, double surface, double baseCoeff, double speedCoeff);
+    static double CalcAeroPower(double speed, double dragCoefficient, double frontalArea);
+    static double CalcRoadLoadPower(double speed, double weight, double grade, double surface, double baseCoeff,
+                                    double speedCoeff, double dragCoefficient, double frontalArea);
+    static double CalcFanPower(double rpm, double referenceRpm, double referencePower); // guard 1
+    // ((E - F - A - L) x c - O) x g.
+    static double CalcWheelPower(double engine, double fan, double accessories, double gearEfficiency,
+                                 double drivelineLoss, double outputLoss, double converterEfficiency);
+    // ((((a + b) / g + O) / c + A + F + I) / e; guard 6 on g and on e.
+    static double CalcRequiredEnginePower(double a, double b, double accessories, double fan, double gearEfficiency,
+                                          double inputLoss, double outputLoss, double converterEfficiency,
+                                          double inputEfficiency);
+    // Weight plus the rotating inertia of engine and tires for a total
+    // reduction; guard 13 on the loaded radius.
+    double CalcEffectiveWeight(double weight, double totalReduction) const;
+
+    // --- Road load of this configuration -------------------------------------
+    double GetRollingForce(double speed) const;
+    double GetRollingPower(double speed) const;
+    double GetAeroPower(double speed) const;
+    // 0 at speeds up to 1e-7 mile/h.
+    double GetAeroDragForce(double speed) const;
+    // Grade and rolling force with the caller's weight and surface factor,
+    // with this configuration's aerodynamics and tires.
+    double GetRoadLoadForce(double speed, double weight, double grade, double surface) const;
+    // Height (ft) x width (in) / 12, sq ft.
+    double GetFrontalArea() const;
+
+    // --- Engine, accessories and fan --------------------------------------------
+    // Full-load power: the torque-limited curve while the limit is in force
+    // and there are more forward steps than exempt gears; with cruise 1, at
+    // most two forward steps and a cruise rating, the power at the cruise
+    // rating's peak-torque r/min whatever rpm is asked; else the engine's.
+    double GetEnginePower(double rpm, int cruise) const;
+    double GetAccessoryPower(double rpm) const;
+    // The fan's power at the governed r/min scaled by the cube of rpm / governed.
+    double GetFanPower(double rpm, int cruise) const;
+
+    // --- Power flow --------------------------------------------------------------
+    // hp at the transmission input (also the converter match's view).
+    double GetNetPower(double rpm, int lockup, int cruise) const override;
+    double GetWheelPower(double speed, double rpm, int direction, std::uint8_t step, int cruise) const;
+    double GetReservePower(double speed, double rpm, int direction, std::uint8_t step, int cruise) const;
+    // For automatics; 0 below an engine speed of the double epsilon.
+    double GetTractiveForce(double speed, double rpm, int direction, std::uint8_t step, int cruise) const;
+    double GetNetForce(double speed, double rpm, int direction, std::uint8_t step, int cruise) const;
+    double GetTractiveForceFromTorque(double shaftTorque, double shaftRpm, int direction, std::uint8_t step) const;
+    double GetTorqueForTractiveForce(double force, double shaftRpm, int direction, std::uint8_t step) const;
+    // Shaft torque for an engine power; torque 0 when the shaft r/min is not above 0.
+    void GetTorqueForEnginePower(double power, double engineRpm, int direction, std::uint8_t step, int cruise,
+                                 double& torque, double& shaftRpm) const;
+    void GetEnginePowerForTorque(double shaftTorque, double shaftRpm, int direction, std::uint8_t step, int cruise,
+                                 double& power, double& engineRpm) const;
+    // The engine power that holds the speed on a level road in the step.
+    double GetRequiredEnginePower(double rpm, double speed, int direction, std::uint8_t step, int cruise) const;
+
+    // --- Speed and r/min ---------------------------------------------------------
+    double GetEngineRpmAtSpeed(double speed, int direction, std::uint8_t step) const;
+    double GetSpeedAtEngineRpm(double rpm, int direction, std::uint8_t step) const;
+    double GetShaftRpmAtSpeed(double speed, int direction, std::uint8_t step) const;
+    double GetSpeedAtShaftRpm(double rpm, int direction, std::uint8_t step) const;
+    static double SpeedToRpm(double speed, double ratio, double revs) { return CTransmission::SpeedToRpm(speed, ratio, revs); }
+    static double RpmToSpeed(double rpm, double ratio, double revs) { return CTransmission::RpmToSpeed(rpm, ratio, revs); }
+    // The first engine r/min of the converter match.
+    double GetConverterStallRpm() const { return m_Transmission.m_EngineRpm[0]; }
+
+    // --- Weight, acceleration, shift ---------------------------------------------
+    int GetTireCount() const;
+    double GetEffectiveWeight(double weight, int direction, std::uint8_t step) const;
+    // mile/h per second from a reserve power (from the net force in a
+    // converter step) on the gross weight.
+    double GetAcceleration(double reservePower, double speed, double rpm, int direction, std::uint8_t step) const;
+    void GetTorqueForAcceleration(double acceleration, double speed, double weight, double effectiveWeight,
+                                  int direction, std::uint8_t step, double grade, double surface, double& shaftTorque,
+                                  double& shaftRpm) const;
+    void GetAccelerationFromTorque(double shaftTorque, double shaftRpm, double weight, double effectiveWeight,
+                                   int direction, std::uint8_t step, double grade, double surface, double& speed,
+                                   double& acceleration) const;
+    // The speed left after the power (the road load during the shift) has been
+    // drawn from the kinetic energy for the shift time of forward step s; 0
+    // when the shift takes more than the vehicle has (guard 16 on the weight).
+    double GetSpeedAfterShift(double speed, double power, std::uint8_t step) const;
+
+    // --- Gradeability and gear entry --------------------------------------------
+    // Grade in percent: for an automatic from the net force against the
+    // weight (as steep as that force can hold), else from the reserve power
+    // (guard 10 on weight and speed).
+    double GetGradeability(double speed, double rpm, int direction, std::uint8_t step, int cruise) const;
+    double GetGearStartRpm(int direction, std::uint8_t step, int cruise) const;
+    double GetGearStartSpeed(int direction, std::uint8_t step, int cruise) const;
+    double GetGearStartGradeability(int direction, std::uint8_t step, int cruise) const;
+    // One of the top two forward steps (or beyond) with cruise control on.
+    bool IsCruiseGear(std::int16_t step) const;
+
+    // --- Startability (weight in lb; grade in percent) --------------------------
+    // Guard 11 on the weight, for all three.
+    double GetT800Startability(double weight, int direction, std::uint8_t step) const;
+    double GetDrivelineStartability(double weight, int direction, std::uint8_t step) const;
+    double GetPeakTorqueStartability(double weight, int direction, std::uint8_t step) const;
+    // The smaller of T800 and driveline (the driveline's on a tie).
+    double GetStartability(double weight, int direction, std::uint8_t step) const;
+    // The smaller of driveline and peak torque (the peak torque's on a tie).
+    double GetPeakStartability(double weight, int direction, std::uint8_t step) const;
+
+    // --- Economy and volumes -------------------------------------------------------
+    // mile per gallon at a steady speed on a level road (guard 9 on the rate).
+    double GetFuelEconomy(double rpm, double speed, double density, int direction, std::uint8_t step,
+                          int cruise) const;
+    // mile per gallon of DEF; 0 for an engine without DEF figures.
+    double GetDefEconomy(double rpm, double speed, double density, int direction, std::uint8_t step,
+                         int cruise) const;
+    double GetFuelVolume(double rate, double seconds) const; // guard 8 on the density
+    double GetDefVolume(double rate, double seconds) const;  // 0 without a DEF density
+
+    // --- The simulation's steps ----------------------------------------------------
+    // The engine side of an acceleration in a step: shaft torque and r/min,
+    // engine power needed, power available at the resulting engine r/min (0
+    // unless it lies above 0 and below maxEngineRpm), pump torque and r/min
+    // (the pump r/min is an input too when computeRpm is 0), engine r/min.
+    void GetEngineDemandForAcceleration(double acceleration, double speed, double weight, double effectiveWeight,
+                                        int direction, std::uint8_t step, int cruise, double grade, double surface,
+                                        double& shaftTorque, double& shaftRpm, double& powerNeeded,
+                                        double& powerAvailable, double& pumpTorque, double& pumpRpm,
+                                        double& engineRpm, double maxEngineRpm, int computeRpm) const;
+    // The acceleration an available power gives at an engine r/min: when the
+    // wanted acceleration needs more, the acceleration at that power with
+    // enginePower set to it; otherwise acceleration keeps the wanted one and
+    // enginePower is left as the caller had it.
+    void LimitAccelerationToPower(double availablePower, double wantedAcceleration, double engineRpm, double speed,
+                                  double weight, double effectiveWeight, int direction, std::uint8_t step, int cruise,
+                                  double grade, double surface, double& pumpRpm, double& pumpTorque,
+                                  double& shaftRpm, double& shaftTorque, double& acceleration,
+                                  double& enginePower) const;
+    // The engine power for an acceleration plus a road load through an
+    // efficiency plus accessories and fan, at most the available power; and
+    // the wheel power left after the road load at that engine power.
+    static void GetEngineDemand(double& enginePower, double& powerLeft, double acceleration, double speed,
+                                double weight, double roadLoadPower, double availablePower, double accessoryPower,
+                                double fanPower, double efficiency);
+    // At a speed in forward step s: engine r/min (at least 800); with the
+    // engine engaged the zero-fuel power, the available power corrected for
+    // the altitude, accessory and fan power (else all four 0); the road-load
+    // power on the grade.
+    void GetPowerBalance(double& accessoryPower, double& fanPower, double& engineRpm, double& zeroFuelPower,
+                         double& availablePower, double& roadLoadPower, double grade, int engaged, int cruise,
+                         std::uint8_t step, double speed, double weight, double surface, double altitudeFt) const;
+
+    // --- Compatibility checks and advisory notes ---------------------------------
+    // After component index changed: the compatibility messages (shown only
+    // with show set) and the statuses 2 they give. The plain form reads the
+    // program's tables.
+    void CheckCompatibility(int index, int show);
+    void CheckCompatibility(int index, int show, const CConfigTables& tables);
+    bool IsTransmissionCompatible(const CConfigTables& tables) const;
+    bool IsConverterCompatible(const CConfigTables& tables) const;
+    bool IsTorqueWithinLimit() const;
+    static bool ContainsValue(std::uint16_t value, const std::vector<std::uint16_t>& list);
+    // With engine, transmission, axles, tires and accessories set: an
+    // automatic's K-factor curve and converter match (their failure flags the
+    // accessories with message 1668 and ends the check), the automated
+    // schedule only where the engine allows it, and with rebuild 1 the step
+    // lists built again for the reason given.
+    void CheckEngineTransmission(int rebuild, ScheduleRebuild reason = ScheduleRebuild::ComponentsChanged);
+    // The automated family's schedule suits the configuration (this one when
+    // none is given): a VX9 transmission not on a user-entered schedule
+    // behind a "VK11" or "VK14" engine.
+    bool AllowsAutomatedSchedule(const CConfig* config = nullptr) const;
+    // Recomputes the notes and drives the notes window: refreshes it when
+    // open, closes it when no note is left, and when notes appear on a
+    // configuration that had none (and first equals second and ask is set)
+    // offers to show them.
+    void UpdateAdvisoryNotes(int first, int second, int ask);
+    // The Advisory Notes command: the window with the notes, or for a
+    // complete configuration without notes message 1663.
+    void ShowAdvisoryNotes();
+    int GetAdvisoryNoteCount() const;
+    std::string GetAdvisoryNote(int index) const;
+    std::string GetAdvisoryHint(int index) const;
+    const CConfigWarnings* GetAdvisoryNotes() const { return m_AdvisoryNotes ? &*m_AdvisoryNotes : nullptr; }
+
+    // --- Texts (the current user's units) -------------------------------------------
+    // "80000lb Line Haul Tractor with a 450 hp VK13-450 engine and Kessler KS-10 transmission."
+    std::string GetTitle() const;
+    // "Line Haul Tractor with a 450 hp VK13-450 engine"
+    std::string GetSubject() const;
+
+    // --- CTransmissionContext ------------------------------------------------------
+    const CAxles& GetAxles() const override { return m_Axles; }
+    double GetRevsPerMile() const override;
+    int GetGovernedRpm() const override;
+    double GetPeakTorqueRpm() const override;
+    double FindKFactorRpm(double kFactor) const override;
+    double GetInputRatio() const override { return m_Transmission.m_InRatio; }
+
+    CApplication m_Application;
+    CAxles m_Axles;
+    CAccessories m_Accessories;
+    CEngine m_Engine;
+    CTires m_Tires;
+    CTransmission m_Transmission;
+    CDrivelineData m_Driveline; // MDT: the driveline's torque limit, lb-ft
+
+    // Regeneration: default triggers (engine hours, miles, kg of fuel) and the
+    // user's; accumulator ratios (time, distance, fuel) by duty; minutes and
+    // US gallons of dosed fuel per regeneration by duty. In no stream: the
+    // document fills the defaults, the regeneration editor the edited values.
+    double m_TriggerHours = 0.0;
+    double m_TriggerMiles = 0.0;
+    double m_TriggerKg = 0.0;
+    double m_EditTriggerHours = 0.0;
+    double m_EditTriggerMiles = 0.0;
+    double m_EditTriggerKg = 0.0;
+    std::uint8_t m_TriggersEdited = 0;
+    std::array<double, 3> m_EditHwyRatio{};
+    std::array<double, 3> m_EditUrbanRatio{};
+    std::array<double, 3> m_HwyRatio{};
+    std::array<double, 3> m_UrbanRatio{};
+    std::uint8_t m_HwyRatioEdited = 0;
+    std::uint8_t m_UrbanRatioEdited = 0;
+    std::uint8_t m_RegenDataLoaded = 0;
+    std::uint8_t m_SimulateRegen = 1;
+    std::array<double, 2> m_EditHwyRegen{};
+    std::array<double, 2> m_EditUrbanRegen{};
+    std::array<double, 2> m_HwyRegen{};
+    std::array<double, 2> m_UrbanRegen{};
+    std::uint8_t m_HwyRegenEdited = 0;
+    std::uint8_t m_UrbanRegenEdited = 0;
+
+private:
+    double ratioOf(int duty, std::size_t item) const;
+    double regenOf(int duty, std::size_t item) const;
+    double axleRatio(int direction, std::uint8_t step) const;
+    double axleEfficiency(int direction, std::uint8_t step) const;
+    bool isLockup(int direction, std::uint8_t step) const;
+    double weightStartability(double torque, double weight, int direction, std::uint8_t step,
+                              bool withGearRatio) const;
+    std::string transmissionPiece() const;
+    std::string enginePiece() const;
+    std::string applicationName() const;
+
+    std::optional<CConfigWarnings> m_AdvisoryNotes;
+    std::array<std::int32_t, CONFIG_COMPONENT_COUNT> m_Status{};
+    CConfigStatusObserver* m_StatusObserver = nullptr;
+};

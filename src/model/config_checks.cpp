@@ -1,0 +1,262 @@
+// The checks a configuration runs after a component changed, its hooks into
+// the advisory notes and their window, and the title and subject texts of the
+// document's summary information.
+#include "model/config.h"
+
+#include "datafiles/converter_compatibility_data_file.h"
+#include "foundation/format.h"
+#include "foundation/message_sink.h"
+#include "foundation/messages.h"
+#include "foundation/string_table.h"
+#include "model/advisory_notes_window.h"
+#include "model/config_tables.h"
+#include "model/display_units.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned kTransmissionIncompatible = 61286;
+constexpr unsigned kConverterIncompatible = 61287;
+constexpr unsigned kEngineIncompatible = 61239;
+constexpr unsigned kTorqueAboveCapacity = 61290;
+constexpr unsigned kAutomaticWithTwoSpeedAxle = 61295;
+constexpr unsigned kAuxiliaryWithTwoSpeedAxle = 61228;
+constexpr unsigned kInsufficientEnginePower = 1668;
+constexpr unsigned kNotesQuestion = 1664;
+constexpr unsigned kNotesQuestionEnd = 1665;
+constexpr unsigned kNoNotes = 1663;
+constexpr unsigned kUnspecifiedTransmission = 1673;
+constexpr unsigned kUnspecifiedVehicle = 1666;
+constexpr unsigned kCruisePairingEngine = 1671;
+constexpr unsigned kRatedEngine = 1672;
+constexpr unsigned kUnspecifiedEngine = 1670;
+
+// The engines the maker's automated schedule is made for.
+constexpr const char* kAutomatedScheduleEngines[] = {"VK11", "VK14"};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+// The string table keeps a translation only when it has the same conversions.
+template <class... Args>
+std::string formatText(unsigned id, Args... args)
+{
+    return FormatC(LoadStringOrThrow(id).c_str(), args...);
+}
+#pragma GCC diagnostic pop
+
+} // namespace
+
+// --- Compatibility -----------------------------------------------------------------
+
+bool CConfig::ContainsValue(std::uint16_t value, const std::vector<std::uint16_t>& list)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+bool CConfig::IsTransmissionCompatible(const CConfigTables& tables) const
+{
+    if (m_Status[COMPONENT_APPLICATION] != STATUS_SET || m_Status[COMPONENT_ENGINE] != STATUS_SET ||
+        m_Status[COMPONENT_TRANSMISSION] != STATUS_SET || m_Transmission.m_Automatic != 1)
+        return true;
+    std::vector<std::uint16_t> allowed;
+    tables.compatibility.GetCompatibleTransmissions(m_Application.GetVocationCode(), m_Engine.m_Cruise.InUse == 1,
+                                                    m_Engine.m_Rated.EngineId, m_Engine.m_Cruise.EngineId,
+                                                    allowed);
+    return ContainsValue(m_Transmission.m_TransmissionNumber, allowed);
+}
+
+bool CConfig::IsConverterCompatible(const CConfigTables& tables) const
+{
+    if (m_Status[COMPONENT_APPLICATION] != STATUS_SET || m_Status[COMPONENT_ENGINE] != STATUS_SET ||
+        m_Status[COMPONENT_TRANSMISSION] != STATUS_SET || m_Transmission.m_Automatic == 0)
+        return true;
+    const int vocation = m_Application.GetVocationCode();
+    const auto listed = [&](int engineId) {
+        return tables.compatibility.IsCompatible(vocation, engineId, m_Transmission.m_TransmissionNumber,
+                                                 m_Transmission.m_ConverterNumber) == 0;
+    };
+    if (!listed(m_Engine.m_Rated.EngineId))
+        return false;
+    return !m_Engine.m_Cruise.InUse || listed(m_Engine.m_Cruise.EngineId);
+}
+
+bool CConfig::IsTorqueWithinLimit() const
+{
+    return !(m_Status[COMPONENT_ENGINE] == STATUS_SET && m_Status[COMPONENT_TRANSMISSION] == STATUS_SET &&
+             m_Engine.m_Rated.PeakTorque > m_Transmission.m_TorqueLimit && m_Engine.m_TorqueLimited != 1);
+}
+
+void CConfig::CheckCompatibility(int index, int show) { CheckCompatibility(index, show, ProgramConfigTables()); }
+
+void CConfig::CheckCompatibility(int index, int show, const CConfigTables& tables)
+{
+    // Each finding has its own box, in the order of the checks.
+    const auto flag = [&](unsigned message, int component) {
+        if (show)
+            ShowMessageBox(message);
+        SetStatus(component, STATUS_FLAGGED);
+    };
+    if (index == COMPONENT_APPLICATION || index == COMPONENT_ENGINE || index == COMPONENT_TRANSMISSION) {
+        if (!IsTransmissionCompatible(tables))
+            flag(kTransmissionIncompatible, COMPONENT_TRANSMISSION);
+        else if (!IsConverterCompatible(tables))
+            flag(kConverterIncompatible, COMPONENT_TRANSMISSION);
+    }
+    const bool twoSpeedAxle = m_Axles.GetSpeedCount() > 1;
+    const bool auxiliaryBox = m_Transmission.GetAuxRatioCount() > 0;
+    switch (index) {
+    case COMPONENT_APPLICATION:
+        if (m_Status[COMPONENT_ENGINE] == STATUS_SET &&
+            (m_Engine.m_Rated.VehType & GetApplicationClassBit(m_Application.m_VehicleType)) == 0)
+            flag(kEngineIncompatible, COMPONENT_ENGINE);
+        break;
+    case COMPONENT_ENGINE:
+        if (!IsTorqueWithinLimit())
+            flag(kTorqueAboveCapacity, COMPONENT_TRANSMISSION);
+        break;
+    case COMPONENT_TRANSMISSION:
+        if (m_Transmission.m_Automatic && twoSpeedAxle)
+            flag(kAutomaticWithTwoSpeedAxle, COMPONENT_AXLES);
+        if (auxiliaryBox && twoSpeedAxle)
+            flag(kAuxiliaryWithTwoSpeedAxle, COMPONENT_AXLES);
+        break;
+    case COMPONENT_AXLES:
+        if (auxiliaryBox && twoSpeedAxle)
+            flag(kAuxiliaryWithTwoSpeedAxle, COMPONENT_TRANSMISSION);
+        break;
+    default:
+        break;
+    }
+}
+
+void CConfig::CheckEngineTransmission(int rebuild, ScheduleRebuild reason)
+{
+    for (const int component : {COMPONENT_ENGINE, COMPONENT_TRANSMISSION, COMPONENT_AXLES, COMPONENT_TIRES,
+                                COMPONENT_ACCESSORIES}) {
+        if (m_Status[static_cast<std::size_t>(component)] != STATUS_SET)
+            return;
+    }
+    if (m_Transmission.m_Automatic == 1) {
+        // The engine's power net of the accessories decides the match, so an
+        // engine that cannot drive the converter points at the accessories.
+        if (!m_Engine.BuildKFactorCurve(*this) || !m_Transmission.MatchConverter(*this)) {
+            ShowMessageBox(kInsufficientEnginePower);
+            SetStatus(COMPONENT_ACCESSORIES, STATUS_FLAGGED);
+            return;
+        }
+    }
+    if (m_Transmission.m_ShiftSchedule == SHIFT_VX9 && !AllowsAutomatedSchedule(this))
+        m_Transmission.m_ShiftSchedule = SHIFT_PROGRESSIVE;
+    if (rebuild == 1 && m_Transmission.BuildShiftSchedule(*this, reason) != 0)
+        SetStatus(COMPONENT_TRANSMISSION, STATUS_FLAGGED);
+}
+
+bool CConfig::AllowsAutomatedSchedule(const CConfig* config) const
+{
+    const CConfig& checked = config ? *config : *this;
+    if (!checked.m_Transmission.m_IsVX9 || checked.m_Transmission.m_ShiftSchedule == SHIFT_USER)
+        return false;
+    const std::string& model = checked.m_Engine.m_Rated.Model;
+    return std::any_of(std::begin(kAutomatedScheduleEngines), std::end(kAutomatedScheduleEngines),
+                       [&](const char* engine) { return model == engine; });
+}
+
+// --- Advisory notes --------------------------------------------------------------------
+
+void CConfig::UpdateAdvisoryNotes(int first, int second, int ask)
+{
+    if (!m_AdvisoryNotes)
+        return;
+    const int countBefore = m_AdvisoryNotes->GetCount();
+    m_AdvisoryNotes->Update(this);
+    if (IsConfigWarnDlgOpen())
+        GetConfigWarnDlg()->SetWarnings(*m_AdvisoryNotes);
+    if (m_AdvisoryNotes->GetCount() == 0) {
+        if (IsConfigWarnDlgOpen())
+            DestroyConfigWarnDlg();
+        return;
+    }
+    CAdvisoryNotesWindow* window = MakeConfigWarnDlg();
+    // Without a window (no dialogs installed) there is nothing to offer.
+    if (first != second || !ask || !window)
+        return;
+    if (window->IsCreated() || countBefore != 0)
+        return;
+    const std::string question = LoadStringOrThrow(kNotesQuestion) + LoadStringOrThrow(kNotesQuestionEnd);
+    if (ShowMessage(question, MB_YESNO | MB_ICONQUESTION, kNotesQuestion) != IDYES)
+        return;
+    window->Create(*m_AdvisoryNotes);
+}
+
+void CConfig::ShowAdvisoryNotes()
+{
+    if (!m_AdvisoryNotes)
+        return;
+    if (m_AdvisoryNotes->GetCount() > 0) {
+        CAdvisoryNotesWindow* window = MakeConfigWarnDlg();
+        if (window && !window->IsCreated())
+            window->Create(*m_AdvisoryNotes);
+        return;
+    }
+    if (IsConfigWarnDlgOpen())
+        DestroyConfigWarnDlg();
+    if (IsComplete())
+        ShowMessageBox(kNoNotes);
+}
+
+int CConfig::GetAdvisoryNoteCount() const { return m_AdvisoryNotes ? m_AdvisoryNotes->GetCount() : 0; }
+
+std::string CConfig::GetAdvisoryNote(int index) const
+{
+    return m_AdvisoryNotes ? m_AdvisoryNotes->GetWarning(index) : std::string();
+}
+
+std::string CConfig::GetAdvisoryHint(int index) const
+{
+    return m_AdvisoryNotes ? m_AdvisoryNotes->GetHint(index) : std::string();
+}
+
+// --- Title and subject -------------------------------------------------------------------
+// A piece longer than the room the first program gave it (79, 9 and 49
+// characters) is kept whole: cutting it would cut a name.
+
+std::string CConfig::transmissionPiece() const
+{
+    if (m_Status[COMPONENT_TRANSMISSION] != STATUS_SET)
+        return LoadStringOrThrow(kUnspecifiedTransmission);
+    return m_Transmission.GetManufacturer() + " " + m_Transmission.GetModel();
+}
+
+std::string CConfig::applicationName() const
+{
+    if (m_Status[COMPONENT_APPLICATION] != STATUS_SET)
+        return LoadStringOrThrow(kUnspecifiedVehicle);
+    return m_Application.GetApplicationName();
+}
+
+std::string CConfig::enginePiece() const
+{
+    if (m_Status[COMPONENT_ENGINE] != STATUS_SET)
+        return LoadStringOrThrow(kUnspecifiedEngine);
+    const CUnitSettings units = CurrentUnitSettings();
+    const double powerFactor = units.GetPowerFactor();
+    const CEngineRating& rated = m_Engine.m_Rated;
+    if (m_Engine.m_Cruise.InUse == 1)
+        return formatText(kCruisePairingEngine, rated.RatedHP * powerFactor, m_Engine.m_Cruise.RatedHP * powerFactor,
+                          units.GetPowerLabel().c_str(), rated.Model.c_str());
+    return formatText(kRatedEngine, rated.RatedHP * powerFactor, units.GetPowerLabel().c_str(), rated.Model.c_str());
+}
+
+std::string CConfig::GetTitle() const
+{
+    const CUnitSettings units = CurrentUnitSettings();
+    const std::string weight = m_Status[COMPONENT_APPLICATION] == STATUS_SET
+                                   ? FormatC("%.0f", m_Application.GetGrossWeight(units.GetWeightFactor()))
+                                   : std::string("-");
+    return weight + units.GetWeightLabel() + " " + applicationName() + " with " + enginePiece() + " and " +
+           transmissionPiece() + " transmission.";
+}
+
+std::string CConfig::GetSubject() const { return applicationName() + " with " + enginePiece(); }

@@ -1,0 +1,389 @@
+// The configuration's forces and powers: road load, the engine power
+// available, accessories and fan, the flow of power from the engine to the
+// wheels and back, speed and r/min in a step, the effective weight,
+// acceleration and the speed lost in a shift.
+#include "model/config.h"
+
+#include "model/calculation_guard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kHpMphPerLb = 375.0;        // hp = lb x mile/h / 375
+constexpr double kHpRpmPerLbFt = 5252.0;     // hp = lb-ft x r/min / 5252
+constexpr double kGravityMphPerS = 21.93685159090909;
+constexpr double kAeroPowerDivisor = 158980.0;
+constexpr double kGradePowerDivisor = 37500.0;
+constexpr double kRollingPowerDivisor = 375000.0;
+constexpr double kRotatingInertia = 32.2;
+constexpr double kMetresPerSecondPerMph = 0.44704;
+constexpr double kKilogramsPerPound = 0.45359237;
+constexpr double kKilowattsPerHp = 0.7457;
+constexpr double kSmallestAcceleration = 1e-11;
+constexpr double kSmallestDragSpeed = 1e-7;
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+
+// Guard sites and their substitutes.
+constexpr unsigned long kFanReferenceCode = 1;
+constexpr double kFanReferenceSubstitute = 1800.0;
+constexpr unsigned long kEfficiencyCode = 6;
+constexpr unsigned long kRadiusCode = 13;
+constexpr double kRadiusSubstitute = 10.0;
+constexpr unsigned long kForceSpeedCode = 14;
+constexpr double kSpeedSubstitute = 50.0;
+constexpr unsigned long kAccelerationWeightCode = 15;
+constexpr unsigned long kShiftWeightCode = 16;
+constexpr double kWeightSubstitute = 50000.0;
+
+constexpr int kCoachAxleCategory = 3;
+
+} // namespace
+
+// --- Plain formulas ----------------------------------------------------------------
+
+double CConfig::CalcAcceleration(double force, double weight)
+{
+    return kGravityMphPerS * force / GuardDivisor(weight, kAccelerationWeightCode, kWeightSubstitute);
+}
+
+double CConfig::CalcAccelerationForce(double acceleration, double weight)
+{
+    return weight * acceleration / kGravityMphPerS;
+}
+
+double CConfig::CalcForceFromPower(double power, double speed)
+{
+    return power * kHpMphPerLb / GuardDivisor(speed, kForceSpeedCode, kSpeedSubstitute);
+}
+
+double CConfig::CalcPowerFromForce(double force, double speed) { return force * speed / kHpMphPerLb; }
+
+double CConfig::CalcAccelerationPower(double acceleration, double speed, double weight)
+{
+    return CalcPowerFromForce(CalcAccelerationForce(acceleration, weight), speed);
+}
+
+double CConfig::CalcAccelerationFromPower(double power, double speed, double weight)
+{
+    const double acceleration = CalcAcceleration(CalcForceFromPower(power, speed), weight);
+    return std::fabs(acceleration) < kSmallestAcceleration ? 0.0 : acceleration;
+}
+
+double CConfig::CalcGradeForce(double weight, double grade) { return weight * grade * 550.0 * 3600.0 / 1.98e8; }
+
+double CConfig::CalcGradePower(double speed, double weight, double grade)
+{
+    return speed * weight * grade / kGradePowerDivisor;
+}
+
+double CConfig::CalcRollingForce(double speed, double weight, double surface, double baseCoeff, double speedCoeff)
+{
+    return surface * weight * (speedCoeff * speed + baseCoeff) * 550.0 * 3600.0 / 1.98e9;
+}
+
+double CConfig::CalcRollingPower(double speed, double weight, double surface, double baseCoeff, double speedCoeff)
+{
+    return surface * weight * speed * (speedCoeff * speed + baseCoeff) / kRollingPowerDivisor;
+}
+
+double CConfig::CalcAeroPower(double speed, double dragCoefficient, double frontalArea)
+{
+    return dragCoefficient * frontalArea * speed * speed * speed / kAeroPowerDivisor;
+}
+
+double CConfig::CalcRoadLoadPower(double speed, double weight, double grade, double surface, double baseCoeff,
+                                  double speedCoeff, double dragCoefficient, double frontalArea)
+{
+    return CalcGradePower(speed, weight, grade) + CalcAeroPower(speed, dragCoefficient, frontalArea) +
+           CalcRollingPower(speed, weight, surface, baseCoeff, speedCoeff);
+}
+
+double CConfig::CalcFanPower(double rpm, double referenceRpm, double referencePower)
+{
+    const double ratio = rpm / GuardDivisor(referenceRpm, kFanReferenceCode, kFanReferenceSubstitute);
+    return ratio * ratio * ratio * referencePower;
+}
+
+double CConfig::CalcWheelPower(double engine, double fan, double accessories, double gearEfficiency,
+                               double drivelineLoss, double outputLoss, double converterEfficiency)
+{
+    return ((engine - fan - accessories - drivelineLoss) * converterEfficiency - outputLoss) * gearEfficiency;
+}
+
+double CConfig::CalcRequiredEnginePower(double a, double b, double accessories, double fan, double gearEfficiency,
+                                        double inputLoss, double outputLoss, double converterEfficiency,
+                                        double inputEfficiency)
+{
+    const double g = GuardDivisor(gearEfficiency, kEfficiencyCode, 1.0);
+    const double e = GuardDivisor(inputEfficiency, kEfficiencyCode, 1.0);
+    return (((a + b) / g + outputLoss) / converterEfficiency + accessories + fan + inputLoss) / e;
+}
+
+double CConfig::CalcEffectiveWeight(double weight, double totalReduction) const
+{
+    const double radiusFeet = GuardDivisor(m_Tires.m_Model.m_LoadedRadius / 12.0, kRadiusCode, kRadiusSubstitute);
+    const double engineTerm = m_Engine.m_Rated.Inertia / 12.0 * totalReduction * totalReduction;
+    const double tireTerm = m_Tires.GetTireInertia() * GetTireCount();
+    return (engineTerm + tireTerm) * kRotatingInertia / (radiusFeet * radiusFeet) + weight;
+}
+
+// --- Road load ---------------------------------------------------------------------
+
+double CConfig::GetFrontalArea() const { return m_Application.GetHeight(1.0) * m_Application.GetWidth(1.0) / 12.0; }
+
+double CConfig::GetRollingForce(double speed) const
+{
+    return CalcRollingForce(speed, m_Application.GetGrossWeight(1.0), m_Application.m_SurfaceRollFactor,
+                            m_Tires.m_RollBaseCoeff, m_Tires.m_RollSpeedCoeff);
+}
+
+double CConfig::GetRollingPower(double speed) const
+{
+    return CalcRollingPower(speed, m_Application.GetGrossWeight(1.0), m_Application.m_SurfaceRollFactor,
+                            m_Tires.m_RollBaseCoeff, m_Tires.m_RollSpeedCoeff);
+}
+
+double CConfig::GetAeroPower(double speed) const
+{
+    return CalcAeroPower(speed, m_Application.m_DragCoefficient, GetFrontalArea());
+}
+
+double CConfig::GetAeroDragForce(double speed) const
+{
+    if (speed <= kSmallestDragSpeed)
+        return 0.0;
+    return GetAeroPower(speed) / speed * 550.0 * 3600.0 / 5280.0;
+}
+
+double CConfig::GetRoadLoadForce(double speed, double weight, double grade, double surface) const
+{
+    return CalcGradeForce(weight, grade) + GetAeroDragForce(speed) +
+           CalcRollingForce(speed, weight, surface, m_Tires.m_RollBaseCoeff, m_Tires.m_RollSpeedCoeff);
+}
+
+// --- Engine, accessories and fan ---------------------------------------------------------
+
+double CConfig::GetEnginePower(double rpm, int cruise) const
+{
+    const int forwardSteps = m_Transmission.GetStepCount(1);
+    if (m_Engine.m_TorqueLimited == 1 && forwardSteps - m_Engine.m_ExemptGears > 0)
+        return m_Engine.GetLimitedPower(rpm, cruise);
+    // A transmission of one or two steps cruises at the cruise rating's
+    // peak-torque speed, whatever engine speed it is asked about.
+    if (cruise == 1 && forwardSteps <= 2 && m_Engine.m_Cruise.InUse)
+        return m_Engine.GetPower(m_Engine.m_Cruise.PeakTorqueRPM, cruise);
+    return m_Engine.GetPower(rpm, cruise);
+}
+
+double CConfig::GetAccessoryPower(double rpm) const
+{
+    return m_Accessories.GetPowerLoss(rpm, m_Engine.GetGovernedRpm(), m_Engine.m_Rated.PeakTorqueRPM,
+                                      m_Application.m_VehicleType, 1);
+}
+
+double CConfig::GetFanPower(double rpm, int cruise) const
+{
+    const int governed = m_Engine.GetGovernedRpm();
+    return CalcFanPower(rpm, governed, m_Accessories.GetFanPower(GetEnginePower(governed, cruise)));
+}
+
+// --- Power flow -------------------------------------------------------------------------
+
+bool CConfig::isLockup(int direction, std::uint8_t step) const
+{
+    return (m_Transmission.GetGearFlags(direction, step) & GEAR_LOCKUP) != 0;
+}
+
+double CConfig::axleRatio(int direction, std::uint8_t step) const
+{
+    return m_Axles.GetRatio(m_Transmission.GetAxleIndex(direction, step));
+}
+
+double CConfig::axleEfficiency(int direction, std::uint8_t step) const
+{
+    return m_Axles.GetEfficiency(m_Transmission.GetAxleIndex(direction, step));
+}
+
+double CConfig::GetNetPower(double rpm, int lockup, int cruise) const
+{
+    const double net = GetEnginePower(rpm, cruise) - GetFanPower(rpm, cruise) - GetAccessoryPower(rpm);
+    return net * m_Transmission.m_InEfficiency - m_Transmission.GetInputLoss(rpm, lockup);
+}
+
+double CConfig::GetWheelPower(double speed, double rpm, int direction, std::uint8_t step, int cruise) const
+{
+    const int lockup = isLockup(direction, step) ? 1 : 0;
+    const double engine = GetEnginePower(rpm, cruise);
+    const double fan = GetFanPower(rpm, cruise);
+    const double accessories = GetAccessoryPower(rpm);
+    const double net = engine - fan - accessories;
+    const double drivelineLoss =
+        (1.0 - m_Transmission.m_InEfficiency) * net + m_Transmission.GetInputLoss(rpm, lockup);
+    const double shaftRpm = GetShaftRpmAtSpeed(speed, direction, step);
+    return CalcWheelPower(engine, fan, accessories, m_Transmission.GetGearEfficiency(direction, step), drivelineLoss,
+                          m_Transmission.GetOutputLossPower(shaftRpm, direction, step),
+                          m_Transmission.GetConverterEfficiency(shaftRpm, lockup));
+}
+
+double CConfig::GetReservePower(double speed, double rpm, int direction, std::uint8_t step, int cruise) const
+{
+    return GetWheelPower(speed, rpm, direction, step, cruise) - GetAeroPower(speed) - GetRollingPower(speed);
+}
+
+double CConfig::GetTractiveForce(double speed, double rpm, int direction, std::uint8_t step, int cruise) const
+{
+    if (rpm < kEpsilon)
+        return 0.0;
+    const bool lockup = isLockup(direction, step);
+    const double net = GetEnginePower(rpm, cruise) - GetFanPower(rpm, cruise) - GetAccessoryPower(rpm);
+    const double inputLoss = m_Transmission.GetInputLoss(rpm, lockup ? 1 : 0);
+    const double inputTorque = (net - inputLoss) * kHpRpmPerLbFt / (rpm / m_Transmission.m_InRatio);
+    double torqueRatio = 1.0;
+    double shaftRpm = rpm;
+    if (!lockup) {
+        shaftRpm = GetShaftRpmAtSpeed(speed, direction, step);
+        torqueRatio = m_Transmission.GetTorqueRatioAtTurbineRpm(shaftRpm);
+    }
+    return GetTractiveForceFromTorque(inputTorque * torqueRatio, shaftRpm, direction, step);
+}
+
+double CConfig::GetNetForce(double speed, double rpm, int direction, std::uint8_t step, int cruise) const
+{
+    return GetTractiveForce(speed, rpm, direction, step, cruise) - GetRollingForce(speed) - GetAeroDragForce(speed);
+}
+
+double CConfig::GetTractiveForceFromTorque(double shaftTorque, double shaftRpm, int direction,
+                                           std::uint8_t step) const
+{
+    const double outputTorque = m_Transmission.GetTransEfficiency(direction, step) * shaftTorque -
+                                m_Transmission.GetOutputLossTorque(shaftRpm, direction, step);
+    return outputTorque * m_Transmission.GetTransRatio(direction, step) * axleRatio(direction, step) *
+           axleEfficiency(direction, step) / (m_Tires.m_Model.m_LoadedRadius / 12.0);
+}
+
+double CConfig::GetTorqueForTractiveForce(double force, double shaftRpm, int direction, std::uint8_t step) const
+{
+    const double axleTorque = force * (m_Tires.m_Model.m_LoadedRadius / 12.0) /
+                              (axleEfficiency(direction, step) * axleRatio(direction, step));
+    return (m_Transmission.GetOutputLossTorque(shaftRpm, direction, step) +
+            axleTorque / m_Transmission.GetTransRatio(direction, step)) /
+           m_Transmission.GetTransEfficiency(direction, step);
+}
+
+void CConfig::GetTorqueForEnginePower(double power, double engineRpm, int direction, std::uint8_t step, int cruise,
+                                      double& torque, double& shaftRpm) const
+{
+    shaftRpm = engineRpm / m_Transmission.m_InRatio;
+    if (!(shaftRpm > 0.0)) {
+        torque = 0.0;
+        return;
+    }
+    const double fan = GetFanPower(engineRpm, cruise);
+    const double accessories = GetAccessoryPower(engineRpm);
+    const double inputLoss = m_Transmission.GetInputLoss(engineRpm, isLockup(direction, step) ? 1 : 0);
+    torque = ((power - (fan + accessories)) * m_Transmission.m_InEfficiency - inputLoss) * kHpRpmPerLbFt / shaftRpm;
+}
+
+void CConfig::GetEnginePowerForTorque(double shaftTorque, double shaftRpm, int direction, std::uint8_t step,
+                                      int cruise, double& power, double& engineRpm) const
+{
+    engineRpm = shaftRpm * m_Transmission.m_InRatio;
+    const double fan = GetFanPower(engineRpm, cruise);
+    const double accessories = GetAccessoryPower(engineRpm);
+    const double inputLoss = m_Transmission.GetInputLoss(engineRpm, isLockup(direction, step) ? 1 : 0);
+    power = (shaftRpm * shaftTorque / kHpRpmPerLbFt + inputLoss) / m_Transmission.m_InEfficiency +
+            (fan + accessories);
+}
+
+double CConfig::GetRequiredEnginePower(double rpm, double speed, int direction, std::uint8_t step, int cruise) const
+{
+    const int lockup = isLockup(direction, step) ? 1 : 0;
+    const double shaftRpm = GetShaftRpmAtSpeed(speed, direction, step);
+    return CalcRequiredEnginePower(0.0, GetAeroPower(speed) + GetRollingPower(speed), GetAccessoryPower(rpm),
+                                   GetFanPower(rpm, cruise), m_Transmission.GetGearEfficiency(direction, step),
+                                   m_Transmission.GetInputLoss(rpm, lockup),
+                                   m_Transmission.GetOutputLossPower(shaftRpm, direction, step),
+                                   m_Transmission.GetConverterEfficiency(shaftRpm, lockup),
+                                   m_Transmission.m_InEfficiency);
+}
+
+// --- Speed and r/min ---------------------------------------------------------------------
+
+double CConfig::GetEngineRpmAtSpeed(double speed, int direction, std::uint8_t step) const
+{
+    return m_Transmission.GetEngineRpmAtSpeed(m_Axles, speed, direction, step, GetRevsPerMile());
+}
+
+double CConfig::GetSpeedAtEngineRpm(double rpm, int direction, std::uint8_t step) const
+{
+    return m_Transmission.GetSpeedAtEngineRpm(m_Axles, rpm, direction, step, GetRevsPerMile());
+}
+
+double CConfig::GetShaftRpmAtSpeed(double speed, int direction, std::uint8_t step) const
+{
+    return m_Transmission.GetShaftRpmAtSpeed(m_Axles, speed, direction, step, GetRevsPerMile());
+}
+
+double CConfig::GetSpeedAtShaftRpm(double rpm, int direction, std::uint8_t step) const
+{
+    return m_Transmission.GetSpeedAtShaftRpm(m_Axles, rpm, direction, step, GetRevsPerMile());
+}
+
+// --- Weight, acceleration, shift -----------------------------------------------------------
+
+int CConfig::GetTireCount() const
+{
+    const int axles = m_Axles.m_AxleCount;
+    return m_Application.GetCategory() == kCoachAxleCategory ? axles * 2 + 2 : axles * 4 - 2;
+}
+
+double CConfig::GetEffectiveWeight(double weight, int direction, std::uint8_t step) const
+{
+    return CalcEffectiveWeight(weight, GetTotalReduction(m_Transmission, m_Axles, direction != 0 ? 1 : 0, step));
+}
+
+double CConfig::GetAcceleration(double reservePower, double speed, double rpm, int direction,
+                                std::uint8_t step) const
+{
+    const double weight = m_Application.GetGrossWeight(1.0);
+    const double effectiveWeight = GetEffectiveWeight(weight, direction, step);
+    const bool converter = (m_Transmission.GetGearFlags(direction, step) & GEAR_CONVERTER) != 0;
+    const double force =
+        converter ? GetNetForce(speed, rpm, direction, step, 0) : CalcForceFromPower(reservePower, speed);
+    return CalcAcceleration(force, effectiveWeight);
+}
+
+void CConfig::GetTorqueForAcceleration(double acceleration, double speed, double weight, double effectiveWeight,
+                                       int direction, std::uint8_t step, double grade, double surface,
+                                       double& shaftTorque, double& shaftRpm) const
+{
+    shaftRpm = GetShaftRpmAtSpeed(speed, direction, step);
+    const double force =
+        CalcAccelerationForce(acceleration, effectiveWeight) + GetRoadLoadForce(speed, weight, grade, surface);
+    shaftTorque = GetTorqueForTractiveForce(force, shaftRpm, direction, step);
+}
+
+void CConfig::GetAccelerationFromTorque(double shaftTorque, double shaftRpm, double weight, double effectiveWeight,
+                                        int direction, std::uint8_t step, double grade, double surface,
+                                        double& speed, double& acceleration) const
+{
+    speed = GetSpeedAtShaftRpm(shaftRpm, direction, step);
+    acceleration = CalcAcceleration(GetTractiveForceFromTorque(shaftTorque, shaftRpm, direction, step) -
+                                        GetRoadLoadForce(speed, weight, grade, surface),
+                                    effectiveWeight);
+}
+
+double CConfig::GetSpeedAfterShift(double speed, double power, std::uint8_t step) const
+{
+    const double shiftTime = m_Transmission.GetShiftTime(1, step);
+    const double mass = GuardDivisor(m_Application.GetGrossWeight(1.0), kShiftWeightCode, kWeightSubstitute);
+    const double metresPerSecond = speed * kMetresPerSecondPerMph;
+    const double energy = 0.5 * mass * kKilogramsPerPound * metresPerSecond * metresPerSecond -
+                          power * kKilowattsPerHp * 1000.0 * shiftTime;
+    // A shift that takes more energy than the vehicle has leaves it standing,
+    // not at a speed that is no number.
+    return std::sqrt(std::max(energy, 0.0) * 2.0 / mass / kKilogramsPerPound) / kMetresPerSecondPerMph;
+}

@@ -1,0 +1,116 @@
+// The configuration's part of a configuration document: the "Status" stream
+// and the order of the component streams.
+#include "model/config.h"
+
+#include "foundation/storage_helper.h"
+#include "model/config_tables.h"
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// The status bytes in stream order; the driveline's only above version 1.6.
+constexpr int kStatusOrder[] = {COMPONENT_APPLICATION, COMPONENT_TRANSMISSION, COMPONENT_ENGINE, COMPONENT_TIRES,
+                                COMPONENT_AXLES,       COMPONENT_ACCESSORIES,  COMPONENT_DRIVELINE};
+constexpr std::size_t kStatusBytesUpTo16 = 6;
+
+// Keeps the status observer away for a scope: a document being read does
+// not drive the marks (the document shows them once it is open).
+class CDetachedObserver {
+public:
+    explicit CDetachedObserver(CConfigStatusObserver*& observer)
+        : m_Observer(observer), m_Saved(std::exchange(observer, nullptr))
+    {
+    }
+    ~CDetachedObserver() { m_Observer = m_Saved; }
+    CDetachedObserver(const CDetachedObserver&) = delete;
+    CDetachedObserver& operator=(const CDetachedObserver&) = delete;
+
+private:
+    CConfigStatusObserver*& m_Observer;
+    CConfigStatusObserver* m_Saved;
+};
+
+} // namespace
+
+HRESULT CConfig::WriteStream(CStorageHelper& storage) const
+{
+    std::unique_ptr<CStorageHelper> status = storage.CreateStream("Status");
+    if (!status)
+        return E_FAIL;
+    HRESULT hr = S_OK;
+    for (const int index : kStatusOrder) {
+        if (Succeeded(hr))
+            hr = status->WriteByte(static_cast<std::uint8_t>(m_Status[static_cast<std::size_t>(index)]));
+    }
+    status->CloseStream();
+
+    const auto write = [&](int index, auto&& writeComponent) {
+        if (Succeeded(hr) && m_Status[static_cast<std::size_t>(index)] != STATUS_NOT_SET)
+            hr = writeComponent();
+    };
+    write(COMPONENT_APPLICATION, [&] { return m_Application.WriteStream(storage); });
+    write(COMPONENT_AXLES, [&] { return m_Axles.WriteStream(storage); });
+    write(COMPONENT_ACCESSORIES, [&] { return m_Accessories.WriteStream(storage); });
+    write(COMPONENT_ENGINE, [&] { return m_Engine.WriteStream(storage); });
+    write(COMPONENT_TIRES, [&] { return m_Tires.WriteStream(storage); });
+    write(COMPONENT_TRANSMISSION, [&] { return m_Transmission.WriteStream(storage); });
+    write(COMPONENT_DRIVELINE, [&] { return m_Driveline.WriteToStorage(storage); });
+    return hr;
+}
+
+HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor)
+{
+    return ReadStream(storage, major, minor, ProgramConfigTables());
+}
+
+HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor, const CConfigTables& tables)
+{
+    const CDetachedObserver detached(m_StatusObserver);
+    std::unique_ptr<CStorageHelper> status = storage.OpenStream("Status");
+    if (!status)
+        return E_FAIL;
+    const std::size_t statusBytes = IsVersionAbove16(major, minor) ? std::size(kStatusOrder) : kStatusBytesUpTo16;
+    HRESULT hr = S_OK;
+    std::uint8_t value = 0;
+    for (std::size_t i = 0; i < statusBytes; ++i) {
+        // After a failed read the rest of the sequence takes the last value read.
+        if (Succeeded(hr))
+            hr = status->ReadByte(value);
+        SetStatus(kStatusOrder[i], value);
+    }
+    status->CloseStream();
+
+    const bool engineWasSet = m_Status[COMPONENT_ENGINE] == STATUS_SET;
+    const bool transmissionWasSet = m_Status[COMPONENT_TRANSMISSION] == STATUS_SET;
+    const auto version = static_cast<std::uint16_t>(major * 256 + minor);
+    const auto read = [&](int index, auto&& readComponent) {
+        if (Succeeded(hr) && m_Status[static_cast<std::size_t>(index)] != STATUS_NOT_SET)
+            hr = readComponent();
+    };
+    read(COMPONENT_APPLICATION, [&] { return m_Application.ReadStream(storage, version); });
+    read(COMPONENT_AXLES, [&] { return m_Axles.ReadStream(storage, version); });
+    read(COMPONENT_ACCESSORIES, [&] { return m_Accessories.ReadStream(storage, version); });
+    read(COMPONENT_ENGINE, [&] { return m_Engine.ReadStream(storage, version, tables.engine); });
+    read(COMPONENT_TIRES, [&] { return m_Tires.ReadStream(storage, version); });
+    read(COMPONENT_TRANSMISSION, [&] { return m_Transmission.ReadStream(storage, version); });
+    read(COMPONENT_DRIVELINE, [&] { return m_Driveline.ReadFromStorage(storage); });
+    if (Failed(hr))
+        return hr;
+
+    // A stored curve that the engine cannot run on (speeds out of order, too
+    // few points) throws from its set-up or its first use: the document is
+    // damaged, and the engine is flagged rather than left to throw later.
+    try {
+        if (engineWasSet && !m_Engine.SetupSplines())
+            SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
+        if (transmissionWasSet)
+            CheckEngineTransmission(1, ScheduleRebuild::Refresh);
+    } catch (const std::exception&) {
+        SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
+        return STG_E_DOCFILECORRUPT;
+    }
+    return hr;
+}

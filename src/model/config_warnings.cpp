@@ -1,0 +1,327 @@
+#include "model/config_warnings.h"
+
+#include "foundation/format.h"
+#include "foundation/message_sink.h"
+#include "foundation/string_table.h"
+#include "model/config.h"
+#include "model/display_units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Notes and their hints.
+constexpr unsigned kNoPowerAtSpeedLimit = 61259;
+constexpr unsigned kCruiseDownshiftSpread = 61263;
+constexpr unsigned kSpeedLimitDownshiftSpread = 61264;
+constexpr unsigned kMaximumSustainedRpm = 42;
+constexpr unsigned kMinimumTopGearRpm = 43;
+constexpr unsigned kBelowPeakTorque = 61253;
+constexpr unsigned kAboveGearedSpeed = 61252;
+constexpr unsigned kNotInTopGear = 61254;
+constexpr unsigned kGearBound = 61256;
+constexpr unsigned kGearSplit = 61257;
+constexpr unsigned kTorqueAboveCapacity = 61290;
+constexpr unsigned kStartabilityBelowMinimum = 61260;
+constexpr unsigned kTopGradeBelow = 151;
+constexpr unsigned kTopGradeBetween = 152;
+constexpr unsigned kTopGradeAbove = 153;
+constexpr unsigned kSpeedGradeBelow = 61265;
+constexpr unsigned kSpeedGradeBetween = 39;
+constexpr unsigned kSpeedGradeAbove = 61266;
+constexpr unsigned kNoSuggestedStartability = 62710;
+
+constexpr std::uint16_t kMorePowerHint = 61270;
+constexpr std::uint16_t kDownshiftSpreadHint = 61268;
+constexpr std::uint16_t kLowerAxleRatioHint = 1588;
+constexpr std::uint16_t kHigherAxleRatioHint = 44;
+constexpr std::uint16_t kMoreGearsHint = 61267;
+constexpr std::uint16_t kTopSpeedHint = 61276;
+constexpr std::uint16_t kEarlierTopGearHint = 61274;
+constexpr std::uint16_t kGearSplitHint = 61272;
+constexpr std::uint16_t kTorqueHint = 61324;
+constexpr std::uint16_t kStartabilityHint = 61271;
+constexpr std::uint16_t kTopGradeHint = 61269;
+
+// Texts that fill a %s.
+constexpr unsigned kCruiseSpeedText = 57447;
+constexpr unsigned kSpeedLimitText = 57501;
+constexpr unsigned kVslText = 57448;
+
+constexpr double kSustainedRpmMargin = 150.0; // over the rated r/min
+constexpr double kPeakTorqueMargin = 100.0;   // over the peak-torque r/min
+constexpr double kDownshiftSpreadMph = 5.0;
+constexpr double kBelowPeakTorqueMph = 20.0;
+constexpr double kGearSplitRatio = 0.5;
+constexpr const char* kGearSplitEngine = "KELMAR 50";
+constexpr const char* kNoLowRpmMaker = "Allison";
+constexpr int kLastApplicationCode = 29;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+// The string table keeps a translation only when it has the same conversions.
+template <class... Args>
+std::string formatText(unsigned id, Args... args)
+{
+    return FormatC(LoadStringOrThrow(id).c_str(), args...);
+}
+#pragma GCC diagnostic pop
+
+// What every rule reads of a configuration, in internal units, and the
+// user's units for the texts.
+struct Quantities {
+    explicit Quantities(const CConfig& c)
+        : config(c), engine(c.m_Engine), transmission(c.m_Transmission), units(CurrentUnitSettings()),
+          topGear(static_cast<std::uint8_t>(c.m_Transmission.GetStepCount(1) - 1)),
+          gcw(c.m_Application.GetGrossWeight(1.0)), vsl(c.m_Engine.GetSpeedLimit(1.0)),
+          cruise(c.m_Engine.GetCruiseSpeed(1.0)), cruiseControl(c.m_Engine.m_CruiseControl != 0),
+          peakTorqueRpm(c.m_Engine.m_Rated.PeakTorqueRPM), ratedRpm(c.m_Engine.m_Rated.RatedRPM),
+          maxRpm(static_cast<double>(c.m_Engine.GetGovernedRpm()) + c.m_Engine.m_Droop)
+    {
+    }
+
+    double rpmAt(double speed) const { return config.GetEngineRpmAtSpeed(speed, 1, topGear); }
+    double speedAt(double rpm) const { return config.GetSpeedAtEngineRpm(rpm, 1, topGear); }
+    double speedShown(double mph) const { return mph * units.GetDistanceFactor(); }
+    double weightShown(double lb) const { return lb * units.GetWeightFactor(); }
+
+    const CConfig& config;
+    const CEngine& engine;
+    const CTransmission& transmission;
+    const CUnitSettings units;
+    const std::uint8_t topGear;
+    const double gcw;
+    const double vsl;
+    const double cruise;
+    const bool cruiseControl;
+    const double peakTorqueRpm;
+    const double ratedRpm;
+    const double maxRpm; // governed + droop
+};
+
+// The suggested minimum startability of an application at a GCW; -1 for a
+// code without one.
+int suggestedStartability(int appCode, double gcw)
+{
+    switch (appCode) {
+    case 1:
+    case 6:
+    case 9:
+    case 11:
+    case 16:
+    case 19:
+    case 20:
+        return gcw < 160000.0 ? 16 : gcw < 240000.0 ? 15 : 13;
+    case 3:
+    case 12:
+        return gcw < 140000.0 ? 25 : gcw < 175000.0 ? 23 : 18;
+    case 10:
+        return gcw < 175000.0 ? 18 : 16;
+    case 8:
+        return 20;
+    case 14:
+    case 15:
+    case 21:
+        return 22;
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+        return 16;
+    default:
+        return appCode <= kLastApplicationCode ? 18 : -1;
+    }
+}
+
+} // namespace
+
+void CConfigWarnings::add(std::string text, std::uint16_t hintId)
+{
+    m_Warnings.push_back(std::move(text));
+    m_HintIds.push_back(hintId);
+}
+
+std::string CConfigWarnings::GetWarning(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        return {};
+    return m_Warnings[static_cast<std::size_t>(index)];
+}
+
+std::string CConfigWarnings::GetHint(int index) const
+{
+    if (index < 0 || index >= GetCount() || static_cast<std::size_t>(index) >= m_HintIds.size())
+        return {};
+    return LoadStringOrThrow(m_HintIds[static_cast<std::size_t>(index)]);
+}
+
+void CConfigWarnings::Update(const CConfig* config)
+{
+    m_Warnings.clear();
+    m_HintIds.clear();
+    // Every rule judges the top gear: without forward steps there is none.
+    if (!config || !config->IsComplete() || config->m_Transmission.GetStepCount(1) == 0)
+        return;
+    const Quantities q(*config);
+
+    CheckEngineSpeed(*config);
+    CheckTransmission(*config);
+
+    const double rpmVsl = std::min(q.rpmAt(q.vsl), q.maxRpm);
+    if (config->GetGradeability(q.vsl, rpmVsl, 1, q.topGear, 1) <= 0.0)
+        add(LoadStringOrThrow(kNoPowerAtSpeedLimit), kMorePowerHint);
+
+    CheckStartability(*config);
+    CheckGradeability(*config);
+
+    if (q.cruiseControl) {
+        if (q.cruise - q.transmission.GetDownshiftSpeed(1, q.topGear) < kDownshiftSpreadMph)
+            add(formatText(kCruiseDownshiftSpread, q.speedShown(kDownshiftSpreadMph), q.units.GetSpeedLabel().c_str()),
+                kDownshiftSpreadHint);
+    } else if (q.vsl - q.speedAt(q.peakTorqueRpm + kPeakTorqueMargin) < kDownshiftSpreadMph) {
+        add(formatText(kSpeedLimitDownshiftSpread, q.speedShown(kDownshiftSpreadMph), q.units.GetSpeedLabel().c_str()),
+            kDownshiftSpreadHint);
+    }
+}
+
+void CConfigWarnings::CheckEngineSpeed(const CConfig& config)
+{
+    const Quantities q(config);
+    const double higher = std::max(q.vsl, q.cruise);
+    const double lower = std::min(q.vsl, q.cruise);
+    if (q.rpmAt(higher) > q.ratedRpm + kSustainedRpmMargin)
+        add(formatText(kMaximumSustainedRpm, static_cast<int>(q.ratedRpm + kSustainedRpmMargin)), kLowerAxleRatioHint);
+
+    CheckTopGearRpm(config, q.rpmAt(lower));
+
+    for (int i = 0; i <= q.topGear; ++i) {
+        const auto step = static_cast<std::uint8_t>(i);
+        if (q.transmission.GetDownshiftRpm(1, step) < q.peakTorqueRpm &&
+            q.transmission.GetDownshiftSpeed(1, step) > kBelowPeakTorqueMph) {
+            add(formatText(kBelowPeakTorque, q.speedShown(kBelowPeakTorqueMph), q.units.GetSpeedLabel().c_str()),
+                kMoreGearsHint);
+            break;
+        }
+    }
+
+    const double gearedSpeed = q.speedAt(q.ratedRpm);
+    if (q.cruiseControl) {
+        const std::string cruiseSpeed = LoadStringOrThrow(kCruiseSpeedText);
+        if (q.cruise > gearedSpeed)
+            add(formatText(kAboveGearedSpeed, cruiseSpeed.c_str()), kTopSpeedHint);
+        if (std::min(q.rpmAt(q.cruise), q.maxRpm) < q.peakTorqueRpm + kPeakTorqueMargin)
+            add(formatText(kNotInTopGear, cruiseSpeed.c_str()), kEarlierTopGearHint);
+    } else {
+        const std::string speedLimit = LoadStringOrThrow(kSpeedLimitText);
+        if (q.vsl > gearedSpeed)
+            add(formatText(kAboveGearedSpeed, speedLimit.c_str()), kTopSpeedHint);
+        if (q.transmission.GetDownshiftSpeed(1, q.topGear) > q.vsl)
+            add(formatText(kNotInTopGear, speedLimit.c_str()), kEarlierTopGearHint);
+    }
+
+    if (q.vsl > q.transmission.GetUpshiftSpeed(1, q.topGear))
+        add(LoadStringOrThrow(kGearBound), kTopSpeedHint);
+}
+
+void CConfigWarnings::CheckTopGearRpm(const CConfig& config, double rpm)
+{
+    const CTransmission& transmission = config.m_Transmission;
+    const double gcw = config.m_Application.GetGrossWeight(1.0);
+    // Electronic transmissions other than Allison's hold a lower engine speed.
+    const bool low = transmission.m_Electronic && transmission.GetManufacturer() != kNoLowRpmMaker;
+    double minimum = low ? 1350.0 : 1400.0;
+    if (gcw <= 80000.0)
+        minimum = low ? 1150.0 : 1275.0;
+    else if (gcw <= 110000.0)
+        minimum = low ? 1250.0 : 1325.0;
+    if (rpm < minimum)
+        add(formatText(kMinimumTopGearRpm, static_cast<int>(std::lround(minimum))), kHigherAxleRatioHint);
+}
+
+void CConfigWarnings::CheckTransmission(const CConfig& config)
+{
+    const CTransmission& transmission = config.m_Transmission;
+    const std::string& model = config.m_Engine.m_Rated.Model;
+    if (model == kGearSplitEngine &&
+        transmission.GetGearDataRatio(1, 1) / transmission.GetGearDataRatio(1, 0) < kGearSplitRatio) {
+        // The text holds "50%" besides its %s, so it is filled by hand, not
+        // taken for a format.
+        std::string text = LoadStringOrThrow(kGearSplit);
+        const auto at = text.find("%s");
+        if (at != std::string::npos)
+            text.replace(at, 2, model);
+        add(std::move(text), kGearSplitHint);
+    }
+    if (!config.IsTorqueWithinLimit())
+        add(LoadStringOrThrow(kTorqueAboveCapacity), kTorqueHint);
+}
+
+void CConfigWarnings::CheckStartability(const CConfig& config)
+{
+    const double gcw = config.m_Application.GetGrossWeight(1.0);
+    int minimum = suggestedStartability(config.m_Application.m_AppCode, gcw);
+    if (minimum < 0) {
+        ShowMessage(LoadStringOrThrow(kNoSuggestedStartability), MB_OK | MB_ICONINFORMATION);
+        minimum = 0;
+    }
+    const double startability =
+        config.m_Transmission.m_IsVX9 ? config.GetPeakStartability(gcw, 1, 0) : config.GetStartability(gcw, 1, 0);
+    if (minimum > startability)
+        add(formatText(kStartabilityBelowMinimum, minimum), kStartabilityHint);
+}
+
+void CConfigWarnings::CheckGradeability(const CConfig& config)
+{
+    const Quantities q(config);
+    const double rpmVsl = std::min(q.rpmAt(q.vsl), q.maxRpm);
+    const double rpmCruise = std::min(q.rpmAt(q.cruise), q.maxRpm);
+    const double gradeVsl = config.GetGradeability(q.vsl, rpmVsl, 1, q.topGear, 1);
+    const double gradeCruise = config.GetGradeability(q.cruise, rpmCruise, 1, q.topGear, 1);
+    const double gradeTop = config.GetGearStartGradeability(1, q.topGear, 1);
+
+    const std::string weightLabel = q.units.GetWeightLabel();
+    const std::string vslText = LoadStringOrThrow(kVslText);
+    const char* weight = weightLabel.c_str();
+    const char* vsl = vslText.c_str();
+    if (q.gcw < 65000.0) {
+        if (gradeTop < 1.5)
+            add(formatText(kTopGradeBelow, 1.5, q.weightShown(65000.0), weight), kTopGradeHint);
+        if (gradeVsl < 0.6)
+            add(formatText(kSpeedGradeBelow, 0.6, vsl, q.weightShown(65000.0), weight), kMorePowerHint);
+    } else if (q.gcw < 90000.0) {
+        if (gradeTop < 1.0)
+            add(formatText(kTopGradeBetween, 1.0, q.weightShown(65000.0), q.weightShown(90000.0), weight),
+                kTopGradeHint);
+        if (gradeVsl < 0.6)
+            add(formatText(kSpeedGradeBetween, 0.6, vsl, q.weightShown(65000.0), q.weightShown(90000.0), weight),
+                kMorePowerHint);
+    } else if (q.gcw < 120000.0) {
+        if (gradeTop < 1.0)
+            add(formatText(kTopGradeBetween, 1.0, q.weightShown(90000.0), q.weightShown(120000.0), weight),
+                kTopGradeHint);
+        if (gradeVsl < 0.3)
+            add(formatText(kSpeedGradeBetween, 0.3, vsl, q.weightShown(90000.0), q.weightShown(120000.0), weight),
+                kMorePowerHint);
+    } else {
+        if (gradeTop < 0.8)
+            add(formatText(kTopGradeAbove, 0.8, q.weightShown(120000.0), weight), kTopGradeHint);
+        if (gradeVsl < 0.3)
+            add(formatText(kSpeedGradeAbove, 0.3, vsl, q.weightShown(120000.0), weight), kMorePowerHint);
+    }
+
+    if (!q.cruiseControl)
+        return;
+    // The cruise rule's band ends at 90001 lb, the VSL rule's at 90000.
+    const bool below = q.gcw < 90001.0;
+    const double minimum = below ? 0.6 : 0.3;
+    if (minimum > gradeCruise) {
+        const std::string cruiseSpeed = LoadStringOrThrow(kCruiseSpeedText);
+        add(formatText(below ? kSpeedGradeBelow : kSpeedGradeAbove, minimum, cruiseSpeed.c_str(),
+                       q.weightShown(90001.0), weight),
+            kMorePowerHint);
+    }
+}

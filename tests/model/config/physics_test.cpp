@@ -1,0 +1,263 @@
+// Forces, powers and the power flow of a configuration: the plain formulas,
+// their calculation-error guards, and the figures of an assembled vehicle.
+#include "model/config/config_test_support.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+constexpr double kGravity = 21.93685159090909;
+
+struct FormulaCase {
+    const char* what;
+    std::function<double()> value;
+    double expected;
+};
+
+TEST(ConfigFormulas, GiveTheirFigures)
+{
+    const FormulaCase cases[] = {
+        {"rolling force", [] { return CConfig::CalcRollingForce(60, 80000, 1.0, 3.5, 0.0495); }, 517.6},
+        {"rolling power", [] { return CConfig::CalcRollingPower(60, 80000, 1.0, 3.5, 0.0495); }, 82.816},
+        {"grade power", [] { return CConfig::CalcGradePower(30, 80000, 2); }, 128.0},
+        {"grade force", [] { return CConfig::CalcGradeForce(80000, 2); }, 1600.0},
+        {"fan power at the reference", [] { return CConfig::CalcFanPower(1800, 1800, 20); }, 20.0},
+        {"fan power at half the speed", [] { return CConfig::CalcFanPower(900, 1800, 20); }, 2.5},
+        {"aero power", [] { return CConfig::CalcAeroPower(60, 0.8, 114.75); }, 124.725122656938},
+        {"force from power", [] { return CConfig::CalcForceFromPower(100, 50); }, 750.0},
+        {"power from force", [] { return CConfig::CalcPowerFromForce(750, 50); }, 100.0},
+        {"acceleration force", [] { return CConfig::CalcAccelerationForce(kGravity, 1000); }, 1000.0},
+        {"acceleration", [] { return CConfig::CalcAcceleration(1000, 1000); }, kGravity},
+        {"wheel power", [] { return CConfig::CalcWheelPower(400, 20, 10, 0.95, 5, 3, 0.9); }, 309.225},
+        {"required engine power",
+         [] { return CConfig::CalcRequiredEnginePower(100, 50, 10, 20, 0.95, 5, 3, 0.9, 0.98); }, 218.1346222699606},
+        {"road load power", [] { return CConfig::CalcRoadLoadPower(60, 80000, 2, 1.0, 3.5, 0.0495, 0.8, 114.75); },
+         256.0 + 124.725122656938 + 82.816},
+        {"an acceleration of 5e-12 is none", [] { return CConfig::CalcAccelerationFromPower(5e-12, 375, kGravity); }, 0.0},
+        {"nor is one of -5e-12", [] { return CConfig::CalcAccelerationFromPower(-5e-12, 375, kGravity); }, 0.0},
+        {"2e-11 is one", [] { return CConfig::CalcAccelerationFromPower(2e-11, 375, kGravity); }, 2e-11},
+    };
+    CScopedRecordingSink sink;
+    for (const FormulaCase& c : cases)
+        EXPECT_NEAR(c.value(), c.expected, 1e-9 * std::max(1.0, std::fabs(c.expected))) << c.what;
+    EXPECT_TRUE(sink.Messages().empty());
+}
+
+// Each guarded divisor within the double epsilon of 0: the message with the
+// site's code, then the substitute.
+struct GuardCase {
+    const char* what;
+    std::function<double(CConfig&)> value;
+    std::vector<unsigned long> codes;
+    double expected;
+};
+
+TEST(ConfigGuards, ShowTheirCodeAndUseTheSubstitute)
+{
+    ConfigTables tables;
+    const GuardCase cases[] = {
+        {"acceleration on no weight", [](CConfig&) { return CConfig::CalcAcceleration(1000, 0); }, {0x0F},
+         kGravity * 1000 / 50000},
+        {"weight within epsilon", [](CConfig&) { return CConfig::CalcAcceleration(1000, -1e-17); }, {0x0F},
+         kGravity * 1000 / 50000},
+        {"force from power at no speed", [](CConfig&) { return CConfig::CalcForceFromPower(100, 0); }, {0x0E}, 750.0},
+        {"fan at no reference speed", [](CConfig&) { return CConfig::CalcFanPower(900, 0, 20); }, {0x01}, 2.5},
+        {"no gear and no input efficiency",
+         [](CConfig&) { return CConfig::CalcRequiredEnginePower(100, 50, 10, 20, 0, 0, 0, 1, 0); }, {0x06, 0x06},
+         180.0},
+        {"no loaded radius",
+         [](CConfig& c) {
+             c.m_Tires.m_Model.m_LoadedRadius = 0;
+             return c.CalcEffectiveWeight(80000, 0);
+         },
+         {0x0D}, 80000 + 6.894232967132675 * 18 * 32.2 / 100},
+        {"shift on no weight",
+         [](CConfig& c) {
+             c.m_Application.m_GrossWeight = 0;
+             return c.GetSpeedAfterShift(50, 0, 0);
+         },
+         {0x10}, 50.0},
+        {"gradeability of a manual at rest: the power at 50 mile/h",
+         [](CConfig& c) { return c.GetGradeability(0, 1500, 1, 9, 0) - c.GetReservePower(50, 1500, 1, 9, 0) * 37500 / 80000 / 50; },
+         {0x0A}, 0.0},
+        {"gradeability on no weight",
+         [](CConfig& c) {
+             c.m_Application.m_GrossWeight = 0;
+             return c.GetGradeability(50, 1500, 1, 9, 0) - c.GetReservePower(50, 1500, 1, 9, 0) * 37500 / 50000 / 50;
+         },
+         {0x0A}, 0.0},
+        {"T800 startability on no weight", [](CConfig& c) { return c.GetT800Startability(0, 1, 0); }, {0x0B},
+         1000 * 3.42 * 14.8 * 500 / (10.7 * 50000)},
+        {"driveline startability on no weight", [](CConfig& c) { return c.GetDrivelineStartability(0, 1, 0); }, {0x0B},
+         FIXTURE_MDT * 3.42 * 500 / (10.7 * 50000)},
+        {"peak-torque startability on no weight", [](CConfig& c) { return c.GetPeakTorqueStartability(0, 1, 0); },
+         {0x0B}, 1650 * 3.42 * 14.8 * 500 / (10.7 * 50000)},
+    };
+    for (const GuardCase& c : cases) {
+        auto config = ManualConfig(tables);
+        CScopedRecordingSink sink;
+        const double value = c.value(*config);
+        EXPECT_NEAR(value, c.expected, 1e-9 * std::max(1.0, std::fabs(c.expected))) << c.what;
+        std::vector<std::string> expected;
+        for (unsigned long code : c.codes)
+            expected.push_back(CodeMessage(code));
+        EXPECT_EQ(MessageTexts(sink), expected) << c.what;
+    }
+}
+
+// The figures of the default line-haul tractor (80000 lb, 13.5 ft by 102 in,
+// drag 0.8, worn concrete at factor 1.0, low-profile radials) on 500
+// revolutions per mile, axles of 3.42 and the 10-speed manual.
+TEST(AssembledConfig, RoadLoadWeightAndStartability)
+{
+    ConfigTables tables;
+    auto config = ManualConfig(tables);
+    CScopedRecordingSink sink;
+    EXPECT_NEAR(config->GetRollingForce(60), 517.6, 1e-9);
+    EXPECT_NEAR(config->GetRollingPower(60), 82.816, 1e-9);
+    EXPECT_NEAR(config->GetAeroPower(60), 124.725122656938, 1e-9);
+    EXPECT_NEAR(config->GetRoadLoadForce(60, 80000, 2, 1.0), 1600 + 124.725122656938 * 375 / 60 + 517.6, 1e-9);
+    EXPECT_NEAR(config->GetRoadLoadForce(60, 40000, 0, 2.0), 124.725122656938 * 375 / 60 + 517.6, 1e-9)
+        << "the caller's weight and surface";
+
+    EXPECT_EQ(config->GetAeroDragForce(0), 0.0);
+    EXPECT_EQ(config->GetAeroDragForce(1e-8), 0.0);
+    EXPECT_EQ(config->GetAeroDragForce(1e-7), 0.0);
+    EXPECT_NEAR(config->GetAeroDragForce(1e-6), 124.725122656938 / 216000 * 1e-12 * 375, 1e-24);
+
+    EXPECT_EQ(config->GetTireCount(), 18);
+    EXPECT_NEAR(config->GetEffectiveWeight(80000, 1, 0), 88832.40857575576, 1e-6)
+        << "first gear: 14.8 x 3.42, engine inertia 2.8, tire inertia 6.894 on 18 tires, radius 1.6223 ft";
+    config->m_Application.m_Category = 3;
+    EXPECT_EQ(config->GetTireCount(), 12) << "the coach layout";
+
+    for (std::uint8_t step = 0; step < config->m_Transmission.GetStepCount(1); ++step)
+        EXPECT_NEAR(config->GetDrivelineStartability(80000, 1, step), 39.953271028037385, 1e-9) << int(step);
+    EXPECT_NEAR(config->GetDrivelineStartability(80000, 0, 1), 39.953271028037385, 1e-9) << "reverse too";
+    EXPECT_TRUE(sink.Messages().empty());
+}
+
+TEST(AssembledConfig, EnginePowerByTorqueLimitAndCruise)
+{
+    ConfigTables tables;
+    auto config = ManualConfig(tables);
+    CEngine& engine = config->m_Engine;
+    ASSERT_TRUE(engine.SetTorqueLimit(1400, 1.0));
+    ASSERT_GT(engine.GetPower(1300, 0) - engine.GetLimitedPower(1300, 0), 10.0);
+
+    engine.m_ExemptGears = 9;
+    EXPECT_EQ(config->GetEnginePower(1300, 0), engine.GetLimitedPower(1300, 0)) << "one step is not exempt";
+    engine.m_ExemptGears = 10;
+    EXPECT_EQ(config->GetEnginePower(1300, 0), engine.GetPower(1300, 0)) << "every step is exempt";
+
+    auto paired = AssembledConfig(tables, MakeManualRecord(), PAIRING_ID, 1);
+    const double atCruisePeak = paired->m_Engine.GetPower(paired->m_Engine.m_Cruise.PeakTorqueRPM, 1);
+    EXPECT_NE(paired->GetEnginePower(1000, 1), paired->GetEnginePower(1700, 1)) << "ten steps";
+    paired->m_Transmission.m_ForwardSteps.resize(2);
+    for (double rpm : {900.0, 1300.0, 1700.0}) {
+        EXPECT_EQ(paired->GetEnginePower(rpm, 1), atCruisePeak) << rpm;
+        EXPECT_EQ(paired->GetEnginePower(rpm, 0), paired->m_Engine.GetPower(rpm, 0)) << "no cruise: " << rpm;
+    }
+}
+
+TEST(AssembledConfig, AccessoriesFanAndNetPower)
+{
+    ConfigTables tables;
+    auto config = ManualConfig(tables);
+    // The built-in truck curve with air conditioning: 8 + 8 hp at 1800 r/min.
+    EXPECT_NEAR(config->GetAccessoryPower(1800), 16.0, 1e-3);
+    EXPECT_NEAR(config->GetNetPower(1800, 0, 0), 450.0 - 16.0 - config->GetFanPower(1800, 0), 1e-3);
+
+    config->m_Accessories.SetFanType(3);
+    config->m_Accessories.SetFanLoss(20.0, 1.0);
+    EXPECT_NEAR(config->GetFanPower(1900, 0), 20.0, 1e-12) << "the user's loss at the governed speed";
+    EXPECT_NEAR(config->GetFanPower(950, 0), 2.5, 1e-12);
+    EXPECT_NEAR(config->GetNetPower(1800, 0, 0), 450.0 - 16.0 - 20.0 * std::pow(1800.0 / 1900.0, 3), 1e-3);
+}
+
+TEST(AssembledConfig, PowerFlowRoundTrips)
+{
+    ConfigTables tables;
+    auto manual = ManualConfig(tables);
+    auto automatic = AutomaticConfig(tables);
+    CScopedRecordingSink sink;
+
+    // Top gear of the manual: the net power through the step's efficiency.
+    EXPECT_NEAR(manual->GetWheelPower(60, 1710, 1, 9, 0),
+                manual->GetNetPower(1710, 0, 0) * manual->m_Transmission.GetGearEfficiency(1, 9), 1e-9);
+    EXPECT_NEAR(manual->GetReservePower(60, 1710, 1, 9, 0),
+                manual->GetWheelPower(60, 1710, 1, 9, 0) - manual->GetAeroPower(60) - manual->GetRollingPower(60),
+                1e-9);
+    EXPECT_NEAR(manual->GetEngineRpmAtSpeed(60, 1, 9), 1710.0, 1e-9);
+    EXPECT_NEAR(manual->GetSpeedAtEngineRpm(1710, 1, 9), 60.0, 1e-9);
+    EXPECT_NEAR(manual->GetShaftRpmAtSpeed(60, 1, 0), 60.0 / 60 * 14.8 * 3.42 * 500, 1e-9);
+
+    // Tractive force and shaft torque, and engine power and shaft torque, are
+    // each other's inverse, losses and all (the automatic's lockup steps carry
+    // output and input losses and an input efficiency).
+    for (const CConfig* config : {manual.get(), automatic.get()}) {
+        const std::uint8_t step = config == manual.get() ? 3 : 1;
+        const double force = config->GetTractiveForceFromTorque(1200.0, 1400.0, 1, step);
+        EXPECT_NEAR(config->GetTorqueForTractiveForce(force, 1400.0, 1, step), 1200.0, 1e-9);
+        double power = 0.0;
+        double engineRpm = 0.0;
+        config->GetEnginePowerForTorque(1200.0, 1400.0, 1, step, 0, power, engineRpm);
+        double torque = 0.0;
+        double shaftRpm = 0.0;
+        config->GetTorqueForEnginePower(power, engineRpm, 1, step, 0, torque, shaftRpm);
+        EXPECT_NEAR(torque, 1200.0, 1e-9);
+        EXPECT_NEAR(shaftRpm, 1400.0, 1e-9);
+    }
+    double torque = -1.0;
+    double shaftRpm = -1.0;
+    manual->GetTorqueForEnginePower(300.0, 0.0, 1, 0, 0, torque, shaftRpm);
+    EXPECT_EQ(torque, 0.0) << "no shaft speed, no torque";
+    EXPECT_EQ(shaftRpm, 0.0);
+
+    EXPECT_EQ(automatic->GetTractiveForce(10, 0, 1, 0, 0), 0.0);
+    EXPECT_EQ(automatic->GetTractiveForce(10, -5, 1, 0, 0), 0.0);
+    EXPECT_EQ(automatic->GetTractiveForce(10, 1e-17, 1, 0, 0), 0.0);
+    // Through the converter at low speed the torque is multiplied: first
+    // gear's converter step pulls harder than its lockup step at one engine
+    // speed.
+    EXPECT_GT(automatic->GetTractiveForce(3, 1500, 1, 0, 0), 1.5 * automatic->GetTractiveForce(3, 1500, 1, 1, 0));
+    EXPECT_TRUE(sink.Messages().empty());
+}
+
+TEST(AssembledConfig, AccelerationAndShift)
+{
+    ConfigTables tables;
+    auto manual = ManualConfig(tables);
+    auto automatic = AutomaticConfig(tables);
+    CScopedRecordingSink sink;
+
+    const double reserve = manual->GetReservePower(30, 1500, 1, 5, 0);
+    const double acceleration = manual->GetAcceleration(reserve, 30, 1500, 1, 5);
+    const double effectiveWeight = manual->GetEffectiveWeight(80000, 1, 5);
+    EXPECT_NEAR(acceleration * effectiveWeight / kGravity * 30 / 375, reserve, 1e-9)
+        << "the reserve power accelerates the effective weight";
+
+    // A converter step accelerates by its net force, whatever reserve it is given.
+    EXPECT_EQ(automatic->GetAcceleration(0.0, 5, 1500, 1, 0), automatic->GetAcceleration(500.0, 5, 1500, 1, 0));
+    EXPECT_NE(automatic->GetAcceleration(0.0, 40, 1500, 1, 4), automatic->GetAcceleration(500.0, 40, 1500, 1, 4));
+
+    // 100 hp drawn for step 5's 1.5 s from 80000 lb at 50 mile/h.
+    EXPECT_NEAR(manual->GetSpeedAfterShift(50, 100, 5), 49.69055541612608, 1e-9);
+    EXPECT_NEAR(manual->GetSpeedAfterShift(50, 0, 5), 50.0, 1e-12);
+    EXPECT_EQ(manual->GetSpeedAfterShift(5, 1000, 9), 0.0) << "a shift that takes more than the vehicle has";
+    EXPECT_TRUE(sink.Messages().empty());
+
+    double speed = 0.0;
+    double fromTorque = 0.0;
+    double shaftTorque = 0.0;
+    double shaftRpm = 0.0;
+    manual->GetTorqueForAcceleration(0.4, 30, 80000, effectiveWeight, 1, 5, 1.5, 1.2, shaftTorque, shaftRpm);
+    manual->GetAccelerationFromTorque(shaftTorque, shaftRpm, 80000, effectiveWeight, 1, 5, 1.5, 1.2, speed,
+                                      fromTorque);
+    EXPECT_NEAR(speed, 30.0, 1e-9);
+    EXPECT_NEAR(fromTorque, 0.4, 1e-9) << "the torque for an acceleration gives that acceleration back";
+}
+
+} // namespace
