@@ -1,6 +1,7 @@
-// Each table on its fixture folder: layout, the round trip through cache and
-// CSV, its own look-ups and what its cache fields keep.
-#include "data_file_test_support.h"
+// The first five tables on their fixture folders: the shared round trip and
+// unfit-line harnesses, their own look-ups and what their cache fields keep.
+#include "table_harness.h"
+#include "unfit_line_harness.h"
 
 #include "datafiles/axle_data_file.h"
 #include "datafiles/cp_engine_data_file.h"
@@ -12,123 +13,59 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-// The records of a table as the CSV lines they write.
-template <class Table>
-std::vector<std::string> lines(Table& table)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < table.GetCount(); ++i) {
-        typename Table::Record r;
-        table.GetRecord(r, i);
-        EXPECT_EQ(table.FormatTextRecord(r), 0);
-        out.emplace_back(CDataFile::LineBuffer());
+template <>
+struct TableCase<CAxleDataFile> {
+    static constexpr const char* fixture = "axle";
+    static constexpr int count = 5;
+    static constexpr int size = 16;
+    static constexpr const char* header = "Manufacturer,NDriveAxles,Ratio";
+};
+template <>
+struct TableCase<CCPEngineDataFile> {
+    static constexpr const char* fixture = "cp-engine";
+    static constexpr int count = 3;
+    static constexpr int size = 33;
+    static constexpr const char* header = "CruiseRatingID,RatedEngineID,CruiseEngineID,RatedEngineNumber,"
+                                          "CruiseEngineNumber,VehType,Rating,Cert,ModelYear,CertificationCode,"
+                                          "CurveNumber";
+};
+template <>
+struct TableCase<CEngineDataFile> {
+    static constexpr const char* fixture = "engine";
+    static constexpr int count = 6;
+    static constexpr int size = 219;
+    static std::string header()
+    {
+        std::string text = "EngineId,Model,RatedHP,RatedRPM,PeakTorque,PeakTorqueRPM,DualHP,DualHPRPM,EngineNumber,"
+                           "PeakTorqueRPM2,DualHPFlag,CruisePowerOnlyFlag,FuelFactor,FuelType,FuelMapBase,FuelMapAdv,"
+                           "T800Torque,Inertia,VehType,Rating,Cert,ModelYear,GearingRecommendationType,"
+                           "CertificationCode,CurveNumber";
+        for (const char* prefix : {"RPM", "HP"})
+            for (int i = 1; i <= 16; ++i)
+                text += "," + std::string(prefix) + std::to_string(i);
+        return text;
     }
-    return out;
-}
-
-} // namespace
-
-// Gives each table type its record type, fixture and expected shape.
-template <class T>
-struct TableCase;
-
-#define TABLE_CASE(TABLE, RECORD, FIXTURE, COUNT, SIZE, HEADER)                                                       \
-    template <>                                                                                                        \
-    struct TableCase<TABLE> {                                                                                          \
-        using Record = RECORD;                                                                                         \
-        static constexpr const char* fixture = FIXTURE;                                                                \
-        static constexpr int count = COUNT;                                                                            \
-        static constexpr int size = SIZE;                                                                              \
-        static constexpr const char* header = HEADER;                                                                  \
-    };
-
-TABLE_CASE(CAxleDataFile, CAxleData, "axle", 5, 16, "Manufacturer,NDriveAxles,Ratio")
-TABLE_CASE(CCPEngineDataFile, CCPEngineData, "cp-engine", 3, 33,
-           "CruiseRatingID,RatedEngineID,CruiseEngineID,RatedEngineNumber,CruiseEngineNumber,VehType,Rating,Cert,"
-           "ModelYear,CertificationCode,CurveNumber")
-TABLE_CASE(CEngineDataFile, CEngineData, "engine", 6, 219, nullptr)
-TABLE_CASE(CFuelMapDataFile, CFuelMapData, "fuel-map", 4, 25,
-           "FuelMap,FuelDensity,TruckIdleRPM,CoachIdleRPM,IdleFuelRate,NRPMPoints,NFuelPoints,FuelDataId")
-TABLE_CASE(CGearingRecommendationDataFile, CGearingRecommendationData, "gearing", 4, 20,
-           "GearingRecommendationId,GearingRecommendationType,Performance,CruiseSpeed,WeightLow,WeightHigh,RpmLow,"
-           "RpmHigh,ContactQVR")
-
-template <class Table>
-class EveryTable : public DataFolderTest {
-protected:
-    using Case = TableCase<Table>;
-    using Tested = Table;
+};
+template <>
+struct TableCase<CFuelMapDataFile> {
+    static constexpr const char* fixture = "fuel-map";
+    static constexpr int count = 4;
+    static constexpr int size = 25;
+    static constexpr const char* header =
+        "FuelMap,FuelDensity,TruckIdleRPM,CoachIdleRPM,IdleFuelRate,NRPMPoints,NFuelPoints,FuelDataId";
+};
+template <>
+struct TableCase<CGearingRecommendationDataFile> {
+    static constexpr const char* fixture = "gearing";
+    static constexpr int count = 4;
+    static constexpr int size = 20;
+    static constexpr const char* header = "GearingRecommendationId,GearingRecommendationType,Performance,CruiseSpeed,"
+                                          "WeightLow,WeightHigh,RpmLow,RpmHigh,ContactQVR";
 };
 
-using TableTypes = ::testing::Types<CAxleDataFile, CCPEngineDataFile, CEngineDataFile, CFuelMapDataFile,
-                                    CGearingRecommendationDataFile>;
-TYPED_TEST_SUITE(EveryTable, TableTypes);
-
-TYPED_TEST(EveryTable, DescribesItsCacheAndCsvLayout)
-{
-    typename TestFixture::Tested table;
-    EXPECT_EQ(table.GetRecordSize(), TestFixture::Case::size);
-    if (TestFixture::Case::header) { // the engine's is checked with the engine table
-        EXPECT_EQ(table.GetHeaderText(), TestFixture::Case::header);
-    }
-    EXPECT_EQ(table.GetReserved(), 0);
-    EXPECT_EQ(table.GetRecordCount(), 0);
-}
-
-TYPED_TEST(EveryTable, ReloadsToTheSameRecordsFromTheCacheAndFromTheCsv)
-{
-    this->CopyFixture(TestFixture::Case::fixture);
-    std::vector<std::string> loaded;
-    {
-        typename TestFixture::Tested table;
-        ASSERT_EQ(table.Load(), 0) << Problems(table);
-        EXPECT_TRUE(table.GetProblems().empty()) << Problems(table);
-        EXPECT_EQ(table.GetCount(), TestFixture::Case::count);
-        EXPECT_EQ(table.GetRecordCount(), TestFixture::Case::count);
-        loaded = lines(table);
-        ASSERT_EQ(table.WriteTextFile(), 0); // the export, read back below
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(this->DataDir()))
-        if (entry.path().extension() == ".csv")
-            std::filesystem::rename(entry.path(), entry.path().string() + ".away");
-    for (const auto& entry : std::filesystem::directory_iterator(this->UserDir()))
-        if (entry.path().extension() == ".csv")
-            std::filesystem::rename(entry.path(), entry.path().string() + ".away");
-    {
-        typename TestFixture::Tested fromCache;
-        ASSERT_EQ(fromCache.Load(), 0);
-        EXPECT_EQ(lines(fromCache), loaded);
-    }
-    for (const auto& folder : {this->DataDir(), this->UserDir()}) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            const std::string path = entry.path().string();
-            if (entry.path().extension() == ".dat")
-                std::filesystem::remove(entry.path());
-            else if (entry.path().extension() == ".away")
-                std::filesystem::rename(entry.path(), path.substr(0, path.size() - 5));
-        }
-    }
-    typename TestFixture::Tested fromCsv;
-    ASSERT_EQ(fromCsv.Load(), 0);
-    EXPECT_EQ(lines(fromCsv), loaded);
-}
-
-TYPED_TEST(EveryTable, GetRecordResetsAndAnswersOutOfRange)
-{
-    this->CopyFixture(TestFixture::Case::fixture);
-    typename TestFixture::Tested table;
-    table.Load();
-    typename TestFixture::Case::Record r;
-    EXPECT_EQ(table.GetRecord(r, 0), 0);
-    EXPECT_EQ(table.GetRecord(r, TestFixture::Case::count), -1);
-    typename TestFixture::Case::Record reset;
-    EXPECT_EQ(table.FormatTextRecord(r), 0);
-    const std::string got = CDataFile::LineBuffer();
-    EXPECT_EQ(table.FormatTextRecord(reset), 0);
-    EXPECT_EQ(got, std::string(CDataFile::LineBuffer()));
-}
+using FirstTables = ::testing::Types<CAxleDataFile, CCPEngineDataFile, CEngineDataFile, CFuelMapDataFile,
+                                     CGearingRecommendationDataFile>;
+INSTANTIATE_TYPED_TEST_SUITE_P(FirstTables, TableRoundTrip, FirstTables);
 
 // --- Cruise-power pairs -------------------------------------------------------------
 
@@ -226,76 +163,23 @@ TEST_F(DataFolderTest, GearingRecommendationFieldsKeepTheirSignsAndWidths)
 
 // --- CSV lines the caches cannot hold ----------------------------------------------------
 
-// An identifier outside its cache field's range or a text longer than its
-// field, in any table: the line is reported with its file and line and what
-// was found against what fits, and its part fails instead of wrapping or
-// cutting the value into another record. Without a cache the load fails; with
-// one, the cache that was there is kept and read.
-struct UnfitCase {
-    const char* table;
-    const char* goodFixture;
-    const char* badFixture;
-    int line;
-    std::vector<std::string> found;
-};
-
-std::unique_ptr<CDataFile> makeTable(const std::string& name)
-{
-    if (name == "Axle")
-        return std::make_unique<CAxleDataFile>();
-    if (name == "CPEngine")
-        return std::make_unique<CCPEngineDataFile>();
-    if (name == "Engine")
-        return std::make_unique<CEngineDataFile>();
-    if (name == "FuelMap")
-        return std::make_unique<CFuelMapDataFile>();
-    return std::make_unique<CGearingRecommendationDataFile>();
-}
-
-class UnfitCsvLine : public DataFolderTest, public ::testing::WithParamInterface<UnfitCase> {};
-
-TEST_P(UnfitCsvLine, FailsItsPartAndIsReportedNeverWrapped)
-{
-    const UnfitCase& c = GetParam();
-    const std::string csv = std::string(c.table) + ".csv";
-    const std::string cache = std::string(c.table) + ".dat";
-    std::vector<std::string> pieces = {csv + " line " + std::to_string(c.line)};
-    pieces.insert(pieces.end(), c.found.begin(), c.found.end());
-
-    CopyFixture(c.badFixture);
-    {
-        auto table = makeTable(c.table);
-        EXPECT_EQ(table->Load(), LOAD_FAILED);
-        EXPECT_TRUE(HasProblem(*table, pieces)) << Problems(*table);
-        EXPECT_FALSE(std::filesystem::exists(DataDir() / cache));
-    }
-
-    CopyFixture(c.goodFixture);
-    int goodCount = 0;
-    {
-        auto table = makeTable(c.table);
-        ASSERT_EQ(table->Load(), 0) << Problems(*table);
-        goodCount = table->GetRecordCount();
-    }
-    const std::string goodCache = ReadData(cache);
-    std::filesystem::copy_file(FixturePath(std::string(c.badFixture) + "/" + csv), DataDir() / csv,
-                               std::filesystem::copy_options::overwrite_existing);
-    auto table = makeTable(c.table);
-    EXPECT_EQ(table->Load(), 0) << Problems(*table);
-    EXPECT_EQ(ReadData(cache), goodCache);
-    EXPECT_EQ(table->GetRecordCount(), goodCount);
-    EXPECT_TRUE(HasProblem(*table, pieces)) << Problems(*table);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Faults, UnfitCsvLine,
+    FirstTables, UnfitCsvLine,
     ::testing::Values(
-        UnfitCase{"Axle", "axle", "axle-manufacturer-too-long", 3, {"Manufacturer", "16", "10"}},
-        UnfitCase{"Axle", "axle", "axle-drive-axles-out-of-range", 3, {"NDriveAxles", "257", "0 to 255"}},
-        UnfitCase{"CPEngine", "cp-engine", "cp-engine-rating-id-out-of-range", 3, {"CruiseRatingID", "70001", "0 to 65535"}},
-        UnfitCase{"Engine", "engine", "engine-id-out-of-range", 3, {"EngineId", "66537", "0 to 65535"}},
-        UnfitCase{"Engine", "engine", "engine-model-too-long", 3, {"Model", "13 bytes", "at most 12"}},
-        UnfitCase{"FuelMap", "fuel-map", "fuel-map-data-id-out-of-range", 3, {"FuelDataId", "65537", "0 to 65535"}},
-        UnfitCase{"FuelMap", "fuel-map", "fuel-map-name-too-long", 3, {"FuelMap", "11 bytes", "at most 8"}},
-        UnfitCase{"GearingRecommendation", "gearing", "gearing-id-negative", 3,
-                  {"GearingRecommendationId", "-1", "0 to 65535"}}));
+        UnfitCase{"AxleMakerTooLong", MakeTable<CAxleDataFile>, "axle", FixtureCsv("axle-manufacturer-too-long"), 3,
+                  {"Manufacturer", "16", "10"}},
+        UnfitCase{"AxleDriveAxles257", MakeTable<CAxleDataFile>, "axle", FixtureCsv("axle-drive-axles-out-of-range"),
+                  3, {"NDriveAxles", "257", "0 to 255"}},
+        UnfitCase{"CruiseRatingId70001", MakeTable<CCPEngineDataFile>, "cp-engine",
+                  FixtureCsv("cp-engine-rating-id-out-of-range"), 3, {"CruiseRatingID", "70001", "0 to 65535"}},
+        UnfitCase{"EngineId66537", MakeTable<CEngineDataFile>, "engine", FixtureCsv("engine-id-out-of-range"), 3,
+                  {"EngineId", "66537", "0 to 65535"}},
+        UnfitCase{"EngineModelTooLong", MakeTable<CEngineDataFile>, "engine", FixtureCsv("engine-model-too-long"), 3,
+                  {"Model", "13 bytes", "at most 12"}},
+        UnfitCase{"FuelDataId65537", MakeTable<CFuelMapDataFile>, "fuel-map",
+                  FixtureCsv("fuel-map-data-id-out-of-range"), 3, {"FuelDataId", "65537", "0 to 65535"}},
+        UnfitCase{"FuelMapNameTooLong", MakeTable<CFuelMapDataFile>, "fuel-map", FixtureCsv("fuel-map-name-too-long"),
+                  3, {"FuelMap", "11 bytes", "at most 8"}},
+        UnfitCase{"GearingIdMinusOne", MakeTable<CGearingRecommendationDataFile>, "gearing",
+                  FixtureCsv("gearing-id-negative"), 3, {"GearingRecommendationId", "-1", "0 to 65535"}}),
+    UnfitCaseName);

@@ -1,7 +1,7 @@
 // The driveline, tire and regeneration tables on their fixtures: layout, the
 // round trip through cache and CSV, and damaged files (the shared harness).
 #include "datafiles/damage_harness.h"
-#include "datafiles/data_file_test_support.h"
+#include "datafiles/table_harness.h"
 
 #include "datafiles/driveline_data_file.h"
 #include "datafiles/regen_data_file.h"
@@ -40,109 +40,60 @@ using ComponentTables = ::testing::Types<CDrivelineDataFile, CTireDataFile, CReg
                                          CRegenTriggerDataFile, CRegenAccumulatorDataFile, CRegenDosageDataFile>;
 INSTANTIATE_TYPED_TEST_SUITE_P(ComponentTables, DamagedTable, ComponentTables);
 
-// --- Layout and round trip -----------------------------------------------------------
+// --- Layout and round trip (the shared harness) ------------------------------------
 
-template <class Table>
-struct LayoutCase;
-
-#define LAYOUT_CASE(TABLE, NAME, FIXTURE, COUNT, SIZE, HEADER)                                                        \
-    template <>                                                                                                        \
-    struct LayoutCase<TABLE> {                                                                                         \
-        static constexpr const char* name = NAME;                                                                      \
-        static constexpr const char* fixture = FIXTURE;                                                                \
-        static constexpr int count = COUNT;                                                                            \
-        static constexpr int size = SIZE;                                                                              \
-        static constexpr const char* header = HEADER;                                                                  \
-    };
-
-LAYOUT_CASE(CDrivelineDataFile, "Driveline", "driveline", 5, 86, "Manufacturer, Model, MDT")
-LAYOUT_CASE(CTireDataFile, "Tire", "tire", 5, 28, "Type,Model,Size,LoadedRadius")
-LAYOUT_CASE(CRegenDetailsDataFile, "Regen", "regen", 7, 72,
-            "Application,ModelYear,EngineType,HPThreshold,TriggerID,AccumulatorID,DosageID")
-LAYOUT_CASE(CRegenTriggerDataFile, "RegenTrigger", "regen", 5, 28, "TriggerID,TriggerHours,TriggerMiles,TriggerFuel")
-LAYOUT_CASE(CRegenAccumulatorDataFile, "RegenAccumulator", "regen", 3, 52,
-            "AccumulatorID,Time,Mile,Fuel,UrbanTime,UrbanMile,UrbanFuel")
-LAYOUT_CASE(CRegenDosageDataFile, "RegenDosing", "regen", 3, 36,
-            "DosageID,TimeInRegen,FuelDosage,UrbanTimeInRegen,UrbanFuelDosage")
-
-namespace {
-
-// The records of a table as the CSV lines they write.
-template <class Table>
-std::vector<std::string> lines(Table& table)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < table.GetCount(); ++i) {
-        typename Table::Record r;
-        EXPECT_EQ(table.GetRecord(r, i), 0);
-        EXPECT_EQ(table.FormatTextRecord(r), 0);
-        out.emplace_back(CDataFile::LineBuffer());
-    }
-    return out;
-}
-
-// Moves every file of folder with extension from to extension to.
-void renameAll(const std::filesystem::path& folder, const std::string& from, const std::string& to)
-{
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == from) {
-            auto target = entry.path();
-            std::filesystem::rename(entry.path(), target.replace_extension(to));
-        }
-}
-
-} // namespace
-
-template <class Table>
-class ComponentTable : public DataFolderTest {
-protected:
-    using Case = LayoutCase<Table>;
+template <>
+struct TableCase<CDrivelineDataFile> {
+    static constexpr const char* name = "Driveline";
+    static constexpr bool hasUserFile = true;
+    static constexpr const char* fixture = "driveline";
+    static constexpr int count = 5;
+    static constexpr int size = 86;
+    static constexpr const char* header = "Manufacturer, Model, MDT";
 };
-TYPED_TEST_SUITE(ComponentTable, ComponentTables);
-
-TYPED_TEST(ComponentTable, DescribesItsCacheHeaderAndCsvHeader)
-{
-    using Case = typename TestFixture::Case;
-    TypeParam table;
-    EXPECT_EQ(table.GetName(), Case::name);
-    EXPECT_EQ(table.GetRecordSize(), Case::size);
-    EXPECT_EQ(table.GetHeaderText(), Case::header);
-    EXPECT_EQ(table.GetReserved(), 0);
-    EXPECT_EQ(table.GetRecordCount(), 0);
-    EXPECT_TRUE(table.HasUserFile());
-}
-
-TYPED_TEST(ComponentTable, ReloadsToTheSameRecordsFromItsCachesAndFromItsExportedCsvs)
-{
-    using Case = typename TestFixture::Case;
-    this->CopyFixture(Case::fixture);
-    std::vector<std::string> loaded;
-    {
-        TypeParam table;
-        ASSERT_EQ(table.Load(), 0) << Problems(table);
-        EXPECT_TRUE(table.GetProblems().empty()) << Problems(table);
-        EXPECT_EQ(table.GetCount(), Case::count);
-        EXPECT_EQ(table.GetRecordCount(), Case::count);
-        loaded = lines(table);
-        ASSERT_EQ(table.WriteTextFile(), 0);
-    }
-    const std::string exported = this->ReadData(std::string(Case::name) + ".csv");
-    EXPECT_EQ(exported.substr(0, exported.find('\n')), Case::header);
-
-    renameAll(this->DataDir(), ".csv", ".away");
-    renameAll(this->UserDir(), ".csv", ".away");
-    {
-        TypeParam fromCache;
-        ASSERT_EQ(fromCache.Load(), 0);
-        EXPECT_EQ(lines(fromCache), loaded);
-    }
-    for (const auto& folder : {this->DataDir(), this->UserDir()}) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.path().extension() == ".dat")
-                std::filesystem::remove(entry.path());
-        renameAll(folder, ".away", ".csv");
-    }
-    TypeParam fromCsv;
-    ASSERT_EQ(fromCsv.Load(), 0);
-    EXPECT_EQ(lines(fromCsv), loaded);
-}
+template <>
+struct TableCase<CTireDataFile> {
+    static constexpr const char* name = "Tire";
+    static constexpr bool hasUserFile = true;
+    static constexpr const char* fixture = "tire";
+    static constexpr int count = 5;
+    static constexpr int size = 28;
+    static constexpr const char* header = "Type,Model,Size,LoadedRadius";
+};
+template <>
+struct TableCase<CRegenDetailsDataFile> {
+    static constexpr const char* name = "Regen";
+    static constexpr bool hasUserFile = true;
+    static constexpr const char* fixture = "regen";
+    static constexpr int count = 7;
+    static constexpr int size = 72;
+    static constexpr const char* header = "Application,ModelYear,EngineType,HPThreshold,TriggerID,AccumulatorID,DosageID";
+};
+template <>
+struct TableCase<CRegenTriggerDataFile> {
+    static constexpr const char* name = "RegenTrigger";
+    static constexpr bool hasUserFile = true;
+    static constexpr const char* fixture = "regen";
+    static constexpr int count = 5;
+    static constexpr int size = 28;
+    static constexpr const char* header = "TriggerID,TriggerHours,TriggerMiles,TriggerFuel";
+};
+template <>
+struct TableCase<CRegenAccumulatorDataFile> {
+    static constexpr const char* name = "RegenAccumulator";
+    static constexpr bool hasUserFile = true;
+    static constexpr const char* fixture = "regen";
+    static constexpr int count = 3;
+    static constexpr int size = 52;
+    static constexpr const char* header = "AccumulatorID,Time,Mile,Fuel,UrbanTime,UrbanMile,UrbanFuel";
+};
+template <>
+struct TableCase<CRegenDosageDataFile> {
+    static constexpr const char* name = "RegenDosing";
+    static constexpr bool hasUserFile = true;
+    static constexpr const char* fixture = "regen";
+    static constexpr int count = 3;
+    static constexpr int size = 36;
+    static constexpr const char* header = "DosageID,TimeInRegen,FuelDosage,UrbanTimeInRegen,UrbanFuelDosage";
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(ComponentTables, TableRoundTrip, ComponentTables);

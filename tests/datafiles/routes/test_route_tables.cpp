@@ -1,7 +1,8 @@
 // The route network's tables on a small fixture network: where their files
 // lie, how they read back, how routes and legs name themselves, how a route's
 // legs are found, and what the route builder and the route deletion change.
-#include "datafiles/data_file_test_support.h"
+#include "datafiles/table_harness.h"
+#include "datafiles/unfit_line_harness.h"
 
 #include "datafiles/leg_data_file.h"
 #include "datafiles/path_data_file.h"
@@ -14,31 +15,16 @@
 
 namespace {
 
-template <class Table>
-std::vector<std::string> lines(Table& table)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < table.GetCount(); ++i) {
-        typename Table::Record r;
-        EXPECT_EQ(table.GetRecord(r, i), 0);
-        EXPECT_EQ(table.FormatTextRecord(r), 0);
-        out.emplace_back(CDataFile::LineBuffer());
-    }
-    return out;
-}
-
 std::string routeFile(const std::string& name) { return "Route Files/" + name; }
 
 } // namespace
 
 // --- Every table: its files and its layout -----------------------------------------
 
-template <class T>
-struct RouteTableCase;
-
 #define ROUTE_TABLE_CASE(TABLE, NAME, COUNT, SIZE, HEADER)                                                             \
     template <>                                                                                                        \
-    struct RouteTableCase<TABLE> {                                                                                     \
+    struct TableCase<TABLE> {                                                                                          \
+        static constexpr const char* fixture = "network";                                                              \
         static constexpr const char* name = NAME;                                                                      \
         static constexpr int count = COUNT;                                                                            \
         static constexpr int size = SIZE;                                                                              \
@@ -55,12 +41,13 @@ ROUTE_TABLE_CASE(CRouteCategoryDataFile, "RouteCategory", 3, 34, "RouteCategoryI
 template <class Table>
 class EveryRouteTable : public DataFolderTest {
 protected:
-    using Case = RouteTableCase<Table>;
+    using Case = TableCase<Table>;
 };
 
 using RouteTableTypes =
     ::testing::Types<CRouteDataFile, CLegDataFile, CPathDataFile, CRouteNodeDataFile, CRouteCategoryDataFile>;
 TYPED_TEST_SUITE(EveryRouteTable, RouteTableTypes);
+INSTANTIATE_TYPED_TEST_SUITE_P(RouteTables, TableRoundTrip, RouteTableTypes);
 
 TYPED_TEST(EveryRouteTable, LivesInRouteFilesUnderItsBareName)
 {
@@ -77,40 +64,6 @@ TYPED_TEST(EveryRouteTable, LivesInRouteFilesUnderItsBareName)
     const std::string cache = this->ReadData(routeFile(std::string(Case::name) + ".dat"));
     ASSERT_GE(cache.size(), 44u);
     EXPECT_EQ(std::string(cache.c_str()), Case::name) << "the header keeps the bare table name";
-}
-
-TYPED_TEST(EveryRouteTable, ReadsTheSameRecordsBackFromItsCachesAndItsExport)
-{
-    this->CopyFixture("network");
-    std::vector<std::string> loaded;
-    {
-        TypeParam table;
-        ASSERT_EQ(table.Load(), 0);
-        loaded = lines(table);
-        ASSERT_EQ(table.WriteTextFile(), 0);
-    }
-    const std::vector<std::filesystem::path> csvs = {this->DataDir() / "Route Files", this->UserDir() / "Route Files"};
-    for (const auto& folder : csvs)
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.path().extension() == ".csv")
-                std::filesystem::rename(entry.path(), entry.path().string() + ".away");
-    {
-        TypeParam fromCaches;
-        ASSERT_EQ(fromCaches.Load(), 0);
-        EXPECT_EQ(lines(fromCaches), loaded);
-    }
-    for (const auto& folder : csvs) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            const std::string path = entry.path().string();
-            if (entry.path().extension() == ".dat")
-                std::filesystem::remove(entry.path());
-            else if (entry.path().extension() == ".away")
-                std::filesystem::rename(entry.path(), path.substr(0, path.size() - 5));
-        }
-    }
-    TypeParam fromExport;
-    ASSERT_EQ(fromExport.Load(), 0);
-    EXPECT_EQ(lines(fromExport), loaded);
 }
 
 TYPED_TEST(EveryRouteTable, FailsToLoadWithNeitherCsvNorCache)
@@ -385,62 +338,29 @@ TEST_F(RouteNetwork, AnAltitudeKeepsItsLowSixteenBitsReadBackUnsigned)
 }
 
 // An identifier that its cache field cannot hold would come back as another
-// route, leg, node or category (-1 as 65535, a PathIndex of 256 as 0): the
-// line fails its CSV, which is reported, and the cache that was there loads.
-struct UnfitIdCase {
-    const char* name;
-    const char* file;
-    const char* header;
-    const char* line;
-    const char* column;
-};
-
-class UnfitRouteId : public DataFolderTest, public ::testing::WithParamInterface<UnfitIdCase> {};
-
-std::unique_ptr<CDataFile> makeRouteTable(const std::string& file)
-{
-    if (file == "Route.csv")
-        return std::make_unique<CRouteDataFile>();
-    if (file == "Leg.csv")
-        return std::make_unique<CLegDataFile>();
-    if (file == "Path.csv")
-        return std::make_unique<CPathDataFile>();
-    if (file == "RouteNode.csv")
-        return std::make_unique<CRouteNodeDataFile>();
-    return std::make_unique<CRouteCategoryDataFile>();
-}
-
-TEST_P(UnfitRouteId, FailsItsLineAndTheCacheLoads)
-{
-    const UnfitIdCase& c = GetParam();
-    CopyFixture("network");
-    int before = 0;
-    {
-        auto table = makeRouteTable(c.file);
-        ASSERT_EQ(table->Load(), 0);
-        before = table->GetRecordCount();
-    }
-    WriteData(routeFile(c.file), std::string(c.header) + "\n" + c.line + "\n");
-    auto table = makeRouteTable(c.file);
-    EXPECT_EQ(table->Load(), 0);
-    EXPECT_EQ(table->GetRecordCount(), before);
-    EXPECT_TRUE(HasProblem(*table, {c.file, "line 2", c.column})) << Problems(*table);
-}
-
+// route, leg, node or category (-1 as 65535, a PathIndex of 256 as 0).
 INSTANTIATE_TEST_SUITE_P(
-    Cases, UnfitRouteId,
+    RouteTables, UnfitCsvLine,
     ::testing::Values(
-        UnfitIdCase{"RouteIdAbove65535", "Route.csv", "RouteId", "65536,x,1,2,,3,0", "RouteId"},
-        UnfitIdCase{"RouteOriginMinusOne", "Route.csv", "RouteId", "6,x,-1,2,,3,0", "OriginId"},
-        UnfitIdCase{"RouteCategory256", "Route.csv", "RouteId", "6,x,1,2,,256,0", "RouteCategoryId"},
-        UnfitIdCase{"LegDestination70000", "Leg.csv", "LegId", "8,x,1,70000,A,0", "DestinationId"},
-        UnfitIdCase{"PathIndex256", "Path.csv", "RouteId", "1,256,10,0", "PathIndex"},
-        UnfitIdCase{"PathLegMinusOne", "Path.csv", "RouteId", "1,1,-1,0", "LegId"},
-        UnfitIdCase{"NodeIdMinusOne", "RouteNode.csv", "RouteNodeId", "-1,x,y,0", "RouteNodeId"},
-        UnfitIdCase{"CategoryId256", "RouteCategory.csv", "RouteCategoryId", "256,x", "RouteCategoryId"},
-        UnfitIdCase{"LegFileNameOf33Bytes", "Leg.csv", "LegId", "8,x,1,2,ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456,0",
-                    "LegFileName"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        UnfitCase{"RouteIdAbove65535", MakeTable<CRouteDataFile>, "network", CsvText("RouteId\n65536,x,1,2,,3,0\n"),
+                  2, {"RouteId", "65536"}},
+        UnfitCase{"RouteOriginMinusOne", MakeTable<CRouteDataFile>, "network", CsvText("RouteId\n6,x,-1,2,,3,0\n"), 2,
+                  {"OriginId", "-1"}},
+        UnfitCase{"RouteCategory256", MakeTable<CRouteDataFile>, "network", CsvText("RouteId\n6,x,1,2,,256,0\n"), 2,
+                  {"RouteCategoryId", "256"}},
+        UnfitCase{"LegDestination70000", MakeTable<CLegDataFile>, "network", CsvText("LegId\n8,x,1,70000,A,0\n"), 2,
+                  {"DestinationId", "70000"}},
+        UnfitCase{"PathIndex256", MakeTable<CPathDataFile>, "network", CsvText("RouteId\n1,256,10,0\n"), 2,
+                  {"PathIndex", "256"}},
+        UnfitCase{"PathLegMinusOne", MakeTable<CPathDataFile>, "network", CsvText("RouteId\n1,1,-1,0\n"), 2,
+                  {"LegId", "-1"}},
+        UnfitCase{"NodeIdMinusOne", MakeTable<CRouteNodeDataFile>, "network", CsvText("RouteNodeId\n-1,x,y,0\n"), 2,
+                  {"RouteNodeId", "-1"}},
+        UnfitCase{"CategoryId256", MakeTable<CRouteCategoryDataFile>, "network", CsvText("RouteCategoryId\n256,x\n"),
+                  2, {"RouteCategoryId", "256"}},
+        UnfitCase{"LegFileNameOf33Bytes", MakeTable<CLegDataFile>, "network",
+                  CsvText("LegId\n8,x,1,2,ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456,0\n"), 2, {"LegFileName"}}),
+    UnfitCaseName);
 
 TEST_F(RouteNetwork, ALegWhoseFileNameCannotNameASegmentFileIsReportedByItsId)
 {

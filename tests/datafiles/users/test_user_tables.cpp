@@ -2,7 +2,7 @@
 // the round trip through cache and CSV, and damaged files (the shared
 // harness).
 #include "datafiles/damage_harness.h"
-#include "datafiles/data_file_test_support.h"
+#include "datafiles/table_harness.h"
 
 #include "datafiles/address_data_file.h"
 #include "datafiles/customer_data_file.h"
@@ -63,82 +63,34 @@ TEST_F(DataFolderTest, AFreshUserFolderGivesTheDefaultAddressTheGuestUserAndNoCu
     EXPECT_EQ(cache.substr(36, 8), std::string("\0\0\0\0\x40\0\0\0", 8)); // no record, of 64 bytes
 }
 
-// --- Layout and round trip -----------------------------------------------------------
+// --- Layout and round trip (the shared harness) ------------------------------------
 
-template <class Table>
-struct LayoutCase;
-
-#define LAYOUT_CASE(TABLE, NAME, FIXTURE, COUNT, SIZE, HEADER)                                                        \
-    template <>                                                                                                        \
-    struct LayoutCase<TABLE> {                                                                                         \
-        static constexpr const char* name = NAME;                                                                      \
-        static constexpr const char* fixture = FIXTURE;                                                                \
-        static constexpr int count = COUNT;                                                                            \
-        static constexpr int size = SIZE;                                                                              \
-        static constexpr const char* header = HEADER;                                                                  \
-    };
-
-LAYOUT_CASE(CAddressDataFile, "Address", "address", 3, 249,
-            "AddressId,CompanyName,Line1,Line2,City,State,Zip,PhoneNumber")
-LAYOUT_CASE(CCustomerDataFile, "Customer", "customer", 2, 64, "Name,Title,AddressId")
-LAYOUT_CASE(CUserDataFile, "User", "user", 3, 74,
-            "Name,Title,AreaUnit,EconomyUnit,PowerUnit,SpeedUnit,TorqueUnit,VolumeUnit,WeightUnit,PressureUnit,"
-            "TemperatureUnit,AddressId,EnableWelcome")
-
-template <class Table>
-class UserTable : public DataFolderTest {
-protected:
-    using Case = LayoutCase<Table>;
-
-    std::vector<std::string> lines(Table& table)
-    {
-        std::vector<std::string> out;
-        typename Table::Record r;
-        for (int result = table.GetFirst(r); result == 0; result = table.GetNext(r)) {
-            EXPECT_EQ(table.FormatTextRecord(r), 0);
-            out.emplace_back(CDataFile::LineBuffer());
-        }
-        return out;
-    }
-    std::string csvName() const { return std::string(Case::name) + "U.csv"; }
-    std::string cacheName() const { return std::string(Case::name) + "U.dat"; }
+template <>
+struct TableCase<CAddressDataFile> {
+    static constexpr const char* name = "Address";
+    static constexpr bool hasUserFile = true;
+    static constexpr const char* fixture = "address";
+    static constexpr int count = 3;
+    static constexpr int size = 249;
+    static constexpr const char* header = "AddressId,CompanyName,Line1,Line2,City,State,Zip,PhoneNumber";
 };
-TYPED_TEST_SUITE(UserTable, UserTables);
-
-TYPED_TEST(UserTable, DescribesItsCacheHeaderAndCsvHeader)
-{
-    using Case = typename TestFixture::Case;
-    TypeParam table;
-    EXPECT_EQ(table.GetName(), Case::name);
-    EXPECT_EQ(table.GetRecordSize(), Case::size);
-    EXPECT_EQ(table.GetHeaderText(), Case::header);
-    EXPECT_TRUE(table.HasUserFile());
-}
-
-TYPED_TEST(UserTable, ReloadsToTheSameRecordsFromItsCacheAndFromItsExportedCsv)
-{
-    using Case = typename TestFixture::Case;
-    this->CopyFixture(Case::fixture);
-    std::vector<std::string> loaded;
-    {
-        TypeParam table;
-        ASSERT_EQ(table.Load(), 0);
-        EXPECT_TRUE(table.GetProblems().empty()) << Problems(table);
-        EXPECT_EQ(table.GetCount(), Case::count);
-        loaded = this->lines(table);
-        ASSERT_EQ(table.WriteTextFile(), 0);
-    }
-    EXPECT_FALSE(std::filesystem::exists(this->DataDir() / (std::string(Case::name) + ".dat")));
-    const std::string exported = this->ReadUser(this->csvName());
-    std::filesystem::remove(this->UserDir() / this->csvName());
-    {
-        TypeParam fromCache;
-        ASSERT_EQ(fromCache.Load(), 0);
-        EXPECT_EQ(this->lines(fromCache), loaded);
-    }
-    std::filesystem::remove(this->UserDir() / this->cacheName());
-    this->WriteUser(this->csvName(), exported);
-    TypeParam fromCsv;
-    ASSERT_EQ(fromCsv.Load(), 0);
-    EXPECT_EQ(this->lines(fromCsv), loaded);
-}
+template <>
+struct TableCase<CCustomerDataFile> {
+    static constexpr const char* name = "Customer";
+    static constexpr bool hasUserFile = true;
+    static constexpr const char* fixture = "customer";
+    static constexpr int count = 2;
+    static constexpr int size = 64;
+    static constexpr const char* header = "Name,Title,AddressId";
+};
+template <>
+struct TableCase<CUserDataFile> {
+    static constexpr const char* name = "User";
+    static constexpr bool hasUserFile = true;
+    static constexpr const char* fixture = "user";
+    static constexpr int count = 3;
+    static constexpr int size = 74;
+    static constexpr const char* header = "Name,Title,AreaUnit,EconomyUnit,PowerUnit,SpeedUnit,TorqueUnit,VolumeUnit,"
+                                          "WeightUnit,PressureUnit,TemperatureUnit,AddressId,EnableWelcome";
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(UserTables, TableRoundTrip, UserTables);
