@@ -19,11 +19,6 @@
 
 #include <gtest/gtest.h>
 
-class TestCompatibilityTable : public CConverterCompatibilityDataFile {
-public:
-    using CConverterCompatibilityDataFile::AddRecord;
-};
-
 constexpr double FIXTURE_MDT = 20000.0; // lb-ft
 constexpr int FIXTURE_REVS = 500;       // tire revolutions per mile
 
@@ -49,18 +44,19 @@ public:
         row.m_EngineID = engineId;
         row.m_TransmissionNumber = transmissionNumber;
         row.m_Converter = "TC418";
-        row.m_Index = static_cast<int>(compatibility.GetCount());
+        row.m_Index = compatibility.GetCount();
         row.m_ConverterNumber = converterNumber;
         row.m_StallRPM = 1500;
         row.m_StallTorque = 1200;
-        EXPECT_EQ(compatibility.AddRecord(row, false), 0);
+        // The table has no key: its rows go into the list as the load puts them.
+        compatibility.m_MasterList.AddTail(std::make_unique<CConverterCompatibilityData>(row));
     }
 
     CConfigTables Tables() const { return {engine.Tables(), transmission.Tables(), compatibility}; }
 
     EngineTables engine;
     TransmissionTables transmission;
-    TestCompatibilityTable compatibility;
+    CConverterCompatibilityDataFile compatibility;
 
 private:
     static AutomaticData WithoutConverter()

@@ -1,0 +1,252 @@
+// The configuration object: construction, copy, statuses and their observer,
+// the regeneration getters and the notes switch.
+#include "model/config/config_test_support.h"
+
+#include "model/config_status_observer.h"
+
+#include <utility>
+
+namespace {
+
+class RecordingObserver : public CConfigStatusObserver {
+public:
+    void SetComponentMark(int component, std::int32_t status) override { marks.emplace_back(component, status); }
+    std::vector<std::pair<int, std::int32_t>> marks;
+};
+
+// Turns the advisory-notes switch off for a scope.
+class NotesSwitchedOff {
+public:
+    NotesSwitchedOff() { EnableConfigWarnings(0); }
+    ~NotesSwitchedOff() { EnableConfigWarnings(1); }
+};
+
+TEST(Config, NewConfigurationHasDefaultComponentsAndNoStatus)
+{
+    const CConfig config;
+    for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
+        EXPECT_EQ(config.GetStatus(component), STATUS_NOT_SET) << component;
+    EXPECT_FALSE(config.IsComplete());
+    EXPECT_EQ(config.m_SimulateRegen, 1);
+    EXPECT_EQ(config.m_RegenDataLoaded, 0);
+    EXPECT_EQ(config.m_Driveline.m_MDT, 0.0);
+    EXPECT_TRUE(config.m_Driveline.m_Manufacturer.empty());
+    EXPECT_EQ(config.m_Application.m_GrossWeight, CApplication().m_GrossWeight);
+    EXPECT_NE(config.GetAdvisoryNotes(), nullptr);
+    EXPECT_EQ(config.GetAdvisoryNoteCount(), 0);
+}
+
+TEST(Config, StatusChangesReachTheObserverButNotFromCopiesOrResets)
+{
+    RecordingObserver observer;
+    CConfig config;
+    config.SetStatusObserver(&observer);
+    config.SetStatus(COMPONENT_TIRES, STATUS_SET);
+    config.SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
+    const std::vector<std::pair<int, std::int32_t>> expected = {{COMPONENT_TIRES, 1}, {COMPONENT_ENGINE, 2}};
+    EXPECT_EQ(observer.marks, expected);
+
+    CConfig copy(config);
+    copy.SetStatus(COMPONENT_AXLES, STATUS_SET);
+    EXPECT_EQ(observer.marks, expected) << "a copy has no observer";
+
+    config.ResetStatus();
+    EXPECT_EQ(observer.marks, expected) << "a reset writes the statuses directly";
+    for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
+        EXPECT_EQ(config.GetStatus(component), component == COMPONENT_ACCESSORIES ? 1 : 0) << component;
+}
+
+TEST(Config, CompleteOnlyWithEveryStatusSet)
+{
+    CConfig config;
+    for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
+        config.SetStatus(component, STATUS_SET);
+    EXPECT_TRUE(config.IsComplete());
+    for (const std::int32_t other : {STATUS_NOT_SET, STATUS_FLAGGED, 7}) {
+        config.SetStatus(COMPONENT_DRIVELINE, other);
+        EXPECT_FALSE(config.IsComplete()) << other;
+    }
+}
+
+// A copy is a value of its own: nothing written to it reaches the source,
+// and it carries the source's statuses, components and regeneration block.
+TEST(Config, CopySharesNothingWritable)
+{
+    ConfigTables tables;
+    auto source = ManualConfig(tables);
+    source->m_TriggerHours = 40;
+    source->m_EditHwyRatio = {1.5, 2.5, 3.5};
+    source->m_HwyRatioEdited = 1;
+    source->m_UrbanRegen = {20, 0.5};
+    source->m_RegenDataLoaded = 1;
+    source->m_SimulateRegen = 0;
+
+    CConfig copy(*source);
+    EXPECT_TRUE(copy.IsComplete());
+    EXPECT_EQ(copy.m_TriggerHours, 40);
+    EXPECT_EQ(copy.GetTimeAccumulatorRatio(DUTY_HIGHWAY), 1.5);
+    EXPECT_EQ(copy.GetRegenDuration(DUTY_URBAN), 1200);
+    EXPECT_EQ(copy.m_RegenDataLoaded, 1);
+    EXPECT_EQ(copy.m_SimulateRegen, 0);
+    EXPECT_EQ(copy.m_Transmission.GetStepCount(1), source->m_Transmission.GetStepCount(1));
+    EXPECT_EQ(copy.GetEnginePower(1500, 0), source->GetEnginePower(1500, 0));
+
+    copy.m_Engine.m_Rated.Curve.m_Y[3] += 100;
+    copy.m_Transmission.GetGearEntry(1, 2).UpshiftRpm = 1;
+    copy.m_Tires.m_Model.m_ModelName = "changed";
+    copy.m_Driveline.m_Model = "changed";
+    copy.m_EditHwyRatio[0] = 9;
+    copy.SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
+    EXPECT_NE(source->m_Engine.m_Rated.Curve.m_Y[3], copy.m_Engine.m_Rated.Curve.m_Y[3]);
+    EXPECT_NE(source->m_Transmission.GetUpshiftRpm(1, 2), 1.0);
+    EXPECT_NE(source->m_Tires.m_Model.m_ModelName, "changed");
+    EXPECT_EQ(source->m_Driveline.m_Model, "C-1810");
+    EXPECT_EQ(source->m_EditHwyRatio[0], 1.5);
+    EXPECT_EQ(source->GetStatus(COMPONENT_ENGINE), STATUS_SET);
+}
+
+TEST(Config, CopyComputesItsOwnNotesAndChecksEngineAndTransmission)
+{
+    ConfigTables tables;
+    auto source = AutomaticConfig(tables);
+    EXPECT_EQ(source->GetAdvisoryNoteCount(), 0) << "not computed yet";
+    const CConfig copy(*source);
+    EXPECT_GT(copy.GetAdvisoryNoteCount(), 0) << "computed for the copy";
+    EXPECT_EQ(source->GetAdvisoryNoteCount(), 0);
+
+    source->m_Transmission.m_ForwardSteps.clear();
+    source->m_Transmission.m_EngineRpm.fill(0.0);
+    const CConfig rebuilt(*source);
+    EXPECT_GT(rebuilt.m_Transmission.GetStepCount(1), 0) << "the steps are built again";
+    EXPECT_GT(rebuilt.GetConverterStallRpm(), 1000.0) << "and the converter matched";
+    EXPECT_EQ(rebuilt.GetAdvisoryNoteCount(), 0) << "the notes came first, without steps";
+    EXPECT_EQ(source->m_Transmission.GetStepCount(1), 0);
+
+    // A user-entered schedule survives the copy's rebuild.
+    auto manual = ManualConfig(tables);
+    manual->m_Transmission.m_ShiftSchedule = SHIFT_USER;
+    manual->m_Transmission.GetGearEntry(1, 3).UpshiftRpm = 1555;
+    CScopedRecordingSink sink;
+    const CConfig manualCopy(*manual);
+    EXPECT_EQ(manualCopy.m_Transmission.m_ShiftSchedule, SHIFT_USER);
+    EXPECT_EQ(manualCopy.m_Transmission.GetUpshiftRpm(1, 3), 1555);
+    EXPECT_TRUE(sink.Messages().empty());
+}
+
+TEST(Config, NotesSwitchedOffLeaveNewConfigurationsAndCopiesWithoutNotes)
+{
+    ConfigTables tables;
+    auto withNotes = AutomaticConfig(tables);
+    withNotes->UpdateAdvisoryNotes(0, 1, 0);
+    ASSERT_GT(withNotes->GetAdvisoryNoteCount(), 0);
+
+    NotesSwitchedOff off;
+    EXPECT_EQ(IsConfigWarningsEnabled(), 0);
+    CConfig fresh;
+    CConfig copy(*withNotes);
+    for (CConfig* config : {&fresh, &copy}) {
+        EXPECT_EQ(config->GetAdvisoryNotes(), nullptr);
+        config->UpdateAdvisoryNotes(0, 0, 1);
+        EXPECT_EQ(config->GetAdvisoryNoteCount(), 0);
+        EXPECT_EQ(config->GetAdvisoryNote(0), "");
+        EXPECT_EQ(config->GetAdvisoryHint(0), "");
+    }
+}
+
+TEST(Config, RegenerationGetters)
+{
+    CConfig config;
+    config.m_TriggerHours = 2;
+    config.m_EditTriggerHours = 1.5;
+    config.m_TriggerMiles = 300;
+    config.m_EditTriggerMiles = 100;
+    config.m_TriggerKg = 10;
+    config.m_EditTriggerKg = 20;
+    config.m_HwyRatio = {1, 2, 3};
+    config.m_EditHwyRatio = {11, 12, 13};
+    config.m_UrbanRatio = {4, 5, 6};
+    config.m_EditUrbanRatio = {14, 15, 16};
+    config.m_HwyRegen = {30, 0.25};
+    config.m_EditHwyRegen = {40, 0.5};
+    config.m_UrbanRegen = {20, 1.0};
+    config.m_EditUrbanRegen = {10, 2.0};
+    config.m_Engine.m_AdvFuelDensity = 7.0; // the density the dose is weighed with
+    config.m_Engine.m_AdvMap.NRPMPoints = 1;
+    config.m_Engine.m_AdvMap.NFuelPoints = 1;
+
+    EXPECT_EQ(config.GetTimeTrigger(), 7200);
+    EXPECT_EQ(config.GetDistanceTrigger(), 300 * 5280);
+    EXPECT_DOUBLE_EQ(config.GetFuelTrigger(), 22.046226218487757);
+    config.m_TriggersEdited = 1;
+    EXPECT_EQ(config.GetTimeTrigger(), 5400);
+    EXPECT_EQ(config.GetDistanceTrigger(), 100 * 5280);
+    EXPECT_DOUBLE_EQ(config.GetFuelTrigger(), 2 * 22.046226218487757);
+
+    struct Case {
+        int duty;
+        std::uint8_t edited;
+        double time, distance, fuel, seconds, pounds;
+    };
+    const Case cases[] = {
+        {DUTY_HIGHWAY, 0, 1, 2, 3, 1800, 1.75}, {DUTY_HIGHWAY, 1, 11, 12, 13, 2400, 3.5},
+        {DUTY_URBAN, 0, 4, 5, 6, 1200, 7.0},    {DUTY_URBAN, 1, 14, 15, 16, 600, 14.0},
+        {50, 1, 0, 0, 0, 0, 0},                 {-1, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        config.m_HwyRatioEdited = config.m_UrbanRatioEdited = c.edited;
+        config.m_HwyRegenEdited = config.m_UrbanRegenEdited = c.edited;
+        EXPECT_EQ(config.GetTimeAccumulatorRatio(c.duty), c.time) << c.duty;
+        EXPECT_EQ(config.GetDistanceAccumulatorRatio(c.duty), c.distance) << c.duty;
+        EXPECT_EQ(config.GetFuelAccumulatorRatio(c.duty), c.fuel) << c.duty;
+        EXPECT_EQ(config.GetRegenDuration(c.duty), c.seconds) << c.duty;
+        EXPECT_EQ(config.GetRegenFuelDose(c.duty), c.pounds) << c.duty;
+    }
+}
+
+TEST(Config, AccessorsPassThrough)
+{
+    ConfigTables tables;
+    auto config = ManualConfig(tables);
+    EXPECT_EQ(config->GetIdleRpm(), 600) << "a truck's idle";
+    config->m_Application.m_VehicleType = 4;
+    EXPECT_EQ(config->GetIdleRpm(), 650) << "a coach's";
+    EXPECT_EQ(config->GetGearLabel(1, 0), "1");
+    EXPECT_EQ(config->GetGearLabel(0, 1), "R2");
+
+    config->m_Axles.SetSpeedCount(2);
+    config->CheckEngineTransmission(1);
+    ASSERT_EQ(config->m_Transmission.GetStepCount(1), 20);
+    const std::string first = config->GetGearLabel(1, 0);
+    EXPECT_TRUE(first == "1,L" || first == "1,H") << first;
+
+    EXPECT_EQ(config->GetFuelRate(1400, 200, 0), config->m_Engine.GetFuelRate(1400, 200, 0));
+    EXPECT_EQ(config->GetPowerFromFuel(1400, 80, 1), config->m_Engine.GetPowerFromFuel(1400, 80, 1));
+    EXPECT_EQ(IsVersionAbove16(1, 7), true);
+    EXPECT_EQ(IsVersionAbove16(1, 6), false);
+    EXPECT_EQ(IsVersionAbove16(2, 0), true);
+    EXPECT_EQ(IsVersionAbove16(0, 9), false);
+}
+
+// With a two-speed axle the step list is sorted by total ratio, so a step's
+// position says nothing about its axle speed: each step runs on its own.
+TEST(Config, TwoSpeedAxleStepsUseTheirOwnAxleSpeed)
+{
+    ConfigTables tables;
+    auto config = ManualConfig(tables);
+    config->m_Axles.SetSpeedCount(2);
+    config->m_Axles.m_Ratio = {4.11, 2.64};
+    config->CheckEngineTransmission(1);
+    const CTransmission& transmission = config->m_Transmission;
+    for (std::uint8_t step = 0; step < transmission.GetStepCount(1); ++step) {
+        const std::uint8_t speed = transmission.GetAxleIndex(1, step);
+        EXPECT_EQ(GetAxleSpeedIndex(transmission, config->m_Axles, true, step), speed) << int(step);
+        EXPECT_NEAR(config->GetT800Startability(80000, 1, step),
+                    1000 * config->m_Axles.GetRatio(speed) * transmission.GetGearRatio(1, step) * 500 / (10.7 * 80000),
+                    1e-9)
+            << int(step);
+    }
+    config->m_Transmission.m_NAuxRatios = 2;
+    EXPECT_EQ(GetAxleSpeedIndex(transmission, config->m_Axles, true, 19), 0) << "an auxiliary box has no axle speeds";
+}
+
+} // namespace

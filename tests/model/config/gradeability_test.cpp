@@ -1,0 +1,158 @@
+// Gradeability, gear entry and startability of assembled configurations.
+#include "model/config/config_test_support.h"
+
+#include <cmath>
+
+namespace {
+
+// The automatic on a road without rolling resistance, at rest: the net force
+// is the tractive force alone and does not depend on the weight, so the
+// weight can be set to a multiple of it.
+class AutomaticAtRest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        config = AutomaticConfig(tables);
+        config->m_Tires.m_RollBaseCoeff = 0.0;
+        config->m_Tires.m_RollSpeedCoeff = 0.0;
+    }
+
+    double GradeabilityAtWeight(double rpm, double weightPerForce)
+    {
+        const double force = config->GetNetForce(0, rpm, 1, 0, 0);
+        config->m_Application.m_GrossWeight = std::fabs(force) * weightPerForce;
+        return config->GetGradeability(0, rpm, 1, 0, 0);
+    }
+
+    ConfigTables tables;
+    std::unique_ptr<CConfig> config;
+};
+
+TEST_F(AutomaticAtRest, GradeabilityFromTheNetForce)
+{
+    CScopedRecordingSink sink;
+    ASSERT_GT(config->GetNetForce(0, 1500, 1, 0, 0), 0.0);
+    ASSERT_LT(config->GetNetForce(0, 2050, 1, 0, 0), 0.0) << "beyond the droop band the engine takes power";
+
+    struct Case {
+        const char* what;
+        double rpm;
+        double weightPerForce;
+        double grade;
+    };
+    const Case cases[] = {
+        {"half the weight: tan 30 degrees", 1500, 2.0, 57.735026918962575},
+        {"twice the weight", 1500, 0.5, 200.0},
+        {"as much as the weight", 1500, 1.0, 100.0},
+        {"a pull backwards", 2050, 2.0, -57.735026918962575},
+        {"a pull backwards of twice the weight", 2050, 0.5, -200.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(GradeabilityAtWeight(c.rpm, c.weightPerForce), c.grade, 1e-9) << c.what;
+
+    config->m_Application.m_GrossWeight = 80000;
+    EXPECT_EQ(config->GetNetForce(0, 0, 1, 0, 0), 0.0);
+    EXPECT_EQ(config->GetGradeability(0, 0, 1, 0, 0), 0.0) << "no force";
+    EXPECT_TRUE(sink.Messages().empty());
+
+    config->m_Application.m_GrossWeight = 0;
+    const double onNoWeight = config->GetGradeability(0, 1500, 1, 0, 0);
+    EXPECT_TRUE(std::isfinite(onNoWeight));
+    EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{CodeMessage(0x0A)});
+}
+
+TEST_F(AutomaticAtRest, StartabilityIsTheGradeabilityAtRest)
+{
+    CScopedRecordingSink sink;
+    const double atRest = config->GetGradeability(0, config->GetEngineRpmAtSpeed(0, 1, 0), 1, 0, 0);
+    for (double weight : {0.0, 40000.0, 120000.0}) {
+        EXPECT_EQ(config->GetT800Startability(weight, 1, 0), atRest) << "the weight is not used";
+        EXPECT_EQ(config->GetDrivelineStartability(weight, 1, 0), atRest);
+    }
+    EXPECT_TRUE(sink.Messages().empty());
+}
+
+TEST(Gradeability, OfAManualIsTheGradeItsReservePowerHolds)
+{
+    ConfigTables tables;
+    auto config = ManualConfig(tables);
+    CScopedRecordingSink sink;
+    for (std::uint8_t step : {std::uint8_t{2}, std::uint8_t{6}, std::uint8_t{9}}) {
+        const double speed = config->GetSpeedAtEngineRpm(1500, 1, step);
+        const double grade = config->GetGradeability(speed, 1500, 1, step, 0);
+        EXPECT_NEAR(CConfig::CalcGradePower(speed, 80000, grade), config->GetReservePower(speed, 1500, 1, step, 0),
+                    1e-9)
+            << int(step);
+    }
+    EXPECT_TRUE(sink.Messages().empty());
+}
+
+TEST(Gradeability, GearEntry)
+{
+    ConfigTables tables;
+    auto manual = ManualConfig(tables);
+    auto automatic = AutomaticConfig(tables);
+    CScopedRecordingSink sink;
+    for (std::uint8_t step : {std::uint8_t{0}, std::uint8_t{4}, std::uint8_t{9}}) {
+        EXPECT_EQ(manual->GetGearStartRpm(1, step, 0), 1050.0) << int(step);
+        EXPECT_NEAR(manual->GetGearStartSpeed(1, step, 0), manual->GetSpeedAtEngineRpm(1050, 1, step), 1e-12);
+        EXPECT_EQ(manual->GetGearStartGradeability(1, step, 1),
+                  manual->GetGradeability(manual->GetGearStartSpeed(1, step, 1), 1050, 1, step, 1));
+    }
+
+    EXPECT_EQ(automatic->GetGearStartRpm(1, 0, 0), automatic->m_Transmission.m_EngineRpm[0]);
+    EXPECT_GT(automatic->GetGearStartRpm(1, 0, 0), 1000.0) << "a matched converter";
+    // A later step starts where the step below reaches its upshift r/min.
+    for (std::uint8_t step = 1; step < automatic->m_Transmission.GetStepCount(1); ++step) {
+        const double upshift = automatic->m_Transmission.GetUpshiftRpm(1, static_cast<std::uint8_t>(step - 1));
+        const double speed = automatic->GetGearStartSpeed(1, step, 0);
+        EXPECT_NEAR(speed, automatic->GetSpeedAtEngineRpm(upshift, 1, static_cast<std::uint8_t>(step - 1)), 1e-9);
+        EXPECT_NEAR(automatic->GetGearStartRpm(1, step, 0), automatic->GetEngineRpmAtSpeed(speed, 1, step), 1e-9);
+    }
+    EXPECT_TRUE(sink.Messages().empty());
+}
+
+TEST(Gradeability, CruiseGearsAreTheTopTwo)
+{
+    ConfigTables tables;
+    auto config = ManualConfig(tables);
+    ASSERT_EQ(config->m_Transmission.GetStepCount(1), 10);
+    struct Case {
+        std::int16_t step;
+        int cruiseControl;
+        bool cruiseGear;
+    };
+    for (const Case c : {Case{7, 1, false}, Case{8, 1, true}, Case{9, 1, true}, Case{12, 1, true}, Case{9, 0, false},
+                         Case{0, 1, false}}) {
+        config->m_Engine.m_CruiseControl = c.cruiseControl;
+        EXPECT_EQ(config->IsCruiseGear(c.step), c.cruiseGear) << c.step << " " << c.cruiseControl;
+    }
+}
+
+TEST(Startability, TheSmallerLimitWins)
+{
+    ConfigTables tables;
+    auto config = ManualConfig(tables);
+    CScopedRecordingSink sink;
+    // First gear: T800 1000 lb-ft x 14.8, the driveline 20000 lb-ft, peak
+    // torque 1650 lb-ft x 14.8, each x 3.42 x 500 / (10.7 x 80000).
+    const double t800 = 1000 * 14.8 * 3.42 * 500 / (10.7 * 80000);
+    const double driveline = 39.953271028037385;
+    const double peak = 1650 * 14.8 * 3.42 * 500 / (10.7 * 80000);
+    EXPECT_NEAR(config->GetT800Startability(80000, 1, 0), t800, 1e-9);
+    EXPECT_NEAR(config->GetPeakTorqueStartability(80000, 1, 0), peak, 1e-9);
+    EXPECT_NEAR(config->GetStartability(80000, 1, 0), t800, 1e-9) << "T800 below the driveline";
+    EXPECT_NEAR(config->GetPeakStartability(80000, 1, 0), driveline, 1e-9) << "the driveline below peak torque";
+
+    config->m_Driveline.m_MDT = 10000;
+    EXPECT_NEAR(config->GetStartability(80000, 1, 0), driveline / 2, 1e-9);
+    config->m_Driveline.m_MDT = 40000;
+    EXPECT_NEAR(config->GetPeakStartability(80000, 1, 0), peak, 1e-9);
+    EXPECT_TRUE(sink.Messages().empty());
+
+    // The winner is evaluated again, so its guard message shows twice.
+    EXPECT_GT(config->GetStartability(0, 1, 0), 0.0);
+    EXPECT_EQ(MessageTexts(sink), std::vector<std::string>(3, CodeMessage(0x0B)));
+}
+
+} // namespace
