@@ -90,26 +90,24 @@ HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor, const
         if (Succeeded(hr) && m_Status[static_cast<std::size_t>(index)] != STATUS_NOT_SET)
             hr = readComponent();
     };
-    read(COMPONENT_APPLICATION, [&] { return m_Application.ReadStream(storage, version); });
-    read(COMPONENT_AXLES, [&] { return m_Axles.ReadStream(storage, version); });
-    read(COMPONENT_ACCESSORIES, [&] { return m_Accessories.ReadStream(storage, version); });
-    read(COMPONENT_ENGINE, [&] { return m_Engine.ReadStream(storage, version, tables.engine); });
-    read(COMPONENT_TIRES, [&] { return m_Tires.ReadStream(storage, version); });
-    read(COMPONENT_TRANSMISSION, [&] { return m_Transmission.ReadStream(storage, version); });
-    read(COMPONENT_DRIVELINE, [&] { return m_Driveline.ReadFromStorage(storage); });
-    if (Failed(hr))
-        return hr;
-
-    // A stored curve that the engine cannot run on (speeds out of order, too
-    // few points) throws from its set-up or its first use: the document is
-    // damaged, and the engine is flagged rather than left to throw later.
+    // Stored values that the engine cannot run on (a curve whose speeds are
+    // out of order or too few to look up) throw from its readers, its set-up
+    // or its first use: the document is damaged.
     try {
+        read(COMPONENT_APPLICATION, [&] { return m_Application.ReadStream(storage, version); });
+        read(COMPONENT_AXLES, [&] { return m_Axles.ReadStream(storage, version); });
+        read(COMPONENT_ACCESSORIES, [&] { return m_Accessories.ReadStream(storage, version); });
+        read(COMPONENT_ENGINE, [&] { return m_Engine.ReadStream(storage, version, tables.engine); });
+        read(COMPONENT_TIRES, [&] { return m_Tires.ReadStream(storage, version); });
+        read(COMPONENT_TRANSMISSION, [&] { return m_Transmission.ReadStream(storage, version); });
+        read(COMPONENT_DRIVELINE, [&] { return m_Driveline.ReadFromStorage(storage); });
+        if (Failed(hr))
+            return hr;
         if (engineWasSet && !m_Engine.SetupSplines())
             SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
         if (transmissionWasSet)
             CheckEngineTransmission(1, ScheduleRebuild::Refresh);
     } catch (const std::exception&) {
-        SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
         return STG_E_DOCFILECORRUPT;
     }
     return hr;

@@ -1,0 +1,417 @@
+// A configuration in a configuration document: the "Status" stream, the
+// order of the component streams, every stored version, and damaged
+// documents.
+#include "model/config/config_test_support.h"
+#include "model/stream_bytes.h"
+
+#include "foundation/storage/storage_test_util.h"
+#include "foundation/storage_helper.h"
+#include "model/config_status_observer.h"
+
+#include <map>
+#include <random>
+
+namespace {
+
+const char* const kComponentStreams[] = {"Application", "Axles",        "Accessories", "Engine",
+                                         "Tires",       "Transmission", "Driveline"};
+
+// The streams a configuration writes, by name.
+std::map<std::string, Bytes> WrittenStreams(const CConfig& config)
+{
+    CStorageHelper storage(CStorageElement::NewStorage());
+    EXPECT_EQ(config.WriteStream(storage), S_OK);
+    std::map<std::string, Bytes> streams;
+    streams["Status"] = NamedStreamBytes(storage, "Status");
+    for (const char* name : kComponentStreams) {
+        if (storage.HasElement(name))
+            streams[name] = NamedStreamBytes(storage, name);
+    }
+    return streams;
+}
+
+// Every component as its writer stores it, with the statuses.
+void ExpectSameConfig(const CConfig& actual, const CConfig& expected, const std::string& what)
+{
+    for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
+        EXPECT_EQ(actual.GetStatus(component), expected.GetStatus(component)) << what << " status " << component;
+    CConfig allActual(actual);
+    CConfig allExpected(expected);
+    for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component) {
+        allActual.SetStatus(component, STATUS_SET);
+        allExpected.SetStatus(component, STATUS_SET);
+    }
+    const auto actualStreams = WrittenStreams(allActual);
+    const auto expectedStreams = WrittenStreams(allExpected);
+    for (const char* name : kComponentStreams)
+        EXPECT_EQ(actualStreams.at(name), expectedStreams.at(name)) << what << " " << name;
+}
+
+// The root of a document in memory holding the given streams.
+std::shared_ptr<CStorageElement> DocumentWith(const std::map<std::string, Bytes>& streams)
+{
+    auto root = CStorageElement::NewStorage();
+    CStorageHelper storage(root);
+    for (const auto& [name, bytes] : streams) {
+        auto stream = storage.CreateStream(name);
+        if (!bytes.empty()) {
+            EXPECT_EQ(stream->WriteBytes(bytes.data(), bytes.size()), S_OK);
+        }
+        stream->CloseStream();
+    }
+    return root;
+}
+
+void WriteDocument(const CConfig& config, const std::filesystem::path& path)
+{
+    CStorageHelper root;
+    ASSERT_EQ(root.CreateDocument(path), S_OK);
+    ASSERT_EQ(root.WriteHeader(1), S_OK);
+    ASSERT_EQ(config.WriteStream(root), S_OK);
+    ASSERT_EQ(root.Commit(), S_OK);
+}
+
+HRESULT ReadDocument(CConfig& config, const std::filesystem::path& path, const ConfigTables& tables)
+{
+    CStorageHelper root;
+    HRESULT hr = root.OpenDocument(path);
+    std::int16_t version = 0;
+    int kind = 0;
+    if (Succeeded(hr))
+        hr = root.ReadHeader(version, kind);
+    if (Failed(hr))
+        return hr;
+    return config.ReadStream(root, version >> 8, version & 0xFF, tables.Tables());
+}
+
+TEST(ConfigStream, RoundTripThroughACompoundFile)
+{
+    ConfigTables tables;
+    ScratchFolder folder;
+    CScopedRecordingSink sink;
+    std::vector<std::unique_ptr<CConfig>> sources;
+    sources.push_back(ManualConfig(tables));
+    sources.push_back(AutomaticConfig(tables));
+    sources.push_back(AssembledConfig(tables, MakeAutomaticRecord(), PAIRING_ID, 1));
+    sources.push_back(ManualConfig(tables, DEF_ENGINE_ID));
+    sources.back()->m_Axles.SetSpeedCount(2);
+    sources.back()->m_Application.m_GrossWeight = 105000;
+    sources.back()->m_Driveline.m_MDT = 17500;
+    sources.back()->CheckEngineTransmission(1);
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const std::filesystem::path path = folder / ("vehicle" + std::to_string(i) + ".cfg");
+        WriteDocument(*sources[i], path);
+        CConfig read;
+        ASSERT_EQ(ReadDocument(read, path, tables), S_OK) << i;
+        ExpectSameConfig(read, *sources[i], "configuration " + std::to_string(i));
+        EXPECT_EQ(read.GetEnginePower(1500, 1), sources[i]->GetEnginePower(1500, 1));
+        EXPECT_EQ(read.GetGradeability(30, 1500, 1, 3, 0), sources[i]->GetGradeability(30, 1500, 1, 3, 0));
+    }
+    EXPECT_TRUE(sink.Messages().empty());
+}
+
+TEST(ConfigStream, StatusBytesAndOnlyTheComponentsThatAreSet)
+{
+    ConfigTables tables;
+    auto source = ManualConfig(tables);
+    source->SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
+    source->SetStatus(COMPONENT_AXLES, STATUS_FLAGGED);
+    source->SetStatus(COMPONENT_DRIVELINE, STATUS_NOT_SET);
+    source->SetStatus(COMPONENT_TIRES, STATUS_NOT_SET);
+    const auto streams = WrittenStreams(*source);
+    // Application, transmission, engine, tires, axles, accessories, driveline.
+    EXPECT_EQ(streams.at("Status"), (Bytes{1, 1, 2, 0, 2, 1, 0}));
+    EXPECT_EQ(streams.count("Driveline"), 0u);
+    EXPECT_EQ(streams.count("Tires"), 0u);
+    EXPECT_EQ(streams.count("Engine"), 1u) << "a flagged component is stored";
+
+    CStorageHelper storage(DocumentWith(streams));
+    CConfig read;
+    read.m_Driveline.m_MDT = 1234;
+    ASSERT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), S_OK);
+    for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
+        EXPECT_EQ(read.GetStatus(component), source->GetStatus(component)) << component;
+    EXPECT_EQ(read.m_Driveline.m_MDT, 1234) << "no driveline read";
+    EXPECT_EQ(read.m_Tires.m_Model.m_RevsPerMile, CTires().m_Model.m_RevsPerMile) << "no tires read";
+    EXPECT_EQ(read.m_Transmission.m_Model, "KS-10");
+}
+
+TEST(ConfigStream, StatusValuesOutsideTheThreeAreKept)
+{
+    ConfigTables tables;
+    auto source = ManualConfig(tables);
+    auto streams = WrittenStreams(*source);
+    streams["Status"] = {1, 1, 1, 1, 1, 0x7F, 1};
+    CStorageHelper storage(DocumentWith(streams));
+    CConfig read;
+    ASSERT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), S_OK);
+    EXPECT_EQ(read.GetStatus(COMPONENT_ACCESSORIES), 0x7F);
+    EXPECT_FALSE(read.IsComplete());
+}
+
+// The document of each stored version: six status bytes and no driveline up
+// to 1.6, an application without its reserved byte up to 1.2, the engine's
+// older layouts of 1.5 and before, the schedule kinds numbered one higher
+// before 1.4 and no electronic and eCoast items before 1.1.
+class OlderDocument {
+public:
+    static std::map<std::string, Bytes> Of(std::map<std::string, Bytes> streams, std::uint16_t version)
+    {
+        if (version <= 0x0106) {
+            streams["Status"].resize(6);
+            streams.erase("Driveline");
+        }
+        if (version <= 0x0102)
+            streams["Application"].erase(streams["Application"].begin() + 3);
+        streams["Engine"] = Engine(streams["Engine"], version);
+        streams["Transmission"] = Transmission(streams["Transmission"], version);
+        return streams;
+    }
+
+private:
+    static std::size_t AfterText(const Bytes& bytes, std::size_t at)
+    {
+        return at + 2 + (bytes[at] | (bytes[at + 1] << 8));
+    }
+
+    static Bytes Engine(Bytes bytes, std::uint16_t version)
+    {
+        constexpr std::size_t kMap = 1622;
+        std::size_t at = AfterText(bytes, 0);
+        at = AfterText(bytes, at) + kMap;
+        at = AfterText(bytes, at) + kMap;
+        at += 1 + 16 * std::size_t{bytes[at]};               // rated curve
+        at += 1 + 16 * std::size_t{bytes[at]};               // cruise curve
+        const std::size_t limited = at;
+        const std::size_t afterLimited = at + 1 + 16 * std::size_t{bytes[at]};
+        const std::size_t densities = afterLimited + 3 * 8;  // after cruise speed, limit, fuel factor
+        if (version == 0x0105) {
+            // Base density and idle rate first, and no torque-limit items.
+            Bytes reordered(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(densities));
+            reordered.insert(reordered.end(), bytes.begin() + static_cast<std::ptrdiff_t>(densities + 16),
+                             bytes.begin() + static_cast<std::ptrdiff_t>(densities + 32));
+            reordered.insert(reordered.end(), bytes.begin() + static_cast<std::ptrdiff_t>(densities),
+                             bytes.begin() + static_cast<std::ptrdiff_t>(densities + 16));
+            reordered.insert(reordered.end(), bytes.begin() + static_cast<std::ptrdiff_t>(densities + 32 + 5),
+                             bytes.end());
+            bytes = reordered;
+        }
+        if (version < 0x0106)
+            bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(limited),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(afterLimited));
+        return bytes;
+    }
+
+    static Bytes Transmission(Bytes bytes, std::uint16_t version)
+    {
+        std::size_t at = AfterText(bytes, AfterText(bytes, AfterText(bytes, 0)));
+        const std::size_t kind = at + 1 + 16 + 6;
+        if (version < 0x0104 && bytes[kind] > 0)
+            ++bytes[kind];
+        if (version < 0x0101)
+            bytes.resize(bytes.size() - 11);
+        return bytes;
+    }
+};
+
+TEST(ConfigStream, EveryStoredVersion)
+{
+    ConfigTables tables;
+    CScopedRecordingSink sink;
+    for (const bool automatic : {false, true}) {
+        auto source = automatic ? AutomaticConfig(tables) : ManualConfig(tables);
+        // What documents before 1.1 cannot hold is left as a new transmission has it.
+        source->m_Transmission.m_Electronic = 0;
+        source->m_Transmission.m_ElectronicThreshold = CTransmission().m_ElectronicThreshold;
+        source->m_Transmission.m_ECoast = 0;
+        const auto current = WrittenStreams(*source);
+        for (const std::uint16_t version : {0x0107, 0x0106, 0x0105, 0x0104, 0x0103, 0x0102, 0x0101, 0x0100}) {
+            CStorageHelper storage(DocumentWith(OlderDocument::Of(current, version)));
+            CConfig read;
+            ASSERT_EQ(read.ReadStream(storage, version >> 8, version & 0xFF, tables.Tables()), S_OK) << version;
+            const std::string what = "version " + std::to_string(version >> 8) + "." + std::to_string(version & 0xFF);
+            if (version <= 0x0106) {
+                EXPECT_EQ(read.GetStatus(COMPONENT_DRIVELINE), STATUS_NOT_SET) << what;
+                EXPECT_EQ(read.m_Driveline.m_MDT, 0.0) << what;
+                read.SetStatus(COMPONENT_DRIVELINE, STATUS_SET);
+                read.m_Driveline = source->m_Driveline;
+            }
+            ExpectSameConfig(read, *source, what + (automatic ? " automatic" : " manual"));
+        }
+    }
+    EXPECT_TRUE(sink.Messages().empty());
+}
+
+TEST(ConfigStream, DrivelineStatusOfAnOldDocumentStays)
+{
+    ConfigTables tables;
+    auto source = ManualConfig(tables);
+    CStorageHelper storage(DocumentWith(OlderDocument::Of(WrittenStreams(*source), 0x0106)));
+    CConfig read;
+    read.SetStatus(COMPONENT_DRIVELINE, STATUS_FLAGGED);
+    read.m_Driveline.m_Model = "kept";
+    ASSERT_EQ(read.ReadStream(storage, 1, 6, tables.Tables()), S_OK);
+    EXPECT_EQ(read.GetStatus(COMPONENT_DRIVELINE), STATUS_FLAGGED);
+    EXPECT_EQ(read.m_Driveline.m_Model, "kept") << "no driveline stream in the document";
+}
+
+TEST(ConfigStream, StatusCutShortStopsTheReading)
+{
+    ConfigTables tables;
+    auto source = ManualConfig(tables);
+    source->m_Application.m_GrossWeight = 55555;
+    auto streams = WrittenStreams(*source);
+    streams["Status"] = {1, 1, 2};
+    CStorageHelper storage(DocumentWith(streams));
+    CConfig read;
+    EXPECT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), STG_E_READFAULT);
+    const std::int32_t expected[CONFIG_COMPONENT_COUNT] = {1, 2, 1, 2, 2, 2, 2};
+    for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
+        EXPECT_EQ(read.GetStatus(component), expected[component]) << "the third byte's value for the rest";
+    EXPECT_EQ(read.m_Application.m_GrossWeight, 80000) << "no component read";
+}
+
+TEST(ConfigStream, MissingStatusAndUnwritableStorageFail)
+{
+    ConfigTables tables;
+    auto source = ManualConfig(tables);
+    auto streams = WrittenStreams(*source);
+    streams.erase("Status");
+    CStorageHelper storage(DocumentWith(streams));
+    CConfig read;
+    EXPECT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), E_FAIL);
+    EXPECT_EQ(read.m_Application.m_GrossWeight, 80000);
+
+    CStorageHelper readOnly;
+    readOnly.SetInterface(CStorageElement::NewStorage(), false);
+    EXPECT_EQ(source->WriteStream(readOnly), E_FAIL);
+}
+
+class RecordingObserver : public CConfigStatusObserver {
+public:
+    void SetComponentMark(int, std::int32_t) override { ++marks; }
+    int marks = 0;
+};
+
+TEST(ConfigStream, ReadingDoesNotDriveTheObserver)
+{
+    ConfigTables tables;
+    auto source = AutomaticConfig(tables);
+    source->m_Accessories.m_UserLosses = 1; // the check flags the accessories on reading
+    source->m_Accessories.SetRatedSpeedLoss(2000, 1.0);
+    source->m_Accessories.SetPeakTorqueLoss(2000, 1.0);
+    CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
+    RecordingObserver observer;
+    CConfig read;
+    read.SetStatusObserver(&observer);
+    CScopedRecordingSink sink;
+    ASSERT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), S_OK);
+    EXPECT_EQ(read.GetStatus(COMPONENT_ACCESSORIES), STATUS_FLAGGED);
+    EXPECT_EQ(observer.marks, 0);
+    read.SetStatus(COMPONENT_ACCESSORIES, STATUS_SET);
+    EXPECT_EQ(observer.marks, 1) << "and is set again afterwards";
+}
+
+TEST(ConfigStream, AnEngineCurveThatCannotBeRunIsADamagedDocument)
+{
+    ConfigTables tables;
+    auto source = ManualConfig(tables);
+    // An engine the tables no longer have keeps its stored curve.
+    source->m_Engine.m_Rated.EngineId = 4444;
+    std::swap(source->m_Engine.m_Rated.Curve.m_X[3], source->m_Engine.m_Rated.Curve.m_X[4]);
+    CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
+    CConfig read;
+    CScopedRecordingSink sink;
+    EXPECT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), STG_E_DOCFILECORRUPT);
+}
+
+// Reads a damaged document: a result and no crash. A read that fails fails
+// with a storage code; one that succeeds leaves a configuration whose notes
+// and physics run (or report their trouble by throwing).
+struct DamageTally {
+    int failed = 0;
+    int read = 0;
+};
+
+void ReadDamaged(CStorageHelper& storage, int major, int minor, const ConfigTables& tables, DamageTally& tally,
+                 const std::string& what)
+{
+    CConfig config;
+    HRESULT hr = S_OK;
+    try {
+        hr = config.ReadStream(storage, major, minor, tables.Tables());
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << what << ": the read threw " << e.what();
+        return;
+    }
+    if (Failed(hr)) {
+        ++tally.failed;
+        return;
+    }
+    ++tally.read;
+    try {
+        config.UpdateAdvisoryNotes(0, 1, 0);
+        const double speed = 40;
+        const std::uint8_t steps = config.m_Transmission.GetStepCount(1);
+        for (std::uint8_t step = 0; step < steps; ++step) {
+            const double rpm = config.GetEngineRpmAtSpeed(speed, 1, step);
+            config.GetGradeability(speed, rpm, 1, step, 0);
+            config.GetFuelEconomy(rpm, speed, 7.05, 1, step, 0);
+            config.GetStartability(config.m_Application.m_GrossWeight, 1, step);
+        }
+        config.GetTitle();
+    } catch (const std::exception&) {
+    }
+}
+
+TEST(ConfigStream, RandomlyDamagedStreamsFailCleanly)
+{
+    ConfigTables tables;
+    CScopedRecordingSink sink;
+    auto source = AutomaticConfig(tables);
+    const auto streams = WrittenStreams(*source);
+    std::mt19937 random(20241103);
+    constexpr int kVariants = 120;
+    for (const auto& [name, valid] : streams) {
+        DamageTally tally;
+        for (int variant = 0; variant < kVariants; ++variant) {
+            auto damaged = streams;
+            damaged[name] = DamagedStream(valid, random);
+            CStorageHelper storage(DocumentWith(damaged));
+            ReadDamaged(storage, 1, 7, tables, tally, name + " variant " + std::to_string(variant));
+            sink.Sink().Clear();
+        }
+        EXPECT_GT(tally.failed, 0) << name;
+    }
+}
+
+TEST(ConfigStream, RandomlyDamagedDocumentsFailCleanly)
+{
+    ConfigTables tables;
+    ScratchFolder folder;
+    CScopedRecordingSink sink;
+    auto source = ManualConfig(tables);
+    const std::filesystem::path path = folder / "vehicle.cfg";
+    WriteDocument(*source, path);
+    const Bytes valid = ReadFileBytes(path);
+    std::mt19937 random(7310);
+    DamageTally tally;
+    int unopened = 0;
+    constexpr int kVariants = 300;
+    for (int variant = 0; variant < kVariants; ++variant) {
+        WriteFileBytes(path, DamagedStream(valid, random));
+        CStorageHelper root;
+        std::int16_t version = 0;
+        int kind = 0;
+        if (Failed(root.OpenDocument(path)) || Failed(root.ReadHeader(version, kind))) {
+            ++unopened;
+            continue;
+        }
+        ReadDamaged(root, version >> 8, version & 0xFF, tables, tally, "variant " + std::to_string(variant));
+        sink.Sink().Clear();
+    }
+    EXPECT_GT(unopened + tally.failed, 0);
+    EXPECT_GT(tally.read, 0) << "most damage hits no stream";
+}
+
+} // namespace
