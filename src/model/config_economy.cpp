@@ -101,8 +101,10 @@ void CConfig::LimitAccelerationToPower(double availablePower, double wantedAccel
     acceleration = wantedAcceleration;
     GetTorqueForAcceleration(wantedAcceleration, speed, weight, effectiveWeight, direction, step, grade, surface,
                              shaftTorque, shaftRpm);
-    const double torqueRatio =
-        isLockup(direction, step) ? 1.0 : m_Transmission.GetTorqueRatioAtSpeedRatio(shaftRpm / pumpRpm);
+    // Only a converter step multiplies torque; a locked-up or a manual step
+    // (an automated box's too) passes it through.
+    const bool converter = (m_Transmission.GetGearFlags(direction, step) & GEAR_CONVERTER) != 0;
+    const double torqueRatio = converter ? m_Transmission.GetTorqueRatioAtSpeedRatio(shaftRpm / pumpRpm) : 1.0;
     pumpTorque = shaftTorque / torqueRatio;
     double powerNeeded = 0.0;
     double unusedRpm = 0.0;

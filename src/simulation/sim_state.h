@@ -1,0 +1,127 @@
+#pragma once
+// One snapshot of the simulated vehicle at one moment of a run, with the
+// per-step logic that produces the next snapshots: the run driver takes the
+// last state of the run's list, lets it handle a stop, then asks it to step;
+// the step appends one or more new states (a shift, a searched time step, a
+// steady step, a waiting state) through the configuration's shift strategy.
+//
+// A plain value of a fixed size without heap memory: the strategies copy whole
+// states to try them, and the run keeps them in one vector.
+//
+// The step's end code: 0 running, 1 error, 2 stalled; the run driver sets 3
+// (finished) when the current route point is the route's last.
+#include "simulation/vehicle_info.h"
+#include "simulation/vehicle_state.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class CConfig;
+class CDataLog;
+class CRouteEng;
+class CShiftStrategy;
+class CSimData;
+
+enum STEP_END_CODE : int {
+    STEP_RUNNING = 0,
+    STEP_ERROR = 1,
+    STEP_STALLED = 2,
+};
+
+// What every operation of one step shares: the run's configuration copy and
+// route, and the step's end code, which any of them may set and all of them
+// test after each call.
+struct CStepContext {
+    const CConfig& config;
+    const CRouteEng& route;
+    int endCode = STEP_RUNNING;
+};
+
+class CSimState {
+public:
+    // Resets the vehicle and disengages both vehicle infos.
+    void Init();
+
+    // At rest on a stop point with an idle time: appends a waiting state whose
+    // time is the idle time later (none for a stop without idling), at the
+    // idle fuel and DEF rates, in the start gear. 1 when it appended one. Run
+    // on the last state of results' list.
+    int HandleStop(CSimData& results, const CConfig& config, const CRouteEng& route);
+    // One step through strategy on the last state of results' list; appends
+    // the step's states. Returns the end code.
+    int Step(CSimData& results, const CConfig& config, const CRouteEng& route, const CShiftStrategy& strategy);
+
+    // Fills the trace record from this state (and the physics' power figures
+    // at its operating point); the caller writes it.
+    void FillTraceRecord(CDataLog& record, const CConfig& config, const CRouteEng& route) const;
+
+    // --- Automatic strategy ---------------------------------------------------
+    void LaunchAutomatic(CStepContext& context);
+    void StepAutomatic(CStepContext& context);
+    // The operating point for u, recomputed unless it still holds; 0 when
+    // none can be found.
+    int ApplyDemand(CStepContext& context, int& steady, double wanted, double grade, double surface,
+                    double maxRpm);
+    // On a copy of the state: 1 when the shift into gear is taken.
+    int TryShift(CStepContext& context, int gear, double downshiftRpm, double governedRpm, int pointFound,
+                 double wanted, double grade, double surface, double maxRpm);
+    void LimitStepLength(CStepContext& context, int steady, double speedCap, double grade, double& distanceStep,
+                         double& timeStep) const;
+    void SteadyStep(CStepContext& context, double distance);
+    // Shortens the time step until the operating point at its end keeps to
+    // the engine's limits; returns the speed at its end. After 199 rejected
+    // tries the end code is 1.
+    double TimeStepSearch(CStepContext& context, double& timeStep, double wanted, double grade, double surface,
+                          double maxRpm);
+    // The automatic's downshift r/min for the current operating point.
+    double DownshiftRpm(const CConfig& config) const;
+
+    // --- Fuel map and regeneration ----------------------------------------------
+    int RegenerationDue(const CConfig& config, int duty) const;
+    void StartRegeneration(const CConfig& config, int duty);
+    // After an advance of seconds: the fuel map and regeneration state machine,
+    // then fuel and DEF at the saved info's rates.
+    void FuelBookkeeping(CStepContext& context, double seconds);
+    // Ends a regeneration whose time is used up and re-arms the next.
+    void EndRegeneration(CStepContext& context);
+
+    CVehicleState m_Vehicle;
+    CVehicleInfo m_Info;
+    CVehicleInfo m_SavedInfo;
+    double m_GrossWeight = 0.0;
+    double m_TurnaroundDistance = 0.0;
+    std::int32_t m_ExceedSpeedLimit = 0;
+    std::int32_t m_Regenerating = 0;
+    double m_FuelDensity = 7.05;
+    double m_DefDensity = 9.2;
+    std::int32_t m_RegenCount = 0;
+    double m_RegenTimeTotal = 0.0;
+    double m_RegenFuelTotal = 0.0;
+    std::int32_t m_Stale = 1;
+    std::int32_t m_EconomyHold = 0;
+    std::int32_t m_PerformanceUpshift = 0;
+    // The stop point this state's vehicle last waited at, so that a stop's
+    // idle time is spent once however the launch from it goes.
+    std::size_t m_WaitedSegment = CRouteEng::NO_POINT;
+    // The trace's "Fuel Map" of the last bookkeeping: "Advanced", "Base",
+    // "Regen" or "Normal"; none before the first.
+    const char* m_FuelMapText = nullptr;
+};
+
+// The step's strategy for a configuration: how it chooses gears and advances.
+class CShiftStrategy {
+public:
+    virtual ~CShiftStrategy() = default;
+    // One step from last (the last state of results' list, which it may change
+    // before appending); appends the step's states and may set the end code.
+    virtual void Step(CSimState& last, CSimData& results, CStepContext& context) const = 0;
+};
+
+// Automatic transmissions, and the automated family, which shifts by the
+// same load-dependent rules.
+const CShiftStrategy& AutomaticStrategy();
+
+// The strategy that drives config, or null while none is available for it
+// (the manual-transmission strategy is not there yet).
+const CShiftStrategy* ShiftStrategyFor(const CConfig& config);
+bool UsesAutomaticStrategy(const CConfig& config);

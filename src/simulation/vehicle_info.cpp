@@ -1,0 +1,296 @@
+#include "simulation/vehicle_info.h"
+
+#include "model/config.h"
+#include "simulation/route_eng.h"
+#include "simulation/sim_constants.h"
+#include "simulation/vehicle_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+const char* const STATUS_CONSTANT_SPEED = "constant speed";
+const char* const STATUS_CONSTANT_SPEED_BRAKES = "constant speed, brakes";
+const char* const STATUS_INCREASE_VELOCITY = "increase velocity";
+const char* const STATUS_INCREASE_VELOCITY_BRAKES = "inc vel: brakes";
+const char* const STATUS_DECREASE_VELOCITY = "decrease velocity";
+const char* const STATUS_DECREASE_VELOCITY_BRAKES = "dec vel, brakes";
+const char* const STATUS_UP_MORE_HP = "up: more hp";
+const char* const STATUS_DOWN_MORE_HP = "down: more hp";
+const char* const STATUS_DOWN_AVOID_STALLING = "down: avoid stalling";
+const char* const STATUS_UP_FUEL_ECON = "up: fuel econ";
+const char* const STATUS_DOWN_FUEL_ECON = "down: fuel econ";
+const char* const STATUS_BELOW_800_RPM = "< 800 RPM at const speed!";
+const char* const STATUS_WAITING = "waiting";
+
+namespace {
+
+constexpr double kUnlimited = std::numeric_limits<double>::max();
+constexpr double kSteadyAcceleration = 0.02; // mile/h per second
+constexpr double kLowestEngagedRpm = 800.0;
+constexpr double kWindowStep = 1e-10;        // mile/h
+// Bounds the walk down from the speed at governed r/min plus droop: far more
+// than the few steps rounding ever needs.
+constexpr int kWindowSteps = 1000;
+
+std::uint8_t step(int gear) { return static_cast<std::uint8_t>(gear); }
+
+} // namespace
+
+void CVehicleInfo::Disengage()
+{
+    m_Engaged = 0;
+    m_StatusText = nullptr;
+    m_EngineRpm = 0.0;
+    m_InputRpm = 0.0;
+}
+
+void CVehicleInfo::Engage(const CConfig& config)
+{
+    m_Engaged = 1;
+    m_EngineRpm = config.GetIdleRpm();
+    m_InputRpm = m_EngineRpm / config.m_Transmission.m_InRatio;
+}
+
+void CVehicleInfo::SetSteady()
+{
+    m_Acceleration = 0.0;
+    m_Mode = MODE_STEADY;
+    UpdateStatusText();
+}
+
+void CVehicleInfo::SetWaiting(const CConfig& config)
+{
+    m_Mode = MODE_WAITING;
+    m_StatusText = STATUS_WAITING;
+    m_FuelPercent = 0.0;
+    m_FuelRate = config.m_Engine.GetIdleFuelRate(1);
+    m_DefRate = config.m_Engine.GetDefIdleRate();
+    m_EngineRpm = config.GetIdleRpm();
+    m_InputRpm = m_EngineRpm / config.m_Transmission.m_InRatio;
+}
+
+void CVehicleInfo::UpdateStatusText()
+{
+    if (std::fabs(m_Acceleration) < SimConstants().tolerance)
+        m_StatusText = m_Braking ? STATUS_CONSTANT_SPEED_BRAKES : STATUS_CONSTANT_SPEED;
+    else if (m_Acceleration > 0.0)
+        m_StatusText = m_Braking ? STATUS_INCREASE_VELOCITY_BRAKES : STATUS_INCREASE_VELOCITY;
+    else
+        m_StatusText = m_Braking ? STATUS_DECREASE_VELOCITY_BRAKES : STATUS_DECREASE_VELOCITY;
+}
+
+int CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double speed, int gear, int cruise,
+                                  double grossWeight, double effectiveWeight, double grade, double surface,
+                                  double maxRpm, int exceed)
+{
+    const double idle = config.GetIdleRpm();
+    const double threshold = SimConstants().speedLimitThreshold;
+    const double v = !exceed && speed > threshold ? threshold : speed;
+    config.GetEngineDemandForAcceleration(wanted, v, grossWeight, effectiveWeight, 1, step(gear), cruise, grade,
+                                          surface, m_ShaftTorque, m_ShaftRpm, m_DemandedPower, m_AvailablePower,
+                                          m_InputTorque, m_InputRpm, m_EngineRpm, maxRpm, 1);
+    if (m_EngineRpm >= 0.0 && m_EngineRpm <= maxRpm) {
+        m_Braking = m_DemandedPower < 0.0 ? 1 : 0;
+        m_Acceleration = wanted;
+        if (m_Braking) {
+            m_DemandedPower = 0.0;
+            return 1;
+        }
+        if (m_DemandedPower <= m_AvailablePower)
+            return 1;
+    }
+    m_EngineRpm = std::max(idle, config.GetEngineRpmAtSpeed(v, 1, step(gear)));
+    m_InputRpm = m_EngineRpm / config.m_Transmission.m_InRatio;
+    m_Braking = 0;
+    if (m_EngineRpm <= maxRpm) {
+        m_AvailablePower = config.GetEnginePower(m_EngineRpm, cruise);
+        m_DemandedPower = m_AvailablePower;
+        config.LimitAccelerationToPower(m_AvailablePower, wanted, m_EngineRpm, v, grossWeight, effectiveWeight, 1,
+                                        step(gear), cruise, grade, surface, m_InputRpm, m_InputTorque, m_ShaftRpm,
+                                        m_ShaftTorque, m_Acceleration, m_DemandedPower);
+        if (m_Acceleration <= wanted)
+            return 1;
+    }
+    return 0;
+}
+
+double CVehicleInfo::TargetAcceleration(const CConfig& config, double topSpeed, double speedLimit,
+                                        double windowSpeed, double decisionSpeed, int gear, int schedule, int steady,
+                                        int braking, int exceed)
+{
+    const SIM_CONSTANTS& constants = SimConstants();
+    if (exceed && speedLimit >= constants.speedLimitThreshold)
+        speedLimit = kUnlimited;
+    const CEngine& engine = config.m_Engine;
+    double cap = engine.m_CruiseControl ? engine.GetCruiseSpeed(1.0) : engine.GetSpeedLimit(1.0);
+    if (!schedule)
+        cap = std::min(cap, topSpeed);
+    cap = std::min(cap, speedLimit);
+    if (schedule) {
+        SetTargetSpeeds(config, cap, windowSpeed, gear);
+    } else {
+        m_MinTargetSpeed = 0.0;
+        m_MaxTargetSpeed = cap;
+    }
+    if (braking)
+        return constants.brakingDecel;
+    if (decisionSpeed >= m_MaxTargetSpeed || steady)
+        return 0.0;
+    const CTransmission& transmission = config.m_Transmission;
+    if (transmission.m_ShiftSchedule != SHIFT_PROGRESSIVE)
+        return constants.maxAcceleration;
+    const double rpm = config.GetEngineRpmAtSpeed(decisionSpeed, 1, step(gear));
+    const auto& speeds = transmission.m_ProgressiveSpeed;
+    const auto& rpms = transmission.m_ProgressiveRpm;
+    if (decisionSpeed < speeds[0])
+        return rpm >= rpms[0] ? config.GetSpeedAtEngineRpm(constants.rpmRiseLow, 1, step(gear))
+                              : constants.maxAcceleration;
+    if (decisionSpeed < speeds[1])
+        return rpm >= rpms[1] ? config.GetSpeedAtEngineRpm(constants.rpmRiseMid, 1, step(gear))
+                              : constants.maxAcceleration;
+    if (decisionSpeed > speeds[2] && rpm >= rpms[2])
+        return 0.0;
+    return constants.maxAcceleration;
+}
+
+void CVehicleInfo::SetTargetSpeeds(const CConfig& config, double cap, double speed, int gear)
+{
+    const CTransmission& transmission = config.m_Transmission;
+    const double speed800 = config.GetSpeedAtEngineRpm(kLowestEngagedRpm, 1, step(gear));
+    const double rpm = config.GetEngineRpmAtSpeed(speed, 1, step(gear));
+    if (!m_Engaged) {
+        m_MaxTargetSpeed = kUnlimited;
+    } else {
+        m_MaxTargetSpeed = transmission.GetUpshiftSpeed(1, step(gear));
+        if (!(m_MaxTargetSpeed > speed)) {
+            const double top = config.m_Engine.GetGovernedRpm() + config.m_Engine.m_Droop;
+            m_MaxTargetSpeed = config.GetSpeedAtEngineRpm(top, 1, step(gear));
+            for (int i = 0; i < kWindowSteps && config.GetEngineRpmAtSpeed(m_MaxTargetSpeed, 1, step(gear)) > top;
+                 ++i)
+                m_MaxTargetSpeed -= kWindowStep;
+        }
+    }
+    m_MaxTargetSpeed = std::min(cap, m_MaxTargetSpeed);
+    double downshiftRpm = transmission.GetDownshiftRpm(1, step(gear));
+    m_MinTargetSpeed = transmission.GetDownshiftSpeed(1, step(gear));
+    if (rpm <= downshiftRpm) {
+        downshiftRpm = kLowestEngagedRpm;
+        m_MinTargetSpeed = speed800;
+    }
+    if (rpm <= downshiftRpm + ZERO_SPEED)
+        m_MinTargetSpeed = 0.0;
+}
+
+void CVehicleInfo::demandAt(const CConfig& config, double grade, double surface, double grossWeight,
+                            double effectiveWeight, double wanted, double speed, int gear, double altitude,
+                            int cruise)
+{
+    double accessory = 0.0;
+    double fan = 0.0;
+    double roadLoad = 0.0;
+    config.GetPowerBalance(accessory, fan, m_EngineRpm, m_ZeroFuelPower, m_AvailablePower, roadLoad, grade,
+                           m_Engaged, cruise, step(gear), speed, grossWeight, surface, altitude);
+    m_InputRpm = m_EngineRpm / config.m_Transmission.m_InRatio;
+    const double efficiency = config.m_Transmission.GetGearEfficiency(1, step(gear));
+    const double tolerance = SimConstants().tolerance;
+    CConfig::GetEngineDemand(m_FullDemandPower, m_ReservePower, SimConstants().maxAcceleration, speed,
+                             effectiveWeight, roadLoad, m_AvailablePower, accessory, fan, efficiency);
+    CConfig::GetEngineDemand(m_DemandedPower, m_AccelPower, wanted, speed, effectiveWeight, roadLoad,
+                             m_AvailablePower, accessory, fan, efficiency);
+    if (m_ReservePower > 0.0 && m_ReservePower <= tolerance)
+        m_ReservePower = 0.0;
+    if (m_AccelPower > 0.0 && m_AccelPower <= tolerance)
+        m_AccelPower = 0.0;
+    if (speed <= 0.0) {
+        m_Acceleration = 0.0;
+        m_AccelPower = 0.0;
+        return;
+    }
+    m_Acceleration = CConfig::CalcAccelerationFromPower(m_AccelPower, speed, effectiveWeight);
+    if (std::fabs(m_Acceleration) < ACCEL_MARGIN) {
+        m_Acceleration = 0.0;
+        m_AccelPower = 0.0;
+    }
+}
+
+void CVehicleInfo::OperatingPoint(const CConfig& config, const CRouteEng& route, const CVehicleState& vehicle,
+                                  double grossWeight, double effectiveWeight, double wanted, double speed, int gear,
+                                  double altitude, int& cruise)
+{
+    const double grade = route.GetGrade(vehicle.m_Segment);
+    const double surface = route.GetPoint(vehicle.m_Segment).m_SurfaceFactor;
+    demandAt(config, grade, surface, grossWeight, effectiveWeight, wanted, speed, gear, altitude, cruise);
+    const bool steady = std::fabs(m_Acceleration) < kSteadyAcceleration;
+    if (m_Engaged && steady) {
+        const int before = cruise;
+        cruise = config.IsCruiseGear(static_cast<std::int16_t>(gear)) ? 1 : 0;
+        if (!before && cruise)
+            demandAt(config, grade, surface, grossWeight, effectiveWeight, wanted, speed, gear, altitude, cruise);
+    }
+    m_Braking = m_DemandedPower <= m_ZeroFuelPower ? 1 : 0;
+    UpdateFuelRate(config, std::fabs(m_Acceleration) < kSteadyAcceleration ? 1 : 0, cruise);
+    UpdateDefRate(config);
+}
+
+void CVehicleInfo::OperatingPointAtSpeed(const CConfig& config, const CRouteEng& route,
+                                         const CVehicleState& vehicle, double grossWeight, double effectiveWeight,
+                                         double speed, int gear, double altitude, int steady, int& cruise,
+                                         int exceed)
+{
+    const double limit = route.GetPoint(vehicle.m_Segment).m_SpeedLimit;
+    const CTransmission& transmission = config.m_Transmission;
+    const int scan = std::min<int>(transmission.m_NForwardGears, transmission.GetStepCount(1));
+    int scheduleGear = std::max(scan - 1, 0);
+    for (int g = 0; g < scan; ++g) {
+        if (transmission.m_ForwardSteps[static_cast<std::size_t>(g)].UpshiftSpeed > vehicle.m_Speed) {
+            scheduleGear = g;
+            break;
+        }
+    }
+    const double wanted = TargetAcceleration(config, 0.0, limit, vehicle.m_Speed, speed, scheduleGear, 1, steady,
+                                             vehicle.m_Braking, exceed);
+    OperatingPoint(config, route, vehicle, grossWeight, effectiveWeight, wanted, speed, gear, altitude, cruise);
+}
+
+void CVehicleInfo::UpdateFuelRate(const CConfig& config, int steady, int cruise)
+{
+    if (m_EngineRpm == 0.0 || !m_Engaged) {
+        m_FuelPercent = 0.0;
+        m_FuelRate = 0.0;
+        return;
+    }
+    const double full = std::max(0.0, config.GetFuelRate(m_EngineRpm, m_AvailablePower, m_MapSelect));
+    m_FuelRate = std::max(0.0, config.GetFuelRate(m_EngineRpm, m_DemandedPower, m_MapSelect));
+    m_FuelPercent = full == 0.0 ? 0.0 : 100.0 * m_FuelRate / full;
+    const SIM_CONSTANTS& constants = SimConstants();
+    m_FuelRate *= cruise ? constants.cruiseFuelFactor
+                         : (steady ? constants.steadyFuelFactor : constants.transientFuelFactor);
+}
+
+void CVehicleInfo::UpdateDefRate(const CConfig& config)
+{
+    if (m_EngineRpm == 0.0 || !m_Engaged || !config.m_Engine.UsesDef()) {
+        m_DefRate = 0.0;
+        return;
+    }
+    m_DefRate = std::max(0.0, config.GetDefRate(m_EngineRpm, m_DemandedPower));
+}
+
+double CVehicleInfo::TrialSpeedStep(double speed, int braking) const
+{
+    double change = 0.0;
+    if (m_AccelPower > 0.0 || (speed == 0.0 && !braking))
+        change = m_MaxTargetSpeed - speed;
+    else if (m_AccelPower < 0.0 || braking)
+        change = m_MinTargetSpeed - speed;
+    const double most = SimConstants().maxSpeedStep;
+    return std::clamp(change, -most, most);
+}
+
+double CVehicleInfo::GetLoadPercent() const
+{
+    if (!(m_AvailablePower > 0.0))
+        return 0.0;
+    return std::max(0.0, 100.0 * m_DemandedPower / m_AvailablePower);
+}

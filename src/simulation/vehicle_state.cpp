@@ -1,0 +1,401 @@
+#include "simulation/vehicle_state.h"
+
+#include "foundation/numeric.h"
+#include "model/config.h"
+#include "simulation/sim_constants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+constexpr double kUnlimited = std::numeric_limits<double>::max();
+// The top speed cap that stands for "no limit" where exceeding is allowed.
+constexpr double kExceedCap = 1000.0;
+
+} // namespace
+
+// --- Formulas ------------------------------------------------------------------
+
+double FloorDivisor(double value) { return std::fabs(value) < DIVISOR_FLOOR ? DIVISOR_FLOOR : value; }
+
+double DistanceInTime(double speed, double acceleration, double time)
+{
+    return (speed * time + acceleration * time * time / 2.0) * FPS_PER_MPH;
+}
+
+double DistanceForSpeedChange(double from, double to, double acceleration)
+{
+    return (to * to - from * from) * FPS_PER_MPH / (2.0 * FloorDivisor(acceleration));
+}
+
+double TimeForSpeedChange(double from, double to, double acceleration)
+{
+    return (to - from) / FloorDivisor(acceleration);
+}
+
+double TimeAtConstantSpeed(double distance, double speed) { return MPH_PER_FPS * distance / FloorDivisor(speed); }
+
+double TimeOverDistance(double speed, double distance, double acceleration)
+{
+    const double a = FloorDivisor(acceleration);
+    const double w = speed * speed + 2.0 * distance * a * MPH_PER_FPS;
+    const double r = w >= 0.0 ? std::sqrt(w) : -std::sqrt(-w);
+    return (r - speed) / a;
+}
+
+double SpeedAfterDistance(double speed, double acceleration, double distance)
+{
+    const double w = speed * speed + 2.0 * acceleration * distance * MPH_PER_FPS;
+    return w >= 0.0 ? std::sqrt(w) : -std::sqrt(-w);
+}
+
+double AccelerationSplit(double stretch, double speed, double limit, double acceleration, double deceleration)
+{
+    return (2.0 * stretch * deceleration + (speed * speed - limit * limit) * FPS_PER_MPH) /
+           (2.0 * (deceleration - acceleration));
+}
+
+int StartGear(const CConfig& config) { return config.m_Transmission.m_IsVX9 ? 1 : 0; }
+
+// --- Route points ----------------------------------------------------------------
+
+const CSegEng& CVehicleState::currentPoint(const CRouteEng& route) const
+{
+    if (m_Segment >= route.GetCount())
+        throw std::invalid_argument("the vehicle has no route point");
+    return route.GetPoint(m_Segment);
+}
+
+std::size_t CVehicleState::NextPoint(const CRouteEng& route) const
+{
+    const std::size_t next = m_Segment == CRouteEng::NO_POINT ? 0 : m_Segment + 1;
+    return next < route.GetCount() ? next : CRouteEng::NO_POINT;
+}
+
+std::size_t CVehicleState::nextPointOrThrow(const CRouteEng& route) const
+{
+    currentPoint(route);
+    const std::size_t next = NextPoint(route);
+    if (next == CRouteEng::NO_POINT)
+        throw std::invalid_argument("the vehicle has no route point ahead");
+    return next;
+}
+
+double CVehicleState::TopSpeedCap(const CConfig& config, double speed) const
+{
+    const std::uint8_t steps = config.m_Transmission.GetStepCount(1);
+    if (steps == 0)
+        return speed;
+    const double top = config.GetSpeedAtEngineRpm(config.m_Engine.GetGovernedRpm(), 1,
+                                                  static_cast<std::uint8_t>(steps - 1));
+    return std::min(speed, top);
+}
+
+double CVehicleState::EffectiveLimit(const CConfig& config, const CRouteEng& route, std::size_t index,
+                                     int exceed) const
+{
+    const double limit = route.GetPoint(index).m_SpeedLimit;
+    if (exceed && limit >= SimConstants().speedLimitThreshold)
+        return TopSpeedCap(config, kExceedCap);
+    return limit;
+}
+
+double CVehicleState::lookAheadLimit(const CConfig& config, const CSegEng& point, int exceed) const
+{
+    if (std::fabs(point.m_IdleTime) >= ZERO_SPEED)
+        return 0.0;
+    if (exceed && point.m_SpeedLimit >= SimConstants().speedLimitThreshold)
+        return TopSpeedCap(config, kExceedCap);
+    return point.m_SpeedLimit;
+}
+
+void CVehicleState::Reset()
+{
+    const std::int32_t advancedMap = m_AdvancedMap;
+    const double brakingPoint = m_BrakingPoint;
+    *this = CVehicleState();
+    m_AdvancedMap = advancedMap;
+    m_BrakingPoint = brakingPoint;
+}
+
+void CVehicleState::UpdateSegment(const CRouteEng& route)
+{
+    const std::size_t candidate = NextPoint(route);
+    if (candidate == CRouteEng::NO_POINT)
+        return;
+    const CSegEng& c = route.GetPoint(candidate);
+    const double tolerance = SimConstants().tolerance;
+    if (m_Distance >= c.m_Distance - tolerance && m_Distance <= c.m_Distance + tolerance && m_Speed == 0.0 &&
+        std::fabs(c.m_IdleTime) >= ZERO_SPEED) {
+        m_Segment = candidate;
+        return;
+    }
+    if (m_Segment == CRouteEng::NO_POINT)
+        m_Segment = candidate;
+}
+
+int CVehicleState::CheckLimits(const CRouteEng& route, int exceed) const
+{
+    if (m_Segment >= route.GetCount())
+        return 1;
+    double limit = route.GetPoint(m_Segment).m_SpeedLimit;
+    if (exceed && limit >= SimConstants().speedLimitThreshold)
+        limit = kUnlimited;
+    if (m_Speed > limit + SimConstants().tolerance && !m_Braking)
+        return 1;
+    if (route.IsLastPoint(m_Segment))
+        return 1;
+    return m_Speed < 0.0 ? 1 : 0;
+}
+
+// --- Look-ahead ----------------------------------------------------------------------
+
+double CVehicleState::BrakingPoint(const CConfig& config, const CRouteEng& route, double deceleration,
+                                   int exceed) const
+{
+    currentPoint(route);
+    double result = route.GetEndDistance();
+    double firstDistance = 0.0;
+    double firstLimit = 0.0;
+    for (std::size_t q = m_Segment + 1; q < route.GetCount(); ++q) {
+        const CSegEng& point = route.GetPoint(q);
+        const double limit = lookAheadLimit(config, point, exceed);
+        bool far = false;
+        if (q == m_Segment + 1) {
+            firstDistance = point.m_Distance;
+            firstLimit = limit;
+        } else {
+            far = point.m_Distance > firstDistance + DistanceForSpeedChange(firstLimit, 0.0, deceleration);
+        }
+        const double braking = std::max(0.0, DistanceForSpeedChange(m_Speed, limit, deceleration));
+        result = std::min(result, point.m_Distance - braking);
+        if (limit == 0.0 || far)
+            break;
+    }
+    return result;
+}
+
+double CVehicleState::AccelerationDistance(const CConfig& config, const CRouteEng& route, double acceleration,
+                                           double deceleration, int exceed) const
+{
+    if (m_Braking)
+        return 0.0;
+    double result = std::min(route.GetEndDistance() - m_Distance, m_BrakingPoint - m_Distance);
+    if (!(acceleration > deceleration + ACCEL_MARGIN))
+        return result;
+    currentPoint(route);
+    double firstDistance = 0.0;
+    double firstLimit = 0.0;
+    for (std::size_t q = m_Segment + 1; q < route.GetCount(); ++q) {
+        const CSegEng& point = route.GetPoint(q);
+        const double limit = lookAheadLimit(config, point, exceed);
+        bool far = false;
+        if (q == m_Segment + 1) {
+            firstDistance = point.m_Distance;
+            firstLimit = limit;
+        } else {
+            far = point.m_Distance > firstDistance + DistanceForSpeedChange(firstLimit, 0.0, deceleration);
+        }
+        result = std::min(result, AccelerationSplit(point.m_Distance - m_Distance, m_Speed, limit, acceleration,
+                                                    deceleration));
+        if (limit == 0.0 || far)
+            break;
+    }
+    return result;
+}
+
+double CVehicleState::AllowedDistance(const CConfig& config, const CRouteEng& route, double acceleration,
+                                      int exceed) const
+{
+    const std::size_t next = nextPointOrThrow(route);
+    const double toNext = std::max(0.0, route.GetPoint(next).m_Distance - m_Distance);
+    const double x = AccelerationDistance(config, route, acceleration, SimConstants().brakingDecel, exceed);
+    if (x <= SimConstants().tolerance / 2.0)
+        return toNext;
+    return std::min(x, toNext);
+}
+
+int CVehicleState::UpdateBrakingPoint(const CConfig& config, const CRouteEng& route, int exceed)
+{
+    m_BrakingPoint = BrakingPoint(config, route, SimConstants().brakingDecel, exceed);
+    const std::int32_t before = m_Braking;
+    m_Braking = m_Distance >= m_BrakingPoint - SimConstants().tolerance ? 1 : 0;
+    m_PrevAltitude = m_Altitude;
+    m_Altitude = AltitudeAt(route);
+    return m_Braking != before ? 1 : 0;
+}
+
+double CVehicleState::AltitudeAt(const CRouteEng& route) const
+{
+    const CSegEng& point = currentPoint(route);
+    const std::size_t next = NextPoint(route);
+    if (next == CRouteEng::NO_POINT)
+        return point.m_Altitude;
+    const CSegEng& after = route.GetPoint(next);
+    if (after.m_Distance == point.m_Distance)
+        return point.m_Altitude;
+    return LinearInterpolate(m_Distance, point.m_Distance, after.m_Distance, point.m_Altitude, after.m_Altitude);
+}
+
+int CVehicleState::AdvanceSegment(const CRouteEng& route)
+{
+    const std::size_t next = NextPoint(route);
+    if (next == CRouteEng::NO_POINT || m_Segment == CRouteEng::NO_POINT)
+        return 0;
+    const CSegEng& point = route.GetPoint(next);
+    if (m_Distance >= point.m_Distance && m_Speed != 0.0 && std::fabs(point.m_IdleTime) < ZERO_SPEED) {
+        m_Segment = next;
+        return 1;
+    }
+    return 0;
+}
+
+// --- Advances ------------------------------------------------------------------------
+
+void CVehicleState::move(double time, double distance)
+{
+    m_PrevDistance = m_Distance;
+    m_Distance += distance;
+    m_PrevTime = m_Time;
+    m_Time += time;
+    if (m_RegenSimulated) {
+        if (!m_RegenActive) {
+            m_RegenTimeAcc += time * m_TimeRatio;
+            m_RegenDistanceAcc += distance * m_DistanceRatio;
+        } else if (time > 0.0) {
+            DrawRegeneration(time);
+        }
+    }
+    if (m_AdvancedMap == 1)
+        m_AdvancedMapTime += time;
+}
+
+int CVehicleState::arrive(const CConfig& config, const CRouteEng& route, int exceed)
+{
+    const int moved = AdvanceSegment(route);
+    const int braking = UpdateBrakingPoint(config, route, exceed);
+    return moved | braking;
+}
+
+namespace {
+
+double settledSpeed(double speed, double limit)
+{
+    speed = std::min(std::max(speed, 0.0), limit);
+    return speed <= ZERO_SPEED ? 0.0 : speed;
+}
+
+} // namespace
+
+int CVehicleState::AdvanceByDistance(const CConfig& config, const CRouteEng& route, double acceleration,
+                                     double distance, int exceed)
+{
+    currentPoint(route);
+    const double limit = EffectiveLimit(config, route, m_Segment, exceed);
+    double time = 0.0;
+    if (acceleration == 0.0) {
+        time = TimeAtConstantSpeed(distance, m_Speed);
+    } else {
+        time = TimeOverDistance(m_Speed, distance, acceleration);
+        m_Speed = settledSpeed(SpeedAfterDistance(m_Speed, acceleration, distance), limit);
+    }
+    move(time, distance);
+    return arrive(config, route, exceed);
+}
+
+int CVehicleState::AdvanceByTime(const CConfig& config, const CRouteEng& route, double acceleration, double time,
+                                 int exceed)
+{
+    currentPoint(route);
+    const double distance = DistanceInTime(m_Speed, acceleration, time);
+    const double allowed = AllowedDistance(config, route, acceleration, exceed);
+    const double limit = EffectiveLimit(config, route, m_Segment, exceed);
+    if (allowed > 0.0 && allowed <= distance + SimConstants().tolerance)
+        return AdvanceByDistance(config, route, acceleration, allowed, exceed);
+    if (distance >= 0.0) {
+        m_Speed = settledSpeed(m_Speed + acceleration * time, limit);
+        move(time, distance);
+        return arrive(config, route, exceed);
+    }
+    const double target = std::min(limit, std::max(0.0, m_Speed + acceleration * time));
+    return AdvanceBySpeedChange(config, route, acceleration, target - m_Speed, exceed);
+}
+
+int CVehicleState::AdvanceBySpeedChange(const CConfig& config, const CRouteEng& route, double acceleration,
+                                        double speedChange, int exceed)
+{
+    if (acceleration == 0.0)
+        return 1;
+    const double target = m_Speed + speedChange;
+    const double distance = DistanceForSpeedChange(m_Speed, target, acceleration);
+    const double allowed = AllowedDistance(config, route, acceleration, exceed);
+    if (allowed > 0.0 && allowed <= distance + SimConstants().tolerance)
+        return AdvanceByDistance(config, route, acceleration, allowed, exceed);
+    const double time = TimeForSpeedChange(m_Speed, target, acceleration);
+    m_Speed = target;
+    move(time, distance);
+    return arrive(config, route, exceed);
+}
+
+// --- Fuel, idling, regeneration ------------------------------------------------------
+
+void CVehicleState::AddFuel(const CConfig& config, double fuelRate, double seconds)
+{
+    const double volume = config.GetFuelVolume(fuelRate, seconds);
+    m_FuelUsed += volume;
+    m_FuelRate = fuelRate;
+    m_FuelStepTime = seconds;
+    if (m_RegenSimulated && !m_RegenActive)
+        m_RegenFuelAcc += volume * m_FuelRatio;
+}
+
+void CVehicleState::AddFuelAndDef(const CConfig& config, double fuelRate, double defRate, double seconds)
+{
+    AddFuel(config, fuelRate, seconds);
+    m_DefUsed += config.GetDefVolume(defRate, seconds);
+    m_DefRate = defRate;
+}
+
+void CVehicleState::Idle(const CConfig& config, double fuelRate, double defRate, double seconds)
+{
+    m_PrevTime = m_Time;
+    m_Time += seconds;
+    m_Gear = StartGear(config);
+    AddFuelAndDef(config, fuelRate, defRate, seconds);
+}
+
+double CVehicleState::DrawRegeneration(double seconds)
+{
+    // The last advance of a regeneration may pass its end: it takes what is
+    // left of the dose, not a share beyond it.
+    double drawn = m_RegenFuelLeft;
+    if (m_RegenTimeLeft > 0.0 && seconds < m_RegenTimeLeft)
+        drawn = m_RegenFuelLeft * seconds / m_RegenTimeLeft;
+    m_RegenFuelLeft -= drawn;
+    m_RegenTimeLeft -= seconds;
+    m_RegenFuel += drawn;
+    m_RegenTime += seconds;
+    return drawn;
+}
+
+// --- Gear and launch -------------------------------------------------------------------
+
+void CVehicleState::SetGear(const CConfig& config, double grossWeight, int gear)
+{
+    m_Gear = gear;
+    if (config.m_Transmission.m_Automatic)
+        m_EffectiveWeight = config.CalcEffectiveWeight(grossWeight, 0.0);
+    else
+        m_EffectiveWeight = config.GetEffectiveWeight(grossWeight, 1, static_cast<std::uint8_t>(gear));
+}
+
+void CVehicleState::Launch(const CConfig& config, const CRouteEng& route, double grossWeight, int exceed)
+{
+    if (config.m_Transmission.m_IsVX9)
+        m_Gear = 1;
+    UpdateBrakingPoint(config, route, exceed);
+    SetGear(config, grossWeight, m_Gear);
+}
