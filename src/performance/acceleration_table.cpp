@@ -1,0 +1,284 @@
+#include "performance/acceleration_table.h"
+
+#include "foundation/format.h"
+#include "foundation/string_table.h"
+#include "model/config.h"
+#include "performance/gear_label.h"
+#include "performance/result_frame.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+enum Column : int {
+    SPEED = 0,
+    SPEED_SHOWN = 1,
+    RPM = 2,
+    TIME = 3,
+    FEET = 4,
+    SHORT_DISTANCE_SHOWN = 5,
+    MILES = 6,
+    DISTANCE_SHOWN = 7,
+    ACCELERATION = 8,
+    ACCELERATION_SHOWN = 9,
+    COLUMN_COUNT = 10,
+};
+
+constexpr unsigned kSpeedHeading = 57457;
+constexpr unsigned kEngineRpmHeading = 57592;
+constexpr unsigned kRpmLabel = 57498;
+constexpr unsigned kTimeHeading = 1559;
+constexpr unsigned kDistanceHeading = 57443;
+constexpr unsigned kAccelerationHeading = 57551;
+constexpr unsigned kTimeNote = 3050;
+
+constexpr double kMaxAcceleration = 50.0; // mile/h per s
+constexpr double kMaxTime = 999.0;        // s
+constexpr double kStartRpm = 800.0;
+constexpr double kStartRpmStep = 100.0;
+constexpr double kFeetPerMile = 5280.0;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kMetresPerKm = 1000.0;
+// A step adds at least one mile/h and a row at most 50 mile/h per s over at
+// least 1/50 s, so a run of 999 s takes far fewer steps; this only bounds a
+// run whose physics give no number.
+constexpr int kMaxSteps = 100000;
+constexpr std::array<int, 4> kNoteMarks = {10, 20, 30, 40}; // mile/h
+
+void AddGearBlock(CDataTable& table, const CConfig& config, int gear, bool first)
+{
+    const std::string label = gear < StepCount(config, 1) ? FormatGearLabel(1, gear, config) : std::string();
+    if (first)
+        SetBreakRow(table, 0, {BREAK_BLOCK});
+    else
+        AddBreakRow(table, {BREAK_MARKER, BREAK_BLOCK});
+    AddBlockLines(table, {" ", label, " "});
+}
+
+void SetDistance(CDataTable& table, int row, double miles)
+{
+    table.SetDouble(miles, row, MILES);
+    table.SetDouble(kFeetPerMile * miles, row, FEET);
+}
+
+bool IsAutomatedFamily(const CConfig& config) { return config.m_Transmission.m_IsVX9 != 0; }
+
+} // namespace
+
+int CAccelerationTable::GetStartGear(const CConfig& config) { return IsAutomatedFamily(config) ? 1 : 0; }
+
+CAccelerationTable::CAccelerationTable(const CConfig& config) : CDataTable(0, 0)
+{
+    SetSize(1, COLUMN_COUNT);
+    AddRow();
+    AddGearBlock(*this, config, GetStartGear(config), true);
+    Calculate(config);
+
+    const CUnitSettings english = EnglishUnitSettings();
+    const CUnitSettings shown = DisplayUnitSettings();
+    const std::string speed = LoadStringOrThrow(kSpeedHeading);
+    const std::string distance = LoadStringOrThrow(kDistanceHeading);
+    const std::string acceleration = LoadStringOrThrow(kAccelerationHeading);
+    const struct {
+        std::string heading;
+        std::string unit;
+        int format;
+        int width;
+        int spacing;
+    } columns[COLUMN_COUNT] = {
+        {speed, english.GetSpeedLabel(), 1, 6, 2},
+        {speed, shown.GetSpeedLabel(), 1, 6, 2},
+        {LoadStringOrThrow(kEngineRpmHeading), LoadStringOrThrow(kRpmLabel), 3, 10, 2},
+        {LoadStringOrThrow(kTimeHeading), "s", 7, 6, 2},
+        {distance, english.GetLengthLabel(), 8, 8, 2},
+        {distance, shown.GetLengthLabel(), 8, 8, 2},
+        {distance, english.GetDistanceLabel(), 9, 8, 2},
+        {distance, shown.GetDistanceLabel(), 9, 8, 2},
+        {acceleration, english.GetSpeedLabel() + "/s", 10, 12, 0},
+        {acceleration, shown.GetSpeedLabel() + "/s", 10, 12, 0},
+    };
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        SetColumn(c, TABLE_COLUMN{{"", "", "", ""}, columns[c].format, columns[c].width, columns[c].spacing, TA_RIGHT});
+        SetColumnHeading(c, 0, columns[c].heading);
+        SetColumnHeading(c, 1, columns[c].unit);
+    }
+    m_nHeadingLines = 2;
+    m_TrailingLines.push_back("BREAK");
+    m_BreakKinds.insert(m_BreakKinds.end(), {BREAK_MARKER, BREAK_BLANK});
+}
+
+void CAccelerationTable::Calculate(const CConfig& config)
+{
+    const CTransmission& transmission = config.m_Transmission;
+    const CEngine& engine = config.m_Engine;
+    const int gears = StepCount(config, 1);
+    const bool automatic = transmission.m_Automatic != 0;
+    int gear = GetStartGear(config);
+    if (gear >= gears)
+        return;
+    auto step = [&] { return static_cast<std::uint8_t>(gear); };
+    const double roadLimit = engine.GetMaxRoadSpeed(1.0);
+    const bool cruiseInTopGear = engine.m_CruiseControl != 0 && HasCruiseRating(engine);
+    double upRpm = transmission.GetUpshiftRpm(1, step());
+
+    // Start: the lowest r/min, raised in steps of 100 until the engine has
+    // power to spare, but never past the upshift.
+    double speed = 0.0;
+    double rpm = config.GetConverterStallRpm();
+    if (!automatic) {
+        rpm = kStartRpm;
+        speed = config.GetSpeedAtEngineRpm(rpm, 1, step());
+    }
+    // Through a converter at rest no power reaches the wheels, only force: the
+    // start is judged by the net force there, as the acceleration is.
+    const bool converterStart = (transmission.GetGearFlags(1, step()) & GEAR_CONVERTER) != 0;
+    auto cannotStart = [&](double reserve) {
+        return converterStart ? config.GetNetForce(speed, rpm, 1, step(), 0) < 0.0 : reserve < 0.0;
+    };
+    double reserve = config.GetReservePower(speed, rpm, 1, step(), 0);
+    while (cannotStart(reserve)) {
+        rpm += kStartRpmStep;
+        if (!(rpm <= upRpm))
+            return;
+        speed = config.GetSpeedAtEngineRpm(rpm, 1, step());
+        reserve = config.GetReservePower(speed, rpm, 1, step(), 0);
+    }
+    SetDouble(speed, 1, SPEED);
+    double a = config.GetAcceleration(reserve, speed, rpm, 1, step());
+    if (!(a > 0.0))
+        return;
+    a = std::min(a, kMaxAcceleration);
+    SetDouble(a, 1, ACCELERATION);
+    double t = speed / a;
+    double d = 0.5 * a * t * t / kSecondsPerHour;
+    SetDouble(t, 1, TIME);
+    SetDistance(*this, 1, d);
+    SetDouble(config.GetEngineRpmAtSpeed(speed, 1, step()), 1, RPM);
+    double previous = speed;
+
+    for (int steps = 0; gear < gears && steps < kMaxSteps; ++steps) {
+        double v = std::ceil(previous + 0.0001);
+        // A speed step without a row is merged with the next one: the step of
+        // two units runs to the next even speed.
+        if (!IsSweepRowSpeed(v, engine))
+            v += 1.0;
+        double rpmRow = config.GetEngineRpmAtSpeed(v, 1, step());
+        if (gear == gears - 1 && cruiseInTopGear)
+            rpmRow = engine.m_Cruise.PeakTorqueRPM;
+        if (rpmRow > upRpm) {
+            rpmRow = upRpm;
+            v = config.GetSpeedAtEngineRpm(upRpm, 1, step());
+            if (previous > v)
+                previous -= 1.0;
+        }
+        const double vMid = (v + previous) / 2.0;
+        const double rpmMid = config.GetEngineRpmAtSpeed(vMid, 1, step());
+        const double reserveMid = config.GetReservePower(vMid, rpmMid, 1, step(), 0);
+        if (reserveMid < 0.0 || v > roadLimit)
+            break;
+        a = config.GetAcceleration(reserveMid, vMid, rpmMid, 1, step());
+        if (!(a > 0.0))
+            break;
+        a = std::min(a, kMaxAcceleration);
+        const double dt = (v - previous) / a;
+        if (t + dt > kMaxTime)
+            break;
+        const double dd = (previous * dt + 0.5 * a * dt * dt) / kSecondsPerHour;
+        const int row = AddRow() - 1;
+        SetDouble(rpmRow, row, RPM);
+        SetDouble(v, row, SPEED);
+        SetDouble(a, row, ACCELERATION);
+        SetDouble(t + dt, row, TIME);
+        SetDistance(*this, row, d + dd);
+        d += dd;
+        t += dt;
+        previous = v;
+        if (rpmRow + std::numeric_limits<double>::epsilon() < upRpm)
+            continue;
+
+        // Upshift. The automated family skips its third, fifth and seventh gears.
+        ++gear;
+        if (IsAutomatedFamily(config) && (gear == 2 || gear == 4 || gear == 6))
+            ++gear;
+        if (gear >= gears)
+            break;
+        const double shiftTime = transmission.GetShiftTime(1, step());
+        upRpm = transmission.GetUpshiftRpm(1, step());
+        AddGearBlock(*this, config, gear, false);
+        const int shiftRow = AddRow() - 1;
+        SetDouble(t + shiftTime, shiftRow, TIME);
+        const double roadLoad = config.GetRollingPower(previous) + config.GetAeroPower(previous);
+        double shiftSpeed = previous;
+        double shiftRpm = 0.0;
+        double shiftAcceleration = 0.0;
+        if (automatic) {
+            shiftRpm = config.GetEngineRpmAtSpeed(shiftSpeed, 1, step());
+        } else {
+            shiftSpeed = config.GetSpeedAfterShift(previous, roadLoad, step());
+            shiftRpm = config.GetEngineRpmAtSpeed(shiftSpeed, 1, step());
+            if (shiftRpm < kStartRpm) {
+                shiftRpm = kStartRpm;
+                shiftSpeed = config.GetSpeedAtEngineRpm(kStartRpm, 1, step());
+            }
+            // A gear without a shift time (bad data) shifts without losing speed.
+            shiftAcceleration = shiftTime > 0.0 ? (shiftSpeed - previous) / shiftTime : 0.0;
+        }
+        SetDouble(shiftRpm, shiftRow, RPM);
+        SetDouble(shiftSpeed, shiftRow, SPEED);
+        const double shiftDistance = (shiftSpeed + previous) * 0.5 * shiftTime / kSecondsPerHour;
+        SetDistance(*this, shiftRow, d + shiftDistance);
+        SetDouble(shiftAcceleration, shiftRow, ACCELERATION);
+        d += shiftDistance;
+        t += shiftTime;
+        previous = shiftSpeed;
+    }
+}
+
+void CAccelerationTable::ConvertUnits()
+{
+    const CUnitSettings units = DisplayUnitSettings();
+    AddNotes();
+    const bool miles = units.SpeedUnit == 0;
+    for (int row = 0; row < GetRowCount(); ++row) {
+        SetDouble(units.SpeedToDisplay(GetDouble(row, SPEED)), row, SPEED_SHOWN);
+        const double distance = GetDouble(row, MILES);
+        SetDouble(miles ? distance * kFeetPerMile : distance * units.GetDistanceFactor() * kMetresPerKm, row,
+                  SHORT_DISTANCE_SHOWN);
+        SetDouble(units.SpeedToDisplay(distance), row, DISTANCE_SHOWN);
+        SetDouble(units.SpeedToDisplay(GetDouble(row, ACCELERATION)), row, ACCELERATION_SHOWN);
+    }
+    SetColumnHeading(SPEED_SHOWN, 1, units.GetSpeedLabel());
+    SetColumnHeading(SHORT_DISTANCE_SHOWN, 1, units.GetShortDistanceLabel());
+    SetColumnHeading(DISTANCE_SHOWN, 1, units.GetDistanceLabel());
+    SetColumnHeading(ACCELERATION_SHOWN, 1, units.GetSpeedLabel() + "/s");
+    for (int column : {SPEED, FEET, MILES, ACCELERATION})
+        m_Widths[static_cast<std::size_t>(column)] = 0;
+    m_Widths[SPEED_SHOWN] = 6;
+    m_Widths[SHORT_DISTANCE_SHOWN] = 8;
+    m_Widths[DISTANCE_SHOWN] = 8;
+    m_Widths[ACCELERATION_SHOWN] = 12;
+}
+
+void CAccelerationTable::AddNotes()
+{
+    const CUnitSettings units = DisplayUnitSettings();
+    m_Notes.clear();
+    const std::string prefix = TextOrEmpty(kTimeNote);
+    std::array<bool, kNoteMarks.size()> done{};
+    for (int row = 0; row < GetRowCount(); ++row) {
+        if (GetRowHeading(row) == "BREAK")
+            continue;
+        const double key = std::trunc(GetDouble(row, SPEED));
+        for (std::size_t m = 0; m < kNoteMarks.size(); ++m) {
+            if (done[m] || key != kNoteMarks[m])
+                continue;
+            done[m] = true;
+            const int shown = static_cast<int>(units.SpeedToDisplay(GetDouble(row, SPEED)));
+            const std::string speed = FormatC("%d%s", shown, units.GetSpeedLabel().c_str()).substr(0, 10);
+            m_Notes.push_back(prefix + speed + " = " + FormatElapsedTime(GetDouble(row, TIME)));
+        }
+    }
+}

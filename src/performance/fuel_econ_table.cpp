@@ -1,0 +1,226 @@
+#include "performance/fuel_econ_table.h"
+
+#include "foundation/format.h"
+#include "foundation/string_table.h"
+#include "model/config.h"
+#include "model/vehicle_constants.h"
+#include "performance/result_frame.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+enum Column : int {
+    SPEED = 0,
+    SPEED_SHOWN = 1,
+    RPM = 2,
+    ECONOMY = 3,
+    ECONOMY_SHOWN = 4,
+    COLUMN_COUNT = 11,
+};
+
+constexpr unsigned kSpeedHeading = 57457;
+constexpr unsigned kEngineRpmHeading = 57592;
+constexpr unsigned kRpmLabel = 57498;
+constexpr unsigned kEconomyHeading = 57479;
+constexpr unsigned kCruisePower = 57485;
+constexpr unsigned kLimitNotAttainable = 2036;
+constexpr unsigned kEconomyAtLimit = 2038;
+constexpr unsigned kEconomyAtMaximum = 2042;
+constexpr unsigned kMaximumNotAttainable = 2043;
+constexpr unsigned kNoAdvancedMap = 3051;
+
+constexpr double kLowestRpm = 800.0;
+constexpr double kNoMaximumSpeed = 1000.0; // mile/h
+constexpr std::size_t kNoteBytes = 119;
+constexpr std::size_t kEconomyTextBytes = 9;
+// A block holds one row per even mile/h below its top speed.
+constexpr int kMaxRowsPerGear = 1000;
+const char* const kNoFigure = "***";
+
+// The economy at a steady speed; with cruise control on an engine without a
+// cruise rating, at the cruise fuel-rate factor rather than the steady one.
+double EconomyAt(const CConfig& config, double rpm, double speed, double density, int gear, int rating)
+{
+    double economy = config.GetFuelEconomy(rpm, speed, density, 1, static_cast<std::uint8_t>(gear), rating);
+    if (config.m_Engine.m_CruiseControl != 0 && !HasCruiseRating(config.m_Engine)) {
+        const CVehicleConstants& constants = GetVehicleConstantsOrBuiltIn();
+        economy = economy * constants.m_SteadyFuelFactor / constants.m_CruiseFuelFactor;
+    }
+    return economy;
+}
+
+bool HasEconomy(const CConfig& config) { return !config.m_Engine.IsBaseMapOnly(); }
+
+// The top-gear economy at the highest speed, whose format takes a number: the
+// "***" of an engine without an economy goes in as text in its place.
+std::string FormatMaximumNote(const std::string& format, double speed, const std::string& speedLabel, double rpm,
+                              const std::string& rpmLabel, const std::string* economyText, double economy,
+                              const std::string& economyLabel)
+{
+    if (!economyText)
+        return FormatC(format.c_str(), speed, speedLabel.c_str(), rpm, rpmLabel.c_str(), economy,
+                       economyLabel.c_str());
+    std::string asText = format;
+    if (const std::size_t at = asText.find("%.2f"); at != std::string::npos)
+        asText.replace(at, 4, "%s");
+    return FormatC(asText.c_str(), speed, speedLabel.c_str(), rpm, rpmLabel.c_str(), economyText->c_str(),
+                   economyLabel.c_str());
+}
+
+} // namespace
+
+CFuelEconTable::CFuelEconTable(const CConfig& config) : CDataTable(0, 0)
+{
+    SetSize(0, COLUMN_COUNT);
+    const CEngine& engine = config.m_Engine;
+    const CTransmission& transmission = config.m_Transmission;
+    const int gears = StepCount(config, 1);
+    const double peakTorqueRpm = engine.m_Rated.PeakTorqueRPM;
+    const double density = engine.GetFuelDensity(1);
+    const double revs = config.m_Tires.GetRevsPerDistance(1.0);
+    const double roadLimit = engine.GetMaxRoadSpeed(1.0);
+
+    for (int gear = gears - 2; gear < gears; ++gear) {
+        if (gear < 0)
+            continue;
+        const auto step = static_cast<std::uint8_t>(gear);
+        const double ratio = GetTotalReduction(transmission, config.m_Axles, 1, step);
+        const double upshiftSpeed = CConfig::RpmToSpeed(transmission.GetUpshiftRpm(1, step), ratio, revs);
+        const double top = roadLimit > upshiftSpeed ? upshiftSpeed : roadLimit;
+        double speed = CConfig::RpmToSpeed(peakTorqueRpm, ratio, revs);
+        for (int rows = 0; speed < top - 0.1 && rows < kMaxRowsPerGear; ++rows) {
+            if (IsSweepRowSpeed(speed, engine))
+                AddRow(config, gear, speed, density, ratio, revs, transmission.GetAuxRatioCount(),
+                       config.m_Axles.GetSpeedCount());
+            speed = std::ceil(speed + 0.0001);
+        }
+        AddRow(config, gear, top, density, ratio, revs, transmission.GetAuxRatioCount(),
+               config.m_Axles.GetSpeedCount());
+        AddBreakRow(*this, {BREAK_MARKER, BREAK_BLANK});
+    }
+
+    const std::string speedHeading = LoadStringOrThrow(kSpeedHeading);
+    const std::string economyHeading = LoadStringOrThrow(kEconomyHeading);
+    const CUnitSettings english = EnglishUnitSettings();
+    const CUnitSettings metric = MetricUnitSettings();
+    const struct {
+        std::string heading;
+        std::string unit;
+        int format;
+        int width;
+    } columns[] = {
+        {speedHeading, english.GetSpeedLabel(), 1, 6},
+        {speedHeading, metric.GetSpeedLabel(), 1, 6},
+        {LoadStringOrThrow(kEngineRpmHeading), LoadStringOrThrow(kRpmLabel), 3, 10},
+        {economyHeading, english.GetEconomyLabel(), 5, 12},
+        {economyHeading, metric.GetEconomyLabel(), 5, 12},
+    };
+    for (int c = 0; c < static_cast<int>(std::size(columns)); ++c) {
+        SetColumn(c, TABLE_COLUMN{{"", "", "", ""}, columns[c].format, columns[c].width, 2, TA_RIGHT});
+        SetColumnHeading(c, 0, columns[c].heading);
+        SetColumnHeading(c, 2, columns[c].unit);
+    }
+    for (int c = static_cast<int>(std::size(columns)); c < COLUMN_COUNT; ++c)
+        SetColumnTextAlign(c, TA_RIGHT);
+    SetGearHeadingColumn(*this, config, TA_RIGHT);
+    m_nHeadingLines = 3;
+    AddNotes(config);
+}
+
+void CFuelEconTable::AddRow(const CConfig& config, int gear, double speed, double density, double ratio,
+                            double revs, int /*auxRatios*/, int /*axleSpeeds*/)
+{
+    const int row = AddRow() - 1;
+    SetRowHeading(row, config.GetGearLabel(1, static_cast<std::uint8_t>(gear)));
+    const double rpm = CConfig::SpeedToRpm(speed, ratio, revs);
+    if (HasEconomy(config))
+        SetDouble(EconomyAt(config, rpm, speed, density, gear, 0), row, ECONOMY);
+    else
+        SetString(kNoFigure, row, ECONOMY);
+    SetDouble(speed, row, SPEED);
+    SetDouble(rpm, row, RPM);
+}
+
+void CFuelEconTable::AddNotes(const CConfig& config)
+{
+    const CUnitSettings units = DisplayUnitSettings();
+    m_Notes.clear();
+    const int gears = StepCount(config, 1);
+    if (gears == 0)
+        return;
+    const CEngine& engine = config.m_Engine;
+    const int top = gears - 1;
+    const double highestRpm = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
+    const double density = engine.GetFuelDensity(1);
+    const double speedLimit = engine.GetSpeedLimit(1.0);
+    const std::string rpmLabel = LoadStringOrThrow(kRpmLabel);
+    const std::string speedLabel = units.GetSpeedLabel();
+    const std::string economyLabel = units.GetEconomyLabel();
+    const bool hasEconomy = HasEconomy(config);
+    auto addNote = [&](const std::string& note) { m_Notes.push_back(LimitNote(note, kNoteBytes)); };
+
+    const int ratings = HasCruiseRating(engine) ? 2 : 1;
+    for (int rating = 0; rating < ratings; ++rating) {
+        double zero = -1.0;
+        int zeroGear = top;
+        for (int gear = top; gear >= 0; --gear) {
+            zero = FindZeroGradeEngineSpeed(config, gear, rating);
+            zeroGear = gear;
+            if (zero >= 0.0)
+                break;
+        }
+        const double maxSpeed =
+            zero > 0.0 ? config.GetSpeedAtEngineRpm(zero, 1, static_cast<std::uint8_t>(zeroGear)) : kNoMaximumSpeed;
+
+        if (rating == 0) {
+            const double rpm = config.GetEngineRpmAtSpeed(speedLimit, 1, static_cast<std::uint8_t>(top));
+            if (rpm < kLowestRpm || rpm > highestRpm) {
+                addNote(FormatC(TextOrEmpty(kLimitNotAttainable).c_str(), units.SpeedToDisplay(speedLimit),
+                                speedLabel.c_str(), rpm, rpmLabel.c_str()));
+            } else {
+                std::string economy = kNoFigure;
+                if (hasEconomy && maxSpeed >= speedLimit) {
+                    economy = FormatC("%.2f", units.EconomyToDisplay(EconomyAt(config, rpm, speedLimit, density, top, 0)));
+                    if (economy.size() > kEconomyTextBytes)
+                        economy = kNoFigure;
+                }
+                addNote(FormatC(TextOrEmpty(kEconomyAtLimit).c_str(), units.SpeedToDisplay(speedLimit),
+                                speedLabel.c_str(), rpm, rpmLabel.c_str(), economy.c_str(), economyLabel.c_str()));
+            }
+        } else {
+            addNote(TextOrEmpty(kCruisePower));
+        }
+
+        if (!(zero > 0.0))
+            continue;
+        if (zeroGear == top) {
+            const std::string noFigure = kNoFigure;
+            const double economy = hasEconomy ? units.EconomyToDisplay(EconomyAt(config, zero, maxSpeed, density, top, rating)) : 0.0;
+            addNote(FormatMaximumNote(TextOrEmpty(kEconomyAtMaximum), units.SpeedToDisplay(maxSpeed), speedLabel,
+                                      zero, rpmLabel, hasEconomy ? nullptr : &noFigure, economy, economyLabel));
+        } else {
+            const double rpm = config.GetEngineRpmAtSpeed(maxSpeed, 1, static_cast<std::uint8_t>(top));
+            addNote(FormatC(TextOrEmpty(kMaximumNotAttainable).c_str(), units.SpeedToDisplay(maxSpeed),
+                            speedLabel.c_str(), rpm, rpmLabel.c_str()));
+        }
+    }
+    if (!hasEconomy)
+        addNote(TextOrEmpty(kNoAdvancedMap));
+}
+
+void CFuelEconTable::ConvertUnits()
+{
+    const CUnitSettings units = DisplayUnitSettings();
+    for (int row = 0; row < GetRowCount(); ++row) {
+        ConvertTwin(*this, row, ECONOMY, ECONOMY_SHOWN, [&](double mpg) { return units.EconomyToDisplay(mpg); });
+        SetDouble(units.SpeedToDisplay(GetDouble(row, SPEED)), row, SPEED_SHOWN);
+    }
+    SetColumnHeading(SPEED_SHOWN, 2, units.GetSpeedLabel());
+    SetColumnHeading(ECONOMY_SHOWN, 2, units.GetEconomyLabel());
+    for (int column : {0, 3, 5, 6, 7, 8, 9, 10})
+        m_Widths[static_cast<std::size_t>(column)] = 0;
+    m_Widths[SPEED_SHOWN] = 6;
+    m_Widths[ECONOMY_SHOWN] = 12;
+}

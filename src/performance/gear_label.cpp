@@ -1,0 +1,51 @@
+#include "performance/gear_label.h"
+
+#include "foundation/format.h"
+#include "foundation/string_table.h"
+#include "model/config.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr unsigned kLockupShiftLabel = 2784;
+constexpr unsigned kAuxiliaryFormat = 2785;
+constexpr unsigned kTwoSpeedAxleFormat = 2786;
+constexpr unsigned kPlainFormat = 2787;
+
+} // namespace
+
+std::string FormatGearLabel(int direction, int step, const CConfig& config)
+{
+    const CTransmission& transmission = config.m_Transmission;
+    const int dir = direction == 1 ? 1 : 0;
+    const auto index = static_cast<std::uint8_t>(step);
+    const std::uint8_t flags = transmission.GetGearFlags(dir, index);
+    const bool automatic = transmission.m_Automatic != 0;
+    if (automatic && (flags & GEAR_LOCKUP) && step > 0 &&
+        (transmission.GetGearFlags(dir, static_cast<std::uint8_t>(step - 1)) & GEAR_CONVERTER))
+        return LoadStringOrThrow(kLockupShiftLabel);
+
+    const char* name = dir == 1 ? "Forward" : "Reverse";
+    const int gear = transmission.GetTransGearIndex(dir, index) + 1;
+    const double ratio = transmission.GetTransRatio(dir, index);
+    std::string label;
+    if (transmission.GetAuxRatioCount() > 0) {
+        const std::uint8_t aux = transmission.GetAuxIndex(dir, index);
+        const double auxRatio = aux < MAX_AUX_RATIOS ? transmission.m_AuxRatio[aux] : 1.0;
+        label = FormatC(LoadStringOrThrow(kAuxiliaryFormat).c_str(), name, gear, ratio, aux + 1, auxRatio);
+    } else if (config.m_Axles.GetSpeedCount() < 2) {
+        label = FormatC(LoadStringOrThrow(kPlainFormat).c_str(), name, gear, ratio);
+    } else {
+        const std::uint8_t axle = transmission.GetAxleIndex(dir, index);
+        label = FormatC(LoadStringOrThrow(kTwoSpeedAxleFormat).c_str(), name, gear, ratio, axle != 0 ? 'H' : 'L',
+                        config.m_Axles.GetRatio(axle));
+    }
+    if (step == 0)
+        label += "Start";
+    else
+        label += automatic ? "Auto Upshift" : "Manual Shift";
+    if (automatic)
+        label += (flags & GEAR_CONVERTER) ? ", Converter Operation" : ", Auto Lockup Shift";
+    return label;
+}

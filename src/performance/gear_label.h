@@ -1,0 +1,12 @@
+#pragma once
+// The report label of a combined gear step, the line that heads each gear's
+// block of rows in the acceleration and vehicle power results (and the
+// transmission output table of the views): "Forward 1, Ratio 12.290; Start",
+// "Forward 3, Ratio 1.430; Auto Upshift, Converter Operation", or "Auto Lockup
+// Shift" alone for an automatic's lockup step that follows its converter step.
+#include <string>
+
+class CConfig;
+
+// direction 1 forward, 0 reverse; step must name a step of that list.
+std::string FormatGearLabel(int direction, int step, const CConfig& config);
