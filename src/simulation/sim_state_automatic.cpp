@@ -118,10 +118,9 @@ void CSimState::StepAutomatic(CStepContext& context)
 
     const int down = m_Vehicle.m_Gear - 1;
     const int up = upshiftGear(config, m_Vehicle.m_Gear);
-    // An automated box pulls away in its start gear; it does not drop a gear
-    // while standing.
-    const bool standingAutomated = isAutomatedFamily(config) && m_Vehicle.m_Speed <= 0.0;
-    if (down >= 0 && m_Info.m_Mode != MODE_GEAR_UP && !standingAutomated) {
+    // An automated box pulls away in its start gear and drives no lower: its
+    // shaft turns slowly after a launch, which would otherwise drop it a gear.
+    if (down >= StartGear(config) && m_Info.m_Mode != MODE_GEAR_UP) {
         CSimState trial = *this;
         if (trial.TryShift(context, down, downshiftRpm, governed, found, wanted, grade, surface, maxRpm)) {
             *this = trial;

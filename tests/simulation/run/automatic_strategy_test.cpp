@@ -1,0 +1,278 @@
+// The automatic strategy on a shipped tractor: its downshift r/min by load,
+// the step lengths, the launch and shift sequences of the six-speed automatic
+// and of the 12-step automated box, the fuel-map choice at its thresholds
+// and the regeneration steps.
+#include "shipped_vehicle.h"
+
+#include "foundation/message_sink.h"
+#include "simulation/sim_data.h"
+#include "simulation/sim_run_driver.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using AutomaticStrategy = ShippedDataSet;
+
+CSegEng Point(double distance, double limit, double altitude = 0.0, double idle = 0.0)
+{
+    return {distance, altitude, limit, 1.0, idle};
+}
+
+// A loaded route of the given points, as a route document would hold it.
+CLoadedRoute Synthetic(const std::vector<CSegEng>& points)
+{
+    CLoadedRoute route;
+    route.m_RouteId = 1;
+    route.m_Route.m_RouteName = "Synthetic";
+    for (const CSegEng& point : points)
+        route.m_Route.AddPoint(point);
+    return route;
+}
+
+// A state on the route's first point, engaged, at a speed.
+CSimState Cruising(const CConfig& config, double speed)
+{
+    CSimState state;
+    state.Init();
+    state.m_Vehicle.m_Segment = 0;
+    state.m_Vehicle.m_Speed = speed;
+    state.m_GrossWeight = 80000.0;
+    state.m_Vehicle.SetGear(config, 80000.0, config.m_Transmission.GetStepCount(1) - 1);
+    state.m_Info.Engage(config);
+    return state;
+}
+
+struct GearStep {
+    int gear;
+    int mode;
+    double time;
+    double distance;
+};
+
+// Every state of a run of config over route, as far as steps go.
+std::vector<GearStep> Steps(const CConfig& config, const CLoadedRoute& route, int steps)
+{
+    CSimData results;
+    results.SetConfig(config);
+    CSimRunDriver driver;
+    int stops = 0;
+    EXPECT_TRUE(driver.Setup(route, results, 80000, 80000, 0, 0, 1, stops));
+    driver.Start();
+    std::vector<GearStep> seen;
+    for (int i = 0; i < steps && driver.GetEndCode() == RUN_RUNNING; ++i) {
+        driver.Tick(1);
+        const CSimState& state = results.m_States.back();
+        seen.push_back({state.m_Vehicle.m_Gear, state.m_Info.m_Mode, state.m_Vehicle.m_Time,
+                        state.m_Vehicle.m_Distance});
+    }
+    return seen;
+}
+
+// The gears the run shifted up into, in order, and the shifts' own steps.
+std::vector<int> Upshifts(const std::vector<GearStep>& steps)
+{
+    std::vector<int> gears;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].mode != MODE_GEAR_UP)
+            continue;
+        gears.push_back(steps[i].gear);
+        if (i > 0) {
+            EXPECT_DOUBLE_EQ(steps[i].time, steps[i - 1].time) << "a shift takes no time";
+            EXPECT_DOUBLE_EQ(steps[i].distance, steps[i - 1].distance);
+        }
+    }
+    return gears;
+}
+
+const CLoadedRoute& FlatRoad()
+{
+    static const CLoadedRoute road = Synthetic({Point(0, 55), Point(5280.0 * 20, 55)});
+    return road;
+}
+
+TEST_F(AutomaticStrategy, DownshiftRpmFollowsTheLoad)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    const double governed = config->m_Engine.GetGovernedRpm();
+    CSimState state = Cruising(*config, 40.0);
+    state.m_Info.m_AvailablePower = 400.0;
+    const struct {
+        double demanded;
+        int braking;
+        double share;
+    } cases[] = {{0.0, 0, 0.65}, {-50.0, 0, 0.65}, {200.0, 0, 0.725}, {400.0, 0, 0.8}, {400.0, 1, 0.65}};
+    for (const auto& c : cases) {
+        state.m_Info.m_DemandedPower = c.demanded;
+        state.m_Vehicle.m_Braking = c.braking;
+        EXPECT_NEAR(state.DownshiftRpm(*config), c.share * governed, 1e-9) << c.demanded << " " << c.braking;
+    }
+}
+
+TEST_F(AutomaticStrategy, StepLengths)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    // On a 2 % grade no step is longer than 5000 ft.
+    const CLoadedRoute hill = Synthetic({Point(0, 55, 0.0), Point(100000, 55, 2000.0), Point(200000, 55, 2000.0)});
+    CSimState state = Cruising(*config, 30.0);
+    state.m_Vehicle.UpdateBrakingPoint(*config, hill.m_Route, 0);
+    CStepContext context{*config, hill.m_Route};
+    double distance = 0.0;
+    double time = 0.0;
+    state.LimitStepLength(context, 1, 55.0, hill.m_Route.GetGrade(0), distance, time);
+    EXPECT_DOUBLE_EQ(distance, 5000.0);
+    // Accelerating at 1 mile/h/s the time step changes the speed by 1 mile/h at most.
+    state.m_Info.m_Acceleration = 1.0;
+    state.LimitStepLength(context, 0, 55.0, hill.m_Route.GetGrade(0), distance, time);
+    EXPECT_LE(time, 1.0 + 1e-12);
+
+    // A steady step at 55 mile/h over 880 ft takes 10.91 s.
+    const CLoadedRoute flat = Synthetic({Point(0, 55), Point(100000, 55)});
+    CSimState steady = Cruising(*config, 55.0);
+    steady.m_Vehicle.UpdateBrakingPoint(*config, flat.m_Route, 0);
+    CStepContext flatContext{*config, flat.m_Route};
+    steady.SteadyStep(flatContext, 880.0);
+    EXPECT_NEAR(steady.m_Vehicle.m_Time, 880.0 * 0.6818181818181818 / 55.0, 1e-9);
+    EXPECT_EQ(steady.m_Info.m_Mode, MODE_STEADY);
+    EXPECT_DOUBLE_EQ(steady.m_Vehicle.m_Speed, 55.0);
+}
+
+TEST_F(AutomaticStrategy, TheAutomaticLaunchesInFirstAndShiftsUpOneStepAtATime)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    const std::vector<GearStep> steps = Steps(*config, FlatRoad(), 400);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front().gear, 0);
+    const std::vector<int> up = Upshifts(steps);
+    ASSERT_FALSE(up.empty());
+    for (std::size_t i = 0; i < up.size(); ++i)
+        EXPECT_EQ(up[i], static_cast<int>(i) + 1);
+    EXPECT_GE(up.back(), 4) << "into the lockup steps at road speed";
+}
+
+TEST_F(AutomaticStrategy, TheAutomatedBoxLaunchesInItsSecondStepAndSkipsOddSteps)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATED);
+    ASSERT_TRUE(config);
+    ASSERT_EQ(config->m_Transmission.GetStepCount(1), 12);
+    const std::vector<GearStep> steps = Steps(*config, FlatRoad(), 400);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front().gear, 1);
+    const std::vector<int> up = Upshifts(steps);
+    ASSERT_GE(up.size(), 4u);
+    EXPECT_EQ(up.front(), 3) << "1 -> 3";
+    // From 1, 3 and 5 an upshift takes two steps, from anywhere else one; a
+    // downshift always goes one step.
+    int highest = 0;
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        const int from = steps[i - 1].gear;
+        const int to = steps[i].gear;
+        highest = std::max(highest, to);
+        if (steps[i].mode == MODE_GEAR_UP)
+            EXPECT_EQ(to - from, from == 1 || from == 3 || from == 5 ? 2 : 1) << from;
+        if (steps[i].mode == MODE_GEAR_DOWN)
+            EXPECT_EQ(from - to, 1) << from;
+        EXPECT_NE(to, 0) << "never below its start step";
+    }
+    EXPECT_GE(highest, 8);
+}
+
+TEST_F(AutomaticStrategy, FuelMapChoiceWithoutRegenerationData)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    config->m_RegenDataLoaded = 0;
+    const CLoadedRoute flat = Synthetic({Point(0, 65), Point(100000, 65)});
+    const struct {
+        double altitude;
+        double speed;
+        int load60;
+        int load120;
+        int advanced;
+    } cases[] = {{5500.0, 40.0, 0, 0, 0}, {5500.1, 40.0, 0, 0, 1}, {0.0, 50.0, 0, 0, 0},
+                 {0.0, 50.1, 0, 0, 1},    {0.0, 40.0, 1, 0, 1},    {0.0, 40.0, 0, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.altitude << " ft, " << c.speed << " mile/h");
+        CSimState state = Cruising(*config, c.speed);
+        state.m_Vehicle.m_Altitude = c.altitude;
+        state.m_Vehicle.m_HighLoad60 = c.load60;
+        state.m_Vehicle.m_HighLoad120 = c.load120;
+        state.m_SavedInfo.m_FuelRate = 100.0;
+        CStepContext context{*config, flat.m_Route};
+        state.FuelBookkeeping(context, 10.0);
+        EXPECT_EQ(state.m_Info.m_MapSelect, c.advanced);
+        EXPECT_EQ(state.m_Vehicle.m_AdvancedMap, c.advanced);
+        EXPECT_STREQ(state.m_FuelMapText, c.advanced ? "Advanced" : "Base");
+        EXPECT_EQ(state.m_Vehicle.m_RegenSimulated, 0);
+        EXPECT_NEAR(state.m_Vehicle.m_FuelUsed, config->GetFuelVolume(100.0, 10.0), 1e-12);
+    }
+}
+
+TEST_F(AutomaticStrategy, RegenerationStartsAtItsTriggerEndsWithItsTimeAndRearms)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    config->m_RegenDataLoaded = 1;
+    config->m_TriggerHours = 0.0; // a time trigger of 0: due at once
+    config->m_TriggerMiles = 1000.0;
+    config->m_TriggerKg = 1000.0;
+    config->m_HwyRegen = {20.0, 0.5}; // 20 minutes, 0.5 gal
+    const CLoadedRoute flat = Synthetic({Point(0, 65), Point(10000000, 65)});
+    CStepContext context{*config, flat.m_Route};
+    ASSERT_GT(config->GetRegenDuration(DUTY_HIGHWAY), 0.0);
+
+    CSimState state = Cruising(*config, 40.0);
+    state.m_Vehicle.UpdateBrakingPoint(*config, flat.m_Route, 0);
+    state.m_Vehicle.m_RegenSimulated = 1;
+    state.m_SavedInfo.m_FuelRate = 100.0;
+    state.FuelBookkeeping(context, 1.0);
+    EXPECT_EQ(state.m_RegenCount, 1);
+    EXPECT_EQ(state.m_Regenerating, 1);
+    EXPECT_STREQ(state.m_FuelMapText, "Regen");
+    EXPECT_EQ(state.m_Info.m_MapSelect, 1);
+    EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenTimeLeft, 1200.0);
+    EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenFuelAcc, 0.0) << "a starting regeneration's fuel stays out";
+
+    // The advances draw it down; the pass after its time is used up ends it and re-arms.
+    const double dose = state.m_Vehicle.m_RegenFuelLeft;
+    for (int i = 0; i < 120; ++i) {
+        state.m_Vehicle.AdvanceByTime(*config, flat.m_Route, 0.0, 10.0, 0);
+        state.FuelBookkeeping(context, 10.0);
+    }
+    EXPECT_NEAR(state.m_Vehicle.m_RegenFuel, dose, 1e-9);
+    EXPECT_EQ(state.m_Regenerating, 0);
+    EXPECT_STREQ(state.m_FuelMapText, "Normal");
+    EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenTimeLeft, 1200.0);
+    EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenTimeAcc, 0.0);
+    // Due again at the next pass; every start counts.
+    state.FuelBookkeeping(context, 1.0);
+    EXPECT_EQ(state.m_RegenCount, 2);
+
+    // With the switch off the accumulators grow and nothing starts.
+    config->m_SimulateRegen = 0;
+    CSimState off = Cruising(*config, 40.0);
+    off.m_Vehicle.UpdateBrakingPoint(*config, flat.m_Route, 0);
+    off.m_Vehicle.m_RegenSimulated = 1;
+    off.m_SavedInfo.m_FuelRate = 100.0;
+    for (int i = 0; i < 10; ++i) {
+        off.m_Vehicle.AdvanceByTime(*config, flat.m_Route, 0.0, 10.0, 0);
+        off.FuelBookkeeping(context, 10.0);
+    }
+    EXPECT_EQ(off.m_RegenCount, 0);
+    EXPECT_STREQ(off.m_FuelMapText, "Normal");
+    EXPECT_EQ(off.m_Info.m_MapSelect, 0);
+    EXPECT_DOUBLE_EQ(off.m_Vehicle.m_RegenTimeAcc, 100.0);
+    EXPECT_GT(off.m_Vehicle.m_RegenFuelAcc, 0.0);
+}
+
+} // namespace

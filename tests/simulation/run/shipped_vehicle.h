@@ -1,0 +1,88 @@
+#pragma once
+// Vehicles of the shipped data for whole runs: an 80000 lb line-haul tractor
+// (the default application, axles of 3.42, the default tires and
+// accessories) with a shipped engine rating and a shipped transmission, its
+// converter matched to the engine for an automatic; and the shipped routes.
+#include "fueldata/shipped/shipped_data_set.h"
+
+#include "datafiles/transmission_data_file.h"
+#include "model/config.h"
+#include "model/config_tables.h"
+#include "simulation/loaded_route.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+// A VK14 of 450 hp, model year 2021, with DEF.
+constexpr int SHIPPED_ENGINE_ID = 1132;
+// The heavy six-speed automatic and its converter for that engine.
+constexpr const char* SHIPPED_AUTOMATIC = "KB-6 Severe";
+constexpr int SHIPPED_CONVERTER = 3;
+// A 12-step automated box of the VX9 family.
+constexpr const char* SHIPPED_AUTOMATED = "VX9-OA-1450";
+// A 10-speed manual box.
+constexpr const char* SHIPPED_MANUAL = "T10-1650";
+
+// Routes of the shipped network.
+constexpr int COASTAL_INTERSTATE = 1; // 476 miles, flat
+constexpr int KORRIN_GAP = 9;         // 59.4 miles over a 4.8 % crossing
+
+inline CConfigTables ShippedConfigTables()
+{
+    CDataFileManager& m = ShippedDataSet::Manager();
+    return {{m.m_EngineDataFile, m.m_CPEngineDataFile, m.m_FuelMapDataFile, m.m_FuelDataDataFile},
+            {m.m_TransmissionDataFile, m.m_AutomaticGearDataFile, m.m_ConverterLossDataFile,
+             m.m_TorqueConverterDataFile},
+            m.m_ConverterCompatibilityDataFile};
+}
+
+// The tractor with engine engineId and the transmission of that model; null
+// (with a test failure) when a part cannot be had.
+inline std::unique_ptr<CConfig> ShippedTractor(const std::string& transmissionModel,
+                                               int engineId = SHIPPED_ENGINE_ID,
+                                               int converterNumber = SHIPPED_CONVERTER)
+{
+    const CConfigTables tables = ShippedConfigTables();
+    auto config = std::make_unique<CConfig>();
+    if (config->m_Engine.LoadFromDataFiles(static_cast<std::uint16_t>(engineId), 0, tables.engine) != 0) {
+        ADD_FAILURE() << "engine " << engineId;
+        return nullptr;
+    }
+    config->m_Engine.SetupSplines();
+
+    CTransmissionData record;
+    bool found = false;
+    for (int i = 0; !found && tables.transmission.transmissions.GetRecord(record, i) == 0; ++i)
+        found = record.m_Model == transmissionModel;
+    if (!found) {
+        ADD_FAILURE() << "transmission " << transmissionModel;
+        return nullptr;
+    }
+    CTransmission& transmission = config->m_Transmission;
+    transmission.m_Manufacturer = record.m_Manufacturer;
+    transmission.m_NForwardGears = static_cast<std::uint8_t>(record.m_NForwardGears);
+    transmission.SetModel(record.m_Model);
+    transmission.m_ConverterNumber = static_cast<std::uint16_t>(record.m_Automatic ? converterNumber : 0);
+    if (transmission.LoadFromDataFiles(tables.transmission) != 0) {
+        ADD_FAILURE() << "transmission data of " << transmissionModel;
+        return nullptr;
+    }
+    transmission.m_ShiftSchedule = transmission.m_IsVX9 ? SHIFT_VX9 : SHIFT_STANDARD;
+    config->m_Driveline.m_MDT = 20000;
+    for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
+        config->SetStatus(component, STATUS_SET);
+    config->CheckEngineTransmission(1);
+    EXPECT_EQ(config->GetStatus(COMPONENT_ACCESSORIES), STATUS_SET) << transmissionModel;
+    EXPECT_GT(config->m_Transmission.GetStepCount(1), 0) << transmissionModel;
+    return config;
+}
+
+inline CLoadedRoute ShippedRoute(int routeId)
+{
+    CLoadedRoute route;
+    EXPECT_EQ(route.Load(routeId, false, GetRouteTables(ShippedDataSet::Manager())), CLoadedRoute::LOADED)
+        << routeId;
+    return route;
+}
