@@ -1,0 +1,318 @@
+// The run driver: quiet runs of shipped vehicles over shipped routes with
+// plausible totals, one-way and round-trip distances, stops, the end codes
+// and their messages, End and Abort, the trace, and memory that does not
+// grow with the route.
+#include "shipped_vehicle.h"
+
+#include "foundation/current_user.h"
+#include "foundation/message_sink.h"
+#include "foundation/services.h"
+#include "simulation/data_log.h"
+#include "simulation/sim_data.h"
+#include "simulation/sim_run_driver.h"
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using RunDriver = ShippedDataSet;
+
+CSegEng Point(double distance, double limit, double altitude = 0.0, double idle = 0.0)
+{
+    return {distance, altitude, limit, 1.0, idle};
+}
+
+CLoadedRoute Synthetic(const std::vector<CSegEng>& points)
+{
+    CLoadedRoute route;
+    route.m_RouteId = 1;
+    route.m_Route.m_RouteName = "Synthetic";
+    for (const CSegEng& point : points)
+        route.m_Route.AddPoint(point);
+    return route;
+}
+
+// A flat road of miles at 55 mile/h, a point every mile.
+CLoadedRoute FlatRoad(int miles)
+{
+    std::vector<CSegEng> points;
+    for (int m = 0; m <= miles; ++m)
+        points.push_back(Point(m * 5280.0, 55));
+    return Synthetic(points);
+}
+
+struct RunOutcome {
+    int code = -1;
+    CSimResults row;
+    std::vector<std::string> messages;
+};
+
+RunOutcome Simulate(const CConfig& config, const CLoadedRoute& route, int roundTrip = 0, int quiet = 1,
+               double outbound = 80000, double returnWeight = 80000)
+{
+    CScopedRecordingSink sink;
+    CSimData results;
+    int stops = 0;
+    RunOutcome outcome;
+    outcome.code = RunRouteSimulation(nullptr, results, route, &config, quiet, roundTrip, 0, outbound, returnWeight,
+                                      stops);
+    const CSimResults& row = results.m_SimTable;
+    outcome.row.CRouteDataSettings::Copy(&row);
+    outcome.row.m_TripDistance = row.m_TripDistance;
+    outcome.row.m_TripTime = row.m_TripTime;
+    outcome.row.m_TripFuel = row.m_TripFuel;
+    outcome.row.m_FuelEconomy = row.m_FuelEconomy;
+    outcome.row.m_AverageSpeed = row.m_AverageSpeed;
+    outcome.row.m_ShiftCount = row.m_ShiftCount;
+    for (const auto& entry : sink.Messages())
+        outcome.messages.push_back(entry.text);
+    return outcome;
+}
+
+struct QuietCase {
+    const char* transmission;
+    int routeId;
+    double miles;
+    double lowestMpg;
+    double highestMpg;
+};
+
+// 80000 lb: 4-9 mile/gal on the flat interstate, less over the mountain.
+const QuietCase kQuietCases[] = {
+    {SHIPPED_AUTOMATIC, COASTAL_INTERSTATE, 476.0, 4.0, 9.0},
+    {SHIPPED_AUTOMATIC, KORRIN_GAP, 59.4, 2.0, 5.5},
+    {SHIPPED_AUTOMATED, COASTAL_INTERSTATE, 476.0, 4.0, 9.0},
+    {SHIPPED_AUTOMATED, KORRIN_GAP, 59.4, 2.0, 5.5},
+};
+
+TEST_F(RunDriver, QuietRunsOfShippedVehiclesFinishWithPlausibleTotals)
+{
+    ASSERT_EQ(Mask(), 0);
+    double flatMpg[2] = {0, 0};
+    for (const QuietCase& c : kQuietCases) {
+        SCOPED_TRACE(std::string(c.transmission) + " on route " + std::to_string(c.routeId));
+        CScopedRecordingSink sink;
+        auto config = ShippedTractor(c.transmission);
+        ASSERT_TRUE(config);
+        const RunOutcome run = Simulate(*config, ShippedRoute(c.routeId));
+        EXPECT_EQ(run.code, RUN_FINISHED);
+        EXPECT_TRUE(run.messages.empty()) << run.messages.front();
+        const CSimResults& row = run.row;
+        EXPECT_NEAR(row.m_TripDistance, c.miles, 0.05);
+        EXPECT_GT(row.m_FuelEconomy, c.lowestMpg);
+        EXPECT_LT(row.m_FuelEconomy, c.highestMpg);
+        EXPECT_GT(row.m_AverageSpeed, 20.0);
+        EXPECT_LT(row.m_AverageSpeed, 66.0);
+        EXPECT_NEAR(row.m_TripTime, row.m_TripDistance / row.m_AverageSpeed * 3600.0, 0.01 * row.m_TripTime);
+        EXPECT_GT(row.m_ShiftCount, 0);
+        const int kind = c.transmission == std::string(SHIPPED_AUTOMATIC) ? 0 : 1;
+        if (c.routeId == COASTAL_INTERSTATE)
+            flatMpg[kind] = row.m_FuelEconomy;
+        else
+            EXPECT_LT(row.m_FuelEconomy, flatMpg[kind]) << "the mountain costs fuel";
+    }
+}
+
+TEST_F(RunDriver, RoundTripsDoubleTheDistanceAndCarryTheReturnWeight)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    const CLoadedRoute road = FlatRoad(20);
+    const RunOutcome oneWay = Simulate(*config, road);
+    const RunOutcome loaded = Simulate(*config, road, 1, 1, 80000, 80000);
+    const RunOutcome empty = Simulate(*config, road, 1, 1, 80000, 35000);
+    for (const RunOutcome* run : {&oneWay, &loaded, &empty})
+        EXPECT_EQ(run->code, RUN_FINISHED);
+    EXPECT_NEAR(oneWay.row.m_TripDistance, 20.0, 1e-6);
+    EXPECT_NEAR(loaded.row.m_TripDistance, 40.0, 1e-6);
+    EXPECT_EQ(loaded.row.m_RoundTrip, 1);
+    EXPECT_EQ(oneWay.row.m_RoundTrip, 0);
+    EXPECT_DOUBLE_EQ(oneWay.row.m_ReturnWeight, 80000.0);
+    EXPECT_DOUBLE_EQ(empty.row.m_ReturnWeight, 35000.0);
+    EXPECT_LT(empty.row.m_TripFuel, loaded.row.m_TripFuel) << "the way back is driven lighter";
+    EXPECT_TRUE(oneWay.row.IsEqual(loaded.row));
+}
+
+TEST_F(RunDriver, StopsOnARouteIdleTheirTime)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    const double mile = 5280.0;
+    const RunOutcome through = Simulate(*config, Synthetic({Point(0, 55), Point(5 * mile, 55), Point(10 * mile, 55)}));
+    const RunOutcome marker = Simulate(*config, Synthetic({Point(0, 55), Point(5 * mile, 55, 0, CSegEng::STOP_WITHOUT_IDLING),
+                                                      Point(10 * mile, 55)}));
+    const RunOutcome idle = Simulate(*config, Synthetic({Point(0, 55), Point(5 * mile, 55, 0, 120.0), Point(10 * mile, 55)}));
+    for (const RunOutcome* run : {&through, &marker, &idle})
+        ASSERT_EQ(run->code, RUN_FINISHED);
+    // Stopping and pulling away costs time; waiting adds its 120 s, and its fuel.
+    EXPECT_GT(marker.row.m_TripTime, through.row.m_TripTime + 20.0);
+    EXPECT_NEAR(idle.row.m_TripTime - marker.row.m_TripTime, 120.0, 1e-6);
+    EXPECT_GT(idle.row.m_TripFuel, marker.row.m_TripFuel);
+}
+
+TEST_F(RunDriver, EndCodesAndTheirMessages)
+{
+    auto automatic = ShippedTractor(SHIPPED_AUTOMATIC);
+    auto manual = ShippedTractor(SHIPPED_MANUAL);
+    ASSERT_TRUE(automatic && manual);
+    const CLoadedRoute road = FlatRoad(5);
+
+    const RunOutcome finished = Simulate(*automatic, road, 0, 0);
+    EXPECT_EQ(finished.code, RUN_FINISHED);
+    EXPECT_EQ(finished.messages, std::vector<std::string>{"The vehicle has completed the route successfully"});
+
+    // A wall: 40 % from the start.
+    const RunOutcome stalled = Simulate(*automatic, Synthetic({Point(0, 55, 0), Point(5000, 55, 2000), Point(9000, 55, 2000)}), 0, 0);
+    EXPECT_EQ(stalled.code, RUN_STALLED);
+    EXPECT_EQ(stalled.messages, std::vector<std::string>{"Warning: this vehicle has stalled"});
+
+    // Manual transmissions wait for their strategy: no run, a clear code.
+    const RunOutcome notYet = Simulate(*manual, road, 0, 0);
+    EXPECT_EQ(notYet.code, RUN_NOT_AVAILABLE);
+    EXPECT_EQ(notYet.messages, std::vector<std::string>{"Route simulation is not available for manual transmissions yet."});
+    EXPECT_EQ(Simulate(*manual, road).messages.size(), 0u) << "quiet";
+
+    // No configuration.
+    CSimData results;
+    int stops = 0;
+    EXPECT_EQ(RunRouteSimulation(nullptr, results, road, nullptr, 1, 0, 0, 80000, 80000, stops), RUN_ERROR);
+
+    // A run route without points ends in error, never as finished.
+    CLoadedRoute none;
+    const RunOutcome nothing = Simulate(*automatic, none, 0, 0);
+    EXPECT_EQ(nothing.code, RUN_ERROR);
+    EXPECT_EQ(nothing.messages, std::vector<std::string>{"Warning: there is an error in the simulation"});
+}
+
+TEST_F(RunDriver, TheStepBudgetEndsARunInError)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    CSimData results;
+    results.SetConfig(*config);
+    CSimRunDriver driver;
+    int stops = 0;
+    ASSERT_TRUE(driver.Setup(FlatRoad(50), results, 80000, 80000, 0, 0, 1, stops));
+    EXPECT_GT(driver.GetStepLimit(), 1000000);
+    driver.SetStepLimit(25);
+    EXPECT_EQ(driver.RunToEnd(), RUN_ERROR);
+    EXPECT_EQ(driver.GetStepCount(), 25);
+    EXPECT_TRUE(driver.IsOver());
+    EXPECT_LT(results.m_SimTable.m_TripDistance, 50.0);
+}
+
+TEST_F(RunDriver, EndKeepsThePartialRunAndAbortDropsIt)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    const CLoadedRoute road = FlatRoad(30);
+    {
+        CSimData results;
+        results.SetConfig(*config);
+        CSimRunDriver driver;
+        int stops = 0;
+        ASSERT_TRUE(driver.Setup(road, results, 80000, 80000, 0, 0, 0, stops));
+        driver.Start();
+        EXPECT_EQ(driver.GetPercentText(), "Route Simulation (0% Complete)");
+        for (int i = 0; i < 3; ++i)
+            driver.Tick(10);
+        EXPECT_GT(driver.GetPercentComplete(), 0.0);
+        EXPECT_TRUE(driver.End()); // asked, and Yes by default
+        EXPECT_EQ(sink.Messages().back().text, "The Simulation will be terminated\n");
+        EXPECT_EQ(driver.GetEndCode(), RUN_RUNNING);
+        EXPECT_GT(results.m_SimTable.m_TripDistance, 0.0);
+        EXPECT_LT(results.m_SimTable.m_TripDistance, 30.0);
+    }
+    {
+        CSimData results;
+        results.SetConfig(*config);
+        CSimRunDriver driver;
+        int stops = 0;
+        ASSERT_TRUE(driver.Setup(road, results, 80000, 80000, 0, 0, 0, stops));
+        driver.Start();
+        driver.Tick(10);
+        EXPECT_TRUE(driver.Abort());
+        EXPECT_TRUE(driver.IsAborted());
+        EXPECT_EQ(driver.GetEndCode(), RUN_ERROR);
+        EXPECT_TRUE(results.m_States.empty());
+    }
+}
+
+TEST_F(RunDriver, ARoundTripsTraceHoldsABlockPerLeg)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    CCurrentUser user;
+    user.m_AccessLevel = 1;
+    CServiceContext services;
+    services.currentUser = &user;
+    services.userDataFolder = UserDir().string();
+    CScopedServiceContext scope(services);
+
+    CSimData results;
+    int stops = 0;
+    ASSERT_EQ(RunRouteSimulation(nullptr, results, FlatRoad(5), config.get(), 1, 1, 0, 80000, 80000, stops, "Tractor"),
+              RUN_FINISHED);
+    std::ifstream file(UserDir() / "Tractor.txt", std::ios::binary);
+    ASSERT_TRUE(file.is_open());
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string trace = text.str();
+    std::size_t headers = 0;
+    for (std::size_t at = trace.find("     Time,"); at != std::string::npos; at = trace.find("     Time,", at + 1))
+        ++headers;
+    EXPECT_EQ(headers, 2u);
+    EXPECT_EQ(trace.substr(0, 2), "\r\n");
+    // The first row: time, gear 1, and the altitude of the flat road.
+    const std::size_t row = trace.find("\r\n", trace.find("Idl Time Const,")) + 2;
+    EXPECT_EQ(trace.substr(row + 9, 6), ",   1,");
+
+    // A state's record: the gear one-based, the load 0 without available power.
+    CSimState state;
+    state.m_Vehicle.m_Gear = 1;
+    state.m_Vehicle.m_Time = 12.5;
+    state.m_Vehicle.m_Altitude = 600.0;
+    state.m_Vehicle.m_PrevAltitude = 600.0;
+    state.m_Info.m_DemandedPower = 50.0;
+    CDataLog record;
+    state.FillTraceRecord(record, *config, FlatRoad(1).m_Route);
+    std::string line;
+    record.WriteRow(line);
+    EXPECT_EQ(line.substr(0, 36), "    12.50,   2,     600,       0,   ");
+    EXPECT_DOUBLE_EQ(record.m_Values[DL_ENG_LOAD], 0.0);
+    EXPECT_EQ(record.m_Counts[DL_CLUTCH], 1);
+}
+
+TEST_F(RunDriver, ALongRunHoldsNoMoreMemoryThanAShortOne)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    const auto peakBytes = [&](int miles) {
+        CSimData results;
+        results.SetConfig(*config);
+        CSimRunDriver driver;
+        int stops = 0;
+        EXPECT_TRUE(driver.Setup(FlatRoad(miles), results, 80000, 80000, 0, 0, 1, stops));
+        driver.Start();
+        std::size_t peak = 0;
+        while (!driver.IsOver()) {
+            driver.Tick();
+            peak = std::max(peak, results.GetHeldBytes());
+        }
+        EXPECT_EQ(driver.GetEndCode(), RUN_FINISHED) << miles;
+        return peak;
+    };
+    const std::size_t shortRun = peakBytes(500);
+    const std::size_t longRun = peakBytes(5000);
+    EXPECT_LE(longRun, 2 * shortRun) << shortRun << " bytes for 500 miles";
+}
+
+} // namespace
