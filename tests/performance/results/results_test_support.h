@@ -71,7 +71,13 @@ protected:
         return config;
     }
     std::unique_ptr<CConfig> ManualWithCruise() { return Manual(PAIRING_ID, 1); }
-    std::unique_ptr<CConfig> Automatic() { return AutomaticConfig(tables); }
+    std::unique_ptr<CConfig> Automatic()
+    {
+        auto config = AutomaticConfig(tables);
+        config->m_Transmission.m_ShiftSchedule = SHIFT_STANDARD;
+        Rebuild(*config);
+        return config;
+    }
 
     ConfigTables tables;
     CScopedRecordingSink sink;

@@ -1,0 +1,228 @@
+#include "performance/grade_table.h"
+
+#include "foundation/format.h"
+#include "foundation/string_table.h"
+#include "model/config.h"
+#include "performance/result_frame.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+enum Column : int {
+    ENTRY_RPM = 0,
+    ENTRY_SPEED = 1,
+    ENTRY_SPEED_SHOWN = 2,
+    ENTRY_GRADE = 3,
+    SHIFT_RPM = 4,
+    SHIFT_SPEED = 5,
+    SHIFT_SPEED_SHOWN = 6,
+    SHIFT_GRADE = 7,
+    COLUMN_COUNT = 8,
+};
+
+constexpr unsigned kClutchedEntry = 47;
+constexpr unsigned kMinimum = 2141;
+constexpr unsigned kMaximum = 2153;
+constexpr unsigned kRpmFirstNote = 3052;
+constexpr unsigned kRpmSecondNote = 3053;
+constexpr unsigned kMinRpm = 3054;
+constexpr unsigned kMaxRpm = 3055;
+constexpr unsigned kGradeability = 3056;
+constexpr unsigned kMinimumFootnote = 3057;
+constexpr unsigned kMaximumFootnote = 3058;
+constexpr unsigned kSpeed = 57457;
+constexpr unsigned kShiftRpm = 57456;
+constexpr unsigned kRpmLabel = 57498;
+constexpr unsigned kCruisePower = 57485;
+constexpr unsigned kLimitNotAttainable = 2036;
+constexpr unsigned kCruiseNotAttainable = 2039;
+constexpr unsigned kGradeAtLimit = 2168;
+constexpr unsigned kGradeAtCruise = 2170;
+constexpr unsigned kGradeAtMaximum = 2171;
+constexpr unsigned kMaximumNotAttainable = 2043;
+
+constexpr double kLowestRpm = 800.0;
+constexpr std::size_t kNoteBytes = 99;
+
+// The cruise section needs the two highest forward steps.
+bool HasCruiseRows(const CConfig& config)
+{
+    return HasCruiseRating(config.m_Engine) && StepCount(config, 1) >= 2;
+}
+
+void FillGearRow(CDataTable& table, const CConfig& config, int row, int step, int direction, int cruise)
+{
+    const auto g = static_cast<std::uint8_t>(step);
+    table.SetRowHeading(row, config.GetGearLabel(direction, g));
+    double entrySpeed = config.GetGearStartSpeed(direction, g, cruise);
+    const double entryRpm = config.GetGearStartRpm(direction, g, cruise);
+    const double shiftRpm = config.m_Transmission.GetUpshiftRpm(direction, g);
+    double shiftSpeed = config.GetSpeedAtEngineRpm(shiftRpm, direction, g);
+    const double shiftGrade = config.GetGradeability(shiftSpeed, shiftRpm, direction, g, cruise);
+    const double entryGrade = config.GetGearStartGradeability(direction, g, cruise);
+    // Reverse speeds are negative; a speed of 0 stays 0.0 rather than -0.0.
+    if (direction == 0) {
+        entrySpeed = 0.0 - entrySpeed;
+        shiftSpeed = 0.0 - shiftSpeed;
+    }
+    table.SetDouble(entryRpm, row, ENTRY_RPM);
+    table.SetDouble(entryGrade, row, ENTRY_GRADE);
+    table.SetDouble(entrySpeed, row, ENTRY_SPEED);
+    table.SetDouble(shiftRpm, row, SHIFT_RPM);
+    table.SetDouble(shiftGrade, row, SHIFT_GRADE);
+    table.SetDouble(shiftSpeed, row, SHIFT_SPEED);
+}
+
+} // namespace
+
+CGradeTable::CGradeTable(const CConfig& config) : CDataTable(0, 0)
+{
+    const int reverse = StepCount(config, 0);
+    const int forward = StepCount(config, 1);
+    const bool automatic = config.m_Transmission.m_Automatic != 0;
+    const bool cruiseRows = HasCruiseRows(config);
+    const CUnitSettings units = DisplayUnitSettings();
+    const CUnitSettings english = EnglishUnitSettings();
+
+    SetSize(reverse + forward + (cruiseRows ? 4 : 1), COLUMN_COUNT);
+    m_nHeadingLines = 3;
+    for (int r = 0; r < reverse; ++r)
+        FillGearRow(*this, config, r, r, 0, 0);
+    SetBreakRow(*this, reverse, {BREAK_MARKER, BREAK_BLANK});
+    for (int f = 0; f < forward; ++f)
+        FillGearRow(*this, config, reverse + 1 + f, f, 1, 0);
+    if (cruiseRows) {
+        SetBreakRow(*this, reverse + forward + 1, {BREAK_MARKER, BREAK_CRUISE_POWER});
+        FillGearRow(*this, config, reverse + forward + 2, forward - 2, 1, 1);
+        FillGearRow(*this, config, reverse + forward + 3, forward - 1, 1, 1);
+    }
+
+    const std::string clutched = LoadStringOrThrow(kClutchedEntry);
+    const std::string speed = TextOrEmpty(kSpeed);
+    const std::string rpm = TextOrEmpty(kRpmLabel);
+    const std::string grade = TextOrEmpty(kGradeability);
+    const std::string shift = TextOrEmpty(kShiftRpm);
+    const std::string minimum = TextOrEmpty(kMinimum);
+    const std::string maximum = TextOrEmpty(kMaximum);
+    struct Layout {
+        std::string lines[3];
+        int format;
+        int width;
+        int spacing;
+    };
+    const Layout automaticLayout[COLUMN_COUNT] = {
+        {{minimum, TextOrEmpty(kRpmFirstNote), rpm}, 3, 9, 2},
+        {{"", speed, ""}, 1, 11, 2},
+        {{"", speed, ""}, 1, 11, 2},
+        {{TextOrEmpty(kMinRpm), grade, "%"}, 0, 11, 2},
+        {{maximum, TextOrEmpty(kRpmSecondNote), rpm}, 3, 9, 2},
+        {{maximum, speed, ""}, 1, 11, 2},
+        {{maximum, speed, ""}, 1, 11, 2},
+        {{TextOrEmpty(kMaxRpm), grade, "%"}, 0, 11, 0},
+    };
+    const Layout clutchedLayout[COLUMN_COUNT] = {
+        {{"", "", ""}, 3, 0, 0},
+        {{clutched, speed, ""}, 1, 11, 2},
+        {{clutched, speed, ""}, 1, 11, 2},
+        {{clutched, grade, "%"}, 0, 11, 2},
+        {{shift, "", rpm}, 3, 9, 2},
+        {{shift, speed, ""}, 1, 11, 2},
+        {{shift, speed, ""}, 1, 11, 2},
+        {{shift, grade, "%"}, 0, 11, 0},
+    };
+    const Layout* layout = automatic ? automaticLayout : clutchedLayout;
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        SetColumn(c, TABLE_COLUMN{{"", "", "", ""}, layout[c].format, layout[c].width, layout[c].spacing, TA_RIGHT});
+        for (int line = 0; line < 3; ++line)
+            SetColumnHeading(c, line, layout[c].lines[line]);
+    }
+    SetGearHeadingColumn(*this, config, TA_CENTER);
+    SetColumnHeading(ENTRY_SPEED, 2, english.GetSpeedLabel());
+    SetColumnHeading(SHIFT_SPEED, 2, english.GetSpeedLabel());
+    SetColumnHeading(ENTRY_SPEED_SHOWN, 2, units.GetSpeedLabel());
+    SetColumnHeading(SHIFT_SPEED_SHOWN, 2, units.GetSpeedLabel());
+
+    m_TrailingLines.push_back("BREAK");
+    m_BreakKinds.push_back(BREAK_BLANK);
+    if (config.m_Transmission.m_Automatic == 1) {
+        m_TrailingLines.push_back(TextOrEmpty(kMinimumFootnote));
+        m_TrailingLines.push_back(TextOrEmpty(kMaximumFootnote));
+        m_TrailingLines.push_back(" ");
+    }
+    AddNotes(config);
+}
+
+void CGradeTable::AddNotes(const CConfig& config)
+{
+    const CUnitSettings units = DisplayUnitSettings();
+    m_Notes.clear();
+    const int forward = StepCount(config, 1);
+    if (forward == 0)
+        return;
+    const CEngine& engine = config.m_Engine;
+    const std::string rpmLabel = TextOrEmpty(kRpmLabel);
+    const std::string speedLabel = units.GetSpeedLabel();
+    const double highestRpm = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
+    const int top = forward - 1;
+    const auto topStep = static_cast<std::uint8_t>(top);
+    const int reverse = StepCount(config, 0);
+    auto addNote = [&](const std::string& note) { m_Notes.push_back(LimitNote(note, kNoteBytes)); };
+
+    const int passes = HasCruiseRating(engine) ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        if (pass == 1)
+            addNote(TextOrEmpty(kCruisePower));
+        const double speed = pass == 0 ? engine.GetMaxRoadSpeed(1.0) : engine.GetCruiseSpeed(1.0);
+        const double rpm = config.GetEngineRpmAtSpeed(speed, 1, topStep);
+        if (rpm < kLowestRpm || rpm > highestRpm) {
+            addNote(FormatC(TextOrEmpty(pass == 0 ? kLimitNotAttainable : kCruiseNotAttainable).c_str(),
+                            units.SpeedToDisplay(speed), speedLabel.c_str(), rpm, rpmLabel.c_str()));
+        } else {
+            addNote(FormatC(TextOrEmpty(pass == 0 ? kGradeAtLimit : kGradeAtCruise).c_str(),
+                            units.SpeedToDisplay(speed), speedLabel.c_str(), rpm, rpmLabel.c_str(),
+                            config.GetGradeability(speed, rpm, 1, topStep, pass)));
+        }
+
+        double zero = -1.0;
+        int step = top;
+        for (int k = top; k >= 0 && zero < 0.0; --k) {
+            zero = FindZeroGradeEngineSpeed(config, k, pass);
+            step = k;
+        }
+        if (!(zero > 0.0))
+            continue;
+        const double maxSpeed = config.GetSpeedAtEngineRpm(zero, 1, static_cast<std::uint8_t>(step));
+        if (step != top) {
+            const double topRpm = config.GetEngineRpmAtSpeed(maxSpeed, 1, topStep);
+            addNote(FormatC(TextOrEmpty(kMaximumNotAttainable).c_str(), units.SpeedToDisplay(maxSpeed),
+                            speedLabel.c_str(), topRpm, rpmLabel.c_str()));
+            continue;
+        }
+        addNote(FormatC(TextOrEmpty(kGradeAtMaximum).c_str(), units.SpeedToDisplay(maxSpeed), speedLabel.c_str(),
+                        zero, rpmLabel.c_str()));
+        // Each pass marks its own row: the top forward step, or its cruise row.
+        const int row = pass == 0 ? reverse + forward : reverse + forward + 3;
+        if (pass == 1 && !HasCruiseRows(config))
+            continue;
+        SetDouble(zero, row, SHIFT_RPM);
+        SetDouble(maxSpeed, row, SHIFT_SPEED);
+        SetDouble(0.0, row, SHIFT_GRADE);
+    }
+}
+
+void CGradeTable::ConvertUnits()
+{
+    const CUnitSettings units = DisplayUnitSettings();
+    for (int row = 0; row < GetRowCount(); ++row) {
+        SetDouble(units.SpeedToDisplay(GetDouble(row, ENTRY_SPEED)), row, ENTRY_SPEED_SHOWN);
+        SetDouble(units.SpeedToDisplay(GetDouble(row, SHIFT_SPEED)), row, SHIFT_SPEED_SHOWN);
+    }
+    SetColumnHeading(ENTRY_SPEED_SHOWN, 2, units.GetSpeedLabel());
+    SetColumnHeading(SHIFT_SPEED_SHOWN, 2, units.GetSpeedLabel());
+    m_Widths[ENTRY_SPEED] = 0;
+    m_Widths[SHIFT_SPEED] = 0;
+    m_Widths[ENTRY_SPEED_SHOWN] = 11;
+    m_Widths[SHIFT_SPEED_SHOWN] = 11;
+}

@@ -1,0 +1,151 @@
+// The gradeability result: its layout for manual and automatic
+// transmissions, reverse and cruise rows, footnotes, and the notes with the
+// rows they mark.
+#include "performance/results/results_test_support.h"
+
+#include "foundation/format.h"
+#include "performance/grade_table.h"
+
+namespace {
+
+enum { ENTRY_RPM = 0, ENTRY_SPEED = 1, ENTRY_SHOWN = 2, ENTRY_GRADE = 3, SHIFT_RPM = 4, SHIFT_SPEED = 5,
+       SHIFT_SHOWN = 6, SHIFT_GRADE = 7 };
+
+using Gradeability = ResultTest;
+
+TEST_F(Gradeability, AManualEntersEveryStepAt1050Rpm)
+{
+    const auto config = Manual();
+    CGradeTable table(*config);
+    table.ConvertUnits();
+    table.AddNotes(*config);
+    const int reverse = StepCount(*config, 0);
+    const int forward = StepCount(*config, 1);
+    ASSERT_EQ(reverse, 2);
+    ASSERT_EQ(table.GetRowCount(), reverse + forward + 1);
+    EXPECT_EQ(table.m_Widths[ENTRY_RPM], 0);
+    EXPECT_EQ(Headings(table, ENTRY_SHOWN), (std::vector<std::string>{"1050 RPM", "Speed", "mile/h", ""}));
+    EXPECT_EQ(Headings(table, ENTRY_GRADE), (std::vector<std::string>{"1050 RPM", "Gradeabil'y", "%", ""}));
+    EXPECT_EQ(Headings(table, SHIFT_RPM), (std::vector<std::string>{"Shift RPM", "", "r/min", ""}));
+    EXPECT_EQ(table.GetRowHeading(reverse), "BREAK");
+    for (int row : DataRows(table))
+        EXPECT_EQ(table.GetDouble(row, ENTRY_RPM), 1050.0) << row;
+    EXPECT_EQ(table.m_TrailingLines, std::vector<std::string>{"BREAK"});
+    EXPECT_EQ(table.m_BreakKinds, (std::vector<std::uint8_t>{4, 1, 1}));
+}
+
+TEST_F(Gradeability, ReverseRowsShowNegativeSpeedsAndTheGradesOfPositiveOnes)
+{
+    const auto config = Manual();
+    CGradeTable table(*config);
+    table.ConvertUnits();
+    EXPECT_EQ(table.GetRowHeading(0), "R1");
+    const double entry = config->GetGearStartSpeed(0, 0, 0);
+    EXPECT_EQ(table.GetDouble(0, ENTRY_SPEED), -entry);
+    EXPECT_EQ(table.GetDouble(0, ENTRY_SHOWN), -entry);
+    EXPECT_LT(table.GetDouble(0, SHIFT_SHOWN), 0.0);
+    EXPECT_EQ(table.GetDouble(0, ENTRY_GRADE), config->GetGradeability(entry, 1050.0, 0, 0, 0));
+    EXPECT_GT(table.GetDouble(0, ENTRY_GRADE), 0.0);
+
+    config->m_Transmission.m_NReverseGears = 0;
+    Rebuild(*config);
+    const CGradeTable forwardOnly(*config);
+    EXPECT_EQ(forwardOnly.GetRowHeading(0), "BREAK") << "without reverse steps the table starts with its break";
+}
+
+TEST_F(Gradeability, AnAutomaticShowsItsEntryRpmAndFootnotes)
+{
+    const auto config = Automatic();
+    CGradeTable table(*config);
+    table.ConvertUnits();
+    EXPECT_EQ(table.m_Widths[ENTRY_RPM], 9);
+    EXPECT_EQ(Headings(table, ENTRY_RPM), (std::vector<std::string>{"Minimum", "RPM \u00b9", "r/min", ""}));
+    EXPECT_EQ(Headings(table, SHIFT_RPM), (std::vector<std::string>{"Maximum", "RPM \u00b2", "r/min", ""}));
+    EXPECT_EQ(Headings(table, ENTRY_GRADE)[0], "Min. RPM");
+    EXPECT_EQ(Headings(table, SHIFT_GRADE)[0], "Max. RPM");
+    EXPECT_EQ(table.m_TrailingLines,
+              (std::vector<std::string>{"BREAK", "\u00b9 Minimum RPM is the engine speed after shifting into a gear range.",
+                                        "\u00b2 Maximum RPM is the engine speed at which a gear range shift would occur.",
+                                        " "}));
+    const int first = StepCount(*config, 0) + 1;
+    EXPECT_EQ(table.GetDouble(first, ENTRY_RPM), config->GetConverterStallRpm());
+}
+
+TEST_F(Gradeability, CruiseRowsRepeatTheTwoHighestSteps)
+{
+    const auto config = ManualWithCruise();
+    CGradeTable table(*config);
+    table.ConvertUnits();
+    table.AddNotes(*config);
+    const int reverse = StepCount(*config, 0);
+    const int forward = StepCount(*config, 1);
+    ASSERT_EQ(table.GetRowCount(), reverse + forward + 4);
+    const int cruiseBreak = reverse + forward + 1;
+    EXPECT_EQ(table.GetRowHeading(cruiseBreak), "BREAK");
+    EXPECT_EQ(table.GetRowHeading(cruiseBreak + 1), table.GetRowHeading(cruiseBreak - 2));
+    EXPECT_EQ(table.GetRowHeading(cruiseBreak + 2), table.GetRowHeading(cruiseBreak - 1));
+    EXPECT_EQ(table.m_BreakKinds, (std::vector<std::uint8_t>{4, 1, 4, 2, 1}));
+    EXPECT_GT(table.GetDouble(cruiseBreak + 1, SHIFT_GRADE), table.GetDouble(cruiseBreak - 2, SHIFT_GRADE));
+
+    ASSERT_EQ(table.m_Notes.size(), 5u);
+    EXPECT_EQ(table.m_Notes[0].rfind("  Gradeability at Vehicle Speed Limit (65.0 mile/h, ", 0), 0u);
+    EXPECT_EQ(table.m_Notes[2], "Cruise Power");
+    EXPECT_EQ(table.m_Notes[3].rfind("  Gradeability at Cruise Speed (65.0 mile/h, ", 0), 0u);
+
+    // Each pass whose highest speed lies in the top step marks its own row:
+    // the rated pass the top forward step, the cruise pass its cruise row.
+    const double rated = FindZeroGradeEngineSpeed(*config, forward - 1, 0);
+    const double cruise = FindZeroGradeEngineSpeed(*config, forward - 1, 1);
+    ASSERT_GT(rated, 0.0);
+    ASSERT_NE(rated, cruise);
+    EXPECT_EQ(table.GetDouble(cruiseBreak - 1, SHIFT_RPM), rated);
+    EXPECT_EQ(table.GetDouble(cruiseBreak - 1, SHIFT_GRADE), 0.0);
+    EXPECT_EQ(table.GetDouble(cruiseBreak + 2, SHIFT_RPM), cruise);
+    EXPECT_EQ(table.GetDouble(cruiseBreak + 2, SHIFT_SPEED), config->GetSpeedAtEngineRpm(cruise, 1, forward - 1));
+    EXPECT_EQ(table.GetDouble(cruiseBreak + 2, SHIFT_GRADE), 0.0);
+    EXPECT_EQ(table.m_Notes[1], FormatC("  Gradeability at Maximum Speed (%.1f mile/h, %.0f r/min) in top gear: 0.0%%",
+                                        config->GetSpeedAtEngineRpm(rated, 1, forward - 1), rated));
+}
+
+TEST_F(Gradeability, CruiseFlagAtOrAboveTheLimitTakesTheCruiseSpeed)
+{
+    const auto config = Manual();
+    config->m_Engine.SetSpeedLimit(60.0, 1.0);
+    config->m_Engine.m_CruiseSpeed = 62.0;
+    const CGradeTable table(*config);
+    EXPECT_EQ(table.m_Notes[0].rfind("  Gradeability at Vehicle Speed Limit (62.0 mile/h, ", 0), 0u) << table.m_Notes[0];
+    config->m_Engine.m_CruiseControl = 0;
+    const CGradeTable limited(*config);
+    EXPECT_EQ(limited.m_Notes[0].rfind("  Gradeability at Vehicle Speed Limit (60.0 mile/h, ", 0), 0u);
+}
+
+TEST_F(Gradeability, NotesWhereSpeedsCannotBeReachedInTopGear)
+{
+    const auto config = Manual();
+    config->m_Engine.SetSpeedLimit(15.0, 1.0);
+    config->m_Engine.m_CruiseSpeed = 15.0;
+    // So heavy that level road is held only below the top steps.
+    config->m_Application.SetGrossWeight(1.5e6, 1.0);
+    const CGradeTable table(*config);
+    ASSERT_EQ(table.m_Notes.size(), 2u);
+    EXPECT_EQ(table.m_Notes[0].rfind("  Vehicle Speed Limit (15.0 mile/h, ", 0), 0u) << table.m_Notes[0];
+    EXPECT_NE(table.m_Notes[0].find("is not attainable in top gear"), std::string::npos);
+    EXPECT_EQ(table.m_Notes[1].rfind("  Maximum Speed (", 0), 0u) << table.m_Notes[1];
+    EXPECT_NE(table.m_Notes[1].find("is not attainable in top gear"), std::string::npos);
+}
+
+TEST_F(Gradeability, MetricUnitsRelabelAndRescaleTheTwins)
+{
+    units.Units().SetPreset(1);
+    const auto config = Manual();
+    CGradeTable table(*config);
+    table.ConvertUnits();
+    EXPECT_EQ(Headings(table, ENTRY_SHOWN)[2], "km/h");
+    EXPECT_EQ(Headings(table, SHIFT_SHOWN)[2], "km/h");
+    EXPECT_EQ(Headings(table, ENTRY_SPEED)[2], "mile/h");
+    EXPECT_EQ(table.m_Widths[ENTRY_SPEED], 0);
+    EXPECT_EQ(table.m_Widths[SHIFT_SPEED], 0);
+    EXPECT_DOUBLE_EQ(table.GetDouble(5, SHIFT_SHOWN), table.GetDouble(5, SHIFT_SPEED) * 1.609344);
+}
+
+} // namespace
