@@ -1,0 +1,94 @@
+#include "performance/startability.h"
+
+#include "foundation/string_table.h"
+#include "model/config.h"
+#include "performance/chart_table.h"
+#include "performance/result_frame.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace {
+
+constexpr int kGuideFill = 15;
+constexpr int kOuterEdge = 3;
+constexpr int kInnerEdge = 1;
+
+STARTABILITY_GEAR GearFigures(const CConfig& config, double weight, int direction, int step)
+{
+    const auto g = static_cast<std::uint8_t>(step);
+    STARTABILITY_GEAR gear;
+    gear.label = config.GetGearLabel(direction, g);
+    gear.values.push_back(config.GetStartability(weight, direction, g));
+    if (config.m_Transmission.m_IsVX9)
+        gear.values.push_back(config.GetPeakStartability(weight, direction, g));
+    return gear;
+}
+
+CChartCell GuideCell(std::initializer_list<unsigned> texts, int left, int top, int right, int bottom)
+{
+    CChartCell cell;
+    cell.SetFillColor(kGuideFill);
+    for (unsigned id : texts)
+        cell.AddString(LoadStringOrThrow(id));
+    cell.SetLeftBorder(left);
+    cell.SetTopBorder(top);
+    cell.SetRightBorder(right);
+    cell.SetBottomBorder(bottom);
+    return cell;
+}
+
+} // namespace
+
+std::vector<int> ChooseStartabilitySteps(const CConfig& config)
+{
+    const CTransmission& transmission = config.m_Transmission;
+    const int forward = StepCount(config, 1);
+    const bool auxiliary = transmission.GetAuxRatioCount() > 0;
+    const int passes = transmission.m_Automatic ? 1 : 3;
+    std::vector<int> steps;
+    std::int16_t last = -1;
+    int step = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        if (!auxiliary) {
+            step = pass;
+        } else {
+            // From the step chosen before: the first step of a later
+            // transmission gear; last keeps the step's own index.
+            while (step < forward && transmission.GetTransGearIndex(1, static_cast<std::uint8_t>(step)) <= last)
+                ++step;
+            if (step < forward)
+                last = static_cast<std::int16_t>(step);
+        }
+        if (step < forward && pass + 1 < forward)
+            steps.push_back(step);
+    }
+    return steps;
+}
+
+std::vector<STARTABILITY_GEAR> CalculateStartability(const CConfig& config)
+{
+    const double weight = config.m_Application.GetGrossWeight(1.0);
+    std::vector<STARTABILITY_GEAR> gears;
+    if (StepCount(config, 0) > 0)
+        gears.push_back(GearFigures(config, weight, 0, 0));
+    for (int step : ChooseStartabilitySteps(config))
+        gears.push_back(GearFigures(config, weight, 1, step));
+    return gears;
+}
+
+void BuildStartabilityGuide(CChartTable& guide)
+{
+    const int o = kOuterEdge;
+    const int i = kInnerEdge;
+    guide.AddRow({GuideCell({3000}, o, o, o, o), GuideCell({3001, 3002}, o, o, o, o)});
+    const std::initializer_list<unsigned> categories[][2] = {
+        {{3003}, {3004, 3005, 3006}}, {{3007}, {3008}}, {{3009}, {3010}},          {{3011}, {3012}},
+        {{3013}, {3014, 3015}},       {{3016}, {3017}}, {{3018}, {3019, 3020, 3021}},
+    };
+    const std::size_t count = std::size(categories);
+    for (std::size_t row = 0; row < count; ++row) {
+        const int bottom = row + 1 == count ? o : i;
+        guide.AddRow({GuideCell(categories[row][0], o, i, i, bottom), GuideCell(categories[row][1], i, i, o, bottom)});
+    }
+}
