@@ -1,0 +1,202 @@
+#include "performance/vehicle_power_table.h"
+
+#include "foundation/string_table.h"
+#include "model/config.h"
+#include "performance/gear_label.h"
+#include "performance/result_frame.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+enum Column : int {
+    SPEED = 0,
+    SPEED_SHOWN = 1,
+    SPACER = 2,
+    RPM = 3,
+    GROSS = 4,
+    NET = 6,
+    LOSS = 8,
+    WHEEL = 10,
+    AIR = 12,
+    ROLLING = 14,
+    GRADE = 16,
+    COLUMN_COUNT = 17,
+};
+
+constexpr int kPowerPairs = 6; // columns 4 / 5 to 14 / 15
+constexpr int kMaxPoints = 500;
+constexpr double kFirstStepStartRpm = 800.0;
+constexpr double kStartRpm = 850.0;
+constexpr double kEndRpmAboveRated = 50.0;
+
+void AddPointRows(CDataTable& table, const std::vector<VEHICLE_POWER_POINT>& points)
+{
+    for (const VEHICLE_POWER_POINT& point : points) {
+        const int row = table.AddRow() - 1;
+        table.SetDouble(point.speed, row, SPEED);
+        table.SetString(" ", row, SPACER);
+        table.SetDouble(point.engineRpm, row, RPM);
+        table.SetDouble(point.grossPower, row, GROSS);
+        table.SetDouble(point.netPower, row, NET);
+        table.SetDouble(point.drivelineLoss, row, LOSS);
+        table.SetDouble(point.wheelPower, row, WHEEL);
+        table.SetDouble(point.airPower, row, AIR);
+        table.SetDouble(point.rollingPower, row, ROLLING);
+        table.SetDouble(point.gradeability, row, GRADE);
+    }
+}
+
+void AddGearBlock(CDataTable& table, const CConfig& config, int gear, bool first)
+{
+    AddBreakRow(table, {BREAK_BLOCK});
+    const std::string label = FormatGearLabel(1, gear, config);
+    if (first)
+        AddBlockLines(table, {label, " "});
+    else
+        AddBlockLines(table, {" ", label, " "});
+}
+
+} // namespace
+
+std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, int gear, double startRpm,
+                                                       double endRpm, int cruise)
+{
+    const CEngine& engine = config.m_Engine;
+    const CTransmission& transmission = config.m_Transmission;
+    const auto step = static_cast<std::uint8_t>(gear);
+    const double governed = engine.GetGovernedRpm();
+    const double fanReference = config.m_Accessories.GetFanPower(engine.GetPower(governed, cruise != 0 ? 1 : 0));
+    const double revs = config.m_Tires.GetRevsPerDistance(1.0);
+    const std::uint8_t lockup = transmission.GetGearFlags(1, step) & GEAR_LOCKUP;
+    const double gearEfficiency = transmission.GetGearEfficiency(1, step);
+
+    std::vector<VEHICLE_POWER_POINT> points;
+    double rpm = startRpm;
+    double evenSpeed = -1.0; // not yet set
+    while (static_cast<int>(points.size()) < kMaxPoints) {
+        const bool last = rpm >= endRpm;
+        if (last)
+            rpm = endRpm;
+        VEHICLE_POWER_POINT point;
+        point.engineRpm = rpm;
+        point.speed = config.GetSpeedAtEngineRpm(rpm, 1, step);
+        point.grossPower = engine.GetPower(rpm, cruise);
+        const double accessories = config.GetAccessoryPower(rpm);
+        const double inputLoss = transmission.GetInputLoss(rpm, lockup);
+        const double shaftRpm = transmission.GetShaftRpmAtSpeed(config.m_Axles, point.speed, 1, step, revs);
+        const double outputLoss = transmission.GetOutputLossPower(shaftRpm, 1, step);
+        const double converterEfficiency = transmission.GetConverterEfficiency(shaftRpm, lockup);
+        const double fan = CConfig::CalcFanPower(rpm, governed, fanReference);
+        point.netPower = point.grossPower - fan - accessories;
+        point.wheelPower = CConfig::CalcWheelPower(point.grossPower, fan, accessories, gearEfficiency, inputLoss,
+                                                   outputLoss, converterEfficiency);
+        point.drivelineLoss = point.netPower - point.wheelPower;
+        point.airPower = config.GetAeroPower(point.speed);
+        point.rollingPower = config.GetRollingPower(point.speed);
+        point.gradeability = config.GetGradeability(point.speed, rpm, 1, step, 0);
+        points.push_back(point);
+        if (last)
+            break;
+
+        evenSpeed = evenSpeed < 0.0 ? std::trunc(std::trunc(point.speed) / 2.0) * 2.0 + 2.0 : evenSpeed + 2.0;
+        const double next = config.GetEngineRpmAtSpeed(evenSpeed, 1, step);
+        // A step whose r/min does not rise with the speed (a ratio of 0 from
+        // bad data) would never reach the end.
+        if (!(next > rpm))
+            break;
+        rpm = next;
+    }
+    return points;
+}
+
+CVehiclePowerTable::CVehiclePowerTable(const CConfig& config) : CDataTable(0, 0)
+{
+    const CEngine& engine = config.m_Engine;
+    const int gears = StepCount(config, 1);
+    const double endRpm = engine.m_Rated.RatedRPM + kEndRpmAboveRated;
+    const bool cruise = HasCruiseRating(engine) && gears >= m_CruiseGears;
+
+    std::vector<std::vector<VEHICLE_POWER_POINT>> normal;
+    std::vector<std::vector<VEHICLE_POWER_POINT>> cruiseLists;
+    for (int i = 0; i < gears; ++i) {
+        const double startRpm = i == 0 ? kFirstStepStartRpm : kStartRpm;
+        normal.push_back(CalculateVehiclePower(config, i, startRpm, endRpm, 0));
+        if (cruise && i >= gears - m_CruiseGears)
+            cruiseLists.push_back(CalculateVehiclePower(config, i, startRpm, endRpm, 1));
+    }
+
+    SetSize(0, COLUMN_COUNT);
+    for (int i = 0; i < gears; ++i) {
+        AddGearBlock(*this, config, i, i == 0);
+        AddPointRows(*this, normal[static_cast<std::size_t>(i)]);
+    }
+    if (!cruiseLists.empty()) {
+        AddBreakRow(*this, {BREAK_MARKER, BREAK_CRUISE_POWER});
+        for (std::size_t k = 0; k < cruiseLists.size(); ++k) {
+            AddBreakRow(*this, {BREAK_BLOCK});
+            AddBlockLines(*this, {" ", FormatGearLabel(1, gears - m_CruiseGears + static_cast<int>(k), config), " "});
+            AddPointRows(*this, cruiseLists[k]);
+        }
+    }
+
+    const CUnitSettings english = EnglishUnitSettings();
+    const CUnitSettings shown = DisplayUnitSettings();
+    const std::string speed = LoadStringOrThrow(57457);
+    const std::string engineText = LoadStringOrThrow(57600);
+    const struct {
+        std::string lines[3];
+        int format;
+        int width;
+        int spacing;
+        int align;
+    } columns[COLUMN_COUNT] = {
+        {{speed, "", english.GetSpeedLabel()}, 1, 6, 0, TA_RIGHT},
+        {{speed, "", shown.GetSpeedLabel()}, 1, 6, 0, TA_RIGHT},
+        {{"", "", ""}, 19, 1, 2, TA_LEFT},
+        {{engineText, LoadStringOrThrow(1702), LoadStringOrThrow(57498)}, 3, 6, 2, TA_RIGHT},
+        {{LoadStringOrThrow(2802), engineText, english.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{LoadStringOrThrow(2802), engineText, shown.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{LoadStringOrThrow(2806), engineText, english.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{LoadStringOrThrow(2806), engineText, shown.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{LoadStringOrThrow(2810), LoadStringOrThrow(2811), english.GetPowerLabel()}, 2, 7, 2, TA_RIGHT},
+        {{LoadStringOrThrow(2810), LoadStringOrThrow(2811), shown.GetPowerLabel()}, 2, 7, 2, TA_RIGHT},
+        {{LoadStringOrThrow(2814), LoadStringOrThrow(57530), english.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{LoadStringOrThrow(2814), LoadStringOrThrow(57530), shown.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{"???", LoadStringOrThrow(57612), english.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{"???", LoadStringOrThrow(57612), shown.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{LoadStringOrThrow(57688), LoadStringOrThrow(57613), english.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{LoadStringOrThrow(57688), LoadStringOrThrow(57613), shown.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{LoadStringOrThrow(57610), LoadStringOrThrow(57614), "%"}, 0, 7, 0, TA_RIGHT},
+    };
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        SetColumn(c, TABLE_COLUMN{{"", "", "", ""}, columns[c].format, columns[c].width, columns[c].spacing,
+                                  columns[c].align});
+        for (int line = 0; line < 3; ++line)
+            SetColumnHeading(c, line, columns[c].lines[line]);
+    }
+    m_nHeadingLines = 3;
+    m_TrailingLines.push_back("BREAK");
+    m_BreakKinds.insert(m_BreakKinds.end(), {BREAK_MARKER, BREAK_BLANK});
+    ConvertUnits();
+}
+
+void CVehiclePowerTable::ConvertUnits()
+{
+    const CUnitSettings units = DisplayUnitSettings();
+    for (int row = 0; row < GetRowCount(); ++row) {
+        SetDouble(units.SpeedToDisplay(GetDouble(row, SPEED)), row, SPEED_SHOWN);
+        for (int k = 0; k < kPowerPairs; ++k)
+            SetDouble(units.PowerToDisplay(GetDouble(row, GROSS + 2 * k)), row, GROSS + 2 * k + 1);
+    }
+    SetColumnHeading(SPEED_SHOWN, 2, units.GetSpeedLabel());
+    for (int k = 0; k < kPowerPairs; ++k)
+        SetColumnHeading(GROSS + 2 * k + 1, 2, units.GetPowerLabel());
+    for (int column : {SPEED, GROSS, NET, LOSS, WHEEL, AIR, ROLLING})
+        m_Widths[static_cast<std::size_t>(column)] = 0;
+    for (int column : {1, 5, 7, 11, 13, 15})
+        m_Widths[static_cast<std::size_t>(column)] = 6;
+    m_Widths[9] = 7;
+}

@@ -1,0 +1,156 @@
+// The common frame of the result tables: the zero-grade search, the display
+// passes that every result runs again before each display, and what the
+// clipboard text leaves out.
+#include "performance/results/results_test_support.h"
+
+#include "performance/acceleration_table.h"
+#include "performance/gear_label.h"
+#include "performance/result_tables.h"
+
+#include <typeinfo>
+
+namespace {
+
+constexpr int kResultTypes[] = {RESULT_ACCELERATION, RESULT_FUEL_ECONOMY,   RESULT_GRADEABILITY,
+                                RESULT_OPERATING_RANGE, RESULT_SHIFT_SCHEDULE, RESULT_STARTABILITY,
+                                RESULT_VEHICLE_POWER};
+
+// Everything a display shows of a table: its text, notes and column widths.
+std::string Shown(const CDataTable& table)
+{
+    std::string widths;
+    for (std::uint8_t width : table.m_Widths)
+        widths += std::to_string(width) + " ";
+    return TableText(table) + "widths " + widths + "\n";
+}
+
+using ZeroGradeSearch = ResultTest;
+
+TEST_F(ZeroGradeSearch, FindsTheCrossingWithinItsTolerance)
+{
+    const auto config = Manual();
+    const CEngine& engine = config->m_Engine;
+    const double lower = engine.m_Rated.PeakTorqueRPM;
+    const double upper = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
+    const int top = StepCount(*config, 1) - 1;
+    const double found = FindZeroGradeEngineSpeed(*config, top, 0);
+    ASSERT_GT(found, lower);
+    ASSERT_LT(found, upper);
+
+    // The crossing itself, by a search to the last bit.
+    auto grade = [&](double rpm) {
+        return config->GetGradeability(config->GetSpeedAtEngineRpm(rpm, 1, top), rpm, 1, top, 0);
+    };
+    double low = lower;
+    double high = upper;
+    for (int i = 0; i < 60; ++i)
+        (grade((low + high) / 2) > 0 ? low : high) = (low + high) / 2;
+    EXPECT_NEAR(found, low, (upper - lower) / 1024);
+    EXPECT_TRUE(sink.Messages().empty());
+}
+
+TEST_F(ZeroGradeSearch, MinusOneWhereLevelRoadCannotBeHeldAtPeakTorque)
+{
+    const auto config = Manual();
+    const int top = StepCount(*config, 1) - 1;
+    // So heavy that even the peak torque cannot hold a level road in top gear.
+    config->m_Application.SetGrossWeight(2.0e6, 1.0);
+    EXPECT_EQ(FindZeroGradeEngineSpeed(*config, top, 0), -1.0);
+    // A step that does not exist has no crossing either.
+    EXPECT_EQ(FindZeroGradeEngineSpeed(*config, top + 1, 0), -1.0);
+    EXPECT_EQ(FindZeroGradeEngineSpeed(*config, -1, 0), -1.0);
+}
+
+TEST_F(ZeroGradeSearch, CruiseRatingReachesAHigherSpeed)
+{
+    const auto config = ManualWithCruise();
+    const int top = StepCount(*config, 1) - 1;
+    EXPECT_GT(FindZeroGradeEngineSpeed(*config, top, 1), FindZeroGradeEngineSpeed(*config, top, 0));
+}
+
+using DisplayPasses = ResultTest;
+
+TEST_F(DisplayPasses, RunningThemTwiceGivesTheSameTable)
+{
+    for (const bool automatic : {false, true}) {
+        const auto config = automatic ? Automatic() : ManualWithCruise();
+        for (int type : kResultTypes) {
+            SCOPED_TRACE(std::to_string(type) + (automatic ? " automatic" : " manual"));
+            const auto table = MakeResultTable(type, *config);
+            ASSERT_TRUE(table);
+            PrepareResultTable(type, *table, *config);
+            const std::string once = Shown(*table);
+            PrepareResultTable(type, *table, *config);
+            EXPECT_EQ(Shown(*table), once);
+        }
+    }
+}
+
+TEST_F(DisplayPasses, AChangeOfUnitsTakesEffectAtTheNextPass)
+{
+    const auto config = ManualWithCruise();
+    for (int type : kResultTypes) {
+        SCOPED_TRACE(type);
+        const auto table = MakeResultTable(type, *config);
+        PrepareResultTable(type, *table, *config);
+        const std::string english = Shown(*table);
+        units.Units().SetPreset(1);
+        PrepareResultTable(type, *table, *config);
+        const std::string metric = Shown(*table);
+        // The same table built afresh in metric units shows the same.
+        const auto fresh = MakeResultTable(type, *config);
+        PrepareResultTable(type, *fresh, *config);
+        EXPECT_EQ(Shown(*fresh), metric);
+        if (type != RESULT_STARTABILITY) {
+            EXPECT_NE(metric, english) << "percentages only in the startability";
+        }
+        units.Units().SetPreset(0);
+        PrepareResultTable(type, *table, *config);
+        EXPECT_EQ(Shown(*table), english);
+    }
+}
+
+TEST_F(DisplayPasses, HiddenColumnsStayOutOfTheClipboardText)
+{
+    units.Units().SetPreset(1);
+    const auto config = Manual();
+    CAccelerationTable table(*config);
+    table.ConvertUnits();
+    CClipboardText clip;
+    table.CopyToClipboardText(clip);
+    const std::string text = ClipboardLines(clip);
+    // The internal speed, distance and acceleration columns are hidden: only
+    // the metric twins reach the text.
+    EXPECT_EQ(text.find("mile"), std::string::npos) << text;
+    EXPECT_NE(text.find("km/h"), std::string::npos);
+    // Row headings and six visible columns: six TABs a line.
+    const std::string firstLine = text.substr(0, text.find('\n'));
+    EXPECT_EQ(std::count(firstLine.begin(), firstLine.end(), '\t'), 6);
+}
+
+TEST_F(DisplayPasses, ABreakRowShowsNoNumbers)
+{
+    const auto config = Manual();
+    CAccelerationTable table(*config);
+    table.ConvertUnits();
+    ASSERT_EQ(table.GetRowHeading(0), "BREAK");
+    EXPECT_EQ(table.GetDouble(0, 0), 0.0);
+    CClipboardText clip;
+    table.CopyToClipboardText(clip);
+    // Heading lines 0 and 1, the blank line, then the start block's three lines.
+    EXPECT_EQ(clip.GetCell(3, 0), " ");
+    EXPECT_EQ(clip.GetCell(4, 0), FormatGearLabel(1, 0, *config));
+    for (int column = 1; column <= table.m_nColumns; ++column)
+        EXPECT_EQ(clip.GetCell(4, column), "") << column;
+}
+
+TEST_F(DisplayPasses, OnlyTheSteadyStateResultsAreBuiltByType)
+{
+    const auto config = Manual();
+    EXPECT_EQ(MakeResultTable(RESULT_SUMMARY, *config), nullptr);
+    EXPECT_EQ(MakeResultTable(RESULT_ENGINE_COMPARISON, *config), nullptr);
+    const auto table = MakeResultTable(RESULT_GRADEABILITY, *config);
+    EXPECT_THROW(PrepareResultTable(RESULT_ACCELERATION, *table, *config), std::bad_cast);
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// The operating range result: the bands of a manual and of an automatic, the
+// steps between gears, the hidden columns and the metric twins.
+#include "performance/results/results_test_support.h"
+
+#include "performance/op_range_table.h"
+
+namespace {
+
+enum { TRANS_RATIO = 0, SECOND = 1, TOTAL = 2, STEP = 3, LOW_RPM = 4, LOW_SPEED = 5, LOW_SHOWN = 6,
+       HIGH_RPM = 7, HIGH_SPEED = 8, HIGH_SHOWN = 9 };
+
+using OperatingRange = ResultTest;
+
+TEST_F(OperatingRange, AManualRunsFromPeakTorqueToItsUpshifts)
+{
+    const auto config = Manual();
+    config->m_Transmission.m_NForwardGears = 5;
+    Rebuild(*config);
+    COpRangeTable table(*config);
+    table.ConvertUnits();
+    ASSERT_EQ(table.GetRowCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const auto step = static_cast<std::uint8_t>(i);
+        EXPECT_EQ(table.GetRowHeading(i), config->GetGearLabel(1, step));
+        EXPECT_EQ(table.GetDouble(i, LOW_RPM), 1200.0);
+        EXPECT_DOUBLE_EQ(table.GetDouble(i, LOW_SPEED), config->GetSpeedAtEngineRpm(1200.0, 1, step));
+        if (i < 4) {
+            EXPECT_EQ(table.GetDouble(i, HIGH_RPM), config->m_Transmission.GetUpshiftRpm(1, step));
+            EXPECT_NEAR(table.GetDouble(i, STEP),
+                        (table.GetDouble(i, TOTAL) / table.GetDouble(i + 1, TOTAL) - 1.0) * 100.0, 1e-12);
+        }
+    }
+    EXPECT_EQ(CDataTable::FormatCell(0, 0, table.GetCell(4, STEP)), "N/A");
+    EXPECT_EQ(table.GetDouble(4, HIGH_SPEED), 65.0);
+    EXPECT_DOUBLE_EQ(table.GetDouble(4, HIGH_RPM), config->GetEngineRpmAtSpeed(65.0, 1, 4));
+    EXPECT_EQ(table.m_Widths[LOW_RPM], 0);
+    EXPECT_EQ(table.m_Widths[SECOND], 0) << "a one-speed axle's ratio is computed, not shown";
+    EXPECT_EQ(table.m_Widths[table.m_nColumns], 4);
+    EXPECT_TRUE(table.m_Notes.empty());
+    EXPECT_EQ(table.m_TrailingLines, std::vector<std::string>{"BREAK"});
+}
+
+TEST_F(OperatingRange, StepBetweenTotalReductionsOf12And8)
+{
+    const auto config = Manual();
+    // Gears of 12 / 3.42 and 8 / 3.42: total reductions 12 and 8.
+    config->m_Transmission.m_NForwardGears = 2;
+    config->m_Transmission.m_ForwardGears[0].Ratio = 12.0 / 3.42;
+    config->m_Transmission.m_ForwardGears[1].Ratio = 8.0 / 3.42;
+    Rebuild(*config);
+    const COpRangeTable table(*config);
+    ASSERT_EQ(table.GetRowCount(), 2);
+    EXPECT_NEAR(table.GetDouble(0, STEP), 50.0, 1e-9);
+}
+
+TEST_F(OperatingRange, AnAutomaticStartsEachStepAt65PercentOfTheLastUpshift)
+{
+    const auto config = Automatic();
+    COpRangeTable table(*config);
+    table.ConvertUnits();
+    EXPECT_EQ(table.GetDouble(0, LOW_SPEED), 0.0);
+    EXPECT_EQ(table.GetDouble(0, LOW_RPM), 0.0);
+    const double speed = 0.65 * config->m_Transmission.GetUpshiftSpeed(1, 0);
+    EXPECT_DOUBLE_EQ(table.GetDouble(1, LOW_SPEED), speed);
+    EXPECT_DOUBLE_EQ(table.GetDouble(1, LOW_RPM), config->GetEngineRpmAtSpeed(speed, 1, 1));
+    EXPECT_EQ(table.m_Widths[STEP], 0);
+    EXPECT_EQ(table.m_Widths[LOW_RPM], 9);
+    EXPECT_EQ(Headings(table, TOTAL)[2], "*");
+    EXPECT_EQ(Headings(table, LOW_SPEED), (std::vector<std::string>{"???", "???", "mile/h", ""}));
+    EXPECT_EQ(table.m_TrailingLines.back(), " ");
+    // "???" headings are copied empty.
+    CClipboardText clip;
+    table.CopyToClipboardText(clip);
+    EXPECT_EQ(clip.GetCell(0, LOW_SPEED + 1), "");
+    EXPECT_EQ(clip.GetCell(0, LOW_SHOWN + 1), "Minimum");
+}
+
+TEST_F(OperatingRange, MetricTwinsAndHiddenInternalSpeeds)
+{
+    units.Units().SetPreset(1);
+    const auto config = Manual();
+    COpRangeTable table(*config);
+    EXPECT_EQ(table.GetDouble(0, LOW_SHOWN), 0.0) << "before the unit pass";
+    table.ConvertUnits();
+    EXPECT_EQ(Headings(table, LOW_SHOWN)[2], "km/h");
+    EXPECT_EQ(Headings(table, HIGH_SHOWN)[2], "km/h");
+    EXPECT_EQ(Headings(table, LOW_SPEED)[2], "mile/h");
+    EXPECT_DOUBLE_EQ(table.GetDouble(2, HIGH_SHOWN), table.GetDouble(2, HIGH_SPEED) * 1.609344);
+    const std::string text = TableText(table);
+    EXPECT_EQ(text.find("mile/h"), std::string::npos) << text;
+}
+
+} // namespace
