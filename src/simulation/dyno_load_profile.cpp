@@ -296,6 +296,17 @@ int CDynoLoadProfile::formatError(int line)
 
 int CDynoLoadProfile::Load()
 {
+    // A profile read again holds only what the file holds now.
+    m_Description.clear();
+    m_Miles = 0.0;
+    m_ItemCount = 0;
+    m_MaxRpm = 0.0;
+    m_Error = false;
+    m_ErrorText.clear();
+    m_EngineId = 0;
+    m_Engine.reset();
+    m_Items.clear();
+    m_Stats.reset();
     try {
         m_Stats = std::make_unique<CDynoLoadProfileStats>();
     } catch (const std::bad_alloc&) {

@@ -242,6 +242,21 @@ TEST_F(ProfileReader, FilesThatCannotBeOpened)
     EXPECT_EQ(unnamed.Load(), -3);
 }
 
+TEST_F(ProfileReader, ReadAgainHoldsOnlyTheFileNow)
+{
+    LoadResult r = Load(Header() + "0,1900,50\n10,1000,50\n");
+    ASSERT_EQ(r.code, 0);
+    Write("profile.lpf", Header(UNKNOWN_ENGINE_ID) + "5,1000,50\n");
+    EXPECT_EQ(r.profile->Load(), -4);
+    Write("profile.lpf", Header(UNKNOWN_ENGINE_ID) + "0,1200,50\n");
+    ASSERT_EQ(r.profile->Load(), 0);
+    EXPECT_FALSE(r.profile->m_Error);
+    EXPECT_EQ(r.profile->m_ItemCount, 1);
+    EXPECT_DOUBLE_EQ(r.profile->m_MaxRpm, 1200.0);
+    EXPECT_EQ(r.profile->m_Engine, nullptr);
+    EXPECT_DOUBLE_EQ(r.profile->m_Stats->m_Time[2][4], 0.0);
+}
+
 TEST_F(ProfileReader, DescriptionIsValidText)
 {
     const LoadResult r = Load("Caf\xc3\xa9 \xff run\nmiles=1\nengineid=2001\n");
