@@ -55,7 +55,16 @@ void CSimResults::SetResults(double fuel, double def, double miles, double secon
 
 // --- Construction and states ---------------------------------------------------------
 
-CSimData::CSimData() = default;
+CSimData::CSimData()
+{
+    // The order the tables are laid out and fed in: the band tables, the idle
+    // analysis, the gear summary.
+    AttachResultTable(m_FuelData);
+    AttachResultTable(m_TimeData);
+    AttachResultTable(m_SpeedData);
+    AttachResultTable(m_IdleData);
+    AttachResultTable(m_GearSummary);
+}
 CSimData::~CSimData() = default;
 
 void CSimData::SetConfig(const CConfig& config)

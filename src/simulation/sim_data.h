@@ -12,8 +12,12 @@
 // load windows hold only their window's samples.
 //
 // Units: ft for interval distances, miles for the trip distance, s, US gal, lb.
+#include "simulation/gear_summary.h"
+#include "simulation/hist_data.h"
+#include "simulation/idle_data.h"
 #include "simulation/route_data_settings.h"
 #include "simulation/route_eng.h"
+#include "simulation/run_result_table.h"
 #include "simulation/rpm_bands.h"
 #include "simulation/sim_state.h"
 
@@ -82,20 +86,6 @@ struct CLoad {
     double time = 0.0;     // s, run time of the state
     double duration = 0.0; // s, of its step
     double load = 0.0;     // percent, never negative
-};
-
-// A result table that the run driver lays out, feeds and finishes with the
-// run's own tables: the histograms, speed bands, gear summary and idle
-// analysis plug in here.
-class CRunResultTable {
-public:
-    virtual ~CRunResultTable() = default;
-    virtual void Init(CSimData& results, const CConfig& config) = 0;
-    // Takes in the intervals of the current state list.
-    virtual void Accumulate(CSimData& results, const CConfig& config) = 0;
-    virtual void Finish(CSimData& results) = 0;
-    // After the trip totals are stored, and again when idle time is added.
-    virtual void Fill(CSimData& /*results*/) {}
 };
 
 class CSimData : public CRouteDataSettings {
@@ -195,6 +185,12 @@ public:
 
     std::vector<CSimState> m_States;
     CSimResults m_SimTable;
+    // The run's result tables; the constructor attaches them in this order.
+    CGearSummary m_GearSummary;
+    CFuelData m_FuelData;
+    CTimeData m_TimeData;
+    CSpeedData m_SpeedData;
+    CIdleData m_IdleData;
     CSimGraphData m_GraphData;
     CRpmBands m_RpmBands;
     std::deque<CLoad> m_Load60Window;

@@ -296,8 +296,9 @@ void CSimRunDriver::finishRun()
     last.m_RegenFuelTotal = v.m_RegenFuel;
     for (CRunResultTable* table : results.GetResultTables())
         table->Finish(results);
+    // The gear summary's top-gear share leaves out the time spent standing.
     results.StoreResults(v.m_FuelUsed, v.m_DefUsed, v.m_Distance / FEET_PER_MILE, v.m_Time,
-                         results.GetTopGearTimePercent(), v.m_AdvancedMapTime, v.m_RegenFuel);
+                         results.m_GearSummary.GetTotal(), v.m_AdvancedMapTime, v.m_RegenFuel);
     m_TraceFile.reset();
     m_Over = true;
 }
