@@ -163,9 +163,8 @@ bool ReadDecimal(std::string_view text, double& value)
         }
     }
     double magnitude = 0.0;
-    const auto [end, error] =
-        std::from_chars(text.data() + mantissa, text.data() + i, magnitude, std::chars_format::general);
-    (void)end;
+    const std::errc error =
+        std::from_chars(text.data() + mantissa, text.data() + i, magnitude, std::chars_format::general).ec;
     if (error == std::errc::result_out_of_range) {
         // The decimal exponent of the first significant digit tells a number
         // too large from one too small.
