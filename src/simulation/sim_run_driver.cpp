@@ -22,7 +22,7 @@ constexpr unsigned IDS_RUN_ERROR = 63020;
 constexpr unsigned IDS_RUN_STALLED = 63021;
 constexpr unsigned IDS_RUN_FINISHED = 63022;
 constexpr unsigned IDS_RUN_UNKNOWN = 63023;
-constexpr unsigned IDS_RUN_NOT_AVAILABLE = 63024;
+constexpr unsigned IDS_RUN_NOT_AVAILABLE = 63100;
 
 constexpr std::int64_t kBaseStepLimit = 1000000;
 constexpr std::int64_t kStepsPerMile = 2000;

@@ -33,7 +33,7 @@ enum RUN_END_CODE : int {
     RUN_ERROR = 1,
     RUN_STALLED = 2,
     RUN_FINISHED = 3,
-    RUN_NOT_AVAILABLE = 4, // no shift strategy drives this configuration yet (manual transmissions)
+    RUN_NOT_AVAILABLE = 4, // no shift strategy drives this configuration (no forward gears)
 };
 
 class CSimRunDriver {

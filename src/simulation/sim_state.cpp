@@ -236,5 +236,8 @@ bool UsesAutomaticStrategy(const CConfig& config)
 
 const CShiftStrategy* ShiftStrategyFor(const CConfig& config)
 {
-    return UsesAutomaticStrategy(config) ? &AutomaticStrategy() : nullptr;
+    if (UsesAutomaticStrategy(config))
+        return &AutomaticStrategy();
+    // A box without forward steps has no gear to drive in.
+    return config.m_Transmission.GetStepCount(1) > 0 ? &ManualStrategy() : nullptr;
 }

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class CConfig;
 class CDataLog;
@@ -85,6 +86,40 @@ public:
     // Ends a regeneration whose time is used up and re-arms the next.
     void EndRegeneration(CStepContext& context);
 
+    // --- Manual strategy (sim_state_manual.cpp) ------------------------------------
+    // Trial states are built in local lists and join the run's list only when
+    // accepted.
+    void LaunchManual(CStepContext& context);
+    // After every advance of seconds: fuel bookkeeping, then the operating
+    // point at the new speed.
+    void StepAutomaticTrial(CStepContext& context, double seconds, int steady);
+    // 1 when, below speed800, the grade is steeper than the startability of
+    // gear (with checking, only while more than 20 hp are demanded).
+    int StallRisk(CStepContext& context, int checking, int gear, double speed800) const;
+    int BestEconomyGear(CStepContext& context) const;
+    // 1 when a shift was taken and its state appended to results.
+    int ShiftForPerformance(CSimData& results, CStepContext& context) const;
+    int ShiftForFuelEconomy(CSimData& results, CStepContext& context) const;
+    // On a copy: opens the clutch for the shift time and picks among the
+    // candidate gears of the signed gearStep; 1 when one was chosen and its
+    // state appended to trial.
+    int IntegrateTrial(std::vector<CSimState>& trial, CStepContext& context, int avoidStall, int gearStep,
+                       double margin, double targetRpm, double referenceAcceleration) const;
+    int ShiftTimePath(std::vector<CSimState>& trial, CStepContext& context, double shiftTime,
+                      double fraction) const;
+    void TimeSubStep(CStepContext& context, double& remaining, double endTime);
+    // The trial path toward the target window, retried with the change
+    // halved; 1 when it appended to results.
+    int SearchTrialPath(CSimData& results, CStepContext& context) const;
+    int TrialPath(std::vector<CSimState>& trial, CStepContext& context, double speedChange, double fraction) const;
+    // 1 when the path must stop, 0 to go on (and then change is what is left).
+    int SpeedSubStep(CStepContext& context, double& change, double targetSpeed);
+    // The steady path to the next route point; 0 (end code 1) when it could
+    // not take a single sub-step.
+    int StepManual(CSimData& results, CStepContext& context);
+    int SteadyPath(CSimData& results, CStepContext& context, double distance, double fraction, int steady) const;
+    int DistanceSubStep(CStepContext& context, double& remaining, double endDistance, int steady);
+
     CVehicleState m_Vehicle;
     CVehicleInfo m_Info;
     CVehicleInfo m_SavedInfo;
@@ -121,7 +156,11 @@ public:
 // same load-dependent rules.
 const CShiftStrategy& AutomaticStrategy();
 
-// The strategy that drives config, or null while none is available for it
-// (the manual-transmission strategy is not there yet).
+// Manual transmissions: shift checks for performance and economy, trial
+// paths toward the target speed, steady paths between route points.
+const CShiftStrategy& ManualStrategy();
+
+// The strategy that drives config, or null when none can (a transmission
+// without forward steps).
 const CShiftStrategy* ShiftStrategyFor(const CConfig& config);
 bool UsesAutomaticStrategy(const CConfig& config);

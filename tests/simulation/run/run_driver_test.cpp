@@ -170,10 +170,13 @@ TEST_F(RunDriver, EndCodesAndTheirMessages)
     EXPECT_EQ(stalled.code, RUN_STALLED);
     EXPECT_EQ(stalled.messages, std::vector<std::string>{"Warning: this vehicle has stalled"});
 
-    // Manual transmissions wait for their strategy: no run, a clear code.
-    const RunOutcome notYet = Simulate(*manual, road, 0, 0);
-    EXPECT_EQ(notYet.code, RUN_NOT_AVAILABLE);
-    EXPECT_EQ(notYet.messages, std::vector<std::string>{"Route simulation is not available for manual transmissions yet."});
+    EXPECT_EQ(Simulate(*manual, road).code, RUN_FINISHED);
+    // A box without forward gears has no strategy to drive it: no run, a clear code.
+    manual->m_Transmission.m_NForwardGears = 0;
+    const RunOutcome noGears = Simulate(*manual, road, 0, 0);
+    EXPECT_EQ(noGears.code, RUN_NOT_AVAILABLE);
+    EXPECT_EQ(noGears.messages,
+              std::vector<std::string>{"Route simulation is not available for a transmission without forward gears."});
     EXPECT_EQ(Simulate(*manual, road).messages.size(), 0u) << "quiet";
 
     // No configuration.

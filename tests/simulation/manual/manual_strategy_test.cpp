@@ -1,0 +1,495 @@
+// The manual strategy on the shipped 10-speed tractor: the launch from rest
+// and its first upshift, the trial path's quarter-step retries and halvings,
+// the stall check, the shift checks with their labels and counters, the
+// economy shift that would cross a route point, the user-entered schedule's
+// band, the steady sub-steps on a grade, and the regeneration of the trial
+// step.
+#include "simulation/run/shipped_vehicle.h"
+
+#include "foundation/message_sink.h"
+#include "simulation/sim_constants.h"
+#include "simulation/sim_data.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using ManualShifting = ShippedDataSet;
+
+constexpr double kWeight = 80000.0;
+
+CSegEng Point(double distance, double limit, double altitude = 0.0, double idle = 0.0)
+{
+    return {distance, altitude, limit, 1.0, idle};
+}
+
+// A road climbing at grade percent for its first 100,000 ft, then level.
+CRouteEng Road(double grade, double limit = 55.0, double firstPoint = 100000.0)
+{
+    CRouteEng route;
+    route.AddPoint(Point(0.0, limit));
+    route.AddPoint(Point(firstPoint, limit, firstPoint * grade / 100.0));
+    route.AddPoint(Point(firstPoint + 100000.0, limit, firstPoint * grade / 100.0));
+    route.m_OutboundWeight = kWeight;
+    route.m_ReturnWeight = kWeight;
+    return route;
+}
+
+// A state on the road's first point, clutch closed, with its operating point.
+CSimState Driving(const CConfig& config, const CRouteEng& route, double speed, int gear)
+{
+    CSimState state;
+    state.Init();
+    CVehicleState& v = state.m_Vehicle;
+    v.m_Segment = 0;
+    v.m_Speed = speed;
+    state.m_GrossWeight = kWeight;
+    v.SetGear(config, kWeight, gear);
+    v.UpdateBrakingPoint(config, route, 0);
+    state.m_Info.m_Engaged = 1;
+    state.m_Info.OperatingPointAtSpeed(config, route, v, kWeight, v.m_EffectiveWeight, speed, gear,
+                                       v.m_Altitude, 0, v.m_Cruise, 0);
+    state.m_SavedInfo = state.m_Info;
+    return state;
+}
+
+bool IsShiftReason(const char* label)
+{
+    for (const char* reason : {STATUS_UP_MORE_HP, STATUS_DOWN_MORE_HP, STATUS_DOWN_AVOID_STALLING,
+                               STATUS_UP_FUEL_ECON, STATUS_DOWN_FUEL_ECON})
+        if (label && std::strcmp(label, reason) == 0)
+            return true;
+    return false;
+}
+
+std::string Label(const CSimState& state)
+{
+    return state.m_Info.m_StatusText ? state.m_Info.m_StatusText : "";
+}
+
+TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstGear)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_MANUAL);
+    ASSERT_TRUE(config);
+    const CRouteEng road = Road(0.0);
+    CSimData results;
+    CSimState first;
+    first.Init();
+    first.m_Vehicle.UpdateSegment(road);
+    results.m_States.push_back(first);
+    const double upshift = config->m_Transmission.GetUpshiftSpeed(1, 0);
+    ASSERT_GT(upshift, 4.0);
+    ASSERT_LT(upshift, 5.0);
+
+    // Each step from rest or below the top of the window is one sub-step of 1
+    // mile/h, judged at its middle speed, where full power gives more than the
+    // wanted 3 mile/h/s: a third of a second each.
+    const double speeds[] = {1.0, 2.0, 3.0, 4.0, upshift};
+    for (double expected : speeds) {
+        const CSimState before = results.m_States.back();
+        const std::size_t count = results.m_States.size();
+        ASSERT_EQ(results.m_States.back().Step(results, *config, road, ManualStrategy()), STEP_RUNNING);
+        ASSERT_EQ(results.m_States.size(), count + 1) << expected;
+        const CSimState& now = results.m_States.back();
+        EXPECT_DOUBLE_EQ(now.m_Vehicle.m_Speed, expected);
+        EXPECT_EQ(now.m_Vehicle.m_Gear, 0);
+        EXPECT_EQ(now.m_Info.m_Mode, MODE_DRIVE);
+        EXPECT_NEAR(now.m_Vehicle.m_Time - before.m_Vehicle.m_Time,
+                    (expected - before.m_Vehicle.m_Speed) / 3.0, 1e-12);
+        EXPECT_EQ(Label(now), STATUS_INCREASE_VELOCITY);
+    }
+    EXPECT_EQ(results.m_States.front().m_Info.m_Engaged, 1) << "the launch closed the clutch";
+
+    // At the gear's upshift speed the upshift is forced: the clutch is open
+    // for second gear's shift time, the truck coasts, and no reason is given.
+    const CSimState before = results.m_States.back();
+    ASSERT_EQ(results.m_States.back().Step(results, *config, road, ManualStrategy()), STEP_RUNNING);
+    const CSimState& shifted = results.m_States.back();
+    EXPECT_EQ(shifted.m_Vehicle.m_Gear, 1);
+    EXPECT_EQ(shifted.m_Info.m_Mode, MODE_GEAR_UP);
+    EXPECT_NEAR(shifted.m_Vehicle.m_Time - before.m_Vehicle.m_Time, config->m_Transmission.GetShiftTime(1, 1),
+                1e-9);
+    EXPECT_LT(shifted.m_Vehicle.m_Speed, before.m_Vehicle.m_Speed);
+    EXPECT_DOUBLE_EQ(shifted.m_Vehicle.m_FuelUsed, before.m_Vehicle.m_FuelUsed)
+        << "no fuel with the clutch open";
+    EXPECT_FALSE(IsShiftReason(shifted.m_Info.m_StatusText)) << Label(shifted);
+    EXPECT_EQ(shifted.m_PerformanceUpshift, 1);
+}
+
+// Gear 8 on a level road: past its upshift speed the engine runs into the
+// governor's droop, and full power holds a speed a little below 50 mile/h,
+// short of which the truck still gains speed and beyond which it slows.
+double BalanceSpeed(const CConfig& config, const CRouteEng& road)
+{
+    double low = config.m_Transmission.GetUpshiftSpeed(1, 8);
+    double high = 55.0;
+    for (int i = 0; i < 60; ++i) {
+        const double middle = (low + high) / 2.0;
+        (Driving(config, road, middle, 8).m_Info.m_Acceleration > 0.0 ? low : high) = middle;
+    }
+    return low;
+}
+
+TEST_F(ManualShifting, ATrialPathThatCannotMakeTheWholeChangeIsRetriedInQuartersAndHalved)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_MANUAL);
+    ASSERT_TRUE(config);
+    const CRouteEng flat = Road(0.0);
+    const double balance = BalanceSpeed(*config, flat);
+    ASSERT_GT(balance, 48.0);
+    ASSERT_LT(balance, 50.0);
+    CStepContext context{*config, flat};
+
+    // Starting `below` the balance speed, the 1 mile/h step turns at its
+    // middle; retries of a quarter sub-step with the change halved go on
+    // until one sub-step ends short of the balance, and the path stops before
+    // the sub-step that would turn.
+    const struct {
+        double below;
+        double gained;
+    } cases[] = {{0.3, 0.25}, {0.05, 0.03125}, {0.01, 0.0078125}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.below);
+        const CSimState state = Driving(*config, flat, balance - c.below, 8);
+        ASSERT_GT(state.m_Info.m_Acceleration, 0.0);
+        ASSERT_DOUBLE_EQ(state.m_Info.TrialSpeedStep(state.m_Vehicle.m_Speed, 0), 1.0);
+        std::vector<CSimState> whole;
+        EXPECT_EQ(state.TrialPath(whole, context, 1.0, 1.0), 0);
+        EXPECT_TRUE(whole.empty());
+
+        CSimData results;
+        ASSERT_EQ(state.SearchTrialPath(results, context), 1);
+        ASSERT_EQ(results.m_States.size(), 1u);
+        EXPECT_NEAR(results.m_States[0].m_Vehicle.m_Speed - state.m_Vehicle.m_Speed, c.gained, 1e-12);
+        EXPECT_GT(results.m_States[0].m_Info.m_Acceleration, 0.0);
+        EXPECT_EQ(context.endCode, STEP_RUNNING);
+    }
+
+    // A path none of whose sub-steps can start (power for acceleration but
+    // none left over the tolerance) is given up after its halvings: nothing
+    // appended, no end code.
+    CSimState stuck = Driving(*config, flat, balance - 0.3, 8);
+    stuck.m_Info.m_Acceleration = SimConstants().tolerance / 2.0;
+    CSimData results;
+    EXPECT_EQ(stuck.SearchTrialPath(results, context), 0);
+    EXPECT_TRUE(results.m_States.empty());
+    EXPECT_EQ(context.endCode, STEP_RUNNING);
+}
+
+TEST_F(ManualShifting, ASlowingTrialPathClearsThePerformanceUpshift)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_MANUAL);
+    ASSERT_TRUE(config);
+    const CRouteEng flat = Road(0.0);
+    CStepContext context{*config, flat};
+    const double balance = BalanceSpeed(*config, flat);
+    for (const double offset : {-1.0, 1.0}) {
+        CSimState state = Driving(*config, flat, balance + offset, 8);
+        state.m_PerformanceUpshift = 1;
+        CSimData results;
+        ASSERT_EQ(state.SearchTrialPath(results, context), 1) << offset;
+        EXPECT_EQ(results.m_States.back().m_PerformanceUpshift, offset > 0.0 ? 0 : 1) << offset;
+        EXPECT_EQ(results.m_States.back().m_Vehicle.m_Speed<state.m_Vehicle.m_Speed, offset> 0.0);
+    }
+}
+
+TEST_F(ManualShifting, TheStallCheck)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_MANUAL);
+    ASSERT_TRUE(config);
+    const double startability = config->GetStartability(kWeight, 1, 0);
+    const double speed800 = config->GetSpeedAtEngineRpm(800.0, 1, 0);
+    ASSERT_GT(startability, 5.0);
+    const struct {
+        double speed;
+        double grade;
+        int checking;
+        double demanded;
+        int risk;
+    } cases[] = {
+        {0.5 * speed800, startability + 1.0, 0, 0.0, 1},  // without checking the load does not matter
+        {0.5 * speed800, startability + 1.0, 1, 20.0, 0}, // checking: 20 hp is not enough load
+        {0.5 * speed800, startability + 1.0, 1, 20.5, 1},
+        {0.5 * speed800, startability - 1.0, 0, 100.0, 0}, // the gear can start on this grade
+        {speed800, startability + 1.0, 0, 100.0, 0},       // at the 800 r/min speed
+    };
+    for (const auto& c : cases) {
+        const CRouteEng road = Road(c.grade);
+        CStepContext context{*config, road};
+        CSimState state = Driving(*config, road, c.speed, 0);
+        state.m_Info.m_DemandedPower = c.demanded;
+        EXPECT_EQ(state.StallRisk(context, c.checking, 0, speed800), c.risk)
+            << c.speed << " mile/h on " << c.grade << " %, checking " << c.checking << ", " << c.demanded
+            << " hp";
+    }
+}
+
+struct ShiftCase {
+    const char* what;
+    double grade;
+    double speed;
+    int gear;
+    double acceleration; // replaces the state's own when not 0
+    int expectedGear;    // -1: any gear in the shift's direction
+    int mode;
+    const char* label; // null: no shift reason
+};
+
+TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_MANUAL);
+    ASSERT_TRUE(config);
+    const CTransmission& t = config->m_Transmission;
+    const double startability3 = config->GetStartability(kWeight, 1, 3);
+    const double startability0 = config->GetStartability(kWeight, 1, 0);
+    ASSERT_LT(startability3 + 2.0, startability0);
+    const ShiftCase cases[] = {
+        {"at the upshift speed: forced", 0.0, t.GetUpshiftSpeed(1, 3), 3, 0.0, 4, MODE_GEAR_UP, nullptr},
+        {"more from the next gear", 0.0, 45.0, 8, -0.5, 9, MODE_GEAR_UP, STATUS_UP_MORE_HP},
+        {"losing speed above the downshift speed", 4.8, 49.0, 9, 0.0, 8, MODE_GEAR_DOWN, STATUS_DOWN_MORE_HP},
+        {"losing speed at the downshift speed: forced", 4.8, 45.0, 9, 0.0, -1, MODE_GEAR_DOWN, nullptr},
+        {"below 800 r/min on a grade the gear cannot start on", startability3 + 1.0, 4.0, 3, 0.0, -1,
+         MODE_GEAR_DOWN, STATUS_DOWN_AVOID_STALLING},
+    };
+    for (const ShiftCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CRouteEng road = Road(c.grade);
+        CStepContext context{*config, road};
+        CSimState state = Driving(*config, road, c.speed, c.gear);
+        if (c.acceleration != 0.0)
+            state.m_Info.m_Acceleration = c.acceleration;
+        CSimData results;
+        ASSERT_EQ(state.ShiftForPerformance(results, context), 1);
+        ASSERT_EQ(results.m_States.size(), 1u) << "a shift appends one state";
+        const CSimState& shifted = results.m_States[0];
+        if (c.expectedGear >= 0)
+            EXPECT_EQ(shifted.m_Vehicle.m_Gear, c.expectedGear);
+        EXPECT_EQ(shifted.m_Vehicle.m_Gear > c.gear, c.mode == MODE_GEAR_UP);
+        EXPECT_EQ(shifted.m_Info.m_Mode, c.mode);
+        EXPECT_EQ(shifted.m_Info.m_Engaged, 1);
+        EXPECT_EQ(shifted.m_PerformanceUpshift, c.mode == MODE_GEAR_UP ? 1 : 0);
+        if (c.label)
+            EXPECT_EQ(Label(shifted), c.label);
+        else
+            EXPECT_FALSE(IsShiftReason(shifted.m_Info.m_StatusText)) << Label(shifted);
+    }
+
+    // Pulling hard in the middle of gear 7 no other gear does better; and
+    // after a performance upshift no voluntary downshift at the downshift speed.
+    const CRouteEng flat = Road(0.0);
+    CStepContext context{*config, flat};
+    CSimData results;
+    EXPECT_EQ(Driving(*config, flat, 30.0, 7).ShiftForPerformance(results, context), 0);
+    CSimState justUp = Driving(*config, flat, t.GetDownshiftSpeed(1, 7), 7);
+    justUp.m_Info.m_Acceleration = -1.0;
+    EXPECT_EQ(justUp.ShiftForPerformance(results, context), 1);
+    results.m_States.clear();
+    justUp.m_PerformanceUpshift = 1;
+    EXPECT_EQ(justUp.ShiftForPerformance(results, context), 0);
+    EXPECT_TRUE(results.m_States.empty());
+}
+
+TEST_F(ManualShifting, TopGearShiftsAreCountedAndTheElectronicBoxCountsBothWays)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_MANUAL);
+    ASSERT_TRUE(config);
+    const CRouteEng climb = Road(4.8);
+    for (const int electronic : {0, 1}) {
+        config->m_Transmission.m_Electronic = static_cast<std::uint8_t>(electronic);
+        CStepContext context{*config, climb};
+        CSimData results;
+        ASSERT_EQ(Driving(*config, climb, 49.0, 9).ShiftForPerformance(results, context), 1);
+        ASSERT_EQ(results.m_States.back().m_Vehicle.m_Gear, 8);
+        ASSERT_EQ(Driving(*config, climb, 36.0, 8).ShiftForPerformance(results, context), 1);
+        ASSERT_EQ(results.m_States.back().m_Vehicle.m_Gear, 7);
+        EXPECT_EQ(results.m_SimTable.m_TopDownshifts, 1);
+        EXPECT_EQ(results.m_SimTable.m_TopMinus1Downshifts, 1);
+        EXPECT_EQ(results.m_SimTable.m_TopShiftCount, electronic);
+    }
+}
+
+TEST_F(ManualShifting, AUserEnteredScheduleHoldsTheGearBetweenItsShiftPoints)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_MANUAL);
+    ASSERT_TRUE(config);
+    const CTransmission& t = config->m_Transmission;
+    const CRouteEng climb = Road(4.8);
+    // 49 mile/h in top gear lies between its downshift and upshift r/min, 45 below.
+    const struct {
+        std::uint8_t schedule;
+        double speed;
+        int shifts;
+    } cases[] = {{SHIFT_STANDARD, 49.0, 1}, {SHIFT_USER, 49.0, 0}, {SHIFT_USER, 45.0, 1}};
+    for (const auto& c : cases) {
+        config->m_Transmission.m_ShiftSchedule = c.schedule;
+        CStepContext context{*config, climb};
+        const CSimState state = Driving(*config, climb, c.speed, 9);
+        const double rpm = state.m_Info.m_EngineRpm;
+        EXPECT_EQ(rpm > t.GetDownshiftRpm(1, 9) && rpm < t.GetUpshiftRpm(1, 9), c.speed == 49.0);
+        CSimData results;
+        EXPECT_EQ(state.ShiftForPerformance(results, context), c.shifts)
+            << int(c.schedule) << " at " << c.speed;
+        EXPECT_EQ(results.m_States.size(), static_cast<std::size_t>(c.shifts));
+    }
+}
+
+TEST_F(ManualShifting, FuelEconomyShifts)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_MANUAL);
+    ASSERT_TRUE(config);
+    const struct {
+        double grade;
+        double speed;
+        int gear;
+        int best;
+        const char* label;
+    } cases[] = {
+        {0.0, 35.0, 7, 8, STATUS_UP_FUEL_ECON},   // cruising in too low a gear
+        {3.0, 35.0, 9, 8, STATUS_DOWN_FUEL_ECON}, // top gear cannot hold the speed on the climb
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const CRouteEng road = Road(c.grade);
+        CStepContext context{*config, road};
+        const CSimState state = Driving(*config, road, c.speed, c.gear);
+        EXPECT_EQ(state.BestEconomyGear(context), c.best);
+        CSimData results;
+        ASSERT_EQ(state.ShiftForFuelEconomy(results, context), 1);
+        ASSERT_EQ(results.m_States.size(), 1u);
+        const CSimState& shifted = results.m_States[0];
+        // The shift takes the first candidate from the lowest up that holds
+        // the speed, and a higher one only for more acceleration: up to the
+        // economy gear, down to it or below.
+        if (c.best > c.gear)
+            EXPECT_EQ(shifted.m_Vehicle.m_Gear, c.best);
+        else
+            EXPECT_LE(shifted.m_Vehicle.m_Gear, c.best);
+        EXPECT_GE(shifted.m_Info.m_Acceleration, 0.0);
+        EXPECT_EQ(Label(shifted), c.label);
+        EXPECT_EQ(shifted.m_EconomyHold, 1) << "the next step skips the performance check";
+        EXPECT_GT(shifted.m_Vehicle.m_Time, state.m_Vehicle.m_Time);
+    }
+
+    // A shift whose coasting would pass a route point is not taken; nor is
+    // one while braking, nor in the gear that is already the best.
+    const CRouteEng close = Road(0.0, 55.0, 30.0);
+    CStepContext context{*config, close};
+    CSimData results;
+    const CSimState crossing = Driving(*config, close, 35.0, 7);
+    ASSERT_EQ(crossing.BestEconomyGear(context), 8);
+    EXPECT_EQ(crossing.ShiftForFuelEconomy(results, context), 0);
+    CSimState braking = crossing;
+    braking.m_Vehicle.m_Braking = 1;
+    EXPECT_EQ(braking.ShiftForFuelEconomy(results, context), 0);
+    EXPECT_EQ(Driving(*config, close, 35.0, 8).ShiftForFuelEconomy(results, context), 0);
+    EXPECT_TRUE(results.m_States.empty());
+}
+
+TEST_F(ManualShifting, AnAutomatedBoxStandingStillNeverIntegratesADownshift)
+{
+    CScopedRecordingSink sink;
+    auto automated = ShippedTractor(SHIPPED_AUTOMATED);
+    auto manual = ShippedTractor(SHIPPED_MANUAL);
+    ASSERT_TRUE(automated && manual);
+    const CRouteEng road = Road(0.0);
+    const double lowest = std::numeric_limits<double>::lowest();
+    for (const CConfig* config : {automated.get(), manual.get()}) {
+        CStepContext context{*config, road};
+        const CSimState standing = Driving(*config, road, 0.0, 3);
+        std::vector<CSimState> states;
+        EXPECT_EQ(standing.IntegrateTrial(states, context, 0, -1, 0.0, 0.0, lowest),
+                  config == manual.get() ? 1 : 0);
+        EXPECT_LE(states.size(), 1u);
+    }
+}
+
+TEST_F(ManualShifting, SteadySubStepsOnAGradeAreAtMost10000FtOverItsPercent)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_MANUAL);
+    ASSERT_TRUE(config);
+    const struct {
+        double grade;
+        std::size_t subSteps;
+    } cases[] = {{0.0, 1}, {2.0, 2}, {4.0, 4}, {-4.0, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grade);
+        const CRouteEng road = Road(c.grade, 55.0, 10000.0);
+        CStepContext context{*config, road};
+        CSimState state = Driving(*config, road, 15.0, 5);
+        CSimData results;
+        ASSERT_EQ(state.StepManual(results, context), 1);
+        ASSERT_EQ(results.m_States.size(), c.subSteps);
+        double at = 0.0;
+        for (const CSimState& s : results.m_States) {
+            EXPECT_LE(s.m_Vehicle.m_Distance - at, 10000.0 / std::max(std::fabs(c.grade), 1.0) + 1e-4);
+            EXPECT_DOUBLE_EQ(s.m_Vehicle.m_Speed, 15.0);
+            at = s.m_Vehicle.m_Distance;
+        }
+        EXPECT_NEAR(at, 10000.0, 1e-6);
+        EXPECT_EQ(results.m_States.back().m_Vehicle.m_Segment, 1u);
+        EXPECT_NEAR(results.m_States.back().m_Vehicle.m_Time, 10000.0 * MPH_PER_FPS / 15.0, 1e-6);
+        EXPECT_EQ(state.m_Info.m_Mode, MODE_STEADY);
+    }
+
+    // A steady path that cannot take a single sub-step (past its braking
+    // point without braking) is an error, and the state keeps its operating point.
+    const CRouteEng road = Road(0.0);
+    CStepContext context{*config, road};
+    CSimState lost = Driving(*config, road, 15.0, 5);
+    lost.m_Vehicle.m_BrakingPoint = lost.m_Vehicle.m_Distance - 10.0;
+    const CVehicleInfo before = lost.m_Info;
+    CSimData results;
+    EXPECT_EQ(lost.StepManual(results, context), 0);
+    EXPECT_EQ(context.endCode, STEP_ERROR);
+    EXPECT_TRUE(results.m_States.empty());
+    EXPECT_EQ(lost.m_Info.m_Mode, before.m_Mode);
+    EXPECT_DOUBLE_EQ(lost.m_Info.m_DemandedPower, before.m_DemandedPower);
+}
+
+TEST_F(ManualShifting, ARegenerationWithATriggerAtZeroRunsOnInTheTrialStep)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_MANUAL);
+    ASSERT_TRUE(config);
+    config->m_RegenDataLoaded = 1;
+    config->m_TriggerMiles = 1000.0;
+    config->m_TriggerKg = 1000.0;
+    config->m_HwyRegen = {20.0, 0.5};
+    const CRouteEng road = Road(0.0);
+    for (const double hours : {0.0, 100.0}) {
+        config->m_TriggerHours = hours;
+        CStepContext context{*config, road};
+        CSimState state = Driving(*config, road, 40.0, 8);
+        state.m_Vehicle.m_RegenSimulated = 1;
+        state.m_Regenerating = 1;
+        state.m_Vehicle.m_RegenActive = 1;
+        state.m_RegenCount = 1;
+        state.m_Vehicle.m_RegenTimeLeft = -0.5; // used up by the last advance
+        state.m_Vehicle.m_RegenFuelLeft = 0.0;
+        state.StepAutomaticTrial(context, 1.0, 0);
+        EXPECT_EQ(state.m_RegenCount, 1) << hours;
+        EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenTimeLeft, 1200.0) << "re-armed either way";
+        if (hours == 0.0) {
+            // Regeneration without a break: it goes on, with time to draw from.
+            EXPECT_EQ(state.m_Regenerating, 1);
+            EXPECT_STREQ(state.m_FuelMapText, "Regen");
+        } else {
+            EXPECT_EQ(state.m_Regenerating, 0);
+            EXPECT_STREQ(state.m_FuelMapText, "Normal");
+        }
+    }
+}
+
+} // namespace
