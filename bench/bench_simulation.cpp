@@ -1,7 +1,7 @@
 // Whole route simulations, headless and on one core: an 80000 lb line-haul
 // tractor with a shipped 450 hp engine and a shipped six-speed automatic (its
 // converter matched to the engine), and the same tractor with the shipped
-// 12-step automated box, driven over the longest shipped route, the coastal
+// 12-step automated box or the shipped 10-speed manual, driven over the longest shipped route, the coastal
 // interstate of 476 miles, one way and there and back. Time per run, and per
 // simulation step (the steps the driver took).
 //
@@ -49,6 +49,7 @@ public:
             throw std::runtime_error("the shipped data did not load");
         automatic = tractor("KB-6 Severe");
         automated = tractor("VX9-OA-1450");
+        manual = tractor("T10-1650");
         if (route.Load(kCoastalInterstate, false, GetRouteTables(*m_Manager)) != CLoadedRoute::LOADED)
             throw std::runtime_error("the coastal interstate did not load");
     }
@@ -63,6 +64,7 @@ public:
 
     std::unique_ptr<CConfig> automatic;
     std::unique_ptr<CConfig> automated;
+    std::unique_ptr<CConfig> manual;
     CLoadedRoute route;
 
 private:
@@ -146,10 +148,12 @@ void BM_Setup(benchmark::State& state)
 void BM_AutomaticOneWay(benchmark::State& state) { RunRoute(state, *Shipped().automatic, 0); }
 void BM_AutomaticRoundTrip(benchmark::State& state) { RunRoute(state, *Shipped().automatic, 1); }
 void BM_AutomatedBoxOneWay(benchmark::State& state) { RunRoute(state, *Shipped().automated, 0); }
+void BM_ManualOneWay(benchmark::State& state) { RunRoute(state, *Shipped().manual, 0); }
 
 BENCHMARK(BM_Setup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutomaticOneWay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AutomaticRoundTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AutomatedBoxOneWay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManualOneWay)->Unit(benchmark::kMillisecond);
 
 } // namespace
