@@ -101,6 +101,10 @@ TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstG
         EXPECT_NEAR(now.m_Vehicle.m_Time - before.m_Vehicle.m_Time,
                     (expected - before.m_Vehicle.m_Speed) / 3.0, 1e-12);
         EXPECT_EQ(Label(now), STATUS_INCREASE_VELOCITY);
+        // The advance was made with the operating point of the middle speed.
+        const double middle = (before.m_Vehicle.m_Speed + expected) / 2.0;
+        EXPECT_NEAR(now.m_SavedInfo.m_EngineRpm, std::max(800.0, config->GetEngineRpmAtSpeed(middle, 1, 0)),
+                    1e-6);
     }
     EXPECT_EQ(results.m_States.front().m_Info.m_Engaged, 1) << "the launch closed the clutch";
 
@@ -282,10 +286,18 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
             EXPECT_FALSE(IsShiftReason(shifted.m_Info.m_StatusText)) << Label(shifted);
     }
 
-    // Pulling hard in the middle of gear 7 no other gear does better; and
-    // after a performance upshift no voluntary downshift at the downshift speed.
     const CRouteEng flat = Road(0.0);
     CStepContext context{*config, flat};
+    // A performance upshift waits for the speed of peak torque in the next gear.
+    const double peakInTop = config->GetSpeedAtEngineRpm(config->m_Engine.m_Rated.PeakTorqueRPM, 1, 9);
+    for (const double speed : {peakInTop - 0.5, peakInTop + 0.5}) {
+        CSimState state = Driving(*config, flat, speed, 8);
+        state.m_Info.m_Acceleration = -0.5;
+        CSimData shifted;
+        EXPECT_EQ(state.ShiftForPerformance(shifted, context), speed > peakInTop ? 1 : 0) << speed;
+    }
+    // Pulling hard in the middle of gear 7 no other gear does better; and
+    // after a performance upshift no voluntary downshift at the downshift speed.
     CSimData results;
     EXPECT_EQ(Driving(*config, flat, 30.0, 7).ShiftForPerformance(results, context), 0);
     CSimState justUp = Driving(*config, flat, t.GetDownshiftSpeed(1, 7), 7);
@@ -456,6 +468,45 @@ TEST_F(ManualShifting, SteadySubStepsOnAGradeAreAtMost10000FtOverItsPercent)
     EXPECT_TRUE(results.m_States.empty());
     EXPECT_EQ(lost.m_Info.m_Mode, before.m_Mode);
     EXPECT_DOUBLE_EQ(lost.m_Info.m_DemandedPower, before.m_DemandedPower);
+}
+
+TEST_F(ManualShifting, TheSteadyPathStopsAtTheBrakingPointAndTheNextTrialPathBrakes)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_MANUAL);
+    ASSERT_TRUE(config);
+    // A stop 2 miles ahead of a truck holding 45 mile/h in top gear.
+    CRouteEng road;
+    road.AddPoint(Point(0.0, 55.0));
+    road.AddPoint(Point(10560.0, 55.0, 0.0, 60.0));
+    road.AddPoint(Point(20000.0, 55.0));
+    road.m_OutboundWeight = road.m_ReturnWeight = kWeight;
+    CStepContext context{*config, road};
+    CSimState state = Driving(*config, road, 45.0, 9);
+    const double brakingPoint = state.m_Vehicle.m_BrakingPoint;
+    EXPECT_NEAR(brakingPoint, 10560.0 - 45.0 * 45.0 * FPS_PER_MPH / 3.0, 1e-6);
+    ASSERT_EQ(state.m_Vehicle.m_Braking, 0);
+
+    CSimData results;
+    ASSERT_EQ(state.StepManual(results, context), 1);
+    const CSimState& there = results.m_States.back();
+    EXPECT_NEAR(there.m_Vehicle.m_Distance, brakingPoint, 1e-6);
+    EXPECT_EQ(there.m_Vehicle.m_Braking, 1);
+    EXPECT_DOUBLE_EQ(there.m_Vehicle.m_Speed, 45.0);
+
+    // From there the trial path slows toward the bottom of the target window
+    // at the braking deceleration.
+    const CSimState braking = there;
+    results.m_States.clear();
+    ASSERT_EQ(braking.SearchTrialPath(results, context), 1);
+    ASSERT_FALSE(results.m_States.empty());
+    double speed = braking.m_Vehicle.m_Speed;
+    for (const CSimState& s : results.m_States) {
+        EXPECT_DOUBLE_EQ(s.m_SavedInfo.m_Acceleration, SimConstants().brakingDecel);
+        EXPECT_LT(s.m_Vehicle.m_Speed, speed);
+        speed = s.m_Vehicle.m_Speed;
+    }
+    EXPECT_NEAR(braking.m_Vehicle.m_Speed - speed, 1.0, 1e-9) << "at most 1 mile/h a path";
 }
 
 TEST_F(ManualShifting, ARegenerationWithATriggerAtZeroRunsOnInTheTrialStep)
