@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr unsigned long kFuelDensityCode = 8;
-constexpr double kFuelDensitySubstitute = 7.05; // lb/gal
 // A negative load still counts as a load, barely.
 constexpr double kNegativeLoad = 0.0001;
 
@@ -26,32 +24,6 @@ double stateLoad(const CSimState& state)
 double stepDuration(const CSimState& state) { return state.m_Vehicle.m_Time - state.m_Vehicle.m_PrevTime; }
 
 } // namespace
-
-// --- Result row --------------------------------------------------------------------
-
-double CSimResults::GuardedFuelDensity() const
-{
-    if (m_FuelDensity > 0.0)
-        return m_FuelDensity;
-    ShowCalculationError(kFuelDensityCode);
-    return kFuelDensitySubstitute;
-}
-
-void CSimResults::SetResults(double fuel, double def, double miles, double seconds, double topGearPercent,
-                             double advancedMapTime, double regenFuel)
-{
-    m_TripFuel = fuel;
-    m_TripDef = def;
-    m_TripDistance = miles;
-    m_TripTime = seconds;
-    m_AdvancedMapTime = advancedMapTime;
-    m_RegenFuel = regenFuel;
-    m_TopGearTimePercent = topGearPercent;
-    m_FuelEconomy = fuel > 0.0 ? miles / (regenFuel / GuardedFuelDensity() + fuel) : 0.0;
-    m_DefEconomy = def > 0.0 ? miles / def : 0.0;
-    m_AverageSpeed = seconds > 0.0 ? miles / seconds * 3600.0 : 0.0;
-    m_IdleFuelRate = m_Config ? m_Config->m_Engine.GetIdleFuelRate(1) : 0.0;
-}
 
 // --- Construction and states ---------------------------------------------------------
 
@@ -69,8 +41,7 @@ CSimData::~CSimData() = default;
 
 void CSimData::SetConfig(const CConfig& config)
 {
-    m_SimTable.m_Config = std::make_unique<CConfig>(config);
-    m_SimTable.m_FuelDensity = m_SimTable.m_Config->m_Engine.GetFuelDensity(1);
+    m_SimTable.SetConfig(&config);
 }
 
 void CSimData::TakeStates(CSimData& source)
@@ -306,7 +277,7 @@ bool CSimData::CheckLoad(std::deque<CLoad>& window, const CSimState& state, doub
 void CSimData::StoreResults(double fuel, double def, double miles, double seconds, double topGearPercent,
                             double advancedMapTime, double regenFuel)
 {
-    m_SimTable.Copy(this);
+    m_SimTable.CRouteDataSettings::Copy(this);
     m_SimTable.SetResults(fuel, def, miles, seconds, topGearPercent, advancedMapTime, regenFuel);
     for (CRunResultTable* table : m_ResultTables)
         table->Fill(*this);
@@ -316,7 +287,7 @@ void CSimData::AddIdleTime(unsigned percent)
 {
     if (percent == 0 || percent >= 100)
         return;
-    CSimResults& row = m_SimTable;
+    CSimTable& row = m_SimTable;
     row.m_TripTime = row.m_TripTime * 100.0 / (100.0 - percent);
     row.m_IdleTime = percent / 100.0 * row.m_TripTime;
     for (CRunResultTable* table : m_ResultTables)

@@ -20,6 +20,7 @@
 #include "simulation/run_result_table.h"
 #include "simulation/rpm_bands.h"
 #include "simulation/sim_state.h"
+#include "simulation/sim_table.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,53 +30,6 @@
 
 class CConfig;
 class CSimData;
-
-// The run-result block of a result row: counters and totals filled during the
-// run, the trip totals and the figures derived from them at its end.
-class CSimResults : public CRouteDataSettings {
-public:
-    // The trip totals and the economies, average speed and idle fuel rate
-    // derived from them; regeneration fuel counts as trip fuel at the row's
-    // fuel density.
-    void SetResults(double fuel, double def, double miles, double seconds, double topGearPercent,
-                    double advancedMapTime, double regenFuel);
-    // The density the economies use; a zero density is reported (code 8) and
-    // taken as 7.05 lb/gal.
-    double GuardedFuelDensity() const;
-
-    std::int32_t m_ShiftCount = 0;
-    std::int32_t m_TopShiftCount = 0;
-    std::int32_t m_TopDownshifts = 0;
-    std::int32_t m_TopMinus1Downshifts = 0;
-    double m_AverageLoad = 0.0;       // percent
-    double m_IdleTime = 0.0;          // s added by the percent-idle option
-    double m_IdleFuel = 0.0;          // US gal
-    double m_CruiseTime = 0.0;
-    double m_CruiseFuel = 0.0;
-    double m_CruiseDistance = 0.0;    // ft
-    double m_AverageSpeed = 0.0;      // mile/h
-    double m_FuelEconomy = 0.0;       // mile/gal
-    double m_DefEconomy = 0.0;        // mile/gal
-    double m_TripTime = 0.0;          // s
-    double m_TopGearTimePercent = 0.0;
-    double m_TopGearTime = 0.0;
-    double m_TopGearDistance = 0.0;
-    double m_TopGearFuel = 0.0;
-    double m_TopGearMinus1Fuel = 0.0;
-    double m_TopGearMinus1Time = 0.0;
-    double m_TopGearMinus1Distance = 0.0;
-    double m_TopGearCruiseTime = 0.0;
-    double m_TopGearCruiseFuel = 0.0;
-    double m_TopGearCruiseDistance = 0.0;
-    double m_TripFuel = 0.0;          // US gal
-    double m_TripDef = 0.0;           // US gal
-    double m_TripDistance = 0.0;      // miles
-    double m_IdleFuelRate = 0.0;      // lb/h
-    double m_AdvancedMapTime = 0.0;   // s
-    double m_RegenFuel = 0.0;         // lb
-    double m_FuelDensity = 0.0;       // lb/gal, of the row's configuration
-    std::unique_ptr<CConfig> m_Config; // the run's private copy
-};
 
 // The simulated positions as route points: distance, altitude, and the
 // vehicle's speed in the speed-limit field.
@@ -95,7 +49,8 @@ public:
     CSimData(const CSimData&) = delete;
     CSimData& operator=(const CSimData&) = delete;
 
-    // The row's private copy of config (replacing any earlier copy).
+    // The row's private copy of config (replacing any earlier copy), with the
+    // row's figures computed from it.
     void SetConfig(const CConfig& config);
     CConfig* GetConfig() { return m_SimTable.m_Config.get(); }
     const CConfig* GetConfig() const { return m_SimTable.m_Config.get(); }
@@ -184,7 +139,7 @@ public:
     static constexpr std::size_t GRAPH_POINTS = 2048;
 
     std::vector<CSimState> m_States;
-    CSimResults m_SimTable;
+    CSimTable m_SimTable;
     // The run's result tables; the constructor attaches them in this order.
     CGearSummary m_GearSummary;
     CFuelData m_FuelData;

@@ -45,7 +45,7 @@ CLoadedRoute FlatRoad(int miles)
 
 struct RunOutcome {
     int code = -1;
-    CSimResults row;
+    CSimTable row;
     std::vector<std::string> messages;
 };
 
@@ -58,7 +58,7 @@ RunOutcome Simulate(const CConfig& config, const CLoadedRoute& route, int roundT
     RunOutcome outcome;
     outcome.code = RunRouteSimulation(nullptr, results, route, &config, quiet, roundTrip, 0, outbound, returnWeight,
                                       stops);
-    const CSimResults& row = results.m_SimTable;
+    const CSimTable& row = results.m_SimTable;
     outcome.row.CRouteDataSettings::Copy(&row);
     outcome.row.m_TripDistance = row.m_TripDistance;
     outcome.row.m_TripTime = row.m_TripTime;
@@ -99,7 +99,7 @@ TEST_F(RunDriver, QuietRunsOfShippedVehiclesFinishWithPlausibleTotals)
         const RunOutcome run = Simulate(*config, ShippedRoute(c.routeId));
         EXPECT_EQ(run.code, RUN_FINISHED);
         EXPECT_TRUE(run.messages.empty()) << run.messages.front();
-        const CSimResults& row = run.row;
+        const CSimTable& row = run.row;
         EXPECT_NEAR(row.m_TripDistance, c.miles, 0.05);
         EXPECT_GT(row.m_FuelEconomy, c.lowestMpg);
         EXPECT_LT(row.m_FuelEconomy, c.highestMpg);

@@ -131,7 +131,7 @@ TEST_F(SimData, TripTotalsAndTheirGuards)
 {
     results.m_SimTable.m_FuelDensity = 7.0;
     results.StoreResults(100.0, 2.0, 500.0, 36000.0, 80.0, 600.0, 70.0);
-    const CSimResults& row = results.m_SimTable;
+    const CSimTable& row = results.m_SimTable;
     EXPECT_DOUBLE_EQ(row.m_FuelEconomy, 500.0 / (10.0 + 100.0)); // the regeneration's 70 lb counts
     EXPECT_DOUBLE_EQ(row.m_DefEconomy, 250.0);
     EXPECT_DOUBLE_EQ(row.m_AverageSpeed, 50.0);

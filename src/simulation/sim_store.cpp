@@ -1,0 +1,100 @@
+#include "simulation/sim_store.h"
+
+#include "foundation/storage_helper.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* ROW_STORAGE_PREFIX = "SimTable_";
+
+} // namespace
+
+std::string CSimStore::RowStorageName(std::size_t index) { return ROW_STORAGE_PREFIX + std::to_string(index); }
+
+CSimTable& CSimStore::AddRow()
+{
+    m_Rows.push_back(std::make_unique<CSimTable>());
+    return *m_Rows.back();
+}
+
+void CSimStore::Copy(const CSimStore* other)
+{
+    if (!other || other == this)
+        return;
+    RemoveAll();
+    CRouteDataSettings::Copy(other);
+    m_Comment = other->m_Comment;
+    m_Automatic = other->m_Automatic;
+    for (const std::unique_ptr<CSimTable>& row : other->m_Rows)
+        AddRow().Copy(row.get());
+}
+
+HRESULT CSimStore::Write(CStorageHelper& storage) const
+{
+    HRESULT hr = CRouteDataSettings::Write(storage);
+    std::unique_ptr<CStorageHelper> header = storage.CreateStream(SIM_STORE_HEADER_STREAM);
+    if (!header) {
+        hr = E_FAIL;
+    } else {
+        if (Succeeded(hr))
+            hr = header->WriteLong(static_cast<std::int32_t>(m_Rows.size()));
+        if (Succeeded(hr))
+            hr = header->WriteString(m_Comment);
+        if (Succeeded(hr))
+            hr = header->WriteLong(m_Automatic);
+        header->CloseStream();
+    }
+
+    for (std::size_t i = 0; i < m_Rows.size(); ++i) {
+        if (!m_Rows[i])
+            return E_FAIL;
+        std::unique_ptr<CStorageHelper> rowStorage = storage.CreateSubStorage(RowStorageName(i));
+        if (!rowStorage) {
+            hr = E_FAIL;
+            continue;
+        }
+        if (Succeeded(hr))
+            hr = m_Rows[i]->Write(*rowStorage);
+        rowStorage->CloseStorage();
+    }
+    return hr;
+}
+
+HRESULT CSimStore::Read(CStorageHelper& storage, std::int16_t version)
+{
+    RemoveAll();
+    HRESULT hr = CRouteDataSettings::Read(storage, version);
+
+    std::int32_t count = 0;
+    std::unique_ptr<CStorageHelper> header = storage.OpenStream(SIM_STORE_HEADER_STREAM);
+    if (!header) {
+        hr = E_FAIL;
+    } else {
+        if (Succeeded(hr))
+            hr = header->ReadLong(count);
+        if (Succeeded(hr))
+            hr = header->ReadString(m_Comment);
+        std::int32_t automatic = 0;
+        if (Succeeded(hr))
+            hr = header->ReadLong(automatic);
+        m_Automatic = Succeeded(hr) ? automatic : 0;
+        header->CloseStream();
+    }
+    if (Succeeded(hr) && count < 0)
+        hr = STG_E_DOCFILECORRUPT;
+
+    // A damaged count ends at the first row storage that is not there.
+    for (std::int32_t i = 0; i < count && Succeeded(hr); ++i) {
+        std::unique_ptr<CStorageHelper> rowStorage = storage.OpenSubStorage(RowStorageName(static_cast<std::size_t>(i)));
+        if (!rowStorage) {
+            hr = E_FAIL;
+            break;
+        }
+        hr = AddRow().Read(*rowStorage, version);
+        rowStorage->CloseStorage();
+    }
+    if (Failed(hr))
+        RemoveAll();
+    return hr;
+}

@@ -1,0 +1,533 @@
+// Comparison rows and the simulation store in compound files: what a row's
+// storage holds and the byte sizes of its streams, round trips through a file
+// on disk, rows of the 1.6 format with and without their driveline, and
+// missing, cut and damaged streams, which fail clearly and leave the row or
+// store without anything half read.
+#include "simulation/run/shipped_vehicle.h"
+
+#include "foundation/message_sink.h"
+#include "foundation/services.h"
+#include "foundation/storage_helper.h"
+#include "simulation/config_table.h"
+#include "simulation/sim_store.h"
+#include "simulation/sim_table.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int16_t COMPARISON_VERSION = 0x0106; // what .pct and .sct files carry
+constexpr std::size_t CONFIG_RESULTS_DOUBLES = 20;
+constexpr std::size_t SIM_RESULTS_BYTES = 21 * 8 + 4 * 4;
+
+const std::vector<std::string> kConfigStreams = {"Status", "Application", "Axles", "Accessories",
+                                                 "Engine", "Tires",       "Transmission", "Driveline"};
+
+// Reads go through the program's tables, as in the program.
+class ComparisonStorage : public ShippedDataSet {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(Mask(), 0);
+        m_Context.dataFileManager = &Manager();
+        m_Scope = std::make_unique<CScopedServiceContext>(m_Context);
+    }
+    void TearDown() override { m_Scope.reset(); }
+
+    // A row of the shipped tractor with that transmission, as a run leaves it.
+    static std::unique_ptr<CSimTable> RunRow(const char* transmission, const char* description)
+    {
+        const auto config = ShippedTractor(transmission);
+        if (!config)
+            return nullptr;
+        auto row = std::make_unique<CSimTable>();
+        row->SetConfig(config.get());
+        row->m_Description = description;
+        row->m_RouteName = "Coastal Interstate";
+        row->m_Distance = 476.0;
+        row->m_OutboundWeight = 80000.0;
+        row->m_ReturnWeight = 80000.0;
+        row->m_ShiftCount = 41;
+        row->m_TopShiftCount = 7;
+        row->m_TopDownshifts = 3;
+        row->m_TopMinus1Downshifts = 2;
+        row->m_AverageLoad = 54.25;
+        row->m_TopGearMinus1Time = 610.0;
+        row->m_CruiseTime = 20000.0;
+        row->m_TopGearTime = 25000.0;
+        row->SetResults(70.0, 2.5, 476.0, 28000.0, 92.5, 120.0, 14.1);
+        return row;
+    }
+
+    CServiceContext m_Context;
+    std::unique_ptr<CScopedServiceContext> m_Scope;
+};
+
+std::size_t CountedTextBytes(const std::string& text) { return 2 + text.size() + 1; }
+
+std::uint64_t StreamSize(CStorageHelper& storage, const std::string& name)
+{
+    const auto stream = storage.OpenStream(name);
+    std::uint64_t size = 0;
+    if (!stream || Failed(stream->GetSize(size)))
+        ADD_FAILURE() << "no stream " << name;
+    return size;
+}
+
+// A file path of the test's own, removed with it.
+class ScratchFile {
+public:
+    explicit ScratchFile(const std::string& name)
+        : m_Path(std::filesystem::temp_directory_path() /
+                 ("torvane-comparison-" + std::to_string(::getpid()) + "-" + name))
+    {
+    }
+    ~ScratchFile()
+    {
+        std::error_code ec;
+        std::filesystem::remove(m_Path, ec);
+    }
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+// One to three changes to valid bytes: a flipped bit, a byte set to a
+// telling value, or a cut.
+std::vector<std::uint8_t> Damaged(std::vector<std::uint8_t> bytes, std::mt19937& random)
+{
+    const int changes = 1 + static_cast<int>(random() % 3);
+    for (int i = 0; i < changes && !bytes.empty(); ++i) {
+        const std::size_t at = random() % bytes.size();
+        switch (random() % 3) {
+        case 0:
+            bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+            break;
+        case 1: {
+            const std::uint8_t telling[] = {0, 1, 0x7F, 0x80, 0xFF};
+            bytes[at] = telling[random() % std::size(telling)];
+            break;
+        }
+        default:
+            bytes.resize(at);
+            break;
+        }
+    }
+    return bytes;
+}
+
+void ExpectSameFigures(const CConfigFigures& a, const CConfigFigures& b)
+{
+    EXPECT_EQ(a.m_Subject, b.m_Subject);
+    EXPECT_EQ(a.m_Description, b.m_Description);
+    const double CConfigFigures::*stored[] = {
+        &CConfigFigures::m_RoadSpeed,           &CConfigFigures::m_CruiseSpeed,
+        &CConfigFigures::m_GovernedRpm,         &CConfigFigures::m_DownshiftRpm,
+        &CConfigFigures::m_IdleRpm,             &CConfigFigures::m_RoadSpeedRpm,
+        &CConfigFigures::m_CruiseSpeedRpm,      &CConfigFigures::m_GearedSpeed,
+        &CConfigFigures::m_DownshiftRpmSpeed,   &CConfigFigures::m_TopGearGradeability,
+        &CConfigFigures::m_RoadSpeedGradeability, &CConfigFigures::m_FuelDensity,
+        &CConfigFigures::m_DefDensity,          &CConfigFigures::m_RoadSpeedFuelEconomy,
+        &CConfigFigures::m_ReverseStartability, &CConfigFigures::m_FirstStartability,
+        &CConfigFigures::m_SecondStartability,  &CConfigFigures::m_ReverseIdleSpeed,
+        &CConfigFigures::m_FirstIdleSpeed,      &CConfigFigures::m_TopDownshiftSpeed,
+    };
+    static_assert(std::size(stored) == CONFIG_RESULTS_DOUBLES);
+    for (std::size_t i = 0; i < std::size(stored); ++i)
+        EXPECT_EQ(a.*stored[i], b.*stored[i]) << "figure " << i + 1;
+}
+
+void ExpectSameRunTotals(const CSimTable& a, const CSimTable& b)
+{
+    EXPECT_EQ(a.m_ShiftCount, b.m_ShiftCount);
+    EXPECT_EQ(a.m_TopShiftCount, b.m_TopShiftCount);
+    EXPECT_EQ(a.m_TopDownshifts, b.m_TopDownshifts);
+    EXPECT_EQ(a.m_TopMinus1Downshifts, b.m_TopMinus1Downshifts);
+    EXPECT_EQ(a.m_AverageLoad, b.m_AverageLoad);
+    EXPECT_EQ(a.m_TripFuel, b.m_TripFuel);
+    EXPECT_EQ(a.m_TripDef, b.m_TripDef);
+    EXPECT_EQ(a.m_TripDistance, b.m_TripDistance);
+    EXPECT_EQ(a.m_TripTime, b.m_TripTime);
+    EXPECT_EQ(a.m_FuelEconomy, b.m_FuelEconomy);
+    EXPECT_EQ(a.m_DefEconomy, b.m_DefEconomy);
+    EXPECT_EQ(a.m_AverageSpeed, b.m_AverageSpeed);
+    EXPECT_EQ(a.m_TopGearTimePercent, b.m_TopGearTimePercent);
+    EXPECT_EQ(a.m_TopGearMinus1Time, b.m_TopGearMinus1Time);
+    EXPECT_EQ(a.m_IdleFuelRate, b.m_IdleFuelRate);
+}
+
+std::vector<std::string> ChildNames(const CStorageElement& storage)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, element] : storage.m_Children)
+        names.push_back(name);
+    return names;
+}
+
+TEST_F(ComparisonStorage, ARowsStorageHoldsTheConfigurationAndItsFigures)
+{
+    CScopedRecordingSink sink;
+    const auto row = RunRow(SHIPPED_MANUAL, "Manual 10");
+    ASSERT_TRUE(row);
+    auto root = CStorageElement::NewStorage();
+    CStorageHelper storage(root);
+    ASSERT_EQ(row->CConfigTable::Write(storage), S_OK);
+    std::vector<std::string> expected = kConfigStreams;
+    expected.push_back("ConfigResults");
+    EXPECT_EQ(ChildNames(*root), expected);
+    EXPECT_EQ(StreamSize(storage, "Status"), 7u);
+    EXPECT_EQ(StreamSize(storage, "ConfigResults"),
+              CountedTextBytes(row->m_Subject) + CountedTextBytes("Manual 10") + 8 * CONFIG_RESULTS_DOUBLES);
+
+    // The simulation row adds the trip and the run's totals.
+    auto simRoot = CStorageElement::NewStorage();
+    CStorageHelper simStorage(simRoot);
+    ASSERT_EQ(row->Write(simStorage), S_OK);
+    expected.push_back("RouteData");
+    expected.push_back("SimResults");
+    EXPECT_EQ(ChildNames(*simRoot), expected);
+    EXPECT_EQ(StreamSize(simStorage, "SimResults"), SIM_RESULTS_BYTES);
+
+    // Without a configuration only the figures are written.
+    CConfigTable bare;
+    bare.m_Description = "x";
+    auto bareRoot = CStorageElement::NewStorage();
+    CStorageHelper bareStorage(bareRoot);
+    EXPECT_EQ(bare.Write(bareStorage), S_OK);
+    EXPECT_EQ(ChildNames(*bareRoot), std::vector<std::string>{"ConfigResults"});
+    EXPECT_EQ(StreamSize(bareStorage, "ConfigResults"), 3 + 4 + 8 * CONFIG_RESULTS_DOUBLES);
+}
+
+TEST_F(ComparisonStorage, ARowComesBackFromAFileWithItsStoredFiguresAndDriveline)
+{
+    CScopedRecordingSink sink;
+    const ScratchFile scratch("rows.sct");
+    const auto& path = scratch.Path();
+    const auto written = RunRow(SHIPPED_AUTOMATED, "VX9");
+    ASSERT_TRUE(written);
+    // Figures a recomputation would not give: the row shows what was stored.
+    written->m_FirstStartability = 12.345;
+    {
+        CStorageHelper file;
+        ASSERT_EQ(file.CreateDocument(path), S_OK);
+        auto rowStorage = file.CreateSubStorage("SimTable_0");
+        ASSERT_TRUE(rowStorage);
+        ASSERT_EQ(written->Write(*rowStorage), S_OK);
+        rowStorage->CloseStorage();
+        ASSERT_EQ(file.Commit(), S_OK);
+    }
+    CStorageHelper file;
+    ASSERT_EQ(file.OpenDocument(path), S_OK);
+    auto rowStorage = file.OpenSubStorage("SimTable_0");
+    ASSERT_TRUE(rowStorage);
+    CSimTable read;
+    ASSERT_EQ(read.Read(*rowStorage, COMPARISON_VERSION), S_OK);
+    ExpectSameFigures(read, *written);
+    ExpectSameRunTotals(read, *written);
+    EXPECT_EQ(read.m_FirstStartability, 12.345);
+    EXPECT_GT(written->m_PowerLaunch, 0.0);
+    EXPECT_EQ(read.m_PowerLaunch, 0.0) << "not in the stream";
+    EXPECT_EQ(read.m_RoadSpeedDefEconomy, 0.0) << "not in the stream";
+    EXPECT_EQ(read.m_RouteName, "Coastal Interstate");
+    EXPECT_EQ(read.m_Distance, 476.0);
+    EXPECT_EQ(read.m_OutboundWeight, 80000.0);
+
+    ASSERT_TRUE(read.m_Config);
+    const CConfig& config = *read.m_Config;
+    EXPECT_TRUE(config.IsComplete()) << "the driveline stored in the row is read";
+    EXPECT_EQ(config.m_Driveline.m_MDT, 20000.0);
+    EXPECT_EQ(config.m_Transmission.m_Model, SHIPPED_AUTOMATED);
+    EXPECT_EQ(config.m_Transmission.GetStepCount(1), written->m_Config->m_Transmission.GetStepCount(1));
+    EXPECT_EQ(config.m_Engine.GetGovernedRpm(), written->m_Config->m_Engine.GetGovernedRpm());
+    EXPECT_EQ(config.GetSubject(), written->m_Subject);
+}
+
+TEST_F(ComparisonStorage, ARowOfThe16FormatHasNoDriveline)
+{
+    CScopedRecordingSink sink;
+    const auto row = RunRow(SHIPPED_MANUAL, "Old");
+    ASSERT_TRUE(row);
+    auto root = CStorageElement::NewStorage();
+    CStorageHelper storage(root);
+    ASSERT_EQ(row->CConfigTable::Write(storage), S_OK);
+    // As the program wrote rows before drivelines: six status bytes, no stream.
+    root->FindChild("Status")->m_Bytes.resize(6);
+    std::erase_if(root->m_Children, [](const auto& child) { return child.first == "Driveline"; });
+    EXPECT_EQ(CConfigTable::RowVersion(storage, COMPARISON_VERSION), COMPARISON_VERSION);
+
+    CConfigTable read;
+    ASSERT_EQ(read.Read(storage, COMPARISON_VERSION), S_OK);
+    ASSERT_TRUE(read.m_Config);
+    EXPECT_EQ(read.m_Config->GetStatus(COMPONENT_DRIVELINE), STATUS_NOT_SET);
+    EXPECT_EQ(read.m_Config->GetStatus(COMPONENT_ENGINE), STATUS_SET);
+    ExpectSameFigures(read, *row);
+
+    // The same storage with a driveline stream again is read as 1.7, but a
+    // six-byte status cannot carry it: a damaged row, not a silent loss.
+    CStorageHelper intact(CStorageElement::NewStorage());
+    ASSERT_EQ(row->CConfigTable::Write(intact), S_OK);
+    EXPECT_EQ(CConfigTable::RowVersion(intact, COMPARISON_VERSION), 0x0107);
+    EXPECT_EQ(CConfigTable::RowVersion(intact, 0x0105), 0x0105) << "only 1.6 rows are read as 1.7";
+    auto cut = CStorageElement::NewStorage();
+    CStorageHelper cutStorage(cut);
+    ASSERT_EQ(row->CConfigTable::Write(cutStorage), S_OK);
+    cut->FindChild("Status")->m_Bytes.resize(6);
+    CConfigTable failed;
+    EXPECT_LT(failed.Read(cutStorage, COMPARISON_VERSION), 0);
+    EXPECT_FALSE(failed.m_Config);
+}
+
+TEST_F(ComparisonStorage, MissingStreamsKeepTheRowsValuesOnlyWhereThatIsNoLoss)
+{
+    CScopedRecordingSink sink;
+    const auto row = RunRow(SHIPPED_AUTOMATIC, "Auto");
+    ASSERT_TRUE(row);
+
+    // No "ConfigResults" nor "SimResults": the configuration comes, the
+    // figures and totals stay as they were.
+    auto root = CStorageElement::NewStorage();
+    CStorageHelper storage(root);
+    ASSERT_EQ(row->Write(storage), S_OK);
+    std::erase_if(root->m_Children,
+                  [](const auto& child) { return child.first == "ConfigResults" || child.first == "SimResults"; });
+    CSimTable read;
+    read.m_Description = "kept";
+    read.m_TripFuel = 3.0;
+    ASSERT_EQ(read.Read(storage, COMPARISON_VERSION), S_OK);
+    ASSERT_TRUE(read.m_Config);
+    EXPECT_EQ(read.m_Description, "kept");
+    EXPECT_EQ(read.m_TripFuel, 3.0);
+    EXPECT_EQ(read.m_RouteName, "Coastal Interstate");
+
+    // No "Status": no configuration to show.
+    auto noStatus = CStorageElement::NewStorage();
+    CStorageHelper noStatusStorage(noStatus);
+    ASSERT_EQ(row->Write(noStatusStorage), S_OK);
+    std::erase_if(noStatus->m_Children, [](const auto& child) { return child.first == "Status"; });
+    CSimTable none;
+    EXPECT_EQ(none.Read(noStatusStorage, COMPARISON_VERSION), E_FAIL);
+    EXPECT_FALSE(none.m_Config);
+}
+
+struct DamageCase {
+    const char* stream;
+    HRESULT expected; // of a stream cut to half its length
+};
+
+const DamageCase kDamageCases[] = {
+    {"Status", STG_E_READFAULT},        {"Engine", STG_E_READFAULT},   {"Transmission", STG_E_READFAULT},
+    {"ConfigResults", STG_E_READFAULT}, {"RouteData", STG_E_READFAULT}, {"SimResults", STG_E_READFAULT},
+};
+
+// A row that already shows something, to see that a failed read leaves it be.
+void Prefill(CSimTable& row, const CConfig& config)
+{
+    row.SetConfig(&config);
+    row.m_Description = "before";
+    row.m_TripFuel = 1.0;
+    row.m_RouteName = "before";
+}
+
+void ExpectUntouched(const CSimTable& row, const CConfig* config)
+{
+    EXPECT_EQ(row.m_Config.get(), config);
+    EXPECT_EQ(row.m_Description, "before");
+    EXPECT_EQ(row.m_TripFuel, 1.0);
+    EXPECT_EQ(row.m_RouteName, "before");
+}
+
+TEST_F(ComparisonStorage, ACutOrUnreadableStreamFailsAndLeavesTheRowAsItWas)
+{
+    CScopedRecordingSink sink;
+    const auto row = RunRow(SHIPPED_MANUAL, "Manual");
+    ASSERT_TRUE(row);
+    for (const DamageCase& c : kDamageCases) {
+        SCOPED_TRACE(c.stream);
+        for (const bool unreadable : {false, true}) {
+            auto root = CStorageElement::NewStorage();
+            CStorageHelper storage(root);
+            ASSERT_EQ(row->Write(storage), S_OK);
+            const auto element = root->FindChild(c.stream);
+            ASSERT_TRUE(element);
+            if (unreadable)
+                element->m_Damaged = true;
+            else
+                element->m_Bytes.resize(element->m_Bytes.size() / 2);
+            CSimTable read;
+            Prefill(read, *row->m_Config);
+            const CConfig* before = read.m_Config.get();
+            const HRESULT hr = read.Read(storage, COMPARISON_VERSION);
+            if (unreadable && std::string(c.stream) == "Status")
+                EXPECT_EQ(hr, E_FAIL);
+            else
+                EXPECT_EQ(hr, c.expected) << (unreadable ? "unreadable" : "cut");
+            ExpectUntouched(read, before);
+        }
+    }
+}
+
+TEST_F(ComparisonStorage, SeededDamageNeverPassesHalfARow)
+{
+    CScopedRecordingSink sink;
+    const auto row = RunRow(SHIPPED_AUTOMATIC, "Auto");
+    ASSERT_TRUE(row);
+    auto clean = CStorageElement::NewStorage();
+    {
+        CStorageHelper storage(clean);
+        ASSERT_EQ(row->Write(storage), S_OK);
+    }
+    std::mt19937 random(11614);
+    for (const DamageCase& c : kDamageCases) {
+        for (int variant = 0; variant < 25; ++variant) {
+            SCOPED_TRACE(std::string(c.stream) + " variant " + std::to_string(variant));
+            auto root = CStorageElement::NewStorage();
+            CStorageHelper storage(root);
+            ASSERT_EQ(row->Write(storage), S_OK);
+            auto element = root->FindChild(c.stream);
+            element->m_Bytes = Damaged(clean->FindChild(c.stream)->m_Bytes, random);
+            CSimTable read;
+            Prefill(read, *row->m_Config);
+            const CConfig* before = read.m_Config.get();
+            if (Failed(read.Read(storage, COMPARISON_VERSION)))
+                ExpectUntouched(read, before);
+            else
+                EXPECT_NE(read.m_Config.get(), before);
+        }
+    }
+}
+
+TEST_F(ComparisonStorage, AStoreOfThreeRowsComesBackWhole)
+{
+    CScopedRecordingSink sink;
+    const ScratchFile scratch("comparison.sct");
+    const auto& path = scratch.Path();
+    CSimStore store;
+    store.m_RouteName = "Coastal Interstate";
+    store.m_Distance = 476.0;
+    store.m_Comment = "Line-haul candidates";
+    store.m_Automatic = 0;
+    const char* kinds[] = {SHIPPED_MANUAL, SHIPPED_AUTOMATED, SHIPPED_MANUAL};
+    const char* names[] = {"First", "Second", "Third"};
+    for (int i = 0; i < 3; ++i) {
+        auto row = RunRow(kinds[i], names[i]);
+        ASSERT_TRUE(row);
+        row->m_ShiftCount = 10 + i;
+        store.m_Rows.push_back(std::move(row));
+    }
+    {
+        CStorageHelper file;
+        ASSERT_EQ(file.CreateDocument(path), S_OK);
+        ASSERT_EQ(file.WriteHeader(5), S_OK);
+        ASSERT_EQ(store.Write(file), S_OK);
+        EXPECT_EQ(StreamSize(file, "SimStoreHeader"), 4 + CountedTextBytes(store.m_Comment) + 4);
+        ASSERT_EQ(file.Commit(), S_OK);
+    }
+    CStorageHelper file;
+    ASSERT_EQ(file.OpenDocument(path), S_OK);
+    for (const char* name : {"RouteData", "SimStoreHeader", "SimTable_0", "SimTable_1", "SimTable_2"})
+        EXPECT_TRUE(file.HasElement(name)) << name;
+    EXPECT_FALSE(file.HasElement("SimTable_3"));
+
+    CSimStore read;
+    read.AddRow(); // a store is emptied before it reads
+    ASSERT_EQ(read.Read(file, COMPARISON_VERSION), S_OK);
+    EXPECT_EQ(read.m_RouteName, "Coastal Interstate");
+    EXPECT_EQ(read.m_Distance, 476.0);
+    EXPECT_EQ(read.m_Comment, "Line-haul candidates");
+    EXPECT_EQ(read.m_Automatic, 0);
+    ASSERT_EQ(read.GetCount(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read.m_Rows[i]->m_Description, names[i]);
+        EXPECT_EQ(read.m_Rows[i]->m_ShiftCount, static_cast<int>(10 + i));
+        ExpectSameFigures(*read.m_Rows[i], *store.m_Rows[i]);
+        ASSERT_TRUE(read.m_Rows[i]->m_Config);
+    }
+
+    // Copy: the same rows in the same order, each with its own configuration.
+    CSimStore copy;
+    copy.Copy(&read);
+    EXPECT_EQ(copy.m_Comment, read.m_Comment);
+    EXPECT_EQ(copy.m_RouteName, read.m_RouteName);
+    ASSERT_EQ(copy.GetCount(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(copy.m_Rows[i]->m_Description, names[i]);
+        EXPECT_NE(copy.m_Rows[i]->m_Config.get(), read.m_Rows[i]->m_Config.get());
+    }
+}
+
+TEST_F(ComparisonStorage, AStoreWithAMissingRowOrDamagedHeaderHoldsNoRows)
+{
+    CScopedRecordingSink sink;
+    CSimStore store;
+    store.m_Comment = "two rows";
+    store.m_Automatic = 1;
+    for (const char* name : {"A", "B"}) {
+        auto row = RunRow(SHIPPED_AUTOMATIC, name);
+        ASSERT_TRUE(row);
+        store.m_Rows.push_back(std::move(row));
+    }
+    const auto written = [&] {
+        auto root = CStorageElement::NewStorage();
+        CStorageHelper storage(root);
+        EXPECT_EQ(store.Write(storage), S_OK);
+        return root;
+    };
+    const auto setCount = [](CStorageElement& root, std::int32_t count) {
+        auto& bytes = root.FindChild("SimStoreHeader")->m_Bytes;
+        for (int i = 0; i < 4; ++i)
+            bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(count) >> (8 * i));
+    };
+
+    const struct {
+        const char* what;
+        std::function<void(CStorageElement&)> damage;
+        HRESULT expected;
+    } cases[] = {
+        {"second row missing",
+         [](CStorageElement& root) {
+             std::erase_if(root.m_Children, [](const auto& child) { return child.first == "SimTable_1"; });
+         },
+         E_FAIL},
+        {"a count beyond the rows", [&](CStorageElement& root) { setCount(root, 1000000); }, E_FAIL},
+        {"a negative count", [&](CStorageElement& root) { setCount(root, -2); }, STG_E_DOCFILECORRUPT},
+        {"no header",
+         [](CStorageElement& root) {
+             std::erase_if(root.m_Children, [](const auto& child) { return child.first == "SimStoreHeader"; });
+         },
+         E_FAIL},
+        {"header cut in the comment",
+         [](CStorageElement& root) { root.FindChild("SimStoreHeader")->m_Bytes.resize(7); }, STG_E_READFAULT},
+        {"second row's results cut",
+         [](CStorageElement& root) {
+             root.FindChild("SimTable_1")->FindChild("SimResults")->m_Bytes.resize(100);
+         },
+         STG_E_READFAULT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = written();
+        c.damage(*root);
+        CStorageHelper storage(root);
+        CSimStore read;
+        EXPECT_EQ(read.Read(storage, COMPARISON_VERSION), c.expected);
+        EXPECT_EQ(read.GetCount(), 0u);
+    }
+
+    // The whole store as written reads, kind and all.
+    auto root = written();
+    CStorageHelper storage(root);
+    CSimStore read;
+    ASSERT_EQ(read.Read(storage, COMPARISON_VERSION), S_OK);
+    EXPECT_EQ(read.GetCount(), 2u);
+    EXPECT_EQ(read.m_Automatic, 1);
+}
+
+} // namespace
