@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <unistd.h>
+
 TEST(StringTable, LoadsTextsAndThrowsForMissingIds)
 {
     std::string text;
@@ -170,7 +172,7 @@ bool useDecimalCommaLocale()
 {
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         return true;
-    const auto dir = std::filesystem::temp_directory_path() / "torvane-test-locales";
+    const auto dir = std::filesystem::temp_directory_path() / ("torvane-test-locales-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string command =
         "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <cctype>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -18,7 +21,7 @@ protected:
     void SetUp() override
     {
         m_Dir = std::filesystem::temp_directory_path() /
-                ("torvane-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("torvane-settings-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_Dir);
         m_File = m_Dir / "nested" / "settings.ini";
     }

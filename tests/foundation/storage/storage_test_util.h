@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 using Bytes = std::vector<std::uint8_t>;
 
 // A folder of its own under the system's temporary folder, removed afterwards.
@@ -21,7 +23,9 @@ public:
     ScratchFolder()
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "torvane-storage-";
+        // The process id keeps two builds' runs of the same test (or two
+        // shards) out of each other's folders.
+        std::string name = "torvane-storage-" + std::to_string(::getpid()) + "-";
         if (info)
             name += std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name) {
