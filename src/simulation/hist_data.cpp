@@ -78,7 +78,9 @@ void CBandTable::Accumulate(const CSimData& results)
     const std::vector<CSimState>& states = results.m_States;
     for (std::size_t s = 0; s + 1 < states.size(); ++s) {
         const int row = GetRpmBand(results.m_RpmBands, states[s].m_Info.m_EngineRpm);
-        const int band = GetValueBand(GetBandValue(states[s]));
+        int band = GetValueBand(GetBandValue(states[s]));
+        if (band == NO_BAND && TopBandIsOpen())
+            band = BAND_COUNT - 1;
         if (row == NO_BAND || band == NO_BAND)
             continue;
         GetDoubleRef(row, FIRST_BAND_COLUMN + band) += GetStepValue(results, s + 1) * 100.0;
@@ -152,10 +154,17 @@ void CHistData2::SetBandHeadings()
     SetColumnHeading(kUpperLimitColumn, 3, "RPM");
     for (int k = 0; k < BAND_COUNT; ++k)
         SetColumnHeading(FIRST_BAND_COLUMN + k, 3, FormatC("% 3.0f", (k + 1) * kBandWidth));
+    if (TopBandIsOpen())
+        SetColumnHeading(FIRST_BAND_COLUMN + BAND_COUNT - 1, 3, FormatC("%3.0f+", BAND_COUNT * kBandWidth));
     // The bands are 10 of the user's speed unit wide; the heading says which.
     const bool metric = m_Units.GetDistanceFactor() != 1.0;
     SetColumnHeading(TOTAL_COLUMN, 0, LoadStringOrThrow(metric ? IDS_SPEED_RANGE_KMH : IDS_SPEED_RANGE_MPH));
 }
+
+// Ten bands of 10 km/h end at 100 km/h, below highway speeds: in km/h the
+// top band takes every speed above 90, or a highway trip would vanish from
+// the table. Ten bands of mph end above any truck's speed.
+bool CHistData2::TopBandIsOpen() const { return m_Units.GetDistanceFactor() != 1.0; }
 
 double CSpeedData::GetStepValue(const CSimData& results, std::size_t pos) const { return results.GetStepTime(pos); }
 double CSpeedData::GetTotalValue(const CSimData& results) const { return results.GetTotalTime(); }

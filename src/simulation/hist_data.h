@@ -67,6 +67,8 @@ protected:
     // What tells the kinds apart: line 3 under the limits, line 3 of the band
     // columns, line 0 over the total.
     virtual void SetBandHeadings() = 0;
+    // Whether values above the last band count in it rather than in none.
+    virtual bool TopBandIsOpen() const { return false; }
 
     CUnitSettings m_Units;
 };
@@ -95,6 +97,7 @@ class CHistData2 : public CBandTable {
 protected:
     double GetBandValue(const CSimState& state) const override;
     void SetBandHeadings() override;
+    bool TopBandIsOpen() const override;
 };
 
 class CSpeedData : public CHistData2 {

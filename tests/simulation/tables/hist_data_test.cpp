@@ -70,6 +70,7 @@ TEST_F(BandTables, HeadingsNameTheLoadAndSpeedBands)
     user.Units().SetPreset(1);
     results.m_SpeedData.Init(results);
     EXPECT_EQ(speed.GetHeadingText(13, 0), "Vehicle Speed Range, km/h");
+    EXPECT_EQ(speed.GetHeadingText(12, 3), "100+") << "the top km/h band is open";
 }
 
 struct EdgeCase {
@@ -123,6 +124,13 @@ TEST_F(BandTables, SpeedBandsFollowTheUsersSpeedUnit)
     Feed({{0.0, 0.0, 0.0, 1300.0, 40.0, 50.0}, {3.0, 220.0, 0.1, 1300.0, 40.0, 50.0}});
     EXPECT_DOUBLE_EQ(results.m_SpeedData.GetDouble(3, 3 + 8), 300.0);
     EXPECT_DOUBLE_EQ(BandSum(results.m_SpeedData), 300.0);
+
+    // 65 mile/h, 104.6 km/h: highway time stays in the table in km/h too.
+    Feed({{0.0, 0.0, 0.0, 1300.0, 40.0, 65.0}, {3.0, 290.0, 0.1, 1300.0, 40.0, 65.0}});
+    EXPECT_DOUBLE_EQ(results.m_SpeedData.GetDouble(3, 3 + 9), 300.0);
+    user.Units().SetPreset(0);
+    Feed({{0.0, 0.0, 0.0, 1300.0, 40.0, 101.0}, {3.0, 450.0, 0.1, 1300.0, 40.0, 101.0}});
+    EXPECT_DOUBLE_EQ(BandSum(results.m_SpeedData), 0.0) << "above 100 mile/h no band";
 }
 
 TEST_F(BandTables, TheLastStateOfATickIsCountedInTheNext)
