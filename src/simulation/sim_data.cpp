@@ -152,15 +152,18 @@ void CSimData::thinGraphPoints()
 
 void CSimData::CountShifts()
 {
-    if (m_States.empty())
-        return;
-    int remembered = m_States.front().m_Vehicle.m_Gear;
-    for (std::size_t i = 1; i < m_States.size(); ++i) {
-        const int gear = m_States[i].m_Vehicle.m_Gear;
-        if (gear != 0 && remembered != 0 && gear != remembered) {
+    // Shifts into and out of the first gear are not counted: a shift from
+    // third through first to fourth counts once. The gear to compare with is
+    // carried between batches, so a batch that begins in the first gear (as
+    // every launch does) still counts the shifts after it, and the count
+    // does not depend on where the batches end.
+    for (const CSimState& state : m_States) {
+        const int gear = state.m_Vehicle.m_Gear;
+        if (gear == 0)
+            continue;
+        if (m_ShiftGear != 0 && gear != m_ShiftGear)
             ++m_SimTable.m_ShiftCount;
-            remembered = gear;
-        }
+        m_ShiftGear = gear;
     }
 }
 
@@ -223,6 +226,7 @@ void CSimData::ResetShiftCounts()
     m_SimTable.m_TopShiftCount = 0;
     m_SimTable.m_TopDownshifts = 0;
     m_SimTable.m_TopMinus1Downshifts = 0;
+    m_ShiftGear = 0;
 }
 
 void CSimData::ResetAverageLoad()

@@ -153,6 +153,9 @@ public:
     double m_LoadTimeSum = 0.0;
     double m_LoadTime = 0.0;
     double m_LastLoad = 0.0;
+    // The last gear other than the first that CountShifts saw, carried from
+    // batch to batch; 0 before any.
+    int m_ShiftGear = 0;
 
 private:
     int topGear() const;

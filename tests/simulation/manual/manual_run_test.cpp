@@ -66,9 +66,9 @@ TEST_F(ManualRuns, QuietRunsOverTheShippedRoutesFinishWithPlausibleTotals)
     CScopedRecordingSink sink;
     auto manual = ShippedTractor(SHIPPED_MANUAL);
     ASSERT_TRUE(manual);
-    // 80000 lb: 4-9 mile/gal on the flat interstate, less over the mountain,
-    // and some shifts (those of a batch of steps that began in first gear,
-    // as the launch's do, are not counted).
+    // 80000 lb: 4-9 mile/gal on the flat interstate, less over the mountain;
+    // at least the launch's shifts from the second gear up to the tenth (those
+    // into and out of the first are not counted).
     const struct {
         int routeId;
         double miles;
@@ -77,8 +77,8 @@ TEST_F(ManualRuns, QuietRunsOverTheShippedRoutesFinishWithPlausibleTotals)
         int fewestShifts;
         int mostShifts;
     } cases[] = {
-        {COASTAL_INTERSTATE, 476.0, 4.0, 9.0, 1, 60},
-        {KORRIN_GAP, 59.4, 2.0, 5.5, 1, 80},
+        {COASTAL_INTERSTATE, 476.0, 4.0, 9.0, 8, 60},
+        {KORRIN_GAP, 59.4, 2.0, 5.5, 8, 80},
     };
     double flatMpg = 0.0;
     for (const auto& c : cases) {

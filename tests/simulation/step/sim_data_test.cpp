@@ -61,9 +61,32 @@ TEST_F(SimData, ShiftsThroughTheFirstGearAreNotCounted)
     Fill({{0, 0, 0, 0, 3}, {1, 1, 10, 0, 0}, {2, 1, 20, 0, 1}, {3, 1, 30, 0, 4}});
     results.CountShifts();
     EXPECT_EQ(results.GetShiftCount(), 2); // 3 to 1, then 1 to 4
-    Fill({{0, 0, 0, 0, 0}, {1, 1, 10, 0, 2}, {2, 1, 20, 0, 3}});
-    results.CountShifts();
-    EXPECT_EQ(results.GetShiftCount(), 2); // a list that starts in the first gear counts none
+}
+
+TEST_F(SimData, ShiftCountsDoNotDependOnWhereTheBatchesEnd)
+{
+    // A launch from the first gear up to the fifth: the shifts after the
+    // first gear count however the run's batches cut the states (each batch
+    // begins with the last state of the one before).
+    const std::vector<int> gears = {0, 0, 1, 1, 2, 3, 3, 4};
+    for (const std::size_t cut : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, gears.size()}) {
+        SCOPED_TRACE(cut);
+        results.ResetShiftCounts();
+        std::vector<Sample> first;
+        std::vector<Sample> second;
+        for (std::size_t i = 0; i < gears.size(); ++i) {
+            const Sample sample{double(i), 1, 10.0 * double(i), 0, gears[i]};
+            if (i < cut)
+                first.push_back(sample);
+            if (i + 1 >= cut)
+                second.push_back(sample);
+        }
+        Fill(first);
+        results.CountShifts();
+        Fill(second);
+        results.CountShifts();
+        EXPECT_EQ(results.GetShiftCount(), 3); // 1 to 2, 2 to 3, 3 to 4
+    }
 }
 
 TEST_F(SimData, IntervalsGoToTheLaterStatesGearAndCruise)
