@@ -6,6 +6,7 @@
 
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
+#include "foundation/storage_helper.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
 #include "simulation/sim_table.h"
@@ -104,6 +105,17 @@ TEST_F(SimTableRun, ACopyKeepsTheTripButNotTheRunsBreakdown)
                            copy.m_TopGearMinus1Fuel, copy.m_TopGearCruiseFuel, copy.m_IdleFuelRate})
         EXPECT_EQ(dropped, 0.0);
     EXPECT_EQ(copy.CRouteDataSettings::m_IdleTime, row.CRouteDataSettings::m_IdleTime);
+
+    // Written and read back, the copy still has no breakdown to show.
+    CStorageHelper storage(CStorageElement::NewStorage());
+    ASSERT_EQ(copy.Write(storage), S_OK);
+    CSimTable read;
+    ASSERT_EQ(read.Read(storage, 0x0106), S_OK);
+    EXPECT_EQ(read.m_TripFuel, 20.0);
+    EXPECT_EQ(read.m_ShiftCount, 120);
+    for (double dropped : {read.m_IdleFuel, read.m_CruiseTime, read.m_TopGearTime, read.m_TopGearMinus1Fuel,
+                           read.m_TopGearCruiseFuel, read.m_IdleFuelRate})
+        EXPECT_EQ(dropped, 0.0);
 }
 
 TEST_F(SimTableRun, AWholeQuietRunLeavesItsTotalsInItsRow)
