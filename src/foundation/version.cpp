@@ -1,39 +1,13 @@
 #include "foundation/version.h"
 
+#include "foundation/format.h"
 #include "foundation/settings_store.h"
 #include "foundation/string_table.h"
 
-#include <climits>
 
 namespace {
 
 constexpr unsigned IDS_VERSION_KEY = 61456;
-
-// atoi's rule (leading blanks, a sign, digits; anything else ends the number,
-// no digits give 0), but a number too large for an int stops at its limit
-// instead of being undefined.
-int leadingInt(const std::string& text)
-{
-    std::size_t i = text.find_first_not_of(" \t\n\v\f\r");
-    if (i == std::string::npos)
-        return 0;
-    bool negative = false;
-    if (text[i] == '+' || text[i] == '-')
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            break;
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
 
 } // namespace
 
@@ -66,7 +40,7 @@ int CVersion::ReadStored()
         }
         const std::size_t dot = text->find('.', start);
         const std::size_t end = dot == std::string::npos ? text->size() : dot;
-        part = leadingInt(text->substr(start, end - start));
+        part = ParseLeadingInt(std::string_view(*text).substr(start, end - start));
         start = dot == std::string::npos ? text->size() + 1 : dot + 1;
     }
     return 0;

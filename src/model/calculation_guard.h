@@ -18,3 +18,22 @@ inline double GuardDivisor(double divisor, unsigned long code, double substitute
     }
     return divisor;
 }
+
+// Volumes of fuel come from masses through the engine's fuel density. A
+// density that is no usable positive number (an empty or damaged record) is
+// reported with code 8 and taken as diesel's.
+constexpr unsigned long FUEL_DENSITY_CODE = 8;
+constexpr double FUEL_DENSITY_SUBSTITUTE = 7.05; // lb/gal
+
+inline bool IsUsableFuelDensity(double density)
+{
+    return density > std::numeric_limits<double>::epsilon();
+}
+
+inline double GuardFuelDensity(double density)
+{
+    if (IsUsableFuelDensity(density))
+        return density;
+    ShowCalculationError(FUEL_DENSITY_CODE);
+    return FUEL_DENSITY_SUBSTITUTE;
+}

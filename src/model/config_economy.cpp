@@ -17,8 +17,6 @@ constexpr int kBaseMapModelYear = 2007;
 // The power balance never runs the engine slower than this.
 constexpr double kLowestBalanceRpm = 800.0;
 
-constexpr unsigned long kFuelDensityCode = 8;
-constexpr double kFuelDensitySubstitute = 7.05;
 constexpr unsigned long kFluidRateCode = 9;
 
 // The program's ambient correction; without one, that of the reference
@@ -61,7 +59,7 @@ double CConfig::GetDefEconomy(double rpm, double speed, double density, int dire
 
 double CConfig::GetFuelVolume(double rate, double seconds) const
 {
-    const double density = GuardDivisor(m_Engine.GetFuelDensity(1), kFuelDensityCode, kFuelDensitySubstitute);
+    const double density = GuardFuelDensity(m_Engine.GetFuelDensity(1));
     return rate * seconds / (kSecondsPerHour * density);
 }
 

@@ -29,8 +29,6 @@ constexpr double kIdleHighRpm = 900.0;
 // The statistics' r/min bands without a recording engine: 800, 1000 ... 2600.
 constexpr double kDefaultFirstRpmLimit = 800.0;
 constexpr double kDefaultRpmLimitStep = 200.0;
-constexpr unsigned long kFuelDensityCode = 8;
-constexpr double kFuelDensitySubstitute = 7.05; // lb/gal
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -184,31 +182,6 @@ bool ReadDecimal(std::string_view text, double& value)
     return std::isfinite(value);
 }
 
-// A decimal integer at the start of text, read as ReadDecimal reads; beyond
-// the 32-bit range it stops at the range's end.
-int ReadInteger(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    while (i < text.size() && IsDigit(text[i])) {
-        if (value <= INT_MAX)
-            value = value * 10 + (text[i] - '0');
-        ++i;
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
 // The text after key in line, which is searched without regard to case;
 // false without the key.
 bool FindValue(std::string_view line, std::string_view key, std::string_view& value)
@@ -333,7 +306,7 @@ int CDynoLoadProfile::Load()
         return formatError(2);
     if (reader.Next(read) != CProfileReader::LINE || !FindValue(TextOf(read), "engineid=", value))
         return formatError(3);
-    m_EngineId = ReadInteger(value);
+    m_EngineId = ParseLeadingInt(value);
 
     try {
         auto engine = std::make_unique<CDynoEngine>(m_Tables, m_EngineId);
@@ -462,11 +435,10 @@ int CDynoLoadProfile::RunEngine(CDynoEngine& engine, CDynoLogFile* log)
 
 std::string CDynoLoadProfile::FormatSummary(const CDynoEngine& engine, double fuel, double def) const
 {
-    double fuelDensity = kFuelDensitySubstitute;
+    double fuelDensity = FUEL_DENSITY_SUBSTITUTE;
     double defDensity = 0.0;
     if (engine.m_Engine) {
-        fuelDensity = GuardDivisor(engine.m_Engine->GetFuelDensity(kUseAdvancedMap), kFuelDensityCode,
-                                   kFuelDensitySubstitute);
+        fuelDensity = GuardFuelDensity(engine.m_Engine->GetFuelDensity(kUseAdvancedMap));
         defDensity = engine.m_Engine->GetDefDensity();
     }
     const double fuelGallons = fuel / fuelDensity;

@@ -4,10 +4,9 @@
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
+#include "model/calculation_guard.h"
 #include "model/display_units.h"
 #include "simulation/sim_data.h"
-
-#include <limits>
 
 namespace {
 
@@ -22,8 +21,6 @@ constexpr unsigned IDS_FUEL_CONSUMPTION = 1972;
 constexpr unsigned IDS_TOTAL = 2063;
 constexpr unsigned IDS_REGEN = 61494;
 
-constexpr unsigned long kFuelDensityCode = 8;
-constexpr double kFuelDensitySubstitute = 7.05; // lb/gal
 constexpr double kShareStep = 0.05;             // of trip time, from one row to the next
 
 constexpr TABLE_COLUMN kColumns[CIdleData::COLUMN_COUNT + 1] = {
@@ -43,11 +40,9 @@ constexpr TABLE_COLUMN kColumns[CIdleData::COLUMN_COUNT + 1] = {
     {{"", "", "", ""}, 7, 18, 1, TA_RIGHT}, // row headings
 };
 
-bool isUsableDensity(double density) { return density > std::numeric_limits<double>::epsilon(); }
-
 // The density the regeneration column is converted with: the message about a
 // zero density belongs to the fill, not to every change of units.
-double quietDensity(double density) { return isUsableDensity(density) ? density : kFuelDensitySubstitute; }
+double quietDensity(double density) { return IsUsableFuelDensity(density) ? density : FUEL_DENSITY_SUBSTITUTE; }
 
 } // namespace
 
@@ -91,11 +86,7 @@ void CIdleData::Fill(CSimData& results)
     const double rate = row.m_IdleFuelRate;
     const double regen = row.m_RegenFuel;
     const double fuel = row.m_TripFuel;
-    double density = row.m_FuelDensity;
-    if (!isUsableDensity(density)) {
-        ShowCalculationError(kFuelDensityCode);
-        density = kFuelDensitySubstitute;
-    }
+    const double density = GuardFuelDensity(row.m_FuelDensity);
 
     bool inserted = false;
     for (int r = 0; r < ROW_COUNT; ++r) {

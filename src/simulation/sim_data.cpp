@@ -1,6 +1,7 @@
 #include "simulation/sim_data.h"
 
 #include "foundation/messages.h"
+#include "model/calculation_guard.h"
 #include "model/config.h"
 
 #include <algorithm>
@@ -296,7 +297,7 @@ void CSimData::AddIdleTime(unsigned percent)
     row.m_IdleTime = percent / 100.0 * row.m_TripTime;
     for (CRunResultTable* table : m_ResultTables)
         table->Fill(*this);
-    const double density = row.GuardedFuelDensity();
+    const double density = GuardFuelDensity(row.m_FuelDensity);
     const double idleRate = row.m_Config ? row.m_Config->m_Engine.GetIdleFuelRate(1) : 0.0;
     row.m_IdleFuel = idleRate * row.m_IdleTime / (3600.0 * density);
     row.m_TripFuel += row.m_IdleFuel;

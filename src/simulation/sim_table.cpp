@@ -2,6 +2,7 @@
 
 #include "foundation/messages.h"
 #include "foundation/storage_helper.h"
+#include "model/calculation_guard.h"
 #include "model/config.h"
 #include "model/stream_items.h"
 
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr unsigned long FUEL_DENSITY_CODE = 8;
-constexpr double FUEL_DENSITY_SUBSTITUTE = 7.05; // lb/gal
 constexpr int RESERVED_DOUBLES = 3;
 
 void transferLong(CItemWriter& out, std::int32_t value)
@@ -50,14 +49,6 @@ template <class Io, class Figures, class Block> void transferResults(Io& io, Fig
 
 } // namespace
 
-double CSimTable::GuardedFuelDensity() const
-{
-    if (m_FuelDensity > 0.0)
-        return m_FuelDensity;
-    ShowCalculationError(FUEL_DENSITY_CODE);
-    return FUEL_DENSITY_SUBSTITUTE;
-}
-
 void CSimTable::SetResults(double fuel, double def, double miles, double seconds, double topGearPercent,
                            double advancedMapTime, double regenFuel)
 {
@@ -69,7 +60,7 @@ void CSimTable::SetResults(double fuel, double def, double miles, double seconds
     m_RegenFuel = regenFuel;
     m_TopGearTimePercent = topGearPercent;
     // The regeneration burns fuel too: in gallons, it counts as trip fuel.
-    m_FuelEconomy = fuel > 0.0 ? miles / (regenFuel / GuardedFuelDensity() + fuel) : 0.0;
+    m_FuelEconomy = fuel > 0.0 ? miles / (regenFuel / GuardFuelDensity(m_FuelDensity) + fuel) : 0.0;
     m_DefEconomy = def > 0.0 ? miles / def : 0.0;
     m_AverageSpeed = seconds > 0.0 ? miles / seconds * 3600.0 : 0.0;
     m_IdleFuelRate = m_Config ? m_Config->m_Engine.GetIdleFuelRate(1) : 0.0;

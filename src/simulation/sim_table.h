@@ -55,14 +55,11 @@ public:
     using CSimResultBlock::m_IdleTime;
 
     // The trip totals, then: fuel economy = miles / (regeneration fuel at the
-    // row's fuel density + fuel) when fuel is above 0, else 0; DEF economy =
+    // row's fuel density, guarded, + fuel) when fuel is above 0, else 0; DEF economy =
     // miles / DEF when DEF is above 0; average speed = miles / seconds x 3600
     // when seconds are above 0; the engine's idle fuel rate (advanced map).
     void SetResults(double fuel, double def, double miles, double seconds, double topGearPercent,
                     double advancedMapTime, double regenFuel);
-    // The density the economies divide by; a zero density is reported
-    // (calculation error 8) and taken as 7.05 lb/gal.
-    double GuardedFuelDensity() const;
 
     // CConfigTable::Copy, the route settings, and of the result block the
     // counters, average load, idle time, average speed, economies, trip

@@ -208,3 +208,25 @@ TEST(Format, ElapsedTime)
     for (const auto& c : cases)
         EXPECT_EQ(FormatElapsedTime(c.seconds), c.text) << c.seconds;
 }
+
+TEST(Format, LeadingIntSaturatesAtTheIntRange)
+{
+    struct Case {
+        const char* text;
+        int value;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {" \t+42x", 42},
+        {"-17.9", -17},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-99999999999999999999", INT_MIN},
+        {"99999999999999999999", INT_MAX},
+        {"- 5", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseLeadingInt(c.text), c.value) << c.text;
+}
