@@ -96,6 +96,33 @@ bool CTempFileBeside::Commit(std::string* error)
     return true;
 }
 
+CFileBeside::~CFileBeside() { Close(); }
+
+bool CFileBeside::Open(const std::filesystem::path& target)
+{
+    Close();
+    auto temp = std::make_unique<CTempFileBeside>(target);
+    if (temp->Path().empty())
+        return false;
+    m_File = std::fopen(temp->Path().c_str(), "wb");
+    if (!m_File)
+        return false;
+    m_Temp = std::move(temp);
+    return true;
+}
+
+bool CFileBeside::Close()
+{
+    if (!m_File)
+        return true;
+    const bool written = std::ferror(m_File) == 0;
+    const bool closed = std::fclose(m_File) == 0;
+    m_File = nullptr;
+    const bool replaced = written && closed && m_Temp->Commit();
+    m_Temp.reset(); // removes the temporary file unless it took the target's place
+    return replaced;
+}
+
 std::filesystem::path GetProgramFolder()
 {
     std::error_code ec;

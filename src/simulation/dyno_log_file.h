@@ -8,9 +8,7 @@
 // log, which Close renames over any earlier log of that name.
 #include "foundation/atomic_file.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string_view>
 
 class CDynoLogFile {
@@ -19,24 +17,18 @@ public:
     // none ("trip", "runs.2024/trip") keeps its whole name.
     static std::filesystem::path LogPath(const std::filesystem::path& profile, int engineId);
 
-    CDynoLogFile() = default;
-    // Closes as Close does.
-    ~CDynoLogFile();
-    CDynoLogFile(const CDynoLogFile&) = delete;
-    CDynoLogFile& operator=(const CDynoLogFile&) = delete;
-
     // Starts a log that will replace target; false (and no log) when the
     // temporary file cannot be made. An open log is closed first.
-    bool Open(const std::filesystem::path& target);
-    bool IsOpen() const { return m_File != nullptr; }
+    bool Open(const std::filesystem::path& target) { return m_Out.Open(target); }
+    bool IsOpen() const { return m_Out.IsOpen(); }
 
     void Write(std::string_view text);
 
     // Puts the log in place; false when a write or the rename failed, and
     // then any earlier log of that name stays. True without an open log.
-    bool Close();
+    // Destruction closes as this does.
+    bool Close() { return m_Out.Close(); }
 
 private:
-    std::unique_ptr<CTempFileBeside> m_Temp;
-    std::FILE* m_File = nullptr;
+    CFileBeside m_Out;
 };

@@ -24,25 +24,17 @@ std::filesystem::path CTraceFile::TracePath(const std::filesystem::path& userDat
     return userDataFolder / name;
 }
 
-CTraceFile::~CTraceFile() { Close(); }
-
 bool CTraceFile::Open(const std::filesystem::path& target)
 {
-    Close();
-    auto temp = std::make_unique<CTempFileBeside>(target);
-    if (temp->Path().empty())
+    if (!m_Out.Open(target))
         return false;
-    m_File = std::fopen(temp->Path().c_str(), "wb");
-    if (!m_File)
-        return false;
-    m_Temp = std::move(temp);
     m_Lines = 0;
     return true;
 }
 
 void CTraceFile::WriteHeaderIfDue(const CDataLog& record)
 {
-    if (!m_File || m_Lines != 0)
+    if (!m_Out.IsOpen() || m_Lines != 0)
         return;
     std::string header;
     record.WriteHeader(header);
@@ -53,7 +45,7 @@ void CTraceFile::WriteHeaderIfDue(const CDataLog& record)
 
 void CTraceFile::WriteRow(const CDataLog& record)
 {
-    if (!m_File)
+    if (!m_Out.IsOpen())
         return;
     std::string row;
     record.WriteRow(row);
@@ -63,20 +55,9 @@ void CTraceFile::WriteRow(const CDataLog& record)
 
 void CTraceFile::writeLine(const std::string& line)
 {
-    std::fputs(line.c_str(), m_File);
-    std::fputs(LINE_END, m_File);
+    std::FILE* file = m_Out.File();
+    std::fputs(line.c_str(), file);
+    std::fputs(LINE_END, file);
     // Whoever follows a long run reads the trace as it grows.
-    std::fflush(m_File);
-}
-
-bool CTraceFile::Close()
-{
-    if (!m_File)
-        return true;
-    const bool written = std::ferror(m_File) == 0;
-    const bool closed = std::fclose(m_File) == 0;
-    m_File = nullptr;
-    const bool replaced = written && closed && m_Temp->Commit();
-    m_Temp.reset(); // removes the temporary file unless it took the trace's place
-    return replaced;
+    std::fflush(file);
 }

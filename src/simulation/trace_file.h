@@ -10,9 +10,7 @@
 // no trace; the run goes on.
 #include "foundation/atomic_file.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 class CDataLog;
@@ -32,14 +30,14 @@ public:
 
     CTraceFile() = default;
     // Closes as Close does.
-    ~CTraceFile();
+    ~CTraceFile() = default;
     CTraceFile(const CTraceFile&) = delete;
     CTraceFile& operator=(const CTraceFile&) = delete;
 
     // Starts a trace that will replace target; false (and no trace) when the
     // temporary file cannot be made. An open trace is closed first.
     bool Open(const std::filesystem::path& target);
-    bool IsOpen() const { return m_File != nullptr; }
+    bool IsOpen() const { return m_Out.IsOpen(); }
 
     // A new leg of the run: the next traced state begins a block.
     void StartLeg() { m_Lines = 0; }
@@ -54,12 +52,11 @@ public:
     // Finishes the trace and puts it in place of the previous one; false when
     // a write failed or the rename did, and then the previous trace stays.
     // Nothing happens without an open trace (true).
-    bool Close();
+    bool Close() { return m_Out.Close(); }
 
 private:
     void writeLine(const std::string& line);
 
-    std::unique_ptr<CTempFileBeside> m_Temp;
-    std::FILE* m_File = nullptr;
+    CFileBeside m_Out;
     int m_Lines = 0;
 };
