@@ -153,11 +153,11 @@ int CVehicleState::CheckLimits(const CRouteEng& route, int exceed) const
 
 // --- Look-ahead ----------------------------------------------------------------------
 
-double CVehicleState::BrakingPoint(const CConfig& config, const CRouteEng& route, double deceleration,
-                                   int exceed) const
+template <class Visit>
+void CVehicleState::walkAhead(const CConfig& config, const CRouteEng& route, double deceleration, int exceed,
+                              Visit visit) const
 {
     currentPoint(route);
-    double result = route.GetEndDistance();
     double firstDistance = 0.0;
     double firstLimit = 0.0;
     for (std::size_t q = m_Segment + 1; q < route.GetCount(); ++q) {
@@ -170,11 +170,20 @@ double CVehicleState::BrakingPoint(const CConfig& config, const CRouteEng& route
         } else {
             far = point.m_Distance > firstDistance + DistanceForSpeedChange(firstLimit, 0.0, deceleration);
         }
-        const double braking = std::max(0.0, DistanceForSpeedChange(m_Speed, limit, deceleration));
-        result = std::min(result, point.m_Distance - braking);
+        visit(point, limit);
         if (limit == 0.0 || far)
             break;
     }
+}
+
+double CVehicleState::BrakingPoint(const CConfig& config, const CRouteEng& route, double deceleration,
+                                   int exceed) const
+{
+    double result = route.GetEndDistance();
+    walkAhead(config, route, deceleration, exceed, [&](const CSegEng& point, double limit) {
+        const double braking = std::max(0.0, DistanceForSpeedChange(m_Speed, limit, deceleration));
+        result = std::min(result, point.m_Distance - braking);
+    });
     return result;
 }
 
@@ -186,24 +195,10 @@ double CVehicleState::AccelerationDistance(const CConfig& config, const CRouteEn
     double result = std::min(route.GetEndDistance() - m_Distance, m_BrakingPoint - m_Distance);
     if (!(acceleration > deceleration + ACCEL_MARGIN))
         return result;
-    currentPoint(route);
-    double firstDistance = 0.0;
-    double firstLimit = 0.0;
-    for (std::size_t q = m_Segment + 1; q < route.GetCount(); ++q) {
-        const CSegEng& point = route.GetPoint(q);
-        const double limit = lookAheadLimit(config, point, exceed);
-        bool far = false;
-        if (q == m_Segment + 1) {
-            firstDistance = point.m_Distance;
-            firstLimit = limit;
-        } else {
-            far = point.m_Distance > firstDistance + DistanceForSpeedChange(firstLimit, 0.0, deceleration);
-        }
+    walkAhead(config, route, deceleration, exceed, [&](const CSegEng& point, double limit) {
         result = std::min(result, AccelerationSplit(point.m_Distance - m_Distance, m_Speed, limit, acceleration,
                                                     deceleration));
-        if (limit == 0.0 || far)
-            break;
-    }
+    });
     return result;
 }
 

@@ -130,6 +130,11 @@ private:
     const CSegEng& currentPoint(const CRouteEng& route) const;
     std::size_t nextPointOrThrow(const CRouteEng& route) const;
     double lookAheadLimit(const CConfig& config, const CSegEng& point, int exceed) const;
+    // visit(point, its look-ahead limit) for the points ahead, up to a stop or
+    // the first point farther than the first one's braking distance past it.
+    template <class Visit>
+    void walkAhead(const CConfig& config, const CRouteEng& route, double deceleration, int exceed,
+                   Visit visit) const;
     void move(double time, double distance);
     int arrive(const CConfig& config, const CRouteEng& route, int exceed);
 };
