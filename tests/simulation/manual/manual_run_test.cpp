@@ -15,21 +15,6 @@ namespace {
 
 using ManualRuns = ShippedDataSet;
 
-CSegEng Point(double distance, double limit, double altitude = 0.0, double idle = 0.0)
-{
-    return {distance, altitude, limit, 1.0, idle};
-}
-
-CLoadedRoute Synthetic(const std::vector<CSegEng>& points)
-{
-    CLoadedRoute route;
-    route.m_RouteId = 1;
-    route.m_Route.m_RouteName = "Synthetic";
-    for (const CSegEng& point : points)
-        route.m_Route.AddPoint(point);
-    return route;
-}
-
 struct Trip {
     int code = -1;
     double miles = 0.0;

@@ -21,11 +21,6 @@ using ManualShifting = ShippedDataSet;
 
 constexpr double kWeight = 80000.0;
 
-CSegEng Point(double distance, double limit, double altitude = 0.0, double idle = 0.0)
-{
-    return {distance, altitude, limit, 1.0, idle};
-}
-
 // A road climbing at grade percent for its first 100,000 ft, then level.
 CRouteEng Road(double grade, double limit = 55.0, double firstPoint = 100000.0)
 {

@@ -15,22 +15,6 @@ namespace {
 
 using AutomaticStrategy = ShippedDataSet;
 
-CSegEng Point(double distance, double limit, double altitude = 0.0, double idle = 0.0)
-{
-    return {distance, altitude, limit, 1.0, idle};
-}
-
-// A loaded route of the given points, as a route document would hold it.
-CLoadedRoute Synthetic(const std::vector<CSegEng>& points)
-{
-    CLoadedRoute route;
-    route.m_RouteId = 1;
-    route.m_Route.m_RouteName = "Synthetic";
-    for (const CSegEng& point : points)
-        route.m_Route.AddPoint(point);
-    return route;
-}
-
 // A state on the route's first point, engaged, at a speed.
 CSimState Cruising(const CConfig& config, double speed)
 {

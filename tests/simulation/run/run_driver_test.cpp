@@ -19,21 +19,6 @@ namespace {
 
 using RunDriver = ShippedDataSet;
 
-CSegEng Point(double distance, double limit, double altitude = 0.0, double idle = 0.0)
-{
-    return {distance, altitude, limit, 1.0, idle};
-}
-
-CLoadedRoute Synthetic(const std::vector<CSegEng>& points)
-{
-    CLoadedRoute route;
-    route.m_RouteId = 1;
-    route.m_Route.m_RouteName = "Synthetic";
-    for (const CSegEng& point : points)
-        route.m_Route.AddPoint(point);
-    return route;
-}
-
 // A flat road of miles at 55 mile/h, a point every mile.
 CLoadedRoute FlatRoad(int miles)
 {

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -84,5 +85,22 @@ inline CLoadedRoute ShippedRoute(int routeId)
     CLoadedRoute route;
     EXPECT_EQ(route.Load(routeId, false, GetRouteTables(ShippedDataSet::Manager())), CLoadedRoute::LOADED)
         << routeId;
+    return route;
+}
+
+// A route point on a road of surface factor 1.0; idle seconds make it a stop.
+inline CSegEng Point(double distance, double limit, double altitude = 0.0, double idle = 0.0)
+{
+    return {distance, altitude, limit, 1.0, idle};
+}
+
+// A loaded route of the given points, as a route document would hold it.
+inline CLoadedRoute Synthetic(const std::vector<CSegEng>& points)
+{
+    CLoadedRoute route;
+    route.m_RouteId = 1;
+    route.m_Route.m_RouteName = "Synthetic";
+    for (const CSegEng& point : points)
+        route.m_Route.AddPoint(point);
     return route;
 }
