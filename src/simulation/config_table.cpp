@@ -134,7 +134,7 @@ void CConfigTable::Copy(const CConfigTable* other)
         m_Config.reset();
         return;
     }
-    m_Subject = other->m_Subject;
+    // The subject comes with the figures of the copied configuration.
     m_Description = other->m_Description;
     SetConfig(other->m_Config.get());
 }

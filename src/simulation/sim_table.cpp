@@ -106,10 +106,8 @@ HRESULT CSimTable::Write(CStorageHelper& storage) const
         stream->CloseStream();
         return hr;
     }
-    CConfigFigures figures = *this;
-    CSimResultBlock block = *this;
     CItemWriter out(*stream);
-    transferResults(out, figures, block);
+    transferResults(out, static_cast<const CConfigFigures&>(*this), static_cast<const CSimResultBlock&>(*this));
     stream->CloseStream();
     return out.Result();
 }
