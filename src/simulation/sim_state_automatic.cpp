@@ -9,10 +9,13 @@
 #include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_state.h"
+#include "simulation/sim_state_helpers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+using namespace sim_helpers;
 
 namespace {
 
@@ -22,27 +25,7 @@ constexpr double kOverSpeedMargin = 20.0;   // r/min
 constexpr double kUnderSpeedMargin = 100.0; // r/min
 constexpr double kTimeStepDivisor = 1.3;
 constexpr int kTimeStepTries = 199;
-constexpr double kGradeStepLength = 10000.0; // ft x percent
-constexpr double kSmallestGrade = 1e-11;     // percent
 constexpr double kUnlimited = std::numeric_limits<double>::max();
-
-std::uint8_t step(int gear) { return static_cast<std::uint8_t>(gear); }
-
-bool isAutomatedFamily(const CConfig& config) { return config.m_Transmission.m_IsVX9 != 0; }
-
-// The gear an upshift goes to: the automated family takes its odd steps two at a time.
-int upshiftGear(const CConfig& config, int gear)
-{
-    const int up = gear + 1;
-    if (isAutomatedFamily(config) && (up == 0 || up == 2 || up == 4 || up == 6))
-        return gear + 2;
-    return up;
-}
-
-double maxEngineRpm(const CConfig& config)
-{
-    return static_cast<double>(config.m_Engine.GetGovernedRpm()) + config.m_Engine.m_Droop;
-}
 
 class CAutomaticStrategy : public CShiftStrategy {
 public:
@@ -232,8 +215,7 @@ void CSimState::LimitStepLength(CStepContext& context, int steady, double speedC
     const double allowed = m_Vehicle.AllowedDistance(context.config, route, a, m_ExceedSpeedLimit);
     if (allowed > tolerance / 2.0)
         distanceStep = std::min(allowed, distanceStep);
-    if (std::fabs(grade) > kSmallestGrade)
-        distanceStep = std::min(distanceStep, kGradeStepLength / std::fabs(grade));
+    distanceStep = gradeCappedLength(distanceStep, grade);
     if (steady)
         return;
     timeStep = SimConstants().maxSpeedStep / FloorDivisor(std::fabs(a));

@@ -12,11 +12,14 @@
 #include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_state.h"
+#include "simulation/sim_state_helpers.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <limits>
+
+using namespace sim_helpers;
 
 namespace {
 
@@ -27,49 +30,21 @@ constexpr double kEconomyMargin = 0.0;
 constexpr int kDownshiftCandidates = 5;  // below the target gear
 constexpr int kUpshiftCandidates = 3;    // above the target gear
 constexpr double kStallCheckLoad = 20.0; // hp
-constexpr double kClutchEngagedRpm = 800.0;
 constexpr double kLaunchReserve = -1e-10; // hp
 constexpr int kHalvings = 50;
-constexpr double kSmallestChange = 1e-15;    // mile/h
-constexpr double kWholeSubStep = 1e-14;      // mile/h
-constexpr double kGradeStepLength = 10000.0; // ft x percent
-constexpr double kSmallestGrade = 1e-11;     // percent
+constexpr double kSmallestChange = 1e-15; // mile/h
+constexpr double kWholeSubStep = 1e-14;   // mile/h
 constexpr double kFirstTryFraction = 1.0;
 constexpr double kSteadyFraction = 1.0;
-
-std::uint8_t step(int gear)
-{
-    return static_cast<std::uint8_t>(gear);
-}
 
 int forwardSteps(const CConfig& config)
 {
     return config.m_Transmission.GetStepCount(1);
 }
 
-bool isAutomatedFamily(const CConfig& config)
-{
-    return config.m_Transmission.m_IsVX9 != 0;
-}
-
 double speedAtRpm(const CConfig& config, double rpm, int gear)
 {
     return config.GetSpeedAtEngineRpm(rpm, 1, step(gear));
-}
-
-double maxEngineRpm(const CConfig& config)
-{
-    return static_cast<double>(config.m_Engine.GetGovernedRpm()) + config.m_Engine.m_Droop;
-}
-
-// The next candidate gear of a shift; the automated family has no use for
-// its odd steps on the way up.
-int nextCandidate(const CConfig& config, int gear)
-{
-    const int next = gear + 1;
-    if (isAutomatedFamily(config) && (next == 0 || next == 2 || next == 4 || next == 6))
-        return gear + 2;
-    return next;
 }
 
 // The operating point of info at speed in gear, for the vehicle of state.
@@ -130,7 +105,7 @@ private:
 
         const int gear = state.m_Vehicle.m_Gear;
         const double speed = state.m_Vehicle.m_Speed;
-        const double speed800 = speedAtRpm(context.config, kClutchEngagedRpm, gear);
+        const double speed800 = speedAtRpm(context.config, CLUTCH_ENGAGE_RPM, gear);
         if (!state.StepManual(results, context))
             return;
         CSimState& end = results.m_States.back();
@@ -285,7 +260,7 @@ int CSimState::ShiftForPerformance(CSimData& results, CStepContext& context) con
         }
     }
 
-    const int stall = StallRisk(context, 0, from, speedAtRpm(config, kClutchEngagedRpm, from));
+    const int stall = StallRisk(context, 0, from, speedAtRpm(config, CLUTCH_ENGAGE_RPM, from));
     int avoid = 0;
     if (from > 0 && m_Info.m_DemandedPower > 0.0) {
         const double lowSpeed = speedAtRpm(config, maxEngineRpm(config), from - 1);
@@ -384,7 +359,7 @@ int CSimState::IntegrateTrial(std::vector<CSimState>& trial, CStepContext& conte
         last = std::min(from + gearStep + kUpshiftCandidates, steps - 1);
     }
     std::vector<CSimState> path;
-    for (int g = first; g <= last; g = nextCandidate(config, g)) {
+    for (int g = first; g <= last; g = upshiftGear(config, g)) {
         path.clear();
         shifting.ShiftTimePath(path, context, transmission.GetShiftTime(1, step(g)),
                                SimConstants().shiftTimeFraction);
@@ -398,7 +373,7 @@ int CSimState::IntegrateTrial(std::vector<CSimState>& trial, CStepContext& conte
             continue; // the gear is too low for the speed the shift ends at
         ev.SetGear(config, end.m_GrossWeight, g);
         const double targetSpeed =
-            ev.m_Speed <= ZERO_SPEED ? 0.0 : speedAtRpm(config, std::max(targetRpm, kClutchEngagedRpm), g);
+            ev.m_Speed <= ZERO_SPEED ? 0.0 : speedAtRpm(config, std::max(targetRpm, CLUTCH_ENGAGE_RPM), g);
         // This gear and those above would bring the engine down to the target r/min.
         if (best >= 0 && ev.m_Speed <= targetSpeed + ZERO_SPEED)
             break;
@@ -556,7 +531,7 @@ int CSimState::SpeedSubStep(CStepContext& context, double& change, double target
             return 1;
     }
     m_SavedInfo = m_Info;
-    const double speed800 = speedAtRpm(config, kClutchEngagedRpm, v.m_Gear);
+    const double speed800 = speedAtRpm(config, CLUTCH_ENGAGE_RPM, v.m_Gear);
     if (StallRisk(context, 1, v.m_Gear, speed800)) {
         context.endCode = STEP_STALLED;
         return 0;
@@ -623,8 +598,7 @@ int CSimState::SteadyPath(CSimData& results, CStepContext& context, double dista
     const double tolerance = SimConstants().tolerance;
     double subStep = std::min(std::max(fraction * distance, tolerance), distance);
     const double grade = context.route.GetGrade(v.m_Segment);
-    if (std::fabs(grade) > kSmallestGrade)
-        subStep = std::min(subStep, kGradeStepLength / std::fabs(grade));
+    subStep = gradeCappedLength(subStep, grade);
     const double endDistance = v.m_Distance + distance;
     double remaining = subStep + tolerance;
     CSimState moving = *this;
@@ -654,7 +628,7 @@ int CSimState::DistanceSubStep(CStepContext& context, double& remaining, double 
     const CConfig& config = context.config;
     CVehicleState& v = m_Vehicle;
     m_SavedInfo = m_Info;
-    if (StallRisk(context, 1, v.m_Gear, speedAtRpm(config, kClutchEngagedRpm, v.m_Gear))) {
+    if (StallRisk(context, 1, v.m_Gear, speedAtRpm(config, CLUTCH_ENGAGE_RPM, v.m_Gear))) {
         context.endCode = STEP_STALLED;
         return 0;
     }

@@ -3,11 +3,14 @@
 #include "model/config.h"
 #include "simulation/route_eng.h"
 #include "simulation/sim_constants.h"
+#include "simulation/sim_state_helpers.h"
 #include "simulation/vehicle_state.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+using namespace sim_helpers;
 
 const char* const STATUS_CONSTANT_SPEED = "constant speed";
 const char* const STATUS_CONSTANT_SPEED_BRAKES = "constant speed, brakes";
@@ -27,13 +30,10 @@ namespace {
 
 constexpr double kUnlimited = std::numeric_limits<double>::max();
 constexpr double kSteadyAcceleration = 0.02; // mile/h per second
-constexpr double kLowestEngagedRpm = 800.0;
 constexpr double kWindowStep = 1e-10;        // mile/h
 // Bounds the walk down from the speed at governed r/min plus droop: far more
 // than the few steps rounding ever needs.
 constexpr int kWindowSteps = 1000;
-
-std::uint8_t step(int gear) { return static_cast<std::uint8_t>(gear); }
 
 } // namespace
 
@@ -157,14 +157,14 @@ double CVehicleInfo::TargetAcceleration(const CConfig& config, double topSpeed, 
 void CVehicleInfo::SetTargetSpeeds(const CConfig& config, double cap, double speed, int gear)
 {
     const CTransmission& transmission = config.m_Transmission;
-    const double speed800 = config.GetSpeedAtEngineRpm(kLowestEngagedRpm, 1, step(gear));
+    const double speed800 = config.GetSpeedAtEngineRpm(CLUTCH_ENGAGE_RPM, 1, step(gear));
     const double rpm = config.GetEngineRpmAtSpeed(speed, 1, step(gear));
     if (!m_Engaged) {
         m_MaxTargetSpeed = kUnlimited;
     } else {
         m_MaxTargetSpeed = transmission.GetUpshiftSpeed(1, step(gear));
         if (!(m_MaxTargetSpeed > speed)) {
-            const double top = config.m_Engine.GetGovernedRpm() + config.m_Engine.m_Droop;
+            const double top = maxEngineRpm(config);
             m_MaxTargetSpeed = config.GetSpeedAtEngineRpm(top, 1, step(gear));
             for (int i = 0; i < kWindowSteps && config.GetEngineRpmAtSpeed(m_MaxTargetSpeed, 1, step(gear)) > top;
                  ++i)
@@ -175,7 +175,7 @@ void CVehicleInfo::SetTargetSpeeds(const CConfig& config, double cap, double spe
     double downshiftRpm = transmission.GetDownshiftRpm(1, step(gear));
     m_MinTargetSpeed = transmission.GetDownshiftSpeed(1, step(gear));
     if (rpm <= downshiftRpm) {
-        downshiftRpm = kLowestEngagedRpm;
+        downshiftRpm = CLUTCH_ENGAGE_RPM;
         m_MinTargetSpeed = speed800;
     }
     if (rpm <= downshiftRpm + ZERO_SPEED)

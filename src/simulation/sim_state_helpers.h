@@ -1,0 +1,52 @@
+#pragma once
+// What the two shift strategies and the driveline's operating point share, so
+// that the engine's top r/min, the automated family's gear skipping and a
+// step's length on a grade cannot drift apart between them. Only the
+// simulation state's and the vehicle info's sources include this.
+#include "model/config.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace sim_helpers {
+
+// The configuration's tables take a forward gear as their step index.
+inline std::uint8_t step(int gear)
+{
+    return static_cast<std::uint8_t>(gear);
+}
+
+inline bool isAutomatedFamily(const CConfig& config)
+{
+    return config.m_Transmission.m_IsVX9 != 0;
+}
+
+// The governor lets the engine run on through its droop band, and no further.
+inline double maxEngineRpm(const CConfig& config)
+{
+    return static_cast<double>(config.m_Engine.GetGovernedRpm()) + config.m_Engine.m_Droop;
+}
+
+// The gear above gear: the automated family has no use for its odd steps on
+// the way up and takes them two at a time.
+inline int upshiftGear(const CConfig& config, int gear)
+{
+    const int up = gear + 1;
+    if (isAutomatedFamily(config) && (up == 0 || up == 2 || up == 4 || up == 6))
+        return gear + 2;
+    return up;
+}
+
+// A step on a grade is held to 10000 ft over the grade's percent, so that no
+// step climbs or falls more than 100 ft on one operating point.
+inline double gradeCappedLength(double length, double grade)
+{
+    constexpr double kGradeStepLength = 10000.0; // ft x percent
+    constexpr double kSmallestGrade = 1e-11;     // percent
+    if (std::fabs(grade) > kSmallestGrade)
+        return std::min(length, kGradeStepLength / std::fabs(grade));
+    return length;
+}
+
+} // namespace sim_helpers
