@@ -27,6 +27,14 @@ constexpr double kTimeStepDivisor = 1.3;
 constexpr int kTimeStepTries = 199;
 constexpr double kUnlimited = std::numeric_limits<double>::max();
 
+// Moving at a speed it holds: the operating point is fuelled as a steady one,
+// and the step covers distance instead of searching a time.
+int isSteady(const CSimState& state)
+{
+    const bool holding = std::fabs(state.m_Info.m_Acceleration) <= SimConstants().tolerance;
+    return state.m_Vehicle.m_Speed > 0.0 && holding ? 1 : 0;
+}
+
 class CAutomaticStrategy : public CShiftStrategy {
 public:
     void Step(CSimState& last, CSimData& results, CStepContext& context) const override
@@ -92,7 +100,7 @@ void CSimState::StepAutomatic(CStepContext& context)
     const double top = config.GetSpeedAtEngineRpm(maxRpm, 1, step(steps - 1));
     const double speedCap = std::min(top, limit);
 
-    int steady = std::fabs(m_Info.m_Acceleration) <= constants.tolerance && m_Vehicle.m_Speed > 0.0 ? 1 : 0;
+    int steady = isSteady(*this);
     const double wanted = m_Info.TargetAcceleration(config, top, limit, m_Vehicle.m_Speed, m_Vehicle.m_Speed,
                                                     m_Vehicle.m_Gear, 0, steady, m_Vehicle.m_Braking,
                                                     m_ExceedSpeedLimit);
@@ -163,7 +171,7 @@ int CSimState::ApplyDemand(CStepContext& context, int& steady, double wanted, do
     const int found = m_Info.TryAcceleration(config, wanted, m_Vehicle.m_Speed, m_Vehicle.m_Gear, m_Vehicle.m_Cruise,
                                              m_GrossWeight, m_Vehicle.m_EffectiveWeight, grade, surface, maxRpm,
                                              m_ExceedSpeedLimit);
-    steady = m_Vehicle.m_Speed > 0.0 && std::fabs(m_Info.m_Acceleration) <= tolerance ? 1 : 0;
+    steady = isSteady(*this);
     m_Info.UpdateFuelRate(config, steady, m_Vehicle.m_Cruise);
     m_Info.UpdateDefRate(config);
     m_Stale = 0;
@@ -184,8 +192,7 @@ int CSimState::TryShift(CStepContext& context, int gear, double downshiftRpm, do
     if (!m_Info.TryAcceleration(config, wanted, m_Vehicle.m_Speed, gear, m_Vehicle.m_Cruise, m_GrossWeight,
                                 m_Vehicle.m_EffectiveWeight, grade, surface, maxRpm, m_ExceedSpeedLimit))
         return 0;
-    const int steady =
-        m_Vehicle.m_Speed > 0.0 && std::fabs(m_Info.m_Acceleration) <= SimConstants().tolerance ? 1 : 0;
+    const int steady = isSteady(*this);
     if (steady)
         m_Vehicle.m_Cruise = config.IsCruiseGear(static_cast<std::int16_t>(gear)) ? 1 : 0;
     m_Info.UpdateFuelRate(config, steady, m_Vehicle.m_Cruise);
@@ -272,7 +279,7 @@ double CSimState::TimeStepSearch(CStepContext& context, double& timeStep, double
         return endSpeed;
     }
     m_Info = trial;
-    const int steady = m_Vehicle.m_Speed > 0.0 && std::fabs(m_Info.m_Acceleration) <= SimConstants().tolerance;
+    const int steady = isSteady(*this);
     m_Info.UpdateFuelRate(config, steady, m_Vehicle.m_Cruise);
     m_Info.UpdateDefRate(config);
     m_Info.m_Mode = MODE_DRIVE;
