@@ -82,29 +82,19 @@ CAccelerationTable::CAccelerationTable(const CConfig& config) : CDataTable(0, 0)
     const std::string speed = LoadStringOrThrow(kSpeedHeading);
     const std::string distance = LoadStringOrThrow(kDistanceHeading);
     const std::string acceleration = LoadStringOrThrow(kAccelerationHeading);
-    const struct {
-        std::string heading;
-        std::string unit;
-        int format;
-        int width;
-        int spacing;
-    } columns[COLUMN_COUNT] = {
-        {speed, english.GetSpeedLabel(), 1, 6, 2},
-        {speed, shown.GetSpeedLabel(), 1, 6, 2},
-        {LoadStringOrThrow(kEngineRpmHeading), LoadStringOrThrow(kRpmLabel), 3, 10, 2},
-        {LoadStringOrThrow(kTimeHeading), "s", 7, 6, 2},
-        {distance, english.GetLengthLabel(), 8, 8, 2},
-        {distance, shown.GetLengthLabel(), 8, 8, 2},
-        {distance, english.GetDistanceLabel(), 9, 8, 2},
-        {distance, shown.GetDistanceLabel(), 9, 8, 2},
-        {acceleration, english.GetSpeedLabel() + "/s", 10, 12, 0},
-        {acceleration, shown.GetSpeedLabel() + "/s", 10, 12, 0},
+    const ColumnLayout columns[COLUMN_COUNT] = {
+        {{speed, english.GetSpeedLabel(), ""}, 1, 6, 2},
+        {{speed, shown.GetSpeedLabel(), ""}, 1, 6, 2},
+        {{LoadStringOrThrow(kEngineRpmHeading), LoadStringOrThrow(kRpmLabel), ""}, 3, 10, 2},
+        {{LoadStringOrThrow(kTimeHeading), "s", ""}, 7, 6, 2},
+        {{distance, english.GetLengthLabel(), ""}, 8, 8, 2},
+        {{distance, shown.GetLengthLabel(), ""}, 8, 8, 2},
+        {{distance, english.GetDistanceLabel(), ""}, 9, 8, 2},
+        {{distance, shown.GetDistanceLabel(), ""}, 9, 8, 2},
+        {{acceleration, english.GetSpeedLabel() + "/s", ""}, 10, 12, 0},
+        {{acceleration, shown.GetSpeedLabel() + "/s", ""}, 10, 12, 0},
     };
-    for (int c = 0; c < COLUMN_COUNT; ++c) {
-        SetColumn(c, TABLE_COLUMN{{"", "", "", ""}, columns[c].format, columns[c].width, columns[c].spacing, TA_RIGHT});
-        SetColumnHeading(c, 0, columns[c].heading);
-        SetColumnHeading(c, 1, columns[c].unit);
-    }
+    SetColumnLayouts(*this, SPEED, columns);
     m_nHeadingLines = 2;
     m_TrailingLines.push_back("BREAK");
     m_BreakKinds.insert(m_BreakKinds.end(), {BREAK_MARKER, BREAK_BLANK});

@@ -25,13 +25,10 @@ constexpr unsigned kEngineRpmHeading = 57592;
 constexpr unsigned kRpmLabel = 57498;
 constexpr unsigned kEconomyHeading = 57479;
 constexpr unsigned kCruisePower = 57485;
-constexpr unsigned kLimitNotAttainable = 2036;
 constexpr unsigned kEconomyAtLimit = 2038;
 constexpr unsigned kEconomyAtMaximum = 2042;
-constexpr unsigned kMaximumNotAttainable = 2043;
 constexpr unsigned kNoAdvancedMap = 3051;
 
-constexpr double kLowestRpm = 800.0;
 constexpr double kNoMaximumSpeed = 1000.0; // mile/h
 constexpr std::size_t kNoteBytes = 119;
 constexpr std::size_t kEconomyTextBytes = 9;
@@ -92,12 +89,10 @@ CFuelEconTable::CFuelEconTable(const CConfig& config) : CDataTable(0, 0)
         double speed = CConfig::RpmToSpeed(peakTorqueRpm, ratio, revs);
         for (int rows = 0; speed < top - 0.1 && rows < kMaxRowsPerGear; ++rows) {
             if (IsSweepRowSpeed(speed, engine))
-                AddRow(config, gear, speed, density, ratio, revs, transmission.GetAuxRatioCount(),
-                       config.m_Axles.GetSpeedCount());
+                AddRow(config, gear, speed, density, ratio, revs);
             speed = std::ceil(speed + 0.0001);
         }
-        AddRow(config, gear, top, density, ratio, revs, transmission.GetAuxRatioCount(),
-               config.m_Axles.GetSpeedCount());
+        AddRow(config, gear, top, density, ratio, revs);
         AddBreakRow(*this, {BREAK_MARKER, BREAK_BLANK});
     }
 
@@ -105,23 +100,14 @@ CFuelEconTable::CFuelEconTable(const CConfig& config) : CDataTable(0, 0)
     const std::string economyHeading = LoadStringOrThrow(kEconomyHeading);
     const CUnitSettings english = EnglishUnitSettings();
     const CUnitSettings metric = MetricUnitSettings();
-    const struct {
-        std::string heading;
-        std::string unit;
-        int format;
-        int width;
-    } columns[] = {
-        {speedHeading, english.GetSpeedLabel(), 1, 6},
-        {speedHeading, metric.GetSpeedLabel(), 1, 6},
-        {LoadStringOrThrow(kEngineRpmHeading), LoadStringOrThrow(kRpmLabel), 3, 10},
-        {economyHeading, english.GetEconomyLabel(), 5, 12},
-        {economyHeading, metric.GetEconomyLabel(), 5, 12},
+    const ColumnLayout columns[] = {
+        {{speedHeading, "", english.GetSpeedLabel()}, 1, 6, 2},
+        {{speedHeading, "", metric.GetSpeedLabel()}, 1, 6, 2},
+        {{LoadStringOrThrow(kEngineRpmHeading), "", LoadStringOrThrow(kRpmLabel)}, 3, 10, 2},
+        {{economyHeading, "", english.GetEconomyLabel()}, 5, 12, 2},
+        {{economyHeading, "", metric.GetEconomyLabel()}, 5, 12, 2},
     };
-    for (int c = 0; c < static_cast<int>(std::size(columns)); ++c) {
-        SetColumn(c, TABLE_COLUMN{{"", "", "", ""}, columns[c].format, columns[c].width, 2, TA_RIGHT});
-        SetColumnHeading(c, 0, columns[c].heading);
-        SetColumnHeading(c, 2, columns[c].unit);
-    }
+    SetColumnLayouts(*this, SPEED, columns);
     for (int c = static_cast<int>(std::size(columns)); c < COLUMN_COUNT; ++c)
         SetColumnTextAlign(c, TA_RIGHT);
     SetGearHeadingColumn(*this, config, TA_RIGHT);
@@ -130,7 +116,7 @@ CFuelEconTable::CFuelEconTable(const CConfig& config) : CDataTable(0, 0)
 }
 
 void CFuelEconTable::AddRow(const CConfig& config, int gear, double speed, double density, double ratio,
-                            double revs, int /*auxRatios*/, int /*axleSpeeds*/)
+                            double revs)
 {
     const int row = AddRow() - 1;
     SetRowHeading(row, config.GetGearLabel(1, static_cast<std::uint8_t>(gear)));
@@ -152,7 +138,6 @@ void CFuelEconTable::AddNotes(const CConfig& config)
         return;
     const CEngine& engine = config.m_Engine;
     const int top = gears - 1;
-    const double highestRpm = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
     const double density = engine.GetFuelDensity(1);
     const double speedLimit = engine.GetSpeedLimit(1.0);
     const std::string rpmLabel = LoadStringOrThrow(kRpmLabel);
@@ -163,22 +148,13 @@ void CFuelEconTable::AddNotes(const CConfig& config)
 
     const int ratings = HasCruiseRating(engine) ? 2 : 1;
     for (int rating = 0; rating < ratings; ++rating) {
-        double zero = -1.0;
-        int zeroGear = top;
-        for (int gear = top; gear >= 0; --gear) {
-            zero = FindZeroGradeEngineSpeed(config, gear, rating);
-            zeroGear = gear;
-            if (zero >= 0.0)
-                break;
-        }
-        const double maxSpeed =
-            zero > 0.0 ? config.GetSpeedAtEngineRpm(zero, 1, static_cast<std::uint8_t>(zeroGear)) : kNoMaximumSpeed;
+        const MaximumSpeed maximum = FindMaximumSpeed(config, rating);
+        const double maxSpeed = maximum.Found() ? maximum.speed : kNoMaximumSpeed;
 
         if (rating == 0) {
             const double rpm = config.GetEngineRpmAtSpeed(speedLimit, 1, static_cast<std::uint8_t>(top));
-            if (rpm < kLowestRpm || rpm > highestRpm) {
-                addNote(FormatC(TextOrEmpty(kLimitNotAttainable).c_str(), units.SpeedToDisplay(speedLimit),
-                                speedLabel.c_str(), rpm, rpmLabel.c_str()));
+            if (!EngineRunsAt(engine, rpm)) {
+                addNote(UnattainableSpeedNote(UnattainableSpeed::SpeedLimit, units, speedLimit, rpm));
             } else {
                 std::string economy = kNoFigure;
                 if (hasEconomy && maxSpeed >= speedLimit) {
@@ -193,17 +169,20 @@ void CFuelEconTable::AddNotes(const CConfig& config)
             addNote(TextOrEmpty(kCruisePower));
         }
 
-        if (!(zero > 0.0))
+        if (!maximum.Found())
             continue;
-        if (zeroGear == top) {
+        if (maximum.step == top) {
             const std::string noFigure = kNoFigure;
-            const double economy = hasEconomy ? units.EconomyToDisplay(EconomyAt(config, zero, maxSpeed, density, top, rating)) : 0.0;
-            addNote(FormatMaximumNote(TextOrEmpty(kEconomyAtMaximum), units.SpeedToDisplay(maxSpeed), speedLabel,
-                                      zero, rpmLabel, hasEconomy ? nullptr : &noFigure, economy, economyLabel));
+            const double economy =
+                hasEconomy
+                    ? units.EconomyToDisplay(EconomyAt(config, maximum.rpm, maxSpeed, density, top, rating))
+                    : 0.0;
+            addNote(FormatMaximumNote(TextOrEmpty(kEconomyAtMaximum), units.SpeedToDisplay(maxSpeed),
+                                      speedLabel, maximum.rpm, rpmLabel, hasEconomy ? nullptr : &noFigure,
+                                      economy, economyLabel));
         } else {
             const double rpm = config.GetEngineRpmAtSpeed(maxSpeed, 1, static_cast<std::uint8_t>(top));
-            addNote(FormatC(TextOrEmpty(kMaximumNotAttainable).c_str(), units.SpeedToDisplay(maxSpeed),
-                            speedLabel.c_str(), rpm, rpmLabel.c_str()));
+            addNote(UnattainableSpeedNote(UnattainableSpeed::Maximum, units, maxSpeed, rpm));
         }
     }
     if (!hasEconomy)

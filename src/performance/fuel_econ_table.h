@@ -22,10 +22,8 @@ public:
     explicit CFuelEconTable(const CConfig& config);
 
     using CDataTable::AddRow;
-    // Appends the row of one speed (mile/h) in forward step gear; the
-    // auxiliary-ratio and axle-speed counts are not used.
-    void AddRow(const CConfig& config, int gear, double speed, double density, double ratio, double revs,
-                int auxRatios, int axleSpeeds);
+    // Appends the row of one speed (mile/h) in forward step gear.
+    void AddRow(const CConfig& config, int gear, double speed, double density, double ratio, double revs);
     // Rebuilds the notes in the current user's units; run before each unit pass.
     void AddNotes(const CConfig& config);
     // Fills the display twins in the current user's units and hides the rest.

@@ -3,6 +3,7 @@
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
+#include "performance/result_frame.h"
 
 #include <cstdint>
 
@@ -32,8 +33,8 @@ std::string FormatGearLabel(int direction, int step, const CConfig& config)
     std::string label;
     if (transmission.GetAuxRatioCount() > 0) {
         const std::uint8_t aux = transmission.GetAuxIndex(dir, index);
-        const double auxRatio = aux < MAX_AUX_RATIOS ? transmission.m_AuxRatio[aux] : 1.0;
-        label = FormatC(LoadStringOrThrow(kAuxiliaryFormat).c_str(), name, gear, ratio, aux + 1, auxRatio);
+        label = FormatC(LoadStringOrThrow(kAuxiliaryFormat).c_str(), name, gear, ratio, aux + 1,
+                        AuxRatio(transmission, dir, index));
     } else if (config.m_Axles.GetSpeedCount() < 2) {
         label = FormatC(LoadStringOrThrow(kPlainFormat).c_str(), name, gear, ratio);
     } else {

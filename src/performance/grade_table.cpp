@@ -36,14 +36,10 @@ constexpr unsigned kSpeed = 57457;
 constexpr unsigned kShiftRpm = 57456;
 constexpr unsigned kRpmLabel = 57498;
 constexpr unsigned kCruisePower = 57485;
-constexpr unsigned kLimitNotAttainable = 2036;
-constexpr unsigned kCruiseNotAttainable = 2039;
 constexpr unsigned kGradeAtLimit = 2168;
 constexpr unsigned kGradeAtCruise = 2170;
 constexpr unsigned kGradeAtMaximum = 2171;
-constexpr unsigned kMaximumNotAttainable = 2043;
 
-constexpr double kLowestRpm = 800.0;
 constexpr std::size_t kNoteBytes = 99;
 
 // The cruise section needs the two highest forward steps.
@@ -106,13 +102,7 @@ CGradeTable::CGradeTable(const CConfig& config) : CDataTable(0, 0)
     const std::string shift = TextOrEmpty(kShiftRpm);
     const std::string minimum = TextOrEmpty(kMinimum);
     const std::string maximum = TextOrEmpty(kMaximum);
-    struct Layout {
-        std::string lines[3];
-        int format;
-        int width;
-        int spacing;
-    };
-    const Layout automaticLayout[COLUMN_COUNT] = {
+    const ColumnLayout automaticLayout[COLUMN_COUNT] = {
         {{minimum, TextOrEmpty(kRpmFirstNote), rpm}, 3, 9, 2},
         {{"", speed, ""}, 1, 11, 2},
         {{"", speed, ""}, 1, 11, 2},
@@ -122,7 +112,7 @@ CGradeTable::CGradeTable(const CConfig& config) : CDataTable(0, 0)
         {{maximum, speed, ""}, 1, 11, 2},
         {{TextOrEmpty(kMaxRpm), grade, "%"}, 0, 11, 0},
     };
-    const Layout clutchedLayout[COLUMN_COUNT] = {
+    const ColumnLayout clutchedLayout[COLUMN_COUNT] = {
         {{"", "", ""}, 3, 0, 0},
         {{clutched, speed, ""}, 1, 11, 2},
         {{clutched, speed, ""}, 1, 11, 2},
@@ -132,12 +122,7 @@ CGradeTable::CGradeTable(const CConfig& config) : CDataTable(0, 0)
         {{shift, speed, ""}, 1, 11, 2},
         {{shift, grade, "%"}, 0, 11, 0},
     };
-    const Layout* layout = automatic ? automaticLayout : clutchedLayout;
-    for (int c = 0; c < COLUMN_COUNT; ++c) {
-        SetColumn(c, TABLE_COLUMN{{"", "", "", ""}, layout[c].format, layout[c].width, layout[c].spacing, TA_RIGHT});
-        for (int line = 0; line < 3; ++line)
-            SetColumnHeading(c, line, layout[c].lines[line]);
-    }
+    SetColumnLayouts(*this, ENTRY_RPM, automatic ? automaticLayout : clutchedLayout);
     SetGearHeadingColumn(*this, config, TA_CENTER);
     SetColumnHeading(ENTRY_SPEED, 2, english.GetSpeedLabel());
     SetColumnHeading(SHIFT_SPEED, 2, english.GetSpeedLabel());
@@ -164,7 +149,6 @@ void CGradeTable::AddNotes(const CConfig& config)
     const CEngine& engine = config.m_Engine;
     const std::string rpmLabel = TextOrEmpty(kRpmLabel);
     const std::string speedLabel = units.GetSpeedLabel();
-    const double highestRpm = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
     const int top = forward - 1;
     const auto topStep = static_cast<std::uint8_t>(top);
     const int reverse = StepCount(config, 0);
@@ -176,53 +160,36 @@ void CGradeTable::AddNotes(const CConfig& config)
             addNote(TextOrEmpty(kCruisePower));
         const double speed = pass == 0 ? engine.GetMaxRoadSpeed(1.0) : engine.GetCruiseSpeed(1.0);
         const double rpm = config.GetEngineRpmAtSpeed(speed, 1, topStep);
-        if (rpm < kLowestRpm || rpm > highestRpm) {
-            addNote(FormatC(TextOrEmpty(pass == 0 ? kLimitNotAttainable : kCruiseNotAttainable).c_str(),
-                            units.SpeedToDisplay(speed), speedLabel.c_str(), rpm, rpmLabel.c_str()));
+        if (!EngineRunsAt(engine, rpm)) {
+            addNote(UnattainableSpeedNote(
+                pass == 0 ? UnattainableSpeed::SpeedLimit : UnattainableSpeed::Cruise, units, speed, rpm));
         } else {
             addNote(FormatC(TextOrEmpty(pass == 0 ? kGradeAtLimit : kGradeAtCruise).c_str(),
                             units.SpeedToDisplay(speed), speedLabel.c_str(), rpm, rpmLabel.c_str(),
                             config.GetGradeability(speed, rpm, 1, topStep, pass)));
         }
 
-        double zero = -1.0;
-        int step = top;
-        for (int k = top; k >= 0 && zero < 0.0; --k) {
-            zero = FindZeroGradeEngineSpeed(config, k, pass);
-            step = k;
-        }
-        if (!(zero > 0.0))
+        const MaximumSpeed maximum = FindMaximumSpeed(config, pass);
+        if (!maximum.Found())
             continue;
-        const double maxSpeed = config.GetSpeedAtEngineRpm(zero, 1, static_cast<std::uint8_t>(step));
-        if (step != top) {
-            const double topRpm = config.GetEngineRpmAtSpeed(maxSpeed, 1, topStep);
-            addNote(FormatC(TextOrEmpty(kMaximumNotAttainable).c_str(), units.SpeedToDisplay(maxSpeed),
-                            speedLabel.c_str(), topRpm, rpmLabel.c_str()));
+        if (maximum.step != top) {
+            addNote(UnattainableSpeedNote(UnattainableSpeed::Maximum, units, maximum.speed,
+                                          config.GetEngineRpmAtSpeed(maximum.speed, 1, topStep)));
             continue;
         }
-        addNote(FormatC(TextOrEmpty(kGradeAtMaximum).c_str(), units.SpeedToDisplay(maxSpeed), speedLabel.c_str(),
-                        zero, rpmLabel.c_str()));
+        addNote(FormatC(TextOrEmpty(kGradeAtMaximum).c_str(), units.SpeedToDisplay(maximum.speed),
+                        speedLabel.c_str(), maximum.rpm, rpmLabel.c_str()));
         // Each pass marks its own row: the top forward step, or its cruise row.
         const int row = pass == 0 ? reverse + forward : reverse + forward + 3;
         if (pass == 1 && !HasCruiseRows(config))
             continue;
-        SetDouble(zero, row, SHIFT_RPM);
-        SetDouble(maxSpeed, row, SHIFT_SPEED);
+        SetDouble(maximum.rpm, row, SHIFT_RPM);
+        SetDouble(maximum.speed, row, SHIFT_SPEED);
         SetDouble(0.0, row, SHIFT_GRADE);
     }
 }
 
 void CGradeTable::ConvertUnits()
 {
-    const CUnitSettings units = DisplayUnitSettings();
-    for (int row = 0; row < GetRowCount(); ++row) {
-        SetDouble(units.SpeedToDisplay(GetDouble(row, ENTRY_SPEED)), row, ENTRY_SPEED_SHOWN);
-        SetDouble(units.SpeedToDisplay(GetDouble(row, SHIFT_SPEED)), row, SHIFT_SPEED_SHOWN);
-    }
-    SetColumnHeading(ENTRY_SPEED_SHOWN, 2, units.GetSpeedLabel());
-    SetColumnHeading(SHIFT_SPEED_SHOWN, 2, units.GetSpeedLabel());
-    m_Widths[ENTRY_SPEED] = 0;
-    m_Widths[SHIFT_SPEED] = 0;
-    m_Widths[ENTRY_SPEED_SHOWN] = 11;
-    m_Widths[SHIFT_SPEED_SHOWN] = 11;
+    ConvertSpeedTwins(*this, {ENTRY_SPEED, SHIFT_SPEED}, 11);
 }

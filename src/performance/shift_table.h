@@ -18,8 +18,6 @@
 #include <vector>
 
 class CConfig;
-class CEngine;
-class CTransmission;
 
 class CShiftTable : public CDataTable {
 public:
@@ -36,7 +34,7 @@ public:
     void AddProgressiveNotes(const CConfig& config);
     // Fills the display twins in the current user's units; repeatable.
     void ConvertUnits();
-    void BuildShiftLines(const CConfig& config, const CEngine& engine, const CTransmission& transmission);
+    void BuildShiftLines(const CConfig& config);
 
     std::vector<double> m_UpshiftLineRpm;
     std::vector<double> m_UpshiftLineSpeed; // mile/h

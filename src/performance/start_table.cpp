@@ -12,9 +12,6 @@ namespace {
 
 enum Column : int { LABEL = 0, INDEX = 1, POWER_LAUNCH = 2, GUIDE_RIGHT = 3, COLUMN_COUNT = 4 };
 
-constexpr unsigned kGear = 57482;
-constexpr unsigned kAuxGear = 2010;
-constexpr unsigned kDiffGear = 2014;
 constexpr unsigned kStartabilityIndex = 2651;
 constexpr unsigned kStallGradeability = 2652;
 constexpr unsigned kPowerLaunch = 61511;
@@ -39,8 +36,7 @@ CStartTable::CStartTable(const CConfig& config) : CDataTable(0, 0)
     const std::vector<std::vector<std::string>> grid = m_Guide.GetTextGrid();
     const CTransmission& transmission = config.m_Transmission;
     const bool automatic = transmission.m_Automatic != 0;
-    m_HasAuxiliary = transmission.GetAuxRatioCount() > 0;
-    m_TwoSpeedAxle = config.m_Axles.GetSpeedCount() > 1;
+    m_HasAuxiliary = GetGearColumnKind(config) == GearColumnKind::Auxiliary;
     m_RowCount = (automatic ? 2 : 4) + static_cast<int>(grid.size());
     SetSize(m_RowCount, COLUMN_COUNT);
 
@@ -52,21 +48,7 @@ CStartTable::CStartTable(const CConfig& config) : CDataTable(0, 0)
         SetColumnAlign(c, CELL_ALIGN_CENTER);
     m_nHeadingLines = 2;
 
-    TABLE_COLUMN label{{"", "", "", ""}, 4, 24, 2, TA_CENTER};
-    if (m_HasAuxiliary) {
-        label.nWidth = 10;
-        SetColumn(LABEL, label);
-        SetColumnHeading(LABEL, 0, LoadStringOrThrow(kGear));
-        SetColumnHeading(LABEL, 1, LoadStringOrThrow(kAuxGear));
-    } else if (m_TwoSpeedAxle) {
-        label.nWidth = 11;
-        SetColumn(LABEL, label);
-        SetColumnHeading(LABEL, 0, LoadStringOrThrow(kGear));
-        SetColumnHeading(LABEL, 1, LoadStringOrThrow(kDiffGear));
-    } else {
-        SetColumn(LABEL, label);
-        SetColumnHeading(LABEL, 1, LoadStringOrThrow(kGear));
-    }
+    SetGearColumn(*this, LABEL, config, 24, 1, TA_CENTER, LoadStringOrThrow);
 
     // A configuration gives at most the gear rows it has room for.
     const int gearRows = m_RowCount - static_cast<int>(grid.size());

@@ -23,7 +23,6 @@ public:
     void SetPowerLaunch(const CConfig& config);
 
     bool m_HasAuxiliary = false;
-    bool m_TwoSpeedAxle = false;
     int m_RowCount = 0;
     CChartTable m_Guide;
     bool m_PowerLaunch = false;

@@ -136,8 +136,7 @@ CVehiclePowerTable::CVehiclePowerTable(const CConfig& config) : CDataTable(0, 0)
     if (!cruiseLists.empty()) {
         AddBreakRow(*this, {BREAK_MARKER, BREAK_CRUISE_POWER});
         for (std::size_t k = 0; k < cruiseLists.size(); ++k) {
-            AddBreakRow(*this, {BREAK_BLOCK});
-            AddBlockLines(*this, {" ", FormatGearLabel(1, gears - m_CruiseGears + static_cast<int>(k), config), " "});
+            AddGearBlock(*this, config, gears - m_CruiseGears + static_cast<int>(k), false);
             AddPointRows(*this, cruiseLists[k]);
         }
     }
@@ -146,13 +145,7 @@ CVehiclePowerTable::CVehiclePowerTable(const CConfig& config) : CDataTable(0, 0)
     const CUnitSettings shown = DisplayUnitSettings();
     const std::string speed = LoadStringOrThrow(57457);
     const std::string engineText = LoadStringOrThrow(57600);
-    const struct {
-        std::string lines[3];
-        int format;
-        int width;
-        int spacing;
-        int align;
-    } columns[COLUMN_COUNT] = {
+    const ColumnLayout columns[COLUMN_COUNT] = {
         {{speed, "", english.GetSpeedLabel()}, 1, 6, 0, TA_RIGHT},
         {{speed, "", shown.GetSpeedLabel()}, 1, 6, 0, TA_RIGHT},
         {{"", "", ""}, 19, 1, 2, TA_LEFT},
@@ -171,12 +164,7 @@ CVehiclePowerTable::CVehiclePowerTable(const CConfig& config) : CDataTable(0, 0)
         {{LoadStringOrThrow(57688), LoadStringOrThrow(57613), shown.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
         {{LoadStringOrThrow(57610), LoadStringOrThrow(57614), "%"}, 0, 7, 0, TA_RIGHT},
     };
-    for (int c = 0; c < COLUMN_COUNT; ++c) {
-        SetColumn(c, TABLE_COLUMN{{"", "", "", ""}, columns[c].format, columns[c].width, columns[c].spacing,
-                                  columns[c].align});
-        for (int line = 0; line < 3; ++line)
-            SetColumnHeading(c, line, columns[c].lines[line]);
-    }
+    SetColumnLayouts(*this, SPEED, columns);
     m_nHeadingLines = 3;
     m_TrailingLines.push_back("BREAK");
     m_BreakKinds.insert(m_BreakKinds.end(), {BREAK_MARKER, BREAK_BLANK});
