@@ -105,8 +105,9 @@ public:
     // state appended to trial.
     int IntegrateTrial(std::vector<CSimState>& trial, CStepContext& context, int avoidStall, int gearStep,
                        double margin, double targetRpm, double referenceAcceleration) const;
-    int ShiftTimePath(std::vector<CSimState>& trial, CStepContext& context, double shiftTime,
-                      double fraction) const;
+    // A copy that coasted with the clutch open for shiftTime; its saved info
+    // holds the operating point at the average speed of the coast.
+    CSimState ShiftTimePath(CStepContext& context, double shiftTime, double fraction) const;
     void TimeSubStep(CStepContext& context, double& remaining, double endTime);
     // The trial path toward the target window, retried with the change
     // halved; 1 when it appended to results.

@@ -294,9 +294,8 @@ int CSimState::ShiftForPerformance(CSimData& results, CStepContext& context) con
         m_Info.m_EngineRpm < transmission.GetUpshiftRpm(1, step(from)))
         return 0;
 
-    CSimState trial = *this;
     std::vector<CSimState> states;
-    if (!trial.IntegrateTrial(states, context, avoid, gearStep, kPerformanceMargin, targetRpm, reference))
+    if (!IntegrateTrial(states, context, avoid, gearStep, kPerformanceMargin, targetRpm, reference))
         return 0;
 
     CSimState& end = states.back();
@@ -358,12 +357,9 @@ int CSimState::IntegrateTrial(std::vector<CSimState>& trial, CStepContext& conte
         first = from + gearStep;
         last = std::min(from + gearStep + kUpshiftCandidates, steps - 1);
     }
-    std::vector<CSimState> path;
     for (int g = first; g <= last; g = upshiftGear(config, g)) {
-        path.clear();
-        shifting.ShiftTimePath(path, context, transmission.GetShiftTime(1, step(g)),
-                               SimConstants().shiftTimeFraction);
-        CSimState& end = path.back();
+        CSimState end =
+            shifting.ShiftTimePath(context, transmission.GetShiftTime(1, step(g)), SimConstants().shiftTimeFraction);
         CVehicleState& ev = end.m_Vehicle;
         end.m_Info.m_Engaged = 1;
         if (gearStep < 0)
@@ -411,8 +407,7 @@ int CSimState::IntegrateTrial(std::vector<CSimState>& trial, CStepContext& conte
     return 1;
 }
 
-int CSimState::ShiftTimePath(std::vector<CSimState>& trial, CStepContext& context, double shiftTime,
-                             double fraction) const
+CSimState CSimState::ShiftTimePath(CStepContext& context, double shiftTime, double fraction) const
 {
     double subStep = std::min(std::max(fraction * shiftTime, SimConstants().tolerance), shiftTime);
     const double endTime = m_Vehicle.m_Time + shiftTime;
@@ -437,8 +432,7 @@ int CSimState::ShiftTimePath(std::vector<CSimState>& trial, CStepContext& contex
     int cruise = v.m_Cruise;
     moving.m_SavedInfo.OperatingPoint(context.config, context.route, v, m_GrossWeight, v.m_EffectiveWeight,
                                       averageAcceleration, averageSpeed, v.m_Gear, averageAltitude, cruise);
-    trial.push_back(moving);
-    return 1;
+    return moving;
 }
 
 void CSimState::TimeSubStep(CStepContext& context, double& remaining, double endTime)
