@@ -95,6 +95,17 @@ TEST_F(FuelEconomy, ASpeedLimitOutsideTheEngineSpeedsIsNotAttainable)
     }
 }
 
+TEST_F(FuelEconomy, AVehicleThatCannotHoldLevelRoadInTopGearHasNoMaximumSpeed)
+{
+    const auto config = Manual();
+    // So heavy that level road is held only below the top steps.
+    config->m_Application.SetGrossWeight(1.5e6, 1.0);
+    const CFuelEconTable table(*config);
+    ASSERT_GE(table.m_Notes.size(), 2u);
+    EXPECT_EQ(table.m_Notes[1].rfind("  Maximum Speed (", 0), 0u) << table.m_Notes[1];
+    EXPECT_NE(table.m_Notes[1].find("is not attainable in top gear"), std::string::npos) << table.m_Notes[1];
+}
+
 TEST_F(FuelEconomy, AnEngineWithoutAnAdvancedMapShowsNoEconomy)
 {
     const auto config = Manual();
