@@ -207,11 +207,8 @@ void CSimState::FuelBookkeeping(CStepContext& context, double seconds)
         integrate();
         return;
     }
-    // The fuel of the advance that ends a regeneration enters the fuel
-    // accumulator, and goes with it.
-    m_Regenerating = 0;
-    v.m_RegenActive = 0;
-    setMap(kMapNormal, 0);
+    // The advance that ends a regeneration burns its fuel, but none of it
+    // counts toward the next trigger: the end clears the accumulators.
     integrate();
     EndRegeneration(context);
 }
