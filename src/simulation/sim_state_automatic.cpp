@@ -167,7 +167,7 @@ int CSimState::ApplyDemand(CStepContext& context, int& steady, double wanted, do
         return 1;
     const CConfig& config = context.config;
     if (wantedSteady)
-        m_Vehicle.m_Cruise = config.IsCruiseGear(static_cast<std::int16_t>(m_Vehicle.m_Gear)) ? 1 : 0;
+        m_Vehicle.m_Cruise = cruiseFlag(config, m_Vehicle.m_Gear);
     const int found = m_Info.TryAcceleration(config, wanted, m_Vehicle.m_Speed, m_Vehicle.m_Gear, m_Vehicle.m_Cruise,
                                              m_GrossWeight, m_Vehicle.m_EffectiveWeight, grade, surface, maxRpm,
                                              m_ExceedSpeedLimit);
@@ -194,7 +194,7 @@ int CSimState::TryShift(CStepContext& context, int gear, double downshiftRpm, do
         return 0;
     const int steady = isSteady(*this);
     if (steady)
-        m_Vehicle.m_Cruise = config.IsCruiseGear(static_cast<std::int16_t>(gear)) ? 1 : 0;
+        m_Vehicle.m_Cruise = cruiseFlag(config, gear);
     m_Info.UpdateFuelRate(config, steady, m_Vehicle.m_Cruise);
     m_Info.UpdateDefRate(config);
     bool taken = false;

@@ -28,6 +28,12 @@ inline double maxEngineRpm(const CConfig& config)
     return static_cast<double>(config.m_Engine.GetGovernedRpm()) + config.m_Engine.m_Droop;
 }
 
+// The vehicle's cruise flag for gear: 1 in a gear that cruise control drives.
+inline int cruiseFlag(const CConfig& config, int gear)
+{
+    return config.IsCruiseGear(static_cast<std::int16_t>(gear)) ? 1 : 0;
+}
+
 // The gear above gear: the automated family has no use for its odd steps on
 // the way up and takes them two at a time.
 inline int upshiftGear(const CConfig& config, int gear)

@@ -187,7 +187,7 @@ int CSimState::BestEconomyGear(CStepContext& context) const
         if (!inRange && g != v.m_Gear)
             continue;
         CVehicleInfo trial = m_Info;
-        int cruise = config.IsCruiseGear(static_cast<std::int16_t>(g)) ? 1 : 0;
+        int cruise = cruiseFlag(config, g);
         operatingPointAt(trial, *this, context, config.GetEffectiveWeight(m_GrossWeight, 1, step(g)),
                          v.m_Speed, g, v.m_Altitude, 1, cruise);
         if (g == v.m_Gear && trial.m_DemandedPower > 0.0)
@@ -569,7 +569,7 @@ int CSimState::StepManual(CSimData& results, CStepContext& context)
 {
     const CVehicleInfo backup = m_Info;
     CVehicleState& v = m_Vehicle;
-    v.m_Cruise = context.config.IsCruiseGear(static_cast<std::int16_t>(v.m_Gear)) ? 1 : 0;
+    v.m_Cruise = cruiseFlag(context.config, v.m_Gear);
     operatingPointAt(m_Info, *this, context, v.m_EffectiveWeight, v.m_Speed, v.m_Gear, v.m_Altitude, 1,
                      v.m_Cruise);
     m_Info.m_Mode = MODE_STEADY;
@@ -598,7 +598,7 @@ int CSimState::SteadyPath(CSimData& results, CStepContext& context, double dista
     CSimState moving = *this;
     CVehicleState& w = moving.m_Vehicle;
     if (steady)
-        w.m_Cruise = context.config.IsCruiseGear(static_cast<std::int16_t>(w.m_Gear)) ? 1 : 0;
+        w.m_Cruise = cruiseFlag(context.config, w.m_Gear);
     int taken = 0;
     while (remaining > 0.0 && w.HasNextPoint(context.route)) {
         const double startTime = w.m_Time;

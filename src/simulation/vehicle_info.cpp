@@ -224,7 +224,7 @@ void CVehicleInfo::OperatingPoint(const CConfig& config, const CRouteEng& route,
     const bool steady = std::fabs(m_Acceleration) < kSteadyAcceleration;
     if (m_Engaged && steady) {
         const int before = cruise;
-        cruise = config.IsCruiseGear(static_cast<std::int16_t>(gear)) ? 1 : 0;
+        cruise = cruiseFlag(config, gear);
         if (!before && cruise)
             demandAt(config, grade, surface, grossWeight, effectiveWeight, wanted, speed, gear, altitude, cruise);
     }
