@@ -145,15 +145,9 @@ void CSimState::LaunchManual(CStepContext& context)
 
 void CSimState::StepAutomaticTrial(CStepContext& context, double seconds, int steady)
 {
-    const CConfig& config = context.config;
-    // A regeneration whose time is used up ends at this pass only while every
-    // trigger is positive: with a trigger at 0 or below regeneration is meant
-    // to run without a break, so it goes on with a fresh time and dose rather
-    // than with none left (which the proportional draw cannot divide by).
-    if (config.m_RegenDataLoaded && m_Regenerating && !(m_Vehicle.m_RegenTimeLeft > 0.0) &&
-        !(config.GetTimeTrigger() > 0.0 && config.GetDistanceTrigger() > 0.0 &&
-          config.GetFuelTrigger() > 0.0))
-        StartRegeneration(config, context.route.m_Duty);
+    // A regeneration whose time is used up ends here as in every strategy,
+    // whatever its triggers: one with a trigger at 0 starts again at the next
+    // pass, counted, instead of running on with no time left to draw from.
     FuelBookkeeping(context, seconds);
     CVehicleState& v = m_Vehicle;
     operatingPointAt(m_Info, *this, context, v.m_EffectiveWeight, v.m_Speed, v.m_Gear, v.m_Altitude, steady,

@@ -504,7 +504,7 @@ TEST_F(ManualShifting, TheSteadyPathStopsAtTheBrakingPointAndTheNextTrialPathBra
     EXPECT_NEAR(braking.m_Vehicle.m_Speed - speed, 1.0, 1e-9) << "at most 1 mile/h a path";
 }
 
-TEST_F(ManualShifting, ARegenerationWithATriggerAtZeroRunsOnInTheTrialStep)
+TEST_F(ManualShifting, ARegenerationWhoseTimeRunsOutEndsInTheTrialStep)
 {
     CScopedRecordingSink sink;
     auto config = ShippedTractor(SHIPPED_MANUAL);
@@ -514,7 +514,10 @@ TEST_F(ManualShifting, ARegenerationWithATriggerAtZeroRunsOnInTheTrialStep)
     config->m_TriggerKg = 1000.0;
     config->m_HwyRegen = {20.0, 0.5};
     const CRouteEng road = Road(0.0);
+    // With a time trigger at 0 as with one of 100 h: no regeneration runs on
+    // without time left to draw its dose from.
     for (const double hours : {0.0, 100.0}) {
+        SCOPED_TRACE(hours);
         config->m_TriggerHours = hours;
         CStepContext context{*config, road};
         CSimState state = Driving(*config, road, 40.0, 8);
@@ -525,16 +528,21 @@ TEST_F(ManualShifting, ARegenerationWithATriggerAtZeroRunsOnInTheTrialStep)
         state.m_Vehicle.m_RegenTimeLeft = -0.5; // used up by the last advance
         state.m_Vehicle.m_RegenFuelLeft = 0.0;
         state.StepAutomaticTrial(context, 1.0, 0);
-        EXPECT_EQ(state.m_RegenCount, 1) << hours;
-        EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenTimeLeft, 1200.0) << "re-armed either way";
-        if (hours == 0.0) {
-            // Regeneration without a break: it goes on, with time to draw from.
-            EXPECT_EQ(state.m_Regenerating, 1);
-            EXPECT_STREQ(state.m_FuelMapText, "Regen");
-        } else {
-            EXPECT_EQ(state.m_Regenerating, 0);
-            EXPECT_STREQ(state.m_FuelMapText, "Normal");
-        }
+        EXPECT_EQ(state.m_Regenerating, 0);
+        EXPECT_EQ(state.m_Vehicle.m_RegenActive, 0);
+        EXPECT_STREQ(state.m_FuelMapText, "Normal");
+        EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenTimeLeft, 1200.0) << "the next one is armed";
+
+        // The next 100 ft draw no regeneration fuel.
+        const double drawn = state.m_Vehicle.m_RegenFuel;
+        const double startTime = state.m_Vehicle.m_Time;
+        state.m_SavedInfo = state.m_Info;
+        state.m_Vehicle.AdvanceByDistance(*config, road, 0.0, 100.0, 0);
+        EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenFuel, drawn);
+        // A trigger at 0 starts the next regeneration at the next pass, counted.
+        state.StepAutomaticTrial(context, state.m_Vehicle.m_Time - startTime, 0);
+        EXPECT_EQ(state.m_RegenCount, hours == 0.0 ? 2 : 1);
+        EXPECT_EQ(state.m_Regenerating, hours == 0.0 ? 1 : 0);
     }
 }
 
