@@ -226,9 +226,11 @@ void CSimState::EndRegeneration(CStepContext& context)
 
 // --- Strategies --------------------------------------------------------------------------
 
+// Only a box with a torque converter shifts by load; the automated family
+// shifts like a manual, by its own launch gear and upshift steps.
 bool UsesAutomaticStrategy(const CConfig& config)
 {
-    return config.m_Transmission.m_Automatic != 0 || config.m_Transmission.m_IsVX9 != 0;
+    return config.m_Transmission.m_Automatic != 0;
 }
 
 const CShiftStrategy* ShiftStrategyFor(const CConfig& config)

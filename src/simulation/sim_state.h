@@ -153,12 +153,13 @@ public:
     virtual void Step(CSimState& last, CSimData& results, CStepContext& context) const = 0;
 };
 
-// Automatic transmissions, and the automated family, which shifts by the
-// same load-dependent rules.
+// Automatic transmissions (with a torque converter): load-dependent shifts.
 const CShiftStrategy& AutomaticStrategy();
 
-// Manual transmissions: shift checks for performance and economy, trial
-// paths toward the target speed, steady paths between route points.
+// Every other box, the automated family among them (which launches in its
+// second step and skips odd steps on the way up): shift checks for
+// performance and economy, trial paths toward the target speed, steady paths
+// between route points.
 const CShiftStrategy& ManualStrategy();
 
 // The strategy that drives config, or null when none can (a transmission

@@ -2,8 +2,7 @@
 // the acceleration the driver wants, shift when the load-dependent rules say
 // so, and otherwise advance by a time step short enough that the operating
 // point at its end stays within the engine's limits. A shift is a step of its
-// own that takes no time. The automated family (VX9) shifts by the same rules,
-// skipping its odd gears on the way up.
+// own that takes no time. It drives boxes with a torque converter only.
 #include "foundation/numeric.h"
 #include "model/config.h"
 #include "simulation/sim_constants.h"
@@ -101,17 +100,24 @@ void CSimState::StepAutomatic(CStepContext& context)
     const double speedCap = std::min(top, limit);
 
     int steady = isSteady(*this);
-    const double wanted = m_Info.TargetAcceleration(config, top, limit, m_Vehicle.m_Speed, m_Vehicle.m_Speed,
-                                                    m_Vehicle.m_Gear, 0, steady, m_Vehicle.m_Braking,
-                                                    m_ExceedSpeedLimit);
+    const auto target = [&] {
+        return m_Info.TargetAcceleration(config, top, limit, m_Vehicle.m_Speed, m_Vehicle.m_Speed, m_Vehicle.m_Gear,
+                                         0, steady, m_Vehicle.m_Braking, m_ExceedSpeedLimit);
+    };
+    double wanted = target();
+    // A held speed stays held only at the top of its target window: when the
+    // window has risen above it (a higher limit ahead), the vehicle drives
+    // toward it as from any speed below its window.
+    if (steady && !m_Vehicle.m_Braking && m_Vehicle.m_Speed < m_Info.m_MaxTargetSpeed - constants.tolerance) {
+        steady = 0;
+        wanted = target();
+    }
     const int found = ApplyDemand(context, steady, wanted, grade, surface, maxRpm);
     const double downshiftRpm = DownshiftRpm(config);
 
     const int down = m_Vehicle.m_Gear - 1;
     const int up = upshiftGear(config, m_Vehicle.m_Gear);
-    // An automated box pulls away in its start gear and drives no lower: its
-    // shaft turns slowly after a launch, which would otherwise drop it a gear.
-    if (down >= StartGear(config) && m_Info.m_Mode != MODE_GEAR_UP) {
+    if (down >= 0 && m_Info.m_Mode != MODE_GEAR_UP) {
         CSimState trial = *this;
         if (trial.TryShift(context, down, downshiftRpm, governed, found, wanted, grade, surface, maxRpm)) {
             *this = trial;
@@ -169,8 +175,7 @@ int CSimState::ApplyDemand(CStepContext& context, int& steady, double wanted, do
     if (wantedSteady)
         m_Vehicle.m_Cruise = cruiseFlag(config, m_Vehicle.m_Gear);
     const int found = m_Info.TryAcceleration(config, wanted, m_Vehicle.m_Speed, m_Vehicle.m_Gear, m_Vehicle.m_Cruise,
-                                             m_GrossWeight, m_Vehicle.m_EffectiveWeight, grade, surface, maxRpm,
-                                             m_ExceedSpeedLimit);
+                                             m_GrossWeight, m_Vehicle.m_EffectiveWeight, grade, surface, maxRpm);
     steady = isSteady(*this);
     m_Info.UpdateFuelRate(config, steady, m_Vehicle.m_Cruise);
     m_Info.UpdateDefRate(config);
@@ -190,7 +195,7 @@ int CSimState::TryShift(CStepContext& context, int gear, double downshiftRpm, do
     if (!up)
         m_Vehicle.m_Cruise = 0;
     if (!m_Info.TryAcceleration(config, wanted, m_Vehicle.m_Speed, gear, m_Vehicle.m_Cruise, m_GrossWeight,
-                                m_Vehicle.m_EffectiveWeight, grade, surface, maxRpm, m_ExceedSpeedLimit))
+                                m_Vehicle.m_EffectiveWeight, grade, surface, maxRpm))
         return 0;
     const int steady = isSteady(*this);
     if (steady)
@@ -261,8 +266,7 @@ double CSimState::TimeStepSearch(CStepContext& context, double& timeStep, double
     for (int attempt = 0; attempt < kTimeStepTries && !accepted; ++attempt) {
         endSpeed = std::max(m_Vehicle.m_Speed + timeStep * m_Info.m_Acceleration, ZERO_SPEED);
         const int found = trial.TryAcceleration(config, wanted, endSpeed, m_Vehicle.m_Gear, m_Vehicle.m_Cruise,
-                                                m_GrossWeight, m_Vehicle.m_EffectiveWeight, grade, surface, maxRpm,
-                                                m_ExceedSpeedLimit);
+                                                m_GrossWeight, m_Vehicle.m_EffectiveWeight, grade, surface, maxRpm);
         const bool overSpeed = m_Info.m_EngineRpm < governed && trial.m_EngineRpm > governed + kOverSpeedMargin;
         const bool underSpeed = m_Vehicle.m_Gear >= 1 && m_Info.m_ShaftRpm > downshiftRpm &&
                                 trial.m_ShaftRpm < downshiftRpm - kUnderSpeedMargin;

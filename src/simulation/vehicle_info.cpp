@@ -24,7 +24,6 @@ const char* const STATUS_DOWN_AVOID_STALLING = "down: avoid stalling";
 const char* const STATUS_UP_FUEL_ECON = "up: fuel econ";
 const char* const STATUS_DOWN_FUEL_ECON = "down: fuel econ";
 const char* const STATUS_BELOW_800_RPM = "< 800 RPM at const speed!";
-const char* const STATUS_WAITING = "waiting";
 
 namespace {
 
@@ -62,7 +61,7 @@ void CVehicleInfo::SetSteady()
 void CVehicleInfo::SetWaiting(const CConfig& config)
 {
     m_Mode = MODE_WAITING;
-    m_StatusText = STATUS_WAITING;
+    UpdateStatusText();
     m_FuelPercent = 0.0;
     m_FuelRate = config.m_Engine.GetIdleFuelRate(1);
     m_DefRate = config.m_Engine.GetDefIdleRate();
@@ -82,11 +81,13 @@ void CVehicleInfo::UpdateStatusText()
 
 int CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double speed, int gear, int cruise,
                                   double grossWeight, double effectiveWeight, double grade, double surface,
-                                  double maxRpm, int exceed)
+                                  double maxRpm)
 {
     const double idle = config.GetIdleRpm();
-    const double threshold = SimConstants().speedLimitThreshold;
-    const double v = !exceed && speed > threshold ? threshold : speed;
+    // The engine works at the speed the vehicle runs, whatever the posted
+    // limit: a demand taken at a capped speed would under-rev the engine and
+    // keep the box out of its top steps.
+    const double v = speed;
     config.GetEngineDemandForAcceleration(wanted, v, grossWeight, effectiveWeight, 1, step(gear), cruise, grade,
                                           surface, m_ShaftTorque, m_ShaftRpm, m_DemandedPower, m_AvailablePower,
                                           m_InputTorque, m_InputRpm, m_EngineRpm, maxRpm, 1);

@@ -39,7 +39,6 @@ extern const char* const STATUS_DOWN_AVOID_STALLING;
 extern const char* const STATUS_UP_FUEL_ECON;
 extern const char* const STATUS_DOWN_FUEL_ECON;
 extern const char* const STATUS_BELOW_800_RPM;
-extern const char* const STATUS_WAITING;
 
 class CVehicleInfo {
 public:
@@ -54,13 +53,11 @@ public:
     void SetWaiting(const CConfig& config);
     void UpdateStatusText();
 
-    // The operating point for a wanted acceleration with the engine demand
-    // solved directly, the demand taken at 55 mile/h at most without exceed.
-    // 1 when the acceleration is possible (perhaps held to full power), 0 when
-    // the gear cannot take the speed below maxRpm.
+    // The operating point for a wanted acceleration at speed with the engine
+    // demand solved directly. 1 when the acceleration is possible (perhaps
+    // held to full power), 0 when the gear cannot take the speed below maxRpm.
     int TryAcceleration(const CConfig& config, double wanted, double speed, int gear, int cruise,
-                        double grossWeight, double effectiveWeight, double grade, double surface, double maxRpm,
-                        int exceed);
+                        double grossWeight, double effectiveWeight, double grade, double surface, double maxRpm);
     // The acceleration the driver wants: the braking deceleration while
     // braking, 0 at the top of the target window or when steady, else up to
     // the maximum (a progressive schedule's r/min rise in its gear groups).

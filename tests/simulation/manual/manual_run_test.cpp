@@ -8,6 +8,7 @@
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,40 @@ TEST_F(ManualRuns, TheManualAndTheAutomaticDriveTheSameTripsInComparableTimes)
         EXPECT_LT(byHand.gallons, 1.33 * automated.gallons);
         EXPECT_LT(automated.gallons, 1.33 * byHand.gallons);
     }
+}
+
+TEST_F(ManualRuns, TheAutomatedBoxLaunchesInItsSecondStepAndSkipsOddStepsOnTheWayUp)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATED);
+    ASSERT_TRUE(config);
+    const int steps = config->m_Transmission.GetStepCount(1);
+    ASSERT_EQ(steps, 12);
+    ASSERT_EQ(ShiftStrategyFor(*config), &ManualStrategy());
+    CSimData results;
+    results.SetConfig(*config);
+    CSimRunDriver driver;
+    int stops = 0;
+    ASSERT_TRUE(driver.Setup(Synthetic({Point(0, 65), Point(5280.0 * 10, 65)}), results, 80000, 80000, 0, 0, 1,
+                             stops));
+    driver.Start();
+    // The gear each step ended in, and the upshifts among them.
+    std::vector<int> gears;
+    std::vector<int> upshifts;
+    while (driver.GetEndCode() == RUN_RUNNING) {
+        driver.Tick(1);
+        const CSimState& state = results.m_States.back();
+        if (!gears.empty() && state.m_Vehicle.m_Gear > gears.back())
+            upshifts.push_back(state.m_Vehicle.m_Gear);
+        gears.push_back(state.m_Vehicle.m_Gear);
+    }
+    EXPECT_EQ(driver.GetEndCode(), RUN_FINISHED);
+    ASSERT_FALSE(gears.empty());
+    EXPECT_EQ(gears.front(), 1) << "pulls away in the second step";
+    EXPECT_EQ(*std::min_element(gears.begin(), gears.end()), 1);
+    // 1 -> 3 -> 5 -> 7, then a step at a time to the top.
+    const std::vector<int> expected = {3, 5, 7, 8, 9, 10, 11};
+    EXPECT_EQ(upshifts, expected);
 }
 
 TEST_F(ManualRuns, AStopIdlesItsTimeAndTheTruckPullsAwayAgain)

@@ -1,10 +1,12 @@
-// The automatic strategy on a shipped tractor: its downshift r/min by load,
-// the step lengths, the launch and shift sequences of the six-speed automatic
-// and of the 12-step automated box, the fuel-map choice at its thresholds
-// and the regeneration steps.
+// The automatic strategy on a shipped tractor: which boxes it drives, its
+// downshift r/min by load, the step lengths, the launch and shift sequence of
+// the six-speed automatic, a limit that rises ahead, the engine's r/min at
+// highway speed, the fuel-map choice at its thresholds and the regeneration
+// steps.
 #include "shipped_vehicle.h"
 
 #include "foundation/message_sink.h"
+#include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
 
@@ -141,32 +143,97 @@ TEST_F(AutomaticStrategy, TheAutomaticLaunchesInFirstAndShiftsUpOneStepAtATime)
     EXPECT_GE(up.back(), 4) << "into the lockup steps at road speed";
 }
 
-TEST_F(AutomaticStrategy, TheAutomatedBoxLaunchesInItsSecondStepAndSkipsOddSteps)
+TEST_F(AutomaticStrategy, OnlyABoxWithAConverterShiftsByLoad)
 {
     CScopedRecordingSink sink;
-    auto config = ShippedTractor(SHIPPED_AUTOMATED);
-    ASSERT_TRUE(config);
-    ASSERT_EQ(config->m_Transmission.GetStepCount(1), 12);
-    const std::vector<GearStep> steps = Steps(*config, FlatRoad(), 400);
-    ASSERT_FALSE(steps.empty());
-    EXPECT_EQ(steps.front().gear, 1);
-    const std::vector<int> up = Upshifts(steps);
-    ASSERT_GE(up.size(), 4u);
-    EXPECT_EQ(up.front(), 3) << "1 -> 3";
-    // From 1, 3 and 5 an upshift takes two steps, from anywhere else one; a
-    // downshift always goes one step.
-    int highest = 0;
-    for (std::size_t i = 1; i < steps.size(); ++i) {
-        const int from = steps[i - 1].gear;
-        const int to = steps[i].gear;
-        highest = std::max(highest, to);
-        if (steps[i].mode == MODE_GEAR_UP)
-            EXPECT_EQ(to - from, from == 1 || from == 3 || from == 5 ? 2 : 1) << from;
-        if (steps[i].mode == MODE_GEAR_DOWN)
-            EXPECT_EQ(from - to, 1) << from;
-        EXPECT_NE(to, 0) << "never below its start step";
+    const struct {
+        const char* transmission;
+        const CShiftStrategy* strategy;
+    } cases[] = {
+        {SHIPPED_AUTOMATIC, &::AutomaticStrategy()},
+        {SHIPPED_AUTOMATED, &ManualStrategy()},
+        {SHIPPED_MANUAL, &ManualStrategy()},
+    };
+    for (const auto& c : cases) {
+        auto config = ShippedTractor(c.transmission);
+        ASSERT_TRUE(config);
+        EXPECT_EQ(ShiftStrategyFor(*config), c.strategy) << c.transmission;
     }
-    EXPECT_GE(highest, 8);
+}
+
+// The fastest a run of config over a level road may go: its engine's road or
+// cruise speed, or what its governor allows in the top step.
+double FastestAllowed(const CConfig& config)
+{
+    const CEngine& engine = config.m_Engine;
+    const double road = engine.m_CruiseControl ? engine.GetCruiseSpeed(1.0) : engine.GetSpeedLimit(1.0);
+    const double governor = config.GetSpeedAtEngineRpm(engine.GetGovernedRpm() + engine.m_Droop, 1,
+                                                      config.m_Transmission.GetStepCount(1) - 1);
+    return std::min(road, governor);
+}
+
+TEST_F(AutomaticStrategy, ARiseOfTheLimitIsFollowed)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    // An engine set to cruise at 70, so that the option has room to show.
+    config->m_Engine.m_CruiseControl = 1;
+    config->m_Engine.m_CruiseSpeed = 70.0;
+    config->m_Engine.m_SpeedLimit = 70.0;
+    const double mile = 5280.0;
+    // Settled at 55 on the first stretch, the truck meets a 65 stretch.
+    const CLoadedRoute road = Synthetic({Point(0, 55), Point(5 * mile, 65), Point(30 * mile, 65)});
+    for (const int exceed : {0, 1}) {
+        SCOPED_TRACE(exceed);
+        CSimData results;
+        results.SetConfig(*config);
+        CSimRunDriver driver;
+        int stops = 0;
+        ASSERT_TRUE(driver.Setup(road, results, 80000, 80000, exceed, 0, 1, stops));
+        driver.Start();
+        double fastestFirst = 0.0;
+        CSimState fastest;
+        while (driver.GetEndCode() == RUN_RUNNING) {
+            driver.Tick(1);
+            const CSimState& state = results.m_States.back();
+            if (state.m_Vehicle.m_Distance < 5 * mile)
+                fastestFirst = std::max(fastestFirst, state.m_Vehicle.m_Speed);
+            if (state.m_Vehicle.m_Speed > fastest.m_Vehicle.m_Speed)
+                fastest = state;
+        }
+        EXPECT_EQ(driver.GetEndCode(), RUN_FINISHED);
+        const double allowed = FastestAllowed(*config);
+        ASSERT_GT(allowed, 65.5);
+        const double speed = fastest.m_Vehicle.m_Speed;
+        if (!exceed) {
+            EXPECT_NEAR(fastestFirst, 55.0, 1e-6);
+            EXPECT_NEAR(speed, 65.0, 1e-6) << "the higher limit is reached";
+        } else {
+            // The option lifts both limits: only the engine holds the truck
+            // back, once its last time step is done (1 mile/h at most).
+            EXPECT_GE(speed, allowed - 1e-6);
+            EXPECT_LE(speed, allowed + SimConstants().maxSpeedStep);
+        }
+        // Its engine turns as its gearing says at that speed.
+        EXPECT_NEAR(fastest.m_Info.m_EngineRpm,
+                    config->GetEngineRpmAtSpeed(speed, 1, static_cast<std::uint8_t>(fastest.m_Vehicle.m_Gear)),
+                    1e-6 * fastest.m_Info.m_EngineRpm);
+    }
+}
+
+TEST_F(AutomaticStrategy, TheEngineTurnsAtTheSpeedTheTruckRuns)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    // Above 55 mile/h too: the demand is the one of the speed driven.
+    const int top = config->m_Transmission.GetStepCount(1) - 1;
+    CSimState state = Cruising(*config, 65.0);
+    ASSERT_EQ(state.m_Info.TryAcceleration(*config, 0.0, 65.0, top, 0, 80000.0, state.m_Vehicle.m_EffectiveWeight,
+                                           0.0, 1.0, config->m_Engine.GetGovernedRpm() + config->m_Engine.m_Droop),
+              1);
+    EXPECT_NEAR(state.m_Info.m_EngineRpm, config->GetEngineRpmAtSpeed(65.0, 1, static_cast<std::uint8_t>(top)), 1e-6);
 }
 
 TEST_F(AutomaticStrategy, FuelMapChoiceWithoutRegenerationData)
