@@ -1,7 +1,6 @@
 #include "simulation/sim_run_driver.h"
 
 #include "foundation/current_user.h"
-#include "foundation/debug_output.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -13,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -29,9 +29,13 @@ constexpr std::int64_t kStepsPerMile = 2000;
 constexpr double kAltitudeScale = 5000.0; // ft, the strip's altitude scale steps
 constexpr double kAltitudeOffset = 500.0; // ft below sea level the strip still shows
 
+// Why a run ended in error, for whoever started it: a batch or headless run
+// has no message box to show it, so it goes to standard error (standard
+// output stays clean for what a tool prints), never into the results.
 void diagnostic(const char* text)
 {
-    OutputDebugText(text);
+    std::fputs(text, stderr);
+    std::fflush(stderr);
 }
 
 } // namespace

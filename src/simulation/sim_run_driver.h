@@ -58,6 +58,11 @@ public:
     bool Setup(const CLoadedRoute& route, CSimData& results, double returnWeight, double outboundWeight,
                int exceedSpeedLimit, int roundTrip, int quiet, int& runStops, const std::string& traceTitle = {});
 
+    // Drives the run with strategy in place of the configuration's own, after
+    // Setup: how the driver meets whatever end code a step returns is tested
+    // through it.
+    void UseStrategy(const CShiftStrategy& strategy) { m_Strategy = &strategy; }
+
     // The run starts: the first leg is shown and the end code is 0.
     void Start();
     // One timer tick: up to steps steps while running; when the run has ended,

@@ -8,6 +8,7 @@
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "simulation/data_log.h"
+#include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
 
@@ -139,6 +140,34 @@ TEST_F(RunDriver, StopsOnARouteIdleTheirTime)
     EXPECT_GT(idle.row.m_TripFuel, marker.row.m_TripFuel);
 }
 
+TEST_F(RunDriver, AWaitingStateIdlesInTheStartGear)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATED);
+    ASSERT_TRUE(config);
+    const CLoadedRoute road = Synthetic({Point(0, 55), Point(1000, 55, 0, 120.0), Point(5000, 55)});
+    CSimState standing;
+    standing.Init();
+    standing.m_Vehicle.m_Segment = 0; // braked to a stop at the end of the first stretch
+    standing.m_Vehicle.m_Distance = 1000.0;
+    standing.m_Vehicle.m_Gear = 4;
+    standing.m_Info.m_Acceleration = SimConstants().brakingDecel;
+    standing.m_Info.m_Braking = 1;
+    CSimData results;
+    results.m_States.push_back(standing);
+    ASSERT_EQ(results.m_States.back().HandleStop(results, *config, road.m_Route), 1);
+    ASSERT_EQ(results.m_States.size(), 2u);
+    const CSimState& waiting = results.m_States.back();
+    EXPECT_EQ(waiting.m_Info.m_Mode, MODE_WAITING);
+    EXPECT_DOUBLE_EQ(waiting.m_Vehicle.m_Time, 120.0);
+    EXPECT_EQ(waiting.m_Vehicle.m_Gear, 1) << "the automated box waits in its start step";
+    EXPECT_GT(waiting.m_Vehicle.m_FuelUsed, 0.0);
+    // Its label is one of the step's own, from its motion.
+    EXPECT_STREQ(waiting.m_Info.m_StatusText, STATUS_DECREASE_VELOCITY_BRAKES);
+    // It waits once: the stop is spent.
+    EXPECT_EQ(results.m_States.back().HandleStop(results, *config, road.m_Route), 0);
+}
+
 TEST_F(RunDriver, EndCodesAndTheirMessages)
 {
     auto automatic = ShippedTractor(SHIPPED_AUTOMATIC);
@@ -188,10 +217,40 @@ TEST_F(RunDriver, TheStepBudgetEndsARunInError)
     ASSERT_TRUE(driver.Setup(FlatRoad(50), results, 80000, 80000, 0, 0, 1, stops));
     EXPECT_GT(driver.GetStepLimit(), 1000000);
     driver.SetStepLimit(25);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(driver.RunToEnd(), RUN_ERROR);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "VEHICLE_ERROR in ::::::::::CSimRunDriver::RunSteps - step limit\n");
     EXPECT_EQ(driver.GetStepCount(), 25);
     EXPECT_TRUE(driver.IsOver());
     EXPECT_LT(results.m_SimTable.m_TripDistance, 50.0);
+}
+
+// A step that ends with a code no step has: what a broken strategy would do.
+class CUnknownEnd : public CShiftStrategy {
+public:
+    void Step(CSimState&, CSimData&, CStepContext& context) const override { context.endCode = 7; }
+};
+
+TEST_F(RunDriver, AnUnknownEndCodeIsAnErrorAndSaysSoOnStandardError)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    CSimData results;
+    results.SetConfig(*config);
+    CSimRunDriver driver;
+    int stops = 0;
+    ASSERT_TRUE(driver.Setup(FlatRoad(5), results, 80000, 80000, 0, 0, 0, stops));
+    const CUnknownEnd unknown;
+    driver.UseStrategy(unknown);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(driver.RunToEnd(), RUN_ERROR);
+    // A headless or batch run still learns why it ended; the user sees the message.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "VEHICLE_ERROR in ::::::::::CProgressDialog::OnTimer - default\n");
+    EXPECT_EQ(driver.GetEndMessage(), "Unknown Simulation Error!");
+    ASSERT_FALSE(sink.Messages().empty());
+    EXPECT_EQ(sink.Messages().back().text, "Unknown Simulation Error!");
 }
 
 TEST_F(RunDriver, EndKeepsThePartialRunAndAbortDropsIt)
@@ -225,7 +284,9 @@ TEST_F(RunDriver, EndKeepsThePartialRunAndAbortDropsIt)
         ASSERT_TRUE(driver.Setup(road, results, 80000, 80000, 0, 0, 0, stops));
         driver.Start();
         driver.Tick(10);
+        testing::internal::CaptureStderr();
         EXPECT_TRUE(driver.Abort());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "VEHICLE_ERROR in ::::::::::CProgressDialog::OnCancel\n");
         EXPECT_TRUE(driver.IsAborted());
         EXPECT_EQ(driver.GetEndCode(), RUN_ERROR);
         EXPECT_TRUE(results.m_States.empty());
