@@ -11,9 +11,13 @@ measured. Every other value comes from a simple diesel model (below) and a
 fixed-seed random generator, so the output never changes between runs or
 Python versions. The model keeps the diesel maps realistic: every generated
 point at 40 % or more of its line's top power burns 0.30-0.45 lb/hp-h, and each
-map's best lies in 0.30-0.34 lb/hp-h; the one exception is the point that
+map's best lies in 0.31-0.33 lb/hp-h; the one exception is the point that
 carries the table's largest fuel value (400 lb/h), more than any power in the
-table can burn at a realistic rate.
+table can burn at a realistic rate. In the highway cruise region (lines of
+1100-1500 r/min, points at 35-65 % of the line's top power) every map holds a
+band, the reference lines too: a diesel map burns 0.31-0.36 lb/hp-h, and a DEF
+map doses 2-5 % of the volume of diesel that such a map burns. The generator
+checks all of this and writes nothing when a rule fails.
 
 Usage:
     tools/generate_fuel_data.py OUTPUT.csv
@@ -28,7 +32,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generator_common import Rng, format_value  # noqa: E402
+from generator_common import (CRUISE_SPECIFIC_FUEL, DEF_DENSITY, DEF_VOLUME_SHARE, DIESEL_DENSITY,  # noqa: E402
+                              CheckFailed, Rng, format_value, in_cruise_region)
 
 # ---------------------------------------------------------------------------
 # Reference lines: kept exactly, values as measured.
@@ -58,6 +63,8 @@ MAX_POWER = 723.42
 MAX_FUEL = 400.0
 MAX_DEF = 17.184767
 
+FIRST_DEF_MAP = 600
+
 HEADER = ("FuelDataId,RPM," + ",".join("P%d" % i for i in range(1, 11)) + ","
           + ",".join("F%d" % i for i in range(1, 11)))
 
@@ -67,16 +74,34 @@ HEADER = ("FuelDataId,RPM," + ",".join("P%d" % i for i in range(1, 11)) + ","
 #
 # Full-load torque rises from about 70 % of peak at 800 r/min to the peak,
 # falls to the rated torque at rated speed and drops along a soft governor
-# band above it. Fuel follows a Willans line: a no-load rate that grows with
-# speed (friction and pumping), a marginal rate of about 0.27 lb/hp-h that is
-# lowest near 65 % of rated speed, and a rise towards full load. That puts the
-# best brake-specific fuel near 0.31 lb/hp-h at mid speed and high load,
-# 0.34-0.38 at rated power and 0.45-0.7 at light load. Motoring power grows
-# with speed and displacement.
+# band above it. Fuel follows a Willans line: a no-load rate (friction and
+# pumping) of about 1.9 % of the full-load power at that speed, growing faster
+# than the power past the rated speed; a marginal rate of about 0.28 lb/hp-h,
+# lowest near 65 % of rated speed and rising steeply towards the rated speed;
+# and a rise towards full load. That puts the best brake-specific fuel at
+# 0.31-0.33 lb/hp-h at mid speed and high load, 0.32-0.35 at highway cruise
+# (1100-1500 r/min, 35-65 % load), 0.35-0.37 at rated power and 0.37-0.5 at
+# 10-20 % load. Motoring power grows with speed and displacement.
+#
+# DEF dosing follows engine-out NOx, a nearly fixed share of the diesel
+# burnt: about 3 % of its volume at road load, less at light load, where the
+# after-treatment runs cold.
+
+NO_LOAD_SHARE = 0.019  # of the full-load power, lb/h per hp
+
+# A DEF map doses 2-5 % of the volume of the diesel burnt in the cruise
+# region; for any diesel map within its band there, that is this DEF rate per
+# hp: 2 % of 0.36 lb/hp-h of diesel up to 5 % of 0.31, in DEF's weight.
+CRUISE_SPECIFIC_DEF = (DEF_VOLUME_SHARE[0] * CRUISE_SPECIFIC_FUEL[1] * DEF_DENSITY / DIESEL_DENSITY,
+                       DEF_VOLUME_SHARE[1] * CRUISE_SPECIFIC_FUEL[0] * DEF_DENSITY / DIESEL_DENSITY)  # lb/hp-h
+
 
 class Engine:
+    """no_load, when given, is a measured no-load curve (coefficient,
+    exponent): coefficient x (r/min / 1000) ** exponent lb/h."""
+
     def __init__(self, rated_rpm, rated_hp, peak_rpm, rise, displacement, low_torque,
-                 marginal, curvature, no_load=None, no_load_exponent=1.2):
+                 marginal, curvature, no_load=None):
         self.rated_rpm = rated_rpm
         self.rated_hp = rated_hp
         self.peak_rpm = peak_rpm
@@ -86,8 +111,7 @@ class Engine:
         self.low_torque = low_torque
         self.marginal = marginal
         self.curvature = curvature
-        self.no_load = 0.5 * displacement if no_load is None else no_load
-        self.no_load_exponent = no_load_exponent
+        self.no_load = no_load
 
     def torque(self, rpm):
         if rpm > self.rated_rpm:
@@ -107,23 +131,28 @@ class Engine:
         k = rpm / 1000.0
         return -(self.displacement / 14.5) * (5.5 * k + 14.9 * k * k)
 
+    def no_load_fuel(self, rpm):
+        if self.no_load is not None:
+            coefficient, exponent = self.no_load
+            return coefficient * (rpm / 1000.0) ** exponent
+        governed = min(rpm, self.rated_rpm)
+        return NO_LOAD_SHARE * self.full_power(governed) * (rpm / float(governed)) ** 1.5
+
     def fuel(self, power, rpm):
-        no_load = self.no_load * (rpm / 1000.0) ** self.no_load_exponent
-        best_rpm = 0.65 * self.rated_rpm
-        marginal = self.marginal * (1.0 + 0.03 * ((rpm - best_rpm) / 1000.0) ** 2)
+        off_best = rpm / float(self.rated_rpm) - 0.65
+        marginal = self.marginal * (1.0 + 0.3 * off_best ** 2 + 5.0 * off_best ** 4)
         curvature = self.curvature + 0.1 * max(0.0, (1000.0 - rpm) / 200.0)
         load = power / self.full_power(rpm)
-        return no_load + power * marginal * (1.0 + curvature * load * load)
+        return self.no_load_fuel(rpm) + power * marginal * (1.0 + curvature * load * load)
 
-    def def_rate(self, power, rpm, scale):
-        # DEF dosing follows engine-out NOx: steep at part load, levelling off.
-        knee = 0.45 * self.full_power(rpm)
-        return scale * (1.0 - math.exp(-power / knee)) * (0.85 + 0.15 * rpm / self.rated_rpm)
+    def def_rate(self, power, rpm, volume_share):
+        load = power / self.full_power(rpm)
+        share = volume_share * (1.0 - 0.5 * math.exp(-load / 0.15))
+        return self.fuel(power, rpm) * share * DEF_DENSITY / DIESEL_DENSITY
 
 
 def random_engine(rng, kind):
     """One engine of a family: heavy, modern heavy, medium or high-speed."""
-    no_load = None
     if kind == "modern":
         rated_rpm = 50 * rng.integer(34, 42)
         rated_hp = rng.uniform(320.0, 640.0)
@@ -139,16 +168,13 @@ def random_engine(rng, kind):
         rated_hp = rng.uniform(210.0, 330.0)
         displacement = rng.uniform(7.0, 9.0)
         peak_rpm = 50 * rng.integer(26, 32)
-        no_load = 0.4 * displacement
     else:
-        # Small high-speed engines lose less to friction per litre.
         rated_rpm = 50 * rng.integer(56, 68)
         rated_hp = rng.uniform(190.0, 270.0)
         displacement = rng.uniform(6.4, 7.4)
         peak_rpm = 50 * rng.integer(34, 40)
-        no_load = 0.32 * displacement
     return Engine(rated_rpm, rated_hp, peak_rpm, rng.uniform(0.2, 0.45), displacement,
-                  rng.uniform(0.65, 0.78), rng.uniform(0.275, 0.286), rng.uniform(0.06, 0.11), no_load)
+                  rng.uniform(0.65, 0.78), rng.uniform(0.278, 0.286), rng.uniform(0.06, 0.11))
 
 
 # ---------------------------------------------------------------------------
@@ -173,7 +199,7 @@ class Map:
         self.decimals = decimals
         self.first_share = 0.05
         self.shares = None
-        self.def_scale = 0.0
+        self.def_share = 0.0  # DEF maps: the share of the diesel volume dosed at road load
         self.lines = []
 
 
@@ -239,13 +265,13 @@ def build_line(fuel_map, rpm, rng):
         for share in load_shares(fuel_map, n):
             p = share * full
             power.append(round(p, d) + 0.0)
-            fuel.append(round(engine.def_rate(p, rpm, fuel_map.def_scale), 6) + 0.0)
+            fuel.append(round(engine.def_rate(p, rpm, fuel_map.def_share), 6) + 0.0)
     elif layout == "def-extended":
         model_points = 5
         for i in range(model_points):
             p = fuel_map.shares[i] * full
             power.append(round(p, 6 if i < model_points - 1 else 0) + 0.0)
-            fuel.append(round(engine.def_rate(p, rpm, fuel_map.def_scale), 6) + 0.0)
+            fuel.append(round(engine.def_rate(p, rpm, fuel_map.def_share), 6) + 0.0)
         top = power[-1]
         for i in range(n - model_points):
             power.append(top + 120.0 + 20.0 * i)
@@ -328,10 +354,10 @@ def block_one(rng):
         maps.append(fuel_map)
 
     # Map 1: a 470 hp engine with seven 7-point lines, 1200 to 2100 r/min.
-    map1 = Map(1, Engine(2100, 470.0, 1250, 0.234, 14.5, 0.72, 0.275, 0.1, 3.19, 2.0),
+    map1 = Map(1, Engine(2100, 470.0, 1250, 0.234, 14.5, 0.72, 0.278, 0.1, (3.19, 2.0)),
                spread_speeds(1200, 2100, 7, 50), 7, "motoring-zero", 1)
     # Map 104: a 390 hp engine with ten 10-point lines from 800 r/min.
-    map104 = Map(104, Engine(2150, 393.6, 1300, 0.3, 11.5, 0.72, 0.275, 0.12),
+    map104 = Map(104, Engine(2150, 393.6, 1300, 0.3, 11.5, 0.72, 0.282, 0.12),
                  spread_speeds(800, 2150, 10, 50), 10, "zero", 1)
     maps += [map1, map104]
     maps.sort(key=lambda m: m.map_id)
@@ -357,10 +383,10 @@ def block_two(rng):
         decimals = 2 if map_id < 360 else 6
         step = 50 if decimals == 2 else 1
         if map_id == strongest:
-            engine = Engine(1900, MAX_POWER, 1200, 0.25, 16.0, 0.72, 0.278, 0.1)
+            engine = Engine(1900, MAX_POWER, 1200, 0.25, 16.0, 0.72, 0.282, 0.1)
             speeds = [1000, 1150, 1300, 1450, 1600, 1750, 1900, 2000]
         elif map_id == bus:
-            engine = Engine(2600, 280.0, 1600, 0.3, 8.9, 0.7, 0.278, 0.11, 3.6)
+            engine = Engine(2600, 280.0, 1600, 0.3, 8.9, 0.7, 0.282, 0.11)
             speeds = spread_speeds(1000, 2600, 7, step)
         else:
             engine = random_engine(rng, "modern")
@@ -373,10 +399,10 @@ def block_two(rng):
 
     # Map 300: 1000 to 2000 r/min in eight lines of seven points, the load
     # steps of its reference line.
-    map300 = Map(300, Engine(2000, 550.0, 1100, 0.35, 15.0, 0.7, 0.278, 0.11),
+    map300 = Map(300, Engine(2000, 550.0, 1100, 0.35, 15.0, 0.7, 0.282, 0.11),
                  spread_speeds(1000, 2000, 8, 50), 7, "light", 2)
     map300.shares = reference_shares(300, 1000)
-    map426 = Map(426, Engine(2040, 560.0, 1300, 0.3, 15.0, 0.72, 0.278, 0.1),
+    map426 = Map(426, Engine(2040, 560.0, 1300, 0.3, 15.0, 0.72, 0.282, 0.1),
                  spread_speeds(1000, 2040, 9, 1), 10, "light", 6)
     map426.shares = reference_shares(426, 1520)
     maps += [map300, map426]
@@ -398,13 +424,13 @@ def block_three(rng):
         displacement = rng.uniform(9.0, 13.0)
         engine = Engine(rated_rpm, rng.uniform(250.0, 450.0), 50 * rng.integer(22, 28),
                         rng.uniform(0.2, 0.4), displacement, rng.uniform(0.65, 0.75),
-                        rng.uniform(0.274, 0.284), rng.uniform(0.06, 0.1), 0.42 * displacement)
+                        rng.uniform(0.278, 0.286), rng.uniform(0.06, 0.1))
         low = 600 if map_id in (430, 445) else 50 * rng.integer(13, 18)
         fuel_map = Map(map_id, engine, spread_speeds(low, rated_rpm, count, 100),
                        rng.integer(7, 10), "light", 6)
         fuel_map.first_share = rng.uniform(0.1, 0.16)
         maps.append(fuel_map)
-    map427 = Map(427, Engine(2100, 470.0, 1100, 0.32, 12.5, 0.72, 0.278, 0.1),
+    map427 = Map(427, Engine(2100, 470.0, 1100, 0.32, 12.5, 0.72, 0.282, 0.1),
                  [700, 800, 900, 1000, 1100, 1300, 1500, 1700, 1900, 2100], 9, "light", 6)
     map427.shares = reference_shares(427, 1100)
     maps.insert(0, map427)
@@ -419,7 +445,7 @@ def block_four(rng):
         count = 9 if map_id in nine_lines else 10
         rated_rpm = 10 * rng.integer(180, 205)
         engine = Engine(rated_rpm, rng.uniform(380.0, 500.0), 50 * rng.integer(22, 26),
-                        rng.uniform(0.25, 0.4), 15.0, 0.72, 0.27, 0.1)
+                        rng.uniform(0.25, 0.4), 15.0, 0.72, 0.282, 0.1)
         low = 900 + rng.integer(0, 80)
         high = rated_rpm
         if map_id == 600:
@@ -435,15 +461,15 @@ def block_four(rng):
         decimals = 0 if map_id <= 605 else 6
         fuel_map = Map(map_id, engine, speeds, rng.integer(8, 10), layout, decimals)
         fuel_map.first_share = 0.12
-        fuel_map.def_scale = rng.uniform(9.0, 14.0)
+        fuel_map.def_share = rng.uniform(0.026, 0.034)
         if map_id == 600:
             fuel_map.points = 10
-            fuel_map.def_scale = 13.5
+            fuel_map.def_share = 0.033
         if map_id == 610:
             # A smaller engine governed at 1800 r/min; its top line runs over.
-            fuel_map.engine = Engine(1800, 330.0, 1200, 0.3, 11.0, 0.72, 0.27, 0.1)
+            fuel_map.engine = Engine(1800, 330.0, 1200, 0.3, 11.0, 0.72, 0.282, 0.1)
             fuel_map.points = 10
-            fuel_map.def_scale = 7.2
+            fuel_map.def_share = 0.028
             steps = reference_shares(610, 1890)[:5]
             fuel_map.shares = [share / steps[-1] for share in steps]
         maps.append(fuel_map)
@@ -510,7 +536,7 @@ def check_specific_fuel(lines):
     measured = {tuple(parse_line(text)[:2]) for text in REFERENCE_LINES}
     best = {}
     for line in lines:
-        if line[0] >= 600 or tuple(line[:2]) in measured:
+        if line[0] >= FIRST_DEF_MAP or tuple(line[:2]) in measured:
             continue
         top = max(line[2:12])
         for power, fuel in zip(line[2:12], line[12:22]):
@@ -519,7 +545,25 @@ def check_specific_fuel(lines):
             specific = fuel / power
             best[line[0]] = min(best.get(line[0], specific), specific)
             assert power < 0.4 * top or 0.30 <= specific <= 0.45, (line[:2], power, specific)
-    assert all(0.30 <= value <= 0.34 for value in best.values()), sorted(best.items(), key=lambda kv: kv[1])
+    assert all(0.31 <= value <= 0.33 for value in best.values()), sorted(best.items(), key=lambda kv: kv[1])
+
+
+def cruise_points(line):
+    """The (power, rate) points of a line in the highway cruise region."""
+    top = max(line[2:12])
+    return [(p, f) for p, f in zip(line[2:12], line[12:22]) if in_cruise_region(line[1], p, top)]
+
+
+def check_cruise_region(lines):
+    """Every map in the highway cruise region: a diesel map burns
+    CRUISE_SPECIFIC_FUEL, a DEF map doses CRUISE_SPECIFIC_DEF (lb/hp-h). The
+    reference lines are held to it too."""
+    for line in lines:
+        low, high = CRUISE_SPECIFIC_DEF if line[0] >= FIRST_DEF_MAP else CRUISE_SPECIFIC_FUEL
+        for power, rate in cruise_points(line):
+            if not low <= rate / power <= high:
+                raise CheckFailed("map %d at %d r/min, %s hp: %.4f lb/hp-h, outside %.4f-%.4f"
+                                  % (line[0], line[1], format_value(power), rate / power, low, high))
 
 
 def check(lines):
@@ -557,14 +601,15 @@ def check(lines):
     assert all(v >= 0 for l in lines for v in l[3:12] + l[12:22])
     assert max(v for l in lines for v in l[2:12]) == MAX_POWER
     assert max(v for l in lines for v in l[12:22]) == MAX_FUEL
-    assert max(v for l in lines if l[0] >= 600 for v in l[12:22]) == MAX_DEF
+    assert max(v for l in lines if l[0] >= FIRST_DEF_MAP for v in l[12:22]) == MAX_DEF
     check_specific_fuel(lines)
+    check_cruise_region(lines)
     for line in lines:
         n = used_points(line)
         power = line[2:2 + n]
         assert all(a < b for a, b in zip(power, power[1:])), line
         assert all(format_value(v) == format_value(round(v, 6)) for v in line[2:])
-        if line[0] < 600:
+        if line[0] < FIRST_DEF_MAP:
             fuel = line[12:12 + n]
             if line[2] < 0:
                 fuel = fuel[1:]
@@ -575,7 +620,10 @@ def main(argv):
     if len(argv) != 2:
         sys.stderr.write(__doc__)
         return 2
-    lines = generate()
+    try:
+        lines = generate()
+    except CheckFailed as failure:
+        sys.exit("not written: %s" % failure)
     with open(argv[1], "w", newline="\n") as out:
         out.write(HEADER + "\n")
         for line in lines:

@@ -1,11 +1,41 @@
 """Pieces shared by the data generators in tools/: a fixed-seed random number
 generator that gives the same numbers on every Python version, the text form
-in which the program writes a double, and the CSV writer of the data tables.
+in which the program writes a double, the CSV writer of the data tables, and
+the highway cruise region in which both generators check the fuel maps.
 
 Python 3 standard library only.
 """
 
 import os
+
+
+DIESEL_DENSITY = 7.05  # lb/US gal
+DEF_DENSITY = 9.1      # lb/US gal
+
+# The highway cruise region of a fuel map: its lines from 1100 to 1500 r/min
+# and, on each, the points at 35-65 % of the line's top power. A diesel map
+# burns 0.31-0.36 lb/hp-h there, and an engine's DEF map doses 2-5 % of the
+# volume of the diesel it burns there.
+CRUISE_RPM = (1100, 1500)
+CRUISE_LOAD = (0.35, 0.65)
+CRUISE_SPECIFIC_FUEL = (0.31, 0.36)  # lb/hp-h
+DEF_VOLUME_SHARE = (0.02, 0.05)      # of the diesel volume
+
+
+def in_cruise_region(rpm, power, top):
+    """Whether a point of a line at rpm, whose largest power is top, lies in
+    the highway cruise region."""
+    return CRUISE_RPM[0] <= rpm <= CRUISE_RPM[1] and CRUISE_LOAD[0] * top <= power <= CRUISE_LOAD[1] * top
+
+
+def def_volume_share(def_rate, fuel_rate):
+    """DEF volume over diesel volume, from the two rates in lb/h."""
+    return (def_rate / DEF_DENSITY) / (fuel_rate / DIESEL_DENSITY)
+
+
+class CheckFailed(Exception):
+    """What a generator made breaks one of the rules it checks before it
+    writes anything."""
 
 
 def format_value(value):

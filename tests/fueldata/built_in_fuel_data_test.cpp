@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -260,6 +261,47 @@ TEST_F(BuiltInFuelData, ReferenceLinesAsMeasured)
     ASSERT_EQ(m_Maps[300].size(), 8u);
     EXPECT_EQ(m_Maps[300].front().RPM, 1000);
     EXPECT_EQ(m_Maps[300].back().RPM, 2000);
+}
+
+// The highway cruise region of a map: its lines from 1100 to 1500 r/min and,
+// on each, the points at 35 to 65 % of the line's top power.
+bool InCruiseRegion(const CFuelDataData& line, int point)
+{
+    const double top = *std::max_element(line.Power, line.Power + FUEL_DATA_POINTS);
+    const double power = line.Power[point];
+    return line.RPM >= 1100 && line.RPM <= 1500 && power >= 0.35 * top && power <= 0.65 * top;
+}
+
+TEST_F(BuiltInFuelData, EveryMapHoldsItsBandInTheCruiseRegion)
+{
+    // A diesel map burns 0.31-0.36 lb/hp-h there. A DEF map (600 to 610)
+    // doses 2-5 % of the volume of the diesel that such a map burns: DEF
+    // volume / diesel volume = (DEF lb/h / 9.1 lb/gal) / (fuel lb/h / 7.05
+    // lb/gal), so per hp from 2 % of 0.36 to 5 % of 0.31 lb/hp-h of diesel,
+    // carried to DEF's weight. The reference lines are held to it as well.
+    constexpr double dieselDensity = 7.05; // lb/US gal
+    constexpr double defDensity = 9.1;     // lb/US gal
+    const double defLow = 0.02 * 0.36 * defDensity / dieselDensity;
+    const double defHigh = 0.05 * 0.31 * defDensity / dieselDensity;
+    std::set<int> diesel;
+    std::set<int> def;
+    for (const auto& line : m_Lines) {
+        const bool isDef = line.FuelDataId >= 600;
+        for (int i = 0; i < UsedPoints(line); ++i) {
+            if (!InCruiseRegion(line, i))
+                continue;
+            const double specific = line.Fuel[i] / line.Power[i]; // lb/hp-h
+            SCOPED_TRACE("map " + std::to_string(line.FuelDataId) + " at " + std::to_string(line.RPM) +
+                         " r/min, " + std::to_string(line.Power[i]) + " hp");
+            (isDef ? def : diesel).insert(line.FuelDataId);
+            EXPECT_GE(specific, isDef ? defLow : 0.31);
+            EXPECT_LE(specific, isDef ? defHigh : 0.36);
+        }
+    }
+    // Most maps reach into the region; a map whose lines pass it by holds
+    // nothing there to check.
+    EXPECT_GT(diesel.size(), 250u);
+    EXPECT_EQ(def.size(), 11u);
 }
 
 TEST_F(BuiltInFuelData, ShippedFuelMapsSizeTheirLinesExactly)

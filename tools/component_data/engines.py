@@ -11,9 +11,11 @@ belong to it: a diesel map whose full-load power at the rated speed is 1.0 to
 rated speed; the advanced map is a DEF map when the rating uses diesel
 exhaust fluid (model year 2010 on, certification 1, 2, 4 or 8), else a second
 such diesel map (before 2007 the advanced map is the one that gives the fuel).
+A rating's DEF map doses 2-5 % of the volume of diesel that its base map burns
+in the highway cruise region.
 """
 
-from generator_common import Rng
+from generator_common import DEF_VOLUME_SHARE, CheckFailed, Rng, def_volume_share, format_value
 
 LATEST_YEAR = 2024
 YEARS = [2004, 2007, 2010, 2014, 2017, 2021, LATEST_YEAR]
@@ -255,6 +257,21 @@ class EngineSet:
         return [[pair_id, rated.engine_id, cruise.engine_id, rated.engine_id, cruise.engine_id, rated.vehtype,
                  rated.rating, rated.cert, rated.year, rated.certification_code, rated.curve_number]
                 for pair_id, rated, cruise in self.pairs]
+
+
+def check_def_dosing(engine_set):
+    """At every point of a DEF rating's base map in the cruise region, its DEF
+    map doses DEF_VOLUME_SHARE of the diesel volume."""
+    low, high = DEF_VOLUME_SHARE
+    for r in engine_set.ratings:
+        if not r.adv_map.is_def:
+            continue
+        for rpm, power, fuel in r.base_map.cruise_points():
+            share = def_volume_share(r.adv_map.rate_at(rpm, power), fuel)
+            if not low <= share <= high:
+                raise CheckFailed("engine %d (%s with %s) at %d r/min, %s hp doses %.2f %% DEF, outside %g-%g %%"
+                                  % (r.engine_id, r.base_map.name, r.adv_map.name, rpm, format_value(power),
+                                     100.0 * share, 100.0 * low, 100.0 * high))
 
 
 def gearing_rows():

@@ -1,17 +1,18 @@
 """FuelMap.csv: one header for every map of the built-in fuel data, read from
-src/fueldata/fuel_data_code_module.cpp, so that every header's lines exist."""
+src/fueldata/fuel_data_code_module.cpp, so that every header's lines exist.
+The maps are read as the engine reads them, and every diesel map must burn
+0.31-0.36 lb/hp-h in its highway cruise region."""
 
 import os
 import re
 import sys
 
-from generator_common import Rng
+from generator_common import (CRUISE_SPECIFIC_FUEL, DEF_DENSITY, DIESEL_DENSITY, CheckFailed, Rng,
+                              format_value, in_cruise_region)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CODE_MODULE = os.path.join(ROOT, "src", "fueldata", "fuel_data_code_module.cpp")
 
-DIESEL_DENSITY = 7.05  # lb/US gal
-DEF_DENSITY = 9.1      # lb/US gal
 FIRST_DEF_MAP = 600
 
 HEADER = "FuelMap,FuelDensity,TruckIdleRPM,CoachIdleRPM,IdleFuelRate,NRPMPoints,NFuelPoints,FuelDataId"
@@ -51,6 +52,32 @@ class FuelMapInfo:
     def low_rpm(self):
         return self.lines[0][0]
 
+    def rate_at(self, rpm, power):
+        """The rate at (rpm, power) as the engine looks it up: piecewise linear
+        along each of the two lines around rpm (the end segments carried on),
+        then linear between the two lines (the end lines carried on)."""
+        count = self.points
+
+        def along(powers, rates):
+            j = 1
+            while j < count - 1 and power > powers[j]:
+                j += 1
+            return linear(power, powers[j - 1], powers[j], rates[j - 1], rates[j])
+
+        i = 1
+        while i < len(self.lines) - 1 and rpm > self.lines[i][0]:
+            i += 1
+        (n0, p0, f0), (n1, p1, f1) = self.lines[i - 1], self.lines[i]
+        return linear(rpm, n0, n1, along(p0, f0), along(p1, f1))
+
+    def cruise_points(self):
+        """(rpm, power, rate) of every point in the highway cruise region."""
+        points = []
+        for rpm, powers, rates in self.lines:
+            top = max(powers)
+            points += [(rpm, p, f) for p, f in zip(powers, rates) if in_cruise_region(rpm, p, top)]
+        return points
+
     def full_power_at(self, rpm):
         """The map's full-load power (each line's largest power) at rpm,
         linear between lines; None outside the map's speeds."""
@@ -59,6 +86,10 @@ class FuelMapInfo:
             if n0 <= rpm <= n1:
                 return p0 + (p1 - p0) * (rpm - n0) / float(n1 - n0)
         return None
+
+
+def linear(x, x0, x1, y0, y1):
+    return y0 if x1 == x0 else y0 + (y1 - y0) * (x - x0) / float(x1 - x0)
 
 
 def read_fuel_maps():
@@ -95,3 +126,15 @@ def fuel_map_rows(maps):
             idle_rate = round(rng.uniform(4.2, 7.0), 2)  # lb/h: 0.6-1.0 gal/h
         rows.append([m.name, density, truck_idle, coach_idle, idle_rate, len(m.lines), m.points, m.fuel_data_id])
     return rows
+
+
+def check_cruise_band(maps):
+    """Every diesel map burns CRUISE_SPECIFIC_FUEL in its cruise region."""
+    low, high = CRUISE_SPECIFIC_FUEL
+    for m in maps:
+        if m.is_def:
+            continue
+        for rpm, power, rate in m.cruise_points():
+            if not low <= rate / power <= high:
+                raise CheckFailed("%s at %d r/min, %s hp burns %.4f lb/hp-h, outside %.2f-%.2f"
+                                  % (m.name, rpm, format_value(power), rate / power, low, high))

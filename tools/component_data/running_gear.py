@@ -30,6 +30,11 @@ AXLE_MAKERS = [
 ]
 
 
+def axle_ratios():
+    """Every ratio that some shipped axle has."""
+    return sorted({ratio for _, by_count in AXLE_MAKERS for ratios in by_count.values() for ratio in ratios})
+
+
 def axle_rows():
     rows = []
     for maker, by_count in AXLE_MAKERS:
@@ -40,9 +45,10 @@ def axle_rows():
 
 
 # Tire types: 0 bias ply, 1 conventional radial, 2 low profile radial, 3 wide
-# base single, 4 fuel efficient radial. "275/80 R22.5" is the default tire
-# size of a new configuration (a low profile radial). Sizes whose sidewall
-# runs taller than its nominal aspect carry the difference in DEEP_SIZES.
+# base single, 4 fuel efficient radial. DEFAULT_TIRE is the default tire size
+# of a new configuration (a low profile radial). Sizes whose sidewall runs
+# taller than its nominal aspect carry the difference in DEEP_SIZES.
+DEFAULT_TIRE = "275/80 R22.5"
 DEEP_SIZES = {"295/75 R22.5": 1.0, "285/75 R24.5": 0.4}
 TIRES = [
     (0, "9.00-20"), (0, "10.00-20"), (0, "11.00-22.5"),

@@ -12,12 +12,16 @@ the coupling point (speed ratio 0.87); SpeedRatio70 and SpeedRatio80 are where
 speed ratio times torque ratio first reaches 0.70 and 0.80. Compatibility
 rows pair an automatic with an engine whose peak torque it takes, in the
 vocations it serves, with every converter whose stall speed against that
-engine's torque curve lies between 1400 and 1950 r/min.
+engine's torque curve lies between 1400 and 1950 r/min. Every manual and
+automated box serves line haul: at least one shipped axle ratio puts its top
+gear at 1250-1550 r/min at 65 mile/h on the default tire, where a fleet
+cruises.
 """
 
 import math
 
 from component_data.engines import ALL_TYPES, COACH, FIRE, TRANSIT, TRUCK
+from generator_common import CheckFailed
 
 TRANSMISSION_HEADER = (
     "Manufacturer,NForwardGears,Model,Automatic,Sales,TransmissionNumber,NReverseGears,TorqueLimit,"
@@ -128,6 +132,25 @@ BOXES = [
 ]
 
 ELECTRONIC_THRESHOLD = 500.0
+
+CRUISE_SPEED = 65.0            # mile/h
+CRUISE_RPM_BAND = (1250, 1550)  # r/min of the top gear at the cruise speed
+
+
+def top_gear_rpm(box, axle_ratio, revs_per_mile):
+    return CRUISE_SPEED * revs_per_mile / 60.0 * axle_ratio * box.ratios[-1]
+
+
+def check_line_haul_gearing(axle_ratios, revs_per_mile):
+    """Every manual and automated box cruises in CRUISE_RPM_BAND on at least
+    one of the axle ratios."""
+    low, high = CRUISE_RPM_BAND
+    for box in BOXES:
+        if box.kind == AUTOMATIC:
+            continue
+        if not any(low <= top_gear_rpm(box, ratio, revs_per_mile) <= high for ratio in axle_ratios):
+            raise CheckFailed("%s: no axle ratio puts its top gear (%g) at %d-%d r/min at %g mile/h"
+                              % (box.model, box.ratios[-1], low, high, CRUISE_SPEED))
 
 
 def efficiencies(ratios):

@@ -200,8 +200,8 @@ TEST_F(ShippedEngines, DieselMapsBurnFuelAtRealisticRates)
                 }
             }
         }
-        EXPECT_GE(best, 0.30);
-        EXPECT_LE(best, 0.34);
+        EXPECT_GE(best, 0.31);
+        EXPECT_LE(best, 0.33);
     }
     EXPECT_GT(diesel, 0);
 }

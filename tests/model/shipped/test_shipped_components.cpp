@@ -18,6 +18,7 @@
 #include "model/transmission.h"
 #include "model/transmission_tables.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -108,6 +109,53 @@ TEST_F(ShippedComponents, EveryRatingAndPairingLoadsIntoTheEngine)
         EXPECT_EQ(engine.GetRatingId(), pair.m_CruiseRatingID);
     }
     EXPECT_TRUE(m_Sink.Messages().empty());
+}
+
+TEST_F(ShippedComponents, EveryDefRatingDosesTwoToFivePercentOfItsDieselAtHighwayLoad)
+{
+    // Highway load: the base map's lines from 1100 to 1500 r/min and, on each,
+    // the points at 35-65 % of the line's top power. The share is by volume,
+    // each rate over its own map's density: DEF lb/h / 9.1 lb/gal against
+    // fuel lb/h / 7.05 lb/gal.
+    CEngineData record;
+    int points = 0;
+    std::set<int> ratings;
+    for (int i = 0; m_Engines->GetRecord(record, i) == 0; ++i) {
+        if (record.m_CruisePowerOnlyFlag)
+            continue;
+        CEngine engine;
+        ASSERT_EQ(engine.LoadFromDataFiles(static_cast<std::uint16_t>(record.m_EngineId), 0, EngineTables()),
+                  0);
+        if (!engine.UsesDef())
+            continue;
+        const ENGINE_FUEL_MAP& base = engine.GetFuelMapData(0);
+        const double fuelDensity = engine.GetFuelDensity(0);
+        const double defDensity = engine.GetDefDensity();
+        ASSERT_NEAR(fuelDensity, 7.05, 0.01) << record.m_EngineId;
+        ASSERT_NEAR(defDensity, 9.1, 0.01) << record.m_EngineId;
+        for (int l = 0; l < base.NRPMPoints; ++l) {
+            const double rpm = base.RPM[l];
+            if (rpm < 1100.0 || rpm > 1500.0)
+                continue;
+            const double top = *std::max_element(base.Power[l], base.Power[l] + base.NFuelPoints);
+            for (int p = 0; p < base.NFuelPoints; ++p) {
+                const double power = base.Power[l][p];
+                if (power < 0.35 * top || power > 0.65 * top)
+                    continue;
+                const double fuelGallons = engine.GetFuelRate(rpm, power, 0) / fuelDensity;
+                const double defGallons = engine.GetDefRate(rpm, power) / defDensity;
+                const double share = defGallons / fuelGallons;
+                EXPECT_GE(share, 0.02)
+                    << "EngineId " << record.m_EngineId << " at " << rpm << " r/min, " << power << " hp";
+                EXPECT_LE(share, 0.05)
+                    << "EngineId " << record.m_EngineId << " at " << rpm << " r/min, " << power << " hp";
+                ratings.insert(record.m_EngineId);
+                ++points;
+            }
+        }
+    }
+    EXPECT_GT(ratings.size(), 100u);
+    EXPECT_GT(points, 0);
 }
 
 TEST_F(ShippedComponents, EveryTransmissionLoadsIntoTheComponent)
