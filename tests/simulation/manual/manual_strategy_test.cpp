@@ -1,9 +1,9 @@
-// The manual strategy on the shipped 10-speed tractor: the launch from rest
-// and its first upshift, the trial path's quarter-step retries and halvings,
-// the stall check, the shift checks with their labels and counters, the
-// economy shift that would cross a route point, the user-entered schedule's
-// band, the steady sub-steps on a grade, and the regeneration of the trial
-// step.
+// The manual strategy on the shipped 10-speed tractor (on 3.42 axles): the
+// launch from rest and its first upshift, the trial path's quarter-step
+// retries and halvings, the stall check, the shift checks with their labels
+// and counters, the economy shift that would cross a route point, the
+// user-entered schedule's band, the steady sub-steps on a grade, and the
+// regeneration of the trial step.
 #include "simulation/run/shipped_vehicle.h"
 
 #include "foundation/message_sink.h"
@@ -51,6 +51,13 @@ CSimState Driving(const CConfig& config, const CRouteEng& route, double speed, i
     return state;
 }
 
+// The manual tractor on the configuration's 3.42 axles: the scenarios below
+// are laid out on the speeds at which its gears fall on them.
+std::unique_ptr<CConfig> ScenarioTractor()
+{
+    return ShippedTractorOnAxles(SHIPPED_MANUAL, DEFAULT_AXLE_RATIO);
+}
+
 bool IsShiftReason(const char* label)
 {
     for (const char* reason : {STATUS_UP_MORE_HP, STATUS_DOWN_MORE_HP, STATUS_DOWN_AVOID_STALLING,
@@ -68,7 +75,7 @@ std::string Label(const CSimState& state)
 TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstGear)
 {
     CScopedRecordingSink sink;
-    auto config = ShippedTractor(SHIPPED_MANUAL);
+    auto config = ScenarioTractor();
     ASSERT_TRUE(config);
     const CRouteEng road = Road(0.0);
     CSimData results;
@@ -136,7 +143,7 @@ double BalanceSpeed(const CConfig& config, const CRouteEng& road)
 TEST_F(ManualShifting, ATrialPathThatCannotMakeTheWholeChangeIsRetriedInQuartersAndHalved)
 {
     CScopedRecordingSink sink;
-    auto config = ShippedTractor(SHIPPED_MANUAL);
+    auto config = ScenarioTractor();
     ASSERT_TRUE(config);
     const CRouteEng flat = Road(0.0);
     const double balance = BalanceSpeed(*config, flat);
@@ -183,7 +190,7 @@ TEST_F(ManualShifting, ATrialPathThatCannotMakeTheWholeChangeIsRetriedInQuarters
 TEST_F(ManualShifting, ASlowingTrialPathClearsThePerformanceUpshift)
 {
     CScopedRecordingSink sink;
-    auto config = ShippedTractor(SHIPPED_MANUAL);
+    auto config = ScenarioTractor();
     ASSERT_TRUE(config);
     const CRouteEng flat = Road(0.0);
     CStepContext context{*config, flat};
@@ -201,7 +208,7 @@ TEST_F(ManualShifting, ASlowingTrialPathClearsThePerformanceUpshift)
 TEST_F(ManualShifting, TheStallCheck)
 {
     CScopedRecordingSink sink;
-    auto config = ShippedTractor(SHIPPED_MANUAL);
+    auto config = ScenarioTractor();
     ASSERT_TRUE(config);
     const double startability = config->GetStartability(kWeight, 1, 0);
     const double speed800 = config->GetSpeedAtEngineRpm(800.0, 1, 0);
@@ -244,7 +251,7 @@ struct ShiftCase {
 TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
 {
     CScopedRecordingSink sink;
-    auto config = ShippedTractor(SHIPPED_MANUAL);
+    auto config = ScenarioTractor();
     ASSERT_TRUE(config);
     const CTransmission& t = config->m_Transmission;
     const double startability3 = config->GetStartability(kWeight, 1, 3);
@@ -307,7 +314,7 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
 TEST_F(ManualShifting, TopGearShiftsAreCountedAndTheElectronicBoxCountsBothWays)
 {
     CScopedRecordingSink sink;
-    auto config = ShippedTractor(SHIPPED_MANUAL);
+    auto config = ScenarioTractor();
     ASSERT_TRUE(config);
     const CRouteEng climb = Road(4.8);
     for (const int electronic : {0, 1}) {
@@ -327,7 +334,7 @@ TEST_F(ManualShifting, TopGearShiftsAreCountedAndTheElectronicBoxCountsBothWays)
 TEST_F(ManualShifting, AUserEnteredScheduleHoldsTheGearBetweenItsShiftPoints)
 {
     CScopedRecordingSink sink;
-    auto config = ShippedTractor(SHIPPED_MANUAL);
+    auto config = ScenarioTractor();
     ASSERT_TRUE(config);
     const CTransmission& t = config->m_Transmission;
     const CRouteEng climb = Road(4.8);
@@ -353,7 +360,7 @@ TEST_F(ManualShifting, AUserEnteredScheduleHoldsTheGearBetweenItsShiftPoints)
 TEST_F(ManualShifting, FuelEconomyShifts)
 {
     CScopedRecordingSink sink;
-    auto config = ShippedTractor(SHIPPED_MANUAL);
+    auto config = ScenarioTractor();
     ASSERT_TRUE(config);
     const struct {
         double grade;
@@ -407,7 +414,7 @@ TEST_F(ManualShifting, AnAutomatedBoxStandingStillNeverIntegratesADownshift)
 {
     CScopedRecordingSink sink;
     auto automated = ShippedTractor(SHIPPED_AUTOMATED);
-    auto manual = ShippedTractor(SHIPPED_MANUAL);
+    auto manual = ScenarioTractor();
     ASSERT_TRUE(automated && manual);
     const CRouteEng road = Road(0.0);
     const double lowest = std::numeric_limits<double>::lowest();
@@ -424,7 +431,7 @@ TEST_F(ManualShifting, AnAutomatedBoxStandingStillNeverIntegratesADownshift)
 TEST_F(ManualShifting, SteadySubStepsOnAGradeAreAtMost10000FtOverItsPercent)
 {
     CScopedRecordingSink sink;
-    auto config = ShippedTractor(SHIPPED_MANUAL);
+    auto config = ScenarioTractor();
     ASSERT_TRUE(config);
     const struct {
         double grade;
@@ -468,7 +475,7 @@ TEST_F(ManualShifting, SteadySubStepsOnAGradeAreAtMost10000FtOverItsPercent)
 TEST_F(ManualShifting, TheSteadyPathStopsAtTheBrakingPointAndTheNextTrialPathBrakes)
 {
     CScopedRecordingSink sink;
-    auto config = ShippedTractor(SHIPPED_MANUAL);
+    auto config = ScenarioTractor();
     ASSERT_TRUE(config);
     // A stop 2 miles ahead of a truck holding 45 mile/h in top gear.
     CRouteEng road;
@@ -507,7 +514,7 @@ TEST_F(ManualShifting, TheSteadyPathStopsAtTheBrakingPointAndTheNextTrialPathBra
 TEST_F(ManualShifting, ARegenerationWhoseTimeRunsOutEndsInTheTrialStep)
 {
     CScopedRecordingSink sink;
-    auto config = ShippedTractor(SHIPPED_MANUAL);
+    auto config = ScenarioTractor();
     ASSERT_TRUE(config);
     config->m_RegenDataLoaded = 1;
     config->m_TriggerMiles = 1000.0;

@@ -1,8 +1,9 @@
 #pragma once
 // Vehicles of the shipped data for whole runs: an 80000 lb line-haul tractor
-// (the default application, axles of 3.42, the default tires and
-// accessories) with a shipped engine rating and a shipped transmission, its
-// converter matched to the engine for an automatic; and the shipped routes.
+// (the default application, tandem axles, the default tires and accessories)
+// with a shipped engine rating and a shipped transmission, geared as a fleet
+// buys it, its converter matched to the engine for an automatic; and the
+// shipped routes.
 #include "fueldata/shipped/shipped_data_set.h"
 
 #include "datafiles/transmission_data_file.h"
@@ -26,6 +27,29 @@ constexpr const char* SHIPPED_AUTOMATED = "VX9-OA-1450";
 // A 10-speed manual box.
 constexpr const char* SHIPPED_MANUAL = "T10-1650";
 
+// The axle ratio a fleet buys with each transmission, so that the top gear
+// cruises at 65 mile/h at 1250-1550 r/min on the default tires: a fast ratio
+// of the shipped axle table behind the direct-drive manual; the overdrive
+// boxes keep the configuration's 3.42. Any other box keeps 3.42 too.
+constexpr double DEFAULT_AXLE_RATIO = 3.42;
+struct FleetGearing {
+    const char* transmission;
+    double axleRatio;
+};
+constexpr FleetGearing FLEET_GEARING[] = {
+    {SHIPPED_MANUAL, 2.64},
+    {SHIPPED_AUTOMATED, DEFAULT_AXLE_RATIO},
+    {SHIPPED_AUTOMATIC, DEFAULT_AXLE_RATIO},
+};
+
+inline double FleetAxleRatio(const std::string& transmissionModel)
+{
+    for (const FleetGearing& gearing : FLEET_GEARING)
+        if (transmissionModel == gearing.transmission)
+            return gearing.axleRatio;
+    return DEFAULT_AXLE_RATIO;
+}
+
 // Routes of the shipped network.
 constexpr int COASTAL_INTERSTATE = 1; // 476 miles, flat
 constexpr int KORRIN_GAP = 9;         // 59.4 miles over a 4.8 % crossing
@@ -39,11 +63,11 @@ inline CConfigTables ShippedConfigTables()
             m.m_ConverterCompatibilityDataFile};
 }
 
-// The tractor with engine engineId and the transmission of that model; null
-// (with a test failure) when a part cannot be had.
-inline std::unique_ptr<CConfig> ShippedTractor(const std::string& transmissionModel,
-                                               int engineId = SHIPPED_ENGINE_ID,
-                                               int converterNumber = SHIPPED_CONVERTER)
+// The tractor with engine engineId, the transmission of that model and axles
+// of axleRatio; null (with a test failure) when a part cannot be had.
+inline std::unique_ptr<CConfig> ShippedTractorOnAxles(const std::string& transmissionModel, double axleRatio,
+                                                      int engineId = SHIPPED_ENGINE_ID,
+                                                      int converterNumber = SHIPPED_CONVERTER)
 {
     const CConfigTables tables = ShippedConfigTables();
     auto config = std::make_unique<CConfig>();
@@ -71,6 +95,8 @@ inline std::unique_ptr<CConfig> ShippedTractor(const std::string& transmissionMo
         return nullptr;
     }
     transmission.m_ShiftSchedule = transmission.m_IsVX9 ? SHIFT_VX9 : SHIFT_STANDARD;
+    // Before the gear steps are built: they carry their shift speeds.
+    config->m_Axles.m_Ratio[0] = axleRatio;
     config->m_Driveline.m_MDT = 20000;
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         config->SetStatus(component, STATUS_SET);
@@ -78,6 +104,15 @@ inline std::unique_ptr<CConfig> ShippedTractor(const std::string& transmissionMo
     EXPECT_EQ(config->GetStatus(COMPONENT_ACCESSORIES), STATUS_SET) << transmissionModel;
     EXPECT_GT(config->m_Transmission.GetStepCount(1), 0) << transmissionModel;
     return config;
+}
+
+// The tractor on the axle ratio a fleet buys with that transmission.
+inline std::unique_ptr<CConfig> ShippedTractor(const std::string& transmissionModel,
+                                               int engineId = SHIPPED_ENGINE_ID,
+                                               int converterNumber = SHIPPED_CONVERTER)
+{
+    return ShippedTractorOnAxles(transmissionModel, FleetAxleRatio(transmissionModel), engineId,
+                                 converterNumber);
 }
 
 inline CLoadedRoute ShippedRoute(int routeId)

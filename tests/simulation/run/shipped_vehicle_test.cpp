@@ -1,0 +1,59 @@
+// The tractors of the whole-run tests are geared and dosed as a fleet runs
+// them: at 65 mile/h on level road the top gear turns the engine at
+// 1250-1550 r/min on an axle ratio the shipped table offers, and the engine
+// doses 2-5 % of its diesel volume as DEF there.
+#include "shipped_vehicle.h"
+
+#include "datafiles/axle_data_file.h"
+#include "foundation/message_sink.h"
+
+namespace {
+
+class ShippedVehicle : public ShippedDataSet {};
+
+constexpr double CRUISE_SPEED = 65.0; // mile/h
+
+TEST_F(ShippedVehicle, TopGearCruisesInTheFleetBandOnAShippedAxleRatio)
+{
+    CScopedRecordingSink sink;
+    for (const FleetGearing& gearing : FLEET_GEARING) {
+        SCOPED_TRACE(gearing.transmission);
+        const auto config = ShippedTractor(gearing.transmission);
+        ASSERT_TRUE(config);
+        const CAxles& axles = config->m_Axles;
+        EXPECT_EQ(axles.GetRatio(0), gearing.axleRatio);
+
+        CAxleData key;
+        key.m_Manufacturer = axles.m_Manufacturer;
+        key.m_NDriveAxles = axles.m_DriveType;
+        key.m_Ratio = axles.GetRatio(0);
+        EXPECT_NE(Manager().m_AxleDataFile.FindAxle(key), nullptr)
+            << axles.m_Manufacturer << " " << static_cast<int>(axles.m_DriveType) << " x " << key.m_Ratio;
+
+        const auto top = static_cast<std::uint8_t>(config->m_Transmission.GetStepCount(1) - 1);
+        const double rpm = config->GetEngineRpmAtSpeed(CRUISE_SPEED, 1, top);
+        EXPECT_GE(rpm, 1250.0);
+        EXPECT_LE(rpm, 1550.0);
+    }
+}
+
+TEST_F(ShippedVehicle, DosesTwoToFivePercentOfItsDieselAtCruise)
+{
+    CScopedRecordingSink sink;
+    for (const FleetGearing& gearing : FLEET_GEARING) {
+        SCOPED_TRACE(gearing.transmission);
+        const auto config = ShippedTractor(gearing.transmission);
+        ASSERT_TRUE(config);
+        ASSERT_TRUE(config->m_Engine.UsesDef());
+        const auto top = static_cast<std::uint8_t>(config->m_Transmission.GetStepCount(1) - 1);
+        const double rpm = config->GetEngineRpmAtSpeed(CRUISE_SPEED, 1, top);
+        const double power = config->GetRequiredEnginePower(rpm, CRUISE_SPEED, 1, top, 0);
+        // By volume, each rate over its own fluid's density (lb/US gal).
+        const double diesel = config->GetFuelRate(rpm, power, 0) / config->m_Engine.GetFuelDensity(0);
+        const double def = config->GetDefRate(rpm, power) / config->m_Engine.GetDefDensity();
+        EXPECT_GE(def / diesel, 0.02) << rpm << " r/min, " << power << " hp";
+        EXPECT_LE(def / diesel, 0.05) << rpm << " r/min, " << power << " hp";
+    }
+}
+
+} // namespace
