@@ -1,9 +1,9 @@
-// The manual strategy on the shipped 10-speed tractor (on 3.42 axles): the
-// launch from rest and its first upshift, the trial path's quarter-step
-// retries and halvings, the stall check, the shift checks with their labels
-// and counters, the economy shift that would cross a route point, the
-// user-entered schedule's band, the steady sub-steps on a grade, and the
-// regeneration of the trial step.
+// The manual strategy on the shipped 10-speed tractor (on 3.42 axles, with the
+// default application's drag): the launch from rest and its first upshift,
+// the trial path's quarter-step retries and halvings, the stall check, the
+// shift checks with their labels and counters, the economy shift that would
+// cross a route point, the user-entered schedule's band, the steady sub-steps
+// on a grade, and the regeneration of the trial step.
 #include "simulation/run/shipped_vehicle.h"
 
 #include "foundation/message_sink.h"
@@ -51,11 +51,15 @@ CSimState Driving(const CConfig& config, const CRouteEng& route, double speed, i
     return state;
 }
 
-// The manual tractor on the configuration's 3.42 axles: the scenarios below
-// are laid out on the speeds at which its gears fall on them.
+// The manual tractor on the configuration's 3.42 axles and the default
+// application's drag: the scenarios below are laid out on the speeds at which
+// its gears fall on them and on that road load.
 std::unique_ptr<CConfig> ScenarioTractor()
 {
-    return ShippedTractorOnAxles(SHIPPED_MANUAL, DEFAULT_AXLE_RATIO);
+    auto config = ShippedTractorOnAxles(SHIPPED_MANUAL, DEFAULT_AXLE_RATIO);
+    if (config)
+        config->m_Application.m_DragCoefficient = CApplication().m_DragCoefficient;
+    return config;
 }
 
 bool IsShiftReason(const char* label)

@@ -1,14 +1,15 @@
 #pragma once
 // Vehicles of the shipped data for whole runs: an 80000 lb line-haul tractor
-// (the default application, tandem axles, the default tires and accessories)
-// with a shipped engine rating and a shipped transmission, geared as a fleet
-// buys it, its converter matched to the engine for an automatic; and the
-// shipped routes.
+// (the default application with the drag of its full aerodynamic package,
+// tandem axles, the default tires and accessories) with a shipped engine
+// rating and a shipped transmission, geared as a fleet buys it, its converter
+// matched to the engine for an automatic; and the shipped routes.
 #include "fueldata/shipped/shipped_data_set.h"
 
 #include "datafiles/transmission_data_file.h"
 #include "model/config.h"
 #include "model/config_tables.h"
+#include "model/vehicle_constants.h"
 #include "simulation/loaded_route.h"
 
 #include <memory>
@@ -63,6 +64,17 @@ inline CConfigTables ShippedConfigTables()
             m.m_ConverterCompatibilityDataFile};
 }
 
+// The drag coefficient of the application's aerodynamic options, as the
+// application dialog estimates it for a closed, smooth trailer at the
+// reference gap: the drag table's value alone. The default application names
+// the full package but carries the bare tractor's 0.8.
+inline double PackageDragCoefficient(const CApplication& application)
+{
+    return GetVehicleConstantsOrBuiltIn().GetDragCoefficient(
+        application.m_AppCode, application.m_VehicleType, application.m_TrailerType,
+        application.m_TrailerCount, application.m_AeroPackage, 0);
+}
+
 // The tractor with engine engineId, the transmission of that model and axles
 // of axleRatio; null (with a test failure) when a part cannot be had.
 inline std::unique_ptr<CConfig> ShippedTractorOnAxles(const std::string& transmissionModel, double axleRatio,
@@ -97,6 +109,7 @@ inline std::unique_ptr<CConfig> ShippedTractorOnAxles(const std::string& transmi
     transmission.m_ShiftSchedule = transmission.m_IsVX9 ? SHIFT_VX9 : SHIFT_STANDARD;
     // Before the gear steps are built: they carry their shift speeds.
     config->m_Axles.m_Ratio[0] = axleRatio;
+    config->m_Application.m_DragCoefficient = PackageDragCoefficient(config->m_Application);
     config->m_Driveline.m_MDT = 20000;
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         config->SetStatus(component, STATUS_SET);

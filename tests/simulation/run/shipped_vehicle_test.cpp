@@ -1,11 +1,13 @@
-// The tractors of the whole-run tests are geared and dosed as a fleet runs
-// them: at 65 mile/h on level road the top gear turns the engine at
-// 1250-1550 r/min on an axle ratio the shipped table offers, and the engine
-// doses 2-5 % of its diesel volume as DEF there.
+// The tractors of the whole-run tests are geared, dosed and fuelled as a
+// fleet runs them: at 65 mile/h on level road the top gear turns the engine
+// at 1250-1550 r/min on an axle ratio the shipped table offers, the engine
+// doses 2-5 % of its diesel volume as DEF there, and the constant-speed fuel
+// economy at 62-65 mile/h is that of a long-haul tractor.
 #include "shipped_vehicle.h"
 
 #include "datafiles/axle_data_file.h"
 #include "foundation/message_sink.h"
+#include "performance/fuel_econ_table.h"
 
 namespace {
 
@@ -53,6 +55,30 @@ TEST_F(ShippedVehicle, DosesTwoToFivePercentOfItsDieselAtCruise)
         const double def = config->GetDefRate(rpm, power) / config->m_Engine.GetDefDensity();
         EXPECT_GE(def / diesel, 0.02) << rpm << " r/min, " << power << " hp";
         EXPECT_LE(def / diesel, 0.05) << rpm << " r/min, " << power << " hp";
+    }
+}
+
+TEST_F(ShippedVehicle, CruisesAtTheEconomyOfALongHaulTractor)
+{
+    // Around 6-7.5 mile/gal at a steady 62-65 mile/h in top gear, so that
+    // whole runs, with their launches and hills, land at 5.5-7.5.
+    constexpr int economyColumn = 3; // mile/gal in the table's own rows
+    CScopedRecordingSink sink;
+    for (const FleetGearing& gearing : FLEET_GEARING) {
+        SCOPED_TRACE(gearing.transmission);
+        const auto config = ShippedTractor(gearing.transmission);
+        ASSERT_TRUE(config);
+        CFuelEconTable table(*config);
+        const int top = config->m_Transmission.GetStepCount(1) - 1;
+        const double ratio =
+            GetTotalReduction(config->m_Transmission, config->m_Axles, 1, static_cast<std::uint8_t>(top));
+        for (const double speed : {62.0, 65.0}) {
+            table.AddRow(*config, top, speed, config->m_Engine.GetFuelDensity(1), ratio,
+                         config->m_Tires.GetRevsPerDistance(1.0));
+            const double economy = table.GetDouble(table.GetRowCount() - 1, economyColumn);
+            EXPECT_GE(economy, 5.8) << speed << " mile/h";
+            EXPECT_LE(economy, 7.5) << speed << " mile/h";
+        }
     }
 }
 
