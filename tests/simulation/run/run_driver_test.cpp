@@ -101,6 +101,24 @@ TEST_F(RunDriver, QuietRunsOfShippedVehiclesFinishWithPlausibleTotals)
     }
 }
 
+TEST_F(RunDriver, TheTestTractorsMakeLongHaulEconomyOnTheFlatInterstate)
+{
+    // What a long-haul tractor at 80,000 lb makes at highway speed on a flat
+    // road, whichever box it has: the figure a customer compares with his fleet.
+    for (const char* transmission : {SHIPPED_MANUAL, SHIPPED_AUTOMATED, SHIPPED_AUTOMATIC}) {
+        SCOPED_TRACE(transmission);
+        CScopedRecordingSink sink;
+        auto config = ShippedTractor(transmission);
+        ASSERT_TRUE(config);
+        const RunOutcome run = Simulate(*config, ShippedRoute(COASTAL_INTERSTATE));
+        ASSERT_EQ(run.code, RUN_FINISHED);
+        EXPECT_GE(run.row.m_FuelEconomy, 5.5);
+        EXPECT_LE(run.row.m_FuelEconomy, 7.5);
+        EXPECT_GE(run.row.m_AverageSpeed, 62.0);
+        EXPECT_LE(run.row.m_AverageSpeed, 65.0);
+    }
+}
+
 TEST_F(RunDriver, RoundTripsDoubleTheDistanceAndCarryTheReturnWeight)
 {
     CScopedRecordingSink sink;
