@@ -339,6 +339,7 @@ int CSimState::IntegrateTrial(std::vector<CSimState>& trial, CStepContext& conte
                      std::clamp(from + gearStep, 0, steps - 1), sv.m_Altitude, 0, sv.m_Cruise);
 
     const double startSpeed = sv.m_Speed;
+    const bool forcedUpshift = gearStep > 0 && referenceAcceleration == kLowest;
     int best = -1;
     CSimState chosen;
     int first = 0;
@@ -375,6 +376,11 @@ int CSimState::IntegrateTrial(std::vector<CSimState>& trial, CStepContext& conte
         }
         double reached = acceleration;
         if (shifting.StallRisk(context, 1, g, targetSpeed) && g != 0)
+            continue;
+        // A forced upshift goes only into a gear that holds the speed at full
+        // power: on a climb the next gear cannot, and the box would hunt
+        // between the two, so it stays and runs on at the governor.
+        if (forcedUpshift && ev.m_Speed > ZERO_SPEED && end.m_Info.m_ReservePower < 0.0)
             continue;
         // Judged also at the speed before the shift, so that the coasting
         // loss alone does not make a gear look better.

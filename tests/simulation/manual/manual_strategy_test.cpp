@@ -315,6 +315,37 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
     EXPECT_TRUE(results.m_States.empty());
 }
 
+TEST_F(ManualShifting, AForcedUpshiftWaitsForAGearThatHoldsTheSpeed)
+{
+    CScopedRecordingSink sink;
+    // The automated box shifts up early by its schedule: on a mountain it
+    // hunted between two steps a hundred times.
+    auto config = ShippedTractor(SHIPPED_AUTOMATED);
+    ASSERT_TRUE(config);
+    const CTransmission& t = config->m_Transmission;
+    // A climb on which some gear pulls at its upshift speed and the next one
+    // cannot hold that speed at full power.
+    const CRouteEng climb = Road(4.8);
+    const CRouteEng flat = Road(0.0);
+    int gear = -1;
+    for (int g = 1; g + 1 < t.GetStepCount(1) && gear < 0; ++g) {
+        const double speed = t.GetUpshiftSpeed(1, static_cast<std::uint8_t>(g));
+        if (Driving(*config, climb, speed, g).m_Info.m_ReservePower >= 0.0 &&
+            Driving(*config, climb, speed, g + 1).m_Info.m_ReservePower < 0.0)
+            gear = g;
+    }
+    ASSERT_GE(gear, 0);
+    const double speed = t.GetUpshiftSpeed(1, static_cast<std::uint8_t>(gear));
+    // On the climb the box stays in its gear and runs on at the governor
+    // rather than hunt between the two; on the level the upshift is taken.
+    for (const CRouteEng* road : {&climb, &flat}) {
+        CStepContext context{*config, *road};
+        CSimData results;
+        const int shifted = Driving(*config, *road, speed, gear).ShiftForPerformance(results, context);
+        EXPECT_EQ(shifted, road == &flat ? 1 : 0) << (road == &flat ? "level" : "climb");
+    }
+}
+
 TEST_F(ManualShifting, TopGearShiftsAreCountedAndTheElectronicBoxCountsBothWays)
 {
     CScopedRecordingSink sink;
