@@ -290,11 +290,7 @@ int openFile(const std::string& path, bool write, std::FILE*& file, std::unique_
         return file ? 0 : -1;
     }
     temp = std::make_unique<CTempFileBeside>(path);
-    if (temp->Path().empty()) {
-        temp.reset();
-        return -1;
-    }
-    file = std::fopen(temp->Path().c_str(), "wb");
+    file = temp->OpenStream();
     if (!file) {
         temp.reset();
         return -1;
@@ -329,17 +325,21 @@ int CDataFile::closeFile(std::FILE*& file, std::unique_ptr<CTempFileBeside>& tem
 {
     if (!file)
         return 0;
-    // A user's file is on the disk before it replaces the old one, so that a
-    // crash right after a save cannot leave the user with an empty file.
-    if (temp && durable && !failed && (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0))
+    // A write that failed while stdio emptied its buffer is seen only in the
+    // stream's error state: the writes after it may all have succeeded.
+    if (temp && (std::fflush(file) != 0 || std::ferror(file) != 0))
         failed = true;
     const int closed = std::fclose(file);
     file = nullptr;
     if (!temp)
         return closed == 0 ? 0 : -1;
+    // A user's file is on the disk before it replaces the old one, so that a
+    // crash right after a save cannot leave the user with an empty file.
+    if (durable && !failed && closed == 0 && !temp->Sync())
+        failed = true;
     int result = 0;
     if (failed || closed != 0) {
-        m_LastWriteError = path + ": " + std::strerror(errno);
+        m_LastWriteError = path + ": " + std::strerror(temp->WriteError() != 0 ? temp->WriteError() : errno);
         result = -1;
     } else if (!temp->Commit(&m_LastWriteError)) {
         result = -1;

@@ -1,5 +1,6 @@
 #include "foundation/atomic_file.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,89 +11,183 @@
 
 namespace {
 
+struct WRITE_FAULT {
+    int failingWrite = 0; // 0: disarmed
+    int error = 0;
+    int writes = 0;
+    bool fired = false;
+};
+WRITE_FAULT g_WriteFault;
+
+// Counts a write while the seam is armed; true (with errno set) for the one
+// that is to fail.
+bool writeFailsByInjection()
+{
+    if (g_WriteFault.failingWrite <= 0)
+        return false;
+    if (++g_WriteFault.writes != g_WriteFault.failingWrite)
+        return false;
+    g_WriteFault.fired = true;
+    errno = g_WriteFault.error;
+    return true;
+}
+
 void setError(std::string* error, const std::string& what)
 {
     if (error)
         *error = what;
 }
 
-// Creates an empty, uniquely named file beside target; empty path on failure.
-std::filesystem::path makeTempBeside(const std::filesystem::path& target, int* fdOut)
+// Creates a private, uniquely named file beside target; -1 (with errno) on
+// failure.
+int makeTemp(const std::filesystem::path& target, std::filesystem::path& temp)
 {
     std::string pattern = target.string() + ".tmp-XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0)
-        return {};
-    if (fdOut)
-        *fdOut = fd;
-    else
-        close(fd);
-    return pattern;
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd >= 0)
+        temp = std::move(pattern);
+    return fd;
 }
 
 } // namespace
 
+void ArmTempFileWriteFault(int failingWrite, int error) { g_WriteFault = {failingWrite, error, 0, false}; }
+
+bool TempFileWriteFaultFired() { return g_WriteFault.fired; }
+
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error)
 {
-    int fd = -1;
-    const std::filesystem::path temp = makeTempBeside(target, &fd);
-    if (temp.empty()) {
+    CTempFileBeside temp(target);
+    if (temp.Path().empty()) {
         setError(error, target.string() + ": cannot create a temporary file: " + std::strerror(errno));
         return false;
     }
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = write(fd, p, left);
+    if (!temp.Write(bytes) || !temp.Sync()) {
+        setError(error, target.string() + ": write failed: " + std::strerror(temp.WriteError()));
+        return false;
+    }
+    return temp.Commit(error);
+}
+
+// The stdio stream of a temporary file: its writes go through writeAll, so a
+// failure is remembered by the file whatever stdio makes of it.
+struct TempFileStream {
+    static ssize_t write(void* cookie, const char* bytes, std::size_t size)
+    {
+        // stdio takes anything short of size as a failure of this write.
+        return static_cast<CTempFileBeside*>(cookie)->writeAll(bytes, size) ? static_cast<ssize_t>(size) : 0;
+    }
+    static int seek(void* cookie, off64_t* offset, int whence)
+    {
+        const off_t at = ::lseek(static_cast<CTempFileBeside*>(cookie)->m_Fd, *offset, whence);
+        if (at < 0)
+            return -1;
+        *offset = at;
+        return 0;
+    }
+    static int close(void* cookie)
+    {
+        static_cast<CTempFileBeside*>(cookie)->m_StreamOpen = false;
+        return 0;
+    }
+};
+
+CTempFileBeside::CTempFileBeside(const std::filesystem::path& target) : m_Target(target)
+{
+    m_Fd = makeTemp(target, m_Temp);
+}
+
+CTempFileBeside::~CTempFileBeside()
+{
+    assert(!m_StreamOpen && "the stream is closed before its file");
+    if (!m_Committed && m_Fd >= 0)
+        ::unlink(m_Temp.c_str());
+    closeFile();
+}
+
+void CTempFileBeside::closeFile()
+{
+    if (m_Fd >= 0)
+        ::close(m_Fd);
+    m_Fd = -1;
+}
+
+std::FILE* CTempFileBeside::OpenStream()
+{
+    if (m_Fd < 0 || m_StreamOpened)
+        return nullptr;
+    cookie_io_functions_t io{};
+    io.write = &TempFileStream::write;
+    io.seek = &TempFileStream::seek;
+    io.close = &TempFileStream::close;
+    std::FILE* stream = ::fopencookie(this, "w", io);
+    if (stream) {
+        m_StreamOpened = true;
+        m_StreamOpen = true;
+    }
+    return stream;
+}
+
+bool CTempFileBeside::Write(std::string_view bytes) { return writeAll(bytes.data(), bytes.size()) && m_WriteError == 0; }
+
+// A write after a failed one is still made, as the system would make it; the
+// first failure is what the file remembers.
+bool CTempFileBeside::writeAll(const char* bytes, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = m_Fd < 0 ? -1 : writeFailsByInjection() ? -1 : ::write(m_Fd, bytes, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            setError(error, target.string() + ": write failed: " + std::strerror(errno));
-            close(fd);
-            unlink(temp.c_str());
+            if (m_WriteError == 0)
+                m_WriteError = m_Fd < 0 ? EBADF : n < 0 ? errno : EIO;
             return false;
         }
-        p += n;
-        left -= static_cast<std::size_t>(n);
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
     }
-    if (fsync(fd) != 0 || close(fd) != 0) {
-        setError(error, target.string() + ": cannot finish writing: " + std::strerror(errno));
-        unlink(temp.c_str());
+    return true;
+}
+
+bool CTempFileBeside::Sync()
+{
+    if (m_WriteError != 0)
         return false;
-    }
-    // mkstemp makes the file private; a replaced file keeps ordinary permissions.
-    chmod(temp.c_str(), 0644);
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        setError(error, target.string() + ": cannot replace: " + std::strerror(errno));
-        unlink(temp.c_str());
+    if (m_Fd < 0 || ::fsync(m_Fd) != 0) {
+        m_WriteError = m_Fd < 0 ? EBADF : errno;
         return false;
     }
     return true;
 }
 
-CTempFileBeside::CTempFileBeside(const std::filesystem::path& target)
-    : m_Target(target), m_Temp(makeTempBeside(target, nullptr))
-{
-}
-
-CTempFileBeside::~CTempFileBeside()
-{
-    if (!m_Committed && !m_Temp.empty())
-        unlink(m_Temp.c_str());
-}
-
 bool CTempFileBeside::Commit(std::string* error)
 {
-    if (m_Temp.empty()) {
+    assert(!m_StreamOpen && "the stream is closed before the commit");
+    if (m_Fd < 0) {
         setError(error, m_Target.string() + ": no temporary file");
+        errno = EBADF;
         return false;
     }
-    chmod(m_Temp.c_str(), 0644);
+    if (m_StreamOpen) {
+        setError(error, m_Target.string() + ": the file is still being written");
+        errno = EBUSY;
+        return false;
+    }
+    if (m_WriteError != 0) {
+        setError(error, m_Target.string() + ": write failed: " + std::strerror(m_WriteError));
+        errno = m_WriteError;
+        return false;
+    }
+    // mkstemp makes the file private; a replaced file keeps ordinary permissions.
+    ::fchmod(m_Fd, 0644);
     if (std::rename(m_Temp.c_str(), m_Target.c_str()) != 0) {
-        setError(error, m_Target.string() + ": cannot replace: " + std::strerror(errno));
+        const int renameError = errno;
+        setError(error, m_Target.string() + ": cannot replace: " + std::strerror(renameError));
+        errno = renameError;
         return false;
     }
     m_Committed = true;
+    closeFile();
     return true;
 }
 
@@ -102,9 +197,7 @@ bool CFileBeside::Open(const std::filesystem::path& target)
 {
     Close();
     auto temp = std::make_unique<CTempFileBeside>(target);
-    if (temp->Path().empty())
-        return false;
-    m_File = std::fopen(temp->Path().c_str(), "wb");
+    m_File = temp->OpenStream();
     if (!m_File)
         return false;
     m_Temp = std::move(temp);
@@ -115,7 +208,7 @@ bool CFileBeside::Close()
 {
     if (!m_File)
         return true;
-    const bool written = std::ferror(m_File) == 0;
+    const bool written = std::fflush(m_File) == 0 && std::ferror(m_File) == 0;
     const bool closed = std::fclose(m_File) == 0;
     m_File = nullptr;
     const bool replaced = written && closed && m_Temp->Commit();

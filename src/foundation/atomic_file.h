@@ -1,6 +1,7 @@
 #pragma once
 // Files are written whole or not at all: the bytes go to a temporary file in the
-// target's folder, which is renamed over the target only when complete.
+// target's folder, named "<target's name>.tmp-XXXXXX", which is renamed over the
+// target only when complete.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -8,12 +9,16 @@
 #include <string_view>
 
 // Returns false (with a reason in error when given) and leaves the target as it
-// was when any step fails.
+// was when any step fails. The bytes are on the disk before the target is
+// replaced.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          std::string* error = nullptr);
 
 // A temporary file beside a target, removed on destruction unless committed.
-// For writers that produce the file through another library (compound files).
+// Bytes go in through Write or through the stdio stream of OpenStream (for
+// writers that produce the file through another library); a write that failed
+// either way, even one that stdio's buffering hid from its caller, makes
+// Commit fail.
 class CTempFileBeside {
 public:
     explicit CTempFileBeside(const std::filesystem::path& target);
@@ -21,16 +26,46 @@ public:
     CTempFileBeside(const CTempFileBeside&) = delete;
     CTempFileBeside& operator=(const CTempFileBeside&) = delete;
 
-    // Empty when no temporary file could be made.
+    // Empty when no temporary file could be made (errno tells why).
     const std::filesystem::path& Path() const { return m_Temp; }
-    // Renames the temporary file over the target; false leaves the target as it was.
+
+    // A stdio stream writing to the temporary file, or null when there is no
+    // file or a stream was opened already. The caller closes it (fclose) before
+    // Sync and Commit.
+    std::FILE* OpenStream();
+    // Appends bytes; false when this or an earlier write failed.
+    bool Write(std::string_view bytes);
+    // Puts what was written on the disk, for files whose loss in a crash right
+    // after the save would cost the user work; false when that failed, and
+    // Commit then fails too.
+    bool Sync();
+    // The errno of the first failed write or sync, 0 when none failed.
+    int WriteError() const { return m_WriteError; }
+
+    // Renames the temporary file over the target; false leaves the target as it
+    // was: no file, a failed write or sync, or a failed rename (errno tells).
     bool Commit(std::string* error = nullptr);
 
 private:
+    friend struct TempFileStream;
+    bool writeAll(const char* bytes, std::size_t size);
+    void closeFile();
+
     std::filesystem::path m_Target;
     std::filesystem::path m_Temp;
+    int m_Fd = -1;
+    bool m_StreamOpened = false;
+    bool m_StreamOpen = false; // the stdio stream is not closed yet
+    int m_WriteError = 0;
     bool m_Committed = false;
 };
+
+// A fault-injection seam for tests: the failingWrite-th write to a temporary
+// file from now on (1 for the next) fails with error, as on a full or failing
+// disk; a count of 0 disarms it. TempFileWriteFaultFired tells whether the
+// armed write came.
+void ArmTempFileWriteFault(int failingWrite, int error);
+bool TempFileWriteFaultFired();
 
 // A file written by stdio through a temporary file beside its target, for
 // writers that produce their text piece by piece (logs, traces).

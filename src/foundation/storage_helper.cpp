@@ -237,10 +237,31 @@ bool saveStorage(GsfOutfile* outfile, const CStorageElement& node)
         else if (!child->m_Bytes.empty())
             ok = gsf_output_write(output.get(), child->m_Bytes.size(), child->m_Bytes.data()) != FALSE;
         ok = (gsf_output_close(output.get()) != FALSE) && ok;
-        if (!ok)
+        if (!ok || gsf_output_error(output.get()))
             return false;
     }
     return true;
+}
+
+// Whether libgsf wrote the compound file whole into its sink. A close can
+// report success for an output that had failed before, so each output's error
+// is asked as well.
+bool writeCompoundFile(const CStorageElement& root, std::FILE* file, const std::filesystem::path& name)
+{
+    GsfPtr<GsfOutput> sink(gsf_output_stdio_new_FILE(name.c_str(), file, TRUE));
+    if (!sink)
+        return false;
+    bool ok = false;
+    GsfPtr<GsfOutfile> outfile(gsf_outfile_msole_new(sink.get()));
+    if (outfile) {
+        ok = saveStorage(outfile.get(), root);
+        ok = (gsf_output_close(GSF_OUTPUT(outfile.get())) != FALSE) && ok;
+        ok = ok && !gsf_output_error(GSF_OUTPUT(outfile.get()));
+    }
+    // Closing the compound file closes its sink as well.
+    if (!gsf_output_is_closed(sink.get()))
+        ok = (gsf_output_close(sink.get()) != FALSE) && ok;
+    return ok && !gsf_output_error(sink.get());
 }
 
 HRESULT saveCompoundFile(const CStorageElement& root, const std::filesystem::path& target)
@@ -251,28 +272,17 @@ HRESULT saveCompoundFile(const CStorageElement& root, const std::filesystem::pat
     if (temp.Path().empty())
         return errno ? hresultFromErrno(errno) : STG_E_WRITEFAULT;
 
-    std::FILE* file = std::fopen(temp.Path().c_str(), "wb");
+    std::FILE* file = temp.OpenStream();
     if (!file)
         return hresultFromErrno(errno);
 
-    bool ok = false;
-    int error = 0;
-    {
-        GsfPtr<GsfOutput> sink(gsf_output_stdio_new_FILE(temp.Path().c_str(), file, TRUE));
-        if (sink) {
-            GsfPtr<GsfOutfile> outfile(gsf_outfile_msole_new(sink.get()));
-            if (outfile) {
-                ok = saveStorage(outfile.get(), root);
-                ok = (gsf_output_close(GSF_OUTPUT(outfile.get())) != FALSE) && ok;
-            }
-            // Closing the compound file closes its sink as well.
-            if (!gsf_output_is_closed(sink.get()))
-                ok = (gsf_output_close(sink.get()) != FALSE) && ok;
-        }
-        if (!ok)
-            error = errno;
-    }
-    if (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0) {
+    errno = 0;
+    bool ok = writeCompoundFile(root, file, temp.Path());
+    int error = errno;
+    // A write that fails while stdio empties its buffer drops the buffered
+    // bytes, and a later write or flush can still succeed: only the stream's
+    // error state tells that the file has a hole.
+    if (std::fflush(file) != 0 || std::ferror(file) != 0) {
         ok = false;
         error = errno;
     }
@@ -280,6 +290,10 @@ HRESULT saveCompoundFile(const CStorageElement& root, const std::filesystem::pat
         ok = false;
         error = errno;
     }
+    if (ok && !temp.Sync())
+        ok = false;
+    if (temp.WriteError() != 0)
+        error = temp.WriteError();
     if (!ok)
         return (error == ENOSPC || error == EDQUOT || error == EFBIG) ? STG_E_MEDIUMFULL : STG_E_WRITEFAULT;
 

@@ -7,11 +7,9 @@
 #include "foundation/string_table.h"
 #include "fueldata/data_verification_support.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <string_view>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -36,12 +34,6 @@ std::string reportFolder()
 // the report only when every write went through.
 class CDataVerificationTest::CReportFile {
 public:
-    ~CReportFile()
-    {
-        if (m_Fd >= 0)
-            ::close(m_Fd);
-    }
-
     // False when the report cannot be written at path: no folder, a folder
     // that takes no new file, or something there that is no file we may write.
     bool Open(const std::string& folder, const std::string& path)
@@ -54,43 +46,19 @@ public:
             (!std::filesystem::is_regular_file(status) || ::access(path.c_str(), W_OK) != 0))
             return false;
         m_Temp = std::make_unique<CTempFileBeside>(path);
-        if (m_Temp->Path().empty())
-            return false;
-        m_Fd = ::open(m_Temp->Path().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        return m_Fd >= 0;
+        return !m_Temp->Path().empty();
     }
 
     // After a failed write nothing more is written; Finish then fails.
-    void Write(std::string_view bytes)
-    {
-        while (!m_Failed && !bytes.empty()) {
-            const ssize_t written = ::write(m_Fd, bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0) {
-                m_Failed = true;
-                return;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-    }
+    void Write(std::string_view bytes) { m_Temp->Write(bytes); }
 
     // Puts the report in its place: false, leaving the previous report, when
-    // a write failed or the file cannot be finished or renamed. The report is
-    // made again by the next run, so it is not flushed to the disk first.
-    bool Finish()
-    {
-        const int fd = m_Fd;
-        m_Fd = -1;
-        if (::close(fd) != 0)
-            m_Failed = true;
-        return !m_Failed && m_Temp->Commit();
-    }
+    // a write failed or the file cannot be renamed. The report is made again
+    // by the next run, so it is not flushed to the disk first.
+    bool Finish() { return m_Temp->Commit(); }
 
 private:
     std::unique_ptr<CTempFileBeside> m_Temp; // removed unless committed
-    int m_Fd = -1;
-    bool m_Failed = false;
 };
 
 CDataVerificationTest::CDataVerificationTest() = default;

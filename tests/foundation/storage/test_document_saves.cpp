@@ -1,0 +1,84 @@
+// A document save over an existing document: what is left on the disk when a
+// write of the new file fails.
+#include "foundation/atomic_file.h"
+#include "foundation/storage_helper.h"
+
+#include "foundation/storage/storage_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A document of the given kind: its header and, when there is a body, one
+// stream holding it.
+HRESULT saveDocument(const std::filesystem::path& path, int kind, const Bytes& body = {})
+{
+    CStorageHelper root;
+    HRESULT hr = root.CreateDocument(path);
+    if (Succeeded(hr))
+        hr = root.WriteHeader(kind);
+    if (Succeeded(hr) && !body.empty()) {
+        auto stream = root.CreateStream("Body");
+        hr = stream ? stream->WriteBytes(body.data(), body.size()) : E_FAIL;
+    }
+    if (Succeeded(hr))
+        hr = root.Commit();
+    return hr;
+}
+
+struct WriteFaultCase {
+    const char* name;
+    int error;
+    HRESULT result;
+};
+
+class DocumentSaveWriteFault : public ::testing::TestWithParam<WriteFaultCase> {
+protected:
+    void TearDown() override { ArmTempFileWriteFault(0, 0); }
+};
+
+} // namespace
+
+// The smallest document, its header alone, takes three writes: two of them
+// are made while libgsf goes on seeking and writing, and no libgsf call
+// reports their failure. Each write of the save fails in turn.
+TEST_P(DocumentSaveWriteFault, FailsAndLeavesTheOldDocument)
+{
+    ScratchFolder folder;
+    const auto path = folder / "truck.cfg";
+    ASSERT_EQ(saveDocument(path, 1, Bytes(100, 0x5A)), S_OK);
+    const Bytes old = ReadFileBytes(path);
+
+    int failing = 1;
+    for (;; ++failing) {
+        ASSERT_LT(failing, 100) << "the save never ends";
+        ArmTempFileWriteFault(failing, GetParam().error);
+        const HRESULT hr = saveDocument(path, 5);
+        if (!TempFileWriteFaultFired()) {
+            // Past the last write: the save goes through.
+            EXPECT_EQ(hr, S_OK);
+            break;
+        }
+        EXPECT_EQ(hr, GetParam().result) << "write " << failing;
+        EXPECT_EQ(ReadFileBytes(path), old) << "write " << failing;
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"truck.cfg"}) << "write " << failing;
+    }
+    EXPECT_GT(failing, 2) << "the save was meant to take several writes";
+
+    CStorageHelper root;
+    ASSERT_EQ(root.OpenDocument(path), S_OK);
+    std::int16_t version = 0;
+    int kind = 0;
+    ASSERT_EQ(root.ReadHeader(version, kind), S_OK);
+    EXPECT_EQ(kind, 5);
+    EXPECT_FALSE(root.OpenStream("Body"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FullOrFailingDisk, DocumentSaveWriteFault,
+                         ::testing::Values(WriteFaultCase{"NoSpace", ENOSPC, STG_E_MEDIUMFULL},
+                                           WriteFaultCase{"InputOutputError", EIO, STG_E_WRITEFAULT}),
+                         [](const auto& info) { return std::string(info.param.name); });
