@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -36,6 +37,42 @@ void setError(std::string* error, const std::string& what)
 {
     if (error)
         *error = what;
+}
+
+// Read from the kernel rather than set and restored with umask(), which would
+// change it for a moment for every thread of the process.
+mode_t currentUmask()
+{
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            if (std::strncmp(line, "Umask:", 6) != 0)
+                continue;
+            const char* p = line + 6;
+            while (*p == ' ' || *p == '\t')
+                ++p;
+            unsigned mask = 0;
+            const auto [end, ec] = std::from_chars(p, line + std::strlen(line), mask, 8);
+            std::fclose(status);
+            if (ec == std::errc() && end != p)
+                return static_cast<mode_t>(mask & 0777);
+            break;
+        }
+        std::fclose(status);
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// The permission bits of the file that will replace target. A set-id bit
+// is not carried over to contents that another program did not write.
+mode_t replacementMode(const std::filesystem::path& target)
+{
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0)
+        return info.st_mode & 0777;
+    return 0666 & ~currentUmask();
 }
 
 // Creates a private, uniquely named file beside target; -1 (with errno) on
@@ -178,8 +215,9 @@ bool CTempFileBeside::Commit(std::string* error)
         errno = m_WriteError;
         return false;
     }
-    // mkstemp makes the file private; a replaced file keeps ordinary permissions.
-    ::fchmod(m_Fd, 0644);
+    // When the mode cannot be set, the file keeps the temporary file's
+    // private mode, which errs on the safe side.
+    ::fchmod(m_Fd, replacementMode(m_Target));
     if (std::rename(m_Temp.c_str(), m_Target.c_str()) != 0) {
         const int renameError = errno;
         setError(error, m_Target.string() + ": cannot replace: " + std::strerror(renameError));

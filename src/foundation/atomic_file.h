@@ -2,6 +2,10 @@
 // Files are written whole or not at all: the bytes go to a temporary file in the
 // target's folder, named "<target's name>.tmp-XXXXXX", which is renamed over the
 // target only when complete.
+//
+// The file that replaces the target keeps the target's permission bits (not its
+// set-user-id, set-group-id or sticky bits); a target that did not exist gets
+// 0666 less the process's umask, as any new file would.
 #include <cstdio>
 #include <filesystem>
 #include <memory>

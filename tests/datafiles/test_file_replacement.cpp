@@ -1,12 +1,16 @@
-// A table's cache or CSV replaces the old file whole or not at all.
+// A table's cache or CSV replaces the old file whole or not at all, and keeps
+// the old file's permissions.
 #include "data_file_test_support.h"
 
+#include "datafiles/axle_data_file.h"
 #include "datafiles/fuel_map_data_file.h"
 #include "foundation/atomic_file.h"
 
 #include <cerrno>
 #include <functional>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,6 +33,13 @@ bool hasTemporaryFile(const std::filesystem::path& folder)
             return true;
     }
     return false;
+}
+
+mode_t permissionsOf(const std::filesystem::path& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
 }
 
 } // namespace
@@ -71,4 +82,20 @@ TEST_F(TableFileReplacement, AFailedWriteKeepsTheOldCacheAndCsv)
         }
         EXPECT_GT(failing, 2) << c.file << " was meant to take several writes";
     }
+}
+
+TEST_F(TableFileReplacement, AUsersPrivateFilesStayPrivateWhenARecordIsSaved)
+{
+    CopyFixture("axle");
+    CAxleDataFile table;
+    ASSERT_EQ(table.Load(), 0); // writes the user's cache
+    for (const char* name : {"AxleU.csv", "AxleU.dat"})
+        ASSERT_EQ(::chmod((UserDir() / name).c_str(), 0600), 0);
+    CAxleData added;
+    added.m_Manufacturer = "Eaton";
+    added.m_NDriveAxles = 1;
+    added.m_Ratio = 2.47;
+    ASSERT_EQ(table.AddAxle(added, true), 0);
+    EXPECT_EQ(permissionsOf(UserDir() / "AxleU.csv"), 0600u);
+    EXPECT_EQ(permissionsOf(UserDir() / "AxleU.dat"), 0600u);
 }

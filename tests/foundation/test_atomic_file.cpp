@@ -1,5 +1,6 @@
 // Files written through a temporary file beside their target: a failed write
-// leaves the target alone.
+// leaves the target alone, and the new file keeps the permissions of the one
+// it replaces.
 #include "foundation/atomic_file.h"
 
 #include "foundation/storage/storage_test_util.h"
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,6 +43,22 @@ struct WriterCase {
 
 const WriterCase kWriters[] = {{"WriteFileAtomically", writeAtomically}, {"CFileBeside", writeBeside}};
 
+mode_t permissionsOf(const fs::path& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : m_Old(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(m_Old); }
+
+private:
+    mode_t m_Old;
+};
+
 } // namespace
 
 // Text longer than stdio's buffer, so the stream's writes fail while more is
@@ -68,5 +86,36 @@ TEST(TempFileWrites, AFailedWriteLeavesTheTargetAndNoTemporaryFile)
             EXPECT_EQ(folder.Entries(), std::vector<std::string>{"settings.ini"}) << writer.name;
         }
         EXPECT_EQ(ReadFileBytes(target).size(), text.size()) << writer.name;
+    }
+}
+
+struct ModeCase {
+    const char* what;
+    int existing; // the target's mode before the write; -1: no target
+    mode_t expected;
+};
+
+// Under a umask of 027, as a careful user has it.
+TEST(TempFileWrites, TheNewFileKeepsTheModeOfTheFileItReplaces)
+{
+    const ScopedUmask umask(027);
+    const ModeCase cases[] = {
+        {"new file", -1, 0640},
+        {"private", 0600, 0600},
+        {"readable by all", 0644, 0644},
+        {"executable", 0755, 0755},
+        {"set-user-id is not carried over", 04755, 0755},
+    };
+    for (const WriterCase& writer : kWriters) {
+        for (const ModeCase& c : cases) {
+            ScratchFolder folder;
+            const fs::path target = folder / "file.txt";
+            if (c.existing >= 0) {
+                WriteFileBytes(target, {'o', 'l', 'd'});
+                ASSERT_EQ(::chmod(target.c_str(), static_cast<mode_t>(c.existing)), 0);
+            }
+            ASSERT_TRUE(writer.write(target, "new")) << writer.name << ": " << c.what;
+            EXPECT_EQ(permissionsOf(target), c.expected) << writer.name << ": " << c.what;
+        }
     }
 }

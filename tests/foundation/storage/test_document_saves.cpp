@@ -1,5 +1,5 @@
 // A document save over an existing document: what is left on the disk when a
-// write of the new file fails.
+// write of the new file fails, and which permissions the new file gets.
 #include "foundation/atomic_file.h"
 #include "foundation/storage_helper.h"
 
@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,6 +31,22 @@ HRESULT saveDocument(const std::filesystem::path& path, int kind, const Bytes& b
         hr = root.Commit();
     return hr;
 }
+
+mode_t permissionsOf(const std::filesystem::path& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : m_Old(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(m_Old); }
+
+private:
+    mode_t m_Old;
+};
 
 struct WriteFaultCase {
     const char* name;
@@ -82,3 +100,17 @@ INSTANTIATE_TEST_SUITE_P(FullOrFailingDisk, DocumentSaveWriteFault,
                          ::testing::Values(WriteFaultCase{"NoSpace", ENOSPC, STG_E_MEDIUMFULL},
                                            WriteFaultCase{"InputOutputError", EIO, STG_E_WRITEFAULT}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A private document stays private when saved again; a new one gets what any
+// new file of the user gets.
+TEST(DocumentSave, KeepsTheModeOfTheDocumentItReplaces)
+{
+    ScratchFolder folder;
+    const ScopedUmask umask(027);
+    const auto kept = folder / "private.cfg";
+    ASSERT_EQ(saveDocument(kept, 1), S_OK);
+    EXPECT_EQ(permissionsOf(kept), 0640u);
+    ASSERT_EQ(::chmod(kept.c_str(), 0600), 0);
+    ASSERT_EQ(saveDocument(kept, 1), S_OK);
+    EXPECT_EQ(permissionsOf(kept), 0600u);
+}
