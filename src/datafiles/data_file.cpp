@@ -289,7 +289,8 @@ int openFile(const std::string& path, bool write, std::FILE*& file, std::unique_
         file = std::fopen(path.c_str(), "rb");
         return file ? 0 : -1;
     }
-    temp = std::make_unique<CTempFileBeside>(path);
+    // The data-file manager sweeps the tables' folders once at start-up.
+    temp = std::make_unique<CTempFileBeside>(path, CTempFileBeside::StaleFiles::Keep);
     file = temp->OpenStream();
     if (!file) {
         temp.reset();

@@ -1,16 +1,23 @@
 #include "foundation/atomic_file.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace {
+
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::size_t kTempRandomLength = 6; // the XXXXXX of mkstemp
 
 struct WRITE_FAULT {
     int failingWrite = 0; // 0: disarmed
@@ -75,18 +82,98 @@ mode_t replacementMode(const std::filesystem::path& target)
     return 0666 & ~currentUmask();
 }
 
-// Creates a private, uniquely named file beside target; -1 (with errno) on
-// failure.
-int makeTemp(const std::filesystem::path& target, std::filesystem::path& temp)
+// Creates a private, uniquely named file beside target and locks it; -1 (with
+// errno) on failure. Another save's cleaner may take the lock of a file that
+// was just created and not yet locked, and remove it: a file whose lock is
+// held, or that has lost its name by the time we hold the lock, is left to
+// it, and another is made.
+int makeLockedTemp(const std::filesystem::path& target, std::filesystem::path& temp)
 {
-    std::string pattern = target.string() + ".tmp-XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd >= 0)
-        temp = std::move(pattern);
-    return fd;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string pattern = target.string() + std::string(kTempMark) + std::string(kTempRandomLength, 'X');
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        int locked = -1;
+        do
+            locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        while (locked != 0 && errno == EINTR);
+        // On a file system without locks the file goes unlocked, and a cleaner
+        // cannot lock it either, so it is not removed under us.
+        const bool taken = locked != 0 && errno == EWOULDBLOCK;
+        struct stat info {};
+        if (!taken && ::fstat(fd, &info) == 0 && info.st_nlink > 0) {
+            temp = std::move(pattern);
+            return fd;
+        }
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool isAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The target name of a temporary file's name, or empty when the name is not
+// "<target>.tmp-XXXXXX".
+std::string_view tempTargetName(std::string_view name)
+{
+    const std::size_t suffix = kTempMark.size() + kTempRandomLength;
+    if (name.size() <= suffix)
+        return {};
+    const std::size_t mark = name.size() - suffix;
+    if (name.substr(mark, kTempMark.size()) != kTempMark ||
+        !std::all_of(name.end() - kTempRandomLength, name.end(), isAsciiAlnum))
+        return {};
+    return name.substr(0, mark);
+}
+
+// Removes path when it is a regular file of ours that no process holds locked.
+// Opened without following a link; removed only while we hold its lock and the
+// name still leads to the file we locked.
+void removeIfStale(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+        named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+        ::unlink(path.c_str());
+    ::close(fd);
 }
 
 } // namespace
+
+void RemoveStaleTempFiles(const std::vector<std::filesystem::path>& targets)
+{
+    // One pass over each folder, whatever the number of targets in it.
+    std::map<std::filesystem::path, std::set<std::string, std::less<>>> namesByFolder;
+    for (const auto& target : targets) {
+        const auto folder = target.parent_path();
+        namesByFolder[folder.empty() ? std::filesystem::path(".") : folder].insert(target.filename().string());
+    }
+    for (const auto& [folder, names] : namesByFolder) {
+        std::error_code ec;
+        std::filesystem::directory_iterator it(folder, ec);
+        if (ec)
+            continue;
+        std::vector<std::filesystem::path> stale;
+        for (const auto& entry : it) {
+            const std::string name = entry.path().filename().string();
+            const std::string_view targetName = tempTargetName(name);
+            // Nothing but a regular file is even opened: opening a device can
+            // have effects of its own.
+            if (!targetName.empty() && names.find(targetName) != names.end() &&
+                std::filesystem::is_regular_file(entry.symlink_status(ec)))
+                stale.push_back(entry.path());
+        }
+        for (const auto& path : stale)
+            removeIfStale(path);
+    }
+}
 
 void ArmTempFileWriteFault(int failingWrite, int error) { g_WriteFault = {failingWrite, error, 0, false}; }
 
@@ -129,14 +216,17 @@ struct TempFileStream {
     }
 };
 
-CTempFileBeside::CTempFileBeside(const std::filesystem::path& target) : m_Target(target)
+CTempFileBeside::CTempFileBeside(const std::filesystem::path& target, StaleFiles stale) : m_Target(target)
 {
-    m_Fd = makeTemp(target, m_Temp);
+    if (stale == StaleFiles::Remove)
+        RemoveStaleTempFiles({target});
+    m_Fd = makeLockedTemp(target, m_Temp);
 }
 
 CTempFileBeside::~CTempFileBeside()
 {
     assert(!m_StreamOpen && "the stream is closed before its file");
+    // Removed while still locked, so no cleaner looks at it in between.
     if (!m_Committed && m_Fd >= 0)
         ::unlink(m_Temp.c_str());
     closeFile();
@@ -225,6 +315,7 @@ bool CTempFileBeside::Commit(std::string* error)
         return false;
     }
     m_Committed = true;
+    // The lock goes only now that the temporary name is gone.
     closeFile();
     return true;
 }

@@ -3,6 +3,12 @@
 // target's folder, named "<target's name>.tmp-XXXXXX", which is renamed over the
 // target only when complete.
 //
+// The writer holds an exclusive advisory lock (flock) on its temporary file for
+// as long as the file exists under that name, so a temporary file that no live
+// process holds is one a killed or crashed save left behind; the next save of
+// the same target removes such files, and RemoveStaleTempFiles does it for any
+// targets at a time of the caller's choosing.
+//
 // The file that replaces the target keeps the target's permission bits (not its
 // set-user-id, set-group-id or sticky bits); a target that did not exist gets
 // 0666 less the process's umask, as any new file would.
@@ -11,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Returns false (with a reason in error when given) and leaves the target as it
 // was when any step fails. The bytes are on the disk before the target is
@@ -25,7 +32,14 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 // Commit fail.
 class CTempFileBeside {
 public:
-    explicit CTempFileBeside(const std::filesystem::path& target);
+    // What a new temporary file does about the stale ones of its target (see
+    // above): Remove them first, or Keep them for a writer whose folders are
+    // swept at other times, such as the data files, whose caches the start-up
+    // writes by the dozen: one look through the folder for all of them is
+    // cheaper than one for each.
+    enum class StaleFiles { Remove, Keep };
+
+    explicit CTempFileBeside(const std::filesystem::path& target, StaleFiles stale = StaleFiles::Remove);
     ~CTempFileBeside();
     CTempFileBeside(const CTempFileBeside&) = delete;
     CTempFileBeside& operator=(const CTempFileBeside&) = delete;
@@ -57,12 +71,17 @@ private:
 
     std::filesystem::path m_Target;
     std::filesystem::path m_Temp;
-    int m_Fd = -1;
+    int m_Fd = -1; // holds the lock while the file has its name
     bool m_StreamOpened = false;
     bool m_StreamOpen = false; // the stdio stream is not closed yet
     int m_WriteError = 0;
     bool m_Committed = false;
 };
+
+// Removes, for each target, the files "<target's name>.tmp-XXXXXX" beside it
+// (X a letter or digit) that are regular files of this user that no process
+// holds locked. Symbolic links, folders and every other name are left alone.
+void RemoveStaleTempFiles(const std::vector<std::filesystem::path>& targets);
 
 // A fault-injection seam for tests: the failingWrite-th write to a temporary
 // file from now on (1 for the next) fails with error, as on a full or failing

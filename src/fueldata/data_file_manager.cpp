@@ -1,11 +1,13 @@
 #include "fueldata/data_file_manager.h"
 
 #include "datafiles/segment_data_file.h"
+#include "foundation/atomic_file.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 
 #include <filesystem>
 #include <unordered_set>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -88,6 +90,22 @@ int CDataFileManager::LoadAll()
         &m_RegenTriggerDataFile,  &m_RegenAccumulatorDataFile,
         &m_RegenDosageDataFile,
     };
+    // What saves killed part-way left beside the tables' files goes before
+    // the tables load; their writes do not look for it themselves.
+    std::vector<std::filesystem::path> targets;
+    for (const CDataFile* table : inLoadOrder) {
+        for (const bool user : {false, true}) {
+            if (user && !table->HasUserFile())
+                continue;
+            // A folder that was not found is no folder to look through.
+            if ((user ? table->GetUserFolder() : table->GetDataFolder()).empty())
+                continue;
+            targets.emplace_back(table->GetPartFileName(false, user));
+            targets.emplace_back(table->GetPartFileName(true, user));
+        }
+    }
+    RemoveStaleTempFiles(targets);
+
     int mask = 0;
     for (int bit = 0; bit < TABLE_COUNT; ++bit)
         if (inLoadOrder[bit]->Load() != 0)
@@ -109,6 +127,7 @@ int CDataFileManager::LoadSegmentFiles()
     prepareSegmentFile(segment);
     CLegData leg;
     std::unordered_set<std::string> seen; // legs may share a segment file
+    std::vector<std::filesystem::path> legFiles;
     for (int result = m_LegDataFile.GetFirst(leg); result == 0; result = m_LegDataFile.GetNext(leg)) {
         if (!seen.insert(leg.m_LegFileName).second)
             continue;
@@ -116,10 +135,14 @@ int CDataFileManager::LoadSegmentFiles()
         // name from the Leg table is data, never a pattern or a path.
         if (!segment.HasLegFile(leg.m_LegFileName, false))
             continue;
-        if (legCacheIsCurrent(segment, leg.m_LegFileName))
-            continue;
-        segment.LoadLegFile(leg.m_LegFileName);
+        const bool current = legCacheIsCurrent(segment, leg.m_LegFileName); // names the files after the leg
+        legFiles.emplace_back(segment.GetPartFileName(false, false));
+        legFiles.emplace_back(segment.GetPartFileName(true, false));
+        if (!current)
+            segment.LoadLegFile(leg.m_LegFileName);
     }
+    // As for the tables' files in LoadAll.
+    RemoveStaleTempFiles(legFiles);
     return 0;
 }
 

@@ -84,14 +84,17 @@ public:
     // Loads every table in load-bit order, a failure stopping none of the
     // others, then the segment step. The failure mask: the bit of every table
     // whose Load failed; 0 when all loaded. Shows nothing; each table keeps
-    // its problems (CDataFile::GetProblems).
+    // its problems (CDataFile::GetProblems). First removes the temporary
+    // files that saves killed part-way left beside the tables' files
+    // (RemoveStaleTempFiles); the segment step does the same for the legs'.
     int LoadAll();
 
     // Brings the cache of every leg that has a segment CSV in line with it:
     // a leg whose cache was written from its CSV after the CSV last changed
     // is left as it is, any other is loaded from its CSV (which rewrites the
     // cache). Legs without a CSV, or whose name cannot name a segment file,
-    // are skipped. Always 0.
+    // are skipped. The temporary files that saves killed part-way left beside
+    // a leg's CSV or cache are removed. Always 0.
     int LoadSegmentFiles();
 
     // Writes the CSV of every table but the FuelData table (both parts of a

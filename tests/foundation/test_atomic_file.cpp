@@ -1,18 +1,22 @@
 // Files written through a temporary file beside their target: a failed write
-// leaves the target alone, and the new file keeps the permissions of the one
-// it replaces.
+// leaves the target alone, the new file keeps the permissions of the one it
+// replaces, and the temporary files of killed saves do not stay for ever.
 #include "foundation/atomic_file.h"
 
 #include "foundation/storage/storage_test_util.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +52,13 @@ mode_t permissionsOf(const fs::path& path)
     struct stat info {};
     EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
     return info.st_mode & 07777;
+}
+
+std::vector<std::string> sortedEntries(const ScratchFolder& folder)
+{
+    auto entries = folder.Entries();
+    std::sort(entries.begin(), entries.end());
+    return entries;
 }
 
 class ScopedUmask {
@@ -118,4 +129,82 @@ TEST(TempFileWrites, TheNewFileKeepsTheModeOfTheFileItReplaces)
             EXPECT_EQ(permissionsOf(target), c.expected) << writer.name << ": " << c.what;
         }
     }
+}
+
+// Beside the target "doc.cfg": only names of exactly our pattern for it, as
+// regular files no process holds, go.
+TEST(StaleTempFiles, TheNextSaveRemovesOnlyItsTargetsUnheldTemporaryFiles)
+{
+    ScratchFolder folder;
+    const fs::path target = folder / "doc.cfg";
+    const char* const kept[] = {
+        "doc.cfg.tmp-Ab12C",   // one character short
+        "doc.cfg.tmp-Ab12Cde", // one too many
+        "doc.cfg.tmp-Ab_2Cd",  // not a letter or digit
+        "doc.cfg.tmp-Ab12Cd.bak",
+        "doc.cfg-tmp-Ab12Cd",
+        "xdoc.cfg.tmp-Ab12Cd", // another target's
+        "doc.cfg.tmp-Dir123",  // a folder, below
+        "doc.cfg.tmp-Lnk123",  // a link to a file elsewhere, below
+        "victim",
+    };
+    for (const char* name : kept) {
+        if (std::string(name) != "doc.cfg.tmp-Dir123" && std::string(name) != "doc.cfg.tmp-Lnk123")
+            WriteFileBytes(folder / name, {1});
+    }
+    fs::create_directory(folder / "doc.cfg.tmp-Dir123");
+    fs::create_symlink(folder / "victim", folder / "doc.cfg.tmp-Lnk123");
+    WriteFileBytes(folder / "doc.cfg.tmp-Ab12Cd", {1});
+    WriteFileBytes(folder / "doc.cfg.tmp-000000", {1});
+    // Another writer of the same target, alive in this process.
+    CTempFileBeside live(target);
+    ASSERT_FALSE(live.Path().empty());
+
+    ASSERT_TRUE(WriteFileAtomically(target, "new"));
+
+    std::vector<std::string> expected(std::begin(kept), std::end(kept));
+    expected.push_back("doc.cfg");
+    expected.push_back(live.Path().filename().string());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sortedEntries(folder), expected);
+    EXPECT_EQ(ReadFileBytes(folder / "victim"), Bytes{1});
+}
+
+// A writer process that made its temporary file and then is killed: while it
+// lives its file stays; after, the next save of the target removes it.
+TEST(StaleTempFiles, ASaveKilledPartWayIsRemovedByTheNextSaveOnceItsWriterIsGone)
+{
+    ScratchFolder folder;
+    const fs::path target = folder / "truck.cfg";
+    WriteFileBytes(target, {'o', 'l', 'd'});
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::close(ready[0]);
+        CTempFileBeside temp(target);
+        temp.Write("half of a document");
+        const char done = temp.Path().empty() ? 'n' : 'y';
+        (void)!::write(ready[1], &done, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char done = 0;
+    ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(done, 'y');
+
+    ASSERT_TRUE(WriteFileAtomically(target, "first"));
+    EXPECT_EQ(folder.Entries().size(), 2u) << "the live writer's file was removed";
+
+    ASSERT_EQ(::kill(writer, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_EQ(folder.Entries().size(), 2u); // what the killed save left
+
+    ASSERT_TRUE(WriteFileAtomically(target, "second"));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"truck.cfg"});
+    EXPECT_EQ(ReadFileBytes(target), (Bytes{'s', 'e', 'c', 'o', 'n', 'd'}));
 }

@@ -1,5 +1,6 @@
 // A document save over an existing document: what is left on the disk when a
-// write of the new file fails, and which permissions the new file gets.
+// write of the new file fails, which permissions the new file gets, and what
+// becomes of the temporary files that saves killed part-way left behind.
 #include "foundation/atomic_file.h"
 #include "foundation/storage_helper.h"
 
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -113,4 +115,18 @@ TEST(DocumentSave, KeepsTheModeOfTheDocumentItReplaces)
     ASSERT_EQ(::chmod(kept.c_str(), 0600), 0);
     ASSERT_EQ(saveDocument(kept, 1), S_OK);
     EXPECT_EQ(permissionsOf(kept), 0600u);
+}
+
+// A save killed part-way left its temporary file; the next save of the same
+// document removes it, and nothing else beside it.
+TEST(DocumentSave, RemovesWhatAKilledSaveOfItLeft)
+{
+    ScratchFolder folder;
+    const auto path = folder / "bus.cfg";
+    WriteFileBytes(folder / "bus.cfg.tmp-Q7rT2x", {0xD0, 0xCF});
+    WriteFileBytes(folder / "coach.cfg.tmp-Q7rT2x", {0xD0, 0xCF});
+    ASSERT_EQ(saveDocument(path, 1), S_OK);
+    auto entries = folder.Entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"bus.cfg", "coach.cfg.tmp-Q7rT2x"}));
 }

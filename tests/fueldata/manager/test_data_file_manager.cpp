@@ -293,6 +293,43 @@ TEST_F(DataFileManager, TheSegmentStepKeepsEveryLegsCacheInLineWithItsCsv)
     EXPECT_EQ(loop[0].m_IdleTime, 120);
 }
 
+// Saves killed part-way left their temporary files beside the tables' files
+// and a leg's cache; the start-up removes them, and nothing else. The leg's
+// cache is current, so only the start-up's look through the folders finds
+// what lies beside it.
+TEST_F(DataFileManager, TheStartUpRemovesWhatKilledSavesOfTheDataFilesLeft)
+{
+    CopyDataSet();
+    {
+        CDataFileManager first;
+        ASSERT_EQ(first.LoadAll(), 0);
+    }
+    const fs::path stale[] = {
+        DataDir() / "Engine.csv.tmp-Ab12Cd",
+        UserDir() / "AxleU.dat.tmp-x1Y2z3",
+        UserDir() / "CustomerU.csv.tmp-000000",
+        RouteFile("Leg.dat.tmp-QwErTy"),
+        UserDir() / "Route Files" / "RouteU.csv.tmp-a1b2c3",
+        RouteFile("AlphaBeta.leg.tmp-Zz9Zz9"),
+    };
+    const fs::path kept[] = {
+        DataDir() / "Notes.txt.tmp-Ab12Cd", // no table's file
+        DataDir() / "Engine.csv.tmp-Ab12C", // not the pattern
+        UserDir() / "AxleU.csv.bak",
+    };
+    for (const auto& path : stale)
+        WriteFileBytes(path, "x");
+    for (const auto& path : kept)
+        WriteFileBytes(path, "x");
+
+    CDataFileManager manager;
+    ASSERT_EQ(manager.LoadAll(), 0);
+    for (const auto& path : stale)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const auto& path : kept)
+        EXPECT_TRUE(fs::exists(path)) << path;
+}
+
 TEST_F(DataFileManager, TheSegmentStepTakesLegNamesAsNamesOnly)
 {
     CopyDataSet();
