@@ -71,3 +71,55 @@ std::size_t Utf8PrefixLength(std::string_view text, std::size_t limit)
         --end;
     return end;
 }
+
+namespace {
+
+bool IsControl(std::uint32_t codePoint)
+{
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
+}
+
+std::string Rewritten(std::string_view text, bool dropControls)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::uint32_t codePoint = 0;
+        if (!NextUtf8(text, i, codePoint))
+            codePoint = 0xFFFD;
+        if (dropControls && IsControl(codePoint) && codePoint != '\t')
+            continue;
+        AppendUtf8(out, codePoint);
+    }
+    return out;
+}
+
+// Most texts are plain ASCII and come back unchanged.
+bool IsPlainAscii(std::string_view text, bool allowControls)
+{
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80)
+            return false;
+        if (!allowControls && (byte < 0x20 || byte == 0x7F) && byte != '\t')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string ValidUtf8(std::string_view text)
+{
+    if (IsPlainAscii(text, true))
+        return std::string(text);
+    return Rewritten(text, false);
+}
+
+std::string CleanText(std::string_view text)
+{
+    if (IsPlainAscii(text, false))
+        return std::string(text);
+    return Rewritten(text, true);
+}

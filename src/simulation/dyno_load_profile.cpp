@@ -197,21 +197,6 @@ bool FindValue(std::string_view line, std::string_view key, std::string_view& va
     return true;
 }
 
-// Text shown to the user is UTF-8: a byte that starts no character (or the
-// half of one that a read cut off) becomes U+FFFD.
-std::string ValidUtf8(std::string_view text)
-{
-    std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::uint32_t codePoint = 0;
-        if (!NextUtf8(text, i, codePoint))
-            codePoint = 0xFFFD;
-        AppendUtf8(out, codePoint);
-    }
-    return out;
-}
-
 std::string Ratio(double numerator, double divisor)
 {
     return divisor == 0.0 ? std::string("n/a") : FormatC("%0.2f", numerator / divisor);
@@ -298,7 +283,7 @@ int CDynoLoadProfile::Load()
     std::string read;
     if (reader.Next(read) != CProfileReader::LINE)
         return formatError(1);
-    m_Description = ValidUtf8(TextOf(read));
+    m_Description = ValidUtf8(TextOf(read)); // shown to the user: UTF-8
 
     std::string_view value;
     if (reader.Next(read) != CProfileReader::LINE || !FindValue(TextOf(read), "miles=", value) ||

@@ -42,3 +42,25 @@ TEST(Utf8, PrefixNeverSplitsACharacter)
     EXPECT_EQ(Utf8PrefixLength(text, 3), 2u);
     EXPECT_EQ(Utf8PrefixLength(text, 0), 0u);
 }
+
+TEST(Utf8, ValidAndCleanTexts)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string valid;
+        std::string clean;
+    };
+    const Case cases[] = {
+        {"plain", "Axle 3.42", "Axle 3.42", "Axle 3.42"},
+        {"a stray byte", "A\xFF" "B", "A\xEF\xBF\xBD" "B", "A\xEF\xBF\xBD" "B"},
+        {"cut short", "A\xE2\x82", "A\xEF\xBF\xBD\xEF\xBF\xBD", "A\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"controls", std::string("A\tB\r\n\x1b\x7f\0C", 10), std::string("A\tB\r\n\x1b\x7f\0C", 10), "A\tBC"},
+        {"C1 control", "A\xC2\x9F" "B", "A\xC2\x9F" "B", "AB"},
+        {"no-break space stays", "A\xC2\xA0" "B", "A\xC2\xA0" "B", "A\xC2\xA0" "B"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ValidUtf8(c.text), c.valid) << c.what;
+        EXPECT_EQ(CleanText(c.text), c.clean) << c.what;
+    }
+}
