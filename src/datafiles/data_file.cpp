@@ -425,29 +425,45 @@ int CDataFile::ReadLine()
         return TRANSFER_WRONG_DIRECTION;
     std::memset(g_ReadBuffer, 0, sizeof g_ReadBuffer);
     m_TextLineTooLong = false;
-    if (!std::fgets(g_ReadBuffer, BUFFER_SIZE, m_TextFile))
-        return std::ferror(m_TextFile) ? TRANSFER_IO_ERROR : TRANSFER_END_OF_FILE;
-    ++m_TextLine;
-    const std::size_t length = strnlen(g_ReadBuffer, BUFFER_SIZE);
-    if (length == BUFFER_SIZE - 1 && g_ReadBuffer[length - 1] != '\n') {
-        // A full buffer is the whole line only when the file or the line ends
-        // right after it (a CR LF split by the buffer's end included); otherwise
-        // the rest of the line would come back as a line of its own.
-        const int next = std::fgetc(m_TextFile);
-        if (next == '\n' && g_ReadBuffer[length - 1] == '\r')
-            g_ReadBuffer[length - 1] = '\n';
-        else if (next != EOF)
+    m_TextLineEnded = false;
+    m_TextLineLength = 0;
+    // A line ends at LF, CR LF or a lone CR: files written on Windows end
+    // their lines with CR LF, and some editors still end them with CR alone,
+    // which would otherwise run every record into one line.
+    std::FILE* const file = m_TextFile;
+    std::size_t length = 0;
+    bool ended = false;
+    for (;;) {
+        const int c = getc_unlocked(file);
+        if (c == EOF)
+            break;
+        if (length == BUFFER_SIZE - 1) {
+            // No room for the line's end (or the line goes on past the
+            // buffer): what follows is not a line of its own.
+            std::ungetc(c, file);
             m_TextLineTooLong = true;
-        if (next != EOF && next != '\n')
-            std::ungetc(next, m_TextFile);
-        return 0;
+            break;
+        }
+        if (c == '\n' || c == '\r') {
+            if (c == '\r') {
+                const int next = getc_unlocked(file);
+                if (next != '\n' && next != EOF)
+                    std::ungetc(next, file);
+            }
+            ended = true;
+            break;
+        }
+        g_ReadBuffer[length++] = static_cast<char>(c);
     }
-    // Files written on Windows end their lines with CR LF; the CR is no part of
-    // the last field. A NUL inside the line ends the text there.
-    if (length >= 2 && g_ReadBuffer[length - 1] == '\n' && g_ReadBuffer[length - 2] == '\r') {
-        g_ReadBuffer[length - 2] = '\n';
-        g_ReadBuffer[length - 1] = '\0';
-    }
+    if (std::ferror(file))
+        return TRANSFER_IO_ERROR;
+    if (length == 0 && !ended && !m_TextLineTooLong)
+        return TRANSFER_END_OF_FILE;
+    ++m_TextLine;
+    if (ended)
+        g_ReadBuffer[length] = '\n';
+    m_TextLineEnded = ended;
+    m_TextLineLength = static_cast<int>(length);
     return 0;
 }
 

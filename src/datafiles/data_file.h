@@ -167,12 +167,17 @@ public:
     int ReadRecord(unsigned char* buffer);
     int WriteHeader(const unsigned char* buffer);
     int WriteRecord(const unsigned char* buffer);
-    // Zero-fills the read buffer and reads one line of at most 2047 bytes into it,
-    // the line feed included when it fits; a carriage return before the line feed
-    // is dropped. 1 when the file has no more lines. A line that does not fit
-    // is left unread past the buffer, and LastLineTooLong() tells so.
+    // Zero-fills the read buffer and reads one line into it: at most 2046 bytes
+    // and its end (LF, CR LF or a lone CR), given as a line feed, or at most
+    // 2047 bytes that end the file. 1 when the file has no more lines. A line
+    // that does not fit is left unread past the buffer, and LastLineTooLong()
+    // tells so. LastLineEnded() is false for a last line that the file ends
+    // without a line end; LastLineLength() is the bytes of the line before its
+    // end.
     int ReadLine();
     bool LastLineTooLong() const { return m_TextLineTooLong; }
+    bool LastLineEnded() const { return m_TextLineEnded; }
+    int LastLineLength() const { return m_TextLineLength; }
     // Writes the line buffer up to its first NUL.
     int WriteLine();
 
@@ -234,18 +239,22 @@ protected:
     // PART_READ_ERROR or PART_BAD_RECORD (data_file_results.h). What was taken
     // before a failure stays taken.
 
-    // Reads a CSV part: skips the header line unchecked (an empty file is an
-    // empty part; headerRead tells it apart), then hands each further line, in
-    // the read buffer, to takeLine, which parses it and returns false with a
-    // problem text when the line cannot be taken. The problem gets the file and
-    // line put before it.
-    int ReadTextPart(const std::string& path, const std::function<bool(std::string& problem)>& takeLine,
-                     bool* headerRead = nullptr);
+    // Reads a CSV part: the first line must name the columns of header (in
+    // any letter case, blanks around the names allowed), else the part fails
+    // as PART_BAD_HEADER; an empty file is an empty part (headerRead tells it
+    // apart). Each further line goes, in the read buffer, to takeLine, which
+    // parses it and returns false with a problem text when the line cannot be
+    // taken. A last line that the file ends without a line end and with fewer
+    // fields than header has columns is a file cut short: it fails the part.
+    // Each problem gets the file and line put before it.
+    int ReadTextPart(const std::string& path, const std::string& header,
+                     const std::function<bool(std::string& problem)>& takeLine, bool* headerRead = nullptr);
     // Reads a cache part: the header must name this table and its record size;
     // then expect(std::size_t count) learns how many whole records follow, and
     // each of them goes to takeRecord(const unsigned char* record, std::string&
     // problem), which returns false with a problem text for a damaged record.
-    // Bytes after the last whole record are reported and ignored. A template,
+    // Bytes after the last whole record are reported and ignored, and so is a
+    // file that holds fewer whole records than its header counts. A template,
     // unlike the other loops: a cache record takes only some tens of
     // nanoseconds to unpack, and the start-up load is hundreds of them, so an
     // indirect call per record would be a share of it.
@@ -289,6 +298,7 @@ private:
         const unsigned char* first = nullptr; // the first record, after the header
         std::size_t count = 0;                // whole records
         std::size_t trailing = 0;             // bytes after the last of them
+        int counted = 0;                      // the records the header counts
         bool readFailed = false;              // the file ends early at a read error
     };
     // Reads the file and checks its header: PART_READ; PART_NOT_OPENED
@@ -296,7 +306,8 @@ private:
     // is short, unreadable or another table's (reported).
     int readCacheRecords(const std::string& path, CACHE_RECORDS& records);
     // After the records were taken: a read error fails the part
-    // (PART_READ_ERROR); bytes after the last whole record are reported
+    // (PART_READ_ERROR); fewer whole records than the header counts (a file
+    // cut short) and bytes after the last whole record are reported
     // (PART_READ).
     int finishCacheRecords(const std::string& path, const CACHE_RECORDS& records);
     void reportRecordProblem(const std::string& path, int record, const std::string& problem);
@@ -332,6 +343,8 @@ private:
     std::string m_BinaryPath;
     int m_TextLine = 0;
     bool m_TextLineTooLong = false;
+    bool m_TextLineEnded = false;
+    int m_TextLineLength = 0;
     std::string m_LastWriteError;
 
     std::vector<std::string> m_Problems;

@@ -3,6 +3,7 @@
 #include "datafiles/data_file.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"
+#include "foundation/utf8.h"
 
 // The formats come from the string table, whose entries this file pairs with
 // their arguments.
@@ -87,4 +88,26 @@ std::string CacheNotReadBackText(const std::string& cacheFile, const std::string
 std::string LineDoesNotFitText(const std::string& file, int record, int maxCharacters)
 {
     return FormatC(LoadStringOrThrow(62915).c_str(), file.c_str(), record, maxCharacters);
+}
+
+std::string HeaderLineText(const std::string& found, const std::string& expected)
+{
+    // Only as much of the line as tells it apart, as valid text.
+    constexpr std::size_t kShown = 80;
+    std::string shown = CleanText(found);
+    if (shown.size() > kShown) {
+        shown.resize(Utf8PrefixLength(shown, kShown));
+        shown += "...";
+    }
+    return FormatC(LoadStringOrThrow(62943).c_str(), shown.c_str(), expected.c_str());
+}
+
+std::string LineCutShortText(int fields, int expectedFields)
+{
+    return FormatC(LoadStringOrThrow(62944).c_str(), fields, expectedFields);
+}
+
+std::string CacheCutShortText(const std::string& file, int counted, long long found)
+{
+    return FormatC(LoadStringOrThrow(62945).c_str(), file.c_str(), counted, found);
 }

@@ -25,3 +25,9 @@ std::string CacheNotWrittenText(const std::string& cacheFile, const std::string&
                                 const std::string& csvFile);
 std::string CacheNotReadBackText(const std::string& cacheFile, const std::string& csvFile);
 std::string LineDoesNotFitText(const std::string& file, int record, int maxCharacters);
+// The first line of a CSV that is not the table's header.
+std::string HeaderLineText(const std::string& found, const std::string& expected);
+// A last line that lacks fields and its line end: the file was cut inside it.
+std::string LineCutShortText(int fields, int expectedFields);
+// A cache that holds fewer whole records than its header counts.
+std::string CacheCutShortText(const std::string& file, int counted, long long found);

@@ -5,36 +5,121 @@
 #include "datafiles/data_file_messages.h"
 #include "datafiles/data_file_results.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-int CDataFile::ReadTextPart(const std::string& path, const std::function<bool(std::string& problem)>& takeLine,
-                            bool* headerRead)
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool equalNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        const char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// Whether a first line names the columns of header: the same names in the
+// same order, in any letter case and with blanks around them, after the byte
+// order mark that some editors put first.
+bool isHeaderLine(std::string_view line, std::string_view header)
+{
+    if (line.starts_with("\xEF\xBB\xBF"))
+        line.remove_prefix(3);
+    for (;;) {
+        const std::size_t lineComma = line.find(',');
+        const std::size_t headerComma = header.find(',');
+        if (!equalNoCase(trimmed(line.substr(0, lineComma)), trimmed(header.substr(0, headerComma))))
+            return false;
+        if (lineComma == std::string_view::npos || headerComma == std::string_view::npos)
+            return lineComma == headerComma;
+        line.remove_prefix(lineComma + 1);
+        header.remove_prefix(headerComma + 1);
+    }
+}
+
+// The fields of the line of length bytes in the read buffer, as the field
+// readers cut them: a NUL inside the line ends a field as a comma does.
+int fieldsOfLine(const char* line, int length)
+{
+    int fields = 1;
+    for (int i = 0; i < length; ++i)
+        if (line[i] == ',' || line[i] == '\0')
+            ++fields;
+    return fields;
+}
+
+int columnsOf(std::string_view header)
+{
+    return 1 + static_cast<int>(std::count(header.begin(), header.end(), ','));
+}
+
+} // namespace
+
+int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
+                            const std::function<bool(std::string& problem)>& takeLine, bool* headerRead)
 {
     if (headerRead)
         *headerRead = false;
     if (OpenTextFile(path, false) != 0)
         return PART_NOT_OPENED;
-    int result = ReadLine(); // the header line, whatever it says
+    int result = ReadLine();
     if (result == TRANSFER_END_OF_FILE) {
         CloseTextFile();
         return PART_READ;
     }
-    if (result == 0 && headerRead)
-        *headerRead = true;
+    if (result == 0) {
+        if (headerRead)
+            *headerRead = true;
+        // A file that does not start with its header is not what the table
+        // wrote: most often one whose header was lost, whose first line is a
+        // record that would otherwise be skipped unseen.
+        const std::string_view line(ReadBuffer(), static_cast<std::size_t>(LastLineLength()));
+        if (LastLineTooLong() || !isHeaderLine(line, header)) {
+            const std::string problem =
+                LastLineTooLong() ? LineTooLongText(BUFFER_SIZE - 2) : HeaderLineText(std::string(line), header);
+            ReportProblem(ProblemText(LineContextText(path, GetTextLineNumber()), problem));
+            CloseTextFile();
+            return PART_BAD_HEADER;
+        }
+    }
+    const int columns = columnsOf(header);
     while (result == 0) {
-        if (!LastLineTooLong())
-            result = ReadLine();
+        result = ReadLine();
         if (result != 0)
             break;
         std::string problem;
-        if (LastLineTooLong())
+        if (LastLineTooLong()) {
             problem = LineTooLongText(BUFFER_SIZE - 2);
+        } else if (!LastLineEnded()) {
+            // A last line without its line end and short of fields is a file
+            // cut inside that line, not a record with empty fields.
+            const int fields = fieldsOfLine(ReadBuffer(), LastLineLength());
+            if (fields < columns)
+                problem = LineCutShortText(fields, columns);
+        }
         if (!problem.empty() || !takeLine(problem)) {
             ReportProblem(ProblemText(LineContextText(path, GetTextLineNumber()), problem));
             CloseTextFile();
@@ -119,6 +204,7 @@ int CDataFile::readCacheRecords(const std::string& path, CACHE_RECORDS& records)
     records.first = header + HEADER_SIZE;
     records.count = body / static_cast<std::size_t>(m_RecordSize);
     records.trailing = body % static_cast<std::size_t>(m_RecordSize);
+    records.counted = getInt32(header + 36);
     records.readFailed = read != 0;
     return PART_READ;
 }
@@ -129,6 +215,12 @@ int CDataFile::finishCacheRecords(const std::string& path, const CACHE_RECORDS& 
         ReportProblem(ReadFailedText(path));
         return PART_READ_ERROR;
     }
+    // Fewer whole records than counted: the file was cut, and the records
+    // lost with its end are no longer anywhere but in its CSV, which the load
+    // policies read first. The whole records are still taken, as they are
+    // from a file whose header counts wrong.
+    if (records.counted > 0 && static_cast<std::size_t>(records.counted) > records.count)
+        ReportProblem(CacheCutShortText(path, records.counted, static_cast<long long>(records.count)));
     // What lies past the last whole record is a record cut short.
     if (records.trailing != 0)
         ReportProblem(TrailingBytesText(path, static_cast<long long>(records.trailing), m_RecordSize));

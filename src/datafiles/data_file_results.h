@@ -41,7 +41,9 @@ inline constexpr int PART_FAILED = -1;
 // results.
 inline constexpr int PART_READ = 0;
 inline constexpr int PART_NOT_OPENED = -1;
-inline constexpr int PART_BAD_HEADER = -2; // a cache too short for its header, or another table's
+// A cache too short for its header, or another table's; a CSV whose first
+// line is not the table's header.
+inline constexpr int PART_BAD_HEADER = -2;
 inline constexpr int PART_READ_ERROR = -3;
 inline constexpr int PART_BAD_RECORD = -4; // a line or cache record that could not be taken
 

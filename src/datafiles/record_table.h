@@ -142,7 +142,7 @@ protected:
     int readCsvFile(const std::string& path, CRecordList<TRecord>& out, Keep keep, bool* headerRead = nullptr)
     {
         return ReadTextPart(
-            path,
+            path, m_Header,
             [&](std::string& problem) {
                 TRecord& record = *out.AddNew();
                 const bool parsed = parseLine(record, problem);

@@ -17,8 +17,9 @@
 //                the cache is written anew holding the table's default record
 //                (MakeDefaultRecord) or none. LoadTextFile and LoadBinaryFile
 //                return the CSV_* and CACHE_* flags.
-//   A CSV part that fails part-way (a line too long, a number too large, a
-//   text or identifier that its cache field cannot hold) is reported and does
+//   A CSV part that is damaged (its first line not its header, a line too
+//   long, a number too large, a text or identifier that its cache field
+//   cannot hold, a last line cut short of its fields) is reported and does
 //   not replace the cache; the cache is read instead. When a cache cannot be
 //   written, the records just read from the CSV are kept and that is reported;
 //   they pass through the cache's own rounding first, so that the figures a
@@ -412,15 +413,16 @@ private:
         }
     }
 
-    // The user-only policy. Unlike the shipped tables' CSVs, a user CSV that
-    // fails part-way is not taken when the cache has records: the cache was
-    // written with the CSV at the last save, and a damaged CSV must not cut
-    // the user's records short.
+    // The user-only policy. Unlike the shipped tables' CSVs, a damaged user
+    // CSV (not its header first, a line that cannot be taken, cut short) is
+    // not taken when the cache has records: the cache was written with the
+    // CSV at the last save, and a damaged CSV must not cut the user's records
+    // short.
     int loadUserOnly()
     {
         int flags = LoadTextFile();
         const bool csvGaveNone = (flags & (CSV_NOT_OPENED | CSV_NO_RECORD)) != 0;
-        if (!csvGaveNone && !m_CsvFailedPartWay) {
+        if (!csvGaveNone && !m_CsvDamaged) {
             cacheUserRecords();
             return DF_SUCCESS;
         }
@@ -480,11 +482,11 @@ private:
         int flags = 0;
         if (result == PART_NOT_OPENED)
             flags |= CSV_NOT_OPENED;
-        else if (!headerRead)
+        else if (!headerRead || result == PART_BAD_HEADER)
             flags |= CSV_NO_HEADER;
         if (result == PART_READ_ERROR)
             flags |= CSV_READ_ERROR;
-        m_CsvFailedPartWay = result == PART_BAD_RECORD || result == PART_READ_ERROR;
+        m_CsvDamaged = result == PART_BAD_HEADER || result == PART_BAD_RECORD || result == PART_READ_ERROR;
         if (m_MasterList.IsEmpty())
             flags |= CSV_NO_RECORD;
         return flags;
@@ -599,7 +601,7 @@ private:
     }
 
     TablePolicy m_Policy;
-    bool m_CsvFailedPartWay = false; // the last user-only CSV read stopped at a bad line
+    bool m_CsvDamaged = false; // the last user-only CSV read stopped at damage
     // Key text to the first record of the all list with that key; built on the
     // first look-up after a load.
     mutable std::unordered_map<std::string, TRecord*> m_KeyIndex;

@@ -78,13 +78,13 @@ protected:
 
     // Loads the table with its cache holding bytes (and no CSV); checks what
     // any load of any bytes must give.
-    int loadCacheBytes(const std::string& bytes, int* count = nullptr)
+    int loadCacheBytes(const std::string& bytes, int* count = nullptr, std::string* problems = nullptr)
     {
         WriteFileBytes(m_Cache, bytes);
-        return loadAndCheck(count);
+        return loadAndCheck(count, false, problems);
     }
 
-    int loadAndCheck(int* count = nullptr, bool fromCsv = false)
+    int loadAndCheck(int* count = nullptr, bool fromCsv = false, std::string* problems = nullptr)
     {
         Table table;
         const int result = table.Load();
@@ -99,6 +99,8 @@ protected:
         }
         if (count)
             *count = table.GetCount();
+        if (problems)
+            *problems = Problems(table);
         return result;
     }
 
@@ -112,12 +114,21 @@ protected:
 
 TYPED_TEST_SUITE_P(DamagedTable);
 
+// A cache cut short loads its whole records, and says that it was cut.
 TYPED_TEST_P(DamagedTable, EveryTruncationOfTheCacheLoadsTheWholeRecordsBeforeIt)
 {
+    const int counted = static_cast<int>((this->m_Valid.size() - 44) / this->m_RecordSize);
     for (std::size_t length = 0; length <= this->m_Valid.size(); ++length) {
         int count = -1;
-        const int result = this->loadCacheBytes(this->m_Valid.substr(0, length), &count);
+        std::string problems;
+        const int result = this->loadCacheBytes(this->m_Valid.substr(0, length), &count, &problems);
         const int whole = length < 44 ? 0 : static_cast<int>((length - 44) / this->m_RecordSize);
+        if (whole > 0 && whole < counted) {
+            EXPECT_NE(problems.find("the header counts " + std::to_string(counted) + " records, found " +
+                                    std::to_string(whole)),
+                      std::string::npos)
+                << length << ": " << problems;
+        }
         if (this->m_User) {
             // The user's tables never fail; with no record left they start
             // again from their default record, if any.

@@ -476,6 +476,32 @@ TEST_F(OnePartTable, CacheRecordsAreReadToTheEndWhateverTheHeaderCounts)
     EXPECT_TRUE(HasProblem(table, {"FuelMap.dat", "12 bytes", "25"})) << Problems(table);
 }
 
+// A cache cut at a record boundary looks whole but for its header's count: it
+// is rebuilt from its CSV at the next start, and without the CSV its records
+// load with the cut reported.
+TEST_F(OnePartTable, ACacheCutShortIsRebuiltFromItsCsvOrElseReported)
+{
+    WriteData("FuelMap.csv", std::string(kFuelMapHeader) + kTwoMaps);
+    {
+        CFuelMapDataFile first;
+        ASSERT_EQ(first.Load(), 0);
+    }
+    const std::string whole = ReadData("FuelMap.dat");
+    WriteData("FuelMap.dat", whole.substr(0, 44 + 25));
+    {
+        CFuelMapDataFile table;
+        ASSERT_EQ(table.Load(), 0);
+        EXPECT_EQ(table.GetCount(), 2);
+        EXPECT_EQ(ReadData("FuelMap.dat"), whole);
+    }
+    std::filesystem::remove(DataDir() / "FuelMap.csv");
+    WriteData("FuelMap.dat", whole.substr(0, 44 + 25));
+    CFuelMapDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    EXPECT_EQ(table.GetCount(), 1);
+    EXPECT_TRUE(HasProblem(table, {"FuelMap.dat", "counts 2 records, found 1", "cut short"})) << Problems(table);
+}
+
 // A cache that is no regular file (here a pipe) has no length to size the read
 // by: it is read to its end, however long.
 TEST_F(OnePartTable, ACacheThatIsNoRegularFileIsReadToItsEnd)

@@ -337,29 +337,36 @@ TEST_F(RouteNetwork, AnAltitudeKeepsItsLowSixteenBitsReadBackUnsigned)
     EXPECT_EQ(node.m_Altitude, 1);
 }
 
+// The tables' header lines, before the lines of the cases below.
+#define ROUTE_HEADER "RouteId,Description,OriginId,DestinationId,OldRouteFileName,RouteCategoryId,Reversible\n"
+#define LEG_HEADER "LegId,Description,OriginId,DestinationId,LegFileName,Reversible\n"
+#define PATH_HEADER "RouteId,PathIndex,LegId,Reversed\n"
+#define NODE_HEADER "RouteNodeId,City,Region,Altitude\n"
+#define CATEGORY_HEADER "RouteCategoryId,Description\n"
+
 // An identifier that its cache field cannot hold would come back as another
 // route, leg, node or category (-1 as 65535, a PathIndex of 256 as 0).
 INSTANTIATE_TEST_SUITE_P(
     RouteTables, UnfitCsvLine,
     ::testing::Values(
-        UnfitCase{"RouteIdAbove65535", MakeTable<CRouteDataFile>, "network", CsvText("RouteId\n65536,x,1,2,,3,0\n"),
+        UnfitCase{"RouteIdAbove65535", MakeTable<CRouteDataFile>, "network", CsvText(ROUTE_HEADER "65536,x,1,2,,3,0\n"),
                   2, {"RouteId", "65536"}},
-        UnfitCase{"RouteOriginMinusOne", MakeTable<CRouteDataFile>, "network", CsvText("RouteId\n6,x,-1,2,,3,0\n"), 2,
+        UnfitCase{"RouteOriginMinusOne", MakeTable<CRouteDataFile>, "network", CsvText(ROUTE_HEADER "6,x,-1,2,,3,0\n"), 2,
                   {"OriginId", "-1"}},
-        UnfitCase{"RouteCategory256", MakeTable<CRouteDataFile>, "network", CsvText("RouteId\n6,x,1,2,,256,0\n"), 2,
+        UnfitCase{"RouteCategory256", MakeTable<CRouteDataFile>, "network", CsvText(ROUTE_HEADER "6,x,1,2,,256,0\n"), 2,
                   {"RouteCategoryId", "256"}},
-        UnfitCase{"LegDestination70000", MakeTable<CLegDataFile>, "network", CsvText("LegId\n8,x,1,70000,A,0\n"), 2,
+        UnfitCase{"LegDestination70000", MakeTable<CLegDataFile>, "network", CsvText(LEG_HEADER "8,x,1,70000,A,0\n"), 2,
                   {"DestinationId", "70000"}},
-        UnfitCase{"PathIndex256", MakeTable<CPathDataFile>, "network", CsvText("RouteId\n1,256,10,0\n"), 2,
+        UnfitCase{"PathIndex256", MakeTable<CPathDataFile>, "network", CsvText(PATH_HEADER "1,256,10,0\n"), 2,
                   {"PathIndex", "256"}},
-        UnfitCase{"PathLegMinusOne", MakeTable<CPathDataFile>, "network", CsvText("RouteId\n1,1,-1,0\n"), 2,
+        UnfitCase{"PathLegMinusOne", MakeTable<CPathDataFile>, "network", CsvText(PATH_HEADER "1,1,-1,0\n"), 2,
                   {"LegId", "-1"}},
-        UnfitCase{"NodeIdMinusOne", MakeTable<CRouteNodeDataFile>, "network", CsvText("RouteNodeId\n-1,x,y,0\n"), 2,
+        UnfitCase{"NodeIdMinusOne", MakeTable<CRouteNodeDataFile>, "network", CsvText(NODE_HEADER "-1,x,y,0\n"), 2,
                   {"RouteNodeId", "-1"}},
-        UnfitCase{"CategoryId256", MakeTable<CRouteCategoryDataFile>, "network", CsvText("RouteCategoryId\n256,x\n"),
+        UnfitCase{"CategoryId256", MakeTable<CRouteCategoryDataFile>, "network", CsvText(CATEGORY_HEADER "256,x\n"),
                   2, {"RouteCategoryId", "256"}},
         UnfitCase{"LegFileNameOf33Bytes", MakeTable<CLegDataFile>, "network",
-                  CsvText("LegId\n8,x,1,2,ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456,0\n"), 2, {"LegFileName"}}),
+                  CsvText(LEG_HEADER "8,x,1,2,ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456,0\n"), 2, {"LegFileName"}}),
     UnfitCaseName);
 
 TEST_F(RouteNetwork, ALegWhoseFileNameCannotNameASegmentFileIsReportedByItsId)

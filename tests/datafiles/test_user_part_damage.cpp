@@ -1,0 +1,173 @@
+// A user's CSV that was damaged (its header lost, the file cut inside its last
+// line) never takes the user's records away: it is reported, and the user
+// cache beside it is loaded as it is, neither file rewritten. Line ends of
+// any kind, and a CSV edited into fewer whole records, are still taken. Shown
+// on the user-only tables and on two tables with a user part.
+#include "data_file_test_support.h"
+
+#include "datafiles/address_data_file.h"
+#include "datafiles/tire_data_file.h"
+#include "datafiles/transmission_data_file.h"
+#include "datafiles/user_data_file.h"
+
+#include <string>
+#include <vector>
+
+// Three record lines of the user part, and the base CSV's lines for a table
+// that has a base part.
+template <class Table>
+struct UserPartCase;
+
+template <>
+struct UserPartCase<CUserDataFile> {
+    static std::vector<std::string> UserLines()
+    {
+        return {"ann,Engineer,1,2,1,1,1,2,1,1,1,101,1", "bo,Sales,0,0,0,0,0,0,0,0,0,102,0",
+                "cy,Driver,0,0,0,0,0,0,0,0,0,103,1"};
+    }
+    static std::string BaseLines() { return ""; }
+};
+template <>
+struct UserPartCase<CAddressDataFile> {
+    static std::vector<std::string> UserLines()
+    {
+        return {"101,Acme Haulage,22 Dock Rd,Unit 4,Portland,OR,97201,555-0101",
+                "102,Blue Line,9 Bay St,,Tacoma,WA,98402,555-0102", "103,Cold Chain,1 Ice Way,,Fargo,ND,58102,555-0103"};
+    }
+    static std::string BaseLines() { return ""; }
+};
+template <>
+struct UserPartCase<CTireDataFile> {
+    static std::vector<std::string> UserLines()
+    {
+        return {"3,Super Single,500,21.2", "4,Wide Base,495,20.5", "2,Low Pro,510,19.8"};
+    }
+    static std::string BaseLines() { return "1,22.5 LP,501,19.3\n"; }
+};
+template <>
+struct UserPartCase<CTransmissionDataFile> {
+    static std::vector<std::string> UserLines()
+    {
+        return {"Nordwerk,12,NW 12,0,0,0,2,2500,14,11.5", "Nordwerk,16,NW 16,0,0,0,2,2500,13,11",
+                "Torvik,10,TV 10,0,0,0,2,1800,12,10"};
+    }
+    static std::string BaseLines() { return "Kelder,6,KA-3000,1,0,7,1,2000,5\n"; }
+};
+
+template <class Table>
+class UserPartDamage : public DataFolderTest {
+protected:
+    using Case = UserPartCase<Table>;
+
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        Table probe;
+        m_Header = probe.GetHeaderText() + "\n";
+        m_Csv = probe.GetUserFileName(false);
+        m_Cache = probe.GetUserFileName(true);
+        const std::vector<std::string> lines = Case::UserLines();
+        if (!Case::BaseLines().empty())
+            WriteFileBytes(probe.GetBaseFileName(false), m_Header + Case::BaseLines());
+
+        // The records as the table keeps them, every field written ...
+        WriteFileBytes(m_Csv, m_Header + lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n");
+        m_All = loadedUserRecords();
+        ASSERT_EQ(m_All.size(), 3u);
+        // ... and the user's files as a save of the first two leaves them.
+        WriteFileBytes(m_Csv, m_Header + m_All[0] + m_All[1]);
+        ASSERT_EQ(loadedUserRecords(), (std::vector<std::string>{m_All[0], m_All[1]}));
+        m_SavedCache = ReadFileBytes(m_Cache);
+    }
+
+    // The user part's records after a load, as CSV lines with their line feeds.
+    std::vector<std::string> loadedUserRecords(std::string* problems = nullptr)
+    {
+        Table table;
+        EXPECT_EQ(table.Load(), 0) << Problems(table);
+        if (problems)
+            *problems = Problems(table);
+        std::vector<std::string> out;
+        for (const auto& record : table.m_MasterList) {
+            if (!table.IsUserRecord(record.get()))
+                continue;
+            EXPECT_EQ(table.FormatTextRecord(*record), 0);
+            out.emplace_back(CDataFile::LineBuffer());
+        }
+        return out;
+    }
+
+    std::string m_Header;
+    std::string m_Csv;
+    std::string m_Cache;
+    std::vector<std::string> m_All; // the three records as CSV lines, each with its line feed
+    std::string m_SavedCache;
+};
+
+using UserParts = ::testing::Types<CUserDataFile, CAddressDataFile, CTireDataFile, CTransmissionDataFile>;
+TYPED_TEST_SUITE(UserPartDamage, UserParts);
+
+TYPED_TEST(UserPartDamage, ADamagedCsvIsReportedAndTheCacheLoadsWithNeitherFileRewritten)
+{
+    const std::string& first = this->m_All[0];
+    const std::string& second = this->m_All[1];
+    const std::string cutSecond = second.substr(0, second.find(',', second.find(',') + 1)); // two fields
+    struct Damage {
+        const char* what;
+        std::string csv;
+        std::string where;
+        std::string found;
+    };
+    const Damage damages[] = {
+        {"without its header line", first + second, "line 1", "expected the header"},
+        {"cut inside its last line", this->m_Header + first + cutSecond, "line 3",
+         "ends inside this line, after 2 fields"},
+    };
+    const std::string csvName = std::filesystem::path(this->m_Csv).filename().string();
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        WriteFileBytes(this->m_Csv, damage.csv);
+        std::string problems;
+        EXPECT_EQ(this->loadedUserRecords(&problems), (std::vector<std::string>{this->m_All[0], this->m_All[1]}));
+        EXPECT_NE(problems.find(csvName + " " + damage.where), std::string::npos) << problems;
+        EXPECT_NE(problems.find(damage.found), std::string::npos) << problems;
+        EXPECT_EQ(ReadFileBytes(this->m_Csv), damage.csv);
+        EXPECT_EQ(ReadFileBytes(this->m_Cache), this->m_SavedCache);
+    }
+}
+
+// What the CSV holds is taken, and the cache made from it: lines ended by CR
+// alone (as some editors still write them), by CR LF, a last line with all its
+// fields but no line end, and fewer whole records than the cache holds.
+TYPED_TEST(UserPartDamage, WholeRecordsAreTakenWhateverTheirLineEnds)
+{
+    const std::vector<std::string>& all = this->m_All;
+    // The lines with another line end, or none.
+    const auto endedBy = [&](const std::string& end, std::vector<std::string> lines) {
+        std::string csv;
+        for (std::string& line : lines)
+            csv += line.substr(0, line.size() - 1) + end;
+        return csv;
+    };
+    const std::string header = this->m_Header;
+    struct Edit {
+        const char* what;
+        std::string csv;
+        std::vector<std::string> records;
+    };
+    const Edit edits[] = {
+        {"CR line ends", endedBy("\r", {header, all[0], all[1], all[2]}), all},
+        {"CR LF line ends", endedBy("\r\n", {header, all[0], all[1], all[2]}), all},
+        {"a whole last line without its line end", header + all[0] + endedBy("", {all[2]}), {all[0], all[2]}},
+        {"fewer whole records, edited by hand", header + all[1], {all[1]}},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        WriteFileBytes(this->m_Csv, edit.csv);
+        std::string problems;
+        EXPECT_EQ(this->loadedUserRecords(&problems), edit.records);
+        EXPECT_EQ(problems, "");
+        std::filesystem::remove(this->m_Csv);
+        EXPECT_EQ(this->loadedUserRecords(), edit.records) << "the cache was made from the CSV";
+    }
+}
