@@ -5,6 +5,8 @@
 #include "foundation/string_table.h"
 #include "foundation/utf8.h"
 
+#include <charconv>
+
 // The formats come from the string table, whose entries this file pairs with
 // their arguments.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -88,6 +90,32 @@ std::string CacheNotReadBackText(const std::string& cacheFile, const std::string
 std::string LineDoesNotFitText(const std::string& file, int record, int maxCharacters)
 {
     return FormatC(LoadStringOrThrow(62915).c_str(), file.c_str(), record, maxCharacters);
+}
+
+std::string NotFiniteText(const char* column, const char* found)
+{
+    return FormatC(LoadStringOrThrow(62940).c_str(), column, CleanText(found ? found : "").c_str());
+}
+
+namespace {
+// Shortest text that reads back as the value ("nan", "inf", "3.4028235e+38").
+std::string numberText(double value)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+} // namespace
+
+std::string CacheNotFiniteText(const char* column, double found)
+{
+    return FormatC(LoadStringOrThrow(62941).c_str(), column, numberText(found).c_str());
+}
+
+std::string NumberOutOfRangeText(const char* column, double found, double min, double max)
+{
+    return FormatC(LoadStringOrThrow(62942).c_str(), column, numberText(found).c_str(), numberText(min).c_str(),
+                   numberText(max).c_str());
 }
 
 std::string HeaderLineText(const std::string& found, const std::string& expected)

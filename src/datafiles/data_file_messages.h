@@ -25,6 +25,12 @@ std::string CacheNotWrittenText(const std::string& cacheFile, const std::string&
                                 const std::string& csvFile);
 std::string CacheNotReadBackText(const std::string& cacheFile, const std::string& csvFile);
 std::string LineDoesNotFitText(const std::string& file, int record, int maxCharacters);
+// A number that a file gives where a finite one is meant: the field's text
+// in a CSV line, the value a cache record holds ("nan", "inf"), or a value that
+// a record's cache field cannot hold (the numbers from and to as text).
+std::string NotFiniteText(const char* column, const char* found);
+std::string CacheNotFiniteText(const char* column, double found);
+std::string NumberOutOfRangeText(const char* column, double found, double min, double max);
 // The first line of a CSV that is not the table's header.
 std::string HeaderLineText(const std::string& found, const std::string& expected);
 // A last line that lacks fields and its line end: the file was cut inside it.

@@ -6,6 +6,7 @@
 #include "datafiles/data_file_messages.h"
 #include "datafiles/float_digits.h"
 #include "datafiles/record_fields.h"
+#include "foundation/utf8.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace record_codec {
 
@@ -84,6 +86,20 @@ inline bool IsChecked(unsigned flags) { return (flags & (FIELD_KEY | FIELD_ID)) 
 
 inline std::string IndexedColumn(const char* prefix, int index) { return prefix + std::to_string(index + 1); }
 
+// A text field as a table keeps it: valid UTF-8 without control characters
+// other than TAB (CleanText). A text that fitted its field of width bytes
+// still fits when its damaged bytes have become the longer U+FFFD: it is cut
+// on a character boundary; one that did not fit is left for the fit check to
+// refuse.
+inline std::string FieldText(std::string_view raw, int width)
+{
+    std::string text = CleanText(raw);
+    const auto room = static_cast<std::size_t>(width - 1);
+    if (raw.size() <= room && text.size() > room)
+        text.resize(Utf8PrefixLength(text, room));
+    return text;
+}
+
 // The record size, the CSV header text and the number of columns.
 class CLayout {
 public:
@@ -120,9 +136,11 @@ private:
 };
 
 // Reads the fields of the line in the read buffer. The conversions are the
-// lenient ones of the CSV format (a short line leaves zeros, "12ab" is 12); a
-// number too large for an int is the only thing refused here. position is null
-// after the last field when the line was too long.
+// lenient ones of the CSV format (a short line leaves zeros, "12ab" is 12);
+// refused here are a number too large for an int and one that is not finite
+// ("nan", "inf", "1e999"), which no figure of a table can be. Texts come out
+// as FieldText makes them. position is null after the last field when the
+// line was too long.
 class CParser {
 public:
     static constexpr bool kCsvOrder = true;
@@ -138,25 +156,44 @@ public:
         if (!ok && problem.empty())
             problem = NotAWholeNumberText(column, text);
     }
-    void Double(const char*, double& value, unsigned = FIELD_PLAIN)
-    {
-        position = CDataFile::ReadDouble(position, value);
-    }
-    void Double8(const char*, double& value) { position = CDataFile::ReadDouble(position, value); }
+    void Double(const char* column, double& value, unsigned = FIELD_PLAIN) { readDouble(column, value); }
+    void Double8(const char* column, double& value) { readDouble(column, value); }
     void Bool(const char*, bool& value) { position = CDataFile::ReadBool(position, value); }
-    void Text(const char*, std::string& value, int, unsigned = FIELD_PLAIN)
+    void Text(const char*, std::string& value, int width, unsigned = FIELD_PLAIN)
     {
-        position = CDataFile::ReadString(position, value);
+        const char* text = nullptr;
+        position = CDataFile::ReadField(position, text);
+        if (text)
+            value = FieldText(text, width);
     }
-    void Doubles(const char*, double* values, int count)
+    void Doubles(const char* prefix, double* values, int count)
     {
-        for (int i = 0; i < count; ++i)
-            position = CDataFile::ReadDouble(position, values[i]);
+        for (int i = 0; i < count; ++i) {
+            const char* text = nullptr;
+            position = CDataFile::ReadField(position, text);
+            if (!text)
+                continue;
+            values[i] = CDataFile::ParseCsvDouble(text);
+            if (!std::isfinite(values[i]) && problem.empty())
+                problem = NotFiniteText(IndexedColumn(prefix, i).c_str(), text);
+        }
     }
-    void DoubleAsInt(const char*, double& value, CacheInt) { position = CDataFile::ReadDouble(position, value); }
+    void DoubleAsInt(const char* column, double& value, CacheInt) { readDouble(column, value); }
 
     char* position;
     std::string problem;
+
+private:
+    void readDouble(const char* column, double& value)
+    {
+        const char* text = nullptr;
+        position = CDataFile::ReadField(position, text);
+        if (!text)
+            return;
+        value = CDataFile::ParseCsvDouble(text);
+        if (!std::isfinite(value) && problem.empty())
+            problem = NotFiniteText(column, text);
+    }
 };
 
 // Appends the fields to the line buffer, a comma between them; position is
@@ -269,8 +306,9 @@ private:
     int m_Offset = 0;
 };
 
-// Unpacks a cache record. A text without its terminating NUL inside its field
-// marks the record as damaged (Problem names the field). Every cached record
+// Unpacks a cache record. A text without its terminating NUL inside its field,
+// or a number that is not finite, marks the record as damaged (Problem names
+// the field); texts come out as FieldText makes them. Every cached record
 // of every table comes through here at start-up: the unpacker keeps no more
 // than a read position and the first damaged field, so that it can live in
 // registers while a record is unpacked.
@@ -296,17 +334,14 @@ public:
             break;
         }
     }
-    void Double(const char*, double& value, unsigned = FIELD_PLAIN)
-    {
-        const float stored = std::bit_cast<float>(take<4>());
-        if (!float_digits::SevenDigitsFast(stored, value))
-            value = CDataFile::FloatToDouble(stored);
-    }
-    void Double8(const char*, double& value)
+    void Double(const char* column, double& value, unsigned = FIELD_PLAIN) { readFloat(column, -1, value); }
+    void Double8(const char* column, double& value)
     {
         const std::uint64_t low = take<4>();
         const std::uint64_t high = take<4>();
         value = std::bit_cast<double>(low | (high << 32));
+        if (!std::isfinite(value))
+            damaged(column, -1, 0, value);
     }
     void Bool(const char*, bool& value) { value = take<1>() != 0; }
     void Text(const char* column, std::string& value, int width, unsigned = FIELD_PLAIN)
@@ -316,19 +351,16 @@ public:
         while (length < width && text[length] != '\0')
             ++length;
         if (length == width) {
-            if (!m_DamagedColumn) {
-                m_DamagedColumn = column;
-                m_DamagedWidth = width;
-            }
+            damaged(column, -1, width, 0.0);
             --length;
         }
-        value.assign(text, static_cast<std::size_t>(length));
+        value = FieldText(std::string_view(text, static_cast<std::size_t>(length)), width);
         m_In += width;
     }
     void Doubles(const char* prefix, double* values, int count)
     {
         for (int i = 0; i < count; ++i)
-            Double(prefix, values[i]);
+            readFloat(prefix, i, values[i]);
     }
     void DoubleAsInt(const char*, double& value, CacheInt storage)
     {
@@ -355,10 +387,39 @@ public:
     // What is wrong with the record; empty when it is whole.
     std::string Problem() const
     {
-        return m_DamagedColumn ? UnterminatedTextText(m_DamagedColumn, m_DamagedWidth) : std::string();
+        if (!m_DamagedColumn)
+            return std::string();
+        if (m_DamagedWidth > 0)
+            return UnterminatedTextText(m_DamagedColumn, m_DamagedWidth);
+        // A number that is not finite.
+        const std::string column =
+            m_DamagedIndex >= 0 ? IndexedColumn(m_DamagedColumn, m_DamagedIndex) : std::string(m_DamagedColumn);
+        return CacheNotFiniteText(column.c_str(), m_DamagedValue);
     }
 
 private:
+    // A 4-byte float; index within Doubles, else -1.
+    void readFloat(const char* column, int index, double& value)
+    {
+        const float stored = std::bit_cast<float>(take<4>());
+        if (float_digits::SevenDigitsFast(stored, value))
+            return;
+        value = CDataFile::FloatToDouble(stored);
+        if (!std::isfinite(value))
+            damaged(column, index, 0, value);
+    }
+    // Keeps the first damaged field: a text without its NUL (width > 0) or a
+    // number that is not finite (width 0).
+    void damaged(const char* column, int index, int width, double value)
+    {
+        if (m_DamagedColumn)
+            return;
+        m_DamagedColumn = column;
+        m_DamagedIndex = index;
+        m_DamagedWidth = width;
+        m_DamagedValue = value;
+    }
+
     // The next width bytes as a little-endian number.
     template <int width>
     std::uint32_t take()
@@ -373,11 +434,14 @@ private:
     const unsigned char* m_In;
     const char* m_DamagedColumn = nullptr;
     int m_DamagedWidth = 0;
+    int m_DamagedIndex = -1; // within Doubles
+    double m_DamagedValue = 0.0;
 };
 
 // Finds what keeps a record from its cache record: a text longer than its
-// field, or an identifier outside what its field holds. The first such field
-// is described in problem.
+// field, an identifier outside what its field holds, or a number that its
+// field would give back as another (not finite, or beyond a float's range in
+// a 4-byte field). The first such field is described in problem.
 class CFitCheck {
 public:
     void Int(const char* column, int& value, CacheInt storage, unsigned flags = FIELD_PLAIN)
@@ -387,18 +451,32 @@ public:
         if (value < CacheMin(storage) || value > CacheMax(storage))
             problem = IdOutOfRangeText(column, value, CacheMin(storage), CacheMax(storage));
     }
-    void Double(const char*, double&, unsigned = FIELD_PLAIN) {}
-    void Double8(const char*, double&) {}
+    // A 4-byte float holds at most FLT_MAX in size; a value beyond would come
+    // back as infinite.
+    void Double(const char* column, double& value, unsigned = FIELD_PLAIN) { checkRange(column, value, FLT_MAX); }
+    void Double8(const char* column, double& value) { checkRange(column, value, DBL_MAX); }
     void Bool(const char*, bool&) {}
     void Text(const char* column, std::string& value, int width, unsigned = FIELD_PLAIN)
     {
         if (problem.empty() && value.size() > static_cast<std::size_t>(width - 1))
             problem = TextTooLongText(column, value.size(), width - 1);
     }
-    void Doubles(const char*, double*, int) {}
-    void DoubleAsInt(const char*, double&, CacheInt) {}
+    void Doubles(const char* prefix, double* values, int count)
+    {
+        for (int i = 0; i < count && problem.empty(); ++i)
+            if (!(std::fabs(values[i]) <= FLT_MAX))
+                checkRange(IndexedColumn(prefix, i).c_str(), values[i], FLT_MAX);
+    }
+    void DoubleAsInt(const char*, double&, CacheInt) {} // held at the nearest end of its field
 
     std::string problem;
+
+private:
+    void checkRange(const char* column, double value, double largest)
+    {
+        if (problem.empty() && !(std::fabs(value) <= largest))
+            problem = NumberOutOfRangeText(column, value, -largest, largest);
+    }
 };
 
 // Every comma of a text becomes a blank, so that a CSV needs no quoting; line

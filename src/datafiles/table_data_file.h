@@ -18,9 +18,9 @@
 //                (MakeDefaultRecord) or none. LoadTextFile and LoadBinaryFile
 //                return the CSV_* and CACHE_* flags.
 //   A CSV part that is damaged (its first line not its header, a line too
-//   long, a number too large, a text or identifier that its cache field
-//   cannot hold, a last line cut short of its fields) is reported and does
-//   not replace the cache; the cache is read instead. When a cache cannot be
+//   long, a number too large or not finite, a text or identifier that its
+//   cache field cannot hold, a last line cut short of its fields) is reported
+//   and does not replace the cache; the cache is read instead. When a cache cannot be
 //   written, the records just read from the CSV are kept and that is reported;
 //   they pass through the cache's own rounding first, so that the figures a
 //   calculation gets never depend on whether a cache could be written.

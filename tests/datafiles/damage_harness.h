@@ -1,8 +1,9 @@
 #pragma once
 // Damaged files, for any table: every truncation of a valid cache, foreign
 // record sizes, and random damage to a valid cache and to a valid CSV. A bad
-// file gives the load's failure code or fewer records, never a crash, and
-// never a record that its own cache cannot hold.
+// file gives the load's failure code or fewer records, never a crash, never a
+// record that its own cache cannot hold, and never a number that is not
+// finite nor a text that is not valid UTF-8 or holds control characters.
 //
 // A test binary runs it over its tables with a DamageCase per table and
 //     using Tables = ::testing::Types<CSomeDataFile, ...>;
@@ -14,7 +15,11 @@
 //     static void CheckCsvRecord(const Record&); // what every record taken from a CSV must be
 #include "data_file_test_support.h"
 
+#include "datafiles/record_fields.h"
+#include "foundation/utf8.h"
+
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 template <class Table>
@@ -46,6 +51,44 @@ inline std::vector<std::filesystem::path> tableFiles(const CDataFile& table)
         for (const bool user : {false, true})
             files.emplace_back(table.GetPartFileName(binary, user));
     return files;
+}
+
+// The first field of a record that no read may give: a number that is not
+// finite, a text that is not clean UTF-8 (CleanText would change it).
+class CUnsoundField {
+public:
+    void Int(const char*, int&, CacheInt, unsigned = FIELD_PLAIN) {}
+    void Double(const char* column, double& value, unsigned = FIELD_PLAIN) { number(column, value); }
+    void Double8(const char* column, double& value) { number(column, value); }
+    void Bool(const char*, bool&) {}
+    void Text(const char* column, std::string& value, int, unsigned = FIELD_PLAIN)
+    {
+        if (found.empty() && CleanText(value) != value)
+            found = std::string(column) + " is not clean text";
+    }
+    void Doubles(const char* prefix, double* values, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            number(prefix, values[i]);
+    }
+    void DoubleAsInt(const char* column, double& value, CacheInt) { number(column, value); }
+
+    std::string found;
+
+private:
+    void number(const char* column, double value)
+    {
+        if (found.empty() && !std::isfinite(value))
+            found = std::string(column) + " is not finite";
+    }
+};
+
+template <class Record>
+std::string UnsoundFieldOf(const Record& record)
+{
+    CUnsoundField check;
+    const_cast<Record&>(record).Describe(check);
+    return check.found;
 }
 
 } // namespace damage_harness
@@ -94,6 +137,7 @@ protected:
         for (int i = 0; i < table.GetCount(); ++i) {
             EXPECT_EQ(table.GetRecord(r, i), 0);
             EXPECT_EQ(Table::FitProblem(r), "") << "record " << i;
+            EXPECT_EQ(damage_harness::UnsoundFieldOf(r), "") << "record " << i;
             if (fromCsv)
                 damage_harness::CheckCsvRecordOf<Case>(r);
         }

@@ -1,5 +1,5 @@
 // Damaged files of the first tables (the harness in damage_harness.h), and
-// what a damaged engine record and an over-long export line give.
+// what a damaged engine record gives.
 #include "damage_harness.h"
 
 #include "datafiles/axle_data_file.h"
@@ -49,21 +49,4 @@ TEST_F(DamagedEngineCache, ATextWithoutItsTerminatorEndsTheReadAtThatRecord)
     int count = -1;
     EXPECT_EQ(loadCacheBytes(bytes, &count), -1);
     EXPECT_EQ(count, 2);
-}
-
-TEST_F(DataFolderTest, ARecordWhoseLineWouldBeCutIsNotExported)
-{
-    CopyFixture("engine");
-    CEngineDataFile table;
-    ASSERT_EQ(table.Load(), 0);
-    CEngineData huge;
-    table.GetEngine(huge, 1001);
-    huge.m_EngineId = 3001;
-    for (double& hp : huge.m_HP)
-        hp = 1e300; // "%0.6f" of each is 308 characters: the line cannot hold them all
-    ASSERT_EQ(table.AddEngine(huge, false), 0);
-    const std::string before = ReadUser("EngineU.csv");
-    EXPECT_EQ(table.WriteTextFile(), -2);
-    EXPECT_EQ(ReadUser("EngineU.csv"), before);
-    EXPECT_TRUE(HasProblem(table, {"EngineU.csv", "record 2"})) << Problems(table);
 }

@@ -163,6 +163,31 @@ TEST_F(FuelDataCsv, LinesBeforeAFailedLineStayUntilTheFallBack)
     EXPECT_TRUE(HasProblem(table, {"FuelData.csv line 3"})) << Problems(table);
 }
 
+// No fuel figure may be NaN or infinite: such a line fails the CSV, which
+// then gives way to the built-in lines.
+TEST_F(FuelDataCsv, ANumberThatIsNotFiniteFailsItsLineNamingTheColumn)
+{
+    struct Case {
+        const char* line;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"5,900,1,nan,3", "P2"},
+        {"5,900,1,2,3,0,0,0,0,0,0,0,inf", "F1"},
+        {"5,900,1,2,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,-1e999", "F10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteData("FuelData.csv", HEADER + "5,800,1,2,3\n" + c.line + "\n");
+        CFuelDataDataFile table;
+        EXPECT_EQ(table.LoadTextFile(), -1);
+        EXPECT_TRUE(HasProblem(table, {"FuelData.csv line 3", c.column, "finite"})) << Problems(table);
+        CScopedRecordingSink sink;
+        EXPECT_EQ(table.Load(), 0);
+        EXPECT_EQ(table.m_MasterList.GetCount(), 2215);
+    }
+}
+
 TEST_F(FuelDataCsv, YesWritesTheSourceBesideTheInstallation)
 {
     WriteData("FuelData.csv", HEADER + "7,1500,0.5,100,-0.25,0\n");

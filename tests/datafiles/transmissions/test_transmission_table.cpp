@@ -1,13 +1,16 @@
-// The Transmission table: its two key rules, the records its cache refuses,
-// where its fields sit in the cache and what the narrow ones give back, and
-// the longest model length.
+// The Transmission table: its two key rules, the records its cache refuses
+// and the one whose line is too long to export, where its fields sit in the
+// cache and what the narrow ones give back, and the longest model length.
 #include "datafiles/data_file_test_support.h"
 
 #include "datafiles/transmission_data_file.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -192,7 +195,35 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"number -1", [](CTransmissionData& r) { r.m_TransmissionNumber = -1; }, RECORD_DOES_NOT_FIT,
                 "TransmissionNumber"},
         FitCase{"256 forward gears", [](CTransmissionData& r) { r.m_NForwardGears = 256; },
-                RECORD_DOES_NOT_FIT, "NForwardGears"}));
+                RECORD_DOES_NOT_FIT, "NForwardGears"},
+        // A 4-byte float would give these back as infinite: no read takes that.
+        FitCase{"the largest ratio a float holds", [](CTransmissionData& r) { r.m_FRatio[0] = FLT_MAX; }, 0, ""},
+        FitCase{"a ratio beyond a float", [](CTransmissionData& r) { r.m_FRatio[0] = 1e39; }, RECORD_DOES_NOT_FIT,
+                "F1Ratio"},
+        FitCase{"an infinite shift time",
+                [](CTransmissionData& r) { r.m_FShiftTime[2] = -std::numeric_limits<double>::infinity(); },
+                RECORD_DOES_NOT_FIT, "F3ShiftTime"},
+        FitCase{"a NaN threshold",
+                [](CTransmissionData& r) { r.m_ElectronicThreshold = std::numeric_limits<double>::quiet_NaN(); },
+                RECORD_DOES_NOT_FIT, "ElectronicThreshold"}));
+
+// A line longer than a CSV line may be would read back cut into another
+// record: the export leaves the CSV as it was. Only the largest numbers make
+// such a line: 62 of 40 characters.
+TEST_F(TransmissionTable, ARecordWhoseLineWouldBeCutIsNotExported)
+{
+    CTransmissionData huge = copyOf(0);
+    huge.m_Model = "Huge";
+    for (double* values : {huge.m_RRatio, huge.m_REfficiency})
+        std::fill(values, values + TRANSMISSION_REVERSE_ENTRIES, -FLT_MAX);
+    for (double* values : {huge.m_FRatio, huge.m_FEfficiency, huge.m_FShiftTime})
+        std::fill(values, values + TRANSMISSION_FORWARD_ENTRIES, -FLT_MAX);
+    ASSERT_EQ(m_Table->AddTransmission(huge, false), 0) << Problems(*m_Table);
+    const std::string before = ReadUser("TransmissionU.csv");
+    EXPECT_EQ(m_Table->WriteTextFile(), WRITE_USER_FAILED);
+    EXPECT_EQ(ReadUser("TransmissionU.csv"), before);
+    EXPECT_TRUE(HasProblem(*m_Table, {"TransmissionU.csv", "record 2"})) << Problems(*m_Table);
+}
 
 // The cache record as the table's layout gives it, eCoast included: it sits
 // after Automatic in the cache, though near the end of the CSV line.
