@@ -25,6 +25,8 @@ char g_LineBuffer[CDataFile::BUFFER_SIZE];
 
 const DATA_FOLDERS* g_DefaultFolders = nullptr;
 
+std::function<bool(const std::string& path)> g_WriteFault;
+
 bool isCsvBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -321,11 +323,19 @@ int CDataFile::OpenBinaryFile(const std::string& path, bool write, bool durable)
     return openFile(path, write, m_BinaryFile, m_BinaryTemp);
 }
 
+void CDataFile::SetWriteFaultForTests(std::function<bool(const std::string& path)> fault)
+{
+    g_WriteFault = std::move(fault);
+}
+
 int CDataFile::closeFile(std::FILE*& file, std::unique_ptr<CTempFileBeside>& temp, bool& failed,
                          std::string& path, bool durable)
 {
     if (!file)
         return 0;
+    const bool injected = temp && !failed && g_WriteFault && g_WriteFault(path);
+    if (injected)
+        failed = true;
     // A write that failed while stdio emptied its buffer is seen only in the
     // stream's error state: the writes after it may all have succeeded.
     if (temp && (std::fflush(file) != 0 || std::ferror(file) != 0))
@@ -339,6 +349,8 @@ int CDataFile::closeFile(std::FILE*& file, std::unique_ptr<CTempFileBeside>& tem
     if (durable && !failed && closed == 0 && !temp->Sync())
         failed = true;
     int result = 0;
+    if (injected)
+        errno = EIO;
     if (failed || closed != 0) {
         m_LastWriteError = path + ": " + std::strerror(temp->WriteError() != 0 ? temp->WriteError() : errno);
         result = -1;

@@ -104,6 +104,10 @@ public:
     // Folders that every table constructed afterwards takes instead of searching
     // (tests, tools); null restores the search. Not owned.
     static void SetDefaultFolders(const DATA_FOLDERS* folders);
+    // Makes every write of a file for which fault returns true fail as a
+    // failed write does, its target left as it was; an empty function for
+    // none. For tests of what a failed save leaves behind.
+    static void SetWriteFaultForTests(std::function<bool(const std::string& path)> fault);
 
     const std::string& GetDataFolder() const { return m_DataFolder; }
     const std::string& GetUserFolder() const { return m_UserFolder; }
@@ -290,6 +294,18 @@ protected:
 
     // The description of the last failed write, for problem texts.
     const std::string& LastWriteError() const { return m_LastWriteError; }
+
+    // A file as it was before a save that changes several files, so that the
+    // save can put it back when a later file fails.
+    struct FILE_BACKUP {
+        bool taken = false;  // false: something is there but could not be read
+        bool existed = false;
+        std::string bytes;
+    };
+    FILE_BACKUP BackupFile(const std::string& path) const;
+    // Puts the file back as the backup holds it (removes it when there was
+    // none), written as a user's file is; 0, or -1 (reported).
+    int RestoreFile(const std::string& path, const FILE_BACKUP& backup);
 
 private:
     // A cache part's file as read whole.

@@ -33,10 +33,10 @@
 //   DeleteRecord  0; -1 no record has the key; -2 saving failed
 //   Commas (and line ends) in texts become blanks before the key is looked up,
 //   in the stored record and in the caller's. A save writes the caches of both
-//   parts and, with the user cache, the user CSV, so that the user's records
+//   parts and, after the user cache, the user CSV, so that the user's records
 //   are read back from either at the next start; the user's files are flushed
 //   to the disk before they replace the old ones. A failed save leaves the
-//   change in memory.
+//   change in memory, and the user's files as they were (WriteBinaryFile).
 //
 // Records are found by key through an index built on the first look-up after
 // a load and kept up to date by the record operations; each entry of the all
@@ -114,20 +114,34 @@ public:
         return DF_SUCCESS;
     }
 
-    // Every cache part, and the user CSV beside the user cache; -1 when any of
-    // them could not be written.
+    // Every cache part, and the user CSV beside the user cache: 0, or -1 with
+    // the user's files as they were.
+    //
+    // A save is what the next start loads, or nothing: that start reads the
+    // user CSV when there is one, and the user cache only without it. So the
+    // base cache goes first, and its failure ends the save before the user's
+    // files are touched; then the user cache; the user CSV last, as the step
+    // that makes the save. Written the other way round, a cache that failed
+    // after the CSV was replaced would leave a change that was reported as not
+    // saved to come back at the next start. When the CSV cannot be written,
+    // the user cache is put back as it was (if it could be read beforehand),
+    // for a start that finds no CSV (or one it cannot take) reads the cache.
     int WriteBinaryFile() override
     {
-        int result = DF_SUCCESS;
-        if (m_Policy != TablePolicy::UserPartOnly)
-            result = WriteBinaryFile(false);
         if (m_Policy == TablePolicy::BasePart)
-            return result;
-        if (WriteTextFile(true) != 0)
-            result = PART_FAILED;
+            return WriteBinaryFile(false);
+        if (m_Policy == TablePolicy::BaseAndUserParts && WriteBinaryFile(false) != 0)
+            return PART_FAILED;
+        const std::string cache = GetPartFileName(true, true);
+        const auto previous = this->BackupFile(cache);
         if (WriteBinaryFile(true) != 0)
-            result = PART_FAILED;
-        return result;
+            return PART_FAILED;
+        if (WriteTextFile(true) != 0) {
+            if (previous.taken)
+                this->RestoreFile(cache, previous);
+            return PART_FAILED;
+        }
+        return DF_SUCCESS;
     }
 
     // One part: appended to the all list (the user part marked as such), 0 or -1.
