@@ -280,16 +280,18 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
         ASSERT_EQ(state.ShiftForPerformance(results, context), 1);
         ASSERT_EQ(results.m_States.size(), 1u) << "a shift appends one state";
         const CSimState& shifted = results.m_States[0];
-        if (c.expectedGear >= 0)
+        if (c.expectedGear >= 0) {
             EXPECT_EQ(shifted.m_Vehicle.m_Gear, c.expectedGear);
+        }
         EXPECT_EQ(shifted.m_Vehicle.m_Gear > c.gear, c.mode == MODE_GEAR_UP);
         EXPECT_EQ(shifted.m_Info.m_Mode, c.mode);
         EXPECT_EQ(shifted.m_Info.m_Engaged, 1);
         EXPECT_EQ(shifted.m_PerformanceUpshift, c.mode == MODE_GEAR_UP ? 1 : 0);
-        if (c.label)
+        if (c.label) {
             EXPECT_EQ(Label(shifted), c.label);
-        else
+        } else {
             EXPECT_FALSE(IsShiftReason(shifted.m_Info.m_StatusText)) << Label(shifted);
+        }
     }
 
     const CRouteEng flat = Road(0.0);
