@@ -18,6 +18,7 @@
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -567,9 +568,17 @@ HRESULT CStorageHelper::ReadLong(std::int32_t& value)
 HRESULT CStorageHelper::ReadDouble(double& value)
 {
     std::uint8_t bytes[8];
-    const HRESULT hr = read(bytes, sizeof bytes);
-    if (Succeeded(hr))
-        value = fromLittleEndian<double>(bytes);
+    HRESULT hr = read(bytes, sizeof bytes);
+    if (Failed(hr))
+        return hr;
+    const double read = fromLittleEndian<double>(bytes);
+    // No value of a document is a NaN or an infinity: such bytes are damage,
+    // and taking them would carry NaN into every figure computed from them.
+    if (!std::isfinite(read)) {
+        m_Position -= sizeof bytes;
+        return STG_E_DOCFILECORRUPT;
+    }
+    value = read;
     return hr;
 }
 

@@ -127,8 +127,11 @@ public:
     // Typed values of the wrapped stream, little-endian, no tags or padding: 1, 2
     // (signed), 4 (signed) or 8 (IEEE 754) bytes. A read that would pass the end of
     // the stream takes nothing, leaves the target as it was and returns
-    // STG_E_READFAULT. Writes return STG_E_ACCESSDENIED on a stream opened for
-    // reading. Both return E_FAIL when the helper holds no stream.
+    // STG_E_READFAULT. A double whose bytes are a NaN or an infinity is damage,
+    // since no document holds one: ReadDouble then takes nothing either, leaves
+    // the target as it was and returns STG_E_DOCFILECORRUPT. Writes return
+    // STG_E_ACCESSDENIED on a stream opened for reading. Both return E_FAIL
+    // when the helper holds no stream.
     HRESULT ReadByte(std::uint8_t& value);
     HRESULT ReadShort(std::int16_t& value);
     HRESULT ReadLong(std::int32_t& value);

@@ -170,6 +170,44 @@ TEST(TypedValues, ReadPastTheEndTakesNothing)
     EXPECT_EQ(last, 0x33);
 }
 
+// A NaN or an infinity is no value of any document: the read fails as a
+// damaged one and takes nothing, so the bytes are still there to look at.
+TEST(TypedValues, NonFiniteDoublesAreDamage)
+{
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"quiet NaN", {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x7F}},
+        {"negative NaN", {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0xFF}},
+        {"signalling NaN", {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x7F}},
+        {"infinity", {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x7F}},
+        {"minus infinity", {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0xFF}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StreamWithBytes file(c.bytes);
+        double value = 2.5;
+        EXPECT_EQ(file.stream->ReadDouble(value), STG_E_DOCFILECORRUPT);
+        EXPECT_EQ(value, 2.5);
+        std::int32_t low = 0;
+        EXPECT_EQ(file.stream->ReadLong(low), S_OK) << "nothing was consumed";
+        EXPECT_EQ(low, static_cast<std::int32_t>(c.bytes[0]));
+    }
+
+    // The finite extremes are values like any other.
+    for (const double finite : {std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+                                std::numeric_limits<double>::denorm_min(), -0.0}) {
+        CStorageHelper root(CStorageElement::NewStorage());
+        auto stream = root.CreateStream("Values");
+        ASSERT_EQ(stream->WriteDouble(finite), S_OK);
+        ASSERT_EQ(stream->Seek(0, STREAM_SEEK_SET), S_OK);
+        double value = 0.0;
+        EXPECT_EQ(stream->ReadDouble(value), S_OK);
+        EXPECT_EQ(std::memcmp(&value, &finite, sizeof value), 0) << finite;
+    }
+}
+
 TEST(TypedValues, WrongElementOrModeFails)
 {
     CStorageHelper root(CStorageElement::NewStorage());

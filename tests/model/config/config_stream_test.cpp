@@ -8,6 +8,9 @@
 #include "foundation/storage_helper.h"
 #include "model/config_status_observer.h"
 
+#include <cstring>
+#include <functional>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -323,6 +326,50 @@ TEST(ConfigStream, AnEngineCurveThatCannotBeRunIsADamagedDocument)
     CConfig read;
     CScopedRecordingSink sink;
     EXPECT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), STG_E_DOCFILECORRUPT);
+}
+
+// Where a counted text that starts at at ends.
+std::size_t AfterText(const Bytes& bytes, std::size_t at) { return at + 2 + (bytes[at] | (bytes[at + 1] << 8)); }
+
+void PutDouble(Bytes& bytes, std::size_t at, double value)
+{
+    ASSERT_LE(at + 8, bytes.size());
+    std::memcpy(bytes.data() + at, &value, 8); // the host is little-endian, as the stream
+}
+
+// A NaN or an infinity where a stream holds a number is damage whichever
+// component it sits in: the read fails instead of carrying it into the
+// figures.
+TEST(ConfigStream, ANonFiniteNumberIsADamagedDocument)
+{
+    ConfigTables tables;
+    CScopedRecordingSink sink;
+    auto source = ManualConfig(tables);
+    const auto streams = WrittenStreams(*source);
+    constexpr std::size_t kMap = 1622;
+    const struct {
+        const char* stream;
+        std::function<std::size_t(const Bytes&)> at; // of a double in it
+    } places[] = {
+        {"Application", [](const Bytes&) { return std::size_t{57}; }}, // gross weight
+        {"Accessories", [](const Bytes&) { return std::size_t{0}; }},  // fan factor
+        {"Engine", [](const Bytes& b) { return AfterText(b, AfterText(b, AfterText(b, 0)) + kMap) + kMap + 1; }},
+        {"Tires", [](const Bytes& b) { return AfterText(b, 0); }},
+        {"Transmission", [](const Bytes& b) { return AfterText(b, AfterText(b, AfterText(b, 0))) + 1; }},
+        {"Driveline", [](const Bytes& b) { return AfterText(b, AfterText(b, 0)); }},
+    };
+    for (const auto& place : places) {
+        for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity()}) {
+            SCOPED_TRACE(std::string(place.stream) + " " + std::to_string(bad));
+            auto damaged = streams;
+            Bytes& bytes = damaged.at(place.stream);
+            PutDouble(bytes, place.at(bytes), bad);
+            CStorageHelper storage(DocumentWith(damaged));
+            CConfig read;
+            EXPECT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), STG_E_DOCFILECORRUPT);
+        }
+    }
 }
 
 // Reads a damaged document: a result and no crash. A read that fails fails

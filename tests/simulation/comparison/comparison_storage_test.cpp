@@ -14,8 +14,10 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -368,6 +370,45 @@ TEST_F(ComparisonStorage, ACutOrUnreadableStreamFailsAndLeavesTheRowAsItWas)
                 EXPECT_EQ(hr, E_FAIL);
             else
                 EXPECT_EQ(hr, c.expected) << (unreadable ? "unreadable" : "cut");
+            ExpectUntouched(read, before);
+        }
+    }
+}
+
+std::size_t AfterText(const std::vector<std::uint8_t>& bytes, std::size_t at)
+{
+    return at + 2 + (bytes[at] | (bytes[at + 1] << 8));
+}
+
+// A figure, a total or a trip value that is a NaN or an infinity is damage:
+// the row fails as a damaged one and keeps what it showed.
+TEST_F(ComparisonStorage, ANonFiniteNumberIsADamagedRow)
+{
+    CScopedRecordingSink sink;
+    const auto row = RunRow(SHIPPED_MANUAL, "Manual");
+    ASSERT_TRUE(row);
+    const struct {
+        const char* stream;
+        std::function<std::size_t(const std::vector<std::uint8_t>&)> at; // of the first double
+    } places[] = {
+        {"ConfigResults", [](const auto& b) { return AfterText(b, AfterText(b, 0)); }},
+        {"RouteData", [](const auto& b) { return AfterText(b, 2); }},
+        {"SimResults", [](const auto&) { return std::size_t{0}; }},
+    };
+    for (const auto& place : places) {
+        for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+            SCOPED_TRACE(std::string(place.stream) + " " + std::to_string(bad));
+            auto root = CStorageElement::NewStorage();
+            CStorageHelper storage(root);
+            ASSERT_EQ(row->Write(storage), S_OK);
+            auto& bytes = root->FindChild(place.stream)->m_Bytes;
+            const std::size_t at = place.at(bytes);
+            ASSERT_LE(at + 8, bytes.size());
+            std::memcpy(bytes.data() + at, &bad, 8);
+            CSimTable read;
+            Prefill(read, *row->m_Config);
+            const CConfig* before = read.m_Config.get();
+            EXPECT_EQ(read.Read(storage, COMPARISON_VERSION), STG_E_DOCFILECORRUPT);
             ExpectUntouched(read, before);
         }
     }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <random>
 #include <string>
@@ -348,7 +349,9 @@ TEST(RouteDataSettingsStream, TruncatedStreamReadsUpToTheCut)
 }
 
 // Seeded random damage under the sanitizers: every variant gives a result, a
-// failure never leaves a round trip behind, and a good share of variants fail.
+// failure (a cut, or a number that is none) never leaves a round trip behind,
+// a read that succeeds holds finite numbers only, and a good share of
+// variants fail.
 TEST(RouteDataSettingsStream, RandomlyDamagedStreamsFailCleanly)
 {
     const Bytes valid = Written(Full());
@@ -361,10 +364,13 @@ TEST(RouteDataSettingsStream, RandomlyDamagedStreamsFailCleanly)
         const HRESULT hr = ReadBack(s, bytes);
         if (Succeeded(hr)) {
             EXPECT_EQ(hr, S_OK) << "variant " << variant;
+            for (const double value : {s.m_Distance, s.m_IdleTime, s.m_MaxGrade, s.m_MinGrade, s.m_MaxAltitude,
+                                       s.m_MinAltitude, s.m_ReturnWeight, s.m_OutboundWeight})
+                EXPECT_TRUE(std::isfinite(value)) << "variant " << variant;
             continue;
         }
         ++failed;
-        EXPECT_EQ(hr, STG_E_READFAULT) << "variant " << variant;
+        EXPECT_TRUE(hr == STG_E_READFAULT || hr == STG_E_DOCFILECORRUPT) << "variant " << variant << " " << hr;
         EXPECT_EQ(s.m_RoundTrip, 0) << "variant " << variant;
     }
     EXPECT_GT(failed, kVariants / 10);
