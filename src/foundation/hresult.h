@@ -41,3 +41,7 @@ inline constexpr HRESULT STG_S_CONVERTED = MakeHResult(0x00030200u);
 // name E_OLDFILEVERSION.
 inline constexpr HRESULT TORVANE_E_WRONGVERSION = MakeHResult(0x80050001u);
 inline constexpr HRESULT E_OLDFILEVERSION = TORVANE_E_WRONGVERSION;
+// A document whose header carries a version above the newest this program
+// knows (NEWEST_DOCUMENT_VERSION): its layout is not one the readers know,
+// so it is refused rather than read as the newest.
+inline constexpr HRESULT TORVANE_E_NEWERVERSION = MakeHResult(0x80050002u);

@@ -38,6 +38,16 @@
 #include <utility>
 #include <vector>
 
+// The newest document version this program knows the layout of, major * 256
+// + minor: 1.7, which configuration documents carry (comparison documents
+// carry 1.6). No program wrote a higher one; a reader given one refuses it
+// with TORVANE_E_NEWERVERSION instead of reading it as 1.7.
+inline constexpr int NEWEST_DOCUMENT_VERSION = 0x0107;
+constexpr bool IsNewerDocumentVersion(int major, int minor)
+{
+    return major * 256 + minor > NEWEST_DOCUMENT_VERSION;
+}
+
 // Origins of CStorageHelper::Seek.
 inline constexpr int STREAM_SEEK_SET = 0;
 inline constexpr int STREAM_SEEK_CUR = 1;

@@ -121,7 +121,9 @@ public:
     HRESULT WriteStream(CStorageHelper& storage) const;
     // Reads what WriteStream writes, for a document of version major.minor;
     // documents of 1.6 and older hold six status bytes and no driveline, whose
-    // status then stays. E_FAIL without "Status"; otherwise the first failure,
+    // status then stays. A version above the newest this program knows is
+    // TORVANE_E_NEWERVERSION, with nothing read. E_FAIL without "Status";
+    // otherwise the first failure,
     // which ends the reading (a partly read configuration is the caller's to
     // drop); stored values the engine cannot run on are STG_E_DOCFILECORRUPT.
     // After a whole read the engine's splines are set up (status 2 when that

@@ -68,6 +68,9 @@ HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor)
 
 HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor, const CConfigTables& tables)
 {
+    // A layout newer than any this program knows would be misread as 1.7.
+    if (IsNewerDocumentVersion(major, minor))
+        return TORVANE_E_NEWERVERSION;
     const CDetachedObserver detached(m_StatusObserver);
     std::unique_ptr<CStorageHelper> status = storage.OpenStream("Status");
     if (!status)

@@ -64,6 +64,8 @@ HRESULT CSimStore::Write(CStorageHelper& storage) const
 HRESULT CSimStore::Read(CStorageHelper& storage, std::int16_t version)
 {
     RemoveAll();
+    if (IsNewerDocumentVersion((version >> 8) & 0xFF, version & 0xFF))
+        return TORVANE_E_NEWERVERSION;
     HRESULT hr = CRouteDataSettings::Read(storage, version);
 
     std::int32_t count = 0;

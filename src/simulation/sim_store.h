@@ -37,7 +37,8 @@ public:
     // when a row's storage cannot be created or a row is missing; otherwise
     // the first failing write.
     HRESULT Write(CStorageHelper& storage) const;
-    // What Write writes, for a file of the version word. A missing or damaged
+    // What Write writes, for a file of the version word; a version above the
+    // newest this program knows is TORVANE_E_NEWERVERSION. A missing or damaged
     // header is E_FAIL, a negative row count STG_E_DOCFILECORRUPT; the rows are
     // read until the first failure (a missing row storage is E_FAIL). A store
     // that fails holds no rows: no half-read row passes for a good one.

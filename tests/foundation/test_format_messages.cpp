@@ -108,6 +108,8 @@ TEST(Messages, FileErrorTable)
                      "file."},
         {0x80030104, "The storage format of the file is no longer supported."},
         {0x80050001, "The file version is out of date."},
+        {0x80050002, "The file was saved by a newer version of the program and cannot be opened by this "
+                     "version."},
         {0x00030200, "The file has been succssfully converted to the appropriate format."},
         {0x80030106, "SHARE.EXE must be loaded for reading and writing files."},
         {0x00000000, "Unknown file error"},

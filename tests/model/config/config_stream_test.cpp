@@ -245,6 +245,42 @@ TEST(ConfigStream, EveryStoredVersion)
     EXPECT_TRUE(sink.Messages().empty());
 }
 
+// Versions no program wrote have a layout no reader knows: they are refused
+// as newer, not read as 1.7, and nothing of the configuration changes.
+TEST(ConfigStream, AVersionAboveTheNewestIsRefused)
+{
+    ConfigTables tables;
+    auto source = ManualConfig(tables);
+    source->m_Application.m_GrossWeight = 65000;
+    const auto streams = WrittenStreams(*source);
+    for (const std::uint16_t version : {0x0108, 0x0163, 0x2001, 0xFFFF}) {
+        SCOPED_TRACE(version);
+        CStorageHelper storage(DocumentWith(streams));
+        CConfig read;
+        EXPECT_EQ(read.ReadStream(storage, version >> 8, version & 0xFF, tables.Tables()),
+                  TORVANE_E_NEWERVERSION);
+        for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
+            EXPECT_EQ(read.GetStatus(component), STATUS_NOT_SET) << component;
+        EXPECT_EQ(read.m_Application.m_GrossWeight, 80000);
+    }
+
+    // The same through a file whose header says 1.8.
+    ScratchFolder folder;
+    const std::filesystem::path path = folder / "future.cfg";
+    {
+        CStorageHelper root;
+        ASSERT_EQ(root.CreateDocument(path), S_OK);
+        auto header = root.CreateStream("Header");
+        const Bytes bytes = {0x07, 0x01, 0x00, 0x01, 0x08, 0x00, 0x01};
+        ASSERT_EQ(header->WriteBytes(bytes.data(), bytes.size()), S_OK);
+        header->CloseStream();
+        ASSERT_EQ(source->WriteStream(root), S_OK);
+        ASSERT_EQ(root.Commit(), S_OK);
+    }
+    CConfig read;
+    EXPECT_EQ(ReadDocument(read, path, tables), TORVANE_E_NEWERVERSION);
+}
+
 TEST(ConfigStream, DrivelineStatusOfAnOldDocumentStays)
 {
     ConfigTables tables;

@@ -504,6 +504,36 @@ TEST_F(ComparisonStorage, AStoreOfThreeRowsComesBackWhole)
     }
 }
 
+// A comparison file of a version above the newest the program knows is
+// refused as newer: no row and no route settings are read.
+TEST_F(ComparisonStorage, AVersionAboveTheNewestIsRefused)
+{
+    CScopedRecordingSink sink;
+    CSimStore store;
+    store.m_RouteName = "Coastal Interstate";
+    auto row = RunRow(SHIPPED_MANUAL, "Manual");
+    ASSERT_TRUE(row);
+    store.m_Rows.push_back(std::move(row));
+    CStorageHelper storage(CStorageElement::NewStorage());
+    ASSERT_EQ(store.Write(storage), S_OK);
+    auto rowStorage = storage.OpenSubStorage(CSimStore::RowStorageName(0));
+    ASSERT_TRUE(rowStorage);
+    for (const std::int16_t version : {0x0108, 0x0163, 0x2001}) {
+        SCOPED_TRACE(version);
+        CSimStore read;
+        read.AddRow();
+        EXPECT_EQ(read.Read(storage, version), TORVANE_E_NEWERVERSION);
+        EXPECT_EQ(read.GetCount(), 0u);
+        EXPECT_EQ(read.m_RouteName, "");
+
+        CSimTable readRow;
+        Prefill(readRow, *store.m_Rows[0]->m_Config);
+        const CConfig* before = readRow.m_Config.get();
+        EXPECT_EQ(readRow.Read(*rowStorage, version), TORVANE_E_NEWERVERSION);
+        ExpectUntouched(readRow, before);
+    }
+}
+
 TEST_F(ComparisonStorage, AStoreWithAMissingRowOrDamagedHeaderHoldsNoRows)
 {
     CScopedRecordingSink sink;
