@@ -123,13 +123,14 @@ public:
     // documents of 1.6 and older hold six status bytes and no driveline, whose
     // status then stays. A version above the newest this program knows is
     // TORVANE_E_NEWERVERSION, with nothing read. E_FAIL without "Status";
-    // otherwise the first failure,
-    // which ends the reading (a partly read configuration is the caller's to
-    // drop); stored values the engine cannot run on are STG_E_DOCFILECORRUPT.
-    // After a whole read the engine's splines are set up (status 2 when that
-    // fails) and the engine and transmission check runs with a refreshing
-    // rebuild. The observer is not told. The plain form reads the program's
-    // tables.
+    // otherwise the first failure, which ends the reading (a partly read
+    // configuration is the caller's to drop). A damaged document is
+    // STG_E_DOCFILECORRUPT: a component whose status is not 0 without its
+    // stream (but the driveline of a 1.6 document), or stored values the
+    // engine cannot run on. After a whole read the engine's splines are set
+    // up (status 2 when that fails) and the engine and transmission check
+    // runs with a refreshing rebuild. The observer is not told. The plain form
+    // reads the program's tables.
     HRESULT ReadStream(CStorageHelper& storage, int major, int minor);
     HRESULT ReadStream(CStorageHelper& storage, int major, int minor, const CConfigTables& tables);
 

@@ -2,11 +2,13 @@
 // and the order of the component streams.
 #include "model/config.h"
 
+#include "datafiles/driveline_constants.h"
 #include "foundation/storage_helper.h"
 #include "model/config_tables.h"
 
 #include <exception>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -15,6 +17,16 @@ namespace {
 constexpr int kStatusOrder[] = {COMPONENT_APPLICATION, COMPONENT_TRANSMISSION, COMPONENT_ENGINE, COMPONENT_TIRES,
                                 COMPONENT_AXLES,       COMPONENT_ACCESSORIES,  COMPONENT_DRIVELINE};
 constexpr std::size_t kStatusBytesUpTo16 = 6;
+
+// The stream a component is stored in, by component index.
+std::string_view componentStreamName(int index)
+{
+    constexpr const char* kNames[CONFIG_COMPONENT_COUNT] = {"Application", "Engine", "Transmission", "",
+                                                            "Tires",       "Axles",  "Accessories"};
+    if (index == COMPONENT_DRIVELINE)
+        return DRIVELINE_STREAM_NAME;
+    return kNames[static_cast<std::size_t>(index)];
+}
 
 // Keeps the status observer away for a scope: a document being read does
 // not drive the marks (the document shows them once it is open).
@@ -89,8 +101,19 @@ HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor, const
     const bool engineWasSet = m_Status[COMPONENT_ENGINE] == STATUS_SET;
     const bool transmissionWasSet = m_Status[COMPONENT_TRANSMISSION] == STATUS_SET;
     const auto version = static_cast<std::uint16_t>(major * 256 + minor);
+    // Every component whose status is not 0 was written with its stream, so
+    // a stream that is not there has been lost (a damaged directory entry);
+    // reading on would leave that component at its defaults under a status
+    // that says it was set. Documents of 1.6 and older predate the driveline
+    // stream, whose status they do not carry either.
+    const bool drivelineStored = IsVersionAbove16(major, minor);
     const auto read = [&](int index, auto&& readComponent) {
-        if (Succeeded(hr) && m_Status[static_cast<std::size_t>(index)] != STATUS_NOT_SET)
+        if (Failed(hr) || m_Status[static_cast<std::size_t>(index)] == STATUS_NOT_SET)
+            return;
+        const bool mayLack = index == COMPONENT_DRIVELINE && !drivelineStored;
+        if (!mayLack && !storage.HasElement(componentStreamName(index)))
+            hr = STG_E_DOCFILECORRUPT;
+        else
             hr = readComponent();
     };
     // Stored values that the engine cannot run on (a curve whose speeds are

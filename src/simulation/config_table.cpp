@@ -5,6 +5,7 @@
 #include "model/stream_items.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -17,6 +18,8 @@ constexpr std::int16_t BASE_MAP_DENSITY_YEAR = 2007;
 constexpr std::int16_t VERSION_16 = 0x0106;
 constexpr std::int16_t VERSION_17 = 0x0107;
 constexpr const char* DRIVELINE_STREAM = "Driveline";
+constexpr const char* STATUS_STREAM = "Status";
+constexpr std::uint64_t STATUS_BYTES_17 = 7;
 
 // The "ConfigResults" items in stream order, listed once for both directions.
 template <class Io, class Figures> void transferFigures(Io& io, Figures& f)
@@ -159,7 +162,16 @@ HRESULT CConfigTable::Write(CStorageHelper& storage) const
 
 std::int16_t CConfigTable::RowVersion(CStorageHelper& storage, std::int16_t version)
 {
-    if (version == VERSION_16 && storage.HasElement(DRIVELINE_STREAM))
+    if (version != VERSION_16)
+        return version;
+    if (storage.HasElement(DRIVELINE_STREAM))
+        return VERSION_17;
+    // This program writes every row with seven status bytes, the driveline's
+    // among them; a row of six predates the driveline. Read as 1.7, a
+    // driveline status whose stream was lost is seen, not dropped.
+    std::uint64_t statusBytes = 0;
+    const std::unique_ptr<CStorageHelper> status = storage.OpenStream(STATUS_STREAM);
+    if (status && Succeeded(status->GetSize(statusBytes)) && statusBytes >= STATUS_BYTES_17)
         return VERSION_17;
     return version;
 }

@@ -81,8 +81,9 @@ public:
     HRESULT Write(CStorageHelper& storage) const;
     // What Write writes, for a file of the version word (major * 256 + minor).
     // Comparison files carry 1.6, whose configurations hold no driveline; a
-    // row that holds a "Driveline" stream is read as 1.7, so its driveline
-    // comes back. The figures are read as stored, not recomputed; without
+    // row that holds a "Driveline" stream, or seven status bytes (as this
+    // program writes every row), is read as 1.7, so its driveline comes back
+    // and a lost driveline stream is a damaged row. The figures are read as stored, not recomputed; without
     // "ConfigResults" they keep their values, and DEF economy and power
     // launch keep theirs. On any failure (no "Status", a stream that is there
     // but cannot be read, one that ends early) the row is left exactly as it
@@ -90,7 +91,8 @@ public:
     HRESULT Read(CStorageHelper& storage, std::int16_t version);
 
     // The configuration version a row of a file of that version word is read
-    // with: 1.7 for a 1.6 row that holds its driveline.
+    // with: 1.7 for a 1.6 row that holds a driveline stream or a driveline
+    // status byte.
     static std::int16_t RowVersion(CStorageHelper& storage, std::int16_t version);
 
     std::unique_ptr<CConfig> m_Config; // the row's private copy, or null

@@ -294,6 +294,40 @@ TEST(ConfigStream, DrivelineStatusOfAnOldDocumentStays)
     EXPECT_EQ(read.m_Driveline.m_Model, "kept") << "no driveline stream in the document";
 }
 
+// A flipped bit in a stream's name in the file's directory loses the
+// stream. A component whose status says it was stored (set or flagged) and
+// whose stream is not there is a damaged document, not one that reads with
+// that component at its defaults.
+TEST(ConfigStream, AStoredComponentWhoseStreamIsLostIsADamagedDocument)
+{
+    ConfigTables tables;
+    auto source = ManualConfig(tables);
+    source->SetStatus(COMPONENT_AXLES, STATUS_FLAGGED);
+    const auto streams = WrittenStreams(*source);
+    for (const char* name : kComponentStreams) {
+        SCOPED_TRACE(name);
+        auto damaged = streams;
+        std::string flipped = name;
+        flipped[0] = static_cast<char>(flipped[0] ^ 1);
+        damaged[flipped] = damaged.at(name);
+        damaged.erase(name);
+        CStorageHelper storage(DocumentWith(damaged));
+        CConfig read;
+        CScopedRecordingSink sink;
+        EXPECT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), STG_E_DOCFILECORRUPT);
+    }
+
+    // Saved incomplete: a component that was never set has no stream to lose.
+    auto incomplete = streams;
+    incomplete.erase("Engine");
+    incomplete["Status"][2] = STATUS_NOT_SET;
+    CStorageHelper storage(DocumentWith(incomplete));
+    CConfig read;
+    CScopedRecordingSink sink;
+    EXPECT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), S_OK);
+    EXPECT_EQ(read.GetStatus(COMPONENT_ENGINE), STATUS_NOT_SET);
+}
+
 TEST(ConfigStream, StatusCutShortStopsTheReading)
 {
     ConfigTables tables;

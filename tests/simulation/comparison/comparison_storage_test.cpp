@@ -345,6 +345,33 @@ void ExpectUntouched(const CSimTable& row, const CConfig* config)
     EXPECT_EQ(row.m_RouteName, "before");
 }
 
+// A flipped bit in a stream's name loses the stream. A row whose status
+// bytes say a component was stored, and whose stream for it is gone, is
+// damaged; in a 1.6 file too, whose rows this program writes with seven
+// status bytes: only a row of six bytes predates the driveline.
+TEST_F(ComparisonStorage, ARowThatLostAStoredComponentsStreamIsDamaged)
+{
+    CScopedRecordingSink sink;
+    const auto row = RunRow(SHIPPED_MANUAL, "Manual");
+    ASSERT_TRUE(row);
+    for (const char* name : {"Engine", "Driveline"}) {
+        SCOPED_TRACE(name);
+        auto root = CStorageElement::NewStorage();
+        CStorageHelper storage(root);
+        ASSERT_EQ(row->Write(storage), S_OK);
+        for (auto& child : root->m_Children) {
+            if (child.first == name)
+                child.first[0] = static_cast<char>(child.first[0] ^ 1);
+        }
+        EXPECT_EQ(CConfigTable::RowVersion(storage, COMPARISON_VERSION), 0x0107);
+        CSimTable read;
+        Prefill(read, *row->m_Config);
+        const CConfig* before = read.m_Config.get();
+        EXPECT_EQ(read.Read(storage, COMPARISON_VERSION), STG_E_DOCFILECORRUPT);
+        ExpectUntouched(read, before);
+    }
+}
+
 TEST_F(ComparisonStorage, ACutOrUnreadableStreamFailsAndLeavesTheRowAsItWas)
 {
     CScopedRecordingSink sink;
