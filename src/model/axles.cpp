@@ -64,6 +64,12 @@ void CAxles::UpdateEfficiencies()
     m_Efficiency[1] += bonus;
 }
 
+bool CAxles::IsRunnable() const
+{
+    // A step without an axle speed runs on the first, so it is always in use.
+    return m_Ratio[0] > 0.0 && (GetSpeedCount() < 2 || m_Ratio[1] > 0.0);
+}
+
 std::string CAxles::GetDescription() const
 {
     std::string text;

@@ -42,6 +42,10 @@ public:
     // 0.005 more, and with ALM 0.01 more again.
     void UpdateEfficiencies();
 
+    // Whether the speed conversions can run: the ratio of every axle speed in
+    // use (the first, and the second of a two-speed axle) above 0.
+    bool IsRunnable() const;
+
     // "Tandem (3.42)", "Single (4.11/2.64 w/ALM)"; a drive type outside 1..4
     // has no name.
     std::string GetDescription() const;

@@ -129,6 +129,17 @@ HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor, const
         read(COMPONENT_DRIVELINE, [&] { return m_Driveline.ReadFromStorage(storage); });
         if (Failed(hr))
             return hr;
+        // What the calculations divide by or look up must be there for every
+        // set component: a document whose curves or ratios were zeroed would
+        // otherwise read and then throw or give NaN figures at first use. A
+        // flagged component is not computed with and may hold what a failed
+        // look-up left (a new transmission's zero ratios).
+        const auto isSet = [&](int index) { return m_Status[static_cast<std::size_t>(index)] == STATUS_SET; };
+        if ((isSet(COMPONENT_ENGINE) && !m_Engine.IsRunnable()) ||
+            (isSet(COMPONENT_TRANSMISSION) && !m_Transmission.IsRunnable()) ||
+            (isSet(COMPONENT_AXLES) && !m_Axles.IsRunnable()) ||
+            (isSet(COMPONENT_TIRES) && !m_Tires.IsRunnable()))
+            return STG_E_DOCFILECORRUPT;
         if (engineWasSet && !m_Engine.SetupSplines())
             SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
         if (transmissionWasSet)

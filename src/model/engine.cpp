@@ -166,6 +166,12 @@ bool CEngine::SetTorqueLimit(std::uint16_t limit, double torqueFactor)
     return setupSpline(limited);
 }
 
+bool CEngine::IsRunnable() const
+{
+    return m_Rated.Curve.IsRunnable() && (m_TorqueLimited != 1 || m_Limited.Curve.IsRunnable()) &&
+           (!m_Cruise.InUse || m_Cruise.Curve.IsRunnable());
+}
+
 bool CEngine::SetupSplines()
 {
     bool ok = setupSpline(m_Rated.Curve);

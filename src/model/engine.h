@@ -60,6 +60,11 @@ public:
     // (that speed in m_Limited.PeakTorqueRPM2). Returns the spline set-up's
     // result; throws as SetupSpline does.
     bool SetTorqueLimit(std::uint16_t limit, double torqueFactor);
+    // Whether the power look-ups can run: the rated curve, the limited curve
+    // while a limit is in force and the cruise curve while a pairing is loaded
+    // are each a runnable curve (CPowerCurve::IsRunnable). Every set engine's
+    // are; a document's can have been zeroed or cut.
+    bool IsRunnable() const;
     // The splines of the rated curve, then of the limited curve while a limit
     // is in force, then of the cruise curve while a pairing is loaded; true
     // when all succeeded. Throws std::runtime_error when a curve's speeds do

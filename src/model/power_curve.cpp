@@ -82,6 +82,18 @@ void CPowerCurve::Copy(const CPowerCurve& other)
     }
 }
 
+bool CPowerCurve::IsRunnable() const
+{
+    const std::size_t n = m_Count;
+    if (n < 2 || m_X.size() < n || m_Y.size() < n || !(m_X[0] > 0.0))
+        return false;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (!(m_X[i] > m_X[i - 1]))
+            return false;
+    }
+    return true;
+}
+
 double CPowerCurve::GetMaxX() const
 {
     if (m_X.empty())

@@ -34,6 +34,11 @@ public:
     // coefficient arrays; traces each slot's coefficients to the debug output.
     void Copy(const CPowerCurve& other);
 
+    // Whether the look-ups can run on the counted points: at least two, their
+    // x above 0 and strictly rising. A curve read from a damaged document (its
+    // points zeroed or out of order) is not one.
+    bool IsRunnable() const;
+
     // The largest x among the counted points, starting from x[0] (so a count of
     // 0 or 1 gives x[0]); 0 for a curve without slots.
     double GetMaxX() const;

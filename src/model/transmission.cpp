@@ -83,6 +83,21 @@ void CTransmission::SetGearDataRatio(int direction, std::uint8_t gear, double ra
         m_ReverseGears.at(gear).Ratio = ratio;
 }
 
+bool CTransmission::IsRunnable() const
+{
+    const auto positive = [](double ratio) { return ratio > 0.0; };
+    const auto ratioPositive = [&](const auto& entry) { return positive(entry.Ratio); };
+    const std::span<const TRANS_GEAR> forward = gearTable(1);
+    const std::span<const TRANS_GEAR> reverse = gearTable(0);
+    const auto aux =
+        std::span<const double>(m_AuxRatio).first(std::min<std::size_t>(m_NAuxRatios, MAX_AUX_RATIOS));
+    return !forward.empty() && std::all_of(forward.begin(), forward.end(), ratioPositive) &&
+           std::all_of(reverse.begin(), reverse.end(), ratioPositive) &&
+           std::all_of(aux.begin(), aux.end(), positive) &&
+           std::all_of(m_ForwardSteps.begin(), m_ForwardSteps.end(), ratioPositive) &&
+           std::all_of(m_ReverseSteps.begin(), m_ReverseSteps.end(), ratioPositive) && positive(m_InRatio);
+}
+
 int CTransmission::LoadFromDataFiles(const CTransmissionTables& tables)
 {
     m_InRatio = 1.0;

@@ -270,6 +270,13 @@ public:
     double GetOutputLossPower(double rpm, int direction, std::uint8_t step) const;
     double GetOutputLossTorque(double rpm, int direction, std::uint8_t step) const;
 
+    // Whether the gear steps and speed conversions can run: at least one
+    // forward gear, and above 0 the ratio of every gear in use, of every
+    // auxiliary ratio in use, of every stored step (a user-entered schedule
+    // keeps its steps) and the input ratio. Every transmission loaded from
+    // the data has them; a new one, or one whose look-up failed, has not.
+    bool IsRunnable() const;
+
     // --- Stream ----------------------------------------------------------------
     // The "Transmission" stream. Writing: E_FAIL when the stream cannot be
     // created, else the first failing write. Reading (version = major * 256 +

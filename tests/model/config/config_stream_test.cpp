@@ -8,6 +8,7 @@
 #include "foundation/storage_helper.h"
 #include "model/config_status_observer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -396,6 +397,95 @@ TEST(ConfigStream, AnEngineCurveThatCannotBeRunIsADamagedDocument)
     CConfig read;
     CScopedRecordingSink sink;
     EXPECT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), STG_E_DOCFILECORRUPT);
+}
+
+void ZeroCurve(CPowerCurve& curve)
+{
+    std::fill(curve.m_X.begin(), curve.m_X.end(), 0.0);
+    std::fill(curve.m_Y.begin(), curve.m_Y.end(), 0.0);
+}
+
+// What the calculations look up or divide by, zeroed or cut in a set
+// component's stream: the document reads as damaged instead of throwing or
+// giving NaN figures at first use (the configuration's copy, the fuel
+// economy, gradeability and vehicle power results). The engines here are
+// ones the tables do not have, so their stored curves are what they run on.
+TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
+{
+    ConfigTables tables;
+    const struct {
+        const char* what;
+        std::function<void(CConfig&)> damage;
+    } cases[] = {
+        {"rated curve zeroed", [](CConfig& c) { ZeroCurve(c.m_Engine.m_Rated.Curve); }},
+        {"rated curve of one point", [](CConfig& c) { c.m_Engine.m_Rated.Curve.m_Count = 1; }},
+        {"cruise curve zeroed",
+         [](CConfig& c) {
+             c.m_Engine.m_Rated.EngineId = 10999; // a pairing the tables do not have
+             ZeroCurve(c.m_Engine.m_Cruise.Curve);
+         }},
+        {"limited curve zeroed",
+         [](CConfig& c) {
+             c.m_Engine.SetTorqueLimit(1400, 1.0);
+             ZeroCurve(c.m_Engine.m_Limited.Curve);
+         }},
+        {"no forward gear",
+         [](CConfig& c) {
+             c.m_Transmission.m_NForwardGears = 0;
+             c.m_Transmission.m_ForwardSteps.clear();
+         }},
+        {"a forward ratio of 0", [](CConfig& c) { c.m_Transmission.m_ForwardGears[9].Ratio = 0.0; }},
+        {"a reverse ratio of 0", [](CConfig& c) { c.m_Transmission.m_ReverseGears[0].Ratio = 0.0; }},
+        {"an auxiliary ratio of 0",
+         [](CConfig& c) {
+             c.m_Transmission.m_NAuxRatios = 2;
+             c.m_Transmission.m_AuxRatio = {1.0, 0.0, 1.0, 1.0};
+         }},
+        {"a user schedule's step ratio of 0", // user-entered steps are kept, not rebuilt
+         [](CConfig& c) {
+             c.m_Transmission.m_ShiftSchedule = SHIFT_USER;
+             c.m_Transmission.m_ForwardSteps[3].Ratio = 0.0;
+         }},
+        {"an input ratio of 0", [](CConfig& c) { c.m_Transmission.m_InRatio = 0.0; }},
+        {"an axle ratio of 0", [](CConfig& c) { c.m_Axles.m_Ratio[0] = 0.0; }},
+        {"the second speed's axle ratio of 0",
+         [](CConfig& c) {
+             c.m_Axles.m_Flags = 2;
+             c.m_Axles.m_Ratio[1] = 0.0;
+         }},
+        {"a tire radius of 0", [](CConfig& c) { c.m_Tires.m_Model.m_LoadedRadius = 0.0; }},
+        {"no tire revolutions", [](CConfig& c) { c.m_Tires.m_Model.m_RevsPerMile = 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto source = AssembledConfig(tables, MakeManualRecord(), PAIRING_ID, 1);
+        source->m_Engine.m_Rated.EngineId = 4444;
+        c.damage(*source);
+        const auto streams = WrittenStreams(*source);
+        CScopedRecordingSink sink;
+        CStorageHelper storage(DocumentWith(streams));
+        CConfig read;
+        EXPECT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), STG_E_DOCFILECORRUPT);
+
+        // The same values in components that are flagged, not set, are
+        // stored as they were: nothing is computed with them.
+        auto flagged = streams;
+        flagged["Status"] = {1, 2, 2, 2, 2, 1, 1};
+        CStorageHelper flaggedStorage(DocumentWith(flagged));
+        CConfig readFlagged;
+        EXPECT_EQ(readFlagged.ReadStream(flaggedStorage, 1, 7, tables.Tables()), S_OK);
+    }
+
+    // A new transmission (zero ratios), as a failed look-up leaves it, with
+    // its status flagged: a configuration the user saved that way reads.
+    auto source = ManualConfig(tables);
+    source->m_Transmission = CTransmission();
+    source->SetStatus(COMPONENT_TRANSMISSION, STATUS_FLAGGED);
+    CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
+    CConfig read;
+    CScopedRecordingSink sink;
+    EXPECT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), S_OK);
+    EXPECT_EQ(read.GetStatus(COMPONENT_TRANSMISSION), STATUS_FLAGGED);
 }
 
 // Where a counted text that starts at at ends.
