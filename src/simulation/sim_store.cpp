@@ -96,6 +96,11 @@ HRESULT CSimStore::Read(CStorageHelper& storage, std::int16_t version)
         hr = AddRow().Read(*rowStorage, version);
         rowStorage->CloseStorage();
     }
+    // The writer stores the rows 0 to count - 1 and no other: a row storage
+    // past the count means the count was damaged, and the rows past it would
+    // be dropped unseen.
+    if (Succeeded(hr) && storage.HasElement(RowStorageName(static_cast<std::size_t>(count))))
+        hr = STG_E_DOCFILECORRUPT;
     if (Failed(hr))
         RemoveAll();
     return hr;

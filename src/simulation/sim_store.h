@@ -40,8 +40,10 @@ public:
     // What Write writes, for a file of the version word; a version above the
     // newest this program knows is TORVANE_E_NEWERVERSION. A missing or damaged
     // header is E_FAIL, a negative row count STG_E_DOCFILECORRUPT; the rows are
-    // read until the first failure (a missing row storage is E_FAIL). A store
-    // that fails holds no rows: no half-read row passes for a good one.
+    // read until the first failure (a missing row storage is E_FAIL), and a
+    // row storage just past the count (a count below the rows stored) is
+    // STG_E_DOCFILECORRUPT. A store that fails holds no rows: no half-read
+    // row passes for a good one.
     HRESULT Read(CStorageHelper& storage, std::int16_t version);
 
     // The storage name of row index.

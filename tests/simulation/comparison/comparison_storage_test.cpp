@@ -596,6 +596,9 @@ TEST_F(ComparisonStorage, AStoreWithAMissingRowOrDamagedHeaderHoldsNoRows)
          E_FAIL},
         {"a count beyond the rows", [&](CStorageElement& root) { setCount(root, 1000000); }, E_FAIL},
         {"a negative count", [&](CStorageElement& root) { setCount(root, -2); }, STG_E_DOCFILECORRUPT},
+        // A count below the rows stored would drop the rows beyond it unseen.
+        {"a count below the rows", [&](CStorageElement& root) { setCount(root, 1); }, STG_E_DOCFILECORRUPT},
+        {"a count of 0 with rows", [&](CStorageElement& root) { setCount(root, 0); }, STG_E_DOCFILECORRUPT},
         {"no header",
          [](CStorageElement& root) {
              std::erase_if(root.m_Children, [](const auto& child) { return child.first == "SimStoreHeader"; });
