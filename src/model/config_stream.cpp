@@ -133,17 +133,24 @@ HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor, const
         // set component: a document whose curves or ratios were zeroed would
         // otherwise read and then throw or give NaN figures at first use. A
         // flagged component is not computed with and may hold what a failed
-        // look-up left (a new transmission's zero ratios).
+        // look-up left (a new transmission's zero ratios). Checked before the
+        // splines and the schedule are built from the stored values, and
+        // again after, since values far out of range overflow there.
         const auto isSet = [&](int index) { return m_Status[static_cast<std::size_t>(index)] == STATUS_SET; };
-        if ((isSet(COMPONENT_ENGINE) && !m_Engine.IsRunnable()) ||
-            (isSet(COMPONENT_TRANSMISSION) && !m_Transmission.IsRunnable()) ||
-            (isSet(COMPONENT_AXLES) && !m_Axles.IsRunnable()) ||
-            (isSet(COMPONENT_TIRES) && !m_Tires.IsRunnable()))
+        const auto runnable = [&] {
+            return (!isSet(COMPONENT_ENGINE) || m_Engine.IsRunnable()) &&
+                   (!isSet(COMPONENT_TRANSMISSION) || m_Transmission.IsRunnable()) &&
+                   (!isSet(COMPONENT_AXLES) || m_Axles.IsRunnable()) &&
+                   (!isSet(COMPONENT_TIRES) || m_Tires.IsRunnable());
+        };
+        if (!runnable())
             return STG_E_DOCFILECORRUPT;
         if (engineWasSet && !m_Engine.SetupSplines())
             SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
         if (transmissionWasSet)
             CheckEngineTransmission(1, ScheduleRebuild::Refresh);
+        if (!runnable())
+            return STG_E_DOCFILECORRUPT;
     } catch (const std::exception&) {
         return STG_E_DOCFILECORRUPT;
     }

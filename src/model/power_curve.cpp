@@ -3,7 +3,9 @@
 #include "foundation/debug_output.h"
 #include "foundation/storage_helper.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <locale>
 #include <sstream>
 
@@ -91,7 +93,9 @@ bool CPowerCurve::IsRunnable() const
         if (!(m_X[i] > m_X[i - 1]))
             return false;
     }
-    return true;
+    const auto finite = [](double value) { return std::isfinite(value); };
+    return std::all_of(m_SplineCoeffs1.begin(), m_SplineCoeffs1.end(), finite) &&
+           std::all_of(m_SplineCoeffs2.begin(), m_SplineCoeffs2.end(), finite);
 }
 
 double CPowerCurve::GetMaxX() const

@@ -35,8 +35,10 @@ public:
     void Copy(const CPowerCurve& other);
 
     // Whether the look-ups can run on the counted points: at least two, their
-    // x above 0 and strictly rising. A curve read from a damaged document (its
-    // points zeroed or out of order) is not one.
+    // x above 0 and strictly rising, and the spline set up over them (if it
+    // is) finite. A curve read from a damaged document (its points zeroed,
+    // out of order or so far out of range that the spline overflows) is not
+    // one.
     bool IsRunnable() const;
 
     // The largest x among the counted points, starting from x[0] (so a count of

@@ -10,6 +10,7 @@
 #include "model/vehicle_constants.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -91,11 +92,18 @@ bool CTransmission::IsRunnable() const
     const std::span<const TRANS_GEAR> reverse = gearTable(0);
     const auto aux =
         std::span<const double>(m_AuxRatio).first(std::min<std::size_t>(m_NAuxRatios, MAX_AUX_RATIOS));
+    const auto finite = [](double value) { return std::isfinite(value); };
+    const auto stepRunnable = [&](const GEAR_ENTRY& step) {
+        return positive(step.Ratio) && finite(step.Efficiency) && finite(step.UpshiftRpm) &&
+               finite(step.DownshiftRpm) && finite(step.UpshiftSpeed) && finite(step.DownshiftSpeed);
+    };
     return !forward.empty() && std::all_of(forward.begin(), forward.end(), ratioPositive) &&
            std::all_of(reverse.begin(), reverse.end(), ratioPositive) &&
            std::all_of(aux.begin(), aux.end(), positive) &&
-           std::all_of(m_ForwardSteps.begin(), m_ForwardSteps.end(), ratioPositive) &&
-           std::all_of(m_ReverseSteps.begin(), m_ReverseSteps.end(), ratioPositive) && positive(m_InRatio);
+           std::all_of(m_ForwardSteps.begin(), m_ForwardSteps.end(), stepRunnable) &&
+           std::all_of(m_ReverseSteps.begin(), m_ReverseSteps.end(), stepRunnable) && positive(m_InRatio) &&
+           std::all_of(m_EngineRpm.begin(), m_EngineRpm.end(), finite) &&
+           std::all_of(m_TurbineRpm.begin(), m_TurbineRpm.end(), finite);
 }
 
 int CTransmission::LoadFromDataFiles(const CTransmissionTables& tables)

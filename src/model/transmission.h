@@ -272,9 +272,12 @@ public:
 
     // Whether the gear steps and speed conversions can run: at least one
     // forward gear, and above 0 the ratio of every gear in use, of every
-    // auxiliary ratio in use, of every stored step (a user-entered schedule
-    // keeps its steps) and the input ratio. Every transmission loaded from
-    // the data has them; a new one, or one whose look-up failed, has not.
+    // auxiliary ratio in use, of every step (a user-entered schedule keeps
+    // its steps) and the input ratio. Every transmission loaded from the data
+    // has them; a new one, or one whose look-up failed, has not. What the
+    // configuration computes from them, the steps' shift points and the
+    // converter match, must be finite too: stored values far out of range
+    // (a damaged exponent) overflow there.
     bool IsRunnable() const;
 
     // --- Stream ----------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "model/stream_items.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -156,6 +157,13 @@ HRESULT CTransmission::ReadStream(CStorageHelper& storage, std::uint16_t version
     for (std::size_t j = 0; j < std::size_t{read.m_NForwardGears} + read.m_NReverseGears; ++j)
         in.With([&](CStorageHelper& s) { return read.m_OutputLossPower[j].ReadStream(s); });
     read.rebuildOutputLossTorque();
+    // Stored losses so far beyond any transmission's that their torques
+    // overflow (a damaged exponent) would carry an infinity into the figures.
+    const auto finiteTorques = [](const CPowerCurve& curve) {
+        return std::all_of(curve.m_Y.begin(), curve.m_Y.end(), [](double y) { return std::isfinite(y); });
+    };
+    if (!std::all_of(read.m_OutputLossTorque.begin(), read.m_OutputLossTorque.end(), finiteTorques))
+        in.Fail(STG_E_DOCFILECORRUPT);
     transferDoubles(in, read.m_SpeedRatio);
     transferDoubles(in, read.m_TorqueRatio);
     transferDoubles(in, read.m_PumpK);

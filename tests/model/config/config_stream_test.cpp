@@ -488,6 +488,43 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
     EXPECT_EQ(read.GetStatus(COMPONENT_TRANSMISSION), STATUS_FLAGGED);
 }
 
+// Finite stored values so far beyond any vehicle's (a damaged exponent) that
+// what is computed from them overflows: the document is damaged as if it
+// held the infinity itself.
+TEST(ConfigStream, ValuesWhoseCalculationsOverflowAreADamagedDocument)
+{
+    ConfigTables tables;
+    const struct {
+        const char* what;
+        bool automatic;
+        std::function<void(CConfig&)> damage;
+    } cases[] = {
+        {"rated powers of 1e308 up and down", false,
+         [](CConfig& c) {
+             CPowerCurve& curve = c.m_Engine.m_Rated.Curve;
+             for (std::size_t i = 0; i < curve.m_Count; ++i)
+                 curve.m_Y[i] = (i % 2 == 0) ? 1e308 : -1e308;
+         }},
+        {"a converter speed ratio of 1e308", true,
+         [](CConfig& c) { c.m_Transmission.m_SpeedRatio[0] = 1e308; }},
+        {"an output loss of 1e307 hp at 1 r/min", true,
+         [](CConfig& c) {
+             c.m_Transmission.m_OutputLossPower[0].m_X[1] = 1.0;
+             c.m_Transmission.m_OutputLossPower[0].m_Y[1] = 1e307;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto source = c.automatic ? AutomaticConfig(tables) : ManualConfig(tables);
+        source->m_Engine.m_Rated.EngineId = 4444; // its stored curve is what it runs on
+        c.damage(*source);
+        CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
+        CConfig read;
+        CScopedRecordingSink sink;
+        EXPECT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), STG_E_DOCFILECORRUPT);
+    }
+}
+
 // Where a counted text that starts at at ends.
 std::size_t AfterText(const Bytes& bytes, std::size_t at) { return at + 2 + (bytes[at] | (bytes[at + 1] << 8)); }
 
