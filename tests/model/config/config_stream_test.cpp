@@ -2,6 +2,7 @@
 // order of the component streams, every stored version, and damaged
 // documents.
 #include "model/config/config_test_support.h"
+#include "model/config_promises.h"
 #include "model/stream_bytes.h"
 
 #include "foundation/storage/storage_test_util.h"
@@ -570,11 +571,15 @@ TEST(ConfigStream, ANonFiniteNumberIsADamagedDocument)
 }
 
 // Reads a damaged document: a result and no crash. A read that fails fails
-// with a storage code; one that succeeds leaves a configuration whose notes
-// and physics run (or report their trouble by throwing).
+// with a storage code. One that succeeds leaves a configuration of finite
+// numbers that holds every component its status promises; when complete, it
+// copies and its physics run (the calculations throw for nothing the read
+// let through); an incomplete one's notes and physics report their trouble
+// by throwing at worst.
 struct DamageTally {
     int failed = 0;
     int read = 0;
+    int complete = 0;
 };
 
 void ReadDamaged(CStorageHelper& storage, int major, int minor, const ConfigTables& tables, DamageTally& tally,
@@ -593,18 +598,26 @@ void ReadDamaged(CStorageHelper& storage, int major, int minor, const ConfigTabl
         return;
     }
     ++tally.read;
+    EXPECT_EQ(NonFiniteValues(config), std::vector<std::string>{}) << what;
+    EXPECT_EQ(MissingPromisedStreams(config, storage, major, minor), std::vector<std::string>{}) << what;
+    const bool complete = config.IsComplete();
+    tally.complete += complete ? 1 : 0;
     try {
+        const CConfig copy(config);
         config.UpdateAdvisoryNotes(0, 1, 0);
         const double speed = 40;
         const std::uint8_t steps = config.m_Transmission.GetStepCount(1);
         for (std::uint8_t step = 0; step < steps; ++step) {
             const double rpm = config.GetEngineRpmAtSpeed(speed, 1, step);
             config.GetGradeability(speed, rpm, 1, step, 0);
+            config.GetGradeability(speed, rpm, 1, step, 1);
             config.GetFuelEconomy(rpm, speed, 7.05, 1, step, 0);
             config.GetStartability(config.m_Application.m_GrossWeight, 1, step);
         }
         config.GetTitle();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (complete)
+            ADD_FAILURE() << what << ": a complete configuration threw " << e.what();
     }
 }
 
@@ -616,6 +629,7 @@ TEST(ConfigStream, RandomlyDamagedStreamsFailCleanly)
     const auto streams = WrittenStreams(*source);
     std::mt19937 random(20241103);
     constexpr int kVariants = 120;
+    int complete = 0;
     for (const auto& [name, valid] : streams) {
         DamageTally tally;
         for (int variant = 0; variant < kVariants; ++variant) {
@@ -626,7 +640,9 @@ TEST(ConfigStream, RandomlyDamagedStreamsFailCleanly)
             sink.Sink().Clear();
         }
         EXPECT_GT(tally.failed, 0) << name;
+        complete += tally.complete;
     }
+    EXPECT_GT(complete, 0) << "damage that passes for a whole configuration is run";
 }
 
 TEST(ConfigStream, RandomlyDamagedDocumentsFailCleanly)
@@ -656,6 +672,7 @@ TEST(ConfigStream, RandomlyDamagedDocumentsFailCleanly)
     }
     EXPECT_GT(unopened + tally.failed, 0);
     EXPECT_GT(tally.read, 0) << "most damage hits no stream";
+    EXPECT_GT(tally.complete, 0);
 }
 
 } // namespace

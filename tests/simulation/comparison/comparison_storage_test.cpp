@@ -8,12 +8,14 @@
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
+#include "model/config_promises.h"
 #include "simulation/config_table.h"
 #include "simulation/sim_store.h"
 #include "simulation/sim_table.h"
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -441,6 +443,53 @@ TEST_F(ComparisonStorage, ANonFiniteNumberIsADamagedRow)
     }
 }
 
+// The names of a row's numbers that are not finite: its figures, its trip,
+// its run's totals and its configuration's values.
+std::vector<std::string> NonFiniteRowValues(const CSimTable& row)
+{
+    std::vector<std::string> names =
+        row.m_Config ? NonFiniteValues(*row.m_Config) : std::vector<std::string>{};
+    const auto check = [&](const char* name, double value) {
+        if (!std::isfinite(value))
+            names.push_back(name);
+    };
+    const CConfigFigures& f = row;
+    for (const double value : {f.m_RoadSpeed,
+                               f.m_RoadSpeedRpm,
+                               f.m_CruiseSpeed,
+                               f.m_CruiseSpeedRpm,
+                               f.m_GearedSpeed,
+                               f.m_GovernedRpm,
+                               f.m_DownshiftRpm,
+                               f.m_DownshiftRpmSpeed,
+                               f.m_TopGearGradeability,
+                               f.m_RoadSpeedGradeability,
+                               f.m_RoadSpeedFuelEconomy,
+                               f.m_RoadSpeedDefEconomy,
+                               f.m_ReverseStartability,
+                               f.m_FirstStartability,
+                               f.m_SecondStartability,
+                               f.m_PowerLaunch,
+                               f.m_IdleRpm,
+                               f.m_ReverseIdleSpeed,
+                               f.m_FirstIdleSpeed,
+                               f.m_TopDownshiftSpeed,
+                               f.m_FuelDensity,
+                               f.m_DefDensity})
+        check("figure", value);
+    const CRouteDataSettings& trip = row;
+    for (const double value :
+         {trip.m_Distance, trip.m_IdleTime, trip.m_MaxGrade, trip.m_MinGrade, trip.m_MaxAltitude,
+          trip.m_MinAltitude, trip.m_OutboundWeight, trip.m_ReturnWeight})
+        check("trip", value);
+    for (const double value :
+         {row.m_AverageLoad, row.m_AverageSpeed, row.m_FuelEconomy, row.m_DefEconomy, row.m_TripTime,
+          row.m_TopGearTimePercent, row.m_TopGearMinus1Time, row.m_TripFuel, row.m_TripDef,
+          row.m_TripDistance, row.m_IdleFuelRate, row.m_AdvancedMapTime, row.m_RegenFuel})
+        check("run total", value);
+    return names;
+}
+
 TEST_F(ComparisonStorage, SeededDamageNeverPassesHalfARow)
 {
     CScopedRecordingSink sink;
@@ -463,12 +512,90 @@ TEST_F(ComparisonStorage, SeededDamageNeverPassesHalfARow)
             CSimTable read;
             Prefill(read, *row->m_Config);
             const CConfig* before = read.m_Config.get();
-            if (Failed(read.Read(storage, COMPARISON_VERSION)))
+            if (Failed(read.Read(storage, COMPARISON_VERSION))) {
                 ExpectUntouched(read, before);
-            else
-                EXPECT_NE(read.m_Config.get(), before);
+                continue;
+            }
+            EXPECT_NE(read.m_Config.get(), before);
+            ASSERT_TRUE(read.m_Config);
+            EXPECT_EQ(NonFiniteRowValues(read), std::vector<std::string>{});
+            const std::int16_t rowVersion = CConfigTable::RowVersion(storage, COMPARISON_VERSION);
+            EXPECT_EQ(MissingPromisedStreams(*read.m_Config, storage, rowVersion >> 8, rowVersion & 0xFF),
+                      std::vector<std::string>{});
         }
     }
+}
+
+// The distinct row storages of a store's storage (names compare without
+// regard to case, as in the file).
+std::size_t RowStoragesPresent(const CStorageElement& root)
+{
+    std::size_t present = 0;
+    for (std::size_t i = 0; i < 10; ++i)
+        present += root.FindChild(CSimStore::RowStorageName(i)) ? 1 : 0;
+    return present;
+}
+
+// Seeded damage to a whole store: flipped bits in the names of its
+// elements and in its rows' elements, a damaged header, damaged streams. A
+// store that reads holds a row for every row storage there, and every row
+// is finite and holds every component its status promises.
+TEST_F(ComparisonStorage, SeededDamageOfAStoreLosesNoRowUnseen)
+{
+    CScopedRecordingSink sink;
+    CSimStore store;
+    store.m_Comment = "three";
+    for (const char* name : {"A", "B", "C"}) {
+        auto row = RunRow(SHIPPED_MANUAL, name);
+        ASSERT_TRUE(row);
+        store.m_Rows.push_back(std::move(row));
+    }
+    std::mt19937 random(71160);
+    const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    int failed = 0;
+    constexpr int kVariants = 150;
+    for (int variant = 0; variant < kVariants; ++variant) {
+        SCOPED_TRACE("variant " + std::to_string(variant));
+        auto root = CStorageElement::NewStorage();
+        {
+            CStorageHelper storage(root);
+            ASSERT_EQ(store.Write(storage), S_OK);
+        }
+        const int changes = 1 + static_cast<int>(random() % 2);
+        for (int change = 0; change < changes; ++change) {
+            CStorageElement* parent = root.get();
+            auto* child = &parent->m_Children[pick(parent->m_Children.size())];
+            if (child->second->m_IsStorage && random() % 2 == 0)
+                child = &child->second->m_Children[pick(child->second->m_Children.size())];
+            if (random() % 2 == 0 || child->second->m_IsStorage) {
+                std::string& name = child->first;
+                name[pick(name.size())] ^= static_cast<char>(1u << pick(7));
+            } else {
+                child->second->m_Bytes = Damaged(child->second->m_Bytes, random);
+            }
+        }
+        CStorageHelper storage(root);
+        CSimStore read;
+        if (Failed(read.Read(storage, COMPARISON_VERSION))) {
+            ++failed;
+            EXPECT_EQ(read.GetCount(), 0u);
+            continue;
+        }
+        EXPECT_EQ(read.GetCount(), RowStoragesPresent(*root));
+        for (std::size_t i = 0; i < read.GetCount(); ++i) {
+            const CSimTable& row = *read.m_Rows[i];
+            ASSERT_TRUE(row.m_Config);
+            EXPECT_EQ(NonFiniteRowValues(row), std::vector<std::string>{}) << "row " << i;
+            auto rowStorage = storage.OpenSubStorage(CSimStore::RowStorageName(i));
+            ASSERT_TRUE(rowStorage);
+            const std::int16_t rowVersion = CConfigTable::RowVersion(*rowStorage, COMPARISON_VERSION);
+            EXPECT_EQ(MissingPromisedStreams(*row.m_Config, *rowStorage, rowVersion >> 8, rowVersion & 0xFF),
+                      std::vector<std::string>{})
+                << "row " << i;
+        }
+    }
+    EXPECT_GT(failed, kVariants / 10);
+    EXPECT_LT(failed, kVariants);
 }
 
 TEST_F(ComparisonStorage, AStoreOfThreeRowsComesBackWhole)

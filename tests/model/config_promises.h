@@ -1,0 +1,153 @@
+#pragma once
+// What a configuration read from a document promises when the read succeeds,
+// for the damage tests of documents and comparison rows: every number of its
+// components is finite (read or derived from what was read), and every
+// component whose status says it was stored had its stream in the document.
+#include "foundation/storage_helper.h"
+#include "model/config.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace config_promises {
+
+class CFiniteCheck {
+public:
+    void Value(const std::string& name, double value)
+    {
+        if (!std::isfinite(value))
+            m_Names.push_back(name);
+    }
+    template <class Range> void Values(const std::string& name, const Range& values)
+    {
+        for (const double value : values)
+            Value(name, value);
+    }
+    void Curve(const std::string& name, const CPowerCurve& curve)
+    {
+        Values(name + " x", curve.m_X);
+        Values(name + " y", curve.m_Y);
+        Values(name + " spline", curve.m_SplineCoeffs1);
+        Values(name + " widths", curve.m_SplineCoeffs2);
+    }
+    void Map(const std::string& name, const ENGINE_FUEL_MAP& map)
+    {
+        for (const auto& line : map.Power)
+            Values(name + " power", line);
+        for (const auto& line : map.Fuel)
+            Values(name + " fuel", line);
+    }
+    void Rating(const std::string& name, const CEngineRating& rating)
+    {
+        Value(name + " inertia", rating.Inertia);
+        Value(name + " T800 torque", rating.T800Torque);
+        Value(name + " fuel factor", rating.FuelFactor);
+        Curve(name + " curve", rating.Curve);
+    }
+    template <class Entry> void Gear(const std::string& name, const Entry& gear)
+    {
+        Value(name + " ratio", gear.Ratio);
+        Value(name + " efficiency", gear.Efficiency);
+        Value(name + " shift time", gear.ShiftTime);
+    }
+    void Step(const std::string& name, const GEAR_ENTRY& step)
+    {
+        Gear(name, step);
+        Value(name + " upshift r/min", step.UpshiftRpm);
+        Value(name + " downshift r/min", step.DownshiftRpm);
+        Value(name + " upshift speed", step.UpshiftSpeed);
+        Value(name + " downshift speed", step.DownshiftSpeed);
+    }
+
+    std::vector<std::string> m_Names;
+};
+
+} // namespace config_promises
+
+// The names of the configuration's numbers that are not finite; empty when
+// all are.
+inline std::vector<std::string> NonFiniteValues(const CConfig& config)
+{
+    config_promises::CFiniteCheck check;
+    const CApplication& a = config.m_Application;
+    for (const double value :
+         {a.m_Height, a.m_Width, a.m_GrossWeight, a.m_SurfaceRollFactor, a.m_DragCoefficient, a.m_TrailerGap})
+        check.Value("application", value);
+    check.Values("axle efficiency", config.m_Axles.m_Efficiency);
+    check.Values("axle ratio", config.m_Axles.m_Ratio);
+    const CAccessories& accessories = config.m_Accessories;
+    for (const double value : {accessories.m_FanFactor, accessories.m_FanLoss, accessories.m_PeakTorqueLoss,
+                               accessories.m_RatedSpeedLoss})
+        check.Value("accessories", value);
+
+    const CEngine& e = config.m_Engine;
+    for (const double value : {e.m_CruiseSpeed, e.m_SpeedLimit, e.m_BaseFuelDensity, e.m_BaseIdleFuelRate,
+                               e.m_AdvFuelDensity, e.m_AdvIdleFuelRate})
+        check.Value("engine", value);
+    check.Map("base map", e.m_BaseMap);
+    check.Map("advanced map", e.m_AdvMap);
+    check.Curve("K-factor curve", e.m_KFactorCurve);
+    check.Rating("rated", e.m_Rated);
+    check.Rating("cruise", e.m_Cruise);
+    check.Rating("limited", e.m_Limited);
+
+    const CTires& tires = config.m_Tires;
+    for (const double value : {tires.m_RollSpeedCoeff, tires.m_RollBaseCoeff, tires.m_Model.m_LoadedRadius})
+        check.Value("tires", value);
+
+    const CTransmission& t = config.m_Transmission;
+    for (const TRANS_GEAR& gear : t.m_ForwardGears)
+        check.Gear("forward gear", gear);
+    for (const TRANS_GEAR& gear : t.m_ReverseGears)
+        check.Gear("reverse gear", gear);
+    for (const GEAR_ENTRY& step : t.m_ForwardSteps)
+        check.Step("forward step", step);
+    for (const GEAR_ENTRY& step : t.m_ReverseSteps)
+        check.Step("reverse step", step);
+    check.Curve("converter input loss", t.m_ConvInLoss);
+    check.Curve("lockup input loss", t.m_LockInLoss);
+    for (const CPowerCurve& curve : t.m_OutputLossPower)
+        check.Curve("output loss", curve);
+    for (const CPowerCurve& curve : t.m_OutputLossTorque)
+        check.Curve("output loss torque", curve);
+    for (const auto* values :
+         {&t.m_SpeedRatio, &t.m_TorqueRatio, &t.m_PumpK, &t.m_TurbineK, &t.m_EngineRpm, &t.m_TurbineRpm})
+        check.Values("converter", *values);
+    for (const double value : {t.m_SpeedRatio70, t.m_SpeedRatio80, t.m_InRatio, t.m_InEfficiency,
+                               t.m_AuxEfficiency, t.m_ElectronicThreshold, t.m_T800Torque})
+        check.Value("transmission", value);
+    check.Values("progressive speed", t.m_ProgressiveSpeed);
+    check.Values("auxiliary ratio", t.m_AuxRatio);
+
+    check.Value("driveline torque limit", config.m_Driveline.m_MDT);
+    return check.m_Names;
+}
+
+// The streams of the components whose status is not 0 (each was written with
+// its stream) that the document does not hold; a document of 1.6 or older
+// predates the driveline stream.
+inline std::vector<std::string> MissingPromisedStreams(const CConfig& config, CStorageHelper& storage,
+                                                       int major, int minor)
+{
+    const struct {
+        int component;
+        const char* stream;
+    } components[] = {
+        {COMPONENT_APPLICATION, "Application"},
+        {COMPONENT_ENGINE, "Engine"},
+        {COMPONENT_TRANSMISSION, "Transmission"},
+        {COMPONENT_DRIVELINE, "Driveline"},
+        {COMPONENT_TIRES, "Tires"},
+        {COMPONENT_AXLES, "Axles"},
+        {COMPONENT_ACCESSORIES, "Accessories"},
+    };
+    std::vector<std::string> missing;
+    for (const auto& c : components) {
+        if (c.component == COMPONENT_DRIVELINE && !IsVersionAbove16(major, minor))
+            continue;
+        if (config.GetStatus(c.component) != STATUS_NOT_SET && !storage.HasElement(c.stream))
+            missing.push_back(c.stream);
+    }
+    return missing;
+}
