@@ -17,6 +17,8 @@ namespace {
 constexpr int kStatusOrder[] = {COMPONENT_APPLICATION, COMPONENT_TRANSMISSION, COMPONENT_ENGINE, COMPONENT_TIRES,
                                 COMPONENT_AXLES,       COMPONENT_ACCESSORIES,  COMPONENT_DRIVELINE};
 constexpr std::size_t kStatusBytesUpTo16 = 6;
+// The engine's limited curve is stored from 1.6 on.
+constexpr std::uint16_t kVersionWithLimitedCurve = 0x0106;
 
 // The stream a component is stored in, by component index.
 std::string_view componentStreamName(int index)
@@ -137,8 +139,9 @@ HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor, const
         // splines and the schedule are built from the stored values, and
         // again after, since values far out of range overflow there.
         const auto isSet = [&](int index) { return m_Status[static_cast<std::size_t>(index)] == STATUS_SET; };
+        const bool limitedStored = version >= kVersionWithLimitedCurve;
         const auto runnable = [&] {
-            return (!isSet(COMPONENT_ENGINE) || m_Engine.IsRunnable()) &&
+            return (!isSet(COMPONENT_ENGINE) || m_Engine.IsRunnable(limitedStored)) &&
                    (!isSet(COMPONENT_TRANSMISSION) || m_Transmission.IsRunnable()) &&
                    (!isSet(COMPONENT_AXLES) || m_Axles.IsRunnable()) &&
                    (!isSet(COMPONENT_TIRES) || m_Tires.IsRunnable());

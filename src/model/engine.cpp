@@ -166,9 +166,10 @@ bool CEngine::SetTorqueLimit(std::uint16_t limit, double torqueFactor)
     return setupSpline(limited);
 }
 
-bool CEngine::IsRunnable() const
+bool CEngine::IsRunnable(bool limitedStored) const
 {
-    return m_Rated.Curve.IsRunnable() && (m_TorqueLimited != 1 || m_Limited.Curve.IsRunnable()) &&
+    return m_Rated.Curve.IsRunnable() &&
+           (!limitedStored || m_TorqueLimited != 1 || m_Limited.Curve.IsRunnable()) &&
            (!m_Cruise.InUse || m_Cruise.Curve.IsRunnable());
 }
 

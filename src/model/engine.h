@@ -63,8 +63,10 @@ public:
     // Whether the power look-ups can run: the rated curve, the limited curve
     // while a limit is in force and the cruise curve while a pairing is loaded
     // are each a runnable curve (CPowerCurve::IsRunnable). Every set engine's
-    // are; a document's can have been zeroed or cut.
-    bool IsRunnable() const;
+    // are; a document's can have been zeroed or cut. Documents before 1.6 do
+    // not store the limited curve (the engine keeps the one it had), so the
+    // reader of one passes limitedStored false and it is not asked for.
+    bool IsRunnable(bool limitedStored = true) const;
     // The splines of the rated curve, then of the limited curve while a limit
     // is in force, then of the cruise curve while a pairing is loaded; true
     // when all succeeded. Throws std::runtime_error when a curve's speeds do

@@ -487,6 +487,16 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
     CScopedRecordingSink sink;
     EXPECT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), S_OK);
     EXPECT_EQ(read.GetStatus(COMPONENT_TRANSMISSION), STATUS_FLAGGED);
+
+    // A document before 1.6 holds the torque limit but not the limited curve:
+    // the engine keeps the curve it had, as it always has, and the document
+    // reads.
+    auto limited = ManualConfig(tables);
+    limited->m_Engine.SetTorqueLimit(1400, 1.0);
+    CStorageHelper old(DocumentWith(OlderDocument::Of(WrittenStreams(*limited), 0x0104)));
+    CConfig readOld;
+    EXPECT_EQ(readOld.ReadStream(old, 1, 4, tables.Tables()), S_OK);
+    EXPECT_EQ(readOld.m_Engine.m_TorqueLimited, 1);
 }
 
 // Finite stored values so far beyond any vehicle's (a damaged exponent) that
