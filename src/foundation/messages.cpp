@@ -20,6 +20,9 @@ constexpr FileErrorEntry kFileErrors[] = {
     {STG_E_INVALIDPOINTER, 61302},   {STG_E_INVALIDFLAG, 61303},     {STG_E_INVALIDFUNCTION, 61304},
     {STG_E_OLDDLL, 61305},           {STG_E_OLDFORMAT, 61306},       {TORVANE_E_WRONGVERSION, 61307},
     {STG_S_CONVERTED, 61309},        {STG_E_SHAREREQUIRED, 61326},   {TORVANE_E_NEWERVERSION, 61310},
+    // A document whose streams are cut short or hold what no save writes is
+    // damaged: the user is told its format is wrong rather than "unknown".
+    {STG_E_DOCFILECORRUPT, 61298},   {STG_E_READFAULT, 61298},
 };
 
 } // namespace

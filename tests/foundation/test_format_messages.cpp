@@ -112,6 +112,8 @@ TEST(Messages, FileErrorTable)
                      "version."},
         {0x00030200, "The file has been succssfully converted to the appropriate format."},
         {0x80030106, "SHARE.EXE must be loaded for reading and writing files."},
+        {0x80030109, "The file exists but is of an incorrect format."}, // damaged
+        {0x8003001E, "The file exists but is of an incorrect format."}, // cut short
         {0x00000000, "Unknown file error"},
         {0x80004005, "Unknown file error"},
     };
