@@ -49,3 +49,28 @@ std::string LegFileNameControlText(unsigned char control)
 {
     return FormatC(LoadStringOrThrow(62999).c_str(), static_cast<unsigned>(control));
 }
+
+std::string LegRowContextText(const std::string& legFileName, int row)
+{
+    return FormatC(LoadStringOrThrow(62970).c_str(), legFileName.c_str(), row);
+}
+
+std::string NotFiniteText(const char* column, double value)
+{
+    return FormatC(LoadStringOrThrow(62971).c_str(), column, FormatC("%g", value).c_str());
+}
+
+std::string OutOfRangeText(const char* column, double value, const char* unit, double low, double high)
+{
+    return FormatC(LoadStringOrThrow(62972).c_str(), column, value, unit, low, high, unit);
+}
+
+std::string DistanceGoesBackText(double distance, double previous)
+{
+    return FormatC(LoadStringOrThrow(62973).c_str(), distance, previous);
+}
+
+std::string GradeTooSteepText(double grade, double steepest)
+{
+    return FormatC(LoadStringOrThrow(62974).c_str(), grade, steepest);
+}

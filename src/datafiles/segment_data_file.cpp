@@ -1,8 +1,35 @@
 #include "datafiles/segment_data_file.h"
 
+#include "datafiles/data_file_messages.h"
 #include "datafiles/route_file_messages.h"
 
+#include <cmath>
 #include <filesystem>
+
+namespace {
+
+constexpr double FEET_PER_MILE = 5280.0;
+
+// The first field of a row that is not a finite number.
+class CNonFiniteField {
+public:
+    void Double(const char* column, double& value, unsigned = FIELD_PLAIN)
+    {
+        if (problem.empty() && !std::isfinite(value))
+            problem = NotFiniteText(column, value);
+    }
+
+    std::string problem;
+};
+
+std::string outOfRange(const char* column, double value, const char* unit, double low, double high)
+{
+    if (value >= low && value <= high)
+        return {};
+    return OutOfRangeText(column, value, unit, low, high);
+}
+
+} // namespace
 
 CSegmentDataFile::CSegmentDataFile() : CTableDataFile("", TablePolicy::BasePart)
 {
@@ -33,8 +60,51 @@ std::string CSegmentDataFile::LegFileNameProblem(const std::string& legFileName)
     return reason.empty() ? reason : LegFileNameRefusedText(legFileName, reason);
 }
 
+std::string CSegmentDataFile::RowValueProblem(const CSegmentData& row, const CSegmentData* previous)
+{
+    CNonFiniteField finite;
+    const_cast<CSegmentData&>(row).Describe(finite);
+    if (!finite.problem.empty())
+        return finite.problem;
+    std::string problem = outOfRange("Distance", row.m_Distance, "mile", 0.0, LONGEST_LEG);
+    if (problem.empty() && previous && row.m_Distance < previous->m_Distance)
+        problem = DistanceGoesBackText(row.m_Distance, previous->m_Distance);
+    if (problem.empty())
+        problem = outOfRange("Altitude", row.m_Altitude, "ft", LOWEST_ALTITUDE, HIGHEST_ALTITUDE);
+    if (problem.empty() && previous && row.m_Distance > previous->m_Distance) {
+        const double grade =
+            100.0 * (row.m_Altitude - previous->m_Altitude) / ((row.m_Distance - previous->m_Distance) * FEET_PER_MILE);
+        if (!(std::fabs(grade) <= STEEPEST_GRADE))
+            problem = GradeTooSteepText(grade, STEEPEST_GRADE);
+    }
+    if (problem.empty())
+        problem = outOfRange("SpeedLimit", row.m_SpeedLimit, "mile/h", 0.0, HIGHEST_SPEED_LIMIT);
+    return problem;
+}
+
+bool CSegmentDataFile::refuseRoadValues()
+{
+    const CSegmentData* previous = nullptr;
+    int row = 0;
+    for (const auto& record : m_MasterList) {
+        ++row;
+        if (!record)
+            continue;
+        const std::string problem = RowValueProblem(*record, previous);
+        if (!problem.empty()) {
+            m_ValueRefusal = ProblemText(LegRowContextText(GetName(), row), problem);
+            ReportProblem(m_ValueRefusal);
+            ResetLists();
+            return true;
+        }
+        previous = record.get();
+    }
+    return false;
+}
+
 int CSegmentDataFile::LoadLegFile(const std::string& legFileName)
 {
+    m_ValueRefusal.clear();
     if (const std::string problem = LegFileNameProblem(legFileName); !problem.empty()) {
         // Neither the previous leg's rows nor its files may stand in for this one.
         ResetLists();
@@ -46,7 +116,10 @@ int CSegmentDataFile::LoadLegFile(const std::string& legFileName)
     }
     SetName(legFileName);
     SetFileStem(GetRouteSubfolder() + legFileName);
-    return CTableDataFile::Load();
+    const int loaded = CTableDataFile::Load();
+    if (loaded == DF_SUCCESS && refuseRoadValues())
+        return LOAD_FAILED;
+    return loaded;
 }
 
 int CSegmentDataFile::WriteTextFile()

@@ -12,6 +12,14 @@
 // longer than 31 bytes (what a cache header holds), or holds a path separator,
 // "..", a wildcard or a control character is refused: the load fails, the rows
 // are emptied and the problems name the leg file.
+//
+// Rows are data too. A leg holding a value that no road has (not a number,
+// or beyond the bounds below) is refused whole when it is read, whether its
+// rows came from the CSV or the cache: the load fails, the rows are emptied,
+// and the problem names the leg, the row and the field. The simulation would
+// take such a value literally: one flipped exponent bit in a cache makes a
+// cliff a billion feet high. Successive rows at the same distance stay (the
+// data verification reports them).
 #include "datafiles/segment_data.h"
 #include "datafiles/table_data_file.h"
 
@@ -19,6 +27,13 @@
 
 class CSegmentDataFile : public CTableDataFile<CSegmentData> {
 public:
+    // What a road can have.
+    static constexpr double LOWEST_ALTITUDE = -1500.0;   // ft: the lowest road, by the Dead Sea, is near -1,400 ft
+    static constexpr double HIGHEST_ALTITUDE = 30000.0;  // ft: above the highest mountain (29,032 ft)
+    static constexpr double STEEPEST_GRADE = 40.0;       // percent: the steepest streets are about 35 to 37 %
+    static constexpr double LONGEST_LEG = 10000.0;       // miles: more than across Eurasia by road (about 8,000)
+    static constexpr double HIGHEST_SPEED_LIMIT = 100.0; // mile/h: the highest posted limits are about 85 mile/h
+
     CSegmentDataFile();
 
     // The manager's start-up load does not load segment files: 0, nothing read.
@@ -26,10 +41,23 @@ public:
 
     // The leg's rows: a CSV read whole rewrites the cache, and the rows are
     // those read back from it; without a readable CSV the cache as it is.
-    // 0 when rows were loaded (perhaps none), -1 when the name is refused or
-    // neither file gives rows (the list is then empty, or holds the rows read
-    // before a damaged record).
+    // 0 when rows were loaded (perhaps none), -1 when the name is refused, a
+    // row holds a value no road has (the list is then empty, and
+    // GetValueRefusal says why), or neither file gives rows (the list is then
+    // empty, or holds the rows read before a damaged record).
     int LoadLegFile(const std::string& legFileName);
+
+    // Why the last LoadLegFile refused the leg for a value no road has:
+    // "leg "<name>" row <n>: <field> ..."; empty when it did not.
+    const std::string& GetValueRefusal() const { return m_ValueRefusal; }
+
+    // Why row holds a value no road has, previous being the row before it in
+    // its leg (null for the first): a field that is not a finite number, a
+    // distance outside 0 to LONGEST_LEG or below the row before, an altitude
+    // outside LOWEST_ALTITUDE to HIGHEST_ALTITUDE, a grade from the row before
+    // steeper than STEEPEST_GRADE either way, a speed limit outside 0 (a stop)
+    // to HIGHEST_SPEED_LIMIT. Empty when it holds none.
+    static std::string RowValueProblem(const CSegmentData& row, const CSegmentData* previous);
 
     // No file is written while no leg is loaded by name (after construction,
     // or after a refused name): -1.
@@ -50,4 +78,10 @@ public:
 
     // Why a leg file name cannot name a segment file; empty when it can.
     static std::string LegFileNameProblem(const std::string& legFileName);
+
+private:
+    // Refuses the loaded rows when one of them holds a value no road has.
+    bool refuseRoadValues();
+
+    std::string m_ValueRefusal;
 };

@@ -110,14 +110,16 @@ TEST_F(SegmentFile, AHeaderOnlyCsvGivesAnEmptyLegAndACacheOfNoRows)
     EXPECT_EQ(leg.GetLast(row), -1);
 }
 
-TEST_F(SegmentFile, DistancesThatDoNotRiseAreKeptInFileOrder)
+TEST_F(SegmentFile, RepeatedDistancesAreKeptInFileOrder)
 {
-    // The verification test reports such a leg; the file reads what it holds.
-    WriteData(routeFile("Tangle.csv"), std::string(kHeader) + "0,100,1,50,0\n5,90,1,50,0\n5,80,1,50,0\n2,70,1,50,0\n");
+    // The verification test reports such a leg; the file reads what it holds,
+    // a change of altitude at one distance included (it makes no grade).
+    WriteData(routeFile("Tangle.csv"), std::string(kHeader) + "0,100,1,50,0\n5,90,1,50,0\n5,80,1,50,0\n7,70,1,50,0\n");
     CSegmentDataFile leg;
-    ASSERT_EQ(leg.LoadLegFile("Tangle"), 0);
-    EXPECT_EQ(forwards(leg), (std::vector<double>{0, 5, 5, 2}));
-    EXPECT_EQ(backwards(leg), (std::vector<double>{2, 5, 5, 0}));
+    ASSERT_EQ(leg.LoadLegFile("Tangle"), 0) << Problems(leg);
+    EXPECT_EQ(forwards(leg), (std::vector<double>{0, 5, 5, 7}));
+    EXPECT_EQ(backwards(leg), (std::vector<double>{7, 5, 5, 0}));
+    EXPECT_EQ(leg.GetValueRefusal(), "");
     CSegmentData row;
     leg.GetLast(row);
     EXPECT_EQ(row.m_Altitude, 70);
@@ -188,6 +190,92 @@ TEST_F(SegmentFile, ACsvThatFailsPartWayKeepsTheGoodCache)
     EXPECT_EQ(leg.GetCount(), 4);
     EXPECT_EQ(ReadData(routeFile("AlphaBeta.leg")), cache);
     EXPECT_TRUE(HasProblem(leg, {"AlphaBeta.csv", "line 3"})) << Problems(leg);
+}
+
+// --- Values that no road has -------------------------------------------------------------
+
+struct RoadValueCase {
+    const char* name;
+    std::string rows;    // after the header
+    std::string refusal; // the refusal after "leg "Road" ", empty when the leg loads
+};
+
+class RoadValues : public SegmentFile, public ::testing::WithParamInterface<RoadValueCase> {};
+
+TEST_P(RoadValues, AreRefusedWithTheLegTheRowAndTheField)
+{
+    const RoadValueCase& c = GetParam();
+    WriteData(routeFile("Road.csv"), std::string(kHeader) + c.rows);
+    CSegmentDataFile leg;
+    const int loaded = leg.LoadLegFile("Road");
+    if (c.refusal.empty()) {
+        EXPECT_EQ(loaded, 0) << Problems(leg);
+        EXPECT_EQ(leg.GetValueRefusal(), "");
+        EXPECT_GT(leg.GetCount(), 0);
+        return;
+    }
+    EXPECT_EQ(loaded, -1);
+    EXPECT_EQ(leg.GetValueRefusal(), "leg \"Road\" " + c.refusal);
+    EXPECT_TRUE(HasProblem(leg, {leg.GetValueRefusal()})) << Problems(leg);
+    EXPECT_EQ(leg.GetCount(), 0) << "no row of a refused leg";
+    EXPECT_EQ(leg.GetRecordCount(), 0);
+
+    // Read from its cache alone, the leg is refused the same.
+    std::filesystem::remove(DataDir() / routeFile("Road.csv"));
+    EXPECT_EQ(leg.LoadLegFile("Road"), -1);
+    EXPECT_EQ(leg.GetValueRefusal(), "leg \"Road\" " + c.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoadValues,
+    ::testing::Values(
+        RoadValueCase{"Sound", "0,1200,1,55,0\n1.5,1150,1,55,0.000001\n3.25,900,1.1,45,30\n", ""},
+        RoadValueCase{"NotANumber", "0,nan,1,55,0\n", "row 1: Altitude is nan, expected a finite number"},
+        RoadValueCase{"InfiniteDistance", "0,100,1,55,0\n1e999,100,1,55,0\n",
+                      "row 2: Distance is inf, expected a finite number"},
+        RoadValueCase{"InfiniteSurface", "0,100,-inf,55,0\n",
+                      "row 1: SurfaceFactor is -inf, expected a finite number"},
+        RoadValueCase{"InfiniteIdle", "0,100,1,55,inf\n", "row 1: IdleTime is inf, expected a finite number"},
+        RoadValueCase{"DistanceBack", "0,100,1,55,0\n5,100,1,55,0\n4.5,100,1,55,0\n",
+                      "row 3: Distance is 4.5 mile, expected at least the 5 mile of the row before"},
+        RoadValueCase{"DistanceBeforeTheStart", "-0.5,100,1,55,0\n0,100,1,55,0\n",
+                      "row 1: Distance is -0.5 mile, expected 0 to 10000 mile"},
+        RoadValueCase{"LongerThanAContinent", "0,100,1,55,0\n10001,100,1,55,0\n",
+                      "row 2: Distance is 10001 mile, expected 0 to 10000 mile"},
+        RoadValueCase{"AsLongAsAContinent", "0,100,1,55,0\n10000,100,1,55,0\n", ""},
+        // A float of the cache with one exponent bit flipped.
+        RoadValueCase{"BillionFeetUp", "0,100,1,55,0\n1,1e9,1,55,0\n",
+                      "row 2: Altitude is 1e+09 ft, expected -1500 to 30000 ft"},
+        RoadValueCase{"BelowTheLowestRoad", "0,-1501,1,55,0\n", "row 1: Altitude is -1501 ft, expected -1500 to 30000 ft"},
+        RoadValueCase{"AtTheBounds", "0,-1500,1,55,0\n300,30000,1,55,0\n", ""},
+        RoadValueCase{"AboveEveryRoad", "0,30001,1,55,0\n", "row 1: Altitude is 30001 ft, expected -1500 to 30000 ft"},
+        // 2112 ft over a mile is 40 %.
+        RoadValueCase{"SteepestGrade", "0,0,1,55,0\n1,2112,1,55,0\n2,0,1,55,0\n", ""},
+        RoadValueCase{"SteeperUp", "0,0,1,55,0\n1,2113,1,55,0\n",
+                      "row 2: Altitude makes a grade of 40.02 % from the row before, expected at most 40 % up or down"},
+        RoadValueCase{"SteeperDown", "0,5000,1,55,0\n1,5000,1,55,0\n1.5,3900,1,55,0\n",
+                      "row 3: Altitude makes a grade of -41.67 % from the row before, expected at most 40 % up or down"},
+        RoadValueCase{"AStopHasNoLimit", "0,100,1,0,60\n", ""},
+        RoadValueCase{"AHairBelowZero", "0,100,1,55,0\n1,100,1,-1e-06,0\n",
+                      "row 2: SpeedLimit is -1e-06 mile/h, expected 0 to 100 mile/h"},
+        RoadValueCase{"HighestLimit", "0,100,1,100,0\n", ""},
+        RoadValueCase{"BeyondAnyRoad", "0,100,1,100.5,0\n", "row 1: SpeedLimit is 100.5 mile/h, expected 0 to 100 mile/h"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SegmentFile, ACacheWithAFlippedExponentBitIsRefusedAndTheNextLoadForgetsTheRefusal)
+{
+    CSegmentDataFile leg;
+    ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
+    std::filesystem::remove(DataDir() / routeFile("AlphaBeta.csv"));
+    std::string cache = ReadData(routeFile("AlphaBeta.leg"));
+    // Row 3's altitude (900 ft): the float's lowest exponent bit but one.
+    cache[44 + 2 * 20 + 4 + 3] = static_cast<char>(cache[44 + 2 * 20 + 4 + 3] ^ 0x08);
+    WriteData(routeFile("AlphaBeta.leg"), cache);
+    EXPECT_EQ(leg.LoadLegFile("AlphaBeta"), -1);
+    EXPECT_EQ(leg.GetValueRefusal(), "leg \"AlphaBeta\" row 3: Altitude is 5.89824e+07 ft, expected -1500 to 30000 ft");
+    EXPECT_EQ(leg.GetCount(), 0);
+    ASSERT_EQ(leg.LoadLegFile("BetaGamma"), 0);
+    EXPECT_EQ(leg.GetValueRefusal(), "");
 }
 
 // --- Where the files lie ---------------------------------------------------------------
