@@ -19,6 +19,7 @@ namespace {
 constexpr unsigned IDS_LEG_ID_NOT_FOUND = 63010;
 constexpr unsigned IDS_LEG_FILE_NOT_FOUND = 63011;
 constexpr unsigned IDS_LEG_ALTITUDES_DISAGREE = 63012;
+constexpr unsigned IDS_LEG_FILE_REFUSED = 63013;
 
 constexpr double FEET_PER_MILE = 5280.0;
 
@@ -135,7 +136,12 @@ int CLoadedRoute::Load(int routeId, bool reversed, const CRouteTables& tables)
             return LEG_NOT_FOUND;
         }
         if (segment.LoadLegFile(leg.m_LegFileName) != 0) {
-            showLoadError(FormatC(LoadStringOrThrow(IDS_LEG_FILE_NOT_FOUND).c_str(), leg.m_LegFileName.c_str()));
+            const std::string& refusal = segment.GetValueRefusal();
+            if (refusal.empty())
+                showLoadError(FormatC(LoadStringOrThrow(IDS_LEG_FILE_NOT_FOUND).c_str(), leg.m_LegFileName.c_str()));
+            else
+                showLoadError(FormatC(LoadStringOrThrow(IDS_LEG_FILE_REFUSED).c_str(), leg.m_LegFileName.c_str(),
+                                      refusal.c_str()));
             return LEG_NOT_FOUND;
         }
         const std::vector<CSegmentData> legPart = legRows(segment, path.m_Reversed, start);

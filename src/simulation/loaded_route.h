@@ -38,7 +38,7 @@ public:
     // Load's results.
     static constexpr int LOADED = 0;
     static constexpr int ROUTE_NOT_FOUND = -1; // no such route, or no points
-    static constexpr int LEG_NOT_FOUND = -2;   // a leg or its segment file is missing
+    static constexpr int LEG_NOT_FOUND = -2;   // a leg or its segment file is missing, or refused
 
     // Loads route routeId, driven from its destination back to its origin
     // when reversed. The route's name (its description, for that direction)
@@ -46,8 +46,9 @@ public:
     // points; distance, stops and idle time stay 0 and speed zones 1.
     // ROUTE_NOT_FOUND, without a message, when there is no such route (the
     // engine is then emptied and reset) or its legs give no point;
-    // LEG_NOT_FOUND after telling the user which leg or leg file is missing
-    // (the engine is then empty and holds the name only). Legs that do not
+    // LEG_NOT_FOUND after telling the user which leg or leg file is missing,
+    // or which leg file holds a value no road has and where (the engine is
+    // then empty and holds the name only). Legs that do not
     // meet at one altitude are reported and the route loads all the same.
     // m_RouteId and m_Reversed take the request in every case. The first form
     // reads the program's tables (ROUTE_NOT_FOUND when there are none).

@@ -35,7 +35,8 @@ std::string Rows(const std::vector<std::string>& rows)
 // A network of three towns. Legs: 1 Aston-Brill, 10 miles; 2 Brill-Cray, 5
 // miles; 3 Cray-Brill, 5 miles over three rows (driven backwards by route 2);
 // 4 Brill-Cray starting 50 ft off Brill's altitude; 5 a leg without its
-// file; 6 a leg of one row at Brill; 7 a leg of no rows; 8 100 rows of 0.1 mile.
+// file; 6 a leg of one row at Brill; 7 a leg of no rows; 8 100 rows of 0.1 mile;
+// 9 Brill-Cray climbing to a billion feet, which no road does.
 class LoadedRouteTest : public DataFolderTest {
 protected:
     void SetUp() override
@@ -47,7 +48,7 @@ protected:
                                "1,Aston,North,100\n2,Brill,North,200\n3,Cray,South,300\n");
         Write("Leg.csv", "LegId,Description,OriginId,DestinationId,LegFileName,Reversible\n"
                          "1,a,1,2,L1,1\n2,b,2,3,L2,1\n3,c,3,2,L3,1\n4,d,2,3,L4,1\n5,e,2,3,L5,1\n"
-                         "6,f,2,2,L6,1\n7,g,2,2,L7,1\n8,h,1,1,L8,1\n");
+                         "6,f,2,2,L6,1\n7,g,2,2,L7,1\n8,h,1,1,L8,1\n9,i,2,3,L9,1\n");
         Write("Route.csv", "RouteId,Description,OriginId,DestinationId,OldRouteFileName,RouteCategoryId,Reversible\n"
                            "1,Test road,1,3,,1,1\n"
                            "2,,1,3,,1,1\n"
@@ -59,7 +60,8 @@ protected:
                            "8,,1,3,,1,1\n"
                            "9,,2,2,,3,1\n"
                            "10,,2,2,,101,1\n"
-                           "11,,1,1,,1,1\n");
+                           "11,,1,1,,1,1\n"
+                           "12,,1,3,,1,1\n");
         Write("Path.csv", "RouteId,PathIndex,LegId,Reversed\n"
                           "1,0,1,0\n1,1,2,0\n"
                           "2,0,1,0\n2,1,3,1\n"
@@ -70,13 +72,15 @@ protected:
                           "8,0,1,0\n8,1,6,0\n8,2,2,0\n"
                           "9,0,6,0\n"
                           "10,0,7,0\n10,1,1,0\n"
-                          "11,0,8,0\n");
+                          "11,0,8,0\n"
+                          "12,0,1,0\n12,1,9,0\n");
         Write("L1.csv", Rows({"0,100,1.2,55,0", "10,200,1.2,55,0"}));
         Write("L2.csv", Rows({"0,200,1.2,45,0", "5,300,2,45,20"}));
         Write("L3.csv", Rows({"0,300,1.2,40,0", "2,260,1.2,40,0", "5,200,1.2,40,0"}));
         Write("L4.csv", Rows({"0,250,1.2,45,0", "5,300,1.2,45,0"}));
         Write("L6.csv", Rows({"0,200,1.2,55,0"}));
         Write("L7.csv", Rows({}));
+        Write("L9.csv", Rows({"0,200,1.2,45,0", "5,1e9,1.2,45,0"}));
         std::vector<std::string> hundred;
         for (int i = 0; i < 100; ++i)
             hundred.push_back(std::to_string(i) + "e-1,100,1.2,55,0");
@@ -227,7 +231,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoSuchLeg", 4, CLoadedRoute::LEG_NOT_FOUND,
                     "Error encountered while loading route!  Leg ID 99 not found."},
         FailureCase{"NoLegFile", 5, CLoadedRoute::LEG_NOT_FOUND,
-                    "Error encountered while loading route!  Leg file L5 not found."}),
+                    "Error encountered while loading route!  Leg file L5 not found."},
+        FailureCase{"RefusedLegFile", 12, CLoadedRoute::LEG_NOT_FOUND,
+                    "Error encountered while loading route!  Leg file L9 is refused: leg \"L9\" row 2: Altitude is "
+                    "1e+09 ft, expected -1500 to 30000 ft."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadedRouteTest, FailedLegKeepsTheRoutesNameOnly)
