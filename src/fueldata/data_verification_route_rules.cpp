@@ -20,6 +20,7 @@ class CDataVerificationTest::CLegFiles {
 public:
     struct LEG_FILE {
         int loaded = -1;                   // LoadLegFile's result
+        std::string refusal;               // why its rows were refused, if they were
         std::vector<CSegmentData> rows;    // from position 0 while GetRecord gives one
         std::optional<CSegmentData> first; // what GetFirst and GetLast give, if anything
         std::optional<CSegmentData> last;
@@ -39,8 +40,10 @@ public:
             return found->second;
         LEG_FILE& file = m_Files[legFileName];
         file.loaded = m_Segment.LoadLegFile(legFileName);
-        if (file.loaded != 0)
+        if (file.loaded != 0) {
+            file.refusal = m_Segment.GetValueRefusal();
             return file;
+        }
         file.rows = ReadByPosition(m_Segment);
         CSegmentData row;
         if (m_Segment.GetFirst(row) == 0)
@@ -158,6 +161,15 @@ int CDataVerificationTest::CheckRuleD()
 
 namespace {
 
+// The result text of a leg whose segment file did not load: missing, or
+// refused for a value no road has (the refusal names the row and the field).
+std::string LegFileFailure(const char* name, const std::string& refusal)
+{
+    if (refusal.empty())
+        return FormatC("fail, Leg file \"%s\" not found\r\n", name);
+    return FormatC("fail, %s\r\n", refusal.c_str());
+}
+
 // The route's legs: its path rows of PathIndex 0, 1, 2 ... up to the first
 // index without a row.
 std::vector<int> legSequence(const CPathDataFile& paths, int routeId)
@@ -242,7 +254,7 @@ int CDataVerificationTest::CheckRuleF()
         const auto& file = files.Load(leg.m_LegFileName);
         if (file.loaded != 0) {
             block += FormatC("Segment file: %s, Rule F verification, Distance[0] = %.2lf, ", name, 0.0) +
-                     FormatC("fail, Leg file \"%s\" not found\r\n", name);
+                     LegFileFailure(name, file.refusal);
             ++errors;
             continue;
         }
@@ -300,7 +312,7 @@ int CDataVerificationTest::CheckRuleG()
             const auto& file = files.Load(leg.m_LegFileName);
             if (file.loaded != 0) {
                 block += FormatC("Segment file: %s, Rule G verification, Altitude = %.1lf, ", name, 0.0) +
-                         FormatC("fail, Leg file \"%s\" not found\r\n", name);
+                         LegFileFailure(name, file.refusal);
                 ++errors;
                 failed = true;
                 continue;
@@ -338,7 +350,7 @@ int CDataVerificationTest::CheckRuleH()
         const std::string prefix = FormatC("Leg - Segment, Rule H verification, Segment file = %s, ", name);
         const auto& file = files.Load(leg.m_LegFileName);
         if (file.loaded != 0) {
-            block += prefix + FormatC("fail, Leg file \"%s\" not found\r\n", name);
+            block += prefix + LegFileFailure(name, file.refusal);
             ++errors;
             continue;
         }

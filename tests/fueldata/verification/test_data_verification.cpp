@@ -137,6 +137,10 @@ const REPORT_CASE REPORT_CASES[] = {
     // 1234.5 ft against a node at 1234 ft, a distance three times; and an
     // empty profile and routes whose path starts at index 1, which pass.
     {"route-rules", {"clean", "route-rules"}, 14},
+    // Legs holding a value no road has (a billion feet up, a distance going
+    // back, a limit a hair below zero): each refused where rules F, G and H
+    // load it, with the row and the field.
+    {"road-values", {"clean", "road-values"}, 12},
     // Every table empty but one engine: its "NONE" maps fail without a map
     // record to stop the search, and so does its -1 without a gearing record;
     // every other block holds only its leading empty line, or nothing.
