@@ -22,10 +22,37 @@ bool isLater(const timespec& a, const timespec& b)
     return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
 }
 
+// The lines of a CSV after its header, as its reader takes them: every line
+// feed ends a line, and text after the last one is a line too. -1 when the
+// file cannot be read.
+long long csvDataLines(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    long long lines = 0;
+    char last = '\n';
+    char buffer[65536];
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
+        for (ssize_t i = 0; i < got; ++i)
+            lines += buffer[i] == '\n' ? 1 : 0;
+        last = buffer[got - 1];
+    }
+    ::close(fd);
+    if (got < 0)
+        return -1;
+    if (last != '\n')
+        ++lines;
+    return lines > 0 ? lines - 1 : 0;
+}
+
 // Whether the cache that a load of the leg would read was written from the
 // leg's CSV as it is now: the cache's rows named after the leg, the size of a
-// segment row, as many as its header counts, and written after the CSV last
-// changed. The CSV's status-change time counts as a change too: a CSV put in
+// segment row, as many as its header counts and as the CSV has lines after
+// its header, and written after the CSV last changed. A cache copied in or
+// edited by hand that holds other rows than its CSV is thus made again,
+// unless it holds as many (a count is all a look at the files can afford). The CSV's status-change time counts as a change too: a CSV put in
 // place with an older modification time (restored, unpacked, installed) is
 // still newer than the cache. A cache of the same age as its CSV is made
 // again, to be safe on file systems with coarse times.
@@ -55,7 +82,8 @@ bool legCacheIsCurrent(CSegmentDataFile& segment, const std::string& legFileName
     long long count = 0;
     for (int i = 3; i >= 0; --i)
         count = count << 8 | countBytes[i];
-    return static_cast<long long>(cache.st_size) - CDataFile::HEADER_SIZE == count * segment.GetRecordSize();
+    return static_cast<long long>(cache.st_size) - CDataFile::HEADER_SIZE == count * segment.GetRecordSize() &&
+           csvDataLines(segment.GetPartFileName(false, false)) == count;
 }
 
 } // namespace

@@ -330,6 +330,34 @@ TEST_F(DataFileManager, TheStartUpRemovesWhatKilledSavesOfTheDataFilesLeft)
         EXPECT_TRUE(fs::exists(path)) << path;
 }
 
+TEST_F(DataFileManager, TheSegmentStepMakesAgainACacheThatHoldsOtherRowsThanItsCsv)
+{
+    CopyDataSet();
+    // A CSV whose last line has no line feed still has that line.
+    const std::string loop = ReadFileBytes(RouteFile("GammaLoop.csv"));
+    WriteFileBytes(RouteFile("GammaLoop.csv"), loop.substr(0, loop.size() - 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    CDataFileManager manager;
+    ASSERT_EQ(manager.LoadAll(), 0);
+    const FileStamp loopCache = StampOf(RouteFile("GammaLoop.leg"));
+
+    // Caches whole in themselves and newer than their CSVs, but one holds
+    // two of its leg's four rows and the other a row more than its three.
+    std::string alpha = ReadFileBytes(RouteFile("AlphaBeta.leg"));
+    alpha.resize(CDataFile::HEADER_SIZE + 2 * 20);
+    alpha[CDataFile::NAME_SIZE + 4] = 2;
+    WriteFileBytes(RouteFile("AlphaBeta.leg"), alpha);
+    std::string beta = ReadFileBytes(RouteFile("BetaGamma.leg"));
+    beta += beta.substr(beta.size() - 20);
+    beta[CDataFile::NAME_SIZE + 4] = 4;
+    WriteFileBytes(RouteFile("BetaGamma.leg"), beta);
+
+    EXPECT_EQ(manager.LoadSegmentFiles(), 0);
+    EXPECT_EQ(CachedRows(DataDir() / "Route Files", "AlphaBeta").size(), 4u);
+    EXPECT_EQ(CachedRows(DataDir() / "Route Files", "BetaGamma").size(), 3u);
+    EXPECT_TRUE(SameFile(StampOf(RouteFile("GammaLoop.leg")), loopCache));
+}
+
 TEST_F(DataFileManager, TheSegmentStepTakesLegNamesAsNamesOnly)
 {
     CopyDataSet();
