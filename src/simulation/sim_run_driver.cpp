@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -36,6 +37,20 @@ void diagnostic(const char* text)
 {
     std::fputs(text, stderr);
     std::fflush(stderr);
+}
+
+// The run's budget for a run route ending at endDistance ft. A route too
+// long to count (infinite, say) saturates it rather than overflowing; one
+// whose length is not a number, or under a mile, gets the base alone.
+std::int64_t stepBudget(double endDistance)
+{
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    const double miles = endDistance / FEET_PER_MILE;
+    if (!(miles >= 1.0))
+        return kBaseStepLimit; // not a number, or less than a mile
+    if (miles >= static_cast<double>((kMost - kBaseStepLimit) / kStepsPerMile))
+        return kMost;
+    return kBaseStepLimit + static_cast<std::int64_t>(miles) * kStepsPerMile;
 }
 
 } // namespace
@@ -80,7 +95,7 @@ bool CSimRunDriver::Setup(const CLoadedRoute& route, CSimData& results, double r
     results.CRouteDataSettings::Copy(&m_Route);
 
     m_StepCount = 0;
-    m_StepLimit = kBaseStepLimit + static_cast<std::int64_t>(m_Route.GetEndDistance() / FEET_PER_MILE) * kStepsPerMile;
+    m_StepLimit = stepBudget(m_Route.GetEndDistance());
     m_Strategy = config ? ShiftStrategyFor(*config) : nullptr;
     if (!m_Strategy) {
         m_EndCode = RUN_NOT_AVAILABLE;

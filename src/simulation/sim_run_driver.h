@@ -89,7 +89,8 @@ public:
     const std::string& GetEndMessage() const { return m_EndMessage; }
 
     // The run's budget of steps; by default one million plus 2,000 a mile of
-    // run route.
+    // run route. A run route too long to count saturates it at the most an
+    // int64 holds; one whose length is not a number gets the million alone.
     void SetStepLimit(std::int64_t steps) { m_StepLimit = steps; }
     std::int64_t GetStepLimit() const { return m_StepLimit; }
     std::int64_t GetStepCount() const { return m_StepCount; }

@@ -13,6 +13,7 @@
 #include "simulation/sim_run_driver.h"
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -269,6 +270,34 @@ TEST_F(RunDriver, AnUnknownEndCodeIsAnErrorAndSaysSoOnStandardError)
     EXPECT_EQ(driver.GetEndMessage(), "Unknown Simulation Error!");
     ASSERT_FALSE(sink.Messages().empty());
     EXPECT_EQ(sink.Messages().back().text, "Unknown Simulation Error!");
+}
+
+TEST_F(RunDriver, TheStepBudgetOfARouteTooLongToCountSaturates)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        const char* name;
+        double end; // ft
+        std::int64_t budget;
+    } cases[] = {
+        {"FiftyMiles", 50 * 5280.0, 1100000},
+        {"UnderAMile", 5279.0, 1000000},
+        {"FarBeyondAnyRoad", 1e300, kMost},
+        {"Infinite", std::numeric_limits<double>::infinity(), kMost},
+        {"NotANumber", std::numeric_limits<double>::quiet_NaN(), 1000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSimData results;
+        results.SetConfig(*config);
+        CSimRunDriver driver;
+        int stops = 0;
+        ASSERT_TRUE(driver.Setup(Synthetic({Point(0, 55), Point(c.end, 55)}), results, 80000, 80000, 0, 0, 1, stops));
+        EXPECT_EQ(driver.GetStepLimit(), c.budget);
+    }
 }
 
 TEST_F(RunDriver, EndKeepsThePartialRunAndAbortDropsIt)
