@@ -165,8 +165,17 @@ int CSimRunDriver::RunSteps(int steps)
         states.back().HandleStop(results, config, m_Route);
         if (m_Route.IsLastPoint(states.back().m_Vehicle.m_Segment))
             endCode = RUN_FINISHED;
-        if (endCode == RUN_RUNNING)
-            endCode = states.back().Step(results, config, m_Route, *m_Strategy);
+        if (endCode == RUN_RUNNING) {
+            // The step's sub-steps come out of the run's budget, after the
+            // one the step itself takes.
+            const std::int64_t granted =
+                std::clamp<std::int64_t>(m_StepLimit - m_StepCount - 1, 0, CStepContext::MOST_SUB_STEPS);
+            std::int64_t left = granted;
+            endCode = states.back().Step(results, config, m_Route, *m_Strategy, left);
+            m_StepCount += granted - left;
+            if (left == 0 && endCode == RUN_ERROR)
+                diagnostic("VEHICLE_ERROR in ::::::::::CSimRunDriver::RunSteps - step limit\n");
+        }
         for (std::size_t i = taken + 1; i < states.size(); ++i) {
             CSimState& state = states[i];
             state.m_Vehicle.m_HighLoad60 = results.CheckLoad60(state) ? 1 : 0;

@@ -13,7 +13,8 @@
 // quiet run. Between ticks the run holds only its current state.
 //
 // Every loop is bounded: a step's own searches by their tries, and the run by
-// a budget of steps (StepLimit), past which it ends in error.
+// a budget of steps and of the sub-steps of their paths (StepLimit), past
+// which it ends in error.
 #include "simulation/loaded_route.h"
 #include "simulation/route_eng.h"
 #include "simulation/trace_file.h"
@@ -88,9 +89,10 @@ public:
     // The message the end of the run showed (or would have, quiet); empty for none.
     const std::string& GetEndMessage() const { return m_EndMessage; }
 
-    // The run's budget of steps; by default one million plus 2,000 a mile of
-    // run route. A run route too long to count saturates it at the most an
-    // int64 holds; one whose length is not a number gets the million alone.
+    // The run's budget of steps and of their paths' sub-steps (each counts
+    // one); by default one million plus 2,000 a mile of run route. A run
+    // route too long to count saturates it at the most an int64 holds; one
+    // whose length is not a number gets the million alone.
     void SetStepLimit(std::int64_t steps) { m_StepLimit = steps; }
     std::int64_t GetStepLimit() const { return m_StepLimit; }
     std::int64_t GetStepCount() const { return m_StepCount; }

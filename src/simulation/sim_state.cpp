@@ -43,9 +43,9 @@ int CSimState::HandleStop(CSimData& results, const CConfig& config, const CRoute
 }
 
 int CSimState::Step(CSimData& results, const CConfig& config, const CRouteEng& route,
-                    const CShiftStrategy& strategy)
+                    const CShiftStrategy& strategy, std::int64_t& subStepsLeft)
 {
-    CStepContext context{config, route};
+    CStepContext context{config, route, STEP_RUNNING, subStepsLeft};
     const int duty = route.m_Duty;
     m_Vehicle.m_DistanceRatio = config.GetDistanceAccumulatorRatio(duty);
     m_Vehicle.m_TimeRatio = config.GetTimeAccumulatorRatio(duty);
@@ -58,6 +58,7 @@ int CSimState::Step(CSimData& results, const CConfig& config, const CRouteEng& r
     // The strategy appends to the list that holds this state: it is not to be
     // touched once the strategy returns.
     strategy.Step(*this, results, context);
+    subStepsLeft = context.subStepsLeft;
     return context.endCode;
 }
 

@@ -30,12 +30,34 @@ enum STEP_END_CODE : int {
 };
 
 // What every operation of one step shares: the run's configuration copy and
-// route, and the step's end code, which any of them may set and all of them
-// test after each call.
+// route, the step's end code, which any of them may set and all of them test
+// after each call, and the sub-steps its paths may still take.
 struct CStepContext {
+    // The most sub-steps one step may take, whatever is left of the run's
+    // budget: a step of a run over the shipped routes takes at most some
+    // thousands, tries included, and each sub-step a path appends is a state
+    // held until the end of the tick.
+    static constexpr std::int64_t MOST_SUB_STEPS = 100000;
+
+    // Takes one sub-step from subStepsLeft: false, with the end code 1, when
+    // none is left (the run is out of its budget).
+    bool TakeSubStep()
+    {
+        if (subStepsLeft > 0) {
+            --subStepsLeft;
+            return true;
+        }
+        if (endCode == STEP_RUNNING)
+            endCode = STEP_ERROR;
+        return false;
+    }
+
     const CConfig& config;
     const CRouteEng& route;
     int endCode = STEP_RUNNING;
+    // Every sub-step of a path, tried or kept, takes one; a path that finds
+    // none left ends, and so does the step, in error.
+    std::int64_t subStepsLeft = MOST_SUB_STEPS;
 };
 
 class CSimState {
@@ -49,8 +71,17 @@ public:
     // on the last state of results' list.
     int HandleStop(CSimData& results, const CConfig& config, const CRouteEng& route);
     // One step through strategy on the last state of results' list; appends
-    // the step's states. Returns the end code.
-    int Step(CSimData& results, const CConfig& config, const CRouteEng& route, const CShiftStrategy& strategy);
+    // the step's states. Returns the end code. The step's paths take their
+    // sub-steps from subStepsLeft, which keeps what they left; with none left
+    // the end code is 1.
+    int Step(CSimData& results, const CConfig& config, const CRouteEng& route, const CShiftStrategy& strategy,
+             std::int64_t& subStepsLeft);
+    // The same with the sub-steps of one step alone.
+    int Step(CSimData& results, const CConfig& config, const CRouteEng& route, const CShiftStrategy& strategy)
+    {
+        std::int64_t subStepsLeft = CStepContext::MOST_SUB_STEPS;
+        return Step(results, config, route, strategy, subStepsLeft);
+    }
 
     // Fills the trace record from this state (and the physics' power figures
     // at its operating point); the caller writes it.

@@ -72,6 +72,22 @@ bool sameSign(double a, double b)
     return (a > 0.0 && b > 0.0) || (a < 0.0 && b < 0.0);
 }
 
+// Where a vehicle is in its motion: a sub-step that leaves all of it as it
+// was moved nothing, and taking it again would move nothing again.
+struct MOTION {
+    explicit MOTION(const CVehicleState& v)
+        : time(v.m_Time), distance(v.m_Distance), speed(v.m_Speed), segment(v.m_Segment), braking(v.m_Braking)
+    {
+    }
+    bool operator==(const MOTION&) const = default;
+
+    double time;
+    double distance;
+    double speed;
+    std::size_t segment;
+    std::int32_t braking;
+};
+
 class CManualStrategy : public CShiftStrategy {
 public:
     void Step(CSimState& last, CSimData& results, CStepContext& context) const override
@@ -355,6 +371,8 @@ int CSimState::IntegrateTrial(std::vector<CSimState>& trial, CStepContext& conte
     for (int g = first; g <= last; g = upshiftGear(config, g)) {
         CSimState end =
             shifting.ShiftTimePath(context, transmission.GetShiftTime(1, step(g)), SimConstants().shiftTimeFraction);
+        if (context.endCode)
+            return 0;
         CVehicleState& ev = end.m_Vehicle;
         end.m_Info.m_Engaged = 1;
         if (gearStep < 0)
@@ -413,7 +431,7 @@ CSimState CSimState::ShiftTimePath(CStepContext& context, double shiftTime, doub
     const double endTime = m_Vehicle.m_Time + shiftTime;
     CSimState moving = *this;
     CVehicleState& w = moving.m_Vehicle;
-    while (subStep > 0.0 && w.HasNextPoint(context.route)) {
+    while (subStep > 0.0 && w.HasNextPoint(context.route) && context.TakeSubStep()) {
         if (w.m_Speed == 0.0) {
             // Standing with the clutch open: the rest of the shift time passes.
             moving.m_SavedInfo = moving.m_Info;
@@ -423,7 +441,12 @@ CSimState CSimState::ShiftTimePath(CStepContext& context, double shiftTime, doub
             moving.StepAutomaticTrial(context, endTime - startTime, 0);
             break;
         }
+        // A sub-step that moves nothing (a limit below zero holds the
+        // vehicle where it is) ends the coast: the next would too.
+        const MOTION before(w);
         moving.TimeSubStep(context, subStep, endTime);
+        if (MOTION(w) == before)
+            break;
     }
     const CVehicleState& v = m_Vehicle;
     const double averageSpeed = (v.m_Speed + w.m_Speed) / 2.0;
@@ -498,6 +521,8 @@ int CSimState::TrialPath(std::vector<CSimState>& trial, CStepContext& context, d
     CSimState moving = *this;
     int appended = 0;
     while (sameSign(subStep, speedChange) && moving.m_Vehicle.HasNextPoint(context.route)) {
+        if (!context.TakeSubStep())
+            return 0;
         const double speed = moving.m_Vehicle.m_Speed;
         const double time = moving.m_Vehicle.m_Time;
         if (moving.SpeedSubStep(context, subStep, target))
@@ -601,12 +626,18 @@ int CSimState::SteadyPath(CSimData& results, CStepContext& context, double dista
         w.m_Cruise = cruiseFlag(context.config, w.m_Gear);
     int taken = 0;
     while (remaining > 0.0 && w.HasNextPoint(context.route)) {
+        if (!context.TakeSubStep())
+            return 0;
+        const MOTION before(w);
         const double startTime = w.m_Time;
         const double startDistance = w.m_Distance;
         if (moving.DistanceSubStep(context, remaining, endDistance, steady))
             break;
         if (context.endCode)
             return 0;
+        // A sub-step that moves nothing ends the path: the next would too.
+        if (MOTION(w) == before)
+            break;
         if (w.m_Time > startTime || w.m_Distance > startDistance)
             results.m_States.push_back(moving);
         taken = 1;

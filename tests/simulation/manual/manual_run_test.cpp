@@ -1,7 +1,8 @@
 // Whole runs of the shipped manual tractor: quiet runs over the flat
 // interstate and the mountain crossing with plausible totals, the same trips
-// driven by the shipped automatic for comparison, a stop on the way, and a
-// wall that stalls it.
+// driven by the shipped automatic for comparison, a stop on the way, a wall
+// that stalls it, and roads that no leg file may hold, which end within the
+// run's budget.
 #include "simulation/run/shipped_vehicle.h"
 
 #include "foundation/message_sink.h"
@@ -9,6 +10,7 @@
 #include "simulation/sim_run_driver.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -178,6 +180,48 @@ TEST_F(ManualRuns, AWallStallsTheTruck)
         Drive(*manual, Synthetic({Point(0, 55, 0), Point(5000, 55, 2000), Point(9000, 55, 2000)}));
     EXPECT_EQ(wall.code, RUN_STALLED);
     EXPECT_LT(wall.miles, 0.01);
+}
+
+// Roads that leg files refuse, driven all the same (a route is only points):
+// whatever a path meets, its sub-steps come out of the run's budget, and one
+// that moves nothing ends it.
+TEST_F(ManualRuns, ARoadNoLegFileMayHoldEndsTheRunWithinItsBudget)
+{
+    CScopedRecordingSink sink;
+    auto manual = ShippedTractor(SHIPPED_MANUAL);
+    ASSERT_TRUE(manual);
+    const struct {
+        const char* name;
+        std::vector<CSegEng> points;
+    } cases[] = {
+        // A mile of level road, then a billion feet down it: steady sub-steps
+        // of 10000 ft over the grade's percent, a twentieth of a thousandth of
+        // a foot each, every one a state.
+        {"BillionFeetDown", {Point(0, 55), Point(5280, 55), Point(10560, 55, -1e9)}},
+        // Limits a hair below zero: a shift's coast there cannot move.
+        {"LimitAMillionthBelowZero", {Point(0, 25), Point(100, -1e-6), Point(200, 55)}},
+        {"LimitJustBelowZero", {Point(0, 25), Point(1000, -8e-13), Point(1100, 55)}},
+    };
+    constexpr std::int64_t kBudget = 5000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSimData results;
+        results.SetConfig(*manual);
+        CSimRunDriver driver;
+        int stops = 0;
+        ASSERT_TRUE(driver.Setup(Synthetic(c.points), results, 80000, 80000, 0, 0, 1, stops));
+        driver.SetStepLimit(kBudget);
+        driver.Start();
+        std::size_t held = 0;
+        for (int tick = 0; tick < kBudget && !driver.IsOver(); ++tick) {
+            driver.Tick();
+            held = std::max(held, results.GetHeldBytes());
+        }
+        EXPECT_TRUE(driver.IsOver());
+        EXPECT_LE(driver.GetStepCount(), kBudget);
+        // Each sub-step kept is a state held until the end of its tick.
+        EXPECT_LE(held, 4 * kBudget * sizeof(CSimState));
+    }
 }
 
 } // namespace
