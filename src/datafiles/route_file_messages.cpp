@@ -74,3 +74,8 @@ std::string GradeTooSteepText(double grade, double steepest)
 {
     return FormatC(LoadStringOrThrow(62974).c_str(), grade, steepest);
 }
+
+std::string SpeedLimitOutOfRangeText(double limit, double lowest, double highest)
+{
+    return FormatC(LoadStringOrThrow(62975).c_str(), limit, lowest, highest);
+}

@@ -21,9 +21,11 @@ std::string LegFileNameControlText(unsigned char control);
 
 // Values of a leg's rows that no road has. "leg "<name>" row <n>", where;
 // then what: a field that is not a finite number, a value outside its
-// bounds, a distance below the row before's, a grade too steep.
+// bounds, a distance below the row before's, a grade too steep, a speed limit
+// that is neither a stop nor one a road has.
 std::string LegRowContextText(const std::string& legFileName, int row);
 std::string NotFiniteText(const char* column, double value);
 std::string OutOfRangeText(const char* column, double value, const char* unit, double low, double high);
 std::string DistanceGoesBackText(double distance, double previous);
 std::string GradeTooSteepText(double grade, double steepest);
+std::string SpeedLimitOutOfRangeText(double limit, double lowest, double highest);

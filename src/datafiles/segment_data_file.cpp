@@ -77,8 +77,9 @@ std::string CSegmentDataFile::RowValueProblem(const CSegmentData& row, const CSe
         if (!(std::fabs(grade) <= STEEPEST_GRADE))
             problem = GradeTooSteepText(grade, STEEPEST_GRADE);
     }
-    if (problem.empty())
-        problem = outOfRange("SpeedLimit", row.m_SpeedLimit, "mile/h", 0.0, HIGHEST_SPEED_LIMIT);
+    const double limit = row.m_SpeedLimit;
+    if (problem.empty() && limit != 0.0 && !(limit >= LOWEST_SPEED_LIMIT && limit <= HIGHEST_SPEED_LIMIT))
+        problem = SpeedLimitOutOfRangeText(limit, LOWEST_SPEED_LIMIT, HIGHEST_SPEED_LIMIT);
     return problem;
 }
 

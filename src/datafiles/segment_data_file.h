@@ -32,6 +32,7 @@ public:
     static constexpr double HIGHEST_ALTITUDE = 30000.0;  // ft: above the highest mountain (29,032 ft)
     static constexpr double STEEPEST_GRADE = 40.0;       // percent: the steepest streets are about 35 to 37 %
     static constexpr double LONGEST_LEG = 10000.0;       // miles: more than across Eurasia by road (about 8,000)
+    static constexpr double LOWEST_SPEED_LIMIT = 1.0;    // mile/h, but for 0 (a stop): below walking pace (5 km/h)
     static constexpr double HIGHEST_SPEED_LIMIT = 100.0; // mile/h: the highest posted limits are about 85 mile/h
 
     CSegmentDataFile();
@@ -55,8 +56,10 @@ public:
     // its leg (null for the first): a field that is not a finite number, a
     // distance outside 0 to LONGEST_LEG or below the row before, an altitude
     // outside LOWEST_ALTITUDE to HIGHEST_ALTITUDE, a grade from the row before
-    // steeper than STEEPEST_GRADE either way, a speed limit outside 0 (a stop)
-    // to HIGHEST_SPEED_LIMIT. Empty when it holds none.
+    // steeper than STEEPEST_GRADE either way, a speed limit that is neither 0
+    // (a stop) nor within LOWEST_SPEED_LIMIT to HIGHEST_SPEED_LIMIT (a vehicle
+    // held to a crawl would take the run's whole budget). Empty when it holds
+    // none.
     static std::string RowValueProblem(const CSegmentData& row, const CSegmentData* previous);
 
     // No file is written while no leg is loaded by name (after construction,

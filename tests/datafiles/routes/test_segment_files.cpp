@@ -257,9 +257,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "row 3: Altitude makes a grade of -41.67 % from the row before, expected at most 40 % up or down"},
         RoadValueCase{"AStopHasNoLimit", "0,100,1,0,60\n", ""},
         RoadValueCase{"AHairBelowZero", "0,100,1,55,0\n1,100,1,-1e-06,0\n",
-                      "row 2: SpeedLimit is -1e-06 mile/h, expected 0 to 100 mile/h"},
-        RoadValueCase{"HighestLimit", "0,100,1,100,0\n", ""},
-        RoadValueCase{"BeyondAnyRoad", "0,100,1,100.5,0\n", "row 1: SpeedLimit is 100.5 mile/h, expected 0 to 100 mile/h"}),
+                      "row 2: SpeedLimit is -1e-06 mile/h, expected 0 (a stop) or 1 to 100 mile/h"},
+        // A float of the cache with its exponent cut down: a crawl no road has.
+        RoadValueCase{"AHairAboveZero", "0,100,1,55,0\n1,100,1,6.6e-34,0\n",
+                      "row 2: SpeedLimit is 6.6e-34 mile/h, expected 0 (a stop) or 1 to 100 mile/h"},
+        RoadValueCase{"LimitsAtTheBounds", "0,100,1,1,0\n1,100,1,100,0\n", ""},
+        RoadValueCase{"BeyondAnyRoad", "0,100,1,100.5,0\n", "row 1: SpeedLimit is 100.5 mile/h, expected 0 (a stop) or 1 to 100 mile/h"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SegmentFile, ACacheWithAFlippedExponentBitIsRefusedAndTheNextLoadForgetsTheRefusal)
