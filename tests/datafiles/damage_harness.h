@@ -13,6 +13,8 @@
 // and may give
 //     static constexpr int variants;         // random damages of each kind (default 1000)
 //     static void CheckCsvRecord(const Record&); // what every record taken from a CSV must be
+//     static void CheckLoaded(const std::vector<Record>&); // what a load that succeeds must give
+#include "damage_bytes.h"
 #include "data_file_test_support.h"
 
 #include "datafiles/record_fields.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 template <class Table>
 struct DamageCase;
@@ -41,6 +44,13 @@ void CheckCsvRecordOf(const Record& record)
 {
     if constexpr (requires { Case::CheckCsvRecord(record); })
         Case::CheckCsvRecord(record);
+}
+
+template <class Case, class Record>
+void CheckLoadedOf(const std::vector<Record>& records)
+{
+    if constexpr (requires { Case::CheckLoaded(records); })
+        Case::CheckLoaded(records);
 }
 
 // Every file of the table's fixture, the route subfolder's included.
@@ -133,6 +143,7 @@ protected:
         const int result = table.Load();
         EXPECT_TRUE(result == 0 || result == -1);
         EXPECT_EQ(table.GetRecordCount(), table.GetCount());
+        std::vector<Record> records;
         Record r;
         for (int i = 0; i < table.GetCount(); ++i) {
             EXPECT_EQ(table.GetRecord(r, i), 0);
@@ -140,7 +151,10 @@ protected:
             EXPECT_EQ(damage_harness::UnsoundFieldOf(r), "") << "record " << i;
             if (fromCsv)
                 damage_harness::CheckCsvRecordOf<Case>(r);
+            records.push_back(r);
         }
+        if (result == 0)
+            damage_harness::CheckLoadedOf<Case>(records);
         if (count)
             *count = table.GetCount();
         if (problems)
@@ -207,17 +221,10 @@ TYPED_TEST_P(DamagedTable, AHeaderWithAnotherRecordSizeIsRefused)
 
 TYPED_TEST_P(DamagedTable, RandomDamageToTheCacheNeverCrashesNorYieldsRecordsItCannotHold)
 {
-    std::mt19937 random(20261214);
+    std::mt19937 random(damage_bytes::CACHE_SEED);
     const int variants = damage_harness::VariantsOf<typename TestFixture::Case>();
     for (int variant = 0; variant < variants; ++variant) {
-        std::string bytes = this->m_Valid;
-        const int flips = 1 + static_cast<int>(random() % 12);
-        for (int i = 0; i < flips; ++i)
-            bytes[random() % bytes.size()] = static_cast<char>(random() & 0xff);
-        if (random() % 4 == 0)
-            bytes.resize(random() % (bytes.size() + 1));
-        if (random() % 8 == 0)
-            bytes.append(random() % 300, static_cast<char>(random() & 0xff));
+        const std::string bytes = damage_bytes::DamageCache(this->m_Valid, random);
         int count = -1;
         this->loadCacheBytes(bytes, &count);
         const int whole = bytes.size() < 44 ? 0 : static_cast<int>((bytes.size() - 44) / this->m_RecordSize);
@@ -231,31 +238,10 @@ TYPED_TEST_P(DamagedTable, RandomDamageToTheCacheNeverCrashesNorYieldsRecordsItC
 
 TYPED_TEST_P(DamagedTable, RandomDamageToTheCsvNeverCrashes)
 {
-    const char pieces[] = {',', '\n', '\r', '\0', '-', '9', ' ', 'x'};
-    std::mt19937 random(7);
+    std::mt19937 random(damage_bytes::CSV_SEED);
     const int variants = damage_harness::VariantsOf<typename TestFixture::Case>();
     for (int variant = 0; variant < variants; ++variant) {
-        std::string bytes = this->m_ValidCsv;
-        const int edits = 1 + static_cast<int>(random() % 10);
-        for (int i = 0; i < edits; ++i) {
-            const std::size_t at = random() % bytes.size();
-            switch (random() % 3) {
-            case 0:
-                bytes[at] = pieces[random() % sizeof pieces];
-                break;
-            case 1:
-                bytes.insert(at, std::string(1 + random() % 40, pieces[random() % sizeof pieces]));
-                break;
-            default:
-                bytes.erase(at, random() % 30);
-                break;
-            }
-            if (bytes.empty())
-                bytes = this->m_ValidCsv;
-        }
-        if (random() % 10 == 0)
-            bytes.insert(random() % bytes.size(), std::string(2100 + random() % 3000, '7'));
-        WriteFileBytes(this->m_Csv, bytes);
+        WriteFileBytes(this->m_Csv, damage_bytes::DamageCsv(this->m_ValidCsv, random));
         std::filesystem::remove(this->m_Cache);
         this->loadAndCheck(nullptr, true);
         if (this->HasFailure()) {
