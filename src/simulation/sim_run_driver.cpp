@@ -169,7 +169,7 @@ int CSimRunDriver::RunSteps(int steps)
             // The step's sub-steps come out of the run's budget, after the
             // one the step itself takes.
             const std::int64_t granted =
-                std::clamp<std::int64_t>(m_StepLimit - m_StepCount - 1, 0, CStepContext::MOST_SUB_STEPS);
+                m_StepCount < m_StepLimit ? std::min(m_StepLimit - m_StepCount - 1, CStepContext::MOST_SUB_STEPS) : 0;
             std::int64_t left = granted;
             endCode = states.back().Step(results, config, m_Route, *m_Strategy, left);
             m_StepCount += granted - left;
