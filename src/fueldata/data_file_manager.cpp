@@ -52,10 +52,11 @@ long long csvDataLines(const std::string& path)
 // segment row, as many as its header counts and as the CSV has lines after
 // its header, and written after the CSV last changed. A cache copied in or
 // edited by hand that holds other rows than its CSV is thus made again,
-// unless it holds as many (a count is all a look at the files can afford). The CSV's status-change time counts as a change too: a CSV put in
-// place with an older modification time (restored, unpacked, installed) is
-// still newer than the cache. A cache of the same age as its CSV is made
-// again, to be safe on file systems with coarse times.
+// unless it holds as many (a count is all a look at the files can afford).
+// The CSV's status-change time counts as a change too: a CSV put in place
+// with an older modification time (restored, unpacked, installed) is still
+// newer than the cache. A cache of the same age as its CSV is made again, to
+// be safe on file systems with coarse times.
 bool legCacheIsCurrent(CSegmentDataFile& segment, const std::string& legFileName)
 {
     segment.SetName(legFileName);
