@@ -55,8 +55,9 @@ struct DamageCase<CFixtureLegFile> {
             for (const double value :
                  {row.m_Distance, row.m_Altitude, row.m_SurfaceFactor, row.m_SpeedLimit, row.m_IdleTime})
                 EXPECT_TRUE(std::isfinite(value)) << "row " << i + 1 << ": " << value;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GE(row.m_Distance, rows[i - 1].m_Distance) << "row " << i + 1;
+            }
         }
     }
 };

@@ -230,12 +230,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RoadValues,
     ::testing::Values(
         RoadValueCase{"Sound", "0,1200,1,55,0\n1.5,1150,1,55,0.000001\n3.25,900,1.1,45,30\n", ""},
-        RoadValueCase{"NotANumber", "0,nan,1,55,0\n", "row 1: Altitude is nan, expected a finite number"},
-        RoadValueCase{"InfiniteDistance", "0,100,1,55,0\n1e999,100,1,55,0\n",
-                      "row 2: Distance is inf, expected a finite number"},
-        RoadValueCase{"InfiniteSurface", "0,100,-inf,55,0\n",
-                      "row 1: SurfaceFactor is -inf, expected a finite number"},
-        RoadValueCase{"InfiniteIdle", "0,100,1,55,inf\n", "row 1: IdleTime is inf, expected a finite number"},
         RoadValueCase{"DistanceBack", "0,100,1,55,0\n5,100,1,55,0\n4.5,100,1,55,0\n",
                       "row 3: Distance is 4.5 mile, expected at least the 5 mile of the row before"},
         RoadValueCase{"DistanceBeforeTheStart", "-0.5,100,1,55,0\n0,100,1,55,0\n",
@@ -264,6 +258,30 @@ INSTANTIATE_TEST_SUITE_P(
         RoadValueCase{"LimitsAtTheBounds", "0,100,1,1,0\n1,100,1,100,0\n", ""},
         RoadValueCase{"BeyondAnyRoad", "0,100,1,100.5,0\n", "row 1: SpeedLimit is 100.5 mile/h, expected 0 (a stop) or 1 to 100 mile/h"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Numbers that are not finite fail their CSV line, as in every table, before
+// the leg's values are judged: no row of the leg is taken.
+TEST_F(SegmentFile, ANumberThatIsNotFiniteFailsItsCsvLine)
+{
+    const struct {
+        const char* rows;
+        const char* line;
+        const char* field;
+    } cases[] = {
+        {"0,nan,1,55,0\n", "line 2", "Altitude"},
+        {"0,100,1,55,0\n1e999,100,1,55,0\n", "line 3", "Distance"},
+        {"0,100,-inf,55,0\n", "line 2", "SurfaceFactor"},
+        {"0,100,1,55,inf\n", "line 2", "IdleTime"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        WriteData(routeFile("Road.csv"), std::string(kHeader) + c.rows);
+        CSegmentDataFile leg;
+        EXPECT_EQ(leg.LoadLegFile("Road"), -1);
+        EXPECT_EQ(leg.GetCount(), 0);
+        EXPECT_TRUE(HasProblem(leg, {"Road.csv", c.line, c.field})) << Problems(leg);
+    }
+}
 
 TEST_F(SegmentFile, ACacheWithAFlippedExponentBitIsRefusedAndTheNextLoadForgetsTheRefusal)
 {
