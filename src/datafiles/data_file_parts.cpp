@@ -4,6 +4,7 @@
 
 #include "datafiles/data_file_messages.h"
 #include "datafiles/data_file_results.h"
+#include "datafiles/record_codec.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,19 +29,6 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-bool equalNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-        const char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 // Whether a first line names the columns of header: the same names in the
 // same order, in any letter case and with blanks around them, after the byte
 // order mark that some editors put first.
@@ -51,7 +39,7 @@ bool isHeaderLine(std::string_view line, std::string_view header)
     for (;;) {
         const std::size_t lineComma = line.find(',');
         const std::size_t headerComma = header.find(',');
-        if (!equalNoCase(trimmed(line.substr(0, lineComma)), trimmed(header.substr(0, headerComma))))
+        if (!record_codec::EqualsNoCase(trimmed(line.substr(0, lineComma)), trimmed(header.substr(0, headerComma))))
             return false;
         if (lineComma == std::string_view::npos || headerComma == std::string_view::npos)
             return lineComma == headerComma;

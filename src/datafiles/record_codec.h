@@ -69,7 +69,7 @@ constexpr long long CacheMax(CacheInt storage)
 }
 
 // Texts equal without regard to ASCII letter case.
-inline bool EqualsNoCase(const std::string& a, const std::string& b)
+inline bool EqualsNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;

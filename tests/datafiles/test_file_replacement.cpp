@@ -5,6 +5,7 @@
 #include "datafiles/axle_data_file.h"
 #include "datafiles/fuel_map_data_file.h"
 #include "foundation/atomic_file.h"
+#include "foundation/file_modes.h"
 
 #include <cerrno>
 #include <functional>
@@ -33,13 +34,6 @@ bool hasTemporaryFile(const std::filesystem::path& folder)
             return true;
     }
     return false;
-}
-
-mode_t permissionsOf(const std::filesystem::path& path)
-{
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
 }
 
 } // namespace
@@ -96,6 +90,6 @@ TEST_F(TableFileReplacement, AUsersPrivateFilesStayPrivateWhenARecordIsSaved)
     added.m_NDriveAxles = 1;
     added.m_Ratio = 2.47;
     ASSERT_EQ(table.AddAxle(added, true), 0);
-    EXPECT_EQ(permissionsOf(UserDir() / "AxleU.csv"), 0600u);
-    EXPECT_EQ(permissionsOf(UserDir() / "AxleU.dat"), 0600u);
+    EXPECT_EQ(PermissionsOf(UserDir() / "AxleU.csv"), 0600u);
+    EXPECT_EQ(PermissionsOf(UserDir() / "AxleU.dat"), 0600u);
 }

@@ -4,6 +4,7 @@
 #include "foundation/atomic_file.h"
 
 #include "foundation/storage/storage_test_util.h"
+#include "foundation/file_modes.h"
 
 #include <gtest/gtest.h>
 
@@ -47,28 +48,12 @@ struct WriterCase {
 
 const WriterCase kWriters[] = {{"WriteFileAtomically", writeAtomically}, {"CFileBeside", writeBeside}};
 
-mode_t permissionsOf(const fs::path& path)
-{
-    struct stat info {};
-    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
-}
-
 std::vector<std::string> sortedEntries(const ScratchFolder& folder)
 {
     auto entries = folder.Entries();
     std::sort(entries.begin(), entries.end());
     return entries;
 }
-
-class ScopedUmask {
-public:
-    explicit ScopedUmask(mode_t mask) : m_Old(::umask(mask)) {}
-    ~ScopedUmask() { ::umask(m_Old); }
-
-private:
-    mode_t m_Old;
-};
 
 } // namespace
 
@@ -126,7 +111,7 @@ TEST(TempFileWrites, TheNewFileKeepsTheModeOfTheFileItReplaces)
                 ASSERT_EQ(::chmod(target.c_str(), static_cast<mode_t>(c.existing)), 0);
             }
             ASSERT_TRUE(writer.write(target, "new")) << writer.name << ": " << c.what;
-            EXPECT_EQ(permissionsOf(target), c.expected) << writer.name << ": " << c.what;
+            EXPECT_EQ(PermissionsOf(target), c.expected) << writer.name << ": " << c.what;
         }
     }
 }

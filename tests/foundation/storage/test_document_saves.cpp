@@ -5,6 +5,7 @@
 #include "foundation/storage_helper.h"
 
 #include "foundation/storage/storage_test_util.h"
+#include "foundation/file_modes.h"
 
 #include <gtest/gtest.h>
 
@@ -33,22 +34,6 @@ HRESULT saveDocument(const std::filesystem::path& path, int kind, const Bytes& b
         hr = root.Commit();
     return hr;
 }
-
-mode_t permissionsOf(const std::filesystem::path& path)
-{
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
-}
-
-class ScopedUmask {
-public:
-    explicit ScopedUmask(mode_t mask) : m_Old(::umask(mask)) {}
-    ~ScopedUmask() { ::umask(m_Old); }
-
-private:
-    mode_t m_Old;
-};
 
 struct WriteFaultCase {
     const char* name;
@@ -111,10 +96,10 @@ TEST(DocumentSave, KeepsTheModeOfTheDocumentItReplaces)
     const ScopedUmask umask(027);
     const auto kept = folder / "private.cfg";
     ASSERT_EQ(saveDocument(kept, 1), S_OK);
-    EXPECT_EQ(permissionsOf(kept), 0640u);
+    EXPECT_EQ(PermissionsOf(kept), 0640u);
     ASSERT_EQ(::chmod(kept.c_str(), 0600), 0);
     ASSERT_EQ(saveDocument(kept, 1), S_OK);
-    EXPECT_EQ(permissionsOf(kept), 0600u);
+    EXPECT_EQ(PermissionsOf(kept), 0600u);
 }
 
 // A save killed part-way left its temporary file; the next save of the same
