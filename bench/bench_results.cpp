@@ -161,8 +161,8 @@ void BM_AllEightResultTables(benchmark::State& state)
     const CShippedManual& shipped = Shipped();
     for (auto _ : state) {
         for (int type : kResultTypes) {
-            std::unique_ptr<CDataTable> table = MakeResultTable(type, shipped.config);
-            PrepareResultTable(type, *table, shipped.config);
+            std::unique_ptr<CResultTable> table = MakeResultTable(type, shipped.config);
+            PrepareResultTable(*table, shipped.config);
             benchmark::DoNotOptimize(table->GetRowCount());
         }
         CEngPerfCompTable comparison(shipped.store.get());
@@ -176,8 +176,8 @@ void BM_ResultTable(benchmark::State& state)
     const CShippedManual& shipped = Shipped();
     const int type = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        std::unique_ptr<CDataTable> table = MakeResultTable(type, shipped.config);
-        PrepareResultTable(type, *table, shipped.config);
+        std::unique_ptr<CResultTable> table = MakeResultTable(type, shipped.config);
+        PrepareResultTable(*table, shipped.config);
         benchmark::DoNotOptimize(table->GetRowCount());
     }
 }
@@ -197,9 +197,9 @@ void BM_DisplayPasses(benchmark::State& state)
 {
     const CShippedManual& shipped = Shipped();
     const int type = static_cast<int>(state.range(0));
-    std::unique_ptr<CDataTable> table = MakeResultTable(type, shipped.config);
+    std::unique_ptr<CResultTable> table = MakeResultTable(type, shipped.config);
     for (auto _ : state) {
-        PrepareResultTable(type, *table, shipped.config);
+        PrepareResultTable(*table, shipped.config);
         benchmark::DoNotOptimize(table->GetRowCount());
     }
 }

@@ -64,12 +64,12 @@ void DumpTables(std::ostream& out, const std::string& name, const CConfig& confi
         ScopedUnits units(preset);
         for (const auto& result : kResults) {
             out << "=== " << name << " " << result.name << (preset ? " metric" : " english") << "\n";
-            std::unique_ptr<CDataTable> table = MakeResultTable(result.type, config);
+            std::unique_ptr<CResultTable> table = MakeResultTable(result.type, config);
             if (!table) {
                 out << "(no table)\n";
                 continue;
             }
-            PrepareResultTable(result.type, *table, config);
+            PrepareResultTable(*table, config);
             if (result.type == RESULT_STARTABILITY) {
                 CClipboardText clip;
                 CopyStartTableToClipboardText(dynamic_cast<const CStartTable&>(*table), clip);

@@ -4,7 +4,7 @@
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "performance/gear_label.h"
-#include "performance/result_frame.h"
+#include "performance/result_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -70,7 +70,7 @@ bool IsAutomatedFamily(const CConfig& config) { return config.m_Transmission.m_I
 
 int CAccelerationTable::GetStartGear(const CConfig& config) { return IsAutomatedFamily(config) ? 1 : 0; }
 
-CAccelerationTable::CAccelerationTable(const CConfig& config) : CDataTable(0, 0)
+CAccelerationTable::CAccelerationTable(const CConfig& config)
 {
     SetSize(1, COLUMN_COUNT);
     AddRow();
@@ -271,4 +271,9 @@ void CAccelerationTable::AddNotes()
             m_Notes.push_back(prefix + speed + " = " + FormatElapsedTime(GetDouble(row, TIME)));
         }
     }
+}
+
+void CAccelerationTable::PrepareForDisplay(const CConfig& /*config*/)
+{
+    ConvertUnits();
 }

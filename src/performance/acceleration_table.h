@@ -9,11 +9,11 @@
 // 8 / 9 (mile/h per s). The chart plots columns 1 and 7 over column 3 after
 // the unit pass, skipping break rows. Notes: the times to 10, 20, 30 and
 // 40 mile/h, in the display units.
-#include "foundation/data_table.h"
+#include "performance/result_frame.h"
 
 class CConfig;
 
-class CAccelerationTable : public CDataTable {
+class CAccelerationTable : public CResultTable {
 public:
     explicit CAccelerationTable(const CConfig& config);
 
@@ -24,6 +24,9 @@ public:
     // relabels them and hides the internal columns; repeatable.
     void ConvertUnits();
     void AddNotes();
+
+    // The unit pass, which rebuilds the notes too.
+    void PrepareForDisplay(const CConfig& config) override;
 
     // Combined forward step in which the run starts: the second for the
     // automated family, else the first.

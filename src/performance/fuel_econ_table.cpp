@@ -4,7 +4,8 @@
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "model/vehicle_constants.h"
-#include "performance/result_frame.h"
+#include "performance/result_layout.h"
+#include "performance/top_speed_search.h"
 
 #include <cmath>
 #include <string>
@@ -68,7 +69,7 @@ std::string FormatMaximumNote(const std::string& format, double speed, const std
 
 } // namespace
 
-CFuelEconTable::CFuelEconTable(const CConfig& config) : CDataTable(0, 0)
+CFuelEconTable::CFuelEconTable(const CConfig& config)
 {
     SetSize(0, COLUMN_COUNT);
     const CEngine& engine = config.m_Engine;
@@ -202,4 +203,10 @@ void CFuelEconTable::ConvertUnits()
         m_Widths[static_cast<std::size_t>(column)] = 0;
     m_Widths[SPEED_SHOWN] = 6;
     m_Widths[ECONOMY_SHOWN] = 12;
+}
+
+void CFuelEconTable::PrepareForDisplay(const CConfig& config)
+{
+    AddNotes(config);
+    ConvertUnits();
 }

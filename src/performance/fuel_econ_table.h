@@ -11,13 +11,13 @@
 // An engine without an advanced fuel map has no economy to show: its
 // economy cells hold the text "***" (the chart reads them as 0) and a note
 // says why.
-#include "foundation/data_table.h"
+#include "performance/result_frame.h"
 
 #include <cstdint>
 
 class CConfig;
 
-class CFuelEconTable : public CDataTable {
+class CFuelEconTable : public CResultTable {
 public:
     explicit CFuelEconTable(const CConfig& config);
 
@@ -28,4 +28,7 @@ public:
     void AddNotes(const CConfig& config);
     // Fills the display twins in the current user's units and hides the rest.
     void ConvertUnits();
+
+    // The notes, then the unit pass.
+    void PrepareForDisplay(const CConfig& config) override;
 };

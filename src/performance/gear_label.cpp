@@ -3,7 +3,7 @@
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
-#include "performance/result_frame.h"
+#include "performance/result_layout.h"
 
 #include <cstdint>
 

@@ -3,7 +3,8 @@
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
-#include "performance/result_frame.h"
+#include "performance/result_layout.h"
+#include "performance/top_speed_search.h"
 
 #include <cstdint>
 #include <string>
@@ -73,7 +74,7 @@ void FillGearRow(CDataTable& table, const CConfig& config, int row, int step, in
 
 } // namespace
 
-CGradeTable::CGradeTable(const CConfig& config) : CDataTable(0, 0)
+CGradeTable::CGradeTable(const CConfig& config)
 {
     const int reverse = StepCount(config, 0);
     const int forward = StepCount(config, 1);
@@ -192,4 +193,10 @@ void CGradeTable::AddNotes(const CConfig& config)
 void CGradeTable::ConvertUnits()
 {
     ConvertSpeedTwins(*this, {ENTRY_SPEED, SHIFT_SPEED}, 11);
+}
+
+void CGradeTable::PrepareForDisplay(const CConfig& config)
+{
+    ConvertUnits();
+    AddNotes(config);
 }

@@ -11,11 +11,11 @@
 // speed 5 / 6, upshift gradeability 7. Reverse rows show negative speeds. The
 // chart reads columns 3 and 7 of rows 0 to R + F and column 7 of the cruise
 // rows.
-#include "foundation/data_table.h"
+#include "performance/result_frame.h"
 
 class CConfig;
 
-class CGradeTable : public CDataTable {
+class CGradeTable : public CResultTable {
 public:
     // Throws std::runtime_error when the heading "1050 RPM" is missing.
     explicit CGradeTable(const CConfig& config);
@@ -27,4 +27,7 @@ public:
     void AddNotes(const CConfig& config);
     // Fills the display twins in the current user's units; repeatable.
     void ConvertUnits();
+
+    // The unit pass, then the notes, which mark the rows they speak of.
+    void PrepareForDisplay(const CConfig& config) override;
 };

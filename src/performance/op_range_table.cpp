@@ -1,7 +1,7 @@
 #include "performance/op_range_table.h"
 
 #include "model/config.h"
-#include "performance/result_frame.h"
+#include "performance/result_layout.h"
 
 #include <cstdint>
 #include <span>
@@ -33,7 +33,7 @@ constexpr double kAutomaticLowShare = 0.65;
 
 } // namespace
 
-COpRangeTable::COpRangeTable(const CConfig& config) : CDataTable(0, 0)
+COpRangeTable::COpRangeTable(const CConfig& config)
 {
     const CEngine& engine = config.m_Engine;
     const CTransmission& transmission = config.m_Transmission;
@@ -107,4 +107,9 @@ COpRangeTable::COpRangeTable(const CConfig& config) : CDataTable(0, 0)
 void COpRangeTable::ConvertUnits()
 {
     ConvertSpeedTwins(*this, {LOW_SPEED, HIGH_SPEED}, 11);
+}
+
+void COpRangeTable::PrepareForDisplay(const CConfig& /*config*/)
+{
+    ConvertUnits();
 }

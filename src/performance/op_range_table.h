@@ -8,14 +8,17 @@
 // 2, step to the next gear 3 (%; "N/A" in the top step), low end r/min 4 and
 // speed 5 / 6 (internal / display twin), high end r/min 7 and speed 8 / 9.
 // The chart reads columns 5 and 8 and the row headings. No notes.
-#include "foundation/data_table.h"
+#include "performance/result_frame.h"
 
 class CConfig;
 
-class COpRangeTable : public CDataTable {
+class COpRangeTable : public CResultTable {
 public:
     explicit COpRangeTable(const CConfig& config);
 
     // Fills the display twins in the current user's units; repeatable.
     void ConvertUnits();
+
+    // The unit pass; the result has no notes.
+    void PrepareForDisplay(const CConfig& config) override;
 };

@@ -8,9 +8,7 @@
 #include "performance/start_table.h"
 #include "performance/vehicle_power_table.h"
 
-#include <cassert>
-
-std::unique_ptr<CDataTable> MakeResultTable(int type, const CConfig& config)
+std::unique_ptr<CResultTable> MakeResultTable(int type, const CConfig& config)
 {
     switch (type) {
     case RESULT_ACCELERATION:
@@ -32,39 +30,4 @@ std::unique_ptr<CDataTable> MakeResultTable(int type, const CConfig& config)
     }
 }
 
-void PrepareResultTable(int type, CDataTable& table, const CConfig& config)
-{
-    switch (type) {
-    case RESULT_ACCELERATION:
-        dynamic_cast<CAccelerationTable&>(table).ConvertUnits();
-        return;
-    case RESULT_FUEL_ECONOMY: {
-        auto& economy = dynamic_cast<CFuelEconTable&>(table);
-        economy.AddNotes(config);
-        economy.ConvertUnits();
-        return;
-    }
-    case RESULT_GRADEABILITY: {
-        auto& grade = dynamic_cast<CGradeTable&>(table);
-        grade.ConvertUnits();
-        grade.AddNotes(config);
-        return;
-    }
-    case RESULT_OPERATING_RANGE:
-        dynamic_cast<COpRangeTable&>(table).ConvertUnits();
-        return;
-    case RESULT_SHIFT_SCHEDULE: {
-        auto& shift = dynamic_cast<CShiftTable&>(table);
-        shift.ConvertUnits();
-        shift.AddSpeedNotes(config);
-        return;
-    }
-    case RESULT_STARTABILITY:
-        return; // percentages only
-    case RESULT_VEHICLE_POWER:
-        dynamic_cast<CVehiclePowerTable&>(table).ConvertUnits();
-        return;
-    default:
-        assert(false && "a result type that MakeResultTable builds");
-    }
-}
+void PrepareResultTable(CResultTable& table, const CConfig& config) { table.PrepareForDisplay(config); }

@@ -3,7 +3,7 @@
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
-#include "performance/result_frame.h"
+#include "performance/result_layout.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -41,7 +41,7 @@ constexpr std::size_t kNoteBytes = 79;
 
 } // namespace
 
-CShiftTable::CShiftTable(const CConfig& config) : CDataTable(0, 0)
+CShiftTable::CShiftTable(const CConfig& config)
 {
     if (config.GetStatus(COMPONENT_TRANSMISSION) == STATUS_NOT_SET || StepCount(config, 1) == 0)
         throw std::runtime_error("No transmission data");
@@ -198,4 +198,10 @@ void CShiftTable::ConvertUnits()
     m_Widths[UP_SPEED] = 0;
     m_Widths[DOWN_SPEED_SHOWN] = 9;
     m_Widths[UP_SPEED_SHOWN] = 9;
+}
+
+void CShiftTable::PrepareForDisplay(const CConfig& config)
+{
+    ConvertUnits();
+    AddSpeedNotes(config);
 }

@@ -13,13 +13,13 @@
 // reduction 2, step 3 (%), downshift r/min 4 and speed 5 / 6 (internal /
 // display twin), upshift r/min 7 and speed 8 / 9. "N/A" marks the cells that
 // do not apply (step 0 downshift, top step).
-#include "foundation/data_table.h"
+#include "performance/result_frame.h"
 
 #include <vector>
 
 class CConfig;
 
-class CShiftTable : public CDataTable {
+class CShiftTable : public CResultTable {
 public:
     // Throws std::runtime_error "No transmission data", "No engin data" or
     // "No axle data" for a configuration without that component (a
@@ -34,6 +34,10 @@ public:
     void AddProgressiveNotes(const CConfig& config);
     // Fills the display twins in the current user's units; repeatable.
     void ConvertUnits();
+
+    // The unit pass, then the notes.
+    void PrepareForDisplay(const CConfig& config) override;
+
     void BuildShiftLines(const CConfig& config);
 
     std::vector<double> m_UpshiftLineRpm;

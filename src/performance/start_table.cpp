@@ -3,7 +3,7 @@
 #include "foundation/clipboard_text.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
-#include "performance/result_frame.h"
+#include "performance/result_layout.h"
 #include "performance/startability.h"
 
 #include <memory>
@@ -29,7 +29,7 @@ std::unique_ptr<CValue> GuideText(const std::string& text, int span)
 
 } // namespace
 
-CStartTable::CStartTable(const CConfig& config) : CDataTable(0, 0)
+CStartTable::CStartTable(const CConfig& config)
 {
     SetPowerLaunch(config);
     BuildStartabilityGuide(m_Guide);

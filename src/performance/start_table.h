@@ -9,18 +9,21 @@
 // power-launch index 2 (automated family), and 3, the right half of the
 // guide's second column. A gear row that no figure fills keeps 0.0 in
 // columns 0 and 1.
-#include "foundation/data_table.h"
 #include "performance/chart_table.h"
+#include "performance/result_frame.h"
 
 class CClipboardText;
 class CConfig;
 
-class CStartTable : public CDataTable {
+class CStartTable : public CResultTable {
 public:
     // Throws when a text is missing.
     explicit CStartTable(const CConfig& config);
 
     void SetPowerLaunch(const CConfig& config);
+
+    // Nothing to do: percentages only, and no notes.
+    void PrepareForDisplay(const CConfig& /*config*/) override {}
 
     bool m_HasAuxiliary = false;
     int m_RowCount = 0;

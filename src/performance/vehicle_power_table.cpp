@@ -3,7 +3,7 @@
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "performance/gear_label.h"
-#include "performance/result_frame.h"
+#include "performance/result_layout.h"
 
 #include <cmath>
 #include <cstdint>
@@ -112,7 +112,7 @@ std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, in
     return points;
 }
 
-CVehiclePowerTable::CVehiclePowerTable(const CConfig& config) : CDataTable(0, 0)
+CVehiclePowerTable::CVehiclePowerTable(const CConfig& config)
 {
     const CEngine& engine = config.m_Engine;
     const int gears = StepCount(config, 1);
@@ -187,4 +187,9 @@ void CVehiclePowerTable::ConvertUnits()
     for (int column : {1, 5, 7, 11, 13, 15})
         m_Widths[static_cast<std::size_t>(column)] = 6;
     m_Widths[9] = 7;
+}
+
+void CVehiclePowerTable::PrepareForDisplay(const CConfig& /*config*/)
+{
+    ConvertUnits();
 }

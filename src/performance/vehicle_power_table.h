@@ -9,7 +9,7 @@
 // r/min 3, then hp / display power: gross 4 / 5, net 6 / 7, driveline loss
 // 8 / 9, wheel 10 / 11, air resistance 12 / 13, rolling resistance 14 / 15,
 // and gradeability 16 (%).
-#include "foundation/data_table.h"
+#include "performance/result_frame.h"
 
 #include <vector>
 
@@ -35,13 +35,16 @@ struct VEHICLE_POWER_POINT {
 std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, int gear, double startRpm,
                                                        double endRpm, int cruise);
 
-class CVehiclePowerTable : public CDataTable {
+class CVehiclePowerTable : public CResultTable {
 public:
     // Builds the table and converts it once.
     explicit CVehiclePowerTable(const CConfig& config);
 
     // Fills the display twins in the current user's units; repeatable.
     void ConvertUnits();
+
+    // The unit pass; the result has no notes.
+    void PrepareForDisplay(const CConfig& config) override;
 
     int m_CruiseGears = 2;
 };

@@ -4,10 +4,18 @@
 #include "performance/results/results_test_support.h"
 
 #include "performance/acceleration_table.h"
+#include "performance/fuel_econ_table.h"
 #include "performance/gear_label.h"
+#include "performance/grade_table.h"
+#include "performance/op_range_table.h"
 #include "performance/result_tables.h"
+#include "performance/shift_table.h"
+#include "performance/start_table.h"
+#include "performance/top_speed_search.h"
+#include "performance/vehicle_power_table.h"
 
-#include <typeinfo>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -78,9 +86,9 @@ TEST_F(DisplayPasses, RunningThemTwiceGivesTheSameTable)
             SCOPED_TRACE(std::to_string(type) + (automatic ? " automatic" : " manual"));
             const auto table = MakeResultTable(type, *config);
             ASSERT_TRUE(table);
-            PrepareResultTable(type, *table, *config);
+            PrepareResultTable(*table, *config);
             const std::string once = Shown(*table);
-            PrepareResultTable(type, *table, *config);
+            PrepareResultTable(*table, *config);
             EXPECT_EQ(Shown(*table), once);
         }
     }
@@ -92,20 +100,20 @@ TEST_F(DisplayPasses, AChangeOfUnitsTakesEffectAtTheNextPass)
     for (int type : kResultTypes) {
         SCOPED_TRACE(type);
         const auto table = MakeResultTable(type, *config);
-        PrepareResultTable(type, *table, *config);
+        PrepareResultTable(*table, *config);
         const std::string english = Shown(*table);
         units.Units().SetPreset(1);
-        PrepareResultTable(type, *table, *config);
+        PrepareResultTable(*table, *config);
         const std::string metric = Shown(*table);
         // The same table built afresh in metric units shows the same.
         const auto fresh = MakeResultTable(type, *config);
-        PrepareResultTable(type, *fresh, *config);
+        PrepareResultTable(*fresh, *config);
         EXPECT_EQ(Shown(*fresh), metric);
         if (type != RESULT_STARTABILITY) {
             EXPECT_NE(metric, english) << "percentages only in the startability";
         }
         units.Units().SetPreset(0);
-        PrepareResultTable(type, *table, *config);
+        PrepareResultTable(*table, *config);
         EXPECT_EQ(Shown(*table), english);
     }
 }
@@ -149,8 +157,68 @@ TEST_F(DisplayPasses, OnlyTheSteadyStateResultsAreBuiltByType)
     const auto config = Manual();
     EXPECT_EQ(MakeResultTable(RESULT_SUMMARY, *config), nullptr);
     EXPECT_EQ(MakeResultTable(RESULT_ENGINE_COMPARISON, *config), nullptr);
-    const auto table = MakeResultTable(RESULT_GRADEABILITY, *config);
-    EXPECT_THROW(PrepareResultTable(RESULT_ACCELERATION, *table, *config), std::bad_cast);
+}
+
+// Through the base, each table runs its own passes in its own order: the
+// gradeability marks its rows after the unit pass, the fuel economy converts
+// the notes it has just made, the shift schedule adds its notes last.
+TEST_F(DisplayPasses, TheBaseRunsEachTablesOwnPasses)
+{
+    struct PassCase {
+        int type;
+        std::function<std::unique_ptr<CDataTable>(const CConfig&)> byHand;
+    };
+    const PassCase cases[] = {
+        {RESULT_ACCELERATION,
+         [](const CConfig& c) {
+             auto t = std::make_unique<CAccelerationTable>(c);
+             t->ConvertUnits();
+             return t;
+         }},
+        {RESULT_FUEL_ECONOMY,
+         [](const CConfig& c) {
+             auto t = std::make_unique<CFuelEconTable>(c);
+             t->AddNotes(c);
+             t->ConvertUnits();
+             return t;
+         }},
+        {RESULT_GRADEABILITY,
+         [](const CConfig& c) {
+             auto t = std::make_unique<CGradeTable>(c);
+             t->ConvertUnits();
+             t->AddNotes(c);
+             return t;
+         }},
+        {RESULT_OPERATING_RANGE,
+         [](const CConfig& c) {
+             auto t = std::make_unique<COpRangeTable>(c);
+             t->ConvertUnits();
+             return t;
+         }},
+        {RESULT_SHIFT_SCHEDULE,
+         [](const CConfig& c) {
+             auto t = std::make_unique<CShiftTable>(c);
+             t->ConvertUnits();
+             t->AddSpeedNotes(c);
+             return t;
+         }},
+        {RESULT_STARTABILITY, [](const CConfig& c) { return std::make_unique<CStartTable>(c); }},
+        {RESULT_VEHICLE_POWER,
+         [](const CConfig& c) {
+             auto t = std::make_unique<CVehiclePowerTable>(c);
+             t->ConvertUnits();
+             return t;
+         }},
+    };
+    units.Units().SetPreset(1);
+    const auto config = ManualWithCruise();
+    for (const PassCase& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::unique_ptr<CResultTable> table = MakeResultTable(c.type, *config);
+        ASSERT_TRUE(table);
+        PrepareResultTable(*table, *config);
+        EXPECT_EQ(Shown(*table), Shown(*c.byHand(*config)));
+    }
 }
 
 } // namespace

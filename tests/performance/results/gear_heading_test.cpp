@@ -33,7 +33,7 @@ TEST_P(GearHeadings, ByCase)
     if (c.gearing == TWO_SPEED_AXLE)
         AddTwoSpeedAxle(*config);
     const auto table = MakeResultTable(c.type, *config);
-    PrepareResultTable(c.type, *table, *config);
+    PrepareResultTable(*table, *config);
     // The startability table heads its first data column, the others their row headings.
     const int column = c.type == RESULT_STARTABILITY ? 0 : table->m_nColumns;
     EXPECT_EQ(Headings(*table, column), c.lines);
@@ -74,7 +74,7 @@ TEST_F(ResultTest, SecondRatioColumnByGearing)
         for (int type : {RESULT_SHIFT_SCHEDULE, RESULT_OPERATING_RANGE}) {
             SCOPED_TRACE(std::to_string(type) + " gearing " + std::to_string(gearing));
             const auto table = MakeResultTable(type, *config);
-            PrepareResultTable(type, *table, *config);
+            PrepareResultTable(*table, *config);
             const int first = type == RESULT_SHIFT_SCHEDULE ? 1 : 0;
             std::vector<std::string> expected;
             switch (gearing) {

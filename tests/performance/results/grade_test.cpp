@@ -5,6 +5,7 @@
 
 #include "foundation/format.h"
 #include "performance/grade_table.h"
+#include "performance/top_speed_search.h"
 
 namespace {
 

@@ -115,9 +115,9 @@ TEST_P(ShippedResults, EveryTableInBothUnitsAsExpected)
         ScopedUnits units(preset);
         for (const auto& result : kResults) {
             SCOPED_TRACE(result.name);
-            std::unique_ptr<CDataTable> table = MakeResultTable(result.type, *config);
+            std::unique_ptr<CResultTable> table = MakeResultTable(result.type, *config);
             ASSERT_TRUE(table);
-            PrepareResultTable(result.type, *table, *config);
+            PrepareResultTable(*table, *config);
             CompareWithExpected(GetParam().name + "_" + result.name + "_" + kUnitNames[preset],
                                 ResultText(result.type, *table));
         }

@@ -1,0 +1,177 @@
+#include "performance/result_layout.h"
+
+#include "foundation/utf8.h"
+#include "model/config.h"
+
+namespace {
+
+constexpr unsigned kGearHeading = 57482;
+constexpr unsigned kAuxGearHeading = 2010;
+constexpr unsigned kDiffGearHeading = 2014;
+
+constexpr unsigned kTrans = 57615;
+constexpr unsigned kRatio = 57595;
+constexpr unsigned kAux = 2242;
+constexpr unsigned kRear = 2254;
+constexpr unsigned kAxle = 2255;
+constexpr unsigned kTotal = 2063;
+constexpr unsigned kReduction = 57596;
+constexpr unsigned kStep = 2270;
+
+} // namespace
+
+void SetBreakRow(CDataTable& table, int row, std::initializer_list<std::uint8_t> kinds)
+{
+    table.SetRowHeading(row, "BREAK");
+    table.m_BreakKinds.insert(table.m_BreakKinds.end(), kinds);
+}
+
+int AddBreakRow(CDataTable& table, std::initializer_list<std::uint8_t> kinds)
+{
+    const int row = table.AddRow() - 1;
+    SetBreakRow(table, row, kinds);
+    return row;
+}
+
+void AddBlockLines(CDataTable& table, std::initializer_list<std::string> lines)
+{
+    table.m_BlockLineCounts.push_back(static_cast<std::uint8_t>(lines.size()));
+    table.m_BlockLines.insert(table.m_BlockLines.end(), lines);
+}
+
+GearColumnKind GetGearColumnKind(const CConfig& config)
+{
+    if (config.m_Transmission.GetAuxRatioCount() > 0)
+        return GearColumnKind::Auxiliary;
+    if (config.m_Axles.GetSpeedCount() > 1)
+        return GearColumnKind::TwoSpeedAxle;
+    return GearColumnKind::Plain;
+}
+
+void SetGearColumn(CDataTable& table, int column, const CConfig& config, int plainWidth, int lastLine,
+                   int textAlign, TextLoader load)
+{
+    TABLE_COLUMN layout{{"", "", "", ""}, 4, plainWidth, 2, textAlign};
+    switch (GetGearColumnKind(config)) {
+    case GearColumnKind::Auxiliary:
+        layout.nWidth = 10;
+        table.SetColumn(column, layout);
+        table.SetColumnHeading(column, lastLine - 1, load(kGearHeading));
+        table.SetColumnHeading(column, lastLine, load(kAuxGearHeading));
+        return;
+    case GearColumnKind::TwoSpeedAxle:
+        layout.nWidth = 11;
+        table.SetColumn(column, layout);
+        table.SetColumnHeading(column, lastLine - 1, load(kGearHeading));
+        table.SetColumnHeading(column, lastLine, load(kDiffGearHeading));
+        return;
+    case GearColumnKind::Plain:
+        table.SetColumn(column, layout);
+        table.SetColumnHeading(column, lastLine, load(kGearHeading));
+        return;
+    }
+}
+
+void SetGearHeadingColumn(CDataTable& table, const CConfig& config, int textAlign)
+{
+    SetGearColumn(table, table.m_nColumns, config, 4, 2, textAlign, TextOrEmpty);
+}
+
+void SetColumnLayouts(CDataTable& table, int firstColumn, std::span<const ColumnLayout> layouts)
+{
+    int column = firstColumn;
+    for (const ColumnLayout& layout : layouts) {
+        table.SetColumn(
+            column,
+            TABLE_COLUMN{{"", "", "", ""}, layout.format, layout.width, layout.spacing, layout.align});
+        for (int line = 0; line < 3; ++line)
+            table.SetColumnHeading(column, line, layout.lines[line]);
+        ++column;
+    }
+}
+
+double AuxRatio(const CTransmission& transmission, int direction, std::uint8_t step)
+{
+    const std::uint8_t aux = transmission.GetAuxIndex(direction, step);
+    return aux < MAX_AUX_RATIOS ? transmission.m_AuxRatio[aux] : 1.0;
+}
+
+double SecondRatio(const CConfig& config, std::uint8_t step)
+{
+    const CTransmission& transmission = config.m_Transmission;
+    if (transmission.GetAuxRatioCount() > 0)
+        return AuxRatio(transmission, 1, step);
+    const int speed = config.m_Axles.GetSpeedCount() > 1 ? transmission.GetAxleIndex(1, step) : 0;
+    return config.m_Axles.GetRatio(speed);
+}
+
+void SetRatioCells(CDataTable& table, int row, const CConfig& config, std::uint8_t step)
+{
+    table.SetDouble(config.m_Transmission.GetTransRatio(1, step), row, RATIO_TRANS);
+    table.SetDouble(SecondRatio(config, step), row, RATIO_SECOND);
+    table.SetDouble(GetTotalReduction(config.m_Transmission, config.m_Axles, 1, step), row, RATIO_TOTAL);
+}
+
+void SetStepCells(CDataTable& table, int lastRow, const std::string& notApplicable)
+{
+    for (int row = 0; row < lastRow; ++row) {
+        const double ratio = table.GetDouble(row, RATIO_TOTAL) / table.GetDouble(row + 1, RATIO_TOTAL);
+        table.SetDouble((ratio - 1.0) * 100.0, row, RATIO_STEP);
+    }
+    if (lastRow >= 0)
+        table.SetString(notApplicable, lastRow, RATIO_STEP);
+}
+
+void SetRatioColumns(CDataTable& table, const CConfig& config, TextLoader load)
+{
+    const bool automatic = config.m_Transmission.m_Automatic != 0;
+    const std::string ratio = load(kRatio);
+    const ColumnLayout hidden{{"", "", ""}, 13, 0, 0};
+    ColumnLayout second = hidden;
+    switch (GetGearColumnKind(config)) {
+    case GearColumnKind::Auxiliary:
+        second = {{load(kAux), ratio, ""}, 13, 5, 2};
+        break;
+    case GearColumnKind::TwoSpeedAxle:
+        second = {{load(kRear), load(kAxle), ratio}, 13, 5, 2};
+        break;
+    case GearColumnKind::Plain:
+        break;
+    }
+    const ColumnLayout layouts[] = {
+        {{load(kTrans), ratio, ""}, 13, 5, 2},
+        second,
+        {{load(kTotal), load(kReduction), automatic ? "*" : ""}, 14, 9, 2},
+        automatic ? hidden : ColumnLayout{{load(kStep), "", "%"}, 13, 5, 2},
+    };
+    SetColumnLayouts(table, RATIO_TRANS, layouts);
+}
+
+GearEnd GearUpperEnd(const CConfig& config, int step)
+{
+    const auto index = static_cast<std::uint8_t>(step);
+    if (step == StepCount(config, 1) - 1) {
+        const double speed = config.m_Engine.GetMaxRoadSpeed(1.0);
+        return {config.GetEngineRpmAtSpeed(speed, 1, index), speed};
+    }
+    const double rpm = config.m_Transmission.GetUpshiftRpm(1, index);
+    return {rpm, config.GetSpeedAtEngineRpm(rpm, 1, index)};
+}
+
+std::string LimitNote(std::string note, std::size_t maxBytes)
+{
+    note.resize(Utf8PrefixLength(note, maxBytes));
+    return note;
+}
+
+void ConvertSpeedTwins(CDataTable& table, std::initializer_list<int> speedColumns, int width)
+{
+    const CUnitSettings units = DisplayUnitSettings();
+    for (int column : speedColumns) {
+        for (int row = 0; row < table.GetRowCount(); ++row)
+            table.SetDouble(units.SpeedToDisplay(table.GetDouble(row, column)), row, column + 1);
+        table.SetColumnHeading(column + 1, 2, units.GetSpeedLabel());
+        table.m_Widths[static_cast<std::size_t>(column)] = 0;
+        table.m_Widths[static_cast<std::size_t>(column + 1)] = static_cast<std::uint8_t>(width);
+    }
+}

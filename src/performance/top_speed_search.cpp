@@ -1,0 +1,69 @@
+#include "performance/top_speed_search.h"
+
+#include "foundation/format.h"
+#include "model/config.h"
+#include "performance/result_frame.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr int kZeroGradeBisections = 10;
+
+constexpr unsigned kRpmLabel = 57498;
+constexpr unsigned kLimitNotAttainable = 2036;
+constexpr unsigned kCruiseNotAttainable = 2039;
+constexpr unsigned kMaximumNotAttainable = 2043;
+
+constexpr double kLowestRpm = 800.0;
+
+} // namespace
+
+double FindZeroGradeEngineSpeed(const CConfig& config, int gear, int rating)
+{
+    if (gear < 0 || gear >= StepCount(config, 1))
+        return -1.0;
+    const auto step = static_cast<std::uint8_t>(gear);
+    const CEngine& engine = config.m_Engine;
+    double low = engine.m_Rated.PeakTorqueRPM;
+    double high = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
+    if (config.GetGradeability(config.GetSpeedAtEngineRpm(low, 1, step), low, 1, step, rating) < 0.0)
+        return -1.0;
+    for (int i = 0; i < kZeroGradeBisections; ++i) {
+        const double mid = (low + high) / 2.0;
+        if (config.GetGradeability(config.GetSpeedAtEngineRpm(mid, 1, step), mid, 1, step, rating) > 0.0)
+            low = mid;
+        else
+            high = mid;
+    }
+    return (low + high) / 2.0;
+}
+
+bool EngineRunsAt(const CEngine& engine, double rpm)
+{
+    return !(rpm < kLowestRpm || rpm > engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop));
+}
+
+MaximumSpeed FindMaximumSpeed(const CConfig& config, int rating)
+{
+    MaximumSpeed maximum;
+    for (int step = StepCount(config, 1) - 1; step >= 0 && maximum.rpm < 0.0; --step) {
+        maximum.rpm = FindZeroGradeEngineSpeed(config, step, rating);
+        maximum.step = step;
+    }
+    if (maximum.Found())
+        maximum.speed = config.GetSpeedAtEngineRpm(maximum.rpm, 1, static_cast<std::uint8_t>(maximum.step));
+    return maximum;
+}
+
+std::string UnattainableSpeedNote(UnattainableSpeed which, const CUnitSettings& units, double speed,
+                                  double rpm)
+{
+    unsigned id = kLimitNotAttainable;
+    if (which == UnattainableSpeed::Cruise)
+        id = kCruiseNotAttainable;
+    else if (which == UnattainableSpeed::Maximum)
+        id = kMaximumNotAttainable;
+    return FormatC(TextOrEmpty(id).c_str(), units.SpeedToDisplay(speed), units.GetSpeedLabel().c_str(), rpm,
+                   TextOrEmpty(kRpmLabel).c_str());
+}
