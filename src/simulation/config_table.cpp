@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr int FORWARD = 1;
-constexpr int REVERSE = 0;
-// Engines of these model years take their fuel density from the base map.
-constexpr std::int16_t BASE_MAP_DENSITY_YEAR = 2007;
-
 constexpr std::int16_t VERSION_16 = 0x0106;
 constexpr std::int16_t VERSION_17 = 0x0107;
 constexpr const char* DRIVELINE_STREAM = "Driveline";
@@ -31,76 +26,6 @@ template <class Io, class Figures> void transferFigures(Io& io, Figures& f)
     io.Item(f.m_FuelDensity).Item(f.m_DefDensity).Item(f.m_RoadSpeedFuelEconomy);
     io.Item(f.m_ReverseStartability).Item(f.m_FirstStartability).Item(f.m_SecondStartability);
     io.Item(f.m_ReverseIdleSpeed).Item(f.m_FirstIdleSpeed).Item(f.m_TopDownshiftSpeed);
-}
-
-// The figures of one configuration; gears the transmission lacks give 0.
-CConfigFigures computeFigures(const CConfig& config, const CConfigFigures& before)
-{
-    CConfigFigures f;
-    f.m_Description = before.m_Description;
-    const CEngine& engine = config.m_Engine;
-    const CTransmission& transmission = config.m_Transmission;
-    const int forwardSteps = transmission.GetStepCount(FORWARD);
-    const int reverseSteps = transmission.GetStepCount(REVERSE);
-    const bool hasTop = forwardSteps > 0;
-    const auto top = static_cast<std::uint8_t>(hasTop ? forwardSteps - 1 : 0);
-    const int cruise = engine.m_CruiseControl;
-    const bool automatic = transmission.m_Automatic != 0;
-
-    f.m_Subject = config.GetSubject();
-    f.m_RoadSpeed = engine.GetSpeedLimit(1.0);
-    f.m_CruiseSpeed = engine.GetCruiseSpeed(1.0);
-    const auto governed = static_cast<std::uint16_t>(engine.GetGovernedRpm());
-    f.m_GovernedRpm = governed;
-    f.m_IdleRpm = config.GetIdleRpm();
-    if (f.m_CruiseSpeed > f.m_RoadSpeed)
-        f.m_RoadSpeed = f.m_CruiseSpeed;
-
-    if (automatic)
-        f.m_DownshiftRpm = hasTop ? transmission.GetDownshiftRpm(FORWARD, top) : 0.0;
-    else if (engine.m_CruiseControl && engine.m_Cruise.InUse)
-        f.m_DownshiftRpm = engine.m_Cruise.PeakTorqueRPM;
-    else
-        f.m_DownshiftRpm = engine.m_Rated.PeakTorqueRPM;
-
-    const int rpmLimit = int{engine.m_Droop} + int{governed};
-    const double weight = config.m_Application.GetGrossWeight(1.0);
-    const auto modelYear = static_cast<std::int16_t>(engine.m_Rated.ModelYear);
-    f.m_FuelDensity = engine.GetFuelDensity(modelYear >= BASE_MAP_DENSITY_YEAR ? 0 : 1);
-    f.m_DefDensity = engine.GetDefDensity();
-
-    if (hasTop) {
-        f.m_RoadSpeedRpm = config.GetEngineRpmAtSpeed(f.m_RoadSpeed, FORWARD, top);
-        f.m_CruiseSpeedRpm = config.GetEngineRpmAtSpeed(f.m_CruiseSpeed, FORWARD, top);
-        f.m_GearedSpeed = config.GetSpeedAtEngineRpm(f.m_GovernedRpm, FORWARD, top);
-        f.m_DownshiftRpmSpeed = config.GetSpeedAtEngineRpm(f.m_DownshiftRpm, FORWARD, top);
-        f.m_TopGearGradeability = config.GetGearStartGradeability(FORWARD, top, cruise);
-        if (rpmLimit >= f.m_RoadSpeedRpm)
-            f.m_RoadSpeedGradeability = config.GetGradeability(f.m_RoadSpeed, f.m_RoadSpeedRpm, FORWARD, top, cruise);
-        f.m_FirstStartability = config.GetStartability(weight, FORWARD, 0);
-        if (transmission.m_IsVX9)
-            f.m_PowerLaunch = config.GetPeakStartability(weight, FORWARD, 0);
-        f.m_TopDownshiftSpeed = transmission.GetDownshiftSpeed(FORWARD, top);
-    }
-    if (reverseSteps > 0)
-        f.m_ReverseStartability = config.GetStartability(weight, REVERSE, 0);
-    if (automatic)
-        return f;
-
-    if (forwardSteps > 1)
-        f.m_SecondStartability = config.GetStartability(weight, FORWARD, 1);
-    if (reverseSteps > 0)
-        f.m_ReverseIdleSpeed = config.GetSpeedAtEngineRpm(f.m_IdleRpm, REVERSE, 0);
-    if (hasTop)
-        f.m_FirstIdleSpeed = config.GetSpeedAtEngineRpm(f.m_IdleRpm, FORWARD, 0);
-    if (!hasTop || engine.IsFuelMapAdvNone() || rpmLimit < f.m_RoadSpeedRpm)
-        return f;
-    f.m_RoadSpeedFuelEconomy =
-        config.GetFuelEconomy(f.m_RoadSpeedRpm, f.m_RoadSpeed, f.m_FuelDensity, FORWARD, top, cruise);
-    if (engine.UsesDef())
-        f.m_RoadSpeedDefEconomy =
-            config.GetDefEconomy(f.m_RoadSpeedRpm, f.m_RoadSpeed, f.m_DefDensity, FORWARD, top, cruise);
-    return f;
 }
 
 } // namespace
@@ -125,7 +50,10 @@ void CConfigTable::ComputeResults()
 {
     if (!m_Config)
         return;
-    static_cast<CConfigFigures&>(*this) = computeFigures(*m_Config, *this);
+    // The description is the user's, not the configuration's.
+    std::string description = std::move(m_Description);
+    static_cast<CConfigFigures&>(*this) = ComputeConfigFigures(*m_Config);
+    m_Description = std::move(description);
 }
 
 void CConfigTable::Copy(const CConfigTable* other)

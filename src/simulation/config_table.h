@@ -1,19 +1,16 @@
 #pragma once
 // One row of a performance comparison: a private copy of a vehicle
 // configuration, the user's short description of it, the configuration's
-// subject text and twenty-two key figures computed from the copy (road and
-// engine speeds in top gear, gradeability, constant-speed fuel and DEF
-// economy, startability, idle speeds, densities). A simulation comparison row
-// derives from it, and every simulation run keeps its configuration copy in
-// such a row: the run reads all vehicle data through it.
-//
-// "Top gear" is the last forward step of the transmission. Units are the
-// internal ones: mile/h, r/min, percent, lb/US gal, mile/US gal.
+// subject text and twenty-two key figures computed from the copy
+// (CConfigFigures). A simulation comparison row derives from it, and every
+// simulation run keeps its configuration copy in such a row: the run reads
+// all vehicle data through it.
 //
 // A row is written to and read from one sub-storage of a comparison file:
 // the configuration's own streams ("Status" and one per set component) and
 // the row's "ConfigResults" stream.
 #include "foundation/hresult.h"
+#include "performance/config_figures.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,38 +18,6 @@
 
 class CConfig;
 class CStorageHelper;
-
-// The row's texts and figures as plain values (what a row shows without its
-// configuration).
-struct CConfigFigures {
-    std::string m_Subject;     // CConfig::GetSubject of the copy
-    std::string m_Description; // the user's short name of the row
-    double m_RoadSpeed = 0.0;  // the engine's speed limit, or its cruise speed when higher
-    double m_RoadSpeedRpm = 0.0;
-    double m_CruiseSpeed = 0.0;
-    double m_CruiseSpeedRpm = 0.0;
-    double m_GearedSpeed = 0.0;  // at governed r/min in top gear
-    double m_GovernedRpm = 0.0;
-    // Automatic: the top step's downshift r/min; manual: the peak-torque r/min
-    // of the cruise rating when cruise control is on and a pairing is loaded,
-    // else of the rated rating.
-    double m_DownshiftRpm = 0.0;
-    double m_DownshiftRpmSpeed = 0.0;
-    double m_TopGearGradeability = 0.0;   // where top gear is entered
-    double m_RoadSpeedGradeability = 0.0; // 0 beyond governed r/min plus droop
-    double m_RoadSpeedFuelEconomy = 0.0;  // 0 for automatics, without an advanced map, or beyond the droop
-    double m_RoadSpeedDefEconomy = 0.0;   // likewise, and 0 without DEF
-    double m_ReverseStartability = 0.0;
-    double m_FirstStartability = 0.0;
-    double m_SecondStartability = 0.0;    // 0 for automatics
-    double m_PowerLaunch = 0.0;           // peak-torque startability, automated family only
-    double m_IdleRpm = 0.0;
-    double m_ReverseIdleSpeed = 0.0;      // 0 for automatics
-    double m_FirstIdleSpeed = 0.0;        // 0 for automatics
-    double m_TopDownshiftSpeed = 0.0;
-    double m_FuelDensity = 0.0;           // lb/US gal, the map the economies use
-    double m_DefDensity = 0.0;            // 0 without DEF
-};
 
 class CConfigTable : public CConfigFigures {
 public:
