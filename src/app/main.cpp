@@ -1,10 +1,7 @@
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
+#include "app/run_torvane.h"
 #include "foundation/qt/message_box_sink.h"
 
 #include <QApplication>
-
-#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
@@ -17,19 +14,7 @@ int main(int argc, char* argv[])
     // parent once there is one, and lose it before it goes.
     CMessageBoxSink sink;
     SetMessageSink(&sink);
-    int result = 0;
-    {
-        CTorvaneApp torvane;
-        if (torvane.DataFilesLoadMask() != 0) {
-            SetMessageSink(nullptr);
-            return EXIT_FAILURE;
-        }
-        CMainFrame frame;
-        sink.SetParent(&frame);
-        frame.showMaximized();
-        result = QApplication::exec();
-        sink.SetParent(nullptr);
-    }
+    const int result = RunTorvane(&sink);
     SetMessageSink(nullptr);
     return result;
 }

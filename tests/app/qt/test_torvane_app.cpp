@@ -1,10 +1,13 @@
-// The application's start-up load of the data files: the shipped data loads
-// and the program runs on; a data folder whose tables cannot load shows the
-// failure mask's message (main then ends the program).
-#include "app/torvane_app.h"
+// The program's start-up: the shipped data load, the main window opens and
+// closing it ends the program with 0; a data folder whose tables cannot load
+// shows the failure mask's message and ends the program with EXIT_FAILURE
+// before any window opens.
+#include "app/main_frame.h"
+#include "app/run_torvane.h"
 #include "datafiles/data_file.h"
 #include "foundation/message_sink.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QtTest>
 
@@ -16,6 +19,45 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// What the watchdog ends a program with that never shows its main window.
+constexpr int kNoMainWindow = 99;
+
+struct ProgramRun {
+    int result = -1;
+    bool sawMainWindow = false;
+};
+
+// Runs the program as main does. Once its event loop runs, a look for the
+// visible main window closes it, which is how the user ends the program; a
+// program that shows none is ended by the watchdog with kNoMainWindow.
+ProgramRun RunProgram()
+{
+    ProgramRun run;
+    QTimer look;
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&run] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* frame = qobject_cast<CMainFrame*>(widget);
+            if (frame && frame->isVisible()) {
+                run.sawMainWindow = true;
+                frame->close();
+                return;
+            }
+        }
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(kNoMainWindow); });
+    look.start(0);
+    watchdog.start(10000);
+    run.result = RunTorvane(nullptr);
+    return run;
+}
+
+} // namespace
+
 class TestTorvaneApp : public QObject {
     Q_OBJECT
 private slots:
@@ -25,9 +67,6 @@ private slots:
     void tablesThatCannotLoadEndTheProgram();
 
 private:
-    // Runs the event loop until the program ends, or gives 0 after a while.
-    static int RunEventLoop();
-
     fs::path m_Root;
     DATA_FOLDERS m_Folders;
 };
@@ -50,31 +89,23 @@ void TestTorvaneApp::cleanup()
     fs::remove_all(m_Root, ec);
 }
 
-int TestTorvaneApp::RunEventLoop()
-{
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(0); });
-    timeout.start(500);
-    return QCoreApplication::exec();
-}
-
 void TestTorvaneApp::shippedDataLetTheProgramRun()
 {
     fs::copy(fs::path(TORVANE_SOURCE_DIR) / "data", m_Root / "data",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     CScopedRecordingSink sink;
-    CTorvaneApp app;
-    QCOMPARE(app.DataFilesLoadMask(), 0);
-    QVERIFY(sink.Messages().empty());
-    QCOMPARE(RunEventLoop(), 0);
+    const ProgramRun run = RunProgram();
+    QVERIFY2(sink.Messages().empty(), sink.Messages().empty() ? "" : sink.Messages().front().text.c_str());
+    QVERIFY(run.sawMainWindow);
+    QCOMPARE(run.result, 0);
 }
 
 void TestTorvaneApp::tablesThatCannotLoadEndTheProgram()
 {
     CScopedRecordingSink sink;
-    CTorvaneApp app;
-    QVERIFY(app.DataFilesLoadMask() != 0);
+    const ProgramRun run = RunProgram();
+    QCOMPARE(run.result, EXIT_FAILURE);
+    QVERIFY(!run.sawMainWindow);
     QCOMPARE(sink.Messages().size(), std::size_t(1));
     const std::string& text = sink.Messages().front().text;
     QVERIFY2(text.starts_with("Error 0x") &&
