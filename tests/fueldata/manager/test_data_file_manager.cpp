@@ -14,7 +14,6 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -254,12 +253,22 @@ void SetModified(const fs::path& path, fs::file_time_type time)
     fs::last_write_time(path, time);
 }
 
+// Dates every file under folder an hour back, as a shipped data set is older
+// than anything a load writes. File times move in steps of the kernel's clock
+// tick: a file written just before a load may share its cache's time.
+void DateBack(const fs::path& folder)
+{
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            SetModified(entry.path(), past);
+    }
+}
+
 TEST_F(DataFileManager, TheSegmentStepKeepsEveryLegsCacheInLineWithItsCsv)
 {
     CopyDataSet();
-    // File times move in steps of the kernel's clock tick; let the copies be
-    // older than anything the load writes, as a shipped CSV is.
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    DateBack(DataDir());
     CDataFileManager manager;
     ASSERT_EQ(manager.LoadAll(), 0);
     const FileStamp alpha = StampOf(RouteFile("AlphaBeta.leg"));
@@ -336,7 +345,7 @@ TEST_F(DataFileManager, TheSegmentStepMakesAgainACacheThatHoldsOtherRowsThanItsC
     // A CSV whose last line has no line feed still has that line.
     const std::string loop = ReadFileBytes(RouteFile("GammaLoop.csv"));
     WriteFileBytes(RouteFile("GammaLoop.csv"), loop.substr(0, loop.size() - 1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    DateBack(DataDir());
     CDataFileManager manager;
     ASSERT_EQ(manager.LoadAll(), 0);
     const FileStamp loopCache = StampOf(RouteFile("GammaLoop.leg"));
