@@ -162,7 +162,7 @@ TEST(Format, FixedPatterns)
     EXPECT_EQ(FormatInt(7, "%5ld"), "    7");
     EXPECT_EQ(FormatInt(7, "%5d"), "    7");
     EXPECT_EQ(FormatDouble(12.345, "%8.3f"), "  12.345");
-    // Results are never cut to the old buffer sizes.
+    // Results are never cut to a fixed buffer size.
     EXPECT_EQ(FormatInt(INT_MIN, "%d"), "-2147483648");
     EXPECT_EQ(FormatInt(INT_MIN, "%12d"), " -2147483648");
     EXPECT_EQ(FormatDouble(1e70, "%.1f").size(), 73u);

@@ -1,7 +1,7 @@
 #pragma once
-// A component stream's bytes as a test lays them out from the stream's item
-// table, apart from the component's own writer; and random damage to a valid
-// stream for the readers' robustness runs.
+// A component stream's bytes as a test lays them out field by field, apart
+// from the component's own writer; and random damage to a valid stream for
+// the readers' robustness runs.
 #include "foundation/storage/storage_test_util.h"
 
 #include <cstdint>

@@ -174,7 +174,7 @@ TEST(ApplicationStream, SixtySixBytesThatReadBack)
     const Bytes bytes = WrittenStream(stored, "Application", &hr);
     EXPECT_EQ(hr, S_OK);
     ASSERT_EQ(bytes.size(), 66u);
-    EXPECT_EQ(bytes[3], 7) << "m_Reserved, item 4";
+    EXPECT_EQ(bytes[3], 7) << "m_Reserved";
     EXPECT_EQ(bytes[4], 25) << "m_AppCode";
     EXPECT_EQ(DoubleAt(bytes, 8), 0.47) << "the drag coefficient after the eight bytes";
     EXPECT_EQ(DoubleAt(bytes, 25), 36.5) << "the trailer gap after nine more bytes";

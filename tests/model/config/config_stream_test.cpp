@@ -489,8 +489,7 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
     EXPECT_EQ(read.GetStatus(COMPONENT_TRANSMISSION), STATUS_FLAGGED);
 
     // A document before 1.6 holds the torque limit but not the limited curve:
-    // the engine keeps the curve it had, as it always has, and the document
-    // reads.
+    // the engine keeps the curve it had, and the document reads.
     auto limited = ManualConfig(tables);
     limited->m_Engine.SetTorqueLimit(1400, 1.0);
     CStorageHelper old(DocumentWith(OlderDocument::Of(WrittenStreams(*limited), 0x0104)));

@@ -99,7 +99,7 @@ TEST(EngineFuel, DefEngineTakesFuelFromTheBaseMapAndDefFromTheAdvancedMap)
     EXPECT_EQ(engine.GetDefIdleRate(), 0.2);
 }
 
-TEST(EngineFuel, WithoutMapsTheRatesAreTheOldPlaceholders)
+TEST(EngineFuel, WithoutMapsTheRatesAreFixedPlaceholders)
 {
     CEngine engine;
     engine.m_Rated.RatedHP = 450;

@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::uint16_t kCurrentVersion = 0x0107;
 
-// The stream's bytes as the layout table lists them, built apart from the
-// engine's own writer: items 1 to 48 for a document version.
+// The stream's bytes field by field, built apart from the engine's own
+// writer, from the model name to the last field a document version holds.
 class Layout : public StreamLayout {
 public:
     void Map(const ENGINE_FUEL_MAP& map)
@@ -294,7 +294,7 @@ TEST(EngineStream, EngineWithoutAdvancedMapFromAnOlderDocumentGetsItsBaseMap)
     record.m_EngineId = 2100;
     record.m_FuelMapAdv = "NONE";
     ASSERT_EQ(tables.engines.AddEngine(record, false), 0);
-    // As such an engine used to be saved: no map at all, densities 1.0.
+    // As an older document holds such an engine: no map at all, densities 1.0.
     CEngine old;
     ASSERT_EQ(old.LoadRatings(2100, 0, tables.Tables()), 0);
     old.m_BaseFuelDensity = old.m_AdvFuelDensity = 1.0;

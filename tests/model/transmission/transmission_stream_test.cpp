@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::uint16_t kCurrentVersion = 0x0107;
 
-// The stream's bytes as the item table lists them, built apart from the
-// transmission's own writer. storedKind is the kind as the document holds it.
+// The stream's bytes field by field, built apart from the transmission's own
+// writer. storedKind is the kind as the document holds it.
 class Layout : public StreamLayout {
 public:
     void Gear(const TRANS_GEAR& gear)
@@ -43,8 +43,8 @@ public:
             Double(curve.m_X[i]);
     }
 
-    // Up to and including the removed-gear mask (item 35).
-    static Layout Through35(const CTransmission& t, std::uint8_t storedKind)
+    // Up to and including the removed-gear mask.
+    static Layout ThroughRemovedGears(const CTransmission& t, std::uint8_t storedKind)
     {
         Layout out;
         out.Text(t.m_Manufacturer);
@@ -98,7 +98,7 @@ public:
         std::uint8_t stored = t.m_ShiftSchedule;
         if (version < 0x0104 && stored > 0)
             ++stored;
-        Layout out = Through35(t, stored);
+        Layout out = ThroughRemovedGears(t, stored);
         if (version > 0x0100) {
             out.Byte(t.m_Electronic);
             out.Double(t.m_ElectronicThreshold);
@@ -212,8 +212,8 @@ TEST(TransmissionStream, RoundTripOfEveryStoredVersion)
 TEST(TransmissionStream, OlderDocumentsEndBeforeTheElectronicAndECoastItems)
 {
     const CTransmission stored = RichTransmission();
-    const Bytes through35 = Layout::Through35(stored, stored.m_ShiftSchedule).m_Bytes;
-    Bytes withElectronic = through35;
+    const Bytes throughRemovedGears = Layout::ThroughRemovedGears(stored, stored.m_ShiftSchedule).m_Bytes;
+    Bytes withElectronic = throughRemovedGears;
     withElectronic.push_back(1);
     Layout threshold;
     threshold.Double(275.0);
@@ -227,7 +227,7 @@ TEST(TransmissionStream, OlderDocumentsEndBeforeTheElectronicAndECoastItems)
         int eCoast;
     };
     const Case cases[] = {
-        {"ends after the mask", through35, S_OK, 500.0, 0},
+        {"ends after the mask", throughRemovedGears, S_OK, 500.0, 0},
         {"ends after the electronic items", withElectronic, S_OK, 275.0, 0},
         {"ends inside the threshold", Bytes(withElectronic.begin(), withElectronic.end() - 3),
          STG_E_READFAULT, 500.0, 0},
@@ -303,7 +303,7 @@ TEST(TransmissionStream, CutStreamsFailAndLeaveTheTransmission)
 {
     const CTransmission original = RichTransmission();
     const Bytes valid = WrittenBytes(original);
-    const std::size_t afterMask = Layout::Through35(original, original.m_ShiftSchedule).m_Bytes.size();
+    const std::size_t afterMask = Layout::ThroughRemovedGears(original, original.m_ShiftSchedule).m_Bytes.size();
     for (std::size_t length = 0; length < valid.size(); length += (length < 64 ? 1 : 53)) {
         // Older documents end at the mask or at an item after it.
         if (length == afterMask || length == afterMask + 9 || length == afterMask + 10)
