@@ -45,6 +45,19 @@ TEST(ConfigFormulas, GiveTheirFigures)
     EXPECT_TRUE(sink.Messages().empty());
 }
 
+// The manual of ManualConfig with nothing between the engine and the gears
+// but the gears' own efficiency: a user fan of 0 hp, user accessory losses of
+// 0 hp and axles without loss. Its top step passes 0.95 + 9 x 0.004 = 0.986
+// of the engine's power.
+void MakePlain(CConfig& config)
+{
+    config.m_Accessories.SetFanType(3);
+    config.m_Accessories.SetFanLoss(0.0, 1.0);
+    config.m_Accessories.m_UserLosses = 1;
+    config.m_Axles.m_Efficiency = {1.0, 1.0};
+    config.CheckEngineTransmission(1);
+}
+
 // Each guarded divisor within the double epsilon of 0: the message with the
 // site's code, then the substitute.
 struct GuardCase {
@@ -52,6 +65,7 @@ struct GuardCase {
     std::function<double(CConfig&)> value;
     std::vector<unsigned long> codes;
     double expected;
+    bool plain = false; // on MakePlain's configuration
 };
 
 TEST(ConfigGuards, ShowTheirCodeAndUseTheSubstitute)
@@ -79,15 +93,21 @@ TEST(ConfigGuards, ShowTheirCodeAndUseTheSubstitute)
              return c.GetSpeedAfterShift(50, 0, 0);
          },
          {0x10}, 50.0},
+        // At rest the top step is taken at 50 mile/h: 1550 lb-ft at 1500 r/min
+        // is 1550 x 1500 / 5252 = 442.688 hp, x 0.986 = 436.491 hp at the
+        // wheels; less the air, 0.8 x 114.75 ft2 x 50^3 / 158980 = 72.179 hp,
+        // and the rolling, 80000 x 50 x (0.0495 x 50 + 3.5) / 375000 =
+        // 63.733 hp: 300.579 hp, x 37500 / (80000 lb x 50 mile/h) = 2.8179 %.
         {"gradeability of a manual at rest: the power at 50 mile/h",
-         [](CConfig& c) { return c.GetGradeability(0, 1500, 1, 9, 0) - c.GetReservePower(50, 1500, 1, 9, 0) * 37500 / 80000 / 50; },
-         {0x0A}, 0.0},
+         [](CConfig& c) { return c.GetGradeability(0, 1500, 1, 9, 0); }, {0x0A}, 2.8179247206067672, true},
+        // No weight, no rolling: 436.491 - 72.179 = 364.312 hp on the
+        // substitute 50000 lb, x 37500 / (50000 x 50) = 5.4647 %.
         {"gradeability on no weight",
          [](CConfig& c) {
              c.m_Application.m_GrossWeight = 0;
-             return c.GetGradeability(50, 1500, 1, 9, 0) - c.GetReservePower(50, 1500, 1, 9, 0) * 37500 / 50000 / 50;
+             return c.GetGradeability(50, 1500, 1, 9, 0);
          },
-         {0x0A}, 0.0},
+         {0x0A}, 5.4646795529708285, true},
         {"T800 startability on no weight", [](CConfig& c) { return c.GetT800Startability(0, 1, 0); }, {0x0B},
          1000 * 3.42 * 14.8 * 500 / (10.7 * 50000)},
         {"driveline startability on no weight", [](CConfig& c) { return c.GetDrivelineStartability(0, 1, 0); }, {0x0B},
@@ -97,6 +117,8 @@ TEST(ConfigGuards, ShowTheirCodeAndUseTheSubstitute)
     };
     for (const GuardCase& c : cases) {
         auto config = ManualConfig(tables);
+        if (c.plain)
+            MakePlain(*config);
         CScopedRecordingSink sink;
         const double value = c.value(*config);
         EXPECT_NEAR(value, c.expected, 1e-9 * std::max(1.0, std::fabs(c.expected))) << c.what;
@@ -168,7 +190,10 @@ TEST(AssembledConfig, AccessoriesFanAndNetPower)
     auto config = ManualConfig(tables);
     // The built-in truck curve with air conditioning: 8 + 8 hp at 1800 r/min.
     EXPECT_NEAR(config->GetAccessoryPower(1800), 16.0, 1e-3);
-    EXPECT_NEAR(config->GetNetPower(1800, 0, 0), 450.0 - 16.0 - config->GetFanPower(1800, 0), 1e-3);
+    // 1313 lb-ft at 1800 r/min is 1313 x 1800 / 5252 = 450 hp; the fan of
+    // type 0 takes none of it, the accessories 16 hp.
+    EXPECT_NEAR(config->GetFanPower(1800, 0), 0.0, 1e-12);
+    EXPECT_NEAR(config->GetNetPower(1800, 0, 0), 434.0, 1e-3);
 
     config->m_Accessories.SetFanType(3);
     config->m_Accessories.SetFanLoss(20.0, 1.0);
@@ -184,12 +209,15 @@ TEST(AssembledConfig, PowerFlowRoundTrips)
     auto automatic = AutomaticConfig(tables);
     CScopedRecordingSink sink;
 
-    // Top gear of the manual: the net power through the step's efficiency.
-    EXPECT_NEAR(manual->GetWheelPower(60, 1710, 1, 9, 0),
-                manual->GetNetPower(1710, 0, 0) * manual->m_Transmission.GetGearEfficiency(1, 9), 1e-9);
-    EXPECT_NEAR(manual->GetReservePower(60, 1710, 1, 9, 0),
-                manual->GetWheelPower(60, 1710, 1, 9, 0) - manual->GetAeroPower(60) - manual->GetRollingPower(60),
-                1e-9);
+    // Top gear of the manual at 1710 r/min, a tenth of the way from 1700
+    // (1390 x 1700 / 5252 = 449.924 hp) to 1800 r/min (450 hp): 449.931 hp.
+    // The accessories with air conditioning take 14.425 hp there
+    // ((3.24074e-6 + 1.6667e-6) x 1710^2 + (0.00166667 - 0.00138889) x 1710
+    // - 0.4), the fan none: 435.507 hp through the gear (0.986) and the
+    // tandem axles (0.947), 0.933742, reach the wheels as 406.651 hp. At
+    // 60 mile/h the air takes 124.725 hp and the rolling 82.816 hp.
+    EXPECT_NEAR(manual->GetWheelPower(60, 1710, 1, 9, 0), 406.65080890741496, 1e-6);
+    EXPECT_NEAR(manual->GetReservePower(60, 1710, 1, 9, 0), 199.1096862504769, 1e-6);
     EXPECT_NEAR(manual->GetEngineRpmAtSpeed(60, 1, 9), 1710.0, 1e-9);
     EXPECT_NEAR(manual->GetSpeedAtEngineRpm(1710, 1, 9), 60.0, 1e-9);
     EXPECT_NEAR(manual->GetShaftRpmAtSpeed(60, 1, 0), 60.0 / 60 * 14.8 * 3.42 * 500, 1e-9);

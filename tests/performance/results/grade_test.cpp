@@ -41,12 +41,18 @@ TEST_F(Gradeability, ReverseRowsShowNegativeSpeedsAndTheGradesOfPositiveOnes)
     CGradeTable table(*config);
     table.ConvertUnits();
     EXPECT_EQ(table.GetRowHeading(0), "R1");
-    const double entry = config->GetGearStartSpeed(0, 0, 0);
-    EXPECT_EQ(table.GetDouble(0, ENTRY_SPEED), -entry);
-    EXPECT_EQ(table.GetDouble(0, ENTRY_SHOWN), -entry);
+    // R1 (13.8) is entered at 1050 r/min: 1050 / (28.5 x 13.8) = 2.6697 mile/h.
+    EXPECT_NEAR(table.GetDouble(0, ENTRY_SPEED), -2.669717772692601, 1e-12);
+    EXPECT_NEAR(table.GetDouble(0, ENTRY_SHOWN), -2.669717772692601, 1e-12);
     EXPECT_LT(table.GetDouble(0, SHIFT_SHOWN), 0.0);
-    EXPECT_EQ(table.GetDouble(0, ENTRY_GRADE), config->GetGradeability(entry, 1050.0, 0, 0, 0));
-    EXPECT_GT(table.GetDouble(0, ENTRY_GRADE), 0.0);
+    // At 1050 r/min the engine gives half of 1500 x 1000 / 5252 plus
+    // 1600 x 1100 / 5252, 310.358 hp; the accessories with air conditioning
+    // take 5.302 hp ((3.24074e-6 + 1.6667e-6) x 1050^2 + (0.00166667 -
+    // 0.00138889) x 1050 - 0.4). R1 (0.93) and the tandem axles (0.947) pass
+    // 0.88071 of the rest: 268.666 hp, less 0.011 hp of air and 80000 x 2.6697
+    // x (0.0495 x 2.6697 + 3.5) / 375000 = 2.069 hp of rolling: 266.586 hp,
+    // x 37500 / (80000 lb x 2.6697 mile/h) = 46.807 %.
+    EXPECT_NEAR(table.GetDouble(0, ENTRY_GRADE), 46.80727992076204, 1e-6);
 
     config->m_Transmission.m_NReverseGears = 0;
     Rebuild(*config);
@@ -68,8 +74,11 @@ TEST_F(Gradeability, AnAutomaticShowsItsEntryRpmAndFootnotes)
               (std::vector<std::string>{"BREAK", "\u00b9 Minimum RPM is the engine speed after shifting into a gear range.",
                                         "\u00b2 Maximum RPM is the engine speed at which a gear range shift would occur.",
                                         " "}));
-    const int first = StepCount(*config, 0) + 1;
-    EXPECT_EQ(table.GetDouble(first, ENTRY_RPM), config->GetConverterStallRpm());
+    // The first forward step is entered at the converter's stall r/min,
+    // which this converter has at 1234 r/min.
+    config->m_Transmission.m_EngineRpm[0] = 1234.0;
+    const CGradeTable stalled(*config);
+    EXPECT_EQ(stalled.GetDouble(StepCount(*config, 0) + 1, ENTRY_RPM), 1234.0);
 }
 
 TEST_F(Gradeability, CruiseRowsRepeatTheTwoHighestSteps)
@@ -102,10 +111,11 @@ TEST_F(Gradeability, CruiseRowsRepeatTheTwoHighestSteps)
     EXPECT_EQ(table.GetDouble(cruiseBreak - 1, SHIFT_RPM), rated);
     EXPECT_EQ(table.GetDouble(cruiseBreak - 1, SHIFT_GRADE), 0.0);
     EXPECT_EQ(table.GetDouble(cruiseBreak + 2, SHIFT_RPM), cruise);
-    EXPECT_EQ(table.GetDouble(cruiseBreak + 2, SHIFT_SPEED), config->GetSpeedAtEngineRpm(cruise, 1, forward - 1));
+    // The top step (1.0) runs at rpm / 28.5 mile/h.
+    EXPECT_DOUBLE_EQ(table.GetDouble(cruiseBreak + 2, SHIFT_SPEED), cruise / 28.5);
     EXPECT_EQ(table.GetDouble(cruiseBreak + 2, SHIFT_GRADE), 0.0);
     EXPECT_EQ(table.m_Notes[1], FormatC("  Gradeability at Maximum Speed (%.1f mile/h, %.0f r/min) in top gear: 0.0%%",
-                                        config->GetSpeedAtEngineRpm(rated, 1, forward - 1), rated));
+                                        rated / 28.5, rated));
 }
 
 TEST_F(Gradeability, CruiseFlagAtOrAboveTheLimitTakesTheCruiseSpeed)

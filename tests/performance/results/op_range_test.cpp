@@ -19,20 +19,22 @@ TEST_F(OperatingRange, AManualRunsFromPeakTorqueToItsUpshifts)
     COpRangeTable table(*config);
     table.ConvertUnits();
     ASSERT_EQ(table.GetRowCount(), 5);
+    // From the peak torque, 1200 r/min, at 1200 / (28.5 x ratio) mile/h.
+    const double ratios[5] = {14.8, 10.95, 8.09, 5.97, 4.46};
     for (int i = 0; i < 5; ++i) {
         const auto step = static_cast<std::uint8_t>(i);
         EXPECT_EQ(table.GetRowHeading(i), config->GetGearLabel(1, step));
         EXPECT_EQ(table.GetDouble(i, LOW_RPM), 1200.0);
-        EXPECT_DOUBLE_EQ(table.GetDouble(i, LOW_SPEED), config->GetSpeedAtEngineRpm(1200.0, 1, step));
+        EXPECT_DOUBLE_EQ(table.GetDouble(i, LOW_SPEED), 1200.0 / (28.5 * ratios[i]));
         if (i < 4) {
-            EXPECT_EQ(table.GetDouble(i, HIGH_RPM), config->m_Transmission.GetUpshiftRpm(1, step));
+            EXPECT_EQ(table.GetDouble(i, HIGH_RPM), 1900.0) << "the standard schedule's upshift, the governed r/min";
             EXPECT_NEAR(table.GetDouble(i, STEP),
                         (table.GetDouble(i, TOTAL) / table.GetDouble(i + 1, TOTAL) - 1.0) * 100.0, 1e-12);
         }
     }
     EXPECT_EQ(CDataTable::FormatCell(0, 0, table.GetCell(4, STEP)), "N/A");
     EXPECT_EQ(table.GetDouble(4, HIGH_SPEED), 65.0);
-    EXPECT_DOUBLE_EQ(table.GetDouble(4, HIGH_RPM), config->GetEngineRpmAtSpeed(65.0, 1, 4));
+    EXPECT_DOUBLE_EQ(table.GetDouble(4, HIGH_RPM), 65.0 * 28.5 * 4.46);
     EXPECT_EQ(table.m_Widths[LOW_RPM], 0);
     EXPECT_EQ(table.m_Widths[SECOND], 0) << "a one-speed axle's ratio is computed, not shown";
     EXPECT_EQ(table.m_Widths[table.m_nColumns], 4);
@@ -60,9 +62,17 @@ TEST_F(OperatingRange, AnAutomaticStartsEachStepAt65PercentOfTheLastUpshift)
     table.ConvertUnits();
     EXPECT_EQ(table.GetDouble(0, LOW_SPEED), 0.0);
     EXPECT_EQ(table.GetDouble(0, LOW_RPM), 0.0);
+    // Step 1, first gear (3.51) locked up, from 65 % of the speed at which
+    // the converter step below it shifts: the engine turns 28.5 x 3.51
+    // r/min per mile/h.
     const double speed = 0.65 * config->m_Transmission.GetUpshiftSpeed(1, 0);
     EXPECT_DOUBLE_EQ(table.GetDouble(1, LOW_SPEED), speed);
-    EXPECT_DOUBLE_EQ(table.GetDouble(1, LOW_RPM), config->GetEngineRpmAtSpeed(speed, 1, 1));
+    EXPECT_DOUBLE_EQ(table.GetDouble(1, LOW_RPM), speed * 28.5 * 3.51);
+    // Step 4, third gear (1.43) locked up, after second gear (1.91) locked up,
+    // which shifts at 1900 r/min, 1900 / (28.5 x 1.91) = 34.904 mile/h: from
+    // 0.65 x 34.904 = 22.688 mile/h, 22.688 x 28.5 x 1.43 = 924.6 r/min.
+    EXPECT_DOUBLE_EQ(table.GetDouble(4, LOW_SPEED), 0.65 * 1900.0 / (28.5 * 1.91));
+    EXPECT_NEAR(table.GetDouble(4, LOW_RPM), 0.65 * 1900.0 * 1.43 / 1.91, 1e-9);
     EXPECT_EQ(table.m_Widths[STEP], 0);
     EXPECT_EQ(table.m_Widths[LOW_RPM], 9);
     EXPECT_EQ(Headings(table, TOTAL)[2], "*");

@@ -3,6 +3,10 @@
 // fixture engine (450 hp, governed 1900 r/min, peak torque at 1200 r/min,
 // and its pairing with a 480 hp cruise rating) with the 10-speed manual or
 // the six-speed automatic, and the variants the results lay out differently.
+//
+// Working by hand: axles of 3.42 on tires of 500 revolutions per mile turn
+// the engine 3.42 x 500 / 60 = 28.5 r/min per mile/h and unit of gear ratio,
+// so a step of ratio g runs at rpm / (28.5 g) mile/h.
 #include "model/config/config_test_support.h"
 #include "performance/result_test_support.h"
 

@@ -30,11 +30,14 @@ TEST_F(ShiftSchedule, StepsWithTheCellsThatDoNotApply)
         EXPECT_EQ(Cell(table, 1, column), "N/A") << column;
     EXPECT_EQ(Cell(table, forward, STEP), "N/A");
     EXPECT_NEAR(table.GetDouble(1, STEP), (14.8 / 10.95 - 1.0) * 100.0, 1e-9);
-    EXPECT_EQ(table.GetDouble(2, DOWN_RPM), config->m_Transmission.GetDownshiftRpm(1, 1));
-    EXPECT_EQ(table.GetDouble(1, UP_RPM), config->m_Transmission.GetUpshiftRpm(1, 0));
-    // The top step's up shift is the maximum road speed and the r/min it needs.
+    // Up at the governed 1900 r/min; down into the second step (10.95) at the
+    // speed where the first (14.8) shifts up: 1900 x 10.95 / 14.8 r/min.
+    EXPECT_DOUBLE_EQ(table.GetDouble(2, DOWN_RPM), 1405.7432432432431);
+    EXPECT_EQ(table.GetDouble(1, UP_RPM), 1900.0);
+    // The top step's up shift is the maximum road speed and the r/min it
+    // needs: 65 mile/h x 28.5 in the top step (1.0).
     EXPECT_EQ(table.GetDouble(forward, UP_SPEED), 65.0);
-    EXPECT_DOUBLE_EQ(table.GetDouble(forward, UP_RPM), config->GetEngineRpmAtSpeed(65.0, 1, forward - 1));
+    EXPECT_DOUBLE_EQ(table.GetDouble(forward, UP_RPM), 1852.5);
     EXPECT_EQ(Headings(table, STEP), (std::vector<std::string>{"Step", "", "%", ""}));
     EXPECT_EQ(Headings(table, DOWN_SHOWN), (std::vector<std::string>{"Veh. Down Shift", "Speed", "mile/h", ""}));
     EXPECT_EQ(Headings(table, DOWN_RPM), (std::vector<std::string>{"???", "RPM", "r/min", ""}));
@@ -121,7 +124,7 @@ TEST_F(ShiftSchedule, ShiftLinesRunFromStepToStep)
         EXPECT_DOUBLE_EQ(table.m_DownshiftLineSpeed[at - 1], table.GetDouble(g + 1, DOWN_SPEED));
     }
     EXPECT_EQ(table.m_UpshiftLineSpeed.back(), 65.0);
-    EXPECT_DOUBLE_EQ(table.m_PeakTorqueSpeed, config->GetSpeedAtEngineRpm(1200.0, 1, forward - 1));
+    EXPECT_DOUBLE_EQ(table.m_PeakTorqueSpeed, 1200.0 / 28.5) << "the peak torque in the top step (1.0)";
 }
 
 TEST_F(ShiftSchedule, AConfigurationWithoutItsComponentsThrows)

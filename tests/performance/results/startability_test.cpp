@@ -36,7 +36,11 @@ TEST_F(Startability, AManualGetsFourGearRowsAndTheGuide)
         EXPECT_TRUE(table.IsDouble(row, 1));
         EXPECT_GT(table.GetDouble(row, 1), 0.0);
     }
-    EXPECT_EQ(table.GetDouble(1, 1), config->GetStartability(80000.0, 1, 0));
+    // First gear: the engine's 1000 lb-ft at 800 r/min through 14.8 x 3.42
+    // at 500 revolutions per mile on 80000 lb, 1000 x 14.8 x 3.42 x 500 /
+    // (10.7 x 80000) = 29.565, below the driveline's 20000 lb-ft behind the
+    // gears, 20000 x 3.42 x 500 / (10.7 x 80000) = 39.953.
+    EXPECT_NEAR(table.GetDouble(1, 1), 29.565420560747665, 1e-9);
     // The guide from row 4: spanning texts in the first and third columns.
     EXPECT_EQ(CDataTable::FormatCell(0, 0, table.GetCell(4, 0)), "Application");
     EXPECT_EQ(CDataTable::FormatCell(0, 0, table.GetCell(4, 2)), "Minimum Startability");
@@ -98,7 +102,9 @@ TEST_F(Startability, TheAutomatedFamilyAddsItsPowerLaunchIndex)
     const CStartTable table(*config);
     EXPECT_TRUE(table.m_PowerLaunch);
     EXPECT_EQ(Headings(table, 2), (std::vector<std::string>{"Power Launch", "Startability Index", "", ""}));
-    EXPECT_EQ(table.GetDouble(1, 2), config->GetPeakStartability(80000.0, 1, 0));
+    // The peak torque in first gear, 1650 x 14.8 x 3.42 x 500 / (10.7 x
+    // 80000) = 48.783, is held to the driveline's 39.953.
+    EXPECT_NEAR(table.GetDouble(1, 2), 39.953271028037385, 1e-9);
 }
 
 TEST_F(Startability, AnAuxiliaryBoxChoosesTheFirstStepOfNewGears)

@@ -28,9 +28,27 @@ TEST_F(VehiclePower, PointsFromTheStartRpmAtEvenSpeedsToTheEndRpm)
     for (const VEHICLE_POWER_POINT& point : points) {
         EXPECT_NEAR(point.netPower - point.wheelPower, point.drivelineLoss, 1e-9);
         EXPECT_LT(point.netPower, point.grossPower);
-        EXPECT_DOUBLE_EQ(point.gradeability,
-                         config->GetGradeability(point.speed, point.engineRpm, 1, static_cast<std::uint8_t>(top), 0));
     }
+
+    // The last point: 1850 r/min in the top step (1.0) is 1850 / 28.5 =
+    // 64.912 mile/h. The engine gives half of 1313 x 1800 / 5252 = 450 hp
+    // and 1200 x 1900 / 5252 = 434.120 hp, 442.060 hp. The accessories with
+    // air conditioning take (3.24074e-6 + 1.6667e-6) x 1850^2 + (0.00166667
+    // - 0.00138889) x 1850 - 0.4 = 16.910 hp, the fan none: 425.151 hp net.
+    // The gear (0.986) and the tandem axles (0.947) pass 0.933742 of it,
+    // 396.981 hp, and lose 28.170 hp. The air takes 0.8 x 114.75 ft2 x
+    // 64.912^3 / 158980 = 157.936 hp, the rolling 80000 x 64.912 x (0.0495 x
+    // 64.912 + 3.5) / 375000 = 92.963 hp; the rest, 146.082 hp, x 37500 /
+    // (80000 lb x 64.912 mile/h) is 1.0549 %.
+    const VEHICLE_POWER_POINT& last = points.back();
+    EXPECT_NEAR(last.speed, 64.91228070175438, 1e-9);
+    EXPECT_NEAR(last.grossPower, 442.06016755521705, 1e-9);
+    EXPECT_NEAR(last.netPower, 425.150561155217, 1e-6);
+    EXPECT_NEAR(last.wheelPower, 396.9809352741946, 1e-6);
+    EXPECT_NEAR(last.drivelineLoss, 28.169625881022398, 1e-6);
+    EXPECT_NEAR(last.airPower, 157.9358760545775, 1e-6);
+    EXPECT_NEAR(last.rollingPower, 92.96349646044936, 1e-6);
+    EXPECT_NEAR(last.gradeability, 1.0548964202625712, 1e-6);
 }
 
 TEST_F(VehiclePower, TheNextEvenSpeedAboveAWholeOne)
