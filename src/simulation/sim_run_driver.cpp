@@ -7,6 +7,7 @@
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "simulation/data_log.h"
+#include "simulation/shift_strategy.h"
 #include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"
 

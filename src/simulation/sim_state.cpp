@@ -1,11 +1,14 @@
 // The simulation state's step: the stop at a route point, the dispatch to the
-// configuration's shift strategy, and the trace record of a state.
+// configuration's shift strategy, the trace record of a state, and the fuel
+// bookkeeping with the fuel-map choice and regeneration that both strategies
+// run after their advances.
 #include "simulation/sim_state.h"
 
 #include "model/config.h"
 #include "model/step_powers.h"
 #include "simulation/data_log.h"
 #include "simulation/sim_constants.h"
+#include "simulation/shift_strategy.h"
 #include "simulation/sim_data.h"
 
 #include <cmath>
@@ -223,21 +226,4 @@ void CSimState::EndRegeneration(CStepContext& context)
     m_Info.m_MapSelect = 0;
     clearAccumulators(m_Vehicle);
     StartRegeneration(context.config, context.route.m_Duty);
-}
-
-// --- Strategies --------------------------------------------------------------------------
-
-// Only a box with a torque converter shifts by load; the automated family
-// shifts like a manual, by its own launch gear and upshift steps.
-bool UsesAutomaticStrategy(const CConfig& config)
-{
-    return config.m_Transmission.m_Automatic != 0;
-}
-
-const CShiftStrategy* ShiftStrategyFor(const CConfig& config)
-{
-    if (UsesAutomaticStrategy(config))
-        return &AutomaticStrategy();
-    // A box without forward steps has no gear to drive in.
-    return config.m_Transmission.GetStepCount(1) > 0 ? &ManualStrategy() : nullptr;
 }

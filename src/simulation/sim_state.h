@@ -1,9 +1,12 @@
 #pragma once
-// One snapshot of the simulated vehicle at one moment of a run, with the
-// per-step logic that produces the next snapshots: the run driver takes the
-// last state of the run's list, lets it handle a stop, then asks it to step;
-// the step appends one or more new states (a shift, a searched time step, a
-// steady step, a waiting state) through the configuration's shift strategy.
+// One snapshot of the simulated vehicle at one moment of a run: the run driver
+// takes the last state of the run's list, lets it handle a stop, then lets the
+// configuration's shift strategy step from it; the step appends one or more
+// new states (a shift, a searched time step, a steady step, a path of
+// sub-steps). The strategies own the steps of their algorithms
+// (automatic_strategy.h, manual_strategy.h); the state keeps what both share:
+// the stop, the fuel bookkeeping with the fuel-map choice and regeneration,
+// and the trace record.
 //
 // A plain value of a fixed size without heap memory: the strategies copy whole
 // states to try them, and the run keeps them in one vector.
@@ -15,7 +18,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 class CConfig;
 class CDataLog;
@@ -87,28 +89,7 @@ public:
     // at its operating point); the caller writes it.
     void FillTraceRecord(CDataLog& record, const CConfig& config, const CRouteEng& route) const;
 
-    // --- Automatic strategy ---------------------------------------------------
-    void LaunchAutomatic(CStepContext& context);
-    void StepAutomatic(CStepContext& context);
-    // The operating point for u, recomputed unless it still holds; 0 when
-    // none can be found.
-    int ApplyDemand(CStepContext& context, int& steady, double wanted, double grade, double surface,
-                    double maxRpm);
-    // On a copy of the state: 1 when the shift into gear is taken.
-    int TryShift(CStepContext& context, int gear, double downshiftRpm, double governedRpm, int pointFound,
-                 double wanted, double grade, double surface, double maxRpm);
-    void LimitStepLength(CStepContext& context, int steady, double speedCap, double grade, double& distanceStep,
-                         double& timeStep) const;
-    void SteadyStep(CStepContext& context, double distance);
-    // Shortens the time step until the operating point at its end keeps to
-    // the engine's limits; returns the speed at its end. After 199 rejected
-    // tries the end code is 1.
-    double TimeStepSearch(CStepContext& context, double& timeStep, double wanted, double grade, double surface,
-                          double maxRpm);
-    // The automatic's downshift r/min for the current operating point.
-    double DownshiftRpm(const CConfig& config) const;
-
-    // --- Fuel map and regeneration ----------------------------------------------
+    // --- Fuel map and regeneration, after every advance of either strategy ------
     int RegenerationDue(const CConfig& config, int duty) const;
     void StartRegeneration(const CConfig& config, int duty);
     // After an advance of seconds: the fuel map and regeneration state machine,
@@ -116,41 +97,6 @@ public:
     void FuelBookkeeping(CStepContext& context, double seconds);
     // Ends a regeneration whose time is used up and re-arms the next.
     void EndRegeneration(CStepContext& context);
-
-    // --- Manual strategy (sim_state_manual.cpp) ------------------------------------
-    // Trial states are built in local lists and join the run's list only when
-    // accepted.
-    void LaunchManual(CStepContext& context);
-    // After every advance of seconds: fuel bookkeeping, then the operating
-    // point at the new speed.
-    void StepAutomaticTrial(CStepContext& context, double seconds, int steady);
-    // 1 when, below speed800, the grade is steeper than the startability of
-    // gear (with checking, only while more than 20 hp are demanded).
-    int StallRisk(CStepContext& context, int checking, int gear, double speed800) const;
-    int BestEconomyGear(CStepContext& context) const;
-    // 1 when a shift was taken and its state appended to results.
-    int ShiftForPerformance(CSimData& results, CStepContext& context) const;
-    int ShiftForFuelEconomy(CSimData& results, CStepContext& context) const;
-    // On a copy: opens the clutch for the shift time and picks among the
-    // candidate gears of the signed gearStep; 1 when one was chosen and its
-    // state appended to trial.
-    int IntegrateTrial(std::vector<CSimState>& trial, CStepContext& context, int avoidStall, int gearStep,
-                       double margin, double targetRpm, double referenceAcceleration) const;
-    // A copy that coasted with the clutch open for shiftTime; its saved info
-    // holds the operating point at the average speed of the coast.
-    CSimState ShiftTimePath(CStepContext& context, double shiftTime, double fraction) const;
-    void TimeSubStep(CStepContext& context, double& remaining, double endTime);
-    // The trial path toward the target window, retried with the change
-    // halved; 1 when it appended to results.
-    int SearchTrialPath(CSimData& results, CStepContext& context) const;
-    int TrialPath(std::vector<CSimState>& trial, CStepContext& context, double speedChange, double fraction) const;
-    // 1 when the path must stop, 0 to go on (and then change is what is left).
-    int SpeedSubStep(CStepContext& context, double& change, double targetSpeed);
-    // The steady path to the next route point; 0 (end code 1) when it could
-    // not take a single sub-step.
-    int StepManual(CSimData& results, CStepContext& context);
-    int SteadyPath(CSimData& results, CStepContext& context, double distance, double fraction, int steady) const;
-    int DistanceSubStep(CStepContext& context, double& remaining, double endDistance, int steady);
 
     CVehicleState m_Vehicle;
     CVehicleInfo m_Info;
@@ -174,26 +120,3 @@ public:
     // "Regen" or "Normal"; none before the first.
     const char* m_FuelMapText = nullptr;
 };
-
-// The step's strategy for a configuration: how it chooses gears and advances.
-class CShiftStrategy {
-public:
-    virtual ~CShiftStrategy() = default;
-    // One step from last (the last state of results' list, which it may change
-    // before appending); appends the step's states and may set the end code.
-    virtual void Step(CSimState& last, CSimData& results, CStepContext& context) const = 0;
-};
-
-// Automatic transmissions (with a torque converter): load-dependent shifts.
-const CShiftStrategy& AutomaticStrategy();
-
-// Every other box, the automated family among them (which launches in its
-// second step and skips odd steps on the way up): shift checks for
-// performance and economy, trial paths toward the target speed, steady paths
-// between route points.
-const CShiftStrategy& ManualStrategy();
-
-// The strategy that drives config, or null when none can (a transmission
-// without forward steps).
-const CShiftStrategy* ShiftStrategyFor(const CConfig& config);
-bool UsesAutomaticStrategy(const CConfig& config);

@@ -2,7 +2,7 @@
 // What the two shift strategies and the driveline's operating point share, so
 // that the engine's top r/min, the automated family's gear skipping and a
 // step's length on a grade cannot drift apart between them. Only the
-// simulation state's and the vehicle info's sources include this.
+// strategies' and the vehicle info's sources include this.
 #include "model/config.h"
 
 #include <algorithm>
@@ -20,6 +20,12 @@ inline std::uint8_t step(int gear)
 inline bool isAutomatedFamily(const CConfig& config)
 {
     return config.m_Transmission.m_IsVX9 != 0;
+}
+
+// The vehicle's speed (mile/h) at rpm in forward gear.
+inline double speedAtRpm(const CConfig& config, double rpm, int gear)
+{
+    return config.GetSpeedAtEngineRpm(rpm, 1, step(gear));
 }
 
 // The governor lets the engine run on through its droop band, and no further.

@@ -6,6 +6,7 @@
 #include "simulation/run/shipped_vehicle.h"
 
 #include "foundation/message_sink.h"
+#include "simulation/manual_strategy.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
 

@@ -7,6 +7,7 @@
 #include "simulation/run/shipped_vehicle.h"
 
 #include "foundation/message_sink.h"
+#include "simulation/manual_strategy.h"
 #include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"
 
@@ -20,6 +21,8 @@ namespace {
 using ManualShifting = ShippedDataSet;
 
 constexpr double kWeight = 80000.0;
+
+const CManualStrategy& strategy = ManualStrategy();
 
 // A road climbing at grade percent for its first 100,000 ft, then level.
 CRouteEng Road(double grade, double limit = 55.0, double firstPoint = 100000.0)
@@ -98,7 +101,7 @@ TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstG
     for (double expected : speeds) {
         const CSimState before = results.m_States.back();
         const std::size_t count = results.m_States.size();
-        ASSERT_EQ(results.m_States.back().Step(results, *config, road, ManualStrategy()), STEP_RUNNING);
+        ASSERT_EQ(results.m_States.back().Step(results, *config, road, strategy), STEP_RUNNING);
         ASSERT_EQ(results.m_States.size(), count + 1) << expected;
         const CSimState& now = results.m_States.back();
         EXPECT_DOUBLE_EQ(now.m_Vehicle.m_Speed, expected);
@@ -117,7 +120,7 @@ TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstG
     // At the gear's upshift speed the upshift is forced: the clutch is open
     // for second gear's shift time, the truck coasts, and no reason is given.
     const CSimState before = results.m_States.back();
-    ASSERT_EQ(results.m_States.back().Step(results, *config, road, ManualStrategy()), STEP_RUNNING);
+    ASSERT_EQ(results.m_States.back().Step(results, *config, road, strategy), STEP_RUNNING);
     const CSimState& shifted = results.m_States.back();
     EXPECT_EQ(shifted.m_Vehicle.m_Gear, 1);
     EXPECT_EQ(shifted.m_Info.m_Mode, MODE_GEAR_UP);
@@ -169,11 +172,11 @@ TEST_F(ManualShifting, ATrialPathThatCannotMakeTheWholeChangeIsRetriedInQuarters
         ASSERT_GT(state.m_Info.m_Acceleration, 0.0);
         ASSERT_DOUBLE_EQ(state.m_Info.TrialSpeedStep(state.m_Vehicle.m_Speed, 0), 1.0);
         std::vector<CSimState> whole;
-        EXPECT_EQ(state.TrialPath(whole, context, 1.0, 1.0), 0);
+        EXPECT_EQ(strategy.TrialPath(state, whole, context, 1.0, 1.0), 0);
         EXPECT_TRUE(whole.empty());
 
         CSimData results;
-        ASSERT_EQ(state.SearchTrialPath(results, context), 1);
+        ASSERT_EQ(strategy.SearchTrialPath(state, results, context), 1);
         ASSERT_EQ(results.m_States.size(), 1u);
         EXPECT_NEAR(results.m_States[0].m_Vehicle.m_Speed - state.m_Vehicle.m_Speed, c.gained, 1e-12);
         EXPECT_GT(results.m_States[0].m_Info.m_Acceleration, 0.0);
@@ -186,7 +189,7 @@ TEST_F(ManualShifting, ATrialPathThatCannotMakeTheWholeChangeIsRetriedInQuarters
     CSimState stuck = Driving(*config, flat, balance - 0.3, 8);
     stuck.m_Info.m_Acceleration = SimConstants().tolerance / 2.0;
     CSimData results;
-    EXPECT_EQ(stuck.SearchTrialPath(results, context), 0);
+    EXPECT_EQ(strategy.SearchTrialPath(stuck, results, context), 0);
     EXPECT_TRUE(results.m_States.empty());
     EXPECT_EQ(context.endCode, STEP_RUNNING);
 }
@@ -203,7 +206,7 @@ TEST_F(ManualShifting, ASlowingTrialPathClearsThePerformanceUpshift)
         CSimState state = Driving(*config, flat, balance + offset, 8);
         state.m_PerformanceUpshift = 1;
         CSimData results;
-        ASSERT_EQ(state.SearchTrialPath(results, context), 1) << offset;
+        ASSERT_EQ(strategy.SearchTrialPath(state, results, context), 1) << offset;
         EXPECT_EQ(results.m_States.back().m_PerformanceUpshift, offset > 0.0 ? 0 : 1) << offset;
         EXPECT_EQ(results.m_States.back().m_Vehicle.m_Speed<state.m_Vehicle.m_Speed, offset> 0.0);
     }
@@ -235,7 +238,7 @@ TEST_F(ManualShifting, TheStallCheck)
         CStepContext context{*config, road};
         CSimState state = Driving(*config, road, c.speed, 0);
         state.m_Info.m_DemandedPower = c.demanded;
-        EXPECT_EQ(state.StallRisk(context, c.checking, 0, speed800), c.risk)
+        EXPECT_EQ(strategy.StallRisk(state, context, c.checking, 0, speed800), c.risk)
             << c.speed << " mile/h on " << c.grade << " %, checking " << c.checking << ", " << c.demanded
             << " hp";
     }
@@ -277,7 +280,7 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
         if (c.acceleration != 0.0)
             state.m_Info.m_Acceleration = c.acceleration;
         CSimData results;
-        ASSERT_EQ(state.ShiftForPerformance(results, context), 1);
+        ASSERT_EQ(strategy.ShiftForPerformance(state, results, context), 1);
         ASSERT_EQ(results.m_States.size(), 1u) << "a shift appends one state";
         const CSimState& shifted = results.m_States[0];
         if (c.expectedGear >= 0) {
@@ -302,18 +305,18 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
         CSimState state = Driving(*config, flat, speed, 8);
         state.m_Info.m_Acceleration = -0.5;
         CSimData shifted;
-        EXPECT_EQ(state.ShiftForPerformance(shifted, context), speed > peakInTop ? 1 : 0) << speed;
+        EXPECT_EQ(strategy.ShiftForPerformance(state, shifted, context), speed > peakInTop ? 1 : 0) << speed;
     }
     // Pulling hard in the middle of gear 7 no other gear does better; and
     // after a performance upshift no voluntary downshift at the downshift speed.
     CSimData results;
-    EXPECT_EQ(Driving(*config, flat, 30.0, 7).ShiftForPerformance(results, context), 0);
+    EXPECT_EQ(strategy.ShiftForPerformance(Driving(*config, flat, 30.0, 7), results, context), 0);
     CSimState justUp = Driving(*config, flat, t.GetDownshiftSpeed(1, 7), 7);
     justUp.m_Info.m_Acceleration = -1.0;
-    EXPECT_EQ(justUp.ShiftForPerformance(results, context), 1);
+    EXPECT_EQ(strategy.ShiftForPerformance(justUp, results, context), 1);
     results.m_States.clear();
     justUp.m_PerformanceUpshift = 1;
-    EXPECT_EQ(justUp.ShiftForPerformance(results, context), 0);
+    EXPECT_EQ(strategy.ShiftForPerformance(justUp, results, context), 0);
     EXPECT_TRUE(results.m_States.empty());
 }
 
@@ -343,7 +346,8 @@ TEST_F(ManualShifting, AForcedUpshiftWaitsForAGearThatHoldsTheSpeed)
     for (const CRouteEng* road : {&climb, &flat}) {
         CStepContext context{*config, *road};
         CSimData results;
-        const int shifted = Driving(*config, *road, speed, gear).ShiftForPerformance(results, context);
+        const int shifted =
+            strategy.ShiftForPerformance(Driving(*config, *road, speed, gear), results, context);
         EXPECT_EQ(shifted, road == &flat ? 1 : 0) << (road == &flat ? "level" : "climb");
     }
 }
@@ -358,9 +362,9 @@ TEST_F(ManualShifting, TopGearShiftsAreCountedAndTheElectronicBoxCountsBothWays)
         config->m_Transmission.m_Electronic = static_cast<std::uint8_t>(electronic);
         CStepContext context{*config, climb};
         CSimData results;
-        ASSERT_EQ(Driving(*config, climb, 49.0, 9).ShiftForPerformance(results, context), 1);
+        ASSERT_EQ(strategy.ShiftForPerformance(Driving(*config, climb, 49.0, 9), results, context), 1);
         ASSERT_EQ(results.m_States.back().m_Vehicle.m_Gear, 8);
-        ASSERT_EQ(Driving(*config, climb, 36.0, 8).ShiftForPerformance(results, context), 1);
+        ASSERT_EQ(strategy.ShiftForPerformance(Driving(*config, climb, 36.0, 8), results, context), 1);
         ASSERT_EQ(results.m_States.back().m_Vehicle.m_Gear, 7);
         EXPECT_EQ(results.m_SimTable.m_TopDownshifts, 1);
         EXPECT_EQ(results.m_SimTable.m_TopMinus1Downshifts, 1);
@@ -388,7 +392,7 @@ TEST_F(ManualShifting, AUserEnteredScheduleHoldsTheGearBetweenItsShiftPoints)
         const double rpm = state.m_Info.m_EngineRpm;
         EXPECT_EQ(rpm > t.GetDownshiftRpm(1, 9) && rpm < t.GetUpshiftRpm(1, 9), c.speed == 49.0);
         CSimData results;
-        EXPECT_EQ(state.ShiftForPerformance(results, context), c.shifts)
+        EXPECT_EQ(strategy.ShiftForPerformance(state, results, context), c.shifts)
             << int(c.schedule) << " at " << c.speed;
         EXPECT_EQ(results.m_States.size(), static_cast<std::size_t>(c.shifts));
     }
@@ -414,9 +418,9 @@ TEST_F(ManualShifting, FuelEconomyShifts)
         const CRouteEng road = Road(c.grade);
         CStepContext context{*config, road};
         const CSimState state = Driving(*config, road, c.speed, c.gear);
-        EXPECT_EQ(state.BestEconomyGear(context), c.best);
+        EXPECT_EQ(strategy.BestEconomyGear(state, context), c.best);
         CSimData results;
-        ASSERT_EQ(state.ShiftForFuelEconomy(results, context), 1);
+        ASSERT_EQ(strategy.ShiftForFuelEconomy(state, results, context), 1);
         ASSERT_EQ(results.m_States.size(), 1u);
         const CSimState& shifted = results.m_States[0];
         // The shift takes the first candidate from the lowest up that holds
@@ -438,12 +442,12 @@ TEST_F(ManualShifting, FuelEconomyShifts)
     CStepContext context{*config, close};
     CSimData results;
     const CSimState crossing = Driving(*config, close, 35.0, 7);
-    ASSERT_EQ(crossing.BestEconomyGear(context), 8);
-    EXPECT_EQ(crossing.ShiftForFuelEconomy(results, context), 0);
+    ASSERT_EQ(strategy.BestEconomyGear(crossing, context), 8);
+    EXPECT_EQ(strategy.ShiftForFuelEconomy(crossing, results, context), 0);
     CSimState braking = crossing;
     braking.m_Vehicle.m_Braking = 1;
-    EXPECT_EQ(braking.ShiftForFuelEconomy(results, context), 0);
-    EXPECT_EQ(Driving(*config, close, 35.0, 8).ShiftForFuelEconomy(results, context), 0);
+    EXPECT_EQ(strategy.ShiftForFuelEconomy(braking, results, context), 0);
+    EXPECT_EQ(strategy.ShiftForFuelEconomy(Driving(*config, close, 35.0, 8), results, context), 0);
     EXPECT_TRUE(results.m_States.empty());
 }
 
@@ -459,7 +463,7 @@ TEST_F(ManualShifting, AnAutomatedBoxStandingStillNeverIntegratesADownshift)
         CStepContext context{*config, road};
         const CSimState standing = Driving(*config, road, 0.0, 3);
         std::vector<CSimState> states;
-        EXPECT_EQ(standing.IntegrateTrial(states, context, 0, -1, 0.0, 0.0, lowest),
+        EXPECT_EQ(strategy.IntegrateTrial(standing, states, context, 0, -1, 0.0, 0.0, lowest),
                   config == manual.get() ? 1 : 0);
         EXPECT_LE(states.size(), 1u);
     }
@@ -480,7 +484,7 @@ TEST_F(ManualShifting, SteadySubStepsOnAGradeAreAtMost10000FtOverItsPercent)
         CStepContext context{*config, road};
         CSimState state = Driving(*config, road, 15.0, 5);
         CSimData results;
-        ASSERT_EQ(state.StepManual(results, context), 1);
+        ASSERT_EQ(strategy.StepManual(state, results, context), 1);
         ASSERT_EQ(results.m_States.size(), c.subSteps);
         double at = 0.0;
         for (const CSimState& s : results.m_States) {
@@ -502,7 +506,7 @@ TEST_F(ManualShifting, SteadySubStepsOnAGradeAreAtMost10000FtOverItsPercent)
     lost.m_Vehicle.m_BrakingPoint = lost.m_Vehicle.m_Distance - 10.0;
     const CVehicleInfo before = lost.m_Info;
     CSimData results;
-    EXPECT_EQ(lost.StepManual(results, context), 0);
+    EXPECT_EQ(strategy.StepManual(lost, results, context), 0);
     EXPECT_EQ(context.endCode, STEP_ERROR);
     EXPECT_TRUE(results.m_States.empty());
     EXPECT_EQ(lost.m_Info.m_Mode, before.m_Mode);
@@ -527,7 +531,7 @@ TEST_F(ManualShifting, TheSteadyPathStopsAtTheBrakingPointAndTheNextTrialPathBra
     ASSERT_EQ(state.m_Vehicle.m_Braking, 0);
 
     CSimData results;
-    ASSERT_EQ(state.StepManual(results, context), 1);
+    ASSERT_EQ(strategy.StepManual(state, results, context), 1);
     const CSimState& there = results.m_States.back();
     EXPECT_NEAR(there.m_Vehicle.m_Distance, brakingPoint, 1e-6);
     EXPECT_EQ(there.m_Vehicle.m_Braking, 1);
@@ -537,7 +541,7 @@ TEST_F(ManualShifting, TheSteadyPathStopsAtTheBrakingPointAndTheNextTrialPathBra
     // at the braking deceleration.
     const CSimState braking = there;
     results.m_States.clear();
-    ASSERT_EQ(braking.SearchTrialPath(results, context), 1);
+    ASSERT_EQ(strategy.SearchTrialPath(braking, results, context), 1);
     ASSERT_FALSE(results.m_States.empty());
     double speed = braking.m_Vehicle.m_Speed;
     for (const CSimState& s : results.m_States) {
@@ -571,7 +575,7 @@ TEST_F(ManualShifting, ARegenerationWhoseTimeRunsOutEndsInTheTrialStep)
         state.m_RegenCount = 1;
         state.m_Vehicle.m_RegenTimeLeft = -0.5; // used up by the last advance
         state.m_Vehicle.m_RegenFuelLeft = 0.0;
-        state.StepAutomaticTrial(context, 1.0, 0);
+        strategy.StepAutomaticTrial(state, context, 1.0, 0);
         EXPECT_EQ(state.m_Regenerating, 0);
         EXPECT_EQ(state.m_Vehicle.m_RegenActive, 0);
         EXPECT_STREQ(state.m_FuelMapText, "Normal");
@@ -584,7 +588,7 @@ TEST_F(ManualShifting, ARegenerationWhoseTimeRunsOutEndsInTheTrialStep)
         state.m_Vehicle.AdvanceByDistance(*config, road, 0.0, 100.0, 0);
         EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenFuel, drawn);
         // A trigger at 0 starts the next regeneration at the next pass, counted.
-        state.StepAutomaticTrial(context, state.m_Vehicle.m_Time - startTime, 0);
+        strategy.StepAutomaticTrial(state, context, state.m_Vehicle.m_Time - startTime, 0);
         EXPECT_EQ(state.m_RegenCount, hours == 0.0 ? 2 : 1);
         EXPECT_EQ(state.m_Regenerating, hours == 0.0 ? 1 : 0);
     }

@@ -6,6 +6,8 @@
 #include "shipped_vehicle.h"
 
 #include "foundation/message_sink.h"
+#include "simulation/automatic_strategy.h"
+#include "simulation/manual_strategy.h"
 #include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
@@ -16,6 +18,8 @@
 namespace {
 
 using AutomaticStrategy = ShippedDataSet;
+
+const CAutomaticStrategy& automatic = ::AutomaticStrategy();
 
 // A state on the route's first point, engaged, at a speed.
 CSimState Cruising(const CConfig& config, double speed)
@@ -94,7 +98,8 @@ TEST_F(AutomaticStrategy, DownshiftRpmFollowsTheLoad)
     for (const auto& c : cases) {
         state.m_Info.m_DemandedPower = c.demanded;
         state.m_Vehicle.m_Braking = c.braking;
-        EXPECT_NEAR(state.DownshiftRpm(*config), c.share * governed, 1e-9) << c.demanded << " " << c.braking;
+        EXPECT_NEAR(automatic.DownshiftRpm(state, *config), c.share * governed, 1e-9)
+            << c.demanded << " " << c.braking;
     }
 }
 
@@ -110,11 +115,11 @@ TEST_F(AutomaticStrategy, StepLengths)
     CStepContext context{*config, hill.m_Route};
     double distance = 0.0;
     double time = 0.0;
-    state.LimitStepLength(context, 1, 55.0, hill.m_Route.GetGrade(0), distance, time);
+    automatic.LimitStepLength(state, context, 1, 55.0, hill.m_Route.GetGrade(0), distance, time);
     EXPECT_DOUBLE_EQ(distance, 5000.0);
     // Accelerating at 1 mile/h/s the time step changes the speed by 1 mile/h at most.
     state.m_Info.m_Acceleration = 1.0;
-    state.LimitStepLength(context, 0, 55.0, hill.m_Route.GetGrade(0), distance, time);
+    automatic.LimitStepLength(state, context, 0, 55.0, hill.m_Route.GetGrade(0), distance, time);
     EXPECT_LE(time, 1.0 + 1e-12);
 
     // A steady step at 55 mile/h over 880 ft takes 10.91 s.
@@ -122,7 +127,7 @@ TEST_F(AutomaticStrategy, StepLengths)
     CSimState steady = Cruising(*config, 55.0);
     steady.m_Vehicle.UpdateBrakingPoint(*config, flat.m_Route, 0);
     CStepContext flatContext{*config, flat.m_Route};
-    steady.SteadyStep(flatContext, 880.0);
+    automatic.SteadyStep(steady, flatContext, 880.0);
     EXPECT_NEAR(steady.m_Vehicle.m_Time, 880.0 * 0.6818181818181818 / 55.0, 1e-9);
     EXPECT_EQ(steady.m_Info.m_Mode, MODE_STEADY);
     EXPECT_DOUBLE_EQ(steady.m_Vehicle.m_Speed, 55.0);
@@ -150,7 +155,7 @@ TEST_F(AutomaticStrategy, OnlyABoxWithAConverterShiftsByLoad)
         const char* transmission;
         const CShiftStrategy* strategy;
     } cases[] = {
-        {SHIPPED_AUTOMATIC, &::AutomaticStrategy()},
+        {SHIPPED_AUTOMATIC, &automatic},
         {SHIPPED_AUTOMATED, &ManualStrategy()},
         {SHIPPED_MANUAL, &ManualStrategy()},
     };

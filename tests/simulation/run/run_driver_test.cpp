@@ -8,6 +8,7 @@
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "simulation/data_log.h"
+#include "simulation/shift_strategy.h"
 #include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"

@@ -1,0 +1,299 @@
+#include "simulation/automatic_strategy.h"
+
+#include "foundation/numeric.h"
+#include "model/config.h"
+#include "simulation/sim_constants.h"
+#include "simulation/sim_data.h"
+#include "simulation/sim_state.h"
+#include "simulation/sim_state_helpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace sim_helpers;
+
+namespace {
+
+constexpr double kNoLoadDownshift = 0.65;   // x governed r/min
+constexpr double kFullLoadDownshift = 0.8;  // x governed r/min
+constexpr double kOverSpeedMargin = 20.0;   // r/min
+constexpr double kUnderSpeedMargin = 100.0; // r/min
+constexpr double kTimeStepDivisor = 1.3;
+constexpr int kTimeStepTries = 199;
+constexpr double kUnlimited = std::numeric_limits<double>::max();
+
+// Moving at a speed it holds: the operating point is fuelled as a steady one,
+// and the step covers distance instead of searching a time.
+int isSteady(const CSimState& state)
+{
+    const bool holding = std::fabs(state.m_Info.m_Acceleration) <= SimConstants().tolerance;
+    return state.m_Vehicle.m_Speed > 0.0 && holding ? 1 : 0;
+}
+
+} // namespace
+
+const CAutomaticStrategy& AutomaticStrategy()
+{
+    static const CAutomaticStrategy strategy;
+    return strategy;
+}
+
+void CAutomaticStrategy::Step(CSimState& last, CSimData& results, CStepContext& context) const
+{
+    if (last.m_Vehicle.m_Speed == 0.0 &&
+        (last.m_Info.m_EngineRpm == 0.0 || last.m_Info.m_Mode == MODE_WAITING)) {
+        LaunchAutomatic(last, context);
+        if (context.endCode)
+            return;
+    }
+    CSimState next = last;
+    StepAutomatic(next, context);
+    results.m_States.push_back(next);
+    if (context.endCode)
+        return;
+    const CVehicleState& v = next.m_Vehicle;
+    if (v.m_Speed <= 0.0 && next.m_Info.m_Acceleration <= 0.0 && v.m_Gear == 0 && !v.m_Braking)
+        context.endCode = STEP_STALLED;
+}
+
+void CAutomaticStrategy::LaunchAutomatic(CSimState& state, CStepContext& context) const
+{
+    state.m_Vehicle.Launch(context.config, context.route, state.m_GrossWeight, state.m_ExceedSpeedLimit);
+    state.m_Info.Engage(context.config);
+    state.m_Stale = 1;
+    state.m_EconomyHold = 0;
+}
+
+double CAutomaticStrategy::DownshiftRpm(const CSimState& state, const CConfig& config) const
+{
+    const double governed = config.m_Engine.GetGovernedRpm();
+    if (state.m_Vehicle.m_Braking)
+        return kNoLoadDownshift * governed;
+    return LinearInterpolate(std::max(state.m_Info.m_DemandedPower, 0.0), 0.0, state.m_Info.m_AvailablePower,
+                             kNoLoadDownshift * governed, kFullLoadDownshift * governed);
+}
+
+void CAutomaticStrategy::StepAutomatic(CSimState& state, CStepContext& context) const
+{
+    const CConfig& config = context.config;
+    const CRouteEng& route = context.route;
+    const SIM_CONSTANTS& constants = SimConstants();
+    CVehicleState& v = state.m_Vehicle;
+    CVehicleInfo& info = state.m_Info;
+    const std::size_t start = v.m_Segment;
+    const CSegEng& point = route.GetPoint(start);
+    const double governed = config.m_Engine.GetGovernedRpm();
+    const double maxRpm = maxEngineRpm(config);
+    const std::uint8_t steps = config.m_Transmission.GetStepCount(1);
+
+    const double grade = route.GetGrade(start);
+    const double surface = point.m_SurfaceFactor;
+    double limit = point.m_SpeedLimit;
+    if (state.m_ExceedSpeedLimit && limit >= constants.speedLimitThreshold)
+        limit = kUnlimited;
+    const double top = config.GetSpeedAtEngineRpm(maxRpm, 1, step(steps - 1));
+    const double speedCap = std::min(top, limit);
+
+    int steady = isSteady(state);
+    const auto target = [&] {
+        return info.TargetAcceleration(config, top, limit, v.m_Speed, v.m_Speed, v.m_Gear, 0, steady,
+                                       v.m_Braking, state.m_ExceedSpeedLimit);
+    };
+    double wanted = target();
+    // A held speed stays held only at the top of its target window: when the
+    // window has risen above it (a higher limit ahead), the vehicle drives
+    // toward it as from any speed below its window.
+    if (steady && !v.m_Braking && v.m_Speed < info.m_MaxTargetSpeed - constants.tolerance) {
+        steady = 0;
+        wanted = target();
+    }
+    const int found = ApplyDemand(state, context, steady, wanted, grade, surface, maxRpm);
+    const double downshiftRpm = DownshiftRpm(state, config);
+
+    const int down = v.m_Gear - 1;
+    const int up = upshiftGear(config, v.m_Gear);
+    if (down >= 0 && info.m_Mode != MODE_GEAR_UP) {
+        CSimState trial = state;
+        if (TryShift(trial, context, down, downshiftRpm, governed, found, wanted, grade, surface, maxRpm)) {
+            state = trial;
+            return;
+        }
+    }
+    if (up < steps && info.m_Mode != MODE_GEAR_DOWN) {
+        CSimState trial = state;
+        if (TryShift(trial, context, up, downshiftRpm, governed, found, wanted, grade, surface, maxRpm)) {
+            state = trial;
+            return;
+        }
+    }
+    if (!found) {
+        context.endCode = v.m_Speed == 0.0 ? STEP_STALLED : STEP_ERROR;
+        return;
+    }
+    if (v.m_Speed == 0.0 && info.m_Acceleration <= 0.0 && !v.m_Braking) {
+        context.endCode = STEP_STALLED;
+        return;
+    }
+
+    double distanceStep = 0.0;
+    double timeStep = 0.0;
+    LimitStepLength(state, context, steady, speedCap, grade, distanceStep, timeStep);
+    if (steady) {
+        SteadyStep(state, context, distanceStep);
+        return;
+    }
+    state.m_SavedInfo = info;
+    const double endSpeed = TimeStepSearch(state, context, timeStep, wanted, grade, surface, maxRpm);
+    if (context.endCode)
+        return;
+    const double startTime = v.m_Time;
+    if (v.AdvanceByTime(config, route, state.m_SavedInfo.m_Acceleration, timeStep, state.m_ExceedSpeedLimit))
+        state.m_Stale = 1;
+    state.FuelBookkeeping(context, v.m_Time - startTime);
+    if (endSpeed != v.m_Speed)
+        state.m_Stale = 1;
+    if (v.m_Segment != start) {
+        state.m_Stale = 1;
+        info.m_Mode = MODE_NEXT_SECTION;
+        info.UpdateStatusText();
+    }
+}
+
+int CAutomaticStrategy::ApplyDemand(CSimState& state, CStepContext& context, int& steady, double wanted,
+                                    double grade, double surface, double maxRpm) const
+{
+    const double tolerance = SimConstants().tolerance;
+    CVehicleState& v = state.m_Vehicle;
+    CVehicleInfo& info = state.m_Info;
+    const int wantedSteady = std::fabs(wanted) <= tolerance ? 1 : 0;
+    if (v.m_Speed > 0.0 && info.m_Mode == MODE_DRIVE && !state.m_Stale && steady == wantedSteady)
+        return 1;
+    const CConfig& config = context.config;
+    if (wantedSteady)
+        v.m_Cruise = cruiseFlag(config, v.m_Gear);
+    const int found = info.TryAcceleration(config, wanted, v.m_Speed, v.m_Gear, v.m_Cruise,
+                                           state.m_GrossWeight, v.m_EffectiveWeight, grade, surface, maxRpm);
+    steady = isSteady(state);
+    info.UpdateFuelRate(config, steady, v.m_Cruise);
+    info.UpdateDefRate(config);
+    state.m_Stale = 0;
+    return found;
+}
+
+int CAutomaticStrategy::TryShift(CSimState& state, CStepContext& context, int gear, double downshiftRpm,
+                                 double governedRpm, int pointFound, double wanted, double grade,
+                                 double surface, double maxRpm) const
+{
+    const CConfig& config = context.config;
+    CVehicleState& v = state.m_Vehicle;
+    CVehicleInfo& info = state.m_Info;
+    const double engineRpmBefore = info.m_EngineRpm;
+    const double shaftRpmBefore = info.m_ShaftRpm;
+    const bool up = v.m_Gear < gear;
+    v.SetGear(config, state.m_GrossWeight, gear);
+    state.m_Stale = 1;
+    if (!up)
+        v.m_Cruise = 0;
+    if (!info.TryAcceleration(config, wanted, v.m_Speed, gear, v.m_Cruise, state.m_GrossWeight,
+                              v.m_EffectiveWeight, grade, surface, maxRpm))
+        return 0;
+    const int steady = isSteady(state);
+    if (steady)
+        v.m_Cruise = cruiseFlag(config, gear);
+    info.UpdateFuelRate(config, steady, v.m_Cruise);
+    info.UpdateDefRate(config);
+    bool taken = false;
+    if (up)
+        taken = !pointFound || (engineRpmBefore >= governedRpm && info.m_Acceleration >= 0.0);
+    else
+        taken = !pointFound || (shaftRpmBefore <= downshiftRpm && info.m_EngineRpm <= governedRpm);
+    if (!taken)
+        return 0;
+    info.m_Mode = up ? MODE_GEAR_UP : MODE_GEAR_DOWN;
+    info.UpdateStatusText();
+    state.m_SavedInfo = info;
+    state.m_Stale = 1;
+    return 1;
+}
+
+void CAutomaticStrategy::LimitStepLength(const CSimState& state, CStepContext& context, int steady,
+                                         double speedCap, double grade, double& distanceStep,
+                                         double& timeStep) const
+{
+    const CRouteEng& route = context.route;
+    const double tolerance = SimConstants().tolerance;
+    const CVehicleState& vehicle = state.m_Vehicle;
+    const double a = state.m_Info.m_Acceleration;
+    const double v = vehicle.m_Speed;
+    distanceStep = route.GetPoint(vehicle.NextPoint(route)).m_Distance - vehicle.m_Distance;
+    const double allowed = vehicle.AllowedDistance(context.config, route, a, state.m_ExceedSpeedLimit);
+    if (allowed > tolerance / 2.0)
+        distanceStep = std::min(allowed, distanceStep);
+    distanceStep = gradeCappedLength(distanceStep, grade);
+    if (steady)
+        return;
+    timeStep = SimConstants().maxSpeedStep / FloorDivisor(std::fabs(a));
+    const double overDistance = TimeOverDistance(v, distanceStep, a);
+    if (overDistance > 0.0)
+        timeStep = std::min(timeStep, overDistance);
+    const double reached = std::max(0.0, v + a * timeStep);
+    if (std::fabs(a) > tolerance)
+        timeStep = std::min(timeStep, (std::min(speedCap, reached) - v) / a);
+}
+
+void CAutomaticStrategy::SteadyStep(CSimState& state, CStepContext& context, double distance) const
+{
+    CVehicleState& v = state.m_Vehicle;
+    state.m_Info.SetSteady();
+    state.m_SavedInfo = state.m_Info;
+    const double startTime = v.m_Time;
+    if (v.AdvanceByDistance(context.config, context.route, 0.0, distance, state.m_ExceedSpeedLimit))
+        state.m_Stale = 1;
+    v.AddFuelAndDef(context.config, state.m_SavedInfo.m_FuelRate, state.m_SavedInfo.m_DefRate,
+                    v.m_Time - startTime);
+    // A steady step takes no fuel-map decision, but a regeneration whose time
+    // it used up ends here rather than running on with no time left.
+    if (state.m_Regenerating && !(v.m_RegenTimeLeft > 0.0))
+        state.EndRegeneration(context);
+}
+
+double CAutomaticStrategy::TimeStepSearch(CSimState& state, CStepContext& context, double& timeStep,
+                                          double wanted, double grade, double surface, double maxRpm) const
+{
+    const CConfig& config = context.config;
+    const CVehicleState& v = state.m_Vehicle;
+    CVehicleInfo& info = state.m_Info;
+    const double governed = config.m_Engine.GetGovernedRpm();
+    const double downshiftRpm = DownshiftRpm(state, config);
+    CVehicleInfo trial = info;
+    double endSpeed = v.m_Speed;
+    bool accepted = false;
+    for (int attempt = 0; attempt < kTimeStepTries && !accepted; ++attempt) {
+        endSpeed = std::max(v.m_Speed + timeStep * info.m_Acceleration, ZERO_SPEED);
+        const int found =
+            trial.TryAcceleration(config, wanted, endSpeed, v.m_Gear, v.m_Cruise, state.m_GrossWeight,
+                                  v.m_EffectiveWeight, grade, surface, maxRpm);
+        const bool overSpeed = info.m_EngineRpm < governed && trial.m_EngineRpm > governed + kOverSpeedMargin;
+        const bool underSpeed = v.m_Gear >= 1 && info.m_ShaftRpm > downshiftRpm &&
+                                trial.m_ShaftRpm < downshiftRpm - kUnderSpeedMargin;
+        const bool turned = (trial.m_Acceleration > 0.0 && info.m_Acceleration < 0.0) ||
+                            (trial.m_Acceleration < 0.0 && info.m_Acceleration > 0.0);
+        if (!found || overSpeed || underSpeed || turned || trial.m_Acceleration > wanted) {
+            timeStep /= kTimeStepDivisor;
+            continue;
+        }
+        accepted = true;
+    }
+    if (!accepted) {
+        context.endCode = STEP_ERROR;
+        return endSpeed;
+    }
+    info = trial;
+    const int steady = isSteady(state);
+    info.UpdateFuelRate(config, steady, v.m_Cruise);
+    info.UpdateDefRate(config);
+    info.m_Mode = MODE_DRIVE;
+    info.UpdateStatusText();
+    return endSpeed;
+}
