@@ -25,10 +25,10 @@ constexpr double kUnlimited = std::numeric_limits<double>::max();
 
 // Moving at a speed it holds: the operating point is fuelled as a steady one,
 // and the step covers distance instead of searching a time.
-int isSteady(const CSimState& state)
+bool isSteady(const CSimState& state)
 {
     const bool holding = std::fabs(state.m_Info.m_Acceleration) <= SimConstants().tolerance;
-    return state.m_Vehicle.m_Speed > 0.0 && holding ? 1 : 0;
+    return state.m_Vehicle.m_Speed > 0.0 && holding;
 }
 
 } // namespace
@@ -61,8 +61,8 @@ void CAutomaticStrategy::LaunchAutomatic(CSimState& state, CStepContext& context
 {
     state.m_Vehicle.Launch(context.config, context.route, state.m_GrossWeight, state.m_ExceedSpeedLimit);
     state.m_Info.Engage(context.config);
-    state.m_Stale = 1;
-    state.m_EconomyHold = 0;
+    state.m_Stale = true;
+    state.m_EconomyHold = false;
 }
 
 double CAutomaticStrategy::DownshiftRpm(const CSimState& state, const CConfig& config) const
@@ -95,9 +95,9 @@ void CAutomaticStrategy::StepAutomatic(CSimState& state, CStepContext& context) 
     const double top = config.GetSpeedAtEngineRpm(maxRpm, 1, step(steps - 1));
     const double speedCap = std::min(top, limit);
 
-    int steady = isSteady(state);
+    bool steady = isSteady(state);
     const auto target = [&] {
-        return info.TargetAcceleration(config, top, limit, v.m_Speed, v.m_Speed, v.m_Gear, 0, steady,
+        return info.TargetAcceleration(config, top, limit, v.m_Speed, v.m_Speed, v.m_Gear, false, steady,
                                        v.m_Braking, state.m_ExceedSpeedLimit);
     };
     double wanted = target();
@@ -105,10 +105,10 @@ void CAutomaticStrategy::StepAutomatic(CSimState& state, CStepContext& context) 
     // window has risen above it (a higher limit ahead), the vehicle drives
     // toward it as from any speed below its window.
     if (steady && !v.m_Braking && v.m_Speed < info.m_MaxTargetSpeed - constants.tolerance) {
-        steady = 0;
+        steady = false;
         wanted = target();
     }
-    const int found = ApplyDemand(state, context, steady, wanted, grade, surface, maxRpm);
+    const bool found = ApplyDemand(state, context, steady, wanted, grade, surface, maxRpm);
     const double downshiftRpm = DownshiftRpm(state, config);
 
     const int down = v.m_Gear - 1;
@@ -149,41 +149,41 @@ void CAutomaticStrategy::StepAutomatic(CSimState& state, CStepContext& context) 
         return;
     const double startTime = v.m_Time;
     if (v.AdvanceByTime(config, route, state.m_SavedInfo.m_Acceleration, timeStep, state.m_ExceedSpeedLimit))
-        state.m_Stale = 1;
+        state.m_Stale = true;
     state.FuelBookkeeping(context, v.m_Time - startTime);
     if (endSpeed != v.m_Speed)
-        state.m_Stale = 1;
+        state.m_Stale = true;
     if (v.m_Segment != start) {
-        state.m_Stale = 1;
+        state.m_Stale = true;
         info.m_Mode = MODE_NEXT_SECTION;
         info.UpdateStatusText();
     }
 }
 
-int CAutomaticStrategy::ApplyDemand(CSimState& state, CStepContext& context, int& steady, double wanted,
-                                    double grade, double surface, double maxRpm) const
+bool CAutomaticStrategy::ApplyDemand(CSimState& state, CStepContext& context, bool& steady, double wanted,
+                                     double grade, double surface, double maxRpm) const
 {
     const double tolerance = SimConstants().tolerance;
     CVehicleState& v = state.m_Vehicle;
     CVehicleInfo& info = state.m_Info;
-    const int wantedSteady = std::fabs(wanted) <= tolerance ? 1 : 0;
+    const bool wantedSteady = std::fabs(wanted) <= tolerance;
     if (v.m_Speed > 0.0 && info.m_Mode == MODE_DRIVE && !state.m_Stale && steady == wantedSteady)
-        return 1;
+        return true;
     const CConfig& config = context.config;
     if (wantedSteady)
         v.m_Cruise = cruiseFlag(config, v.m_Gear);
-    const int found = info.TryAcceleration(config, wanted, v.m_Speed, v.m_Gear, v.m_Cruise,
-                                           state.m_GrossWeight, v.m_EffectiveWeight, grade, surface, maxRpm);
+    const bool found = info.TryAcceleration(config, wanted, v.m_Speed, v.m_Gear, v.m_Cruise,
+                                            state.m_GrossWeight, v.m_EffectiveWeight, grade, surface, maxRpm);
     steady = isSteady(state);
     info.UpdateFuelRate(config, steady, v.m_Cruise);
     info.UpdateDefRate(config);
-    state.m_Stale = 0;
+    state.m_Stale = false;
     return found;
 }
 
-int CAutomaticStrategy::TryShift(CSimState& state, CStepContext& context, int gear, double downshiftRpm,
-                                 double governedRpm, int pointFound, double wanted, double grade,
-                                 double surface, double maxRpm) const
+bool CAutomaticStrategy::TryShift(CSimState& state, CStepContext& context, int gear, double downshiftRpm,
+                                  double governedRpm, bool pointFound, double wanted, double grade,
+                                  double surface, double maxRpm) const
 {
     const CConfig& config = context.config;
     CVehicleState& v = state.m_Vehicle;
@@ -192,13 +192,13 @@ int CAutomaticStrategy::TryShift(CSimState& state, CStepContext& context, int ge
     const double shaftRpmBefore = info.m_ShaftRpm;
     const bool up = v.m_Gear < gear;
     v.SetGear(config, state.m_GrossWeight, gear);
-    state.m_Stale = 1;
+    state.m_Stale = true;
     if (!up)
-        v.m_Cruise = 0;
+        v.m_Cruise = false;
     if (!info.TryAcceleration(config, wanted, v.m_Speed, gear, v.m_Cruise, state.m_GrossWeight,
                               v.m_EffectiveWeight, grade, surface, maxRpm))
-        return 0;
-    const int steady = isSteady(state);
+        return false;
+    const bool steady = isSteady(state);
     if (steady)
         v.m_Cruise = cruiseFlag(config, gear);
     info.UpdateFuelRate(config, steady, v.m_Cruise);
@@ -209,15 +209,15 @@ int CAutomaticStrategy::TryShift(CSimState& state, CStepContext& context, int ge
     else
         taken = !pointFound || (shaftRpmBefore <= downshiftRpm && info.m_EngineRpm <= governedRpm);
     if (!taken)
-        return 0;
+        return false;
     info.m_Mode = up ? MODE_GEAR_UP : MODE_GEAR_DOWN;
     info.UpdateStatusText();
     state.m_SavedInfo = info;
-    state.m_Stale = 1;
-    return 1;
+    state.m_Stale = true;
+    return true;
 }
 
-void CAutomaticStrategy::LimitStepLength(const CSimState& state, CStepContext& context, int steady,
+void CAutomaticStrategy::LimitStepLength(const CSimState& state, CStepContext& context, bool steady,
                                          double speedCap, double grade, double& distanceStep,
                                          double& timeStep) const
 {
@@ -249,7 +249,7 @@ void CAutomaticStrategy::SteadyStep(CSimState& state, CStepContext& context, dou
     state.m_SavedInfo = state.m_Info;
     const double startTime = v.m_Time;
     if (v.AdvanceByDistance(context.config, context.route, 0.0, distance, state.m_ExceedSpeedLimit))
-        state.m_Stale = 1;
+        state.m_Stale = true;
     v.AddFuelAndDef(context.config, state.m_SavedInfo.m_FuelRate, state.m_SavedInfo.m_DefRate,
                     v.m_Time - startTime);
     // A steady step takes no fuel-map decision, but a regeneration whose time
@@ -271,7 +271,7 @@ double CAutomaticStrategy::TimeStepSearch(CSimState& state, CStepContext& contex
     bool accepted = false;
     for (int attempt = 0; attempt < kTimeStepTries && !accepted; ++attempt) {
         endSpeed = std::max(v.m_Speed + timeStep * info.m_Acceleration, ZERO_SPEED);
-        const int found =
+        const bool found =
             trial.TryAcceleration(config, wanted, endSpeed, v.m_Gear, v.m_Cruise, state.m_GrossWeight,
                                   v.m_EffectiveWeight, grade, surface, maxRpm);
         const bool overSpeed = info.m_EngineRpm < governed && trial.m_EngineRpm > governed + kOverSpeedMargin;
@@ -290,7 +290,7 @@ double CAutomaticStrategy::TimeStepSearch(CSimState& state, CStepContext& contex
         return endSpeed;
     }
     info = trial;
-    const int steady = isSteady(state);
+    const bool steady = isSteady(state);
     info.UpdateFuelRate(config, steady, v.m_Cruise);
     info.UpdateDefRate(config);
     info.m_Mode = MODE_DRIVE;

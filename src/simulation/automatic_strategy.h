@@ -26,19 +26,20 @@ public:
     // One step on state (a new copy): a shift, a steady step or a searched
     // time step; may set the end code.
     void StepAutomatic(CSimState& state, CStepContext& context) const;
-    // The operating point for wanted, recomputed unless it still holds; 0
+    // The operating point for wanted, recomputed unless it still holds; false
     // when none can be found. steady comes back as the point found says.
-    int ApplyDemand(CSimState& state, CStepContext& context, int& steady, double wanted, double grade,
-                    double surface, double maxRpm) const;
-    // On a copy of the state: 1 when the shift into gear is taken (state then
-    // holds it), 0 when not (state is to be dropped).
-    int TryShift(CSimState& state, CStepContext& context, int gear, double downshiftRpm, double governedRpm,
-                 int pointFound, double wanted, double grade, double surface, double maxRpm) const;
+    bool ApplyDemand(CSimState& state, CStepContext& context, bool& steady, double wanted, double grade,
+                     double surface, double maxRpm) const;
+    // On a copy of the state: true when the shift into gear is taken (state
+    // then holds it), false when not (state is to be dropped). pointFound
+    // tells whether the current gear had an operating point.
+    bool TryShift(CSimState& state, CStepContext& context, int gear, double downshiftRpm, double governedRpm,
+                  bool pointFound, double wanted, double grade, double surface, double maxRpm) const;
     // The distance step (ft) to the next route point, held short of the
     // braking point and of 10000 ft over the grade's percent; unless steady,
     // the time step (s) that changes the speed by at most 1 mile/h and passes
     // neither speedCap nor a standstill.
-    void LimitStepLength(const CSimState& state, CStepContext& context, int steady, double speedCap,
+    void LimitStepLength(const CSimState& state, CStepContext& context, bool steady, double speedCap,
                          double grade, double& distanceStep, double& timeStep) const;
     // Covers distance ft at the speed held, at the current fuel and DEF rates.
     void SteadyStep(CSimState& state, CStepContext& context, double distance) const;

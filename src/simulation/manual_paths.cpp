@@ -32,15 +32,15 @@ bool sameSign(double a, double b)
 
 // --- Trial paths ---------------------------------------------------------------------------
 
-int CManualStrategy::SearchTrialPath(const CSimState& state, CSimData& results, CStepContext& context) const
+bool CManualStrategy::SearchTrialPath(const CSimState& state, CSimData& results, CStepContext& context) const
 {
     const double change = state.m_Info.TrialSpeedStep(state.m_Vehicle.m_Speed, state.m_Vehicle.m_Braking);
     if (change == 0.0)
-        return 0;
+        return false;
     std::vector<CSimState> path;
-    int found = TrialPath(state, path, context, change, kFirstTryFraction);
+    bool found = TrialPath(state, path, context, change, kFirstTryFraction);
     if (context.endCode)
-        return 0;
+        return false;
     if (!found) {
         double tried = change;
         std::vector<CSimState> retry;
@@ -48,7 +48,7 @@ int CManualStrategy::SearchTrialPath(const CSimState& state, CSimData& results, 
             retry.clear();
             found = TrialPath(state, retry, context, tried, SimConstants().retryFraction);
             if (context.endCode)
-                return 0;
+                return false;
             if (found) {
                 path.swap(retry);
                 break;
@@ -56,19 +56,19 @@ int CManualStrategy::SearchTrialPath(const CSimState& state, CSimData& results, 
             tried /= 2.0;
         }
         if (std::fabs(tried) < kSmallestChange || (!found && path.empty()))
-            found = 0;
+            found = false;
     }
     if (!found)
-        return 0;
+        return false;
     // Slowing down ends what a performance upshift started.
     if (change < 0.0)
-        path.back().m_PerformanceUpshift = 0;
+        path.back().m_PerformanceUpshift = false;
     results.m_States.insert(results.m_States.end(), path.begin(), path.end());
-    return 1;
+    return true;
 }
 
-int CManualStrategy::TrialPath(const CSimState& state, std::vector<CSimState>& trial, CStepContext& context,
-                               double speedChange, double fraction) const
+bool CManualStrategy::TrialPath(const CSimState& state, std::vector<CSimState>& trial, CStepContext& context,
+                                double speedChange, double fraction) const
 {
     const double tolerance = SimConstants().tolerance;
     double subStep = 0.0;
@@ -80,27 +80,27 @@ int CManualStrategy::TrialPath(const CSimState& state, std::vector<CSimState>& t
     if (target < ZERO_SPEED)
         target = 0.0;
     CSimState moving = state;
-    int appended = 0;
+    bool appended = false;
     while (sameSign(subStep, speedChange) && moving.m_Vehicle.HasNextPoint(context.route)) {
         if (!context.TakeSubStep())
-            return 0;
+            return false;
         const double speed = moving.m_Vehicle.m_Speed;
         const double time = moving.m_Vehicle.m_Time;
         if (SpeedSubStep(moving, context, subStep, target))
             break;
         if (context.endCode)
-            return 0;
+            return false;
         // A change below the speed's resolution moves nothing: the path ends.
         if (moving.m_Vehicle.m_Speed == speed && moving.m_Vehicle.m_Time == time)
             break;
         trial.push_back(moving);
-        appended = 1;
+        appended = true;
     }
     return appended;
 }
 
-int CManualStrategy::SpeedSubStep(CSimState& state, CStepContext& context, double& change,
-                                  double targetSpeed) const
+bool CManualStrategy::SpeedSubStep(CSimState& state, CStepContext& context, double& change,
+                                   double targetSpeed) const
 {
     const CConfig& config = context.config;
     const double tolerance = SimConstants().tolerance;
@@ -108,76 +108,76 @@ int CManualStrategy::SpeedSubStep(CSimState& state, CStepContext& context, doubl
     CVehicleInfo& info = state.m_Info;
     if (v.m_Speed > 0.0) {
         if (change > 0.0 && !(info.m_Acceleration >= tolerance))
-            return 1;
+            return true;
         if (change < 0.0 && !(info.m_Acceleration < 0.0))
-            return 1;
+            return true;
     }
     state.m_SavedInfo = info;
     const double speed800 = speedAtRpm(config, CLUTCH_ENGAGE_RPM, v.m_Gear);
-    if (StallRisk(state, context, 1, v.m_Gear, speed800)) {
+    if (StallRisk(state, context, true, v.m_Gear, speed800)) {
         context.endCode = STEP_STALLED;
-        return 0;
+        return false;
     }
     // The sub-step is judged at its middle speed.
     operatingPointAt(state.m_SavedInfo, state, context, v.m_EffectiveWeight, v.m_Speed + change / 2.0,
-                     v.m_Gear, v.m_Altitude, 0, v.m_Cruise);
+                     v.m_Gear, v.m_Altitude, false, v.m_Cruise);
     const double acceleration = state.m_SavedInfo.m_Acceleration;
     if ((change > 0.0 && !(acceleration > 0.0)) || (change < 0.0 && !(acceleration < 0.0)))
-        return 1;
+        return true;
     // Slowing down in the first gear at or below 800 r/min, the engine stalls.
     if (v.m_Gear == 0 && v.m_Speed <= speed800 && !v.m_Braking && acceleration < 0.0) {
         context.endCode = STEP_STALLED;
-        return 0;
+        return false;
     }
     const double startSpeed = v.m_Speed;
     const double startTime = v.m_Time;
     noteEvent(state,
               v.AdvanceBySpeedChange(config, context.route, acceleration, change, state.m_ExceedSpeedLimit));
     const double done = v.m_Speed - startSpeed;
-    StepAutomaticTrial(state, context, v.m_Time - startTime, 0);
+    StepAutomaticTrial(state, context, v.m_Time - startTime, false);
     if (v.m_Speed > ZERO_SPEED) {
         if (std::fabs(done - change) <= kWholeSubStep) {
             if ((change > 0.0 && info.m_Acceleration < 0.0) ||
                 (change < 0.0 && info.m_Acceleration >= tolerance))
-                return 1;
+                return true;
         } else {
             // Cut short by a route point or the braking point: the path ends here.
             targetSpeed = v.m_Speed;
             if (sameSign(done, -change))
-                return 1;
+                return true;
         }
     }
     change =
         change > 0.0 ? std::min(change, targetSpeed - v.m_Speed) : std::max(change, targetSpeed - v.m_Speed);
-    return 0;
+    return false;
 }
 
 // --- The steady path -----------------------------------------------------------------------
 
-int CManualStrategy::StepManual(CSimState& state, CSimData& results, CStepContext& context) const
+bool CManualStrategy::StepManual(CSimState& state, CSimData& results, CStepContext& context) const
 {
     const CVehicleInfo backup = state.m_Info;
     CVehicleState& v = state.m_Vehicle;
     v.m_Cruise = cruiseFlag(context.config, v.m_Gear);
-    operatingPointAt(state.m_Info, state, context, v.m_EffectiveWeight, v.m_Speed, v.m_Gear, v.m_Altitude, 1,
-                     v.m_Cruise);
+    operatingPointAt(state.m_Info, state, context, v.m_EffectiveWeight, v.m_Speed, v.m_Gear, v.m_Altitude,
+                     true, v.m_Cruise);
     state.m_Info.m_Mode = MODE_STEADY;
     const double distance = context.route.GetPoint(v.NextPoint(context.route)).m_Distance - v.m_Distance;
-    if (SteadyPath(state, results, context, distance, kSteadyFraction, 1))
-        return 1;
+    if (SteadyPath(state, results, context, distance, kSteadyFraction, true))
+        return true;
     state.m_Info = backup;
     // A stall found on the way stays what it is.
     if (!context.endCode)
         context.endCode = STEP_ERROR;
-    return 0;
+    return false;
 }
 
-int CManualStrategy::SteadyPath(const CSimState& state, CSimData& results, CStepContext& context,
-                                double distance, double fraction, int steady) const
+bool CManualStrategy::SteadyPath(const CSimState& state, CSimData& results, CStepContext& context,
+                                 double distance, double fraction, bool steady) const
 {
     const CVehicleState& v = state.m_Vehicle;
     if (v.m_Distance > v.m_BrakingPoint && !v.m_Braking)
-        return 0;
+        return false;
     const double tolerance = SimConstants().tolerance;
     double subStep = std::min(std::max(fraction * distance, tolerance), distance);
     const double grade = context.route.GetGrade(v.m_Segment);
@@ -188,23 +188,23 @@ int CManualStrategy::SteadyPath(const CSimState& state, CSimData& results, CStep
     CVehicleState& w = moving.m_Vehicle;
     if (steady)
         w.m_Cruise = cruiseFlag(context.config, w.m_Gear);
-    int taken = 0;
+    bool taken = false;
     while (remaining > 0.0 && w.HasNextPoint(context.route)) {
         if (!context.TakeSubStep())
-            return 0;
+            return false;
         const MOTION before(w);
         const double startTime = w.m_Time;
         const double startDistance = w.m_Distance;
         if (DistanceSubStep(moving, context, remaining, endDistance, steady))
             break;
         if (context.endCode)
-            return 0;
+            return false;
         // A sub-step that moves nothing ends the path: the next would too.
         if (MOTION(w) == before)
             break;
         if (w.m_Time > startTime || w.m_Distance > startDistance)
             results.m_States.push_back(moving);
-        taken = 1;
+        taken = true;
         // The braking point is reached: the next step brakes on a trial path.
         if (w.m_BrakingPoint <= w.m_Distance && !v.m_Braking)
             break;
@@ -212,20 +212,20 @@ int CManualStrategy::SteadyPath(const CSimState& state, CSimData& results, CStep
     return taken;
 }
 
-int CManualStrategy::DistanceSubStep(CSimState& state, CStepContext& context, double& remaining,
-                                     double endDistance, int steady) const
+bool CManualStrategy::DistanceSubStep(CSimState& state, CStepContext& context, double& remaining,
+                                      double endDistance, bool steady) const
 {
     const CConfig& config = context.config;
     CVehicleState& v = state.m_Vehicle;
     state.m_SavedInfo = state.m_Info;
-    if (StallRisk(state, context, 1, v.m_Gear, speedAtRpm(config, CLUTCH_ENGAGE_RPM, v.m_Gear))) {
+    if (StallRisk(state, context, true, v.m_Gear, speedAtRpm(config, CLUTCH_ENGAGE_RPM, v.m_Gear))) {
         context.endCode = STEP_STALLED;
-        return 0;
+        return false;
     }
     const double acceleration = state.m_SavedInfo.m_Acceleration;
     // The vehicle no longer holds its speed.
     if (steady && acceleration != 0.0)
-        return 1;
+        return true;
     const double allowed = v.AllowedDistance(config, context.route, acceleration, state.m_ExceedSpeedLimit);
     if (allowed > 0.0)
         remaining = std::min(remaining, allowed);
@@ -234,7 +234,7 @@ int CManualStrategy::DistanceSubStep(CSimState& state, CStepContext& context, do
               v.AdvanceByDistance(config, context.route, acceleration, remaining, state.m_ExceedSpeedLimit));
     remaining = std::min(endDistance - v.m_Distance, remaining);
     if (steady && remaining <= 0.0)
-        steady = 0;
+        steady = false;
     StepAutomaticTrial(state, context, v.m_Time - startTime, steady);
-    return 0;
+    return false;
 }

@@ -41,19 +41,19 @@ const CManualStrategy& ManualStrategy()
 
 void CManualStrategy::operatingPointAt(CVehicleInfo& info, const CSimState& state,
                                        const CStepContext& context, double effectiveWeight, double speed,
-                                       int gear, double altitude, int steady, int& cruise)
+                                       int gear, double altitude, bool steady, bool& cruise)
 {
     info.OperatingPointAtSpeed(context.config, context.route, state.m_Vehicle, state.m_GrossWeight,
                                effectiveWeight, speed, gear, altitude, steady, cruise,
                                state.m_ExceedSpeedLimit);
 }
 
-void CManualStrategy::noteEvent(CSimState& state, int event)
+void CManualStrategy::noteEvent(CSimState& state, bool event)
 {
     if (!event)
         return;
-    state.m_Stale = 1;
-    state.m_EconomyHold = 0;
+    state.m_Stale = true;
+    state.m_EconomyHold = false;
 }
 
 void CManualStrategy::Step(CSimState& last, CSimData& results, CStepContext& context) const
@@ -91,8 +91,8 @@ void CManualStrategy::run(CSimState& state, CSimData& results, CStepContext& con
         return;
     CSimState& end = results.m_States.back();
     if (end.m_EconomyHold && end.m_PerformanceUpshift)
-        end.m_PerformanceUpshift = 0;
-    end.m_EconomyHold = 0;
+        end.m_PerformanceUpshift = false;
+    end.m_EconomyHold = false;
     if (speed <= speed800 && gear == 0)
         end.m_Info.m_StatusText = STATUS_BELOW_800_RPM;
 }
@@ -104,20 +104,20 @@ void CManualStrategy::LaunchManual(CSimState& state, CStepContext& context) cons
     CVehicleState& v = state.m_Vehicle;
     CVehicleInfo& info = state.m_Info;
     v.Launch(context.config, context.route, state.m_GrossWeight, state.m_ExceedSpeedLimit);
-    info.m_Engaged = 1;
-    operatingPointAt(info, state, context, v.m_EffectiveWeight, v.m_Speed, v.m_Gear, v.m_Altitude, 0,
+    info.m_Engaged = true;
+    operatingPointAt(info, state, context, v.m_EffectiveWeight, v.m_Speed, v.m_Gear, v.m_Altitude, false,
                      v.m_Cruise);
-    info.UpdateFuelRate(context.config, 0, v.m_Cruise);
+    info.UpdateFuelRate(context.config, false, v.m_Cruise);
     info.UpdateDefRate(context.config);
     state.m_SavedInfo = info;
-    state.m_EconomyHold = 0;
+    state.m_EconomyHold = false;
     // Not even full power holds the vehicle in its launch gear.
     if (info.m_ReservePower < kLaunchReserve)
         context.endCode = STEP_STALLED;
 }
 
 void CManualStrategy::StepAutomaticTrial(CSimState& state, CStepContext& context, double seconds,
-                                         int steady) const
+                                         bool steady) const
 {
     // A regeneration whose time is used up ends here as in every strategy,
     // whatever its triggers: one with a trigger at 0 starts again at the next
@@ -129,15 +129,15 @@ void CManualStrategy::StepAutomaticTrial(CSimState& state, CStepContext& context
     state.m_Info.UpdateStatusText();
 }
 
-int CManualStrategy::StallRisk(const CSimState& state, CStepContext& context, int checking, int gear,
-                               double speed800) const
+bool CManualStrategy::StallRisk(const CSimState& state, CStepContext& context, bool checking, int gear,
+                                double speed800) const
 {
     if (!(state.m_Vehicle.m_Speed < speed800))
-        return 0;
+        return false;
     if (checking && !(state.m_Info.m_DemandedPower > kStallCheckLoad))
-        return 0;
+        return false;
     const double grade = context.route.GetGrade(state.m_Vehicle.m_Segment);
-    return context.config.GetStartability(state.m_GrossWeight, 1, step(gear)) < grade ? 1 : 0;
+    return context.config.GetStartability(state.m_GrossWeight, 1, step(gear)) < grade;
 }
 
 int CManualStrategy::BestEconomyGear(const CSimState& state, CStepContext& context) const
@@ -156,9 +156,9 @@ int CManualStrategy::BestEconomyGear(const CSimState& state, CStepContext& conte
         if (!inRange && g != v.m_Gear)
             continue;
         CVehicleInfo trial = state.m_Info;
-        int cruise = cruiseFlag(config, g);
+        bool cruise = cruiseFlag(config, g);
         operatingPointAt(trial, state, context, config.GetEffectiveWeight(state.m_GrossWeight, 1, step(g)),
-                         v.m_Speed, g, v.m_Altitude, 1, cruise);
+                         v.m_Speed, g, v.m_Altitude, true, cruise);
         if (g == v.m_Gear && trial.m_DemandedPower > 0.0)
             currentUsable = true;
         if (trial.m_FuelRate < bestRate && trial.m_DemandedPower > 0.0 && trial.m_AccelPower >= 0.0) {
@@ -171,29 +171,29 @@ int CManualStrategy::BestEconomyGear(const CSimState& state, CStepContext& conte
 
 // --- The two shift checks ------------------------------------------------------------------
 
-int CManualStrategy::ShiftForFuelEconomy(const CSimState& state, CSimData& results,
-                                         CStepContext& context) const
+bool CManualStrategy::ShiftForFuelEconomy(const CSimState& state, CSimData& results,
+                                          CStepContext& context) const
 {
     if (state.m_Vehicle.m_Braking)
-        return 0;
+        return false;
     const int gearStep = BestEconomyGear(state, context) - state.m_Vehicle.m_Gear;
     if (gearStep == 0)
-        return 0;
+        return false;
     CSimState trial = state;
-    trial.m_EconomyHold = 1;
+    trial.m_EconomyHold = true;
     std::vector<CSimState> states;
     // A shift whose coasting met a route event is not the one that was
     // judged: it is dropped.
-    if (!IntegrateTrial(trial, states, context, 0, gearStep, kEconomyMargin, 0.0, 0.0) ||
+    if (!IntegrateTrial(trial, states, context, false, gearStep, kEconomyMargin, 0.0, 0.0) ||
         !states.back().m_EconomyHold)
-        return 0;
+        return false;
     states.back().m_Info.m_StatusText = gearStep > 0 ? STATUS_UP_FUEL_ECON : STATUS_DOWN_FUEL_ECON;
     results.m_States.insert(results.m_States.end(), states.begin(), states.end());
-    return 1;
+    return true;
 }
 
-int CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& results,
-                                         CStepContext& context) const
+bool CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& results,
+                                          CStepContext& context) const
 {
     const CConfig& config = context.config;
     const CTransmission& transmission = config.m_Transmission;
@@ -232,8 +232,8 @@ int CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& resul
         }
     }
 
-    const int stall = StallRisk(state, context, 0, from, speedAtRpm(config, CLUTCH_ENGAGE_RPM, from));
-    int avoid = 0;
+    const bool stall = StallRisk(state, context, false, from, speedAtRpm(config, CLUTCH_ENGAGE_RPM, from));
+    bool avoid = false;
     if (from > 0 && info.m_DemandedPower > 0.0) {
         const double lowSpeed = speedAtRpm(config, maxEngineRpm(config), from - 1);
         const double downSpeed = transmission.GetDownshiftSpeed(1, step(from));
@@ -245,7 +245,7 @@ int CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& resul
             gearStep = -1;
         };
         if (stall) {
-            avoid = 1;
+            avoid = true;
             downshift(0.0, kLowest, kLowest);
         } else if (v.m_Speed > downSpeed) {
             if (reserve <= 0.0 && v.m_Speed <= lowSpeed)
@@ -258,17 +258,17 @@ int CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& resul
     }
 
     if (gearStep == 0)
-        return 0;
+        return false;
     // A user-entered schedule holds the gear while the engine runs within the
     // gear's own shift r/min.
     if (transmission.m_ShiftSchedule == SHIFT_USER && from > 0 &&
         info.m_EngineRpm > transmission.GetDownshiftRpm(1, step(from)) &&
         info.m_EngineRpm < transmission.GetUpshiftRpm(1, step(from)))
-        return 0;
+        return false;
 
     std::vector<CSimState> states;
     if (!IntegrateTrial(state, states, context, avoid, gearStep, kPerformanceMargin, targetRpm, reference))
-        return 0;
+        return false;
 
     CSimState& end = states.back();
     const int to = end.m_Vehicle.m_Gear;
@@ -279,20 +279,20 @@ int CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& resul
         results.CountTopDownshift();
     if (from == steps - 2 && to == steps - 3)
         results.CountTopMinus1Downshift();
-    end.m_PerformanceUpshift = gearStep > 0 ? 1 : 0;
+    end.m_PerformanceUpshift = gearStep > 0;
     if (avoid)
         end.m_Info.m_StatusText = STATUS_DOWN_AVOID_STALLING;
     else if (!(referenceReserve == kLowest || (gearStep > 0 && referenceReserve == 0.0)))
         end.m_Info.m_StatusText = gearStep > 0 ? STATUS_UP_MORE_HP : STATUS_DOWN_MORE_HP;
     results.m_States.insert(results.m_States.end(), states.begin(), states.end());
-    return 1;
+    return true;
 }
 
 // --- The shift integration -----------------------------------------------------------------
 
-int CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimState>& trial,
-                                    CStepContext& context, int avoidStall, int gearStep, double margin,
-                                    double targetRpm, double referenceAcceleration) const
+bool CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimState>& trial,
+                                     CStepContext& context, bool avoidStall, int gearStep, double margin,
+                                     double targetRpm, double referenceAcceleration) const
 {
     const CConfig& config = context.config;
     const CTransmission& transmission = config.m_Transmission;
@@ -300,7 +300,7 @@ int CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimStat
     const int steps = forwardSteps(config);
     if (state.m_Vehicle.m_Speed < std::numeric_limits<double>::min() && isAutomatedFamily(config) &&
         gearStep < 0)
-        return 0;
+        return false;
 
     // The clutch opens: the vehicle coasts on the road load for the shift.
     CSimState shifting = state;
@@ -313,9 +313,9 @@ int CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimStat
     }
     CVehicleState& sv = shifting.m_Vehicle;
     sv.m_EffectiveWeight = config.CalcEffectiveWeight(state.m_GrossWeight, 0.0);
-    shifting.m_Info.m_Engaged = 0;
+    shifting.m_Info.m_Engaged = false;
     operatingPointAt(shifting.m_Info, shifting, context, sv.m_EffectiveWeight, sv.m_Speed,
-                     std::clamp(from + gearStep, 0, steps - 1), sv.m_Altitude, 0, sv.m_Cruise);
+                     std::clamp(from + gearStep, 0, steps - 1), sv.m_Altitude, false, sv.m_Cruise);
 
     const double startSpeed = sv.m_Speed;
     const bool forcedUpshift = gearStep > 0 && referenceAcceleration == kLowest;
@@ -326,7 +326,7 @@ int CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimStat
     if (gearStep < 0) {
         first = std::max(from + gearStep - kDownshiftCandidates, 0);
         last = from + gearStep;
-        sv.m_Cruise = 0;
+        sv.m_Cruise = false;
     } else {
         first = from + gearStep;
         last = std::min(from + gearStep + kUpshiftCandidates, steps - 1);
@@ -335,11 +335,11 @@ int CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimStat
         CSimState end = ShiftTimePath(shifting, context, transmission.GetShiftTime(1, step(g)),
                                       SimConstants().shiftTimeFraction);
         if (context.endCode)
-            return 0;
+            return false;
         CVehicleState& ev = end.m_Vehicle;
-        end.m_Info.m_Engaged = 1;
+        end.m_Info.m_Engaged = true;
         if (gearStep < 0)
-            ev.m_Cruise = 0;
+            ev.m_Cruise = false;
         const double upSpeed = transmission.GetUpshiftSpeed(1, step(g));
         if (upSpeed < ev.m_Speed)
             continue; // the gear is too low for the speed the shift ends at
@@ -351,12 +351,12 @@ int CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimStat
             break;
         double acceleration = kLowest;
         if (ev.m_Speed > ZERO_SPEED) {
-            operatingPointAt(end.m_Info, end, context, ev.m_EffectiveWeight, ev.m_Speed, g, ev.m_Altitude, 0,
-                             ev.m_Cruise);
+            operatingPointAt(end.m_Info, end, context, ev.m_EffectiveWeight, ev.m_Speed, g, ev.m_Altitude,
+                             false, ev.m_Cruise);
             acceleration = end.m_Info.m_Acceleration;
         }
         double reached = acceleration;
-        if (StallRisk(shifting, context, 1, g, targetSpeed) && g != 0)
+        if (StallRisk(shifting, context, true, g, targetSpeed) && g != 0)
             continue;
         // A forced upshift goes only into a gear that holds the speed at full
         // power: on a climb the next gear cannot, and the box would hunt
@@ -367,8 +367,8 @@ int CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimStat
         // loss alone does not make a gear look better.
         if (startSpeed <= upSpeed && !ev.m_Braking && referenceAcceleration != kLowest) {
             CVehicleInfo before = end.m_Info;
-            int cruise = ev.m_Cruise;
-            operatingPointAt(before, end, context, ev.m_EffectiveWeight, startSpeed, g, ev.m_Altitude, 0,
+            bool cruise = ev.m_Cruise;
+            operatingPointAt(before, end, context, ev.m_EffectiveWeight, startSpeed, g, ev.m_Altitude, false,
                              cruise);
             acceleration = std::min(acceleration, before.m_Acceleration);
             reached = before.m_Acceleration;
@@ -383,9 +383,9 @@ int CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimStat
         }
     }
     if (best < 0)
-        return 0;
+        return false;
     trial.push_back(chosen);
-    return 1;
+    return true;
 }
 
 CSimState CManualStrategy::ShiftTimePath(const CSimState& state, CStepContext& context, double shiftTime,
@@ -403,7 +403,7 @@ CSimState CManualStrategy::ShiftTimePath(const CSimState& state, CStepContext& c
             const double startTime = w.m_Time;
             w.m_PrevTime = startTime;
             w.m_Time = endTime;
-            StepAutomaticTrial(moving, context, endTime - startTime, 0);
+            StepAutomaticTrial(moving, context, endTime - startTime, false);
             break;
         }
         // A sub-step that moves nothing (a limit below zero holds the
@@ -416,7 +416,7 @@ CSimState CManualStrategy::ShiftTimePath(const CSimState& state, CStepContext& c
     const double averageSpeed = (v.m_Speed + w.m_Speed) / 2.0;
     const double averageAltitude = (v.m_Altitude + w.m_Altitude) / 2.0;
     const double averageAcceleration = (w.m_Speed - v.m_Speed) / FloorDivisor(w.m_Time - v.m_Time);
-    int cruise = v.m_Cruise;
+    bool cruise = v.m_Cruise;
     moving.m_SavedInfo.OperatingPoint(context.config, context.route, v, state.m_GrossWeight,
                                       v.m_EffectiveWeight, averageAcceleration, averageSpeed, v.m_Gear,
                                       averageAltitude, cruise);
@@ -432,6 +432,6 @@ void CManualStrategy::TimeSubStep(CSimState& state, CStepContext& context, doubl
     noteEvent(state, v.AdvanceByTime(context.config, context.route, state.m_SavedInfo.m_Acceleration,
                                      remaining, state.m_ExceedSpeedLimit));
     if (v.m_Speed > ZERO_SPEED)
-        StepAutomaticTrial(state, context, v.m_Time - startTime, 0);
+        StepAutomaticTrial(state, context, v.m_Time - startTime, false);
     remaining = std::min(endTime - v.m_Time, remaining);
 }

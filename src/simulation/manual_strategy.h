@@ -33,25 +33,25 @@ public:
     void LaunchManual(CSimState& state, CStepContext& context) const;
     // After every advance of seconds: fuel bookkeeping, then the operating
     // point at the new speed.
-    void StepAutomaticTrial(CSimState& state, CStepContext& context, double seconds, int steady) const;
-    // 1 when, below speed800, the grade is steeper than the startability of
+    void StepAutomaticTrial(CSimState& state, CStepContext& context, double seconds, bool steady) const;
+    // True when, below speed800, the grade is steeper than the startability of
     // gear (with checking, only while more than 20 hp are demanded).
-    int StallRisk(const CSimState& state, CStepContext& context, int checking, int gear,
-                  double speed800) const;
+    bool StallRisk(const CSimState& state, CStepContext& context, bool checking, int gear,
+                   double speed800) const;
     // The gear that holds the speed on the least fuel, or the current gear
     // when that cannot hold it.
     int BestEconomyGear(const CSimState& state, CStepContext& context) const;
 
     // --- The shift checks (manual_strategy.cpp) -----------------------------------
-    // 1 when a shift was taken and its state appended to results.
-    int ShiftForPerformance(const CSimState& state, CSimData& results, CStepContext& context) const;
-    int ShiftForFuelEconomy(const CSimState& state, CSimData& results, CStepContext& context) const;
+    // True when a shift was taken and its state appended to results.
+    bool ShiftForPerformance(const CSimState& state, CSimData& results, CStepContext& context) const;
+    bool ShiftForFuelEconomy(const CSimState& state, CSimData& results, CStepContext& context) const;
     // On a copy of state: opens the clutch for the shift time and picks among
-    // the candidate gears of the signed gearStep; 1 when one was chosen and
+    // the candidate gears of the signed gearStep; true when one was chosen and
     // its state appended to trial.
-    int IntegrateTrial(const CSimState& state, std::vector<CSimState>& trial, CStepContext& context,
-                       int avoidStall, int gearStep, double margin, double targetRpm,
-                       double referenceAcceleration) const;
+    bool IntegrateTrial(const CSimState& state, std::vector<CSimState>& trial, CStepContext& context,
+                        bool avoidStall, int gearStep, double margin, double targetRpm,
+                        double referenceAcceleration) const;
     // A copy of state that coasted with the clutch open for shiftTime; its
     // saved info holds the operating point at the average speed of the coast.
     CSimState ShiftTimePath(const CSimState& state, CStepContext& context, double shiftTime,
@@ -60,31 +60,32 @@ public:
 
     // --- The paths (manual_paths.cpp) --------------------------------------------
     // The trial path toward the target window, retried with the change
-    // halved; 1 when it appended to results.
-    int SearchTrialPath(const CSimState& state, CSimData& results, CStepContext& context) const;
-    int TrialPath(const CSimState& state, std::vector<CSimState>& trial, CStepContext& context,
-                  double speedChange, double fraction) const;
-    // 1 when the path must stop, 0 to go on (and then change is what is left).
-    int SpeedSubStep(CSimState& state, CStepContext& context, double& change, double targetSpeed) const;
-    // The steady path to the next route point; 0 (end code 1) when it could
+    // halved; true when it appended to results.
+    bool SearchTrialPath(const CSimState& state, CSimData& results, CStepContext& context) const;
+    bool TrialPath(const CSimState& state, std::vector<CSimState>& trial, CStepContext& context,
+                   double speedChange, double fraction) const;
+    // True when the path must stop, false to go on (and then change is what
+    // is left).
+    bool SpeedSubStep(CSimState& state, CStepContext& context, double& change, double targetSpeed) const;
+    // The steady path to the next route point; false (end code 1) when it could
     // not take a single sub-step.
-    int StepManual(CSimState& state, CSimData& results, CStepContext& context) const;
-    int SteadyPath(const CSimState& state, CSimData& results, CStepContext& context, double distance,
-                   double fraction, int steady) const;
-    int DistanceSubStep(CSimState& state, CStepContext& context, double& remaining, double endDistance,
-                        int steady) const;
+    bool StepManual(CSimState& state, CSimData& results, CStepContext& context) const;
+    bool SteadyPath(const CSimState& state, CSimData& results, CStepContext& context, double distance,
+                    double fraction, bool steady) const;
+    bool DistanceSubStep(CSimState& state, CStepContext& context, double& remaining, double endDistance,
+                         bool steady) const;
 
 private:
     void run(CSimState& state, CSimData& results, CStepContext& context) const;
 
     // The operating point of info at speed in gear, for the vehicle of state.
     static void operatingPointAt(CVehicleInfo& info, const CSimState& state, const CStepContext& context,
-                                 double effectiveWeight, double speed, int gear, double altitude, int steady,
-                                 int& cruise);
+                                 double effectiveWeight, double speed, int gear, double altitude, bool steady,
+                                 bool& cruise);
     // A sub-step's advance met a route point or the braking point: the
     // operating point no longer holds, and a fuel-economy shift in progress
     // no longer pays.
-    static void noteEvent(CSimState& state, int event);
+    static void noteEvent(CSimState& state, bool event);
 
     // Where a vehicle is in its motion: a sub-step that leaves all of it as it
     // was moved nothing, and taking it again would move nothing again.
@@ -100,7 +101,7 @@ private:
         double distance;
         double speed;
         std::size_t segment;
-        std::int32_t braking;
+        bool braking;
     };
 };
 

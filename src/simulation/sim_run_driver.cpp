@@ -91,7 +91,7 @@ bool CSimRunDriver::Setup(const CLoadedRoute& route, CSimData& results, double r
         first.m_TurnaroundDistance = 0.0;
     }
     const CConfig* config = results.GetConfig();
-    first.m_Vehicle.m_RegenSimulated = config && config->m_RegenDataLoaded ? 1 : 0;
+    first.m_Vehicle.m_RegenSimulated = config && config->m_RegenDataLoaded;
     results.m_States.push_back(first);
     results.CRouteDataSettings::Copy(&m_Route);
 
@@ -179,8 +179,8 @@ int CSimRunDriver::RunSteps(int steps)
         }
         for (std::size_t i = taken + 1; i < states.size(); ++i) {
             CSimState& state = states[i];
-            state.m_Vehicle.m_HighLoad60 = results.CheckLoad60(state) ? 1 : 0;
-            state.m_Vehicle.m_HighLoad120 = results.CheckLoad120(state) ? 1 : 0;
+            state.m_Vehicle.m_HighLoad60 = results.CheckLoad60(state);
+            state.m_Vehicle.m_HighLoad120 = results.CheckLoad120(state);
             traceState(i);
         }
         --steps;

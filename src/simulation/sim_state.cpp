@@ -20,29 +20,29 @@ void CSimState::Init()
     m_SavedInfo.Disengage();
 }
 
-int CSimState::HandleStop(CSimData& results, const CConfig& config, const CRouteEng& route)
+bool CSimState::HandleStop(CSimData& results, const CConfig& config, const CRouteEng& route)
 {
     if (m_Info.m_Mode == MODE_WAITING)
-        return 0;
+        return false;
     m_Vehicle.UpdateSegment(route);
     const std::size_t segment = m_Vehicle.m_Segment;
     if (segment >= route.GetCount() || segment == m_WaitedSegment)
-        return 0;
+        return false;
     const CSegEng& point = route.GetPoint(segment);
     double idle = point.m_IdleTime;
     if (m_Vehicle.m_Speed != 0.0 || idle == 0.0 ||
         std::fabs(m_Vehicle.m_Distance - point.m_Distance) > SimConstants().tolerance)
-        return 0;
+        return false;
     CSimState waiting = *this;
     if (idle == CSegEng::STOP_WITHOUT_IDLING)
         idle = 0.0;
     waiting.m_Info.SetWaiting(config);
     waiting.m_Vehicle.Idle(config, waiting.m_Info.m_FuelRate, waiting.m_Info.m_DefRate, idle);
     waiting.m_SavedInfo = waiting.m_Info;
-    waiting.m_PerformanceUpshift = 0;
+    waiting.m_PerformanceUpshift = false;
     waiting.m_WaitedSegment = segment;
     results.m_States.push_back(waiting);
-    return 1;
+    return true;
 }
 
 int CSimState::Step(CSimData& results, const CConfig& config, const CRouteEng& route,
@@ -78,7 +78,7 @@ void CSimState::FillTraceRecord(CDataLog& record, const CConfig& config, const C
     values[DL_DISTANCE] = v.m_Distance;
     values[DL_SPEED] = v.m_Speed;
     values[DL_ACCEL] = m_Info.m_Acceleration;
-    counts[DL_CLUTCH] = m_Info.m_Engaged == 0 ? 1 : 0;
+    counts[DL_CLUTCH] = m_Info.m_Engaged ? 0 : 1;
     counts[DL_BRAKE] = m_Info.m_Braking;
     values[DL_EWEIGHT] = v.m_EffectiveWeight;
     counts[DL_CRUISE] = v.m_Cruise;
@@ -138,16 +138,16 @@ constexpr double kAdvancedMapSpeed = 50.0;      // mile/h
 
 } // namespace
 
-int CSimState::RegenerationDue(const CConfig& config, int duty) const
+bool CSimState::RegenerationDue(const CConfig& config, int duty) const
 {
     if (config.m_SimulateRegen != 1 || !(config.GetRegenDuration(duty) > 0.0))
-        return 0;
+        return false;
     const CVehicleState& v = m_Vehicle;
     if (std::fabs(config.GetTimeTrigger()) <= std::fabs(v.m_RegenTimeAcc))
-        return 1;
+        return true;
     if (std::fabs(config.GetFuelTrigger()) <= std::fabs(v.m_RegenFuelAcc * m_FuelDensity))
-        return 1;
-    return std::fabs(config.GetDistanceTrigger()) <= std::fabs(v.m_RegenDistanceAcc) ? 1 : 0;
+        return true;
+    return std::fabs(config.GetDistanceTrigger()) <= std::fabs(v.m_RegenDistanceAcc);
 }
 
 void CSimState::StartRegeneration(const CConfig& config, int duty)
@@ -171,43 +171,43 @@ void CSimState::FuelBookkeeping(CStepContext& context, double seconds)
 {
     const CConfig& config = context.config;
     CVehicleState& v = m_Vehicle;
-    const auto setMap = [&](const char* text, int advanced) {
+    const auto setMap = [&](const char* text, bool advanced) {
         m_FuelMapText = text;
         v.m_AdvancedMap = advanced;
-        m_Info.m_MapSelect = advanced;
+        m_Info.m_MapSelect = advanced ? 1 : 0;
     };
     const auto integrate = [&] {
         v.AddFuelAndDef(config, m_SavedInfo.m_FuelRate, m_SavedInfo.m_DefRate, seconds);
     };
 
     if (!config.m_RegenDataLoaded) {
-        v.m_RegenSimulated = 0;
+        v.m_RegenSimulated = false;
         const bool hard = v.m_Altitude > kAdvancedMapAltitude || v.m_Speed > kAdvancedMapSpeed ||
-                          v.m_HighLoad60 == 1 || v.m_HighLoad120 == 1;
-        setMap(hard ? kMapAdvanced : kMapBase, hard ? 1 : 0);
+                          v.m_HighLoad60 || v.m_HighLoad120;
+        setMap(hard ? kMapAdvanced : kMapBase, hard);
         integrate();
         return;
     }
     const int duty = context.route.m_Duty;
     if (!m_Regenerating) {
-        v.m_RegenSimulated = 1;
+        v.m_RegenSimulated = true;
         if (RegenerationDue(config, duty)) {
-            m_Regenerating = 1;
+            m_Regenerating = true;
             clearAccumulators(v);
-            v.m_RegenActive = 1;
-            setMap(kMapRegen, 1);
+            v.m_RegenActive = true;
+            setMap(kMapRegen, true);
             ++m_RegenCount;
             StartRegeneration(config, duty);
         } else {
-            v.m_RegenActive = 0;
-            setMap(kMapNormal, 0);
+            v.m_RegenActive = false;
+            setMap(kMapNormal, false);
         }
         integrate();
         return;
     }
     if (v.m_RegenTimeLeft > 0.0) {
-        v.m_RegenActive = 1;
-        setMap(kMapRegen, 1);
+        v.m_RegenActive = true;
+        setMap(kMapRegen, true);
         integrate();
         return;
     }
@@ -219,10 +219,10 @@ void CSimState::FuelBookkeeping(CStepContext& context, double seconds)
 
 void CSimState::EndRegeneration(CStepContext& context)
 {
-    m_Regenerating = 0;
-    m_Vehicle.m_RegenActive = 0;
+    m_Regenerating = false;
+    m_Vehicle.m_RegenActive = false;
     m_FuelMapText = kMapNormal;
-    m_Vehicle.m_AdvancedMap = 0;
+    m_Vehicle.m_AdvancedMap = false;
     m_Info.m_MapSelect = 0;
     clearAccumulators(m_Vehicle);
     StartRegeneration(context.config, context.route.m_Duty);

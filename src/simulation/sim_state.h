@@ -69,9 +69,9 @@ public:
 
     // At rest on a stop point with an idle time: appends a waiting state whose
     // time is the idle time later (none for a stop without idling), at the
-    // idle fuel and DEF rates, in the start gear. 1 when it appended one. Run
-    // on the last state of results' list.
-    int HandleStop(CSimData& results, const CConfig& config, const CRouteEng& route);
+    // idle fuel and DEF rates, in the start gear. True when it appended one.
+    // Run on the last state of results' list.
+    bool HandleStop(CSimData& results, const CConfig& config, const CRouteEng& route);
     // One step through strategy on the last state of results' list; appends
     // the step's states. Returns the end code. The step's paths take their
     // sub-steps from subStepsLeft, which keeps what they left; with none left
@@ -90,7 +90,9 @@ public:
     void FillTraceRecord(CDataLog& record, const CConfig& config, const CRouteEng& route) const;
 
     // --- Fuel map and regeneration, after every advance of either strategy ------
-    int RegenerationDue(const CConfig& config, int duty) const;
+    // True when a regeneration must start: regeneration is switched on with a
+    // duration, and one of the triggers is reached.
+    bool RegenerationDue(const CConfig& config, int duty) const;
     void StartRegeneration(const CConfig& config, int duty);
     // After an advance of seconds: the fuel map and regeneration state machine,
     // then fuel and DEF at the saved info's rates.
@@ -103,16 +105,20 @@ public:
     CVehicleInfo m_SavedInfo;
     double m_GrossWeight = 0.0;
     double m_TurnaroundDistance = 0.0;
-    std::int32_t m_ExceedSpeedLimit = 0;
-    std::int32_t m_Regenerating = 0;
+    bool m_ExceedSpeedLimit = false;
+    bool m_Regenerating = false;
     double m_FuelDensity = 7.05;
     double m_DefDensity = 9.2;
     std::int32_t m_RegenCount = 0;
     double m_RegenTimeTotal = 0.0;
     double m_RegenFuelTotal = 0.0;
-    std::int32_t m_Stale = 1;
-    std::int32_t m_EconomyHold = 0;
-    std::int32_t m_PerformanceUpshift = 0;
+    // The operating point in m_Info must be worked out again before use.
+    bool m_Stale = true;
+    // The state comes from a fuel-economy shift whose coast met no route
+    // event: the next manual step skips the performance check.
+    bool m_EconomyHold = false;
+    // The last manual shift was an upshift for performance.
+    bool m_PerformanceUpshift = false;
     // The stop point this state's vehicle last waited at, so that a stop's
     // idle time is spent once however the launch from it goes.
     std::size_t m_WaitedSegment = CRouteEng::NO_POINT;

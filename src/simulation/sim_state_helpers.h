@@ -34,10 +34,10 @@ inline double maxEngineRpm(const CConfig& config)
     return static_cast<double>(config.m_Engine.GetGovernedRpm()) + config.m_Engine.m_Droop;
 }
 
-// The vehicle's cruise flag for gear: 1 in a gear that cruise control drives.
-inline int cruiseFlag(const CConfig& config, int gear)
+// The vehicle's cruise flag for gear: set in a gear that cruise control drives.
+inline bool cruiseFlag(const CConfig& config, int gear)
 {
-    return config.IsCruiseGear(static_cast<std::int16_t>(gear)) ? 1 : 0;
+    return config.IsCruiseGear(static_cast<std::int16_t>(gear));
 }
 
 // The gear above gear: the automated family has no use for its odd steps on

@@ -38,7 +38,7 @@ constexpr int kWindowSteps = 1000;
 
 void CVehicleInfo::Disengage()
 {
-    m_Engaged = 0;
+    m_Engaged = false;
     m_StatusText = nullptr;
     m_EngineRpm = 0.0;
     m_InputRpm = 0.0;
@@ -46,7 +46,7 @@ void CVehicleInfo::Disengage()
 
 void CVehicleInfo::Engage(const CConfig& config)
 {
-    m_Engaged = 1;
+    m_Engaged = true;
     m_EngineRpm = config.GetIdleRpm();
     m_InputRpm = m_EngineRpm / config.m_Transmission.m_InRatio;
 }
@@ -79,9 +79,9 @@ void CVehicleInfo::UpdateStatusText()
         m_StatusText = m_Braking ? STATUS_DECREASE_VELOCITY_BRAKES : STATUS_DECREASE_VELOCITY;
 }
 
-int CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double speed, int gear, int cruise,
-                                  double grossWeight, double effectiveWeight, double grade, double surface,
-                                  double maxRpm)
+bool CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double speed, int gear, bool cruise,
+                                   double grossWeight, double effectiveWeight, double grade, double surface,
+                                   double maxRpm)
 {
     const double idle = config.GetIdleRpm();
     // The engine works at the speed the vehicle runs, whatever the posted
@@ -92,18 +92,18 @@ int CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double s
                                           surface, m_ShaftTorque, m_ShaftRpm, m_DemandedPower, m_AvailablePower,
                                           m_InputTorque, m_InputRpm, m_EngineRpm, maxRpm, 1);
     if (m_EngineRpm >= 0.0 && m_EngineRpm <= maxRpm) {
-        m_Braking = m_DemandedPower < 0.0 ? 1 : 0;
+        m_Braking = m_DemandedPower < 0.0;
         m_Acceleration = wanted;
         if (m_Braking) {
             m_DemandedPower = 0.0;
-            return 1;
+            return true;
         }
         if (m_DemandedPower <= m_AvailablePower)
-            return 1;
+            return true;
     }
     m_EngineRpm = std::max(idle, config.GetEngineRpmAtSpeed(v, 1, step(gear)));
     m_InputRpm = m_EngineRpm / config.m_Transmission.m_InRatio;
-    m_Braking = 0;
+    m_Braking = false;
     if (m_EngineRpm <= maxRpm) {
         m_AvailablePower = config.GetEnginePower(m_EngineRpm, cruise);
         m_DemandedPower = m_AvailablePower;
@@ -111,14 +111,14 @@ int CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double s
                                         step(gear), cruise, grade, surface, m_InputRpm, m_InputTorque, m_ShaftRpm,
                                         m_ShaftTorque, m_Acceleration, m_DemandedPower);
         if (m_Acceleration <= wanted)
-            return 1;
+            return true;
     }
-    return 0;
+    return false;
 }
 
 double CVehicleInfo::TargetAcceleration(const CConfig& config, double topSpeed, double speedLimit,
-                                        double windowSpeed, double decisionSpeed, int gear, int schedule, int steady,
-                                        int braking, int exceed)
+                                        double windowSpeed, double decisionSpeed, int gear, bool schedule,
+                                        bool steady, bool braking, bool exceed)
 {
     const SIM_CONSTANTS& constants = SimConstants();
     if (exceed && speedLimit >= constants.speedLimitThreshold)
@@ -185,7 +185,7 @@ void CVehicleInfo::SetTargetSpeeds(const CConfig& config, double cap, double spe
 
 void CVehicleInfo::demandAt(const CConfig& config, double grade, double surface, double grossWeight,
                             double effectiveWeight, double wanted, double speed, int gear, double altitude,
-                            int cruise)
+                            bool cruise)
 {
     double accessory = 0.0;
     double fan = 0.0;
@@ -216,28 +216,29 @@ void CVehicleInfo::demandAt(const CConfig& config, double grade, double surface,
 }
 
 void CVehicleInfo::OperatingPoint(const CConfig& config, const CRouteEng& route, const CVehicleState& vehicle,
-                                  double grossWeight, double effectiveWeight, double wanted, double speed, int gear,
-                                  double altitude, int& cruise)
+                                  double grossWeight, double effectiveWeight, double wanted, double speed,
+                                  int gear, double altitude, bool& cruise)
 {
     const double grade = route.GetGrade(vehicle.m_Segment);
     const double surface = route.GetPoint(vehicle.m_Segment).m_SurfaceFactor;
     demandAt(config, grade, surface, grossWeight, effectiveWeight, wanted, speed, gear, altitude, cruise);
     const bool steady = std::fabs(m_Acceleration) < kSteadyAcceleration;
     if (m_Engaged && steady) {
-        const int before = cruise;
+        const bool before = cruise;
         cruise = cruiseFlag(config, gear);
         if (!before && cruise)
-            demandAt(config, grade, surface, grossWeight, effectiveWeight, wanted, speed, gear, altitude, cruise);
+            demandAt(config, grade, surface, grossWeight, effectiveWeight, wanted, speed, gear, altitude,
+                     cruise);
     }
-    m_Braking = m_DemandedPower <= m_ZeroFuelPower ? 1 : 0;
-    UpdateFuelRate(config, std::fabs(m_Acceleration) < kSteadyAcceleration ? 1 : 0, cruise);
+    m_Braking = m_DemandedPower <= m_ZeroFuelPower;
+    UpdateFuelRate(config, std::fabs(m_Acceleration) < kSteadyAcceleration, cruise);
     UpdateDefRate(config);
 }
 
 void CVehicleInfo::OperatingPointAtSpeed(const CConfig& config, const CRouteEng& route,
-                                         const CVehicleState& vehicle, double grossWeight, double effectiveWeight,
-                                         double speed, int gear, double altitude, int steady, int& cruise,
-                                         int exceed)
+                                         const CVehicleState& vehicle, double grossWeight,
+                                         double effectiveWeight, double speed, int gear, double altitude,
+                                         bool steady, bool& cruise, bool exceed)
 {
     const double limit = route.GetPoint(vehicle.m_Segment).m_SpeedLimit;
     const CTransmission& transmission = config.m_Transmission;
@@ -249,12 +250,13 @@ void CVehicleInfo::OperatingPointAtSpeed(const CConfig& config, const CRouteEng&
             break;
         }
     }
-    const double wanted = TargetAcceleration(config, 0.0, limit, vehicle.m_Speed, speed, scheduleGear, 1, steady,
-                                             vehicle.m_Braking, exceed);
-    OperatingPoint(config, route, vehicle, grossWeight, effectiveWeight, wanted, speed, gear, altitude, cruise);
+    const double wanted = TargetAcceleration(config, 0.0, limit, vehicle.m_Speed, speed, scheduleGear, true,
+                                             steady, vehicle.m_Braking, exceed);
+    OperatingPoint(config, route, vehicle, grossWeight, effectiveWeight, wanted, speed, gear, altitude,
+                   cruise);
 }
 
-void CVehicleInfo::UpdateFuelRate(const CConfig& config, int steady, int cruise)
+void CVehicleInfo::UpdateFuelRate(const CConfig& config, bool steady, bool cruise)
 {
     if (m_EngineRpm == 0.0 || !m_Engaged) {
         m_FuelPercent = 0.0;
@@ -278,7 +280,7 @@ void CVehicleInfo::UpdateDefRate(const CConfig& config)
     m_DefRate = std::max(0.0, config.GetDefRate(m_EngineRpm, m_DemandedPower));
 }
 
-double CVehicleInfo::TrialSpeedStep(double speed, int braking) const
+double CVehicleInfo::TrialSpeedStep(double speed, bool braking) const
 {
     double change = 0.0;
     if (m_AccelPower > 0.0 || (speed == 0.0 && !braking))

@@ -54,15 +54,17 @@ public:
     void UpdateStatusText();
 
     // The operating point for a wanted acceleration at speed with the engine
-    // demand solved directly. 1 when the acceleration is possible (perhaps
-    // held to full power), 0 when the gear cannot take the speed below maxRpm.
-    int TryAcceleration(const CConfig& config, double wanted, double speed, int gear, int cruise,
-                        double grossWeight, double effectiveWeight, double grade, double surface, double maxRpm);
+    // demand solved directly. True when the acceleration is possible (perhaps
+    // held to full power), false when the gear cannot take the speed below maxRpm.
+    bool TryAcceleration(const CConfig& config, double wanted, double speed, int gear, bool cruise,
+                         double grossWeight, double effectiveWeight, double grade, double surface,
+                         double maxRpm);
     // The acceleration the driver wants: the braking deceleration while
     // braking, 0 at the top of the target window or when steady, else up to
     // the maximum (a progressive schedule's r/min rise in its gear groups).
     double TargetAcceleration(const CConfig& config, double topSpeed, double speedLimit, double windowSpeed,
-                              double decisionSpeed, int gear, int schedule, int steady, int braking, int exceed);
+                              double decisionSpeed, int gear, bool schedule, bool steady, bool braking,
+                              bool exceed);
     // The target window from the gear's shift speeds, capped at cap.
     void SetTargetSpeeds(const CConfig& config, double cap, double speed, int gear);
     // The operating point at a speed from the power balance, for a wanted
@@ -70,17 +72,17 @@ public:
     // cruise gear.
     void OperatingPoint(const CConfig& config, const CRouteEng& route, const CVehicleState& vehicle,
                         double grossWeight, double effectiveWeight, double wanted, double speed, int gear,
-                        double altitude, int& cruise);
+                        double altitude, bool& cruise);
     // The target acceleration in the schedule's gear for the vehicle's speed,
     // then the operating point at speed in gear.
     void OperatingPointAtSpeed(const CConfig& config, const CRouteEng& route, const CVehicleState& vehicle,
-                               double grossWeight, double effectiveWeight, double speed, int gear, double altitude,
-                               int steady, int& cruise, int exceed);
-    void UpdateFuelRate(const CConfig& config, int steady, int cruise);
+                               double grossWeight, double effectiveWeight, double speed, int gear,
+                               double altitude, bool steady, bool& cruise, bool exceed);
+    void UpdateFuelRate(const CConfig& config, bool steady, bool cruise);
     void UpdateDefRate(const CConfig& config);
     // The speed change of the next trial, toward the window's top or bottom,
     // at most the maximum trial step either way.
-    double TrialSpeedStep(double speed, int braking) const;
+    double TrialSpeedStep(double speed, bool braking) const;
 
     // Engine load in percent of the available power: 0 without available
     // power, never negative.
@@ -104,12 +106,13 @@ public:
     double m_ReservePower = 0.0;
     double m_ShaftTorque = 0.0;
     double m_InputTorque = 0.0;
-    std::int32_t m_Engaged = 0;
-    std::int32_t m_Braking = 0;
+    bool m_Engaged = false;
+    bool m_Braking = false;
     double m_MinTargetSpeed = 0.0;
     double m_MaxTargetSpeed = 0.0;
 
 private:
-    void demandAt(const CConfig& config, double grade, double surface, double grossWeight, double effectiveWeight,
-                  double wanted, double speed, int gear, double altitude, int cruise);
+    void demandAt(const CConfig& config, double grade, double surface, double grossWeight,
+                  double effectiveWeight, double wanted, double speed, int gear, double altitude,
+                  bool cruise);
 };

@@ -95,7 +95,7 @@ double CVehicleState::TopSpeedCap(const CConfig& config, double speed) const
 }
 
 double CVehicleState::EffectiveLimit(const CConfig& config, const CRouteEng& route, std::size_t index,
-                                     int exceed) const
+                                     bool exceed) const
 {
     const double limit = route.GetPoint(index).m_SpeedLimit;
     if (exceed && limit >= SimConstants().speedLimitThreshold)
@@ -103,7 +103,7 @@ double CVehicleState::EffectiveLimit(const CConfig& config, const CRouteEng& rou
     return limit;
 }
 
-double CVehicleState::lookAheadLimit(const CConfig& config, const CSegEng& point, int exceed) const
+double CVehicleState::lookAheadLimit(const CConfig& config, const CSegEng& point, bool exceed) const
 {
     if (std::fabs(point.m_IdleTime) >= ZERO_SPEED)
         return 0.0;
@@ -114,7 +114,7 @@ double CVehicleState::lookAheadLimit(const CConfig& config, const CSegEng& point
 
 void CVehicleState::Reset()
 {
-    const std::int32_t advancedMap = m_AdvancedMap;
+    const bool advancedMap = m_AdvancedMap;
     const double brakingPoint = m_BrakingPoint;
     *this = CVehicleState();
     m_AdvancedMap = advancedMap;
@@ -137,24 +137,24 @@ void CVehicleState::UpdateSegment(const CRouteEng& route)
         m_Segment = candidate;
 }
 
-int CVehicleState::CheckLimits(const CRouteEng& route, int exceed) const
+bool CVehicleState::CheckLimits(const CRouteEng& route, bool exceed) const
 {
     if (m_Segment >= route.GetCount())
-        return 1;
+        return true;
     double limit = route.GetPoint(m_Segment).m_SpeedLimit;
     if (exceed && limit >= SimConstants().speedLimitThreshold)
         limit = kUnlimited;
     if (m_Speed > limit + SimConstants().tolerance && !m_Braking)
-        return 1;
+        return true;
     if (route.IsLastPoint(m_Segment))
-        return 1;
-    return m_Speed < 0.0 ? 1 : 0;
+        return true;
+    return m_Speed < 0.0;
 }
 
 // --- Look-ahead ----------------------------------------------------------------------
 
 template <class Visit>
-void CVehicleState::walkAhead(const CConfig& config, const CRouteEng& route, double deceleration, int exceed,
+void CVehicleState::walkAhead(const CConfig& config, const CRouteEng& route, double deceleration, bool exceed,
                               Visit visit) const
 {
     currentPoint(route);
@@ -177,7 +177,7 @@ void CVehicleState::walkAhead(const CConfig& config, const CRouteEng& route, dou
 }
 
 double CVehicleState::BrakingPoint(const CConfig& config, const CRouteEng& route, double deceleration,
-                                   int exceed) const
+                                   bool exceed) const
 {
     double result = route.GetEndDistance();
     walkAhead(config, route, deceleration, exceed, [&](const CSegEng& point, double limit) {
@@ -188,7 +188,7 @@ double CVehicleState::BrakingPoint(const CConfig& config, const CRouteEng& route
 }
 
 double CVehicleState::AccelerationDistance(const CConfig& config, const CRouteEng& route, double acceleration,
-                                           double deceleration, int exceed) const
+                                           double deceleration, bool exceed) const
 {
     if (m_Braking)
         return 0.0;
@@ -203,7 +203,7 @@ double CVehicleState::AccelerationDistance(const CConfig& config, const CRouteEn
 }
 
 double CVehicleState::AllowedDistance(const CConfig& config, const CRouteEng& route, double acceleration,
-                                      int exceed) const
+                                      bool exceed) const
 {
     const std::size_t next = nextPointOrThrow(route);
     const double toNext = std::max(0.0, route.GetPoint(next).m_Distance - m_Distance);
@@ -213,14 +213,14 @@ double CVehicleState::AllowedDistance(const CConfig& config, const CRouteEng& ro
     return std::min(x, toNext);
 }
 
-int CVehicleState::UpdateBrakingPoint(const CConfig& config, const CRouteEng& route, int exceed)
+bool CVehicleState::UpdateBrakingPoint(const CConfig& config, const CRouteEng& route, bool exceed)
 {
     m_BrakingPoint = BrakingPoint(config, route, SimConstants().brakingDecel, exceed);
-    const std::int32_t before = m_Braking;
-    m_Braking = m_Distance >= m_BrakingPoint - SimConstants().tolerance ? 1 : 0;
+    const bool before = m_Braking;
+    m_Braking = m_Distance >= m_BrakingPoint - SimConstants().tolerance;
     m_PrevAltitude = m_Altitude;
     m_Altitude = AltitudeAt(route);
-    return m_Braking != before ? 1 : 0;
+    return m_Braking != before;
 }
 
 double CVehicleState::AltitudeAt(const CRouteEng& route) const
@@ -235,17 +235,17 @@ double CVehicleState::AltitudeAt(const CRouteEng& route) const
     return LinearInterpolate(m_Distance, point.m_Distance, after.m_Distance, point.m_Altitude, after.m_Altitude);
 }
 
-int CVehicleState::AdvanceSegment(const CRouteEng& route)
+bool CVehicleState::AdvanceSegment(const CRouteEng& route)
 {
     const std::size_t next = NextPoint(route);
     if (next == CRouteEng::NO_POINT || m_Segment == CRouteEng::NO_POINT)
-        return 0;
+        return false;
     const CSegEng& point = route.GetPoint(next);
     if (m_Distance >= point.m_Distance && m_Speed != 0.0 && std::fabs(point.m_IdleTime) < ZERO_SPEED) {
         m_Segment = next;
-        return 1;
+        return true;
     }
-    return 0;
+    return false;
 }
 
 // --- Advances ------------------------------------------------------------------------
@@ -264,15 +264,15 @@ void CVehicleState::move(double time, double distance)
             DrawRegeneration(time);
         }
     }
-    if (m_AdvancedMap == 1)
+    if (m_AdvancedMap)
         m_AdvancedMapTime += time;
 }
 
-int CVehicleState::arrive(const CConfig& config, const CRouteEng& route, int exceed)
+bool CVehicleState::arrive(const CConfig& config, const CRouteEng& route, bool exceed)
 {
-    const int moved = AdvanceSegment(route);
-    const int braking = UpdateBrakingPoint(config, route, exceed);
-    return moved | braking;
+    const bool moved = AdvanceSegment(route);
+    const bool braking = UpdateBrakingPoint(config, route, exceed);
+    return moved || braking;
 }
 
 namespace {
@@ -285,8 +285,8 @@ double settledSpeed(double speed, double limit)
 
 } // namespace
 
-int CVehicleState::AdvanceByDistance(const CConfig& config, const CRouteEng& route, double acceleration,
-                                     double distance, int exceed)
+bool CVehicleState::AdvanceByDistance(const CConfig& config, const CRouteEng& route, double acceleration,
+                                      double distance, bool exceed)
 {
     currentPoint(route);
     const double limit = EffectiveLimit(config, route, m_Segment, exceed);
@@ -301,8 +301,8 @@ int CVehicleState::AdvanceByDistance(const CConfig& config, const CRouteEng& rou
     return arrive(config, route, exceed);
 }
 
-int CVehicleState::AdvanceByTime(const CConfig& config, const CRouteEng& route, double acceleration, double time,
-                                 int exceed)
+bool CVehicleState::AdvanceByTime(const CConfig& config, const CRouteEng& route, double acceleration,
+                                  double time, bool exceed)
 {
     currentPoint(route);
     const double distance = DistanceInTime(m_Speed, acceleration, time);
@@ -319,11 +319,11 @@ int CVehicleState::AdvanceByTime(const CConfig& config, const CRouteEng& route, 
     return AdvanceBySpeedChange(config, route, acceleration, target - m_Speed, exceed);
 }
 
-int CVehicleState::AdvanceBySpeedChange(const CConfig& config, const CRouteEng& route, double acceleration,
-                                        double speedChange, int exceed)
+bool CVehicleState::AdvanceBySpeedChange(const CConfig& config, const CRouteEng& route, double acceleration,
+                                         double speedChange, bool exceed)
 {
     if (acceleration == 0.0)
-        return 1;
+        return true;
     const double target = m_Speed + speedChange;
     const double distance = DistanceForSpeedChange(m_Speed, target, acceleration);
     const double allowed = AllowedDistance(config, route, acceleration, exceed);
@@ -387,7 +387,7 @@ void CVehicleState::SetGear(const CConfig& config, double grossWeight, int gear)
         m_EffectiveWeight = config.GetEffectiveWeight(grossWeight, 1, static_cast<std::uint8_t>(gear));
 }
 
-void CVehicleState::Launch(const CConfig& config, const CRouteEng& route, double grossWeight, int exceed)
+void CVehicleState::Launch(const CConfig& config, const CRouteEng& route, double grossWeight, bool exceed)
 {
     if (config.m_Transmission.m_IsVX9)
         m_Gear = 1;

@@ -30,45 +30,48 @@ public:
     // A start from rest: the automated family starts in its second step; the
     // braking point, braking flag and altitude are brought up to date; then
     // the gear and effective weight.
-    void Launch(const CConfig& config, const CRouteEng& route, double grossWeight, int exceed);
+    void Launch(const CConfig& config, const CRouteEng& route, double grossWeight, bool exceed);
     // The gear and its effective weight (for an automatic without the engine's
     // inertia, which the converter cuts off).
     void SetGear(const CConfig& config, double grossWeight, int gear);
     // At rest on a stop point (within the tolerance), enters that point; with
     // no point yet, takes the first point whatever the position.
     void UpdateSegment(const CRouteEng& route);
-    // 1 (the run is in error) without a current point, above the current
+    // True (the run is in error) without a current point, above the current
     // limit plus the tolerance while not braking (limits from 55 mile/h up are
     // lifted with exceed), on the route's last point, or with a negative speed.
-    int CheckLimits(const CRouteEng& route, int exceed) const;
+    bool CheckLimits(const CRouteEng& route, bool exceed) const;
 
     // Distance (ft) where braking at deceleration must begin for the coming
     // limits and stops: the look-ahead stops at the first stop or zero limit,
     // or past the first point ahead plus its full stopping distance.
-    double BrakingPoint(const CConfig& config, const CRouteEng& route, double deceleration, int exceed) const;
+    double BrakingPoint(const CConfig& config, const CRouteEng& route, double deceleration,
+                        bool exceed) const;
     // How far the vehicle may accelerate at acceleration before it must brake
     // at deceleration for the limits ahead; 0 while braking.
     double AccelerationDistance(const CConfig& config, const CRouteEng& route, double acceleration,
-                                double deceleration, int exceed) const;
+                                double deceleration, bool exceed) const;
     // The distance the next advance at acceleration may take: up to the next
     // route point, and no further than the acceleration distance when that is
     // above half the tolerance.
-    double AllowedDistance(const CConfig& config, const CRouteEng& route, double acceleration, int exceed) const;
-    // New braking point and flag, and the altitude; 1 when the flag changed.
-    int UpdateBrakingPoint(const CConfig& config, const CRouteEng& route, int exceed);
+    double AllowedDistance(const CConfig& config, const CRouteEng& route, double acceleration,
+                           bool exceed) const;
+    // New braking point and flag, and the altitude; true when the flag changed.
+    bool UpdateBrakingPoint(const CConfig& config, const CRouteEng& route, bool exceed);
     // Moves to the next route point once it is reached while moving; never
-    // into a stop. 1 when it moved.
-    int AdvanceSegment(const CRouteEng& route);
+    // into a stop. True when it moved.
+    bool AdvanceSegment(const CRouteEng& route);
 
-    // The three advances; 1 on an event (the next point reached or the braking
+    // The three advances; true on an event (the next point reached or the braking
     // flag changed), which makes the caller's operating point stale. A step
     // that would pass the allowed distance is cut to it.
-    int AdvanceByDistance(const CConfig& config, const CRouteEng& route, double acceleration, double distance,
-                          int exceed);
-    int AdvanceByTime(const CConfig& config, const CRouteEng& route, double acceleration, double time, int exceed);
-    // With acceleration 0 nothing moves and the result is 1.
-    int AdvanceBySpeedChange(const CConfig& config, const CRouteEng& route, double acceleration,
-                             double speedChange, int exceed);
+    bool AdvanceByDistance(const CConfig& config, const CRouteEng& route, double acceleration,
+                           double distance, bool exceed);
+    bool AdvanceByTime(const CConfig& config, const CRouteEng& route, double acceleration, double time,
+                       bool exceed);
+    // With acceleration 0 nothing moves and the result is true.
+    bool AdvanceBySpeedChange(const CConfig& config, const CRouteEng& route, double acceleration,
+                              double speedChange, bool exceed);
 
     void AddFuel(const CConfig& config, double fuelRate, double seconds);
     void AddFuelAndDef(const CConfig& config, double fuelRate, double defRate, double seconds);
@@ -86,15 +89,16 @@ public:
 
     // The limit that the look-ahead and the advances keep to at point index:
     // limits from 55 mile/h up become the top speed cap with exceed.
-    double EffectiveLimit(const CConfig& config, const CRouteEng& route, std::size_t index, int exceed) const;
+    double EffectiveLimit(const CConfig& config, const CRouteEng& route, std::size_t index,
+                          bool exceed) const;
     // The route point after the current one, or NO_POINT.
     std::size_t NextPoint(const CRouteEng& route) const;
     bool HasNextPoint(const CRouteEng& route) const { return NextPoint(route) != CRouteEng::NO_POINT; }
 
-    std::int32_t m_AdvancedMap = 0;
-    double m_FuelRate = 0.0;       // lb/h of the last fuel integration
-    double m_DefRate = 0.0;        // lb/h of the last integration with DEF
-    double m_FuelStepTime = 0.0;   // s of the last fuel integration
+    bool m_AdvancedMap = false;
+    double m_FuelRate = 0.0;     // lb/h of the last fuel integration
+    double m_DefRate = 0.0;      // lb/h of the last integration with DEF
+    double m_FuelStepTime = 0.0; // s of the last fuel integration
     double m_PrevDistance = 0.0;
     double m_Distance = 0.0;       // ft from the start of the run route
     double m_Time = 0.0;
@@ -107,11 +111,11 @@ public:
     double m_EffectiveWeight = 0.0;
     double m_BrakingPoint = 0.0;
     std::size_t m_Segment = CRouteEng::NO_POINT;
-    std::int32_t m_Braking = 0;
-    std::int32_t m_Cruise = 0;
-    std::int32_t m_Gear = 0;       // 0 = the first forward step
-    std::int32_t m_HighLoad120 = 0;
-    std::int32_t m_HighLoad60 = 0;
+    bool m_Braking = false;
+    bool m_Cruise = false;
+    std::int32_t m_Gear = 0; // 0 = the first forward step
+    bool m_HighLoad120 = false;
+    bool m_HighLoad60 = false;
     double m_AdvancedMapTime = 0.0;
     double m_RegenTimeAcc = 0.0;     // s
     double m_RegenDistanceAcc = 0.0; // ft
@@ -120,8 +124,8 @@ public:
     double m_RegenFuelLeft = 0.0;    // lb
     double m_RegenTime = 0.0;        // s
     double m_RegenFuel = 0.0;        // lb
-    std::uint8_t m_RegenActive = 0;
-    std::uint8_t m_RegenSimulated = 0;
+    bool m_RegenActive = false;
+    bool m_RegenSimulated = false;
     double m_DistanceRatio = 1.0;
     double m_TimeRatio = 1.0;
     double m_FuelRatio = 1.0;
@@ -129,14 +133,14 @@ public:
 private:
     const CSegEng& currentPoint(const CRouteEng& route) const;
     std::size_t nextPointOrThrow(const CRouteEng& route) const;
-    double lookAheadLimit(const CConfig& config, const CSegEng& point, int exceed) const;
+    double lookAheadLimit(const CConfig& config, const CSegEng& point, bool exceed) const;
     // visit(point, its look-ahead limit) for the points ahead, up to a stop or
     // the first point farther than the first one's braking distance past it.
     template <class Visit>
-    void walkAhead(const CConfig& config, const CRouteEng& route, double deceleration, int exceed,
+    void walkAhead(const CConfig& config, const CRouteEng& route, double deceleration, bool exceed,
                    Visit visit) const;
     void move(double time, double distance);
-    int arrive(const CConfig& config, const CRouteEng& route, int exceed);
+    bool arrive(const CConfig& config, const CRouteEng& route, bool exceed);
 };
 
 // The gear a start from rest uses: the second step of the automated family, else the first.

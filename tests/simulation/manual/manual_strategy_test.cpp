@@ -46,10 +46,10 @@ CSimState Driving(const CConfig& config, const CRouteEng& route, double speed, i
     v.m_Speed = speed;
     state.m_GrossWeight = kWeight;
     v.SetGear(config, kWeight, gear);
-    v.UpdateBrakingPoint(config, route, 0);
-    state.m_Info.m_Engaged = 1;
+    v.UpdateBrakingPoint(config, route, false);
+    state.m_Info.m_Engaged = true;
     state.m_Info.OperatingPointAtSpeed(config, route, v, kWeight, v.m_EffectiveWeight, speed, gear,
-                                       v.m_Altitude, 0, v.m_Cruise, 0);
+                                       v.m_Altitude, false, v.m_Cruise, false);
     state.m_SavedInfo = state.m_Info;
     return state;
 }
@@ -115,7 +115,7 @@ TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstG
         EXPECT_NEAR(now.m_SavedInfo.m_EngineRpm, std::max(800.0, config->GetEngineRpmAtSpeed(middle, 1, 0)),
                     1e-6);
     }
-    EXPECT_EQ(results.m_States.front().m_Info.m_Engaged, 1) << "the launch closed the clutch";
+    EXPECT_TRUE(results.m_States.front().m_Info.m_Engaged) << "the launch closed the clutch";
 
     // At the gear's upshift speed the upshift is forced: the clutch is open
     // for second gear's shift time, the truck coasts, and no reason is given.
@@ -130,7 +130,7 @@ TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstG
     EXPECT_DOUBLE_EQ(shifted.m_Vehicle.m_FuelUsed, before.m_Vehicle.m_FuelUsed)
         << "no fuel with the clutch open";
     EXPECT_FALSE(IsShiftReason(shifted.m_Info.m_StatusText)) << Label(shifted);
-    EXPECT_EQ(shifted.m_PerformanceUpshift, 1);
+    EXPECT_TRUE(shifted.m_PerformanceUpshift);
 }
 
 // Gear 8 on a level road: past its upshift speed the engine runs into the
@@ -170,13 +170,13 @@ TEST_F(ManualShifting, ATrialPathThatCannotMakeTheWholeChangeIsRetriedInQuarters
         SCOPED_TRACE(c.below);
         const CSimState state = Driving(*config, flat, balance - c.below, 8);
         ASSERT_GT(state.m_Info.m_Acceleration, 0.0);
-        ASSERT_DOUBLE_EQ(state.m_Info.TrialSpeedStep(state.m_Vehicle.m_Speed, 0), 1.0);
+        ASSERT_DOUBLE_EQ(state.m_Info.TrialSpeedStep(state.m_Vehicle.m_Speed, false), 1.0);
         std::vector<CSimState> whole;
-        EXPECT_EQ(strategy.TrialPath(state, whole, context, 1.0, 1.0), 0);
+        EXPECT_FALSE(strategy.TrialPath(state, whole, context, 1.0, 1.0));
         EXPECT_TRUE(whole.empty());
 
         CSimData results;
-        ASSERT_EQ(strategy.SearchTrialPath(state, results, context), 1);
+        ASSERT_TRUE(strategy.SearchTrialPath(state, results, context));
         ASSERT_EQ(results.m_States.size(), 1u);
         EXPECT_NEAR(results.m_States[0].m_Vehicle.m_Speed - state.m_Vehicle.m_Speed, c.gained, 1e-12);
         EXPECT_GT(results.m_States[0].m_Info.m_Acceleration, 0.0);
@@ -189,7 +189,7 @@ TEST_F(ManualShifting, ATrialPathThatCannotMakeTheWholeChangeIsRetriedInQuarters
     CSimState stuck = Driving(*config, flat, balance - 0.3, 8);
     stuck.m_Info.m_Acceleration = SimConstants().tolerance / 2.0;
     CSimData results;
-    EXPECT_EQ(strategy.SearchTrialPath(stuck, results, context), 0);
+    EXPECT_FALSE(strategy.SearchTrialPath(stuck, results, context));
     EXPECT_TRUE(results.m_States.empty());
     EXPECT_EQ(context.endCode, STEP_RUNNING);
 }
@@ -204,10 +204,10 @@ TEST_F(ManualShifting, ASlowingTrialPathClearsThePerformanceUpshift)
     const double balance = BalanceSpeed(*config, flat);
     for (const double offset : {-1.0, 1.0}) {
         CSimState state = Driving(*config, flat, balance + offset, 8);
-        state.m_PerformanceUpshift = 1;
+        state.m_PerformanceUpshift = true;
         CSimData results;
-        ASSERT_EQ(strategy.SearchTrialPath(state, results, context), 1) << offset;
-        EXPECT_EQ(results.m_States.back().m_PerformanceUpshift, offset > 0.0 ? 0 : 1) << offset;
+        ASSERT_TRUE(strategy.SearchTrialPath(state, results, context)) << offset;
+        EXPECT_EQ(results.m_States.back().m_PerformanceUpshift, offset < 0.0) << offset;
         EXPECT_EQ(results.m_States.back().m_Vehicle.m_Speed<state.m_Vehicle.m_Speed, offset> 0.0);
     }
 }
@@ -223,15 +223,15 @@ TEST_F(ManualShifting, TheStallCheck)
     const struct {
         double speed;
         double grade;
-        int checking;
+        bool checking;
         double demanded;
-        int risk;
+        bool risk;
     } cases[] = {
-        {0.5 * speed800, startability + 1.0, 0, 0.0, 1},  // without checking the load does not matter
-        {0.5 * speed800, startability + 1.0, 1, 20.0, 0}, // checking: 20 hp is not enough load
-        {0.5 * speed800, startability + 1.0, 1, 20.5, 1},
-        {0.5 * speed800, startability - 1.0, 0, 100.0, 0}, // the gear can start on this grade
-        {speed800, startability + 1.0, 0, 100.0, 0},       // at the 800 r/min speed
+        {0.5 * speed800, startability + 1.0, false, 0.0, true},  // without checking the load does not matter
+        {0.5 * speed800, startability + 1.0, true, 20.0, false}, // checking: 20 hp is not enough load
+        {0.5 * speed800, startability + 1.0, true, 20.5, true},
+        {0.5 * speed800, startability - 1.0, false, 100.0, false}, // the gear can start on this grade
+        {speed800, startability + 1.0, false, 100.0, false},       // at the 800 r/min speed
     };
     for (const auto& c : cases) {
         const CRouteEng road = Road(c.grade);
@@ -280,7 +280,7 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
         if (c.acceleration != 0.0)
             state.m_Info.m_Acceleration = c.acceleration;
         CSimData results;
-        ASSERT_EQ(strategy.ShiftForPerformance(state, results, context), 1);
+        ASSERT_TRUE(strategy.ShiftForPerformance(state, results, context));
         ASSERT_EQ(results.m_States.size(), 1u) << "a shift appends one state";
         const CSimState& shifted = results.m_States[0];
         if (c.expectedGear >= 0) {
@@ -288,8 +288,8 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
         }
         EXPECT_EQ(shifted.m_Vehicle.m_Gear > c.gear, c.mode == MODE_GEAR_UP);
         EXPECT_EQ(shifted.m_Info.m_Mode, c.mode);
-        EXPECT_EQ(shifted.m_Info.m_Engaged, 1);
-        EXPECT_EQ(shifted.m_PerformanceUpshift, c.mode == MODE_GEAR_UP ? 1 : 0);
+        EXPECT_TRUE(shifted.m_Info.m_Engaged);
+        EXPECT_EQ(shifted.m_PerformanceUpshift, c.mode == MODE_GEAR_UP);
         if (c.label) {
             EXPECT_EQ(Label(shifted), c.label);
         } else {
@@ -305,18 +305,18 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
         CSimState state = Driving(*config, flat, speed, 8);
         state.m_Info.m_Acceleration = -0.5;
         CSimData shifted;
-        EXPECT_EQ(strategy.ShiftForPerformance(state, shifted, context), speed > peakInTop ? 1 : 0) << speed;
+        EXPECT_EQ(strategy.ShiftForPerformance(state, shifted, context), speed > peakInTop) << speed;
     }
     // Pulling hard in the middle of gear 7 no other gear does better; and
     // after a performance upshift no voluntary downshift at the downshift speed.
     CSimData results;
-    EXPECT_EQ(strategy.ShiftForPerformance(Driving(*config, flat, 30.0, 7), results, context), 0);
+    EXPECT_FALSE(strategy.ShiftForPerformance(Driving(*config, flat, 30.0, 7), results, context));
     CSimState justUp = Driving(*config, flat, t.GetDownshiftSpeed(1, 7), 7);
     justUp.m_Info.m_Acceleration = -1.0;
-    EXPECT_EQ(strategy.ShiftForPerformance(justUp, results, context), 1);
+    EXPECT_TRUE(strategy.ShiftForPerformance(justUp, results, context));
     results.m_States.clear();
-    justUp.m_PerformanceUpshift = 1;
-    EXPECT_EQ(strategy.ShiftForPerformance(justUp, results, context), 0);
+    justUp.m_PerformanceUpshift = true;
+    EXPECT_FALSE(strategy.ShiftForPerformance(justUp, results, context));
     EXPECT_TRUE(results.m_States.empty());
 }
 
@@ -346,9 +346,9 @@ TEST_F(ManualShifting, AForcedUpshiftWaitsForAGearThatHoldsTheSpeed)
     for (const CRouteEng* road : {&climb, &flat}) {
         CStepContext context{*config, *road};
         CSimData results;
-        const int shifted =
+        const bool shifted =
             strategy.ShiftForPerformance(Driving(*config, *road, speed, gear), results, context);
-        EXPECT_EQ(shifted, road == &flat ? 1 : 0) << (road == &flat ? "level" : "climb");
+        EXPECT_EQ(shifted, road == &flat) << (road == &flat ? "level" : "climb");
     }
 }
 
@@ -362,9 +362,9 @@ TEST_F(ManualShifting, TopGearShiftsAreCountedAndTheElectronicBoxCountsBothWays)
         config->m_Transmission.m_Electronic = static_cast<std::uint8_t>(electronic);
         CStepContext context{*config, climb};
         CSimData results;
-        ASSERT_EQ(strategy.ShiftForPerformance(Driving(*config, climb, 49.0, 9), results, context), 1);
+        ASSERT_TRUE(strategy.ShiftForPerformance(Driving(*config, climb, 49.0, 9), results, context));
         ASSERT_EQ(results.m_States.back().m_Vehicle.m_Gear, 8);
-        ASSERT_EQ(strategy.ShiftForPerformance(Driving(*config, climb, 36.0, 8), results, context), 1);
+        ASSERT_TRUE(strategy.ShiftForPerformance(Driving(*config, climb, 36.0, 8), results, context));
         ASSERT_EQ(results.m_States.back().m_Vehicle.m_Gear, 7);
         EXPECT_EQ(results.m_SimTable.m_TopDownshifts, 1);
         EXPECT_EQ(results.m_SimTable.m_TopMinus1Downshifts, 1);
@@ -392,7 +392,7 @@ TEST_F(ManualShifting, AUserEnteredScheduleHoldsTheGearBetweenItsShiftPoints)
         const double rpm = state.m_Info.m_EngineRpm;
         EXPECT_EQ(rpm > t.GetDownshiftRpm(1, 9) && rpm < t.GetUpshiftRpm(1, 9), c.speed == 49.0);
         CSimData results;
-        EXPECT_EQ(strategy.ShiftForPerformance(state, results, context), c.shifts)
+        EXPECT_EQ(strategy.ShiftForPerformance(state, results, context), c.shifts == 1)
             << int(c.schedule) << " at " << c.speed;
         EXPECT_EQ(results.m_States.size(), static_cast<std::size_t>(c.shifts));
     }
@@ -420,7 +420,7 @@ TEST_F(ManualShifting, FuelEconomyShifts)
         const CSimState state = Driving(*config, road, c.speed, c.gear);
         EXPECT_EQ(strategy.BestEconomyGear(state, context), c.best);
         CSimData results;
-        ASSERT_EQ(strategy.ShiftForFuelEconomy(state, results, context), 1);
+        ASSERT_TRUE(strategy.ShiftForFuelEconomy(state, results, context));
         ASSERT_EQ(results.m_States.size(), 1u);
         const CSimState& shifted = results.m_States[0];
         // The shift takes the first candidate from the lowest up that holds
@@ -432,7 +432,7 @@ TEST_F(ManualShifting, FuelEconomyShifts)
             EXPECT_LE(shifted.m_Vehicle.m_Gear, c.best);
         EXPECT_GE(shifted.m_Info.m_Acceleration, 0.0);
         EXPECT_EQ(Label(shifted), c.label);
-        EXPECT_EQ(shifted.m_EconomyHold, 1) << "the next step skips the performance check";
+        EXPECT_TRUE(shifted.m_EconomyHold) << "the next step skips the performance check";
         EXPECT_GT(shifted.m_Vehicle.m_Time, state.m_Vehicle.m_Time);
     }
 
@@ -443,11 +443,11 @@ TEST_F(ManualShifting, FuelEconomyShifts)
     CSimData results;
     const CSimState crossing = Driving(*config, close, 35.0, 7);
     ASSERT_EQ(strategy.BestEconomyGear(crossing, context), 8);
-    EXPECT_EQ(strategy.ShiftForFuelEconomy(crossing, results, context), 0);
+    EXPECT_FALSE(strategy.ShiftForFuelEconomy(crossing, results, context));
     CSimState braking = crossing;
-    braking.m_Vehicle.m_Braking = 1;
-    EXPECT_EQ(strategy.ShiftForFuelEconomy(braking, results, context), 0);
-    EXPECT_EQ(strategy.ShiftForFuelEconomy(Driving(*config, close, 35.0, 8), results, context), 0);
+    braking.m_Vehicle.m_Braking = true;
+    EXPECT_FALSE(strategy.ShiftForFuelEconomy(braking, results, context));
+    EXPECT_FALSE(strategy.ShiftForFuelEconomy(Driving(*config, close, 35.0, 8), results, context));
     EXPECT_TRUE(results.m_States.empty());
 }
 
@@ -463,8 +463,8 @@ TEST_F(ManualShifting, AnAutomatedBoxStandingStillNeverIntegratesADownshift)
         CStepContext context{*config, road};
         const CSimState standing = Driving(*config, road, 0.0, 3);
         std::vector<CSimState> states;
-        EXPECT_EQ(strategy.IntegrateTrial(standing, states, context, 0, -1, 0.0, 0.0, lowest),
-                  config == manual.get() ? 1 : 0);
+        EXPECT_EQ(strategy.IntegrateTrial(standing, states, context, false, -1, 0.0, 0.0, lowest),
+                  config == manual.get());
         EXPECT_LE(states.size(), 1u);
     }
 }
@@ -484,7 +484,7 @@ TEST_F(ManualShifting, SteadySubStepsOnAGradeAreAtMost10000FtOverItsPercent)
         CStepContext context{*config, road};
         CSimState state = Driving(*config, road, 15.0, 5);
         CSimData results;
-        ASSERT_EQ(strategy.StepManual(state, results, context), 1);
+        ASSERT_TRUE(strategy.StepManual(state, results, context));
         ASSERT_EQ(results.m_States.size(), c.subSteps);
         double at = 0.0;
         for (const CSimState& s : results.m_States) {
@@ -506,7 +506,7 @@ TEST_F(ManualShifting, SteadySubStepsOnAGradeAreAtMost10000FtOverItsPercent)
     lost.m_Vehicle.m_BrakingPoint = lost.m_Vehicle.m_Distance - 10.0;
     const CVehicleInfo before = lost.m_Info;
     CSimData results;
-    EXPECT_EQ(strategy.StepManual(lost, results, context), 0);
+    EXPECT_FALSE(strategy.StepManual(lost, results, context));
     EXPECT_EQ(context.endCode, STEP_ERROR);
     EXPECT_TRUE(results.m_States.empty());
     EXPECT_EQ(lost.m_Info.m_Mode, before.m_Mode);
@@ -528,20 +528,20 @@ TEST_F(ManualShifting, TheSteadyPathStopsAtTheBrakingPointAndTheNextTrialPathBra
     CSimState state = Driving(*config, road, 45.0, 9);
     const double brakingPoint = state.m_Vehicle.m_BrakingPoint;
     EXPECT_NEAR(brakingPoint, 10560.0 - 45.0 * 45.0 * FPS_PER_MPH / 3.0, 1e-6);
-    ASSERT_EQ(state.m_Vehicle.m_Braking, 0);
+    ASSERT_FALSE(state.m_Vehicle.m_Braking);
 
     CSimData results;
-    ASSERT_EQ(strategy.StepManual(state, results, context), 1);
+    ASSERT_TRUE(strategy.StepManual(state, results, context));
     const CSimState& there = results.m_States.back();
     EXPECT_NEAR(there.m_Vehicle.m_Distance, brakingPoint, 1e-6);
-    EXPECT_EQ(there.m_Vehicle.m_Braking, 1);
+    EXPECT_TRUE(there.m_Vehicle.m_Braking);
     EXPECT_DOUBLE_EQ(there.m_Vehicle.m_Speed, 45.0);
 
     // From there the trial path slows toward the bottom of the target window
     // at the braking deceleration.
     const CSimState braking = there;
     results.m_States.clear();
-    ASSERT_EQ(strategy.SearchTrialPath(braking, results, context), 1);
+    ASSERT_TRUE(strategy.SearchTrialPath(braking, results, context));
     ASSERT_FALSE(results.m_States.empty());
     double speed = braking.m_Vehicle.m_Speed;
     for (const CSimState& s : results.m_States) {
@@ -569,15 +569,15 @@ TEST_F(ManualShifting, ARegenerationWhoseTimeRunsOutEndsInTheTrialStep)
         config->m_TriggerHours = hours;
         CStepContext context{*config, road};
         CSimState state = Driving(*config, road, 40.0, 8);
-        state.m_Vehicle.m_RegenSimulated = 1;
-        state.m_Regenerating = 1;
-        state.m_Vehicle.m_RegenActive = 1;
+        state.m_Vehicle.m_RegenSimulated = true;
+        state.m_Regenerating = true;
+        state.m_Vehicle.m_RegenActive = true;
         state.m_RegenCount = 1;
         state.m_Vehicle.m_RegenTimeLeft = -0.5; // used up by the last advance
         state.m_Vehicle.m_RegenFuelLeft = 0.0;
-        strategy.StepAutomaticTrial(state, context, 1.0, 0);
-        EXPECT_EQ(state.m_Regenerating, 0);
-        EXPECT_EQ(state.m_Vehicle.m_RegenActive, 0);
+        strategy.StepAutomaticTrial(state, context, 1.0, false);
+        EXPECT_FALSE(state.m_Regenerating);
+        EXPECT_FALSE(state.m_Vehicle.m_RegenActive);
         EXPECT_STREQ(state.m_FuelMapText, "Normal");
         EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenTimeLeft, 1200.0) << "the next one is armed";
 
@@ -585,12 +585,12 @@ TEST_F(ManualShifting, ARegenerationWhoseTimeRunsOutEndsInTheTrialStep)
         const double drawn = state.m_Vehicle.m_RegenFuel;
         const double startTime = state.m_Vehicle.m_Time;
         state.m_SavedInfo = state.m_Info;
-        state.m_Vehicle.AdvanceByDistance(*config, road, 0.0, 100.0, 0);
+        state.m_Vehicle.AdvanceByDistance(*config, road, 0.0, 100.0, false);
         EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenFuel, drawn);
         // A trigger at 0 starts the next regeneration at the next pass, counted.
-        strategy.StepAutomaticTrial(state, context, state.m_Vehicle.m_Time - startTime, 0);
+        strategy.StepAutomaticTrial(state, context, state.m_Vehicle.m_Time - startTime, false);
         EXPECT_EQ(state.m_RegenCount, hours == 0.0 ? 2 : 1);
-        EXPECT_EQ(state.m_Regenerating, hours == 0.0 ? 1 : 0);
+        EXPECT_EQ(state.m_Regenerating, hours == 0.0);
     }
 }
 

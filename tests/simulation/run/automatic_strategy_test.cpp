@@ -92,9 +92,13 @@ TEST_F(AutomaticStrategy, DownshiftRpmFollowsTheLoad)
     state.m_Info.m_AvailablePower = 400.0;
     const struct {
         double demanded;
-        int braking;
+        bool braking;
         double share;
-    } cases[] = {{0.0, 0, 0.65}, {-50.0, 0, 0.65}, {200.0, 0, 0.725}, {400.0, 0, 0.8}, {400.0, 1, 0.65}};
+    } cases[] = {{0.0, false, 0.65},
+                 {-50.0, false, 0.65},
+                 {200.0, false, 0.725},
+                 {400.0, false, 0.8},
+                 {400.0, true, 0.65}};
     for (const auto& c : cases) {
         state.m_Info.m_DemandedPower = c.demanded;
         state.m_Vehicle.m_Braking = c.braking;
@@ -111,21 +115,21 @@ TEST_F(AutomaticStrategy, StepLengths)
     // On a 2 % grade no step is longer than 5000 ft.
     const CLoadedRoute hill = Synthetic({Point(0, 55, 0.0), Point(100000, 55, 2000.0), Point(200000, 55, 2000.0)});
     CSimState state = Cruising(*config, 30.0);
-    state.m_Vehicle.UpdateBrakingPoint(*config, hill.m_Route, 0);
+    state.m_Vehicle.UpdateBrakingPoint(*config, hill.m_Route, false);
     CStepContext context{*config, hill.m_Route};
     double distance = 0.0;
     double time = 0.0;
-    automatic.LimitStepLength(state, context, 1, 55.0, hill.m_Route.GetGrade(0), distance, time);
+    automatic.LimitStepLength(state, context, true, 55.0, hill.m_Route.GetGrade(0), distance, time);
     EXPECT_DOUBLE_EQ(distance, 5000.0);
     // Accelerating at 1 mile/h/s the time step changes the speed by 1 mile/h at most.
     state.m_Info.m_Acceleration = 1.0;
-    automatic.LimitStepLength(state, context, 0, 55.0, hill.m_Route.GetGrade(0), distance, time);
+    automatic.LimitStepLength(state, context, false, 55.0, hill.m_Route.GetGrade(0), distance, time);
     EXPECT_LE(time, 1.0 + 1e-12);
 
     // A steady step at 55 mile/h over 880 ft takes 10.91 s.
     const CLoadedRoute flat = Synthetic({Point(0, 55), Point(100000, 55)});
     CSimState steady = Cruising(*config, 55.0);
-    steady.m_Vehicle.UpdateBrakingPoint(*config, flat.m_Route, 0);
+    steady.m_Vehicle.UpdateBrakingPoint(*config, flat.m_Route, false);
     CStepContext flatContext{*config, flat.m_Route};
     automatic.SteadyStep(steady, flatContext, 880.0);
     EXPECT_NEAR(steady.m_Vehicle.m_Time, 880.0 * 0.6818181818181818 / 55.0, 1e-9);
@@ -235,10 +239,11 @@ TEST_F(AutomaticStrategy, TheEngineTurnsAtTheSpeedTheTruckRuns)
     // Above 55 mile/h too: the demand is the one of the speed driven.
     const int top = config->m_Transmission.GetStepCount(1) - 1;
     CSimState state = Cruising(*config, 65.0);
-    ASSERT_EQ(state.m_Info.TryAcceleration(*config, 0.0, 65.0, top, 0, 80000.0, state.m_Vehicle.m_EffectiveWeight,
-                                           0.0, 1.0, config->m_Engine.GetGovernedRpm() + config->m_Engine.m_Droop),
-              1);
-    EXPECT_NEAR(state.m_Info.m_EngineRpm, config->GetEngineRpmAtSpeed(65.0, 1, static_cast<std::uint8_t>(top)), 1e-6);
+    ASSERT_TRUE(state.m_Info.TryAcceleration(*config, 0.0, 65.0, top, false, 80000.0,
+                                             state.m_Vehicle.m_EffectiveWeight, 0.0, 1.0,
+                                             config->m_Engine.GetGovernedRpm() + config->m_Engine.m_Droop));
+    EXPECT_NEAR(state.m_Info.m_EngineRpm,
+                config->GetEngineRpmAtSpeed(65.0, 1, static_cast<std::uint8_t>(top)), 1e-6);
 }
 
 TEST_F(AutomaticStrategy, FuelMapChoiceWithoutRegenerationData)
@@ -251,11 +256,12 @@ TEST_F(AutomaticStrategy, FuelMapChoiceWithoutRegenerationData)
     const struct {
         double altitude;
         double speed;
-        int load60;
-        int load120;
-        int advanced;
-    } cases[] = {{5500.0, 40.0, 0, 0, 0}, {5500.1, 40.0, 0, 0, 1}, {0.0, 50.0, 0, 0, 0},
-                 {0.0, 50.1, 0, 0, 1},    {0.0, 40.0, 1, 0, 1},    {0.0, 40.0, 0, 1, 1}};
+        bool load60;
+        bool load120;
+        bool advanced;
+    } cases[] = {{5500.0, 40.0, false, false, false}, {5500.1, 40.0, false, false, true},
+                 {0.0, 50.0, false, false, false},    {0.0, 50.1, false, false, true},
+                 {0.0, 40.0, true, false, true},      {0.0, 40.0, false, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.altitude << " ft, " << c.speed << " mile/h");
         CSimState state = Cruising(*config, c.speed);
@@ -265,10 +271,10 @@ TEST_F(AutomaticStrategy, FuelMapChoiceWithoutRegenerationData)
         state.m_SavedInfo.m_FuelRate = 100.0;
         CStepContext context{*config, flat.m_Route};
         state.FuelBookkeeping(context, 10.0);
-        EXPECT_EQ(state.m_Info.m_MapSelect, c.advanced);
+        EXPECT_EQ(state.m_Info.m_MapSelect, c.advanced ? 1 : 0);
         EXPECT_EQ(state.m_Vehicle.m_AdvancedMap, c.advanced);
         EXPECT_STREQ(state.m_FuelMapText, c.advanced ? "Advanced" : "Base");
-        EXPECT_EQ(state.m_Vehicle.m_RegenSimulated, 0);
+        EXPECT_FALSE(state.m_Vehicle.m_RegenSimulated);
         EXPECT_NEAR(state.m_Vehicle.m_FuelUsed, config->GetFuelVolume(100.0, 10.0), 1e-12);
     }
 }
@@ -288,12 +294,12 @@ TEST_F(AutomaticStrategy, RegenerationStartsAtItsTriggerEndsWithItsTimeAndRearms
     ASSERT_GT(config->GetRegenDuration(DUTY_HIGHWAY), 0.0);
 
     CSimState state = Cruising(*config, 40.0);
-    state.m_Vehicle.UpdateBrakingPoint(*config, flat.m_Route, 0);
-    state.m_Vehicle.m_RegenSimulated = 1;
+    state.m_Vehicle.UpdateBrakingPoint(*config, flat.m_Route, false);
+    state.m_Vehicle.m_RegenSimulated = true;
     state.m_SavedInfo.m_FuelRate = 100.0;
     state.FuelBookkeeping(context, 1.0);
     EXPECT_EQ(state.m_RegenCount, 1);
-    EXPECT_EQ(state.m_Regenerating, 1);
+    EXPECT_TRUE(state.m_Regenerating);
     EXPECT_STREQ(state.m_FuelMapText, "Regen");
     EXPECT_EQ(state.m_Info.m_MapSelect, 1);
     EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenTimeLeft, 1200.0);
@@ -302,11 +308,11 @@ TEST_F(AutomaticStrategy, RegenerationStartsAtItsTriggerEndsWithItsTimeAndRearms
     // The advances draw it down; the pass after its time is used up ends it and re-arms.
     const double dose = state.m_Vehicle.m_RegenFuelLeft;
     for (int i = 0; i < 120; ++i) {
-        state.m_Vehicle.AdvanceByTime(*config, flat.m_Route, 0.0, 10.0, 0);
+        state.m_Vehicle.AdvanceByTime(*config, flat.m_Route, 0.0, 10.0, false);
         state.FuelBookkeeping(context, 10.0);
     }
     EXPECT_NEAR(state.m_Vehicle.m_RegenFuel, dose, 1e-9);
-    EXPECT_EQ(state.m_Regenerating, 0);
+    EXPECT_FALSE(state.m_Regenerating);
     EXPECT_STREQ(state.m_FuelMapText, "Normal");
     EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenTimeLeft, 1200.0);
     EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenTimeAcc, 0.0);
@@ -317,11 +323,11 @@ TEST_F(AutomaticStrategy, RegenerationStartsAtItsTriggerEndsWithItsTimeAndRearms
     // With the switch off the accumulators grow and nothing starts.
     config->m_SimulateRegen = 0;
     CSimState off = Cruising(*config, 40.0);
-    off.m_Vehicle.UpdateBrakingPoint(*config, flat.m_Route, 0);
-    off.m_Vehicle.m_RegenSimulated = 1;
+    off.m_Vehicle.UpdateBrakingPoint(*config, flat.m_Route, false);
+    off.m_Vehicle.m_RegenSimulated = true;
     off.m_SavedInfo.m_FuelRate = 100.0;
     for (int i = 0; i < 10; ++i) {
-        off.m_Vehicle.AdvanceByTime(*config, flat.m_Route, 0.0, 10.0, 0);
+        off.m_Vehicle.AdvanceByTime(*config, flat.m_Route, 0.0, 10.0, false);
         off.FuelBookkeeping(context, 10.0);
     }
     EXPECT_EQ(off.m_RegenCount, 0);

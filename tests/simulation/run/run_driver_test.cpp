@@ -172,10 +172,10 @@ TEST_F(RunDriver, AWaitingStateIdlesInTheStartGear)
     standing.m_Vehicle.m_Distance = 1000.0;
     standing.m_Vehicle.m_Gear = 4;
     standing.m_Info.m_Acceleration = SimConstants().brakingDecel;
-    standing.m_Info.m_Braking = 1;
+    standing.m_Info.m_Braking = true;
     CSimData results;
     results.m_States.push_back(standing);
-    ASSERT_EQ(results.m_States.back().HandleStop(results, *config, road.m_Route), 1);
+    ASSERT_TRUE(results.m_States.back().HandleStop(results, *config, road.m_Route));
     ASSERT_EQ(results.m_States.size(), 2u);
     const CSimState& waiting = results.m_States.back();
     EXPECT_EQ(waiting.m_Info.m_Mode, MODE_WAITING);
@@ -185,7 +185,7 @@ TEST_F(RunDriver, AWaitingStateIdlesInTheStartGear)
     // Its label is one of the step's own, from its motion.
     EXPECT_STREQ(waiting.m_Info.m_StatusText, STATUS_DECREASE_VELOCITY_BRAKES);
     // It waits once: the stop is spent.
-    EXPECT_EQ(results.m_States.back().HandleStop(results, *config, road.m_Route), 0);
+    EXPECT_FALSE(results.m_States.back().HandleStop(results, *config, road.m_Route));
 }
 
 TEST_F(RunDriver, EndCodesAndTheirMessages)

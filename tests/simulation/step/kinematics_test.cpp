@@ -52,10 +52,11 @@ TEST_F(Kinematics, BrakingPointStopsShortOfAStopByTheStoppingDistance)
 {
     const CRouteEng route = Route({Point(0, 65), Point(500, 65, 120.0), Point(5000, 65)});
     // 500 - 30^2 k / 3 = 500 - 440
-    EXPECT_NEAR(Moving(30.0).BrakingPoint(config, route, -1.5, 0), 60.0, 1e-9);
+    EXPECT_NEAR(Moving(30.0).BrakingPoint(config, route, -1.5, false), 60.0, 1e-9);
     // A stop marker is a stop too.
-    const CRouteEng marked = Route({Point(0, 65), Point(500, 65, CSegEng::STOP_WITHOUT_IDLING), Point(5000, 65)});
-    EXPECT_NEAR(Moving(30.0).BrakingPoint(config, marked, -1.5, 0), 60.0, 1e-9);
+    const CRouteEng marked =
+        Route({Point(0, 65), Point(500, 65, CSegEng::STOP_WITHOUT_IDLING), Point(5000, 65)});
+    EXPECT_NEAR(Moving(30.0).BrakingPoint(config, marked, -1.5, false), 60.0, 1e-9);
 }
 
 TEST_F(Kinematics, BrakingPointWalksToTheFarPointThatEndsTheWalk)
@@ -65,30 +66,31 @@ TEST_F(Kinematics, BrakingPointWalksToTheFarPointThatEndsTheWalk)
     const CRouteEng route = Route({Point(0, 65), Point(10, 20), Point(2000, 0), Point(9000, 65)});
     const CVehicleState vehicle = Moving(50.0);
     const double toTwenty = 10.0 - (50.0 * 50.0 - 20.0 * 20.0) * FPS_PER_MPH / 3.0;
-    EXPECT_NEAR(vehicle.BrakingPoint(config, route, -1.5, 0), toTwenty, 1e-9);
+    EXPECT_NEAR(vehicle.BrakingPoint(config, route, -1.5, false), toTwenty, 1e-9);
     // Slower than the next point's limit, that point bounds it.
-    EXPECT_DOUBLE_EQ(Moving(15.0).BrakingPoint(config, route, -1.5, 0), 10.0);
+    EXPECT_DOUBLE_EQ(Moving(15.0).BrakingPoint(config, route, -1.5, false), 10.0);
     // Without a lower limit ahead it is the route's end.
-    EXPECT_DOUBLE_EQ(Moving(50.0).BrakingPoint(config, Route({Point(0, 65), Point(9000, 65)}), -1.5, 0), 9000.0);
+    EXPECT_DOUBLE_EQ(Moving(50.0).BrakingPoint(config, Route({Point(0, 65), Point(9000, 65)}), -1.5, false),
+                     9000.0);
 }
 
 struct LimitCase {
     const char* name;
     double limit;
     double speed;
-    int braking;
-    int exceed;
-    int expected;
+    bool braking;
+    bool exceed;
+    bool expected;
 };
 
 const LimitCase kLimitCases[] = {
-    {"at the limit", 65.0, 65.0, 0, 0, 0},
-    {"above it, not braking", 65.0, 65.0001, 0, 0, 1},
-    {"above it while braking", 65.0, 65.0001, 1, 0, 0},
-    {"within the tolerance", 65.0, 65.0 + TOLERANCE / 2, 0, 0, 0},
-    {"a 55 limit lifted with exceed", 55.0, 80.0, 0, 1, 0},
-    {"a 54.9 limit kept with exceed", 54.9, 60.0, 0, 1, 1},
-    {"a negative speed", 65.0, -1.0, 0, 0, 1},
+    {"at the limit", 65.0, 65.0, false, false, false},
+    {"above it, not braking", 65.0, 65.0001, false, false, true},
+    {"above it while braking", 65.0, 65.0001, true, false, false},
+    {"within the tolerance", 65.0, 65.0 + TOLERANCE / 2, false, false, false},
+    {"a 55 limit lifted with exceed", 55.0, 80.0, false, true, false},
+    {"a 54.9 limit kept with exceed", 54.9, 60.0, false, true, true},
+    {"a negative speed", 65.0, -1.0, false, false, true},
 };
 
 TEST_F(Kinematics, LimitChecks)
@@ -104,10 +106,10 @@ TEST_F(Kinematics, LimitChecks)
     }
     // No current point, and the last point, are errors.
     CVehicleState nowhere;
-    EXPECT_EQ(nowhere.CheckLimits(route, 0), 1);
+    EXPECT_TRUE(nowhere.CheckLimits(route, false));
     CVehicleState atEnd = Moving(0.0, 1000.0);
     atEnd.m_Segment = 1;
-    EXPECT_EQ(atEnd.CheckLimits(route, 0), 1);
+    EXPECT_TRUE(atEnd.CheckLimits(route, false));
 }
 
 TEST_F(Kinematics, FormulasFloorTheirDivisors)
@@ -115,8 +117,8 @@ TEST_F(Kinematics, FormulasFloorTheirDivisors)
     // 1 ft at rest without acceleration takes 0.68 / 1e-9 s.
     const CRouteEng route = Route({Point(0, 65), Point(1000, 65)});
     CVehicleState vehicle = Moving(0.0);
-    vehicle.UpdateBrakingPoint(config, route, 0);
-    vehicle.AdvanceByDistance(config, route, 0.0, 1.0, 0);
+    vehicle.UpdateBrakingPoint(config, route, false);
+    vehicle.AdvanceByDistance(config, route, 0.0, 1.0, false);
     EXPECT_NEAR(vehicle.m_Time, MPH_PER_FPS / 1e-9, 1.0);
     EXPECT_DOUBLE_EQ(vehicle.m_Distance, 1.0);
     // A steady 880 ft at 55 mile/h: 10.91 s.
@@ -130,9 +132,9 @@ TEST_F(Kinematics, AdvancesStopAtTheNextPointAndTellOfIt)
 {
     const CRouteEng route = Route({Point(0, 65, 0, 100), Point(100, 65, 0, 200), Point(50000, 65, 0, 200)});
     CVehicleState vehicle = Moving(40.0);
-    vehicle.UpdateBrakingPoint(config, route, 0);
+    vehicle.UpdateBrakingPoint(config, route, false);
     // 10 s at 40 mile/h would be 587 ft: the step ends on the point at 100 ft.
-    EXPECT_EQ(vehicle.AdvanceByTime(config, route, 0.0, 10.0, 0), 1);
+    EXPECT_TRUE(vehicle.AdvanceByTime(config, route, 0.0, 10.0, false));
     EXPECT_NEAR(vehicle.m_Distance, 100.0, 1e-9);
     EXPECT_EQ(vehicle.m_Segment, 1u);
     EXPECT_NEAR(vehicle.m_Time, 100.0 * MPH_PER_FPS / 40.0, 1e-9);
@@ -142,7 +144,7 @@ TEST_F(Kinematics, AdvancesStopAtTheNextPointAndTellOfIt)
     EXPECT_DOUBLE_EQ(half.AltitudeAt(route), 150.0);
     // A speed change with no acceleration moves nothing.
     CVehicleState still = Moving(40.0);
-    EXPECT_EQ(still.AdvanceBySpeedChange(config, route, 0.0, 1.0, 0), 1);
+    EXPECT_TRUE(still.AdvanceBySpeedChange(config, route, 0.0, 1.0, false));
     EXPECT_DOUBLE_EQ(still.m_Distance, 0.0);
 }
 
@@ -150,7 +152,7 @@ TEST_F(Kinematics, AVehicleNeverAdvancesIntoAStop)
 {
     const CRouteEng route = Route({Point(0, 65), Point(100, 65, 30.0), Point(500, 65)});
     CVehicleState vehicle = Moving(10.0, 100.0);
-    EXPECT_EQ(vehicle.AdvanceSegment(route), 0);
+    EXPECT_FALSE(vehicle.AdvanceSegment(route));
     // At rest on it (within the tolerance) it enters the stop.
     vehicle.m_Speed = 0.0;
     vehicle.m_Distance = 100.0 - TOLERANCE;
@@ -198,10 +200,10 @@ TEST_F(Kinematics, OperationsWithoutAPointThrow)
 {
     const CRouteEng route = Route({Point(0, 65), Point(100, 65)});
     CVehicleState nowhere;
-    EXPECT_THROW(nowhere.BrakingPoint(config, route, -1.5, 0), std::invalid_argument);
+    EXPECT_THROW(nowhere.BrakingPoint(config, route, -1.5, false), std::invalid_argument);
     CVehicleState atEnd = Moving(10.0, 100.0);
     atEnd.m_Segment = 1;
-    EXPECT_THROW(atEnd.AllowedDistance(config, route, 0.0, 0), std::invalid_argument);
+    EXPECT_THROW(atEnd.AllowedDistance(config, route, 0.0, false), std::invalid_argument);
 }
 
 } // namespace
