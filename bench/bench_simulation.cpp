@@ -110,7 +110,18 @@ CShippedRun& Shipped()
     return shipped;
 }
 
-void RunRoute(benchmark::State& state, const CConfig& config, int roundTrip)
+// The benchmarks' trip: 80000 lb, quiet.
+RUN_OPTIONS Trip(bool roundTrip)
+{
+    RUN_OPTIONS trip;
+    trip.m_OutboundWeight = 80000.0;
+    trip.m_ReturnWeight = 80000.0;
+    trip.m_RoundTrip = roundTrip;
+    trip.m_Quiet = true;
+    return trip;
+}
+
+void RunRoute(benchmark::State& state, const CConfig& config, bool roundTrip)
 {
     std::int64_t steps = 0;
     double miles = 0.0;
@@ -118,8 +129,8 @@ void RunRoute(benchmark::State& state, const CConfig& config, int roundTrip)
         CSimData results;
         results.SetConfig(config);
         CSimRunDriver driver;
-        int stops = 0;
-        driver.Setup(Shipped().route, results, 80000, 80000, 0, roundTrip, 1, stops);
+        RUN_OPTIONS trip = Trip(roundTrip);
+        driver.Setup(Shipped().route, results, trip);
         if (driver.RunToEnd() != RUN_FINISHED)
             state.SkipWithError("the run did not finish");
         steps += driver.GetStepCount();
@@ -139,16 +150,28 @@ void BM_Setup(benchmark::State& state)
         CSimData results;
         results.SetConfig(*Shipped().automatic);
         CSimRunDriver driver;
-        int stops = 0;
-        driver.Setup(Shipped().route, results, 80000, 80000, 0, 0, 1, stops);
+        RUN_OPTIONS trip = Trip(false);
+        driver.Setup(Shipped().route, results, trip);
         benchmark::DoNotOptimize(driver.GetRoute().GetCount());
     }
 }
 
-void BM_AutomaticOneWay(benchmark::State& state) { RunRoute(state, *Shipped().automatic, 0); }
-void BM_AutomaticRoundTrip(benchmark::State& state) { RunRoute(state, *Shipped().automatic, 1); }
-void BM_AutomatedBoxOneWay(benchmark::State& state) { RunRoute(state, *Shipped().automated, 0); }
-void BM_ManualOneWay(benchmark::State& state) { RunRoute(state, *Shipped().manual, 0); }
+void BM_AutomaticOneWay(benchmark::State& state)
+{
+    RunRoute(state, *Shipped().automatic, false);
+}
+void BM_AutomaticRoundTrip(benchmark::State& state)
+{
+    RunRoute(state, *Shipped().automatic, true);
+}
+void BM_AutomatedBoxOneWay(benchmark::State& state)
+{
+    RunRoute(state, *Shipped().automated, false);
+}
+void BM_ManualOneWay(benchmark::State& state)
+{
+    RunRoute(state, *Shipped().manual, false);
+}
 
 BENCHMARK(BM_Setup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutomaticOneWay)->Unit(benchmark::kMillisecond);

@@ -146,15 +146,16 @@ TEST_F(TestTractors, Runs)
         ASSERT_TRUE(config);
         CRouteData route;
         for (int index = 0; routes.GetRecord(route, index) == 0; ++index) {
-            for (const int roundTrip : {0, 1}) {
-                out << "=== " << box << " route " << route.m_RouteId << (roundTrip ? " there and back" : " one way")
-                    << "\n";
+            for (const bool roundTrip : {false, true}) {
+                out << "=== " << box << " route " << route.m_RouteId
+                    << (roundTrip ? " there and back" : " one way") << "\n";
                 const CLoadedRoute loaded = ShippedRoute(route.m_RouteId);
                 CSimData results;
                 results.SetConfig(*config);
                 CSimRunDriver driver;
-                int stops = 0;
-                if (!driver.Setup(loaded, results, 80000, 80000, 0, roundTrip, 1, stops)) {
+                RUN_OPTIONS options = QuietTrip();
+                options.m_RoundTrip = roundTrip;
+                if (!driver.Setup(loaded, results, options)) {
                     out << "not set up\n";
                     continue;
                 }

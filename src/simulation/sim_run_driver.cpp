@@ -59,35 +59,33 @@ std::int64_t stepBudget(double endDistance)
 CSimRunDriver::CSimRunDriver() = default;
 CSimRunDriver::~CSimRunDriver() = default;
 
-bool CSimRunDriver::Setup(const CLoadedRoute& route, CSimData& results, double returnWeight, double outboundWeight,
-                          int exceedSpeedLimit, int roundTrip, int quiet, int& runStops,
-                          const std::string& traceTitle)
+bool CSimRunDriver::Setup(const CLoadedRoute& route, CSimData& results, RUN_OPTIONS& options)
 {
     m_SimData = &results;
-    m_Quiet = quiet;
+    m_Quiet = options.m_Quiet;
     m_LegIndex = 0;
     m_LegLength = 0.0;
     m_Position = 0.0;
     m_Route = CRouteEng();
     m_Legs = RUN_LEGS();
 
-    route.AppendRoute(m_Route, m_Legs, 0.0, false, true, runStops);
+    route.AppendRoute(m_Route, m_Legs, 0.0, false, true, options.m_Stops);
     const double outboundEnd = m_Route.GetEndDistance();
-    if (roundTrip)
-        route.AppendRoute(m_Route, m_Legs, outboundEnd, true, true, runStops);
-    m_Route.m_RoundTrip = roundTrip ? 1 : 0;
-    m_Route.m_OutboundWeight = outboundWeight;
+    if (options.m_RoundTrip)
+        route.AppendRoute(m_Route, m_Legs, outboundEnd, true, true, options.m_Stops);
+    m_Route.m_RoundTrip = options.m_RoundTrip ? 1 : 0;
+    m_Route.m_OutboundWeight = options.m_OutboundWeight;
     m_Route.ComputeTotals();
 
     results.ClearStates();
     CSimState first;
     first.Init();
-    first.m_ExceedSpeedLimit = exceedSpeedLimit;
-    if (roundTrip) {
-        m_Route.m_ReturnWeight = returnWeight;
+    first.m_ExceedSpeedLimit = options.m_ExceedSpeedLimit;
+    if (options.m_RoundTrip) {
+        m_Route.m_ReturnWeight = options.m_ReturnWeight;
         first.m_TurnaroundDistance = outboundEnd;
     } else {
-        m_Route.m_ReturnWeight = outboundWeight;
+        m_Route.m_ReturnWeight = options.m_OutboundWeight;
         first.m_TurnaroundDistance = 0.0;
     }
     const CConfig* config = results.GetConfig();
@@ -117,9 +115,9 @@ bool CSimRunDriver::Setup(const CLoadedRoute& route, CSimData& results, double r
 
     m_TraceFile.reset();
     const CCurrentUser* user = GetCurrentUser();
-    if (user && CTraceFile::IsTracedLevel(user->m_AccessLevel) && !traceTitle.empty()) {
+    if (user && CTraceFile::IsTracedLevel(user->m_AccessLevel) && !options.m_TraceTitle.empty()) {
         auto trace = std::make_unique<CTraceFile>();
-        if (trace->Open(CTraceFile::TracePath(GetUserDataFolder(), traceTitle)))
+        if (trace->Open(CTraceFile::TracePath(GetUserDataFolder(), options.m_TraceTitle)))
             m_TraceFile = std::move(trace);
     }
     return true;
@@ -388,8 +386,7 @@ std::vector<std::uint16_t> CSimRunDriver::GetProfileStrip(int width, int height)
 // --- A whole run ----------------------------------------------------------------------------
 
 int RunRouteSimulation(CSimRunHost* host, CSimData& results, const CLoadedRoute& route, const CConfig* config,
-                       int quiet, int roundTrip, int exceedSpeedLimit, double outboundWeight, double returnWeight,
-                       int& runStops, const std::string& traceTitle)
+                       RUN_OPTIONS& options)
 {
     if (!config)
         return RUN_ERROR;
@@ -397,8 +394,7 @@ int RunRouteSimulation(CSimRunHost* host, CSimData& results, const CLoadedRoute&
     if (!results.GetConfig())
         return RUN_ERROR;
     CSimRunDriver driver;
-    driver.Setup(route, results, returnWeight, outboundWeight, exceedSpeedLimit, roundTrip, quiet, runStops,
-                 traceTitle);
+    driver.Setup(route, results, options);
     if (host)
         host->Run(driver);
     else

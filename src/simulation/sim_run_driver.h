@@ -28,9 +28,24 @@ class CConfig;
 class CShiftStrategy;
 class CSimData;
 
+// The trip of one run, as the trip dialog gives it.
+struct RUN_OPTIONS {
+    double m_OutboundWeight = 0.0;   // lb
+    double m_ReturnWeight = 0.0;     // lb, from the turnaround of a round trip on
+    bool m_ExceedSpeedLimit = false; // limits from 55 mile/h up may be exceeded
+    bool m_RoundTrip = false;        // out, and back over the same route reversed
+    bool m_Quiet = false;            // no prompts and no messages
+    // Stops one way, the end stop among them. The run route's first direction
+    // takes them and the count becomes 0: options used again for another run
+    // have no stops until they are set again.
+    int m_Stops = 0;
+    // Names the trace file of a traced user; no trace when empty.
+    std::string m_TraceTitle;
+};
+
 // End codes of a run.
 enum RUN_END_CODE : int {
-    RUN_RUNNING = 0,       // or ended early with End
+    RUN_RUNNING = 0, // or ended early with End
     RUN_ERROR = 1,
     RUN_STALLED = 2,
     RUN_FINISHED = 3,
@@ -49,15 +64,14 @@ public:
     CSimRunDriver(const CSimRunDriver&) = delete;
     CSimRunDriver& operator=(const CSimRunDriver&) = delete;
 
-    // Prepares the run of results' configuration copy over route: the run
-    // route (route appended forwards, and reversed from its end for a round
-    // trip, with runStops stops one way, which it consumes), the trip
-    // settings, the first state and the tables; the trace file named after
-    // traceTitle for a traced user (none with an empty title). False, with
-    // the end code RUN_NOT_AVAILABLE, when there is no configuration copy or
-    // no strategy for it; the run then never steps.
-    bool Setup(const CLoadedRoute& route, CSimData& results, double returnWeight, double outboundWeight,
-               int exceedSpeedLimit, int roundTrip, int quiet, int& runStops, const std::string& traceTitle = {});
+    // Prepares the run of results' configuration copy over route for the trip
+    // of options: the run route (route appended forwards, and reversed from
+    // its end for a round trip, with the options' stops one way, which it
+    // consumes), the trip settings, the first state and the tables; the trace
+    // file for a traced user. False, with the end code RUN_NOT_AVAILABLE,
+    // when there is no configuration copy or no strategy for it; the run then
+    // never steps.
+    bool Setup(const CLoadedRoute& route, CSimData& results, RUN_OPTIONS& options);
 
     // Drives the run with strategy in place of the configuration's own, after
     // Setup: how the driver meets whatever end code a step returns is tested
@@ -128,7 +142,7 @@ private:
     CSimData* m_SimData = nullptr;
     const CShiftStrategy* m_Strategy = nullptr;
     std::unique_ptr<CTraceFile> m_TraceFile;
-    int m_Quiet = 0;
+    bool m_Quiet = false;
     int m_EndCode = RUN_RUNNING;
     bool m_Over = false;
     bool m_Aborted = false;
@@ -144,11 +158,12 @@ private:
     std::int64_t m_StepCount = 0;
 };
 
-// Runs config over route into results. With a driver given, it is set up and
-// handed to run, which shows it and ticks it (the progress dialog); without,
-// the run goes to its end here. Returns the end code (0 when ended early with
-// End), 1 when there is no configuration or the run was aborted (its states
-// are then cleared), RUN_NOT_AVAILABLE when no strategy drives config.
+// Runs config over route into results for the trip of options (whose stops it
+// consumes). With a host given, the driver is set up and handed to it, and it
+// shows the driver and ticks it (the progress dialog); without, the run goes
+// to its end here. Returns the end code (0 when ended early with End), 1 when
+// there is no configuration or the run was aborted (its states are then
+// cleared), RUN_NOT_AVAILABLE when no strategy drives config.
 class CSimRunHost {
 public:
     virtual ~CSimRunHost() = default;
@@ -156,5 +171,4 @@ public:
     virtual void Run(CSimRunDriver& driver) = 0;
 };
 int RunRouteSimulation(CSimRunHost* host, CSimData& results, const CLoadedRoute& route, const CConfig* config,
-                       int quiet, int roundTrip, int exceedSpeedLimit, double outboundWeight, double returnWeight,
-                       int& runStops, const std::string& traceTitle = {});
+                       RUN_OPTIONS& options);

@@ -126,8 +126,8 @@ TEST_F(SimTableRun, AWholeQuietRunLeavesItsTotalsInItsRow)
     ASSERT_TRUE(config);
     const CLoadedRoute route = ShippedRoute(KORRIN_GAP);
     CSimData results;
-    int stops = 0;
-    ASSERT_EQ(RunRouteSimulation(nullptr, results, route, config.get(), 1, 0, 0, 80000, 80000, stops), RUN_FINISHED);
+    RUN_OPTIONS options = QuietTrip();
+    ASSERT_EQ(RunRouteSimulation(nullptr, results, route, config.get(), options), RUN_FINISHED);
     EXPECT_TRUE(sink.Messages().empty()) << sink.Messages().front().text;
 
     const CSimTable& row = results.m_SimTable;

@@ -34,9 +34,9 @@ Trip Drive(const CConfig& config, const CLoadedRoute& route)
 {
     CScopedRecordingSink sink;
     CSimData results;
-    int stops = 0;
+    RUN_OPTIONS options = QuietTrip();
     Trip trip;
-    trip.code = RunRouteSimulation(nullptr, results, route, &config, 1, 0, 0, 80000, 80000, stops);
+    trip.code = RunRouteSimulation(nullptr, results, route, &config, options);
     const auto& row = results.m_SimTable;
     trip.miles = row.m_TripDistance;
     trip.seconds = row.m_TripTime;
@@ -124,9 +124,8 @@ TEST_F(ManualRuns, TheAutomatedBoxLaunchesInItsSecondStepAndSkipsOddStepsOnTheWa
     CSimData results;
     results.SetConfig(*config);
     CSimRunDriver driver;
-    int stops = 0;
-    ASSERT_TRUE(driver.Setup(Synthetic({Point(0, 65), Point(5280.0 * 10, 65)}), results, 80000, 80000, 0, 0, 1,
-                             stops));
+    RUN_OPTIONS options = QuietTrip();
+    ASSERT_TRUE(driver.Setup(Synthetic({Point(0, 65), Point(5280.0 * 10, 65)}), results, options));
     driver.Start();
     // The gear each step ended in, and the upshifts among them.
     std::vector<int> gears;
@@ -209,8 +208,8 @@ TEST_F(ManualRuns, ARoadNoLegFileMayHoldEndsTheRunWithinItsBudget)
         CSimData results;
         results.SetConfig(*manual);
         CSimRunDriver driver;
-        int stops = 0;
-        ASSERT_TRUE(driver.Setup(Synthetic(c.points), results, 80000, 80000, 0, 0, 1, stops));
+        RUN_OPTIONS options = QuietTrip();
+        ASSERT_TRUE(driver.Setup(Synthetic(c.points), results, options));
         driver.SetStepLimit(kBudget);
         driver.Start();
         std::size_t held = 0;

@@ -47,8 +47,8 @@ std::vector<GearStep> Steps(const CConfig& config, const CLoadedRoute& route, in
     CSimData results;
     results.SetConfig(config);
     CSimRunDriver driver;
-    int stops = 0;
-    EXPECT_TRUE(driver.Setup(route, results, 80000, 80000, 0, 0, 1, stops));
+    RUN_OPTIONS options = QuietTrip();
+    EXPECT_TRUE(driver.Setup(route, results, options));
     driver.Start();
     std::vector<GearStep> seen;
     for (int i = 0; i < steps && driver.GetEndCode() == RUN_RUNNING; ++i) {
@@ -193,13 +193,14 @@ TEST_F(AutomaticStrategy, ARiseOfTheLimitIsFollowed)
     const double mile = 5280.0;
     // Settled at 55 on the first stretch, the truck meets a 65 stretch.
     const CLoadedRoute road = Synthetic({Point(0, 55), Point(5 * mile, 65), Point(30 * mile, 65)});
-    for (const int exceed : {0, 1}) {
+    for (const bool exceed : {false, true}) {
         SCOPED_TRACE(exceed);
         CSimData results;
         results.SetConfig(*config);
         CSimRunDriver driver;
-        int stops = 0;
-        ASSERT_TRUE(driver.Setup(road, results, 80000, 80000, exceed, 0, 1, stops));
+        RUN_OPTIONS options = QuietTrip();
+        options.m_ExceedSpeedLimit = exceed;
+        ASSERT_TRUE(driver.Setup(road, results, options));
         driver.Start();
         double fastestFirst = 0.0;
         CSimState fastest;

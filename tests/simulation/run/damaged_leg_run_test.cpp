@@ -90,8 +90,8 @@ TEST_F(DamagedLegRuns, EveryDamagedLegThatLoadsIsDrivenToAnEndWithinTheBudget)
             CSimData results;
             results.SetConfig(*config);
             CSimRunDriver driver;
-            int stops = 0;
-            ASSERT_TRUE(driver.Setup(route, results, 80000, 80000, 0, 0, 1, stops));
+            RUN_OPTIONS options = QuietTrip();
+            ASSERT_TRUE(driver.Setup(route, results, options));
             driver.SetStepLimit(kBudget);
             driver.RunToEnd();
             EXPECT_LE(driver.GetStepCount(), kBudget)

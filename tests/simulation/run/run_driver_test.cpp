@@ -37,15 +37,29 @@ struct RunOutcome {
     std::vector<std::string> messages;
 };
 
-RunOutcome Simulate(const CConfig& config, const CLoadedRoute& route, int roundTrip = 0, int quiet = 1,
-               double outbound = 80000, double returnWeight = 80000)
+// The quiet trip there and back, at returnWeight on the way back.
+RUN_OPTIONS RoundTrip(double returnWeight)
+{
+    RUN_OPTIONS trip = QuietTrip();
+    trip.m_RoundTrip = true;
+    trip.m_ReturnWeight = returnWeight;
+    return trip;
+}
+
+// The trip one way with its prompts and messages.
+RUN_OPTIONS ShownTrip()
+{
+    RUN_OPTIONS trip = QuietTrip();
+    trip.m_Quiet = false;
+    return trip;
+}
+
+RunOutcome Simulate(const CConfig& config, const CLoadedRoute& route, RUN_OPTIONS trip = QuietTrip())
 {
     CScopedRecordingSink sink;
     CSimData results;
-    int stops = 0;
     RunOutcome outcome;
-    outcome.code = RunRouteSimulation(nullptr, results, route, &config, quiet, roundTrip, 0, outbound, returnWeight,
-                                      stops);
+    outcome.code = RunRouteSimulation(nullptr, results, route, &config, trip);
     const CSimTable& row = results.m_SimTable;
     outcome.row.CRouteDataSettings::Copy(&row);
     outcome.row.m_TripDistance = row.m_TripDistance;
@@ -128,8 +142,8 @@ TEST_F(RunDriver, RoundTripsDoubleTheDistanceAndCarryTheReturnWeight)
     ASSERT_TRUE(config);
     const CLoadedRoute road = FlatRoad(20);
     const RunOutcome oneWay = Simulate(*config, road);
-    const RunOutcome loaded = Simulate(*config, road, 1, 1, 80000, 80000);
-    const RunOutcome empty = Simulate(*config, road, 1, 1, 80000, 35000);
+    const RunOutcome loaded = Simulate(*config, road, RoundTrip(80000));
+    const RunOutcome empty = Simulate(*config, road, RoundTrip(35000));
     for (const RunOutcome* run : {&oneWay, &loaded, &empty})
         EXPECT_EQ(run->code, RUN_FINISHED);
     EXPECT_NEAR(oneWay.row.m_TripDistance, 20.0, 1e-6);
@@ -195,32 +209,35 @@ TEST_F(RunDriver, EndCodesAndTheirMessages)
     ASSERT_TRUE(automatic && manual);
     const CLoadedRoute road = FlatRoad(5);
 
-    const RunOutcome finished = Simulate(*automatic, road, 0, 0);
+    const RunOutcome finished = Simulate(*automatic, road, ShownTrip());
     EXPECT_EQ(finished.code, RUN_FINISHED);
-    EXPECT_EQ(finished.messages, std::vector<std::string>{"The vehicle has completed the route successfully"});
+    EXPECT_EQ(finished.messages,
+              std::vector<std::string>{"The vehicle has completed the route successfully"});
 
     // A wall: 40 % from the start.
-    const RunOutcome stalled = Simulate(*automatic, Synthetic({Point(0, 55, 0), Point(5000, 55, 2000), Point(9000, 55, 2000)}), 0, 0);
+    const RunOutcome stalled = Simulate(
+        *automatic, Synthetic({Point(0, 55, 0), Point(5000, 55, 2000), Point(9000, 55, 2000)}), ShownTrip());
     EXPECT_EQ(stalled.code, RUN_STALLED);
     EXPECT_EQ(stalled.messages, std::vector<std::string>{"Warning: this vehicle has stalled"});
 
     EXPECT_EQ(Simulate(*manual, road).code, RUN_FINISHED);
     // A box without forward gears has no strategy to drive it: no run, a clear code.
     manual->m_Transmission.m_NForwardGears = 0;
-    const RunOutcome noGears = Simulate(*manual, road, 0, 0);
+    const RunOutcome noGears = Simulate(*manual, road, ShownTrip());
     EXPECT_EQ(noGears.code, RUN_NOT_AVAILABLE);
     EXPECT_EQ(noGears.messages,
-              std::vector<std::string>{"Route simulation is not available for a transmission without forward gears."});
+              std::vector<std::string>{
+                  "Route simulation is not available for a transmission without forward gears."});
     EXPECT_EQ(Simulate(*manual, road).messages.size(), 0u) << "quiet";
 
     // No configuration.
     CSimData results;
-    int stops = 0;
-    EXPECT_EQ(RunRouteSimulation(nullptr, results, road, nullptr, 1, 0, 0, 80000, 80000, stops), RUN_ERROR);
+    RUN_OPTIONS trip = QuietTrip();
+    EXPECT_EQ(RunRouteSimulation(nullptr, results, road, nullptr, trip), RUN_ERROR);
 
     // A run route without points ends in error, never as finished.
     CLoadedRoute none;
-    const RunOutcome nothing = Simulate(*automatic, none, 0, 0);
+    const RunOutcome nothing = Simulate(*automatic, none, ShownTrip());
     EXPECT_EQ(nothing.code, RUN_ERROR);
     EXPECT_EQ(nothing.messages, std::vector<std::string>{"Warning: there is an error in the simulation"});
 }
@@ -233,8 +250,8 @@ TEST_F(RunDriver, TheStepBudgetEndsARunInError)
     CSimData results;
     results.SetConfig(*config);
     CSimRunDriver driver;
-    int stops = 0;
-    ASSERT_TRUE(driver.Setup(FlatRoad(50), results, 80000, 80000, 0, 0, 1, stops));
+    RUN_OPTIONS trip = QuietTrip();
+    ASSERT_TRUE(driver.Setup(FlatRoad(50), results, trip));
     EXPECT_GT(driver.GetStepLimit(), 1000000);
     driver.SetStepLimit(25);
     testing::internal::CaptureStderr();
@@ -259,8 +276,8 @@ TEST_F(RunDriver, AnUnknownEndCodeIsAnErrorAndSaysSoOnStandardError)
     CSimData results;
     results.SetConfig(*config);
     CSimRunDriver driver;
-    int stops = 0;
-    ASSERT_TRUE(driver.Setup(FlatRoad(5), results, 80000, 80000, 0, 0, 0, stops));
+    RUN_OPTIONS trip = ShownTrip();
+    ASSERT_TRUE(driver.Setup(FlatRoad(5), results, trip));
     const CUnknownEnd unknown;
     driver.UseStrategy(unknown);
     testing::internal::CaptureStderr();
@@ -295,8 +312,8 @@ TEST_F(RunDriver, TheStepBudgetOfARouteTooLongToCountSaturates)
         CSimData results;
         results.SetConfig(*config);
         CSimRunDriver driver;
-        int stops = 0;
-        ASSERT_TRUE(driver.Setup(Synthetic({Point(0, 55), Point(c.end, 55)}), results, 80000, 80000, 0, 0, 1, stops));
+        RUN_OPTIONS trip = QuietTrip();
+        ASSERT_TRUE(driver.Setup(Synthetic({Point(0, 55), Point(c.end, 55)}), results, trip));
         EXPECT_EQ(driver.GetStepLimit(), c.budget);
     }
 }
@@ -311,8 +328,8 @@ TEST_F(RunDriver, EndKeepsThePartialRunAndAbortDropsIt)
         CSimData results;
         results.SetConfig(*config);
         CSimRunDriver driver;
-        int stops = 0;
-        ASSERT_TRUE(driver.Setup(road, results, 80000, 80000, 0, 0, 0, stops));
+        RUN_OPTIONS trip = ShownTrip();
+        ASSERT_TRUE(driver.Setup(road, results, trip));
         driver.Start();
         EXPECT_EQ(driver.GetPercentText(), "Route Simulation (0% Complete)");
         for (int i = 0; i < 3; ++i)
@@ -328,8 +345,8 @@ TEST_F(RunDriver, EndKeepsThePartialRunAndAbortDropsIt)
         CSimData results;
         results.SetConfig(*config);
         CSimRunDriver driver;
-        int stops = 0;
-        ASSERT_TRUE(driver.Setup(road, results, 80000, 80000, 0, 0, 0, stops));
+        RUN_OPTIONS trip = ShownTrip();
+        ASSERT_TRUE(driver.Setup(road, results, trip));
         driver.Start();
         driver.Tick(10);
         testing::internal::CaptureStderr();
@@ -354,9 +371,9 @@ TEST_F(RunDriver, ARoundTripsTraceHoldsABlockPerLeg)
     CScopedServiceContext scope(services);
 
     CSimData results;
-    int stops = 0;
-    ASSERT_EQ(RunRouteSimulation(nullptr, results, FlatRoad(5), config.get(), 1, 1, 0, 80000, 80000, stops, "Tractor"),
-              RUN_FINISHED);
+    RUN_OPTIONS trip = RoundTrip(80000);
+    trip.m_TraceTitle = "Tractor";
+    ASSERT_EQ(RunRouteSimulation(nullptr, results, FlatRoad(5), config.get(), trip), RUN_FINISHED);
     std::ifstream file(UserDir() / "Tractor.txt", std::ios::binary);
     ASSERT_TRUE(file.is_open());
     std::stringstream text;
@@ -396,8 +413,8 @@ TEST_F(RunDriver, ALongRunHoldsNoMoreMemoryThanAShortOne)
         CSimData results;
         results.SetConfig(*config);
         CSimRunDriver driver;
-        int stops = 0;
-        EXPECT_TRUE(driver.Setup(FlatRoad(miles), results, 80000, 80000, 0, 0, 1, stops));
+        RUN_OPTIONS trip = QuietTrip();
+        EXPECT_TRUE(driver.Setup(FlatRoad(miles), results, trip));
         driver.Start();
         std::size_t peak = 0;
         while (!driver.IsOver()) {

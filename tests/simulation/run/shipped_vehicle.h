@@ -11,6 +11,7 @@
 #include "model/config_tables.h"
 #include "model/vehicle_constants.h"
 #include "simulation/loaded_route.h"
+#include "simulation/sim_run_driver.h"
 
 #include <memory>
 #include <string>
@@ -151,4 +152,14 @@ inline CLoadedRoute Synthetic(const std::vector<CSegEng>& points)
     for (const CSegEng& point : points)
         route.m_Route.AddPoint(point);
     return route;
+}
+
+// The trip of most runs here: one way at 80000 lb (and 80000 lb back), quiet.
+inline RUN_OPTIONS QuietTrip()
+{
+    RUN_OPTIONS trip;
+    trip.m_OutboundWeight = 80000.0;
+    trip.m_ReturnWeight = 80000.0;
+    trip.m_Quiet = true;
+    return trip;
 }

@@ -50,9 +50,8 @@ TEST_F(RunTables, AfterAQuietRunTheTablesAgreeWithTheRunsTotals)
         ASSERT_TRUE(config);
         const CLoadedRoute route = ShippedRoute(c.routeId);
         CSimData results;
-        int stops = 0;
-        ASSERT_EQ(RunRouteSimulation(nullptr, results, route, config.get(), 1, 0, 0, 80000.0, 80000.0, stops),
-                  RUN_FINISHED);
+        RUN_OPTIONS options = QuietTrip();
+        ASSERT_EQ(RunRouteSimulation(nullptr, results, route, config.get(), options), RUN_FINISHED);
         const auto& row = results.m_SimTable;
         ASSERT_GT(row.m_TripTime, 0.0);
 
