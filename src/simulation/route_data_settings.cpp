@@ -103,7 +103,7 @@ HRESULT CRouteDataSettings::Write(CStorageHelper& storage) const
     chain([&] { return out.WriteDouble(m_MaxAltitude); });
     chain([&] { return out.WriteDouble(m_MinAltitude); });
     chain([&] { return out.WriteLong(m_SurfaceClass); });
-    // The return weight comes first in the stream, as documents have always held it.
+    // The stream holds the return weight before the outbound weight.
     chain([&] { return out.WriteDouble(m_ReturnWeight); });
     chain([&] { return out.WriteDouble(m_OutboundWeight); });
     chain([&] { return out.WriteLong(m_RoundTrip); });
