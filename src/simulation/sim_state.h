@@ -89,7 +89,7 @@ public:
     // at its operating point); the caller writes it.
     void FillTraceRecord(CDataLog& record, const CConfig& config, const CRouteEng& route) const;
 
-    // --- Fuel map and regeneration, after every advance of either strategy ------
+    // --- Fuel map and regeneration, which both strategies run after advancing --
     // True when a regeneration must start: regeneration is switched on with a
     // duration, and one of the triggers is reached.
     bool RegenerationDue(const CConfig& config, int duty) const;
