@@ -80,8 +80,9 @@ TEST_F(RunDisplay, ARoundTripShowsTheWayBackPastTheTurnaroundsMargin)
         EXPECT_EQ(s->name, "Synthetic") << "both directions carry the route's name";
         EXPECT_DOUBLE_EQ(s->start, back ? turnaround : 0.0);
         EXPECT_DOUBLE_EQ(s->end, back ? end : turnaround);
-        if (!back)
+        if (!back) {
             EXPECT_LE(s->distance, turnaround + CSimRunDriver::LEG_MARGIN);
+        }
         EXPECT_DOUBLE_EQ(s->position, std::clamp(s->distance, s->start, s->end));
         heldAtTheTurnaround = heldAtTheTurnaround || (!back && s->distance > turnaround);
     }
