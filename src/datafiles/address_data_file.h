@@ -6,6 +6,10 @@
 #include "datafiles/address_data.h"
 #include "datafiles/table_data_file.h"
 
+// Instantiated once, in address_data_file.cpp.
+extern template class CRecordTable<CAddressData>;
+extern template class CTableDataFile<CAddressData>;
+
 class CAddressDataFile : public CTableDataFile<CAddressData> {
 public:
     // The address the table starts with, which the default user has.

@@ -5,6 +5,10 @@
 #include "datafiles/automatic_gear_data.h"
 #include "datafiles/table_data_file.h"
 
+// Instantiated once, in automatic_gear_data_file.cpp.
+extern template class CRecordTable<CAutomaticGearData>;
+extern template class CTableDataFile<CAutomaticGearData>;
+
 class CAutomaticGearDataFile : public CTableDataFile<CAutomaticGearData> {
 public:
     CAutomaticGearDataFile() : CTableDataFile("AutomaticGear", TablePolicy::BasePart) {}

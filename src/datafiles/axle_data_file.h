@@ -5,6 +5,12 @@
 #include "datafiles/axle_data.h"
 #include "datafiles/table_data_file.h"
 
+#include <string>
+
+// Instantiated once, in axle_data_file.cpp.
+extern template class CRecordTable<CAxleData>;
+extern template class CTableDataFile<CAxleData>;
+
 class CAxleDataFile : public CTableDataFile<CAxleData> {
 public:
     CAxleDataFile() : CTableDataFile("Axle", TablePolicy::BaseAndUserParts) {}
@@ -19,11 +25,5 @@ public:
 
     // Whether some ratio exists for that manufacturer (any letter case) and
     // number of drive axles.
-    bool HasAxle(const std::string& manufacturer, int nDriveAxles) const
-    {
-        return findFirst([&](const CAxleData& r) {
-                   return r.m_NDriveAxles == nDriveAxles &&
-                          record_codec::EqualsNoCase(r.m_Manufacturer, manufacturer);
-               }) != nullptr;
-    }
+    bool HasAxle(const std::string& manufacturer, int nDriveAxles) const;
 };

@@ -1,5 +1,7 @@
 #include "datafiles/converter_compatibility_data_file.h"
 
+#include "datafiles/table_data_file_impl.h"
+
 #include <algorithm>
 
 int CConverterCompatibilityDataFile::IsCompatible(int veltaId, int engineId, int transmissionNumber,
@@ -52,3 +54,6 @@ int CConverterCompatibilityDataFile::GetCompatibleConverters(
     });
     return DF_SUCCESS;
 }
+
+template class CRecordTable<CConverterCompatibilityData>;
+template class CTableDataFile<CConverterCompatibilityData>;

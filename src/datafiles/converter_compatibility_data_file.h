@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <vector>
 
+// Instantiated once, in converter_compatibility_data_file.cpp.
+extern template class CRecordTable<CConverterCompatibilityData>;
+extern template class CTableDataFile<CConverterCompatibilityData>;
+
 class CConverterCompatibilityDataFile : public CTableDataFile<CConverterCompatibilityData> {
 public:
     CConverterCompatibilityDataFile() : CTableDataFile("ConverterCompatibility", TablePolicy::BasePart) {}

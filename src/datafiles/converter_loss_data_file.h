@@ -4,6 +4,10 @@
 #include "datafiles/converter_loss_data.h"
 #include "datafiles/table_data_file.h"
 
+// Instantiated once, in converter_loss_data_file.cpp.
+extern template class CRecordTable<CConverterLossData>;
+extern template class CTableDataFile<CConverterLossData>;
+
 class CConverterLossDataFile : public CTableDataFile<CConverterLossData> {
 public:
     CConverterLossDataFile() : CTableDataFile("ConverterLoss", TablePolicy::BasePart) {}

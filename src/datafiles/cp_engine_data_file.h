@@ -5,6 +5,10 @@
 #include "datafiles/cp_engine_data.h"
 #include "datafiles/table_data_file.h"
 
+// Instantiated once, in cp_engine_data_file.cpp.
+extern template class CRecordTable<CCPEngineData>;
+extern template class CTableDataFile<CCPEngineData>;
+
 class CCPEngineDataFile : public CTableDataFile<CCPEngineData> {
 public:
     CCPEngineDataFile() : CTableDataFile("CPEngine", TablePolicy::BaseAndUserParts) {}

@@ -1,5 +1,7 @@
 #include "datafiles/customer_data_file.h"
 
+#include "datafiles/address_owner_table_impl.h"
+
 #include <algorithm>
 
 namespace {
@@ -20,3 +22,7 @@ int CCustomerDataFile::RemoveCommas(CCustomerData& record)
     record.Describe(replacer);
     return static_cast<int>(commas);
 }
+
+template class CRecordTable<CCustomerData>;
+template class CTableDataFile<CCustomerData>;
+template class CAddressOwnerTable<CCustomerData>;

@@ -9,6 +9,11 @@
 
 #include <string>
 
+// Instantiated once, in customer_data_file.cpp.
+extern template class CRecordTable<CCustomerData>;
+extern template class CTableDataFile<CCustomerData>;
+extern template class CAddressOwnerTable<CCustomerData>;
+
 class CCustomerDataFile : public CAddressOwnerTable<CCustomerData> {
 public:
     CCustomerDataFile();

@@ -8,6 +8,10 @@
 
 #include <vector>
 
+// Instantiated once, in driveline_data_file.cpp.
+extern template class CRecordTable<CDrivelineData>;
+extern template class CTableDataFile<CDrivelineData>;
+
 class CDrivelineDataFile : public CTableDataFile<CDrivelineData> {
 public:
     // The CSV header has a blank after each comma, unlike the record lines.

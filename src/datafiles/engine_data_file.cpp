@@ -1,5 +1,7 @@
 #include "datafiles/engine_data_file.h"
 
+#include "datafiles/table_data_file_impl.h"
+
 #include "foundation/string_table.h"
 
 #include <stdexcept>
@@ -98,3 +100,6 @@ CEngineData& CEngineDataFile::GetEngineForYearAndModel(CEngineData& out, int rat
     }
     throwText(IDS_NO_ENGINES_OF_MODEL_FOR_YEAR);
 }
+
+template class CRecordTable<CEngineData>;
+template class CTableDataFile<CEngineData>;

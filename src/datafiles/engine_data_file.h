@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+// Instantiated once, in engine_data_file.cpp.
+extern template class CRecordTable<CEngineData>;
+extern template class CTableDataFile<CEngineData>;
+
 class CEngineDataFile : public CTableDataFile<CEngineData> {
 public:
     CEngineDataFile() : CTableDataFile("Engine", TablePolicy::BaseAndUserParts) {}

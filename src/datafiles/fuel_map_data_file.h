@@ -3,6 +3,10 @@
 #include "datafiles/fuel_map_data.h"
 #include "datafiles/table_data_file.h"
 
+// Instantiated once, in fuel_map_data_file.cpp.
+extern template class CRecordTable<CFuelMapData>;
+extern template class CTableDataFile<CFuelMapData>;
+
 class CFuelMapDataFile : public CTableDataFile<CFuelMapData> {
 public:
     CFuelMapDataFile() : CTableDataFile("FuelMap", TablePolicy::BasePart) {}

@@ -4,6 +4,10 @@
 #include "datafiles/gearing_recommendation_data.h"
 #include "datafiles/table_data_file.h"
 
+// Instantiated once, in gearing_recommendation_data_file.cpp.
+extern template class CRecordTable<CGearingRecommendationData>;
+extern template class CTableDataFile<CGearingRecommendationData>;
+
 class CGearingRecommendationDataFile : public CTableDataFile<CGearingRecommendationData> {
 public:
     CGearingRecommendationDataFile() : CTableDataFile("GearingRecommendation", TablePolicy::BasePart) {}

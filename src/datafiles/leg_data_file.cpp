@@ -2,6 +2,7 @@
 
 #include "datafiles/route_file_messages.h"
 #include "datafiles/segment_data_file.h"
+#include "datafiles/table_data_file_impl.h"
 
 int CLegDataFile::Load()
 {
@@ -12,3 +13,7 @@ int CLegDataFile::Load()
                 ReportProblem(ProblemText(LegContextText(leg->m_LegId), problem));
     return result;
 }
+
+template class CRecordTable<CLegData>;
+template class CTableDataFile<CLegData>;
+template class CRouteTableDataFile<CLegData>;

@@ -7,6 +7,11 @@
 #include "datafiles/leg_data.h"
 #include "datafiles/route_table_data_file.h"
 
+// Instantiated once, in leg_data_file.cpp.
+extern template class CRecordTable<CLegData>;
+extern template class CTableDataFile<CLegData>;
+extern template class CRouteTableDataFile<CLegData>;
+
 class CLegDataFile : public CRouteTableDataFile<CLegData> {
 public:
     CLegDataFile() : CRouteTableDataFile("Leg", TablePolicy::BasePart) {}

@@ -1,5 +1,7 @@
 #include "datafiles/path_data_file.h"
 
+#include "datafiles/table_data_file_impl.h"
+
 std::vector<CPathData> CPathDataFile::GetRoutePath(int routeId) const
 {
     std::vector<CPathData> legs;
@@ -17,3 +19,7 @@ int CPathDataFile::DeleteRoutePaths(int routeId, bool save)
         return DELETE_SAVE_FAILED;
     return DF_SUCCESS;
 }
+
+template class CRecordTable<CPathData>;
+template class CTableDataFile<CPathData>;
+template class CRouteTableDataFile<CPathData>;

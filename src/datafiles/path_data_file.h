@@ -8,6 +8,11 @@
 
 #include <vector>
 
+// Instantiated once, in path_data_file.cpp.
+extern template class CRecordTable<CPathData>;
+extern template class CTableDataFile<CPathData>;
+extern template class CRouteTableDataFile<CPathData>;
+
 class CPathDataFile : public CRouteTableDataFile<CPathData> {
 public:
     CPathDataFile() : CRouteTableDataFile("Path", TablePolicy::BaseAndUserParts) {}

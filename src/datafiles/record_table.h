@@ -5,14 +5,15 @@
 // codes, and turns CSV lines into records and back through the record's field
 // description (record_fields.h). The cached tables build on it
 // (CTableDataFile), and so does the fuel data, which has no cache.
+//
+// The members are defined in record_table_impl.h, which only the source file
+// of each table includes: there the table's record type is instantiated once
+// (an explicit instantiation, declared extern in the table's header), so that
+// the files that use a table do not compile its template again.
 #include "datafiles/data_file.h"
-#include "datafiles/data_file_messages.h"
 #include "datafiles/data_file_results.h"
-#include "datafiles/record_codec.h"
 #include "datafiles/record_list.h"
 
-#include <cassert>
-#include <cstring>
 #include <string>
 
 template <class TRecord>
@@ -20,53 +21,20 @@ class CRecordTable : public CDataFile {
 public:
     using Record = TRecord;
 
-    ~CRecordTable() override { m_MasterList.RemoveAll(); }
+    ~CRecordTable() override;
 
     // Deletes every record, ends an iteration and sets the header's record
     // count to 0.
-    virtual int ResetLists()
-    {
-        m_MasterList.RemoveAll();
-        m_Cursor = -1;
-        SetRecordCount(0);
-        return DF_SUCCESS;
-    }
+    virtual int ResetLists();
 
     // Reset out, then copy the record at a zero-based index of the all list:
     // 0; GET_NOT_FOUND no such index; GET_EMPTY_ENTRY the entry is empty.
-    int GetRecord(TRecord& out, int index) const
-    {
-        out.Reset();
-        if (index < 0 || index >= m_MasterList.GetCount())
-            return GET_NOT_FOUND;
-        const TRecord* record = m_MasterList.GetAt(index);
-        if (!record)
-            return GET_EMPTY_ENTRY;
-        record->CopyTo(out);
-        return DF_SUCCESS;
-    }
+    int GetRecord(TRecord& out, int index) const;
     // An iteration over the all list: GetFirst, then GetNext while 0. Each
     // resets out; GET_NOT_FOUND past the last record (and from then on);
     // GET_EMPTY_ENTRY an empty entry.
-    int GetFirst(TRecord& out)
-    {
-        m_Cursor = m_MasterList.IsEmpty() ? -1 : 0;
-        return GetNext(out);
-    }
-    int GetNext(TRecord& out)
-    {
-        out.Reset();
-        if (m_Cursor < 0)
-            return GET_NOT_FOUND;
-        const TRecord* record = m_MasterList.GetAt(m_Cursor);
-        ++m_Cursor;
-        if (m_Cursor >= m_MasterList.GetCount())
-            m_Cursor = -1;
-        if (!record)
-            return GET_EMPTY_ENTRY;
-        record->CopyTo(out);
-        return DF_SUCCESS;
-    }
+    int GetFirst(TRecord& out);
+    int GetNext(TRecord& out);
     int GetCount() const { return m_MasterList.GetCount(); }
 
     // The CSV header line, without its line feed.
@@ -74,28 +42,13 @@ public:
 
     // --- One record as a CSV line ----------------------------------------------
     // The record as a CSV line in the line buffer; -1 when it does not fit.
-    int FormatTextRecord(const TRecord& record)
-    {
-        std::memset(LineBuffer(), 0, BUFFER_SIZE);
-        record_codec::CFormatter formatter;
-        const_cast<TRecord&>(record).Describe(formatter);
-        return CDataFile::AppendNewLine(formatter.position, formatter.count) ? 0 : -1;
-    }
+    int FormatTextRecord(const TRecord& record);
     // The line in the read buffer into record: -1 when its last field was not
     // reached (the line is too long), a number does not fit an int, or a text
     // or identifier does not fit its cache field.
-    int ParseTextRecord(TRecord& record)
-    {
-        std::string problem;
-        return parseLine(record, problem) ? 0 : -1;
-    }
+    int ParseTextRecord(TRecord& record);
     // Empty when the record fits its cache, else which field does not and why.
-    static std::string FitProblem(const TRecord& record)
-    {
-        record_codec::CFitCheck check;
-        const_cast<TRecord&>(record).Describe(check);
-        return check.problem;
-    }
+    static std::string FitProblem(const TRecord& record);
 
     CRecordList<TRecord> m_MasterList; // the all list, in file order
 
@@ -103,55 +56,18 @@ protected:
     // name: the table name of the cache header and the files. csvHeader: the
     // header line the CSV writer writes, when it is not the column names
     // joined by commas; null for the plain join.
-    explicit CRecordTable(const char* name, const char* csvHeader = nullptr)
-    {
-        const int named = SetName(name);
-        assert(named == 0 && "a table name has fewer than 32 bytes");
-        (void)named;
-        record_codec::CLayout layout;
-        TRecord().Describe(layout);
-        SetReserved(0);
-        SetRecordCount(0);
-        SetRecordSize(layout.size);
-        m_Header = csvHeader ? csvHeader : layout.header;
-    }
+    explicit CRecordTable(const char* name, const char* csvHeader = nullptr);
 
     // Parses the line in the read buffer into record; false with the reason in
     // problem when the line cannot be taken.
-    bool parseLine(TRecord& record, std::string& problem)
-    {
-        record_codec::CParser parser;
-        record.Describe(parser);
-        if (!parser.position) {
-            problem = LineTooLongText(BUFFER_SIZE - 2);
-            return false;
-        }
-        if (!parser.problem.empty()) {
-            problem = parser.problem;
-            return false;
-        }
-        problem = FitProblem(record);
-        return problem.empty();
-    }
+    bool parseLine(TRecord& record, std::string& problem);
 
     // Reads the CSV at path, each line into a record made at the end of out,
     // which is taken back when the line fails or keep refuses the record.
     // PART_READ, or how the part failed (ReadTextPart); the records before a
     // failed line stay in out.
     template <class Keep>
-    int readCsvFile(const std::string& path, CRecordList<TRecord>& out, Keep keep, bool* headerRead = nullptr)
-    {
-        return ReadTextPart(
-            path, m_Header,
-            [&](std::string& problem) {
-                TRecord& record = *out.AddNew();
-                const bool parsed = parseLine(record, problem);
-                if (!parsed || !keep(record))
-                    out.RemoveLast();
-                return parsed;
-            },
-            headerRead);
-    }
+    int readCsvFile(const std::string& path, CRecordList<TRecord>& out, Keep keep, bool* headerRead = nullptr);
 
     int m_Cursor = -1; // next index of GetNext; -1 none
 

@@ -6,6 +6,20 @@
 #include "datafiles/regen_data.h"
 #include "datafiles/regen_table.h"
 
+// Instantiated once, in regen_data_file.cpp.
+extern template class CRecordTable<CRegenTriggerData>;
+extern template class CTableDataFile<CRegenTriggerData>;
+extern template class CRegenTable<CRegenTriggerData>;
+extern template class CRegenIdTable<CRegenTriggerData, &CRegenTriggerData::m_TriggerID>;
+extern template class CRecordTable<CRegenAccumulatorData>;
+extern template class CTableDataFile<CRegenAccumulatorData>;
+extern template class CRegenTable<CRegenAccumulatorData>;
+extern template class CRegenIdTable<CRegenAccumulatorData, &CRegenAccumulatorData::m_AccumulatorID>;
+extern template class CRecordTable<CRegenDosageData>;
+extern template class CTableDataFile<CRegenDosageData>;
+extern template class CRegenTable<CRegenDosageData>;
+extern template class CRegenIdTable<CRegenDosageData, &CRegenDosageData::m_DosageID>;
+
 class CRegenTriggerDataFile : public CRegenIdTable<CRegenTriggerData, &CRegenTriggerData::m_TriggerID> {
 public:
     CRegenTriggerDataFile() : CRegenIdTable("RegenTrigger") {}

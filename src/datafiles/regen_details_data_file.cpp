@@ -1,5 +1,7 @@
 #include "datafiles/regen_details_data_file.h"
 
+#include "datafiles/table_data_file_impl.h"
+
 CRegenDetailsData* CRegenDetailsDataFile::FindRegenDetails(const std::string& application, int modelYear,
                                                            const std::string& engineType, int power) const
 {
@@ -15,3 +17,7 @@ CRegenDetailsData* CRegenDetailsDataFile::FindRegenDetails(const std::string& ap
     }
     return best;
 }
+
+template class CRecordTable<CRegenDetailsData>;
+template class CTableDataFile<CRegenDetailsData>;
+template class CRegenTable<CRegenDetailsData>;

@@ -9,6 +9,11 @@
 
 #include <string>
 
+// Instantiated once, in regen_details_data_file.cpp.
+extern template class CRecordTable<CRegenDetailsData>;
+extern template class CTableDataFile<CRegenDetailsData>;
+extern template class CRegenTable<CRegenDetailsData>;
+
 class CRegenDetailsDataFile : public CRegenTable<CRegenDetailsData> {
 public:
     CRegenDetailsDataFile() : CRegenTable("Regen") {}

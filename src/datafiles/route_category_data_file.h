@@ -4,6 +4,11 @@
 #include "datafiles/route_category_data.h"
 #include "datafiles/route_table_data_file.h"
 
+// Instantiated once, in route_category_data_file.cpp.
+extern template class CRecordTable<CRouteCategoryData>;
+extern template class CTableDataFile<CRouteCategoryData>;
+extern template class CRouteTableDataFile<CRouteCategoryData>;
+
 class CRouteCategoryDataFile : public CRouteTableDataFile<CRouteCategoryData> {
 public:
     CRouteCategoryDataFile() : CRouteTableDataFile("RouteCategory", TablePolicy::BasePart) {}

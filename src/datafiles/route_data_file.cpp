@@ -1,6 +1,7 @@
 #include "datafiles/route_data_file.h"
 
 #include "datafiles/path_data_file.h"
+#include "datafiles/table_data_file_impl.h"
 
 #include <algorithm>
 
@@ -90,3 +91,7 @@ int CRouteDataFile::DeleteUserRoute(int routeId, CPathDataFile& paths)
     const bool routeSaved = DeleteRoute(key, true) == DF_SUCCESS;
     return pathsSaved && routeSaved ? DF_SUCCESS : DELETE_SAVE_FAILED;
 }
+
+template class CRecordTable<CRouteData>;
+template class CTableDataFile<CRouteData>;
+template class CRouteTableDataFile<CRouteData>;

@@ -26,6 +26,11 @@ struct ROUTE_STEP {
     bool reversed = false; // driven from the leg's destination node to its origin
 };
 
+// Instantiated once, in route_data_file.cpp.
+extern template class CRecordTable<CRouteData>;
+extern template class CTableDataFile<CRouteData>;
+extern template class CRouteTableDataFile<CRouteData>;
+
 class CRouteDataFile : public CRouteTableDataFile<CRouteData> {
 public:
     // The shipped routes have ids up to this one; the user's routes above it.

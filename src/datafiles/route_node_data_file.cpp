@@ -1,6 +1,7 @@
 #include "datafiles/route_node_data_file.h"
 
 #include "datafiles/route_file_messages.h"
+#include "datafiles/table_data_file_impl.h"
 
 std::string CRouteNodeDataFile::DescribeTrip(int originId, int destinationId, bool reversed,
                                              const std::string& description) const
@@ -15,3 +16,7 @@ std::string CRouteNodeDataFile::DescribeTrip(int originId, int destinationId, bo
     const std::string destination = node.GetName(true);
     return reversed ? TripFromToText(destination, origin, suffix) : TripFromToText(origin, destination, suffix);
 }
+
+template class CRecordTable<CRouteNodeData>;
+template class CTableDataFile<CRouteNodeData>;
+template class CRouteTableDataFile<CRouteNodeData>;

@@ -6,6 +6,11 @@
 
 #include <string>
 
+// Instantiated once, in route_node_data_file.cpp.
+extern template class CRecordTable<CRouteNodeData>;
+extern template class CTableDataFile<CRouteNodeData>;
+extern template class CRouteTableDataFile<CRouteNodeData>;
+
 class CRouteNodeDataFile : public CRouteTableDataFile<CRouteNodeData> {
 public:
     CRouteNodeDataFile() : CRouteTableDataFile("RouteNode", TablePolicy::BasePart) {}

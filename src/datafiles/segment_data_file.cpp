@@ -2,6 +2,7 @@
 
 #include "datafiles/data_file_messages.h"
 #include "datafiles/route_file_messages.h"
+#include "datafiles/table_data_file_impl.h"
 
 #include <cmath>
 #include <filesystem>
@@ -165,3 +166,6 @@ bool CSegmentDataFile::HasLegFile(const std::string& legFileName, bool binary) c
     return binary && !GetBaseCacheFolder().empty() &&
            std::filesystem::is_regular_file(GetDataFolder() + "/" + stem + "." + GetCacheExtension(), ec);
 }
+
+template class CRecordTable<CSegmentData>;
+template class CTableDataFile<CSegmentData>;

@@ -25,6 +25,10 @@
 
 #include <string>
 
+// Instantiated once, in segment_data_file.cpp.
+extern template class CRecordTable<CSegmentData>;
+extern template class CTableDataFile<CSegmentData>;
+
 class CSegmentDataFile : public CTableDataFile<CSegmentData> {
 public:
     // What a road can have.

@@ -7,6 +7,10 @@
 #include "datafiles/table_data_file.h"
 #include "datafiles/tire_data.h"
 
+// Instantiated once, in tire_data_file.cpp.
+extern template class CRecordTable<CTireData>;
+extern template class CTableDataFile<CTireData>;
+
 class CTireDataFile : public CTableDataFile<CTireData> {
 public:
     CTireDataFile() : CTableDataFile("Tire", TablePolicy::BaseAndUserParts) {}

@@ -4,6 +4,10 @@
 #include "datafiles/table_data_file.h"
 #include "datafiles/torque_converter_data.h"
 
+// Instantiated once, in torque_converter_data_file.cpp.
+extern template class CRecordTable<CTorqueConverterData>;
+extern template class CTableDataFile<CTorqueConverterData>;
+
 class CTorqueConverterDataFile : public CTableDataFile<CTorqueConverterData> {
 public:
     CTorqueConverterDataFile() : CTableDataFile("TorqueConverter", TablePolicy::BasePart) {}

@@ -1,5 +1,7 @@
 #include "datafiles/transmission_data_file.h"
 
+#include "datafiles/table_data_file_impl.h"
+
 #include <algorithm>
 
 namespace {
@@ -25,3 +27,6 @@ bool CTransmissionDataFile::KeepParsedRecord(const CTransmissionData& record) co
     m_MaxModelLength = std::max(m_MaxModelLength, characterCount(record.m_Model));
     return true;
 }
+
+template class CRecordTable<CTransmissionData>;
+template class CTableDataFile<CTransmissionData>;

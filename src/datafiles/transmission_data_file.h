@@ -8,6 +8,10 @@
 
 #include <string>
 
+// Instantiated once, in transmission_data_file.cpp.
+extern template class CRecordTable<CTransmissionData>;
+extern template class CTableDataFile<CTransmissionData>;
+
 class CTransmissionDataFile : public CTableDataFile<CTransmissionData> {
 public:
     CTransmissionDataFile() : CTableDataFile("Transmission", TablePolicy::BaseAndUserParts) {}

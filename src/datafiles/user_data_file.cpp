@@ -1,5 +1,7 @@
 #include "datafiles/user_data_file.h"
 
+#include "datafiles/address_owner_table_impl.h"
+
 namespace {
 constexpr unsigned IDS_USER_EXISTS = 62962;
 constexpr unsigned IDS_NO_SUCH_USER = 62963;
@@ -17,3 +19,7 @@ bool CUserDataFile::MakeDefaultRecord(CUserData& record) const
     record.m_EnableWelcome = true;
     return true;
 }
+
+template class CRecordTable<CUserData>;
+template class CTableDataFile<CUserData>;
+template class CAddressOwnerTable<CUserData>;

@@ -9,6 +9,11 @@
 
 #include <string>
 
+// Instantiated once, in user_data_file.cpp.
+extern template class CRecordTable<CUserData>;
+extern template class CTableDataFile<CUserData>;
+extern template class CAddressOwnerTable<CUserData>;
+
 class CUserDataFile : public CAddressOwnerTable<CUserData> {
 public:
     CUserDataFile();

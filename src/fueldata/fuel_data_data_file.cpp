@@ -1,5 +1,6 @@
 #include "fueldata/fuel_data_data_file.h"
 
+#include "datafiles/record_table_impl.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 
@@ -159,3 +160,5 @@ int CFuelDataDataFile::WriteCodeModuleLine(const CFuelDataData* record)
     position = AppendNewLine(position, count);
     return position ? 0 : -1;
 }
+
+template class CRecordTable<CFuelDataData>;

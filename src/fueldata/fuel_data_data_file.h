@@ -14,6 +14,9 @@
 
 #include <string>
 
+// Instantiated once, in fuel_data_data_file.cpp.
+extern template class CRecordTable<CFuelDataData>;
+
 class CFuelDataDataFile : public CRecordTable<CFuelDataData> {
 public:
     // Name "FuelData", reserved 0, record count 0, record size 84; no lines.

@@ -4,7 +4,7 @@
 // characters other than TAB.
 #include "data_file_test_support.h"
 
-#include "datafiles/table_data_file.h"
+#include "datafiles/table_data_file_impl.h"
 
 #include <bit>
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "data_file_test_support.h"
 
 #include "datafiles/axle_data_file.h"
+#include "datafiles/record_codec.h"
 
 #include <random>
 

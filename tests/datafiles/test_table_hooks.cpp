@@ -5,7 +5,7 @@
 #include "data_file_test_support.h"
 
 #include "datafiles/record_stream.h"
-#include "datafiles/table_data_file.h"
+#include "datafiles/table_data_file_impl.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // fall back to a default record, or to none, when neither file gives one.
 #include "data_file_test_support.h"
 
-#include "datafiles/table_data_file.h"
+#include "datafiles/table_data_file_impl.h"
 
 namespace {
 

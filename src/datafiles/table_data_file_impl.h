@@ -1,0 +1,497 @@
+#pragma once
+// The members of CTableDataFile (table_data_file.h). Included by the source
+// file that instantiates a table's record type (template class
+// CTableDataFile<...>;) and by tests that build tables of their own records;
+// every other file sees only the declarations.
+#include "datafiles/table_data_file.h"
+
+#include "datafiles/record_codec.h"
+#include "datafiles/record_table_impl.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+template <class TRecord>
+CTableDataFile<TRecord>::CTableDataFile(const char* name, TablePolicy policy, const char* csvHeader)
+    : Base(name, csvHeader), m_Policy(policy)
+{
+}
+
+template <class TRecord> CTableDataFile<TRecord>::~CTableDataFile()
+{
+    ResetLists();
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::Load()
+{
+    this->ClearProblems();
+    if (m_Policy == TablePolicy::UserPartOnly)
+        return loadUserOnly();
+    ResetLists();
+    Staged base = loadPart(false);
+    Staged user;
+    if (m_Policy == TablePolicy::BaseAndUserParts)
+        user = loadPart(true);
+    adopt(base.records, false);
+    adopt(user.records, true);
+    return base.loaded ? DF_SUCCESS : LOAD_FAILED;
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::LoadTextFile()
+{
+    if (m_Policy == TablePolicy::UserPartOnly)
+        return loadUserCsvFlags();
+    return loadBoth(&CTableDataFile::readCsvPart);
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::LoadBinaryFile()
+{
+    if (m_Policy == TablePolicy::UserPartOnly)
+        return loadUserCacheFlags();
+    return loadBoth(&CTableDataFile::readCachePart);
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile()
+{
+    if (m_Policy == TablePolicy::UserPartOnly)
+        return WriteTextFile(true) == 0 ? DF_SUCCESS : PART_FAILED;
+    if (WriteTextFile(false) != 0)
+        return WRITE_BASE_FAILED;
+    if (m_Policy == TablePolicy::BaseAndUserParts && WriteTextFile(true) != 0)
+        return WRITE_USER_FAILED;
+    return DF_SUCCESS;
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::WriteBinaryFile()
+{
+    if (m_Policy == TablePolicy::BasePart)
+        return WriteBinaryFile(false);
+    if (m_Policy == TablePolicy::BaseAndUserParts && WriteBinaryFile(false) != 0)
+        return PART_FAILED;
+    const std::string cache = GetPartFileName(true, true);
+    const auto previous = this->BackupFile(cache);
+    if (WriteBinaryFile(true) != 0)
+        return PART_FAILED;
+    if (WriteTextFile(true) != 0) {
+        if (previous.taken)
+            this->RestoreFile(cache, previous);
+        return PART_FAILED;
+    }
+    return DF_SUCCESS;
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::LoadTextFile(bool user)
+{
+    CRecordList<TRecord> records;
+    const int result = readCsvPart(user, records);
+    adopt(records, user);
+    return result == PART_READ ? DF_SUCCESS : PART_FAILED;
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::LoadBinaryFile(bool user)
+{
+    CRecordList<TRecord> records;
+    const int result = readCachePart(user, records);
+    adopt(records, user);
+    return result == PART_READ ? DF_SUCCESS : PART_FAILED;
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile(bool user)
+{
+    const auto records = partRecords(user);
+    return this->WriteTextPart(
+        GetPartFileName(false, user), this->GetHeaderText(), static_cast<int>(records.size()),
+        [&](int i) { return this->FormatTextRecord(*records[static_cast<std::size_t>(i)]) == 0; }, user);
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::WriteBinaryFile(bool user)
+{
+    return writeCachePart(user, partRecords(user), user);
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::ResetLists()
+{
+    m_KeyIndex.Clear();
+    m_KeyIndexBuilt = false;
+    return Base::ResetLists();
+}
+
+template <class TRecord>
+int CTableDataFile<TRecord>::PackRecord(const TRecord& record, unsigned char* buffer) const
+{
+    std::memset(buffer, 0, static_cast<std::size_t>(this->GetRecordSize()));
+    std::string problem;
+    return packInto(record, buffer, problem) ? 0 : -1;
+}
+
+template <class TRecord>
+int CTableDataFile<TRecord>::UnpackRecord(const unsigned char* buffer, TRecord& record) const
+{
+    std::string problem;
+    return unpackInto(buffer, record, problem) ? 0 : -1;
+}
+
+template <class TRecord> bool CTableDataFile<TRecord>::IsUserRecord(const TRecord* record) const
+{
+    return record && m_MasterList.IsUserPartAt(m_MasterList.IndexOf(record));
+}
+
+template <class TRecord> bool CTableDataFile<TRecord>::MakeDefaultRecord(TRecord&) const
+{
+    return false;
+}
+
+template <class TRecord> bool CTableDataFile<TRecord>::KeepParsedRecord(const TRecord&) const
+{
+    return true;
+}
+
+template <class TRecord> std::string CTableDataFile<TRecord>::KeyOf(const TRecord& record)
+{
+    record_codec::CKeyBuilder builder;
+    const_cast<TRecord&>(record).Describe(builder);
+    return builder.key;
+}
+
+template <class TRecord> TRecord* CTableDataFile<TRecord>::FindRecord(const TRecord& key) const
+{
+    if (!m_KeyIndexBuilt)
+        buildKeyIndex();
+    return m_KeyIndex.Find(KeyOf(key));
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::GetRecordByKey(TRecord& out, const TRecord& key) const
+{
+    const TRecord* found = FindRecord(key);
+    out.Reset();
+    if (!found)
+        return GET_NOT_FOUND;
+    found->CopyTo(out);
+    return DF_SUCCESS;
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::AddRecord(TRecord& record, bool save)
+{
+    TRecord candidate(record);
+    replaceCommas(candidate);
+    if (FindRecord(candidate))
+        return ADD_KEY_EXISTS;
+    if (!refuseUnfit(candidate))
+        return RECORD_DOES_NOT_FIT;
+    TRecord* added = new (std::nothrow) TRecord(candidate);
+    if (!added)
+        return ADD_NO_MEMORY;
+    candidate.CopyTo(record);
+    m_MasterList.AddTail(added, m_Policy != TablePolicy::BasePart);
+    m_KeyIndex.Add(KeyOf(*added), added);
+    this->SetRecordCount(m_MasterList.GetCount());
+    if (save && WriteBinaryFile() != 0)
+        return ADD_SAVE_FAILED;
+    return DF_SUCCESS;
+}
+
+template <class TRecord>
+int CTableDataFile<TRecord>::ModifyRecord(const TRecord& oldKey, TRecord& record, bool save)
+{
+    TRecord candidate(record);
+    replaceCommas(candidate);
+    TRecord* target = FindRecord(oldKey);
+    const TRecord* holder = FindRecord(candidate);
+    if (holder && holder != target)
+        return MODIFY_KEY_TAKEN;
+    if (!target)
+        return MODIFY_NOT_FOUND;
+    if (!refuseUnfit(candidate))
+        return RECORD_DOES_NOT_FIT;
+    const std::string previousKey = KeyOf(*target);
+    candidate.CopyTo(*target); // keeps its place and its part
+    candidate.CopyTo(record);
+    const std::string newKey = KeyOf(*target);
+    if (newKey != previousKey) {
+        unindex(previousKey, target);
+        m_KeyIndex.Add(newKey, target);
+    }
+    if (save && WriteBinaryFile() != 0)
+        return MODIFY_SAVE_FAILED;
+    return DF_SUCCESS;
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::DeleteRecord(const TRecord& key, bool save)
+{
+    TRecord* found = FindRecord(key);
+    if (!found)
+        return DELETE_NOT_FOUND;
+    const std::string foundKey = KeyOf(*found);
+    const int index = m_MasterList.IndexOf(found);
+    m_MasterList.RemoveAt(index);
+    unindex(foundKey, nullptr);
+    if (this->m_Cursor > index)
+        --this->m_Cursor; // an iteration goes on with the record that followed
+    else if (this->m_Cursor >= m_MasterList.GetCount())
+        this->m_Cursor = -1;
+    this->SetRecordCount(m_MasterList.GetCount());
+    if (save && WriteBinaryFile() != 0)
+        return DELETE_SAVE_FAILED;
+    return DF_SUCCESS;
+}
+
+template <class TRecord>
+int CTableDataFile<TRecord>::RestoreRecord(const TRecord& record, int index, bool userPart)
+{
+    TRecord* restored = new (std::nothrow) TRecord(record);
+    if (!restored)
+        return ADD_NO_MEMORY;
+    m_MasterList.InsertAt(index, restored, userPart && m_Policy != TablePolicy::BasePart);
+    m_KeyIndexBuilt = false; // it may come before a twin of its key
+    if (this->m_Cursor >= index)
+        ++this->m_Cursor;
+    this->SetRecordCount(m_MasterList.GetCount());
+    return DF_SUCCESS;
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::replaceCommas(TRecord& record)
+{
+    record_codec::CCommaReplacer replacer;
+    record.Describe(replacer);
+}
+
+template <class TRecord> bool CTableDataFile<TRecord>::refuseUnfit(const TRecord& record)
+{
+    const std::string problem = Base::FitProblem(record);
+    if (problem.empty())
+        return true;
+    this->ReportProblem(ProblemText(this->GetName(), problem));
+    return false;
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::buildKeyIndex() const
+{
+    m_KeyIndex.Clear();
+    m_KeyIndex.Reserve(static_cast<std::size_t>(m_MasterList.GetCount()));
+    for (const auto& record : m_MasterList)
+        if (record)
+            m_KeyIndex.Add(KeyOf(*record), record.get()); // the first of twins wins
+    m_KeyIndexBuilt = true;
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::unindex(const std::string& key, const TRecord* except)
+{
+    const TRecord* indexed = m_KeyIndex.Find(key);
+    if (!indexed)
+        return;
+    const bool stillThere = m_MasterList.IndexOf(indexed) >= 0 && indexed != except;
+    if (stillThere)
+        return;
+    m_KeyIndex.Remove(key);
+    for (const auto& record : m_MasterList) {
+        if (record && record.get() != except && KeyOf(*record) == key) {
+            m_KeyIndex.Add(key, record.get());
+            return;
+        }
+    }
+}
+
+template <class TRecord> typename CTableDataFile<TRecord>::Staged CTableDataFile<TRecord>::loadPart(bool user)
+{
+    Staged fromCsv;
+    if (readCsvPart(user, fromCsv.records) == 0) {
+        fromCsv.loaded = true;
+        std::vector<const TRecord*> records;
+        records.reserve(static_cast<std::size_t>(fromCsv.records.GetCount()));
+        for (const auto& r : fromCsv.records)
+            records.push_back(r.get());
+        if (writeCachePart(user, records, false) != 0) {
+            this->ReportProblem(CacheNotWrittenText(GetPartFileName(true, user), this->LastWriteError(),
+                                                    GetPartFileName(false, user)));
+            roundAsCached(fromCsv.records);
+            return fromCsv;
+        }
+        Staged fromCache;
+        fromCache.loaded = readCachePart(user, fromCache.records) == 0;
+        if (fromCache.loaded)
+            return fromCache;
+        this->ReportProblem(CacheNotReadBackText(GetPartFileName(true, user), GetPartFileName(false, user)));
+        roundAsCached(fromCsv.records);
+        return fromCsv;
+    }
+    Staged fromCache;
+    fromCache.loaded = readCachePart(user, fromCache.records) == 0;
+    return fromCache;
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::roundAsCached(CRecordList<TRecord>& records) const
+{
+    std::vector<unsigned char> buffer(static_cast<std::size_t>(this->GetRecordSize()));
+    std::string problem;
+    for (const auto& record : records) {
+        std::fill(buffer.begin(), buffer.end(), 0);
+        if (record && packInto(*record, buffer.data(), problem))
+            unpackInto(buffer.data(), *record, problem);
+    }
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::loadUserOnly()
+{
+    int flags = LoadTextFile();
+    const bool csvGaveNone = (flags & (CSV_NOT_OPENED | CSV_NO_RECORD)) != 0;
+    if (!csvGaveNone && !m_CsvDamaged) {
+        cacheUserRecords();
+        return DF_SUCCESS;
+    }
+    CRecordList<TRecord> fromCsv;
+    fromCsv.AddTail(std::move(m_MasterList));
+    flags |= LoadBinaryFile();
+    if ((flags & (CACHE_NOT_OPENED | CACHE_NO_RECORD)) == 0)
+        return DF_SUCCESS; // the cache as it is
+    ResetLists();
+    if (!fromCsv.IsEmpty()) {
+        adopt(fromCsv, true);
+        cacheUserRecords();
+        return DF_SUCCESS;
+    }
+    // Nothing anywhere: the cache is made anew, with the default record
+    // when the table has one. Without a user folder it cannot be, and the
+    // table stays empty.
+    TRecord fallback;
+    if (MakeDefaultRecord(fallback)) {
+        CRecordList<TRecord> one;
+        *one.AddNew() = fallback;
+        adopt(one, true);
+    }
+    writeCachePart(true, partRecords(true), false);
+    LoadBinaryFile();
+    return DF_SUCCESS;
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::cacheUserRecords()
+{
+    if (writeCachePart(true, partRecords(true), false) != 0) {
+        this->ReportProblem(CacheNotWrittenText(GetPartFileName(true, true), this->LastWriteError(),
+                                                GetPartFileName(false, true)));
+        roundAsCached(m_MasterList);
+        return;
+    }
+    CRecordList<TRecord> fromCsv;
+    fromCsv.AddTail(std::move(m_MasterList));
+    if ((LoadBinaryFile() & (CACHE_NOT_OPENED | CACHE_BAD_HEADER | CACHE_READ_ERROR)) == 0)
+        return;
+    this->ReportProblem(CacheNotReadBackText(GetPartFileName(true, true), GetPartFileName(false, true)));
+    ResetLists();
+    roundAsCached(fromCsv);
+    adopt(fromCsv, true);
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::loadUserCsvFlags()
+{
+    ResetLists();
+    CRecordList<TRecord> records;
+    bool headerRead = false;
+    const int result = readCsvFile(true, records, &headerRead);
+    adopt(records, true);
+    m_CsvDamaged = IsDamagedCsvPart(result);
+    return UserCsvFlags(result, headerRead, m_MasterList.IsEmpty());
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::loadUserCacheFlags()
+{
+    ResetLists();
+    CRecordList<TRecord> records;
+    const int result = readCachePart(true, records);
+    adopt(records, true);
+    return UserCacheFlags(result, m_MasterList.IsEmpty());
+}
+
+template <class TRecord>
+int CTableDataFile<TRecord>::loadBoth(int (CTableDataFile::*readPart)(bool, CRecordList<TRecord>&))
+{
+    ResetLists();
+    CRecordList<TRecord> base;
+    const bool baseRead = (this->*readPart)(false, base) == 0;
+    adopt(base, false);
+    if (m_Policy == TablePolicy::BasePart)
+        return baseRead ? DF_SUCCESS : PART_FAILED;
+    CRecordList<TRecord> user;
+    const bool userRead = (this->*readPart)(true, user) == 0;
+    adopt(user, true);
+    return (baseRead ? PART_BASE_READ : 0) | (userRead ? PART_USER_READ : 0);
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::readCsvPart(bool user, CRecordList<TRecord>& out)
+{
+    return readCsvFile(user, out, nullptr);
+}
+
+template <class TRecord>
+int CTableDataFile<TRecord>::readCsvFile(bool user, CRecordList<TRecord>& out, bool* headerRead)
+{
+    return Base::readCsvFile(
+        GetPartFileName(false, user), out, [this](const TRecord& record) { return KeepParsedRecord(record); },
+        headerRead);
+}
+
+template <class TRecord>
+bool CTableDataFile<TRecord>::packInto(const TRecord& record, unsigned char* buffer, std::string& problem)
+{
+    problem = Base::FitProblem(record);
+    if (!problem.empty())
+        return false;
+    record_codec::CPacker packer(buffer);
+    const_cast<TRecord&>(record).Describe(packer);
+    return true;
+}
+
+template <class TRecord>
+bool CTableDataFile<TRecord>::unpackInto(const unsigned char* buffer, TRecord& record, std::string& problem)
+{
+    record_codec::CUnpacker unpacker(buffer);
+    record.Describe(unpacker);
+    if (!unpacker.Damaged())
+        return true;
+    problem = unpacker.Problem();
+    return false;
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::readCachePart(bool user, CRecordList<TRecord>& out)
+{
+    return this->ReadBinaryPart(
+        this->GetCacheReadPath(user), [&](std::size_t count) { out.Reserve(count); },
+        [&](const unsigned char* buffer, std::string& problem) {
+            if (unpackInto(buffer, *out.AddNew(), problem))
+                return true;
+            out.RemoveLast();
+            return false;
+        });
+}
+
+template <class TRecord>
+int CTableDataFile<TRecord>::writeCachePart(bool user, const std::vector<const TRecord*>& records,
+                                            bool durable)
+{
+    return this->WriteBinaryPart(
+        GetPartFileName(true, user), static_cast<int>(records.size()),
+        [&](int i, unsigned char* buffer, std::string& problem) {
+            return packInto(*records[static_cast<std::size_t>(i)], buffer, problem);
+        },
+        durable);
+}
+
+template <class TRecord> std::vector<const TRecord*> CTableDataFile<TRecord>::partRecords(bool user) const
+{
+    std::vector<const TRecord*> records;
+    for (const auto& record : m_MasterList)
+        if (record && record.IsUserPart() == user)
+            records.push_back(record.get());
+    return records;
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::adopt(CRecordList<TRecord>& records, bool user)
+{
+    records.SetUserPart(user && m_Policy != TablePolicy::BasePart);
+    if (m_KeyIndexBuilt)
+        for (const auto& record : records)
+            if (record)
+                m_KeyIndex.Add(KeyOf(*record), record.get());
+    m_MasterList.AddTail(std::move(records));
+    this->SetRecordCount(m_MasterList.GetCount());
+}
