@@ -57,7 +57,8 @@ public:
     CEngineTables Tables() const
     {
         const CDataFileManager& m = *m_Manager;
-        return {m.m_EngineDataFile, m.m_CPEngineDataFile, m.m_FuelMapDataFile, m.m_FuelDataDataFile};
+        return {m.GetEngineDataFile(), m.GetCPEngineDataFile(), m.GetFuelMapDataFile(),
+                m.GetFuelDataDataFile()};
     }
 
     // A trip of that many seconds, an item a second: cruising with the

@@ -8,6 +8,7 @@
 // The shipped data folder is copied to a scratch folder and loaded once, so
 // the repository's data folder is never written.
 #include "datafiles/data_file.h"
+#include "datafiles/transmission_data_file.h"
 #include "foundation/message_sink.h"
 #include "fueldata/data_file_manager.h"
 #include "model/config.h"
@@ -71,17 +72,18 @@ private:
     std::unique_ptr<CConfig> tractor(const std::string& model) const
     {
         const CDataFileManager& m = *m_Manager;
-        const CConfigTables tables{{m.m_EngineDataFile, m.m_CPEngineDataFile, m.m_FuelMapDataFile, m.m_FuelDataDataFile},
-                                   {m.m_TransmissionDataFile, m.m_AutomaticGearDataFile, m.m_ConverterLossDataFile,
-                                    m.m_TorqueConverterDataFile},
-                                   m.m_ConverterCompatibilityDataFile};
+        const CConfigTables tables{
+            {m.GetEngineDataFile(), m.GetCPEngineDataFile(), m.GetFuelMapDataFile(), m.GetFuelDataDataFile()},
+            {m.GetTransmissionDataFile(), m.GetAutomaticGearDataFile(), m.GetConverterLossDataFile(),
+             m.GetTorqueConverterDataFile()},
+            m.GetConverterCompatibilityDataFile()};
         auto config = std::make_unique<CConfig>();
         if (config->m_Engine.LoadFromDataFiles(kEngineId, 0, tables.engine) != 0)
             throw std::runtime_error("the engine did not load");
         config->m_Engine.SetupSplines();
         CTransmissionData record;
         bool found = false;
-        for (int i = 0; !found && m.m_TransmissionDataFile.GetRecord(record, i) == 0; ++i)
+        for (int i = 0; !found && m.GetTransmissionDataFile().GetRecord(record, i) == 0; ++i)
             found = record.m_Model == model;
         CTransmission& transmission = config->m_Transmission;
         transmission.m_Manufacturer = record.m_Manufacturer;

@@ -6,6 +6,7 @@
 // (the caches removed: a first start), and with both (every start of an
 // installation with shipped CSVs, which are read again each time).
 #include "datafiles/data_file.h"
+#include "datafiles/engine_data_file.h"
 #include "fueldata/data_file_manager.h"
 #include "shipped_size_data_set.h"
 
@@ -120,7 +121,7 @@ void startUp(benchmark::State& state, const CStartUpDataSet& set, const std::vec
     for (auto _ : state) {
         CDataFileManager manager;
         mask |= manager.LoadAll();
-        benchmark::DoNotOptimize(manager.m_EngineDataFile.GetCount());
+        benchmark::DoNotOptimize(manager.GetEngineDataFile().GetCount());
         if (writesCaches) {
             state.PauseTiming();
             set.Restore(absent);

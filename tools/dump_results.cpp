@@ -9,6 +9,7 @@
 //
 // It is built with the tests (it reuses their vehicles) and writes its three
 // files into the folder TORVANE_DUMP names.
+#include "datafiles/route_data_file.h"
 #include "performance/result_test_support.h"
 #include "performance/shipped/shipped_configs.h"
 #include "simulation/run/shipped_vehicle.h"
@@ -140,7 +141,7 @@ TEST_F(TestTractors, Runs)
     std::ofstream out(DumpFile("runs.txt"), std::ios::binary | std::ios::trunc);
     ASSERT_TRUE(out);
     ScopedUnits units(0);
-    CRouteDataFile& routes = Manager().m_RouteDataFile;
+    CRouteDataFile& routes = Manager().GetRouteDataFile();
     for (const char* box : kBoxes) {
         auto config = ShippedTractor(box);
         ASSERT_TRUE(config);

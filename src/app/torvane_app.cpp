@@ -16,8 +16,8 @@ CTorvaneApp::CTorvaneApp()
     m_Services.currentUser = &m_CurrentUser;
     m_Services.currentCustomer = &m_CurrentCustomer;
     // Every table found the same folders; the first one's are handed out.
-    m_Services.dataFolder = m_DataFiles->m_AddressDataFile.GetDataFolder();
-    m_Services.userDataFolder = m_DataFiles->m_AddressDataFile.GetUserFolder();
+    m_Services.dataFolder = m_DataFiles->GetAddressDataFile().GetDataFolder();
+    m_Services.userDataFolder = m_DataFiles->GetAddressDataFile().GetUserFolder();
     m_Services.releaseNotesPath = (GetProgramFolder() / "ReleaseNotes.txt").string();
     SetServiceContext(&m_Services);
 

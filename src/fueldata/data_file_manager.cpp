@@ -1,9 +1,32 @@
 #include "fueldata/data_file_manager.h"
 
+#include "datafiles/address_data_file.h"
+#include "datafiles/automatic_gear_data_file.h"
+#include "datafiles/axle_data_file.h"
+#include "datafiles/converter_compatibility_data_file.h"
+#include "datafiles/converter_loss_data_file.h"
+#include "datafiles/cp_engine_data_file.h"
+#include "datafiles/customer_data_file.h"
+#include "datafiles/driveline_data_file.h"
+#include "datafiles/engine_data_file.h"
+#include "datafiles/fuel_map_data_file.h"
+#include "datafiles/gearing_recommendation_data_file.h"
+#include "datafiles/leg_data_file.h"
+#include "datafiles/path_data_file.h"
+#include "datafiles/regen_data_file.h"
+#include "datafiles/regen_details_data_file.h"
+#include "datafiles/route_category_data_file.h"
+#include "datafiles/route_data_file.h"
+#include "datafiles/route_node_data_file.h"
 #include "datafiles/segment_data_file.h"
+#include "datafiles/tire_data_file.h"
+#include "datafiles/torque_converter_data_file.h"
+#include "datafiles/transmission_data_file.h"
+#include "datafiles/user_data_file.h"
 #include "foundation/atomic_file.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"
+#include "fueldata/fuel_data_data_file.h"
 
 #include <filesystem>
 #include <unordered_set>
@@ -89,35 +112,265 @@ bool legCacheIsCurrent(CSegmentDataFile& segment, const std::string& legFileName
 
 } // namespace
 
-CDataFileManager::CDataFileManager(UserFolder userFolder)
+struct CDataFileManager::Tables {
+    CAddressDataFile m_AddressDataFile;
+    CAxleDataFile m_AxleDataFile;
+    CAutomaticGearDataFile m_AutomaticGearDataFile;
+    CConverterCompatibilityDataFile m_ConverterCompatibilityDataFile;
+    CConverterLossDataFile m_ConverterLossDataFile;
+    CCPEngineDataFile m_CPEngineDataFile;
+    CCustomerDataFile m_CustomerDataFile;
+    CEngineDataFile m_EngineDataFile;
+    CFuelDataDataFile m_FuelDataDataFile;
+    CFuelMapDataFile m_FuelMapDataFile;
+    CTireDataFile m_TireDataFile;
+    CTorqueConverterDataFile m_TorqueConverterDataFile;
+    CTransmissionDataFile m_TransmissionDataFile;
+    CDrivelineDataFile m_DrivelineDataFile;
+    CUserDataFile m_UserDataFile;
+    CGearingRecommendationDataFile m_GearingRecommendationDataFile;
+    CRouteDataFile m_RouteDataFile;
+    CLegDataFile m_LegDataFile;
+    CPathDataFile m_PathDataFile;
+    CRouteNodeDataFile m_RouteNodeDataFile;
+    CRouteCategoryDataFile m_RouteCategoryDataFile;
+    CRegenDetailsDataFile m_RegenDetailsDataFile;
+    CRegenTriggerDataFile m_RegenTriggerDataFile;
+    CRegenAccumulatorDataFile m_RegenAccumulatorDataFile;
+    CRegenDosageDataFile m_RegenDosageDataFile;
+};
+
+CDataFileManager::CDataFileManager(UserFolder userFolder) : m_Tables(std::make_unique<Tables>())
 {
-    const std::string& folder = m_AddressDataFile.GetUserFolder();
+    const std::string& folder = m_Tables->m_AddressDataFile.GetUserFolder();
     if (userFolder == UserFolder::CreateWhenMissing && !folder.empty()) {
         // The user's routes and paths are saved in its "Route Files".
         std::error_code ec;
         std::filesystem::create_directories(
-            std::filesystem::path(folder) / m_RouteDataFile.GetRouteSubfolder(), ec);
+            std::filesystem::path(folder) / m_Tables->m_RouteDataFile.GetRouteSubfolder(), ec);
     }
 }
 
 CDataFileManager::~CDataFileManager() = default;
 
+CAddressDataFile& CDataFileManager::GetAddressDataFile()
+{
+    return m_Tables->m_AddressDataFile;
+}
+const CAddressDataFile& CDataFileManager::GetAddressDataFile() const
+{
+    return m_Tables->m_AddressDataFile;
+}
+CAxleDataFile& CDataFileManager::GetAxleDataFile()
+{
+    return m_Tables->m_AxleDataFile;
+}
+const CAxleDataFile& CDataFileManager::GetAxleDataFile() const
+{
+    return m_Tables->m_AxleDataFile;
+}
+CAutomaticGearDataFile& CDataFileManager::GetAutomaticGearDataFile()
+{
+    return m_Tables->m_AutomaticGearDataFile;
+}
+const CAutomaticGearDataFile& CDataFileManager::GetAutomaticGearDataFile() const
+{
+    return m_Tables->m_AutomaticGearDataFile;
+}
+CConverterCompatibilityDataFile& CDataFileManager::GetConverterCompatibilityDataFile()
+{
+    return m_Tables->m_ConverterCompatibilityDataFile;
+}
+const CConverterCompatibilityDataFile& CDataFileManager::GetConverterCompatibilityDataFile() const
+{
+    return m_Tables->m_ConverterCompatibilityDataFile;
+}
+CConverterLossDataFile& CDataFileManager::GetConverterLossDataFile()
+{
+    return m_Tables->m_ConverterLossDataFile;
+}
+const CConverterLossDataFile& CDataFileManager::GetConverterLossDataFile() const
+{
+    return m_Tables->m_ConverterLossDataFile;
+}
+CCPEngineDataFile& CDataFileManager::GetCPEngineDataFile()
+{
+    return m_Tables->m_CPEngineDataFile;
+}
+const CCPEngineDataFile& CDataFileManager::GetCPEngineDataFile() const
+{
+    return m_Tables->m_CPEngineDataFile;
+}
+CCustomerDataFile& CDataFileManager::GetCustomerDataFile()
+{
+    return m_Tables->m_CustomerDataFile;
+}
+const CCustomerDataFile& CDataFileManager::GetCustomerDataFile() const
+{
+    return m_Tables->m_CustomerDataFile;
+}
+CEngineDataFile& CDataFileManager::GetEngineDataFile()
+{
+    return m_Tables->m_EngineDataFile;
+}
+const CEngineDataFile& CDataFileManager::GetEngineDataFile() const
+{
+    return m_Tables->m_EngineDataFile;
+}
+CFuelDataDataFile& CDataFileManager::GetFuelDataDataFile()
+{
+    return m_Tables->m_FuelDataDataFile;
+}
+const CFuelDataDataFile& CDataFileManager::GetFuelDataDataFile() const
+{
+    return m_Tables->m_FuelDataDataFile;
+}
+CFuelMapDataFile& CDataFileManager::GetFuelMapDataFile()
+{
+    return m_Tables->m_FuelMapDataFile;
+}
+const CFuelMapDataFile& CDataFileManager::GetFuelMapDataFile() const
+{
+    return m_Tables->m_FuelMapDataFile;
+}
+CTireDataFile& CDataFileManager::GetTireDataFile()
+{
+    return m_Tables->m_TireDataFile;
+}
+const CTireDataFile& CDataFileManager::GetTireDataFile() const
+{
+    return m_Tables->m_TireDataFile;
+}
+CTorqueConverterDataFile& CDataFileManager::GetTorqueConverterDataFile()
+{
+    return m_Tables->m_TorqueConverterDataFile;
+}
+const CTorqueConverterDataFile& CDataFileManager::GetTorqueConverterDataFile() const
+{
+    return m_Tables->m_TorqueConverterDataFile;
+}
+CTransmissionDataFile& CDataFileManager::GetTransmissionDataFile()
+{
+    return m_Tables->m_TransmissionDataFile;
+}
+const CTransmissionDataFile& CDataFileManager::GetTransmissionDataFile() const
+{
+    return m_Tables->m_TransmissionDataFile;
+}
+CDrivelineDataFile& CDataFileManager::GetDrivelineDataFile()
+{
+    return m_Tables->m_DrivelineDataFile;
+}
+const CDrivelineDataFile& CDataFileManager::GetDrivelineDataFile() const
+{
+    return m_Tables->m_DrivelineDataFile;
+}
+CUserDataFile& CDataFileManager::GetUserDataFile()
+{
+    return m_Tables->m_UserDataFile;
+}
+const CUserDataFile& CDataFileManager::GetUserDataFile() const
+{
+    return m_Tables->m_UserDataFile;
+}
+CGearingRecommendationDataFile& CDataFileManager::GetGearingRecommendationDataFile()
+{
+    return m_Tables->m_GearingRecommendationDataFile;
+}
+const CGearingRecommendationDataFile& CDataFileManager::GetGearingRecommendationDataFile() const
+{
+    return m_Tables->m_GearingRecommendationDataFile;
+}
+CRouteDataFile& CDataFileManager::GetRouteDataFile()
+{
+    return m_Tables->m_RouteDataFile;
+}
+const CRouteDataFile& CDataFileManager::GetRouteDataFile() const
+{
+    return m_Tables->m_RouteDataFile;
+}
+CLegDataFile& CDataFileManager::GetLegDataFile()
+{
+    return m_Tables->m_LegDataFile;
+}
+const CLegDataFile& CDataFileManager::GetLegDataFile() const
+{
+    return m_Tables->m_LegDataFile;
+}
+CPathDataFile& CDataFileManager::GetPathDataFile()
+{
+    return m_Tables->m_PathDataFile;
+}
+const CPathDataFile& CDataFileManager::GetPathDataFile() const
+{
+    return m_Tables->m_PathDataFile;
+}
+CRouteNodeDataFile& CDataFileManager::GetRouteNodeDataFile()
+{
+    return m_Tables->m_RouteNodeDataFile;
+}
+const CRouteNodeDataFile& CDataFileManager::GetRouteNodeDataFile() const
+{
+    return m_Tables->m_RouteNodeDataFile;
+}
+CRouteCategoryDataFile& CDataFileManager::GetRouteCategoryDataFile()
+{
+    return m_Tables->m_RouteCategoryDataFile;
+}
+const CRouteCategoryDataFile& CDataFileManager::GetRouteCategoryDataFile() const
+{
+    return m_Tables->m_RouteCategoryDataFile;
+}
+CRegenDetailsDataFile& CDataFileManager::GetRegenDetailsDataFile()
+{
+    return m_Tables->m_RegenDetailsDataFile;
+}
+const CRegenDetailsDataFile& CDataFileManager::GetRegenDetailsDataFile() const
+{
+    return m_Tables->m_RegenDetailsDataFile;
+}
+CRegenTriggerDataFile& CDataFileManager::GetRegenTriggerDataFile()
+{
+    return m_Tables->m_RegenTriggerDataFile;
+}
+const CRegenTriggerDataFile& CDataFileManager::GetRegenTriggerDataFile() const
+{
+    return m_Tables->m_RegenTriggerDataFile;
+}
+CRegenAccumulatorDataFile& CDataFileManager::GetRegenAccumulatorDataFile()
+{
+    return m_Tables->m_RegenAccumulatorDataFile;
+}
+const CRegenAccumulatorDataFile& CDataFileManager::GetRegenAccumulatorDataFile() const
+{
+    return m_Tables->m_RegenAccumulatorDataFile;
+}
+CRegenDosageDataFile& CDataFileManager::GetRegenDosageDataFile()
+{
+    return m_Tables->m_RegenDosageDataFile;
+}
+const CRegenDosageDataFile& CDataFileManager::GetRegenDosageDataFile() const
+{
+    return m_Tables->m_RegenDosageDataFile;
+}
+
 int CDataFileManager::LoadAll()
 {
+    Tables& t = *m_Tables;
     CDataFile* const inLoadOrder[TABLE_COUNT] = {
-        &m_AddressDataFile,       &m_AutomaticGearDataFile,
-        &m_AxleDataFile,          &m_ConverterCompatibilityDataFile,
-        &m_ConverterLossDataFile, &m_CPEngineDataFile,
-        &m_CustomerDataFile,      &m_EngineDataFile,
-        &m_FuelDataDataFile,      &m_FuelMapDataFile,
-        &m_TireDataFile,          &m_TorqueConverterDataFile,
-        &m_TransmissionDataFile,  &m_DrivelineDataFile,
-        &m_UserDataFile,          &m_GearingRecommendationDataFile,
-        &m_RouteDataFile,         &m_LegDataFile,
-        &m_PathDataFile,          &m_RouteNodeDataFile,
-        &m_RouteCategoryDataFile, &m_RegenDetailsDataFile,
-        &m_RegenTriggerDataFile,  &m_RegenAccumulatorDataFile,
-        &m_RegenDosageDataFile,
+        &t.m_AddressDataFile,       &t.m_AutomaticGearDataFile,
+        &t.m_AxleDataFile,          &t.m_ConverterCompatibilityDataFile,
+        &t.m_ConverterLossDataFile, &t.m_CPEngineDataFile,
+        &t.m_CustomerDataFile,      &t.m_EngineDataFile,
+        &t.m_FuelDataDataFile,      &t.m_FuelMapDataFile,
+        &t.m_TireDataFile,          &t.m_TorqueConverterDataFile,
+        &t.m_TransmissionDataFile,  &t.m_DrivelineDataFile,
+        &t.m_UserDataFile,          &t.m_GearingRecommendationDataFile,
+        &t.m_RouteDataFile,         &t.m_LegDataFile,
+        &t.m_PathDataFile,          &t.m_RouteNodeDataFile,
+        &t.m_RouteCategoryDataFile, &t.m_RegenDetailsDataFile,
+        &t.m_RegenTriggerDataFile,  &t.m_RegenAccumulatorDataFile,
+        &t.m_RegenDosageDataFile,
     };
     // What saves killed part-way left beside the tables' files goes before
     // the tables load; their writes do not look for it themselves.
@@ -146,8 +399,8 @@ int CDataFileManager::LoadAll()
 
 void CDataFileManager::prepareSegmentFile(CSegmentDataFile& segment) const
 {
-    segment.SetFolders(m_LegDataFile.GetDataFolder(), m_LegDataFile.GetUserFolder(),
-                       m_LegDataFile.GetBaseCacheFolder());
+    const CLegDataFile& legs = m_Tables->m_LegDataFile;
+    segment.SetFolders(legs.GetDataFolder(), legs.GetUserFolder(), legs.GetBaseCacheFolder());
 }
 
 int CDataFileManager::LoadSegmentFiles()
@@ -157,7 +410,8 @@ int CDataFileManager::LoadSegmentFiles()
     CLegData leg;
     std::unordered_set<std::string> seen; // legs may share a segment file
     std::vector<std::filesystem::path> legFiles;
-    for (int result = m_LegDataFile.GetFirst(leg); result == 0; result = m_LegDataFile.GetNext(leg)) {
+    CLegDataFile& legs = m_Tables->m_LegDataFile;
+    for (int result = legs.GetFirst(leg); result == 0; result = legs.GetNext(leg)) {
         if (!seen.insert(leg.m_LegFileName).second)
             continue;
         // Looked up by its exact name under the segment files' name rule: a
@@ -177,31 +431,32 @@ int CDataFileManager::LoadSegmentFiles()
 
 void CDataFileManager::ExportToCsv()
 {
+    Tables& t = *m_Tables;
     CDataFile* const inExportOrder[] = {
-        &m_AddressDataFile,
-        &m_AutomaticGearDataFile,
-        &m_AxleDataFile,
-        &m_ConverterCompatibilityDataFile,
-        &m_ConverterLossDataFile,
-        &m_CPEngineDataFile,
-        &m_CustomerDataFile,
-        &m_EngineDataFile,
-        &m_FuelMapDataFile,
-        &m_TireDataFile,
-        &m_TorqueConverterDataFile,
-        &m_DrivelineDataFile,
-        &m_TransmissionDataFile,
-        &m_UserDataFile,
-        &m_GearingRecommendationDataFile,
-        &m_RouteDataFile,
-        &m_LegDataFile,
-        &m_PathDataFile,
-        &m_RouteNodeDataFile,
-        &m_RouteCategoryDataFile,
-        &m_RegenDetailsDataFile,
-        &m_RegenAccumulatorDataFile,
-        &m_RegenDosageDataFile,
-        &m_RegenTriggerDataFile,
+        &t.m_AddressDataFile,
+        &t.m_AutomaticGearDataFile,
+        &t.m_AxleDataFile,
+        &t.m_ConverterCompatibilityDataFile,
+        &t.m_ConverterLossDataFile,
+        &t.m_CPEngineDataFile,
+        &t.m_CustomerDataFile,
+        &t.m_EngineDataFile,
+        &t.m_FuelMapDataFile,
+        &t.m_TireDataFile,
+        &t.m_TorqueConverterDataFile,
+        &t.m_DrivelineDataFile,
+        &t.m_TransmissionDataFile,
+        &t.m_UserDataFile,
+        &t.m_GearingRecommendationDataFile,
+        &t.m_RouteDataFile,
+        &t.m_LegDataFile,
+        &t.m_PathDataFile,
+        &t.m_RouteNodeDataFile,
+        &t.m_RouteCategoryDataFile,
+        &t.m_RegenDetailsDataFile,
+        &t.m_RegenAccumulatorDataFile,
+        &t.m_RegenDosageDataFile,
+        &t.m_RegenTriggerDataFile,
     };
     for (CDataFile* table : inExportOrder)
         table->WriteTextFile();
@@ -212,7 +467,8 @@ void CDataFileManager::ExportToCsv()
     prepareSegmentFile(segment);
     CLegData leg;
     std::unordered_set<std::string> seen;
-    for (int result = m_LegDataFile.GetFirst(leg); result == 0; result = m_LegDataFile.GetNext(leg)) {
+    CLegDataFile& legs = m_Tables->m_LegDataFile;
+    for (int result = legs.GetFirst(leg); result == 0; result = legs.GetNext(leg)) {
         if (!seen.insert(leg.m_LegFileName).second || !segment.HasLegFile(leg.m_LegFileName, true))
             continue;
         if (segment.LoadLegFile(leg.m_LegFileName) == 0)

@@ -2,37 +2,39 @@
 // The owner of every component table: the one place where the 25 tables are
 // loaded at start-up and exported to CSV. The application holds the one
 // manager; everything else reaches it through GetDataFileManager() and uses
-// the table it needs, a member, directly.
+// the table it needs directly, through its accessor.
 //
 // It lives in the fuel-data layer rather than with the other tables in
 // datafiles because one of its tables, the FuelData table, is defined here:
 // this is the lowest layer that sees all 25.
-#include "datafiles/address_data_file.h"
-#include "datafiles/automatic_gear_data_file.h"
-#include "datafiles/axle_data_file.h"
-#include "datafiles/converter_compatibility_data_file.h"
-#include "datafiles/converter_loss_data_file.h"
-#include "datafiles/cp_engine_data_file.h"
-#include "datafiles/customer_data_file.h"
-#include "datafiles/driveline_data_file.h"
-#include "datafiles/engine_data_file.h"
-#include "datafiles/fuel_map_data_file.h"
-#include "datafiles/gearing_recommendation_data_file.h"
-#include "datafiles/leg_data_file.h"
-#include "datafiles/path_data_file.h"
-#include "datafiles/regen_data_file.h"
-#include "datafiles/regen_details_data_file.h"
-#include "datafiles/route_category_data_file.h"
-#include "datafiles/route_data_file.h"
-#include "datafiles/route_node_data_file.h"
-#include "datafiles/tire_data_file.h"
-#include "datafiles/torque_converter_data_file.h"
-#include "datafiles/transmission_data_file.h"
-#include "datafiles/user_data_file.h"
-#include "fueldata/fuel_data_data_file.h"
-
+#include <memory>
 #include <string>
 
+class CAddressDataFile;
+class CAutomaticGearDataFile;
+class CAxleDataFile;
+class CCPEngineDataFile;
+class CConverterCompatibilityDataFile;
+class CConverterLossDataFile;
+class CCustomerDataFile;
+class CDrivelineDataFile;
+class CEngineDataFile;
+class CFuelDataDataFile;
+class CFuelMapDataFile;
+class CGearingRecommendationDataFile;
+class CLegDataFile;
+class CPathDataFile;
+class CRegenAccumulatorDataFile;
+class CRegenDetailsDataFile;
+class CRegenDosageDataFile;
+class CRegenTriggerDataFile;
+class CRouteCategoryDataFile;
+class CRouteDataFile;
+class CRouteNodeDataFile;
+class CTireDataFile;
+class CTorqueConverterDataFile;
+class CTransmissionDataFile;
+class CUserDataFile;
 class CSegmentDataFile;
 
 class CDataFileManager {
@@ -104,37 +106,69 @@ public:
     // written keeps its previous CSV; the export goes on with the next.
     void ExportToCsv();
 
-    // The tables, in the order they are built (not the load order).
-    CAddressDataFile m_AddressDataFile;
-    CAxleDataFile m_AxleDataFile;
-    CAutomaticGearDataFile m_AutomaticGearDataFile;
-    CConverterCompatibilityDataFile m_ConverterCompatibilityDataFile;
-    CConverterLossDataFile m_ConverterLossDataFile;
-    CCPEngineDataFile m_CPEngineDataFile;
-    CCustomerDataFile m_CustomerDataFile;
-    CEngineDataFile m_EngineDataFile;
-    CFuelDataDataFile m_FuelDataDataFile;
-    CFuelMapDataFile m_FuelMapDataFile;
-    CTireDataFile m_TireDataFile;
-    CTorqueConverterDataFile m_TorqueConverterDataFile;
-    CTransmissionDataFile m_TransmissionDataFile;
-    CDrivelineDataFile m_DrivelineDataFile;
-    CUserDataFile m_UserDataFile;
-    CGearingRecommendationDataFile m_GearingRecommendationDataFile;
-    CRouteDataFile m_RouteDataFile;
-    CLegDataFile m_LegDataFile;
-    CPathDataFile m_PathDataFile;
-    CRouteNodeDataFile m_RouteNodeDataFile;
-    CRouteCategoryDataFile m_RouteCategoryDataFile;
-    CRegenDetailsDataFile m_RegenDetailsDataFile;
-    CRegenTriggerDataFile m_RegenTriggerDataFile;
-    CRegenAccumulatorDataFile m_RegenAccumulatorDataFile;
-    CRegenDosageDataFile m_RegenDosageDataFile;
+    // The tables, in the order they are built (not the load order). The
+    // manager holds them out of sight, so that a file that includes this
+    // header compiles none of them: a caller includes the header of the
+    // table it uses.
+    CAddressDataFile& GetAddressDataFile();
+    const CAddressDataFile& GetAddressDataFile() const;
+    CAxleDataFile& GetAxleDataFile();
+    const CAxleDataFile& GetAxleDataFile() const;
+    CAutomaticGearDataFile& GetAutomaticGearDataFile();
+    const CAutomaticGearDataFile& GetAutomaticGearDataFile() const;
+    CConverterCompatibilityDataFile& GetConverterCompatibilityDataFile();
+    const CConverterCompatibilityDataFile& GetConverterCompatibilityDataFile() const;
+    CConverterLossDataFile& GetConverterLossDataFile();
+    const CConverterLossDataFile& GetConverterLossDataFile() const;
+    CCPEngineDataFile& GetCPEngineDataFile();
+    const CCPEngineDataFile& GetCPEngineDataFile() const;
+    CCustomerDataFile& GetCustomerDataFile();
+    const CCustomerDataFile& GetCustomerDataFile() const;
+    CEngineDataFile& GetEngineDataFile();
+    const CEngineDataFile& GetEngineDataFile() const;
+    CFuelDataDataFile& GetFuelDataDataFile();
+    const CFuelDataDataFile& GetFuelDataDataFile() const;
+    CFuelMapDataFile& GetFuelMapDataFile();
+    const CFuelMapDataFile& GetFuelMapDataFile() const;
+    CTireDataFile& GetTireDataFile();
+    const CTireDataFile& GetTireDataFile() const;
+    CTorqueConverterDataFile& GetTorqueConverterDataFile();
+    const CTorqueConverterDataFile& GetTorqueConverterDataFile() const;
+    CTransmissionDataFile& GetTransmissionDataFile();
+    const CTransmissionDataFile& GetTransmissionDataFile() const;
+    CDrivelineDataFile& GetDrivelineDataFile();
+    const CDrivelineDataFile& GetDrivelineDataFile() const;
+    CUserDataFile& GetUserDataFile();
+    const CUserDataFile& GetUserDataFile() const;
+    CGearingRecommendationDataFile& GetGearingRecommendationDataFile();
+    const CGearingRecommendationDataFile& GetGearingRecommendationDataFile() const;
+    CRouteDataFile& GetRouteDataFile();
+    const CRouteDataFile& GetRouteDataFile() const;
+    CLegDataFile& GetLegDataFile();
+    const CLegDataFile& GetLegDataFile() const;
+    CPathDataFile& GetPathDataFile();
+    const CPathDataFile& GetPathDataFile() const;
+    CRouteNodeDataFile& GetRouteNodeDataFile();
+    const CRouteNodeDataFile& GetRouteNodeDataFile() const;
+    CRouteCategoryDataFile& GetRouteCategoryDataFile();
+    const CRouteCategoryDataFile& GetRouteCategoryDataFile() const;
+    CRegenDetailsDataFile& GetRegenDetailsDataFile();
+    const CRegenDetailsDataFile& GetRegenDetailsDataFile() const;
+    CRegenTriggerDataFile& GetRegenTriggerDataFile();
+    const CRegenTriggerDataFile& GetRegenTriggerDataFile() const;
+    CRegenAccumulatorDataFile& GetRegenAccumulatorDataFile();
+    const CRegenAccumulatorDataFile& GetRegenAccumulatorDataFile() const;
+    CRegenDosageDataFile& GetRegenDosageDataFile();
+    const CRegenDosageDataFile& GetRegenDosageDataFile() const;
 
 private:
+    struct Tables;
+
     // A segment-file object that looks for the legs' files where the Leg
     // table finds its own.
     void prepareSegmentFile(CSegmentDataFile& segment) const;
+
+    std::unique_ptr<Tables> m_Tables;
 };
 
 // The start-up load of the data files: the failure mask of LoadAll and, when

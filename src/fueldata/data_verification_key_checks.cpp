@@ -2,9 +2,27 @@
 // verification test.
 #include "fueldata/data_verification_test.h"
 
+#include "datafiles/automatic_gear_data_file.h"
+#include "datafiles/axle_data_file.h"
+#include "datafiles/converter_loss_data_file.h"
+#include "datafiles/cp_engine_data_file.h"
+#include "datafiles/engine_data_file.h"
+#include "datafiles/fuel_map_data_file.h"
+#include "datafiles/gearing_recommendation_data_file.h"
+#include "datafiles/leg_data_file.h"
+#include "datafiles/path_data_file.h"
+#include "datafiles/regen_data_file.h"
+#include "datafiles/regen_details_data_file.h"
+#include "datafiles/route_category_data_file.h"
+#include "datafiles/route_data_file.h"
+#include "datafiles/route_node_data_file.h"
+#include "datafiles/tire_data_file.h"
+#include "datafiles/torque_converter_data_file.h"
+#include "datafiles/transmission_data_file.h"
 #include "foundation/constants.h"
 #include "foundation/format.h"
 #include "fueldata/data_verification_support.h"
+#include "fueldata/fuel_data_data_file.h"
 
 #include <unordered_map>
 
@@ -98,7 +116,7 @@ bool isRating(int value) { return value >= 1 && value <= 4; }
 int CDataVerificationTest::CheckAutomaticGearPrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_AutomaticGearDataFile,
+        *this, Manager().GetAutomaticGearDataFile(),
         [](const CAutomaticGearData& r) { return ExactKey(r.m_TransmissionNumber, r.m_Gear); },
         [](const CAutomaticGearData& r) {
             return FormatC("AutomaticGear, primary key check, Transmission Number = %d; Gear = %d, ",
@@ -109,7 +127,7 @@ int CDataVerificationTest::CheckAutomaticGearPrimaryKeys()
 int CDataVerificationTest::CheckAxlePrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_AxleDataFile,
+        *this, Manager().GetAxleDataFile(),
         [](const CAxleData& r) { return ExactKey(r.m_Manufacturer, r.m_NDriveAxles, r.m_Ratio); },
         [](const CAxleData& r) {
             return FormatC("Axle, primary key check, Manufacturer = %s; NDriveAxle = %d; Ratio = %.2lf, ",
@@ -120,7 +138,8 @@ int CDataVerificationTest::CheckAxlePrimaryKeys()
 int CDataVerificationTest::CheckCPEnginePrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_CPEngineDataFile, [](const CCPEngineData& r) { return ExactKey(r.m_CruiseRatingID); },
+        *this, Manager().GetCPEngineDataFile(),
+        [](const CCPEngineData& r) { return ExactKey(r.m_CruiseRatingID); },
         [](const CCPEngineData& r) {
             return FormatC("CPEngine, primary key check, Cruise rating ID = %d, ", r.m_CruiseRatingID);
         });
@@ -129,14 +148,17 @@ int CDataVerificationTest::CheckCPEnginePrimaryKeys()
 int CDataVerificationTest::CheckEnginePrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_EngineDataFile, [](const CEngineData& r) { return ExactKey(r.m_EngineId); },
-        [](const CEngineData& r) { return FormatC("Engine, primary key check, Engine ID = %d, ", r.m_EngineId); });
+        *this, Manager().GetEngineDataFile(), [](const CEngineData& r) { return ExactKey(r.m_EngineId); },
+        [](const CEngineData& r) {
+            return FormatC("Engine, primary key check, Engine ID = %d, ", r.m_EngineId);
+        });
 }
 
 int CDataVerificationTest::CheckFuelDataPrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_FuelDataDataFile, [](const CFuelDataData& r) { return ExactKey(r.FuelDataId, r.RPM); },
+        *this, Manager().GetFuelDataDataFile(),
+        [](const CFuelDataData& r) { return ExactKey(r.FuelDataId, r.RPM); },
         [](const CFuelDataData& r) {
             return FormatC("FuelData, primary key check, FuelData ID = %d; RPM = %d, ", r.FuelDataId, r.RPM);
         });
@@ -145,7 +167,7 @@ int CDataVerificationTest::CheckFuelDataPrimaryKeys()
 int CDataVerificationTest::CheckFuelMapPrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_FuelMapDataFile, [](const CFuelMapData& r) { return ExactKey(r.m_FuelMap); },
+        *this, Manager().GetFuelMapDataFile(), [](const CFuelMapData& r) { return ExactKey(r.m_FuelMap); },
         [](const CFuelMapData& r) {
             return FormatC("FuelMap, primary key check, FuelMap = %s, ", r.m_FuelMap.c_str());
         });
@@ -154,7 +176,7 @@ int CDataVerificationTest::CheckFuelMapPrimaryKeys()
 int CDataVerificationTest::CheckRegenDetailsPrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_RegenDetailsDataFile,
+        *this, Manager().GetRegenDetailsDataFile(),
         [](const CRegenDetailsData& r) {
             return ExactKey(r.m_Application, r.m_ModelYear, r.m_EngineType, r.m_HPThreshold);
         },
@@ -168,7 +190,7 @@ int CDataVerificationTest::CheckRegenDetailsPrimaryKeys()
 int CDataVerificationTest::CheckRegenAccumulatorPrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_RegenAccumulatorDataFile,
+        *this, Manager().GetRegenAccumulatorDataFile(),
         [](const CRegenAccumulatorData& r) { return ExactKey(r.m_AccumulatorID); },
         [](const CRegenAccumulatorData& r) {
             return FormatC("RegenAccumulator, primary key check, Accumulator ID = %d, ", r.m_AccumulatorID);
@@ -178,7 +200,8 @@ int CDataVerificationTest::CheckRegenAccumulatorPrimaryKeys()
 int CDataVerificationTest::CheckRegenDosingPrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_RegenDosageDataFile, [](const CRegenDosageData& r) { return ExactKey(r.m_DosageID); },
+        *this, Manager().GetRegenDosageDataFile(),
+        [](const CRegenDosageData& r) { return ExactKey(r.m_DosageID); },
         [](const CRegenDosageData& r) {
             return FormatC("RegenDosing, primary key check, Dosing ID = %d, ", r.m_DosageID);
         });
@@ -187,7 +210,8 @@ int CDataVerificationTest::CheckRegenDosingPrimaryKeys()
 int CDataVerificationTest::CheckRegenTriggerPrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_RegenTriggerDataFile, [](const CRegenTriggerData& r) { return ExactKey(r.m_TriggerID); },
+        *this, Manager().GetRegenTriggerDataFile(),
+        [](const CRegenTriggerData& r) { return ExactKey(r.m_TriggerID); },
         [](const CRegenTriggerData& r) {
             return FormatC("RegenTrigger, primary key check, Trigger ID = %d, ", r.m_TriggerID);
         });
@@ -196,14 +220,16 @@ int CDataVerificationTest::CheckRegenTriggerPrimaryKeys()
 int CDataVerificationTest::CheckTirePrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_TireDataFile, [](const CTireData& r) { return ExactKey(r.m_Model, r.m_Type); },
-        [](const CTireData& r) { return FormatC("Tire, primary key check, Model = %s, ", r.m_Model.c_str()); });
+        *this, Manager().GetTireDataFile(), [](const CTireData& r) { return ExactKey(r.m_Model, r.m_Type); },
+        [](const CTireData& r) {
+            return FormatC("Tire, primary key check, Model = %s, ", r.m_Model.c_str());
+        });
 }
 
 int CDataVerificationTest::CheckTorqueConverterPrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_TorqueConverterDataFile,
+        *this, Manager().GetTorqueConverterDataFile(),
         [](const CTorqueConverterData& r) { return ExactKey(r.m_ConverterNumber); },
         [](const CTorqueConverterData& r) {
             return FormatC("TorqueConverter, primary key check, Converter Number = %d, ", r.m_ConverterNumber);
@@ -213,8 +239,10 @@ int CDataVerificationTest::CheckTorqueConverterPrimaryKeys()
 int CDataVerificationTest::CheckTransmissionPrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_TransmissionDataFile,
-        [](const CTransmissionData& r) { return ExactKey(r.m_Manufacturer, r.m_Model, r.m_TransmissionNumber); },
+        *this, Manager().GetTransmissionDataFile(),
+        [](const CTransmissionData& r) {
+            return ExactKey(r.m_Manufacturer, r.m_Model, r.m_TransmissionNumber);
+        },
         [](const CTransmissionData& r) {
             return FormatC("Transmission, primary key check, Manufacturer = %s; Transmission Number = %d; "
                            "Model = %s, ",
@@ -225,14 +253,15 @@ int CDataVerificationTest::CheckTransmissionPrimaryKeys()
 int CDataVerificationTest::CheckLegPrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_LegDataFile, [](const CLegData& r) { return ExactKey(r.m_LegId); },
+        *this, Manager().GetLegDataFile(), [](const CLegData& r) { return ExactKey(r.m_LegId); },
         [](const CLegData& r) { return FormatC("Leg, primary key check, Leg ID = %d, ", r.m_LegId); });
 }
 
 int CDataVerificationTest::CheckPathPrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_PathDataFile, [](const CPathData& r) { return ExactKey(r.m_RouteId, r.m_PathIndex); },
+        *this, Manager().GetPathDataFile(),
+        [](const CPathData& r) { return ExactKey(r.m_RouteId, r.m_PathIndex); },
         [](const CPathData& r) {
             return FormatC("Path, primary key check, Route ID = %d; Path Index = %d, ", r.m_RouteId, r.m_PathIndex);
         });
@@ -241,14 +270,17 @@ int CDataVerificationTest::CheckPathPrimaryKeys()
 int CDataVerificationTest::CheckRoutePrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_RouteDataFile, [](const CRouteData& r) { return ExactKey(r.m_RouteId); },
-        [](const CRouteData& r) { return FormatC("Route, primary key check, Route ID = %d, ", r.m_RouteId); });
+        *this, Manager().GetRouteDataFile(), [](const CRouteData& r) { return ExactKey(r.m_RouteId); },
+        [](const CRouteData& r) {
+            return FormatC("Route, primary key check, Route ID = %d, ", r.m_RouteId);
+        });
 }
 
 int CDataVerificationTest::CheckRouteCategoryPrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_RouteCategoryDataFile, [](const CRouteCategoryData& r) { return ExactKey(r.m_RouteCategoryId); },
+        *this, Manager().GetRouteCategoryDataFile(),
+        [](const CRouteCategoryData& r) { return ExactKey(r.m_RouteCategoryId); },
         [](const CRouteCategoryData& r) {
             return FormatC("RouteCategory, primary key check, RouteCategory ID = %d, ", r.m_RouteCategoryId);
         });
@@ -257,7 +289,8 @@ int CDataVerificationTest::CheckRouteCategoryPrimaryKeys()
 int CDataVerificationTest::CheckRouteNodePrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_RouteNodeDataFile, [](const CRouteNodeData& r) { return ExactKey(r.m_RouteNodeId); },
+        *this, Manager().GetRouteNodeDataFile(),
+        [](const CRouteNodeData& r) { return ExactKey(r.m_RouteNodeId); },
         [](const CRouteNodeData& r) {
             return FormatC("RouteNode, primary key check, RouteNode ID = %d, ", r.m_RouteNodeId);
         });
@@ -266,7 +299,7 @@ int CDataVerificationTest::CheckRouteNodePrimaryKeys()
 int CDataVerificationTest::CheckGearingRecommendationPrimaryKeys()
 {
     return primaryKeyCheck(
-        *this, Manager().m_GearingRecommendationDataFile,
+        *this, Manager().GetGearingRecommendationDataFile(),
         [](const CGearingRecommendationData& r) { return ExactKey(r.m_GearingRecommendationId); },
         [](const CGearingRecommendationData& r) {
             return FormatC("Gearing Recommendation, primary key check, Gearing Recommendation Id = %d, ",
@@ -278,10 +311,10 @@ int CDataVerificationTest::CheckGearingRecommendationPrimaryKeys()
 
 int CDataVerificationTest::CheckAutomaticGearForeignKeys()
 {
-    const auto transmissions = ValuesOf(ReadByPosition(Manager().m_TransmissionDataFile),
+    const auto transmissions = ValuesOf(ReadByPosition(Manager().GetTransmissionDataFile()),
                                         &CTransmissionData::m_TransmissionNumber);
     return referencePass(
-        *this, PASS::FIRST, ReadByPosition(Manager().m_AutomaticGearDataFile),
+        *this, PASS::FIRST, ReadByPosition(Manager().GetAutomaticGearDataFile()),
         [&](const CAutomaticGearData& r) { return transmissions.contains(r.m_TransmissionNumber); },
         [](const CAutomaticGearData& r) {
             return FormatC("AutomaticGear, foreign key check, Transmission Number = %d; Gear = %d, ",
@@ -294,10 +327,10 @@ int CDataVerificationTest::CheckAutomaticGearForeignKeys()
 
 int CDataVerificationTest::CheckConverterLossForeignKeys()
 {
-    const auto transmissions = ValuesOf(ReadByPosition(Manager().m_TransmissionDataFile),
+    const auto transmissions = ValuesOf(ReadByPosition(Manager().GetTransmissionDataFile()),
                                         &CTransmissionData::m_TransmissionNumber);
     return referencePass(
-        *this, PASS::FIRST, ReadByPosition(Manager().m_ConverterLossDataFile),
+        *this, PASS::FIRST, ReadByPosition(Manager().GetConverterLossDataFile()),
         [&](const CConverterLossData& r) { return transmissions.contains(r.m_TransmissionNumber); },
         [](const CConverterLossData& r) {
             return FormatC("ConverterLoss, foreign key check, Transmission Number = %d, ", r.m_TransmissionNumber);
@@ -309,8 +342,8 @@ int CDataVerificationTest::CheckConverterLossForeignKeys()
 
 int CDataVerificationTest::CheckCPEngineForeignKeys()
 {
-    const auto engines = ValuesOf(ReadByPosition(Manager().m_EngineDataFile), &CEngineData::m_EngineId);
-    const auto cruisePower = ReadByPosition(Manager().m_CPEngineDataFile);
+    const auto engines = ValuesOf(ReadByPosition(Manager().GetEngineDataFile()), &CEngineData::m_EngineId);
+    const auto cruisePower = ReadByPosition(Manager().GetCPEngineDataFile());
     const auto pass = [&](PASS which, int CCPEngineData::*reference, const char* failFormat) {
         return referencePass(
             *this, which, cruisePower, [&](const CCPEngineData& r) { return engines.contains(r.*reference); },
@@ -328,9 +361,9 @@ int CDataVerificationTest::CheckCPEngineForeignKeys()
 
 int CDataVerificationTest::CheckEngineForeignKeys()
 {
-    const auto mapRecords = ReadByPosition(Manager().m_FuelMapDataFile);
+    const auto mapRecords = ReadByPosition(Manager().GetFuelMapDataFile());
     const auto maps = ValuesOf(mapRecords, &CFuelMapData::m_FuelMap);
-    const auto engines = ReadByPosition(Manager().m_EngineDataFile);
+    const auto engines = ReadByPosition(Manager().GetEngineDataFile());
     // "NONE", exactly so, names no map; the search stops at the first map
     // record, so it passes only when there is one.
     const auto pass = [&](PASS which, std::string CEngineData::*reference, const char* failFormat) {
@@ -351,9 +384,10 @@ int CDataVerificationTest::CheckEngineForeignKeys()
 
 int CDataVerificationTest::CheckFuelMapForeignKeys()
 {
-    const auto fuelData = ValuesOf(ReadByPosition(Manager().m_FuelDataDataFile), &CFuelDataData::FuelDataId);
+    const auto fuelData =
+        ValuesOf(ReadByPosition(Manager().GetFuelDataDataFile()), &CFuelDataData::FuelDataId);
     return referencePass(
-        *this, PASS::FIRST, ReadByPosition(Manager().m_FuelMapDataFile),
+        *this, PASS::FIRST, ReadByPosition(Manager().GetFuelMapDataFile()),
         [&](const CFuelMapData& r) { return fuelData.contains(r.m_FuelDataId); },
         [](const CFuelMapData& r) {
             return FormatC("FuelMap, foreign key check, FuelMap = %s, ", r.m_FuelMap.c_str());
@@ -366,7 +400,7 @@ int CDataVerificationTest::CheckFuelMapForeignKeys()
 int CDataVerificationTest::CheckRegenForeignKeys()
 {
     CDataFileManager& m = Manager();
-    const auto details = ReadByPosition(m.m_RegenDetailsDataFile);
+    const auto details = ReadByPosition(m.GetRegenDetailsDataFile());
     const auto pass = [&](PASS which, const std::unordered_set<int>& parents, int CRegenDetailsData::*reference,
                           const char* failFormat) {
         return referencePass(
@@ -378,22 +412,25 @@ int CDataVerificationTest::CheckRegenForeignKeys()
             },
             [&](const CRegenDetailsData& r) { return FormatC(failFormat, r.*reference); });
     };
-    int errors = pass(PASS::FIRST, ValuesOf(ReadByPosition(m.m_RegenTriggerDataFile), &CRegenTriggerData::m_TriggerID),
-                      &CRegenDetailsData::m_TriggerID,
-                      "fail, foreign key 'Trigger ID' %d not present in parent table\r\n");
-    errors += pass(PASS::LATER,
-                   ValuesOf(ReadByPosition(m.m_RegenAccumulatorDataFile), &CRegenAccumulatorData::m_AccumulatorID),
-                   &CRegenDetailsData::m_AccumulatorID,
-                   "fail, foreign key 'Accumulator ID' %d not present in parent table\r\n");
-    errors += pass(PASS::LATER, ValuesOf(ReadByPosition(m.m_RegenDosageDataFile), &CRegenDosageData::m_DosageID),
-                   &CRegenDetailsData::m_DosageID, "fail, foreign key 'Dosage ID' %d not present in parent table\r\n");
+    int errors = pass(
+        PASS::FIRST, ValuesOf(ReadByPosition(m.GetRegenTriggerDataFile()), &CRegenTriggerData::m_TriggerID),
+        &CRegenDetailsData::m_TriggerID, "fail, foreign key 'Trigger ID' %d not present in parent table\r\n");
+    errors += pass(
+        PASS::LATER,
+        ValuesOf(ReadByPosition(m.GetRegenAccumulatorDataFile()), &CRegenAccumulatorData::m_AccumulatorID),
+        &CRegenDetailsData::m_AccumulatorID,
+        "fail, foreign key 'Accumulator ID' %d not present in parent table\r\n");
+    errors += pass(
+        PASS::LATER, ValuesOf(ReadByPosition(m.GetRegenDosageDataFile()), &CRegenDosageData::m_DosageID),
+        &CRegenDetailsData::m_DosageID, "fail, foreign key 'Dosage ID' %d not present in parent table\r\n");
     return errors;
 }
 
 int CDataVerificationTest::CheckLegForeignKeys()
 {
-    const auto nodes = ValuesOf(ReadByPosition(Manager().m_RouteNodeDataFile), &CRouteNodeData::m_RouteNodeId);
-    const auto legs = ReadByPosition(Manager().m_LegDataFile);
+    const auto nodes =
+        ValuesOf(ReadByPosition(Manager().GetRouteNodeDataFile()), &CRouteNodeData::m_RouteNodeId);
+    const auto legs = ReadByPosition(Manager().GetLegDataFile());
     const auto pass = [&](PASS which, int CLegData::*reference, const char* failFormat) {
         return referencePass(
             *this, which, legs, [&](const CLegData& r) { return nodes.contains(r.*reference); },
@@ -409,9 +446,9 @@ int CDataVerificationTest::CheckLegForeignKeys()
 
 int CDataVerificationTest::CheckPathForeignKeys()
 {
-    const auto legs = ValuesOf(ReadByPosition(Manager().m_LegDataFile), &CLegData::m_LegId);
+    const auto legs = ValuesOf(ReadByPosition(Manager().GetLegDataFile()), &CLegData::m_LegId);
     return referencePass(
-        *this, PASS::FIRST, ReadByPosition(Manager().m_PathDataFile),
+        *this, PASS::FIRST, ReadByPosition(Manager().GetPathDataFile()),
         [&](const CPathData& r) { return legs.contains(r.m_LegId); },
         [](const CPathData& r) { return FormatC("Path, foreign key check, Leg ID = %d, ", r.m_LegId); },
         [](const CPathData& r) {
@@ -422,7 +459,7 @@ int CDataVerificationTest::CheckPathForeignKeys()
 int CDataVerificationTest::CheckRouteForeignKeys()
 {
     CDataFileManager& m = Manager();
-    const auto routes = ReadByPosition(m.m_RouteDataFile);
+    const auto routes = ReadByPosition(m.GetRouteDataFile());
     const auto pass = [&](PASS which, const std::unordered_set<int>& parents, int CRouteData::*reference,
                           const char* failFormat) {
         return referencePass(
@@ -430,15 +467,16 @@ int CDataVerificationTest::CheckRouteForeignKeys()
             [](const CRouteData& r) { return FormatC("Route, foreign key check, Route ID = %d, ", r.m_RouteId); },
             [&](const CRouteData& r) { return FormatC(failFormat, r.*reference); });
     };
-    const auto nodes = ValuesOf(ReadByPosition(m.m_RouteNodeDataFile), &CRouteNodeData::m_RouteNodeId);
+    const auto nodes = ValuesOf(ReadByPosition(m.GetRouteNodeDataFile()), &CRouteNodeData::m_RouteNodeId);
     int errors = pass(PASS::FIRST, nodes, &CRouteData::m_OriginId,
                       "fail, foreign key 'Origin ID' %d not present in parent table\r\n");
     errors += pass(PASS::LATER, nodes, &CRouteData::m_DestinationId,
                    "fail, foreign key 'Destination ID' %d not present in parent table\r\n");
-    errors += pass(PASS::LATER,
-                   ValuesOf(ReadByPosition(m.m_RouteCategoryDataFile), &CRouteCategoryData::m_RouteCategoryId),
-                   &CRouteData::m_RouteCategoryId,
-                   "fail, foreign key 'Route Category ID' %d not present in parent table\r\n");
+    errors +=
+        pass(PASS::LATER,
+             ValuesOf(ReadByPosition(m.GetRouteCategoryDataFile()), &CRouteCategoryData::m_RouteCategoryId),
+             &CRouteData::m_RouteCategoryId,
+             "fail, foreign key 'Route Category ID' %d not present in parent table\r\n");
     return errors;
 }
 
@@ -450,7 +488,7 @@ int CDataVerificationTest::CheckRouteForeignKeys()
 int CDataVerificationTest::CheckGearingRecommendationForeignKeys()
 {
     constexpr int NO_RECOMMENDATION = -1;
-    const auto gearing = ReadByPosition(Manager().m_GearingRecommendationDataFile);
+    const auto gearing = ReadByPosition(Manager().GetGearingRecommendationDataFile());
     const auto types = ValuesOf(gearing, &CGearingRecommendationData::m_GearingRecommendationType);
     const auto prefix = [](int engineType, int gearingType) {
         return FormatC("Gearing Recommendation, foreign key check, Gearing Recommendation Type = %d; "
@@ -459,7 +497,7 @@ int CDataVerificationTest::CheckGearingRecommendationForeignKeys()
     };
     std::string block = "\r\n";
     int errors = 0;
-    for (const CEngineData& engine : ReadByPosition(Manager().m_EngineDataFile)) {
+    for (const CEngineData& engine : ReadByPosition(Manager().GetEngineDataFile())) {
         const int type = engine.m_GearingRecommendationType;
         if (!gearing.empty() && type == NO_RECOMMENDATION) {
             block += prefix(type, gearing.front().m_GearingRecommendationType) + PASS_IGNORED;
@@ -481,7 +519,7 @@ int CDataVerificationTest::CheckGearingRecommendationForeignKeys()
 // type's set is found once.
 int CDataVerificationTest::CheckGearingRecommendationPerformance()
 {
-    const auto gearing = ReadByPosition(Manager().m_GearingRecommendationDataFile);
+    const auto gearing = ReadByPosition(Manager().GetGearingRecommendationDataFile());
     std::unordered_map<int, unsigned> performancesOfType; // bit p set: a record of Performance p
     for (const CGearingRecommendationData& r : gearing)
         if (r.m_Performance >= 0 && r.m_Performance <= 2)
@@ -517,7 +555,7 @@ int CDataVerificationTest::CheckCPEngineEnumerations()
          {"fail, enumeration value 'Cert' %d is not valid\r\n", [](int v) { return v >= 1 && v <= 7; }}},
     };
     return enumerationCheck(
-        *this, Manager().m_CPEngineDataFile,
+        *this, Manager().GetCPEngineDataFile(),
         [](const CCPEngineData& r) {
             return FormatC("CPEngine, enumeration check, Cruise rating ID = %d, ", r.m_CruiseRatingID);
         },
@@ -536,8 +574,10 @@ int CDataVerificationTest::CheckEngineEnumerations()
          {"fail, enumeration value 'Cert' %d is not valid\r\n", [](int v) { return v >= 1 && v <= 8; }}},
     };
     return enumerationCheck(
-        *this, Manager().m_EngineDataFile,
-        [](const CEngineData& r) { return FormatC("Engine, enumeration check, Engine ID = %d, ", r.m_EngineId); },
+        *this, Manager().GetEngineDataFile(),
+        [](const CEngineData& r) {
+            return FormatC("Engine, enumeration check, Engine ID = %d, ", r.m_EngineId);
+        },
         FIELDS);
 }
 
@@ -548,7 +588,9 @@ int CDataVerificationTest::CheckTireEnumerations()
          {"fail, enumeration value 'Type' %d is not valid\r\n", [](int v) { return v >= 0 && v <= 4; }}},
     };
     return enumerationCheck(
-        *this, Manager().m_TireDataFile,
-        [](const CTireData& r) { return FormatC("Tire, enumeration check, Model = %s, ", r.m_Model.c_str()); },
+        *this, Manager().GetTireDataFile(),
+        [](const CTireData& r) {
+            return FormatC("Tire, enumeration check, Model = %s, ", r.m_Model.c_str());
+        },
         FIELDS);
 }

@@ -1,6 +1,10 @@
 // The route rules A to H of the data verification test.
 #include "fueldata/data_verification_test.h"
 
+#include "datafiles/leg_data_file.h"
+#include "datafiles/path_data_file.h"
+#include "datafiles/route_data_file.h"
+#include "datafiles/route_node_data_file.h"
 #include "datafiles/segment_data_file.h"
 #include "foundation/format.h"
 #include "foundation/numeric.h"
@@ -29,7 +33,7 @@ public:
     // The segment files lie where the Leg table found its own files.
     CLegFiles()
     {
-        const CLegDataFile& legs = Manager().m_LegDataFile;
+        const CLegDataFile& legs = Manager().GetLegDataFile();
         m_Segment.SetFolders(legs.GetDataFolder(), legs.GetUserFolder(), legs.GetBaseCacheFolder());
     }
 
@@ -82,11 +86,11 @@ int CDataVerificationTest::RunRouteRuleChecks()
 int CDataVerificationTest::CheckRuleA()
 {
     std::set<std::pair<int, int>> routeEnds;
-    for (const CRouteData& route : ReadByPosition(Manager().m_RouteDataFile))
+    for (const CRouteData& route : ReadByPosition(Manager().GetRouteDataFile()))
         routeEnds.emplace(route.m_OriginId, route.m_DestinationId);
     std::string block = "\r\n";
     int errors = 0;
-    for (const CLegData& leg : ReadByPosition(Manager().m_LegDataFile)) {
+    for (const CLegData& leg : ReadByPosition(Manager().GetLegDataFile())) {
         block += FormatC("Leg, Rule A Verification, Leg ID = %d, ", leg.m_LegId);
         if (routeEnds.contains({leg.m_OriginId, leg.m_DestinationId})) {
             block += PASS_NONE;
@@ -102,7 +106,7 @@ int CDataVerificationTest::CheckRuleA()
 int CDataVerificationTest::CheckRuleB()
 {
     CSegmentDataFile segment;
-    const CLegDataFile& legs = Manager().m_LegDataFile;
+    const CLegDataFile& legs = Manager().GetLegDataFile();
     segment.SetFolders(legs.GetDataFolder(), legs.GetUserFolder(), legs.GetBaseCacheFolder());
     std::string block = "\r\n";
     int errors = 0;
@@ -122,13 +126,13 @@ int CDataVerificationTest::CheckRuleB()
 int CDataVerificationTest::CheckRuleC()
 {
     std::unordered_set<int> legEnds;
-    for (const CLegData& leg : ReadByPosition(Manager().m_LegDataFile)) {
+    for (const CLegData& leg : ReadByPosition(Manager().GetLegDataFile())) {
         legEnds.insert(leg.m_OriginId);
         legEnds.insert(leg.m_DestinationId);
     }
     std::string block = "\r\n";
     int errors = 0;
-    for (const CRouteNodeData& node : ReadByPosition(Manager().m_RouteNodeDataFile)) {
+    for (const CRouteNodeData& node : ReadByPosition(Manager().GetRouteNodeDataFile())) {
         block += FormatC("Route Node, Rule C Verification, Route Node ID = %d, ", node.m_RouteNodeId);
         if (legEnds.contains(node.m_RouteNodeId)) {
             block += PASS_NONE;
@@ -143,10 +147,10 @@ int CDataVerificationTest::CheckRuleC()
 
 int CDataVerificationTest::CheckRuleD()
 {
-    const auto routesWithPaths = ValuesOf(ReadByPosition(Manager().m_PathDataFile), &CPathData::m_RouteId);
+    const auto routesWithPaths = ValuesOf(ReadByPosition(Manager().GetPathDataFile()), &CPathData::m_RouteId);
     std::string block = "\r\n";
     int errors = 0;
-    for (const CRouteData& route : ReadByPosition(Manager().m_RouteDataFile)) {
+    for (const CRouteData& route : ReadByPosition(Manager().GetRouteDataFile())) {
         block += FormatC("Route, Rule D verification, Route ID = %d, ", route.m_RouteId);
         if (routesWithPaths.contains(route.m_RouteId)) {
             block += PASS_NONE;
@@ -206,8 +210,8 @@ std::optional<int> sharedLegs(const std::vector<int>& a, const std::vector<int>&
 // compared with every later one of its key, as the rule has it.
 int CDataVerificationTest::CheckRuleE()
 {
-    const CPathDataFile& paths = Manager().m_PathDataFile;
-    const auto routes = ReadByPosition(Manager().m_RouteDataFile);
+    const CPathDataFile& paths = Manager().GetPathDataFile();
+    const auto routes = ReadByPosition(Manager().GetRouteDataFile());
     const CLaterTwins laterSameEnds(KeysOf(routes, [](const CRouteData& r) {
         return ExactKey(std::min(r.m_OriginId, r.m_DestinationId), std::max(r.m_OriginId, r.m_DestinationId));
     }));
@@ -249,7 +253,7 @@ int CDataVerificationTest::CheckRuleF()
     CLegFiles& files = m_LegFiles ? *m_LegFiles : own.emplace();
     std::string block = "\r\n";
     int errors = 0;
-    for (const CLegData& leg : ReadByPosition(Manager().m_LegDataFile)) {
+    for (const CLegData& leg : ReadByPosition(Manager().GetLegDataFile())) {
         const char* name = leg.m_LegFileName.c_str();
         const auto& file = files.Load(leg.m_LegFileName);
         if (file.loaded != 0) {
@@ -279,7 +283,7 @@ int CDataVerificationTest::CheckRuleG()
 {
     std::optional<CLegFiles> own; // when the rule runs on its own
     CLegFiles& files = m_LegFiles ? *m_LegFiles : own.emplace();
-    const auto nodes = ReadByPosition(Manager().m_RouteNodeDataFile);
+    const auto nodes = ReadByPosition(Manager().GetRouteNodeDataFile());
     std::unordered_map<int, std::vector<int>> positionsOfNode;
     for (std::size_t n = 0; n < nodes.size(); ++n)
         positionsOfNode[nodes[n].m_RouteNodeId].push_back(static_cast<int>(n));
@@ -291,7 +295,7 @@ int CDataVerificationTest::CheckRuleG()
 
     std::string block = "\r\n";
     int errors = 0;
-    for (const CLegData& leg : ReadByPosition(Manager().m_LegDataFile)) {
+    for (const CLegData& leg : ReadByPosition(Manager().GetLegDataFile())) {
         const char* name = leg.m_LegFileName.c_str();
         std::set<int> ends; // positions in the node table, in table order
         for (const int n : positionsOf(leg.m_OriginId))
@@ -345,7 +349,7 @@ int CDataVerificationTest::CheckRuleH()
     CLegFiles& files = m_LegFiles ? *m_LegFiles : own.emplace();
     std::string block = "\r\n";
     int errors = 0;
-    for (const CLegData& leg : ReadByPosition(Manager().m_LegDataFile)) {
+    for (const CLegData& leg : ReadByPosition(Manager().GetLegDataFile())) {
         const char* name = leg.m_LegFileName.c_str();
         const std::string prefix = FormatC("Leg - Segment, Rule H verification, Segment file = %s, ", name);
         const auto& file = files.Load(leg.m_LegFileName);

@@ -1,5 +1,6 @@
 #include "fueldata/data_verification_test.h"
 
+#include "datafiles/leg_data_file.h"
 #include "foundation/atomic_file.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
@@ -23,7 +24,7 @@ constexpr const char* REPORT_HEADER = "DataFile, Test, RecordId, Result, ErrorDe
 // caches apart: then the user folder, where the user's own files go.
 std::string reportFolder()
 {
-    if (verification::Manager().m_LegDataFile.GetBaseCacheFolder().empty())
+    if (verification::Manager().GetLegDataFile().GetBaseCacheFolder().empty())
         return GetDataFolder();
     return GetUserDataFolder();
 }

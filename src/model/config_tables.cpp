@@ -1,7 +1,16 @@
 #include "model/config_tables.h"
 
+#include "datafiles/automatic_gear_data_file.h"
+#include "datafiles/converter_compatibility_data_file.h"
+#include "datafiles/converter_loss_data_file.h"
+#include "datafiles/cp_engine_data_file.h"
+#include "datafiles/engine_data_file.h"
+#include "datafiles/fuel_map_data_file.h"
+#include "datafiles/torque_converter_data_file.h"
+#include "datafiles/transmission_data_file.h"
 #include "foundation/services.h"
 #include "fueldata/data_file_manager.h"
+#include "fueldata/fuel_data_data_file.h"
 
 namespace {
 
@@ -22,11 +31,11 @@ struct EmptyTables {
 CConfigTables ProgramConfigTables()
 {
     if (const CDataFileManager* manager = GetDataFileManager()) {
-        return {{manager->m_EngineDataFile, manager->m_CPEngineDataFile, manager->m_FuelMapDataFile,
-                 manager->m_FuelDataDataFile},
-                {manager->m_TransmissionDataFile, manager->m_AutomaticGearDataFile,
-                 manager->m_ConverterLossDataFile, manager->m_TorqueConverterDataFile},
-                manager->m_ConverterCompatibilityDataFile};
+        return {{manager->GetEngineDataFile(), manager->GetCPEngineDataFile(), manager->GetFuelMapDataFile(),
+                 manager->GetFuelDataDataFile()},
+                {manager->GetTransmissionDataFile(), manager->GetAutomaticGearDataFile(),
+                 manager->GetConverterLossDataFile(), manager->GetTorqueConverterDataFile()},
+                manager->GetConverterCompatibilityDataFile()};
     }
     static const EmptyTables empty;
     return {{empty.engines, empty.cruisePairs, empty.fuelMaps, empty.fuelData},

@@ -94,7 +94,8 @@ void spreadStops(CRouteEng& target, int stops)
 
 CRouteTables GetRouteTables(const CDataFileManager& manager)
 {
-    return {manager.m_RouteDataFile, manager.m_PathDataFile, manager.m_LegDataFile, manager.m_RouteNodeDataFile};
+    return {manager.GetRouteDataFile(), manager.GetPathDataFile(), manager.GetLegDataFile(),
+            manager.GetRouteNodeDataFile()};
 }
 
 int CLoadedRoute::Load(int routeId, bool reversed)

@@ -1,11 +1,34 @@
 // The data-file manager over a complete data set made of the tables' own
 // fixtures: the start-up load and its failure mask, the segment step, and the
 // export to CSV.
+#include "datafiles/address_data_file.h"
+#include "datafiles/automatic_gear_data_file.h"
+#include "datafiles/axle_data_file.h"
+#include "datafiles/converter_compatibility_data_file.h"
+#include "datafiles/converter_loss_data_file.h"
+#include "datafiles/cp_engine_data_file.h"
+#include "datafiles/customer_data_file.h"
 #include "datafiles/data_file_test_support.h"
+#include "datafiles/driveline_data_file.h"
+#include "datafiles/engine_data_file.h"
+#include "datafiles/fuel_map_data_file.h"
+#include "datafiles/gearing_recommendation_data_file.h"
+#include "datafiles/leg_data_file.h"
+#include "datafiles/path_data_file.h"
+#include "datafiles/regen_data_file.h"
+#include "datafiles/regen_details_data_file.h"
+#include "datafiles/route_category_data_file.h"
+#include "datafiles/route_data_file.h"
+#include "datafiles/route_node_data_file.h"
 #include "datafiles/segment_data_file.h"
+#include "datafiles/tire_data_file.h"
+#include "datafiles/torque_converter_data_file.h"
+#include "datafiles/transmission_data_file.h"
+#include "datafiles/user_data_file.h"
 #include "foundation/message_sink.h"
-#include "fueldata/data_set_support.h"
 #include "fueldata/data_file_manager.h"
+#include "fueldata/data_set_support.h"
+#include "fueldata/fuel_data_data_file.h"
 
 #include <sys/stat.h>
 
@@ -57,30 +80,31 @@ struct TableCase {
 const std::vector<TableCase>& Tables()
 {
     static const std::vector<TableCase> tables = {
-        {"Address", nullptr, 0, TABLE(m_AddressDataFile)},
-        {"AutomaticGear", "AutomaticGear.csv", 1, TABLE(m_AutomaticGearDataFile)},
-        {"Axle", "Axle.csv", 2, TABLE(m_AxleDataFile)},
-        {"ConverterCompatibility", "ConverterCompatibility.csv", 3, TABLE(m_ConverterCompatibilityDataFile)},
-        {"ConverterLoss", "ConverterLoss.csv", 4, TABLE(m_ConverterLossDataFile)},
-        {"CPEngine", "CPEngine.csv", 5, TABLE(m_CPEngineDataFile)},
-        {"Customer", nullptr, 6, TABLE(m_CustomerDataFile)},
-        {"Engine", "Engine.csv", 7, TABLE(m_EngineDataFile)},
-        {"FuelMap", "FuelMap.csv", 9, TABLE(m_FuelMapDataFile)},
-        {"Tire", "Tire.csv", 10, TABLE(m_TireDataFile)},
-        {"TorqueConverter", "TorqueConverter.csv", 11, TABLE(m_TorqueConverterDataFile)},
-        {"Transmission", "Transmission.csv", 12, TABLE(m_TransmissionDataFile)},
-        {"Driveline", "Driveline.csv", 13, TABLE(m_DrivelineDataFile)},
-        {"User", nullptr, 14, TABLE(m_UserDataFile)},
-        {"GearingRecommendation", "GearingRecommendation.csv", 15, TABLE(m_GearingRecommendationDataFile)},
-        {"Route", "Route Files/Route.csv", 16, TABLE(m_RouteDataFile)},
-        {"Leg", "Route Files/Leg.csv", 17, TABLE(m_LegDataFile)},
-        {"Path", "Route Files/Path.csv", 18, TABLE(m_PathDataFile)},
-        {"RouteNode", "Route Files/RouteNode.csv", 19, TABLE(m_RouteNodeDataFile)},
-        {"RouteCategory", "Route Files/RouteCategory.csv", 20, TABLE(m_RouteCategoryDataFile)},
-        {"Regen", "Regen.csv", 21, TABLE(m_RegenDetailsDataFile)},
-        {"RegenTrigger", "RegenTrigger.csv", 22, TABLE(m_RegenTriggerDataFile)},
-        {"RegenAccumulator", "RegenAccumulator.csv", 23, TABLE(m_RegenAccumulatorDataFile)},
-        {"RegenDosing", "RegenDosing.csv", 24, TABLE(m_RegenDosageDataFile)},
+        {"Address", nullptr, 0, TABLE(GetAddressDataFile())},
+        {"AutomaticGear", "AutomaticGear.csv", 1, TABLE(GetAutomaticGearDataFile())},
+        {"Axle", "Axle.csv", 2, TABLE(GetAxleDataFile())},
+        {"ConverterCompatibility", "ConverterCompatibility.csv", 3,
+         TABLE(GetConverterCompatibilityDataFile())},
+        {"ConverterLoss", "ConverterLoss.csv", 4, TABLE(GetConverterLossDataFile())},
+        {"CPEngine", "CPEngine.csv", 5, TABLE(GetCPEngineDataFile())},
+        {"Customer", nullptr, 6, TABLE(GetCustomerDataFile())},
+        {"Engine", "Engine.csv", 7, TABLE(GetEngineDataFile())},
+        {"FuelMap", "FuelMap.csv", 9, TABLE(GetFuelMapDataFile())},
+        {"Tire", "Tire.csv", 10, TABLE(GetTireDataFile())},
+        {"TorqueConverter", "TorqueConverter.csv", 11, TABLE(GetTorqueConverterDataFile())},
+        {"Transmission", "Transmission.csv", 12, TABLE(GetTransmissionDataFile())},
+        {"Driveline", "Driveline.csv", 13, TABLE(GetDrivelineDataFile())},
+        {"User", nullptr, 14, TABLE(GetUserDataFile())},
+        {"GearingRecommendation", "GearingRecommendation.csv", 15, TABLE(GetGearingRecommendationDataFile())},
+        {"Route", "Route Files/Route.csv", 16, TABLE(GetRouteDataFile())},
+        {"Leg", "Route Files/Leg.csv", 17, TABLE(GetLegDataFile())},
+        {"Path", "Route Files/Path.csv", 18, TABLE(GetPathDataFile())},
+        {"RouteNode", "Route Files/RouteNode.csv", 19, TABLE(GetRouteNodeDataFile())},
+        {"RouteCategory", "Route Files/RouteCategory.csv", 20, TABLE(GetRouteCategoryDataFile())},
+        {"Regen", "Regen.csv", 21, TABLE(GetRegenDetailsDataFile())},
+        {"RegenTrigger", "RegenTrigger.csv", 22, TABLE(GetRegenTriggerDataFile())},
+        {"RegenAccumulator", "RegenAccumulator.csv", 23, TABLE(GetRegenAccumulatorDataFile())},
+        {"RegenDosing", "RegenDosing.csv", 24, TABLE(GetRegenDosageDataFile())},
     };
     return tables;
 }
@@ -116,8 +140,8 @@ TEST_F(DataFileManager, ACompleteDataSetLoadsEveryTable)
 
     for (const TableCase& c : Tables())
         EXPECT_GT(c.table(manager).GetRecordCount(), 0) << c.name;
-    EXPECT_GT(manager.m_FuelDataDataFile.GetCount(), 0); // the built-in lines
-    EXPECT_EQ(manager.m_AxleDataFile.GetCount(), 5) << "three base records, two of the user";
+    EXPECT_GT(manager.GetFuelDataDataFile().GetCount(), 0); // the built-in lines
+    EXPECT_EQ(manager.GetAxleDataFile().GetCount(), 5) << "three base records, two of the user";
     EXPECT_EQ(AllProblems(manager), "");
     EXPECT_TRUE(m_Sink.Messages().empty());
 
@@ -159,10 +183,10 @@ TEST_F(DataFileManager, WithoutAUserFolderTheUserTablesLoadEmpty)
     fs::remove_all(UserDir());
     CDataFileManager manager;
     EXPECT_EQ(manager.LoadAll(), 0);
-    EXPECT_EQ(manager.m_AddressDataFile.GetCount(), 0);
-    EXPECT_EQ(manager.m_CustomerDataFile.GetCount(), 0);
-    EXPECT_EQ(manager.m_UserDataFile.GetCount(), 0);
-    EXPECT_EQ(manager.m_AxleDataFile.GetCount(), 3) << "the base part alone";
+    EXPECT_EQ(manager.GetAddressDataFile().GetCount(), 0);
+    EXPECT_EQ(manager.GetCustomerDataFile().GetCount(), 0);
+    EXPECT_EQ(manager.GetUserDataFile().GetCount(), 0);
+    EXPECT_EQ(manager.GetAxleDataFile().GetCount(), 3) << "the base part alone";
     EXPECT_FALSE(fs::exists(UserDir()));
 }
 
@@ -175,8 +199,8 @@ TEST_F(DataFileManager, TheApplicationsManagerMakesTheUserFolder)
     EXPECT_EQ(manager.LoadAll(), 0);
 
     // The first user records have somewhere to go.
-    ASSERT_EQ(manager.m_AddressDataFile.GetCount(), 1);
-    ASSERT_EQ(manager.m_UserDataFile.GetCount(), 1);
+    ASSERT_EQ(manager.GetAddressDataFile().GetCount(), 1);
+    ASSERT_EQ(manager.GetUserDataFile().GetCount(), 1);
     EXPECT_TRUE(fs::is_regular_file(UserDir() / "AddressU.dat"));
     CRouteData route;
     route.m_RouteId = 5001;
@@ -184,7 +208,7 @@ TEST_F(DataFileManager, TheApplicationsManagerMakesTheUserFolder)
     route.m_OriginId = 1;
     route.m_DestinationId = 2;
     route.m_RouteCategoryId = 3;
-    EXPECT_EQ(manager.m_RouteDataFile.AddRoute(route, true), 0);
+    EXPECT_EQ(manager.GetRouteDataFile().AddRoute(route, true), 0);
     EXPECT_TRUE(fs::is_regular_file(UserDir() / "Route Files" / "RouteU.dat"));
 }
 
@@ -453,8 +477,8 @@ TEST_F(DataFileManager, TheExportWritesEveryTableButTheFuelData)
     fs::remove(DataDir() / "FuelData.csv");
     CDataFileManager again;
     EXPECT_EQ(again.LoadAll(), 0);
-    EXPECT_EQ(again.m_AxleDataFile.GetCount(), 5);
-    EXPECT_EQ(again.m_UserDataFile.GetCount(), 3);
+    EXPECT_EQ(again.GetAxleDataFile().GetCount(), 5);
+    EXPECT_EQ(again.GetUserDataFile().GetCount(), 3);
     EXPECT_EQ(AllProblems(again), "");
 }
 

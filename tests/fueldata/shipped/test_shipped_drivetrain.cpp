@@ -2,6 +2,16 @@
 // transmissions with ratio ladders of their kind, automatics with a gear row
 // per gear, their losses, converters and compatibility rows, axles, tires
 // whose revolutions and loaded radius agree, and drivelines.
+#include "datafiles/automatic_gear_data_file.h"
+#include "datafiles/axle_data_file.h"
+#include "datafiles/converter_compatibility_data_file.h"
+#include "datafiles/converter_loss_data_file.h"
+#include "datafiles/cp_engine_data_file.h"
+#include "datafiles/driveline_data_file.h"
+#include "datafiles/engine_data_file.h"
+#include "datafiles/tire_data_file.h"
+#include "datafiles/torque_converter_data_file.h"
+#include "datafiles/transmission_data_file.h"
 #include "shipped_data_set.h"
 
 #include <algorithm>
@@ -19,7 +29,7 @@ std::vector<CTransmissionData> Transmissions()
 {
     std::vector<CTransmissionData> all;
     CTransmissionData t;
-    for (int i = 0; ShippedDataSet::Manager().m_TransmissionDataFile.GetRecord(t, i) == 0; ++i)
+    for (int i = 0; ShippedDataSet::Manager().GetTransmissionDataFile().GetRecord(t, i) == 0; ++i)
         all.push_back(t);
     return all;
 }
@@ -76,11 +86,11 @@ TEST_F(ShippedDrivetrain, EveryAutomaticHasItsGearsLossesAndConverters)
     CDataFileManager& m = Manager();
     std::map<int, std::vector<CAutomaticGearData>> gears;
     CAutomaticGearData gear;
-    for (int i = 0; m.m_AutomaticGearDataFile.GetRecord(gear, i) == 0; ++i)
+    for (int i = 0; m.GetAutomaticGearDataFile().GetRecord(gear, i) == 0; ++i)
         gears[gear.m_TransmissionNumber].push_back(gear);
     std::set<int> compatible;
     CConverterCompatibilityData row;
-    for (int i = 0; m.m_ConverterCompatibilityDataFile.GetRecord(row, i) == 0; ++i)
+    for (int i = 0; m.GetConverterCompatibilityDataFile().GetRecord(row, i) == 0; ++i)
         compatible.insert(row.m_TransmissionNumber);
 
     int automatics = 0;
@@ -102,7 +112,7 @@ TEST_F(ShippedDrivetrain, EveryAutomaticHasItsGearsLossesAndConverters)
                 EXPECT_GT(rows[g].m_OutputLossRPM[p], rows[g].m_OutputLossRPM[p - 1]);
         }
         CConverterLossData loss;
-        ASSERT_EQ(m.m_ConverterLossDataFile.GetConverterLoss(loss, t.m_TransmissionNumber), 0);
+        ASSERT_EQ(m.GetConverterLossDataFile().GetConverterLoss(loss, t.m_TransmissionNumber), 0);
         EXPECT_GT(loss.m_InRatio, 0.0);
         EXPECT_GT(loss.m_InEfficiency, 0.9);
         EXPECT_LE(loss.m_InEfficiency, 1.0);
@@ -118,7 +128,7 @@ TEST_F(ShippedDrivetrain, ConvertersRiseFromStallToCoupling)
 {
     CTorqueConverterData c;
     int converters = 0;
-    for (int i = 0; Manager().m_TorqueConverterDataFile.GetRecord(c, i) == 0; ++i, ++converters) {
+    for (int i = 0; Manager().GetTorqueConverterDataFile().GetRecord(c, i) == 0; ++i, ++converters) {
         SCOPED_TRACE(c.m_Model);
         // A torque ratio above 20 is the efficiency in percent at that point.
         std::vector<double> ratio;
@@ -161,20 +171,20 @@ TEST_F(ShippedDrivetrain, CompatibilityRowsNameWhatExists)
             automatics.insert(t.m_TransmissionNumber);
     std::set<int> pairings;
     CCPEngineData pair;
-    for (int i = 0; m.m_CPEngineDataFile.GetRecord(pair, i) == 0; ++i)
+    for (int i = 0; m.GetCPEngineDataFile().GetRecord(pair, i) == 0; ++i)
         pairings.insert(pair.m_CruiseRatingID);
     const std::set<int> vocations = {2510, 2521, 2530, 2540, 2610, 2620, 2640, 2710,
                                      2720, 2730, 2800, 3410, 3420, 3430, 65535};
 
     CConverterCompatibilityData row;
-    for (int i = 0; m.m_ConverterCompatibilityDataFile.GetRecord(row, i) == 0; ++i) {
+    for (int i = 0; m.GetConverterCompatibilityDataFile().GetRecord(row, i) == 0; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         EXPECT_EQ(vocations.count(row.m_VeltaID), 1u) << row.m_VeltaID;
-        const CEngineData* engine = m.m_EngineDataFile.FindEngine(row.m_EngineID);
+        const CEngineData* engine = m.GetEngineDataFile().FindEngine(row.m_EngineID);
         EXPECT_TRUE(engine != nullptr || pairings.count(row.m_EngineID)) << row.m_EngineID;
         EXPECT_EQ(automatics.count(row.m_TransmissionNumber), 1u);
         CTorqueConverterData converter;
-        ASSERT_EQ(m.m_TorqueConverterDataFile.GetTorqueConverter(converter, row.m_ConverterNumber), 0);
+        ASSERT_EQ(m.GetTorqueConverterDataFile().GetTorqueConverter(converter, row.m_ConverterNumber), 0);
         EXPECT_FALSE(row.m_Converter.empty());
         EXPECT_GE(row.m_StallRPM, 1400);
         EXPECT_LE(row.m_StallRPM, 1950);
@@ -192,7 +202,7 @@ TEST_F(ShippedDrivetrain, TiresRevolutionsAndLoadedRadiusAgree)
 {
     CTireData tire;
     int tires = 0;
-    for (int i = 0; Manager().m_TireDataFile.GetRecord(tire, i) == 0; ++i, ++tires) {
+    for (int i = 0; Manager().GetTireDataFile().GetRecord(tire, i) == 0; ++i, ++tires) {
         SCOPED_TRACE(tire.m_Model);
         EXPECT_GE(tire.m_Type, 0);
         EXPECT_LE(tire.m_Type, 4);
@@ -209,14 +219,14 @@ TEST_F(ShippedDrivetrain, AxlesAndDrivelinesAreInRange)
 {
     std::set<int> driveAxles;
     CAxleData axle;
-    for (int i = 0; Manager().m_AxleDataFile.GetRecord(axle, i) == 0; ++i) {
+    for (int i = 0; Manager().GetAxleDataFile().GetRecord(axle, i) == 0; ++i) {
         SCOPED_TRACE(axle.m_Manufacturer);
         EXPECT_GE(axle.m_Ratio, 2.0);
         EXPECT_LE(axle.m_Ratio, 7.5);
         driveAxles.insert(axle.m_NDriveAxles);
     }
     EXPECT_EQ(driveAxles, (std::set<int>{1, 2, 3}));
-    const auto drivelines = Manager().m_DrivelineDataFile.GetDrivelines();
+    const auto drivelines = Manager().GetDrivelineDataFile().GetDrivelines();
     ASSERT_FALSE(drivelines.empty());
     for (const CDrivelineData& d : drivelines) {
         EXPECT_FALSE(d.m_Manufacturer.empty());

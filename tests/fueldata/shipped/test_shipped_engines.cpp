@@ -3,6 +3,12 @@
 // to it and burn fuel at realistic rates, its cruise pairing names real
 // ratings, and its regeneration look-up finds records for every application
 // it serves.
+#include "datafiles/cp_engine_data_file.h"
+#include "datafiles/engine_data_file.h"
+#include "datafiles/fuel_map_data_file.h"
+#include "datafiles/regen_data_file.h"
+#include "datafiles/regen_details_data_file.h"
+#include "fueldata/fuel_data_data_file.h"
 #include "shipped_data_set.h"
 
 #include <algorithm>
@@ -48,7 +54,7 @@ std::vector<CEngineData> Engines()
 {
     std::vector<CEngineData> all;
     CEngineData e;
-    for (int i = 0; ShippedDataSet::Manager().m_EngineDataFile.GetRecord(e, i) == 0; ++i)
+    for (int i = 0; ShippedDataSet::Manager().GetEngineDataFile().GetRecord(e, i) == 0; ++i)
         all.push_back(e);
     return all;
 }
@@ -97,11 +103,11 @@ std::map<std::string, MapLines> FuelMaps()
 {
     std::map<int, std::vector<CFuelDataData>> byId;
     CFuelDataData line;
-    for (int i = 0; ShippedDataSet::Manager().m_FuelDataDataFile.GetRecord(line, i) == 0; ++i)
+    for (int i = 0; ShippedDataSet::Manager().GetFuelDataDataFile().GetRecord(line, i) == 0; ++i)
         byId[line.FuelDataId].push_back(line);
     std::map<std::string, MapLines> maps;
     CFuelMapData header;
-    for (int i = 0; ShippedDataSet::Manager().m_FuelMapDataFile.GetRecord(header, i) == 0; ++i) {
+    for (int i = 0; ShippedDataSet::Manager().GetFuelMapDataFile().GetRecord(header, i) == 0; ++i) {
         auto lines = byId[header.m_FuelDataId];
         lines.resize(std::min<std::size_t>(lines.size(), static_cast<std::size_t>(header.m_NRPMPoints)));
         maps[header.m_FuelMap] = MapLines{header, lines};
@@ -173,7 +179,7 @@ TEST_F(ShippedEngines, DieselMapsBurnFuelAtRealisticRates)
 {
     double largestFuel = 0.0;
     CFuelDataData line;
-    for (int i = 0; Manager().m_FuelDataDataFile.GetRecord(line, i) == 0; ++i)
+    for (int i = 0; Manager().GetFuelDataDataFile().GetRecord(line, i) == 0; ++i)
         largestFuel = std::max(largestFuel, *std::max_element(line.Fuel, line.Fuel + FUEL_DATA_POINTS));
 
     int diesel = 0;
@@ -210,13 +216,13 @@ TEST_F(ShippedEngines, CruisePairingsNameAStandardAndACruiseOnlyRating)
 {
     int pairs = 0;
     CCPEngineData pair;
-    for (int i = 0; Manager().m_CPEngineDataFile.GetRecord(pair, i) == 0; ++i, ++pairs) {
+    for (int i = 0; Manager().GetCPEngineDataFile().GetRecord(pair, i) == 0; ++i, ++pairs) {
         SCOPED_TRACE("CruiseRatingID " + std::to_string(pair.m_CruiseRatingID));
         // Documents take a rating id from 10001 on for a cruise pairing.
         EXPECT_GE(pair.m_CruiseRatingID, 10001);
-        EXPECT_EQ(Manager().m_EngineDataFile.FindEngine(pair.m_CruiseRatingID), nullptr);
-        const CEngineData* rated = Manager().m_EngineDataFile.FindEngine(pair.m_RatedEngineID);
-        const CEngineData* cruise = Manager().m_EngineDataFile.FindEngine(pair.m_CruiseEngineID);
+        EXPECT_EQ(Manager().GetEngineDataFile().FindEngine(pair.m_CruiseRatingID), nullptr);
+        const CEngineData* rated = Manager().GetEngineDataFile().FindEngine(pair.m_RatedEngineID);
+        const CEngineData* cruise = Manager().GetEngineDataFile().FindEngine(pair.m_CruiseEngineID);
         ASSERT_NE(rated, nullptr);
         ASSERT_NE(cruise, nullptr);
         EXPECT_FALSE(rated->m_CruisePowerOnlyFlag);
@@ -229,7 +235,7 @@ TEST_F(ShippedEngines, CruisePairingsNameAStandardAndACruiseOnlyRating)
     }
     EXPECT_GT(pairs, 0);
     CEngineData e;
-    for (int i = 0; Manager().m_EngineDataFile.GetRecord(e, i) == 0; ++i)
+    for (int i = 0; Manager().GetEngineDataFile().GetRecord(e, i) == 0; ++i)
         EXPECT_LT(e.m_EngineId, 10001) << "an engine id that documents would take for a pairing";
 }
 
@@ -256,11 +262,11 @@ TEST_F(ShippedEngines, EveryRatingFromModelYear2007FindsItsRegeneration)
             SCOPED_TRACE(std::string(key) + " " + e.m_Model + " " + std::to_string(e.m_ModelYear) + " " +
                          std::to_string(e.m_RatedHP) + " hp");
             const CRegenDetailsData* details =
-                m.m_RegenDetailsDataFile.FindRegenDetails(key, e.m_ModelYear, e.m_Model, e.m_RatedHP);
+                m.GetRegenDetailsDataFile().FindRegenDetails(key, e.m_ModelYear, e.m_Model, e.m_RatedHP);
             ASSERT_NE(details, nullptr);
-            EXPECT_NE(m.m_RegenTriggerDataFile.FindTrigger(details->m_TriggerID), nullptr);
-            EXPECT_NE(m.m_RegenAccumulatorDataFile.FindAccumulator(details->m_AccumulatorID), nullptr);
-            EXPECT_NE(m.m_RegenDosageDataFile.FindDosage(details->m_DosageID), nullptr);
+            EXPECT_NE(m.GetRegenTriggerDataFile().FindTrigger(details->m_TriggerID), nullptr);
+            EXPECT_NE(m.GetRegenAccumulatorDataFile().FindAccumulator(details->m_AccumulatorID), nullptr);
+            EXPECT_NE(m.GetRegenDosageDataFile().FindDosage(details->m_DosageID), nullptr);
             keys.insert(key);
             ++lookups;
         }
@@ -270,7 +276,7 @@ TEST_F(ShippedEngines, EveryRatingFromModelYear2007FindsItsRegeneration)
 
     // No record for a model year the engines do not have, nor before 2007.
     CRegenDetailsData row;
-    for (int i = 0; m.m_RegenDetailsDataFile.GetRecord(row, i) == 0; ++i)
+    for (int i = 0; m.GetRegenDetailsDataFile().GetRecord(row, i) == 0; ++i)
         EXPECT_EQ(years.count(row.m_ModelYear), 1u) << row.m_ModelYear;
 }
 
@@ -278,7 +284,7 @@ TEST_F(ShippedEngines, RegenerationValuesAreRealistic)
 {
     CDataFileManager& m = Manager();
     CRegenTriggerData trigger;
-    for (int i = 0; m.m_RegenTriggerDataFile.GetRecord(trigger, i) == 0; ++i) {
+    for (int i = 0; m.GetRegenTriggerDataFile().GetRecord(trigger, i) == 0; ++i) {
         EXPECT_GE(trigger.m_TriggerMiles, 250.0);
         EXPECT_LE(trigger.m_TriggerMiles, 1000.0);
         EXPECT_GE(trigger.m_TriggerHours, 15.0);
@@ -286,7 +292,7 @@ TEST_F(ShippedEngines, RegenerationValuesAreRealistic)
         EXPECT_GT(trigger.m_TriggerFuel, 0.0); // kg
     }
     CRegenDosageData dosage;
-    for (int i = 0; m.m_RegenDosageDataFile.GetRecord(dosage, i) == 0; ++i) {
+    for (int i = 0; m.GetRegenDosageDataFile().GetRecord(dosage, i) == 0; ++i) {
         EXPECT_GE(dosage.m_TimeInRegen, 20.0);
         EXPECT_LE(dosage.m_TimeInRegen, 40.0);
         EXPECT_GE(dosage.m_FuelDosage, 0.5);
@@ -294,7 +300,7 @@ TEST_F(ShippedEngines, RegenerationValuesAreRealistic)
         EXPECT_GE(dosage.m_UrbanTimeInRegen, dosage.m_TimeInRegen);
     }
     CRegenAccumulatorData accumulator;
-    for (int i = 0; m.m_RegenAccumulatorDataFile.GetRecord(accumulator, i) == 0; ++i) {
+    for (int i = 0; m.GetRegenAccumulatorDataFile().GetRecord(accumulator, i) == 0; ++i) {
         EXPECT_GE(accumulator.m_UrbanTime, accumulator.m_Time);
         EXPECT_GE(accumulator.m_UrbanMile, accumulator.m_Mile);
         EXPECT_GE(accumulator.m_UrbanFuel, accumulator.m_Fuel);

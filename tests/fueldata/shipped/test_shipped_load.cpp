@@ -2,8 +2,30 @@
 // failure mask of 0 and without a problem, keeps every record it ships, and
 // holds every default component and every model, maker and code that the
 // program's rules and advisory notes name.
+#include "datafiles/address_data_file.h"
+#include "datafiles/automatic_gear_data_file.h"
+#include "datafiles/axle_data_file.h"
+#include "datafiles/converter_compatibility_data_file.h"
+#include "datafiles/converter_loss_data_file.h"
+#include "datafiles/cp_engine_data_file.h"
+#include "datafiles/driveline_data_file.h"
+#include "datafiles/engine_data_file.h"
+#include "datafiles/fuel_map_data_file.h"
+#include "datafiles/gearing_recommendation_data_file.h"
+#include "datafiles/leg_data_file.h"
+#include "datafiles/path_data_file.h"
+#include "datafiles/regen_data_file.h"
+#include "datafiles/regen_details_data_file.h"
+#include "datafiles/route_category_data_file.h"
+#include "datafiles/route_data_file.h"
+#include "datafiles/route_node_data_file.h"
 #include "datafiles/segment_data_file.h"
+#include "datafiles/tire_data_file.h"
+#include "datafiles/torque_converter_data_file.h"
+#include "datafiles/transmission_data_file.h"
+#include "datafiles/user_data_file.h"
 #include "foundation/constants.h"
+#include "fueldata/fuel_data_data_file.h"
 #include "shipped_data_set.h"
 
 #include <algorithm>
@@ -39,27 +61,27 @@ struct ShippedTable {
 const std::vector<ShippedTable>& Shipped()
 {
     static const std::vector<ShippedTable> tables = {
-        SHIPPED("AutomaticGear.csv", m_AutomaticGearDataFile),
-        SHIPPED("Axle.csv", m_AxleDataFile),
-        SHIPPED("ConverterCompatibility.csv", m_ConverterCompatibilityDataFile),
-        SHIPPED("ConverterLoss.csv", m_ConverterLossDataFile),
-        SHIPPED("CPEngine.csv", m_CPEngineDataFile),
-        SHIPPED("Engine.csv", m_EngineDataFile),
-        SHIPPED("FuelMap.csv", m_FuelMapDataFile),
-        SHIPPED("Tire.csv", m_TireDataFile),
-        SHIPPED("TorqueConverter.csv", m_TorqueConverterDataFile),
-        SHIPPED("Transmission.csv", m_TransmissionDataFile),
-        SHIPPED("Driveline.csv", m_DrivelineDataFile),
-        SHIPPED("GearingRecommendation.csv", m_GearingRecommendationDataFile),
-        SHIPPED("Route Files/Route.csv", m_RouteDataFile),
-        SHIPPED("Route Files/Leg.csv", m_LegDataFile),
-        SHIPPED("Route Files/Path.csv", m_PathDataFile),
-        SHIPPED("Route Files/RouteNode.csv", m_RouteNodeDataFile),
-        SHIPPED("Route Files/RouteCategory.csv", m_RouteCategoryDataFile),
-        SHIPPED("Regen.csv", m_RegenDetailsDataFile),
-        SHIPPED("RegenTrigger.csv", m_RegenTriggerDataFile),
-        SHIPPED("RegenAccumulator.csv", m_RegenAccumulatorDataFile),
-        SHIPPED("RegenDosing.csv", m_RegenDosageDataFile),
+        SHIPPED("AutomaticGear.csv", GetAutomaticGearDataFile()),
+        SHIPPED("Axle.csv", GetAxleDataFile()),
+        SHIPPED("ConverterCompatibility.csv", GetConverterCompatibilityDataFile()),
+        SHIPPED("ConverterLoss.csv", GetConverterLossDataFile()),
+        SHIPPED("CPEngine.csv", GetCPEngineDataFile()),
+        SHIPPED("Engine.csv", GetEngineDataFile()),
+        SHIPPED("FuelMap.csv", GetFuelMapDataFile()),
+        SHIPPED("Tire.csv", GetTireDataFile()),
+        SHIPPED("TorqueConverter.csv", GetTorqueConverterDataFile()),
+        SHIPPED("Transmission.csv", GetTransmissionDataFile()),
+        SHIPPED("Driveline.csv", GetDrivelineDataFile()),
+        SHIPPED("GearingRecommendation.csv", GetGearingRecommendationDataFile()),
+        SHIPPED("Route Files/Route.csv", GetRouteDataFile()),
+        SHIPPED("Route Files/Leg.csv", GetLegDataFile()),
+        SHIPPED("Route Files/Path.csv", GetPathDataFile()),
+        SHIPPED("Route Files/RouteNode.csv", GetRouteNodeDataFile()),
+        SHIPPED("Route Files/RouteCategory.csv", GetRouteCategoryDataFile()),
+        SHIPPED("Regen.csv", GetRegenDetailsDataFile()),
+        SHIPPED("RegenTrigger.csv", GetRegenTriggerDataFile()),
+        SHIPPED("RegenAccumulator.csv", GetRegenAccumulatorDataFile()),
+        SHIPPED("RegenDosing.csv", GetRegenDosageDataFile()),
     };
     return tables;
 }
@@ -76,7 +98,7 @@ TEST_F(ShippedLoad, EveryTableLoadsWithoutAProblemAndKeepsEveryRecord)
     }
     // The fuel-map lines are the built-in ones: no FuelData.csv replaces them.
     EXPECT_FALSE(fs::exists(DataDir() / "FuelData.csv"));
-    EXPECT_GT(Manager().m_FuelDataDataFile.GetCount(), 0);
+    EXPECT_GT(Manager().GetFuelDataDataFile().GetCount(), 0);
 }
 
 TEST_F(ShippedLoad, EveryShippedCsvBelongsToATableOrALeg)
@@ -85,7 +107,7 @@ TEST_F(ShippedLoad, EveryShippedCsvBelongsToATableOrALeg)
     for (const ShippedTable& shipped : Shipped())
         known.insert(DataDir() / shipped.csv);
     CLegData leg;
-    for (int i = 0; Manager().m_LegDataFile.GetRecord(leg, i) == 0; ++i)
+    for (int i = 0; Manager().GetLegDataFile().GetRecord(leg, i) == 0; ++i)
         known.insert(RouteFolder() / (leg.m_LegFileName + ".csv"));
     for (const auto& entry : fs::recursive_directory_iterator(DataDir())) {
         if (entry.is_regular_file() && entry.path().extension() == ".csv") {
@@ -99,7 +121,7 @@ TEST_F(ShippedLoad, EveryLegLoadsItsSegmentFileWhole)
     CSegmentDataFile segment;
     CLegData leg;
     int legs = 0;
-    for (int i = 0; Manager().m_LegDataFile.GetRecord(leg, i) == 0; ++i, ++legs) {
+    for (int i = 0; Manager().GetLegDataFile().GetRecord(leg, i) == 0; ++i, ++legs) {
         SCOPED_TRACE(leg.m_LegFileName);
         EXPECT_EQ(CSegmentDataFile::LegFileNameProblem(leg.m_LegFileName), "");
         // The start-up load wrote every leg's cache from its CSV.
@@ -117,15 +139,15 @@ TEST_F(ShippedLoad, NoUserFileIsShippedAndTheTablesMakeTheGuest)
         EXPECT_FALSE(name.ends_with("U.csv")) << name;
     }
     CUserData guest;
-    ASSERT_EQ(Manager().m_UserDataFile.GetUser(guest, "guest"), 0);
+    ASSERT_EQ(Manager().GetUserDataFile().GetUser(guest, "guest"), 0);
     EXPECT_EQ(guest.m_AddressId, 100);
     CAddressData address;
-    EXPECT_EQ(Manager().m_AddressDataFile.GetAddress(address, guest.m_AddressId), 0);
+    EXPECT_EQ(Manager().GetAddressDataFile().GetAddress(address, guest.m_AddressId), 0);
 }
 
 TEST_F(ShippedLoad, ANewConfigurationFindsEachOfItsDefaults)
 {
-    CEngineDataFile& engines = Manager().m_EngineDataFile;
+    CEngineDataFile& engines = Manager().GetEngineDataFile();
     const int latest = engines.GetMaxModelYear();
     ASSERT_EQ(engines.GetLatestModelYear(0, DEFAULT_ENGINE_MODEL), latest);
     CEngineData engine;
@@ -137,12 +159,12 @@ TEST_F(ShippedLoad, ANewConfigurationFindsEachOfItsDefaults)
     // model, all exactly.
     CTransmissionData box;
     int forwardGears = -1;
-    for (int i = 0; Manager().m_TransmissionDataFile.GetRecord(box, i) == 0; ++i)
+    for (int i = 0; Manager().GetTransmissionDataFile().GetRecord(box, i) == 0; ++i)
         if (box.m_Manufacturer == DEFAULT_TRANSMISSION_MANUFACTURER &&
             box.m_Model == DEFAULT_TRANSMISSION_MODEL)
             forwardGears = box.m_NForwardGears;
-    ASSERT_EQ(Manager().m_TransmissionDataFile.GetTransmission(box, DEFAULT_TRANSMISSION_MANUFACTURER,
-                                                               forwardGears, DEFAULT_TRANSMISSION_MODEL),
+    ASSERT_EQ(Manager().GetTransmissionDataFile().GetTransmission(box, DEFAULT_TRANSMISSION_MANUFACTURER,
+                                                                  forwardGears, DEFAULT_TRANSMISSION_MODEL),
               0);
     EXPECT_FALSE(box.m_Automatic);
 
@@ -151,10 +173,10 @@ TEST_F(ShippedLoad, ANewConfigurationFindsEachOfItsDefaults)
     CTireData tire;
     tire.m_Type = 2;
     tire.m_Model = DEFAULT_TIRE_SIZE;
-    EXPECT_NE(Manager().m_TireDataFile.FindTire(tire), nullptr);
-    EXPECT_TRUE(Manager().m_AxleDataFile.HasAxle(DEFAULT_AXLE_MANUFACTURER, 2));
+    EXPECT_NE(Manager().GetTireDataFile().FindTire(tire), nullptr);
+    EXPECT_TRUE(Manager().GetAxleDataFile().HasAxle(DEFAULT_AXLE_MANUFACTURER, 2));
     for (int driveAxles : {1, 2})
-        EXPECT_TRUE(Manager().m_AxleDataFile.HasAxle(HOUSE_AXLE_MANUFACTURER, driveAxles)) << driveAxles;
+        EXPECT_TRUE(Manager().GetAxleDataFile().HasAxle(HOUSE_AXLE_MANUFACTURER, driveAxles)) << driveAxles;
 }
 
 // Engine models that the rules name: the automated schedule and the approval
@@ -166,7 +188,7 @@ TEST_P(NamedEngineModel, HasStandardRatings)
 {
     CEngineData engine;
     int ratings = 0;
-    for (int i = 0; Manager().m_EngineDataFile.GetRecord(engine, i) == 0; ++i)
+    for (int i = 0; Manager().GetEngineDataFile().GetRecord(engine, i) == 0; ++i)
         if (engine.m_Model == GetParam() && !engine.m_CruisePowerOnlyFlag)
             ++ratings;
     EXPECT_GE(ratings, 2);
@@ -190,7 +212,7 @@ TEST_F(ShippedLoad, TheTransmissionsTheRulesNameExist)
     std::set<std::string> classes;
     bool allison = false;
     CTransmissionData box;
-    for (int i = 0; Manager().m_TransmissionDataFile.GetRecord(box, i) == 0; ++i) {
+    for (int i = 0; Manager().GetTransmissionDataFile().GetRecord(box, i) == 0; ++i) {
         if (box.m_Model.find("VX9") != std::string::npos) {
             SCOPED_TRACE(box.m_Model);
             EXPECT_EQ(box.m_NForwardGears, 12);
@@ -210,7 +232,7 @@ TEST_F(ShippedLoad, TheTransmissionsTheRulesNameExist)
 // map applies (2007), before DEF (2010) and after.
 TEST_F(ShippedLoad, EveryRatingTypeAndEraHasRatings)
 {
-    CEngineDataFile& engines = Manager().m_EngineDataFile;
+    CEngineDataFile& engines = Manager().GetEngineDataFile();
     std::set<int> years;
     CEngineData engine;
     for (int i = 0; engines.GetRecord(engine, i) == 0; ++i)
@@ -237,10 +259,10 @@ TEST_F(ShippedLoad, TheUrbanCategoriesHaveRoutes)
 {
     for (int category : {100, 101}) {
         CRouteCategoryData found;
-        EXPECT_EQ(Manager().m_RouteCategoryDataFile.GetRouteCategory(found, category), 0) << category;
+        EXPECT_EQ(Manager().GetRouteCategoryDataFile().GetRouteCategory(found, category), 0) << category;
         int routes = 0;
         CRouteData route;
-        for (int i = 0; Manager().m_RouteDataFile.GetRecord(route, i) == 0; ++i)
+        for (int i = 0; Manager().GetRouteDataFile().GetRecord(route, i) == 0; ++i)
             routes += route.m_RouteCategoryId == category;
         EXPECT_GT(routes, 0) << category;
     }

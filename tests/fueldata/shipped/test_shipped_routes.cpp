@@ -4,6 +4,10 @@
 // network holds the kinds of route it is for (a mountain crossing, long flat
 // interstates, urban routes with stops, one-way legs and legs driven
 // backwards).
+#include "datafiles/leg_data_file.h"
+#include "datafiles/path_data_file.h"
+#include "datafiles/route_data_file.h"
+#include "datafiles/route_node_data_file.h"
 #include "datafiles/segment_data_file.h"
 #include "shipped_data_set.h"
 
@@ -38,14 +42,14 @@ double Grade(const CSegmentData& a, const CSegmentData& b)
 int NodeAltitude(int nodeId)
 {
     CRouteNodeData node;
-    EXPECT_EQ(ShippedDataSet::Manager().m_RouteNodeDataFile.GetRouteNode(node, nodeId), 0) << nodeId;
+    EXPECT_EQ(ShippedDataSet::Manager().GetRouteNodeDataFile().GetRouteNode(node, nodeId), 0) << nodeId;
     return node.m_Altitude;
 }
 
 TEST_F(ShippedRoutes, EveryLegRunsFromNodeToNodeWithinEightPercent)
 {
     CLegData leg;
-    for (int i = 0; Manager().m_LegDataFile.GetRecord(leg, i) == 0; ++i) {
+    for (int i = 0; Manager().GetLegDataFile().GetRecord(leg, i) == 0; ++i) {
         SCOPED_TRACE(leg.m_LegFileName);
         const auto rows = LegRows(leg.m_LegFileName);
         ASSERT_GE(rows.size(), 2u);
@@ -88,9 +92,9 @@ RouteProfile Profile(const CRouteData& route)
     RouteProfile profile{route, {}, false};
     int at = route.m_OriginId;
     CPathData path;
-    for (int index = 0; m.m_PathDataFile.GetPath(path, route.m_RouteId, index) == 0; ++index) {
+    for (int index = 0; m.GetPathDataFile().GetPath(path, route.m_RouteId, index) == 0; ++index) {
         CLegData leg;
-        EXPECT_EQ(m.m_LegDataFile.GetLeg(leg, path.m_LegId), 0) << path.m_LegId;
+        EXPECT_EQ(m.GetLegDataFile().GetLeg(leg, path.m_LegId), 0) << path.m_LegId;
         auto rows = LegRows(leg.m_LegFileName);
         if (rows.empty())
             return profile;
@@ -124,7 +128,7 @@ std::vector<RouteProfile> Profiles()
 {
     std::vector<RouteProfile> profiles;
     CRouteData route;
-    for (int i = 0; ShippedDataSet::Manager().m_RouteDataFile.GetRecord(route, i) == 0; ++i) {
+    for (int i = 0; ShippedDataSet::Manager().GetRouteDataFile().GetRecord(route, i) == 0; ++i) {
         SCOPED_TRACE("route " + std::to_string(route.m_RouteId));
         profiles.push_back(Profile(route));
     }
@@ -185,7 +189,7 @@ TEST_F(ShippedRoutes, TheNetworkHoldsEveryKindOfRoute)
     EXPECT_TRUE(any([](const RouteProfile& p) { return p.reversedLeg; }));
     CLegData leg;
     bool oneWay = false;
-    for (int i = 0; Manager().m_LegDataFile.GetRecord(leg, i) == 0; ++i)
+    for (int i = 0; Manager().GetLegDataFile().GetRecord(leg, i) == 0; ++i)
         oneWay = oneWay || !leg.m_Reversible;
     EXPECT_TRUE(oneWay);
 }

@@ -2,6 +2,7 @@
 // set with faults planted in it, each compared whole with the report kept in
 // expected/; then the report file itself (where it goes, what a run that
 // cannot write it leaves) and the edge cases of single checks.
+#include "datafiles/axle_data_file.h"
 #include "datafiles/data_file_test_support.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -294,7 +295,7 @@ TEST_P(AxleKeys, AreTheSameOnlyWhenEveryFieldIsExactlyEqual)
 {
     LoadTables();
     for (const CAxleData* axle : {&GetParam().first, &GetParam().second})
-        m_Manager->m_AxleDataFile.m_MasterList.AddTail(new CAxleData(*axle));
+        m_Manager->GetAxleDataFile().m_MasterList.AddTail(new CAxleData(*axle));
 
     EXPECT_EQ(CDataVerificationTest().CheckAxlePrimaryKeys(), GetParam().sameKey ? 1 : 0);
 }

@@ -1,6 +1,9 @@
 // The shipped route network loaded as routes: the points are the legs' segment
 // rows end to end, the legs join in place and altitude, and a round trip's
 // run route doubles the way back onto the way out.
+#include "datafiles/leg_data_file.h"
+#include "datafiles/path_data_file.h"
+#include "datafiles/route_data_file.h"
 #include "simulation/loaded_route.h"
 
 #include "datafiles/segment_data_file.h"
@@ -21,7 +24,7 @@ constexpr double MILE = 5280.0;
 std::vector<CSegmentData> LegRows(int legId)
 {
     CLegData leg;
-    EXPECT_EQ(ShippedDataSet::Manager().m_LegDataFile.GetLeg(leg, legId), 0) << legId;
+    EXPECT_EQ(ShippedDataSet::Manager().GetLegDataFile().GetLeg(leg, legId), 0) << legId;
     CSegmentDataFile segment;
     EXPECT_EQ(segment.LoadLegFile(leg.m_LegFileName), 0) << leg.m_LegFileName;
     std::vector<CSegmentData> rows;
@@ -37,7 +40,7 @@ std::vector<CSegEng> Expected(int routeId)
 {
     std::vector<CSegEng> points;
     double start = 0.0;
-    for (const CPathData& path : ShippedDataSet::Manager().m_PathDataFile.GetRoutePath(routeId)) {
+    for (const CPathData& path : ShippedDataSet::Manager().GetPathDataFile().GetRoutePath(routeId)) {
         std::vector<CSegmentData> rows = LegRows(path.m_LegId);
         const double length = rows.back().m_Distance;
         if (path.m_Reversed) {
@@ -129,7 +132,7 @@ TEST_F(ShippedRouteLoad, EveryRouteMakesARoundTrip)
     CScopedRecordingSink sink;
     CRouteData record;
     int routes = 0;
-    for (int i = 0; Manager().m_RouteDataFile.GetRecord(record, i) == 0; ++i) {
+    for (int i = 0; Manager().GetRouteDataFile().GetRecord(record, i) == 0; ++i) {
         for (bool reversed : {false, true}) {
             if (reversed && !record.m_Reversible)
                 continue;

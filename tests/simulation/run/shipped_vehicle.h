@@ -59,10 +59,10 @@ constexpr int KORRIN_GAP = 9;         // 59.4 miles over a 4.8 % crossing
 inline CConfigTables ShippedConfigTables()
 {
     CDataFileManager& m = ShippedDataSet::Manager();
-    return {{m.m_EngineDataFile, m.m_CPEngineDataFile, m.m_FuelMapDataFile, m.m_FuelDataDataFile},
-            {m.m_TransmissionDataFile, m.m_AutomaticGearDataFile, m.m_ConverterLossDataFile,
-             m.m_TorqueConverterDataFile},
-            m.m_ConverterCompatibilityDataFile};
+    return {{m.GetEngineDataFile(), m.GetCPEngineDataFile(), m.GetFuelMapDataFile(), m.GetFuelDataDataFile()},
+            {m.GetTransmissionDataFile(), m.GetAutomaticGearDataFile(), m.GetConverterLossDataFile(),
+             m.GetTorqueConverterDataFile()},
+            m.GetConverterCompatibilityDataFile()};
 }
 
 // The drag coefficient of the application's aerodynamic options, as the

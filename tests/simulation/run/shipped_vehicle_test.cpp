@@ -29,7 +29,7 @@ TEST_F(ShippedVehicle, TopGearCruisesInTheFleetBandOnAShippedAxleRatio)
         key.m_Manufacturer = axles.m_Manufacturer;
         key.m_NDriveAxles = axles.m_DriveType;
         key.m_Ratio = axles.GetRatio(0);
-        EXPECT_NE(Manager().m_AxleDataFile.FindAxle(key), nullptr)
+        EXPECT_NE(Manager().GetAxleDataFile().FindAxle(key), nullptr)
             << axles.m_Manufacturer << " " << static_cast<int>(axles.m_DriveType) << " x " << key.m_Ratio;
 
         const auto top = static_cast<std::uint8_t>(config->m_Transmission.GetStepCount(1) - 1);
