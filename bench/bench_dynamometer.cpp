@@ -6,9 +6,9 @@
 // The shipped data folder is copied to a scratch folder and loaded once, so
 // the repository's data folder is never written.
 #include "datafiles/data_file.h"
+#include "dataset/data_file_manager.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
-#include "fueldata/data_file_manager.h"
 #include "model/engine_tables.h"
 #include "simulation/dynamometer.h"
 

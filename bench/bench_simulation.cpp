@@ -9,8 +9,8 @@
 // the repository's data folder is never written.
 #include "datafiles/data_file.h"
 #include "datafiles/transmission_data_file.h"
+#include "dataset/data_file_manager.h"
 #include "foundation/message_sink.h"
-#include "fueldata/data_file_manager.h"
 #include "model/config.h"
 #include "model/config_tables.h"
 #include "simulation/loaded_route.h"

@@ -7,7 +7,7 @@
 // installation with shipped CSVs, which are read again each time).
 #include "datafiles/data_file.h"
 #include "datafiles/engine_data_file.h"
-#include "fueldata/data_file_manager.h"
+#include "dataset/data_file_manager.h"
 #include "shipped_size_data_set.h"
 
 #include <benchmark/benchmark.h>

@@ -6,10 +6,10 @@
 // set repeats its sources' lines to reach the shipped counts, so most of its
 // keys repeat: the run reports about 14,000 findings, far more lines than
 // clean data gives.
+#include "dataset/data_file_manager.h"
+#include "dataset/data_verification_test.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
-#include "fueldata/data_file_manager.h"
-#include "fueldata/data_verification_test.h"
 #include "shipped_size_data_set.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 #include "app/torvane_app.h"
 
+#include "dataset/data_file_manager.h"
 #include "foundation/atomic_file.h"
 #include "foundation/message_sink.h"
-#include "fueldata/data_file_manager.h"
 
 
 CTorvaneApp::CTorvaneApp()

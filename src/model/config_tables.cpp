@@ -8,8 +8,8 @@
 #include "datafiles/fuel_map_data_file.h"
 #include "datafiles/torque_converter_data_file.h"
 #include "datafiles/transmission_data_file.h"
+#include "dataset/data_file_manager.h"
 #include "foundation/services.h"
-#include "fueldata/data_file_manager.h"
 #include "fueldata/fuel_data_data_file.h"
 
 namespace {

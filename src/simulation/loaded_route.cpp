@@ -5,11 +5,11 @@
 #include "datafiles/route_data_file.h"
 #include "datafiles/route_node_data_file.h"
 #include "datafiles/segment_data_file.h"
+#include "dataset/data_file_manager.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
-#include "fueldata/data_file_manager.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -8,7 +8,7 @@
 
 #include "datafiles/segment_data_file.h"
 #include "foundation/message_sink.h"
-#include "fueldata/shipped/shipped_data_set.h"
+#include "dataset/shipped/shipped_data_set.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // tandem axles, the default tires and accessories) with a shipped engine
 // rating and a shipped transmission, geared as a fleet buys it, its converter
 // matched to the engine for an automatic; and the shipped routes.
-#include "fueldata/shipped/shipped_data_set.h"
+#include "dataset/shipped/shipped_data_set.h"
 
 #include "datafiles/transmission_data_file.h"
 #include "model/config.h"

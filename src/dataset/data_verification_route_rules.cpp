@@ -1,14 +1,14 @@
 // The route rules A to H of the data verification test.
-#include "fueldata/data_verification_test.h"
+#include "dataset/data_verification_test.h"
 
 #include "datafiles/leg_data_file.h"
 #include "datafiles/path_data_file.h"
 #include "datafiles/route_data_file.h"
 #include "datafiles/route_node_data_file.h"
 #include "datafiles/segment_data_file.h"
+#include "dataset/data_verification_support.h"
 #include "foundation/format.h"
 #include "foundation/numeric.h"
-#include "fueldata/data_verification_support.h"
 
 #include <map>
 #include <optional>

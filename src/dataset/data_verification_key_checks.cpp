@@ -1,6 +1,6 @@
 // The primary-key, foreign-key and enumeration checks of the data
 // verification test.
-#include "fueldata/data_verification_test.h"
+#include "dataset/data_verification_test.h"
 
 #include "datafiles/automatic_gear_data_file.h"
 #include "datafiles/axle_data_file.h"
@@ -19,9 +19,9 @@
 #include "datafiles/tire_data_file.h"
 #include "datafiles/torque_converter_data_file.h"
 #include "datafiles/transmission_data_file.h"
+#include "dataset/data_verification_support.h"
 #include "foundation/constants.h"
 #include "foundation/format.h"
-#include "fueldata/data_verification_support.h"
 #include "fueldata/fuel_data_data_file.h"
 
 #include <unordered_map>

@@ -25,9 +25,9 @@
 #include "datafiles/torque_converter_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "datafiles/user_data_file.h"
+#include "dataset/data_file_manager.h"
+#include "dataset/data_set_support.h"
 #include "foundation/message_sink.h"
-#include "fueldata/data_file_manager.h"
-#include "fueldata/data_set_support.h"
 #include "fueldata/fuel_data_data_file.h"
 
 #include <sys/stat.h>

@@ -5,7 +5,7 @@
 // default for the suite, so that what a test builds (segment files) finds
 // the same ones.
 #include "datafiles/data_file_test_support.h"
-#include "fueldata/data_file_manager.h"
+#include "dataset/data_file_manager.h"
 
 #include <unistd.h>
 

@@ -2,8 +2,8 @@
 // What the checks of the data verification test share: tables read by
 // position, exact keys, and the later records that repeat a record's key.
 // Only the verification's own sources include this.
+#include "dataset/data_file_manager.h"
 #include "foundation/services.h"
-#include "fueldata/data_file_manager.h"
 
 #include <algorithm>
 #include <bit>

@@ -4,9 +4,9 @@
 // manager; everything else reaches it through GetDataFileManager() and uses
 // the table it needs directly, through its accessor.
 //
-// It lives in the fuel-data layer rather than with the other tables in
-// datafiles because one of its tables, the FuelData table, is defined here:
-// this is the lowest layer that sees all 25.
+// It lives in the data-set layer, with the verification that checks the
+// tables together, above the fuel data because one of its tables, the
+// FuelData table, is defined there.
 #include <memory>
 #include <string>
 

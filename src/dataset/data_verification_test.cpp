@@ -1,12 +1,12 @@
-#include "fueldata/data_verification_test.h"
+#include "dataset/data_verification_test.h"
 
 #include "datafiles/leg_data_file.h"
+#include "dataset/data_verification_support.h"
 #include "foundation/atomic_file.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
-#include "fueldata/data_verification_support.h"
 
 #include <filesystem>
 #include <string_view>

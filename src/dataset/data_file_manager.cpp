@@ -1,4 +1,4 @@
-#include "fueldata/data_file_manager.h"
+#include "dataset/data_file_manager.h"
 
 #include "datafiles/address_data_file.h"
 #include "datafiles/automatic_gear_data_file.h"

@@ -6,9 +6,9 @@
 #include "datafiles/data_file_test_support.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
-#include "fueldata/data_file_manager.h"
-#include "fueldata/data_set_support.h"
-#include "fueldata/data_verification_test.h"
+#include "dataset/data_file_manager.h"
+#include "dataset/data_set_support.h"
+#include "dataset/data_verification_test.h"
 
 #include <sys/resource.h>
 

@@ -1,9 +1,9 @@
 // The program's data verification test finds nothing wrong with the shipped
 // data: no repeated key, no reference that leads nowhere, no code outside its
 // values and no broken route rule.
+#include "dataset/data_verification_test.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
-#include "fueldata/data_verification_test.h"
 #include "shipped_data_set.h"
 
 #include <sstream>
