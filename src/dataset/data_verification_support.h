@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -92,49 +93,30 @@ auto ExactKey(const T&... parts) -> std::optional<std::tuple<decltype(KeyPart(pa
 
 // For each position of a list of keys, the later positions with an equal key,
 // in ascending order: what comparing every pair would find, in the order it
-// would find it, after one sort.
+// would find it, after one sort. The sort and the grouping are compiled once
+// for every kind of key (data_verification_support.cpp); a list of keys only
+// says which positions have one and how two of them order.
 class CLaterTwins {
 public:
     template <class Key>
     explicit CLaterTwins(const std::vector<std::optional<Key>>& keys)
-        : m_Rank(keys.size(), NO_KEY), m_GroupEnd(keys.size(), 0)
+        : CLaterTwins(
+              keys.size(), [&](int i) { return keys[static_cast<std::size_t>(i)].has_value(); },
+              [&](int a, int b) {
+                  return *keys[static_cast<std::size_t>(a)] < *keys[static_cast<std::size_t>(b)];
+              })
     {
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            if (keys[i])
-                m_Order.push_back(static_cast<int>(i));
-        std::sort(m_Order.begin(), m_Order.end(), [&](int a, int b) {
-            const Key& ka = *keys[static_cast<std::size_t>(a)];
-            const Key& kb = *keys[static_cast<std::size_t>(b)];
-            if (ka < kb)
-                return true;
-            if (kb < ka)
-                return false;
-            return a < b;
-        });
-        for (std::size_t first = 0; first < m_Order.size();) {
-            const Key& key = *keys[static_cast<std::size_t>(m_Order[first])];
-            std::size_t end = first + 1;
-            while (end < m_Order.size() && *keys[static_cast<std::size_t>(m_Order[end])] == key)
-                ++end;
-            for (std::size_t k = first; k < end; ++k) {
-                const auto position = static_cast<std::size_t>(m_Order[k]);
-                m_Rank[position] = static_cast<int>(k);
-                m_GroupEnd[position] = static_cast<int>(end);
-            }
-            first = end;
-        }
     }
 
-    std::span<const int> Of(int position) const
-    {
-        const int rank = m_Rank[static_cast<std::size_t>(position)];
-        if (rank == NO_KEY)
-            return {};
-        const int end = m_GroupEnd[static_cast<std::size_t>(position)];
-        return {m_Order.data() + rank + 1, static_cast<std::size_t>(end - rank - 1)};
-    }
+    std::span<const int> Of(int position) const;
 
 private:
+    // count positions; keyed(i): whether position i has a key; less(a, b):
+    // whether the key of a orders before that of b, both keyed, equal keys
+    // being those that order before neither.
+    CLaterTwins(std::size_t count, const std::function<bool(int)>& keyed,
+                const std::function<bool(int, int)>& less);
+
     static constexpr int NO_KEY = -1;
     std::vector<int> m_Order;    // positions with a key, by key and then position
     std::vector<int> m_Rank;     // each position's place in m_Order
