@@ -1,6 +1,8 @@
 # Two entry points for a new machine:
 #   make run   installs what is missing, builds Release and starts Torvane
-#   make test  installs what is missing, builds with the sanitizers and runs every test
+#   make test  installs what is missing, builds with the sanitizers and runs every test;
+#              the benchmark programs are built there too (not run), so that they keep
+#              building, at the cost of their own sources only
 JOBS ?= $(shell nproc)
 
 # The CMake generator for a build folder: the one it was made with, else Ninja
@@ -23,7 +25,7 @@ run: build
 
 test: deps
 	cmake -S . -B build/test $(call generator,build/test) -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON \
-		-DTORVANE_BUILD_TESTS=ON -DTORVANE_BUILD_UI=ON
+		-DTORVANE_BUILD_TESTS=ON -DTORVANE_BUILD_UI=ON -DTORVANE_BUILD_BENCH=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure --no-tests=error -j $(JOBS) --timeout 600
 

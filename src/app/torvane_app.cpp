@@ -1,5 +1,6 @@
 #include "app/torvane_app.h"
 
+#include "datafiles/address_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "foundation/atomic_file.h"
 #include "foundation/message_sink.h"
