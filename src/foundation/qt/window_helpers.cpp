@@ -21,7 +21,8 @@ void EnableDlgItem(QWidget* window, int controlId, bool enable)
 
 QPoint CenteredPosition(const QRect& w, const QRect& r)
 {
-    // Right and bottom edges are exclusive, as in the rectangles of the original layout.
+    // Right and bottom edges are exclusive (one past the last pixel): the offset is half
+    // the difference of the sizes, an odd pixel left to the right and bottom.
     const int wRight = w.x() + w.width();
     const int wBottom = w.y() + w.height();
     const int rRight = r.x() + r.width();
