@@ -16,8 +16,6 @@
 
 namespace {
 
-using RunDisplay = ShippedDataSet;
-
 constexpr double kMile = 5280.0;
 
 // Two miles up from 100 ft to 600 ft and down to 200 ft: driven there and
@@ -27,6 +25,24 @@ CLoadedRoute Ridge()
 {
     return Synthetic({Point(0, 55, 100.0), Point(kMile, 55, 600.0), Point(2 * kMile, 55, 200.0)});
 }
+
+class RunDisplay : public ShippedDataSet {
+protected:
+    // The shipped automatic tractor set up to drive the ridge there and back.
+    void SetUpRidgeRoundTrip()
+    {
+        auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+        ASSERT_TRUE(config);
+        results.SetConfig(*config);
+        RUN_OPTIONS trip = QuietTrip();
+        trip.m_RoundTrip = true;
+        ASSERT_TRUE(driver.Setup(Ridge(), results, trip));
+    }
+
+    CScopedRecordingSink sink;
+    CSimData results;
+    CSimRunDriver driver;
+};
 
 struct Shown {
     double distance; // ft, the last state's
@@ -38,15 +54,8 @@ struct Shown {
 
 TEST_F(RunDisplay, ARoundTripShowsTheWayBackPastTheTurnaroundsMargin)
 {
-    CScopedRecordingSink sink;
-    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
-    ASSERT_TRUE(config);
-    CSimData results;
-    results.SetConfig(*config);
-    CSimRunDriver driver;
-    RUN_OPTIONS trip = QuietTrip();
-    trip.m_RoundTrip = true;
-    ASSERT_TRUE(driver.Setup(Ridge(), results, trip));
+    SetUpRidgeRoundTrip();
+    ASSERT_FALSE(HasFatalFailure());
     const double turnaround = 2 * kMile;
     const double end = 4 * kMile;
     ASSERT_DOUBLE_EQ(driver.GetRoute().GetEndDistance(), end);
@@ -93,15 +102,8 @@ TEST_F(RunDisplay, ARoundTripShowsTheWayBackPastTheTurnaroundsMargin)
 
 TEST_F(RunDisplay, TheStripsColumnsFollowTheLegsAltitudes)
 {
-    CScopedRecordingSink sink;
-    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
-    ASSERT_TRUE(config);
-    CSimData results;
-    results.SetConfig(*config);
-    CSimRunDriver driver;
-    RUN_OPTIONS trip = QuietTrip();
-    trip.m_RoundTrip = true;
-    ASSERT_TRUE(driver.Setup(Ridge(), results, trip));
+    SetUpRidgeRoundTrip();
+    ASSERT_FALSE(HasFatalFailure());
     driver.Start();
 
     // Four columns over the leg, at its start and each quarter after; a
@@ -122,7 +124,6 @@ TEST_F(RunDisplay, TheStripsColumnsFollowTheLegsAltitudes)
 
 TEST_F(RunDisplay, TheTripsStopsGoToTheFirstDirectionAndAreUsedUp)
 {
-    CScopedRecordingSink sink;
     auto config = ShippedTractor(SHIPPED_AUTOMATIC);
     ASSERT_TRUE(config);
     std::vector<CSegEng> points;
@@ -131,16 +132,16 @@ TEST_F(RunDisplay, TheTripsStopsGoToTheFirstDirectionAndAreUsedUp)
     const CLoadedRoute road = Synthetic(points);
     for (const bool roundTrip : {false, true}) {
         SCOPED_TRACE(roundTrip ? "there and back" : "one way");
-        CSimData results;
-        results.SetConfig(*config);
-        CSimRunDriver driver;
+        CSimData oneRun;
+        oneRun.SetConfig(*config);
+        CSimRunDriver oneDriver;
         RUN_OPTIONS trip = QuietTrip();
         trip.m_RoundTrip = roundTrip;
         trip.m_Stops = 3;
-        ASSERT_TRUE(driver.Setup(road, results, trip));
+        ASSERT_TRUE(oneDriver.Setup(road, oneRun, trip));
         EXPECT_EQ(trip.m_Stops, 0);
         // Three stops out, the end among them; the way back stops at its end only.
-        EXPECT_EQ(driver.GetRoute().m_Stops, roundTrip ? 4 : 3);
+        EXPECT_EQ(oneDriver.GetRoute().m_Stops, roundTrip ? 4 : 3);
     }
 }
 
