@@ -188,11 +188,7 @@ TEST_F(ComparisonStorage, ARowThatLostAStoredComponentsStreamIsDamaged)
                 child.first[0] = static_cast<char>(child.first[0] ^ 1);
         }
         EXPECT_EQ(CConfigTable::RowVersion(storage, COMPARISON_VERSION), 0x0107);
-        CSimTable read;
-        Prefill(read, *row->m_Config);
-        const CConfig* before = read.m_Config.get();
-        EXPECT_EQ(read.Read(storage, COMPARISON_VERSION), STG_E_DOCFILECORRUPT);
-        ExpectUntouched(read, before);
+        EXPECT_EQ(ReadIntoAShownRow(storage, *row->m_Config), STG_E_DOCFILECORRUPT);
     }
 }
 
@@ -213,15 +209,11 @@ TEST_F(ComparisonStorage, ACutOrUnreadableStreamFailsAndLeavesTheRowAsItWas)
                 element->m_Damaged = true;
             else
                 element->m_Bytes.resize(element->m_Bytes.size() / 2);
-            CSimTable read;
-            Prefill(read, *row->m_Config);
-            const CConfig* before = read.m_Config.get();
-            const HRESULT hr = read.Read(storage, COMPARISON_VERSION);
+            const HRESULT hr = ReadIntoAShownRow(storage, *row->m_Config);
             if (unreadable && std::string(c.stream) == "Status")
                 EXPECT_EQ(hr, E_FAIL);
             else
                 EXPECT_EQ(hr, c.expected) << (unreadable ? "unreadable" : "cut");
-            ExpectUntouched(read, before);
         }
     }
 }
@@ -256,11 +248,7 @@ TEST_F(ComparisonStorage, ANonFiniteNumberIsADamagedRow)
             const std::size_t at = place.at(bytes);
             ASSERT_LE(at + 8, bytes.size());
             std::memcpy(bytes.data() + at, &bad, 8);
-            CSimTable read;
-            Prefill(read, *row->m_Config);
-            const CConfig* before = read.m_Config.get();
-            EXPECT_EQ(read.Read(storage, COMPARISON_VERSION), STG_E_DOCFILECORRUPT);
-            ExpectUntouched(read, before);
+            EXPECT_EQ(ReadIntoAShownRow(storage, *row->m_Config), STG_E_DOCFILECORRUPT);
         }
     }
 }

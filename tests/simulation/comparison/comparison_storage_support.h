@@ -186,6 +186,19 @@ inline void ExpectUntouched(const CSimTable& row, const CConfig* config)
     EXPECT_EQ(row.m_RouteName, "before");
 }
 
+// Reads a row from storage into a row that already shows one with `config`;
+// a read that fails must leave what it showed.
+inline HRESULT ReadIntoAShownRow(CStorageHelper& storage, const CConfig& config)
+{
+    CSimTable read;
+    Prefill(read, config);
+    const CConfig* before = read.m_Config.get();
+    const HRESULT hr = read.Read(storage, COMPARISON_VERSION);
+    if (Failed(hr))
+        ExpectUntouched(read, before);
+    return hr;
+}
+
 // The names of a row's numbers that are not finite: its figures, its trip,
 // its run's totals and its configuration's values.
 inline std::vector<std::string> NonFiniteRowValues(const CSimTable& row)
