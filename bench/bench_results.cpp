@@ -18,6 +18,7 @@
 #include "datafiles/torque_converter_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "foundation/message_sink.h"
+#include "foundation/units.h"
 #include "fueldata/fuel_data_data_file.h"
 #include "model/config.h"
 #include "model/engine_tables.h"
@@ -56,7 +57,7 @@ std::unique_ptr<CDataTable> EnginePowerTable(const CEngine& engine)
             const double hp = curve.m_Y[static_cast<std::size_t>(row)];
             table->SetDouble(rpm, row, 3 * half);
             table->SetDouble(hp, row, 3 * half + 1);
-            table->SetDouble(hp * 5252.0 / rpm, row, 3 * half + 2);
+            table->SetDouble(hp * LB_FT_RPM_PER_HP / rpm, row, 3 * half + 2);
         }
     }
     return table;

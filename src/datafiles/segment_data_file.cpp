@@ -3,13 +3,12 @@
 #include "datafiles/data_file_messages.h"
 #include "datafiles/route_file_messages.h"
 #include "datafiles/table_data_file_impl.h"
+#include "foundation/units.h"
 
 #include <cmath>
 #include <filesystem>
 
 namespace {
-
-constexpr double FEET_PER_MILE = 5280.0;
 
 // The first field of a row that is not a finite number.
 class CNonFiniteField {

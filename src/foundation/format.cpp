@@ -1,6 +1,7 @@
 #include "foundation/format.h"
 
 #include "foundation/numeric.h"
+#include "foundation/units.h"
 
 #include <climits>
 #include <cmath>
@@ -99,15 +100,17 @@ std::string FormatElapsedTime(double seconds)
         return magnitude == "0:00:00" ? magnitude : "-" + magnitude;
     }
     // Durations beyond the counters' range are shown at their limit.
-    constexpr double maxSeconds = 4294967295.0 * 3600.0;
+    constexpr double maxSeconds = 4294967295.0 * SECONDS_PER_HOUR;
     if (seconds > maxSeconds)
         seconds = maxSeconds;
 
-    unsigned long long hours = static_cast<unsigned long long>(std::floor(seconds / 3600.0));
-    unsigned long long minutes =
-        static_cast<unsigned long long>(std::floor((seconds - static_cast<double>(hours) * 3600.0) / 60.0));
-    unsigned long long secs = static_cast<unsigned long long>(
-        RoundTo(seconds - static_cast<double>(hours) * 3600.0 - static_cast<double>(minutes) * 60.0, 0));
+    unsigned long long hours = static_cast<unsigned long long>(std::floor(seconds / SECONDS_PER_HOUR));
+    unsigned long long minutes = static_cast<unsigned long long>(
+        std::floor((seconds - static_cast<double>(hours) * SECONDS_PER_HOUR) / SECONDS_PER_MINUTE));
+    unsigned long long secs =
+        static_cast<unsigned long long>(RoundTo(seconds - static_cast<double>(hours) * SECONDS_PER_HOUR -
+                                                    static_cast<double>(minutes) * SECONDS_PER_MINUTE,
+                                                0));
     while (secs >= 60) {
         secs -= 60;
         ++minutes;

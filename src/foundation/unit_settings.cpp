@@ -1,16 +1,14 @@
 #include "foundation/unit_settings.h"
 
 #include "foundation/string_table.h"
+#include "foundation/units.h"
 
 #include <initializer_list>
 
 namespace {
 
-constexpr double kLitresPerUsGallon = 3.78541;
-constexpr double kImperialPerUsGallon = 0.8326737;
-constexpr double kKmPerMile = 1.609344;
-constexpr double kKmPerLitreFactor = 0.4251439077933434;    // kKmPerMile / kLitresPerUsGallon
-constexpr double kLitresPer100KmFactor = 235.21447248071263; // 100 * kLitresPerUsGallon / kKmPerMile
+constexpr double kKmPerLitreFactor = 0.4251439077933434;     // KM_PER_MILE / LITRES_PER_US_GALLON
+constexpr double kLitresPer100KmFactor = 235.21447248071263; // 100 * LITRES_PER_US_GALLON / KM_PER_MILE
 constexpr double kNoEconomy = 9999999.9;
 
 double factorFor(std::int32_t code, double metric) { return code == 1 ? metric : 1.0; }
@@ -40,21 +38,21 @@ CUnitSettings& CUnitSettings::SetPreset(int preset)
     return *this;
 }
 
-double CUnitSettings::GetLengthFactor() const { return factorFor(AreaUnit, 0.3048); }
-double CUnitSettings::GetInchFactor() const { return factorFor(AreaUnit, 2.54); }
-double CUnitSettings::GetInchToMeterFactor() const { return factorFor(AreaUnit, 0.0254); }
-double CUnitSettings::GetDistanceFactor() const { return factorFor(SpeedUnit, kKmPerMile); }
-double CUnitSettings::GetPowerFactor() const { return factorFor(PowerUnit, 0.7457); }
-double CUnitSettings::GetTorqueFactor() const { return factorFor(TorqueUnit, 1.35582); }
-double CUnitSettings::GetWeightFactor() const { return factorFor(WeightUnit, 0.45359237); }
-double CUnitSettings::GetPressureFactor() const { return factorFor(PressureUnit, 3.377686796315); }
+double CUnitSettings::GetLengthFactor() const { return factorFor(AreaUnit, METRES_PER_FOOT); }
+double CUnitSettings::GetInchFactor() const { return factorFor(AreaUnit, CENTIMETRES_PER_INCH); }
+double CUnitSettings::GetInchToMeterFactor() const { return factorFor(AreaUnit, METRES_PER_INCH); }
+double CUnitSettings::GetDistanceFactor() const { return factorFor(SpeedUnit, KM_PER_MILE); }
+double CUnitSettings::GetPowerFactor() const { return factorFor(PowerUnit, KW_PER_HP); }
+double CUnitSettings::GetTorqueFactor() const { return factorFor(TorqueUnit, NM_PER_LB_FT); }
+double CUnitSettings::GetWeightFactor() const { return factorFor(WeightUnit, KG_PER_LB); }
+double CUnitSettings::GetPressureFactor() const { return factorFor(PressureUnit, KPA_PER_IN_HG); }
 
 double CUnitSettings::GetVolumeFactor() const
 {
     if (VolumeUnit == 1)
-        return kImperialPerUsGallon;
+        return IMPERIAL_PER_US_GALLON;
     if (VolumeUnit == 2)
-        return kLitresPerUsGallon;
+        return LITRES_PER_US_GALLON;
     return 1.0;
 }
 
@@ -66,7 +64,7 @@ double CUnitSettings::EconomyToDisplay(double mpg) const
 {
     switch (EconomyUnit) {
     case 1:
-        return mpg / kImperialPerUsGallon;
+        return mpg / IMPERIAL_PER_US_GALLON;
     case 2:
         return mpg * kKmPerLitreFactor;
     case 3:

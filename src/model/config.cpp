@@ -3,16 +3,17 @@
 // gear steps and converter match.
 #include "model/config.h"
 
+#include "foundation/units.h"
 #include "model/config_status_observer.h"
 
 namespace {
 
 int g_ConfigWarningsEnabled = 1;
 
-constexpr double kSecondsPerHour = 3600.0;
-constexpr double kSecondsPerMinute = 60.0;
-constexpr double kFeetPerMile = 5280.0;
-constexpr double kKilogramsPerPound = 0.45359237;
+constexpr double kSecondsPerHour = SECONDS_PER_HOUR;
+constexpr double kSecondsPerMinute = SECONDS_PER_MINUTE;
+constexpr double kFeetPerMile = FEET_PER_MILE;
+constexpr double kKilogramsPerPound = KG_PER_LB;
 
 // Accumulator ratios and per-regeneration values by position.
 constexpr std::size_t kTimeItem = 0;

@@ -3,6 +3,7 @@
 #include "model/config.h"
 
 #include "foundation/services.h"
+#include "foundation/units.h"
 #include "model/calculation_guard.h"
 #include "model/environment.h"
 #include "model/vehicle_constants.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr double kSecondsPerHour = 3600.0;
+constexpr double kSecondsPerHour = SECONDS_PER_HOUR;
 // The base fuel map serves engines from this model year on.
 constexpr int kBaseMapModelYear = 2007;
 // The power balance never runs the engine slower than this.

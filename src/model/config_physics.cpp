@@ -4,6 +4,7 @@
 // acceleration and the speed lost in a shift.
 #include "model/config.h"
 
+#include "foundation/units.h"
 #include "model/calculation_guard.h"
 
 #include <algorithm>
@@ -12,16 +13,16 @@
 
 namespace {
 
-constexpr double kHpMphPerLb = 375.0;        // hp = lb x mile/h / 375
-constexpr double kHpRpmPerLbFt = 5252.0;     // hp = lb-ft x r/min / 5252
+constexpr double kHpMphPerLb = LB_MPH_PER_HP;
+constexpr double kHpRpmPerLbFt = LB_FT_RPM_PER_HP;
 constexpr double kGravityMphPerS = 21.93685159090909;
 constexpr double kAeroPowerDivisor = 158980.0;
 constexpr double kGradePowerDivisor = 37500.0;
 constexpr double kRollingPowerDivisor = 375000.0;
 constexpr double kRotatingInertia = 32.2;
-constexpr double kMetresPerSecondPerMph = 0.44704;
-constexpr double kKilogramsPerPound = 0.45359237;
-constexpr double kKilowattsPerHp = 0.7457;
+constexpr double kMetresPerSecondPerMph = METRES_PER_SECOND_PER_MPH;
+constexpr double kKilogramsPerPound = KG_PER_LB;
+constexpr double kKilowattsPerHp = KW_PER_HP;
 constexpr double kSmallestAcceleration = 1e-11;
 constexpr double kSmallestDragSpeed = 1e-7;
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();

@@ -4,6 +4,7 @@
 #include "datafiles/engine_data_file.h"
 #include "foundation/messages.h"
 #include "foundation/numeric.h"
+#include "foundation/units.h"
 #include "model/application.h"
 #include "model/engine_tables.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr double kHpTorqueConstant = 5252.0;
+constexpr double kHpTorqueConstant = LB_FT_RPM_PER_HP;
 constexpr unsigned kEngineDataMissing = 61218;
 
 // A speed held as a whole r/min in 16 bits; a curve read from a damaged

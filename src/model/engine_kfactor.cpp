@@ -2,6 +2,7 @@
 // is found.
 #include "model/engine.h"
 
+#include "foundation/units.h"
 #include "model/transmission_input.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr double kHpTorqueConstant = 5252.0;
+constexpr double kHpTorqueConstant = LB_FT_RPM_PER_HP;
 constexpr int kDroopPoints = 5;
 constexpr int kBisectionSteps = 12;
 

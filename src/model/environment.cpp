@@ -1,6 +1,7 @@
 #include "model/environment.h"
 
 #include "foundation/numeric.h"
+#include "foundation/units.h"
 #include "model/vehicle_constants.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr double kKiloPascalPerInHg = 3.377686796315;
+constexpr double kKiloPascalPerInHg = KPA_PER_IN_HG;
 
 double kelvinOf(double degF) { return (degF - 32.0) * 5.0 / 9.0 + 273.15; }
 

@@ -8,6 +8,7 @@
 #include "datafiles/torque_converter_data_file.h"
 #include "foundation/messages.h"
 #include "foundation/numeric.h"
+#include "foundation/units.h"
 #include "model/transmission_context.h"
 #include "model/transmission_tables.h"
 
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr unsigned kNoTransmissionNumber = 2724;
-constexpr double kHpTorqueConstant = 5252.0;
+constexpr double kHpTorqueConstant = LB_FT_RPM_PER_HP;
 // A torque ratio above this is a converter efficiency in percent.
 constexpr double kPercentTorqueRatio = 20.0;
 constexpr double kMinConverterTorque = 10.0; // lb-ft

@@ -2,6 +2,7 @@
 
 #include "foundation/format.h"
 #include "foundation/string_table.h"
+#include "foundation/units.h"
 #include "model/config.h"
 #include "performance/gear_label.h"
 #include "performance/result_layout.h"
@@ -39,9 +40,6 @@ constexpr double kMaxAcceleration = 50.0; // mile/h per s
 constexpr double kMaxTime = 999.0;        // s
 constexpr double kStartRpm = 800.0;
 constexpr double kStartRpmStep = 100.0;
-constexpr double kFeetPerMile = 5280.0;
-constexpr double kSecondsPerHour = 3600.0;
-constexpr double kMetresPerKm = 1000.0;
 // A step adds at least one mile/h and a row at most 50 mile/h per s over at
 // least 1/50 s, so a run of 999 s takes far fewer steps; this only bounds a
 // run whose physics give no number.
@@ -61,7 +59,7 @@ void AddGearBlock(CDataTable& table, const CConfig& config, int gear, bool first
 void SetDistance(CDataTable& table, int row, double miles)
 {
     table.SetDouble(miles, row, MILES);
-    table.SetDouble(kFeetPerMile * miles, row, FEET);
+    table.SetDouble(FEET_PER_MILE * miles, row, FEET);
 }
 
 bool IsAutomatedFamily(const CConfig& config) { return config.m_Transmission.m_IsVX9 != 0; }
@@ -143,7 +141,7 @@ void CAccelerationTable::Calculate(const CConfig& config)
     a = std::min(a, kMaxAcceleration);
     SetDouble(a, 1, ACCELERATION);
     double t = speed / a;
-    double d = 0.5 * a * t * t / kSecondsPerHour;
+    double d = 0.5 * a * t * t / SECONDS_PER_HOUR;
     SetDouble(t, 1, TIME);
     SetDistance(*this, 1, d);
     SetDouble(config.GetEngineRpmAtSpeed(speed, 1, step()), 1, RPM);
@@ -176,7 +174,7 @@ void CAccelerationTable::Calculate(const CConfig& config)
         const double dt = (v - previous) / a;
         if (t + dt > kMaxTime)
             break;
-        const double dd = (previous * dt + 0.5 * a * dt * dt) / kSecondsPerHour;
+        const double dd = (previous * dt + 0.5 * a * dt * dt) / SECONDS_PER_HOUR;
         const int row = AddRow() - 1;
         SetDouble(rpmRow, row, RPM);
         SetDouble(v, row, SPEED);
@@ -218,7 +216,7 @@ void CAccelerationTable::Calculate(const CConfig& config)
         }
         SetDouble(shiftRpm, shiftRow, RPM);
         SetDouble(shiftSpeed, shiftRow, SPEED);
-        const double shiftDistance = (shiftSpeed + previous) * 0.5 * shiftTime / kSecondsPerHour;
+        const double shiftDistance = (shiftSpeed + previous) * 0.5 * shiftTime / SECONDS_PER_HOUR;
         SetDistance(*this, shiftRow, d + shiftDistance);
         SetDouble(shiftAcceleration, shiftRow, ACCELERATION);
         d += shiftDistance;
@@ -235,8 +233,8 @@ void CAccelerationTable::ConvertUnits()
     for (int row = 0; row < GetRowCount(); ++row) {
         SetDouble(units.SpeedToDisplay(GetDouble(row, SPEED)), row, SPEED_SHOWN);
         const double distance = GetDouble(row, MILES);
-        SetDouble(miles ? distance * kFeetPerMile : distance * units.GetDistanceFactor() * kMetresPerKm, row,
-                  SHORT_DISTANCE_SHOWN);
+        SetDouble(miles ? distance * FEET_PER_MILE : distance * units.GetDistanceFactor() * METRES_PER_KM,
+                  row, SHORT_DISTANCE_SHOWN);
         SetDouble(units.SpeedToDisplay(distance), row, DISTANCE_SHOWN);
         SetDouble(units.SpeedToDisplay(GetDouble(row, ACCELERATION)), row, ACCELERATION_SHOWN);
     }

@@ -1,6 +1,7 @@
 #include "simulation/dyno_engine.h"
 
 #include "foundation/string_table.h"
+#include "foundation/units.h"
 #include "model/engine.h"
 #include "simulation/dyno_strings.h"
 #include "simulation/rpm_bands.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kSecondsPerHour = 3600.0;
 constexpr int kUseAdvancedMap = 1;
 constexpr int kAllowCruiseCurve = 1;
 
@@ -120,10 +120,10 @@ double CDynoEngine::GetLoadPower(double rpm, double load) const
 
 double CDynoEngine::GetFuelUsed(double rpm, double power, double seconds) const
 {
-    return m_Engine ? m_Engine->GetFuelRate(rpm, power, kUseAdvancedMap) * seconds / kSecondsPerHour : 0.0;
+    return m_Engine ? m_Engine->GetFuelRate(rpm, power, kUseAdvancedMap) * seconds / SECONDS_PER_HOUR : 0.0;
 }
 
 double CDynoEngine::GetDefUsed(double rpm, double power, double seconds) const
 {
-    return m_Engine ? m_Engine->GetDefRate(rpm, power) * seconds / kSecondsPerHour : 0.0;
+    return m_Engine ? m_Engine->GetDefRate(rpm, power) * seconds / SECONDS_PER_HOUR : 0.0;
 }

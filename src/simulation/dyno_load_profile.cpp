@@ -2,6 +2,7 @@
 
 #include "foundation/format.h"
 #include "foundation/string_table.h"
+#include "foundation/units.h"
 #include "foundation/utf8.h"
 #include "model/calculation_guard.h"
 #include "model/engine.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr double kSecondsPerHour = 3600.0;
 constexpr int kUseAdvancedMap = 1;
 // Engine speeds strictly between these are idling: the idle rates apply.
 constexpr double kIdleLowRpm = 500.0;
@@ -381,8 +381,8 @@ int CDynoLoadProfile::RunEngine(CDynoEngine& engine, CDynoLogFile* log)
             if (item.m_Rpm > kIdleLowRpm && item.m_Rpm < kIdleHighRpm) {
                 // An idling engine burns its idle rate whatever the load says,
                 // and doses DEF at its idle rate (none without DEF).
-                fuel = model.GetIdleFuelRate(kUseAdvancedMap) * dt / kSecondsPerHour;
-                def = model.GetDefIdleRate() * dt / kSecondsPerHour;
+                fuel = model.GetIdleFuelRate(kUseAdvancedMap) * dt / SECONDS_PER_HOUR;
+                def = model.GetDefIdleRate() * dt / SECONDS_PER_HOUR;
             } else {
                 const double power = engine.GetLoadPower(item.m_Rpm, item.m_Load);
                 fuel = engine.GetFuelUsed(item.m_Rpm, power, dt);

@@ -2,6 +2,7 @@
 
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
+#include "foundation/units.h"
 #include "model/config.h"
 #include "model/display_units.h"
 #include "simulation/sim_constants.h"

@@ -4,6 +4,7 @@
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
+#include "foundation/units.h"
 #include "model/calculation_guard.h"
 #include "model/display_units.h"
 #include "simulation/sim_data.h"
@@ -102,11 +103,11 @@ void CIdleData::Fill(CSimData& results)
             SetRowHeading(r, LoadStringOrThrow(IDS_TRIP_IDLE) + FormatC("%3.1f", tripShare) + "%");
             inserted = true;
         }
-        const double idleFuel = rate * idleTime / (3600.0 * density);
+        const double idleFuel = rate * idleTime / (SECONDS_PER_HOUR * density);
         const double total = idleFuel + fuel + regen / density;
         const double economy = total > 0.0 ? distance / total : 0.0;
         const double time = idleTime + drive;
-        const double speed = time > 0.0 ? distance / time * 3600.0 : 0.0;
+        const double speed = time > 0.0 ? distance / time * SECONDS_PER_HOUR : 0.0;
         SetTime(idleTime, r, IDLE_TIME);
         SetDouble(economy, r, ECONOMY);
         SetDouble(speed, r, SPEED);

@@ -10,6 +10,7 @@
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
+#include "foundation/units.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,8 +21,6 @@ constexpr unsigned IDS_LEG_ID_NOT_FOUND = 63010;
 constexpr unsigned IDS_LEG_FILE_NOT_FOUND = 63011;
 constexpr unsigned IDS_LEG_ALTITUDES_DISAGREE = 63012;
 constexpr unsigned IDS_LEG_FILE_REFUSED = 63013;
-
-constexpr double FEET_PER_MILE = 5280.0;
 
 void showLoadError(const std::string& text) { ShowMessage(text, MB_OK | MB_ICONERROR); }
 

@@ -2,13 +2,13 @@
 
 #include "foundation/numeric.h"
 #include "foundation/unit_settings.h"
+#include "foundation/units.h"
 #include "model/display_units.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr double FEET_PER_MILE = 5280.0;
 // The profile keeps about this many chart points however long the route.
 constexpr double PROFILE_POINTS = 600.0;
 constexpr int PROFILE_AXIS_STYLE = 2;

@@ -22,9 +22,6 @@ struct SIM_CONSTANTS {
 const SIM_CONSTANTS& SimConstants();
 
 // Numbers fixed in the step's formulas.
-constexpr double FPS_PER_MPH = 1.4666666666666666;
-constexpr double MPH_PER_FPS = 0.6818181818181818;
 constexpr double DIVISOR_FLOOR = 1e-9;   // a divisor of smaller magnitude becomes +1e-9
 constexpr double ZERO_SPEED = 1e-11;     // speeds at or below it are 0; idle times below it no stop
 constexpr double ACCEL_MARGIN = 1e-10;   // look-ahead acceleration test
-constexpr double FEET_PER_MILE = 5280.0;

@@ -5,6 +5,7 @@
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
+#include "foundation/units.h"
 #include "model/config.h"
 #include "simulation/data_log.h"
 #include "simulation/shift_strategy.h"

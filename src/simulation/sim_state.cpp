@@ -4,6 +4,7 @@
 // run after their advances.
 #include "simulation/sim_state.h"
 
+#include "foundation/units.h"
 #include "model/config.h"
 #include "model/step_powers.h"
 #include "simulation/data_log.h"
@@ -89,7 +90,8 @@ void CSimState::FillTraceRecord(CDataLog& record, const CConfig& config, const C
     values[DL_FUEL] = v.m_FuelUsed * m_FuelDensity;
     values[DL_DEF_RATE] = v.m_DefRate;
     values[DL_DEF] = v.m_DefUsed * m_DefDensity;
-    values[DL_ENG_TORQUE] = m_Info.m_EngineRpm != 0.0 ? m_Info.m_DemandedPower * 5252.0 / m_Info.m_EngineRpm : 0.0;
+    values[DL_ENG_TORQUE] =
+        m_Info.m_EngineRpm != 0.0 ? m_Info.m_DemandedPower * LB_FT_RPM_PER_HP / m_Info.m_EngineRpm : 0.0;
     record.m_OperMode = CDataLog::OperModeFor(route.m_Duty);
     values[DL_ACUM_MILE] = v.m_RegenDistanceAcc;
     values[DL_ACUM_TIME] = v.m_RegenTimeAcc;

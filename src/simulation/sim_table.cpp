@@ -2,6 +2,7 @@
 
 #include "foundation/messages.h"
 #include "foundation/storage_helper.h"
+#include "foundation/units.h"
 #include "model/calculation_guard.h"
 #include "model/config.h"
 #include "model/stream_items.h"
@@ -62,7 +63,7 @@ void CSimTable::SetResults(double fuel, double def, double miles, double seconds
     // The regeneration burns fuel too: in gallons, it counts as trip fuel.
     m_FuelEconomy = fuel > 0.0 ? miles / (regenFuel / GuardFuelDensity(m_FuelDensity) + fuel) : 0.0;
     m_DefEconomy = def > 0.0 ? miles / def : 0.0;
-    m_AverageSpeed = seconds > 0.0 ? miles / seconds * 3600.0 : 0.0;
+    m_AverageSpeed = seconds > 0.0 ? miles / seconds * SECONDS_PER_HOUR : 0.0;
     m_IdleFuelRate = m_Config ? m_Config->m_Engine.GetIdleFuelRate(1) : 0.0;
 }
 

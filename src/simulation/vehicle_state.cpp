@@ -1,6 +1,7 @@
 #include "simulation/vehicle_state.h"
 
 #include "foundation/numeric.h"
+#include "foundation/units.h"
 #include "model/config.h"
 #include "simulation/sim_constants.h"
 

@@ -9,6 +9,7 @@
 #include "datafiles/route_data_file.h"
 #include "datafiles/route_node_data_file.h"
 #include "datafiles/segment_data_file.h"
+#include "foundation/units.h"
 #include "shipped_data_set.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@ namespace {
 
 using ShippedRoutes = ShippedDataSet;
 
-constexpr double FEET_PER_MILE = 5280.0;
 constexpr double STOP_WITHOUT_IDLING = 0.000001;
 
 std::vector<CSegmentData> LegRows(const std::string& legFileName)

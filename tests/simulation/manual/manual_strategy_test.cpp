@@ -7,6 +7,7 @@
 #include "simulation/run/shipped_vehicle.h"
 
 #include "foundation/message_sink.h"
+#include "foundation/units.h"
 #include "simulation/manual_strategy.h"
 #include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"

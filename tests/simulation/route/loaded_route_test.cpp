@@ -8,6 +8,7 @@
 #include "datafiles/route_data_file.h"
 #include "datafiles/route_node_data_file.h"
 #include "foundation/message_sink.h"
+#include "foundation/units.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double MILE = 5280.0;
 constexpr double MARKER = CSegEng::STOP_WITHOUT_IDLING;
 
 const char* const kAltitudeWarning = "Error encountered while loading route!  Leg altitudes do not line up.  "
@@ -132,7 +132,7 @@ TEST_F(LoadedRouteTest, LegsJoinIntoOneListOfPoints)
     ASSERT_EQ(Load(route, 1), CLoadedRoute::LOADED);
     EXPECT_EQ(route.m_RouteId, 1);
     EXPECT_FALSE(route.m_Reversed);
-    EXPECT_EQ(Distances(route.m_Route), (std::vector<double>{0, 10 * MILE, 15 * MILE}));
+    EXPECT_EQ(Distances(route.m_Route), (std::vector<double>{0, 10 * FEET_PER_MILE, 15 * FEET_PER_MILE}));
     EXPECT_EQ(Altitudes(route.m_Route), (std::vector<double>{100, 200, 300}));
     const CSegEng& end = route.m_Route.GetLastPoint();
     EXPECT_EQ(end.m_SpeedLimit, 45.0);
@@ -146,7 +146,7 @@ TEST_F(LoadedRouteTest, LegsJoinIntoOneListOfPoints)
     EXPECT_EQ(e.m_Duty, CRouteEng::DUTY_HIGHWAY);
     EXPECT_EQ(e.m_MaxAltitude, 300.0);
     EXPECT_EQ(e.m_MinAltitude, 100.0);
-    EXPECT_DOUBLE_EQ(e.m_MaxGrade, 100.0 * 100 / (5 * MILE));
+    EXPECT_DOUBLE_EQ(e.m_MaxGrade, 100.0 * 100 / (5 * FEET_PER_MILE));
     EXPECT_EQ(e.m_MinGrade, 0.0); // the last point's 0 takes part
     EXPECT_EQ(e.m_Distance, 0.0);
     EXPECT_EQ(e.m_Stops, 0);
@@ -158,10 +158,10 @@ TEST_F(LoadedRouteTest, ReversedRouteRunsFromTheFarEnd)
     CLoadedRoute route;
     ASSERT_EQ(Load(route, 1, true), CLoadedRoute::LOADED);
     EXPECT_TRUE(route.m_Reversed);
-    EXPECT_EQ(Distances(route.m_Route), (std::vector<double>{0, 5 * MILE, 15 * MILE}));
+    EXPECT_EQ(Distances(route.m_Route), (std::vector<double>{0, 5 * FEET_PER_MILE, 15 * FEET_PER_MILE}));
     EXPECT_EQ(Altitudes(route.m_Route), (std::vector<double>{300, 200, 100}));
     EXPECT_EQ(route.m_Route.m_RouteName, "Cray, South to Aston, North (Test road)");
-    EXPECT_DOUBLE_EQ(route.m_Route.m_MinGrade, -100.0 * 100 / (5 * MILE));
+    EXPECT_DOUBLE_EQ(route.m_Route.m_MinGrade, -100.0 * 100 / (5 * FEET_PER_MILE));
     EXPECT_EQ(route.m_Route.m_MaxGrade, 0.0);
 }
 
@@ -169,7 +169,8 @@ TEST_F(LoadedRouteTest, ReversedPathWalksItsLegBackwards)
 {
     CLoadedRoute route;
     ASSERT_EQ(Load(route, 2), CLoadedRoute::LOADED);
-    EXPECT_EQ(Distances(route.m_Route), (std::vector<double>{0, 10 * MILE, 13 * MILE, 15 * MILE}));
+    EXPECT_EQ(Distances(route.m_Route),
+              (std::vector<double>{0, 10 * FEET_PER_MILE, 13 * FEET_PER_MILE, 15 * FEET_PER_MILE}));
     EXPECT_EQ(Altitudes(route.m_Route), (std::vector<double>{100, 200, 260, 300}));
     EXPECT_TRUE(m_Sink.Messages().empty());
 }
@@ -257,7 +258,7 @@ TEST_F(LoadedRouteTest, LegsOfOneRowOrNone)
     // A one-row leg between two others is only its joint.
     CLoadedRoute between;
     ASSERT_EQ(Load(between, 8), CLoadedRoute::LOADED);
-    EXPECT_EQ(Distances(between.m_Route), (std::vector<double>{0, 10 * MILE, 15 * MILE}));
+    EXPECT_EQ(Distances(between.m_Route), (std::vector<double>{0, 10 * FEET_PER_MILE, 15 * FEET_PER_MILE}));
 
     // A route of one such leg is a single point, which a run cannot drive.
     CLoadedRoute single;
@@ -275,7 +276,7 @@ TEST_F(LoadedRouteTest, LegsOfOneRowOrNone)
     // A first leg without rows: the route starts where the next leg does.
     CLoadedRoute afterEmpty;
     ASSERT_EQ(Load(afterEmpty, 10), CLoadedRoute::LOADED);
-    EXPECT_EQ(Distances(afterEmpty.m_Route), (std::vector<double>{0, 10 * MILE}));
+    EXPECT_EQ(Distances(afterEmpty.m_Route), (std::vector<double>{0, 10 * FEET_PER_MILE}));
     EXPECT_EQ(afterEmpty.m_Route.m_Duty, CRouteEng::DUTY_URBAN);
 }
 
@@ -320,7 +321,7 @@ TEST(AppendRoute, OutAndBack)
     EXPECT_EQ(legs.m_MaxAltitudes, (std::vector<double>{150.0, 150.0}));
 
     run.ComputeTotals();
-    EXPECT_DOUBLE_EQ(run.m_Distance, 6000.0 / MILE);
+    EXPECT_DOUBLE_EQ(run.m_Distance, 6000.0 / FEET_PER_MILE);
     EXPECT_EQ(run.m_Stops, 3);
     EXPECT_EQ(run.m_IdleTime, 70.0);
 }

@@ -4,6 +4,7 @@
 #include "datafiles/leg_data_file.h"
 #include "datafiles/path_data_file.h"
 #include "datafiles/route_data_file.h"
+#include "foundation/units.h"
 #include "simulation/loaded_route.h"
 
 #include "datafiles/segment_data_file.h"
@@ -18,8 +19,6 @@
 namespace {
 
 using ShippedRouteLoad = ShippedDataSet;
-
-constexpr double MILE = 5280.0;
 
 std::vector<CSegmentData> LegRows(int legId)
 {
@@ -49,8 +48,8 @@ std::vector<CSegEng> Expected(int routeId)
                 row.m_Distance = length - row.m_Distance;
         }
         for (std::size_t r = points.empty() ? 0 : 1; r < rows.size(); ++r)
-            points.push_back({(rows[r].m_Distance + start) * MILE, rows[r].m_Altitude, rows[r].m_SpeedLimit,
-                              rows[r].m_SurfaceFactor, rows[r].m_IdleTime});
+            points.push_back({(rows[r].m_Distance + start) * FEET_PER_MILE, rows[r].m_Altitude,
+                              rows[r].m_SpeedLimit, rows[r].m_SurfaceFactor, rows[r].m_IdleTime});
         start += length;
     }
     return points;
@@ -87,7 +86,7 @@ TEST_F(ShippedRouteLoad, PointsAreTheLegsRowsEndToEnd)
             ASSERT_EQ(got.m_Altitude, expected[i].m_Altitude) << "point " << i;
             ASSERT_EQ(got.m_SpeedLimit, expected[i].m_SpeedLimit) << "point " << i;
         }
-        EXPECT_NEAR(route.m_Route.GetEndDistance(), c.miles * MILE, 1e-6);
+        EXPECT_NEAR(route.m_Route.GetEndDistance(), c.miles * FEET_PER_MILE, 1e-6);
 
         double maxGrade = 0.0, minGrade = 0.0;
         for (std::size_t i = 0; i + 1 < expected.size(); ++i) {
@@ -105,7 +104,8 @@ TEST_F(ShippedRouteLoad, PointsAreTheLegsRowsEndToEnd)
         ASSERT_EQ(back.m_Route.GetCount(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             const CSegEng& got = back.m_Route.GetPoint(expected.size() - 1 - i);
-            ASSERT_NEAR(got.m_Distance, c.miles * MILE - expected[i].m_Distance, 1e-6) << "point " << i;
+            ASSERT_NEAR(got.m_Distance, c.miles * FEET_PER_MILE - expected[i].m_Distance, 1e-6)
+                << "point " << i;
             ASSERT_EQ(got.m_Altitude, expected[i].m_Altitude) << "point " << i;
         }
         EXPECT_NEAR(back.m_Route.m_MaxGrade, -minGrade, 1e-9);
@@ -147,7 +147,7 @@ TEST_F(ShippedRouteLoad, EveryRouteMakesARoundTrip)
             route.AppendRoute(run, legs, run.GetEndDistance(), true, true, stops);
             run.m_RoundTrip = 1;
             run.ComputeTotals();
-            EXPECT_DOUBLE_EQ(run.m_Distance, 2.0 * oneWay / MILE);
+            EXPECT_DOUBLE_EQ(run.m_Distance, 2.0 * oneWay / FEET_PER_MILE);
             EXPECT_EQ(run.GetCount(), 2 * route.m_Route.GetCount() - 1);
             EXPECT_EQ(legs.m_Starts, (std::vector<double>{0.0, oneWay}));
             EXPECT_GE(run.m_Stops, 4); // two on the way out, the turnaround, the end

@@ -6,6 +6,7 @@
 #include "shipped_vehicle.h"
 
 #include "foundation/message_sink.h"
+#include "foundation/units.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
 
@@ -16,14 +17,14 @@
 
 namespace {
 
-constexpr double kMile = 5280.0;
 
 // Two miles up from 100 ft to 600 ft and down to 200 ft: driven there and
 // back, the run route's outbound leg ends at the turnaround at 10560 ft and
 // the return leg climbs from 200 ft back over the top to 100 ft at 21120 ft.
 CLoadedRoute Ridge()
 {
-    return Synthetic({Point(0, 55, 100.0), Point(kMile, 55, 600.0), Point(2 * kMile, 55, 200.0)});
+    return Synthetic(
+        {Point(0, 55, 100.0), Point(FEET_PER_MILE, 55, 600.0), Point(2 * FEET_PER_MILE, 55, 200.0)});
 }
 
 class RunDisplay : public ShippedDataSet {
@@ -56,8 +57,8 @@ TEST_F(RunDisplay, ARoundTripShowsTheWayBackPastTheTurnaroundsMargin)
 {
     SetUpRidgeRoundTrip();
     ASSERT_FALSE(HasFatalFailure());
-    const double turnaround = 2 * kMile;
-    const double end = 4 * kMile;
+    const double turnaround = 2 * FEET_PER_MILE;
+    const double end = 4 * FEET_PER_MILE;
     ASSERT_DOUBLE_EQ(driver.GetRoute().GetEndDistance(), end);
 
     driver.Start();
@@ -114,7 +115,7 @@ TEST_F(RunDisplay, TheStripsColumnsFollowTheLegsAltitudes)
     EXPECT_EQ(driver.GetProfileStrip(4, 100), (std::vector<std::uint16_t>{10, 15, 20, 16}));
     while (!driver.IsOver() && driver.GetLegStart() == 0.0)
         driver.Tick(1);
-    ASSERT_DOUBLE_EQ(driver.GetLegStart(), 2 * kMile);
+    ASSERT_DOUBLE_EQ(driver.GetLegStart(), 2 * FEET_PER_MILE);
     // Back: 200, 400, 600 and 350 ft.
     EXPECT_EQ(driver.GetProfileStrip(4, 100), (std::vector<std::uint16_t>{12, 16, 20, 15}));
     // A strip of no width or no height has no columns.
@@ -128,7 +129,7 @@ TEST_F(RunDisplay, TheTripsStopsGoToTheFirstDirectionAndAreUsedUp)
     ASSERT_TRUE(config);
     std::vector<CSegEng> points;
     for (int m = 0; m <= 10; ++m)
-        points.push_back(Point(m * kMile, 55));
+        points.push_back(Point(m * FEET_PER_MILE, 55));
     const CLoadedRoute road = Synthetic(points);
     for (const bool roundTrip : {false, true}) {
         SCOPED_TRACE(roundTrip ? "there and back" : "one way");

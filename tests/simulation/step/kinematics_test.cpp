@@ -1,6 +1,7 @@
 // The vehicle's kinematics on small routes: the look-ahead braking point, the
 // limit checks, the advances and where they stop, stops at rest, idling and
 // the regeneration draw.
+#include "foundation/units.h"
 #include "model/config.h"
 #include "simulation/sim_constants.h"
 #include "simulation/vehicle_state.h"
