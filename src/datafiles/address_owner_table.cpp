@@ -1,21 +1,13 @@
 #include "datafiles/address_owner_table.h"
 
-#include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 
-// The texts are formats from the string table, paired here with their
-// arguments.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-
 void ShowAddressOwnerMessage(unsigned id, const std::string& name, const std::string& detail)
 {
-    std::string format;
-    LoadStringOrThrow(format, id);
-    const std::string text = detail.empty() ? FormatC(format.c_str(), name.c_str())
-                                            : FormatC(format.c_str(), name.c_str(), detail.c_str());
-    ShowMessage(text, MB_OK | MB_ICONWARNING);
+    // The detail goes in even when empty: a text that names it then reads an
+    // empty string, and one that does not ignores it.
+    ShowMessage(FormatText(id, name.c_str(), detail.c_str()), MB_OK | MB_ICONWARNING);
 }
 
 std::string LastProblemOf(const CDataFile& table)

@@ -24,7 +24,6 @@
 #include "datafiles/transmission_data_file.h"
 #include "datafiles/user_data_file.h"
 #include "foundation/atomic_file.h"
-#include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "fueldata/fuel_data_data_file.h"
 
@@ -481,7 +480,6 @@ DATA_FILES_LOAD LoadDataFilesAtStartUp(CDataFileManager& manager)
     DATA_FILES_LOAD load;
     load.mask = manager.LoadAll();
     if (load.mask != 0)
-        load.message =
-            FormatC(LoadStringOrThrow(IDS_DATA_FILES_FAILED).c_str(), static_cast<unsigned>(load.mask));
+        load.message = FormatText(IDS_DATA_FILES_FAILED, static_cast<unsigned>(load.mask));
     return load;
 }

@@ -3,7 +3,6 @@
 #include "datafiles/leg_data_file.h"
 #include "dataset/data_verification_support.h"
 #include "foundation/atomic_file.h"
-#include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
@@ -73,8 +72,7 @@ int CDataVerificationTest::Run()
     const std::string folder = reportFolder();
     const std::string path = folder + "/" + REPORT_FILE_NAME;
     const auto failed = [&path] {
-        ShowMessage(FormatC(LoadStringOrThrow(IDS_VERIFICATION_FAILED).c_str(), path.c_str()),
-                    MB_OK | MB_ICONINFORMATION);
+        ShowMessage(FormatText(IDS_VERIFICATION_FAILED, path.c_str()), MB_OK | MB_ICONINFORMATION);
         return -2;
     };
 
@@ -93,8 +91,7 @@ int CDataVerificationTest::Run()
     if (!written)
         return failed();
 
-    ShowMessage(FormatC(LoadStringOrThrow(IDS_VERIFICATION_COMPLETED).c_str(), errors, path.c_str()),
-                MB_OK | MB_ICONINFORMATION);
+    ShowMessage(FormatText(IDS_VERIFICATION_COMPLETED, errors, path.c_str()), MB_OK | MB_ICONINFORMATION);
     return errors;
 }
 

@@ -3,6 +3,8 @@
 #include "foundation/string_entry.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_set>
@@ -88,8 +90,83 @@ std::vector<std::string> printfConversions(const std::string& text)
     return found;
 }
 
+// The argument kinds that the conversion at text[at] (just after its '%')
+// reads, appended to kinds; end receives where it stops. False for a
+// conversion that is positional, writes ("%n"), is unknown or incomplete.
+bool readConversion(const std::string& text, std::size_t at, std::vector<FormatArgument>& kinds,
+                    std::size_t& end)
+{
+    const auto is = [&](std::size_t k, const char* set) {
+        return k < text.size() && text[k] != '\0' && std::strchr(set, text[k]) != nullptr;
+    };
+    std::size_t k = at;
+    while (is(k, "0123456789"))
+        ++k;
+    if (is(k, "$"))
+        return false;
+    k = at;
+    while (is(k, "-+ #0'"))
+        ++k;
+    const auto widthOrPrecision = [&] {
+        if (is(k, "*")) {
+            kinds.push_back(FormatArgument::Int);
+            ++k;
+            return !is(k, "0123456789$");
+        }
+        while (is(k, "0123456789"))
+            ++k;
+        return true;
+    };
+    if (!widthOrPrecision())
+        return false;
+    if (is(k, ".")) {
+        ++k;
+        if (!widthOrPrecision())
+            return false;
+    }
+    const std::size_t lengthStart = k;
+    while (is(k, "hlLqjzZt") && k - lengthStart < 2)
+        ++k;
+    const std::string length = text.substr(lengthStart, k - lengthStart);
+    if (!is(k, "diouxXceEfFgGaAsp"))
+        return false;
+    const char letter = text[k];
+    end = k + 1;
+    const bool plain = length.empty();
+    if (std::strchr("diouxX", letter)) {
+        std::size_t bytes = sizeof(int);
+        if (length == "l")
+            bytes = sizeof(long);
+        else if (length == "ll" || length == "q")
+            bytes = sizeof(long long);
+        else if (length == "j")
+            bytes = sizeof(std::intmax_t);
+        else if (length == "z" || length == "Z")
+            bytes = sizeof(std::size_t);
+        else if (length == "t")
+            bytes = sizeof(std::ptrdiff_t);
+        else if (!plain && length != "h" && length != "hh")
+            return false;
+        if (bytes != sizeof(int) && bytes != sizeof(long long))
+            return false;
+        kinds.push_back(bytes == sizeof(int) ? FormatArgument::Int : FormatArgument::WideInt);
+        return true;
+    }
+    if (std::strchr("eEfFgGaA", letter)) {
+        kinds.push_back(FormatArgument::Double);
+        return plain || length == "l";
+    }
+    kinds.push_back(letter == 'c'   ? FormatArgument::Int
+                    : letter == 's' ? FormatArgument::Text
+                                    : FormatArgument::Pointer);
+    return plain;
+}
+
 // A built-in text serves as a printf format when it has a '%' at all.
-bool isFormat(const char* builtIn) { return std::strchr(builtIn, '%') != nullptr; }
+bool isFormat(const char* builtIn)
+{
+    return std::strchr(builtIn, '%') != nullptr;
+}
 
 } // namespace
 
@@ -105,6 +182,35 @@ std::string LoadStringOrThrow(unsigned id)
     std::string text;
     LoadStringOrThrow(text, id);
     return text;
+}
+
+bool FormatTakes(const std::string& text, std::initializer_list<FormatArgument> arguments)
+{
+    const std::string format(text.c_str()); // what printf reads of it
+    std::vector<FormatArgument> kinds;
+    std::size_t i = 0;
+    while ((i = format.find('%', i)) != std::string::npos) {
+        if (i + 1 < format.size() && format[i + 1] == '%') {
+            i += 2;
+            continue;
+        }
+        if (!readConversion(format, i + 1, kinds, i))
+            return false;
+    }
+    return kinds.size() <= arguments.size() && std::equal(kinds.begin(), kinds.end(), arguments.begin());
+}
+
+std::string LoadFormatOrThrow(unsigned id, std::initializer_list<FormatArgument> arguments)
+{
+    std::string text;
+    LoadStringOrThrow(text, id);
+    if (FormatTakes(text, arguments))
+        return text;
+    const char* builtIn = findBuiltIn(id);
+    if (builtIn && FormatTakes(builtIn, arguments))
+        return builtIn;
+    throw std::runtime_error("String with resource ID " + std::to_string(id) +
+                             " does not take its arguments");
 }
 
 std::string LoadStringOrEmpty(unsigned id)

@@ -1,7 +1,11 @@
 #pragma once
 // The program's texts, addressed by number. Each subsystem lists its own texts
 // in its strings*.inc; the build gathers them and this table looks them up.
+#include "foundation/format.h"
+
+#include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +14,57 @@
 int LoadStringOrThrow(std::string& text, unsigned id);
 // The same, returning the text.
 std::string LoadStringOrThrow(unsigned id);
+
+// The kinds of argument that a printf conversion reads, after the default
+// promotions: an integer of int's size or smaller, a wider one (long long, and
+// long and size_t where they are wider than int), double, a C string, any
+// other pointer.
+enum class FormatArgument { Int, WideInt, Double, Text, Pointer };
+
+template <class T> constexpr FormatArgument FormatArgumentOf()
+{
+    using U = std::decay_t<T>;
+    if constexpr (std::is_same_v<U, char*> || std::is_same_v<U, const char*>)
+        return FormatArgument::Text;
+    else if constexpr (std::is_pointer_v<U>)
+        return FormatArgument::Pointer;
+    else if constexpr (std::is_same_v<U, float> || std::is_same_v<U, double>)
+        return FormatArgument::Double;
+    else if constexpr (std::is_integral_v<U> && sizeof(U) <= sizeof(int))
+        return FormatArgument::Int;
+    else if constexpr (std::is_integral_v<U> && sizeof(U) == sizeof(long long))
+        return FormatArgument::WideInt;
+    else
+        static_assert(sizeof(U) == 0, "a text is formatted with numbers, C strings and pointers only");
+}
+
+// True when the conversions of format read arguments of exactly these kinds,
+// in this order (a '*' width or precision reads an int); arguments after the
+// last conversion are allowed, as printf ignores them. Positional arguments,
+// "%n" and incomplete or unknown conversions never match.
+bool FormatTakes(const std::string& format, std::initializer_list<FormatArgument> arguments);
+
+// The text with that identifier for formatting with arguments of these kinds:
+// a translated text that does not take them gives way to the built-in one. A
+// missing identifier throws as LoadStringOrThrow does; a built-in text that
+// does not take them throws std::runtime_error "String with resource ID <id>
+// does not take its arguments".
+std::string LoadFormatOrThrow(unsigned id, std::initializer_list<FormatArgument> arguments);
+
+// The text with that identifier used as a printf format with args, under the C
+// locale. The text is checked against the arguments before it is used, so a
+// text of the wrong shape, from a translation or not, is never undefined
+// behaviour (see LoadFormatOrThrow).
+template <class... Args> std::string FormatText(unsigned id, Args... args)
+{
+    const std::string format = LoadFormatOrThrow(id, {FormatArgumentOf<Args>()...});
+    // The compiler cannot check a format that is not a literal; LoadFormatOrThrow has.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    return FormatC(format.c_str(), args...);
+#pragma GCC diagnostic pop
+}
 
 // The text with that identifier, or an empty string when there is none.
 std::string LoadStringOrEmpty(unsigned id);

@@ -101,18 +101,13 @@ std::string CAccessories::GetFanText(const CUnitSettings& units) const
     return text;
 }
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
 std::string CAccessories::FormatUserLoss(double lossHp, const std::string& speedText, const CUnitSettings& units) const
 {
     if (!m_UserLosses)
         return {};
-    // The string table keeps a translation only when it has the same conversions.
-    return FormatC(LoadStringOrThrow(kUserLossFormat).c_str(), lossHp * units.GetPowerFactor(),
-                   units.GetPowerLabel().c_str(), speedText.c_str());
+    return FormatText(kUserLossFormat, lossHp * units.GetPowerFactor(), units.GetPowerLabel().c_str(),
+                      speedText.c_str());
 }
-#pragma GCC diagnostic pop
 
 HRESULT CAccessories::WriteStream(CStorageHelper& storage) const
 {

@@ -35,17 +35,6 @@ constexpr unsigned kUnspecifiedEngine = 1670;
 // The engines the maker's automated schedule is made for.
 constexpr const char* kAutomatedScheduleEngines[] = {"VK11", "VK14"};
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-// The string table keeps a translation only when it has the same conversions.
-template <class... Args>
-std::string formatText(unsigned id, Args... args)
-{
-    return FormatC(LoadStringOrThrow(id).c_str(), args...);
-}
-#pragma GCC diagnostic pop
-
 } // namespace
 
 // --- Compatibility -----------------------------------------------------------------
@@ -244,9 +233,11 @@ std::string CConfig::enginePiece() const
     const double powerFactor = units.GetPowerFactor();
     const CEngineRating& rated = m_Engine.m_Rated;
     if (m_Engine.m_Cruise.InUse == 1)
-        return formatText(kCruisePairingEngine, rated.RatedHP * powerFactor, m_Engine.m_Cruise.RatedHP * powerFactor,
-                          units.GetPowerLabel().c_str(), rated.Model.c_str());
-    return formatText(kRatedEngine, rated.RatedHP * powerFactor, units.GetPowerLabel().c_str(), rated.Model.c_str());
+        return FormatText(kCruisePairingEngine, rated.RatedHP * powerFactor,
+                          m_Engine.m_Cruise.RatedHP * powerFactor, units.GetPowerLabel().c_str(),
+                          rated.Model.c_str());
+    return FormatText(kRatedEngine, rated.RatedHP * powerFactor, units.GetPowerLabel().c_str(),
+                      rated.Model.c_str());
 }
 
 std::string CConfig::GetTitle() const

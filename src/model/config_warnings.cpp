@@ -1,6 +1,5 @@
 #include "model/config_warnings.h"
 
-#include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
@@ -57,17 +56,6 @@ constexpr double kGearSplitRatio = 0.5;
 constexpr const char* kGearSplitEngine = "KELMAR 50";
 constexpr const char* kNoLowRpmMaker = "Allison";
 constexpr int kLastApplicationCode = 29;
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-// The string table keeps a translation only when it has the same conversions.
-template <class... Args>
-std::string formatText(unsigned id, Args... args)
-{
-    return FormatC(LoadStringOrThrow(id).c_str(), args...);
-}
-#pragma GCC diagnostic pop
 
 // What every rule reads of a configuration, in internal units, and the
 // user's units for the texts.
@@ -180,10 +168,12 @@ void CConfigWarnings::Update(const CConfig* config)
 
     if (q.cruiseControl) {
         if (q.cruise - q.transmission.GetDownshiftSpeed(1, q.topGear) < kDownshiftSpreadMph)
-            add(formatText(kCruiseDownshiftSpread, q.speedShown(kDownshiftSpreadMph), q.units.GetSpeedLabel().c_str()),
+            add(FormatText(kCruiseDownshiftSpread, q.speedShown(kDownshiftSpreadMph),
+                           q.units.GetSpeedLabel().c_str()),
                 kDownshiftSpreadHint);
     } else if (q.vsl - q.speedAt(q.peakTorqueRpm + kPeakTorqueMargin) < kDownshiftSpreadMph) {
-        add(formatText(kSpeedLimitDownshiftSpread, q.speedShown(kDownshiftSpreadMph), q.units.GetSpeedLabel().c_str()),
+        add(FormatText(kSpeedLimitDownshiftSpread, q.speedShown(kDownshiftSpreadMph),
+                       q.units.GetSpeedLabel().c_str()),
             kDownshiftSpreadHint);
     }
 }
@@ -194,7 +184,8 @@ void CConfigWarnings::CheckEngineSpeed(const CConfig& config)
     const double higher = std::max(q.vsl, q.cruise);
     const double lower = std::min(q.vsl, q.cruise);
     if (q.rpmAt(higher) > q.ratedRpm + kSustainedRpmMargin)
-        add(formatText(kMaximumSustainedRpm, static_cast<int>(q.ratedRpm + kSustainedRpmMargin)), kLowerAxleRatioHint);
+        add(FormatText(kMaximumSustainedRpm, static_cast<int>(q.ratedRpm + kSustainedRpmMargin)),
+            kLowerAxleRatioHint);
 
     CheckTopGearRpm(config, q.rpmAt(lower));
 
@@ -202,7 +193,8 @@ void CConfigWarnings::CheckEngineSpeed(const CConfig& config)
         const auto step = static_cast<std::uint8_t>(i);
         if (q.transmission.GetDownshiftRpm(1, step) < q.peakTorqueRpm &&
             q.transmission.GetDownshiftSpeed(1, step) > kBelowPeakTorqueMph) {
-            add(formatText(kBelowPeakTorque, q.speedShown(kBelowPeakTorqueMph), q.units.GetSpeedLabel().c_str()),
+            add(FormatText(kBelowPeakTorque, q.speedShown(kBelowPeakTorqueMph),
+                           q.units.GetSpeedLabel().c_str()),
                 kMoreGearsHint);
             break;
         }
@@ -212,15 +204,15 @@ void CConfigWarnings::CheckEngineSpeed(const CConfig& config)
     if (q.cruiseControl) {
         const std::string cruiseSpeed = LoadStringOrThrow(kCruiseSpeedText);
         if (q.cruise > gearedSpeed)
-            add(formatText(kAboveGearedSpeed, cruiseSpeed.c_str()), kTopSpeedHint);
+            add(FormatText(kAboveGearedSpeed, cruiseSpeed.c_str()), kTopSpeedHint);
         if (std::min(q.rpmAt(q.cruise), q.maxRpm) < q.peakTorqueRpm + kPeakTorqueMargin)
-            add(formatText(kNotInTopGear, cruiseSpeed.c_str()), kEarlierTopGearHint);
+            add(FormatText(kNotInTopGear, cruiseSpeed.c_str()), kEarlierTopGearHint);
     } else {
         const std::string speedLimit = LoadStringOrThrow(kSpeedLimitText);
         if (q.vsl > gearedSpeed)
-            add(formatText(kAboveGearedSpeed, speedLimit.c_str()), kTopSpeedHint);
+            add(FormatText(kAboveGearedSpeed, speedLimit.c_str()), kTopSpeedHint);
         if (q.transmission.GetDownshiftSpeed(1, q.topGear) > q.vsl)
-            add(formatText(kNotInTopGear, speedLimit.c_str()), kEarlierTopGearHint);
+            add(FormatText(kNotInTopGear, speedLimit.c_str()), kEarlierTopGearHint);
     }
 
     if (q.vsl > q.transmission.GetUpshiftSpeed(1, q.topGear))
@@ -239,7 +231,7 @@ void CConfigWarnings::CheckTopGearRpm(const CConfig& config, double rpm)
     else if (gcw <= 110000.0)
         minimum = low ? 1250.0 : 1325.0;
     if (rpm < minimum)
-        add(formatText(kMinimumTopGearRpm, static_cast<int>(std::lround(minimum))), kHigherAxleRatioHint);
+        add(FormatText(kMinimumTopGearRpm, static_cast<int>(std::lround(minimum))), kHigherAxleRatioHint);
 }
 
 void CConfigWarnings::CheckTransmission(const CConfig& config)
@@ -271,7 +263,7 @@ void CConfigWarnings::CheckStartability(const CConfig& config)
     const double startability =
         config.m_Transmission.m_IsVX9 ? config.GetPeakStartability(gcw, 1, 0) : config.GetStartability(gcw, 1, 0);
     if (minimum > startability)
-        add(formatText(kStartabilityBelowMinimum, minimum), kStartabilityHint);
+        add(FormatText(kStartabilityBelowMinimum, minimum), kStartabilityHint);
 }
 
 void CConfigWarnings::CheckGradeability(const CConfig& config)
@@ -289,28 +281,30 @@ void CConfigWarnings::CheckGradeability(const CConfig& config)
     const char* vsl = vslText.c_str();
     if (q.gcw < 65000.0) {
         if (gradeTop < 1.5)
-            add(formatText(kTopGradeBelow, 1.5, q.weightShown(65000.0), weight), kTopGradeHint);
+            add(FormatText(kTopGradeBelow, 1.5, q.weightShown(65000.0), weight), kTopGradeHint);
         if (gradeVsl < 0.6)
-            add(formatText(kSpeedGradeBelow, 0.6, vsl, q.weightShown(65000.0), weight), kMorePowerHint);
+            add(FormatText(kSpeedGradeBelow, 0.6, vsl, q.weightShown(65000.0), weight), kMorePowerHint);
     } else if (q.gcw < 90000.0) {
         if (gradeTop < 1.0)
-            add(formatText(kTopGradeBetween, 1.0, q.weightShown(65000.0), q.weightShown(90000.0), weight),
+            add(FormatText(kTopGradeBetween, 1.0, q.weightShown(65000.0), q.weightShown(90000.0), weight),
                 kTopGradeHint);
         if (gradeVsl < 0.6)
-            add(formatText(kSpeedGradeBetween, 0.6, vsl, q.weightShown(65000.0), q.weightShown(90000.0), weight),
+            add(FormatText(kSpeedGradeBetween, 0.6, vsl, q.weightShown(65000.0), q.weightShown(90000.0),
+                           weight),
                 kMorePowerHint);
     } else if (q.gcw < 120000.0) {
         if (gradeTop < 1.0)
-            add(formatText(kTopGradeBetween, 1.0, q.weightShown(90000.0), q.weightShown(120000.0), weight),
+            add(FormatText(kTopGradeBetween, 1.0, q.weightShown(90000.0), q.weightShown(120000.0), weight),
                 kTopGradeHint);
         if (gradeVsl < 0.3)
-            add(formatText(kSpeedGradeBetween, 0.3, vsl, q.weightShown(90000.0), q.weightShown(120000.0), weight),
+            add(FormatText(kSpeedGradeBetween, 0.3, vsl, q.weightShown(90000.0), q.weightShown(120000.0),
+                           weight),
                 kMorePowerHint);
     } else {
         if (gradeTop < 0.8)
-            add(formatText(kTopGradeAbove, 0.8, q.weightShown(120000.0), weight), kTopGradeHint);
+            add(FormatText(kTopGradeAbove, 0.8, q.weightShown(120000.0), weight), kTopGradeHint);
         if (gradeVsl < 0.3)
-            add(formatText(kSpeedGradeAbove, 0.3, vsl, q.weightShown(120000.0), weight), kMorePowerHint);
+            add(FormatText(kSpeedGradeAbove, 0.3, vsl, q.weightShown(120000.0), weight), kMorePowerHint);
     }
 
     if (!q.cruiseControl)
@@ -320,7 +314,7 @@ void CConfigWarnings::CheckGradeability(const CConfig& config)
     const double minimum = below ? 0.6 : 0.3;
     if (minimum > gradeCruise) {
         const std::string cruiseSpeed = LoadStringOrThrow(kCruiseSpeedText);
-        add(formatText(below ? kSpeedGradeBelow : kSpeedGradeAbove, minimum, cruiseSpeed.c_str(),
+        add(FormatText(below ? kSpeedGradeBelow : kSpeedGradeAbove, minimum, cruiseSpeed.c_str(),
                        q.weightShown(90001.0), weight),
             kMorePowerHint);
     }

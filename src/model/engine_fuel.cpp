@@ -4,7 +4,6 @@
 
 #include "datafiles/fuel_map_data_file.h"
 #include "foundation/constants.h"
-#include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/numeric.h"
@@ -19,16 +18,11 @@ constexpr unsigned kFuelMapTooLarge = 62700;
 constexpr int kMissingBaseLines = -10;
 constexpr int kMissingAdvancedLines = -1;
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
 void showMapTooLarge(const CFuelMapData& header)
 {
-    // The string table keeps a translation only when it has the same conversions.
-    ShowMessage(FormatC(LoadStringOrThrow(kFuelMapTooLarge).c_str(), header.m_FuelMap.c_str(), header.m_NRPMPoints,
-                        header.m_NFuelPoints));
+    ShowMessage(
+        FormatText(kFuelMapTooLarge, header.m_FuelMap.c_str(), header.m_NRPMPoints, header.m_NFuelPoints));
 }
-#pragma GCC diagnostic pop
 
 // Points keyed by keys[line][point], values from values[line][point].
 double lookUp(const ENGINE_FUEL_MAP& map, double rpm, double key, const double (&keys)[FUEL_MAP_LINES][FUEL_MAP_POINTS],

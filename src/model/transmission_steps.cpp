@@ -420,7 +420,7 @@ std::string CTransmission::GetGearLabel(int direction, std::uint8_t step, std::i
     std::string label;
     if (m_Automatic) {
         const unsigned format = (entry.Flags & GEAR_LOCKUP) ? kLockupLabel : kConverterLabel;
-        label = FormatC(LoadStringOrThrow(format).c_str(), gear);
+        label = FormatText(format, gear);
     } else if (axleSpeeds < 2) {
         label = m_NAuxRatios > 0 ? FormatC("%u,%u", gear, entry.AuxIndex + 1u) : FormatC("%u", gear);
     } else {

@@ -1,6 +1,5 @@
 #include "performance/gear_label.h"
 
-#include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "performance/result_layout.h"
@@ -33,14 +32,13 @@ std::string FormatGearLabel(int direction, int step, const CConfig& config)
     std::string label;
     if (transmission.GetAuxRatioCount() > 0) {
         const std::uint8_t aux = transmission.GetAuxIndex(dir, index);
-        label = FormatC(LoadStringOrThrow(kAuxiliaryFormat).c_str(), name, gear, ratio, aux + 1,
-                        AuxRatio(transmission, dir, index));
+        label = FormatText(kAuxiliaryFormat, name, gear, ratio, aux + 1, AuxRatio(transmission, dir, index));
     } else if (config.m_Axles.GetSpeedCount() < 2) {
-        label = FormatC(LoadStringOrThrow(kPlainFormat).c_str(), name, gear, ratio);
+        label = FormatText(kPlainFormat, name, gear, ratio);
     } else {
         const std::uint8_t axle = transmission.GetAxleIndex(dir, index);
-        label = FormatC(LoadStringOrThrow(kTwoSpeedAxleFormat).c_str(), name, gear, ratio, axle != 0 ? 'H' : 'L',
-                        config.m_Axles.GetRatio(axle));
+        label = FormatText(kTwoSpeedAxleFormat, name, gear, ratio, axle != 0 ? 'H' : 'L',
+                           config.m_Axles.GetRatio(axle));
     }
     if (step == 0)
         label += "Start";

@@ -1,6 +1,5 @@
 #include "performance/shift_table.h"
 
-#include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "performance/result_layout.h"
@@ -156,15 +155,14 @@ void CShiftTable::AddSpeedNotes(const CConfig& config)
         return;
     const double rpm = config.GetEngineRpmAtSpeed(limit, 1, static_cast<std::uint8_t>(forward - 1));
     auto addNote = [&](const std::string& note) { m_Notes.push_back(LimitNote(note, kNoteBytes)); };
-    addNote(FormatC(LoadStringOrThrow(kSpeedLimitNote).c_str(), units.SpeedToDisplay(limit),
-                    speedLabel.c_str(), rpm, rpmLabel.c_str()));
+    addNote(
+        FormatText(kSpeedLimitNote, units.SpeedToDisplay(limit), speedLabel.c_str(), rpm, rpmLabel.c_str()));
     if (transmission.m_Automatic != 0)
         return;
     auto engagement = [&](unsigned id, int direction) {
-        addNote(FormatC(LoadStringOrThrow(id).c_str(), transmission.GetTransRatio(direction, 0),
-                        kClutchEngageRpm, rpmLabel.c_str(),
-                        units.SpeedToDisplay(config.GetSpeedAtEngineRpm(kClutchEngageRpm, direction, 0)),
-                        speedLabel.c_str()));
+        addNote(FormatText(id, transmission.GetTransRatio(direction, 0), kClutchEngageRpm, rpmLabel.c_str(),
+                           units.SpeedToDisplay(config.GetSpeedAtEngineRpm(kClutchEngageRpm, direction, 0)),
+                           speedLabel.c_str()));
     };
     // A transmission without reverse gears has no first reverse ratio to name.
     if (StepCount(config, 0) > 0)

@@ -347,8 +347,7 @@ int CDynoLoadProfile::Validate()
         return fail(-4, LoadStringOrThrow(IDS_DYNO_FIRST_TIME_NOT_ZERO));
     for (std::size_t k = 1; k < m_Items.size(); ++k) {
         if (!(m_Items[k].m_Time > m_Items[k - 1].m_Time))
-            return fail(-4,
-                        FormatC(LoadStringOrThrow(IDS_DYNO_TIME_INVALID).c_str(), static_cast<int>(k + 1)));
+            return fail(-4, FormatText(IDS_DYNO_TIME_INVALID, static_cast<int>(k + 1)));
     }
     return 0;
 }

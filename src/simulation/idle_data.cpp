@@ -67,8 +67,7 @@ void CIdleData::SetHeadings()
     SetColumnHeading(SHOWN_SPEED, 1, units.GetSpeedLabel());
     SetColumnHeading(SHOWN_IDLE_FUEL, 1, LoadStringOrThrow(IDS_IDLE));
     SetColumnHeading(SHOWN_DRIVING_FUEL, 1, LoadStringOrThrow(IDS_DRIVING));
-    SetColumnHeading(SHOWN_REGEN_FUEL, 0,
-                     FormatC(LoadStringOrThrow(IDS_FUEL_CONSUMPTION).c_str(), units.GetVolumeLabel().c_str()));
+    SetColumnHeading(SHOWN_REGEN_FUEL, 0, FormatText(IDS_FUEL_CONSUMPTION, units.GetVolumeLabel().c_str()));
     SetColumnHeading(SHOWN_REGEN_FUEL, 1, LoadStringOrThrow(IDS_REGEN));
     SetColumnHeading(SHOWN_TOTAL_FUEL, 1, LoadStringOrThrow(IDS_TOTAL));
     SetColumnHeading(COLUMN_COUNT, 0, LoadStringOrThrow(IDS_PERCENT_OF_TRIP));

@@ -6,7 +6,6 @@
 #include "datafiles/route_node_data_file.h"
 #include "datafiles/segment_data_file.h"
 #include "dataset/data_file_manager.h"
-#include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
@@ -132,16 +131,15 @@ int CLoadedRoute::Load(int routeId, bool reversed, const CRouteTables& tables)
     for (const CPathData& path : tables.paths.GetRoutePath(routeId)) {
         CLegData leg;
         if (tables.legs.GetLeg(leg, path.m_LegId) != 0) {
-            showLoadError(FormatC(LoadStringOrThrow(IDS_LEG_ID_NOT_FOUND).c_str(), path.m_LegId));
+            showLoadError(FormatText(IDS_LEG_ID_NOT_FOUND, path.m_LegId));
             return LEG_NOT_FOUND;
         }
         if (segment.LoadLegFile(leg.m_LegFileName) != 0) {
             const std::string& refusal = segment.GetValueRefusal();
             if (refusal.empty())
-                showLoadError(FormatC(LoadStringOrThrow(IDS_LEG_FILE_NOT_FOUND).c_str(), leg.m_LegFileName.c_str()));
+                showLoadError(FormatText(IDS_LEG_FILE_NOT_FOUND, leg.m_LegFileName.c_str()));
             else
-                showLoadError(FormatC(LoadStringOrThrow(IDS_LEG_FILE_REFUSED).c_str(), leg.m_LegFileName.c_str(),
-                                      refusal.c_str()));
+                showLoadError(FormatText(IDS_LEG_FILE_REFUSED, leg.m_LegFileName.c_str(), refusal.c_str()));
             return LEG_NOT_FOUND;
         }
         const std::vector<CSegmentData> legPart = legRows(segment, path.m_Reversed, start);

@@ -1,7 +1,6 @@
 #include "simulation/sim_run_driver.h"
 
 #include "foundation/current_user.h"
-#include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
@@ -365,7 +364,7 @@ double CSimRunDriver::GetPercentComplete() const
 
 std::string CSimRunDriver::GetPercentText() const
 {
-    return FormatC(LoadStringOrThrow(IDS_PERCENT_COMPLETE).c_str(), GetPercentComplete());
+    return FormatText(IDS_PERCENT_COMPLETE, GetPercentComplete());
 }
 
 std::vector<std::uint16_t> CSimRunDriver::GetProfileStrip(int width, int height) const

@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <climits>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -74,6 +75,63 @@ TEST(StringTable, TranslatedFormatsKeepTheirConversions)
         EXPECT_EQ(LoadStringOrEmpty(61300), "Sin memoria.") << "a refused text leaves the others installed";
     }
     SetStringTranslation(nullptr);
+}
+
+TEST(StringTable, FormatTextFillsATextWithItsArguments)
+{
+    // 62900 is "%s line %d", 2348 "Route Simulation (%.0f%% Complete)".
+    EXPECT_EQ(FormatText(62900, "Axle.csv", 12), "Axle.csv line 12");
+    EXPECT_EQ(FormatText(2348, 49.6), "Route Simulation (50% Complete)");
+    EXPECT_THROW(FormatText(1, 12), std::runtime_error);
+    try {
+        FormatText(62900, 12, "Axle.csv");
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "String with resource ID 62900 does not take its arguments");
+    }
+}
+
+TEST(StringTable, FormatTextFallsBackFromATranslationThatDoesNotTakeItsArguments)
+{
+    // 61308 has no '%', so its translations are not checked when installed:
+    // formatted, one that reads an argument gives way to the built-in text.
+    const std::unordered_map<unsigned, std::string> translation{{61308, "Error %s de archivo"},
+                                                                {62900, "%s, l\u00ednea %d"}};
+    EXPECT_EQ(SetStringTranslation(&translation), std::vector<unsigned>{});
+    EXPECT_EQ(FormatText(61308), "Unknown file error");
+    EXPECT_EQ(FormatText(62900, "Axle.csv", 12), "Axle.csv, l\u00ednea 12");
+    SetStringTranslation(nullptr);
+}
+
+TEST(StringTable, FormatTakesMatchesConversionsWithArgumentKinds)
+{
+    using K = FormatArgument;
+    struct Case {
+        const char* format;
+        std::initializer_list<FormatArgument> arguments;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"%s line %d", {K::Text, K::Int}, true},
+        {"%s line %d", {K::Int, K::Text}, false},
+        {"%s line %d", {K::Text}, false},     // one fewer than it reads
+        {"%s line", {K::Text, K::Int}, true}, // printf ignores the rest
+        {"no conversion, 100%% sure", {}, true},
+        {"%.1f%% at %s", {K::Double, K::Text}, true},
+        {"%08x %c %02X", {K::Int, K::Int, K::Int}, true},
+        {"%ld", {K::Int}, false}, // a long is wider
+        {"%lld %zu %08lX", {K::WideInt, K::WideInt, K::WideInt}, true},
+        {"%*.*f", {K::Int, K::Int, K::Double}, true},
+        {"%Lf", {K::Double}, false}, // long double
+        {"%1$s", {K::Text}, false},  // positional
+        {"%n", {K::Pointer}, false}, // writes
+        {"%p", {K::Pointer}, true},
+        {"50% with %s", {K::Text}, false}, // "% w" is no conversion
+        {"ends in %", {}, false},
+        {"%ls", {K::Text}, false}, // wide text
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatTakes(c.format, c.arguments), c.takes) << c.format;
 }
 
 TEST(Messages, ShowMessageBoxUsesIdAsHelpContext)

@@ -2,6 +2,7 @@
 // tables change, or neither does, and a failure is told to the message sink.
 #include "datafiles/data_file_test_support.h"
 
+#include "datafiles/address_owner_table.h"
 #include "datafiles/customer_data_file.h"
 #include "datafiles/user_data_file.h"
 #include "foundation/message_sink.h"
@@ -290,4 +291,28 @@ TYPED_TEST(AddressOwner, WithoutSaveBothChangeInMemoryOnly)
     EXPECT_EQ(this->m_Addresses->GetMaxAddressId(), 103);
     ASSERT_EQ(O::Delete(*this->m_Owners, "green", *this->m_Addresses, false), 0);
     EXPECT_EQ(this->state(), this->m_Before);
+}
+
+TEST(AddressOwnerMessage, NamesTheOwnerAndAnyDetail)
+{
+    // 62960 names the owner only, 62966 the owner and why; a failure without
+    // a recorded reason leaves the reason empty rather than reading past the
+    // arguments.
+    struct Case {
+        unsigned id;
+        const char* detail;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {62960, "", "A customer named \"Brill\" already exists."},
+        {IDS_OWNER_NOT_ADDED, "the disk is full",
+         "\"Brill\" and the address were not added: the disk is full"},
+        {IDS_OWNER_NOT_ADDED, "", "\"Brill\" and the address were not added: "},
+    };
+    for (const Case& c : cases) {
+        CScopedRecordingSink sink;
+        ShowAddressOwnerMessage(c.id, "Brill", c.detail);
+        ASSERT_EQ(sink.Messages().size(), 1u);
+        EXPECT_EQ(sink.Messages()[0].text, c.shown);
+    }
 }
