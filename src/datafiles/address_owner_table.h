@@ -17,6 +17,7 @@
 // with each owner table's source file.
 #include "datafiles/address.h"
 #include "datafiles/address_data_file.h"
+#include "datafiles/string_ids.h"
 #include "datafiles/table_data_file.h"
 
 #include <string>
@@ -30,14 +31,6 @@ struct ADDRESS_OWNER_TEXTS {
 // Shows text id, formatted with the record's name and a detail (a problem
 // text), through the message sink as a warning.
 void ShowAddressOwnerMessage(unsigned id, const std::string& name, const std::string& detail = std::string());
-// Ids of the texts that serve every owner table.
-enum : unsigned {
-    IDS_OWNER_DOES_NOT_FIT = 62964,
-    IDS_OWNER_ADDRESS_DOES_NOT_FIT = 62965,
-    IDS_OWNER_NOT_ADDED = 62966,
-    IDS_OWNER_NOT_REMOVED = 62967,
-    IDS_OWNER_NO_MEMORY = 62968,
-};
 // What a failed write of the table said: the last problem it reported.
 std::string LastProblemOf(const CDataFile& table);
 // The detail of a change that failed for want of memory.

@@ -1,12 +1,11 @@
 #include "datafiles/customer_data_file.h"
 
 #include "datafiles/address_owner_table_impl.h"
+#include "datafiles/string_ids.h"
 
 #include <algorithm>
 
 namespace {
-constexpr unsigned IDS_CUSTOMER_EXISTS = 62960;
-constexpr unsigned IDS_NO_SUCH_CUSTOMER = 62961;
 } // namespace
 
 CCustomerDataFile::CCustomerDataFile()

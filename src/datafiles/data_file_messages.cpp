@@ -1,6 +1,7 @@
 #include "datafiles/data_file_messages.h"
 
 #include "datafiles/data_file.h"
+#include "datafiles/string_ids.h"
 #include "foundation/string_table.h"
 #include "foundation/utf8.h"
 
@@ -8,89 +9,90 @@
 
 std::string LineContextText(const std::string& file, int line)
 {
-    return FormatText(62900, file.c_str(), line);
+    return FormatText(IDS_LINE_CONTEXT, file.c_str(), line);
 }
 
 std::string RecordContextText(const std::string& file, int record)
 {
-    return FormatText(62901, file.c_str(), record);
+    return FormatText(IDS_RECORD_CONTEXT, file.c_str(), record);
 }
 
 std::string ProblemText(const std::string& where, const std::string& what)
 {
-    return FormatText(62902, where.c_str(), what.c_str());
+    return FormatText(IDS_PROBLEM, where.c_str(), what.c_str());
 }
 
 std::string LineTooLongText(int maxCharacters)
 {
-    return FormatText(62903, maxCharacters, CDataFile::BUFFER_SIZE - 1);
+    return FormatText(IDS_LINE_TOO_LONG, maxCharacters, CDataFile::BUFFER_SIZE - 1);
 }
 
 std::string NotAWholeNumberText(const char* column, const char* found)
 {
-    return FormatText(62904, column, found ? found : "");
+    return FormatText(IDS_NOT_A_WHOLE_NUMBER, column, found ? found : "");
 }
 
 std::string IdOutOfRangeText(const char* column, int found, long long min, long long max)
 {
-    return FormatText(62905, column, found, min, max);
+    return FormatText(IDS_ID_OUT_OF_RANGE, column, found, min, max);
 }
 
 std::string TextTooLongText(const char* column, std::size_t foundBytes, int maxBytes)
 {
-    return FormatText(62906, column, foundBytes, maxBytes);
+    return FormatText(IDS_TEXT_TOO_LONG, column, foundBytes, maxBytes);
 }
 
 std::string UnterminatedTextText(const char* column, int width)
 {
-    return FormatText(62907, column, width, width - 1);
+    return FormatText(IDS_UNTERMINATED_TEXT, column, width, width - 1);
 }
 
 std::string HeaderMismatchText(const std::string& file, const std::string& foundName, int foundSize,
                                const std::string& expectedName, int expectedSize)
 {
-    return FormatText(62908, file.c_str(), foundName.c_str(), foundSize, expectedName.c_str(), expectedSize);
+    return FormatText(IDS_HEADER_MISMATCH, file.c_str(), foundName.c_str(), foundSize, expectedName.c_str(),
+                      expectedSize);
 }
 
 std::string HeaderShortText(const std::string& file)
 {
-    return FormatText(62909, file.c_str(), CDataFile::HEADER_SIZE);
+    return FormatText(IDS_HEADER_SHORT, file.c_str(), CDataFile::HEADER_SIZE);
 }
 
 std::string TrailingBytesText(const std::string& file, long long bytes, int recordSize)
 {
-    return FormatText(62910, file.c_str(), bytes, recordSize);
+    return FormatText(IDS_TRAILING_BYTES, file.c_str(), bytes, recordSize);
 }
 
 std::string ReadFailedText(const std::string& file)
 {
-    return FormatText(62911, file.c_str());
+    return FormatText(IDS_READ_FAILED, file.c_str());
 }
 
 std::string WriteFailedText(const std::string& file, const std::string& reason)
 {
-    return FormatText(62912, file.c_str(), reason.c_str());
+    return FormatText(IDS_WRITE_FAILED, file.c_str(), reason.c_str());
 }
 
 std::string CacheNotWrittenText(const std::string& cacheFile, const std::string& reason,
                                 const std::string& csvFile)
 {
-    return FormatText(62913, cacheFile.c_str(), reason.c_str(), csvFile.c_str());
+    return FormatText(IDS_CACHE_NOT_WRITTEN, cacheFile.c_str(), reason.c_str(), csvFile.c_str());
 }
 
 std::string CacheNotReadBackText(const std::string& cacheFile, const std::string& csvFile)
 {
-    return FormatText(62914, cacheFile.c_str(), csvFile.c_str());
+    return FormatText(IDS_CACHE_NOT_READ_BACK, cacheFile.c_str(), csvFile.c_str());
 }
 
 std::string LineDoesNotFitText(const std::string& file, int record, int maxCharacters)
 {
-    return FormatText(62915, file.c_str(), record, maxCharacters);
+    return FormatText(IDS_LINE_DOES_NOT_FIT, file.c_str(), record, maxCharacters);
 }
 
 std::string NotFiniteText(const char* column, const char* found)
 {
-    return FormatText(62940, column, CleanText(found ? found : "").c_str());
+    return FormatText(IDS_NOT_FINITE, column, CleanText(found ? found : "").c_str());
 }
 
 namespace {
@@ -105,12 +107,12 @@ std::string numberText(double value)
 
 std::string CacheNotFiniteText(const char* column, double found)
 {
-    return FormatText(62941, column, numberText(found).c_str());
+    return FormatText(IDS_CACHE_NOT_FINITE, column, numberText(found).c_str());
 }
 
 std::string NumberOutOfRangeText(const char* column, double found, double min, double max)
 {
-    return FormatText(62942, column, numberText(found).c_str(), numberText(min).c_str(),
+    return FormatText(IDS_NUMBER_OUT_OF_RANGE, column, numberText(found).c_str(), numberText(min).c_str(),
                       numberText(max).c_str());
 }
 
@@ -123,15 +125,15 @@ std::string HeaderLineText(const std::string& found, const std::string& expected
         shown.resize(Utf8PrefixLength(shown, kShown));
         shown += "...";
     }
-    return FormatText(62943, shown.c_str(), expected.c_str());
+    return FormatText(IDS_HEADER_LINE_MISMATCH, shown.c_str(), expected.c_str());
 }
 
 std::string LineCutShortText(int fields, int expectedFields)
 {
-    return FormatText(62944, fields, expectedFields);
+    return FormatText(IDS_LINE_CUT_SHORT, fields, expectedFields);
 }
 
 std::string CacheCutShortText(const std::string& file, int counted, long long found)
 {
-    return FormatText(62945, file.c_str(), counted, found);
+    return FormatText(IDS_CACHE_CUT_SHORT, file.c_str(), counted, found);
 }

@@ -1,5 +1,6 @@
 #include "datafiles/engine_data_file.h"
 
+#include "datafiles/string_ids.h"
 #include "datafiles/table_data_file_impl.h"
 
 #include "foundation/string_table.h"
@@ -9,9 +10,6 @@
 namespace {
 // Every engine curve starts above the speed at which the clutch engages.
 constexpr double CLUTCH_ENGAGE_RPM_OF_CURVES = 800.0;
-
-constexpr unsigned IDS_NO_ENGINES_FOR_YEAR = 62920;
-constexpr unsigned IDS_NO_ENGINES_OF_MODEL_FOR_YEAR = 62921;
 
 [[noreturn]] void throwText(unsigned id) { throw std::runtime_error(LoadStringOrThrow(id)); }
 } // namespace

@@ -1,10 +1,9 @@
 #include "datafiles/user_data_file.h"
 
 #include "datafiles/address_owner_table_impl.h"
+#include "datafiles/string_ids.h"
 
 namespace {
-constexpr unsigned IDS_USER_EXISTS = 62962;
-constexpr unsigned IDS_NO_SUCH_USER = 62963;
 } // namespace
 
 CUserDataFile::CUserDataFile()

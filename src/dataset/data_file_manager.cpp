@@ -23,6 +23,7 @@
 #include "datafiles/torque_converter_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "datafiles/user_data_file.h"
+#include "dataset/string_ids.h"
 #include "foundation/atomic_file.h"
 #include "foundation/string_table.h"
 #include "fueldata/fuel_data_data_file.h"
@@ -36,8 +37,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr unsigned IDS_DATA_FILES_FAILED = 62802;
 
 bool isLater(const timespec& a, const timespec& b)
 {

@@ -2,6 +2,7 @@
 
 #include "datafiles/leg_data_file.h"
 #include "dataset/data_verification_support.h"
+#include "dataset/string_ids.h"
 #include "foundation/atomic_file.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -13,9 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr unsigned IDS_VERIFICATION_FAILED = 62810;
-constexpr unsigned IDS_VERIFICATION_COMPLETED = 62811;
 
 constexpr const char* REPORT_HEADER = "DataFile, Test, RecordId, Result, ErrorDescription\r\n";
 

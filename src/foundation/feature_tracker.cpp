@@ -1,6 +1,7 @@
 #include "foundation/feature_tracker.h"
 
 #include "foundation/settings_store.h"
+#include "foundation/string_ids.h"
 #include "foundation/string_table.h"
 
 #include <cassert>
@@ -10,23 +11,14 @@
 
 namespace {
 
-constexpr unsigned IDS_FEATURES_KEY = 61408;
-constexpr unsigned IDS_FIRST_FEATURE_NAME = 61410; // features 0 to 25 follow in order
-constexpr unsigned IDS_AFTER_TREATMENT = 61485;
-constexpr unsigned IDS_GEARING_RECOMMENDATION = 61495;
-constexpr unsigned IDS_ACTIVE = 28;
-constexpr unsigned IDS_COUNT = 29;
-constexpr unsigned IDS_INSTALLED = 30;
-constexpr unsigned IDS_ACCESSED = 31;
-constexpr unsigned IDS_RESET = 61444;
-
 unsigned featureNameId(int index)
 {
     if (index == FEATURE_AFTER_TREATMENT)
-        return IDS_AFTER_TREATMENT;
+        return IDS_FEATURE_AFTER_TREATMENT;
     if (index == FEATURE_GEARING_RECOMMENDATION)
-        return IDS_GEARING_RECOMMENDATION;
-    return IDS_FIRST_FEATURE_NAME + static_cast<unsigned>(index);
+        return IDS_FEATURE_GEARING_RECOMMENDATION;
+    // The names of features 0 to 25 follow the first one's in order.
+    return IDS_FEATURE_CONFIG_AND_ROUTE_TESTS + static_cast<unsigned>(index);
 }
 
 // What the registry kept as a 32-bit DWORD: a whole number 0 to 4294967295
@@ -100,20 +92,21 @@ void CFeatureTracker::ReadFeature(CFeature& feature)
         CreateFeatureKey(feature);
         return;
     }
-    const auto active = readDword(m_Settings, key, IDS_ACTIVE);
+    const auto active = readDword(m_Settings, key, IDS_FEATURE_VALUE_ACTIVE);
     if (!active) {
         m_Disabled = true;
         return;
     }
     feature.m_Active = *active == 1;
-    const auto count = readDword(m_Settings, key, IDS_COUNT);
+    const auto count = readDword(m_Settings, key, IDS_FEATURE_VALUE_COUNT);
     if (!count) {
         m_Disabled = true;
         return;
     }
     feature.m_Count = static_cast<int>(*count);
     std::int64_t* times[] = {&feature.m_Accessed, &feature.m_Installed, &feature.m_Reset};
-    const unsigned timeNames[] = {IDS_ACCESSED, IDS_INSTALLED, IDS_RESET};
+    const unsigned timeNames[] = {IDS_FEATURE_VALUE_ACCESSED, IDS_FEATURE_VALUE_INSTALLED,
+                                  IDS_FEATURE_VALUE_RESET};
     for (std::size_t i = 0; i < std::size(times); ++i) {
         const auto time = readDword(m_Settings, key, timeNames[i]);
         if (!time) {
@@ -137,11 +130,11 @@ void CFeatureTracker::CreateFeatureKey(CFeature& feature)
     feature.m_Active = true;
     feature.m_Count = 0;
     feature.m_Accessed = feature.m_Installed = feature.m_Reset = now;
-    const bool written = writeDword(m_Settings, key, IDS_ACTIVE, 1) &&
-                         writeDword(m_Settings, key, IDS_COUNT, 0) &&
-                         writeDword(m_Settings, key, IDS_ACCESSED, lowHalf(now)) &&
-                         writeDword(m_Settings, key, IDS_INSTALLED, lowHalf(now)) &&
-                         writeDword(m_Settings, key, IDS_RESET, lowHalf(now));
+    const bool written = writeDword(m_Settings, key, IDS_FEATURE_VALUE_ACTIVE, 1) &&
+                         writeDword(m_Settings, key, IDS_FEATURE_VALUE_COUNT, 0) &&
+                         writeDword(m_Settings, key, IDS_FEATURE_VALUE_ACCESSED, lowHalf(now)) &&
+                         writeDword(m_Settings, key, IDS_FEATURE_VALUE_INSTALLED, lowHalf(now)) &&
+                         writeDword(m_Settings, key, IDS_FEATURE_VALUE_RESET, lowHalf(now));
     if (!written)
         m_Disabled = true;
 }
@@ -165,8 +158,8 @@ void CFeatureTracker::UseFeature(int index)
     feature.m_Count = static_cast<int>(static_cast<std::uint32_t>(feature.m_Count) + 1u);
     feature.m_Accessed = now;
     const bool saved = m_Settings.Change([&] {
-        writeDword(m_Settings, key, IDS_COUNT, static_cast<std::uint32_t>(feature.m_Count));
-        writeDword(m_Settings, key, IDS_ACCESSED, lowHalf(now));
+        writeDword(m_Settings, key, IDS_FEATURE_VALUE_COUNT, static_cast<std::uint32_t>(feature.m_Count));
+        writeDword(m_Settings, key, IDS_FEATURE_VALUE_ACCESSED, lowHalf(now));
     });
     if (!saved)
         m_Disabled = true;

@@ -2,12 +2,10 @@
 
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
+#include "foundation/string_ids.h"
 #include "foundation/string_table.h"
 
 namespace {
-
-constexpr unsigned kCalculationErrorId = 61244;
-constexpr unsigned kUnknownFileErrorId = 61308;
 
 struct FileErrorEntry {
     HRESULT code;
@@ -15,14 +13,25 @@ struct FileErrorEntry {
 };
 
 constexpr FileErrorEntry kFileErrors[] = {
-    {STG_E_FILENOTFOUND, 61296},     {STG_E_ACCESSDENIED, 61297},    {STG_E_FILEALREADYEXISTS, 61298},
-    {STG_E_TOOMANYOPENFILES, 61299}, {STG_E_INSUFFICIENTMEMORY, 61300}, {STG_E_INVALIDNAME, 61301},
-    {STG_E_INVALIDPOINTER, 61302},   {STG_E_INVALIDFLAG, 61303},     {STG_E_INVALIDFUNCTION, 61304},
-    {STG_E_OLDDLL, 61305},           {STG_E_OLDFORMAT, 61306},       {TORVANE_E_WRONGVERSION, 61307},
-    {STG_S_CONVERTED, 61309},        {STG_E_SHAREREQUIRED, 61326},   {TORVANE_E_NEWERVERSION, 61310},
+    {STG_E_FILENOTFOUND, IDS_FILE_NOT_FOUND},
+    {STG_E_ACCESSDENIED, IDS_FILE_ACCESS_DENIED},
+    {STG_E_FILEALREADYEXISTS, IDS_FILE_WRONG_FORMAT},
+    {STG_E_TOOMANYOPENFILES, IDS_TOO_MANY_OPEN_FILES},
+    {STG_E_INSUFFICIENTMEMORY, IDS_OUT_OF_MEMORY},
+    {STG_E_INVALIDNAME, IDS_FILE_NAME_INVALID},
+    {STG_E_INVALIDPOINTER, IDS_FILE_POINTER_ERROR},
+    {STG_E_INVALIDFLAG, IDS_FILE_ACCESS_MODE_INVALID},
+    {STG_E_INVALIDFUNCTION, IDS_FILE_ACCESS_MODE_INAPPROPRIATE},
+    {STG_E_OLDDLL, IDS_FILE_OLD_DLL},
+    {STG_E_OLDFORMAT, IDS_FILE_OLD_FORMAT},
+    {TORVANE_E_WRONGVERSION, IDS_FILE_VERSION_OUT_OF_DATE},
+    {STG_S_CONVERTED, IDS_FILE_CONVERTED},
+    {STG_E_SHAREREQUIRED, IDS_FILE_SHARE_REQUIRED},
+    {TORVANE_E_NEWERVERSION, IDS_FILE_FROM_NEWER_VERSION},
     // A document whose streams are cut short or hold what no save writes is
     // damaged: the user is told its format is wrong rather than "unknown".
-    {STG_E_DOCFILECORRUPT, 61298},   {STG_E_READFAULT, 61298},
+    {STG_E_DOCFILECORRUPT, IDS_FILE_WRONG_FORMAT},
+    {STG_E_READFAULT, IDS_FILE_WRONG_FORMAT},
 };
 
 } // namespace
@@ -40,7 +49,7 @@ unsigned FileErrorStringId(HRESULT code)
         if (entry.code == code)
             return entry.textId;
     }
-    return kUnknownFileErrorId;
+    return IDS_UNKNOWN_FILE_ERROR;
 }
 
 void ShowFileError(HRESULT code)
@@ -53,7 +62,7 @@ void ShowFileError(HRESULT code)
 std::string CalculationErrorText(unsigned long code)
 {
     std::string text;
-    LoadStringOrThrow(text, kCalculationErrorId);
+    LoadStringOrThrow(text, IDS_CALCULATION_ERROR);
     // The code goes in by substitution, not through printf: the text may come
     // from a translation file and must not act as a format of its own.
     static constexpr std::string_view placeholder = "%08lX";

@@ -4,6 +4,7 @@
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
+#include "foundation/string_ids.h"
 #include "foundation/string_table.h"
 
 #include <charconv>
@@ -11,8 +12,6 @@
 #include <limits>
 
 namespace {
-
-constexpr unsigned kApplicationTitleId = 57344;
 
 // The revision after text: the integer of its leading digits (after blanks and
 // one sign, 0 when there are none) plus one. Digits beyond the range of a 32-bit
@@ -137,7 +136,7 @@ HRESULT CSummary::Write(CStorageHelper& storage) const
         return E_FAIL;
 
     std::string applicationTitle;
-    LoadStringOrThrow(applicationTitle, kApplicationTitleId);
+    LoadStringOrThrow(applicationTitle, IDS_APPLICATION_TITLE);
 
     CPropertySet set;
     const auto setText = [&set](std::uint32_t id, const std::string& text) {

@@ -1,5 +1,6 @@
 #include "foundation/unit_settings.h"
 
+#include "foundation/string_ids.h"
 #include "foundation/string_table.h"
 #include "foundation/units.h"
 
@@ -92,23 +93,60 @@ double CUnitSettings::TemperatureFromDisplay(double shown) const
     return shown;
 }
 
-std::string CUnitSettings::GetAreaLabel() const { return labelFor(AreaUnit, {57419, 57420}); }
-std::string CUnitSettings::GetLengthLabel() const { return labelFor(AreaUnit, {57429, 57430}); }
-std::string CUnitSettings::GetInchLabel() const { return labelFor(AreaUnit, {57431, 57583}); }
-std::string CUnitSettings::GetInchMeterLabel() const { return labelFor(AreaUnit, {57431, 57430}); }
+std::string CUnitSettings::GetAreaLabel() const
+{
+    return labelFor(AreaUnit, {IDS_UNIT_SQUARE_FT, IDS_UNIT_SQUARE_M});
+}
+std::string CUnitSettings::GetLengthLabel() const
+{
+    return labelFor(AreaUnit, {IDS_UNIT_FT, IDS_UNIT_M});
+}
+std::string CUnitSettings::GetInchLabel() const
+{
+    return labelFor(AreaUnit, {IDS_UNIT_IN, IDS_UNIT_CM});
+}
+std::string CUnitSettings::GetInchMeterLabel() const
+{
+    return labelFor(AreaUnit, {IDS_UNIT_IN, IDS_UNIT_M});
+}
 std::string CUnitSettings::GetEconomyLabel() const
 {
-    return labelFor(EconomyUnit, {57421, 57422, 57423, 57424});
+    return labelFor(EconomyUnit,
+                    {IDS_UNIT_MILE_PER_GAL, IDS_UNIT_MILE_PER_IGAL, IDS_UNIT_KM_PER_L, IDS_UNIT_L_PER_100KM});
 }
-std::string CUnitSettings::GetPowerLabel() const { return labelFor(PowerUnit, {57427, 57428}); }
-std::string CUnitSettings::GetSpeedLabel() const { return labelFor(SpeedUnit, {57425, 57426}); }
-std::string CUnitSettings::GetDistanceLabel() const { return labelFor(SpeedUnit, {57439, 57440}); }
-std::string CUnitSettings::GetShortDistanceLabel() const { return labelFor(SpeedUnit, {57429, 57430}); }
-std::string CUnitSettings::GetTorqueLabel() const { return labelFor(TorqueUnit, {57432, 57433}); }
-std::string CUnitSettings::GetVolumeLabel() const { return labelFor(VolumeUnit, {57434, 57436, 57435}); }
-std::string CUnitSettings::GetWeightLabel() const { return labelFor(WeightUnit, {57438, 57437}); }
-std::string CUnitSettings::GetPressureLabel() const { return labelFor(PressureUnit, {57567, 57566}); }
+std::string CUnitSettings::GetPowerLabel() const
+{
+    return labelFor(PowerUnit, {IDS_UNIT_HP, IDS_UNIT_KW});
+}
+std::string CUnitSettings::GetSpeedLabel() const
+{
+    return labelFor(SpeedUnit, {IDS_UNIT_MILE_PER_H, IDS_UNIT_KM_PER_H});
+}
+std::string CUnitSettings::GetDistanceLabel() const
+{
+    return labelFor(SpeedUnit, {IDS_UNIT_MILE, IDS_UNIT_KM});
+}
+std::string CUnitSettings::GetShortDistanceLabel() const
+{
+    return labelFor(SpeedUnit, {IDS_UNIT_FT, IDS_UNIT_M});
+}
+std::string CUnitSettings::GetTorqueLabel() const
+{
+    return labelFor(TorqueUnit, {IDS_UNIT_LB_FT, IDS_UNIT_NM});
+}
+std::string CUnitSettings::GetVolumeLabel() const
+{
+    return labelFor(VolumeUnit, {IDS_UNIT_GAL, IDS_UNIT_IGAL, IDS_UNIT_L});
+}
+std::string CUnitSettings::GetWeightLabel() const
+{
+    return labelFor(WeightUnit, {IDS_UNIT_LB, IDS_UNIT_KG});
+}
+std::string CUnitSettings::GetPressureLabel() const
+{
+    return labelFor(PressureUnit, {IDS_UNIT_IN_HG, IDS_UNIT_KPA});
+}
 std::string CUnitSettings::GetTemperatureLabel() const
 {
-    return labelFor(TemperatureUnit, {57569, 57568, 57570});
+    return labelFor(TemperatureUnit, {IDS_UNIT_DEG_F, IDS_UNIT_DEG_C, IDS_UNIT_DEG_K});
 }

@@ -2,14 +2,8 @@
 
 #include "foundation/format.h"
 #include "foundation/settings_store.h"
+#include "foundation/string_ids.h"
 #include "foundation/string_table.h"
-
-
-namespace {
-
-constexpr unsigned IDS_VERSION_KEY = 61456;
-
-} // namespace
 
 CVersion::CVersion(CSettingsStore& settings) : m_Settings(settings) {}
 

@@ -3,6 +3,7 @@
 #include "datafiles/record_table_impl.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
+#include "fueldata/string_ids.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,9 +65,6 @@ void CFuelDataDataFile::LoadDataFromCodeModule()
 constexpr const char* CODE_MODULE_FILE = "FuelDataCodeModule";
 
 // Texts of the question after a CSV was read, and of a failed source write.
-constexpr unsigned IDS_SAVE_CODE_MODULE = 62800;
-constexpr unsigned IDS_CODE_MODULE_NOT_SAVED = 62801;
-
 
 } // namespace
 

@@ -4,8 +4,10 @@
 #include "foundation/string_table.h"
 #include "foundation/units.h"
 #include "model/config.h"
+#include "model/string_ids.h"
 #include "performance/gear_label.h"
 #include "performance/result_layout.h"
+#include "performance/string_ids.h"
 
 #include <algorithm>
 #include <array>
@@ -27,14 +29,6 @@ enum Column : int {
     ACCELERATION_SHOWN = 9,
     COLUMN_COUNT = 10,
 };
-
-constexpr unsigned kSpeedHeading = 57457;
-constexpr unsigned kEngineRpmHeading = 57592;
-constexpr unsigned kRpmLabel = 57498;
-constexpr unsigned kTimeHeading = 1559;
-constexpr unsigned kDistanceHeading = 57443;
-constexpr unsigned kAccelerationHeading = 57551;
-constexpr unsigned kTimeNote = 3050;
 
 constexpr double kMaxAcceleration = 50.0; // mile/h per s
 constexpr double kMaxTime = 999.0;        // s
@@ -77,14 +71,14 @@ CAccelerationTable::CAccelerationTable(const CConfig& config)
 
     const CUnitSettings english = EnglishUnitSettings();
     const CUnitSettings shown = DisplayUnitSettings();
-    const std::string speed = LoadStringOrThrow(kSpeedHeading);
-    const std::string distance = LoadStringOrThrow(kDistanceHeading);
-    const std::string acceleration = LoadStringOrThrow(kAccelerationHeading);
+    const std::string speed = LoadStringOrThrow(IDS_SPEED_HEADING);
+    const std::string distance = LoadStringOrThrow(IDS_DISTANCE_HEADING);
+    const std::string acceleration = LoadStringOrThrow(IDS_ACCELERATION_HEADING);
     const ColumnLayout columns[COLUMN_COUNT] = {
         {{speed, english.GetSpeedLabel(), ""}, 1, 6, 2},
         {{speed, shown.GetSpeedLabel(), ""}, 1, 6, 2},
-        {{LoadStringOrThrow(kEngineRpmHeading), LoadStringOrThrow(kRpmLabel), ""}, 3, 10, 2},
-        {{LoadStringOrThrow(kTimeHeading), "s", ""}, 7, 6, 2},
+        {{LoadStringOrThrow(IDS_ENGINE_RPM_HEADING), LoadStringOrThrow(IDS_RPM_LABEL), ""}, 3, 10, 2},
+        {{LoadStringOrThrow(IDS_TIME_HEADING), "s", ""}, 7, 6, 2},
         {{distance, english.GetLengthLabel(), ""}, 8, 8, 2},
         {{distance, shown.GetLengthLabel(), ""}, 8, 8, 2},
         {{distance, english.GetDistanceLabel(), ""}, 9, 8, 2},
@@ -254,7 +248,7 @@ void CAccelerationTable::AddNotes()
 {
     const CUnitSettings units = DisplayUnitSettings();
     m_Notes.clear();
-    const std::string prefix = TextOrEmpty(kTimeNote);
+    const std::string prefix = TextOrEmpty(IDS_ACCELERATION_TIME_NOTE);
     std::array<bool, kNoteMarks.size()> done{};
     for (int row = 0; row < GetRowCount(); ++row) {
         if (GetRowHeading(row) == "BREAK")

@@ -1,7 +1,9 @@
 #include "performance/eng_perf_comp_table.h"
 
 #include "foundation/string_table.h"
+#include "model/string_ids.h"
 #include "performance/result_frame.h"
+#include "performance/string_ids.h"
 
 #include <algorithm>
 
@@ -39,10 +41,10 @@ CEngPerfCompTable::CEngPerfCompTable(const CPerfStore* store) : CDataTable(0, 0)
     SetSize(rows, kColumnCount);
     m_nHeadingLines = 4;
 
-    const std::string speed = LoadStringOrThrow(57457);
-    const std::string rpm = LoadStringOrThrow(57498);
-    const std::string power = LoadStringOrThrow(57530);
-    const std::string torque = LoadStringOrThrow(57531);
+    const std::string speed = LoadStringOrThrow(IDS_SPEED_HEADING);
+    const std::string rpm = LoadStringOrThrow(IDS_RPM_LABEL);
+    const std::string power = LoadStringOrThrow(IDS_POWER);
+    const std::string torque = LoadStringOrThrow(IDS_TORQUE);
     for (int c = 0; c < kColumnCount; c += kTriple) {
         const int width = c < kCruiseColumns ? 10 : 0;
         SetColumn(c, TABLE_COLUMN{{speed.c_str(), rpm.c_str(), "", ""}, 3, width, width ? 1 : 0, TA_RIGHT});

@@ -3,8 +3,10 @@
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
+#include "model/string_ids.h"
 #include "model/vehicle_constants.h"
 #include "performance/result_layout.h"
+#include "performance/string_ids.h"
 #include "performance/top_speed_search.h"
 
 #include <cmath>
@@ -20,15 +22,6 @@ enum Column : int {
     ECONOMY_SHOWN = 4,
     COLUMN_COUNT = 11,
 };
-
-constexpr unsigned kSpeedHeading = 57457;
-constexpr unsigned kEngineRpmHeading = 57592;
-constexpr unsigned kRpmLabel = 57498;
-constexpr unsigned kEconomyHeading = 57479;
-constexpr unsigned kCruisePower = 57485;
-constexpr unsigned kEconomyAtLimit = 2038;
-constexpr unsigned kEconomyAtMaximum = 2042;
-constexpr unsigned kNoAdvancedMap = 3051;
 
 constexpr double kNoMaximumSpeed = 1000.0; // mile/h
 constexpr std::size_t kNoteBytes = 119;
@@ -97,14 +90,14 @@ CFuelEconTable::CFuelEconTable(const CConfig& config)
         AddBreakRow(*this, {BREAK_MARKER, BREAK_BLANK});
     }
 
-    const std::string speedHeading = LoadStringOrThrow(kSpeedHeading);
-    const std::string economyHeading = LoadStringOrThrow(kEconomyHeading);
+    const std::string speedHeading = LoadStringOrThrow(IDS_SPEED_HEADING);
+    const std::string economyHeading = LoadStringOrThrow(IDS_ECONOMY_HEADING);
     const CUnitSettings english = EnglishUnitSettings();
     const CUnitSettings metric = MetricUnitSettings();
     const ColumnLayout columns[] = {
         {{speedHeading, "", english.GetSpeedLabel()}, 1, 6, 2},
         {{speedHeading, "", metric.GetSpeedLabel()}, 1, 6, 2},
-        {{LoadStringOrThrow(kEngineRpmHeading), "", LoadStringOrThrow(kRpmLabel)}, 3, 10, 2},
+        {{LoadStringOrThrow(IDS_ENGINE_RPM_HEADING), "", LoadStringOrThrow(IDS_RPM_LABEL)}, 3, 10, 2},
         {{economyHeading, "", english.GetEconomyLabel()}, 5, 12, 2},
         {{economyHeading, "", metric.GetEconomyLabel()}, 5, 12, 2},
     };
@@ -141,7 +134,7 @@ void CFuelEconTable::AddNotes(const CConfig& config)
     const int top = gears - 1;
     const double density = engine.GetFuelDensity(1);
     const double speedLimit = engine.GetSpeedLimit(1.0);
-    const std::string rpmLabel = LoadStringOrThrow(kRpmLabel);
+    const std::string rpmLabel = LoadStringOrThrow(IDS_RPM_LABEL);
     const std::string speedLabel = units.GetSpeedLabel();
     const std::string economyLabel = units.GetEconomyLabel();
     const bool hasEconomy = HasEconomy(config);
@@ -163,11 +156,12 @@ void CFuelEconTable::AddNotes(const CConfig& config)
                     if (economy.size() > kEconomyTextBytes)
                         economy = kNoFigure;
                 }
-                addNote(FormatC(TextOrEmpty(kEconomyAtLimit).c_str(), units.SpeedToDisplay(speedLimit),
-                                speedLabel.c_str(), rpm, rpmLabel.c_str(), economy.c_str(), economyLabel.c_str()));
+                addNote(FormatC(TextOrEmpty(IDS_ECONOMY_AT_LIMIT).c_str(), units.SpeedToDisplay(speedLimit),
+                                speedLabel.c_str(), rpm, rpmLabel.c_str(), economy.c_str(),
+                                economyLabel.c_str()));
             }
         } else {
-            addNote(TextOrEmpty(kCruisePower));
+            addNote(TextOrEmpty(IDS_CRUISE_POWER));
         }
 
         if (!maximum.Found())
@@ -178,7 +172,7 @@ void CFuelEconTable::AddNotes(const CConfig& config)
                 hasEconomy
                     ? units.EconomyToDisplay(EconomyAt(config, maximum.rpm, maxSpeed, density, top, rating))
                     : 0.0;
-            addNote(FormatMaximumNote(TextOrEmpty(kEconomyAtMaximum), units.SpeedToDisplay(maxSpeed),
+            addNote(FormatMaximumNote(TextOrEmpty(IDS_ECONOMY_AT_MAXIMUM), units.SpeedToDisplay(maxSpeed),
                                       speedLabel, maximum.rpm, rpmLabel, hasEconomy ? nullptr : &noFigure,
                                       economy, economyLabel));
         } else {
@@ -187,7 +181,7 @@ void CFuelEconTable::AddNotes(const CConfig& config)
         }
     }
     if (!hasEconomy)
-        addNote(TextOrEmpty(kNoAdvancedMap));
+        addNote(TextOrEmpty(IDS_NO_ADVANCED_MAP));
 }
 
 void CFuelEconTable::ConvertUnits()

@@ -3,17 +3,9 @@
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "performance/result_layout.h"
+#include "performance/string_ids.h"
 
 #include <cstdint>
-
-namespace {
-
-constexpr unsigned kLockupShiftLabel = 2784;
-constexpr unsigned kAuxiliaryFormat = 2785;
-constexpr unsigned kTwoSpeedAxleFormat = 2786;
-constexpr unsigned kPlainFormat = 2787;
-
-} // namespace
 
 std::string FormatGearLabel(int direction, int step, const CConfig& config)
 {
@@ -24,7 +16,7 @@ std::string FormatGearLabel(int direction, int step, const CConfig& config)
     const bool automatic = transmission.m_Automatic != 0;
     if (automatic && (flags & GEAR_LOCKUP) && step > 0 &&
         (transmission.GetGearFlags(dir, static_cast<std::uint8_t>(step - 1)) & GEAR_CONVERTER))
-        return LoadStringOrThrow(kLockupShiftLabel);
+        return LoadStringOrThrow(IDS_LOCKUP_SHIFT_LABEL);
 
     const char* name = dir == 1 ? "Forward" : "Reverse";
     const int gear = transmission.GetTransGearIndex(dir, index) + 1;
@@ -32,12 +24,13 @@ std::string FormatGearLabel(int direction, int step, const CConfig& config)
     std::string label;
     if (transmission.GetAuxRatioCount() > 0) {
         const std::uint8_t aux = transmission.GetAuxIndex(dir, index);
-        label = FormatText(kAuxiliaryFormat, name, gear, ratio, aux + 1, AuxRatio(transmission, dir, index));
+        label = FormatText(IDS_AUXILIARY_GEAR_LABEL, name, gear, ratio, aux + 1,
+                           AuxRatio(transmission, dir, index));
     } else if (config.m_Axles.GetSpeedCount() < 2) {
-        label = FormatText(kPlainFormat, name, gear, ratio);
+        label = FormatText(IDS_PLAIN_GEAR_LABEL, name, gear, ratio);
     } else {
         const std::uint8_t axle = transmission.GetAxleIndex(dir, index);
-        label = FormatText(kTwoSpeedAxleFormat, name, gear, ratio, axle != 0 ? 'H' : 'L',
+        label = FormatText(IDS_TWO_SPEED_AXLE_GEAR_LABEL, name, gear, ratio, axle != 0 ? 'H' : 'L',
                            config.m_Axles.GetRatio(axle));
     }
     if (step == 0)

@@ -3,7 +3,9 @@
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
+#include "model/string_ids.h"
 #include "performance/result_layout.h"
+#include "performance/string_ids.h"
 #include "performance/top_speed_search.h"
 
 #include <cstdint>
@@ -22,24 +24,6 @@ enum Column : int {
     SHIFT_GRADE = 7,
     COLUMN_COUNT = 8,
 };
-
-constexpr unsigned kClutchedEntry = 47;
-constexpr unsigned kMinimum = 2141;
-constexpr unsigned kMaximum = 2153;
-constexpr unsigned kRpmFirstNote = 3052;
-constexpr unsigned kRpmSecondNote = 3053;
-constexpr unsigned kMinRpm = 3054;
-constexpr unsigned kMaxRpm = 3055;
-constexpr unsigned kGradeability = 3056;
-constexpr unsigned kMinimumFootnote = 3057;
-constexpr unsigned kMaximumFootnote = 3058;
-constexpr unsigned kSpeed = 57457;
-constexpr unsigned kShiftRpm = 57456;
-constexpr unsigned kRpmLabel = 57498;
-constexpr unsigned kCruisePower = 57485;
-constexpr unsigned kGradeAtLimit = 2168;
-constexpr unsigned kGradeAtCruise = 2170;
-constexpr unsigned kGradeAtMaximum = 2171;
 
 constexpr std::size_t kNoteBytes = 99;
 
@@ -96,32 +80,28 @@ CGradeTable::CGradeTable(const CConfig& config)
         FillGearRow(*this, config, reverse + forward + 3, forward - 1, 1, 1);
     }
 
-    const std::string clutched = LoadStringOrThrow(kClutchedEntry);
-    const std::string speed = TextOrEmpty(kSpeed);
-    const std::string rpm = TextOrEmpty(kRpmLabel);
-    const std::string grade = TextOrEmpty(kGradeability);
-    const std::string shift = TextOrEmpty(kShiftRpm);
-    const std::string minimum = TextOrEmpty(kMinimum);
-    const std::string maximum = TextOrEmpty(kMaximum);
+    const std::string clutched = LoadStringOrThrow(IDS_CLUTCHED_ENTRY);
+    const std::string speed = TextOrEmpty(IDS_SPEED_HEADING);
+    const std::string rpm = TextOrEmpty(IDS_RPM_LABEL);
+    const std::string grade = TextOrEmpty(IDS_GRADEABILITY_SHORT);
+    const std::string shift = TextOrEmpty(IDS_SHIFT_RPM);
+    const std::string minimum = TextOrEmpty(IDS_MINIMUM);
+    const std::string maximum = TextOrEmpty(IDS_MAXIMUM);
     const ColumnLayout automaticLayout[COLUMN_COUNT] = {
-        {{minimum, TextOrEmpty(kRpmFirstNote), rpm}, 3, 9, 2},
+        {{minimum, TextOrEmpty(IDS_RPM_FIRST_NOTE), rpm}, 3, 9, 2},
         {{"", speed, ""}, 1, 11, 2},
         {{"", speed, ""}, 1, 11, 2},
-        {{TextOrEmpty(kMinRpm), grade, "%"}, 0, 11, 2},
-        {{maximum, TextOrEmpty(kRpmSecondNote), rpm}, 3, 9, 2},
+        {{TextOrEmpty(IDS_MIN_RPM), grade, "%"}, 0, 11, 2},
+        {{maximum, TextOrEmpty(IDS_RPM_SECOND_NOTE), rpm}, 3, 9, 2},
         {{maximum, speed, ""}, 1, 11, 2},
         {{maximum, speed, ""}, 1, 11, 2},
-        {{TextOrEmpty(kMaxRpm), grade, "%"}, 0, 11, 0},
+        {{TextOrEmpty(IDS_MAX_RPM), grade, "%"}, 0, 11, 0},
     };
     const ColumnLayout clutchedLayout[COLUMN_COUNT] = {
-        {{"", "", ""}, 3, 0, 0},
-        {{clutched, speed, ""}, 1, 11, 2},
-        {{clutched, speed, ""}, 1, 11, 2},
-        {{clutched, grade, "%"}, 0, 11, 2},
-        {{shift, "", rpm}, 3, 9, 2},
-        {{shift, speed, ""}, 1, 11, 2},
-        {{shift, speed, ""}, 1, 11, 2},
-        {{shift, grade, "%"}, 0, 11, 0},
+        {{"", "", ""}, 3, 0, 0},           {{clutched, speed, ""}, 1, 11, 2},
+        {{clutched, speed, ""}, 1, 11, 2}, {{clutched, grade, "%"}, 0, 11, 2},
+        {{shift, "", rpm}, 3, 9, 2},       {{shift, speed, ""}, 1, 11, 2},
+        {{shift, speed, ""}, 1, 11, 2},    {{shift, grade, "%"}, 0, 11, 0},
     };
     SetColumnLayouts(*this, ENTRY_RPM, automatic ? automaticLayout : clutchedLayout);
     SetGearHeadingColumn(*this, config, TA_CENTER);
@@ -133,8 +113,8 @@ CGradeTable::CGradeTable(const CConfig& config)
     m_TrailingLines.push_back("BREAK");
     m_BreakKinds.push_back(BREAK_BLANK);
     if (config.m_Transmission.m_Automatic == 1) {
-        m_TrailingLines.push_back(TextOrEmpty(kMinimumFootnote));
-        m_TrailingLines.push_back(TextOrEmpty(kMaximumFootnote));
+        m_TrailingLines.push_back(TextOrEmpty(IDS_MINIMUM_RPM_FOOTNOTE));
+        m_TrailingLines.push_back(TextOrEmpty(IDS_MAXIMUM_RPM_FOOTNOTE));
         m_TrailingLines.push_back(" ");
     }
     AddNotes(config);
@@ -148,7 +128,7 @@ void CGradeTable::AddNotes(const CConfig& config)
     if (forward == 0)
         return;
     const CEngine& engine = config.m_Engine;
-    const std::string rpmLabel = TextOrEmpty(kRpmLabel);
+    const std::string rpmLabel = TextOrEmpty(IDS_RPM_LABEL);
     const std::string speedLabel = units.GetSpeedLabel();
     const int top = forward - 1;
     const auto topStep = static_cast<std::uint8_t>(top);
@@ -158,14 +138,14 @@ void CGradeTable::AddNotes(const CConfig& config)
     const int passes = HasCruiseRating(engine) ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {
         if (pass == 1)
-            addNote(TextOrEmpty(kCruisePower));
+            addNote(TextOrEmpty(IDS_CRUISE_POWER));
         const double speed = pass == 0 ? engine.GetMaxRoadSpeed(1.0) : engine.GetCruiseSpeed(1.0);
         const double rpm = config.GetEngineRpmAtSpeed(speed, 1, topStep);
         if (!EngineRunsAt(engine, rpm)) {
             addNote(UnattainableSpeedNote(
                 pass == 0 ? UnattainableSpeed::SpeedLimit : UnattainableSpeed::Cruise, units, speed, rpm));
         } else {
-            addNote(FormatC(TextOrEmpty(pass == 0 ? kGradeAtLimit : kGradeAtCruise).c_str(),
+            addNote(FormatC(TextOrEmpty(pass == 0 ? IDS_GRADE_AT_LIMIT : IDS_GRADE_AT_CRUISE).c_str(),
                             units.SpeedToDisplay(speed), speedLabel.c_str(), rpm, rpmLabel.c_str(),
                             config.GetGradeability(speed, rpm, 1, topStep, pass)));
         }
@@ -178,7 +158,7 @@ void CGradeTable::AddNotes(const CConfig& config)
                                           config.GetEngineRpmAtSpeed(maximum.speed, 1, topStep)));
             continue;
         }
-        addNote(FormatC(TextOrEmpty(kGradeAtMaximum).c_str(), units.SpeedToDisplay(maximum.speed),
+        addNote(FormatC(TextOrEmpty(IDS_GRADE_AT_MAXIMUM).c_str(), units.SpeedToDisplay(maximum.speed),
                         speedLabel.c_str(), maximum.rpm, rpmLabel.c_str()));
         // Each pass marks its own row: the top forward step, or its cruise row.
         const int row = pass == 0 ? reverse + forward : reverse + forward + 3;

@@ -1,7 +1,9 @@
 #include "performance/op_range_table.h"
 
 #include "model/config.h"
+#include "model/string_ids.h"
 #include "performance/result_layout.h"
+#include "performance/string_ids.h"
 
 #include <cstdint>
 #include <span>
@@ -18,16 +20,6 @@ enum Column : int {
     HIGH_SPEED_SHOWN = 9,
     COLUMN_COUNT = 10,
 };
-
-constexpr unsigned kNotApplicable = 57478;
-constexpr unsigned kPeakTorque = 57455;
-constexpr unsigned kSpeed = 57457;
-constexpr unsigned kShiftRpm = 57456;
-constexpr unsigned kRpmLabel = 57498;
-constexpr unsigned kMinimum = 2141;
-constexpr unsigned kMaximum = 2153;
-constexpr unsigned kRpm = 1702;
-constexpr unsigned kConverterFootnote = 57575;
 
 constexpr double kAutomaticLowShare = 0.65;
 
@@ -63,28 +55,24 @@ COpRangeTable::COpRangeTable(const CConfig& config)
         SetDouble(high.rpm, i, HIGH_RPM);
         SetDouble(high.speed, i, HIGH_SPEED);
     }
-    SetStepCells(*this, steps - 1, TextOrEmpty(kNotApplicable));
+    SetStepCells(*this, steps - 1, TextOrEmpty(IDS_NOT_APPLICABLE));
     m_nHeadingLines = 3;
 
     SetGearHeadingColumn(*this, config, TA_CENTER);
     SetRatioColumns(*this, config, TextOrEmpty);
 
-    const std::string speed = TextOrEmpty(kSpeed);
-    const std::string rpmLabel = TextOrEmpty(kRpmLabel);
+    const std::string speed = TextOrEmpty(IDS_SPEED_HEADING);
+    const std::string rpmLabel = TextOrEmpty(IDS_RPM_LABEL);
     const std::string mph = english.GetSpeedLabel();
     const std::string kmh = metric.GetSpeedLabel();
-    const std::string peak = TextOrEmpty(kPeakTorque);
-    const std::string shift = TextOrEmpty(kShiftRpm);
-    const std::string minimum = TextOrEmpty(kMinimum);
-    const std::string maximum = TextOrEmpty(kMaximum);
-    const std::string rpm = TextOrEmpty(kRpm);
+    const std::string peak = TextOrEmpty(IDS_PEAK_TORQUE);
+    const std::string shift = TextOrEmpty(IDS_SHIFT_RPM);
+    const std::string minimum = TextOrEmpty(IDS_MINIMUM);
+    const std::string maximum = TextOrEmpty(IDS_MAXIMUM);
+    const std::string rpm = TextOrEmpty(IDS_RPM_HEADING);
     const ColumnLayout clutched[] = {
-        {{"", "", ""}, 3, 0, 0},
-        {{peak, speed, mph}, 1, 11, 2},
-        {{peak, speed, kmh}, 1, 11, 2},
-        {{shift, "", rpmLabel}, 3, 9, 2},
-        {{shift, speed, mph}, 1, 11, 0},
-        {{shift, speed, kmh}, 1, 11, 0},
+        {{"", "", ""}, 3, 0, 0},          {{peak, speed, mph}, 1, 11, 2},  {{peak, speed, kmh}, 1, 11, 2},
+        {{shift, "", rpmLabel}, 3, 9, 2}, {{shift, speed, mph}, 1, 11, 0}, {{shift, speed, kmh}, 1, 11, 0},
     };
     const ColumnLayout converter[] = {
         {{minimum, rpm, rpmLabel}, 3, 9, 2},
@@ -99,7 +87,7 @@ COpRangeTable::COpRangeTable(const CConfig& config)
     m_TrailingLines.push_back("BREAK");
     m_BreakKinds.insert(m_BreakKinds.end(), {BREAK_MARKER, BREAK_BLANK});
     if (automatic) {
-        m_TrailingLines.push_back(TextOrEmpty(kConverterFootnote));
+        m_TrailingLines.push_back(TextOrEmpty(IDS_CONVERTER_FOOTNOTE));
         m_TrailingLines.push_back(" ");
     }
 }

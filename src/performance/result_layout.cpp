@@ -2,23 +2,7 @@
 
 #include "foundation/utf8.h"
 #include "model/config.h"
-
-namespace {
-
-constexpr unsigned kGearHeading = 57482;
-constexpr unsigned kAuxGearHeading = 2010;
-constexpr unsigned kDiffGearHeading = 2014;
-
-constexpr unsigned kTrans = 57615;
-constexpr unsigned kRatio = 57595;
-constexpr unsigned kAux = 2242;
-constexpr unsigned kRear = 2254;
-constexpr unsigned kAxle = 2255;
-constexpr unsigned kTotal = 2063;
-constexpr unsigned kReduction = 57596;
-constexpr unsigned kStep = 2270;
-
-} // namespace
+#include "performance/string_ids.h"
 
 void SetBreakRow(CDataTable& table, int row, std::initializer_list<std::uint8_t> kinds)
 {
@@ -56,18 +40,18 @@ void SetGearColumn(CDataTable& table, int column, const CConfig& config, int pla
     case GearColumnKind::Auxiliary:
         layout.nWidth = 10;
         table.SetColumn(column, layout);
-        table.SetColumnHeading(column, lastLine - 1, load(kGearHeading));
-        table.SetColumnHeading(column, lastLine, load(kAuxGearHeading));
+        table.SetColumnHeading(column, lastLine - 1, load(IDS_GEAR_HEADING));
+        table.SetColumnHeading(column, lastLine, load(IDS_TRANS_AUX));
         return;
     case GearColumnKind::TwoSpeedAxle:
         layout.nWidth = 11;
         table.SetColumn(column, layout);
-        table.SetColumnHeading(column, lastLine - 1, load(kGearHeading));
-        table.SetColumnHeading(column, lastLine, load(kDiffGearHeading));
+        table.SetColumnHeading(column, lastLine - 1, load(IDS_GEAR_HEADING));
+        table.SetColumnHeading(column, lastLine, load(IDS_TRANS_DIFF));
         return;
     case GearColumnKind::Plain:
         table.SetColumn(column, layout);
-        table.SetColumnHeading(column, lastLine, load(kGearHeading));
+        table.SetColumnHeading(column, lastLine, load(IDS_GEAR_HEADING));
         return;
     }
 }
@@ -125,24 +109,24 @@ void SetStepCells(CDataTable& table, int lastRow, const std::string& notApplicab
 void SetRatioColumns(CDataTable& table, const CConfig& config, TextLoader load)
 {
     const bool automatic = config.m_Transmission.m_Automatic != 0;
-    const std::string ratio = load(kRatio);
+    const std::string ratio = load(IDS_RATIO);
     const ColumnLayout hidden{{"", "", ""}, 13, 0, 0};
     ColumnLayout second = hidden;
     switch (GetGearColumnKind(config)) {
     case GearColumnKind::Auxiliary:
-        second = {{load(kAux), ratio, ""}, 13, 5, 2};
+        second = {{load(IDS_AUX), ratio, ""}, 13, 5, 2};
         break;
     case GearColumnKind::TwoSpeedAxle:
-        second = {{load(kRear), load(kAxle), ratio}, 13, 5, 2};
+        second = {{load(IDS_REAR), load(IDS_AXLE), ratio}, 13, 5, 2};
         break;
     case GearColumnKind::Plain:
         break;
     }
     const ColumnLayout layouts[] = {
-        {{load(kTrans), ratio, ""}, 13, 5, 2},
+        {{load(IDS_TRANS), ratio, ""}, 13, 5, 2},
         second,
-        {{load(kTotal), load(kReduction), automatic ? "*" : ""}, 14, 9, 2},
-        automatic ? hidden : ColumnLayout{{load(kStep), "", "%"}, 13, 5, 2},
+        {{load(IDS_TOTAL), load(IDS_REDUCTION), automatic ? "*" : ""}, 14, 9, 2},
+        automatic ? hidden : ColumnLayout{{load(IDS_STEP), "", "%"}, 13, 5, 2},
     };
     SetColumnLayouts(table, RATIO_TRANS, layouts);
 }

@@ -2,7 +2,9 @@
 
 #include "foundation/string_table.h"
 #include "model/config.h"
+#include "model/string_ids.h"
 #include "performance/result_layout.h"
+#include "performance/string_ids.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -19,21 +21,6 @@ enum Column : int {
     UP_SPEED_SHOWN = 9,
     COLUMN_COUNT = 10,
 };
-
-constexpr unsigned kNotApplicable = 57478;
-constexpr unsigned kRpm = 1702;
-constexpr unsigned kRpmLabel = 57498;
-constexpr unsigned kSpeed = 57457;
-constexpr unsigned kDownShift = 3059;
-constexpr unsigned kUpShift = 3060;
-constexpr unsigned kConverterFootnote = 57575;
-constexpr unsigned kSpeedLimitNote = 2529;
-constexpr unsigned kReverseEngagement = 2531;
-constexpr unsigned kForwardEngagement = 2532;
-constexpr unsigned kProgressive = 2525;
-constexpr unsigned kLowGears = 57579;
-constexpr unsigned kMidGears = 57580;
-constexpr unsigned kHighGears = 57581;
 
 constexpr int kClutchEngageRpm = 800;
 constexpr std::size_t kNoteBytes = 79;
@@ -55,7 +42,7 @@ CShiftTable::CShiftTable(const CConfig& config)
     const bool automatic = transmission.m_Automatic != 0;
     const CUnitSettings english = EnglishUnitSettings();
     const CUnitSettings metric = MetricUnitSettings();
-    const std::string notApplicable = LoadStringOrThrow(kNotApplicable);
+    const std::string notApplicable = LoadStringOrThrow(IDS_NOT_APPLICABLE);
 
     SetSize(forward + 1, COLUMN_COUNT);
     SetBreakRow(*this, 0, {BREAK_MARKER, BREAK_BLANK});
@@ -83,11 +70,11 @@ CShiftTable::CShiftTable(const CConfig& config)
 
     m_nHeadingLines = 3;
     SetRatioColumns(*this, config, LoadStringOrThrow);
-    const std::string speed = LoadStringOrThrow(kSpeed);
-    const std::string rpm = LoadStringOrThrow(kRpm);
-    const std::string rpmLabel = LoadStringOrThrow(kRpmLabel);
-    const std::string downShift = LoadStringOrThrow(kDownShift);
-    const std::string upShift = LoadStringOrThrow(kUpShift);
+    const std::string speed = LoadStringOrThrow(IDS_SPEED_HEADING);
+    const std::string rpm = LoadStringOrThrow(IDS_RPM_HEADING);
+    const std::string rpmLabel = LoadStringOrThrow(IDS_RPM_LABEL);
+    const std::string downShift = LoadStringOrThrow(IDS_DOWN_SHIFT);
+    const std::string upShift = LoadStringOrThrow(IDS_UP_SHIFT);
     const ColumnLayout layouts[] = {
         {{"???", rpm, rpmLabel}, 3, 9, 2},
         {{downShift, automatic ? "???" : speed, english.GetSpeedLabel()}, 1, 9, 0},
@@ -102,7 +89,7 @@ CShiftTable::CShiftTable(const CConfig& config)
     m_TrailingLines.push_back("BREAK");
     m_BreakKinds.insert(m_BreakKinds.end(), {BREAK_MARKER, BREAK_BLANK});
     if (automatic) {
-        m_TrailingLines.push_back(LoadStringOrThrow(kConverterFootnote));
+        m_TrailingLines.push_back(LoadStringOrThrow(IDS_CONVERTER_FOOTNOTE));
         m_TrailingLines.push_back(" ");
     }
     AddSpeedNotes(config);
@@ -146,7 +133,7 @@ void CShiftTable::AddSpeedNotes(const CConfig& config)
     const CTransmission& transmission = config.m_Transmission;
     if (transmission.m_ShiftSchedule == SHIFT_PROGRESSIVE)
         AddProgressiveNotes(config);
-    const std::string rpmLabel = LoadStringOrThrow(kRpmLabel);
+    const std::string rpmLabel = LoadStringOrThrow(IDS_RPM_LABEL);
     const std::string speedLabel = units.GetSpeedLabel();
     const double limit = config.m_Engine.GetSpeedLimit(1.0);
     const int forward = StepCount(config, 1);
@@ -155,8 +142,8 @@ void CShiftTable::AddSpeedNotes(const CConfig& config)
         return;
     const double rpm = config.GetEngineRpmAtSpeed(limit, 1, static_cast<std::uint8_t>(forward - 1));
     auto addNote = [&](const std::string& note) { m_Notes.push_back(LimitNote(note, kNoteBytes)); };
-    addNote(
-        FormatText(kSpeedLimitNote, units.SpeedToDisplay(limit), speedLabel.c_str(), rpm, rpmLabel.c_str()));
+    addNote(FormatText(IDS_SPEED_LIMIT_RPM_NOTE, units.SpeedToDisplay(limit), speedLabel.c_str(), rpm,
+                       rpmLabel.c_str()));
     if (transmission.m_Automatic != 0)
         return;
     auto engagement = [&](unsigned id, int direction) {
@@ -166,8 +153,8 @@ void CShiftTable::AddSpeedNotes(const CConfig& config)
     };
     // A transmission without reverse gears has no first reverse ratio to name.
     if (StepCount(config, 0) > 0)
-        engagement(kReverseEngagement, 0);
-    engagement(kForwardEngagement, 1);
+        engagement(IDS_REVERSE_ENGAGEMENT, 0);
+    engagement(IDS_FORWARD_ENGAGEMENT, 1);
 }
 
 void CShiftTable::AddProgressiveNotes(const CConfig& config)
@@ -175,10 +162,13 @@ void CShiftTable::AddProgressiveNotes(const CConfig& config)
     const CTransmission& transmission = config.m_Transmission;
     if (m_TrailingLines.size() > 1)
         m_TrailingLines.resize(1);
-    m_TrailingLines.push_back(LoadStringOrThrow(kProgressive));
-    m_TrailingLines.push_back(LoadStringOrThrow(kLowGears) + " " + transmission.FormatProgressiveLowRpm());
-    m_TrailingLines.push_back(LoadStringOrThrow(kMidGears) + " " + transmission.FormatProgressiveMidRpm());
-    m_TrailingLines.push_back(LoadStringOrThrow(kHighGears) + " " + transmission.FormatProgressiveHighRpm());
+    m_TrailingLines.push_back(LoadStringOrThrow(IDS_PROGRESSIVE_SHIFTING));
+    m_TrailingLines.push_back(LoadStringOrThrow(IDS_LOW_GEARS) + " " +
+                              transmission.FormatProgressiveLowRpm());
+    m_TrailingLines.push_back(LoadStringOrThrow(IDS_MID_GEARS) + " " +
+                              transmission.FormatProgressiveMidRpm());
+    m_TrailingLines.push_back(LoadStringOrThrow(IDS_HIGH_GEARS) + " " +
+                              transmission.FormatProgressiveHighRpm());
     m_TrailingLines.push_back(" ");
 }
 

@@ -5,16 +5,13 @@
 #include "model/config.h"
 #include "performance/result_layout.h"
 #include "performance/startability.h"
+#include "performance/string_ids.h"
 
 #include <memory>
 
 namespace {
 
 enum Column : int { LABEL = 0, INDEX = 1, POWER_LAUNCH = 2, GUIDE_RIGHT = 3, COLUMN_COUNT = 4 };
-
-constexpr unsigned kStartabilityIndex = 2651;
-constexpr unsigned kStallGradeability = 2652;
-constexpr unsigned kPowerLaunch = 61511;
 
 std::unique_ptr<CValue> GuideText(const std::string& text, int span)
 {
@@ -74,10 +71,11 @@ CStartTable::CStartTable(const CConfig& config)
     SetColumn(INDEX, TABLE_COLUMN{{"", "", "", ""}, 2, 18, 2, TA_CENTER});
     SetColumn(POWER_LAUNCH, TABLE_COLUMN{{"", "", "", ""}, 2, 18, 2, TA_CENTER});
     SetColumn(GUIDE_RIGHT, TABLE_COLUMN{{"", "", "", ""}, 0, 24, 0, TA_CENTER});
-    SetColumnHeading(INDEX, 1, LoadStringOrThrow(automatic ? kStallGradeability : kStartabilityIndex));
+    SetColumnHeading(INDEX, 1,
+                     LoadStringOrThrow(automatic ? IDS_STALL_GRADEABILITY : IDS_STARTABILITY_INDEX));
     if (!automatic && m_PowerLaunch) {
-        SetColumnHeading(POWER_LAUNCH, 0, LoadStringOrThrow(kPowerLaunch));
-        SetColumnHeading(POWER_LAUNCH, 1, LoadStringOrThrow(kStartabilityIndex));
+        SetColumnHeading(POWER_LAUNCH, 0, LoadStringOrThrow(IDS_POWER_LAUNCH));
+        SetColumnHeading(POWER_LAUNCH, 1, LoadStringOrThrow(IDS_STARTABILITY_INDEX));
     }
 }
 

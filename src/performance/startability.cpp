@@ -4,6 +4,7 @@
 #include "model/config.h"
 #include "performance/chart_table.h"
 #include "performance/result_frame.h"
+#include "performance/string_ids.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -81,10 +82,18 @@ void BuildStartabilityGuide(CChartTable& guide)
 {
     const int o = kOuterEdge;
     const int i = kInnerEdge;
-    guide.AddRow({GuideCell({3000}, o, o, o, o), GuideCell({3001, 3002}, o, o, o, o)});
+    guide.AddRow({GuideCell({IDS_GUIDE_APPLICATION}, o, o, o, o),
+                  GuideCell({IDS_GUIDE_MINIMUM_STARTABILITY, IDS_GUIDE_INDEX}, o, o, o, o)});
     const std::initializer_list<unsigned> categories[][2] = {
-        {{3003}, {3004, 3005, 3006}}, {{3007}, {3008}}, {{3009}, {3010}},          {{3011}, {3012}},
-        {{3013}, {3014, 3015}},       {{3016}, {3017}}, {{3018}, {3019, 3020, 3021}},
+        {{IDS_GUIDE_LINE_HAUL},
+         {IDS_GUIDE_LINE_HAUL_160K, IDS_GUIDE_LINE_HAUL_240K, IDS_GUIDE_LINE_HAUL_330K}},
+        {{IDS_GUIDE_PICKUP_DELIVERY}, {IDS_GUIDE_PICKUP_DELIVERY_INDEX}},
+        {{IDS_GUIDE_RECREATION}, {IDS_GUIDE_RECREATION_INDEX}},
+        {{IDS_GUIDE_REFUSE}, {IDS_GUIDE_REFUSE_INDEX}},
+        {{IDS_GUIDE_LOGGING}, {IDS_GUIDE_LOGGING_175K, IDS_GUIDE_LOGGING_250K}},
+        {{IDS_GUIDE_CONSTRUCTION}, {IDS_GUIDE_CONSTRUCTION_INDEX}},
+        {{IDS_GUIDE_OIL_FIELD},
+         {IDS_GUIDE_OIL_FIELD_140K, IDS_GUIDE_OIL_FIELD_175K, IDS_GUIDE_OIL_FIELD_250K}},
     };
     const std::size_t count = std::size(categories);
     for (std::size_t row = 0; row < count; ++row) {

@@ -2,18 +2,15 @@
 
 #include "foundation/format.h"
 #include "model/config.h"
+#include "model/string_ids.h"
 #include "performance/result_frame.h"
+#include "performance/string_ids.h"
 
 #include <cstdint>
 
 namespace {
 
 constexpr int kZeroGradeBisections = 10;
-
-constexpr unsigned kRpmLabel = 57498;
-constexpr unsigned kLimitNotAttainable = 2036;
-constexpr unsigned kCruiseNotAttainable = 2039;
-constexpr unsigned kMaximumNotAttainable = 2043;
 
 constexpr double kLowestRpm = 800.0;
 
@@ -59,11 +56,11 @@ MaximumSpeed FindMaximumSpeed(const CConfig& config, int rating)
 std::string UnattainableSpeedNote(UnattainableSpeed which, const CUnitSettings& units, double speed,
                                   double rpm)
 {
-    unsigned id = kLimitNotAttainable;
+    unsigned id = IDS_LIMIT_NOT_ATTAINABLE;
     if (which == UnattainableSpeed::Cruise)
-        id = kCruiseNotAttainable;
+        id = IDS_CRUISE_NOT_ATTAINABLE;
     else if (which == UnattainableSpeed::Maximum)
-        id = kMaximumNotAttainable;
+        id = IDS_MAXIMUM_NOT_ATTAINABLE;
     return FormatC(TextOrEmpty(id).c_str(), units.SpeedToDisplay(speed), units.GetSpeedLabel().c_str(), rpm,
-                   TextOrEmpty(kRpmLabel).c_str());
+                   TextOrEmpty(IDS_RPM_LABEL).c_str());
 }

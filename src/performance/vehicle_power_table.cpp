@@ -2,8 +2,10 @@
 
 #include "foundation/string_table.h"
 #include "model/config.h"
+#include "model/string_ids.h"
 #include "performance/gear_label.h"
 #include "performance/result_layout.h"
+#include "performance/string_ids.h"
 
 #include <cmath>
 #include <cstdint>
@@ -143,26 +145,59 @@ CVehiclePowerTable::CVehiclePowerTable(const CConfig& config)
 
     const CUnitSettings english = EnglishUnitSettings();
     const CUnitSettings shown = DisplayUnitSettings();
-    const std::string speed = LoadStringOrThrow(57457);
-    const std::string engineText = LoadStringOrThrow(57600);
+    const std::string speed = LoadStringOrThrow(IDS_SPEED_HEADING);
+    const std::string engineText = LoadStringOrThrow(IDS_ENGINE);
     const ColumnLayout columns[COLUMN_COUNT] = {
         {{speed, "", english.GetSpeedLabel()}, 1, 6, 0, TA_RIGHT},
         {{speed, "", shown.GetSpeedLabel()}, 1, 6, 0, TA_RIGHT},
         {{"", "", ""}, 19, 1, 2, TA_LEFT},
-        {{engineText, LoadStringOrThrow(1702), LoadStringOrThrow(57498)}, 3, 6, 2, TA_RIGHT},
-        {{LoadStringOrThrow(2802), engineText, english.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
-        {{LoadStringOrThrow(2802), engineText, shown.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
-        {{LoadStringOrThrow(2806), engineText, english.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
-        {{LoadStringOrThrow(2806), engineText, shown.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
-        {{LoadStringOrThrow(2810), LoadStringOrThrow(2811), english.GetPowerLabel()}, 2, 7, 2, TA_RIGHT},
-        {{LoadStringOrThrow(2810), LoadStringOrThrow(2811), shown.GetPowerLabel()}, 2, 7, 2, TA_RIGHT},
-        {{LoadStringOrThrow(2814), LoadStringOrThrow(57530), english.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
-        {{LoadStringOrThrow(2814), LoadStringOrThrow(57530), shown.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
-        {{"???", LoadStringOrThrow(57612), english.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
-        {{"???", LoadStringOrThrow(57612), shown.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
-        {{LoadStringOrThrow(57688), LoadStringOrThrow(57613), english.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
-        {{LoadStringOrThrow(57688), LoadStringOrThrow(57613), shown.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
-        {{LoadStringOrThrow(57610), LoadStringOrThrow(57614), "%"}, 0, 7, 0, TA_RIGHT},
+        {{engineText, LoadStringOrThrow(IDS_RPM_HEADING), LoadStringOrThrow(IDS_RPM_LABEL)},
+         3,
+         6,
+         2,
+         TA_RIGHT},
+        {{LoadStringOrThrow(IDS_GROSS), engineText, english.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{LoadStringOrThrow(IDS_GROSS), engineText, shown.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{LoadStringOrThrow(IDS_NET), engineText, english.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{LoadStringOrThrow(IDS_NET), engineText, shown.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{LoadStringOrThrow(IDS_DRIVELINE_SHORT), LoadStringOrThrow(IDS_LOSS), english.GetPowerLabel()},
+         2,
+         7,
+         2,
+         TA_RIGHT},
+        {{LoadStringOrThrow(IDS_DRIVELINE_SHORT), LoadStringOrThrow(IDS_LOSS), shown.GetPowerLabel()},
+         2,
+         7,
+         2,
+         TA_RIGHT},
+        {{LoadStringOrThrow(IDS_WHEEL), LoadStringOrThrow(IDS_POWER), english.GetPowerLabel()},
+         2,
+         6,
+         2,
+         TA_RIGHT},
+        {{LoadStringOrThrow(IDS_WHEEL), LoadStringOrThrow(IDS_POWER), shown.GetPowerLabel()},
+         2,
+         6,
+         2,
+         TA_RIGHT},
+        {{"???", LoadStringOrThrow(IDS_AIR), english.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{"???", LoadStringOrThrow(IDS_AIR), shown.GetPowerLabel()}, 2, 6, 2, TA_RIGHT},
+        {{LoadStringOrThrow(IDS_RESISTANCE), LoadStringOrThrow(IDS_ROLL), english.GetPowerLabel()},
+         2,
+         6,
+         2,
+         TA_RIGHT},
+        {{LoadStringOrThrow(IDS_RESISTANCE), LoadStringOrThrow(IDS_ROLL), shown.GetPowerLabel()},
+         2,
+         6,
+         2,
+         TA_RIGHT},
+        {{LoadStringOrThrow(IDS_GRADEABILITY_FIRST_HALF), LoadStringOrThrow(IDS_GRADEABILITY_SECOND_HALF),
+          "%"},
+         0,
+         7,
+         0,
+         TA_RIGHT},
     };
     SetColumnLayouts(*this, SPEED, columns);
     m_nHeadingLines = 3;

@@ -5,7 +5,7 @@
 #include "foundation/string_table.h"
 #include "model/config_tables.h"
 #include "simulation/dyno_log_file.h"
-#include "simulation/dyno_strings.h"
+#include "simulation/string_ids.h"
 
 #include <new>
 

@@ -3,8 +3,8 @@
 #include "foundation/string_table.h"
 #include "foundation/units.h"
 #include "model/engine.h"
-#include "simulation/dyno_strings.h"
 #include "simulation/rpm_bands.h"
+#include "simulation/string_ids.h"
 
 #include <cstdint>
 #include <exception>

@@ -8,7 +8,7 @@
 #include "model/engine.h"
 #include "simulation/dyno_engine.h"
 #include "simulation/dyno_log_file.h"
-#include "simulation/dyno_strings.h"
+#include "simulation/string_ids.h"
 
 #include <charconv>
 #include <climits>

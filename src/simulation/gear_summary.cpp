@@ -5,22 +5,13 @@
 #include "foundation/units.h"
 #include "model/config.h"
 #include "model/display_units.h"
+#include "model/string_ids.h"
+#include "performance/string_ids.h"
 #include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"
+#include "simulation/string_ids.h"
 
 namespace {
-
-constexpr unsigned IDS_TRANS_AUX = 2010;
-constexpr unsigned IDS_TRANS_DIFF = 2014;
-constexpr unsigned IDS_TOTAL = 2063;
-constexpr unsigned IDS_PERCENT = 2067;
-constexpr unsigned IDS_DISTANCE = 57443;
-constexpr unsigned IDS_TIME_SECONDS = 57444;
-constexpr unsigned IDS_NOT_APPLICABLE = 57478;
-constexpr unsigned IDS_GEAR = 57482;
-constexpr unsigned IDS_CONVERTER_NOTE = 57575;
-constexpr unsigned IDS_REDUCTION = 57596;
-constexpr unsigned IDS_IDLE = 1958;
 
 constexpr int kForward = 1;
 
@@ -68,7 +59,7 @@ void CGearSummary::Init(CSimData& results, const CConfig& config)
         labelHeading = LoadStringOrThrow(IDS_TRANS_DIFF);
     }
     SetColumn(COLUMN_COUNT, TABLE_COLUMN{{"", "", "", ""}, 4, labelWidth, 2, TA_CENTER});
-    SetColumnHeading(COLUMN_COUNT, 0, LoadStringOrThrow(IDS_GEAR));
+    SetColumnHeading(COLUMN_COUNT, 0, LoadStringOrThrow(IDS_GEAR_HEADING));
     SetColumnHeading(COLUMN_COUNT, 1, labelHeading);
     SetColumn(REDUCTION, kReductionColumn);
     SetColumnHeading(REDUCTION, 0, LoadStringOrThrow(IDS_TOTAL));
@@ -79,12 +70,12 @@ void CGearSummary::Init(CSimData& results, const CConfig& config)
     SetColumn(DISTANCE_SHARE, kDistanceShareColumn);
     SetColumnHeading(DISTANCE_SHARE, 1, LoadStringOrThrow(IDS_PERCENT));
     SetColumn(DISTANCE, kDistanceColumn);
-    SetColumnHeading(DISTANCE, 0, LoadStringOrThrow(IDS_DISTANCE));
+    SetColumnHeading(DISTANCE, 0, LoadStringOrThrow(IDS_DISTANCE_HEADING));
     SetColumnHeading(DISTANCE, 1, CurrentUnitSettings().GetDistanceLabel());
 
     AppendRunTableEnd(*this, results);
     if (transmission.m_Automatic) {
-        m_TrailingLines.push_back(LoadStringOrThrow(IDS_CONVERTER_NOTE));
+        m_TrailingLines.push_back(LoadStringOrThrow(IDS_CONVERTER_FOOTNOTE));
         m_TrailingLines.push_back(" ");
     }
 }

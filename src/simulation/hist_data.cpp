@@ -5,13 +5,9 @@
 #include "model/display_units.h"
 #include "simulation/rpm_bands.h"
 #include "simulation/sim_data.h"
+#include "simulation/string_ids.h"
 
 namespace {
-
-constexpr unsigned IDS_TOTAL = 1965;
-constexpr unsigned IDS_ENGINE_LOAD_RANGE = 2194;
-constexpr unsigned IDS_SPEED_RANGE_MPH = 61393;
-constexpr unsigned IDS_SPEED_RANGE_KMH = 63150;
 
 constexpr double kBandWidth = 10.0;
 // A full-load state's load comes out a rounding error above 100 percent when
@@ -47,7 +43,7 @@ void CBandTable::Init(CSimData& results)
         SetColumnHeading(FIRST_BAND_COLUMN + k, 2, FormatC("%2.0f -", k * kBandWidth));
     }
     SetColumn(TOTAL_COLUMN, kBandColumn);
-    SetColumnHeading(TOTAL_COLUMN, 3, LoadStringOrThrow(IDS_TOTAL));
+    SetColumnHeading(TOTAL_COLUMN, 3, LoadStringOrThrow(IDS_BAND_TOTAL));
     SetColumn(COLUMN_COUNT, kRowHeadingColumn);
     SetBandHeadings();
     AppendRunTableEnd(*this, results);
@@ -119,7 +115,7 @@ void CBandTable::Finish(CSimData& results)
     SetString("", last, TOTAL_COLUMN);
     SetString(" ", totals, kLowerLimitColumn);
     SetString(" ", totals, kDashColumn);
-    SetString(LoadStringOrThrow(IDS_TOTAL), totals, kUpperLimitColumn);
+    SetString(LoadStringOrThrow(IDS_BAND_TOTAL), totals, kUpperLimitColumn);
     for (int k = 0; k < BAND_COUNT; ++k)
         SetDouble(columnSums[k], totals, FIRST_BAND_COLUMN + k);
     SetString("", totals, TOTAL_COLUMN);

@@ -7,20 +7,11 @@
 #include "foundation/units.h"
 #include "model/calculation_guard.h"
 #include "model/display_units.h"
+#include "performance/string_ids.h"
 #include "simulation/sim_data.h"
+#include "simulation/string_ids.h"
 
 namespace {
-
-constexpr unsigned IDS_TRIP_IDLE = 22;
-constexpr unsigned IDS_IDLE_TIME = 1946;
-constexpr unsigned IDS_AVERAGE = 1950;
-constexpr unsigned IDS_IDLE = 1958;
-constexpr unsigned IDS_DRIVING = 1961;
-constexpr unsigned IDS_PERCENT_OF_TRIP = 1968;
-constexpr unsigned IDS_TIME_AT_IDLE = 1969;
-constexpr unsigned IDS_FUEL_CONSUMPTION = 1972;
-constexpr unsigned IDS_TOTAL = 2063;
-constexpr unsigned IDS_REGEN = 61494;
 
 constexpr double kShareStep = 0.05;             // of trip time, from one row to the next
 

@@ -10,16 +10,12 @@
 #include "foundation/services.h"
 #include "foundation/string_table.h"
 #include "foundation/units.h"
+#include "simulation/string_ids.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
-
-constexpr unsigned IDS_LEG_ID_NOT_FOUND = 63010;
-constexpr unsigned IDS_LEG_FILE_NOT_FOUND = 63011;
-constexpr unsigned IDS_LEG_ALTITUDES_DISAGREE = 63012;
-constexpr unsigned IDS_LEG_FILE_REFUSED = 63013;
 
 void showLoadError(const std::string& text) { ShowMessage(text, MB_OK | MB_ICONERROR); }
 

@@ -5,14 +5,12 @@
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "model/display_units.h"
+#include "simulation/string_ids.h"
 
 #include <cmath>
 #include <memory>
 
 namespace {
-
-constexpr unsigned IDS_ROUND_TRIP_TEXT = 2394;
-constexpr unsigned IDS_ONE_WAY_TRIP_TEXT = 2395;
 
 // A one-way trip's idle time doubled may differ from the round trip's own sum
 // in the last digits, having been added up over twice as many points.
@@ -71,13 +69,13 @@ std::string CRouteDataSettings::GetTripText(const CUnitSettings& units) const
     const double factor = units.GetWeightFactor();
     const std::string label = units.GetWeightLabel();
     if (m_RoundTrip) {
-        const std::string format = LoadStringOrEmpty(IDS_ROUND_TRIP_TEXT);
+        const std::string format = LoadStringOrEmpty(IDS_ROUND_TRIP_WEIGHTS);
         if (format.empty())
             return {};
         return FormatC(format.c_str(), m_OutboundWeight * factor, label.c_str(), m_ReturnWeight * factor,
                        label.c_str());
     }
-    const std::string format = LoadStringOrEmpty(IDS_ONE_WAY_TRIP_TEXT);
+    const std::string format = LoadStringOrEmpty(IDS_ONE_WAY_TRIP_WEIGHT);
     if (format.empty())
         return {};
     return FormatC(format.c_str(), m_OutboundWeight * factor, label.c_str());

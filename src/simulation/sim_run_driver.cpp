@@ -10,6 +10,7 @@
 #include "simulation/shift_strategy.h"
 #include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"
+#include "simulation/string_ids.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,14 +18,6 @@
 #include <limits>
 
 namespace {
-
-constexpr unsigned IDS_PERCENT_COMPLETE = 2348;
-constexpr unsigned IDS_TERMINATE = 2349;
-constexpr unsigned IDS_RUN_ERROR = 63020;
-constexpr unsigned IDS_RUN_STALLED = 63021;
-constexpr unsigned IDS_RUN_FINISHED = 63022;
-constexpr unsigned IDS_RUN_UNKNOWN = 63023;
-constexpr unsigned IDS_RUN_NOT_AVAILABLE = 63100;
 
 constexpr std::int64_t kBaseStepLimit = 1000000;
 constexpr std::int64_t kStepsPerMile = 2000;

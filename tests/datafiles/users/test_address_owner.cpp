@@ -295,7 +295,7 @@ TYPED_TEST(AddressOwner, WithoutSaveBothChangeInMemoryOnly)
 
 TEST(AddressOwnerMessage, NamesTheOwnerAndAnyDetail)
 {
-    // 62960 names the owner only, 62966 the owner and why; a failure without
+    // The first text names the owner only, the others the owner and why; a failure without
     // a recorded reason leaves the reason empty rather than reading past the
     // arguments.
     struct Case {
@@ -304,7 +304,7 @@ TEST(AddressOwnerMessage, NamesTheOwnerAndAnyDetail)
         const char* shown;
     };
     const Case cases[] = {
-        {62960, "", "A customer named \"Brill\" already exists."},
+        {IDS_CUSTOMER_EXISTS, "", "A customer named \"Brill\" already exists."},
         {IDS_OWNER_NOT_ADDED, "the disk is full",
          "\"Brill\" and the address were not added: the disk is full"},
         {IDS_OWNER_NOT_ADDED, "", "\"Brill\" and the address were not added: "},
