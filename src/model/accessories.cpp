@@ -5,6 +5,7 @@
 #include "foundation/numeric.h"
 #include "foundation/string_table.h"
 #include "model/stream_items.h"
+#include "model/string_ids.h"
 #include "model/vehicle_constants.h"
 
 #include <algorithm>
@@ -15,8 +16,7 @@
 namespace {
 
 constexpr unsigned long kEqualSpeedsCode = 2;
-constexpr unsigned kFanTypeNames[] = {57466, 57467, 57468, 57469};
-constexpr unsigned kUserLossFormat = 1572;
+constexpr unsigned kFanTypeNames[] = {IDS_FAN_ON_OFF, IDS_FAN_FIXED, IDS_FAN_VISCOUS, IDS_FAN_USER_ENTERED};
 constexpr std::uint8_t kUserFanType = 3;
 
 double curveLoss(const CPowerCurve* curve, double rpm)
@@ -105,7 +105,7 @@ std::string CAccessories::FormatUserLoss(double lossHp, const std::string& speed
 {
     if (!m_UserLosses)
         return {};
-    return FormatText(kUserLossFormat, lossHp * units.GetPowerFactor(), units.GetPowerLabel().c_str(),
+    return FormatText(IDS_USER_LOSS_AT_SPEED, lossHp * units.GetPowerFactor(), units.GetPowerLabel().c_str(),
                       speedText.c_str());
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/storage_helper.h"
 #include "foundation/string_table.h"
 #include "model/stream_items.h"
+#include "model/string_ids.h"
 
 #include <iterator>
 #include <memory>
@@ -55,36 +56,75 @@ struct NameEntry {
 };
 
 constexpr NameEntry kApplicationNames[] = {
-    {0, 57388},  {1, 57384},  {2, 57400},  {3, 57399},  {4, 57394},  {5, 57410},  {6, 57577},  {7, 57404},
-    {8, 57403},  {9, 57406},  {10, 57408}, {11, 57409}, {12, 57402}, {13, 57386}, {14, 57385}, {15, 57401},
-    {16, 57398}, {17, 57390}, {18, 57395}, {19, 57407}, {20, 57405}, {21, 57392}, {22, 57389}, {23, 57393},
-    {24, 57383}, {25, 57396}, {26, 57391}, {27, 57387}, {28, 57397}, {29, 57413},
+    {0, IDS_APP_BEVERAGE_DELIVERY},
+    {1, IDS_APP_CAR_HAULER},
+    {2, IDS_APP_CRASH_TRUCK},
+    {3, IDS_APP_DUMP_TRUCK},
+    {4, IDS_APP_FIRE_LADDER_TRUCK},
+    {5, IDS_APP_FIRE_PUMPER_TRUCK},
+    {6, IDS_APP_FLATBED},
+    {7, IDS_APP_FUEL_OIL_DELIVERY},
+    {8, IDS_APP_GRAVEL_HAULER},
+    {9, IDS_APP_LINE_HAUL_TRACTOR},
+    {10, IDS_APP_LOGGING_TRUCK},
+    {11, IDS_APP_LOWBOY},
+    {12, IDS_APP_TRANSIT_MIXER},
+    {13, IDS_APP_PICKUP_DELIVERY_TRUCK},
+    {14, IDS_APP_RECYCLING_TRUCK},
+    {15, IDS_APP_REFUSE_PACKER},
+    {16, IDS_APP_SHORT_HAUL_TRACTOR},
+    {17, IDS_APP_STAKE_TRUCK},
+    {18, IDS_APP_TANDEM_BOX_VAN},
+    {19, IDS_APP_TANKER},
+    {20, IDS_APP_TOW_TRACTOR},
+    {21, IDS_APP_TRAILER_SPOTTER},
+    {22, IDS_APP_UTILITY_TRUCK},
+    {23, IDS_APP_AIRPORT_SHUTTLE_BUS},
+    {24, IDS_APP_MINI_BUS},
+    {25, IDS_APP_MOTOR_COACH},
+    {26, IDS_APP_MOTOR_HOME},
+    {27, IDS_APP_SCHOOL_BUS},
+    {28, IDS_APP_TRANSIT_COACH},
+    {29, IDS_APP_WALK_IN_VAN},
 };
 constexpr NameEntry kSurfaceNames[] = {
-    {0, 57374}, {1, 57375}, {2, 57376}, {3, 57377}, {4, 57378}, {5, 57379}, {6, 57380}, {7, 57381},
+    {0, IDS_SURFACE_SMOOTH_CONCRETE}, {1, IDS_SURFACE_WORN_CONCRETE}, {2, IDS_SURFACE_COLD_BLACKTOP},
+    {3, IDS_SURFACE_HOT_BLACKTOP},    {4, IDS_SURFACE_HARD_SOIL},     {5, IDS_SURFACE_HARD_GRAVEL},
+    {6, IDS_SURFACE_LOOSE_GRAVEL},    {7, IDS_SURFACE_SAND},
 };
-constexpr NameEntry kTerrainNames[] = {{0, 57411}, {1, 57412}, {2, 57537}};
+constexpr NameEntry kTerrainNames[] = {
+    {0, IDS_TERRAIN_NEARLY_FLAT},
+    {1, IDS_TERRAIN_ROLLING},
+    {2, IDS_TERRAIN_MOUNTAINOUS},
+};
 constexpr NameEntry kVehicleTypeNames[] = {
-    {0, 57355},  {1, 57356},  {2, 57357},  {3, 57358},  {4, 57359},  {5, 57360},  {6, 57361}, {7, 57362},
-    {8, 57363},  {9, 57364},  {10, 57365}, {11, 57366}, {12, 57367}, {13, 57368}, {14, 57382},
+    {0, IDS_VEHICLE_CONV_TRUCK_TRAILER}, {1, IDS_VEHICLE_COE_TRUCK_TRAILER},
+    {2, IDS_VEHICLE_STRAIGHT_TRUCK},     {3, IDS_VEHICLE_TRANSIT_BUS},
+    {4, IDS_VEHICLE_MOTOR_COACH},        {5, IDS_VEHICLE_MOTOR_HOME},
+    {6, IDS_VEHICLE_COACH_STYLE},        {7, IDS_VEHICLE_CONVENTIONAL},
+    {8, IDS_VEHICLE_FIRE_TRUCK_PUMPS},   {9, IDS_VEHICLE_CRASH_TRUCK},
+    {10, IDS_VEHICLE_LADDER_TRUCK},      {11, IDS_VEHICLE_TRANSIT_MIXER},
+    {12, IDS_VEHICLE_REFUSE_HAULER},     {13, IDS_VEHICLE_REFUSE_HAULER_SEVERE},
+    {14, IDS_VEHICLE_USER_ENTERED_DRAG},
 };
-constexpr NameEntry kTrailerTypeNames[] = {{0, 57370}, {1, 57369}, {2, 57371}, {3, 57373}, {4, 57372}};
+constexpr NameEntry kTrailerTypeNames[] = {
+    {0, IDS_TRAILER_DUMP},       {1, IDS_TRAILER_VAN},        {2, IDS_TRAILER_TANKER},
+    {3, IDS_TRAILER_LOG_HAULER}, {4, IDS_TRAILER_CAR_HAULER},
+};
 // The repeated codes are never reached by the first-match search; the list is
 // kept as the application dialog's package list has it.
 constexpr NameEntry kAeroPackageNames[] = {
-    {0, 57473}, {1, 57474}, {2, 57475},  {0, 57473},  {3, 37},     {4, 33},     {5, 34},    {1, 57474},
-    {6, 35},    {7, 36},    {8, 61478},  {9, 61479},  {10, 61480}, {11, 61481}, {2, 57475},
+    {0, IDS_AERO_NONE},          {1, IDS_AERO_ROOF_DEFLECTOR}, {2, IDS_AERO_FULL_PACKAGE},
+    {0, IDS_AERO_NONE},          {3, IDS_AERO_CAB_EXTENDERS},  {4, IDS_AERO_SIDE_SKIRTS},
+    {5, IDS_AERO_CAB_EXT_SKIRT}, {1, IDS_AERO_ROOF_DEFLECTOR}, {6, IDS_AERO_CAB_EXT_DEFL},
+    {7, IDS_AERO_SKIRT_DEFL},    {8, IDS_AERO_EXT_SKT_DEFL},   {9, IDS_AERO_ROOF_FAIRING},
+    {10, IDS_AERO_CAB_EXT_FAIR}, {11, IDS_AERO_SKIRT_FAIR},    {2, IDS_AERO_FULL_PACKAGE},
 };
 
 constexpr std::uint16_t kVocationCodes[APPLICATION_COUNT] = {
     3410, 2530, 2730, 3410, 2720, 2710, 2521, 2521, 2540, 2521, 2540, 2521, 3420, 3410, 3430,
     3430, 2510, 3410, 3410, 2521, 3420, 2510, 3410, 2620, 2610, 2640, 2800, 2610, 2620, 3410,
 };
-
-constexpr unsigned kNotApplicable = 57478;
-constexpr unsigned kTopOpen = 57492, kTopCanvas = 61482, kTopClosed = 57493;
-constexpr unsigned kSidesRibbed = 57495, kSidesSoft = 61483, kSidesSmooth = 57494;
-constexpr unsigned kLoadFull = 57539, kLoadEmpty = 57538;
 
 template <std::size_t N>
 std::string nameOf(const NameEntry (&table)[N], unsigned code)
@@ -136,7 +176,7 @@ std::string CApplication::GetTerrainName() const { return nameOf(kTerrainNames, 
 std::string CApplication::GetTrailerTypeName() const
 {
     if (m_TrailerType == NONE)
-        return LoadStringOrEmpty(kNotApplicable);
+        return LoadStringOrEmpty(IDS_NOT_APPLICABLE);
     return nameOf(kTrailerTypeNames, m_TrailerType);
 }
 
@@ -151,30 +191,35 @@ std::string CApplication::GetVehicleTypeName() const
 std::string CApplication::GetAeroPackageName() const
 {
     if (m_AeroPackage == NONE || m_Category > 2)
-        return LoadStringOrEmpty(kNotApplicable);
+        return LoadStringOrEmpty(IDS_NOT_APPLICABLE);
     return nameOf(kAeroPackageNames, m_AeroPackage);
 }
 
 std::string CApplication::GetTrailerTopName() const
 {
     if (!m_TopApplies)
-        return LoadStringOrEmpty(kNotApplicable);
-    return LoadStringOrEmpty(m_Top == 1 ? kTopOpen : m_Top == 2 ? kTopCanvas : kTopClosed);
+        return LoadStringOrEmpty(IDS_NOT_APPLICABLE);
+    return LoadStringOrEmpty(m_Top == 1 ? IDS_TOP_OPEN : m_Top == 2 ? IDS_TOP_CANVAS : IDS_TOP_CLOSED);
 }
 
 std::string CApplication::GetTrailerSidesName() const
 {
     if (!m_SidesApply)
-        return LoadStringOrEmpty(kNotApplicable);
-    return LoadStringOrEmpty(m_Sides == 1 ? kSidesRibbed : m_Sides == 2 ? kSidesSoft : kSidesSmooth);
+        return LoadStringOrEmpty(IDS_NOT_APPLICABLE);
+    return LoadStringOrEmpty(m_Sides == 1   ? IDS_SIDES_RIBBED
+                             : m_Sides == 2 ? IDS_SIDES_SOFT
+                                            : IDS_SIDES_SMOOTH);
 }
 
-std::string CApplication::GetLoadName() const { return LoadStringOrEmpty(m_Load == 1 ? kLoadFull : kLoadEmpty); }
+std::string CApplication::GetLoadName() const
+{
+    return LoadStringOrEmpty(m_Load == 1 ? IDS_LOAD_FULL : IDS_LOAD_EMPTY);
+}
 
 std::string CApplication::GetTrailerCountText() const
 {
     if (!m_TrailersApply)
-        return LoadStringOrEmpty(kNotApplicable);
+        return LoadStringOrEmpty(IDS_NOT_APPLICABLE);
     return FormatC("%d", m_TrailerCount);
 }
 

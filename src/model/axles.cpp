@@ -4,6 +4,7 @@
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/stream_items.h"
+#include "model/string_ids.h"
 #include "model/vehicle_constants.h"
 
 #include <memory>
@@ -12,7 +13,7 @@ namespace {
 
 constexpr double kHouseBonus = 0.005;
 constexpr double kAlmBonus = 0.01;
-constexpr unsigned kDriveTypeNames[] = {57682, 57683, 61484, 57685};
+constexpr unsigned kDriveTypeNames[] = {IDS_DRIVE_SINGLE, IDS_DRIVE_TANDEM, IDS_DRIVE_TRIDEM, IDS_DRIVE_QUAD};
 
 } // namespace
 

@@ -11,26 +11,11 @@
 #include "model/advisory_notes_window.h"
 #include "model/config_tables.h"
 #include "model/display_units.h"
+#include "model/string_ids.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr unsigned kTransmissionIncompatible = 61286;
-constexpr unsigned kConverterIncompatible = 61287;
-constexpr unsigned kEngineIncompatible = 61239;
-constexpr unsigned kTorqueAboveCapacity = 61290;
-constexpr unsigned kAutomaticWithTwoSpeedAxle = 61295;
-constexpr unsigned kAuxiliaryWithTwoSpeedAxle = 61228;
-constexpr unsigned kInsufficientEnginePower = 1668;
-constexpr unsigned kNotesQuestion = 1664;
-constexpr unsigned kNotesQuestionEnd = 1665;
-constexpr unsigned kNoNotes = 1663;
-constexpr unsigned kUnspecifiedTransmission = 1673;
-constexpr unsigned kUnspecifiedVehicle = 1666;
-constexpr unsigned kCruisePairingEngine = 1671;
-constexpr unsigned kRatedEngine = 1672;
-constexpr unsigned kUnspecifiedEngine = 1670;
 
 // The engines the maker's automated schedule is made for.
 constexpr const char* kAutomatedScheduleEngines[] = {"VK11", "VK14"};
@@ -89,9 +74,9 @@ void CConfig::CheckCompatibility(int index, int show, const CConfigTables& table
     };
     if (index == COMPONENT_APPLICATION || index == COMPONENT_ENGINE || index == COMPONENT_TRANSMISSION) {
         if (!IsTransmissionCompatible(tables))
-            flag(kTransmissionIncompatible, COMPONENT_TRANSMISSION);
+            flag(IDS_TRANSMISSION_INCOMPATIBLE, COMPONENT_TRANSMISSION);
         else if (!IsConverterCompatible(tables))
-            flag(kConverterIncompatible, COMPONENT_TRANSMISSION);
+            flag(IDS_CONVERTER_INCOMPATIBLE, COMPONENT_TRANSMISSION);
     }
     const bool twoSpeedAxle = m_Axles.GetSpeedCount() > 1;
     const bool auxiliaryBox = m_Transmission.GetAuxRatioCount() > 0;
@@ -99,21 +84,21 @@ void CConfig::CheckCompatibility(int index, int show, const CConfigTables& table
     case COMPONENT_APPLICATION:
         if (m_Status[COMPONENT_ENGINE] == STATUS_SET &&
             (m_Engine.m_Rated.VehType & GetApplicationClassBit(m_Application.m_VehicleType)) == 0)
-            flag(kEngineIncompatible, COMPONENT_ENGINE);
+            flag(IDS_ENGINE_INCOMPATIBLE, COMPONENT_ENGINE);
         break;
     case COMPONENT_ENGINE:
         if (!IsTorqueWithinLimit())
-            flag(kTorqueAboveCapacity, COMPONENT_TRANSMISSION);
+            flag(IDS_TORQUE_ABOVE_CAPACITY, COMPONENT_TRANSMISSION);
         break;
     case COMPONENT_TRANSMISSION:
         if (m_Transmission.m_Automatic && twoSpeedAxle)
-            flag(kAutomaticWithTwoSpeedAxle, COMPONENT_AXLES);
+            flag(IDS_AUTOMATIC_WITH_TWO_SPEED_AXLE, COMPONENT_AXLES);
         if (auxiliaryBox && twoSpeedAxle)
-            flag(kAuxiliaryWithTwoSpeedAxle, COMPONENT_AXLES);
+            flag(IDS_AUXILIARY_WITH_TWO_SPEED_AXLE, COMPONENT_AXLES);
         break;
     case COMPONENT_AXLES:
         if (auxiliaryBox && twoSpeedAxle)
-            flag(kAuxiliaryWithTwoSpeedAxle, COMPONENT_TRANSMISSION);
+            flag(IDS_AUXILIARY_WITH_TWO_SPEED_AXLE, COMPONENT_TRANSMISSION);
         break;
     default:
         break;
@@ -131,7 +116,7 @@ void CConfig::CheckEngineTransmission(int rebuild, ScheduleRebuild reason)
         // The engine's power net of the accessories decides the match, so an
         // engine that cannot drive the converter points at the accessories.
         if (!m_Engine.BuildKFactorCurve(*this) || !m_Transmission.MatchConverter(*this)) {
-            ShowMessageBox(kInsufficientEnginePower);
+            ShowMessageBox(IDS_INSUFFICIENT_ENGINE_POWER);
             SetStatus(COMPONENT_ACCESSORIES, STATUS_FLAGGED);
             return;
         }
@@ -173,8 +158,9 @@ void CConfig::UpdateAdvisoryNotes(int first, int second, int ask)
         return;
     if (window->IsCreated() || countBefore != 0)
         return;
-    const std::string question = LoadStringOrThrow(kNotesQuestion) + LoadStringOrThrow(kNotesQuestionEnd);
-    if (ShowMessage(question, MB_YESNO | MB_ICONQUESTION, kNotesQuestion) != IDYES)
+    const std::string question =
+        LoadStringOrThrow(IDS_NOTES_QUESTION) + LoadStringOrThrow(IDS_NOTES_QUESTION_END);
+    if (ShowMessage(question, MB_YESNO | MB_ICONQUESTION, IDS_NOTES_QUESTION) != IDYES)
         return;
     window->Create(*m_AdvisoryNotes);
 }
@@ -192,7 +178,7 @@ void CConfig::ShowAdvisoryNotes()
     if (IsConfigWarnDlgOpen())
         DestroyConfigWarnDlg();
     if (IsComplete())
-        ShowMessageBox(kNoNotes);
+        ShowMessageBox(IDS_NO_NOTES);
 }
 
 int CConfig::GetAdvisoryNoteCount() const { return m_AdvisoryNotes ? m_AdvisoryNotes->GetCount() : 0; }
@@ -214,29 +200,29 @@ std::string CConfig::GetAdvisoryHint(int index) const
 std::string CConfig::transmissionPiece() const
 {
     if (m_Status[COMPONENT_TRANSMISSION] != STATUS_SET)
-        return LoadStringOrThrow(kUnspecifiedTransmission);
+        return LoadStringOrThrow(IDS_UNSPECIFIED_TRANSMISSION);
     return m_Transmission.GetManufacturer() + " " + m_Transmission.GetModel();
 }
 
 std::string CConfig::applicationName() const
 {
     if (m_Status[COMPONENT_APPLICATION] != STATUS_SET)
-        return LoadStringOrThrow(kUnspecifiedVehicle);
+        return LoadStringOrThrow(IDS_UNSPECIFIED_VEHICLE);
     return m_Application.GetApplicationName();
 }
 
 std::string CConfig::enginePiece() const
 {
     if (m_Status[COMPONENT_ENGINE] != STATUS_SET)
-        return LoadStringOrThrow(kUnspecifiedEngine);
+        return LoadStringOrThrow(IDS_UNSPECIFIED_ENGINE);
     const CUnitSettings units = CurrentUnitSettings();
     const double powerFactor = units.GetPowerFactor();
     const CEngineRating& rated = m_Engine.m_Rated;
     if (m_Engine.m_Cruise.InUse == 1)
-        return FormatText(kCruisePairingEngine, rated.RatedHP * powerFactor,
+        return FormatText(IDS_CRUISE_PAIRING_ENGINE, rated.RatedHP * powerFactor,
                           m_Engine.m_Cruise.RatedHP * powerFactor, units.GetPowerLabel().c_str(),
                           rated.Model.c_str());
-    return FormatText(kRatedEngine, rated.RatedHP * powerFactor, units.GetPowerLabel().c_str(),
+    return FormatText(IDS_RATED_ENGINE, rated.RatedHP * powerFactor, units.GetPowerLabel().c_str(),
                       rated.Model.c_str());
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "model/display_units.h"
+#include "model/string_ids.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,42 +12,8 @@
 namespace {
 
 // Notes and their hints.
-constexpr unsigned kNoPowerAtSpeedLimit = 61259;
-constexpr unsigned kCruiseDownshiftSpread = 61263;
-constexpr unsigned kSpeedLimitDownshiftSpread = 61264;
-constexpr unsigned kMaximumSustainedRpm = 42;
-constexpr unsigned kMinimumTopGearRpm = 43;
-constexpr unsigned kBelowPeakTorque = 61253;
-constexpr unsigned kAboveGearedSpeed = 61252;
-constexpr unsigned kNotInTopGear = 61254;
-constexpr unsigned kGearBound = 61256;
-constexpr unsigned kGearSplit = 61257;
-constexpr unsigned kTorqueAboveCapacity = 61290;
-constexpr unsigned kStartabilityBelowMinimum = 61260;
-constexpr unsigned kTopGradeBelow = 151;
-constexpr unsigned kTopGradeBetween = 152;
-constexpr unsigned kTopGradeAbove = 153;
-constexpr unsigned kSpeedGradeBelow = 61265;
-constexpr unsigned kSpeedGradeBetween = 39;
-constexpr unsigned kSpeedGradeAbove = 61266;
-constexpr unsigned kNoSuggestedStartability = 62710;
-
-constexpr std::uint16_t kMorePowerHint = 61270;
-constexpr std::uint16_t kDownshiftSpreadHint = 61268;
-constexpr std::uint16_t kLowerAxleRatioHint = 1588;
-constexpr std::uint16_t kHigherAxleRatioHint = 44;
-constexpr std::uint16_t kMoreGearsHint = 61267;
-constexpr std::uint16_t kTopSpeedHint = 61276;
-constexpr std::uint16_t kEarlierTopGearHint = 61274;
-constexpr std::uint16_t kGearSplitHint = 61272;
-constexpr std::uint16_t kTorqueHint = 61324;
-constexpr std::uint16_t kStartabilityHint = 61271;
-constexpr std::uint16_t kTopGradeHint = 61269;
 
 // Texts that fill a %s.
-constexpr unsigned kCruiseSpeedText = 57447;
-constexpr unsigned kSpeedLimitText = 57501;
-constexpr unsigned kVslText = 57448;
 
 constexpr double kSustainedRpmMargin = 150.0; // over the rated r/min
 constexpr double kPeakTorqueMargin = 100.0;   // over the peak-torque r/min
@@ -161,20 +128,20 @@ void CConfigWarnings::Update(const CConfig* config)
 
     const double rpmVsl = std::min(q.rpmAt(q.vsl), q.maxRpm);
     if (config->GetGradeability(q.vsl, rpmVsl, 1, q.topGear, 1) <= 0.0)
-        add(LoadStringOrThrow(kNoPowerAtSpeedLimit), kMorePowerHint);
+        add(LoadStringOrThrow(IDS_NO_POWER_AT_SPEED_LIMIT), IDS_MORE_POWER_HINT);
 
     CheckStartability(*config);
     CheckGradeability(*config);
 
     if (q.cruiseControl) {
         if (q.cruise - q.transmission.GetDownshiftSpeed(1, q.topGear) < kDownshiftSpreadMph)
-            add(FormatText(kCruiseDownshiftSpread, q.speedShown(kDownshiftSpreadMph),
+            add(FormatText(IDS_CRUISE_DOWNSHIFT_SPREAD, q.speedShown(kDownshiftSpreadMph),
                            q.units.GetSpeedLabel().c_str()),
-                kDownshiftSpreadHint);
+                IDS_DOWNSHIFT_SPREAD_HINT);
     } else if (q.vsl - q.speedAt(q.peakTorqueRpm + kPeakTorqueMargin) < kDownshiftSpreadMph) {
-        add(FormatText(kSpeedLimitDownshiftSpread, q.speedShown(kDownshiftSpreadMph),
+        add(FormatText(IDS_SPEED_LIMIT_DOWNSHIFT_SPREAD, q.speedShown(kDownshiftSpreadMph),
                        q.units.GetSpeedLabel().c_str()),
-            kDownshiftSpreadHint);
+            IDS_DOWNSHIFT_SPREAD_HINT);
     }
 }
 
@@ -184,8 +151,8 @@ void CConfigWarnings::CheckEngineSpeed(const CConfig& config)
     const double higher = std::max(q.vsl, q.cruise);
     const double lower = std::min(q.vsl, q.cruise);
     if (q.rpmAt(higher) > q.ratedRpm + kSustainedRpmMargin)
-        add(FormatText(kMaximumSustainedRpm, static_cast<int>(q.ratedRpm + kSustainedRpmMargin)),
-            kLowerAxleRatioHint);
+        add(FormatText(IDS_MAXIMUM_SUSTAINED_RPM, static_cast<int>(q.ratedRpm + kSustainedRpmMargin)),
+            IDS_LOWER_AXLE_RATIO_HINT);
 
     CheckTopGearRpm(config, q.rpmAt(lower));
 
@@ -193,30 +160,30 @@ void CConfigWarnings::CheckEngineSpeed(const CConfig& config)
         const auto step = static_cast<std::uint8_t>(i);
         if (q.transmission.GetDownshiftRpm(1, step) < q.peakTorqueRpm &&
             q.transmission.GetDownshiftSpeed(1, step) > kBelowPeakTorqueMph) {
-            add(FormatText(kBelowPeakTorque, q.speedShown(kBelowPeakTorqueMph),
+            add(FormatText(IDS_BELOW_PEAK_TORQUE, q.speedShown(kBelowPeakTorqueMph),
                            q.units.GetSpeedLabel().c_str()),
-                kMoreGearsHint);
+                IDS_MORE_GEARS_HINT);
             break;
         }
     }
 
     const double gearedSpeed = q.speedAt(q.ratedRpm);
     if (q.cruiseControl) {
-        const std::string cruiseSpeed = LoadStringOrThrow(kCruiseSpeedText);
+        const std::string cruiseSpeed = LoadStringOrThrow(IDS_CRUISE_SPEED_TEXT);
         if (q.cruise > gearedSpeed)
-            add(FormatText(kAboveGearedSpeed, cruiseSpeed.c_str()), kTopSpeedHint);
+            add(FormatText(IDS_ABOVE_GEARED_SPEED, cruiseSpeed.c_str()), IDS_TOP_SPEED_HINT);
         if (std::min(q.rpmAt(q.cruise), q.maxRpm) < q.peakTorqueRpm + kPeakTorqueMargin)
-            add(FormatText(kNotInTopGear, cruiseSpeed.c_str()), kEarlierTopGearHint);
+            add(FormatText(IDS_NOT_IN_TOP_GEAR, cruiseSpeed.c_str()), IDS_EARLIER_TOP_GEAR_HINT);
     } else {
-        const std::string speedLimit = LoadStringOrThrow(kSpeedLimitText);
+        const std::string speedLimit = LoadStringOrThrow(IDS_SPEED_LIMIT_TEXT);
         if (q.vsl > gearedSpeed)
-            add(FormatText(kAboveGearedSpeed, speedLimit.c_str()), kTopSpeedHint);
+            add(FormatText(IDS_ABOVE_GEARED_SPEED, speedLimit.c_str()), IDS_TOP_SPEED_HINT);
         if (q.transmission.GetDownshiftSpeed(1, q.topGear) > q.vsl)
-            add(FormatText(kNotInTopGear, speedLimit.c_str()), kEarlierTopGearHint);
+            add(FormatText(IDS_NOT_IN_TOP_GEAR, speedLimit.c_str()), IDS_EARLIER_TOP_GEAR_HINT);
     }
 
     if (q.vsl > q.transmission.GetUpshiftSpeed(1, q.topGear))
-        add(LoadStringOrThrow(kGearBound), kTopSpeedHint);
+        add(LoadStringOrThrow(IDS_GEAR_BOUND), IDS_TOP_SPEED_HINT);
 }
 
 void CConfigWarnings::CheckTopGearRpm(const CConfig& config, double rpm)
@@ -231,7 +198,8 @@ void CConfigWarnings::CheckTopGearRpm(const CConfig& config, double rpm)
     else if (gcw <= 110000.0)
         minimum = low ? 1250.0 : 1325.0;
     if (rpm < minimum)
-        add(FormatText(kMinimumTopGearRpm, static_cast<int>(std::lround(minimum))), kHigherAxleRatioHint);
+        add(FormatText(IDS_MINIMUM_TOP_GEAR_RPM, static_cast<int>(std::lround(minimum))),
+            IDS_HIGHER_AXLE_RATIO_HINT);
 }
 
 void CConfigWarnings::CheckTransmission(const CConfig& config)
@@ -242,14 +210,14 @@ void CConfigWarnings::CheckTransmission(const CConfig& config)
         transmission.GetGearDataRatio(1, 1) / transmission.GetGearDataRatio(1, 0) < kGearSplitRatio) {
         // The text holds "50%" besides its %s, so it is filled by hand, not
         // taken for a format.
-        std::string text = LoadStringOrThrow(kGearSplit);
+        std::string text = LoadStringOrThrow(IDS_GEAR_SPLIT);
         const auto at = text.find("%s");
         if (at != std::string::npos)
             text.replace(at, 2, model);
-        add(std::move(text), kGearSplitHint);
+        add(std::move(text), IDS_GEAR_SPLIT_HINT);
     }
     if (!config.IsTorqueWithinLimit())
-        add(LoadStringOrThrow(kTorqueAboveCapacity), kTorqueHint);
+        add(LoadStringOrThrow(IDS_TORQUE_ABOVE_CAPACITY), IDS_TORQUE_HINT);
 }
 
 void CConfigWarnings::CheckStartability(const CConfig& config)
@@ -257,13 +225,13 @@ void CConfigWarnings::CheckStartability(const CConfig& config)
     const double gcw = config.m_Application.GetGrossWeight(1.0);
     int minimum = suggestedStartability(config.m_Application.m_AppCode, gcw);
     if (minimum < 0) {
-        ShowMessage(LoadStringOrThrow(kNoSuggestedStartability), MB_OK | MB_ICONINFORMATION);
+        ShowMessage(LoadStringOrThrow(IDS_NO_SUGGESTED_STARTABILITY), MB_OK | MB_ICONINFORMATION);
         minimum = 0;
     }
-    const double startability =
-        config.m_Transmission.m_IsVX9 ? config.GetPeakStartability(gcw, 1, 0) : config.GetStartability(gcw, 1, 0);
+    const double startability = config.m_Transmission.m_IsVX9 ? config.GetPeakStartability(gcw, 1, 0)
+                                                              : config.GetStartability(gcw, 1, 0);
     if (minimum > startability)
-        add(FormatText(kStartabilityBelowMinimum, minimum), kStartabilityHint);
+        add(FormatText(IDS_STARTABILITY_BELOW_MINIMUM, minimum), IDS_STARTABILITY_HINT);
 }
 
 void CConfigWarnings::CheckGradeability(const CConfig& config)
@@ -276,35 +244,39 @@ void CConfigWarnings::CheckGradeability(const CConfig& config)
     const double gradeTop = config.GetGearStartGradeability(1, q.topGear, 1);
 
     const std::string weightLabel = q.units.GetWeightLabel();
-    const std::string vslText = LoadStringOrThrow(kVslText);
+    const std::string vslText = LoadStringOrThrow(IDS_VSL_TEXT);
     const char* weight = weightLabel.c_str();
     const char* vsl = vslText.c_str();
     if (q.gcw < 65000.0) {
         if (gradeTop < 1.5)
-            add(FormatText(kTopGradeBelow, 1.5, q.weightShown(65000.0), weight), kTopGradeHint);
+            add(FormatText(IDS_TOP_GRADE_BELOW, 1.5, q.weightShown(65000.0), weight), IDS_TOP_GRADE_HINT);
         if (gradeVsl < 0.6)
-            add(FormatText(kSpeedGradeBelow, 0.6, vsl, q.weightShown(65000.0), weight), kMorePowerHint);
+            add(FormatText(IDS_SPEED_GRADE_BELOW, 0.6, vsl, q.weightShown(65000.0), weight),
+                IDS_MORE_POWER_HINT);
     } else if (q.gcw < 90000.0) {
         if (gradeTop < 1.0)
-            add(FormatText(kTopGradeBetween, 1.0, q.weightShown(65000.0), q.weightShown(90000.0), weight),
-                kTopGradeHint);
-        if (gradeVsl < 0.6)
-            add(FormatText(kSpeedGradeBetween, 0.6, vsl, q.weightShown(65000.0), q.weightShown(90000.0),
+            add(FormatText(IDS_TOP_GRADE_BETWEEN, 1.0, q.weightShown(65000.0), q.weightShown(90000.0),
                            weight),
-                kMorePowerHint);
+                IDS_TOP_GRADE_HINT);
+        if (gradeVsl < 0.6)
+            add(FormatText(IDS_SPEED_GRADE_BETWEEN, 0.6, vsl, q.weightShown(65000.0), q.weightShown(90000.0),
+                           weight),
+                IDS_MORE_POWER_HINT);
     } else if (q.gcw < 120000.0) {
         if (gradeTop < 1.0)
-            add(FormatText(kTopGradeBetween, 1.0, q.weightShown(90000.0), q.weightShown(120000.0), weight),
-                kTopGradeHint);
-        if (gradeVsl < 0.3)
-            add(FormatText(kSpeedGradeBetween, 0.3, vsl, q.weightShown(90000.0), q.weightShown(120000.0),
+            add(FormatText(IDS_TOP_GRADE_BETWEEN, 1.0, q.weightShown(90000.0), q.weightShown(120000.0),
                            weight),
-                kMorePowerHint);
+                IDS_TOP_GRADE_HINT);
+        if (gradeVsl < 0.3)
+            add(FormatText(IDS_SPEED_GRADE_BETWEEN, 0.3, vsl, q.weightShown(90000.0), q.weightShown(120000.0),
+                           weight),
+                IDS_MORE_POWER_HINT);
     } else {
         if (gradeTop < 0.8)
-            add(FormatText(kTopGradeAbove, 0.8, q.weightShown(120000.0), weight), kTopGradeHint);
+            add(FormatText(IDS_TOP_GRADE_ABOVE, 0.8, q.weightShown(120000.0), weight), IDS_TOP_GRADE_HINT);
         if (gradeVsl < 0.3)
-            add(FormatText(kSpeedGradeAbove, 0.3, vsl, q.weightShown(120000.0), weight), kMorePowerHint);
+            add(FormatText(IDS_SPEED_GRADE_ABOVE, 0.3, vsl, q.weightShown(120000.0), weight),
+                IDS_MORE_POWER_HINT);
     }
 
     if (!q.cruiseControl)
@@ -313,9 +285,9 @@ void CConfigWarnings::CheckGradeability(const CConfig& config)
     const bool below = q.gcw < 90001.0;
     const double minimum = below ? 0.6 : 0.3;
     if (minimum > gradeCruise) {
-        const std::string cruiseSpeed = LoadStringOrThrow(kCruiseSpeedText);
-        add(FormatText(below ? kSpeedGradeBelow : kSpeedGradeAbove, minimum, cruiseSpeed.c_str(),
+        const std::string cruiseSpeed = LoadStringOrThrow(IDS_CRUISE_SPEED_TEXT);
+        add(FormatText(below ? IDS_SPEED_GRADE_BELOW : IDS_SPEED_GRADE_ABOVE, minimum, cruiseSpeed.c_str(),
                        q.weightShown(90001.0), weight),
-            kMorePowerHint);
+            IDS_MORE_POWER_HINT);
     }
 }

@@ -7,6 +7,7 @@
 #include "foundation/units.h"
 #include "model/application.h"
 #include "model/engine_tables.h"
+#include "model/string_ids.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr double kHpTorqueConstant = LB_FT_RPM_PER_HP;
-constexpr unsigned kEngineDataMissing = 61218;
 
 // A speed held as a whole r/min in 16 bits; a curve read from a damaged
 // document may hold anything, which ends up within the range.
@@ -231,7 +231,7 @@ int CEngine::LoadRatings(std::uint16_t id, int cruise, const CEngineTables& tabl
         }
     }
     if (!pairFound) {
-        ShowMessageBox(kEngineDataMissing);
+        ShowMessageBox(IDS_ENGINE_DATA_MISSING);
         return -2;
     }
 
@@ -254,7 +254,7 @@ int CEngine::LoadRatings(std::uint16_t id, int cruise, const CEngineTables& tabl
         // Without its cruise engine the pairing is not loaded: the engine runs
         // on its rated rating alone rather than on a stale cruise curve.
         m_Cruise.InUse = 0;
-        ShowMessageBox(kEngineDataMissing);
+        ShowMessageBox(IDS_ENGINE_DATA_MISSING);
         return -2;
     }
 

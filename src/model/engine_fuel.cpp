@@ -10,18 +10,17 @@
 #include "foundation/string_table.h"
 #include "fueldata/fuel_data_data_file.h"
 #include "model/engine_tables.h"
+#include "model/string_ids.h"
 
 namespace {
 
-constexpr unsigned kFuelMapMissing = 61225;
-constexpr unsigned kFuelMapTooLarge = 62700;
 constexpr int kMissingBaseLines = -10;
 constexpr int kMissingAdvancedLines = -1;
 
 void showMapTooLarge(const CFuelMapData& header)
 {
-    ShowMessage(
-        FormatText(kFuelMapTooLarge, header.m_FuelMap.c_str(), header.m_NRPMPoints, header.m_NFuelPoints));
+    ShowMessage(FormatText(IDS_FUEL_MAP_TOO_LARGE, header.m_FuelMap.c_str(), header.m_NRPMPoints,
+                           header.m_NFuelPoints));
 }
 
 // Points keyed by keys[line][point], values from values[line][point].
@@ -78,7 +77,7 @@ int CEngine::loadFuelMap(const CEngineTables& tables, const std::string& name, E
     CFuelMapData header;
     const int found = tables.fuelMaps.GetFuelMap(header, name);
     if (found != 0) {
-        ShowMessageBox(kFuelMapMissing);
+        ShowMessageBox(IDS_FUEL_MAP_MISSING);
         return found;
     }
     if (header.m_NRPMPoints < 0 || header.m_NRPMPoints > FUEL_MAP_LINES || header.m_NFuelPoints < 0 ||

@@ -3,6 +3,7 @@
 #include "datafiles/cp_engine_data.h"
 #include "datafiles/engine_data.h"
 #include "foundation/string_table.h"
+#include "model/string_ids.h"
 
 namespace {
 
@@ -11,7 +12,15 @@ std::uint16_t low16(int value) { return static_cast<std::uint16_t>(value); }
 std::int16_t signedLow16(int value) { return static_cast<std::int16_t>(value); }
 
 // String-table texts of the rating types, by type.
-constexpr unsigned RATING_TYPE_TEXTS[] = {61500, 61501, 61502, 61503, 61505, 61504, 57490, 57491, 61507};
+constexpr unsigned RATING_TYPE_TEXTS[] = {IDS_RATING_NORTH_AMERICA,
+                                          IDS_RATING_AUSTRALIA_ADR30,
+                                          IDS_RATING_AUSTRALIA_ADR70,
+                                          IDS_RATING_AUSTRALIA_ADR80_02,
+                                          IDS_RATING_AUSTRALIA_ADR80_03,
+                                          IDS_RATING_EURO_II,
+                                          IDS_RATING_UNIQUE,
+                                          IDS_RATING_KORA_II_III_UPGRADE,
+                                          IDS_RATING_EURO_V};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "foundation/string_table.h"
 #include "model/engine_tables.h"
 #include "model/stream_items.h"
+#include "model/string_ids.h"
 
 #include <memory>
 
@@ -13,9 +14,6 @@ namespace {
 // Layout changes of the stream by document version (major * 256 + minor).
 constexpr std::uint16_t kVersionWithLimitedCurve = 0x0106;
 constexpr std::uint16_t kVersionWithFourDensities = 0x0105;
-
-constexpr unsigned kRpmLabel = 57498;
-constexpr unsigned kNotApplicable = 57478;
 
 // A rating curve by its counted points: count, y values (hp), x values (r/min).
 void writeCurve(CItemWriter& out, const CPowerCurve& curve)
@@ -45,7 +43,7 @@ void readCurve(CItemReader& in, CPowerCurve& curve)
         in.Item(curve.m_X[i]);
 }
 
-std::string rpmLabel() { return LoadStringOrEmpty(kRpmLabel); }
+std::string rpmLabel() { return LoadStringOrEmpty(IDS_RPM_LABEL); }
 
 } // namespace
 
@@ -153,15 +151,16 @@ std::string CEngine::FormatPeakTorqueShort(const CUnitSettings& units) const
 std::string CEngine::FormatCruisePowerShort(const CUnitSettings& units) const
 {
     if (!m_Cruise.InUse)
-        return LoadStringOrEmpty(kNotApplicable);
+        return LoadStringOrEmpty(IDS_NOT_APPLICABLE);
     // The cruise rating runs at the rated rating's speed.
-    return FormatC("%.0f@%d %s", m_Cruise.RatedHP * units.GetPowerFactor(), m_Rated.RatedRPM, rpmLabel().c_str());
+    return FormatC("%.0f@%d %s", m_Cruise.RatedHP * units.GetPowerFactor(), m_Rated.RatedRPM,
+                   rpmLabel().c_str());
 }
 
 std::string CEngine::FormatCruiseTorqueShort(const CUnitSettings& units) const
 {
     if (!m_Cruise.InUse)
-        return LoadStringOrEmpty(kNotApplicable);
+        return LoadStringOrEmpty(IDS_NOT_APPLICABLE);
     return FormatC("%.0f @ %d %s", m_Cruise.PeakTorque * units.GetTorqueFactor(), m_Cruise.PeakTorqueRPM,
                    rpmLabel().c_str());
 }
@@ -189,9 +188,9 @@ std::string CEngine::FormatCruisePower(const CUnitSettings& units) const
 std::string CEngine::FormatCruiseTorque(const CUnitSettings& units) const
 {
     if (!m_Cruise.InUse)
-        return LoadStringOrEmpty(kNotApplicable);
-    return FormatC("%.0f %s @ %d %s", m_Cruise.PeakTorque * units.GetTorqueFactor(), units.GetTorqueLabel().c_str(),
-                   m_Cruise.PeakTorqueRPM, rpmLabel().c_str());
+        return LoadStringOrEmpty(IDS_NOT_APPLICABLE);
+    return FormatC("%.0f %s @ %d %s", m_Cruise.PeakTorque * units.GetTorqueFactor(),
+                   units.GetTorqueLabel().c_str(), m_Cruise.PeakTorqueRPM, rpmLabel().c_str());
 }
 
 std::string CEngine::FormatDualPower(const CUnitSettings& units) const

@@ -4,6 +4,7 @@
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 #include "model/stream_items.h"
+#include "model/string_ids.h"
 #include "model/vehicle_constants.h"
 
 #include <cmath>
@@ -14,7 +15,9 @@ namespace {
 
 constexpr std::uint16_t kDefaultRevsPerMile = 516;
 constexpr unsigned long kZeroSizeCode = 17;
-constexpr unsigned kTypeNames[] = {57414, 57415, 57416, 57417, 57418};
+constexpr unsigned kTypeNames[] = {IDS_TIRE_BIAS_PLY, IDS_TIRE_CONVENTIONAL_RADIAL,
+                                   IDS_TIRE_LOW_PROFILE_RADIAL, IDS_TIRE_WIDE_BASE_SINGLES,
+                                   IDS_TIRE_FUEL_EFFICIENT_RADIAL};
 
 // Whole revolutions per mile that fit the 16-bit size; false for anything else
 // (a NaN included).

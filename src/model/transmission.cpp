@@ -6,6 +6,7 @@
 #include "foundation/format.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
+#include "model/string_ids.h"
 #include "model/transmission_tables.h"
 #include "model/vehicle_constants.h"
 
@@ -14,19 +15,15 @@
 
 namespace {
 
-constexpr unsigned kTransmissionDataMissing = 61217;
-constexpr unsigned kRpmLabel = 57498;
-constexpr unsigned kNotApplicable = 57478;
-
 struct ScheduleName {
     std::uint8_t kind;
     unsigned textId;
 };
 constexpr ScheduleName kScheduleNames[] = {
-    {SHIFT_STANDARD, 57470},
-    {SHIFT_PROGRESSIVE, 57472},
-    {SHIFT_USER, 57572},
-    {SHIFT_VX9, 57486},
+    {SHIFT_STANDARD, IDS_SCHEDULE_STANDARD},
+    {SHIFT_PROGRESSIVE, IDS_SCHEDULE_PROGRESSIVE},
+    {SHIFT_USER, IDS_SCHEDULE_USER_ENTERED},
+    {SHIFT_VX9, IDS_SCHEDULE_VX9},
 };
 
 constexpr double kDefaultShiftTime = 1.5;
@@ -118,7 +115,7 @@ int CTransmission::LoadFromDataFiles(const CTransmissionTables& tables)
                         record.m_NReverseGears > MAX_REVERSE_GEARS))
         result = -1;
     if (result != 0) {
-        ShowMessageBox(kTransmissionDataMissing);
+        ShowMessageBox(IDS_TRANSMISSION_DATA_MISSING);
         return result;
     }
 
@@ -248,7 +245,7 @@ std::string progressiveText(const CTransmission& transmission, std::size_t group
 {
     if (transmission.m_ShiftSchedule != SHIFT_PROGRESSIVE)
         return {};
-    return FormatC("%d %s", transmission.m_ProgressiveRpm[group], LoadStringOrThrow(kRpmLabel).c_str());
+    return FormatC("%d %s", transmission.m_ProgressiveRpm[group], LoadStringOrThrow(IDS_RPM_LABEL).c_str());
 }
 
 } // namespace
@@ -271,7 +268,7 @@ std::string CTransmission::FormatProgressiveHighRpm() const
 std::string CTransmission::GetECoastText() const
 {
     if (!m_ECoast)
-        return LoadStringOrThrow(kNotApplicable);
+        return LoadStringOrThrow(IDS_NOT_APPLICABLE);
     return m_ECoastOn ? "On" : "Off";
 }
 

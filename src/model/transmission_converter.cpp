@@ -9,6 +9,7 @@
 #include "foundation/messages.h"
 #include "foundation/numeric.h"
 #include "foundation/units.h"
+#include "model/string_ids.h"
 #include "model/transmission_context.h"
 #include "model/transmission_tables.h"
 
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr unsigned kNoTransmissionNumber = 2724;
 constexpr double kHpTorqueConstant = LB_FT_RPM_PER_HP;
 // A torque ratio above this is a converter efficiency in percent.
 constexpr double kPercentTorqueRatio = 20.0;
@@ -92,7 +92,7 @@ int CTransmission::LoadAutomaticData(const CTransmissionTables& tables)
     if (m_TransmissionNumber == 0) {
         // Without a number no loss data can be found: the transmission is not
         // loaded, rather than loaded without losses.
-        ShowMessageBox(kNoTransmissionNumber);
+        ShowMessageBox(IDS_NO_TRANSMISSION_NUMBER);
         ClearAutomaticData();
         return -1;
     }

@@ -6,6 +6,7 @@
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 #include "model/axles.h"
+#include "model/string_ids.h"
 #include "model/transmission_context.h"
 
 #include <algorithm>
@@ -14,12 +15,6 @@
 #include <limits>
 
 namespace {
-
-constexpr unsigned kUserScheduleEnded = 61294;
-constexpr unsigned kLockupLabel = 2727;
-constexpr unsigned kConverterLabel = 2728;
-constexpr unsigned kHighAxleLabel = 57483;
-constexpr unsigned kLowAxleLabel = 57484;
 
 constexpr unsigned long kZeroRatioCode = 12;
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
@@ -115,7 +110,7 @@ int CTransmission::BuildShiftSchedule(const CTransmissionContext& context, Sched
             CalcDownshiftSpeeds(context);
             return 0;
         }
-        ShowMessageBox(kUserScheduleEnded);
+        ShowMessageBox(IDS_USER_SCHEDULE_INVALIDATED);
         m_ShiftSchedule = SHIFT_STANDARD;
     }
     const CAxles& axles = context.GetAxles();
@@ -419,12 +414,13 @@ std::string CTransmission::GetGearLabel(int direction, std::uint8_t step, std::i
     const unsigned gear = entry.GearIndex + 1u;
     std::string label;
     if (m_Automatic) {
-        const unsigned format = (entry.Flags & GEAR_LOCKUP) ? kLockupLabel : kConverterLabel;
+        const unsigned format =
+            (entry.Flags & GEAR_LOCKUP) ? IDS_LOCKUP_STEP_LABEL : IDS_CONVERTER_STEP_LABEL;
         label = FormatText(format, gear);
     } else if (axleSpeeds < 2) {
         label = m_NAuxRatios > 0 ? FormatC("%u,%u", gear, entry.AuxIndex + 1u) : FormatC("%u", gear);
     } else {
-        const unsigned range = GetAxleIndex(direction, step) != 0 ? kHighAxleLabel : kLowAxleLabel;
+        const unsigned range = GetAxleIndex(direction, step) != 0 ? IDS_HIGH_AXLE_LABEL : IDS_LOW_AXLE_LABEL;
         label = FormatC("%u,%s", gear, LoadStringOrThrow(range).c_str());
     }
     return direction == 0 ? "R" + label : label;
