@@ -19,6 +19,7 @@
 #include "fueldata/fuel_data_data_file.h"
 #include "model/config.h"
 #include "model/engine_tables.h"
+#include "model/physics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -230,7 +231,7 @@ BENCHMARK(BM_EngineDemand);
 void BM_AccelerationFromPower(benchmark::State& state)
 {
     RunOverPoints(state, Shipped().manual, [&](const StepPoint& p) {
-        benchmark::DoNotOptimize(CConfig::CalcAccelerationFromPower(60.0 + p.acceleration, p.speed, 84000.0));
+        benchmark::DoNotOptimize(CalcAccelerationFromPower(60.0 + p.acceleration, p.speed, 84000.0));
     });
 }
 BENCHMARK(BM_AccelerationFromPower);
@@ -323,7 +324,7 @@ void BM_OperatingPoint(benchmark::State& state)
                                  efficiency);
         CConfig::GetEngineDemand(demand, left, p.acceleration, p.speed, effectiveWeight, roadLoad, available,
                                  accessories, fan, efficiency);
-        const double acceleration = CConfig::CalcAccelerationFromPower(left, p.speed, effectiveWeight);
+        const double acceleration = CalcAccelerationFromPower(left, p.speed, effectiveWeight);
         const bool cruise = config.IsCruiseGear(p.step);
         const double fuel = config.GetFuelRate(rpm, demand, 0);
         const double def = config.GetDefRate(rpm, demand);

@@ -146,29 +146,7 @@ public:
     double GetRegenDuration(int duty) const; // s
     double GetRegenFuelDose(int duty) const; // lb
 
-    // --- Plain formulas (no component is read) --------------------------------
-    static double CalcAcceleration(double force, double weight);   // guard 15
-    static double CalcAccelerationForce(double acceleration, double weight);
-    static double CalcForceFromPower(double power, double speed); // guard 14
-    static double CalcPowerFromForce(double force, double speed);
-    static double CalcAccelerationPower(double acceleration, double speed, double weight);
-    // 0 when the acceleration's magnitude is below 1e-11.
-    static double CalcAccelerationFromPower(double power, double speed, double weight);
-    static double CalcGradeForce(double weight, double grade);
-    static double CalcGradePower(double speed, double weight, double grade);
-    static double CalcRollingForce(double speed, double weight, double surface, double baseCoeff, double speedCoeff);
-    static double CalcRollingPower(double speed, double weight, double surface, double baseCoeff, double speedCoeff);
-    static double CalcAeroPower(double speed, double dragCoefficient, double frontalArea);
-    static double CalcRoadLoadPower(double speed, double weight, double grade, double surface, double baseCoeff,
-                                    double speedCoeff, double dragCoefficient, double frontalArea);
-    static double CalcFanPower(double rpm, double referenceRpm, double referencePower); // guard 1
-    // ((E - F - A - L) x c - O) x g.
-    static double CalcWheelPower(double engine, double fan, double accessories, double gearEfficiency,
-                                 double drivelineLoss, double outputLoss, double converterEfficiency);
-    // ((((a + b) / g + O) / c + A + F + I) / e; guard 6 on g and on e.
-    static double CalcRequiredEnginePower(double a, double b, double accessories, double fan, double gearEfficiency,
-                                          double inputLoss, double outputLoss, double converterEfficiency,
-                                          double inputEfficiency);
+    // --- Effective weight --------------------------------------------------------
     // Weight plus the rotating inertia of engine and tires for a total
     // reduction; guard 13 on the loaded radius.
     double CalcEffectiveWeight(double weight, double totalReduction) const;
@@ -218,8 +196,6 @@ public:
     double GetSpeedAtEngineRpm(double rpm, int direction, std::uint8_t step) const;
     double GetShaftRpmAtSpeed(double speed, int direction, std::uint8_t step) const;
     double GetSpeedAtShaftRpm(double rpm, int direction, std::uint8_t step) const;
-    static double SpeedToRpm(double speed, double ratio, double revs) { return CTransmission::SpeedToRpm(speed, ratio, revs); }
-    static double RpmToSpeed(double rpm, double ratio, double revs) { return CTransmission::RpmToSpeed(rpm, ratio, revs); }
     // The first engine r/min of the converter match.
     double GetConverterStallRpm() const { return m_Transmission.m_EngineRpm[0]; }
 

@@ -6,6 +6,7 @@
 #include "foundation/units.h"
 #include "model/calculation_guard.h"
 #include "model/environment.h"
+#include "model/physics.h"
 #include "model/vehicle_constants.h"
 
 #include <algorithm>

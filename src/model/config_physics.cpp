@@ -6,6 +6,7 @@
 
 #include "foundation/units.h"
 #include "model/calculation_guard.h"
+#include "model/physics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,115 +14,23 @@
 
 namespace {
 
-constexpr double kHpMphPerLb = LB_MPH_PER_HP;
 constexpr double kHpRpmPerLbFt = LB_FT_RPM_PER_HP;
-constexpr double kGravityMphPerS = 21.93685159090909;
-constexpr double kAeroPowerDivisor = 158980.0;
-constexpr double kGradePowerDivisor = 37500.0;
-constexpr double kRollingPowerDivisor = 375000.0;
 constexpr double kRotatingInertia = 32.2;
 constexpr double kMetresPerSecondPerMph = METRES_PER_SECOND_PER_MPH;
 constexpr double kKilogramsPerPound = KG_PER_LB;
 constexpr double kKilowattsPerHp = KW_PER_HP;
-constexpr double kSmallestAcceleration = 1e-11;
 constexpr double kSmallestDragSpeed = 1e-7;
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 
 // Guard sites and their substitutes.
-constexpr unsigned long kFanReferenceCode = 1;
-constexpr double kFanReferenceSubstitute = 1800.0;
-constexpr unsigned long kEfficiencyCode = 6;
 constexpr unsigned long kRadiusCode = 13;
 constexpr double kRadiusSubstitute = 10.0;
-constexpr unsigned long kForceSpeedCode = 14;
-constexpr double kSpeedSubstitute = 50.0;
-constexpr unsigned long kAccelerationWeightCode = 15;
 constexpr unsigned long kShiftWeightCode = 16;
 constexpr double kWeightSubstitute = 50000.0;
 
 constexpr int kCoachAxleCategory = 3;
 
 } // namespace
-
-// --- Plain formulas ----------------------------------------------------------------
-
-double CConfig::CalcAcceleration(double force, double weight)
-{
-    return kGravityMphPerS * force / GuardDivisor(weight, kAccelerationWeightCode, kWeightSubstitute);
-}
-
-double CConfig::CalcAccelerationForce(double acceleration, double weight)
-{
-    return weight * acceleration / kGravityMphPerS;
-}
-
-double CConfig::CalcForceFromPower(double power, double speed)
-{
-    return power * kHpMphPerLb / GuardDivisor(speed, kForceSpeedCode, kSpeedSubstitute);
-}
-
-double CConfig::CalcPowerFromForce(double force, double speed) { return force * speed / kHpMphPerLb; }
-
-double CConfig::CalcAccelerationPower(double acceleration, double speed, double weight)
-{
-    return CalcPowerFromForce(CalcAccelerationForce(acceleration, weight), speed);
-}
-
-double CConfig::CalcAccelerationFromPower(double power, double speed, double weight)
-{
-    const double acceleration = CalcAcceleration(CalcForceFromPower(power, speed), weight);
-    return std::fabs(acceleration) < kSmallestAcceleration ? 0.0 : acceleration;
-}
-
-double CConfig::CalcGradeForce(double weight, double grade) { return weight * grade * 550.0 * 3600.0 / 1.98e8; }
-
-double CConfig::CalcGradePower(double speed, double weight, double grade)
-{
-    return speed * weight * grade / kGradePowerDivisor;
-}
-
-double CConfig::CalcRollingForce(double speed, double weight, double surface, double baseCoeff, double speedCoeff)
-{
-    return surface * weight * (speedCoeff * speed + baseCoeff) * 550.0 * 3600.0 / 1.98e9;
-}
-
-double CConfig::CalcRollingPower(double speed, double weight, double surface, double baseCoeff, double speedCoeff)
-{
-    return surface * weight * speed * (speedCoeff * speed + baseCoeff) / kRollingPowerDivisor;
-}
-
-double CConfig::CalcAeroPower(double speed, double dragCoefficient, double frontalArea)
-{
-    return dragCoefficient * frontalArea * speed * speed * speed / kAeroPowerDivisor;
-}
-
-double CConfig::CalcRoadLoadPower(double speed, double weight, double grade, double surface, double baseCoeff,
-                                  double speedCoeff, double dragCoefficient, double frontalArea)
-{
-    return CalcGradePower(speed, weight, grade) + CalcAeroPower(speed, dragCoefficient, frontalArea) +
-           CalcRollingPower(speed, weight, surface, baseCoeff, speedCoeff);
-}
-
-double CConfig::CalcFanPower(double rpm, double referenceRpm, double referencePower)
-{
-    const double ratio = rpm / GuardDivisor(referenceRpm, kFanReferenceCode, kFanReferenceSubstitute);
-    return ratio * ratio * ratio * referencePower;
-}
-
-double CConfig::CalcWheelPower(double engine, double fan, double accessories, double gearEfficiency,
-                               double drivelineLoss, double outputLoss, double converterEfficiency)
-{
-    return ((engine - fan - accessories - drivelineLoss) * converterEfficiency - outputLoss) * gearEfficiency;
-}
-
-double CConfig::CalcRequiredEnginePower(double a, double b, double accessories, double fan, double gearEfficiency,
-                                        double inputLoss, double outputLoss, double converterEfficiency,
-                                        double inputEfficiency)
-{
-    const double g = GuardDivisor(gearEfficiency, kEfficiencyCode, 1.0);
-    const double e = GuardDivisor(inputEfficiency, kEfficiencyCode, 1.0);
-    return (((a + b) / g + outputLoss) / converterEfficiency + accessories + fan + inputLoss) / e;
-}
 
 double CConfig::CalcEffectiveWeight(double weight, double totalReduction) const
 {

@@ -3,6 +3,7 @@
 #include "foundation/services.h"
 #include "model/config.h"
 #include "model/environment.h"
+#include "model/physics.h"
 
 STEP_POWERS GetStepPowers(const CConfig& config, double demandedPower, double engineRpm, double speed,
                           std::uint8_t step, int engaged, int cruise, double grade, double surface,
@@ -14,16 +15,16 @@ STEP_POWERS GetStepPowers(const CConfig& config, double demandedPower, double en
 
     STEP_POWERS powers;
     powers.air = aeroFactor * config.GetAeroPower(speed);
-    powers.rolling = CConfig::CalcRollingPower(speed, weight, surface, config.m_Tires.m_RollBaseCoeff,
+    powers.rolling = CalcRollingPower(speed, weight, surface, config.m_Tires.m_RollBaseCoeff,
                                                config.m_Tires.m_RollSpeedCoeff);
-    powers.grade = CConfig::CalcGradePower(speed, weight, grade);
+    powers.grade = CalcGradePower(speed, weight, grade);
     if (!engaged || step >= config.m_Transmission.GetStepCount(1))
         return powers;
     powers.gross = demandedPower;
     powers.accessories = config.GetAccessoryPower(engineRpm);
     powers.fan = config.GetFanPower(engineRpm, cruise);
     powers.net = powers.gross - powers.accessories - powers.fan;
-    powers.wheel = CConfig::CalcWheelPower(powers.gross, powers.fan, powers.accessories,
+    powers.wheel = CalcWheelPower(powers.gross, powers.fan, powers.accessories,
                                            config.m_Transmission.GetGearEfficiency(1, step), 0.0, 0.0, 1.0);
     powers.limit = config.GetEnginePower(engineRpm, cruise) * powerFactor;
     return powers;

@@ -190,16 +190,9 @@ public:
     std::string GetGearLabel(int direction, std::uint8_t step, std::int16_t axleSpeeds) const;
 
     // --- Speed and r/min -------------------------------------------------------
-    // revs = tire revolutions per mile; ratio = total reduction.
-    static double SpeedToRpm(double speed, double ratio, double revs) { return speed / 60.0 * ratio * revs; }
-    static double ConvertSpeedToRpm(double speed, double ratio, double revs)
-    {
-        return SpeedToRpm(speed, ratio, revs);
-    }
-    // A ratio or revolutions within the double epsilon of 0 show calculation
-    // error 12 and become 1 and 500.
-    static double RpmToSpeed(double rpm, double ratio, double revs);
-    // Transmission input shaft r/min and vehicle speed in a step.
+    // Transmission input shaft r/min and vehicle speed in a step, through the
+    // step's total reduction (SpeedToRpm and RpmToSpeed of physics.h); revs =
+    // tire revolutions per mile.
     double GetShaftRpmAtSpeed(const CAxles& axles, double speed, int direction, std::uint8_t step,
                               double revs) const;
     double GetSpeedAtShaftRpm(const CAxles& axles, double rpm, int direction, std::uint8_t step,

@@ -6,6 +6,7 @@
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 #include "model/axles.h"
+#include "model/physics.h"
 #include "model/string_ids.h"
 #include "model/transmission_context.h"
 
@@ -15,11 +16,6 @@
 #include <limits>
 
 namespace {
-
-constexpr unsigned long kZeroRatioCode = 12;
-constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
-constexpr double kSubstituteRatio = 1.0;
-constexpr double kSubstituteRevs = 500.0;
 
 // An axle has two speeds at most; a larger count (a damaged document) runs
 // as two, so that the step lists stay within their 8-bit counts.
@@ -427,19 +423,6 @@ std::string CTransmission::GetGearLabel(int direction, std::uint8_t step, std::i
 }
 
 // --- Speed and r/min ---------------------------------------------------------------
-
-double CTransmission::RpmToSpeed(double rpm, double ratio, double revs)
-{
-    if (ratio > -kEpsilon && ratio < kEpsilon) {
-        ShowCalculationError(kZeroRatioCode);
-        ratio = kSubstituteRatio;
-    }
-    if (revs > -kEpsilon && revs < kEpsilon) {
-        ShowCalculationError(kZeroRatioCode);
-        revs = kSubstituteRevs;
-    }
-    return rpm * 60.0 / ratio / revs;
-}
 
 double CTransmission::GetShaftRpmAtSpeed(const CAxles& axles, double speed, int direction, std::uint8_t step,
                                          double revs) const

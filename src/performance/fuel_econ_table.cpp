@@ -3,6 +3,7 @@
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
+#include "model/physics.h"
 #include "model/string_ids.h"
 #include "model/vehicle_constants.h"
 #include "performance/result_layout.h"
@@ -78,9 +79,9 @@ CFuelEconTable::CFuelEconTable(const CConfig& config)
             continue;
         const auto step = static_cast<std::uint8_t>(gear);
         const double ratio = GetTotalReduction(transmission, config.m_Axles, 1, step);
-        const double upshiftSpeed = CConfig::RpmToSpeed(transmission.GetUpshiftRpm(1, step), ratio, revs);
+        const double upshiftSpeed = RpmToSpeed(transmission.GetUpshiftRpm(1, step), ratio, revs);
         const double top = roadLimit > upshiftSpeed ? upshiftSpeed : roadLimit;
-        double speed = CConfig::RpmToSpeed(peakTorqueRpm, ratio, revs);
+        double speed = RpmToSpeed(peakTorqueRpm, ratio, revs);
         for (int rows = 0; speed < top - 0.1 && rows < kMaxRowsPerGear; ++rows) {
             if (IsSweepRowSpeed(speed, engine))
                 AddRow(config, gear, speed, density, ratio, revs);
@@ -114,7 +115,7 @@ void CFuelEconTable::AddRow(const CConfig& config, int gear, double speed, doubl
 {
     const int row = AddRow() - 1;
     SetRowHeading(row, config.GetGearLabel(1, static_cast<std::uint8_t>(gear)));
-    const double rpm = CConfig::SpeedToRpm(speed, ratio, revs);
+    const double rpm = SpeedToRpm(speed, ratio, revs);
     if (HasEconomy(config))
         SetDouble(EconomyAt(config, rpm, speed, density, gear, 0), row, ECONOMY);
     else

@@ -2,6 +2,7 @@
 
 #include "foundation/string_table.h"
 #include "model/config.h"
+#include "model/physics.h"
 #include "model/string_ids.h"
 #include "performance/gear_label.h"
 #include "performance/result_layout.h"
@@ -91,9 +92,9 @@ std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, in
         const double shaftRpm = transmission.GetShaftRpmAtSpeed(config.m_Axles, point.speed, 1, step, revs);
         const double outputLoss = transmission.GetOutputLossPower(shaftRpm, 1, step);
         const double converterEfficiency = transmission.GetConverterEfficiency(shaftRpm, lockup);
-        const double fan = CConfig::CalcFanPower(rpm, governed, fanReference);
+        const double fan = CalcFanPower(rpm, governed, fanReference);
         point.netPower = point.grossPower - fan - accessories;
-        point.wheelPower = CConfig::CalcWheelPower(point.grossPower, fan, accessories, gearEfficiency, inputLoss,
+        point.wheelPower = CalcWheelPower(point.grossPower, fan, accessories, gearEfficiency, inputLoss,
                                                    outputLoss, converterEfficiency);
         point.drivelineLoss = point.netPower - point.wheelPower;
         point.airPower = config.GetAeroPower(point.speed);

@@ -1,6 +1,7 @@
 #include "simulation/vehicle_info.h"
 
 #include "model/config.h"
+#include "model/physics.h"
 #include "simulation/route_eng.h"
 #include "simulation/sim_constants.h"
 #include "simulation/sim_state_helpers.h"
@@ -208,7 +209,7 @@ void CVehicleInfo::demandAt(const CConfig& config, double grade, double surface,
         m_AccelPower = 0.0;
         return;
     }
-    m_Acceleration = CConfig::CalcAccelerationFromPower(m_AccelPower, speed, effectiveWeight);
+    m_Acceleration = CalcAccelerationFromPower(m_AccelPower, speed, effectiveWeight);
     if (std::fabs(m_Acceleration) < ACCEL_MARGIN) {
         m_Acceleration = 0.0;
         m_AccelPower = 0.0;

@@ -3,6 +3,7 @@
 #include "model/config/config_test_support.h"
 
 #include "model/environment.h"
+#include "model/physics.h"
 
 #include <cmath>
 
@@ -103,7 +104,7 @@ TEST(SimulationSteps, EngineDemandAtARoadLoad)
 {
     // 0.5 mile/h/s on 80000 lb at 30 mile/h is 145.87 hp; 100 hp of road load
     // through 0.9, and 30 hp of accessories and fan.
-    const double accelerationPower = CConfig::CalcAccelerationPower(0.5, 30, 80000);
+    const double accelerationPower = CalcAccelerationPower(0.5, 30, 80000);
     const double needed = (accelerationPower + 100) / 0.9 + 30;
     const DemandCase cases[] = {
         {"enough power", 400, needed, accelerationPower},
@@ -147,8 +148,8 @@ TEST(SimulationSteps, PowerBalance)
     EXPECT_NEAR(cruising.fan, config->GetFanPower(1710, 0), 1e-12);
     EXPECT_NEAR(cruising.zeroFuel, config->GetPowerFromFuel(1710, 0, 1), 1e-12);
     EXPECT_NEAR(cruising.roadLoad,
-                config->GetAeroPower(60) + CConfig::CalcRollingPower(60, 70000, 1.5, 3.5, 0.0495) +
-                    CConfig::CalcGradePower(60, 70000, 1.0),
+                config->GetAeroPower(60) + CalcRollingPower(60, 70000, 1.5, 3.5, 0.0495) +
+                    CalcGradePower(60, 70000, 1.0),
                 1e-9)
         << "the caller's weight, surface and grade";
 

@@ -1,6 +1,8 @@
 // Gradeability, gear entry and startability of assembled configurations.
 #include "model/config/config_test_support.h"
 
+#include "model/physics.h"
+
 #include <cmath>
 
 namespace {
@@ -80,7 +82,7 @@ TEST(Gradeability, OfAManualIsTheGradeItsReservePowerHolds)
     for (std::uint8_t step : {std::uint8_t{2}, std::uint8_t{6}, std::uint8_t{9}}) {
         const double speed = config->GetSpeedAtEngineRpm(1500, 1, step);
         const double grade = config->GetGradeability(speed, 1500, 1, step, 0);
-        EXPECT_NEAR(CConfig::CalcGradePower(speed, 80000, grade), config->GetReservePower(speed, 1500, 1, step, 0),
+        EXPECT_NEAR(CalcGradePower(speed, 80000, grade), config->GetReservePower(speed, 1500, 1, step, 0),
                     1e-9)
             << int(step);
     }

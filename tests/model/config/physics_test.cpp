@@ -2,6 +2,8 @@
 // their calculation-error guards, and the figures of an assembled vehicle.
 #include "model/config/config_test_support.h"
 
+#include "model/physics.h"
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -19,25 +21,25 @@ struct FormulaCase {
 TEST(ConfigFormulas, GiveTheirFigures)
 {
     const FormulaCase cases[] = {
-        {"rolling force", [] { return CConfig::CalcRollingForce(60, 80000, 1.0, 3.5, 0.0495); }, 517.6},
-        {"rolling power", [] { return CConfig::CalcRollingPower(60, 80000, 1.0, 3.5, 0.0495); }, 82.816},
-        {"grade power", [] { return CConfig::CalcGradePower(30, 80000, 2); }, 128.0},
-        {"grade force", [] { return CConfig::CalcGradeForce(80000, 2); }, 1600.0},
-        {"fan power at the reference", [] { return CConfig::CalcFanPower(1800, 1800, 20); }, 20.0},
-        {"fan power at half the speed", [] { return CConfig::CalcFanPower(900, 1800, 20); }, 2.5},
-        {"aero power", [] { return CConfig::CalcAeroPower(60, 0.8, 114.75); }, 124.725122656938},
-        {"force from power", [] { return CConfig::CalcForceFromPower(100, 50); }, 750.0},
-        {"power from force", [] { return CConfig::CalcPowerFromForce(750, 50); }, 100.0},
-        {"acceleration force", [] { return CConfig::CalcAccelerationForce(kGravity, 1000); }, 1000.0},
-        {"acceleration", [] { return CConfig::CalcAcceleration(1000, 1000); }, kGravity},
-        {"wheel power", [] { return CConfig::CalcWheelPower(400, 20, 10, 0.95, 5, 3, 0.9); }, 309.225},
+        {"rolling force", [] { return CalcRollingForce(60, 80000, 1.0, 3.5, 0.0495); }, 517.6},
+        {"rolling power", [] { return CalcRollingPower(60, 80000, 1.0, 3.5, 0.0495); }, 82.816},
+        {"grade power", [] { return CalcGradePower(30, 80000, 2); }, 128.0},
+        {"grade force", [] { return CalcGradeForce(80000, 2); }, 1600.0},
+        {"fan power at the reference", [] { return CalcFanPower(1800, 1800, 20); }, 20.0},
+        {"fan power at half the speed", [] { return CalcFanPower(900, 1800, 20); }, 2.5},
+        {"aero power", [] { return CalcAeroPower(60, 0.8, 114.75); }, 124.725122656938},
+        {"force from power", [] { return CalcForceFromPower(100, 50); }, 750.0},
+        {"power from force", [] { return CalcPowerFromForce(750, 50); }, 100.0},
+        {"acceleration force", [] { return CalcAccelerationForce(kGravity, 1000); }, 1000.0},
+        {"acceleration", [] { return CalcAcceleration(1000, 1000); }, kGravity},
+        {"wheel power", [] { return CalcWheelPower(400, 20, 10, 0.95, 5, 3, 0.9); }, 309.225},
         {"required engine power",
-         [] { return CConfig::CalcRequiredEnginePower(100, 50, 10, 20, 0.95, 5, 3, 0.9, 0.98); }, 218.1346222699606},
-        {"road load power", [] { return CConfig::CalcRoadLoadPower(60, 80000, 2, 1.0, 3.5, 0.0495, 0.8, 114.75); },
+         [] { return CalcRequiredEnginePower(100, 50, 10, 20, 0.95, 5, 3, 0.9, 0.98); }, 218.1346222699606},
+        {"road load power", [] { return CalcRoadLoadPower(60, 80000, 2, 1.0, 3.5, 0.0495, 0.8, 114.75); },
          256.0 + 124.725122656938 + 82.816},
-        {"an acceleration of 5e-12 is none", [] { return CConfig::CalcAccelerationFromPower(5e-12, 375, kGravity); }, 0.0},
-        {"nor is one of -5e-12", [] { return CConfig::CalcAccelerationFromPower(-5e-12, 375, kGravity); }, 0.0},
-        {"2e-11 is one", [] { return CConfig::CalcAccelerationFromPower(2e-11, 375, kGravity); }, 2e-11},
+        {"an acceleration of 5e-12 is none", [] { return CalcAccelerationFromPower(5e-12, 375, kGravity); }, 0.0},
+        {"nor is one of -5e-12", [] { return CalcAccelerationFromPower(-5e-12, 375, kGravity); }, 0.0},
+        {"2e-11 is one", [] { return CalcAccelerationFromPower(2e-11, 375, kGravity); }, 2e-11},
     };
     CScopedRecordingSink sink;
     for (const FormulaCase& c : cases)
@@ -72,14 +74,14 @@ TEST(ConfigGuards, ShowTheirCodeAndUseTheSubstitute)
 {
     ConfigTables tables;
     const GuardCase cases[] = {
-        {"acceleration on no weight", [](CConfig&) { return CConfig::CalcAcceleration(1000, 0); }, {0x0F},
+        {"acceleration on no weight", [](CConfig&) { return CalcAcceleration(1000, 0); }, {0x0F},
          kGravity * 1000 / 50000},
-        {"weight within epsilon", [](CConfig&) { return CConfig::CalcAcceleration(1000, -1e-17); }, {0x0F},
+        {"weight within epsilon", [](CConfig&) { return CalcAcceleration(1000, -1e-17); }, {0x0F},
          kGravity * 1000 / 50000},
-        {"force from power at no speed", [](CConfig&) { return CConfig::CalcForceFromPower(100, 0); }, {0x0E}, 750.0},
-        {"fan at no reference speed", [](CConfig&) { return CConfig::CalcFanPower(900, 0, 20); }, {0x01}, 2.5},
+        {"force from power at no speed", [](CConfig&) { return CalcForceFromPower(100, 0); }, {0x0E}, 750.0},
+        {"fan at no reference speed", [](CConfig&) { return CalcFanPower(900, 0, 20); }, {0x01}, 2.5},
         {"no gear and no input efficiency",
-         [](CConfig&) { return CConfig::CalcRequiredEnginePower(100, 50, 10, 20, 0, 0, 0, 1, 0); }, {0x06, 0x06},
+         [](CConfig&) { return CalcRequiredEnginePower(100, 50, 10, 20, 0, 0, 0, 1, 0); }, {0x06, 0x06},
          180.0},
         {"no loaded radius",
          [](CConfig& c) {

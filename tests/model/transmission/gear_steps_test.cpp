@@ -4,6 +4,7 @@
 #include "model/transmission/transmission_test_support.h"
 
 #include "foundation/message_sink.h"
+#include "model/physics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -455,13 +456,12 @@ TEST(GearSteps, SpeedFromRpmGuardsItsDivisors)
     };
     for (const Case& c : cases) {
         CScopedRecordingSink sink;
-        EXPECT_DOUBLE_EQ(CTransmission::RpmToSpeed(1800.0, c.ratio, c.revs), c.speed) << c.what;
+        EXPECT_DOUBLE_EQ(RpmToSpeed(1800.0, c.ratio, c.revs), c.speed) << c.what;
         ASSERT_EQ(sink.Messages().size(), c.messages) << c.what;
         for (const auto& message : sink.Messages())
             EXPECT_NE(message.text.find("(Error Code = 0000000C)"), std::string::npos) << message.text;
     }
-    EXPECT_DOUBLE_EQ(CTransmission::SpeedToRpm(60.0, 10.0, 500.0), 5000.0);
-    EXPECT_DOUBLE_EQ(CTransmission::ConvertSpeedToRpm(60.0, 10.0, 500.0), 5000.0);
+    EXPECT_DOUBLE_EQ(SpeedToRpm(60.0, 10.0, 500.0), 5000.0);
 }
 
 TEST(GearSteps, EngineAndShaftRpmInAStep)

@@ -3,6 +3,7 @@
 // no economy to show.
 #include "performance/results/results_test_support.h"
 
+#include "model/physics.h"
 #include "performance/fuel_econ_table.h"
 
 #include <cmath>
@@ -25,8 +26,8 @@ TEST_F(FuelEconomy, RowsOfTheTwoHighestGears)
         const auto step = static_cast<std::uint8_t>(gears - 2 + block);
         const double revs = config->m_Tires.GetRevsPerDistance(1.0);
         const double ratio = GetTotalReduction(config->m_Transmission, config->m_Axles, 1, step);
-        const double start = CConfig::RpmToSpeed(1200.0, ratio, revs);
-        const double top = std::min(65.0, CConfig::RpmToSpeed(config->m_Transmission.GetUpshiftRpm(1, step), ratio, revs));
+        const double start = RpmToSpeed(1200.0, ratio, revs);
+        const double top = std::min(65.0, RpmToSpeed(config->m_Transmission.GetUpshiftRpm(1, step), ratio, revs));
         std::vector<double> expected;
         if (std::fmod(std::trunc(start), 2.0) == 0.0)
             expected.push_back(start);
@@ -38,7 +39,7 @@ TEST_F(FuelEconomy, RowsOfTheTwoHighestGears)
         for (double speed : expected) {
             EXPECT_EQ(table.GetRowHeading(row), labels[block]);
             EXPECT_DOUBLE_EQ(table.GetDouble(row, SPEED), speed) << row;
-            EXPECT_NEAR(table.GetDouble(row, RPM), CConfig::SpeedToRpm(speed, ratio, revs), 1e-9);
+            EXPECT_NEAR(table.GetDouble(row, RPM), SpeedToRpm(speed, ratio, revs), 1e-9);
             EXPECT_GT(table.GetDouble(row, ECONOMY), 0.0);
             ++row;
         }
