@@ -27,6 +27,7 @@
 #include "model/axles.h"
 #include "model/config_warnings.h"
 #include "model/engine.h"
+#include "model/regen_settings.h"
 #include "model/tires.h"
 #include "model/transmission.h"
 #include "model/transmission_context.h"
@@ -57,10 +58,6 @@ constexpr int CONFIG_COMPONENT_COUNT = 7;
 constexpr std::int32_t STATUS_NOT_SET = 0;
 constexpr std::int32_t STATUS_SET = 1;
 constexpr std::int32_t STATUS_FLAGGED = 2; // set, but incompatible or failed
-
-// The duty argument of the regeneration getters.
-constexpr int DUTY_HIGHWAY = 0;
-constexpr int DUTY_URBAN = 100;
 
 // The program-wide advisory-notes switch, initially 1: while it is 0 no
 // configuration (new or copied) carries notes. The batch tests turn it off.
@@ -134,17 +131,15 @@ public:
     HRESULT ReadStream(CStorageHelper& storage, int major, int minor);
     HRESULT ReadStream(CStorageHelper& storage, int major, int minor, const CConfigTables& tables);
 
-    // --- Regeneration ----------------------------------------------------------
-    // The edited value when its group's flag is set, else the default. Duty
-    // DUTY_HIGHWAY or DUTY_URBAN; any other duty gives 0.
-    double GetTimeTrigger() const;     // s
-    double GetDistanceTrigger() const; // ft
-    double GetFuelTrigger() const;     // lb
-    double GetTimeAccumulatorRatio(int duty) const;
-    double GetDistanceAccumulatorRatio(int duty) const;
-    double GetFuelAccumulatorRatio(int duty) const;
-    double GetRegenDuration(int duty) const; // s
-    double GetRegenFuelDose(int duty) const; // lb
+    // --- Regeneration (regen_settings.h) ----------------------------------------
+    double GetTimeTrigger() const { return m_Regen.GetTimeTrigger(); }
+    double GetDistanceTrigger() const { return m_Regen.GetDistanceTrigger(); }
+    double GetFuelTrigger() const { return m_Regen.GetFuelTrigger(); }
+    double GetTimeAccumulatorRatio(int duty) const { return m_Regen.GetTimeAccumulatorRatio(duty); }
+    double GetDistanceAccumulatorRatio(int duty) const { return m_Regen.GetDistanceAccumulatorRatio(duty); }
+    double GetFuelAccumulatorRatio(int duty) const { return m_Regen.GetFuelAccumulatorRatio(duty); }
+    double GetRegenDuration(int duty) const { return m_Regen.GetRegenDuration(duty); }
+    double GetRegenFuelDose(int duty) const { return m_Regen.GetRegenFuelDose(duty, m_Engine.GetFuelDensity(1)); }
 
     // --- Effective weight --------------------------------------------------------
     // Weight plus the rotating inertia of engine and tires for a total
@@ -335,35 +330,10 @@ public:
     CTransmission m_Transmission;
     CDrivelineData m_Driveline; // MDT: the driveline's torque limit, lb-ft
 
-    // Regeneration: default triggers (engine hours, miles, kg of fuel) and the
-    // user's; accumulator ratios (time, distance, fuel) by duty; minutes and
-    // US gallons of dosed fuel per regeneration by duty. In no stream: the
-    // document fills the defaults, the regeneration editor the edited values.
-    double m_TriggerHours = 0.0;
-    double m_TriggerMiles = 0.0;
-    double m_TriggerKg = 0.0;
-    double m_EditTriggerHours = 0.0;
-    double m_EditTriggerMiles = 0.0;
-    double m_EditTriggerKg = 0.0;
-    std::uint8_t m_TriggersEdited = 0;
-    std::array<double, 3> m_EditHwyRatio{};
-    std::array<double, 3> m_EditUrbanRatio{};
-    std::array<double, 3> m_HwyRatio{};
-    std::array<double, 3> m_UrbanRatio{};
-    std::uint8_t m_HwyRatioEdited = 0;
-    std::uint8_t m_UrbanRatioEdited = 0;
-    std::uint8_t m_RegenDataLoaded = 0;
-    std::uint8_t m_SimulateRegen = 1;
-    std::array<double, 2> m_EditHwyRegen{};
-    std::array<double, 2> m_EditUrbanRegen{};
-    std::array<double, 2> m_HwyRegen{};
-    std::array<double, 2> m_UrbanRegen{};
-    std::uint8_t m_HwyRegenEdited = 0;
-    std::uint8_t m_UrbanRegenEdited = 0;
+    // The document fills the defaults, the regeneration editor the edited values.
+    CRegenSettings m_Regen;
 
 private:
-    double ratioOf(int duty, std::size_t item) const;
-    double regenOf(int duty, std::size_t item) const;
     double axleRatio(int direction, std::uint8_t step) const;
     double axleEfficiency(int direction, std::uint8_t step) const;
     bool isLockup(int direction, std::uint8_t step) const;

@@ -82,7 +82,7 @@ bool CSimRunDriver::Setup(const CLoadedRoute& route, CSimData& results, RUN_OPTI
         first.m_TurnaroundDistance = 0.0;
     }
     const CConfig* config = results.GetConfig();
-    first.m_Vehicle.m_RegenSimulated = config && config->m_RegenDataLoaded;
+    first.m_Vehicle.m_RegenSimulated = config && config->m_Regen.m_RegenDataLoaded;
     results.m_States.push_back(first);
     results.CRouteDataSettings::Copy(&m_Route);
 

@@ -101,7 +101,7 @@ void CSimState::FillTraceRecord(CDataLog& record, const CConfig& config, const C
     values[DL_TTL_REGEN_TIME] = v.m_RegenTime;
     if (m_FuelMapText)
         record.m_FuelMap = m_FuelMapText;
-    if (config.m_RegenDataLoaded) {
+    if (config.m_Regen.m_RegenDataLoaded) {
         values[DL_TRIG_MILE] = config.GetDistanceTrigger();
         values[DL_TRIG_TIME] = config.GetTimeTrigger();
         values[DL_TRIG_FUEL] = config.GetFuelTrigger();
@@ -142,7 +142,7 @@ constexpr double kAdvancedMapSpeed = 50.0;      // mile/h
 
 bool CSimState::RegenerationDue(const CConfig& config, int duty) const
 {
-    if (config.m_SimulateRegen != 1 || !(config.GetRegenDuration(duty) > 0.0))
+    if (config.m_Regen.m_SimulateRegen != 1 || !(config.GetRegenDuration(duty) > 0.0))
         return false;
     const CVehicleState& v = m_Vehicle;
     if (std::fabs(config.GetTimeTrigger()) <= std::fabs(v.m_RegenTimeAcc))
@@ -182,7 +182,7 @@ void CSimState::FuelBookkeeping(CStepContext& context, double seconds)
         v.AddFuelAndDef(config, m_SavedInfo.m_FuelRate, m_SavedInfo.m_DefRate, seconds);
     };
 
-    if (!config.m_RegenDataLoaded) {
+    if (!config.m_Regen.m_RegenDataLoaded) {
         v.m_RegenSimulated = false;
         const bool hard = v.m_Altitude > kAdvancedMapAltitude || v.m_Speed > kAdvancedMapSpeed ||
                           v.m_HighLoad60 || v.m_HighLoad120;

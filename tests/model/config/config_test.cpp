@@ -27,8 +27,8 @@ TEST(Config, NewConfigurationHasDefaultComponentsAndNoStatus)
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         EXPECT_EQ(config.GetStatus(component), STATUS_NOT_SET) << component;
     EXPECT_FALSE(config.IsComplete());
-    EXPECT_EQ(config.m_SimulateRegen, 1);
-    EXPECT_EQ(config.m_RegenDataLoaded, 0);
+    EXPECT_EQ(config.m_Regen.m_SimulateRegen, 1);
+    EXPECT_EQ(config.m_Regen.m_RegenDataLoaded, 0);
     EXPECT_EQ(config.m_Driveline.m_MDT, 0.0);
     EXPECT_TRUE(config.m_Driveline.m_Manufacturer.empty());
     EXPECT_EQ(config.m_Application.m_GrossWeight, CApplication().m_GrossWeight);
@@ -74,20 +74,37 @@ TEST(Config, CopySharesNothingWritable)
 {
     ConfigTables tables;
     auto source = ManualConfig(tables);
-    source->m_TriggerHours = 40;
-    source->m_EditHwyRatio = {1.5, 2.5, 3.5};
-    source->m_HwyRatioEdited = 1;
-    source->m_UrbanRegen = {20, 0.5};
-    source->m_RegenDataLoaded = 1;
-    source->m_SimulateRegen = 0;
+    // Every field of the regeneration block away from its default, each to a
+    // value of its own.
+    CRegenSettings& regen = source->m_Regen;
+    regen.m_TriggerHours = 40;
+    regen.m_TriggerMiles = 41;
+    regen.m_TriggerKg = 42;
+    regen.m_EditTriggerHours = 43;
+    regen.m_EditTriggerMiles = 44;
+    regen.m_EditTriggerKg = 45;
+    regen.m_TriggersEdited = 2;
+    regen.m_EditHwyRatio = {1.5, 2.5, 3.5};
+    regen.m_EditUrbanRatio = {4.5, 5.5, 6.5};
+    regen.m_HwyRatio = {7.5, 8.5, 9.5};
+    regen.m_UrbanRatio = {10.5, 11.5, 12.5};
+    regen.m_HwyRatioEdited = 1;
+    regen.m_UrbanRatioEdited = 3;
+    regen.m_RegenDataLoaded = 1;
+    regen.m_SimulateRegen = 0;
+    regen.m_EditHwyRegen = {13, 0.25};
+    regen.m_EditUrbanRegen = {14, 0.75};
+    regen.m_HwyRegen = {15, 1.25};
+    regen.m_UrbanRegen = {20, 0.5};
+    regen.m_HwyRegenEdited = 4;
+    regen.m_UrbanRegenEdited = 5;
+    ASSERT_FALSE(regen == CRegenSettings()) << "the block is away from its defaults";
 
     CConfig copy(*source);
     EXPECT_TRUE(copy.IsComplete());
-    EXPECT_EQ(copy.m_TriggerHours, 40);
+    EXPECT_TRUE(copy.m_Regen == source->m_Regen) << "the whole regeneration block is copied";
     EXPECT_EQ(copy.GetTimeAccumulatorRatio(DUTY_HIGHWAY), 1.5);
-    EXPECT_EQ(copy.GetRegenDuration(DUTY_URBAN), 1200);
-    EXPECT_EQ(copy.m_RegenDataLoaded, 1);
-    EXPECT_EQ(copy.m_SimulateRegen, 0);
+    EXPECT_EQ(copy.GetRegenDuration(DUTY_URBAN), 14 * 60) << "the edited minutes";
     EXPECT_EQ(copy.m_Transmission.GetStepCount(1), source->m_Transmission.GetStepCount(1));
     EXPECT_EQ(copy.GetEnginePower(1500, 0), source->GetEnginePower(1500, 0));
 
@@ -95,13 +112,13 @@ TEST(Config, CopySharesNothingWritable)
     copy.m_Transmission.GetGearEntry(1, 2).UpshiftRpm = 1;
     copy.m_Tires.m_Model.m_ModelName = "changed";
     copy.m_Driveline.m_Model = "changed";
-    copy.m_EditHwyRatio[0] = 9;
+    copy.m_Regen.m_EditHwyRatio[0] = 9;
     copy.SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
     EXPECT_NE(source->m_Engine.m_Rated.Curve.m_Y[3], copy.m_Engine.m_Rated.Curve.m_Y[3]);
     EXPECT_NE(source->m_Transmission.GetUpshiftRpm(1, 2), 1.0);
     EXPECT_NE(source->m_Tires.m_Model.m_ModelName, "changed");
     EXPECT_EQ(source->m_Driveline.m_Model, "C-1810");
-    EXPECT_EQ(source->m_EditHwyRatio[0], 1.5);
+    EXPECT_EQ(source->m_Regen.m_EditHwyRatio[0], 1.5);
     EXPECT_EQ(source->GetStatus(COMPONENT_ENGINE), STATUS_SET);
 }
 
@@ -156,20 +173,20 @@ TEST(Config, NotesSwitchedOffLeaveNewConfigurationsAndCopiesWithoutNotes)
 TEST(Config, RegenerationGetters)
 {
     CConfig config;
-    config.m_TriggerHours = 2;
-    config.m_EditTriggerHours = 1.5;
-    config.m_TriggerMiles = 300;
-    config.m_EditTriggerMiles = 100;
-    config.m_TriggerKg = 10;
-    config.m_EditTriggerKg = 20;
-    config.m_HwyRatio = {1, 2, 3};
-    config.m_EditHwyRatio = {11, 12, 13};
-    config.m_UrbanRatio = {4, 5, 6};
-    config.m_EditUrbanRatio = {14, 15, 16};
-    config.m_HwyRegen = {30, 0.25};
-    config.m_EditHwyRegen = {40, 0.5};
-    config.m_UrbanRegen = {20, 1.0};
-    config.m_EditUrbanRegen = {10, 2.0};
+    config.m_Regen.m_TriggerHours = 2;
+    config.m_Regen.m_EditTriggerHours = 1.5;
+    config.m_Regen.m_TriggerMiles = 300;
+    config.m_Regen.m_EditTriggerMiles = 100;
+    config.m_Regen.m_TriggerKg = 10;
+    config.m_Regen.m_EditTriggerKg = 20;
+    config.m_Regen.m_HwyRatio = {1, 2, 3};
+    config.m_Regen.m_EditHwyRatio = {11, 12, 13};
+    config.m_Regen.m_UrbanRatio = {4, 5, 6};
+    config.m_Regen.m_EditUrbanRatio = {14, 15, 16};
+    config.m_Regen.m_HwyRegen = {30, 0.25};
+    config.m_Regen.m_EditHwyRegen = {40, 0.5};
+    config.m_Regen.m_UrbanRegen = {20, 1.0};
+    config.m_Regen.m_EditUrbanRegen = {10, 2.0};
     config.m_Engine.m_AdvFuelDensity = 7.0; // the density the dose is weighed with
     config.m_Engine.m_AdvMap.NRPMPoints = 1;
     config.m_Engine.m_AdvMap.NFuelPoints = 1;
@@ -177,7 +194,7 @@ TEST(Config, RegenerationGetters)
     EXPECT_EQ(config.GetTimeTrigger(), 7200);
     EXPECT_EQ(config.GetDistanceTrigger(), 300 * 5280);
     EXPECT_DOUBLE_EQ(config.GetFuelTrigger(), 22.046226218487757);
-    config.m_TriggersEdited = 1;
+    config.m_Regen.m_TriggersEdited = 1;
     EXPECT_EQ(config.GetTimeTrigger(), 5400);
     EXPECT_EQ(config.GetDistanceTrigger(), 100 * 5280);
     EXPECT_DOUBLE_EQ(config.GetFuelTrigger(), 2 * 22.046226218487757);
@@ -193,8 +210,8 @@ TEST(Config, RegenerationGetters)
         {50, 1, 0, 0, 0, 0, 0},                 {-1, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        config.m_HwyRatioEdited = config.m_UrbanRatioEdited = c.edited;
-        config.m_HwyRegenEdited = config.m_UrbanRegenEdited = c.edited;
+        config.m_Regen.m_HwyRatioEdited = config.m_Regen.m_UrbanRatioEdited = c.edited;
+        config.m_Regen.m_HwyRegenEdited = config.m_Regen.m_UrbanRegenEdited = c.edited;
         EXPECT_EQ(config.GetTimeAccumulatorRatio(c.duty), c.time) << c.duty;
         EXPECT_EQ(config.GetDistanceAccumulatorRatio(c.duty), c.distance) << c.duty;
         EXPECT_EQ(config.GetFuelAccumulatorRatio(c.duty), c.fuel) << c.duty;

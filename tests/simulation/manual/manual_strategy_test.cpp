@@ -558,16 +558,16 @@ TEST_F(ManualShifting, ARegenerationWhoseTimeRunsOutEndsInTheTrialStep)
     CScopedRecordingSink sink;
     auto config = ScenarioTractor();
     ASSERT_TRUE(config);
-    config->m_RegenDataLoaded = 1;
-    config->m_TriggerMiles = 1000.0;
-    config->m_TriggerKg = 1000.0;
-    config->m_HwyRegen = {20.0, 0.5};
+    config->m_Regen.m_RegenDataLoaded = 1;
+    config->m_Regen.m_TriggerMiles = 1000.0;
+    config->m_Regen.m_TriggerKg = 1000.0;
+    config->m_Regen.m_HwyRegen = {20.0, 0.5};
     const CRouteEng road = Road(0.0);
     // With a time trigger at 0 as with one of 100 h: no regeneration runs on
     // without time left to draw its dose from.
     for (const double hours : {0.0, 100.0}) {
         SCOPED_TRACE(hours);
-        config->m_TriggerHours = hours;
+        config->m_Regen.m_TriggerHours = hours;
         CStepContext context{*config, road};
         CSimState state = Driving(*config, road, 40.0, 8);
         state.m_Vehicle.m_RegenSimulated = true;

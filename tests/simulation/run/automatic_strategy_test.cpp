@@ -252,7 +252,7 @@ TEST_F(AutomaticStrategy, FuelMapChoiceWithoutRegenerationData)
     CScopedRecordingSink sink;
     auto config = ShippedTractor(SHIPPED_AUTOMATIC);
     ASSERT_TRUE(config);
-    config->m_RegenDataLoaded = 0;
+    config->m_Regen.m_RegenDataLoaded = 0;
     const CLoadedRoute flat = Synthetic({Point(0, 65), Point(100000, 65)});
     const struct {
         double altitude;
@@ -285,11 +285,11 @@ TEST_F(AutomaticStrategy, RegenerationStartsAtItsTriggerEndsWithItsTimeAndRearms
     CScopedRecordingSink sink;
     auto config = ShippedTractor(SHIPPED_AUTOMATIC);
     ASSERT_TRUE(config);
-    config->m_RegenDataLoaded = 1;
-    config->m_TriggerHours = 0.0; // a time trigger of 0: due at once
-    config->m_TriggerMiles = 1000.0;
-    config->m_TriggerKg = 1000.0;
-    config->m_HwyRegen = {20.0, 0.5}; // 20 minutes, 0.5 gal
+    config->m_Regen.m_RegenDataLoaded = 1;
+    config->m_Regen.m_TriggerHours = 0.0; // a time trigger of 0: due at once
+    config->m_Regen.m_TriggerMiles = 1000.0;
+    config->m_Regen.m_TriggerKg = 1000.0;
+    config->m_Regen.m_HwyRegen = {20.0, 0.5}; // 20 minutes, 0.5 gal
     const CLoadedRoute flat = Synthetic({Point(0, 65), Point(10000000, 65)});
     CStepContext context{*config, flat.m_Route};
     ASSERT_GT(config->GetRegenDuration(DUTY_HIGHWAY), 0.0);
@@ -322,7 +322,7 @@ TEST_F(AutomaticStrategy, RegenerationStartsAtItsTriggerEndsWithItsTimeAndRearms
     EXPECT_EQ(state.m_RegenCount, 2);
 
     // With the switch off the accumulators grow and nothing starts.
-    config->m_SimulateRegen = 0;
+    config->m_Regen.m_SimulateRegen = 0;
     CSimState off = Cruising(*config, 40.0);
     off.m_Vehicle.UpdateBrakingPoint(*config, flat.m_Route, false);
     off.m_Vehicle.m_RegenSimulated = true;
