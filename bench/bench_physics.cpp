@@ -82,10 +82,11 @@ void SetAutomatic(CConfig& config)
     for (std::size_t i = 0; i < CONVERTER_TABLE_POINTS; ++i) {
         const double speedRatio = 0.05 * static_cast<double>(i);
         const double torqueRatio = 2.2 - 1.25 * speedRatio;
-        transmission.m_SpeedRatio[i] = speedRatio;
-        transmission.m_TorqueRatio[i] = torqueRatio;
-        transmission.m_PumpK[i] = low + (high - low) * static_cast<double>(i) / 19.0;
-        transmission.m_TurbineK[i] = transmission.m_PumpK[i] * speedRatio / std::sqrt(torqueRatio);
+        CTorqueConverter& converter = transmission.m_Converter;
+        converter.m_SpeedRatio[i] = speedRatio;
+        converter.m_TorqueRatio[i] = torqueRatio;
+        converter.m_PumpK[i] = low + (high - low) * static_cast<double>(i) / 19.0;
+        converter.m_TurbineK[i] = converter.m_PumpK[i] * speedRatio / std::sqrt(torqueRatio);
     }
 }
 

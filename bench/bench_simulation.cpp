@@ -92,7 +92,7 @@ private:
         transmission.m_ConverterNumber = static_cast<std::uint16_t>(record.m_Automatic ? kConverter : 0);
         if (!found || transmission.LoadFromDataFiles(tables.transmission) != 0)
             throw std::runtime_error("the transmission did not load");
-        transmission.m_ShiftSchedule = transmission.m_IsVX9 ? SHIFT_VX9 : SHIFT_STANDARD;
+        transmission.m_ShiftSchedule = transmission.IsAutomatedFamily() ? SHIFT_VX9 : SHIFT_STANDARD;
         config->m_Driveline.m_MDT = 20000;
         for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
             config->SetStatus(component, STATUS_SET);

@@ -192,7 +192,7 @@ public:
     double GetShaftRpmAtSpeed(double speed, int direction, std::uint8_t step) const;
     double GetSpeedAtShaftRpm(double rpm, int direction, std::uint8_t step) const;
     // The first engine r/min of the converter match.
-    double GetConverterStallRpm() const { return m_Transmission.m_EngineRpm[0]; }
+    double GetConverterStallRpm() const { return m_Transmission.m_Converter.GetStallRpm(); }
 
     // --- Weight, acceleration, shift ---------------------------------------------
     int GetTireCount() const;

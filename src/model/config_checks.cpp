@@ -32,7 +32,7 @@ bool CConfig::ContainsValue(std::uint16_t value, const std::vector<std::uint16_t
 bool CConfig::IsTransmissionCompatible(const CConfigTables& tables) const
 {
     if (m_Status[COMPONENT_APPLICATION] != STATUS_SET || m_Status[COMPONENT_ENGINE] != STATUS_SET ||
-        m_Status[COMPONENT_TRANSMISSION] != STATUS_SET || m_Transmission.m_Automatic != 1)
+        m_Status[COMPONENT_TRANSMISSION] != STATUS_SET || !m_Transmission.IsAutomatic())
         return true;
     std::vector<std::uint16_t> allowed;
     tables.compatibility.GetCompatibleTransmissions(m_Application.GetVocationCode(), m_Engine.m_Cruise.InUse == 1,
@@ -44,7 +44,7 @@ bool CConfig::IsTransmissionCompatible(const CConfigTables& tables) const
 bool CConfig::IsConverterCompatible(const CConfigTables& tables) const
 {
     if (m_Status[COMPONENT_APPLICATION] != STATUS_SET || m_Status[COMPONENT_ENGINE] != STATUS_SET ||
-        m_Status[COMPONENT_TRANSMISSION] != STATUS_SET || m_Transmission.m_Automatic == 0)
+        m_Status[COMPONENT_TRANSMISSION] != STATUS_SET || !m_Transmission.IsAutomatic())
         return true;
     const int vocation = m_Application.GetVocationCode();
     const auto listed = [&](int engineId) {
@@ -91,7 +91,7 @@ void CConfig::CheckCompatibility(int index, int show, const CConfigTables& table
             flag(IDS_TORQUE_ABOVE_CAPACITY, COMPONENT_TRANSMISSION);
         break;
     case COMPONENT_TRANSMISSION:
-        if (m_Transmission.m_Automatic && twoSpeedAxle)
+        if (m_Transmission.IsAutomatic() && twoSpeedAxle)
             flag(IDS_AUTOMATIC_WITH_TWO_SPEED_AXLE, COMPONENT_AXLES);
         if (auxiliaryBox && twoSpeedAxle)
             flag(IDS_AUXILIARY_WITH_TWO_SPEED_AXLE, COMPONENT_AXLES);
@@ -112,7 +112,7 @@ void CConfig::CheckEngineTransmission(int rebuild, ScheduleRebuild reason)
         if (m_Status[static_cast<std::size_t>(component)] != STATUS_SET)
             return;
     }
-    if (m_Transmission.m_Automatic == 1) {
+    if (m_Transmission.IsAutomatic()) {
         // The engine's power net of the accessories decides the match, so an
         // engine that cannot drive the converter points at the accessories.
         if (!m_Engine.BuildKFactorCurve(*this) || !m_Transmission.MatchConverter(*this)) {
@@ -130,7 +130,7 @@ void CConfig::CheckEngineTransmission(int rebuild, ScheduleRebuild reason)
 bool CConfig::AllowsAutomatedSchedule(const CConfig* config) const
 {
     const CConfig& checked = config ? *config : *this;
-    if (!checked.m_Transmission.m_IsVX9 || checked.m_Transmission.m_ShiftSchedule == SHIFT_USER)
+    if (!checked.m_Transmission.IsAutomatedFamily() || checked.m_Transmission.m_ShiftSchedule == SHIFT_USER)
         return false;
     const std::string& model = checked.m_Engine.m_Rated.Model;
     return std::any_of(std::begin(kAutomatedScheduleEngines), std::end(kAutomatedScheduleEngines),

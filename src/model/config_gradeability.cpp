@@ -24,7 +24,7 @@ constexpr double kSpeedSubstitute = 50.0;
 double CConfig::GetGradeability(double speed, double rpm, int direction, std::uint8_t step, int cruise) const
 {
     double weight = m_Application.GetGrossWeight(1.0);
-    if (m_Transmission.m_Automatic == 1) {
+    if (m_Transmission.IsAutomatic()) {
         weight = GuardDivisor(weight, kGradeabilityCode, kWeightSubstitute);
         const double force = GetNetForce(speed, rpm, direction, step, cruise);
         const double magnitude = std::fabs(force);
@@ -42,7 +42,7 @@ double CConfig::GetGradeability(double speed, double rpm, int direction, std::ui
 
 double CConfig::GetGearStartRpm(int direction, std::uint8_t step, int /*cruise*/) const
 {
-    if (!m_Transmission.m_Automatic)
+    if (!m_Transmission.IsAutomatic())
         return kClutchedStartRpm;
     if (step == 0)
         return GetConverterStallRpm();
@@ -53,7 +53,7 @@ double CConfig::GetGearStartRpm(int direction, std::uint8_t step, int /*cruise*/
 
 double CConfig::GetGearStartSpeed(int direction, std::uint8_t step, int /*cruise*/) const
 {
-    if (!m_Transmission.m_Automatic)
+    if (!m_Transmission.IsAutomatic())
         return GetSpeedAtEngineRpm(kClutchedStartRpm, direction, step);
     if (step == 0)
         return GetSpeedAtEngineRpm(GetConverterStallRpm(), direction, 0);
@@ -85,14 +85,14 @@ double CConfig::weightStartability(double torque, double weight, int direction, 
 
 double CConfig::GetT800Startability(double weight, int direction, std::uint8_t step) const
 {
-    if (m_Transmission.m_Automatic)
+    if (m_Transmission.IsAutomatic())
         return GetGradeability(0.0, GetEngineRpmAtSpeed(0.0, direction, step), direction, step, 0);
     return weightStartability(m_Engine.GetT800Torque(1.0), weight, direction, step, true);
 }
 
 double CConfig::GetDrivelineStartability(double weight, int direction, std::uint8_t step) const
 {
-    if (m_Transmission.m_Automatic)
+    if (m_Transmission.IsAutomatic())
         return GetGradeability(0.0, GetEngineRpmAtSpeed(0.0, direction, step), direction, step, 0);
     // The driveline's limit acts behind the transmission: no gear ratio.
     return weightStartability(m_Driveline.m_MDT, weight, direction, step, false);

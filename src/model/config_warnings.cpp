@@ -228,8 +228,9 @@ void CConfigWarnings::CheckStartability(const CConfig& config)
         ShowMessage(LoadStringOrThrow(IDS_NO_SUGGESTED_STARTABILITY), MB_OK | MB_ICONINFORMATION);
         minimum = 0;
     }
-    const double startability = config.m_Transmission.m_IsVX9 ? config.GetPeakStartability(gcw, 1, 0)
-                                                              : config.GetStartability(gcw, 1, 0);
+    const double startability = config.m_Transmission.IsAutomatedFamily()
+                                    ? config.GetPeakStartability(gcw, 1, 0)
+                                    : config.GetStartability(gcw, 1, 0);
     if (minimum > startability)
         add(FormatText(IDS_STARTABILITY_BELOW_MINIMUM, minimum), IDS_STARTABILITY_HINT);
 }

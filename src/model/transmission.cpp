@@ -99,8 +99,7 @@ bool CTransmission::IsRunnable() const
            std::all_of(aux.begin(), aux.end(), positive) &&
            std::all_of(m_ForwardSteps.begin(), m_ForwardSteps.end(), stepRunnable) &&
            std::all_of(m_ReverseSteps.begin(), m_ReverseSteps.end(), stepRunnable) && positive(m_InRatio) &&
-           std::all_of(m_EngineRpm.begin(), m_EngineRpm.end(), finite) &&
-           std::all_of(m_TurbineRpm.begin(), m_TurbineRpm.end(), finite);
+           m_Converter.IsMatchFinite();
 }
 
 int CTransmission::LoadFromDataFiles(const CTransmissionTables& tables)
@@ -143,7 +142,7 @@ int CTransmission::LoadFromDataFiles(const CTransmissionTables& tables)
         m_ReverseGears[i].Efficiency = record.m_REfficiency[i];
     }
 
-    if (!m_Automatic)
+    if (!IsAutomatic())
         return 0;
     if (LoadAutomaticData(tables) != 0)
         result = -4;
@@ -161,7 +160,7 @@ void CTransmission::ToTransmissionData(CTransmissionData& record) const
     record.m_Manufacturer = m_Manufacturer;
     record.m_NForwardGears = m_NForwardGears;
     record.m_Model = m_Model;
-    record.m_Automatic = m_Automatic != 0;
+    record.m_Automatic = IsAutomatic();
     record.m_Sales = m_Sales != 0;
     record.m_Electronic = m_Electronic != 0;
     record.m_eCoast = m_ECoast != 0;

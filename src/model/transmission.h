@@ -19,6 +19,7 @@
 #include "model/gear_entry.h"
 #include "model/power_curve.h"
 #include "model/removed_gears_chooser.h"
+#include "model/torque_converter.h"
 
 #include <array>
 #include <cstdint>
@@ -36,7 +37,6 @@ constexpr int MAX_FORWARD_GEARS = 18;
 constexpr int MAX_REVERSE_GEARS = 4;
 constexpr int MAX_AUX_RATIOS = 4;
 constexpr int OUTPUT_LOSS_CURVES = MAX_FORWARD_GEARS + MAX_REVERSE_GEARS;
-constexpr int CONVERTER_TABLE_POINTS = 20;
 
 // Shift-schedule kinds (m_ShiftSchedule).
 constexpr std::uint8_t SHIFT_STANDARD = 0;    // every upshift at the governed r/min
@@ -55,13 +55,28 @@ bool IsVX9Model(const std::string& model);
 
 class CTransmission {
 public:
-    using ConverterArray = std::array<double, CONVERTER_TABLE_POINTS>;
-
     // 12 forward and 2 reverse gears of ratio 0, progressive schedule at
     // 1650 r/min for every group, no auxiliary box (four ratios of 1.0), no
     // automatic data, no step lists, input ratio and efficiency 1.0, the
     // auxiliary-box efficiency of the constant tables.
     CTransmission();
+
+    // --- Kind ------------------------------------------------------------------
+    // An automatic: its gears sit behind a torque converter and shift by load.
+    bool IsAutomatic() const { return m_Automatic != 0; }
+    // The maker's automated family (IsVX9Model): a box without a converter
+    // that shifts for the driver on its own fixed pattern.
+    bool IsAutomatedFamily() const { return m_IsVX9 != 0; }
+    // The forward step a launch from rest takes: the automated family starts
+    // in its second step, every other box in its first.
+    std::uint8_t GetLaunchStep() const { return IsAutomatedFamily() ? 1 : 0; }
+    // Whether an upshift passes over the forward step it would land in: the
+    // automated family has no use for its third, fifth and seventh steps on
+    // the way up.
+    bool SkipsOnUpshift(int step) const
+    {
+        return IsAutomatedFamily() && (step == 2 || step == 4 || step == 6);
+    }
 
     // --- Model data and gear tables --------------------------------------------
     const std::string& GetManufacturer() const { return m_Manufacturer; }
@@ -216,36 +231,54 @@ public:
     // reverse gears in table order: the gear modes and output-loss curves. 0;
     // -1 for an unknown type or not exactly one record per gear.
     int LoadAutomaticGears(const CTransmissionTables& tables);
-    // The TorqueConverter record of m_ConverterNumber: 18 points and the two at
-    // 0.70 and 0.80 efficiency, 20 in ascending speed ratio. 0, or -1 when
-    // there is none (the table is then as it was).
+    // The TorqueConverter record of m_ConverterNumber into the converter
+    // (CTorqueConverter::Load). 0, or -1 when there is none (the table is
+    // then as it was).
     int LoadConverter(const CTransmissionTables& tables);
     // Empties the loss curves, the gears' converter modes, the converter table
     // and its match, and the input stage (ratio and efficiency 1.0).
     void ClearAutomaticData();
 
-    // The engine r/min and turbine r/min of every converter point. False when
-    // a pump K-factor lies below the engine's K-factor curve (the points from
-    // there on keep their previous values).
-    bool MatchConverter(const CTransmissionContext& context);
+    // The converter's match to the engine through the input ratio
+    // (CTorqueConverter::Match).
+    bool MatchConverter(const CTransmissionContext& context) { return m_Converter.Match(context, m_InRatio); }
 
-    // Look-ups over the 20 converter points: below the first x the first y,
-    // linear within; the first four clamp beyond the last x, the others
-    // extrapolate along the last segment.
-    double GetTorqueRatioAtSpeedRatio(double speedRatio) const;
-    double GetPumpKAtTurbineK(double turbineK) const;
-    double GetSpeedRatioAtTurbineK(double turbineK) const;
-    double GetTorqueRatioAtTurbineK(double turbineK) const;
-    double GetEngineRpmAtTurbineRpm(double turbineRpm) const;
-    double GetTurbineRpmAtEngineRpm(double engineRpm) const;
-    double GetSpeedRatioAtTurbineRpm(double turbineRpm) const;
-    double GetTorqueRatioAtTurbineRpm(double turbineRpm) const;
+    // The converter's look-ups (torque_converter.h).
+    double GetTorqueRatioAtSpeedRatio(double speedRatio) const
+    {
+        return m_Converter.GetTorqueRatioAtSpeedRatio(speedRatio);
+    }
+    double GetPumpKAtTurbineK(double turbineK) const { return m_Converter.GetPumpKAtTurbineK(turbineK); }
+    double GetSpeedRatioAtTurbineK(double turbineK) const { return m_Converter.GetSpeedRatioAtTurbineK(turbineK); }
+    double GetTorqueRatioAtTurbineK(double turbineK) const
+    {
+        return m_Converter.GetTorqueRatioAtTurbineK(turbineK);
+    }
+    double GetEngineRpmAtTurbineRpm(double turbineRpm) const
+    {
+        return m_Converter.GetEngineRpmAtTurbineRpm(turbineRpm);
+    }
+    double GetTurbineRpmAtEngineRpm(double engineRpm) const
+    {
+        return m_Converter.GetTurbineRpmAtEngineRpm(engineRpm);
+    }
+    double GetSpeedRatioAtTurbineRpm(double turbineRpm) const
+    {
+        return m_Converter.GetSpeedRatioAtTurbineRpm(turbineRpm);
+    }
+    double GetTorqueRatioAtTurbineRpm(double turbineRpm) const
+    {
+        return m_Converter.GetTorqueRatioAtTurbineRpm(turbineRpm);
+    }
     // 1.0 for a manual transmission or locked up; else speed ratio x torque
     // ratio at the turbine r/min.
     double GetConverterEfficiency(double turbineRpm, int lockup) const;
     // Point 0..19 of the converter table and its match.
     void GetConverterPoint(int point, double& speedRatio, double& torqueRatio, double& pumpK,
-                           double& turbineK, double& engineRpm, double& turbineRpm) const;
+                           double& turbineK, double& engineRpm, double& turbineRpm) const
+    {
+        m_Converter.GetPoint(point, speedRatio, torqueRatio, pumpK, turbineK, engineRpm, turbineRpm);
+    }
     // The engine side of the converter for a wanted turbine r/min and torque
     // in a step: passed through outside converter steps and below 10 lb-ft;
     // the engine r/min (written only with computeRpm) ends at least minRpm.
@@ -293,14 +326,7 @@ public:
     CPowerCurve m_LockInLoss; // the same locked up
     std::array<CPowerCurve, OUTPUT_LOSS_CURVES> m_OutputLossPower;  // forward gears, then reverse gears; hp
     std::array<CPowerCurve, OUTPUT_LOSS_CURVES> m_OutputLossTorque; // the same as lb-ft
-    ConverterArray m_SpeedRatio{};                                  // turbine / pump speed, ascending
-    ConverterArray m_TorqueRatio{};                                 // turbine / pump torque
-    ConverterArray m_PumpK{};                                       // r/min / sqrt(lb-ft)
-    ConverterArray m_TurbineK{};
-    ConverterArray m_EngineRpm{}; // the match: engine r/min at the pump K-factor
-    ConverterArray m_TurbineRpm{};
-    double m_SpeedRatio70 = 0.0; // speed ratios at 0.70 and 0.80 converter efficiency
-    double m_SpeedRatio80 = 0.0;
+    CTorqueConverter m_Converter; // of an automatic, from m_ConverterNumber
     double m_InRatio = 1.0; // engine r/min per input-shaft r/min
     double m_InEfficiency = 1.0;
     std::uint8_t m_InputLossCode = 0; // 2 and 5: the input losses were stored as torques
@@ -346,8 +372,6 @@ private:
     void mergeConverterSteps(const CTransmissionContext& context);
     void removeUnwantedGears();
     void rebuildOutputLossTorque();
-    double lookUp(const ConverterArray& xs, const ConverterArray& ys, double x) const;
-    double lookUpClamped(const ConverterArray& xs, const ConverterArray& ys, double x) const;
 };
 
 // The step's total reduction: its ratio (gear x auxiliary) times the axle ratio

@@ -1,6 +1,6 @@
-// The automatic's torque converter: its table and the match to the engine, the
-// input and output losses, the engine side of a turbine demand and the shift
-// from converter drive to lockup.
+// The automatic's data around its torque converter: loading the losses, gear
+// modes and converter, the input and output losses, the engine side of a
+// turbine demand and the shift from converter drive to lockup.
 #include "model/transmission.h"
 
 #include "datafiles/automatic_gear_data_file.h"
@@ -14,14 +14,11 @@
 #include "model/transmission_tables.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace {
 
 constexpr double kHpTorqueConstant = LB_FT_RPM_PER_HP;
-// A torque ratio above this is a converter efficiency in percent.
-constexpr double kPercentTorqueRatio = 20.0;
 constexpr double kMinConverterTorque = 10.0; // lb-ft
 constexpr double kMinSpeedRatioForRpm = 0.1; // below it the pump K-factor gives the engine r/min
 constexpr double kLockupBracketWidth = 5.0;  // r/min
@@ -75,13 +72,6 @@ double lossAt(const CPowerCurve& curve, double x)
         return 0.0;
     return InterpolateQuadratic(x, curve.m_X.data(), curve.m_Y.data(), static_cast<std::uint16_t>(n));
 }
-
-struct ConverterPoint {
-    double speedRatio = 0.0;
-    double torqueRatio = 0.0;
-    double pumpK = 0.0;
-    double turbineK = 0.0;
-};
 
 } // namespace
 
@@ -179,45 +169,7 @@ int CTransmission::LoadConverter(const CTransmissionTables& tables)
     const int result = tables.torqueConverters.GetTorqueConverter(record, m_ConverterNumber);
     if (result != 0)
         return result;
-
-    std::vector<ConverterPoint> points(TORQUE_CONVERTER_POINTS);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        ConverterPoint& p = points[i];
-        p.speedRatio = record.m_SpeedRatio[i];
-        p.torqueRatio = record.m_TorqueRatio[i];
-        if (p.torqueRatio > kPercentTorqueRatio)
-            p.torqueRatio = p.torqueRatio / p.speedRatio / 100.0;
-        p.pumpK = record.m_PumpKFactor[i];
-        p.turbineK = record.m_TurbineKFactor[i];
-    }
-    const auto extraPoint = [&](double speedRatio, double efficiency) {
-        ConverterPoint p;
-        p.speedRatio = speedRatio;
-        p.torqueRatio = efficiency / speedRatio;
-        p.pumpK =
-            InterpolateTable(speedRatio, record.m_SpeedRatio, record.m_PumpKFactor, TORQUE_CONVERTER_POINTS);
-        p.turbineK = InterpolateTable(speedRatio, record.m_SpeedRatio, record.m_TurbineKFactor,
-                                      TORQUE_CONVERTER_POINTS);
-        return p;
-    };
-    // Each extra point goes in after the points of a speed ratio not above its
-    // own: between two points as the data intend, and also before the first or
-    // after the last, so that the table always holds 20 points of its own.
-    for (const ConverterPoint& extra :
-         {extraPoint(record.m_SpeedRatio70, 0.7), extraPoint(record.m_SpeedRatio80, 0.8)}) {
-        const auto at = std::find_if(points.begin(), points.end(), [&](const ConverterPoint& p) {
-            return extra.speedRatio < p.speedRatio;
-        });
-        points.insert(at, extra);
-    }
-    m_SpeedRatio70 = record.m_SpeedRatio70;
-    m_SpeedRatio80 = record.m_SpeedRatio80;
-    for (std::size_t i = 0; i < CONVERTER_TABLE_POINTS; ++i) {
-        m_SpeedRatio[i] = points[i].speedRatio;
-        m_TorqueRatio[i] = points[i].torqueRatio;
-        m_PumpK[i] = points[i].pumpK;
-        m_TurbineK[i] = points[i].turbineK;
-    }
+    m_Converter.Load(record);
     return 0;
 }
 
@@ -233,99 +185,18 @@ void CTransmission::ClearAutomaticData()
         gear.Flags = 0;
     for (TRANS_GEAR& gear : m_ReverseGears)
         gear.Flags = 0;
-    for (ConverterArray* column :
-         {&m_SpeedRatio, &m_TorqueRatio, &m_PumpK, &m_TurbineK, &m_EngineRpm, &m_TurbineRpm})
-        column->fill(0.0);
-    m_SpeedRatio70 = 0.0;
-    m_SpeedRatio80 = 0.0;
+    m_Converter.Clear();
     m_InRatio = 1.0;
     m_InEfficiency = 1.0;
 }
 
-// --- Match and look-ups --------------------------------------------------------
-
-bool CTransmission::MatchConverter(const CTransmissionContext& context)
-{
-    for (std::size_t i = 0; i < CONVERTER_TABLE_POINTS; ++i) {
-        const double engineRpm = context.FindKFactorRpm(m_PumpK[i]);
-        if (engineRpm < 0.0)
-            return false;
-        m_EngineRpm[i] = engineRpm;
-        m_TurbineRpm[i] = engineRpm / m_InRatio * m_SpeedRatio[i];
-    }
-    return true;
-}
-
-double CTransmission::lookUp(const ConverterArray& xs, const ConverterArray& ys, double x) const
-{
-    return InterpolateTable(x, xs.data(), ys.data(), CONVERTER_TABLE_POINTS);
-}
-
-double CTransmission::lookUpClamped(const ConverterArray& xs, const ConverterArray& ys, double x) const
-{
-    if (x > xs.back())
-        return ys.back();
-    return lookUp(xs, ys, x);
-}
-
-double CTransmission::GetTorqueRatioAtSpeedRatio(double speedRatio) const
-{
-    return lookUpClamped(m_SpeedRatio, m_TorqueRatio, speedRatio);
-}
-
-double CTransmission::GetPumpKAtTurbineK(double turbineK) const
-{
-    return lookUpClamped(m_TurbineK, m_PumpK, turbineK);
-}
-
-double CTransmission::GetSpeedRatioAtTurbineK(double turbineK) const
-{
-    return lookUpClamped(m_TurbineK, m_SpeedRatio, turbineK);
-}
-
-double CTransmission::GetTorqueRatioAtTurbineK(double turbineK) const
-{
-    return lookUpClamped(m_TurbineK, m_TorqueRatio, turbineK);
-}
-
-double CTransmission::GetEngineRpmAtTurbineRpm(double turbineRpm) const
-{
-    return lookUp(m_TurbineRpm, m_EngineRpm, turbineRpm);
-}
-
-double CTransmission::GetTurbineRpmAtEngineRpm(double engineRpm) const
-{
-    return lookUp(m_EngineRpm, m_TurbineRpm, engineRpm);
-}
-
-double CTransmission::GetSpeedRatioAtTurbineRpm(double turbineRpm) const
-{
-    return lookUp(m_TurbineRpm, m_SpeedRatio, turbineRpm);
-}
-
-double CTransmission::GetTorqueRatioAtTurbineRpm(double turbineRpm) const
-{
-    return lookUp(m_TurbineRpm, m_TorqueRatio, turbineRpm);
-}
+// --- Through the converter -----------------------------------------------------
 
 double CTransmission::GetConverterEfficiency(double turbineRpm, int lockup) const
 {
-    if (!m_Automatic || lockup)
+    if (!IsAutomatic() || lockup)
         return 1.0;
     return GetSpeedRatioAtTurbineRpm(turbineRpm) * GetTorqueRatioAtTurbineRpm(turbineRpm);
-}
-
-void CTransmission::GetConverterPoint(int point, double& speedRatio, double& torqueRatio, double& pumpK,
-                                      double& turbineK, double& engineRpm, double& turbineRpm) const
-{
-    assert(point >= 0 && point < CONVERTER_TABLE_POINTS && "a converter point 0..19");
-    const auto i = static_cast<std::size_t>(point);
-    speedRatio = m_SpeedRatio[i];
-    torqueRatio = m_TorqueRatio[i];
-    pumpK = m_PumpK[i];
-    turbineK = m_TurbineK[i];
-    engineRpm = m_EngineRpm[i];
-    turbineRpm = m_TurbineRpm[i];
 }
 
 void CTransmission::TurbineToEngine(double turbineRpm, double turbineTorque, double& engineRpm,
@@ -364,14 +235,14 @@ double CTransmission::CalcLockupShiftRpm(const CTransmissionContext& context) co
     // Without converter input losses the bracket starts at the first turbine
     // speed above 0.
     const double firstLossRpm = m_ConvInLoss.m_X.empty() ? 0.0 : m_ConvInLoss.m_X[0];
-    double a = m_TurbineRpm[18];
+    double a = m_Converter.m_TurbineRpm[18];
     for (std::size_t i = 1; i <= 18; ++i) {
-        if (m_TurbineRpm[i] > firstLossRpm) {
-            a = m_TurbineRpm[i];
+        if (m_Converter.m_TurbineRpm[i] > firstLossRpm) {
+            a = m_Converter.m_TurbineRpm[i];
             break;
         }
     }
-    double b = m_TurbineRpm[19];
+    double b = m_Converter.m_TurbineRpm[19];
     double converterA = converterPower(a);
     double lockupA = lockupPower(a);
     double converterB = converterPower(b);
@@ -414,7 +285,7 @@ double CTransmission::CalcLockupShiftRpm(const CTransmissionContext& context) co
 
 double CTransmission::GetInputLoss(double engineRpm, int lockup) const
 {
-    if (!m_Automatic)
+    if (!IsAutomatic())
         return 0.0;
     return lossAt(lockup ? m_LockInLoss : m_ConvInLoss, engineRpm / m_InRatio);
 }
@@ -430,12 +301,12 @@ const CPowerCurve* CTransmission::outputLossCurve(const std::array<CPowerCurve, 
 
 double CTransmission::GetOutputLossPower(double rpm, int direction, std::uint8_t step) const
 {
-    const CPowerCurve* curve = m_Automatic ? outputLossCurve(m_OutputLossPower, direction, step) : nullptr;
+    const CPowerCurve* curve = IsAutomatic() ? outputLossCurve(m_OutputLossPower, direction, step) : nullptr;
     return curve ? lossAt(*curve, rpm) : 0.0;
 }
 
 double CTransmission::GetOutputLossTorque(double rpm, int direction, std::uint8_t step) const
 {
-    const CPowerCurve* curve = m_Automatic ? outputLossCurve(m_OutputLossTorque, direction, step) : nullptr;
+    const CPowerCurve* curve = IsAutomatic() ? outputLossCurve(m_OutputLossTorque, direction, step) : nullptr;
     return curve ? lossAt(*curve, rpm) : 0.0;
 }

@@ -113,7 +113,7 @@ int CTransmission::BuildShiftSchedule(const CTransmissionContext& context, Sched
     const int governed = context.GetGovernedRpm();
     m_ForwardSteps = passSteps(axles, 1, governed);
     std::stable_sort(m_ForwardSteps.begin(), m_ForwardSteps.end(), stepsBefore);
-    if (m_Automatic)
+    if (IsAutomatic())
         mergeConverterSteps(context);
     m_ReverseSteps = passSteps(axles, 0, governed);
     std::stable_sort(m_ReverseSteps.begin(), m_ReverseSteps.end(), stepsBefore);
@@ -144,7 +144,7 @@ std::vector<GEAR_ENTRY> CTransmission::passSteps(const CAxles& axles, int direct
 {
     const std::span<const TRANS_GEAR> gears = gearTable(direction);
     std::size_t perPass = gears.size();
-    if (m_Automatic)
+    if (IsAutomatic())
         perPass += static_cast<std::size_t>(std::count_if(gears.begin(), gears.end(), hasBothModes));
     const int passes = passCount(axles);
     const bool auxBox = m_NAuxRatios > 0;
@@ -154,7 +154,7 @@ std::vector<GEAR_ENTRY> CTransmission::passSteps(const CAxles& axles, int direct
         const auto pass = static_cast<std::uint8_t>(i / perPass);
         std::uint8_t g = static_cast<std::uint8_t>(i % perPass);
         std::uint8_t flags = 0;
-        if (m_Automatic) {
+        if (IsAutomatic()) {
             [[maybe_unused]] const bool found =
                 MapAutomaticGear(static_cast<int>(i % perPass), gears, g, flags);
             assert(found && "a pass holds a step for every position");
@@ -409,7 +409,7 @@ std::string CTransmission::GetGearLabel(int direction, std::uint8_t step, std::i
     const GEAR_ENTRY& entry = stepAt(direction, step);
     const unsigned gear = entry.GearIndex + 1u;
     std::string label;
-    if (m_Automatic) {
+    if (IsAutomatic()) {
         const unsigned format =
             (entry.Flags & GEAR_LOCKUP) ? IDS_LOCKUP_STEP_LABEL : IDS_CONVERTER_STEP_LABEL;
         label = FormatText(format, gear);

@@ -61,7 +61,7 @@ HRESULT CTransmission::WriteStream(CStorageHelper& storage) const
 
     CItemWriter out(*stream);
     out.Item(m_Manufacturer).Item(m_Model).Item(m_ConverterModel).Item(m_NForwardGears);
-    out.Item(m_SpeedRatio70).Item(m_SpeedRatio80);
+    out.Item(m_Converter.m_SpeedRatio70).Item(m_Converter.m_SpeedRatio80);
     out.Item(m_TransmissionNumber).Item(m_ConverterNumber).Item(m_TorqueLimit);
     out.Item(m_ShiftSchedule).Item(m_Automatic).Item(m_NReverseGears).Item(m_NAuxRatios);
     out.Item(GetStepCount(1)).Item(GetStepCount(0));
@@ -86,10 +86,10 @@ HRESULT CTransmission::WriteStream(CStorageHelper& storage) const
     out.With([&](CStorageHelper& s) { return m_LockInLoss.WriteStream(s); });
     for (std::size_t j = 0; j < forwardGears + reverseGears; ++j)
         out.With([&](CStorageHelper& s) { return m_OutputLossPower[j].WriteStream(s); });
-    transferDoubles(out, m_SpeedRatio);
-    transferDoubles(out, m_TorqueRatio);
-    transferDoubles(out, m_PumpK);
-    transferDoubles(out, m_TurbineK);
+    transferDoubles(out, m_Converter.m_SpeedRatio);
+    transferDoubles(out, m_Converter.m_TorqueRatio);
+    transferDoubles(out, m_Converter.m_PumpK);
+    transferDoubles(out, m_Converter.m_TurbineK);
     out.Bytes(m_RemovedGears.data(), m_RemovedGears.size());
     out.Item(m_Electronic).Item(m_ElectronicThreshold).Item(m_ECoast).Item(m_ECoastOn);
     stream->CloseStream();
@@ -113,12 +113,15 @@ HRESULT CTransmission::ReadStream(CStorageHelper& storage, std::uint16_t version
     CItemReader in(*stream);
     in.Item(read.m_Manufacturer).Item(read.m_Model).Item(read.m_ConverterModel).Item(read.m_NForwardGears);
     read.SetModel(read.m_Model);
-    in.Item(read.m_SpeedRatio70).Item(read.m_SpeedRatio80);
+    in.Item(read.m_Converter.m_SpeedRatio70).Item(read.m_Converter.m_SpeedRatio80);
     in.Item(read.m_TransmissionNumber).Item(read.m_ConverterNumber).Item(read.m_TorqueLimit);
     in.Item(read.m_ShiftSchedule);
     if (in.Ok() && version < kVersionKindsRenumbered && read.m_ShiftSchedule > 0)
         --read.m_ShiftSchedule;
     in.Item(read.m_Automatic).Item(read.m_NReverseGears).Item(read.m_NAuxRatios);
+    // Any byte but 0 is an automatic; held as 1, so that the flag has one
+    // meaning wherever it is kept or written again.
+    read.m_Automatic = read.IsAutomatic() ? 1 : 0;
     std::uint8_t forwardSteps = 0;
     std::uint8_t reverseSteps = 0;
     in.Item(forwardSteps).Item(reverseSteps);
@@ -164,10 +167,10 @@ HRESULT CTransmission::ReadStream(CStorageHelper& storage, std::uint16_t version
     };
     if (!std::all_of(read.m_OutputLossTorque.begin(), read.m_OutputLossTorque.end(), finiteTorques))
         in.Fail(STG_E_DOCFILECORRUPT);
-    transferDoubles(in, read.m_SpeedRatio);
-    transferDoubles(in, read.m_TorqueRatio);
-    transferDoubles(in, read.m_PumpK);
-    transferDoubles(in, read.m_TurbineK);
+    transferDoubles(in, read.m_Converter.m_SpeedRatio);
+    transferDoubles(in, read.m_Converter.m_TorqueRatio);
+    transferDoubles(in, read.m_Converter.m_PumpK);
+    transferDoubles(in, read.m_Converter.m_TurbineK);
     in.Bytes(read.m_RemovedGears.data(), read.m_RemovedGears.size());
 
     // Documents written before the electronic and eCoast items end in front

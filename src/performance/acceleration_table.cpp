@@ -56,11 +56,9 @@ void SetDistance(CDataTable& table, int row, double miles)
     table.SetDouble(FEET_PER_MILE * miles, row, FEET);
 }
 
-bool IsAutomatedFamily(const CConfig& config) { return config.m_Transmission.m_IsVX9 != 0; }
-
 } // namespace
 
-int CAccelerationTable::GetStartGear(const CConfig& config) { return IsAutomatedFamily(config) ? 1 : 0; }
+int CAccelerationTable::GetStartGear(const CConfig& config) { return config.m_Transmission.GetLaunchStep(); }
 
 CAccelerationTable::CAccelerationTable(const CConfig& config)
 {
@@ -97,7 +95,7 @@ void CAccelerationTable::Calculate(const CConfig& config)
     const CTransmission& transmission = config.m_Transmission;
     const CEngine& engine = config.m_Engine;
     const int gears = StepCount(config, 1);
-    const bool automatic = transmission.m_Automatic != 0;
+    const bool automatic = transmission.IsAutomatic();
     int gear = GetStartGear(config);
     if (gear >= gears)
         return;
@@ -181,9 +179,9 @@ void CAccelerationTable::Calculate(const CConfig& config)
         if (rpmRow + std::numeric_limits<double>::epsilon() < upRpm)
             continue;
 
-        // Upshift. The automated family skips its third, fifth and seventh gears.
+        // Upshift, past a step the box does not use on the way up.
         ++gear;
-        if (IsAutomatedFamily(config) && (gear == 2 || gear == 4 || gear == 6))
+        if (transmission.SkipsOnUpshift(gear))
             ++gear;
         if (gear >= gears)
             break;

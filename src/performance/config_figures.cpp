@@ -23,7 +23,7 @@ CConfigFigures ComputeConfigFigures(const CConfig& config)
     const bool hasTop = forwardSteps > 0;
     const auto top = static_cast<std::uint8_t>(hasTop ? forwardSteps - 1 : 0);
     const int cruise = engine.m_CruiseControl;
-    const bool automatic = transmission.m_Automatic != 0;
+    const bool automatic = transmission.IsAutomatic();
 
     f.m_Subject = config.GetSubject();
     f.m_RoadSpeed = engine.GetSpeedLimit(1.0);
@@ -56,7 +56,7 @@ CConfigFigures ComputeConfigFigures(const CConfig& config)
         if (rpmLimit >= f.m_RoadSpeedRpm)
             f.m_RoadSpeedGradeability = config.GetGradeability(f.m_RoadSpeed, f.m_RoadSpeedRpm, FORWARD, top, cruise);
         f.m_FirstStartability = config.GetStartability(weight, FORWARD, 0);
-        if (transmission.m_IsVX9)
+        if (transmission.IsAutomatedFamily())
             f.m_PowerLaunch = config.GetPeakStartability(weight, FORWARD, 0);
         f.m_TopDownshiftSpeed = transmission.GetDownshiftSpeed(FORWARD, top);
     }

@@ -13,7 +13,7 @@ std::string FormatGearLabel(int direction, int step, const CConfig& config)
     const int dir = direction == 1 ? 1 : 0;
     const auto index = static_cast<std::uint8_t>(step);
     const std::uint8_t flags = transmission.GetGearFlags(dir, index);
-    const bool automatic = transmission.m_Automatic != 0;
+    const bool automatic = transmission.IsAutomatic();
     if (automatic && (flags & GEAR_LOCKUP) && step > 0 &&
         (transmission.GetGearFlags(dir, static_cast<std::uint8_t>(step - 1)) & GEAR_CONVERTER))
         return LoadStringOrThrow(IDS_LOCKUP_SHIFT_LABEL);

@@ -62,7 +62,7 @@ CGradeTable::CGradeTable(const CConfig& config)
 {
     const int reverse = StepCount(config, 0);
     const int forward = StepCount(config, 1);
-    const bool automatic = config.m_Transmission.m_Automatic != 0;
+    const bool automatic = config.m_Transmission.IsAutomatic();
     const bool cruiseRows = HasCruiseRows(config);
     const CUnitSettings units = DisplayUnitSettings();
     const CUnitSettings english = EnglishUnitSettings();
@@ -112,7 +112,7 @@ CGradeTable::CGradeTable(const CConfig& config)
 
     m_TrailingLines.push_back("BREAK");
     m_BreakKinds.push_back(BREAK_BLANK);
-    if (config.m_Transmission.m_Automatic == 1) {
+    if (config.m_Transmission.IsAutomatic()) {
         m_TrailingLines.push_back(TextOrEmpty(IDS_MINIMUM_RPM_FOOTNOTE));
         m_TrailingLines.push_back(TextOrEmpty(IDS_MAXIMUM_RPM_FOOTNOTE));
         m_TrailingLines.push_back(" ");

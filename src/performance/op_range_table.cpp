@@ -33,7 +33,7 @@ COpRangeTable::COpRangeTable(const CConfig& config)
     const CUnitSettings metric = MetricUnitSettings();
     const double peakTorqueRpm = engine.m_Rated.PeakTorqueRPM;
     const int steps = StepCount(config, 1);
-    const bool automatic = transmission.m_Automatic != 0;
+    const bool automatic = transmission.IsAutomatic();
 
     SetSize(steps, COLUMN_COUNT);
     for (int i = 0; i < steps; ++i) {

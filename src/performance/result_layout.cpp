@@ -108,7 +108,7 @@ void SetStepCells(CDataTable& table, int lastRow, const std::string& notApplicab
 
 void SetRatioColumns(CDataTable& table, const CConfig& config, TextLoader load)
 {
-    const bool automatic = config.m_Transmission.m_Automatic != 0;
+    const bool automatic = config.m_Transmission.IsAutomatic();
     const std::string ratio = load(IDS_RATIO);
     const ColumnLayout hidden{{"", "", ""}, 13, 0, 0};
     ColumnLayout second = hidden;

@@ -39,7 +39,7 @@ CShiftTable::CShiftTable(const CConfig& config)
     const CTransmission& transmission = config.m_Transmission;
     const CEngine& engine = config.m_Engine;
     const int forward = StepCount(config, 1);
-    const bool automatic = transmission.m_Automatic != 0;
+    const bool automatic = transmission.IsAutomatic();
     const CUnitSettings english = EnglishUnitSettings();
     const CUnitSettings metric = MetricUnitSettings();
     const std::string notApplicable = LoadStringOrThrow(IDS_NOT_APPLICABLE);
@@ -144,7 +144,7 @@ void CShiftTable::AddSpeedNotes(const CConfig& config)
     auto addNote = [&](const std::string& note) { m_Notes.push_back(LimitNote(note, kNoteBytes)); };
     addNote(FormatText(IDS_SPEED_LIMIT_RPM_NOTE, units.SpeedToDisplay(limit), speedLabel.c_str(), rpm,
                        rpmLabel.c_str()));
-    if (transmission.m_Automatic != 0)
+    if (transmission.IsAutomatic())
         return;
     auto engagement = [&](unsigned id, int direction) {
         addNote(FormatText(id, transmission.GetTransRatio(direction, 0), kClutchEngageRpm, rpmLabel.c_str(),

@@ -32,7 +32,7 @@ CStartTable::CStartTable(const CConfig& config)
     BuildStartabilityGuide(m_Guide);
     const std::vector<std::vector<std::string>> grid = m_Guide.GetTextGrid();
     const CTransmission& transmission = config.m_Transmission;
-    const bool automatic = transmission.m_Automatic != 0;
+    const bool automatic = transmission.IsAutomatic();
     m_HasAuxiliary = GetGearColumnKind(config) == GearColumnKind::Auxiliary;
     m_RowCount = (automatic ? 2 : 4) + static_cast<int>(grid.size());
     SetSize(m_RowCount, COLUMN_COUNT);
@@ -79,7 +79,10 @@ CStartTable::CStartTable(const CConfig& config)
     }
 }
 
-void CStartTable::SetPowerLaunch(const CConfig& config) { m_PowerLaunch = config.m_Transmission.m_IsVX9 != 0; }
+void CStartTable::SetPowerLaunch(const CConfig& config)
+{
+    m_PowerLaunch = config.m_Transmission.IsAutomatedFamily();
+}
 
 int CopyStartTableToClipboardText(const CStartTable& table, CClipboardText& clip)
 {

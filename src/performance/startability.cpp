@@ -21,7 +21,7 @@ STARTABILITY_GEAR GearFigures(const CConfig& config, double weight, int directio
     STARTABILITY_GEAR gear;
     gear.label = config.GetGearLabel(direction, g);
     gear.values.push_back(config.GetStartability(weight, direction, g));
-    if (config.m_Transmission.m_IsVX9)
+    if (config.m_Transmission.IsAutomatedFamily())
         gear.values.push_back(config.GetPeakStartability(weight, direction, g));
     return gear;
 }
@@ -46,7 +46,7 @@ std::vector<int> ChooseStartabilitySteps(const CConfig& config)
     const CTransmission& transmission = config.m_Transmission;
     const int forward = StepCount(config, 1);
     const bool auxiliary = transmission.GetAuxRatioCount() > 0;
-    const int passes = transmission.m_Automatic ? 1 : 3;
+    const int passes = transmission.IsAutomatic() ? 1 : 3;
     std::vector<int> steps;
     std::int16_t last = -1;
     int step = 0;

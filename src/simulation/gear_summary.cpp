@@ -74,7 +74,7 @@ void CGearSummary::Init(CSimData& results, const CConfig& config)
     SetColumnHeading(DISTANCE, 1, CurrentUnitSettings().GetDistanceLabel());
 
     AppendRunTableEnd(*this, results);
-    if (transmission.m_Automatic) {
+    if (transmission.IsAutomatic()) {
         m_TrailingLines.push_back(LoadStringOrThrow(IDS_CONVERTER_FOOTNOTE));
         m_TrailingLines.push_back(" ");
     }

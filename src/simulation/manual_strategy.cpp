@@ -298,7 +298,7 @@ bool CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimSta
     const CTransmission& transmission = config.m_Transmission;
     const int from = state.m_Vehicle.m_Gear;
     const int steps = forwardSteps(config);
-    if (state.m_Vehicle.m_Speed < std::numeric_limits<double>::min() && isAutomatedFamily(config) &&
+    if (state.m_Vehicle.m_Speed < std::numeric_limits<double>::min() && transmission.IsAutomatedFamily() &&
         gearStep < 0)
         return false;
 
@@ -308,7 +308,7 @@ bool CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimSta
         shifting.m_Info.m_Mode = MODE_GEAR_DOWN;
     } else {
         shifting.m_Info.m_Mode = MODE_GEAR_UP;
-        if (isAutomatedFamily(config) && (from == 1 || from == 3 || from == 5))
+        if (transmission.SkipsOnUpshift(from + 1))
             ++gearStep;
     }
     CVehicleState& sv = shifting.m_Vehicle;

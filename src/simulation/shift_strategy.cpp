@@ -8,7 +8,7 @@
 // shifts like a manual, by its own launch gear and upshift steps.
 bool UsesAutomaticStrategy(const CConfig& config)
 {
-    return config.m_Transmission.m_Automatic != 0;
+    return config.m_Transmission.IsAutomatic();
 }
 
 const CShiftStrategy* ShiftStrategyFor(const CConfig& config)

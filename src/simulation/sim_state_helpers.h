@@ -17,11 +17,6 @@ inline std::uint8_t step(int gear)
     return static_cast<std::uint8_t>(gear);
 }
 
-inline bool isAutomatedFamily(const CConfig& config)
-{
-    return config.m_Transmission.m_IsVX9 != 0;
-}
-
 // The vehicle's speed (mile/h) at rpm in forward gear.
 inline double speedAtRpm(const CConfig& config, double rpm, int gear)
 {
@@ -40,12 +35,12 @@ inline bool cruiseFlag(const CConfig& config, int gear)
     return config.IsCruiseGear(static_cast<std::int16_t>(gear));
 }
 
-// The gear above gear: the automated family has no use for its odd steps on
-// the way up and takes them two at a time.
+// The gear above gear (0 or above), past a step the box does not use on the
+// way up.
 inline int upshiftGear(const CConfig& config, int gear)
 {
     const int up = gear + 1;
-    if (isAutomatedFamily(config) && (up == 0 || up == 2 || up == 4 || up == 6))
+    if (config.m_Transmission.SkipsOnUpshift(up))
         return gear + 2;
     return up;
 }

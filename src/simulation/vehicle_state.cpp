@@ -59,7 +59,7 @@ double AccelerationSplit(double stretch, double speed, double limit, double acce
            (2.0 * (deceleration - acceleration));
 }
 
-int StartGear(const CConfig& config) { return config.m_Transmission.m_IsVX9 ? 1 : 0; }
+int StartGear(const CConfig& config) { return config.m_Transmission.GetLaunchStep(); }
 
 // --- Route points ----------------------------------------------------------------
 
@@ -382,7 +382,7 @@ double CVehicleState::DrawRegeneration(double seconds)
 void CVehicleState::SetGear(const CConfig& config, double grossWeight, int gear)
 {
     m_Gear = gear;
-    if (config.m_Transmission.m_Automatic)
+    if (config.m_Transmission.IsAutomatic())
         m_EffectiveWeight = config.CalcEffectiveWeight(grossWeight, 0.0);
     else
         m_EffectiveWeight = config.GetEffectiveWeight(grossWeight, 1, static_cast<std::uint8_t>(gear));
@@ -390,8 +390,8 @@ void CVehicleState::SetGear(const CConfig& config, double grossWeight, int gear)
 
 void CVehicleState::Launch(const CConfig& config, const CRouteEng& route, double grossWeight, bool exceed)
 {
-    if (config.m_Transmission.m_IsVX9)
-        m_Gear = 1;
+    if (config.m_Transmission.IsAutomatedFamily())
+        m_Gear = config.m_Transmission.GetLaunchStep();
     UpdateBrakingPoint(config, route, exceed);
     SetGear(config, grossWeight, m_Gear);
 }

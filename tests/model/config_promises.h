@@ -111,10 +111,11 @@ inline std::vector<std::string> NonFiniteValues(const CConfig& config)
         check.Curve("output loss", curve);
     for (const CPowerCurve& curve : t.m_OutputLossTorque)
         check.Curve("output loss torque", curve);
-    for (const auto* values :
-         {&t.m_SpeedRatio, &t.m_TorqueRatio, &t.m_PumpK, &t.m_TurbineK, &t.m_EngineRpm, &t.m_TurbineRpm})
+    const CTorqueConverter& converter = t.m_Converter;
+    for (const auto* values : {&converter.m_SpeedRatio, &converter.m_TorqueRatio, &converter.m_PumpK,
+                               &converter.m_TurbineK, &converter.m_EngineRpm, &converter.m_TurbineRpm})
         check.Values("converter", *values);
-    for (const double value : {t.m_SpeedRatio70, t.m_SpeedRatio80, t.m_InRatio, t.m_InEfficiency,
+    for (const double value : {converter.m_SpeedRatio70, converter.m_SpeedRatio80, t.m_InRatio, t.m_InEfficiency,
                                t.m_AuxEfficiency, t.m_ElectronicThreshold, t.m_T800Torque})
         check.Value("transmission", value);
     check.Values("progressive speed", t.m_ProgressiveSpeed);

@@ -159,7 +159,7 @@ TEST(EngineTransmissionCheck, NeedsEveryDrivenComponentSet)
     ConfigTables tables;
     auto config = AutomaticConfig(tables);
     config->m_Transmission.m_ForwardSteps.clear();
-    config->m_Transmission.m_EngineRpm.fill(0.0);
+    config->m_Transmission.m_Converter.m_EngineRpm.fill(0.0);
     config->SetStatus(COMPONENT_ACCESSORIES, STATUS_NOT_SET);
     config->CheckEngineTransmission(1);
     EXPECT_EQ(config->m_Transmission.GetStepCount(1), 0) << "nothing at all";

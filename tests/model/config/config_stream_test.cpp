@@ -516,7 +516,7 @@ TEST(ConfigStream, ValuesWhoseCalculationsOverflowAreADamagedDocument)
                  curve.m_Y[i] = (i % 2 == 0) ? 1e308 : -1e308;
          }},
         {"a converter speed ratio of 1e308", true,
-         [](CConfig& c) { c.m_Transmission.m_SpeedRatio[0] = 1e308; }},
+         [](CConfig& c) { c.m_Transmission.m_Converter.m_SpeedRatio[0] = 1e308; }},
         {"an output loss of 1e307 hp at 1 r/min", true,
          [](CConfig& c) {
              c.m_Transmission.m_OutputLossPower[0].m_X[1] = 1.0;

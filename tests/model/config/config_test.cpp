@@ -132,7 +132,7 @@ TEST(Config, CopyComputesItsOwnNotesAndChecksEngineAndTransmission)
     EXPECT_EQ(source->GetAdvisoryNoteCount(), 0);
 
     source->m_Transmission.m_ForwardSteps.clear();
-    source->m_Transmission.m_EngineRpm.fill(0.0);
+    source->m_Transmission.m_Converter.m_EngineRpm.fill(0.0);
     const CConfig rebuilt(*source);
     EXPECT_GT(rebuilt.m_Transmission.GetStepCount(1), 0) << "the steps are built again";
     EXPECT_GT(rebuilt.GetConverterStallRpm(), 1000.0) << "and the converter matched";

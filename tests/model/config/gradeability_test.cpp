@@ -102,7 +102,7 @@ TEST(Gradeability, GearEntry)
                   manual->GetGradeability(manual->GetGearStartSpeed(1, step, 1), 1050, 1, step, 1));
     }
 
-    EXPECT_EQ(automatic->GetGearStartRpm(1, 0, 0), automatic->m_Transmission.m_EngineRpm[0]);
+    EXPECT_EQ(automatic->GetGearStartRpm(1, 0, 0), automatic->m_Transmission.m_Converter.m_EngineRpm[0]);
     EXPECT_GT(automatic->GetGearStartRpm(1, 0, 0), 1000.0) << "a matched converter";
     // A later step starts where the step below reaches its upshift r/min.
     for (std::uint8_t step = 1; step < automatic->m_Transmission.GetStepCount(1); ++step) {

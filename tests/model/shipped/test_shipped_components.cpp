@@ -182,7 +182,7 @@ TEST_F(ShippedComponents, EveryTransmissionLoadsIntoTheComponent)
             transmission.SetModel(record.m_Model);
             transmission.m_ConverterNumber = static_cast<std::uint16_t>(converter);
             ASSERT_EQ(transmission.LoadFromDataFiles(TransmissionTables()), 0) << "converter " << converter;
-            EXPECT_EQ(transmission.m_IsVX9 != 0, record.m_Model.find("VX9") != std::string::npos);
+            EXPECT_EQ(transmission.IsAutomatedFamily(), record.m_Model.find("VX9") != std::string::npos);
             if (!record.m_Automatic)
                 continue;
             // Both extra points of the converter went in: 20 ascending speed ratios.

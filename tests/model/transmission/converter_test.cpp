@@ -19,10 +19,10 @@ void ExpectNoAutomaticData(const CTransmission& transmission, const char* what)
         EXPECT_EQ(transmission.m_OutputLossPower[j].m_Capacity, 0) << what << " " << j;
         EXPECT_EQ(transmission.m_OutputLossTorque[j].m_Capacity, 0) << what << " " << j;
     }
-    EXPECT_EQ(transmission.m_PumpK, CTransmission::ConverterArray{}) << what;
-    EXPECT_EQ(transmission.m_SpeedRatio, CTransmission::ConverterArray{}) << what;
-    EXPECT_EQ(transmission.m_EngineRpm, CTransmission::ConverterArray{}) << what;
-    EXPECT_EQ(transmission.m_SpeedRatio70, 0.0) << what;
+    EXPECT_EQ(transmission.m_Converter.m_PumpK, CTorqueConverter::PointArray{}) << what;
+    EXPECT_EQ(transmission.m_Converter.m_SpeedRatio, CTorqueConverter::PointArray{}) << what;
+    EXPECT_EQ(transmission.m_Converter.m_EngineRpm, CTorqueConverter::PointArray{}) << what;
+    EXPECT_EQ(transmission.m_Converter.m_SpeedRatio70, 0.0) << what;
     EXPECT_EQ(transmission.m_InRatio, 1.0) << what;
     EXPECT_EQ(transmission.m_InEfficiency, 1.0) << what;
     for (std::uint8_t g = 0; g < transmission.m_NForwardGears; ++g)
@@ -63,17 +63,18 @@ TEST(Converter, LoadsTheAutomaticsData)
     EXPECT_EQ(transmission.m_OutputLossPower[7].m_Capacity, 0) << "seven gears, seven curves";
 
     // 18 points and the two of 0.70 and 0.80 efficiency, in ascending order.
-    EXPECT_TRUE(std::is_sorted(transmission.m_SpeedRatio.begin(), transmission.m_SpeedRatio.end()));
-    EXPECT_EQ(transmission.m_SpeedRatio[12], 0.6);
-    EXPECT_EQ(transmission.m_SpeedRatio[13], 0.62);
-    EXPECT_DOUBLE_EQ(transmission.m_TorqueRatio[13], 0.7 / 0.62);
-    EXPECT_NEAR(transmission.m_PumpK[13], 118.0 + 2.5 * 12.4, 1e-9) << "interpolated between its neighbours";
-    EXPECT_NEAR(transmission.m_TurbineK[13], 52.0 + 9.5 * 12.4, 1e-9);
-    EXPECT_EQ(transmission.m_SpeedRatio[16], 0.73);
-    EXPECT_DOUBLE_EQ(transmission.m_TorqueRatio[16], 0.8 / 0.73);
-    EXPECT_DOUBLE_EQ(transmission.m_SpeedRatio[19], 0.85);
-    EXPECT_EQ(transmission.m_SpeedRatio70, 0.62);
-    EXPECT_EQ(transmission.m_SpeedRatio80, 0.73);
+    const CTorqueConverter& converter = transmission.m_Converter;
+    EXPECT_TRUE(std::is_sorted(converter.m_SpeedRatio.begin(), converter.m_SpeedRatio.end()));
+    EXPECT_EQ(converter.m_SpeedRatio[12], 0.6);
+    EXPECT_EQ(converter.m_SpeedRatio[13], 0.62);
+    EXPECT_DOUBLE_EQ(converter.m_TorqueRatio[13], 0.7 / 0.62);
+    EXPECT_NEAR(converter.m_PumpK[13], 118.0 + 2.5 * 12.4, 1e-9) << "interpolated between its neighbours";
+    EXPECT_NEAR(converter.m_TurbineK[13], 52.0 + 9.5 * 12.4, 1e-9);
+    EXPECT_EQ(converter.m_SpeedRatio[16], 0.73);
+    EXPECT_DOUBLE_EQ(converter.m_TorqueRatio[16], 0.8 / 0.73);
+    EXPECT_DOUBLE_EQ(converter.m_SpeedRatio[19], 0.85);
+    EXPECT_EQ(converter.m_SpeedRatio70, 0.62);
+    EXPECT_EQ(converter.m_SpeedRatio80, 0.73);
 }
 
 TEST(Converter, TorqueRatiosAboveTwentyAreEfficienciesInPercent)
@@ -89,9 +90,9 @@ TEST(Converter, TorqueRatiosAboveTwentyAreEfficienciesInPercent)
     CTransmission transmission;
     transmission.m_ConverterNumber = 8;
     ASSERT_EQ(transmission.LoadConverter(tables.Tables()), 0);
-    EXPECT_DOUBLE_EQ(transmission.m_TorqueRatio[19], 85.0 / 0.9 / 100.0);
-    EXPECT_DOUBLE_EQ(transmission.m_TorqueRatio[18], 21.0 / 0.8 / 100.0);
-    EXPECT_EQ(transmission.m_TorqueRatio[17], 2.1);
+    EXPECT_DOUBLE_EQ(transmission.m_Converter.m_TorqueRatio[19], 85.0 / 0.9 / 100.0);
+    EXPECT_DOUBLE_EQ(transmission.m_Converter.m_TorqueRatio[18], 21.0 / 0.8 / 100.0);
+    EXPECT_EQ(transmission.m_Converter.m_TorqueRatio[17], 2.1);
 }
 
 TEST(Converter, ExtraPointsOutsideTheLoadedRangeStillGiveTwentyOrderedPoints)
@@ -116,13 +117,13 @@ TEST(Converter, ExtraPointsOutsideTheLoadedRangeStillGiveTwentyOrderedPoints)
         ASSERT_EQ(tables.torqueConverters.AddRecord(record, false), 0);
         CTransmission transmission;
         transmission.m_ConverterNumber = 9;
-        transmission.m_SpeedRatio.fill(7.0); // from a converter before
+        transmission.m_Converter.m_SpeedRatio.fill(7.0); // from a converter before
         ASSERT_EQ(transmission.LoadConverter(tables.Tables()), 0) << c.what;
-        EXPECT_TRUE(std::is_sorted(transmission.m_SpeedRatio.begin(), transmission.m_SpeedRatio.end()))
-            << c.what;
-        EXPECT_EQ(transmission.m_SpeedRatio[c.at70], c.ratio70) << c.what;
-        EXPECT_EQ(transmission.m_SpeedRatio[c.at80], c.ratio80) << c.what;
-        EXPECT_DOUBLE_EQ(transmission.m_TorqueRatio[c.at80], 0.8 / c.ratio80) << c.what;
+        const CTorqueConverter& converter = transmission.m_Converter;
+        EXPECT_TRUE(std::is_sorted(converter.m_SpeedRatio.begin(), converter.m_SpeedRatio.end())) << c.what;
+        EXPECT_EQ(converter.m_SpeedRatio[c.at70], c.ratio70) << c.what;
+        EXPECT_EQ(converter.m_SpeedRatio[c.at80], c.ratio80) << c.what;
+        EXPECT_DOUBLE_EQ(converter.m_TorqueRatio[c.at80], 0.8 / c.ratio80) << c.what;
     }
 }
 
@@ -218,31 +219,30 @@ TEST(Converter, MatchToTheEngine)
     transmission.m_InRatio = 1.25;
     ScriptedContext context;
     ASSERT_TRUE(transmission.MatchConverter(context));
+    const CTorqueConverter& converter = transmission.m_Converter;
     for (std::size_t i = 0; i < CONVERTER_TABLE_POINTS; ++i) {
-        EXPECT_DOUBLE_EQ(transmission.m_EngineRpm[i], 10.0 * transmission.m_PumpK[i]) << i;
-        EXPECT_DOUBLE_EQ(transmission.m_TurbineRpm[i],
-                         transmission.m_EngineRpm[i] / 1.25 * transmission.m_SpeedRatio[i])
+        EXPECT_DOUBLE_EQ(converter.m_EngineRpm[i], 10.0 * converter.m_PumpK[i]) << i;
+        EXPECT_DOUBLE_EQ(converter.m_TurbineRpm[i], converter.m_EngineRpm[i] / 1.25 * converter.m_SpeedRatio[i])
             << i;
     }
     double speedRatio, torqueRatio, pumpK, turbineK, engineRpm, turbineRpm;
     transmission.GetConverterPoint(13, speedRatio, torqueRatio, pumpK, turbineK, engineRpm, turbineRpm);
     EXPECT_EQ(speedRatio, 0.62);
-    EXPECT_EQ(pumpK, transmission.m_PumpK[13]);
-    EXPECT_EQ(engineRpm, transmission.m_EngineRpm[13]);
-    EXPECT_EQ(turbineRpm, transmission.m_TurbineRpm[13]);
+    EXPECT_EQ(pumpK, converter.m_PumpK[13]);
+    EXPECT_EQ(engineRpm, converter.m_EngineRpm[13]);
+    EXPECT_EQ(turbineRpm, converter.m_TurbineRpm[13]);
 
     // A pump K-factor the engine cannot reach: the points from there on stay.
     context.kFactorRpm = [](double k) { return k > 150.0 ? -1.0 : 20.0 * k; };
     const CTransmission before = transmission;
     EXPECT_FALSE(transmission.MatchConverter(context));
+    const CTorqueConverter& was = before.m_Converter;
     const auto firstOut = static_cast<std::size_t>(
-        std::find_if(before.m_PumpK.begin(), before.m_PumpK.end(), [](double k) { return k > 150.0; }) -
-        before.m_PumpK.begin());
+        std::find_if(was.m_PumpK.begin(), was.m_PumpK.end(), [](double k) { return k > 150.0; }) -
+        was.m_PumpK.begin());
     ASSERT_LT(firstOut, CONVERTER_TABLE_POINTS);
     for (std::size_t i = 0; i < CONVERTER_TABLE_POINTS; ++i)
-        EXPECT_EQ(transmission.m_EngineRpm[i],
-                  i < firstOut ? 20.0 * before.m_PumpK[i] : before.m_EngineRpm[i])
-            << i;
+        EXPECT_EQ(converter.m_EngineRpm[i], i < firstOut ? 20.0 * was.m_PumpK[i] : was.m_EngineRpm[i]) << i;
 }
 
 TEST(Converter, LookUpsOverTheTable)
@@ -259,19 +259,19 @@ TEST(Converter, LookUpsOverTheTable)
     EXPECT_EQ(transmission.GetPumpKAtTurbineK(10.0), 120.0) << "below the first: the first";
     // Beyond the last point the K-factor look-ups hold the last value...
     EXPECT_EQ(transmission.GetSpeedRatioAtTurbineK(300.0), 0.95);
-    EXPECT_EQ(transmission.GetTorqueRatioAtTurbineK(300.0), transmission.m_TorqueRatio[19]);
+    EXPECT_EQ(transmission.GetTorqueRatioAtTurbineK(300.0), transmission.m_Converter.m_TorqueRatio[19]);
     EXPECT_EQ(transmission.GetPumpKAtTurbineK(300.0), 139.0);
-    EXPECT_EQ(transmission.GetTorqueRatioAtSpeedRatio(1.2), transmission.m_TorqueRatio[19]);
+    EXPECT_EQ(transmission.GetTorqueRatioAtSpeedRatio(1.2), transmission.m_Converter.m_TorqueRatio[19]);
     // ... and the r/min look-ups go on along the last segment.
-    const double t18 = transmission.m_TurbineRpm[18];
-    const double t19 = transmission.m_TurbineRpm[19];
+    const double t18 = transmission.m_Converter.m_TurbineRpm[18];
+    const double t19 = transmission.m_Converter.m_TurbineRpm[19];
     const double beyond = t19 + (t19 - t18);
     EXPECT_NEAR(transmission.GetEngineRpmAtTurbineRpm(beyond), 1200.0 + 40.0 * 20.0, 1e-9);
     EXPECT_NEAR(transmission.GetTurbineRpmAtEngineRpm(2000.0), beyond, 1e-9);
     EXPECT_NEAR(transmission.GetSpeedRatioAtTurbineRpm(beyond), 1.0, 1e-12);
     EXPECT_NEAR(transmission.GetTorqueRatioAtTurbineRpm(beyond), 0.0, 1e-12);
 
-    const double t10 = transmission.m_TurbineRpm[10];
+    const double t10 = transmission.m_Converter.m_TurbineRpm[10];
     EXPECT_DOUBLE_EQ(transmission.GetConverterEfficiency(t10, 0), 0.5 * 1.0);
     EXPECT_EQ(transmission.GetConverterEfficiency(t10, 1), 1.0) << "locked up";
     transmission.m_Automatic = 0;
@@ -339,7 +339,7 @@ TEST(Converter, LockupShiftRpm)
         CTransmission transmission;
         transmission.m_Automatic = 1;
         SetMatchedConverter(transmission);
-        for (double& ratio : transmission.m_TorqueRatio)
+        for (double& ratio : transmission.m_Converter.m_TorqueRatio)
             ratio += c.torqueRatioAbove;
         if (c.firstLossRpm > 0.0) {
             transmission.m_ConvInLoss.SetCapacity(2);

@@ -51,8 +51,8 @@ public:
         out.Text(t.m_Model);
         out.Text(t.m_ConverterModel);
         out.Byte(t.m_NForwardGears);
-        out.Double(t.m_SpeedRatio70);
-        out.Double(t.m_SpeedRatio80);
+        out.Double(t.m_Converter.m_SpeedRatio70);
+        out.Double(t.m_Converter.m_SpeedRatio80);
         out.Short(t.m_TransmissionNumber);
         out.Short(t.m_ConverterNumber);
         out.Short(t.m_TorqueLimit);
@@ -85,7 +85,8 @@ public:
         out.Curve(t.m_LockInLoss);
         for (int j = 0; j < t.m_NForwardGears + t.m_NReverseGears; ++j)
             out.Curve(t.m_OutputLossPower[j]);
-        for (const auto* column : {&t.m_SpeedRatio, &t.m_TorqueRatio, &t.m_PumpK, &t.m_TurbineK})
+        const CTorqueConverter& c = t.m_Converter;
+        for (const auto* column : {&c.m_SpeedRatio, &c.m_TorqueRatio, &c.m_PumpK, &c.m_TurbineK})
             for (double v : *column)
                 out.Double(v);
         for (std::uint8_t b : t.m_RemovedGears)
@@ -187,15 +188,15 @@ TEST(TransmissionStream, RoundTripOfEveryStoredVersion)
         CTransmission read;
         read.m_Sales = 0;
         read.m_T800Torque = 12.5;
-        read.m_EngineRpm.fill(999.0);
+        read.m_Converter.m_EngineRpm.fill(999.0);
         read.m_ElectronicThreshold = 444.0;
         ASSERT_EQ(ReadBytes(read, Layout::Of(stored, c.version), c.version), S_OK);
 
         EXPECT_EQ(read.m_ShiftSchedule, c.kind);
-        EXPECT_EQ(read.m_IsVX9, 1) << "from the model text read";
+        EXPECT_TRUE(read.IsAutomatedFamily()) << "from the model text read";
         EXPECT_EQ(read.m_Sales, 0) << "not stored";
         EXPECT_EQ(read.m_T800Torque, 12.5) << "not stored";
-        EXPECT_EQ(read.m_EngineRpm[3], 999.0) << "the match is made again by the configuration";
+        EXPECT_EQ(read.m_Converter.m_EngineRpm[3], 999.0) << "the match is made again by the configuration";
         EXPECT_EQ(read.m_ElectronicThreshold, c.electronic ? 275.0 : 444.0);
         EXPECT_EQ(read.m_ECoastOn, 1);
         EXPECT_EQ(read.m_RemovedGears[3], 0x02);
@@ -296,6 +297,24 @@ TEST(TransmissionStream, CountsAndIndexesBeyondTheirTablesFailAndLeaveTheTransmi
         CTransmission transmission = original;
         EXPECT_EQ(ReadBytes(transmission, bytes), STG_E_DOCFILECORRUPT) << c.what;
         EXPECT_EQ(WrittenBytes(transmission), originalBytes) << c.what;
+    }
+}
+
+TEST(TransmissionStream, AnyAutomaticByteButZeroReadsAsAnAutomatic)
+{
+    // Every question of the kind must give one answer: a byte of 2 was an
+    // automatic to the gear steps but not to the converter match.
+    const CTransmission original = RichTransmission();
+    const Bytes originalBytes = WrittenBytes(original);
+    const std::size_t automaticByte = 2 + 6 + 2 + 9 + 2 + 6 + 1 + 16 + 6 + 1;
+    ASSERT_EQ(originalBytes[automaticByte], 1);
+    for (const std::uint8_t stored : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{255}}) {
+        Bytes bytes = originalBytes;
+        bytes[automaticByte] = stored;
+        CTransmission read;
+        ASSERT_EQ(ReadBytes(read, bytes), S_OK) << int{stored};
+        EXPECT_EQ(read.IsAutomatic(), stored != 0) << int{stored};
+        EXPECT_EQ(WrittenBytes(read)[automaticByte], stored != 0 ? 1 : 0) << "written again as a flag";
     }
 }
 

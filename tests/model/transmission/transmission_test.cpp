@@ -23,7 +23,7 @@ TEST(Transmission, NewTransmissionDefaultsAndTexts)
     EXPECT_EQ(transmission.GetGearDataRatio(0, 1), 0.0);
     EXPECT_EQ(transmission.GetStepCount(1), 0);
     EXPECT_EQ(transmission.GetStepCount(0), 0);
-    EXPECT_EQ(transmission.m_IsVX9, 0);
+    EXPECT_FALSE(transmission.IsAutomatedFamily());
     EXPECT_EQ(transmission.m_ElectronicThreshold, 500.0);
     EXPECT_EQ(transmission.m_AuxEfficiency, GetVehicleConstantsOrBuiltIn().m_AuxBoxEfficiency);
     EXPECT_EQ(transmission.m_ProgressiveSpeed[2], 45.0);
@@ -76,9 +76,16 @@ TEST(Transmission, AutomatedFamilyByModelText)
     EXPECT_FALSE(IsVX9Model("VX 9"));
     CTransmission transmission;
     transmission.SetModel("AT-VX9 2400");
-    EXPECT_EQ(transmission.m_IsVX9, 1);
+    EXPECT_TRUE(transmission.IsAutomatedFamily());
+    EXPECT_FALSE(transmission.IsAutomatic()) << "the family has no converter";
+    EXPECT_EQ(transmission.GetLaunchStep(), 1);
+    for (int step = 0; step < 12; ++step)
+        EXPECT_EQ(transmission.SkipsOnUpshift(step), step == 2 || step == 4 || step == 6) << step;
     transmission.SetModel("AT 2400");
-    EXPECT_EQ(transmission.m_IsVX9, 0);
+    EXPECT_FALSE(transmission.IsAutomatedFamily());
+    EXPECT_EQ(transmission.GetLaunchStep(), 0);
+    for (int step = 0; step < 12; ++step)
+        EXPECT_FALSE(transmission.SkipsOnUpshift(step)) << step;
 }
 
 TEST(Transmission, DefaultEfficiencies)
@@ -141,7 +148,7 @@ TEST(Transmission, LoadsAManualFromItsRecord)
     EXPECT_EQ(transmission.m_ECoast, 1);
     EXPECT_EQ(transmission.m_ElectronicThreshold, 320.0);
     EXPECT_EQ(transmission.m_T800Torque, 910.0);
-    EXPECT_EQ(transmission.m_Automatic, 0);
+    EXPECT_FALSE(transmission.IsAutomatic());
     EXPECT_EQ(transmission.m_InRatio, 1.0);
     EXPECT_EQ(transmission.GetGearDataRatio(1, 0), 14.8);
     EXPECT_EQ(transmission.GetGearDataRatio(1, 9), 1.0);
@@ -149,8 +156,9 @@ TEST(Transmission, LoadsAManualFromItsRecord)
     EXPECT_EQ(transmission.GetGearDataRatio(1, 10), 0.0);
     EXPECT_EQ(transmission.GetGearDataRatio(0, 1), 3.8);
     EXPECT_EQ(transmission.GetGearDataShiftTime(0, 1), 0.0) << "reverse gears have no shift time";
-    EXPECT_EQ(transmission.m_PumpK, before.m_PumpK) << "a manual leaves the converter data alone";
-    EXPECT_EQ(transmission.m_EngineRpm, before.m_EngineRpm);
+    EXPECT_EQ(transmission.m_Converter.m_PumpK, before.m_Converter.m_PumpK)
+        << "a manual leaves the converter data alone";
+    EXPECT_EQ(transmission.m_Converter.m_EngineRpm, before.m_Converter.m_EngineRpm);
 }
 
 TEST(Transmission, RecordThatCannotBeHadChangesNothing)

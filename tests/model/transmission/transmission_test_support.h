@@ -241,14 +241,14 @@ public:
 // r/min and the turbine at engine r/min x speed ratio / input ratio.
 inline void SetMatchedConverter(CTransmission& transmission)
 {
+    CTorqueConverter& converter = transmission.m_Converter;
     for (std::size_t i = 0; i < CONVERTER_TABLE_POINTS; ++i) {
-        transmission.m_SpeedRatio[i] = static_cast<double>(i) / 20.0;
-        transmission.m_TorqueRatio[i] = 2.0 - 0.1 * static_cast<double>(i);
-        transmission.m_PumpK[i] = 120.0 + static_cast<double>(i);
-        transmission.m_TurbineK[i] = 50.0 + 10.0 * static_cast<double>(i);
-        transmission.m_EngineRpm[i] = 1200.0 + 40.0 * static_cast<double>(i);
-        transmission.m_TurbineRpm[i] =
-            transmission.m_EngineRpm[i] * transmission.m_SpeedRatio[i] / transmission.m_InRatio;
+        converter.m_SpeedRatio[i] = static_cast<double>(i) / 20.0;
+        converter.m_TorqueRatio[i] = 2.0 - 0.1 * static_cast<double>(i);
+        converter.m_PumpK[i] = 120.0 + static_cast<double>(i);
+        converter.m_TurbineK[i] = 50.0 + 10.0 * static_cast<double>(i);
+        converter.m_EngineRpm[i] = 1200.0 + 40.0 * static_cast<double>(i);
+        converter.m_TurbineRpm[i] = converter.m_EngineRpm[i] * converter.m_SpeedRatio[i] / transmission.m_InRatio;
     }
 }
 

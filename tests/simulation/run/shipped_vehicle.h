@@ -107,7 +107,7 @@ inline std::unique_ptr<CConfig> ShippedTractorOnAxles(const std::string& transmi
         ADD_FAILURE() << "transmission data of " << transmissionModel;
         return nullptr;
     }
-    transmission.m_ShiftSchedule = transmission.m_IsVX9 ? SHIFT_VX9 : SHIFT_STANDARD;
+    transmission.m_ShiftSchedule = transmission.IsAutomatedFamily() ? SHIFT_VX9 : SHIFT_STANDARD;
     // Before the gear steps are built: they carry their shift speeds.
     config->m_Axles.m_Ratio[0] = axleRatio;
     config->m_Application.m_DragCoefficient = PackageDragCoefficient(config->m_Application);
