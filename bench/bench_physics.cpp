@@ -196,6 +196,19 @@ std::vector<StepPoint> StepPoints(const CConfig& config)
     return points;
 }
 
+// The point of a step on the benchmark's road.
+CDrivingPoint PointAt(const StepPoint& p, double effectiveWeight)
+{
+    CDrivingPoint point;
+    point.speed = p.speed;
+    point.weight = kWeight;
+    point.effectiveWeight = effectiveWeight;
+    point.step = p.step;
+    point.grade = kGrade;
+    point.surface = kSurface;
+    return point;
+}
+
 template <class Step>
 void RunOverPoints(benchmark::State& state, const CConfig& config, Step step)
 {
@@ -211,10 +224,8 @@ void BM_PowerBalance(benchmark::State& state)
 {
     const CConfig& config = Shipped().manual;
     RunOverPoints(state, config, [&](const StepPoint& p) {
-        double accessories, fan, rpm, zeroFuel, available, roadLoad;
-        config.GetPowerBalance(accessories, fan, rpm, zeroFuel, available, roadLoad, kGrade, 1, 0, p.step, p.speed,
-                               kWeight, kSurface, 2500.0);
-        benchmark::DoNotOptimize(available + roadLoad);
+        const CPowerBalance balance = config.GetPowerBalance(PointAt(p, kWeight), 2500.0, 1);
+        benchmark::DoNotOptimize(balance.availablePower + balance.roadLoadPower);
     });
 }
 BENCHMARK(BM_PowerBalance);
@@ -222,9 +233,13 @@ BENCHMARK(BM_PowerBalance);
 void BM_EngineDemand(benchmark::State& state)
 {
     RunOverPoints(state, Shipped().manual, [&](const StepPoint& p) {
-        double engine, left;
-        CConfig::GetEngineDemand(engine, left, p.acceleration, p.speed, kWeight, 150.0, 420.0, 15.0, 8.0, 0.95);
-        benchmark::DoNotOptimize(engine + left);
+        CPowerBalance balance;
+        balance.roadLoadPower = 150.0;
+        balance.availablePower = 420.0;
+        balance.accessoryPower = 15.0;
+        balance.fanPower = 8.0;
+        const CPowerDemand demand = CConfig::GetEngineDemand(balance, p.acceleration, p.speed, kWeight, 0.95);
+        benchmark::DoNotOptimize(demand.enginePower + demand.powerLeft);
     });
 }
 BENCHMARK(BM_EngineDemand);
@@ -240,11 +255,9 @@ BENCHMARK(BM_AccelerationFromPower);
 void EngineDemandForAcceleration(benchmark::State& state, const CConfig& config)
 {
     RunOverPoints(state, config, [&](const StepPoint& p) {
-        double shaftTorque, shaftRpm, needed, available, pumpTorque, pumpRpm = 0.0, engineRpm;
-        config.GetEngineDemandForAcceleration(p.acceleration, p.speed, kWeight, 84000.0, 1, p.step, 0, kGrade,
-                                              kSurface, shaftTorque, shaftRpm, needed, available, pumpTorque, pumpRpm,
-                                              engineRpm, 2100.0, 1);
-        benchmark::DoNotOptimize(needed + available);
+        const CEngineDemand demand =
+            config.GetEngineDemandForAcceleration(PointAt(p, 84000.0), p.acceleration, 2100.0);
+        benchmark::DoNotOptimize(demand.powerNeeded + demand.powerAvailable);
     });
 }
 
@@ -265,11 +278,9 @@ void BM_LimitAccelerationToPower(benchmark::State& state)
     const CConfig& config = Shipped().manual;
     RunOverPoints(state, config, [&](const StepPoint& p) {
         const double rpm = config.GetEngineRpmAtSpeed(p.speed, 1, p.step);
-        double pumpRpm, pumpTorque, shaftRpm, shaftTorque, acceleration, engine = 0.0;
-        config.LimitAccelerationToPower(config.GetEnginePower(rpm, 0), 3.0, rpm, p.speed, kWeight, 84000.0, 1, p.step,
-                                        0, kGrade, kSurface, pumpRpm, pumpTorque, shaftRpm, shaftTorque, acceleration,
-                                        engine);
-        benchmark::DoNotOptimize(acceleration);
+        const CLimitedAcceleration limited =
+            config.LimitAccelerationToPower(PointAt(p, 84000.0), config.GetEnginePower(rpm, 0), 3.0, rpm);
+        benchmark::DoNotOptimize(limited.acceleration);
     });
 }
 BENCHMARK(BM_LimitAccelerationToPower);
@@ -315,21 +326,18 @@ void BM_OperatingPoint(benchmark::State& state)
 {
     const CConfig& config = Shipped().manual;
     RunOverPoints(state, config, [&](const StepPoint& p) {
-        double accessories, fan, rpm, zeroFuel, available, roadLoad;
-        config.GetPowerBalance(accessories, fan, rpm, zeroFuel, available, roadLoad, kGrade, 1, 0, p.step, p.speed,
-                               kWeight, kSurface, 2500.0);
-        const double efficiency = config.m_Transmission.GetGearEfficiency(1, p.step);
         const double effectiveWeight = config.GetEffectiveWeight(kWeight, 1, p.step);
-        double full, reserve, demand, left;
-        CConfig::GetEngineDemand(full, reserve, 3.0, p.speed, effectiveWeight, roadLoad, available, accessories, fan,
-                                 efficiency);
-        CConfig::GetEngineDemand(demand, left, p.acceleration, p.speed, effectiveWeight, roadLoad, available,
-                                 accessories, fan, efficiency);
-        const double acceleration = CalcAccelerationFromPower(left, p.speed, effectiveWeight);
+        const CPowerBalance balance = config.GetPowerBalance(PointAt(p, effectiveWeight), 2500.0, 1);
+        const double efficiency = config.m_Transmission.GetGearEfficiency(1, p.step);
+        const CPowerDemand full = CConfig::GetEngineDemand(balance, 3.0, p.speed, effectiveWeight, efficiency);
+        const CPowerDemand demand =
+            CConfig::GetEngineDemand(balance, p.acceleration, p.speed, effectiveWeight, efficiency);
+        const double acceleration = CalcAccelerationFromPower(demand.powerLeft, p.speed, effectiveWeight);
         const bool cruise = config.IsCruiseGear(p.step);
-        const double fuel = config.GetFuelRate(rpm, demand, 0);
-        const double def = config.GetDefRate(rpm, demand);
-        benchmark::DoNotOptimize(acceleration + fuel + def + reserve + (cruise ? 1.0 : 0.0));
+        const double rpm = balance.engineRpm;
+        const double fuel = config.GetFuelRate(rpm, demand.enginePower, 0);
+        const double def = config.GetDefRate(rpm, demand.enginePower);
+        benchmark::DoNotOptimize(acceleration + fuel + def + full.powerLeft + (cruise ? 1.0 : 0.0));
     });
 }
 BENCHMARK(BM_OperatingPoint);

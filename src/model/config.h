@@ -27,6 +27,7 @@
 #include "model/axles.h"
 #include "model/config_warnings.h"
 #include "model/engine.h"
+#include "model/operating_point.h"
 #include "model/regen_settings.h"
 #include "model/tires.h"
 #include "model/transmission.h"
@@ -242,38 +243,32 @@ public:
     double GetFuelVolume(double rate, double seconds) const; // guard 8 on the density
     double GetDefVolume(double rate, double seconds) const;  // 0 without a DEF density
 
-    // --- The simulation's steps ----------------------------------------------------
-    // The engine side of an acceleration in a step: shaft torque and r/min,
+    // --- The simulation's steps (operating_point.h) ----------------------------------
+    // The engine side of an acceleration at a point: shaft torque and r/min,
     // engine power needed, power available at the resulting engine r/min (0
-    // unless it lies above 0 and below maxEngineRpm), pump torque and r/min
-    // (the pump r/min is an input too when computeRpm is 0), engine r/min.
-    void GetEngineDemandForAcceleration(double acceleration, double speed, double weight, double effectiveWeight,
-                                        int direction, std::uint8_t step, int cruise, double grade, double surface,
-                                        double& shaftTorque, double& shaftRpm, double& powerNeeded,
-                                        double& powerAvailable, double& pumpTorque, double& pumpRpm,
-                                        double& engineRpm, double maxEngineRpm, int computeRpm) const;
+    // unless it lies above 0 and below maxEngineRpm), pump torque and r/min,
+    // engine r/min. The pump r/min comes from the converter unless the caller
+    // knows it (knownPumpRpm, raised to the idle's like a computed one).
+    CEngineDemand GetEngineDemandForAcceleration(const CDrivingPoint& point, double acceleration,
+                                                 double maxEngineRpm,
+                                                 std::optional<double> knownPumpRpm = {}) const;
     // The acceleration an available power gives at an engine r/min: when the
-    // wanted acceleration needs more, the acceleration at that power with
-    // enginePower set to it; otherwise acceleration keeps the wanted one and
-    // enginePower is left as the caller had it.
-    void LimitAccelerationToPower(double availablePower, double wantedAcceleration, double engineRpm, double speed,
-                                  double weight, double effectiveWeight, int direction, std::uint8_t step, int cruise,
-                                  double grade, double surface, double& pumpRpm, double& pumpTorque,
-                                  double& shaftRpm, double& shaftTorque, double& acceleration,
-                                  double& enginePower) const;
-    // The engine power for an acceleration plus a road load through an
-    // efficiency plus accessories and fan, at most the available power; and
-    // the wheel power left after the road load at that engine power.
-    static void GetEngineDemand(double& enginePower, double& powerLeft, double acceleration, double speed,
-                                double weight, double roadLoadPower, double availablePower, double accessoryPower,
-                                double fanPower, double efficiency);
-    // At a speed in forward step s: engine r/min (at least 800); with the
-    // engine engaged the zero-fuel power, the available power corrected for
-    // the altitude, accessory and fan power (else all four 0); the road-load
-    // power on the grade.
-    void GetPowerBalance(double& accessoryPower, double& fanPower, double& engineRpm, double& zeroFuelPower,
-                         double& availablePower, double& roadLoadPower, double grade, int engaged, int cruise,
-                         std::uint8_t step, double speed, double weight, double surface, double altitudeFt) const;
+    // wanted acceleration needs more, the acceleration at that power
+    // (limited); otherwise the wanted one with the power it needs.
+    CLimitedAcceleration LimitAccelerationToPower(const CDrivingPoint& point, double availablePower,
+                                                  double wantedAcceleration, double engineRpm) const;
+    // The engine power for an acceleration on weight at speed plus the
+    // balance's road load through an efficiency plus its accessories and fan,
+    // at most its available power; and the wheel power left after the road
+    // load at that engine power.
+    static CPowerDemand GetEngineDemand(const CPowerBalance& balance, double acceleration, double speed,
+                                        double weight, double efficiency);
+    // At the point's speed in its forward step (its direction and effective
+    // weight are not read): engine r/min (at least 800); with the engine
+    // engaged the zero-fuel power, the available power corrected for the
+    // altitude (ft), accessory and fan power (else all four 0); the road-load
+    // power of the point's weight on its grade and surface.
+    CPowerBalance GetPowerBalance(const CDrivingPoint& point, double altitudeFt, int engaged) const;
 
     // --- Compatibility checks and advisory notes ---------------------------------
     // After component index changed: the compatibility messages (shown only

@@ -75,82 +75,92 @@ double CConfig::GetDefVolume(double rate, double seconds) const
 
 // --- The simulation's steps ------------------------------------------------------
 
-void CConfig::GetEngineDemandForAcceleration(double acceleration, double speed, double weight,
-                                             double effectiveWeight, int direction, std::uint8_t step, int cruise,
-                                             double grade, double surface, double& shaftTorque, double& shaftRpm,
-                                             double& powerNeeded, double& powerAvailable, double& pumpTorque,
-                                             double& pumpRpm, double& engineRpm, double maxEngineRpm,
-                                             int computeRpm) const
+CEngineDemand CConfig::GetEngineDemandForAcceleration(const CDrivingPoint& point, double acceleration,
+                                                      double maxEngineRpm, std::optional<double> knownPumpRpm) const
 {
+    const int direction = point.direction;
+    const std::uint8_t step = point.step;
+    CEngineDemand demand;
     const double minPumpRpm = GetIdleRpm() / m_Transmission.m_InRatio;
-    GetTorqueForAcceleration(acceleration, speed, weight, effectiveWeight, direction, step, grade, surface,
-                             shaftTorque, shaftRpm);
-    m_Transmission.TurbineToEngine(shaftRpm, shaftTorque, pumpRpm, pumpTorque, minPumpRpm, direction, step,
-                                   computeRpm);
-    GetEnginePowerForTorque(pumpTorque, pumpRpm, direction, step, cruise, powerNeeded, engineRpm);
-    powerAvailable = engineRpm > 0.0 && engineRpm < maxEngineRpm ? GetEnginePower(engineRpm, cruise) : 0.0;
+    GetTorqueForAcceleration(acceleration, point.speed, point.weight, point.effectiveWeight, direction, step,
+                             point.grade, point.surface, demand.shaftTorque, demand.shaftRpm);
+    demand.pumpRpm = knownPumpRpm.value_or(0.0);
+    m_Transmission.TurbineToEngine(demand.shaftRpm, demand.shaftTorque, demand.pumpRpm, demand.pumpTorque,
+                                   minPumpRpm, direction, step, knownPumpRpm ? 0 : 1);
+    GetEnginePowerForTorque(demand.pumpTorque, demand.pumpRpm, direction, step, point.cruise, demand.powerNeeded,
+                            demand.engineRpm);
+    demand.powerAvailable = demand.engineRpm > 0.0 && demand.engineRpm < maxEngineRpm
+                                ? GetEnginePower(demand.engineRpm, point.cruise)
+                                : 0.0;
+    return demand;
 }
 
-void CConfig::LimitAccelerationToPower(double availablePower, double wantedAcceleration, double engineRpm,
-                                       double speed, double weight, double effectiveWeight, int direction,
-                                       std::uint8_t step, int cruise, double grade, double surface, double& pumpRpm,
-                                       double& pumpTorque, double& shaftRpm, double& shaftTorque,
-                                       double& acceleration, double& enginePower) const
+CLimitedAcceleration CConfig::LimitAccelerationToPower(const CDrivingPoint& point, double availablePower,
+                                                       double wantedAcceleration, double engineRpm) const
 {
-    pumpRpm = engineRpm / m_Transmission.m_InRatio;
-    acceleration = wantedAcceleration;
-    GetTorqueForAcceleration(wantedAcceleration, speed, weight, effectiveWeight, direction, step, grade, surface,
-                             shaftTorque, shaftRpm);
+    const int direction = point.direction;
+    const std::uint8_t step = point.step;
+    CLimitedAcceleration result;
+    result.pumpRpm = engineRpm / m_Transmission.m_InRatio;
+    result.acceleration = wantedAcceleration;
+    GetTorqueForAcceleration(wantedAcceleration, point.speed, point.weight, point.effectiveWeight, direction, step,
+                             point.grade, point.surface, result.shaftTorque, result.shaftRpm);
     // Only a converter step multiplies torque; a locked-up or a manual step
     // (an automated box's too) passes it through.
     const bool converter = (m_Transmission.GetGearFlags(direction, step) & GEAR_CONVERTER) != 0;
-    const double torqueRatio = converter ? m_Transmission.GetTorqueRatioAtSpeedRatio(shaftRpm / pumpRpm) : 1.0;
-    pumpTorque = shaftTorque / torqueRatio;
+    const double torqueRatio =
+        converter ? m_Transmission.GetTorqueRatioAtSpeedRatio(result.shaftRpm / result.pumpRpm) : 1.0;
+    result.pumpTorque = result.shaftTorque / torqueRatio;
     double powerNeeded = 0.0;
     double unusedRpm = 0.0;
-    GetEnginePowerForTorque(pumpTorque, pumpRpm, direction, step, cruise, powerNeeded, unusedRpm);
+    GetEnginePowerForTorque(result.pumpTorque, result.pumpRpm, direction, step, point.cruise, powerNeeded,
+                            unusedRpm);
+    result.enginePower = powerNeeded;
     if (powerNeeded <= availablePower)
-        return;
+        return result;
 
-    enginePower = availablePower;
+    result.limited = true;
+    result.enginePower = availablePower;
     double unusedShaftRpm = 0.0;
-    GetTorqueForEnginePower(availablePower, engineRpm, direction, step, cruise, pumpTorque, unusedShaftRpm);
-    shaftTorque = pumpTorque * torqueRatio;
+    GetTorqueForEnginePower(availablePower, engineRpm, direction, step, point.cruise, result.pumpTorque,
+                            unusedShaftRpm);
+    result.shaftTorque = result.pumpTorque * torqueRatio;
     double unusedSpeed = 0.0;
-    GetAccelerationFromTorque(shaftTorque, shaftRpm, weight, effectiveWeight, direction, step, grade, surface,
-                              unusedSpeed, acceleration);
+    GetAccelerationFromTorque(result.shaftTorque, result.shaftRpm, point.weight, point.effectiveWeight, direction,
+                              step, point.grade, point.surface, unusedSpeed, result.acceleration);
+    return result;
 }
 
-void CConfig::GetEngineDemand(double& enginePower, double& powerLeft, double acceleration, double speed,
-                              double weight, double roadLoadPower, double availablePower, double accessoryPower,
-                              double fanPower, double efficiency)
+CPowerDemand CConfig::GetEngineDemand(const CPowerBalance& balance, double acceleration, double speed,
+                                      double weight, double efficiency)
 {
     const double accelerationPower = CalcAccelerationPower(acceleration, speed, weight);
-    const double needed = CalcRequiredEnginePower(accelerationPower, roadLoadPower, accessoryPower, fanPower,
-                                                  efficiency, 0.0, 0.0, 1.0, 1.0);
-    enginePower = needed <= availablePower ? needed : availablePower;
-    powerLeft = CalcWheelPower(enginePower, fanPower, accessoryPower, efficiency, 0.0, 0.0, 1.0) - roadLoadPower;
+    const double needed = CalcRequiredEnginePower(accelerationPower, balance.roadLoadPower, balance.accessoryPower,
+                                                  balance.fanPower, efficiency, 0.0, 0.0, 1.0, 1.0);
+    CPowerDemand demand;
+    demand.enginePower = needed <= balance.availablePower ? needed : balance.availablePower;
+    demand.powerLeft = CalcWheelPower(demand.enginePower, balance.fanPower, balance.accessoryPower, efficiency, 0.0,
+                                      0.0, 1.0) -
+                       balance.roadLoadPower;
+    return demand;
 }
 
-void CConfig::GetPowerBalance(double& accessoryPower, double& fanPower, double& engineRpm, double& zeroFuelPower,
-                              double& availablePower, double& roadLoadPower, double grade, int engaged, int cruise,
-                              std::uint8_t step, double speed, double weight, double surface,
-                              double altitudeFt) const
+CPowerBalance CConfig::GetPowerBalance(const CDrivingPoint& point, double altitudeFt, int engaged) const
 {
     const CEnvironment& environment = environmentOrBuiltIn();
-    engineRpm = std::max(GetEngineRpmAtSpeed(speed, 1, step), kLowestBalanceRpm);
+    const double speed = point.speed;
+    CPowerBalance balance;
+    balance.engineRpm = std::max(GetEngineRpmAtSpeed(speed, 1, point.step), kLowestBalanceRpm);
     if (engaged) {
-        zeroFuelPower = GetPowerFromFuel(engineRpm, 0.0, 1);
-        availablePower = GetEnginePower(engineRpm, cruise) * environment.GetPowerFactor(altitudeFt);
-        accessoryPower = GetAccessoryPower(engineRpm);
-        fanPower = GetFanPower(engineRpm, cruise);
-    } else {
-        zeroFuelPower = 0.0;
-        availablePower = 0.0;
-        accessoryPower = 0.0;
-        fanPower = 0.0;
+        balance.zeroFuelPower = GetPowerFromFuel(balance.engineRpm, 0.0, 1);
+        balance.availablePower =
+            GetEnginePower(balance.engineRpm, point.cruise) * environment.GetPowerFactor(altitudeFt);
+        balance.accessoryPower = GetAccessoryPower(balance.engineRpm);
+        balance.fanPower = GetFanPower(balance.engineRpm, point.cruise);
     }
-    roadLoadPower = environment.GetAeroFactor(altitudeFt) * GetAeroPower(speed) +
-                    CalcRollingPower(speed, weight, surface, m_Tires.m_RollBaseCoeff, m_Tires.m_RollSpeedCoeff) +
-                    CalcGradePower(speed, weight, grade);
+    balance.roadLoadPower =
+        environment.GetAeroFactor(altitudeFt) * GetAeroPower(speed) +
+        CalcRollingPower(speed, point.weight, point.surface, m_Tires.m_RollBaseCoeff, m_Tires.m_RollSpeedCoeff) +
+        CalcGradePower(speed, point.weight, point.grade);
+    return balance;
 }

@@ -89,9 +89,23 @@ bool CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double 
     // limit: a demand taken at a capped speed would under-rev the engine and
     // keep the box out of its top steps.
     const double v = speed;
-    config.GetEngineDemandForAcceleration(wanted, v, grossWeight, effectiveWeight, 1, step(gear), cruise, grade,
-                                          surface, m_ShaftTorque, m_ShaftRpm, m_DemandedPower, m_AvailablePower,
-                                          m_InputTorque, m_InputRpm, m_EngineRpm, maxRpm, 1);
+    CDrivingPoint point;
+    point.speed = v;
+    point.weight = grossWeight;
+    point.effectiveWeight = effectiveWeight;
+    point.direction = 1;
+    point.step = step(gear);
+    point.cruise = cruise;
+    point.grade = grade;
+    point.surface = surface;
+    const CEngineDemand demand = config.GetEngineDemandForAcceleration(point, wanted, maxRpm);
+    m_ShaftTorque = demand.shaftTorque;
+    m_ShaftRpm = demand.shaftRpm;
+    m_DemandedPower = demand.powerNeeded;
+    m_AvailablePower = demand.powerAvailable;
+    m_InputTorque = demand.pumpTorque;
+    m_InputRpm = demand.pumpRpm;
+    m_EngineRpm = demand.engineRpm;
     if (m_EngineRpm >= 0.0 && m_EngineRpm <= maxRpm) {
         m_Braking = m_DemandedPower < 0.0;
         m_Acceleration = wanted;
@@ -107,10 +121,16 @@ bool CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double 
     m_Braking = false;
     if (m_EngineRpm <= maxRpm) {
         m_AvailablePower = config.GetEnginePower(m_EngineRpm, cruise);
+        // At this r/min the engine gives all it has, whether the wanted
+        // acceleration takes it all or is held to it.
         m_DemandedPower = m_AvailablePower;
-        config.LimitAccelerationToPower(m_AvailablePower, wanted, m_EngineRpm, v, grossWeight, effectiveWeight, 1,
-                                        step(gear), cruise, grade, surface, m_InputRpm, m_InputTorque, m_ShaftRpm,
-                                        m_ShaftTorque, m_Acceleration, m_DemandedPower);
+        const CLimitedAcceleration limited =
+            config.LimitAccelerationToPower(point, m_AvailablePower, wanted, m_EngineRpm);
+        m_InputRpm = limited.pumpRpm;
+        m_InputTorque = limited.pumpTorque;
+        m_ShaftRpm = limited.shaftRpm;
+        m_ShaftTorque = limited.shaftTorque;
+        m_Acceleration = limited.acceleration;
         if (m_Acceleration <= wanted)
             return true;
     }
@@ -188,18 +208,28 @@ void CVehicleInfo::demandAt(const CConfig& config, double grade, double surface,
                             double effectiveWeight, double wanted, double speed, int gear, double altitude,
                             bool cruise)
 {
-    double accessory = 0.0;
-    double fan = 0.0;
-    double roadLoad = 0.0;
-    config.GetPowerBalance(accessory, fan, m_EngineRpm, m_ZeroFuelPower, m_AvailablePower, roadLoad, grade,
-                           m_Engaged, cruise, step(gear), speed, grossWeight, surface, altitude);
+    CDrivingPoint point;
+    point.speed = speed;
+    point.weight = grossWeight;
+    point.effectiveWeight = effectiveWeight;
+    point.step = step(gear);
+    point.cruise = cruise;
+    point.grade = grade;
+    point.surface = surface;
+    const CPowerBalance balance = config.GetPowerBalance(point, altitude, m_Engaged);
+    m_EngineRpm = balance.engineRpm;
+    m_ZeroFuelPower = balance.zeroFuelPower;
+    m_AvailablePower = balance.availablePower;
     m_InputRpm = m_EngineRpm / config.m_Transmission.m_InRatio;
     const double efficiency = config.m_Transmission.GetGearEfficiency(1, step(gear));
     const double tolerance = SimConstants().tolerance;
-    CConfig::GetEngineDemand(m_FullDemandPower, m_ReservePower, SimConstants().maxAcceleration, speed,
-                             effectiveWeight, roadLoad, m_AvailablePower, accessory, fan, efficiency);
-    CConfig::GetEngineDemand(m_DemandedPower, m_AccelPower, wanted, speed, effectiveWeight, roadLoad,
-                             m_AvailablePower, accessory, fan, efficiency);
+    const CPowerDemand full =
+        CConfig::GetEngineDemand(balance, SimConstants().maxAcceleration, speed, effectiveWeight, efficiency);
+    m_FullDemandPower = full.enginePower;
+    m_ReservePower = full.powerLeft;
+    const CPowerDemand demand = CConfig::GetEngineDemand(balance, wanted, speed, effectiveWeight, efficiency);
+    m_DemandedPower = demand.enginePower;
+    m_AccelPower = demand.powerLeft;
     if (m_ReservePower > 0.0 && m_ReservePower <= tolerance)
         m_ReservePower = 0.0;
     if (m_AccelPower > 0.0 && m_AccelPower <= tolerance)

@@ -112,11 +112,14 @@ TEST(SimulationSteps, EngineDemandAtARoadLoad)
         {"held at what is available", 200, 200, (200 - 30) * 0.9 - 100},
     };
     for (const DemandCase& c : cases) {
-        double enginePower = -1.0;
-        double powerLeft = -1.0;
-        CConfig::GetEngineDemand(enginePower, powerLeft, 0.5, 30, 80000, 100, c.available, 10, 20, 0.9);
-        EXPECT_NEAR(enginePower, c.enginePower, 1e-9) << c.what;
-        EXPECT_NEAR(powerLeft, c.powerLeft, 1e-9) << c.what;
+        CPowerBalance balance;
+        balance.roadLoadPower = 100;
+        balance.availablePower = c.available;
+        balance.accessoryPower = 10;
+        balance.fanPower = 20;
+        const CPowerDemand demand = CConfig::GetEngineDemand(balance, 0.5, 30, 80000, 0.9);
+        EXPECT_NEAR(demand.enginePower, c.enginePower, 1e-9) << c.what;
+        EXPECT_NEAR(demand.powerLeft, c.powerLeft, 1e-9) << c.what;
     }
 }
 
@@ -126,39 +129,40 @@ TEST(SimulationSteps, PowerBalance)
     auto config = ManualConfig(tables);
     CEnvironment environment;
     environment.Recompute();
-    struct Out {
-        double accessories = -1, fan = -1, rpm = -1, zeroFuel = -1, available = -1, roadLoad = -1;
-    };
     const auto balance = [&](double speed, int engaged, double altitude, double grade = 1.0) {
-        Out o;
-        config->GetPowerBalance(o.accessories, o.fan, o.rpm, o.zeroFuel, o.available, o.roadLoad, grade, engaged, 0, 9,
-                                speed, 70000, 1.5, altitude);
-        return o;
+        CDrivingPoint point;
+        point.speed = speed;
+        point.weight = 70000;
+        point.effectiveWeight = 99999; // not read
+        point.step = 9;
+        point.grade = grade;
+        point.surface = 1.5;
+        return config->GetPowerBalance(point, altitude, engaged);
     };
 
-    const Out rest = balance(0, 1, 0);
-    EXPECT_EQ(rest.rpm, 800.0) << "never below 800 r/min";
-    EXPECT_EQ(rest.roadLoad, 0.0);
+    const CPowerBalance rest = balance(0, 1, 0);
+    EXPECT_EQ(rest.engineRpm, 800.0) << "never below 800 r/min";
+    EXPECT_EQ(rest.roadLoadPower, 0.0);
 
-    const Out cruising = balance(60, 1, 5000);
-    EXPECT_NEAR(cruising.rpm, 1710.0, 1e-9);
-    EXPECT_NEAR(cruising.available, config->GetEnginePower(1710, 0) * environment.GetPowerFactor(5000), 1e-9);
-    EXPECT_LT(cruising.available, config->GetEnginePower(1710, 0)) << "thinner air at 5000 ft";
-    EXPECT_NEAR(cruising.accessories, config->GetAccessoryPower(1710), 1e-12);
-    EXPECT_NEAR(cruising.fan, config->GetFanPower(1710, 0), 1e-12);
-    EXPECT_NEAR(cruising.zeroFuel, config->GetPowerFromFuel(1710, 0, 1), 1e-12);
-    EXPECT_NEAR(cruising.roadLoad,
+    const CPowerBalance cruising = balance(60, 1, 5000);
+    EXPECT_NEAR(cruising.engineRpm, 1710.0, 1e-9);
+    EXPECT_NEAR(cruising.availablePower, config->GetEnginePower(1710, 0) * environment.GetPowerFactor(5000), 1e-9);
+    EXPECT_LT(cruising.availablePower, config->GetEnginePower(1710, 0)) << "thinner air at 5000 ft";
+    EXPECT_NEAR(cruising.accessoryPower, config->GetAccessoryPower(1710), 1e-12);
+    EXPECT_NEAR(cruising.fanPower, config->GetFanPower(1710, 0), 1e-12);
+    EXPECT_NEAR(cruising.zeroFuelPower, config->GetPowerFromFuel(1710, 0, 1), 1e-12);
+    EXPECT_NEAR(cruising.roadLoadPower,
                 config->GetAeroPower(60) + CalcRollingPower(60, 70000, 1.5, 3.5, 0.0495) +
                     CalcGradePower(60, 70000, 1.0),
                 1e-9)
         << "the caller's weight, surface and grade";
 
-    const Out coasting = balance(60, 0, 5000);
-    EXPECT_EQ(coasting.available, 0.0);
-    EXPECT_EQ(coasting.accessories, 0.0);
-    EXPECT_EQ(coasting.fan, 0.0);
-    EXPECT_EQ(coasting.zeroFuel, 0.0);
-    EXPECT_EQ(coasting.roadLoad, cruising.roadLoad);
+    const CPowerBalance coasting = balance(60, 0, 5000);
+    EXPECT_EQ(coasting.availablePower, 0.0);
+    EXPECT_EQ(coasting.accessoryPower, 0.0);
+    EXPECT_EQ(coasting.fanPower, 0.0);
+    EXPECT_EQ(coasting.zeroFuelPower, 0.0);
+    EXPECT_EQ(coasting.roadLoadPower, cruising.roadLoadPower);
 }
 
 TEST(SimulationSteps, EngineDemandForAnAcceleration)
@@ -167,26 +171,35 @@ TEST(SimulationSteps, EngineDemandForAnAcceleration)
     auto config = ManualConfig(tables);
     CScopedRecordingSink sink;
     const double weight = 80000;
-    const double effectiveWeight = config->GetEffectiveWeight(weight, 1, 6);
-    double shaftTorque = 0, shaftRpm = 0, needed = 0, available = 0, pumpTorque = 0, pumpRpm = 0, engineRpm = 0;
-    config->GetEngineDemandForAcceleration(0.3, 25, weight, effectiveWeight, 1, 6, 0, 1.0, 1.0, shaftTorque, shaftRpm,
-                                           needed, available, pumpTorque, pumpRpm, engineRpm, 2000, 1);
+    CDrivingPoint point;
+    point.speed = 25;
+    point.weight = weight;
+    point.effectiveWeight = config->GetEffectiveWeight(weight, 1, 6);
+    point.step = 6;
+    point.grade = 1.0;
+    const CEngineDemand demand = config->GetEngineDemandForAcceleration(point, 0.3, 2000);
     // A manual passes torque and speed straight to the engine.
-    EXPECT_NEAR(shaftRpm, config->GetShaftRpmAtSpeed(25, 1, 6), 1e-9);
-    EXPECT_EQ(pumpRpm, shaftRpm);
-    EXPECT_EQ(pumpTorque, shaftTorque);
-    EXPECT_EQ(engineRpm, shaftRpm);
-    EXPECT_NEAR(needed, config->GetAccessoryPower(engineRpm) + engineRpm * shaftTorque / 5252, 1e-9);
-    EXPECT_EQ(available, config->GetEnginePower(engineRpm, 0));
+    EXPECT_NEAR(demand.shaftRpm, config->GetShaftRpmAtSpeed(25, 1, 6), 1e-9);
+    EXPECT_EQ(demand.pumpRpm, demand.shaftRpm);
+    EXPECT_EQ(demand.pumpTorque, demand.shaftTorque);
+    EXPECT_EQ(demand.engineRpm, demand.shaftRpm);
+    EXPECT_NEAR(demand.powerNeeded,
+                config->GetAccessoryPower(demand.engineRpm) + demand.engineRpm * demand.shaftTorque / 5252, 1e-9);
+    EXPECT_EQ(demand.powerAvailable, config->GetEnginePower(demand.engineRpm, 0));
 
-    config->GetEngineDemandForAcceleration(0.3, 25, weight, effectiveWeight, 1, 6, 0, 1.0, 1.0, shaftTorque, shaftRpm,
-                                           needed, available, pumpTorque, pumpRpm, engineRpm, engineRpm, 1);
-    EXPECT_EQ(available, 0.0) << "at the r/min limit nothing is available";
+    EXPECT_EQ(config->GetEngineDemandForAcceleration(point, 0.3, demand.engineRpm).powerAvailable, 0.0)
+        << "at the r/min limit nothing is available";
 
     // At a crawl the engine would turn below idle: it idles.
-    config->GetEngineDemandForAcceleration(0.0, 0.5, weight, effectiveWeight, 1, 0, 0, 0.0, 1.0, shaftTorque, shaftRpm,
-                                           needed, available, pumpTorque, pumpRpm, engineRpm, 2000, 1);
-    EXPECT_EQ(engineRpm, config->GetIdleRpm());
+    point.speed = 0.5;
+    point.step = 0;
+    point.grade = 0.0;
+    EXPECT_EQ(config->GetEngineDemandForAcceleration(point, 0.0, 2000).engineRpm, config->GetIdleRpm());
+    // A pump r/min the caller knows is taken, raised to the idle's like one computed.
+    const double idlePumpRpm = config->GetIdleRpm() / config->m_Transmission.m_InRatio;
+    EXPECT_EQ(config->GetEngineDemandForAcceleration(point, 0.0, 2000, idlePumpRpm + 100).pumpRpm,
+              idlePumpRpm + 100);
+    EXPECT_EQ(config->GetEngineDemandForAcceleration(point, 0.0, 2000, 1.0).pumpRpm, idlePumpRpm);
     EXPECT_TRUE(sink.Messages().empty());
 }
 
@@ -197,30 +210,28 @@ TEST(SimulationSteps, AccelerationLimitedToTheAvailablePower)
     CScopedRecordingSink sink;
     const double weight = 80000;
     const std::uint8_t step = 4; // a lockup step
-    const double effectiveWeight = config->GetEffectiveWeight(weight, 1, step);
-    const double speed = 35;
-    const double rpm = config->GetEngineRpmAtSpeed(speed, 1, step);
-    double pumpRpm = 0, pumpTorque = 0, shaftRpm = 0, shaftTorque = 0, acceleration = 0;
+    CDrivingPoint point;
+    point.speed = 35;
+    point.weight = weight;
+    point.effectiveWeight = config->GetEffectiveWeight(weight, 1, step);
+    point.step = step;
+    const double rpm = config->GetEngineRpmAtSpeed(point.speed, 1, step);
 
-    double enginePower = -7.0;
-    config->LimitAccelerationToPower(400, 0.05, rpm, speed, weight, effectiveWeight, 1, step, 0, 0.0, 1.0, pumpRpm,
-                                     pumpTorque, shaftRpm, shaftTorque, acceleration, enginePower);
-    EXPECT_EQ(acceleration, 0.05) << "enough power";
-    EXPECT_EQ(enginePower, -7.0) << "left as the caller had it";
-    EXPECT_NEAR(pumpRpm, rpm, 1e-9);
+    const CLimitedAcceleration enough = config->LimitAccelerationToPower(point, 400, 0.05, rpm);
+    EXPECT_EQ(enough.acceleration, 0.05) << "enough power";
+    EXPECT_FALSE(enough.limited);
+    EXPECT_NEAR(enough.pumpRpm, rpm, 1e-9);
+    EXPECT_NEAR(enough.enginePower, config->GetEngineDemandForAcceleration(point, 0.05, 3000).powerNeeded, 1e-6)
+        << "the power the wanted acceleration needs";
 
-    config->LimitAccelerationToPower(150, 2.0, rpm, speed, weight, effectiveWeight, 1, step, 0, 0.0, 1.0, pumpRpm,
-                                     pumpTorque, shaftRpm, shaftTorque, acceleration, enginePower);
-    EXPECT_EQ(enginePower, 150.0);
-    EXPECT_LT(acceleration, 2.0);
+    const CLimitedAcceleration held = config->LimitAccelerationToPower(point, 150, 2.0, rpm);
+    EXPECT_TRUE(held.limited);
+    EXPECT_EQ(held.enginePower, 150.0);
+    EXPECT_LT(held.acceleration, 2.0);
     // The acceleration found needs exactly the power there is.
-    double demandTorque = 0, demandRpm = 0, needed = 0, available = 0, demandPumpTorque = 0, demandPumpRpm = 0,
-           demandEngineRpm = 0;
-    config->GetEngineDemandForAcceleration(acceleration, speed, weight, effectiveWeight, 1, step, 0, 0.0, 1.0,
-                                           demandTorque, demandRpm, needed, available, demandPumpTorque, demandPumpRpm,
-                                           demandEngineRpm, 3000, 1);
-    EXPECT_NEAR(needed, 150.0, 1e-6);
-    EXPECT_NEAR(demandTorque, shaftTorque, 1e-6);
+    const CEngineDemand demand = config->GetEngineDemandForAcceleration(point, held.acceleration, 3000);
+    EXPECT_NEAR(demand.powerNeeded, 150.0, 1e-6);
+    EXPECT_NEAR(demand.shaftTorque, held.shaftTorque, 1e-6);
     EXPECT_TRUE(sink.Messages().empty());
 }
 
