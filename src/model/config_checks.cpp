@@ -194,8 +194,8 @@ std::string CConfig::GetAdvisoryHint(int index) const
 }
 
 // --- Title and subject -------------------------------------------------------------------
-// A piece longer than the room the first program gave it (79, 9 and 49
-// characters) is kept whole: cutting it would cut a name.
+// A piece longer than the room a title gives it (79, 9 and 49 characters)
+// is kept whole: cutting it would cut a name.
 
 std::string CConfig::transmissionPiece() const
 {

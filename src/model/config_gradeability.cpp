@@ -105,8 +105,9 @@ double CConfig::GetPeakTorqueStartability(double weight, int direction, std::uin
 
 double CConfig::GetStartability(double weight, int direction, std::uint8_t step) const
 {
-    // The smaller is computed again to be returned, as it always was: its
-    // guard message, if any, shows twice.
+    // The smaller is computed again to be returned, so that its guard
+    // message, if any, shows twice: the messages of a startability are part
+    // of what this figure reports, and stay as they are.
     if (GetT800Startability(weight, direction, step) < GetDrivelineStartability(weight, direction, step))
         return GetT800Startability(weight, direction, step);
     return GetDrivelineStartability(weight, direction, step);

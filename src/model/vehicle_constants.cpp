@@ -133,7 +133,8 @@ int CVehicleConstants::Init()
     m_StraightTankerDrag = {fromHundredths({66, 77, 0, 0, 0, 0, 0, 0, 0, 78, 0, 0}),
                             fromHundredths({75, 86, 0, 0, 0, 0, 0, 0, 0, 87, 0, 0})};
 
-    // Cold blacktop is stored a hair above worn concrete, as it always was.
+    // Cold blacktop is stored a hair above worn concrete: the results of
+    // every run on it carry that last digit, so it stays.
     m_SurfaceFactor = {1.0, 1.2, 1.20000001, 1.5, 1.75, 2.0, 7.5, 12.0};
 
     for (int c = 0; c < ACCESSORY_CURVES; ++c) {
