@@ -139,7 +139,8 @@ public:
         SetAutomatic(automatic);
         for (CConfig* config : {&manual, &automatic}) {
             config->CheckEngineTransmission(1);
-            if (config->GetStatus(COMPONENT_ACCESSORIES) != STATUS_SET || config->m_Transmission.GetStepCount(1) == 0)
+            if (config->GetStatus(COMPONENT_ACCESSORIES) != STATUS_SET ||
+                config->m_Transmission.GetStepCount(Direction::Forward) == 0)
                 throw std::runtime_error("a configuration could not be assembled");
         }
     }
@@ -183,12 +184,12 @@ struct StepPoint {
 std::vector<StepPoint> StepPoints(const CConfig& config)
 {
     std::vector<StepPoint> points;
-    const std::uint8_t steps = config.m_Transmission.GetStepCount(1);
+    const std::uint8_t steps = config.m_Transmission.GetStepCount(Direction::Forward);
     int share = 0;
     for (double speed = 2.0; speed <= 64.0; speed += 0.25) {
         std::uint8_t step = 0;
         for (std::uint8_t s = 0; s < steps; ++s) {
-            if (config.GetEngineRpmAtSpeed(speed, 1, s) >= 1100.0)
+            if (config.GetEngineRpmAtSpeed(speed, Direction::Forward, s) >= 1100.0)
                 step = s;
         }
         points.push_back({speed, step, 0.15 * (share++ % 11)});
@@ -277,7 +278,7 @@ void BM_LimitAccelerationToPower(benchmark::State& state)
 {
     const CConfig& config = Shipped().manual;
     RunOverPoints(state, config, [&](const StepPoint& p) {
-        const double rpm = config.GetEngineRpmAtSpeed(p.speed, 1, p.step);
+        const double rpm = config.GetEngineRpmAtSpeed(p.speed, Direction::Forward, p.step);
         const CLimitedAcceleration limited =
             config.LimitAccelerationToPower(PointAt(p, 84000.0), config.GetEnginePower(rpm, 0), 3.0, rpm);
         benchmark::DoNotOptimize(limited.acceleration);
@@ -288,24 +289,27 @@ BENCHMARK(BM_LimitAccelerationToPower);
 void BM_EngineRpmAtSpeedManual(benchmark::State& state)
 {
     const CConfig& config = Shipped().manual;
-    RunOverPoints(state, config,
-                  [&](const StepPoint& p) { benchmark::DoNotOptimize(config.GetEngineRpmAtSpeed(p.speed, 1, p.step)); });
+    RunOverPoints(state, config, [&](const StepPoint& p) {
+        benchmark::DoNotOptimize(config.GetEngineRpmAtSpeed(p.speed, Direction::Forward, p.step));
+    });
 }
 BENCHMARK(BM_EngineRpmAtSpeedManual);
 
 void BM_EngineRpmAtSpeedConverter(benchmark::State& state)
 {
     const CConfig& config = Shipped().automatic;
-    RunOverPoints(state, config,
-                  [&](const StepPoint& p) { benchmark::DoNotOptimize(config.GetEngineRpmAtSpeed(p.speed, 1, 0)); });
+    RunOverPoints(state, config, [&](const StepPoint& p) {
+        benchmark::DoNotOptimize(config.GetEngineRpmAtSpeed(p.speed, Direction::Forward, 0));
+    });
 }
 BENCHMARK(BM_EngineRpmAtSpeedConverter);
 
 void BM_EffectiveWeight(benchmark::State& state)
 {
     const CConfig& config = Shipped().manual;
-    RunOverPoints(state, config,
-                  [&](const StepPoint& p) { benchmark::DoNotOptimize(config.GetEffectiveWeight(kWeight, 1, p.step)); });
+    RunOverPoints(state, config, [&](const StepPoint& p) {
+        benchmark::DoNotOptimize(config.GetEffectiveWeight(kWeight, Direction::Forward, p.step));
+    });
 }
 BENCHMARK(BM_EffectiveWeight);
 
@@ -326,9 +330,9 @@ void BM_OperatingPoint(benchmark::State& state)
 {
     const CConfig& config = Shipped().manual;
     RunOverPoints(state, config, [&](const StepPoint& p) {
-        const double effectiveWeight = config.GetEffectiveWeight(kWeight, 1, p.step);
+        const double effectiveWeight = config.GetEffectiveWeight(kWeight, Direction::Forward, p.step);
         const CPowerBalance balance = config.GetPowerBalance(PointAt(p, effectiveWeight), 2500.0, 1);
-        const double efficiency = config.m_Transmission.GetGearEfficiency(1, p.step);
+        const double efficiency = config.m_Transmission.GetGearEfficiency(Direction::Forward, p.step);
         const CPowerDemand full = CConfig::GetEngineDemand(balance, 3.0, p.speed, effectiveWeight, efficiency);
         const CPowerDemand demand =
             CConfig::GetEngineDemand(balance, p.acceleration, p.speed, effectiveWeight, efficiency);

@@ -126,7 +126,7 @@ public:
         for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
             config.SetStatus(component, STATUS_SET);
         config.CheckEngineTransmission(1);
-        if (config.m_Transmission.GetStepCount(1) != 10)
+        if (config.m_Transmission.GetStepCount(Direction::Forward) != 10)
             throw std::runtime_error("the configuration could not be assembled");
         store = std::make_unique<COneEngineStore>(config.m_Engine);
     }

@@ -22,7 +22,7 @@ std::uint8_t GetAxleSpeedIndex(const CTransmission& transmission, const CAxles& 
 {
     if (transmission.GetAuxRatioCount() > 0 || axles.GetSpeedCount() <= 1)
         return 0;
-    return transmission.GetAxleIndex(forward ? 1 : 0, step);
+    return transmission.GetAxleIndex(forward ? Direction::Forward : Direction::Reverse, step);
 }
 
 // --- Construction ------------------------------------------------------------------
@@ -76,7 +76,7 @@ bool CConfig::IsComplete() const
 
 double CConfig::GetIdleRpm() const { return m_Engine.GetIdleRpm(m_Application.m_VehicleType); }
 
-std::string CConfig::GetGearLabel(int direction, std::uint8_t step) const
+std::string CConfig::GetGearLabel(Direction direction, std::uint8_t step) const
 {
     return m_Transmission.GetGearLabel(direction, step, m_Axles.GetSpeedCount());
 }

@@ -15,9 +15,8 @@
 // grade percent; tire radius in; tire size revolutions per mile; fuel and DEF
 // rates lb/h, densities lb/US gal, volumes US gal.
 //
-// A gear is a combined gear step of the transmission: a direction (1 forward,
-// any other value reverse; the index must name a step of that list) and a
-// 0-based step index. The cruise flag selects the engine's cruise rating
+// A gear is a combined gear step of the transmission: a direction and a
+// 0-based step index that must name a step of that direction's list. The cruise flag selects the engine's cruise rating
 // where one is loaded. Divisors that come near zero go through the
 // calculation-error guard (calculation_guard.h) with the codes below.
 #include "datafiles/driveline_data.h"
@@ -104,7 +103,7 @@ public:
     const CEngine& GetEngine() const { return m_Engine; }
     // The engine's idle r/min for the application's vehicle type.
     double GetIdleRpm() const;
-    std::string GetGearLabel(int direction, std::uint8_t step) const;
+    std::string GetGearLabel(Direction direction, std::uint8_t step) const;
     double GetPowerFromFuel(double rpm, double fuelRate, int useAdvanced) const;
     double GetFuelRate(double rpm, double power, int useAdvanced) const;
     double GetDefRate(double rpm, double power) const;
@@ -172,41 +171,47 @@ public:
     // --- Power flow --------------------------------------------------------------
     // hp at the transmission input (also the converter match's view).
     double GetNetPower(double rpm, int lockup, int cruise) const override;
-    double GetWheelPower(double speed, double rpm, int direction, std::uint8_t step, int cruise) const;
-    double GetReservePower(double speed, double rpm, int direction, std::uint8_t step, int cruise) const;
+    double GetWheelPower(double speed, double rpm, Direction direction, std::uint8_t step, int cruise) const;
+    double GetReservePower(double speed, double rpm, Direction direction, std::uint8_t step,
+                           int cruise) const;
     // For automatics; 0 below an engine speed of the double epsilon.
-    double GetTractiveForce(double speed, double rpm, int direction, std::uint8_t step, int cruise) const;
-    double GetNetForce(double speed, double rpm, int direction, std::uint8_t step, int cruise) const;
-    double GetTractiveForceFromTorque(double shaftTorque, double shaftRpm, int direction, std::uint8_t step) const;
-    double GetTorqueForTractiveForce(double force, double shaftRpm, int direction, std::uint8_t step) const;
+    double GetTractiveForce(double speed, double rpm, Direction direction, std::uint8_t step,
+                            int cruise) const;
+    double GetNetForce(double speed, double rpm, Direction direction, std::uint8_t step, int cruise) const;
+    double GetTractiveForceFromTorque(double shaftTorque, double shaftRpm, Direction direction,
+                                      std::uint8_t step) const;
+    double GetTorqueForTractiveForce(double force, double shaftRpm, Direction direction,
+                                     std::uint8_t step) const;
     // Shaft torque for an engine power; torque 0 when the shaft r/min is not above 0.
-    void GetTorqueForEnginePower(double power, double engineRpm, int direction, std::uint8_t step, int cruise,
-                                 double& torque, double& shaftRpm) const;
-    void GetEnginePowerForTorque(double shaftTorque, double shaftRpm, int direction, std::uint8_t step, int cruise,
-                                 double& power, double& engineRpm) const;
+    void GetTorqueForEnginePower(double power, double engineRpm, Direction direction, std::uint8_t step,
+                                 int cruise, double& torque, double& shaftRpm) const;
+    void GetEnginePowerForTorque(double shaftTorque, double shaftRpm, Direction direction, std::uint8_t step,
+                                 int cruise, double& power, double& engineRpm) const;
     // The engine power that holds the speed on a level road in the step.
-    double GetRequiredEnginePower(double rpm, double speed, int direction, std::uint8_t step, int cruise) const;
+    double GetRequiredEnginePower(double rpm, double speed, Direction direction, std::uint8_t step,
+                                  int cruise) const;
 
     // --- Speed and r/min ---------------------------------------------------------
-    double GetEngineRpmAtSpeed(double speed, int direction, std::uint8_t step) const;
-    double GetSpeedAtEngineRpm(double rpm, int direction, std::uint8_t step) const;
-    double GetShaftRpmAtSpeed(double speed, int direction, std::uint8_t step) const;
-    double GetSpeedAtShaftRpm(double rpm, int direction, std::uint8_t step) const;
+    double GetEngineRpmAtSpeed(double speed, Direction direction, std::uint8_t step) const;
+    double GetSpeedAtEngineRpm(double rpm, Direction direction, std::uint8_t step) const;
+    double GetShaftRpmAtSpeed(double speed, Direction direction, std::uint8_t step) const;
+    double GetSpeedAtShaftRpm(double rpm, Direction direction, std::uint8_t step) const;
     // The first engine r/min of the converter match.
     double GetConverterStallRpm() const { return m_Transmission.m_Converter.GetStallRpm(); }
 
     // --- Weight, acceleration, shift ---------------------------------------------
     int GetTireCount() const;
-    double GetEffectiveWeight(double weight, int direction, std::uint8_t step) const;
+    double GetEffectiveWeight(double weight, Direction direction, std::uint8_t step) const;
     // mile/h per second from a reserve power (from the net force in a
     // converter step) on the gross weight.
-    double GetAcceleration(double reservePower, double speed, double rpm, int direction, std::uint8_t step) const;
+    double GetAcceleration(double reservePower, double speed, double rpm, Direction direction,
+                           std::uint8_t step) const;
     void GetTorqueForAcceleration(double acceleration, double speed, double weight, double effectiveWeight,
-                                  int direction, std::uint8_t step, double grade, double surface, double& shaftTorque,
-                                  double& shaftRpm) const;
+                                  Direction direction, std::uint8_t step, double grade, double surface,
+                                  double& shaftTorque, double& shaftRpm) const;
     void GetAccelerationFromTorque(double shaftTorque, double shaftRpm, double weight, double effectiveWeight,
-                                   int direction, std::uint8_t step, double grade, double surface, double& speed,
-                                   double& acceleration) const;
+                                   Direction direction, std::uint8_t step, double grade, double surface,
+                                   double& speed, double& acceleration) const;
     // The speed left after the power (the road load during the shift) has been
     // drawn from the kinetic energy for the shift time of forward step s; 0
     // when the shift takes more than the vehicle has (guard 16 on the weight).
@@ -216,29 +221,30 @@ public:
     // Grade in percent: for an automatic from the net force against the
     // weight (as steep as that force can hold), else from the reserve power
     // (guard 10 on weight and speed).
-    double GetGradeability(double speed, double rpm, int direction, std::uint8_t step, int cruise) const;
-    double GetGearStartRpm(int direction, std::uint8_t step, int cruise) const;
-    double GetGearStartSpeed(int direction, std::uint8_t step, int cruise) const;
-    double GetGearStartGradeability(int direction, std::uint8_t step, int cruise) const;
+    double GetGradeability(double speed, double rpm, Direction direction, std::uint8_t step,
+                           int cruise) const;
+    double GetGearStartRpm(Direction direction, std::uint8_t step, int cruise) const;
+    double GetGearStartSpeed(Direction direction, std::uint8_t step, int cruise) const;
+    double GetGearStartGradeability(Direction direction, std::uint8_t step, int cruise) const;
     // One of the top two forward steps (or beyond) with cruise control on.
     bool IsCruiseGear(std::int16_t step) const;
 
     // --- Startability (weight in lb; grade in percent) --------------------------
     // Guard 11 on the weight, for all three.
-    double GetT800Startability(double weight, int direction, std::uint8_t step) const;
-    double GetDrivelineStartability(double weight, int direction, std::uint8_t step) const;
-    double GetPeakTorqueStartability(double weight, int direction, std::uint8_t step) const;
+    double GetT800Startability(double weight, Direction direction, std::uint8_t step) const;
+    double GetDrivelineStartability(double weight, Direction direction, std::uint8_t step) const;
+    double GetPeakTorqueStartability(double weight, Direction direction, std::uint8_t step) const;
     // The smaller of T800 and driveline (the driveline's on a tie).
-    double GetStartability(double weight, int direction, std::uint8_t step) const;
+    double GetStartability(double weight, Direction direction, std::uint8_t step) const;
     // The smaller of driveline and peak torque (the peak torque's on a tie).
-    double GetPeakStartability(double weight, int direction, std::uint8_t step) const;
+    double GetPeakStartability(double weight, Direction direction, std::uint8_t step) const;
 
     // --- Economy and volumes -------------------------------------------------------
     // mile per gallon at a steady speed on a level road (guard 9 on the rate).
-    double GetFuelEconomy(double rpm, double speed, double density, int direction, std::uint8_t step,
+    double GetFuelEconomy(double rpm, double speed, double density, Direction direction, std::uint8_t step,
                           int cruise) const;
     // mile per gallon of DEF; 0 for an engine without DEF figures.
-    double GetDefEconomy(double rpm, double speed, double density, int direction, std::uint8_t step,
+    double GetDefEconomy(double rpm, double speed, double density, Direction direction, std::uint8_t step,
                          int cruise) const;
     double GetFuelVolume(double rate, double seconds) const; // guard 8 on the density
     double GetDefVolume(double rate, double seconds) const;  // 0 without a DEF density
@@ -329,10 +335,10 @@ public:
     CRegenSettings m_Regen;
 
 private:
-    double axleRatio(int direction, std::uint8_t step) const;
-    double axleEfficiency(int direction, std::uint8_t step) const;
-    bool isLockup(int direction, std::uint8_t step) const;
-    double weightStartability(double torque, double weight, int direction, std::uint8_t step,
+    double axleRatio(Direction direction, std::uint8_t step) const;
+    double axleEfficiency(Direction direction, std::uint8_t step) const;
+    bool isLockup(Direction direction, std::uint8_t step) const;
+    double weightStartability(double torque, double weight, Direction direction, std::uint8_t step,
                               bool withGearRatio) const;
     std::string transmissionPiece() const;
     std::string enginePiece() const;

@@ -37,8 +37,8 @@ const CEnvironment& environmentOrBuiltIn()
 
 } // namespace
 
-double CConfig::GetFuelEconomy(double rpm, double speed, double density, int direction, std::uint8_t step,
-                               int cruise) const
+double CConfig::GetFuelEconomy(double rpm, double speed, double density, Direction direction,
+                               std::uint8_t step, int cruise) const
 {
     const double power = GetRequiredEnginePower(rpm, speed, direction, step, cruise);
     const CVehicleConstants& constants = GetVehicleConstantsOrBuiltIn();
@@ -48,8 +48,8 @@ double CConfig::GetFuelEconomy(double rpm, double speed, double density, int dir
     return speed * density / rate;
 }
 
-double CConfig::GetDefEconomy(double rpm, double speed, double density, int direction, std::uint8_t step,
-                              int cruise) const
+double CConfig::GetDefEconomy(double rpm, double speed, double density, Direction direction,
+                              std::uint8_t step, int cruise) const
 {
     const double power = GetRequiredEnginePower(rpm, speed, direction, step, cruise);
     // An engine on its base map alone has no DEF map to take a rate from.
@@ -78,7 +78,7 @@ double CConfig::GetDefVolume(double rate, double seconds) const
 CEngineDemand CConfig::GetEngineDemandForAcceleration(const CDrivingPoint& point, double acceleration,
                                                       double maxEngineRpm, std::optional<double> knownPumpRpm) const
 {
-    const int direction = point.direction;
+    const Direction direction = point.direction;
     const std::uint8_t step = point.step;
     CEngineDemand demand;
     const double minPumpRpm = GetIdleRpm() / m_Transmission.m_InRatio;
@@ -98,7 +98,7 @@ CEngineDemand CConfig::GetEngineDemandForAcceleration(const CDrivingPoint& point
 CLimitedAcceleration CConfig::LimitAccelerationToPower(const CDrivingPoint& point, double availablePower,
                                                        double wantedAcceleration, double engineRpm) const
 {
-    const int direction = point.direction;
+    const Direction direction = point.direction;
     const std::uint8_t step = point.step;
     CLimitedAcceleration result;
     result.pumpRpm = engineRpm / m_Transmission.m_InRatio;
@@ -150,7 +150,8 @@ CPowerBalance CConfig::GetPowerBalance(const CDrivingPoint& point, double altitu
     const CEnvironment& environment = environmentOrBuiltIn();
     const double speed = point.speed;
     CPowerBalance balance;
-    balance.engineRpm = std::max(GetEngineRpmAtSpeed(speed, 1, point.step), kLowestBalanceRpm);
+    balance.engineRpm =
+        std::max(GetEngineRpmAtSpeed(speed, Direction::Forward, point.step), kLowestBalanceRpm);
     if (engaged) {
         balance.zeroFuelPower = GetPowerFromFuel(balance.engineRpm, 0.0, 1);
         balance.availablePower =

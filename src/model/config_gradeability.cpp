@@ -21,7 +21,8 @@ constexpr double kSpeedSubstitute = 50.0;
 
 } // namespace
 
-double CConfig::GetGradeability(double speed, double rpm, int direction, std::uint8_t step, int cruise) const
+double CConfig::GetGradeability(double speed, double rpm, Direction direction, std::uint8_t step,
+                                int cruise) const
 {
     double weight = m_Application.GetGrossWeight(1.0);
     if (m_Transmission.IsAutomatic()) {
@@ -40,7 +41,7 @@ double CConfig::GetGradeability(double speed, double rpm, int direction, std::ui
     return GetReservePower(speed, rpm, direction, step, cruise) * kGradePowerConstant / weight / speed;
 }
 
-double CConfig::GetGearStartRpm(int direction, std::uint8_t step, int /*cruise*/) const
+double CConfig::GetGearStartRpm(Direction direction, std::uint8_t step, int /*cruise*/) const
 {
     if (!m_Transmission.IsAutomatic())
         return kClutchedStartRpm;
@@ -51,7 +52,7 @@ double CConfig::GetGearStartRpm(int direction, std::uint8_t step, int /*cruise*/
     return GetEngineRpmAtSpeed(speed, direction, step);
 }
 
-double CConfig::GetGearStartSpeed(int direction, std::uint8_t step, int /*cruise*/) const
+double CConfig::GetGearStartSpeed(Direction direction, std::uint8_t step, int /*cruise*/) const
 {
     if (!m_Transmission.IsAutomatic())
         return GetSpeedAtEngineRpm(kClutchedStartRpm, direction, step);
@@ -61,7 +62,7 @@ double CConfig::GetGearStartSpeed(int direction, std::uint8_t step, int /*cruise
     return GetSpeedAtEngineRpm(m_Transmission.GetUpshiftRpm(direction, below), direction, below);
 }
 
-double CConfig::GetGearStartGradeability(int direction, std::uint8_t step, int cruise) const
+double CConfig::GetGearStartGradeability(Direction direction, std::uint8_t step, int cruise) const
 {
     return GetGradeability(GetGearStartSpeed(direction, step, cruise), GetGearStartRpm(direction, step, cruise),
                            direction, step, cruise);
@@ -69,28 +70,29 @@ double CConfig::GetGearStartGradeability(int direction, std::uint8_t step, int c
 
 bool CConfig::IsCruiseGear(std::int16_t step) const
 {
-    return step >= m_Transmission.GetStepCount(1) - 2 && m_Engine.m_CruiseControl != 0;
+    return step >= m_Transmission.GetStepCount(Direction::Forward) - 2 && m_Engine.m_CruiseControl != 0;
 }
 
 // --- Startability ------------------------------------------------------------------
 
-double CConfig::weightStartability(double torque, double weight, int direction, std::uint8_t step,
+double CConfig::weightStartability(double torque, double weight, Direction direction, std::uint8_t step,
                                    bool withGearRatio) const
 {
     weight = GuardDivisor(weight, kStartabilityCode, kWeightSubstitute);
-    const double axle = m_Axles.GetRatio(GetAxleSpeedIndex(m_Transmission, m_Axles, direction != 0, step));
+    const double axle =
+        m_Axles.GetRatio(GetAxleSpeedIndex(m_Transmission, m_Axles, direction != Direction::Reverse, step));
     const double gear = withGearRatio ? m_Transmission.GetGearRatio(direction, step) : 1.0;
     return torque * axle * gear * GetRevsPerMile() / (kStartabilityConstant * weight);
 }
 
-double CConfig::GetT800Startability(double weight, int direction, std::uint8_t step) const
+double CConfig::GetT800Startability(double weight, Direction direction, std::uint8_t step) const
 {
     if (m_Transmission.IsAutomatic())
         return GetGradeability(0.0, GetEngineRpmAtSpeed(0.0, direction, step), direction, step, 0);
     return weightStartability(m_Engine.GetT800Torque(1.0), weight, direction, step, true);
 }
 
-double CConfig::GetDrivelineStartability(double weight, int direction, std::uint8_t step) const
+double CConfig::GetDrivelineStartability(double weight, Direction direction, std::uint8_t step) const
 {
     if (m_Transmission.IsAutomatic())
         return GetGradeability(0.0, GetEngineRpmAtSpeed(0.0, direction, step), direction, step, 0);
@@ -98,12 +100,12 @@ double CConfig::GetDrivelineStartability(double weight, int direction, std::uint
     return weightStartability(m_Driveline.m_MDT, weight, direction, step, false);
 }
 
-double CConfig::GetPeakTorqueStartability(double weight, int direction, std::uint8_t step) const
+double CConfig::GetPeakTorqueStartability(double weight, Direction direction, std::uint8_t step) const
 {
     return weightStartability(m_Engine.m_Rated.PeakTorque, weight, direction, step, true);
 }
 
-double CConfig::GetStartability(double weight, int direction, std::uint8_t step) const
+double CConfig::GetStartability(double weight, Direction direction, std::uint8_t step) const
 {
     // The smaller is computed again to be returned, so that its guard
     // message, if any, shows twice: the messages of a startability are part
@@ -113,7 +115,7 @@ double CConfig::GetStartability(double weight, int direction, std::uint8_t step)
     return GetDrivelineStartability(weight, direction, step);
 }
 
-double CConfig::GetPeakStartability(double weight, int direction, std::uint8_t step) const
+double CConfig::GetPeakStartability(double weight, Direction direction, std::uint8_t step) const
 {
     if (GetDrivelineStartability(weight, direction, step) < GetPeakTorqueStartability(weight, direction, step))
         return GetDrivelineStartability(weight, direction, step);

@@ -78,7 +78,7 @@ double CConfig::GetRoadLoadForce(double speed, double weight, double grade, doub
 
 double CConfig::GetEnginePower(double rpm, int cruise) const
 {
-    const int forwardSteps = m_Transmission.GetStepCount(1);
+    const int forwardSteps = m_Transmission.GetStepCount(Direction::Forward);
     if (m_Engine.m_TorqueLimited == 1 && forwardSteps - m_Engine.m_ExemptGears > 0)
         return m_Engine.GetLimitedPower(rpm, cruise);
     // A transmission of one or two steps cruises at the cruise rating's
@@ -102,17 +102,17 @@ double CConfig::GetFanPower(double rpm, int cruise) const
 
 // --- Power flow -------------------------------------------------------------------------
 
-bool CConfig::isLockup(int direction, std::uint8_t step) const
+bool CConfig::isLockup(Direction direction, std::uint8_t step) const
 {
     return (m_Transmission.GetGearFlags(direction, step) & GEAR_LOCKUP) != 0;
 }
 
-double CConfig::axleRatio(int direction, std::uint8_t step) const
+double CConfig::axleRatio(Direction direction, std::uint8_t step) const
 {
     return m_Axles.GetRatio(m_Transmission.GetAxleIndex(direction, step));
 }
 
-double CConfig::axleEfficiency(int direction, std::uint8_t step) const
+double CConfig::axleEfficiency(Direction direction, std::uint8_t step) const
 {
     return m_Axles.GetEfficiency(m_Transmission.GetAxleIndex(direction, step));
 }
@@ -123,7 +123,8 @@ double CConfig::GetNetPower(double rpm, int lockup, int cruise) const
     return net * m_Transmission.m_InEfficiency - m_Transmission.GetInputLoss(rpm, lockup);
 }
 
-double CConfig::GetWheelPower(double speed, double rpm, int direction, std::uint8_t step, int cruise) const
+double CConfig::GetWheelPower(double speed, double rpm, Direction direction, std::uint8_t step,
+                              int cruise) const
 {
     const int lockup = isLockup(direction, step) ? 1 : 0;
     const double engine = GetEnginePower(rpm, cruise);
@@ -138,12 +139,14 @@ double CConfig::GetWheelPower(double speed, double rpm, int direction, std::uint
                           m_Transmission.GetConverterEfficiency(shaftRpm, lockup));
 }
 
-double CConfig::GetReservePower(double speed, double rpm, int direction, std::uint8_t step, int cruise) const
+double CConfig::GetReservePower(double speed, double rpm, Direction direction, std::uint8_t step,
+                                int cruise) const
 {
     return GetWheelPower(speed, rpm, direction, step, cruise) - GetAeroPower(speed) - GetRollingPower(speed);
 }
 
-double CConfig::GetTractiveForce(double speed, double rpm, int direction, std::uint8_t step, int cruise) const
+double CConfig::GetTractiveForce(double speed, double rpm, Direction direction, std::uint8_t step,
+                                 int cruise) const
 {
     if (rpm < kEpsilon)
         return 0.0;
@@ -160,12 +163,13 @@ double CConfig::GetTractiveForce(double speed, double rpm, int direction, std::u
     return GetTractiveForceFromTorque(inputTorque * torqueRatio, shaftRpm, direction, step);
 }
 
-double CConfig::GetNetForce(double speed, double rpm, int direction, std::uint8_t step, int cruise) const
+double CConfig::GetNetForce(double speed, double rpm, Direction direction, std::uint8_t step,
+                            int cruise) const
 {
     return GetTractiveForce(speed, rpm, direction, step, cruise) - GetRollingForce(speed) - GetAeroDragForce(speed);
 }
 
-double CConfig::GetTractiveForceFromTorque(double shaftTorque, double shaftRpm, int direction,
+double CConfig::GetTractiveForceFromTorque(double shaftTorque, double shaftRpm, Direction direction,
                                            std::uint8_t step) const
 {
     const double outputTorque = m_Transmission.GetTransEfficiency(direction, step) * shaftTorque -
@@ -174,7 +178,8 @@ double CConfig::GetTractiveForceFromTorque(double shaftTorque, double shaftRpm, 
            axleEfficiency(direction, step) / (m_Tires.m_Model.m_LoadedRadius / 12.0);
 }
 
-double CConfig::GetTorqueForTractiveForce(double force, double shaftRpm, int direction, std::uint8_t step) const
+double CConfig::GetTorqueForTractiveForce(double force, double shaftRpm, Direction direction,
+                                          std::uint8_t step) const
 {
     const double axleTorque = force * (m_Tires.m_Model.m_LoadedRadius / 12.0) /
                               (axleEfficiency(direction, step) * axleRatio(direction, step));
@@ -183,8 +188,8 @@ double CConfig::GetTorqueForTractiveForce(double force, double shaftRpm, int dir
            m_Transmission.GetTransEfficiency(direction, step);
 }
 
-void CConfig::GetTorqueForEnginePower(double power, double engineRpm, int direction, std::uint8_t step, int cruise,
-                                      double& torque, double& shaftRpm) const
+void CConfig::GetTorqueForEnginePower(double power, double engineRpm, Direction direction, std::uint8_t step,
+                                      int cruise, double& torque, double& shaftRpm) const
 {
     shaftRpm = engineRpm / m_Transmission.m_InRatio;
     if (!(shaftRpm > 0.0)) {
@@ -197,8 +202,8 @@ void CConfig::GetTorqueForEnginePower(double power, double engineRpm, int direct
     torque = ((power - (fan + accessories)) * m_Transmission.m_InEfficiency - inputLoss) * kHpRpmPerLbFt / shaftRpm;
 }
 
-void CConfig::GetEnginePowerForTorque(double shaftTorque, double shaftRpm, int direction, std::uint8_t step,
-                                      int cruise, double& power, double& engineRpm) const
+void CConfig::GetEnginePowerForTorque(double shaftTorque, double shaftRpm, Direction direction,
+                                      std::uint8_t step, int cruise, double& power, double& engineRpm) const
 {
     engineRpm = shaftRpm * m_Transmission.m_InRatio;
     const double fan = GetFanPower(engineRpm, cruise);
@@ -208,7 +213,8 @@ void CConfig::GetEnginePowerForTorque(double shaftTorque, double shaftRpm, int d
             (fan + accessories);
 }
 
-double CConfig::GetRequiredEnginePower(double rpm, double speed, int direction, std::uint8_t step, int cruise) const
+double CConfig::GetRequiredEnginePower(double rpm, double speed, Direction direction, std::uint8_t step,
+                                       int cruise) const
 {
     const int lockup = isLockup(direction, step) ? 1 : 0;
     const double shaftRpm = GetShaftRpmAtSpeed(speed, direction, step);
@@ -222,22 +228,22 @@ double CConfig::GetRequiredEnginePower(double rpm, double speed, int direction, 
 
 // --- Speed and r/min ---------------------------------------------------------------------
 
-double CConfig::GetEngineRpmAtSpeed(double speed, int direction, std::uint8_t step) const
+double CConfig::GetEngineRpmAtSpeed(double speed, Direction direction, std::uint8_t step) const
 {
     return m_Transmission.GetEngineRpmAtSpeed(m_Axles, speed, direction, step, GetRevsPerMile());
 }
 
-double CConfig::GetSpeedAtEngineRpm(double rpm, int direction, std::uint8_t step) const
+double CConfig::GetSpeedAtEngineRpm(double rpm, Direction direction, std::uint8_t step) const
 {
     return m_Transmission.GetSpeedAtEngineRpm(m_Axles, rpm, direction, step, GetRevsPerMile());
 }
 
-double CConfig::GetShaftRpmAtSpeed(double speed, int direction, std::uint8_t step) const
+double CConfig::GetShaftRpmAtSpeed(double speed, Direction direction, std::uint8_t step) const
 {
     return m_Transmission.GetShaftRpmAtSpeed(m_Axles, speed, direction, step, GetRevsPerMile());
 }
 
-double CConfig::GetSpeedAtShaftRpm(double rpm, int direction, std::uint8_t step) const
+double CConfig::GetSpeedAtShaftRpm(double rpm, Direction direction, std::uint8_t step) const
 {
     return m_Transmission.GetSpeedAtShaftRpm(m_Axles, rpm, direction, step, GetRevsPerMile());
 }
@@ -250,12 +256,12 @@ int CConfig::GetTireCount() const
     return m_Application.GetCategory() == kCoachAxleCategory ? axles * 2 + 2 : axles * 4 - 2;
 }
 
-double CConfig::GetEffectiveWeight(double weight, int direction, std::uint8_t step) const
+double CConfig::GetEffectiveWeight(double weight, Direction direction, std::uint8_t step) const
 {
-    return CalcEffectiveWeight(weight, GetTotalReduction(m_Transmission, m_Axles, direction != 0 ? 1 : 0, step));
+    return CalcEffectiveWeight(weight, GetTotalReduction(m_Transmission, m_Axles, direction, step));
 }
 
-double CConfig::GetAcceleration(double reservePower, double speed, double rpm, int direction,
+double CConfig::GetAcceleration(double reservePower, double speed, double rpm, Direction direction,
                                 std::uint8_t step) const
 {
     const double weight = m_Application.GetGrossWeight(1.0);
@@ -266,9 +272,10 @@ double CConfig::GetAcceleration(double reservePower, double speed, double rpm, i
     return CalcAcceleration(force, effectiveWeight);
 }
 
-void CConfig::GetTorqueForAcceleration(double acceleration, double speed, double weight, double effectiveWeight,
-                                       int direction, std::uint8_t step, double grade, double surface,
-                                       double& shaftTorque, double& shaftRpm) const
+void CConfig::GetTorqueForAcceleration(double acceleration, double speed, double weight,
+                                       double effectiveWeight, Direction direction, std::uint8_t step,
+                                       double grade, double surface, double& shaftTorque,
+                                       double& shaftRpm) const
 {
     shaftRpm = GetShaftRpmAtSpeed(speed, direction, step);
     const double force =
@@ -276,9 +283,10 @@ void CConfig::GetTorqueForAcceleration(double acceleration, double speed, double
     shaftTorque = GetTorqueForTractiveForce(force, shaftRpm, direction, step);
 }
 
-void CConfig::GetAccelerationFromTorque(double shaftTorque, double shaftRpm, double weight, double effectiveWeight,
-                                        int direction, std::uint8_t step, double grade, double surface,
-                                        double& speed, double& acceleration) const
+void CConfig::GetAccelerationFromTorque(double shaftTorque, double shaftRpm, double weight,
+                                        double effectiveWeight, Direction direction, std::uint8_t step,
+                                        double grade, double surface, double& speed,
+                                        double& acceleration) const
 {
     speed = GetSpeedAtShaftRpm(shaftRpm, direction, step);
     acceleration = CalcAcceleration(GetTractiveForceFromTorque(shaftTorque, shaftRpm, direction, step) -
@@ -288,7 +296,7 @@ void CConfig::GetAccelerationFromTorque(double shaftTorque, double shaftRpm, dou
 
 double CConfig::GetSpeedAfterShift(double speed, double power, std::uint8_t step) const
 {
-    const double shiftTime = m_Transmission.GetShiftTime(1, step);
+    const double shiftTime = m_Transmission.GetShiftTime(Direction::Forward, step);
     const double mass = GuardDivisor(m_Application.GetGrossWeight(1.0), kShiftWeightCode, kWeightSubstitute);
     const double metresPerSecond = speed * kMetresPerSecondPerMph;
     const double energy = 0.5 * mass * kKilogramsPerPound * metresPerSecond * metresPerSecond -

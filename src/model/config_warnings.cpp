@@ -29,7 +29,7 @@ constexpr int kLastApplicationCode = 29;
 struct Quantities {
     explicit Quantities(const CConfig& c)
         : config(c), engine(c.m_Engine), transmission(c.m_Transmission), units(CurrentUnitSettings()),
-          topGear(static_cast<std::uint8_t>(c.m_Transmission.GetStepCount(1) - 1)),
+          topGear(static_cast<std::uint8_t>(c.m_Transmission.GetStepCount(Direction::Forward) - 1)),
           gcw(c.m_Application.GetGrossWeight(1.0)), vsl(c.m_Engine.GetSpeedLimit(1.0)),
           cruise(c.m_Engine.GetCruiseSpeed(1.0)), cruiseControl(c.m_Engine.m_CruiseControl != 0),
           peakTorqueRpm(c.m_Engine.m_Rated.PeakTorqueRPM), ratedRpm(c.m_Engine.m_Rated.RatedRPM),
@@ -37,8 +37,11 @@ struct Quantities {
     {
     }
 
-    double rpmAt(double speed) const { return config.GetEngineRpmAtSpeed(speed, 1, topGear); }
-    double speedAt(double rpm) const { return config.GetSpeedAtEngineRpm(rpm, 1, topGear); }
+    double rpmAt(double speed) const
+    {
+        return config.GetEngineRpmAtSpeed(speed, Direction::Forward, topGear);
+    }
+    double speedAt(double rpm) const { return config.GetSpeedAtEngineRpm(rpm, Direction::Forward, topGear); }
     double speedShown(double mph) const { return mph * units.GetDistanceFactor(); }
     double weightShown(double lb) const { return lb * units.GetWeightFactor(); }
 
@@ -119,7 +122,7 @@ void CConfigWarnings::Update(const CConfig* config)
     m_Warnings.clear();
     m_HintIds.clear();
     // Every rule judges the top gear: without forward steps there is none.
-    if (!config || !config->IsComplete() || config->m_Transmission.GetStepCount(1) == 0)
+    if (!config || !config->IsComplete() || config->m_Transmission.GetStepCount(Direction::Forward) == 0)
         return;
     const Quantities q(*config);
 
@@ -127,14 +130,14 @@ void CConfigWarnings::Update(const CConfig* config)
     CheckTransmission(*config);
 
     const double rpmVsl = std::min(q.rpmAt(q.vsl), q.maxRpm);
-    if (config->GetGradeability(q.vsl, rpmVsl, 1, q.topGear, 1) <= 0.0)
+    if (config->GetGradeability(q.vsl, rpmVsl, Direction::Forward, q.topGear, 1) <= 0.0)
         add(LoadStringOrThrow(IDS_NO_POWER_AT_SPEED_LIMIT), IDS_MORE_POWER_HINT);
 
     CheckStartability(*config);
     CheckGradeability(*config);
 
     if (q.cruiseControl) {
-        if (q.cruise - q.transmission.GetDownshiftSpeed(1, q.topGear) < kDownshiftSpreadMph)
+        if (q.cruise - q.transmission.GetDownshiftSpeed(Direction::Forward, q.topGear) < kDownshiftSpreadMph)
             add(FormatText(IDS_CRUISE_DOWNSHIFT_SPREAD, q.speedShown(kDownshiftSpreadMph),
                            q.units.GetSpeedLabel().c_str()),
                 IDS_DOWNSHIFT_SPREAD_HINT);
@@ -158,8 +161,8 @@ void CConfigWarnings::CheckEngineSpeed(const CConfig& config)
 
     for (int i = 0; i <= q.topGear; ++i) {
         const auto step = static_cast<std::uint8_t>(i);
-        if (q.transmission.GetDownshiftRpm(1, step) < q.peakTorqueRpm &&
-            q.transmission.GetDownshiftSpeed(1, step) > kBelowPeakTorqueMph) {
+        if (q.transmission.GetDownshiftRpm(Direction::Forward, step) < q.peakTorqueRpm &&
+            q.transmission.GetDownshiftSpeed(Direction::Forward, step) > kBelowPeakTorqueMph) {
             add(FormatText(IDS_BELOW_PEAK_TORQUE, q.speedShown(kBelowPeakTorqueMph),
                            q.units.GetSpeedLabel().c_str()),
                 IDS_MORE_GEARS_HINT);
@@ -178,11 +181,11 @@ void CConfigWarnings::CheckEngineSpeed(const CConfig& config)
         const std::string speedLimit = LoadStringOrThrow(IDS_SPEED_LIMIT_TEXT);
         if (q.vsl > gearedSpeed)
             add(FormatText(IDS_ABOVE_GEARED_SPEED, speedLimit.c_str()), IDS_TOP_SPEED_HINT);
-        if (q.transmission.GetDownshiftSpeed(1, q.topGear) > q.vsl)
+        if (q.transmission.GetDownshiftSpeed(Direction::Forward, q.topGear) > q.vsl)
             add(FormatText(IDS_NOT_IN_TOP_GEAR, speedLimit.c_str()), IDS_EARLIER_TOP_GEAR_HINT);
     }
 
-    if (q.vsl > q.transmission.GetUpshiftSpeed(1, q.topGear))
+    if (q.vsl > q.transmission.GetUpshiftSpeed(Direction::Forward, q.topGear))
         add(LoadStringOrThrow(IDS_GEAR_BOUND), IDS_TOP_SPEED_HINT);
 }
 
@@ -206,8 +209,9 @@ void CConfigWarnings::CheckTransmission(const CConfig& config)
 {
     const CTransmission& transmission = config.m_Transmission;
     const std::string& model = config.m_Engine.m_Rated.Model;
-    if (model == kGearSplitEngine &&
-        transmission.GetGearDataRatio(1, 1) / transmission.GetGearDataRatio(1, 0) < kGearSplitRatio) {
+    if (model == kGearSplitEngine && transmission.GetGearDataRatio(Direction::Forward, 1) /
+                                             transmission.GetGearDataRatio(Direction::Forward, 0) <
+                                         kGearSplitRatio) {
         // The text holds "50%" besides its %s, so it is filled by hand, not
         // taken for a format.
         std::string text = LoadStringOrThrow(IDS_GEAR_SPLIT);
@@ -229,8 +233,8 @@ void CConfigWarnings::CheckStartability(const CConfig& config)
         minimum = 0;
     }
     const double startability = config.m_Transmission.IsAutomatedFamily()
-                                    ? config.GetPeakStartability(gcw, 1, 0)
-                                    : config.GetStartability(gcw, 1, 0);
+                                    ? config.GetPeakStartability(gcw, Direction::Forward, 0)
+                                    : config.GetStartability(gcw, Direction::Forward, 0);
     if (minimum > startability)
         add(FormatText(IDS_STARTABILITY_BELOW_MINIMUM, minimum), IDS_STARTABILITY_HINT);
 }
@@ -240,9 +244,9 @@ void CConfigWarnings::CheckGradeability(const CConfig& config)
     const Quantities q(config);
     const double rpmVsl = std::min(q.rpmAt(q.vsl), q.maxRpm);
     const double rpmCruise = std::min(q.rpmAt(q.cruise), q.maxRpm);
-    const double gradeVsl = config.GetGradeability(q.vsl, rpmVsl, 1, q.topGear, 1);
-    const double gradeCruise = config.GetGradeability(q.cruise, rpmCruise, 1, q.topGear, 1);
-    const double gradeTop = config.GetGearStartGradeability(1, q.topGear, 1);
+    const double gradeVsl = config.GetGradeability(q.vsl, rpmVsl, Direction::Forward, q.topGear, 1);
+    const double gradeCruise = config.GetGradeability(q.cruise, rpmCruise, Direction::Forward, q.topGear, 1);
+    const double gradeTop = config.GetGearStartGradeability(Direction::Forward, q.topGear, 1);
 
     const std::string weightLabel = q.units.GetWeightLabel();
     const std::string vslText = LoadStringOrThrow(IDS_VSL_TEXT);

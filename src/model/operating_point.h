@@ -4,18 +4,18 @@
 // engine, the converter and the road make of it there.
 //
 // Internal units: mile/h, lb, percent grade, r/min, lb-ft, hp.
+#include "model/direction.h"
+
 #include <cstdint>
 
-// Where the vehicle runs: at a speed in a step of a direction (1 forward,
-// 0 reverse) on a road of a grade and a surface (the rolling-resistance
-// factor, 1.0 for plain road), on its cruise rating or not. weight is the
-// gross weight the road load acts on, effectiveWeight that weight plus the
-// rotating inertia the acceleration drives.
+// Where the vehicle runs: at a speed in a step of a direction on a road of a grade and a surface (the
+// rolling-resistance factor, 1.0 for plain road), on its cruise rating or not. weight is the gross weight the
+// road load acts on, effectiveWeight that weight plus the rotating inertia the acceleration drives.
 struct CDrivingPoint {
     double speed = 0.0;
     double weight = 0.0;
     double effectiveWeight = 0.0;
-    int direction = 1;
+    Direction direction = Direction::Forward;
     std::uint8_t step = 0;
     int cruise = 0;
     double grade = 0.0;

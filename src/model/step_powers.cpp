@@ -18,14 +18,15 @@ STEP_POWERS GetStepPowers(const CConfig& config, double demandedPower, double en
     powers.rolling = CalcRollingPower(speed, weight, surface, config.m_Tires.m_RollBaseCoeff,
                                                config.m_Tires.m_RollSpeedCoeff);
     powers.grade = CalcGradePower(speed, weight, grade);
-    if (!engaged || step >= config.m_Transmission.GetStepCount(1))
+    if (!engaged || step >= config.m_Transmission.GetStepCount(Direction::Forward))
         return powers;
     powers.gross = demandedPower;
     powers.accessories = config.GetAccessoryPower(engineRpm);
     powers.fan = config.GetFanPower(engineRpm, cruise);
     powers.net = powers.gross - powers.accessories - powers.fan;
-    powers.wheel = CalcWheelPower(powers.gross, powers.fan, powers.accessories,
-                                           config.m_Transmission.GetGearEfficiency(1, step), 0.0, 0.0, 1.0);
+    powers.wheel =
+        CalcWheelPower(powers.gross, powers.fan, powers.accessories,
+                       config.m_Transmission.GetGearEfficiency(Direction::Forward, step), 0.0, 0.0, 1.0);
     powers.limit = config.GetEnginePower(engineRpm, cruise) * powerFactor;
     return powers;
 }

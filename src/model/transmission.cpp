@@ -58,24 +58,26 @@ void CTransmission::SetModel(const std::string& model)
     m_IsVX9 = flagOf(IsVX9Model(model));
 }
 
-double CTransmission::GetGearDataRatio(int direction, std::uint8_t gear) const
+double CTransmission::GetGearDataRatio(Direction direction, std::uint8_t gear) const
 {
-    return direction == 1 ? m_ForwardGears.at(gear).Ratio : m_ReverseGears.at(gear).Ratio;
+    return direction == Direction::Forward ? m_ForwardGears.at(gear).Ratio : m_ReverseGears.at(gear).Ratio;
 }
 
-double CTransmission::GetGearDataEfficiency(int direction, std::uint8_t gear) const
+double CTransmission::GetGearDataEfficiency(Direction direction, std::uint8_t gear) const
 {
-    return direction == 1 ? m_ForwardGears.at(gear).Efficiency : m_ReverseGears.at(gear).Efficiency;
+    return direction == Direction::Forward ? m_ForwardGears.at(gear).Efficiency
+                                           : m_ReverseGears.at(gear).Efficiency;
 }
 
-double CTransmission::GetGearDataShiftTime(int direction, std::uint8_t gear) const
+double CTransmission::GetGearDataShiftTime(Direction direction, std::uint8_t gear) const
 {
-    return direction == 1 ? m_ForwardGears.at(gear).ShiftTime : m_ReverseGears.at(gear).ShiftTime;
+    return direction == Direction::Forward ? m_ForwardGears.at(gear).ShiftTime
+                                           : m_ReverseGears.at(gear).ShiftTime;
 }
 
-void CTransmission::SetGearDataRatio(int direction, std::uint8_t gear, double ratio)
+void CTransmission::SetGearDataRatio(Direction direction, std::uint8_t gear, double ratio)
 {
-    if (direction == 1)
+    if (direction == Direction::Forward)
         m_ForwardGears.at(gear).Ratio = ratio;
     else
         m_ReverseGears.at(gear).Ratio = ratio;
@@ -85,8 +87,8 @@ bool CTransmission::IsRunnable() const
 {
     const auto positive = [](double ratio) { return ratio > 0.0; };
     const auto ratioPositive = [&](const auto& entry) { return positive(entry.Ratio); };
-    const std::span<const TRANS_GEAR> forward = gearTable(1);
-    const std::span<const TRANS_GEAR> reverse = gearTable(0);
+    const std::span<const TRANS_GEAR> forward = gearTable(Direction::Forward);
+    const std::span<const TRANS_GEAR> reverse = gearTable(Direction::Reverse);
     const auto aux =
         std::span<const double>(m_AuxRatio).first(std::min<std::size_t>(m_NAuxRatios, MAX_AUX_RATIOS));
     const auto finite = [](double value) { return std::isfinite(value); };

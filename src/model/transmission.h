@@ -9,13 +9,14 @@
 //
 // From these it builds the two lists of combined gear steps (forward and
 // reverse, lowest gear first) with their shift points, which every calculation
-// addresses a gear by: a direction (1 forward, any other value reverse unless
-// said otherwise) and a 0-based position in that direction's list.
+// addresses a gear by: a direction and a 0-based position in that
+// direction's list.
 //
 // Internal units: r/min, lb-ft, mile/h, hp, seconds. A value type: a copy
 // shares nothing with its source. Stored as the configuration's "Transmission"
 // stream.
 #include "foundation/hresult.h"
+#include "model/direction.h"
 #include "model/gear_entry.h"
 #include "model/power_curve.h"
 #include "model/removed_gears_chooser.h"
@@ -83,12 +84,12 @@ public:
     const std::string& GetModel() const { return m_Model; }
     void SetModel(const std::string& model);
     std::uint8_t GetAuxRatioCount() const { return m_NAuxRatios; }
-    // Of a transmission gear: direction 1 forward, any other value reverse;
-    // the index must be below the gear table's size.
-    double GetGearDataRatio(int direction, std::uint8_t gear) const;
-    double GetGearDataEfficiency(int direction, std::uint8_t gear) const;
-    double GetGearDataShiftTime(int direction, std::uint8_t gear) const;
-    void SetGearDataRatio(int direction, std::uint8_t gear, double ratio);
+    // Of a transmission gear of the direction; the index must be below the
+    // gear table's size.
+    double GetGearDataRatio(Direction direction, std::uint8_t gear) const;
+    double GetGearDataEfficiency(Direction direction, std::uint8_t gear) const;
+    double GetGearDataShiftTime(Direction direction, std::uint8_t gear) const;
+    void SetGearDataRatio(Direction direction, std::uint8_t gear, double ratio);
 
     // The record of m_Manufacturer, m_NForwardGears and m_Model (names exactly
     // as spelt) into the model data and gear tables; for an automatic also its
@@ -144,79 +145,81 @@ public:
     static bool MapAutomaticGear(int k, std::span<const TRANS_GEAR> gears, std::uint8_t& gear,
                                  std::uint8_t& flags);
 
-    std::uint8_t GetStepCount(int direction) const;
+    std::uint8_t GetStepCount(Direction direction) const;
     // Upshift and downshift r/min of every step of a list (shift-schedule
     // editor); returns the count.
-    std::uint8_t GetShiftPoints(int direction, std::vector<double>& upshift,
+    std::uint8_t GetShiftPoints(Direction direction, std::vector<double>& upshift,
                                 std::vector<double>& downshift) const;
     // Writes them back into the first steps: as many as count, the list and
     // both spans all have.
-    void SetShiftPoints(int direction, std::uint8_t count, std::span<const double> upshift,
+    void SetShiftPoints(Direction direction, std::uint8_t count, std::span<const double> upshift,
                         std::span<const double> downshift);
 
     // Step getters: the index must be below the list's count, except for
-    // GetGearRatio, which gives 0.0 beyond it and for a direction other than
-    // 1 (forward) and 0 (reverse).
-    double GetGearRatio(int direction, std::uint8_t step) const;
-    double GetGearEfficiency(int direction, std::uint8_t step) const
+    // GetGearRatio, which gives 0.0 beyond it.
+    double GetGearRatio(Direction direction, std::uint8_t step) const;
+    double GetGearEfficiency(Direction direction, std::uint8_t step) const
     {
         return stepAt(direction, step).Efficiency;
     }
-    double GetShiftTime(int direction, std::uint8_t step) const { return stepAt(direction, step).ShiftTime; }
-    std::uint8_t GetGearFlags(int direction, std::uint8_t step) const
+    double GetShiftTime(Direction direction, std::uint8_t step) const
+    {
+        return stepAt(direction, step).ShiftTime;
+    }
+    std::uint8_t GetGearFlags(Direction direction, std::uint8_t step) const
     {
         return stepAt(direction, step).Flags;
     }
-    std::uint8_t GetTransGearIndex(int direction, std::uint8_t step) const
+    std::uint8_t GetTransGearIndex(Direction direction, std::uint8_t step) const
     {
         return stepAt(direction, step).GearIndex;
     }
-    std::uint8_t GetAuxIndex(int direction, std::uint8_t step) const
+    std::uint8_t GetAuxIndex(Direction direction, std::uint8_t step) const
     {
         return stepAt(direction, step).AuxIndex;
     }
     // 0 for a step without an axle speed.
-    std::uint8_t GetAxleIndex(int direction, std::uint8_t step) const;
+    std::uint8_t GetAxleIndex(Direction direction, std::uint8_t step) const;
     // Ratio and efficiency of the step's transmission gear, without the auxiliary box.
-    double GetTransRatio(int direction, std::uint8_t step) const;
-    double GetTransEfficiency(int direction, std::uint8_t step) const;
-    double GetUpshiftRpm(int direction, std::uint8_t step) const
+    double GetTransRatio(Direction direction, std::uint8_t step) const;
+    double GetTransEfficiency(Direction direction, std::uint8_t step) const;
+    double GetUpshiftRpm(Direction direction, std::uint8_t step) const
     {
         return stepAt(direction, step).UpshiftRpm;
     }
-    double GetDownshiftRpm(int direction, std::uint8_t step) const
+    double GetDownshiftRpm(Direction direction, std::uint8_t step) const
     {
         return stepAt(direction, step).DownshiftRpm;
     }
-    double GetUpshiftSpeed(int direction, std::uint8_t step) const
+    double GetUpshiftSpeed(Direction direction, std::uint8_t step) const
     {
         return stepAt(direction, step).UpshiftSpeed;
     }
-    double GetDownshiftSpeed(int direction, std::uint8_t step) const
+    double GetDownshiftSpeed(Direction direction, std::uint8_t step) const
     {
         return stepAt(direction, step).DownshiftSpeed;
     }
     // The step itself, to read and change in place (shift-schedule editor, simulation).
-    GEAR_ENTRY& GetGearEntry(int direction, std::int16_t step);
+    GEAR_ENTRY& GetGearEntry(Direction direction, std::int16_t step);
 
     // Labels such as "3", "3,2" (gear 3, auxiliary ratio 2), "3,L" / "3,H"
     // (two-speed axle), "1C" / "1L" (automatic converter / lockup); a reverse
-    // step (direction 0) is prefixed "R".
-    std::string GetGearLabel(int direction, std::uint8_t step, std::int16_t axleSpeeds) const;
+    // step is prefixed "R".
+    std::string GetGearLabel(Direction direction, std::uint8_t step, std::int16_t axleSpeeds) const;
 
     // --- Speed and r/min -------------------------------------------------------
     // Transmission input shaft r/min and vehicle speed in a step, through the
     // step's total reduction (SpeedToRpm and RpmToSpeed of physics.h); revs =
     // tire revolutions per mile.
-    double GetShaftRpmAtSpeed(const CAxles& axles, double speed, int direction, std::uint8_t step,
+    double GetShaftRpmAtSpeed(const CAxles& axles, double speed, Direction direction, std::uint8_t step,
                               double revs) const;
-    double GetSpeedAtShaftRpm(const CAxles& axles, double rpm, int direction, std::uint8_t step,
+    double GetSpeedAtShaftRpm(const CAxles& axles, double rpm, Direction direction, std::uint8_t step,
                               double revs) const;
     // Engine r/min and vehicle speed in a step: through the converter in a
     // converter step, else through the input ratio.
-    double GetEngineRpmAtSpeed(const CAxles& axles, double speed, int direction, std::uint8_t step,
+    double GetEngineRpmAtSpeed(const CAxles& axles, double speed, Direction direction, std::uint8_t step,
                                double revs) const;
-    double GetSpeedAtEngineRpm(const CAxles& axles, double rpm, int direction, std::uint8_t step,
+    double GetSpeedAtEngineRpm(const CAxles& axles, double rpm, Direction direction, std::uint8_t step,
                                double revs) const;
 
     // --- Torque converter and losses -------------------------------------------
@@ -283,7 +286,7 @@ public:
     // in a step: passed through outside converter steps and below 10 lb-ft;
     // the engine r/min (written only with computeRpm) ends at least minRpm.
     void TurbineToEngine(double turbineRpm, double turbineTorque, double& engineRpm, double& engineTorque,
-                         double minRpm, int direction, std::uint8_t step, int computeRpm) const;
+                         double minRpm, Direction direction, std::uint8_t step, int computeRpm) const;
     // The engine r/min of the shift from converter to lockup: where the power
     // through the converter meets the power locked up, at least at the
     // engine's peak-torque r/min taken as turbine r/min.
@@ -293,8 +296,8 @@ public:
     // loss of a step's gear at a shaft r/min in hp or lb-ft; 0 for a manual
     // transmission and for an empty curve.
     double GetInputLoss(double engineRpm, int lockup) const;
-    double GetOutputLossPower(double rpm, int direction, std::uint8_t step) const;
-    double GetOutputLossTorque(double rpm, int direction, std::uint8_t step) const;
+    double GetOutputLossPower(double rpm, Direction direction, std::uint8_t step) const;
+    double GetOutputLossTorque(double rpm, Direction direction, std::uint8_t step) const;
 
     // Whether the gear steps and speed conversions can run: at least one
     // forward gear, and above 0 the ratio of every gear in use, of every
@@ -356,18 +359,21 @@ public:
     double m_T800Torque = 0.0; // lb-ft, for the data editor
 
 private:
-    const std::vector<GEAR_ENTRY>& steps(int direction) const
+    const std::vector<GEAR_ENTRY>& steps(Direction direction) const
     {
-        return direction == 1 ? m_ForwardSteps : m_ReverseSteps;
+        return direction == Direction::Forward ? m_ForwardSteps : m_ReverseSteps;
     }
-    std::vector<GEAR_ENTRY>& steps(int direction) { return direction == 1 ? m_ForwardSteps : m_ReverseSteps; }
-    const GEAR_ENTRY& stepAt(int direction, std::uint8_t step) const;
-    const TRANS_GEAR& gearOf(int direction, const GEAR_ENTRY& step) const;
+    std::vector<GEAR_ENTRY>& steps(Direction direction)
+    {
+        return direction == Direction::Forward ? m_ForwardSteps : m_ReverseSteps;
+    }
+    const GEAR_ENTRY& stepAt(Direction direction, std::uint8_t step) const;
+    const TRANS_GEAR& gearOf(Direction direction, const GEAR_ENTRY& step) const;
     const CPowerCurve* outputLossCurve(const std::array<CPowerCurve, OUTPUT_LOSS_CURVES>& curves,
-                                       int direction, std::uint8_t step) const;
-    std::span<const TRANS_GEAR> gearTable(int direction) const;
+                                       Direction direction, std::uint8_t step) const;
+    std::span<const TRANS_GEAR> gearTable(Direction direction) const;
     int passCount(const CAxles& axles) const;
-    std::vector<GEAR_ENTRY> passSteps(const CAxles& axles, int direction, int governedRpm) const;
+    std::vector<GEAR_ENTRY> passSteps(const CAxles& axles, Direction direction, int governedRpm) const;
     bool userStepsFit(const CAxles& axles) const;
     void mergeConverterSteps(const CTransmissionContext& context);
     void removeUnwantedGears();
@@ -377,5 +383,5 @@ private:
 // The step's total reduction: its ratio (gear x auxiliary) times the axle ratio
 // of the step's own axle speed (speed 0 for a step without one); 0.0 where
 // GetGearRatio gives 0.0. The converter's torque ratio is not in it.
-double GetTotalReduction(const CTransmission& transmission, const CAxles& axles, int direction,
+double GetTotalReduction(const CTransmission& transmission, const CAxles& axles, Direction direction,
                          std::uint8_t step);

@@ -200,8 +200,8 @@ double CTransmission::GetConverterEfficiency(double turbineRpm, int lockup) cons
 }
 
 void CTransmission::TurbineToEngine(double turbineRpm, double turbineTorque, double& engineRpm,
-                                    double& engineTorque, double minRpm, int direction, std::uint8_t step,
-                                    int computeRpm) const
+                                    double& engineTorque, double minRpm, Direction direction,
+                                    std::uint8_t step, int computeRpm) const
 {
     const bool throughConverter = (GetGearFlags(direction, step) & GEAR_CONVERTER) &&
                                   turbineTorque >= kMinConverterTorque && turbineRpm >= 0.0;
@@ -291,21 +291,21 @@ double CTransmission::GetInputLoss(double engineRpm, int lockup) const
 }
 
 const CPowerCurve* CTransmission::outputLossCurve(const std::array<CPowerCurve, OUTPUT_LOSS_CURVES>& curves,
-                                                  int direction, std::uint8_t step) const
+                                                  Direction direction, std::uint8_t step) const
 {
     std::size_t index = GetTransGearIndex(direction, step);
-    if (direction != 1)
+    if (direction != Direction::Forward)
         index += m_NForwardGears;
     return index < curves.size() ? &curves[index] : nullptr;
 }
 
-double CTransmission::GetOutputLossPower(double rpm, int direction, std::uint8_t step) const
+double CTransmission::GetOutputLossPower(double rpm, Direction direction, std::uint8_t step) const
 {
     const CPowerCurve* curve = IsAutomatic() ? outputLossCurve(m_OutputLossPower, direction, step) : nullptr;
     return curve ? lossAt(*curve, rpm) : 0.0;
 }
 
-double CTransmission::GetOutputLossTorque(double rpm, int direction, std::uint8_t step) const
+double CTransmission::GetOutputLossTorque(double rpm, Direction direction, std::uint8_t step) const
 {
     const CPowerCurve* curve = IsAutomatic() ? outputLossCurve(m_OutputLossTorque, direction, step) : nullptr;
     return curve ? lossAt(*curve, rpm) : 0.0;

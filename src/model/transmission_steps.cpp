@@ -111,11 +111,11 @@ int CTransmission::BuildShiftSchedule(const CTransmissionContext& context, Sched
     }
     const CAxles& axles = context.GetAxles();
     const int governed = context.GetGovernedRpm();
-    m_ForwardSteps = passSteps(axles, 1, governed);
+    m_ForwardSteps = passSteps(axles, Direction::Forward, governed);
     std::stable_sort(m_ForwardSteps.begin(), m_ForwardSteps.end(), stepsBefore);
     if (IsAutomatic())
         mergeConverterSteps(context);
-    m_ReverseSteps = passSteps(axles, 0, governed);
+    m_ReverseSteps = passSteps(axles, Direction::Reverse, governed);
     std::stable_sort(m_ReverseSteps.begin(), m_ReverseSteps.end(), stepsBefore);
     if (m_NAuxRatios > 0)
         removeUnwantedGears();
@@ -125,9 +125,9 @@ int CTransmission::BuildShiftSchedule(const CTransmissionContext& context, Sched
     return 0;
 }
 
-std::span<const TRANS_GEAR> CTransmission::gearTable(int direction) const
+std::span<const TRANS_GEAR> CTransmission::gearTable(Direction direction) const
 {
-    if (direction == 1)
+    if (direction == Direction::Forward)
         return {m_ForwardGears.data(), std::min<std::size_t>(m_NForwardGears, MAX_FORWARD_GEARS)};
     return {m_ReverseGears.data(), std::min<std::size_t>(m_NReverseGears, MAX_REVERSE_GEARS)};
 }
@@ -140,7 +140,8 @@ int CTransmission::passCount(const CAxles& axles) const
     return speeds > 1 ? speeds : 1;
 }
 
-std::vector<GEAR_ENTRY> CTransmission::passSteps(const CAxles& axles, int direction, int governedRpm) const
+std::vector<GEAR_ENTRY> CTransmission::passSteps(const CAxles& axles, Direction direction,
+                                                 int governedRpm) const
 {
     const std::span<const TRANS_GEAR> gears = gearTable(direction);
     std::size_t perPass = gears.size();
@@ -181,7 +182,7 @@ std::vector<GEAR_ENTRY> CTransmission::passSteps(const CAxles& axles, int direct
         step.Ratio = gear.Ratio * auxRatio;
         step.Efficiency = axles.GetEfficiency(axleSpeed) * gear.Efficiency * auxEfficiency;
 
-        if (direction != 1) {
+        if (direction != Direction::Forward) {
             step.UpshiftRpm = governedRpm;
             continue;
         }
@@ -225,8 +226,8 @@ void CTransmission::mergeConverterSteps(const CTransmissionContext& context)
             const auto here = static_cast<std::uint8_t>(l);
             const auto below = static_cast<std::uint8_t>(l - 1);
             const double belowEnds =
-                GetSpeedAtEngineRpm(axles, m_ForwardSteps[l - 1].UpshiftRpm, 1, below, revs);
-            const double locksUp = GetSpeedAtEngineRpm(axles, lockupRpm, 1, here, revs);
+                GetSpeedAtEngineRpm(axles, m_ForwardSteps[l - 1].UpshiftRpm, Direction::Forward, below, revs);
+            const double locksUp = GetSpeedAtEngineRpm(axles, lockupRpm, Direction::Forward, here, revs);
             // The step below already runs to where this gear would lock up:
             // the gear starts locked up.
             if (belowEnds >= locksUp) {
@@ -251,7 +252,7 @@ bool CTransmission::userStepsFit(const CAxles& axles) const
     if (m_ForwardSteps.empty())
         return false;
     const int passes = passCount(axles);
-    for (const int direction : {1, 0}) {
+    for (const Direction direction : {Direction::Forward, Direction::Reverse}) {
         const std::span<const TRANS_GEAR> gears = gearTable(direction);
         for (const GEAR_ENTRY& step : steps(direction)) {
             if (step.GearIndex >= gears.size())
@@ -280,7 +281,7 @@ void CTransmission::CalcUpshiftSpeeds(const CTransmissionContext& context)
 {
     const CAxles& axles = context.GetAxles();
     const double revs = context.GetRevsPerMile();
-    for (const int direction : {1, 0}) {
+    for (const Direction direction : {Direction::Forward, Direction::Reverse}) {
         std::vector<GEAR_ENTRY>& list = steps(direction);
         for (std::size_t i = 0; i < list.size(); ++i)
             list[i].UpshiftSpeed =
@@ -292,14 +293,15 @@ void CTransmission::CalcDownshiftRpms(const CTransmissionContext& context)
 {
     const CAxles& axles = context.GetAxles();
     const double revs = context.GetRevsPerMile();
-    for (const int direction : {1, 0}) {
+    for (const Direction direction : {Direction::Forward, Direction::Reverse}) {
         std::vector<GEAR_ENTRY>& list = steps(direction);
         if (list.empty())
             continue;
         list[0].DownshiftRpm = 0.0;
         // Forward r/min of the fixed and the user-entered schedule are given,
         // not derived.
-        if (direction == 1 && (m_ShiftSchedule == SHIFT_VX9 || m_ShiftSchedule == SHIFT_USER))
+        if (direction == Direction::Forward &&
+            (m_ShiftSchedule == SHIFT_VX9 || m_ShiftSchedule == SHIFT_USER))
             continue;
         for (std::size_t i = 1; i < list.size(); ++i)
             list[i].DownshiftRpm = GetEngineRpmAtSpeed(axles, list[i - 1].UpshiftSpeed, direction,
@@ -311,7 +313,7 @@ void CTransmission::CalcDownshiftSpeeds(const CTransmissionContext& context)
 {
     const CAxles& axles = context.GetAxles();
     const double revs = context.GetRevsPerMile();
-    for (const int direction : {1, 0}) {
+    for (const Direction direction : {Direction::Forward, Direction::Reverse}) {
         std::vector<GEAR_ENTRY>& list = steps(direction);
         if (list.empty())
             continue;
@@ -324,12 +326,12 @@ void CTransmission::CalcDownshiftSpeeds(const CTransmissionContext& context)
 
 // --- The user-entered schedule ---------------------------------------------------
 
-std::uint8_t CTransmission::GetStepCount(int direction) const
+std::uint8_t CTransmission::GetStepCount(Direction direction) const
 {
     return static_cast<std::uint8_t>(steps(direction).size());
 }
 
-std::uint8_t CTransmission::GetShiftPoints(int direction, std::vector<double>& upshift,
+std::uint8_t CTransmission::GetShiftPoints(Direction direction, std::vector<double>& upshift,
                                            std::vector<double>& downshift) const
 {
     const std::vector<GEAR_ENTRY>& list = steps(direction);
@@ -342,7 +344,7 @@ std::uint8_t CTransmission::GetShiftPoints(int direction, std::vector<double>& u
     return GetStepCount(direction);
 }
 
-void CTransmission::SetShiftPoints(int direction, std::uint8_t count, std::span<const double> upshift,
+void CTransmission::SetShiftPoints(Direction direction, std::uint8_t count, std::span<const double> upshift,
                                    std::span<const double> downshift)
 {
     std::vector<GEAR_ENTRY>& list = steps(direction);
@@ -356,16 +358,16 @@ void CTransmission::SetShiftPoints(int direction, std::uint8_t count, std::span<
 
 // --- Step getters ----------------------------------------------------------------
 
-const GEAR_ENTRY& CTransmission::stepAt(int direction, std::uint8_t step) const
+const GEAR_ENTRY& CTransmission::stepAt(Direction direction, std::uint8_t step) const
 {
     const std::vector<GEAR_ENTRY>& list = steps(direction);
     assert(step < list.size() && "a step index below the list's count");
     return list[step];
 }
 
-const TRANS_GEAR& CTransmission::gearOf(int direction, const GEAR_ENTRY& step) const
+const TRANS_GEAR& CTransmission::gearOf(Direction direction, const GEAR_ENTRY& step) const
 {
-    if (direction == 1) {
+    if (direction == Direction::Forward) {
         assert(step.GearIndex < m_ForwardGears.size() && "a step of a forward gear");
         return m_ForwardGears[step.GearIndex];
     }
@@ -373,38 +375,36 @@ const TRANS_GEAR& CTransmission::gearOf(int direction, const GEAR_ENTRY& step) c
     return m_ReverseGears[step.GearIndex];
 }
 
-double CTransmission::GetGearRatio(int direction, std::uint8_t step) const
+double CTransmission::GetGearRatio(Direction direction, std::uint8_t step) const
 {
-    if (direction != 0 && direction != 1)
-        return 0.0;
     const std::vector<GEAR_ENTRY>& list = steps(direction);
     return step < list.size() ? list[step].Ratio : 0.0;
 }
 
-std::uint8_t CTransmission::GetAxleIndex(int direction, std::uint8_t step) const
+std::uint8_t CTransmission::GetAxleIndex(Direction direction, std::uint8_t step) const
 {
     const std::uint8_t index = stepAt(direction, step).AxleIndex;
     return index == NO_STEP_INDEX ? 0 : index;
 }
 
-double CTransmission::GetTransRatio(int direction, std::uint8_t step) const
+double CTransmission::GetTransRatio(Direction direction, std::uint8_t step) const
 {
     return gearOf(direction, stepAt(direction, step)).Ratio;
 }
 
-double CTransmission::GetTransEfficiency(int direction, std::uint8_t step) const
+double CTransmission::GetTransEfficiency(Direction direction, std::uint8_t step) const
 {
     return gearOf(direction, stepAt(direction, step)).Efficiency;
 }
 
-GEAR_ENTRY& CTransmission::GetGearEntry(int direction, std::int16_t step)
+GEAR_ENTRY& CTransmission::GetGearEntry(Direction direction, std::int16_t step)
 {
     std::vector<GEAR_ENTRY>& list = steps(direction);
     assert(step >= 0 && static_cast<std::size_t>(step) < list.size() && "a step index within the list");
     return list[static_cast<std::size_t>(step)];
 }
 
-std::string CTransmission::GetGearLabel(int direction, std::uint8_t step, std::int16_t axleSpeeds) const
+std::string CTransmission::GetGearLabel(Direction direction, std::uint8_t step, std::int16_t axleSpeeds) const
 {
     const GEAR_ENTRY& entry = stepAt(direction, step);
     const unsigned gear = entry.GearIndex + 1u;
@@ -419,25 +419,25 @@ std::string CTransmission::GetGearLabel(int direction, std::uint8_t step, std::i
         const unsigned range = GetAxleIndex(direction, step) != 0 ? IDS_HIGH_AXLE_LABEL : IDS_LOW_AXLE_LABEL;
         label = FormatC("%u,%s", gear, LoadStringOrThrow(range).c_str());
     }
-    return direction == 0 ? "R" + label : label;
+    return direction == Direction::Reverse ? "R" + label : label;
 }
 
 // --- Speed and r/min ---------------------------------------------------------------
 
-double CTransmission::GetShaftRpmAtSpeed(const CAxles& axles, double speed, int direction, std::uint8_t step,
-                                         double revs) const
+double CTransmission::GetShaftRpmAtSpeed(const CAxles& axles, double speed, Direction direction,
+                                         std::uint8_t step, double revs) const
 {
     return SpeedToRpm(speed, GetTotalReduction(*this, axles, direction, step), revs);
 }
 
-double CTransmission::GetSpeedAtShaftRpm(const CAxles& axles, double rpm, int direction, std::uint8_t step,
-                                         double revs) const
+double CTransmission::GetSpeedAtShaftRpm(const CAxles& axles, double rpm, Direction direction,
+                                         std::uint8_t step, double revs) const
 {
     return RpmToSpeed(rpm, GetTotalReduction(*this, axles, direction, step), revs);
 }
 
-double CTransmission::GetEngineRpmAtSpeed(const CAxles& axles, double speed, int direction, std::uint8_t step,
-                                          double revs) const
+double CTransmission::GetEngineRpmAtSpeed(const CAxles& axles, double speed, Direction direction,
+                                          std::uint8_t step, double revs) const
 {
     const double shaftRpm = GetShaftRpmAtSpeed(axles, speed, direction, step, revs);
     if (GetGearFlags(direction, step) & GEAR_CONVERTER)
@@ -445,15 +445,15 @@ double CTransmission::GetEngineRpmAtSpeed(const CAxles& axles, double speed, int
     return shaftRpm * m_InRatio;
 }
 
-double CTransmission::GetSpeedAtEngineRpm(const CAxles& axles, double rpm, int direction, std::uint8_t step,
-                                          double revs) const
+double CTransmission::GetSpeedAtEngineRpm(const CAxles& axles, double rpm, Direction direction,
+                                          std::uint8_t step, double revs) const
 {
     const double shaftRpm =
         (GetGearFlags(direction, step) & GEAR_CONVERTER) ? GetTurbineRpmAtEngineRpm(rpm) : rpm / m_InRatio;
     return GetSpeedAtShaftRpm(axles, shaftRpm, direction, step, revs);
 }
 
-double GetTotalReduction(const CTransmission& transmission, const CAxles& axles, int direction,
+double GetTotalReduction(const CTransmission& transmission, const CAxles& axles, Direction direction,
                          std::uint8_t step)
 {
     const double ratio = transmission.GetGearRatio(direction, step);

@@ -64,7 +64,7 @@ HRESULT CTransmission::WriteStream(CStorageHelper& storage) const
     out.Item(m_Converter.m_SpeedRatio70).Item(m_Converter.m_SpeedRatio80);
     out.Item(m_TransmissionNumber).Item(m_ConverterNumber).Item(m_TorqueLimit);
     out.Item(m_ShiftSchedule).Item(m_Automatic).Item(m_NReverseGears).Item(m_NAuxRatios);
-    out.Item(GetStepCount(1)).Item(GetStepCount(0));
+    out.Item(GetStepCount(Direction::Forward)).Item(GetStepCount(Direction::Reverse));
     out.Item(m_AuxEfficiency)
         .Item(m_InRatio)
         .Item(m_InEfficiency)

@@ -42,7 +42,9 @@ constexpr std::array<int, 4> kNoteMarks = {10, 20, 30, 40}; // mile/h
 
 void AddGearBlock(CDataTable& table, const CConfig& config, int gear, bool first)
 {
-    const std::string label = gear < StepCount(config, 1) ? FormatGearLabel(1, gear, config) : std::string();
+    const std::string label = gear < StepCount(config, Direction::Forward)
+                                  ? FormatGearLabel(Direction::Forward, gear, config)
+                                  : std::string();
     if (first)
         SetBreakRow(table, 0, {BREAK_BLOCK});
     else
@@ -94,7 +96,7 @@ void CAccelerationTable::Calculate(const CConfig& config)
 {
     const CTransmission& transmission = config.m_Transmission;
     const CEngine& engine = config.m_Engine;
-    const int gears = StepCount(config, 1);
+    const int gears = StepCount(config, Direction::Forward);
     const bool automatic = transmission.IsAutomatic();
     int gear = GetStartGear(config);
     if (gear >= gears)
@@ -102,7 +104,7 @@ void CAccelerationTable::Calculate(const CConfig& config)
     auto step = [&] { return static_cast<std::uint8_t>(gear); };
     const double roadLimit = engine.GetMaxRoadSpeed(1.0);
     const bool cruiseInTopGear = engine.m_CruiseControl != 0 && HasCruiseRating(engine);
-    double upRpm = transmission.GetUpshiftRpm(1, step());
+    double upRpm = transmission.GetUpshiftRpm(Direction::Forward, step());
 
     // Start: the lowest r/min, raised in steps of 100 until the engine has
     // power to spare, but never past the upshift.
@@ -110,24 +112,25 @@ void CAccelerationTable::Calculate(const CConfig& config)
     double rpm = config.GetConverterStallRpm();
     if (!automatic) {
         rpm = kStartRpm;
-        speed = config.GetSpeedAtEngineRpm(rpm, 1, step());
+        speed = config.GetSpeedAtEngineRpm(rpm, Direction::Forward, step());
     }
     // Through a converter at rest no power reaches the wheels, only force: the
     // start is judged by the net force there, as the acceleration is.
-    const bool converterStart = (transmission.GetGearFlags(1, step()) & GEAR_CONVERTER) != 0;
+    const bool converterStart = (transmission.GetGearFlags(Direction::Forward, step()) & GEAR_CONVERTER) != 0;
     auto cannotStart = [&](double reserve) {
-        return converterStart ? config.GetNetForce(speed, rpm, 1, step(), 0) < 0.0 : reserve < 0.0;
+        return converterStart ? config.GetNetForce(speed, rpm, Direction::Forward, step(), 0) < 0.0
+                              : reserve < 0.0;
     };
-    double reserve = config.GetReservePower(speed, rpm, 1, step(), 0);
+    double reserve = config.GetReservePower(speed, rpm, Direction::Forward, step(), 0);
     while (cannotStart(reserve)) {
         rpm += kStartRpmStep;
         if (!(rpm <= upRpm))
             return;
-        speed = config.GetSpeedAtEngineRpm(rpm, 1, step());
-        reserve = config.GetReservePower(speed, rpm, 1, step(), 0);
+        speed = config.GetSpeedAtEngineRpm(rpm, Direction::Forward, step());
+        reserve = config.GetReservePower(speed, rpm, Direction::Forward, step(), 0);
     }
     SetDouble(speed, 1, SPEED);
-    double a = config.GetAcceleration(reserve, speed, rpm, 1, step());
+    double a = config.GetAcceleration(reserve, speed, rpm, Direction::Forward, step());
     if (!(a > 0.0))
         return;
     a = std::min(a, kMaxAcceleration);
@@ -136,7 +139,7 @@ void CAccelerationTable::Calculate(const CConfig& config)
     double d = 0.5 * a * t * t / SECONDS_PER_HOUR;
     SetDouble(t, 1, TIME);
     SetDistance(*this, 1, d);
-    SetDouble(config.GetEngineRpmAtSpeed(speed, 1, step()), 1, RPM);
+    SetDouble(config.GetEngineRpmAtSpeed(speed, Direction::Forward, step()), 1, RPM);
     double previous = speed;
 
     for (int steps = 0; gear < gears && steps < kMaxSteps; ++steps) {
@@ -145,21 +148,21 @@ void CAccelerationTable::Calculate(const CConfig& config)
         // two units runs to the next even speed.
         if (!IsSweepRowSpeed(v, engine))
             v += 1.0;
-        double rpmRow = config.GetEngineRpmAtSpeed(v, 1, step());
+        double rpmRow = config.GetEngineRpmAtSpeed(v, Direction::Forward, step());
         if (gear == gears - 1 && cruiseInTopGear)
             rpmRow = engine.m_Cruise.PeakTorqueRPM;
         if (rpmRow > upRpm) {
             rpmRow = upRpm;
-            v = config.GetSpeedAtEngineRpm(upRpm, 1, step());
+            v = config.GetSpeedAtEngineRpm(upRpm, Direction::Forward, step());
             if (previous > v)
                 previous -= 1.0;
         }
         const double vMid = (v + previous) / 2.0;
-        const double rpmMid = config.GetEngineRpmAtSpeed(vMid, 1, step());
-        const double reserveMid = config.GetReservePower(vMid, rpmMid, 1, step(), 0);
+        const double rpmMid = config.GetEngineRpmAtSpeed(vMid, Direction::Forward, step());
+        const double reserveMid = config.GetReservePower(vMid, rpmMid, Direction::Forward, step(), 0);
         if (reserveMid < 0.0 || v > roadLimit)
             break;
-        a = config.GetAcceleration(reserveMid, vMid, rpmMid, 1, step());
+        a = config.GetAcceleration(reserveMid, vMid, rpmMid, Direction::Forward, step());
         if (!(a > 0.0))
             break;
         a = std::min(a, kMaxAcceleration);
@@ -185,8 +188,8 @@ void CAccelerationTable::Calculate(const CConfig& config)
             ++gear;
         if (gear >= gears)
             break;
-        const double shiftTime = transmission.GetShiftTime(1, step());
-        upRpm = transmission.GetUpshiftRpm(1, step());
+        const double shiftTime = transmission.GetShiftTime(Direction::Forward, step());
+        upRpm = transmission.GetUpshiftRpm(Direction::Forward, step());
         AddGearBlock(*this, config, gear, false);
         const int shiftRow = AddRow() - 1;
         SetDouble(t + shiftTime, shiftRow, TIME);
@@ -195,13 +198,13 @@ void CAccelerationTable::Calculate(const CConfig& config)
         double shiftRpm = 0.0;
         double shiftAcceleration = 0.0;
         if (automatic) {
-            shiftRpm = config.GetEngineRpmAtSpeed(shiftSpeed, 1, step());
+            shiftRpm = config.GetEngineRpmAtSpeed(shiftSpeed, Direction::Forward, step());
         } else {
             shiftSpeed = config.GetSpeedAfterShift(previous, roadLoad, step());
-            shiftRpm = config.GetEngineRpmAtSpeed(shiftSpeed, 1, step());
+            shiftRpm = config.GetEngineRpmAtSpeed(shiftSpeed, Direction::Forward, step());
             if (shiftRpm < kStartRpm) {
                 shiftRpm = kStartRpm;
-                shiftSpeed = config.GetSpeedAtEngineRpm(kStartRpm, 1, step());
+                shiftSpeed = config.GetSpeedAtEngineRpm(kStartRpm, Direction::Forward, step());
             }
             // A gear without a shift time (bad data) shifts without losing speed.
             shiftAcceleration = shiftTime > 0.0 ? (shiftSpeed - previous) / shiftTime : 0.0;

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int FORWARD = 1;
-constexpr int REVERSE = 0;
+constexpr Direction FORWARD = Direction::Forward;
+constexpr Direction REVERSE = Direction::Reverse;
 // Engines of these model years take their fuel density from the base map.
 constexpr std::int16_t BASE_MAP_DENSITY_YEAR = 2007;
 

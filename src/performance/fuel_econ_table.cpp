@@ -35,7 +35,8 @@ const char* const kNoFigure = "***";
 // cruise rating, at the cruise fuel-rate factor rather than the steady one.
 double EconomyAt(const CConfig& config, double rpm, double speed, double density, int gear, int rating)
 {
-    double economy = config.GetFuelEconomy(rpm, speed, density, 1, static_cast<std::uint8_t>(gear), rating);
+    double economy = config.GetFuelEconomy(rpm, speed, density, Direction::Forward,
+                                           static_cast<std::uint8_t>(gear), rating);
     if (config.m_Engine.m_CruiseControl != 0 && !HasCruiseRating(config.m_Engine)) {
         const CVehicleConstants& constants = GetVehicleConstantsOrBuiltIn();
         economy = economy * constants.m_SteadyFuelFactor / constants.m_CruiseFuelFactor;
@@ -68,7 +69,7 @@ CFuelEconTable::CFuelEconTable(const CConfig& config)
     SetSize(0, COLUMN_COUNT);
     const CEngine& engine = config.m_Engine;
     const CTransmission& transmission = config.m_Transmission;
-    const int gears = StepCount(config, 1);
+    const int gears = StepCount(config, Direction::Forward);
     const double peakTorqueRpm = engine.m_Rated.PeakTorqueRPM;
     const double density = engine.GetFuelDensity(1);
     const double revs = config.m_Tires.GetRevsPerDistance(1.0);
@@ -78,8 +79,9 @@ CFuelEconTable::CFuelEconTable(const CConfig& config)
         if (gear < 0)
             continue;
         const auto step = static_cast<std::uint8_t>(gear);
-        const double ratio = GetTotalReduction(transmission, config.m_Axles, 1, step);
-        const double upshiftSpeed = RpmToSpeed(transmission.GetUpshiftRpm(1, step), ratio, revs);
+        const double ratio = GetTotalReduction(transmission, config.m_Axles, Direction::Forward, step);
+        const double upshiftSpeed =
+            RpmToSpeed(transmission.GetUpshiftRpm(Direction::Forward, step), ratio, revs);
         const double top = roadLimit > upshiftSpeed ? upshiftSpeed : roadLimit;
         double speed = RpmToSpeed(peakTorqueRpm, ratio, revs);
         for (int rows = 0; speed < top - 0.1 && rows < kMaxRowsPerGear; ++rows) {
@@ -114,7 +116,7 @@ void CFuelEconTable::AddRow(const CConfig& config, int gear, double speed, doubl
                             double revs)
 {
     const int row = AddRow() - 1;
-    SetRowHeading(row, config.GetGearLabel(1, static_cast<std::uint8_t>(gear)));
+    SetRowHeading(row, config.GetGearLabel(Direction::Forward, static_cast<std::uint8_t>(gear)));
     const double rpm = SpeedToRpm(speed, ratio, revs);
     if (HasEconomy(config))
         SetDouble(EconomyAt(config, rpm, speed, density, gear, 0), row, ECONOMY);
@@ -128,7 +130,7 @@ void CFuelEconTable::AddNotes(const CConfig& config)
 {
     const CUnitSettings units = DisplayUnitSettings();
     m_Notes.clear();
-    const int gears = StepCount(config, 1);
+    const int gears = StepCount(config, Direction::Forward);
     if (gears == 0)
         return;
     const CEngine& engine = config.m_Engine;
@@ -147,7 +149,8 @@ void CFuelEconTable::AddNotes(const CConfig& config)
         const double maxSpeed = maximum.Found() ? maximum.speed : kNoMaximumSpeed;
 
         if (rating == 0) {
-            const double rpm = config.GetEngineRpmAtSpeed(speedLimit, 1, static_cast<std::uint8_t>(top));
+            const double rpm =
+                config.GetEngineRpmAtSpeed(speedLimit, Direction::Forward, static_cast<std::uint8_t>(top));
             if (!EngineRunsAt(engine, rpm)) {
                 addNote(UnattainableSpeedNote(UnattainableSpeed::SpeedLimit, units, speedLimit, rpm));
             } else {
@@ -177,7 +180,8 @@ void CFuelEconTable::AddNotes(const CConfig& config)
                                       speedLabel, maximum.rpm, rpmLabel, hasEconomy ? nullptr : &noFigure,
                                       economy, economyLabel));
         } else {
-            const double rpm = config.GetEngineRpmAtSpeed(maxSpeed, 1, static_cast<std::uint8_t>(top));
+            const double rpm =
+                config.GetEngineRpmAtSpeed(maxSpeed, Direction::Forward, static_cast<std::uint8_t>(top));
             addNote(UnattainableSpeedNote(UnattainableSpeed::Maximum, units, maxSpeed, rpm));
         }
     }

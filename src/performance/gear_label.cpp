@@ -7,29 +7,28 @@
 
 #include <cstdint>
 
-std::string FormatGearLabel(int direction, int step, const CConfig& config)
+std::string FormatGearLabel(Direction direction, int step, const CConfig& config)
 {
     const CTransmission& transmission = config.m_Transmission;
-    const int dir = direction == 1 ? 1 : 0;
     const auto index = static_cast<std::uint8_t>(step);
-    const std::uint8_t flags = transmission.GetGearFlags(dir, index);
+    const std::uint8_t flags = transmission.GetGearFlags(direction, index);
     const bool automatic = transmission.IsAutomatic();
     if (automatic && (flags & GEAR_LOCKUP) && step > 0 &&
-        (transmission.GetGearFlags(dir, static_cast<std::uint8_t>(step - 1)) & GEAR_CONVERTER))
+        (transmission.GetGearFlags(direction, static_cast<std::uint8_t>(step - 1)) & GEAR_CONVERTER))
         return LoadStringOrThrow(IDS_LOCKUP_SHIFT_LABEL);
 
-    const char* name = dir == 1 ? "Forward" : "Reverse";
-    const int gear = transmission.GetTransGearIndex(dir, index) + 1;
-    const double ratio = transmission.GetTransRatio(dir, index);
+    const char* name = direction == Direction::Forward ? "Forward" : "Reverse";
+    const int gear = transmission.GetTransGearIndex(direction, index) + 1;
+    const double ratio = transmission.GetTransRatio(direction, index);
     std::string label;
     if (transmission.GetAuxRatioCount() > 0) {
-        const std::uint8_t aux = transmission.GetAuxIndex(dir, index);
+        const std::uint8_t aux = transmission.GetAuxIndex(direction, index);
         label = FormatText(IDS_AUXILIARY_GEAR_LABEL, name, gear, ratio, aux + 1,
-                           AuxRatio(transmission, dir, index));
+                           AuxRatio(transmission, direction, index));
     } else if (config.m_Axles.GetSpeedCount() < 2) {
         label = FormatText(IDS_PLAIN_GEAR_LABEL, name, gear, ratio);
     } else {
-        const std::uint8_t axle = transmission.GetAxleIndex(dir, index);
+        const std::uint8_t axle = transmission.GetAxleIndex(direction, index);
         label = FormatText(IDS_TWO_SPEED_AXLE_GEAR_LABEL, name, gear, ratio, axle != 0 ? 'H' : 'L',
                            config.m_Axles.GetRatio(axle));
     }

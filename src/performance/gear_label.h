@@ -4,9 +4,11 @@
 // transmission output table of the views): "Forward 1, Ratio 12.290; Start",
 // "Forward 3, Ratio 1.430; Auto Upshift, Converter Operation", or "Auto Lockup
 // Shift" alone for an automatic's lockup step that follows its converter step.
+#include "model/direction.h"
+
 #include <string>
 
 class CConfig;
 
-// direction 1 forward, 0 reverse; step must name a step of that list.
-std::string FormatGearLabel(int direction, int step, const CConfig& config);
+// step must name a step of the direction's list.
+std::string FormatGearLabel(Direction direction, int step, const CConfig& config);

@@ -30,10 +30,10 @@ constexpr std::size_t kNoteBytes = 99;
 // The cruise section needs the two highest forward steps.
 bool HasCruiseRows(const CConfig& config)
 {
-    return HasCruiseRating(config.m_Engine) && StepCount(config, 1) >= 2;
+    return HasCruiseRating(config.m_Engine) && StepCount(config, Direction::Forward) >= 2;
 }
 
-void FillGearRow(CDataTable& table, const CConfig& config, int row, int step, int direction, int cruise)
+void FillGearRow(CDataTable& table, const CConfig& config, int row, int step, Direction direction, int cruise)
 {
     const auto g = static_cast<std::uint8_t>(step);
     table.SetRowHeading(row, config.GetGearLabel(direction, g));
@@ -44,7 +44,7 @@ void FillGearRow(CDataTable& table, const CConfig& config, int row, int step, in
     const double shiftGrade = config.GetGradeability(shiftSpeed, shiftRpm, direction, g, cruise);
     const double entryGrade = config.GetGearStartGradeability(direction, g, cruise);
     // Reverse speeds are negative; a speed of 0 stays 0.0 rather than -0.0.
-    if (direction == 0) {
+    if (direction == Direction::Reverse) {
         entrySpeed = 0.0 - entrySpeed;
         shiftSpeed = 0.0 - shiftSpeed;
     }
@@ -60,8 +60,8 @@ void FillGearRow(CDataTable& table, const CConfig& config, int row, int step, in
 
 CGradeTable::CGradeTable(const CConfig& config)
 {
-    const int reverse = StepCount(config, 0);
-    const int forward = StepCount(config, 1);
+    const int reverse = StepCount(config, Direction::Reverse);
+    const int forward = StepCount(config, Direction::Forward);
     const bool automatic = config.m_Transmission.IsAutomatic();
     const bool cruiseRows = HasCruiseRows(config);
     const CUnitSettings units = DisplayUnitSettings();
@@ -70,14 +70,14 @@ CGradeTable::CGradeTable(const CConfig& config)
     SetSize(reverse + forward + (cruiseRows ? 4 : 1), COLUMN_COUNT);
     m_nHeadingLines = 3;
     for (int r = 0; r < reverse; ++r)
-        FillGearRow(*this, config, r, r, 0, 0);
+        FillGearRow(*this, config, r, r, Direction::Reverse, 0);
     SetBreakRow(*this, reverse, {BREAK_MARKER, BREAK_BLANK});
     for (int f = 0; f < forward; ++f)
-        FillGearRow(*this, config, reverse + 1 + f, f, 1, 0);
+        FillGearRow(*this, config, reverse + 1 + f, f, Direction::Forward, 0);
     if (cruiseRows) {
         SetBreakRow(*this, reverse + forward + 1, {BREAK_MARKER, BREAK_CRUISE_POWER});
-        FillGearRow(*this, config, reverse + forward + 2, forward - 2, 1, 1);
-        FillGearRow(*this, config, reverse + forward + 3, forward - 1, 1, 1);
+        FillGearRow(*this, config, reverse + forward + 2, forward - 2, Direction::Forward, 1);
+        FillGearRow(*this, config, reverse + forward + 3, forward - 1, Direction::Forward, 1);
     }
 
     const std::string clutched = LoadStringOrThrow(IDS_CLUTCHED_ENTRY);
@@ -124,7 +124,7 @@ void CGradeTable::AddNotes(const CConfig& config)
 {
     const CUnitSettings units = DisplayUnitSettings();
     m_Notes.clear();
-    const int forward = StepCount(config, 1);
+    const int forward = StepCount(config, Direction::Forward);
     if (forward == 0)
         return;
     const CEngine& engine = config.m_Engine;
@@ -132,7 +132,7 @@ void CGradeTable::AddNotes(const CConfig& config)
     const std::string speedLabel = units.GetSpeedLabel();
     const int top = forward - 1;
     const auto topStep = static_cast<std::uint8_t>(top);
-    const int reverse = StepCount(config, 0);
+    const int reverse = StepCount(config, Direction::Reverse);
     auto addNote = [&](const std::string& note) { m_Notes.push_back(LimitNote(note, kNoteBytes)); };
 
     const int passes = HasCruiseRating(engine) ? 2 : 1;
@@ -140,22 +140,23 @@ void CGradeTable::AddNotes(const CConfig& config)
         if (pass == 1)
             addNote(TextOrEmpty(IDS_CRUISE_POWER));
         const double speed = pass == 0 ? engine.GetMaxRoadSpeed(1.0) : engine.GetCruiseSpeed(1.0);
-        const double rpm = config.GetEngineRpmAtSpeed(speed, 1, topStep);
+        const double rpm = config.GetEngineRpmAtSpeed(speed, Direction::Forward, topStep);
         if (!EngineRunsAt(engine, rpm)) {
             addNote(UnattainableSpeedNote(
                 pass == 0 ? UnattainableSpeed::SpeedLimit : UnattainableSpeed::Cruise, units, speed, rpm));
         } else {
             addNote(FormatC(TextOrEmpty(pass == 0 ? IDS_GRADE_AT_LIMIT : IDS_GRADE_AT_CRUISE).c_str(),
                             units.SpeedToDisplay(speed), speedLabel.c_str(), rpm, rpmLabel.c_str(),
-                            config.GetGradeability(speed, rpm, 1, topStep, pass)));
+                            config.GetGradeability(speed, rpm, Direction::Forward, topStep, pass)));
         }
 
         const MaximumSpeed maximum = FindMaximumSpeed(config, pass);
         if (!maximum.Found())
             continue;
         if (maximum.step != top) {
-            addNote(UnattainableSpeedNote(UnattainableSpeed::Maximum, units, maximum.speed,
-                                          config.GetEngineRpmAtSpeed(maximum.speed, 1, topStep)));
+            addNote(UnattainableSpeedNote(
+                UnattainableSpeed::Maximum, units, maximum.speed,
+                config.GetEngineRpmAtSpeed(maximum.speed, Direction::Forward, topStep)));
             continue;
         }
         addNote(FormatC(TextOrEmpty(IDS_GRADE_AT_MAXIMUM).c_str(), units.SpeedToDisplay(maximum.speed),

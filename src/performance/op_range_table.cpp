@@ -32,21 +32,22 @@ COpRangeTable::COpRangeTable(const CConfig& config)
     const CUnitSettings english = EnglishUnitSettings();
     const CUnitSettings metric = MetricUnitSettings();
     const double peakTorqueRpm = engine.m_Rated.PeakTorqueRPM;
-    const int steps = StepCount(config, 1);
+    const int steps = StepCount(config, Direction::Forward);
     const bool automatic = transmission.IsAutomatic();
 
     SetSize(steps, COLUMN_COUNT);
     for (int i = 0; i < steps; ++i) {
         const auto step = static_cast<std::uint8_t>(i);
-        SetRowHeading(i, config.GetGearLabel(1, step));
+        SetRowHeading(i, config.GetGearLabel(Direction::Forward, step));
         double lowSpeed = 0.0;
         double lowRpm = 0.0;
         if (!automatic) {
             lowRpm = peakTorqueRpm;
-            lowSpeed = config.GetSpeedAtEngineRpm(peakTorqueRpm, 1, step);
+            lowSpeed = config.GetSpeedAtEngineRpm(peakTorqueRpm, Direction::Forward, step);
         } else if (i > 0) {
-            lowSpeed = kAutomaticLowShare * transmission.GetUpshiftSpeed(1, static_cast<std::uint8_t>(i - 1));
-            lowRpm = config.GetEngineRpmAtSpeed(lowSpeed, 1, step);
+            lowSpeed = kAutomaticLowShare *
+                       transmission.GetUpshiftSpeed(Direction::Forward, static_cast<std::uint8_t>(i - 1));
+            lowRpm = config.GetEngineRpmAtSpeed(lowSpeed, Direction::Forward, step);
         }
         const GearEnd high = GearUpperEnd(config, i);
         SetRatioCells(*this, i, config, step);

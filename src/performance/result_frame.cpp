@@ -20,6 +20,9 @@ bool IsSweepRowSpeed(double speed, const CEngine& engine)
 
 bool HasCruiseRating(const CEngine& engine) { return engine.m_Cruise.InUse != 0; }
 
-int StepCount(const CConfig& config, int direction) { return config.m_Transmission.GetStepCount(direction); }
+int StepCount(const CConfig& config, Direction direction)
+{
+    return config.m_Transmission.GetStepCount(direction);
+}
 
 std::string TextOrEmpty(unsigned id) { return LoadStringOrEmpty(id); }

@@ -11,6 +11,7 @@
 // for the highest speed a step holds in top_speed_search.h.
 #include "foundation/data_table.h"
 #include "foundation/unit_settings.h"
+#include "model/direction.h"
 
 #include <string>
 
@@ -58,8 +59,8 @@ bool IsSweepRowSpeed(double speed, const CEngine& engine);
 // The engine carries a cruise-power rating.
 bool HasCruiseRating(const CEngine& engine);
 
-// Number of forward (direction 1) or reverse (0) gear steps.
-int StepCount(const CConfig& config, int direction);
+// Number of gear steps of a direction.
+int StepCount(const CConfig& config, Direction direction);
 
 // How a table reads its texts: LoadStringOrThrow or TextOrEmpty. The tables
 // differ in what a missing text does, and each keeps its own way.

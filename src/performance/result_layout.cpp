@@ -74,7 +74,7 @@ void SetColumnLayouts(CDataTable& table, int firstColumn, std::span<const Column
     }
 }
 
-double AuxRatio(const CTransmission& transmission, int direction, std::uint8_t step)
+double AuxRatio(const CTransmission& transmission, Direction direction, std::uint8_t step)
 {
     const std::uint8_t aux = transmission.GetAuxIndex(direction, step);
     return aux < MAX_AUX_RATIOS ? transmission.m_AuxRatio[aux] : 1.0;
@@ -84,16 +84,18 @@ double SecondRatio(const CConfig& config, std::uint8_t step)
 {
     const CTransmission& transmission = config.m_Transmission;
     if (transmission.GetAuxRatioCount() > 0)
-        return AuxRatio(transmission, 1, step);
-    const int speed = config.m_Axles.GetSpeedCount() > 1 ? transmission.GetAxleIndex(1, step) : 0;
+        return AuxRatio(transmission, Direction::Forward, step);
+    const int speed =
+        config.m_Axles.GetSpeedCount() > 1 ? transmission.GetAxleIndex(Direction::Forward, step) : 0;
     return config.m_Axles.GetRatio(speed);
 }
 
 void SetRatioCells(CDataTable& table, int row, const CConfig& config, std::uint8_t step)
 {
-    table.SetDouble(config.m_Transmission.GetTransRatio(1, step), row, RATIO_TRANS);
+    table.SetDouble(config.m_Transmission.GetTransRatio(Direction::Forward, step), row, RATIO_TRANS);
     table.SetDouble(SecondRatio(config, step), row, RATIO_SECOND);
-    table.SetDouble(GetTotalReduction(config.m_Transmission, config.m_Axles, 1, step), row, RATIO_TOTAL);
+    table.SetDouble(GetTotalReduction(config.m_Transmission, config.m_Axles, Direction::Forward, step), row,
+                    RATIO_TOTAL);
 }
 
 void SetStepCells(CDataTable& table, int lastRow, const std::string& notApplicable)
@@ -134,12 +136,12 @@ void SetRatioColumns(CDataTable& table, const CConfig& config, TextLoader load)
 GearEnd GearUpperEnd(const CConfig& config, int step)
 {
     const auto index = static_cast<std::uint8_t>(step);
-    if (step == StepCount(config, 1) - 1) {
+    if (step == StepCount(config, Direction::Forward) - 1) {
         const double speed = config.m_Engine.GetMaxRoadSpeed(1.0);
-        return {config.GetEngineRpmAtSpeed(speed, 1, index), speed};
+        return {config.GetEngineRpmAtSpeed(speed, Direction::Forward, index), speed};
     }
-    const double rpm = config.m_Transmission.GetUpshiftRpm(1, index);
-    return {rpm, config.GetSpeedAtEngineRpm(rpm, 1, index)};
+    const double rpm = config.m_Transmission.GetUpshiftRpm(Direction::Forward, index);
+    return {rpm, config.GetSpeedAtEngineRpm(rpm, Direction::Forward, index)};
 }
 
 std::string LimitNote(std::string note, std::size_t maxBytes)

@@ -55,7 +55,7 @@ void SetColumnLayouts(CDataTable& table, int firstColumn, std::span<const Column
 enum RatioColumn : int { RATIO_TRANS = 0, RATIO_SECOND = 1, RATIO_TOTAL = 2, RATIO_STEP = 3 };
 
 // The auxiliary box's ratio in a step; 1.0 where the step's index lies past the box.
-double AuxRatio(const CTransmission& transmission, int direction, std::uint8_t step);
+double AuxRatio(const CTransmission& transmission, Direction direction, std::uint8_t step);
 
 // The ratio after the transmission in forward step: the auxiliary box's when
 // there is one, else the drive axle's at the step's axle speed.

@@ -29,7 +29,8 @@ constexpr std::size_t kNoteBytes = 79;
 
 CShiftTable::CShiftTable(const CConfig& config)
 {
-    if (config.GetStatus(COMPONENT_TRANSMISSION) == STATUS_NOT_SET || StepCount(config, 1) == 0)
+    if (config.GetStatus(COMPONENT_TRANSMISSION) == STATUS_NOT_SET ||
+        StepCount(config, Direction::Forward) == 0)
         throw std::runtime_error("No transmission data");
     if (config.GetStatus(COMPONENT_ENGINE) == STATUS_NOT_SET)
         throw std::runtime_error("No engin data");
@@ -38,7 +39,7 @@ CShiftTable::CShiftTable(const CConfig& config)
 
     const CTransmission& transmission = config.m_Transmission;
     const CEngine& engine = config.m_Engine;
-    const int forward = StepCount(config, 1);
+    const int forward = StepCount(config, Direction::Forward);
     const bool automatic = transmission.IsAutomatic();
     const CUnitSettings english = EnglishUnitSettings();
     const CUnitSettings metric = MetricUnitSettings();
@@ -49,15 +50,15 @@ CShiftTable::CShiftTable(const CConfig& config)
     for (int g = 0; g < forward; ++g) {
         const auto step = static_cast<std::uint8_t>(g);
         const int row = g + 1;
-        SetRowHeading(row, config.GetGearLabel(1, step));
+        SetRowHeading(row, config.GetGearLabel(Direction::Forward, step));
         SetRatioCells(*this, row, config, step);
         if (g == 0) {
             SetString(notApplicable, row, DOWN_RPM);
             SetString(notApplicable, row, DOWN_SPEED);
         } else {
-            const double down = transmission.GetDownshiftRpm(1, step);
+            const double down = transmission.GetDownshiftRpm(Direction::Forward, step);
             SetDouble(down, row, DOWN_RPM);
-            SetDouble(config.GetSpeedAtEngineRpm(down, 1, step), row, DOWN_SPEED);
+            SetDouble(config.GetSpeedAtEngineRpm(down, Direction::Forward, step), row, DOWN_SPEED);
         }
         const GearEnd up = GearUpperEnd(config, g);
         SetDouble(up.rpm, row, UP_RPM);
@@ -65,8 +66,8 @@ CShiftTable::CShiftTable(const CConfig& config)
     }
     BuildShiftLines(config);
     SetStepCells(*this, forward, notApplicable);
-    m_PeakTorqueSpeed =
-        config.GetSpeedAtEngineRpm(engine.m_Rated.PeakTorqueRPM, 1, static_cast<std::uint8_t>(forward - 1));
+    m_PeakTorqueSpeed = config.GetSpeedAtEngineRpm(engine.m_Rated.PeakTorqueRPM, Direction::Forward,
+                                                   static_cast<std::uint8_t>(forward - 1));
 
     m_nHeadingLines = 3;
     SetRatioColumns(*this, config, LoadStringOrThrow);
@@ -102,27 +103,28 @@ void CShiftTable::BuildShiftLines(const CConfig& config)
     m_UpshiftLineSpeed.clear();
     m_DownshiftLineRpm.clear();
     m_DownshiftLineSpeed.clear();
-    const int forward = transmission.GetStepCount(1);
+    const int forward = transmission.GetStepCount(Direction::Forward);
     double left = 0.0; // mile/h at which the step below was left
     for (int g = 0; g < forward; ++g) {
         const auto step = static_cast<std::uint8_t>(g);
         const bool top = g == forward - 1;
-        m_UpshiftLineRpm.push_back(config.GetEngineRpmAtSpeed(left, 1, step));
+        m_UpshiftLineRpm.push_back(config.GetEngineRpmAtSpeed(left, Direction::Forward, step));
         m_UpshiftLineSpeed.push_back(left);
         const GearEnd end = GearUpperEnd(config, g);
         m_UpshiftLineRpm.push_back(end.rpm);
         m_UpshiftLineSpeed.push_back(end.speed);
         left = end.speed;
 
-        const double downRpm = g > 0 ? transmission.GetDownshiftRpm(1, step) : 0.0;
+        const double downRpm = g > 0 ? transmission.GetDownshiftRpm(Direction::Forward, step) : 0.0;
         double nextDown = end.speed;
         if (!top) {
             const auto next = static_cast<std::uint8_t>(g + 1);
-            nextDown = config.GetSpeedAtEngineRpm(transmission.GetDownshiftRpm(1, next), 1, next);
+            nextDown = config.GetSpeedAtEngineRpm(transmission.GetDownshiftRpm(Direction::Forward, next),
+                                                  Direction::Forward, next);
         }
         m_DownshiftLineRpm.push_back(downRpm);
-        m_DownshiftLineRpm.push_back(config.GetEngineRpmAtSpeed(nextDown, 1, step));
-        m_DownshiftLineSpeed.push_back(config.GetSpeedAtEngineRpm(downRpm, 1, step));
+        m_DownshiftLineRpm.push_back(config.GetEngineRpmAtSpeed(nextDown, Direction::Forward, step));
+        m_DownshiftLineSpeed.push_back(config.GetSpeedAtEngineRpm(downRpm, Direction::Forward, step));
         m_DownshiftLineSpeed.push_back(nextDown);
     }
 }
@@ -136,25 +138,26 @@ void CShiftTable::AddSpeedNotes(const CConfig& config)
     const std::string rpmLabel = LoadStringOrThrow(IDS_RPM_LABEL);
     const std::string speedLabel = units.GetSpeedLabel();
     const double limit = config.m_Engine.GetSpeedLimit(1.0);
-    const int forward = StepCount(config, 1);
+    const int forward = StepCount(config, Direction::Forward);
     m_Notes.clear();
     if (forward == 0)
         return;
-    const double rpm = config.GetEngineRpmAtSpeed(limit, 1, static_cast<std::uint8_t>(forward - 1));
+    const double rpm =
+        config.GetEngineRpmAtSpeed(limit, Direction::Forward, static_cast<std::uint8_t>(forward - 1));
     auto addNote = [&](const std::string& note) { m_Notes.push_back(LimitNote(note, kNoteBytes)); };
     addNote(FormatText(IDS_SPEED_LIMIT_RPM_NOTE, units.SpeedToDisplay(limit), speedLabel.c_str(), rpm,
                        rpmLabel.c_str()));
     if (transmission.IsAutomatic())
         return;
-    auto engagement = [&](unsigned id, int direction) {
+    auto engagement = [&](unsigned id, Direction direction) {
         addNote(FormatText(id, transmission.GetTransRatio(direction, 0), kClutchEngageRpm, rpmLabel.c_str(),
                            units.SpeedToDisplay(config.GetSpeedAtEngineRpm(kClutchEngageRpm, direction, 0)),
                            speedLabel.c_str()));
     };
     // A transmission without reverse gears has no first reverse ratio to name.
-    if (StepCount(config, 0) > 0)
-        engagement(IDS_REVERSE_ENGAGEMENT, 0);
-    engagement(IDS_FORWARD_ENGAGEMENT, 1);
+    if (StepCount(config, Direction::Reverse) > 0)
+        engagement(IDS_REVERSE_ENGAGEMENT, Direction::Reverse);
+    engagement(IDS_FORWARD_ENGAGEMENT, Direction::Forward);
 }
 
 void CShiftTable::AddProgressiveNotes(const CConfig& config)

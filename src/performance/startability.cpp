@@ -15,7 +15,7 @@ constexpr int kGuideFill = 15;
 constexpr int kOuterEdge = 3;
 constexpr int kInnerEdge = 1;
 
-STARTABILITY_GEAR GearFigures(const CConfig& config, double weight, int direction, int step)
+STARTABILITY_GEAR GearFigures(const CConfig& config, double weight, Direction direction, int step)
 {
     const auto g = static_cast<std::uint8_t>(step);
     STARTABILITY_GEAR gear;
@@ -44,7 +44,7 @@ CChartCell GuideCell(std::initializer_list<unsigned> texts, int left, int top, i
 std::vector<int> ChooseStartabilitySteps(const CConfig& config)
 {
     const CTransmission& transmission = config.m_Transmission;
-    const int forward = StepCount(config, 1);
+    const int forward = StepCount(config, Direction::Forward);
     const bool auxiliary = transmission.GetAuxRatioCount() > 0;
     const int passes = transmission.IsAutomatic() ? 1 : 3;
     std::vector<int> steps;
@@ -56,7 +56,8 @@ std::vector<int> ChooseStartabilitySteps(const CConfig& config)
         } else {
             // From the step chosen before: the first step of a later
             // transmission gear; last keeps the step's own index.
-            while (step < forward && transmission.GetTransGearIndex(1, static_cast<std::uint8_t>(step)) <= last)
+            while (step < forward && transmission.GetTransGearIndex(Direction::Forward,
+                                                                    static_cast<std::uint8_t>(step)) <= last)
                 ++step;
             if (step < forward)
                 last = static_cast<std::int16_t>(step);
@@ -71,10 +72,10 @@ std::vector<STARTABILITY_GEAR> CalculateStartability(const CConfig& config)
 {
     const double weight = config.m_Application.GetGrossWeight(1.0);
     std::vector<STARTABILITY_GEAR> gears;
-    if (StepCount(config, 0) > 0)
-        gears.push_back(GearFigures(config, weight, 0, 0));
+    if (StepCount(config, Direction::Reverse) > 0)
+        gears.push_back(GearFigures(config, weight, Direction::Reverse, 0));
     for (int step : ChooseStartabilitySteps(config))
-        gears.push_back(GearFigures(config, weight, 1, step));
+        gears.push_back(GearFigures(config, weight, Direction::Forward, step));
     return gears;
 }
 

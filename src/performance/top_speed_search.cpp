@@ -18,17 +18,19 @@ constexpr double kLowestRpm = 800.0;
 
 double FindZeroGradeEngineSpeed(const CConfig& config, int gear, int rating)
 {
-    if (gear < 0 || gear >= StepCount(config, 1))
+    if (gear < 0 || gear >= StepCount(config, Direction::Forward))
         return -1.0;
     const auto step = static_cast<std::uint8_t>(gear);
     const CEngine& engine = config.m_Engine;
     double low = engine.m_Rated.PeakTorqueRPM;
     double high = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
-    if (config.GetGradeability(config.GetSpeedAtEngineRpm(low, 1, step), low, 1, step, rating) < 0.0)
+    if (config.GetGradeability(config.GetSpeedAtEngineRpm(low, Direction::Forward, step), low,
+                               Direction::Forward, step, rating) < 0.0)
         return -1.0;
     for (int i = 0; i < kZeroGradeBisections; ++i) {
         const double mid = (low + high) / 2.0;
-        if (config.GetGradeability(config.GetSpeedAtEngineRpm(mid, 1, step), mid, 1, step, rating) > 0.0)
+        if (config.GetGradeability(config.GetSpeedAtEngineRpm(mid, Direction::Forward, step), mid,
+                                   Direction::Forward, step, rating) > 0.0)
             low = mid;
         else
             high = mid;
@@ -44,12 +46,13 @@ bool EngineRunsAt(const CEngine& engine, double rpm)
 MaximumSpeed FindMaximumSpeed(const CConfig& config, int rating)
 {
     MaximumSpeed maximum;
-    for (int step = StepCount(config, 1) - 1; step >= 0 && maximum.rpm < 0.0; --step) {
+    for (int step = StepCount(config, Direction::Forward) - 1; step >= 0 && maximum.rpm < 0.0; --step) {
         maximum.rpm = FindZeroGradeEngineSpeed(config, step, rating);
         maximum.step = step;
     }
     if (maximum.Found())
-        maximum.speed = config.GetSpeedAtEngineRpm(maximum.rpm, 1, static_cast<std::uint8_t>(maximum.step));
+        maximum.speed = config.GetSpeedAtEngineRpm(maximum.rpm, Direction::Forward,
+                                                   static_cast<std::uint8_t>(maximum.step));
     return maximum;
 }
 

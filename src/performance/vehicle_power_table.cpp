@@ -55,7 +55,7 @@ void AddPointRows(CDataTable& table, const std::vector<VEHICLE_POWER_POINT>& poi
 void AddGearBlock(CDataTable& table, const CConfig& config, int gear, bool first)
 {
     AddBreakRow(table, {BREAK_BLOCK});
-    const std::string label = FormatGearLabel(1, gear, config);
+    const std::string label = FormatGearLabel(Direction::Forward, gear, config);
     if (first)
         AddBlockLines(table, {label, " "});
     else
@@ -73,8 +73,8 @@ std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, in
     const double governed = engine.GetGovernedRpm();
     const double fanReference = config.m_Accessories.GetFanPower(engine.GetPower(governed, cruise != 0 ? 1 : 0));
     const double revs = config.m_Tires.GetRevsPerDistance(1.0);
-    const std::uint8_t lockup = transmission.GetGearFlags(1, step) & GEAR_LOCKUP;
-    const double gearEfficiency = transmission.GetGearEfficiency(1, step);
+    const std::uint8_t lockup = transmission.GetGearFlags(Direction::Forward, step) & GEAR_LOCKUP;
+    const double gearEfficiency = transmission.GetGearEfficiency(Direction::Forward, step);
 
     std::vector<VEHICLE_POWER_POINT> points;
     double rpm = startRpm;
@@ -85,12 +85,13 @@ std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, in
             rpm = endRpm;
         VEHICLE_POWER_POINT point;
         point.engineRpm = rpm;
-        point.speed = config.GetSpeedAtEngineRpm(rpm, 1, step);
+        point.speed = config.GetSpeedAtEngineRpm(rpm, Direction::Forward, step);
         point.grossPower = engine.GetPower(rpm, cruise);
         const double accessories = config.GetAccessoryPower(rpm);
         const double inputLoss = transmission.GetInputLoss(rpm, lockup);
-        const double shaftRpm = transmission.GetShaftRpmAtSpeed(config.m_Axles, point.speed, 1, step, revs);
-        const double outputLoss = transmission.GetOutputLossPower(shaftRpm, 1, step);
+        const double shaftRpm =
+            transmission.GetShaftRpmAtSpeed(config.m_Axles, point.speed, Direction::Forward, step, revs);
+        const double outputLoss = transmission.GetOutputLossPower(shaftRpm, Direction::Forward, step);
         const double converterEfficiency = transmission.GetConverterEfficiency(shaftRpm, lockup);
         const double fan = CalcFanPower(rpm, governed, fanReference);
         point.netPower = point.grossPower - fan - accessories;
@@ -99,13 +100,13 @@ std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, in
         point.drivelineLoss = point.netPower - point.wheelPower;
         point.airPower = config.GetAeroPower(point.speed);
         point.rollingPower = config.GetRollingPower(point.speed);
-        point.gradeability = config.GetGradeability(point.speed, rpm, 1, step, 0);
+        point.gradeability = config.GetGradeability(point.speed, rpm, Direction::Forward, step, 0);
         points.push_back(point);
         if (last)
             break;
 
         evenSpeed = evenSpeed < 0.0 ? std::trunc(std::trunc(point.speed) / 2.0) * 2.0 + 2.0 : evenSpeed + 2.0;
-        const double next = config.GetEngineRpmAtSpeed(evenSpeed, 1, step);
+        const double next = config.GetEngineRpmAtSpeed(evenSpeed, Direction::Forward, step);
         // A step whose r/min does not rise with the speed (a ratio of 0 from
         // bad data) would never reach the end.
         if (!(next > rpm))
@@ -118,7 +119,7 @@ std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, in
 CVehiclePowerTable::CVehiclePowerTable(const CConfig& config)
 {
     const CEngine& engine = config.m_Engine;
-    const int gears = StepCount(config, 1);
+    const int gears = StepCount(config, Direction::Forward);
     const double endRpm = engine.m_Rated.RatedRPM + kEndRpmAboveRated;
     const bool cruise = HasCruiseRating(engine) && gears >= m_CruiseGears;
 

@@ -85,14 +85,14 @@ void CAutomaticStrategy::StepAutomatic(CSimState& state, CStepContext& context) 
     const CSegEng& point = route.GetPoint(start);
     const double governed = config.m_Engine.GetGovernedRpm();
     const double maxRpm = maxEngineRpm(config);
-    const std::uint8_t steps = config.m_Transmission.GetStepCount(1);
+    const std::uint8_t steps = config.m_Transmission.GetStepCount(Direction::Forward);
 
     const double grade = route.GetGrade(start);
     const double surface = point.m_SurfaceFactor;
     double limit = point.m_SpeedLimit;
     if (state.m_ExceedSpeedLimit && limit >= constants.speedLimitThreshold)
         limit = kUnlimited;
-    const double top = config.GetSpeedAtEngineRpm(maxRpm, 1, step(steps - 1));
+    const double top = config.GetSpeedAtEngineRpm(maxRpm, Direction::Forward, step(steps - 1));
     const double speedCap = std::min(top, limit);
 
     bool steady = isSteady(state);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kForward = 1;
+constexpr Direction kForward = Direction::Forward;
 
 constexpr TABLE_COLUMN kReductionColumn{{"", "", "", ""}, 9, 15, 2, TA_RIGHT};
 constexpr TABLE_COLUMN kTimeColumn{{"", "", "", ""}, 11, 11, 2, TA_RIGHT};

@@ -28,7 +28,7 @@ constexpr double kLaunchReserve = -1e-10; // hp
 
 int forwardSteps(const CConfig& config)
 {
-    return config.m_Transmission.GetStepCount(1);
+    return config.m_Transmission.GetStepCount(Direction::Forward);
 }
 
 } // namespace
@@ -137,7 +137,7 @@ bool CManualStrategy::StallRisk(const CSimState& state, CStepContext& context, b
     if (checking && !(state.m_Info.m_DemandedPower > kStallCheckLoad))
         return false;
     const double grade = context.route.GetGrade(state.m_Vehicle.m_Segment);
-    return context.config.GetStartability(state.m_GrossWeight, 1, step(gear)) < grade;
+    return context.config.GetStartability(state.m_GrossWeight, Direction::Forward, step(gear)) < grade;
 }
 
 int CManualStrategy::BestEconomyGear(const CSimState& state, CStepContext& context) const
@@ -157,7 +157,8 @@ int CManualStrategy::BestEconomyGear(const CSimState& state, CStepContext& conte
             continue;
         CVehicleInfo trial = state.m_Info;
         bool cruise = cruiseFlag(config, g);
-        operatingPointAt(trial, state, context, config.GetEffectiveWeight(state.m_GrossWeight, 1, step(g)),
+        operatingPointAt(trial, state, context,
+                         config.GetEffectiveWeight(state.m_GrossWeight, Direction::Forward, step(g)),
                          v.m_Speed, g, v.m_Altitude, true, cruise);
         if (g == v.m_Gear && trial.m_DemandedPower > 0.0)
             currentUsable = true;
@@ -213,7 +214,7 @@ bool CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& resu
         double upSpeed = speedAtRpm(config, peakRpm, from + 1);
         if (engine.m_Cruise.InUse && from == steps - 2)
             upSpeed = speedAtRpm(config, engine.m_Cruise.PeakTorqueRPM, from + 1);
-        if (v.m_Speed < transmission.GetUpshiftSpeed(1, step(from))) {
+        if (v.m_Speed < transmission.GetUpshiftSpeed(Direction::Forward, step(from))) {
             if (v.m_Speed >= upSpeed) {
                 targetRpm = peakRpm;
                 referenceReserve = reserve;
@@ -236,7 +237,7 @@ bool CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& resu
     bool avoid = false;
     if (from > 0 && info.m_DemandedPower > 0.0) {
         const double lowSpeed = speedAtRpm(config, maxEngineRpm(config), from - 1);
-        const double downSpeed = transmission.GetDownshiftSpeed(1, step(from));
+        const double downSpeed = transmission.GetDownshiftSpeed(Direction::Forward, step(from));
         // A downshift found here replaces an upshift found above, whole.
         const auto downshift = [&](double rpm, double acceleration, double reserveReference) {
             targetRpm = rpm;
@@ -262,8 +263,8 @@ bool CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& resu
     // A user-entered schedule holds the gear while the engine runs within the
     // gear's own shift r/min.
     if (transmission.m_ShiftSchedule == SHIFT_USER && from > 0 &&
-        info.m_EngineRpm > transmission.GetDownshiftRpm(1, step(from)) &&
-        info.m_EngineRpm < transmission.GetUpshiftRpm(1, step(from)))
+        info.m_EngineRpm > transmission.GetDownshiftRpm(Direction::Forward, step(from)) &&
+        info.m_EngineRpm < transmission.GetUpshiftRpm(Direction::Forward, step(from)))
         return false;
 
     std::vector<CSimState> states;
@@ -332,15 +333,16 @@ bool CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimSta
         last = std::min(from + gearStep + kUpshiftCandidates, steps - 1);
     }
     for (int g = first; g <= last; g = upshiftGear(config, g)) {
-        CSimState end = ShiftTimePath(shifting, context, transmission.GetShiftTime(1, step(g)),
-                                      SimConstants().shiftTimeFraction);
+        CSimState end =
+            ShiftTimePath(shifting, context, transmission.GetShiftTime(Direction::Forward, step(g)),
+                          SimConstants().shiftTimeFraction);
         if (context.endCode)
             return false;
         CVehicleState& ev = end.m_Vehicle;
         end.m_Info.m_Engaged = true;
         if (gearStep < 0)
             ev.m_Cruise = false;
-        const double upSpeed = transmission.GetUpshiftSpeed(1, step(g));
+        const double upSpeed = transmission.GetUpshiftSpeed(Direction::Forward, step(g));
         if (upSpeed < ev.m_Speed)
             continue; // the gear is too low for the speed the shift ends at
         ev.SetGear(config, end.m_GrossWeight, g);

@@ -16,5 +16,5 @@ const CShiftStrategy* ShiftStrategyFor(const CConfig& config)
     if (UsesAutomaticStrategy(config))
         return &AutomaticStrategy();
     // A box without forward steps has no gear to drive in.
-    return config.m_Transmission.GetStepCount(1) > 0 ? &ManualStrategy() : nullptr;
+    return config.m_Transmission.GetStepCount(Direction::Forward) > 0 ? &ManualStrategy() : nullptr;
 }

@@ -172,7 +172,7 @@ void CSimData::CountShifts()
 int CSimData::topGear() const
 {
     const CConfig* config = GetConfig();
-    return config ? config->m_Transmission.GetStepCount(1) - 1 : -1;
+    return config ? config->m_Transmission.GetStepCount(Direction::Forward) - 1 : -1;
 }
 
 void CSimData::AccumulateCruise()

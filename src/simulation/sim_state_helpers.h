@@ -20,7 +20,7 @@ inline std::uint8_t step(int gear)
 // The vehicle's speed (mile/h) at rpm in forward gear.
 inline double speedAtRpm(const CConfig& config, double rpm, int gear)
 {
-    return config.GetSpeedAtEngineRpm(rpm, 1, step(gear));
+    return config.GetSpeedAtEngineRpm(rpm, Direction::Forward, step(gear));
 }
 
 // The governor lets the engine run on through its droop band, and no further.

@@ -93,7 +93,7 @@ bool CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double 
     point.speed = v;
     point.weight = grossWeight;
     point.effectiveWeight = effectiveWeight;
-    point.direction = 1;
+    point.direction = Direction::Forward;
     point.step = step(gear);
     point.cruise = cruise;
     point.grade = grade;
@@ -116,7 +116,7 @@ bool CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double 
         if (m_DemandedPower <= m_AvailablePower)
             return true;
     }
-    m_EngineRpm = std::max(idle, config.GetEngineRpmAtSpeed(v, 1, step(gear)));
+    m_EngineRpm = std::max(idle, config.GetEngineRpmAtSpeed(v, Direction::Forward, step(gear)));
     m_InputRpm = m_EngineRpm / config.m_Transmission.m_InRatio;
     m_Braking = false;
     if (m_EngineRpm <= maxRpm) {
@@ -162,15 +162,17 @@ double CVehicleInfo::TargetAcceleration(const CConfig& config, double topSpeed, 
     const CTransmission& transmission = config.m_Transmission;
     if (transmission.m_ShiftSchedule != SHIFT_PROGRESSIVE)
         return constants.maxAcceleration;
-    const double rpm = config.GetEngineRpmAtSpeed(decisionSpeed, 1, step(gear));
+    const double rpm = config.GetEngineRpmAtSpeed(decisionSpeed, Direction::Forward, step(gear));
     const auto& speeds = transmission.m_ProgressiveSpeed;
     const auto& rpms = transmission.m_ProgressiveRpm;
     if (decisionSpeed < speeds[0])
-        return rpm >= rpms[0] ? config.GetSpeedAtEngineRpm(constants.rpmRiseLow, 1, step(gear))
-                              : constants.maxAcceleration;
+        return rpm >= rpms[0]
+                   ? config.GetSpeedAtEngineRpm(constants.rpmRiseLow, Direction::Forward, step(gear))
+                   : constants.maxAcceleration;
     if (decisionSpeed < speeds[1])
-        return rpm >= rpms[1] ? config.GetSpeedAtEngineRpm(constants.rpmRiseMid, 1, step(gear))
-                              : constants.maxAcceleration;
+        return rpm >= rpms[1]
+                   ? config.GetSpeedAtEngineRpm(constants.rpmRiseMid, Direction::Forward, step(gear))
+                   : constants.maxAcceleration;
     if (decisionSpeed > speeds[2] && rpm >= rpms[2])
         return 0.0;
     return constants.maxAcceleration;
@@ -179,23 +181,24 @@ double CVehicleInfo::TargetAcceleration(const CConfig& config, double topSpeed, 
 void CVehicleInfo::SetTargetSpeeds(const CConfig& config, double cap, double speed, int gear)
 {
     const CTransmission& transmission = config.m_Transmission;
-    const double speed800 = config.GetSpeedAtEngineRpm(CLUTCH_ENGAGE_RPM, 1, step(gear));
-    const double rpm = config.GetEngineRpmAtSpeed(speed, 1, step(gear));
+    const double speed800 = config.GetSpeedAtEngineRpm(CLUTCH_ENGAGE_RPM, Direction::Forward, step(gear));
+    const double rpm = config.GetEngineRpmAtSpeed(speed, Direction::Forward, step(gear));
     if (!m_Engaged) {
         m_MaxTargetSpeed = kUnlimited;
     } else {
-        m_MaxTargetSpeed = transmission.GetUpshiftSpeed(1, step(gear));
+        m_MaxTargetSpeed = transmission.GetUpshiftSpeed(Direction::Forward, step(gear));
         if (!(m_MaxTargetSpeed > speed)) {
             const double top = maxEngineRpm(config);
-            m_MaxTargetSpeed = config.GetSpeedAtEngineRpm(top, 1, step(gear));
-            for (int i = 0; i < kWindowSteps && config.GetEngineRpmAtSpeed(m_MaxTargetSpeed, 1, step(gear)) > top;
+            m_MaxTargetSpeed = config.GetSpeedAtEngineRpm(top, Direction::Forward, step(gear));
+            for (int i = 0; i < kWindowSteps && config.GetEngineRpmAtSpeed(
+                                                    m_MaxTargetSpeed, Direction::Forward, step(gear)) > top;
                  ++i)
                 m_MaxTargetSpeed -= kWindowStep;
         }
     }
     m_MaxTargetSpeed = std::min(cap, m_MaxTargetSpeed);
-    double downshiftRpm = transmission.GetDownshiftRpm(1, step(gear));
-    m_MinTargetSpeed = transmission.GetDownshiftSpeed(1, step(gear));
+    double downshiftRpm = transmission.GetDownshiftRpm(Direction::Forward, step(gear));
+    m_MinTargetSpeed = transmission.GetDownshiftSpeed(Direction::Forward, step(gear));
     if (rpm <= downshiftRpm) {
         downshiftRpm = CLUTCH_ENGAGE_RPM;
         m_MinTargetSpeed = speed800;
@@ -221,7 +224,7 @@ void CVehicleInfo::demandAt(const CConfig& config, double grade, double surface,
     m_ZeroFuelPower = balance.zeroFuelPower;
     m_AvailablePower = balance.availablePower;
     m_InputRpm = m_EngineRpm / config.m_Transmission.m_InRatio;
-    const double efficiency = config.m_Transmission.GetGearEfficiency(1, step(gear));
+    const double efficiency = config.m_Transmission.GetGearEfficiency(Direction::Forward, step(gear));
     const double tolerance = SimConstants().tolerance;
     const CPowerDemand full =
         CConfig::GetEngineDemand(balance, SimConstants().maxAcceleration, speed, effectiveWeight, efficiency);
@@ -273,7 +276,8 @@ void CVehicleInfo::OperatingPointAtSpeed(const CConfig& config, const CRouteEng&
 {
     const double limit = route.GetPoint(vehicle.m_Segment).m_SpeedLimit;
     const CTransmission& transmission = config.m_Transmission;
-    const int scan = std::min<int>(transmission.m_NForwardGears, transmission.GetStepCount(1));
+    const int scan =
+        std::min<int>(transmission.m_NForwardGears, transmission.GetStepCount(Direction::Forward));
     int scheduleGear = std::max(scan - 1, 0);
     for (int g = 0; g < scan; ++g) {
         if (transmission.m_ForwardSteps[static_cast<std::size_t>(g)].UpshiftSpeed > vehicle.m_Speed) {

@@ -87,10 +87,10 @@ std::size_t CVehicleState::nextPointOrThrow(const CRouteEng& route) const
 
 double CVehicleState::TopSpeedCap(const CConfig& config, double speed) const
 {
-    const std::uint8_t steps = config.m_Transmission.GetStepCount(1);
+    const std::uint8_t steps = config.m_Transmission.GetStepCount(Direction::Forward);
     if (steps == 0)
         return speed;
-    const double top = config.GetSpeedAtEngineRpm(config.m_Engine.GetGovernedRpm(), 1,
+    const double top = config.GetSpeedAtEngineRpm(config.m_Engine.GetGovernedRpm(), Direction::Forward,
                                                   static_cast<std::uint8_t>(steps - 1));
     return std::min(speed, top);
 }
@@ -385,7 +385,8 @@ void CVehicleState::SetGear(const CConfig& config, double grossWeight, int gear)
     if (config.m_Transmission.IsAutomatic())
         m_EffectiveWeight = config.CalcEffectiveWeight(grossWeight, 0.0);
     else
-        m_EffectiveWeight = config.GetEffectiveWeight(grossWeight, 1, static_cast<std::uint8_t>(gear));
+        m_EffectiveWeight =
+            config.GetEffectiveWeight(grossWeight, Direction::Forward, static_cast<std::uint8_t>(gear));
 }
 
 void CVehicleState::Launch(const CConfig& config, const CRouteEng& route, double grossWeight, bool exceed)

@@ -162,7 +162,7 @@ TEST(EngineTransmissionCheck, NeedsEveryDrivenComponentSet)
     config->m_Transmission.m_Converter.m_EngineRpm.fill(0.0);
     config->SetStatus(COMPONENT_ACCESSORIES, STATUS_NOT_SET);
     config->CheckEngineTransmission(1);
-    EXPECT_EQ(config->m_Transmission.GetStepCount(1), 0) << "nothing at all";
+    EXPECT_EQ(config->m_Transmission.GetStepCount(Direction::Forward), 0) << "nothing at all";
     EXPECT_EQ(config->GetConverterStallRpm(), 0.0);
 
     config->SetStatus(COMPONENT_ACCESSORIES, STATUS_SET);
@@ -170,9 +170,9 @@ TEST(EngineTransmissionCheck, NeedsEveryDrivenComponentSet)
     config->SetStatus(COMPONENT_DRIVELINE, STATUS_NOT_SET);
     config->CheckEngineTransmission(0);
     EXPECT_GT(config->GetConverterStallRpm(), 1000.0) << "application and driveline are not needed";
-    EXPECT_EQ(config->m_Transmission.GetStepCount(1), 0) << "no rebuild asked for";
+    EXPECT_EQ(config->m_Transmission.GetStepCount(Direction::Forward), 0) << "no rebuild asked for";
     config->CheckEngineTransmission(1);
-    EXPECT_GT(config->m_Transmission.GetStepCount(1), 0);
+    EXPECT_GT(config->m_Transmission.GetStepCount(Direction::Forward), 0);
 }
 
 TEST(EngineTransmissionCheck, AnEngineThatCannotDriveTheConverterFlagsTheAccessories)
@@ -188,7 +188,7 @@ TEST(EngineTransmissionCheck, AnEngineThatCannotDriveTheConverterFlagsTheAccesso
     config->CheckEngineTransmission(1);
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{Text(1668)});
     EXPECT_EQ(config->GetStatus(COMPONENT_ACCESSORIES), STATUS_FLAGGED);
-    EXPECT_EQ(config->m_Transmission.GetStepCount(1), 0) << "the steps are not rebuilt";
+    EXPECT_EQ(config->m_Transmission.GetStepCount(Direction::Forward), 0) << "the steps are not rebuilt";
 }
 
 TEST(EngineTransmissionCheck, TheAutomatedScheduleOnlyBehindItsEngines)

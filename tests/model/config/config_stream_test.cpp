@@ -110,7 +110,8 @@ TEST(ConfigStream, RoundTripThroughACompoundFile)
         ASSERT_EQ(ReadDocument(read, path, tables), S_OK) << i;
         ExpectSameConfig(read, *sources[i], "configuration " + std::to_string(i));
         EXPECT_EQ(read.GetEnginePower(1500, 1), sources[i]->GetEnginePower(1500, 1));
-        EXPECT_EQ(read.GetGradeability(30, 1500, 1, 3, 0), sources[i]->GetGradeability(30, 1500, 1, 3, 0));
+        EXPECT_EQ(read.GetGradeability(30, 1500, Direction::Forward, 3, 0),
+                  sources[i]->GetGradeability(30, 1500, Direction::Forward, 3, 0));
     }
     EXPECT_TRUE(sink.Messages().empty());
 }
@@ -615,13 +616,13 @@ void ReadDamaged(CStorageHelper& storage, int major, int minor, const ConfigTabl
         const CConfig copy(config);
         config.UpdateAdvisoryNotes(0, 1, 0);
         const double speed = 40;
-        const std::uint8_t steps = config.m_Transmission.GetStepCount(1);
+        const std::uint8_t steps = config.m_Transmission.GetStepCount(Direction::Forward);
         for (std::uint8_t step = 0; step < steps; ++step) {
-            const double rpm = config.GetEngineRpmAtSpeed(speed, 1, step);
-            config.GetGradeability(speed, rpm, 1, step, 0);
-            config.GetGradeability(speed, rpm, 1, step, 1);
-            config.GetFuelEconomy(rpm, speed, 7.05, 1, step, 0);
-            config.GetStartability(config.m_Application.m_GrossWeight, 1, step);
+            const double rpm = config.GetEngineRpmAtSpeed(speed, Direction::Forward, step);
+            config.GetGradeability(speed, rpm, Direction::Forward, step, 0);
+            config.GetGradeability(speed, rpm, Direction::Forward, step, 1);
+            config.GetFuelEconomy(rpm, speed, 7.05, Direction::Forward, step, 0);
+            config.GetStartability(config.m_Application.m_GrossWeight, Direction::Forward, step);
         }
         config.GetTitle();
     } catch (const std::exception& e) {

@@ -105,17 +105,18 @@ TEST(Config, CopySharesNothingWritable)
     EXPECT_TRUE(copy.m_Regen == source->m_Regen) << "the whole regeneration block is copied";
     EXPECT_EQ(copy.GetTimeAccumulatorRatio(DUTY_HIGHWAY), 1.5);
     EXPECT_EQ(copy.GetRegenDuration(DUTY_URBAN), 14 * 60) << "the edited minutes";
-    EXPECT_EQ(copy.m_Transmission.GetStepCount(1), source->m_Transmission.GetStepCount(1));
+    EXPECT_EQ(copy.m_Transmission.GetStepCount(Direction::Forward),
+              source->m_Transmission.GetStepCount(Direction::Forward));
     EXPECT_EQ(copy.GetEnginePower(1500, 0), source->GetEnginePower(1500, 0));
 
     copy.m_Engine.m_Rated.Curve.m_Y[3] += 100;
-    copy.m_Transmission.GetGearEntry(1, 2).UpshiftRpm = 1;
+    copy.m_Transmission.GetGearEntry(Direction::Forward, 2).UpshiftRpm = 1;
     copy.m_Tires.m_Model.m_ModelName = "changed";
     copy.m_Driveline.m_Model = "changed";
     copy.m_Regen.m_EditHwyRatio[0] = 9;
     copy.SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
     EXPECT_NE(source->m_Engine.m_Rated.Curve.m_Y[3], copy.m_Engine.m_Rated.Curve.m_Y[3]);
-    EXPECT_NE(source->m_Transmission.GetUpshiftRpm(1, 2), 1.0);
+    EXPECT_NE(source->m_Transmission.GetUpshiftRpm(Direction::Forward, 2), 1.0);
     EXPECT_NE(source->m_Tires.m_Model.m_ModelName, "changed");
     EXPECT_EQ(source->m_Driveline.m_Model, "C-1810");
     EXPECT_EQ(source->m_Regen.m_EditHwyRatio[0], 1.5);
@@ -134,19 +135,19 @@ TEST(Config, CopyComputesItsOwnNotesAndChecksEngineAndTransmission)
     source->m_Transmission.m_ForwardSteps.clear();
     source->m_Transmission.m_Converter.m_EngineRpm.fill(0.0);
     const CConfig rebuilt(*source);
-    EXPECT_GT(rebuilt.m_Transmission.GetStepCount(1), 0) << "the steps are built again";
+    EXPECT_GT(rebuilt.m_Transmission.GetStepCount(Direction::Forward), 0) << "the steps are built again";
     EXPECT_GT(rebuilt.GetConverterStallRpm(), 1000.0) << "and the converter matched";
     EXPECT_EQ(rebuilt.GetAdvisoryNoteCount(), 0) << "the notes came first, without steps";
-    EXPECT_EQ(source->m_Transmission.GetStepCount(1), 0);
+    EXPECT_EQ(source->m_Transmission.GetStepCount(Direction::Forward), 0);
 
     // A user-entered schedule survives the copy's rebuild.
     auto manual = ManualConfig(tables);
     manual->m_Transmission.m_ShiftSchedule = SHIFT_USER;
-    manual->m_Transmission.GetGearEntry(1, 3).UpshiftRpm = 1555;
+    manual->m_Transmission.GetGearEntry(Direction::Forward, 3).UpshiftRpm = 1555;
     CScopedRecordingSink sink;
     const CConfig manualCopy(*manual);
     EXPECT_EQ(manualCopy.m_Transmission.m_ShiftSchedule, SHIFT_USER);
-    EXPECT_EQ(manualCopy.m_Transmission.GetUpshiftRpm(1, 3), 1555);
+    EXPECT_EQ(manualCopy.m_Transmission.GetUpshiftRpm(Direction::Forward, 3), 1555);
     EXPECT_TRUE(sink.Messages().empty());
 }
 
@@ -227,13 +228,13 @@ TEST(Config, AccessorsPassThrough)
     EXPECT_EQ(config->GetIdleRpm(), 600) << "a truck's idle";
     config->m_Application.m_VehicleType = 4;
     EXPECT_EQ(config->GetIdleRpm(), 650) << "a coach's";
-    EXPECT_EQ(config->GetGearLabel(1, 0), "1");
-    EXPECT_EQ(config->GetGearLabel(0, 1), "R2");
+    EXPECT_EQ(config->GetGearLabel(Direction::Forward, 0), "1");
+    EXPECT_EQ(config->GetGearLabel(Direction::Reverse, 1), "R2");
 
     config->m_Axles.SetSpeedCount(2);
     config->CheckEngineTransmission(1);
-    ASSERT_EQ(config->m_Transmission.GetStepCount(1), 20);
-    const std::string first = config->GetGearLabel(1, 0);
+    ASSERT_EQ(config->m_Transmission.GetStepCount(Direction::Forward), 20);
+    const std::string first = config->GetGearLabel(Direction::Forward, 0);
     EXPECT_TRUE(first == "1,L" || first == "1,H") << first;
 
     EXPECT_EQ(config->GetFuelRate(1400, 200, 0), config->m_Engine.GetFuelRate(1400, 200, 0));
@@ -254,11 +255,12 @@ TEST(Config, TwoSpeedAxleStepsUseTheirOwnAxleSpeed)
     config->m_Axles.m_Ratio = {4.11, 2.64};
     config->CheckEngineTransmission(1);
     const CTransmission& transmission = config->m_Transmission;
-    for (std::uint8_t step = 0; step < transmission.GetStepCount(1); ++step) {
-        const std::uint8_t speed = transmission.GetAxleIndex(1, step);
+    for (std::uint8_t step = 0; step < transmission.GetStepCount(Direction::Forward); ++step) {
+        const std::uint8_t speed = transmission.GetAxleIndex(Direction::Forward, step);
         EXPECT_EQ(GetAxleSpeedIndex(transmission, config->m_Axles, true, step), speed) << int(step);
-        EXPECT_NEAR(config->GetT800Startability(80000, 1, step),
-                    1000 * config->m_Axles.GetRatio(speed) * transmission.GetGearRatio(1, step) * 500 / (10.7 * 80000),
+        EXPECT_NEAR(config->GetT800Startability(80000, Direction::Forward, step),
+                    1000 * config->m_Axles.GetRatio(speed) *
+                        transmission.GetGearRatio(Direction::Forward, step) * 500 / (10.7 * 80000),
                     1e-9)
             << int(step);
     }

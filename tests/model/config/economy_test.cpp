@@ -18,21 +18,22 @@ TEST(Economy, FuelFromTheMapAtTheRequiredPower)
     auto config = ManualConfig(tables);
     CScopedRecordingSink sink;
     const double speed = 55.0;
-    const double rpm = config->GetEngineRpmAtSpeed(speed, 1, 9);
-    const double power = config->GetRequiredEnginePower(rpm, speed, 1, 9, 0);
+    const double rpm = config->GetEngineRpmAtSpeed(speed, Direction::Forward, 9);
+    const double power = config->GetRequiredEnginePower(rpm, speed, Direction::Forward, 9, 0);
     ASSERT_GT(power, 100.0);
 
     // A 2007 engine takes its fuel from the base map; steady running burns 2 % more.
     const double baseRate = config->m_Engine.GetFuelRate(rpm, power, 0);
-    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, 1, 9, 0), speed * kDieselDensity / (baseRate * 1.02),
-                1e-12);
-    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, 1, 9, 1), speed * kDieselDensity / baseRate, 1e-12)
+    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, 0),
+                speed * kDieselDensity / (baseRate * 1.02), 1e-12);
+    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, 1),
+                speed * kDieselDensity / baseRate, 1e-12)
         << "cruising";
 
     config->m_Engine.m_Rated.ModelYear = 2006;
     const double advancedRate = config->m_Engine.GetFuelRate(rpm, power, 1);
     ASSERT_NE(advancedRate, baseRate);
-    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, 1, 9, 0),
+    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, 0),
                 speed * kDieselDensity / (advancedRate * 1.02), 1e-12)
         << "before 2007 the advanced map";
     EXPECT_TRUE(sink.Messages().empty());
@@ -42,7 +43,8 @@ TEST(Economy, FuelFromTheMapAtTheRequiredPower)
     for (auto& line : config->m_Engine.m_BaseMap.Fuel)
         for (double& rate : line)
             rate = 0.0;
-    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, 1, 9, 0), speed * kDieselDensity, 1e-12);
+    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, 0),
+                speed * kDieselDensity, 1e-12);
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{CodeMessage(0x09)});
 }
 
@@ -53,24 +55,24 @@ TEST(Economy, DefOnlyForEnginesWithDefFigures)
     auto diesel = ManualConfig(tables);
     CScopedRecordingSink sink;
     const double speed = 55.0;
-    const double rpm = def->GetEngineRpmAtSpeed(speed, 1, 9);
-    const double power = def->GetRequiredEnginePower(rpm, speed, 1, 9, 0);
+    const double rpm = def->GetEngineRpmAtSpeed(speed, Direction::Forward, 9);
+    const double power = def->GetRequiredEnginePower(rpm, speed, Direction::Forward, 9, 0);
     ASSERT_TRUE(def->m_Engine.UsesDef());
-    EXPECT_NEAR(def->GetDefEconomy(rpm, speed, kDefDensity, 1, 9, 0),
+    EXPECT_NEAR(def->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, 0),
                 speed * kDefDensity / def->m_Engine.GetDefRate(rpm, power), 1e-12);
-    EXPECT_EQ(diesel->GetDefEconomy(rpm, speed, kDefDensity, 1, 9, 0), 0.0);
+    EXPECT_EQ(diesel->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, 0), 0.0);
 
     // A DEF-era engine on its base map alone has no DEF rate to divide by.
     def->m_Engine.m_Rated.FuelMapAdv = "NONE";
     def->m_Engine.m_AdvMap.NRPMPoints = 0;
     def->m_Engine.m_AdvMap.NFuelPoints = 0;
     ASSERT_TRUE(def->m_Engine.IsBaseMapOnly());
-    EXPECT_EQ(def->GetDefEconomy(rpm, speed, kDefDensity, 1, 9, 0), 0.0);
+    EXPECT_EQ(def->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, 0), 0.0);
     EXPECT_TRUE(sink.Messages().empty());
 
     // The required power is worked out first, guard and all.
     diesel->m_Transmission.m_InEfficiency = 0.0;
-    EXPECT_EQ(diesel->GetDefEconomy(rpm, speed, kDefDensity, 1, 9, 0), 0.0);
+    EXPECT_EQ(diesel->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, 0), 0.0);
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{CodeMessage(0x06)});
 }
 
@@ -174,12 +176,12 @@ TEST(SimulationSteps, EngineDemandForAnAcceleration)
     CDrivingPoint point;
     point.speed = 25;
     point.weight = weight;
-    point.effectiveWeight = config->GetEffectiveWeight(weight, 1, 6);
+    point.effectiveWeight = config->GetEffectiveWeight(weight, Direction::Forward, 6);
     point.step = 6;
     point.grade = 1.0;
     const CEngineDemand demand = config->GetEngineDemandForAcceleration(point, 0.3, 2000);
     // A manual passes torque and speed straight to the engine.
-    EXPECT_NEAR(demand.shaftRpm, config->GetShaftRpmAtSpeed(25, 1, 6), 1e-9);
+    EXPECT_NEAR(demand.shaftRpm, config->GetShaftRpmAtSpeed(25, Direction::Forward, 6), 1e-9);
     EXPECT_EQ(demand.pumpRpm, demand.shaftRpm);
     EXPECT_EQ(demand.pumpTorque, demand.shaftTorque);
     EXPECT_EQ(demand.engineRpm, demand.shaftRpm);
@@ -213,9 +215,9 @@ TEST(SimulationSteps, AccelerationLimitedToTheAvailablePower)
     CDrivingPoint point;
     point.speed = 35;
     point.weight = weight;
-    point.effectiveWeight = config->GetEffectiveWeight(weight, 1, step);
+    point.effectiveWeight = config->GetEffectiveWeight(weight, Direction::Forward, step);
     point.step = step;
-    const double rpm = config->GetEngineRpmAtSpeed(point.speed, 1, step);
+    const double rpm = config->GetEngineRpmAtSpeed(point.speed, Direction::Forward, step);
 
     const CLimitedAcceleration enough = config->LimitAccelerationToPower(point, 400, 0.05, rpm);
     EXPECT_EQ(enough.acceleration, 0.05) << "enough power";

@@ -21,9 +21,9 @@ protected:
 
     double GradeabilityAtWeight(double rpm, double weightPerForce)
     {
-        const double force = config->GetNetForce(0, rpm, 1, 0, 0);
+        const double force = config->GetNetForce(0, rpm, Direction::Forward, 0, 0);
         config->m_Application.m_GrossWeight = std::fabs(force) * weightPerForce;
-        return config->GetGradeability(0, rpm, 1, 0, 0);
+        return config->GetGradeability(0, rpm, Direction::Forward, 0, 0);
     }
 
     ConfigTables tables;
@@ -33,8 +33,9 @@ protected:
 TEST_F(AutomaticAtRest, GradeabilityFromTheNetForce)
 {
     CScopedRecordingSink sink;
-    ASSERT_GT(config->GetNetForce(0, 1500, 1, 0, 0), 0.0);
-    ASSERT_LT(config->GetNetForce(0, 2050, 1, 0, 0), 0.0) << "beyond the droop band the engine takes power";
+    ASSERT_GT(config->GetNetForce(0, 1500, Direction::Forward, 0, 0), 0.0);
+    ASSERT_LT(config->GetNetForce(0, 2050, Direction::Forward, 0, 0), 0.0)
+        << "beyond the droop band the engine takes power";
 
     struct Case {
         const char* what;
@@ -53,12 +54,12 @@ TEST_F(AutomaticAtRest, GradeabilityFromTheNetForce)
         EXPECT_NEAR(GradeabilityAtWeight(c.rpm, c.weightPerForce), c.grade, 1e-9) << c.what;
 
     config->m_Application.m_GrossWeight = 80000;
-    EXPECT_EQ(config->GetNetForce(0, 0, 1, 0, 0), 0.0);
-    EXPECT_EQ(config->GetGradeability(0, 0, 1, 0, 0), 0.0) << "no force";
+    EXPECT_EQ(config->GetNetForce(0, 0, Direction::Forward, 0, 0), 0.0);
+    EXPECT_EQ(config->GetGradeability(0, 0, Direction::Forward, 0, 0), 0.0) << "no force";
     EXPECT_TRUE(sink.Messages().empty());
 
     config->m_Application.m_GrossWeight = 0;
-    const double onNoWeight = config->GetGradeability(0, 1500, 1, 0, 0);
+    const double onNoWeight = config->GetGradeability(0, 1500, Direction::Forward, 0, 0);
     EXPECT_TRUE(std::isfinite(onNoWeight));
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{CodeMessage(0x0A)});
 }
@@ -66,10 +67,12 @@ TEST_F(AutomaticAtRest, GradeabilityFromTheNetForce)
 TEST_F(AutomaticAtRest, StartabilityIsTheGradeabilityAtRest)
 {
     CScopedRecordingSink sink;
-    const double atRest = config->GetGradeability(0, config->GetEngineRpmAtSpeed(0, 1, 0), 1, 0, 0);
+    const double atRest = config->GetGradeability(0, config->GetEngineRpmAtSpeed(0, Direction::Forward, 0),
+                                                  Direction::Forward, 0, 0);
     for (double weight : {0.0, 40000.0, 120000.0}) {
-        EXPECT_EQ(config->GetT800Startability(weight, 1, 0), atRest) << "the weight is not used";
-        EXPECT_EQ(config->GetDrivelineStartability(weight, 1, 0), atRest);
+        EXPECT_EQ(config->GetT800Startability(weight, Direction::Forward, 0), atRest)
+            << "the weight is not used";
+        EXPECT_EQ(config->GetDrivelineStartability(weight, Direction::Forward, 0), atRest);
     }
     EXPECT_TRUE(sink.Messages().empty());
 }
@@ -80,10 +83,10 @@ TEST(Gradeability, OfAManualIsTheGradeItsReservePowerHolds)
     auto config = ManualConfig(tables);
     CScopedRecordingSink sink;
     for (std::uint8_t step : {std::uint8_t{2}, std::uint8_t{6}, std::uint8_t{9}}) {
-        const double speed = config->GetSpeedAtEngineRpm(1500, 1, step);
-        const double grade = config->GetGradeability(speed, 1500, 1, step, 0);
-        EXPECT_NEAR(CalcGradePower(speed, 80000, grade), config->GetReservePower(speed, 1500, 1, step, 0),
-                    1e-9)
+        const double speed = config->GetSpeedAtEngineRpm(1500, Direction::Forward, step);
+        const double grade = config->GetGradeability(speed, 1500, Direction::Forward, step, 0);
+        EXPECT_NEAR(CalcGradePower(speed, 80000, grade),
+                    config->GetReservePower(speed, 1500, Direction::Forward, step, 0), 1e-9)
             << int(step);
     }
     EXPECT_TRUE(sink.Messages().empty());
@@ -96,20 +99,28 @@ TEST(Gradeability, GearEntry)
     auto automatic = AutomaticConfig(tables);
     CScopedRecordingSink sink;
     for (std::uint8_t step : {std::uint8_t{0}, std::uint8_t{4}, std::uint8_t{9}}) {
-        EXPECT_EQ(manual->GetGearStartRpm(1, step, 0), 1050.0) << int(step);
-        EXPECT_NEAR(manual->GetGearStartSpeed(1, step, 0), manual->GetSpeedAtEngineRpm(1050, 1, step), 1e-12);
-        EXPECT_EQ(manual->GetGearStartGradeability(1, step, 1),
-                  manual->GetGradeability(manual->GetGearStartSpeed(1, step, 1), 1050, 1, step, 1));
+        EXPECT_EQ(manual->GetGearStartRpm(Direction::Forward, step, 0), 1050.0) << int(step);
+        EXPECT_NEAR(manual->GetGearStartSpeed(Direction::Forward, step, 0),
+                    manual->GetSpeedAtEngineRpm(1050, Direction::Forward, step), 1e-12);
+        EXPECT_EQ(manual->GetGearStartGradeability(Direction::Forward, step, 1),
+                  manual->GetGradeability(manual->GetGearStartSpeed(Direction::Forward, step, 1), 1050,
+                                          Direction::Forward, step, 1));
     }
 
-    EXPECT_EQ(automatic->GetGearStartRpm(1, 0, 0), automatic->m_Transmission.m_Converter.m_EngineRpm[0]);
-    EXPECT_GT(automatic->GetGearStartRpm(1, 0, 0), 1000.0) << "a matched converter";
+    EXPECT_EQ(automatic->GetGearStartRpm(Direction::Forward, 0, 0),
+              automatic->m_Transmission.m_Converter.m_EngineRpm[0]);
+    EXPECT_GT(automatic->GetGearStartRpm(Direction::Forward, 0, 0), 1000.0) << "a matched converter";
     // A later step starts where the step below reaches its upshift r/min.
-    for (std::uint8_t step = 1; step < automatic->m_Transmission.GetStepCount(1); ++step) {
-        const double upshift = automatic->m_Transmission.GetUpshiftRpm(1, static_cast<std::uint8_t>(step - 1));
-        const double speed = automatic->GetGearStartSpeed(1, step, 0);
-        EXPECT_NEAR(speed, automatic->GetSpeedAtEngineRpm(upshift, 1, static_cast<std::uint8_t>(step - 1)), 1e-9);
-        EXPECT_NEAR(automatic->GetGearStartRpm(1, step, 0), automatic->GetEngineRpmAtSpeed(speed, 1, step), 1e-9);
+    for (std::uint8_t step = 1; step < automatic->m_Transmission.GetStepCount(Direction::Forward); ++step) {
+        const double upshift =
+            automatic->m_Transmission.GetUpshiftRpm(Direction::Forward, static_cast<std::uint8_t>(step - 1));
+        const double speed = automatic->GetGearStartSpeed(Direction::Forward, step, 0);
+        EXPECT_NEAR(
+            speed,
+            automatic->GetSpeedAtEngineRpm(upshift, Direction::Forward, static_cast<std::uint8_t>(step - 1)),
+            1e-9);
+        EXPECT_NEAR(automatic->GetGearStartRpm(Direction::Forward, step, 0),
+                    automatic->GetEngineRpmAtSpeed(speed, Direction::Forward, step), 1e-9);
     }
     EXPECT_TRUE(sink.Messages().empty());
 }
@@ -118,7 +129,7 @@ TEST(Gradeability, CruiseGearsAreTheTopTwo)
 {
     ConfigTables tables;
     auto config = ManualConfig(tables);
-    ASSERT_EQ(config->m_Transmission.GetStepCount(1), 10);
+    ASSERT_EQ(config->m_Transmission.GetStepCount(Direction::Forward), 10);
     struct Case {
         std::int16_t step;
         int cruiseControl;
@@ -141,19 +152,21 @@ TEST(Startability, TheSmallerLimitWins)
     const double t800 = 1000 * 14.8 * 3.42 * 500 / (10.7 * 80000);
     const double driveline = 39.953271028037385;
     const double peak = 1650 * 14.8 * 3.42 * 500 / (10.7 * 80000);
-    EXPECT_NEAR(config->GetT800Startability(80000, 1, 0), t800, 1e-9);
-    EXPECT_NEAR(config->GetPeakTorqueStartability(80000, 1, 0), peak, 1e-9);
-    EXPECT_NEAR(config->GetStartability(80000, 1, 0), t800, 1e-9) << "T800 below the driveline";
-    EXPECT_NEAR(config->GetPeakStartability(80000, 1, 0), driveline, 1e-9) << "the driveline below peak torque";
+    EXPECT_NEAR(config->GetT800Startability(80000, Direction::Forward, 0), t800, 1e-9);
+    EXPECT_NEAR(config->GetPeakTorqueStartability(80000, Direction::Forward, 0), peak, 1e-9);
+    EXPECT_NEAR(config->GetStartability(80000, Direction::Forward, 0), t800, 1e-9)
+        << "T800 below the driveline";
+    EXPECT_NEAR(config->GetPeakStartability(80000, Direction::Forward, 0), driveline, 1e-9)
+        << "the driveline below peak torque";
 
     config->m_Driveline.m_MDT = 10000;
-    EXPECT_NEAR(config->GetStartability(80000, 1, 0), driveline / 2, 1e-9);
+    EXPECT_NEAR(config->GetStartability(80000, Direction::Forward, 0), driveline / 2, 1e-9);
     config->m_Driveline.m_MDT = 40000;
-    EXPECT_NEAR(config->GetPeakStartability(80000, 1, 0), peak, 1e-9);
+    EXPECT_NEAR(config->GetPeakStartability(80000, Direction::Forward, 0), peak, 1e-9);
     EXPECT_TRUE(sink.Messages().empty());
 
     // The winner is evaluated again, so its guard message shows twice.
-    EXPECT_GT(config->GetStartability(0, 1, 0), 0.0);
+    EXPECT_GT(config->GetStartability(0, Direction::Forward, 0), 0.0);
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>(3, CodeMessage(0x0B)));
 }
 

@@ -74,48 +74,66 @@ TEST(ConfigGuards, ShowTheirCodeAndUseTheSubstitute)
 {
     ConfigTables tables;
     const GuardCase cases[] = {
-        {"acceleration on no weight", [](CConfig&) { return CalcAcceleration(1000, 0); }, {0x0F},
+        {"acceleration on no weight",
+         [](CConfig&) { return CalcAcceleration(1000, 0); },
+         {0x0F},
          kGravity * 1000 / 50000},
-        {"weight within epsilon", [](CConfig&) { return CalcAcceleration(1000, -1e-17); }, {0x0F},
+        {"weight within epsilon",
+         [](CConfig&) { return CalcAcceleration(1000, -1e-17); },
+         {0x0F},
          kGravity * 1000 / 50000},
         {"force from power at no speed", [](CConfig&) { return CalcForceFromPower(100, 0); }, {0x0E}, 750.0},
         {"fan at no reference speed", [](CConfig&) { return CalcFanPower(900, 0, 20); }, {0x01}, 2.5},
         {"no gear and no input efficiency",
-         [](CConfig&) { return CalcRequiredEnginePower(100, 50, 10, 20, 0, 0, 0, 1, 0); }, {0x06, 0x06},
+         [](CConfig&) { return CalcRequiredEnginePower(100, 50, 10, 20, 0, 0, 0, 1, 0); },
+         {0x06, 0x06},
          180.0},
         {"no loaded radius",
          [](CConfig& c) {
              c.m_Tires.m_Model.m_LoadedRadius = 0;
              return c.CalcEffectiveWeight(80000, 0);
          },
-         {0x0D}, 80000 + 6.894232967132675 * 18 * 32.2 / 100},
+         {0x0D},
+         80000 + 6.894232967132675 * 18 * 32.2 / 100},
         {"shift on no weight",
          [](CConfig& c) {
              c.m_Application.m_GrossWeight = 0;
              return c.GetSpeedAfterShift(50, 0, 0);
          },
-         {0x10}, 50.0},
+         {0x10},
+         50.0},
         // At rest the top step is taken at 50 mile/h: 1550 lb-ft at 1500 r/min
         // is 1550 x 1500 / 5252 = 442.688 hp, x 0.986 = 436.491 hp at the
         // wheels; less the air, 0.8 x 114.75 ft2 x 50^3 / 158980 = 72.179 hp,
         // and the rolling, 80000 x 50 x (0.0495 x 50 + 3.5) / 375000 =
         // 63.733 hp: 300.579 hp, x 37500 / (80000 lb x 50 mile/h) = 2.8179 %.
         {"gradeability of a manual at rest: the power at 50 mile/h",
-         [](CConfig& c) { return c.GetGradeability(0, 1500, 1, 9, 0); }, {0x0A}, 2.8179247206067672, true},
+         [](CConfig& c) { return c.GetGradeability(0, 1500, Direction::Forward, 9, 0); },
+         {0x0A},
+         2.8179247206067672,
+         true},
         // No weight, no rolling: 436.491 - 72.179 = 364.312 hp on the
         // substitute 50000 lb, x 37500 / (50000 x 50) = 5.4647 %.
         {"gradeability on no weight",
          [](CConfig& c) {
              c.m_Application.m_GrossWeight = 0;
-             return c.GetGradeability(50, 1500, 1, 9, 0);
+             return c.GetGradeability(50, 1500, Direction::Forward, 9, 0);
          },
-         {0x0A}, 5.4646795529708285, true},
-        {"T800 startability on no weight", [](CConfig& c) { return c.GetT800Startability(0, 1, 0); }, {0x0B},
+         {0x0A},
+         5.4646795529708285,
+         true},
+        {"T800 startability on no weight",
+         [](CConfig& c) { return c.GetT800Startability(0, Direction::Forward, 0); },
+         {0x0B},
          1000 * 3.42 * 14.8 * 500 / (10.7 * 50000)},
-        {"driveline startability on no weight", [](CConfig& c) { return c.GetDrivelineStartability(0, 1, 0); }, {0x0B},
+        {"driveline startability on no weight",
+         [](CConfig& c) { return c.GetDrivelineStartability(0, Direction::Forward, 0); },
+         {0x0B},
          FIXTURE_MDT * 3.42 * 500 / (10.7 * 50000)},
-        {"peak-torque startability on no weight", [](CConfig& c) { return c.GetPeakTorqueStartability(0, 1, 0); },
-         {0x0B}, 1650 * 3.42 * 14.8 * 500 / (10.7 * 50000)},
+        {"peak-torque startability on no weight",
+         [](CConfig& c) { return c.GetPeakTorqueStartability(0, Direction::Forward, 0); },
+         {0x0B},
+         1650 * 3.42 * 14.8 * 500 / (10.7 * 50000)},
     };
     for (const GuardCase& c : cases) {
         auto config = ManualConfig(tables);
@@ -152,14 +170,17 @@ TEST(AssembledConfig, RoadLoadWeightAndStartability)
     EXPECT_NEAR(config->GetAeroDragForce(1e-6), 124.725122656938 / 216000 * 1e-12 * 375, 1e-24);
 
     EXPECT_EQ(config->GetTireCount(), 18);
-    EXPECT_NEAR(config->GetEffectiveWeight(80000, 1, 0), 88832.40857575576, 1e-6)
+    EXPECT_NEAR(config->GetEffectiveWeight(80000, Direction::Forward, 0), 88832.40857575576, 1e-6)
         << "first gear: 14.8 x 3.42, engine inertia 2.8, tire inertia 6.894 on 18 tires, radius 1.6223 ft";
     config->m_Application.m_Category = 3;
     EXPECT_EQ(config->GetTireCount(), 12) << "the coach layout";
 
-    for (std::uint8_t step = 0; step < config->m_Transmission.GetStepCount(1); ++step)
-        EXPECT_NEAR(config->GetDrivelineStartability(80000, 1, step), 39.953271028037385, 1e-9) << int(step);
-    EXPECT_NEAR(config->GetDrivelineStartability(80000, 0, 1), 39.953271028037385, 1e-9) << "reverse too";
+    for (std::uint8_t step = 0; step < config->m_Transmission.GetStepCount(Direction::Forward); ++step)
+        EXPECT_NEAR(config->GetDrivelineStartability(80000, Direction::Forward, step), 39.953271028037385,
+                    1e-9)
+            << int(step);
+    EXPECT_NEAR(config->GetDrivelineStartability(80000, Direction::Reverse, 1), 39.953271028037385, 1e-9)
+        << "reverse too";
     EXPECT_TRUE(sink.Messages().empty());
 }
 
@@ -218,41 +239,42 @@ TEST(AssembledConfig, PowerFlowRoundTrips)
     // - 0.4), the fan none: 435.507 hp through the gear (0.986) and the
     // tandem axles (0.947), 0.933742, reach the wheels as 406.651 hp. At
     // 60 mile/h the air takes 124.725 hp and the rolling 82.816 hp.
-    EXPECT_NEAR(manual->GetWheelPower(60, 1710, 1, 9, 0), 406.65080890741496, 1e-6);
-    EXPECT_NEAR(manual->GetReservePower(60, 1710, 1, 9, 0), 199.1096862504769, 1e-6);
-    EXPECT_NEAR(manual->GetEngineRpmAtSpeed(60, 1, 9), 1710.0, 1e-9);
-    EXPECT_NEAR(manual->GetSpeedAtEngineRpm(1710, 1, 9), 60.0, 1e-9);
-    EXPECT_NEAR(manual->GetShaftRpmAtSpeed(60, 1, 0), 60.0 / 60 * 14.8 * 3.42 * 500, 1e-9);
+    EXPECT_NEAR(manual->GetWheelPower(60, 1710, Direction::Forward, 9, 0), 406.65080890741496, 1e-6);
+    EXPECT_NEAR(manual->GetReservePower(60, 1710, Direction::Forward, 9, 0), 199.1096862504769, 1e-6);
+    EXPECT_NEAR(manual->GetEngineRpmAtSpeed(60, Direction::Forward, 9), 1710.0, 1e-9);
+    EXPECT_NEAR(manual->GetSpeedAtEngineRpm(1710, Direction::Forward, 9), 60.0, 1e-9);
+    EXPECT_NEAR(manual->GetShaftRpmAtSpeed(60, Direction::Forward, 0), 60.0 / 60 * 14.8 * 3.42 * 500, 1e-9);
 
     // Tractive force and shaft torque, and engine power and shaft torque, are
     // each other's inverse, losses and all (the automatic's lockup steps carry
     // output and input losses and an input efficiency).
     for (const CConfig* config : {manual.get(), automatic.get()}) {
         const std::uint8_t step = config == manual.get() ? 3 : 1;
-        const double force = config->GetTractiveForceFromTorque(1200.0, 1400.0, 1, step);
-        EXPECT_NEAR(config->GetTorqueForTractiveForce(force, 1400.0, 1, step), 1200.0, 1e-9);
+        const double force = config->GetTractiveForceFromTorque(1200.0, 1400.0, Direction::Forward, step);
+        EXPECT_NEAR(config->GetTorqueForTractiveForce(force, 1400.0, Direction::Forward, step), 1200.0, 1e-9);
         double power = 0.0;
         double engineRpm = 0.0;
-        config->GetEnginePowerForTorque(1200.0, 1400.0, 1, step, 0, power, engineRpm);
+        config->GetEnginePowerForTorque(1200.0, 1400.0, Direction::Forward, step, 0, power, engineRpm);
         double torque = 0.0;
         double shaftRpm = 0.0;
-        config->GetTorqueForEnginePower(power, engineRpm, 1, step, 0, torque, shaftRpm);
+        config->GetTorqueForEnginePower(power, engineRpm, Direction::Forward, step, 0, torque, shaftRpm);
         EXPECT_NEAR(torque, 1200.0, 1e-9);
         EXPECT_NEAR(shaftRpm, 1400.0, 1e-9);
     }
     double torque = -1.0;
     double shaftRpm = -1.0;
-    manual->GetTorqueForEnginePower(300.0, 0.0, 1, 0, 0, torque, shaftRpm);
+    manual->GetTorqueForEnginePower(300.0, 0.0, Direction::Forward, 0, 0, torque, shaftRpm);
     EXPECT_EQ(torque, 0.0) << "no shaft speed, no torque";
     EXPECT_EQ(shaftRpm, 0.0);
 
-    EXPECT_EQ(automatic->GetTractiveForce(10, 0, 1, 0, 0), 0.0);
-    EXPECT_EQ(automatic->GetTractiveForce(10, -5, 1, 0, 0), 0.0);
-    EXPECT_EQ(automatic->GetTractiveForce(10, 1e-17, 1, 0, 0), 0.0);
+    EXPECT_EQ(automatic->GetTractiveForce(10, 0, Direction::Forward, 0, 0), 0.0);
+    EXPECT_EQ(automatic->GetTractiveForce(10, -5, Direction::Forward, 0, 0), 0.0);
+    EXPECT_EQ(automatic->GetTractiveForce(10, 1e-17, Direction::Forward, 0, 0), 0.0);
     // Through the converter at low speed the torque is multiplied: first
     // gear's converter step pulls harder than its lockup step at one engine
     // speed.
-    EXPECT_GT(automatic->GetTractiveForce(3, 1500, 1, 0, 0), 1.5 * automatic->GetTractiveForce(3, 1500, 1, 1, 0));
+    EXPECT_GT(automatic->GetTractiveForce(3, 1500, Direction::Forward, 0, 0),
+              1.5 * automatic->GetTractiveForce(3, 1500, Direction::Forward, 1, 0));
     EXPECT_TRUE(sink.Messages().empty());
 }
 
@@ -263,15 +285,17 @@ TEST(AssembledConfig, AccelerationAndShift)
     auto automatic = AutomaticConfig(tables);
     CScopedRecordingSink sink;
 
-    const double reserve = manual->GetReservePower(30, 1500, 1, 5, 0);
-    const double acceleration = manual->GetAcceleration(reserve, 30, 1500, 1, 5);
-    const double effectiveWeight = manual->GetEffectiveWeight(80000, 1, 5);
+    const double reserve = manual->GetReservePower(30, 1500, Direction::Forward, 5, 0);
+    const double acceleration = manual->GetAcceleration(reserve, 30, 1500, Direction::Forward, 5);
+    const double effectiveWeight = manual->GetEffectiveWeight(80000, Direction::Forward, 5);
     EXPECT_NEAR(acceleration * effectiveWeight / kGravity * 30 / 375, reserve, 1e-9)
         << "the reserve power accelerates the effective weight";
 
     // A converter step accelerates by its net force, whatever reserve it is given.
-    EXPECT_EQ(automatic->GetAcceleration(0.0, 5, 1500, 1, 0), automatic->GetAcceleration(500.0, 5, 1500, 1, 0));
-    EXPECT_NE(automatic->GetAcceleration(0.0, 40, 1500, 1, 4), automatic->GetAcceleration(500.0, 40, 1500, 1, 4));
+    EXPECT_EQ(automatic->GetAcceleration(0.0, 5, 1500, Direction::Forward, 0),
+              automatic->GetAcceleration(500.0, 5, 1500, Direction::Forward, 0));
+    EXPECT_NE(automatic->GetAcceleration(0.0, 40, 1500, Direction::Forward, 4),
+              automatic->GetAcceleration(500.0, 40, 1500, Direction::Forward, 4));
 
     // 100 hp drawn for step 5's 1.5 s from 80000 lb at 50 mile/h.
     EXPECT_NEAR(manual->GetSpeedAfterShift(50, 100, 5), 49.69055541612608, 1e-9);
@@ -283,9 +307,10 @@ TEST(AssembledConfig, AccelerationAndShift)
     double fromTorque = 0.0;
     double shaftTorque = 0.0;
     double shaftRpm = 0.0;
-    manual->GetTorqueForAcceleration(0.4, 30, 80000, effectiveWeight, 1, 5, 1.5, 1.2, shaftTorque, shaftRpm);
-    manual->GetAccelerationFromTorque(shaftTorque, shaftRpm, 80000, effectiveWeight, 1, 5, 1.5, 1.2, speed,
-                                      fromTorque);
+    manual->GetTorqueForAcceleration(0.4, 30, 80000, effectiveWeight, Direction::Forward, 5, 1.5, 1.2,
+                                     shaftTorque, shaftRpm);
+    manual->GetAccelerationFromTorque(shaftTorque, shaftRpm, 80000, effectiveWeight, Direction::Forward, 5,
+                                      1.5, 1.2, speed, fromTorque);
     EXPECT_NEAR(speed, 30.0, 1e-9);
     EXPECT_NEAR(fromTorque, 0.4, 1e-9) << "the torque for an acceleration gives that acceleration back";
 }

@@ -23,13 +23,16 @@ std::unique_ptr<CConfig> QuietConfig(const ConfigTables& tables)
     config->m_Transmission.m_ShiftSchedule = SHIFT_STANDARD;
     config->m_Engine.SetSpeedLimit(60, 1.0);
     config->CheckEngineTransmission(1);
-    GEAR_ENTRY& top = config->m_Transmission.GetGearEntry(1, 9);
+    GEAR_ENTRY& top = config->m_Transmission.GetGearEntry(Direction::Forward, 9);
     top.DownshiftSpeed = 50;
     top.DownshiftRpm = 1250;
     return config;
 }
 
-GEAR_ENTRY& Top(CConfig& config) { return config.m_Transmission.GetGearEntry(1, 9); }
+GEAR_ENTRY& Top(CConfig& config)
+{
+    return config.m_Transmission.GetGearEntry(Direction::Forward, 9);
+}
 
 struct Note {
     std::string text;
@@ -69,8 +72,8 @@ TEST(AdvisoryNotes, QuietConfigurationHasNone)
 {
     ConfigTables tables;
     auto config = QuietConfig(tables);
-    ASSERT_EQ(config->GetEngineRpmAtSpeed(60, 1, 9), 1500.0);
-    ASSERT_EQ(config->GetSpeedAtEngineRpm(1800, 1, 9), 72.0);
+    ASSERT_EQ(config->GetEngineRpmAtSpeed(60, Direction::Forward, 9), 1500.0);
+    ASSERT_EQ(config->GetSpeedAtEngineRpm(1800, Direction::Forward, 9), 72.0);
     CScopedRecordingSink sink;
     const std::vector<Note> notes = NotesOf(*config);
     EXPECT_TRUE(notes.empty()) << Texts(notes);
@@ -153,9 +156,11 @@ TEST_P(AdvisoryNoteRules, FireBeyondTheirThresholdOnly)
 
 const RuleCase kRuleCases[] = {
     // Sustained r/min: the higher of speed limit and cruise speed at most rated + 150.
-    {"rated 1350: 1500 r/min at the limit", [](CConfig& c) { c.m_Engine.m_Rated.RatedRPM = 1350; }, kSustainedAt1500, false},
+    {"rated 1350: 1500 r/min at the limit", [](CConfig& c) { c.m_Engine.m_Rated.RatedRPM = 1350; },
+     kSustainedAt1500, false},
     {"rated 1349", [](CConfig& c) { c.m_Engine.m_Rated.RatedRPM = 1349; }, kSustained, true},
-    {"rated 1351", [](CConfig& c) { c.m_Engine.m_Rated.RatedRPM = 1351; }, Note{"The maximum sustained engine speed should not exceed 1501 rpm.", 1588}, false},
+    {"rated 1351", [](CConfig& c) { c.m_Engine.m_Rated.RatedRPM = 1351; },
+     Note{"The maximum sustained engine speed should not exceed 1501 rpm.", 1588}, false},
     {"the cruise speed is the higher",
      [](CConfig& c) {
          c.m_Engine.m_Rated.RatedRPM = 1349;
@@ -165,35 +170,39 @@ const RuleCase kRuleCases[] = {
     // Below peak torque above 20 mile/h, in any gear.
     {"down to peak torque at 25 mile/h",
      [](CConfig& c) {
-         c.m_Transmission.GetGearEntry(1, 4).DownshiftRpm = 1200;
-         c.m_Transmission.GetGearEntry(1, 4).DownshiftSpeed = 25;
+         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1200;
+         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 25;
      },
      kBelowPeakTorque, false},
     {"just below peak torque at 25 mile/h",
      [](CConfig& c) {
-         c.m_Transmission.GetGearEntry(1, 4).DownshiftRpm = 1199.999;
-         c.m_Transmission.GetGearEntry(1, 4).DownshiftSpeed = 25;
+         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1199.999;
+         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 25;
      },
      kBelowPeakTorque, true},
     {"below peak torque at 20 mile/h",
      [](CConfig& c) {
-         c.m_Transmission.GetGearEntry(1, 4).DownshiftRpm = 1100;
-         c.m_Transmission.GetGearEntry(1, 4).DownshiftSpeed = 20;
+         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1100;
+         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 20;
      },
      kBelowPeakTorque, false},
     {"below peak torque just above 20 mile/h",
      [](CConfig& c) {
-         c.m_Transmission.GetGearEntry(1, 4).DownshiftRpm = 1100;
-         c.m_Transmission.GetGearEntry(1, 4).DownshiftSpeed = 20.001;
+         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1100;
+         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 20.001;
      },
      kBelowPeakTorque, true},
     // Cruise speed against the geared speed (72 mile/h at rated r/min).
-    {"cruise at the geared speed", [](CConfig& c) { c.m_Engine.m_CruiseSpeed = 72; }, kCruiseAboveGeared, false},
+    {"cruise at the geared speed", [](CConfig& c) { c.m_Engine.m_CruiseSpeed = 72; }, kCruiseAboveGeared,
+     false},
     {"cruise just above it", [](CConfig& c) { c.m_Engine.m_CruiseSpeed = 72.001; }, kCruiseAboveGeared, true},
-    {"speed limit above it with cruise control", [](CConfig& c) { c.m_Engine.m_SpeedLimit = 75; }, kLimitAboveGeared, false},
+    {"speed limit above it with cruise control", [](CConfig& c) { c.m_Engine.m_SpeedLimit = 75; },
+     kLimitAboveGeared, false},
     // Cruise r/min at least peak torque + 100.
-    {"cruise at peak torque + 100", [](CConfig& c) { c.m_Engine.m_Rated.PeakTorqueRPM = 1400; }, kCruiseNotTop, false},
-    {"cruise just below it", [](CConfig& c) { c.m_Engine.m_Rated.PeakTorqueRPM = 1401; }, kCruiseNotTop, true},
+    {"cruise at peak torque + 100", [](CConfig& c) { c.m_Engine.m_Rated.PeakTorqueRPM = 1400; },
+     kCruiseNotTop, false},
+    {"cruise just below it", [](CConfig& c) { c.m_Engine.m_Rated.PeakTorqueRPM = 1401; }, kCruiseNotTop,
+     true},
     {"cruise beyond the droop band counts as governed + droop",
      [](CConfig& c) {
          c.m_Engine.m_CruiseSpeed = 80; // 2000 r/min
@@ -245,24 +254,25 @@ const RuleCase kRuleCases[] = {
     {"split of 50 %",
      [](CConfig& c) {
          c.m_Engine.m_Rated.Model = "KELMAR 50";
-         c.m_Transmission.SetGearDataRatio(1, 0, 10.0);
-         c.m_Transmission.SetGearDataRatio(1, 1, 5.0);
+         c.m_Transmission.SetGearDataRatio(Direction::Forward, 0, 10.0);
+         c.m_Transmission.SetGearDataRatio(Direction::Forward, 1, 5.0);
      },
      kGearSplit, false},
     {"split just over 50 %",
      [](CConfig& c) {
          c.m_Engine.m_Rated.Model = "KELMAR 50";
-         c.m_Transmission.SetGearDataRatio(1, 0, 10.0);
-         c.m_Transmission.SetGearDataRatio(1, 1, 4.999);
+         c.m_Transmission.SetGearDataRatio(Direction::Forward, 0, 10.0);
+         c.m_Transmission.SetGearDataRatio(Direction::Forward, 1, 4.999);
      },
      kGearSplit, true},
     {"another engine",
      [](CConfig& c) {
          c.m_Engine.m_Rated.Model = "KELMAR 500";
-         c.m_Transmission.SetGearDataRatio(1, 0, 10.0);
-         c.m_Transmission.SetGearDataRatio(1, 1, 4.999);
+         c.m_Transmission.SetGearDataRatio(Direction::Forward, 0, 10.0);
+         c.m_Transmission.SetGearDataRatio(Direction::Forward, 1, 4.999);
      },
-     Note{"QVR recommends that the transmission step between first and second gear be less than 50% with KELMAR 500 "
+     Note{"QVR recommends that the transmission step between first and second gear be less than 50% with "
+          "KELMAR 500 "
           "engines.",
           61272},
      false},
@@ -356,7 +366,7 @@ double MdtForStartability(const CConfig& config, double wanted)
     double mdt = wanted * 10.7 * 80000 / (config.m_Axles.GetRatio(0) * FIXTURE_REVS);
     for (int i = 0; i < 64; ++i) {
         probe.m_Driveline.m_MDT = mdt;
-        const double found = probe.GetDrivelineStartability(80000, 1, 0);
+        const double found = probe.GetDrivelineStartability(80000, Direction::Forward, 0);
         if (found == wanted)
             return mdt;
         mdt = std::nextafter(mdt, found < wanted ? 1e9 : 0.0);
@@ -374,7 +384,7 @@ TEST(AdvisoryNotes, StartabilityAgainstTheApplicationsMinimum)
                     61271};
     const double atSixteen = MdtForStartability(*config, 16.0);
     config->m_Driveline.m_MDT = atSixteen;
-    ASSERT_EQ(config->GetStartability(80000, 1, 0), 16.0);
+    ASSERT_EQ(config->GetStartability(80000, Direction::Forward, 0), 16.0);
     EXPECT_FALSE(Has(NotesOf(*config), note)) << "at the minimum";
     config->m_Driveline.m_MDT = std::nextafter(atSixteen, 0.0);
     EXPECT_TRUE(Has(NotesOf(*config), note)) << "just below";
@@ -508,8 +518,8 @@ TEST(AdvisoryNotes, NotesInTheUsersUnitsInRuleOrder)
     auto config = QuietConfig(tables);
     config->m_Engine.m_Rated.RatedRPM = 1349;                    // engine speed
     config->m_Transmission.m_TorqueLimit = 1000;                 // transmission
-    config->m_Transmission.GetGearEntry(1, 4).DownshiftRpm = 1100; // engine speed
-    config->m_Transmission.GetGearEntry(1, 4).DownshiftSpeed = 30;
+    config->m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1100; // engine speed
+    config->m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 30;
     config->m_Tires.m_RollBaseCoeff = 100;                       // power, gradeability
     config->m_Driveline.m_MDT = 1;                               // startability
     Top(*config).DownshiftSpeed = 58;                            // spread

@@ -283,8 +283,8 @@ TEST(Converter, EngineSideOfATurbineDemand)
     ScriptedContext context;
     CTransmission transmission = MatchedAutomatic(5.0, 1.2);
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
-    ASSERT_EQ(transmission.GetGearFlags(1, 0), GEAR_CONVERTER);
-    ASSERT_EQ(transmission.GetGearFlags(1, 1), GEAR_LOCKUP);
+    ASSERT_EQ(transmission.GetGearFlags(Direction::Forward, 0), GEAR_CONVERTER);
+    ASSERT_EQ(transmission.GetGearFlags(Direction::Forward, 1), GEAR_LOCKUP);
 
     struct Case {
         const char* what;
@@ -309,8 +309,8 @@ TEST(Converter, EngineSideOfATurbineDemand)
     for (const Case& c : cases) {
         double engineRpm = 1234.0;
         double engineTorque = -1.0;
-        transmission.TurbineToEngine(c.turbineRpm, c.turbineTorque, engineRpm, engineTorque, c.minRpm, 1,
-                                     c.step, c.computeRpm);
+        transmission.TurbineToEngine(c.turbineRpm, c.turbineTorque, engineRpm, engineTorque, c.minRpm,
+                                     Direction::Forward, c.step, c.computeRpm);
         EXPECT_NEAR(engineRpm, c.engineRpm, 1e-9) << c.what;
         EXPECT_NEAR(engineTorque, c.engineTorque, 1e-9) << c.what;
     }
@@ -368,17 +368,17 @@ TEST(Converter, InputAndOutputLosses)
     EXPECT_DOUBLE_EQ(transmission.GetInputLoss(2.0 * 1000.0, GEAR_LOCKUP), transmission.m_LockInLoss.m_Y[2]);
 
     const std::uint8_t reverse = 0;
-    EXPECT_DOUBLE_EQ(transmission.GetOutputLossPower(1500.0, 0, reverse),
+    EXPECT_DOUBLE_EQ(transmission.GetOutputLossPower(1500.0, Direction::Reverse, reverse),
                      transmission.m_OutputLossPower[6].m_Y[2])
         << "the reverse gear's curve follows the six forward gears'";
-    EXPECT_DOUBLE_EQ(transmission.GetOutputLossTorque(1500.0, 1, 0),
+    EXPECT_DOUBLE_EQ(transmission.GetOutputLossTorque(1500.0, Direction::Forward, 0),
                      transmission.m_OutputLossTorque[0].m_Y[2]);
 
     transmission.m_ConvInLoss.Clear();
     EXPECT_EQ(transmission.GetInputLoss(2000.0, 0), 0.0) << "no curve, no loss";
     transmission.m_Automatic = 0;
     EXPECT_EQ(transmission.GetInputLoss(2000.0, GEAR_LOCKUP), 0.0) << "a manual has no converter losses";
-    EXPECT_EQ(transmission.GetOutputLossPower(1500.0, 1, 0), 0.0);
+    EXPECT_EQ(transmission.GetOutputLossPower(1500.0, Direction::Forward, 0), 0.0);
 }
 
 } // namespace

@@ -25,7 +25,8 @@ double SpeedAt(double rpm, double ratio)
     return rpm * 60.0 / (ratio * kAxleRatio) / kRevs;
 }
 
-std::vector<std::string> Labels(const CTransmission& transmission, int direction, std::int16_t axleSpeeds = 1)
+std::vector<std::string> Labels(const CTransmission& transmission, Direction direction,
+                                std::int16_t axleSpeeds = 1)
 {
     std::vector<std::string> labels;
     for (std::uint8_t i = 0; i < transmission.GetStepCount(direction); ++i)
@@ -45,33 +46,36 @@ TEST(GearSteps, StandardScheduleOfATenSpeed)
     EXPECT_TRUE(sink.Messages().empty());
 
     const std::vector<double> ratios(kTenSpeed);
-    ASSERT_EQ(transmission.GetStepCount(1), 10);
+    ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 10);
     for (std::uint8_t i = 0; i < 10; ++i) {
         SCOPED_TRACE(static_cast<int>(i));
-        EXPECT_EQ(transmission.GetGearRatio(1, i), ratios[i]);
-        EXPECT_EQ(transmission.GetTransGearIndex(1, i), i);
-        EXPECT_EQ(transmission.GetAuxIndex(1, i), NO_STEP_INDEX);
-        EXPECT_EQ(transmission.GetGearFlags(1, i), 0);
-        EXPECT_EQ(transmission.GetShiftTime(1, i), 1.2);
-        EXPECT_DOUBLE_EQ(transmission.GetGearEfficiency(1, i), 0.98 * context.axles.GetEfficiency(0));
-        EXPECT_EQ(transmission.GetUpshiftRpm(1, i), 1800.0);
-        EXPECT_NEAR(transmission.GetUpshiftSpeed(1, i), SpeedAt(1800.0, ratios[i]), 1e-9);
+        EXPECT_EQ(transmission.GetGearRatio(Direction::Forward, i), ratios[i]);
+        EXPECT_EQ(transmission.GetTransGearIndex(Direction::Forward, i), i);
+        EXPECT_EQ(transmission.GetAuxIndex(Direction::Forward, i), NO_STEP_INDEX);
+        EXPECT_EQ(transmission.GetGearFlags(Direction::Forward, i), 0);
+        EXPECT_EQ(transmission.GetShiftTime(Direction::Forward, i), 1.2);
+        EXPECT_DOUBLE_EQ(transmission.GetGearEfficiency(Direction::Forward, i),
+                         0.98 * context.axles.GetEfficiency(0));
+        EXPECT_EQ(transmission.GetUpshiftRpm(Direction::Forward, i), 1800.0);
+        EXPECT_NEAR(transmission.GetUpshiftSpeed(Direction::Forward, i), SpeedAt(1800.0, ratios[i]), 1e-9);
         if (i == 0) {
-            EXPECT_EQ(transmission.GetDownshiftRpm(1, i), 0.0);
-            EXPECT_EQ(transmission.GetDownshiftSpeed(1, i), 0.0);
+            EXPECT_EQ(transmission.GetDownshiftRpm(Direction::Forward, i), 0.0);
+            EXPECT_EQ(transmission.GetDownshiftSpeed(Direction::Forward, i), 0.0);
         } else {
             // The r/min in this gear at the speed where the gear below reached 1800.
-            EXPECT_NEAR(transmission.GetDownshiftRpm(1, i), 1800.0 * ratios[i] / ratios[i - 1], 1e-9);
-            EXPECT_NEAR(transmission.GetDownshiftSpeed(1, i), transmission.GetUpshiftSpeed(1, i - 1), 1e-9);
+            EXPECT_NEAR(transmission.GetDownshiftRpm(Direction::Forward, i),
+                        1800.0 * ratios[i] / ratios[i - 1], 1e-9);
+            EXPECT_NEAR(transmission.GetDownshiftSpeed(Direction::Forward, i),
+                        transmission.GetUpshiftSpeed(Direction::Forward, i - 1), 1e-9);
         }
     }
-    ASSERT_EQ(transmission.GetStepCount(0), 2);
-    EXPECT_EQ(transmission.GetGearRatio(0, 0), 13.8);
-    EXPECT_EQ(transmission.GetUpshiftRpm(0, 1), 1800.0);
-    EXPECT_NEAR(transmission.GetDownshiftRpm(0, 1), 1800.0 * 3.8 / 13.8, 1e-9);
-    EXPECT_EQ(Labels(transmission, 1),
+    ASSERT_EQ(transmission.GetStepCount(Direction::Reverse), 2);
+    EXPECT_EQ(transmission.GetGearRatio(Direction::Reverse, 0), 13.8);
+    EXPECT_EQ(transmission.GetUpshiftRpm(Direction::Reverse, 1), 1800.0);
+    EXPECT_NEAR(transmission.GetDownshiftRpm(Direction::Reverse, 1), 1800.0 * 3.8 / 13.8, 1e-9);
+    EXPECT_EQ(Labels(transmission, Direction::Forward),
               (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-    EXPECT_EQ(Labels(transmission, 0), (std::vector<std::string>{"R1", "R2"}));
+    EXPECT_EQ(Labels(transmission, Direction::Reverse), (std::vector<std::string>{"R1", "R2"}));
 }
 
 TEST(GearSteps, ProgressiveScheduleByGearGroup)
@@ -82,13 +86,14 @@ TEST(GearSteps, ProgressiveScheduleByGearGroup)
     transmission.m_ShiftSchedule = SHIFT_PROGRESSIVE;
     transmission.m_ProgressiveRpm = {1500, 1600, 1900};
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
-    ASSERT_EQ(transmission.GetStepCount(1), 13);
+    ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 13);
     for (std::uint8_t i = 0; i < 13; ++i) {
         // 1900 is above the governed 1800.
         const double expected = i < 5 ? 1500.0 : i < 9 ? 1600.0 : 1800.0;
-        EXPECT_EQ(transmission.GetUpshiftRpm(1, i), expected) << static_cast<int>(i);
+        EXPECT_EQ(transmission.GetUpshiftRpm(Direction::Forward, i), expected) << static_cast<int>(i);
     }
-    EXPECT_EQ(transmission.GetUpshiftRpm(0, 0), 1800.0) << "reverse steps shift at the governed r/min";
+    EXPECT_EQ(transmission.GetUpshiftRpm(Direction::Reverse, 0), 1800.0)
+        << "reverse steps shift at the governed r/min";
 }
 
 TEST(GearSteps, ProgressiveGroupsGoByPositionBeforeSorting)
@@ -100,7 +105,7 @@ TEST(GearSteps, ProgressiveGroupsGoByPositionBeforeSorting)
     transmission.m_NAuxRatios = 2;
     transmission.m_AuxRatio = {1.0, 0.8, 1.0, 1.0};
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
-    ASSERT_EQ(transmission.GetStepCount(1), 12);
+    ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 12);
 
     struct Case {
         std::uint8_t gear;
@@ -112,11 +117,12 @@ TEST(GearSteps, ProgressiveGroupsGoByPositionBeforeSorting)
                           {2, 1, 1600}, {3, 1, 1700}, {5, 1, 1700}};
     for (const Case& c : cases) {
         bool found = false;
-        for (std::uint8_t i = 0; i < transmission.GetStepCount(1); ++i) {
-            if (transmission.GetTransGearIndex(1, i) != c.gear || transmission.GetAuxIndex(1, i) != c.aux)
+        for (std::uint8_t i = 0; i < transmission.GetStepCount(Direction::Forward); ++i) {
+            if (transmission.GetTransGearIndex(Direction::Forward, i) != c.gear ||
+                transmission.GetAuxIndex(Direction::Forward, i) != c.aux)
                 continue;
             found = true;
-            EXPECT_EQ(transmission.GetUpshiftRpm(1, i), c.upshift)
+            EXPECT_EQ(transmission.GetUpshiftRpm(Direction::Forward, i), c.upshift)
                 << "gear " << c.gear + 1 << " aux " << c.aux + 1;
         }
         EXPECT_TRUE(found);
@@ -130,16 +136,17 @@ TEST(GearSteps, FixedScheduleOfTheAutomatedFamily)
         ManualWithRatios({14.4, 11.3, 8.8, 6.8, 5.3, 4.1, 3.2, 2.5, 1.9, 1.5, 1.2, 1.0, 0.85, 0.78}, {13.0});
     transmission.m_ShiftSchedule = SHIFT_VX9;
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
-    ASSERT_EQ(transmission.GetStepCount(1), 14);
+    ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 14);
     for (std::uint8_t i = 0; i < 14; ++i) {
         SCOPED_TRACE(static_cast<int>(i));
-        EXPECT_EQ(transmission.GetUpshiftRpm(1, i), 1400.0);
+        EXPECT_EQ(transmission.GetUpshiftRpm(Direction::Forward, i), 1400.0);
         // Positions 12 and 13 lie beyond the 12-entry table and take its last entry.
         const double downshift = i == 0 ? 0.0 : i < 10 ? 1050.0 : 975.0;
-        EXPECT_EQ(transmission.GetDownshiftRpm(1, i), downshift) << "from the table, not from the speeds";
+        EXPECT_EQ(transmission.GetDownshiftRpm(Direction::Forward, i), downshift)
+            << "from the table, not from the speeds";
         if (i > 0) {
-            EXPECT_NEAR(transmission.GetDownshiftSpeed(1, i),
-                        SpeedAt(downshift, transmission.GetGearRatio(1, i)), 1e-9);
+            EXPECT_NEAR(transmission.GetDownshiftSpeed(Direction::Forward, i),
+                        SpeedAt(downshift, transmission.GetGearRatio(Direction::Forward, i)), 1e-9);
         }
     }
 }
@@ -154,13 +161,13 @@ CTransmission WithUserSchedule(const ScriptedContext& context)
     CTransmission editorCopy = transmission;
     std::vector<double> upshift;
     std::vector<double> downshift;
-    const std::uint8_t count = editorCopy.GetShiftPoints(1, upshift, downshift);
+    const std::uint8_t count = editorCopy.GetShiftPoints(Direction::Forward, upshift, downshift);
     for (std::size_t i = 0; i < count; ++i) {
         upshift[i] = 1500.0 + 10.0 * static_cast<double>(i);
         downshift[i] = i == 0 ? 0.0 : 1100.0 + 5.0 * static_cast<double>(i);
     }
     transmission.m_ShiftSchedule = SHIFT_USER;
-    transmission.SetShiftPoints(1, count, upshift, downshift);
+    transmission.SetShiftPoints(Direction::Forward, count, upshift, downshift);
     transmission.CalcUpshiftSpeeds(context);
     transmission.CalcDownshiftSpeeds(context);
     return transmission;
@@ -171,7 +178,7 @@ TEST(GearSteps, UserScheduleSurvivesRefreshesAndEndsOnAComponentChange)
     CScopedRecordingSink sink;
     ScriptedContext context;
     const CTransmission edited = WithUserSchedule(context);
-    ASSERT_EQ(edited.GetUpshiftRpm(1, 3), 1530.0);
+    ASSERT_EQ(edited.GetUpshiftRpm(Direction::Forward, 3), 1530.0);
 
     // A copy or a document read: the same components, other tires even.
     CTransmission copy = edited;
@@ -181,10 +188,12 @@ TEST(GearSteps, UserScheduleSurvivesRefreshesAndEndsOnAComponentChange)
     EXPECT_TRUE(sink.Messages().empty());
     EXPECT_EQ(copy.m_ShiftSchedule, SHIFT_USER);
     for (std::uint8_t i = 0; i < 10; ++i) {
-        EXPECT_EQ(copy.GetUpshiftRpm(1, i), edited.GetUpshiftRpm(1, i));
-        EXPECT_EQ(copy.GetDownshiftRpm(1, i), edited.GetDownshiftRpm(1, i)) << "not derived from the speeds";
-        const double ratio = copy.GetGearRatio(1, i) * kAxleRatio;
-        EXPECT_NEAR(copy.GetUpshiftSpeed(1, i), copy.GetUpshiftRpm(1, i) * 60.0 / ratio / 520.0, 1e-9)
+        EXPECT_EQ(copy.GetUpshiftRpm(Direction::Forward, i), edited.GetUpshiftRpm(Direction::Forward, i));
+        EXPECT_EQ(copy.GetDownshiftRpm(Direction::Forward, i), edited.GetDownshiftRpm(Direction::Forward, i))
+            << "not derived from the speeds";
+        const double ratio = copy.GetGearRatio(Direction::Forward, i) * kAxleRatio;
+        EXPECT_NEAR(copy.GetUpshiftSpeed(Direction::Forward, i),
+                    copy.GetUpshiftRpm(Direction::Forward, i) * 60.0 / ratio / 520.0, 1e-9)
             << "speeds follow the tires";
     }
 
@@ -194,7 +203,7 @@ TEST(GearSteps, UserScheduleSurvivesRefreshesAndEndsOnAComponentChange)
     EXPECT_EQ(sink.Messages()[0].text, kScheduleEnded);
     EXPECT_EQ(changed.m_ShiftSchedule, SHIFT_STANDARD);
     for (std::uint8_t i = 0; i < 10; ++i)
-        EXPECT_EQ(changed.GetUpshiftRpm(1, i), 1800.0);
+        EXPECT_EQ(changed.GetUpshiftRpm(Direction::Forward, i), 1800.0);
 }
 
 TEST(GearSteps, UserScheduleThatNoLongerFitsItsStepsEnds)
@@ -219,7 +228,7 @@ TEST(GearSteps, UserScheduleThatNoLongerFitsItsStepsEnds)
         ASSERT_EQ(sink.Messages().size(), 1u) << c.what;
         EXPECT_EQ(sink.Messages()[0].text, kScheduleEnded) << c.what;
         EXPECT_EQ(transmission.m_ShiftSchedule, SHIFT_STANDARD) << c.what;
-        EXPECT_EQ(transmission.GetUpshiftRpm(1, 0), 1800.0) << c.what;
+        EXPECT_EQ(transmission.GetUpshiftRpm(Direction::Forward, 0), 1800.0) << c.what;
     }
 }
 
@@ -231,19 +240,19 @@ TEST(GearSteps, ShiftPointsAreSetOnlyWhereBothCountsReach)
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
 
     const std::vector<double> two = {1111.0, 1222.0};
-    transmission.SetShiftPoints(1, 3, two, two);
-    EXPECT_EQ(transmission.GetUpshiftRpm(1, 1), 1222.0);
-    EXPECT_EQ(transmission.GetUpshiftRpm(1, 2), 1800.0) << "no value for it";
+    transmission.SetShiftPoints(Direction::Forward, 3, two, two);
+    EXPECT_EQ(transmission.GetUpshiftRpm(Direction::Forward, 1), 1222.0);
+    EXPECT_EQ(transmission.GetUpshiftRpm(Direction::Forward, 2), 1800.0) << "no value for it";
 
     const std::vector<double> five = {1.0, 2.0, 3.0, 4.0, 5.0};
-    transmission.SetShiftPoints(1, 5, five, five);
-    EXPECT_EQ(transmission.GetUpshiftRpm(1, 2), 3.0);
-    transmission.SetShiftPoints(1, 1, two, two);
-    EXPECT_EQ(transmission.GetUpshiftRpm(1, 1), 2.0) << "the count given limits it too";
+    transmission.SetShiftPoints(Direction::Forward, 5, five, five);
+    EXPECT_EQ(transmission.GetUpshiftRpm(Direction::Forward, 2), 3.0);
+    transmission.SetShiftPoints(Direction::Forward, 1, two, two);
+    EXPECT_EQ(transmission.GetUpshiftRpm(Direction::Forward, 1), 2.0) << "the count given limits it too";
 
     std::vector<double> upshift;
     std::vector<double> downshift;
-    EXPECT_EQ(transmission.GetShiftPoints(0, upshift, downshift), 1);
+    EXPECT_EQ(transmission.GetShiftPoints(Direction::Reverse, upshift, downshift), 1);
     EXPECT_EQ(upshift, std::vector<double>{1800.0});
 }
 
@@ -257,27 +266,33 @@ TEST(GearSteps, AuxiliaryBoxCombinationsAndRemovedGears)
     transmission.m_AuxEfficiency = 0.96;
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
 
-    ASSERT_EQ(transmission.GetStepCount(1), 20);
+    ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 20);
     for (std::uint8_t i = 1; i < 20; ++i)
-        EXPECT_GE(transmission.GetGearRatio(1, i - 1), transmission.GetGearRatio(1, i))
+        EXPECT_GE(transmission.GetGearRatio(Direction::Forward, i - 1),
+                  transmission.GetGearRatio(Direction::Forward, i))
             << static_cast<int>(i);
-    EXPECT_EQ(transmission.GetAuxIndex(1, 0), 1) << "first gear through the 1.23 ratio is the lowest";
-    EXPECT_DOUBLE_EQ(transmission.GetGearRatio(1, 0), 14.8 * 1.23);
-    EXPECT_DOUBLE_EQ(transmission.GetGearEfficiency(1, 0), context.axles.GetEfficiency(0) * 0.98 * 0.96);
-    EXPECT_EQ(transmission.GetTransRatio(1, 0), 14.8) << "the gear without the auxiliary ratio";
-    EXPECT_EQ(transmission.GetGearLabel(1, 0, 1), "1,2");
-    EXPECT_EQ(transmission.GetGearLabel(1, 1, 1), "1,1");
-    EXPECT_EQ(transmission.GetStepCount(0), 4) << "two reverse gears times two ratios";
+    EXPECT_EQ(transmission.GetAuxIndex(Direction::Forward, 0), 1)
+        << "first gear through the 1.23 ratio is the lowest";
+    EXPECT_DOUBLE_EQ(transmission.GetGearRatio(Direction::Forward, 0), 14.8 * 1.23);
+    EXPECT_DOUBLE_EQ(transmission.GetGearEfficiency(Direction::Forward, 0),
+                     context.axles.GetEfficiency(0) * 0.98 * 0.96);
+    EXPECT_EQ(transmission.GetTransRatio(Direction::Forward, 0), 14.8)
+        << "the gear without the auxiliary ratio";
+    EXPECT_EQ(transmission.GetGearLabel(Direction::Forward, 0, 1), "1,2");
+    EXPECT_EQ(transmission.GetGearLabel(Direction::Forward, 1, 1), "1,1");
+    EXPECT_EQ(transmission.GetStepCount(Direction::Reverse), 4) << "two reverse gears times two ratios";
 
     transmission.m_RemovedGears[2] = 0x02; // gear 3 through auxiliary ratio 2
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
-    ASSERT_EQ(transmission.GetStepCount(1), 19);
+    ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 19);
     for (std::uint8_t i = 0; i < 19; ++i)
-        EXPECT_NE(transmission.GetGearLabel(1, i, 1), "3,2");
-    EXPECT_EQ(transmission.GetStepCount(0), 4) << "reverse steps are not filtered";
+        EXPECT_NE(transmission.GetGearLabel(Direction::Forward, i, 1), "3,2");
+    EXPECT_EQ(transmission.GetStepCount(Direction::Reverse), 4) << "reverse steps are not filtered";
     for (std::uint8_t i = 1; i < 19; ++i)
-        EXPECT_NEAR(transmission.GetDownshiftRpm(1, i),
-                    1800.0 * transmission.GetGearRatio(1, i) / transmission.GetGearRatio(1, i - 1), 1e-9)
+        EXPECT_NEAR(transmission.GetDownshiftRpm(Direction::Forward, i),
+                    1800.0 * transmission.GetGearRatio(Direction::Forward, i) /
+                        transmission.GetGearRatio(Direction::Forward, i - 1),
+                    1e-9)
             << "shift points follow the remaining steps";
 }
 
@@ -291,27 +306,29 @@ TEST(GearSteps, TwoSpeedAxle)
     transmission.m_ShiftSchedule = SHIFT_STANDARD;
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
 
-    ASSERT_EQ(transmission.GetStepCount(1), 20);
-    ASSERT_EQ(transmission.GetStepCount(0), 4);
+    ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 20);
+    ASSERT_EQ(transmission.GetStepCount(Direction::Reverse), 4);
     // Steps are ordered by the transmission ratio, each gear's two axle speeds
     // together, the low speed first.
     for (std::uint8_t gear = 0; gear < 10; ++gear) {
         const auto low = static_cast<std::uint8_t>(2 * gear);
         const auto high = static_cast<std::uint8_t>(low + 1);
-        EXPECT_EQ(transmission.GetTransGearIndex(1, low), gear);
-        EXPECT_EQ(transmission.GetAxleIndex(1, low), 0);
-        EXPECT_EQ(transmission.GetAxleIndex(1, high), 1);
-        EXPECT_EQ(transmission.GetAuxIndex(1, low), NO_STEP_INDEX);
-        EXPECT_DOUBLE_EQ(transmission.GetGearEfficiency(1, high), context.axles.GetEfficiency(1) * 0.98);
-        EXPECT_DOUBLE_EQ(GetTotalReduction(transmission, context.axles, 1, high),
-                         transmission.GetGearRatio(1, high) * 2.64)
+        EXPECT_EQ(transmission.GetTransGearIndex(Direction::Forward, low), gear);
+        EXPECT_EQ(transmission.GetAxleIndex(Direction::Forward, low), 0);
+        EXPECT_EQ(transmission.GetAxleIndex(Direction::Forward, high), 1);
+        EXPECT_EQ(transmission.GetAuxIndex(Direction::Forward, low), NO_STEP_INDEX);
+        EXPECT_DOUBLE_EQ(transmission.GetGearEfficiency(Direction::Forward, high),
+                         context.axles.GetEfficiency(1) * 0.98);
+        EXPECT_DOUBLE_EQ(GetTotalReduction(transmission, context.axles, Direction::Forward, high),
+                         transmission.GetGearRatio(Direction::Forward, high) * 2.64)
             << "each step with its own axle speed";
-        EXPECT_NEAR(transmission.GetUpshiftSpeed(1, high),
-                    1800.0 * 60.0 / (transmission.GetGearRatio(1, high) * 2.64) / kRevs, 1e-9);
+        EXPECT_NEAR(transmission.GetUpshiftSpeed(Direction::Forward, high),
+                    1800.0 * 60.0 / (transmission.GetGearRatio(Direction::Forward, high) * 2.64) / kRevs,
+                    1e-9);
     }
-    EXPECT_EQ(transmission.GetGearLabel(1, 4, 2), "3,L");
-    EXPECT_EQ(transmission.GetGearLabel(1, 5, 2), "3,H");
-    EXPECT_EQ(transmission.GetGearLabel(0, 1, 2), "R1,H");
+    EXPECT_EQ(transmission.GetGearLabel(Direction::Forward, 4, 2), "3,L");
+    EXPECT_EQ(transmission.GetGearLabel(Direction::Forward, 5, 2), "3,H");
+    EXPECT_EQ(transmission.GetGearLabel(Direction::Reverse, 1, 2), "R1,H");
 }
 
 TEST(GearSteps, AxleSpeedCountBeyondTwoRunsAsTwo)
@@ -320,8 +337,8 @@ TEST(GearSteps, AxleSpeedCountBeyondTwoRunsAsTwo)
     context.axles.m_Flags = 0x7F; // a damaged document's axles
     CTransmission transmission = ManualWithRatios(kTenSpeed, {13.8});
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
-    EXPECT_EQ(transmission.GetStepCount(1), 20);
-    EXPECT_EQ(transmission.GetStepCount(0), 2);
+    EXPECT_EQ(transmission.GetStepCount(Direction::Forward), 20);
+    EXPECT_EQ(transmission.GetStepCount(Direction::Reverse), 2);
 }
 
 TEST(GearSteps, AutomaticConverterAndLockupSteps)
@@ -343,16 +360,17 @@ TEST(GearSteps, AutomaticConverterAndLockupSteps)
         CTransmission transmission = MatchedAutomatic(c.first, c.second);
         const double lockup = transmission.CalcLockupShiftRpm(context);
         transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
-        EXPECT_EQ(Labels(transmission, 1), c.labels);
-        EXPECT_EQ(Labels(transmission, 0), (std::vector<std::string>{"R1C", "R1L"}));
-        for (std::uint8_t i = 0; i < transmission.GetStepCount(1); ++i) {
-            const bool converter = transmission.GetGearFlags(1, i) & GEAR_CONVERTER;
-            EXPECT_EQ(transmission.GetUpshiftRpm(1, i), converter ? lockup : 1800.0) << static_cast<int>(i);
+        EXPECT_EQ(Labels(transmission, Direction::Forward), c.labels);
+        EXPECT_EQ(Labels(transmission, Direction::Reverse), (std::vector<std::string>{"R1C", "R1L"}));
+        for (std::uint8_t i = 0; i < transmission.GetStepCount(Direction::Forward); ++i) {
+            const bool converter = transmission.GetGearFlags(Direction::Forward, i) & GEAR_CONVERTER;
+            EXPECT_EQ(transmission.GetUpshiftRpm(Direction::Forward, i), converter ? lockup : 1800.0)
+                << static_cast<int>(i);
         }
-        EXPECT_EQ(transmission.GetGearFlags(1, 0), GEAR_CONVERTER);
-        EXPECT_EQ(transmission.GetGearFlags(1, 1), GEAR_LOCKUP);
+        EXPECT_EQ(transmission.GetGearFlags(Direction::Forward, 0), GEAR_CONVERTER);
+        EXPECT_EQ(transmission.GetGearFlags(Direction::Forward, 1), GEAR_LOCKUP);
         // The converter step's upshift speed is the turbine's at the lockup r/min.
-        EXPECT_NEAR(transmission.GetUpshiftSpeed(1, 0),
+        EXPECT_NEAR(transmission.GetUpshiftSpeed(Direction::Forward, 0),
                     SpeedAt(transmission.GetTurbineRpmAtEngineRpm(lockup), c.first), 1e-9);
     }
 }
@@ -411,19 +429,22 @@ TEST(GearSteps, LabelsOfEveryKindOfStep)
 
     struct Case {
         const CTransmission* transmission;
-        int direction;
+        Direction direction;
         std::uint8_t step;
         std::int16_t axleSpeeds;
         const char* label;
     };
+    constexpr Direction kForward = Direction::Forward;
+    constexpr Direction kReverse = Direction::Reverse;
     const Case cases[] = {
-        {&manual, 1, 2, 1, "3"},     {&manual, 0, 0, 1, "R1"},    {&manual, 1, 2, 0, "3"},
-        {&manual, 1, 2, 2, "3,L"},   {&manual, 2, 0, 1, "1"},     {&automatic, 1, 0, 1, "1C"},
-        {&automatic, 1, 1, 1, "1L"}, {&automatic, 1, 2, 2, "2C"}, {&automatic, 0, 1, 1, "R1L"},
+        {&manual, kForward, 2, 1, "3"},     {&manual, kReverse, 0, 1, "R1"},
+        {&manual, kForward, 2, 0, "3"},     {&manual, kForward, 2, 2, "3,L"},
+        {&automatic, kForward, 0, 1, "1C"}, {&automatic, kForward, 1, 1, "1L"},
+        {&automatic, kForward, 2, 2, "2C"}, {&automatic, kReverse, 1, 1, "R1L"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.transmission->GetGearLabel(c.direction, c.step, c.axleSpeeds), c.label)
-            << c.direction << " " << static_cast<int>(c.step);
+            << static_cast<int>(c.direction) << " " << static_cast<int>(c.step);
 }
 
 TEST(GearSteps, GearRatioBeyondItsList)
@@ -431,11 +452,10 @@ TEST(GearSteps, GearRatioBeyondItsList)
     ScriptedContext context;
     CTransmission transmission = ManualWithRatios({4.0, 2.0, 1.0}, {4.0, 3.0});
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
-    EXPECT_EQ(transmission.GetGearRatio(0, 1), 3.0);
-    EXPECT_EQ(transmission.GetGearRatio(0, 2), 0.0);
-    EXPECT_EQ(transmission.GetGearRatio(1, 3), 0.0);
-    EXPECT_EQ(transmission.GetGearRatio(2, 0), 0.0) << "only 0 and 1 are directions here";
-    EXPECT_EQ(GetTotalReduction(transmission, context.axles, 1, 3), 0.0);
+    EXPECT_EQ(transmission.GetGearRatio(Direction::Reverse, 1), 3.0);
+    EXPECT_EQ(transmission.GetGearRatio(Direction::Reverse, 2), 0.0);
+    EXPECT_EQ(transmission.GetGearRatio(Direction::Forward, 3), 0.0);
+    EXPECT_EQ(GetTotalReduction(transmission, context.axles, Direction::Forward, 3), 0.0);
 }
 
 TEST(GearSteps, SpeedFromRpmGuardsItsDivisors)
@@ -472,20 +492,22 @@ TEST(GearSteps, EngineAndShaftRpmInAStep)
     SetMatchedConverter(transmission);
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
     const CAxles& axles = context.axles;
-    ASSERT_EQ(transmission.GetGearFlags(1, 0), GEAR_CONVERTER);
-    ASSERT_EQ(transmission.GetGearFlags(1, 1), GEAR_LOCKUP);
+    ASSERT_EQ(transmission.GetGearFlags(Direction::Forward, 0), GEAR_CONVERTER);
+    ASSERT_EQ(transmission.GetGearFlags(Direction::Forward, 1), GEAR_LOCKUP);
 
     const double speed = 8.0; // within the converter table
     const double shaft = speed / 60.0 * 5.0 * kAxleRatio * kRevs;
-    EXPECT_DOUBLE_EQ(transmission.GetShaftRpmAtSpeed(axles, speed, 1, 0, kRevs), shaft);
-    EXPECT_DOUBLE_EQ(transmission.GetSpeedAtShaftRpm(axles, shaft, 1, 0, kRevs), speed);
+    EXPECT_DOUBLE_EQ(transmission.GetShaftRpmAtSpeed(axles, speed, Direction::Forward, 0, kRevs), shaft);
+    EXPECT_DOUBLE_EQ(transmission.GetSpeedAtShaftRpm(axles, shaft, Direction::Forward, 0, kRevs), speed);
     // Locked up: through the input ratio.
-    EXPECT_DOUBLE_EQ(transmission.GetEngineRpmAtSpeed(axles, speed, 1, 1, kRevs), shaft * 1.25);
-    EXPECT_DOUBLE_EQ(transmission.GetSpeedAtEngineRpm(axles, shaft * 1.25, 1, 1, kRevs), speed);
+    EXPECT_DOUBLE_EQ(transmission.GetEngineRpmAtSpeed(axles, speed, Direction::Forward, 1, kRevs),
+                     shaft * 1.25);
+    EXPECT_DOUBLE_EQ(transmission.GetSpeedAtEngineRpm(axles, shaft * 1.25, Direction::Forward, 1, kRevs),
+                     speed);
     // Through the converter: the engine r/min its match pairs with the turbine's.
-    const double engine = transmission.GetEngineRpmAtSpeed(axles, speed, 1, 0, kRevs);
+    const double engine = transmission.GetEngineRpmAtSpeed(axles, speed, Direction::Forward, 0, kRevs);
     EXPECT_DOUBLE_EQ(engine, transmission.GetEngineRpmAtTurbineRpm(shaft));
-    EXPECT_NEAR(transmission.GetSpeedAtEngineRpm(axles, engine, 1, 0, kRevs), speed, 1e-9);
+    EXPECT_NEAR(transmission.GetSpeedAtEngineRpm(axles, engine, Direction::Forward, 0, kRevs), speed, 1e-9);
 }
 
 } // namespace

@@ -146,7 +146,7 @@ CTransmission RichTransmission()
     transmission.m_ECoast = 1;
     transmission.m_ECoastOn = 1;
     EXPECT_EQ(transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged), 0);
-    EXPECT_GT(transmission.GetStepCount(1), 0);
+    EXPECT_GT(transmission.GetStepCount(Direction::Forward), 0);
     return transmission;
 }
 
@@ -200,8 +200,8 @@ TEST(TransmissionStream, RoundTripOfEveryStoredVersion)
         EXPECT_EQ(read.m_ElectronicThreshold, c.electronic ? 275.0 : 444.0);
         EXPECT_EQ(read.m_ECoastOn, 1);
         EXPECT_EQ(read.m_RemovedGears[3], 0x02);
-        ASSERT_EQ(read.GetStepCount(1), stored.GetStepCount(1));
-        EXPECT_EQ(read.GetGearLabel(1, 0, 1), stored.GetGearLabel(1, 0, 1));
+        ASSERT_EQ(read.GetStepCount(Direction::Forward), stored.GetStepCount(Direction::Forward));
+        EXPECT_EQ(read.GetGearLabel(Direction::Forward, 0, 1), stored.GetGearLabel(Direction::Forward, 0, 1));
         for (std::size_t j = 0; j < OUTPUT_LOSS_CURVES; ++j)
             EXPECT_EQ(read.m_OutputLossTorque[j].m_Y, stored.m_OutputLossTorque[j].m_Y) << "rebuilt " << j;
         if (c.electronic) {
@@ -342,7 +342,7 @@ void ExerciseEverything(CTransmission transmission)
     transmission.BuildShiftSchedule(context, ScheduleRebuild::Refresh);
     transmission.MatchConverter(context);
     transmission.CalcLockupShiftRpm(context);
-    for (const int direction : {1, 0}) {
+    for (const Direction direction : {Direction::Forward, Direction::Reverse}) {
         for (std::uint8_t i = 0; i < transmission.GetStepCount(direction); ++i) {
             transmission.GetGearLabel(direction, i, 2);
             transmission.GetTransRatio(direction, i);

@@ -19,10 +19,10 @@ TEST(Transmission, NewTransmissionDefaultsAndTexts)
     EXPECT_EQ(transmission.m_NForwardGears, 12);
     EXPECT_EQ(transmission.m_NReverseGears, 2);
     for (std::uint8_t g = 0; g < 12; ++g)
-        EXPECT_EQ(transmission.GetGearDataRatio(1, g), 0.0);
-    EXPECT_EQ(transmission.GetGearDataRatio(0, 1), 0.0);
-    EXPECT_EQ(transmission.GetStepCount(1), 0);
-    EXPECT_EQ(transmission.GetStepCount(0), 0);
+        EXPECT_EQ(transmission.GetGearDataRatio(Direction::Forward, g), 0.0);
+    EXPECT_EQ(transmission.GetGearDataRatio(Direction::Reverse, 1), 0.0);
+    EXPECT_EQ(transmission.GetStepCount(Direction::Forward), 0);
+    EXPECT_EQ(transmission.GetStepCount(Direction::Reverse), 0);
     EXPECT_FALSE(transmission.IsAutomatedFamily());
     EXPECT_EQ(transmission.m_ElectronicThreshold, 500.0);
     EXPECT_EQ(transmission.m_AuxEfficiency, GetVehicleConstantsOrBuiltIn().m_AuxBoxEfficiency);
@@ -111,19 +111,21 @@ TEST(Transmission, DefaultEfficiencies)
         transmission.m_NForwardGears = static_cast<std::uint8_t>(c.ratios.size());
         transmission.m_NReverseGears = 2;
         for (std::size_t g = 0; g < c.ratios.size(); ++g)
-            transmission.SetGearDataRatio(1, static_cast<std::uint8_t>(g), c.ratios[g]);
+            transmission.SetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(g), c.ratios[g]);
         transmission.SetDefaultEfficiencies();
         for (std::size_t g = 0; g < c.ratios.size(); ++g) {
             const auto gear = static_cast<std::uint8_t>(g);
-            EXPECT_NEAR(transmission.GetGearDataEfficiency(1, gear), c.efficiencies[g], 1e-12)
+            EXPECT_NEAR(transmission.GetGearDataEfficiency(Direction::Forward, gear), c.efficiencies[g],
+                        1e-12)
                 << c.what << " " << g;
-            EXPECT_EQ(transmission.GetGearDataShiftTime(1, gear), 1.5) << c.what;
+            EXPECT_EQ(transmission.GetGearDataShiftTime(Direction::Forward, gear), 1.5) << c.what;
         }
         for (std::uint8_t r = 0; r < 2; ++r) {
-            EXPECT_EQ(transmission.GetGearDataEfficiency(0, r), 0.94) << c.what;
-            EXPECT_EQ(transmission.GetGearDataShiftTime(0, r), 1.5) << c.what;
+            EXPECT_EQ(transmission.GetGearDataEfficiency(Direction::Reverse, r), 0.94) << c.what;
+            EXPECT_EQ(transmission.GetGearDataShiftTime(Direction::Reverse, r), 1.5) << c.what;
         }
-        EXPECT_EQ(transmission.GetGearDataEfficiency(0, 2), 0.0) << "only the reverse gears in use";
+        EXPECT_EQ(transmission.GetGearDataEfficiency(Direction::Reverse, 2), 0.0)
+            << "only the reverse gears in use";
     }
 }
 
@@ -150,12 +152,13 @@ TEST(Transmission, LoadsAManualFromItsRecord)
     EXPECT_EQ(transmission.m_T800Torque, 910.0);
     EXPECT_FALSE(transmission.IsAutomatic());
     EXPECT_EQ(transmission.m_InRatio, 1.0);
-    EXPECT_EQ(transmission.GetGearDataRatio(1, 0), 14.8);
-    EXPECT_EQ(transmission.GetGearDataRatio(1, 9), 1.0);
-    EXPECT_NEAR(transmission.GetGearDataShiftTime(1, 9), 1.9, 1e-12);
-    EXPECT_EQ(transmission.GetGearDataRatio(1, 10), 0.0);
-    EXPECT_EQ(transmission.GetGearDataRatio(0, 1), 3.8);
-    EXPECT_EQ(transmission.GetGearDataShiftTime(0, 1), 0.0) << "reverse gears have no shift time";
+    EXPECT_EQ(transmission.GetGearDataRatio(Direction::Forward, 0), 14.8);
+    EXPECT_EQ(transmission.GetGearDataRatio(Direction::Forward, 9), 1.0);
+    EXPECT_NEAR(transmission.GetGearDataShiftTime(Direction::Forward, 9), 1.9, 1e-12);
+    EXPECT_EQ(transmission.GetGearDataRatio(Direction::Forward, 10), 0.0);
+    EXPECT_EQ(transmission.GetGearDataRatio(Direction::Reverse, 1), 3.8);
+    EXPECT_EQ(transmission.GetGearDataShiftTime(Direction::Reverse, 1), 0.0)
+        << "reverse gears have no shift time";
     EXPECT_EQ(transmission.m_Converter.m_PumpK, before.m_Converter.m_PumpK)
         << "a manual leaves the converter data alone";
     EXPECT_EQ(transmission.m_Converter.m_EngineRpm, before.m_Converter.m_EngineRpm);
@@ -286,17 +289,17 @@ TEST(Transmission, CopySharesNothingWithItsSource)
     CTransmission built = source;
     SetMatchedConverter(built);
     built.BuildShiftSchedule(context, ScheduleRebuild::Refresh);
-    ASSERT_GT(built.GetStepCount(1), 0);
+    ASSERT_GT(built.GetStepCount(Direction::Forward), 0);
 
     CTransmission copy = built;
     copy.m_OutputLossPower[0].m_Y[0] = -1.0;
     copy.m_ConvInLoss.m_X[0] = -1.0;
-    copy.GetGearEntry(1, 0).UpshiftRpm = -1.0;
+    copy.GetGearEntry(Direction::Forward, 0).UpshiftRpm = -1.0;
     copy.m_ForwardGears[0].Ratio = -1.0;
     EXPECT_NE(built.m_OutputLossPower[0].m_Y[0], -1.0);
     EXPECT_NE(built.m_ConvInLoss.m_X[0], -1.0);
-    EXPECT_NE(built.GetUpshiftRpm(1, 0), -1.0);
-    EXPECT_NE(built.GetGearDataRatio(1, 0), -1.0);
+    EXPECT_NE(built.GetUpshiftRpm(Direction::Forward, 0), -1.0);
+    EXPECT_NE(built.GetGearDataRatio(Direction::Forward, 0), -1.0);
 }
 
 } // namespace

@@ -27,10 +27,10 @@ TEST_F(Acceleration, AManualGetsABlockPerGearEachOpeningWithItsShift)
 {
     const auto config = Manual();
     const CAccelerationTable table(*config);
-    const int gears = StepCount(*config, 1);
+    const int gears = StepCount(*config, Direction::Forward);
     std::vector<std::string> labels;
     for (int g = 0; g < gears; ++g)
-        labels.push_back(FormatGearLabel(1, g, *config));
+        labels.push_back(FormatGearLabel(Direction::Forward, g, *config));
     EXPECT_EQ(BlockLabels(table), labels);
     EXPECT_EQ(table.m_BlockLineCounts, std::vector<std::uint8_t>(gears, 3));
     EXPECT_EQ(table.m_BlockLines[0], " ");
@@ -90,9 +90,9 @@ TEST_F(Acceleration, AShiftBelow800RpmIsTakenAt800)
 {
     const auto config = Manual();
     // A minute to shift into the third gear: the vehicle nearly stops.
-    config->m_Transmission.GetGearEntry(1, 2).ShiftTime = 60.0;
+    config->m_Transmission.GetGearEntry(Direction::Forward, 2).ShiftTime = 60.0;
     const CAccelerationTable table(*config);
-    const std::string third = FormatGearLabel(1, 2, *config);
+    const std::string third = FormatGearLabel(Direction::Forward, 2, *config);
     std::size_t block = 0;
     for (int row = 1; row < table.GetRowCount(); ++row) {
         if (table.GetRowHeading(row) != "BREAK")
@@ -101,7 +101,8 @@ TEST_F(Acceleration, AShiftBelow800RpmIsTakenAt800)
         if (table.m_BlockLines[3 * block + 1] != third)
             continue;
         EXPECT_EQ(table.GetDouble(row + 1, RPM), 800.0);
-        EXPECT_DOUBLE_EQ(table.GetDouble(row + 1, SPEED), config->GetSpeedAtEngineRpm(800.0, 1, 2));
+        EXPECT_DOUBLE_EQ(table.GetDouble(row + 1, SPEED),
+                         config->GetSpeedAtEngineRpm(800.0, Direction::Forward, 2));
         return;
     }
     FAIL() << "no third gear";
@@ -114,7 +115,7 @@ TEST_F(Acceleration, TheAutomatedFamilyStartsInSecondAndSkipsThirdFifthAndSevent
     const CAccelerationTable table(*config);
     std::vector<std::string> labels;
     for (int g : {1, 3, 5, 7, 8, 9})
-        labels.push_back(FormatGearLabel(1, g, *config));
+        labels.push_back(FormatGearLabel(Direction::Forward, g, *config));
     EXPECT_EQ(BlockLabels(table), labels);
 }
 

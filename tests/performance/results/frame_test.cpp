@@ -40,14 +40,15 @@ TEST_F(ZeroGradeSearch, FindsTheCrossingWithinItsTolerance)
     const CEngine& engine = config->m_Engine;
     const double lower = engine.m_Rated.PeakTorqueRPM;
     const double upper = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
-    const int top = StepCount(*config, 1) - 1;
+    const int top = StepCount(*config, Direction::Forward) - 1;
     const double found = FindZeroGradeEngineSpeed(*config, top, 0);
     ASSERT_GT(found, lower);
     ASSERT_LT(found, upper);
 
     // The crossing itself, by a search to the last bit.
     auto grade = [&](double rpm) {
-        return config->GetGradeability(config->GetSpeedAtEngineRpm(rpm, 1, top), rpm, 1, top, 0);
+        return config->GetGradeability(config->GetSpeedAtEngineRpm(rpm, Direction::Forward, top), rpm,
+                                       Direction::Forward, top, 0);
     };
     double low = lower;
     double high = upper;
@@ -60,7 +61,7 @@ TEST_F(ZeroGradeSearch, FindsTheCrossingWithinItsTolerance)
 TEST_F(ZeroGradeSearch, MinusOneWhereLevelRoadCannotBeHeldAtPeakTorque)
 {
     const auto config = Manual();
-    const int top = StepCount(*config, 1) - 1;
+    const int top = StepCount(*config, Direction::Forward) - 1;
     // So heavy that even the peak torque cannot hold a level road in top gear.
     config->m_Application.SetGrossWeight(2.0e6, 1.0);
     EXPECT_EQ(FindZeroGradeEngineSpeed(*config, top, 0), -1.0);
@@ -72,7 +73,7 @@ TEST_F(ZeroGradeSearch, MinusOneWhereLevelRoadCannotBeHeldAtPeakTorque)
 TEST_F(ZeroGradeSearch, CruiseRatingReachesAHigherSpeed)
 {
     const auto config = ManualWithCruise();
-    const int top = StepCount(*config, 1) - 1;
+    const int top = StepCount(*config, Direction::Forward) - 1;
     EXPECT_GT(FindZeroGradeEngineSpeed(*config, top, 1), FindZeroGradeEngineSpeed(*config, top, 0));
 }
 
@@ -147,7 +148,7 @@ TEST_F(DisplayPasses, ABreakRowShowsNoNumbers)
     table.CopyToClipboardText(clip);
     // Heading lines 0 and 1, the blank line, then the start block's three lines.
     EXPECT_EQ(clip.GetCell(3, 0), " ");
-    EXPECT_EQ(clip.GetCell(4, 0), FormatGearLabel(1, 0, *config));
+    EXPECT_EQ(clip.GetCell(4, 0), FormatGearLabel(Direction::Forward, 0, *config));
     for (int column = 1; column <= table.m_nColumns; ++column)
         EXPECT_EQ(clip.GetCell(4, column), "") << column;
 }

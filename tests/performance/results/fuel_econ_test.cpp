@@ -18,16 +18,19 @@ TEST_F(FuelEconomy, RowsOfTheTwoHighestGears)
 {
     const auto config = Manual();
     const CFuelEconTable table(*config);
-    const int gears = StepCount(*config, 1);
-    const std::vector<std::string> labels = {config->GetGearLabel(1, gears - 2), config->GetGearLabel(1, gears - 1)};
+    const int gears = StepCount(*config, Direction::Forward);
+    const std::vector<std::string> labels = {config->GetGearLabel(Direction::Forward, gears - 2),
+                                             config->GetGearLabel(Direction::Forward, gears - 1)};
     std::size_t block = 0;
     int row = 0;
     for (; block < 2; ++block) {
         const auto step = static_cast<std::uint8_t>(gears - 2 + block);
         const double revs = config->m_Tires.GetRevsPerDistance(1.0);
-        const double ratio = GetTotalReduction(config->m_Transmission, config->m_Axles, 1, step);
+        const double ratio =
+            GetTotalReduction(config->m_Transmission, config->m_Axles, Direction::Forward, step);
         const double start = RpmToSpeed(1200.0, ratio, revs);
-        const double top = std::min(65.0, RpmToSpeed(config->m_Transmission.GetUpshiftRpm(1, step), ratio, revs));
+        const double top = std::min(
+            65.0, RpmToSpeed(config->m_Transmission.GetUpshiftRpm(Direction::Forward, step), ratio, revs));
         std::vector<double> expected;
         if (std::fmod(std::trunc(start), 2.0) == 0.0)
             expected.push_back(start);

@@ -20,8 +20,8 @@ TEST_F(Gradeability, AManualEntersEveryStepAt1050Rpm)
     CGradeTable table(*config);
     table.ConvertUnits();
     table.AddNotes(*config);
-    const int reverse = StepCount(*config, 0);
-    const int forward = StepCount(*config, 1);
+    const int reverse = StepCount(*config, Direction::Reverse);
+    const int forward = StepCount(*config, Direction::Forward);
     ASSERT_EQ(reverse, 2);
     ASSERT_EQ(table.GetRowCount(), reverse + forward + 1);
     EXPECT_EQ(table.m_Widths[ENTRY_RPM], 0);
@@ -78,7 +78,7 @@ TEST_F(Gradeability, AnAutomaticShowsItsEntryRpmAndFootnotes)
     // which this converter has at 1234 r/min.
     config->m_Transmission.m_Converter.m_EngineRpm[0] = 1234.0;
     const CGradeTable stalled(*config);
-    EXPECT_EQ(stalled.GetDouble(StepCount(*config, 0) + 1, ENTRY_RPM), 1234.0);
+    EXPECT_EQ(stalled.GetDouble(StepCount(*config, Direction::Reverse) + 1, ENTRY_RPM), 1234.0);
 }
 
 TEST_F(Gradeability, CruiseRowsRepeatTheTwoHighestSteps)
@@ -87,8 +87,8 @@ TEST_F(Gradeability, CruiseRowsRepeatTheTwoHighestSteps)
     CGradeTable table(*config);
     table.ConvertUnits();
     table.AddNotes(*config);
-    const int reverse = StepCount(*config, 0);
-    const int forward = StepCount(*config, 1);
+    const int reverse = StepCount(*config, Direction::Reverse);
+    const int forward = StepCount(*config, Direction::Forward);
     ASSERT_EQ(table.GetRowCount(), reverse + forward + 4);
     const int cruiseBreak = reverse + forward + 1;
     EXPECT_EQ(table.GetRowHeading(cruiseBreak), "BREAK");

@@ -23,7 +23,7 @@ TEST_F(OperatingRange, AManualRunsFromPeakTorqueToItsUpshifts)
     const double ratios[5] = {14.8, 10.95, 8.09, 5.97, 4.46};
     for (int i = 0; i < 5; ++i) {
         const auto step = static_cast<std::uint8_t>(i);
-        EXPECT_EQ(table.GetRowHeading(i), config->GetGearLabel(1, step));
+        EXPECT_EQ(table.GetRowHeading(i), config->GetGearLabel(Direction::Forward, step));
         EXPECT_EQ(table.GetDouble(i, LOW_RPM), 1200.0);
         EXPECT_DOUBLE_EQ(table.GetDouble(i, LOW_SPEED), 1200.0 / (28.5 * ratios[i]));
         if (i < 4) {
@@ -65,7 +65,7 @@ TEST_F(OperatingRange, AnAutomaticStartsEachStepAt65PercentOfTheLastUpshift)
     // Step 1, first gear (3.51) locked up, from 65 % of the speed at which
     // the converter step below it shifts: the engine turns 28.5 x 3.51
     // r/min per mile/h.
-    const double speed = 0.65 * config->m_Transmission.GetUpshiftSpeed(1, 0);
+    const double speed = 0.65 * config->m_Transmission.GetUpshiftSpeed(Direction::Forward, 0);
     EXPECT_DOUBLE_EQ(table.GetDouble(1, LOW_SPEED), speed);
     EXPECT_DOUBLE_EQ(table.GetDouble(1, LOW_RPM), speed * 28.5 * 3.51);
     // Step 4, third gear (1.43) locked up, after second gear (1.91) locked up,

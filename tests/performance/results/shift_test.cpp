@@ -23,7 +23,7 @@ TEST_F(ShiftSchedule, StepsWithTheCellsThatDoNotApply)
     const auto config = Manual();
     CShiftTable table(*config);
     table.ConvertUnits();
-    const int forward = StepCount(*config, 1);
+    const int forward = StepCount(*config, Direction::Forward);
     ASSERT_EQ(table.GetRowCount(), forward + 1);
     EXPECT_EQ(table.GetRowHeading(0), "BREAK");
     for (int column : {DOWN_RPM, DOWN_SPEED, DOWN_SHOWN})
@@ -52,7 +52,7 @@ TEST_F(ShiftSchedule, CruiseSpeedAtOrAboveTheLimitIsTheTopStepsSpeed)
     config->m_Engine.SetSpeedLimit(60.0, 1.0);
     config->m_Engine.m_CruiseSpeed = 62.0;
     const CShiftTable table(*config);
-    EXPECT_EQ(table.GetDouble(StepCount(*config, 1), UP_SPEED), 62.0);
+    EXPECT_EQ(table.GetDouble(StepCount(*config, Direction::Forward), UP_SPEED), 62.0);
 }
 
 TEST_F(ShiftSchedule, AnAutomaticHidesTheStepAndNamesTheConverter)
@@ -80,12 +80,16 @@ TEST_F(ShiftSchedule, ClutchEngagementNotesInMetricUnits)
     EXPECT_EQ(Headings(table, UP_SHOWN)[2], "km/h");
     EXPECT_DOUBLE_EQ(table.GetDouble(3, UP_SHOWN), table.GetDouble(3, UP_SPEED) * 1.609344);
     ASSERT_EQ(table.m_Notes.size(), 3u);
-    EXPECT_EQ(table.m_Notes[0], FormatC("Vehicle Speed Limit (104.6 km/h) RPM in top gear is %.0f r/min",
-                                        config->GetEngineRpmAtSpeed(65.0, 1, StepCount(*config, 1) - 1)));
-    EXPECT_EQ(table.m_Notes[1], FormatC("1st reverse ratio (13.80) clutch engagement (800 r/min) velocity: %.2f km/h",
-                                        config->GetSpeedAtEngineRpm(800, 0, 0) * 1.609344));
-    EXPECT_EQ(table.m_Notes[2], FormatC("1st forward ratio (14.80) clutch engagement (800 r/min) velocity: %.2f km/h",
-                                        config->GetSpeedAtEngineRpm(800, 1, 0) * 1.609344));
+    EXPECT_EQ(table.m_Notes[0],
+              FormatC("Vehicle Speed Limit (104.6 km/h) RPM in top gear is %.0f r/min",
+                      config->GetEngineRpmAtSpeed(65.0, Direction::Forward,
+                                                  StepCount(*config, Direction::Forward) - 1)));
+    EXPECT_EQ(table.m_Notes[1],
+              FormatC("1st reverse ratio (13.80) clutch engagement (800 r/min) velocity: %.2f km/h",
+                      config->GetSpeedAtEngineRpm(800, Direction::Reverse, 0) * 1.609344));
+    EXPECT_EQ(table.m_Notes[2],
+              FormatC("1st forward ratio (14.80) clutch engagement (800 r/min) velocity: %.2f km/h",
+                      config->GetSpeedAtEngineRpm(800, Direction::Forward, 0) * 1.609344));
 }
 
 TEST_F(ShiftSchedule, AProgressiveScheduleAddsItsBlockOnce)
@@ -112,7 +116,7 @@ TEST_F(ShiftSchedule, ShiftLinesRunFromStepToStep)
 {
     const auto config = Manual();
     const CShiftTable table(*config);
-    const int forward = StepCount(*config, 1);
+    const int forward = StepCount(*config, Direction::Forward);
     ASSERT_EQ(table.m_UpshiftLineSpeed.size(), 2u * forward);
     ASSERT_EQ(table.m_DownshiftLineSpeed.size(), 2u * forward);
     EXPECT_EQ(table.m_UpshiftLineSpeed[0], 0.0);

@@ -68,7 +68,7 @@ TEST_F(Startability, FewerForwardStepsGiveFewerFigures)
 {
     const auto manual = Manual();
     SetForwardGears(*manual, 3);
-    ASSERT_EQ(StepCount(*manual, 1), 3);
+    ASSERT_EQ(StepCount(*manual, Direction::Forward), 3);
     EXPECT_EQ(Labels(CalculateStartability(*manual)), (std::vector<std::string>{"R1", "1", "2"}));
     SetForwardGears(*manual, 1);
     EXPECT_EQ(Labels(CalculateStartability(*manual)), std::vector<std::string>{"R1"});
@@ -76,7 +76,7 @@ TEST_F(Startability, FewerForwardStepsGiveFewerFigures)
     // One automatic gear gives two steps, converter and lockup: one figure.
     const auto automatic = Automatic();
     SetForwardGears(*automatic, 1);
-    ASSERT_EQ(StepCount(*automatic, 1), 2);
+    ASSERT_EQ(StepCount(*automatic, Direction::Forward), 2);
     EXPECT_EQ(Labels(CalculateStartability(*automatic)), (std::vector<std::string>{"R1C", "1C"}));
 }
 
@@ -113,12 +113,14 @@ TEST_F(Startability, AnAuxiliaryBoxChoosesTheFirstStepOfNewGears)
     EXPECT_EQ(ChooseStartabilitySteps(*config), (std::vector<int>{0, 1, 2}));
     AddAuxiliaryBox(*config, 1.0, 0.85);
     for (int step = 0; step < 8; ++step)
-        ASSERT_EQ(config->m_Transmission.GetTransGearIndex(1, static_cast<std::uint8_t>(step)), step / 2);
+        ASSERT_EQ(
+            config->m_Transmission.GetTransGearIndex(Direction::Forward, static_cast<std::uint8_t>(step)),
+            step / 2);
     // The search keeps the step index, not the gear index, as its mark.
     EXPECT_EQ(ChooseStartabilitySteps(*config), (std::vector<int>{0, 2, 6}));
     const CStartTable table(*config);
     EXPECT_TRUE(table.m_HasAuxiliary);
-    EXPECT_EQ(table.GetRowHeading(3), config->GetGearLabel(1, 6));
+    EXPECT_EQ(table.GetRowHeading(3), config->GetGearLabel(Direction::Forward, 6));
 }
 
 TEST_F(Startability, TheClipboardTextGivesEachGearLabelOnce)

@@ -14,7 +14,7 @@ using VehiclePower = ResultTest;
 TEST_F(VehiclePower, PointsFromTheStartRpmAtEvenSpeedsToTheEndRpm)
 {
     const auto config = Manual();
-    const int top = StepCount(*config, 1) - 1;
+    const int top = StepCount(*config, Direction::Forward) - 1;
     const auto points = CalculateVehiclePower(*config, top, 850.0, 1850.0, 0);
     ASSERT_GE(points.size(), 3u);
     EXPECT_EQ(points.front().engineRpm, 850.0);
@@ -57,8 +57,8 @@ TEST_F(VehiclePower, TheNextEvenSpeedAboveAWholeOne)
     // Engine speeds at 3.7 and 4.0 mile/h in the third step.
     for (const auto& [speed, next] : {std::pair{3.7, 4.0}, std::pair{4.0, 6.0}}) {
         // A hair above, so that the round trip through the r/min stays at or above it.
-        const double start = config->GetEngineRpmAtSpeed(speed, 1, 2) * (1.0 + 1e-12);
-        ASSERT_GE(config->GetSpeedAtEngineRpm(start, 1, 2), speed);
+        const double start = config->GetEngineRpmAtSpeed(speed, Direction::Forward, 2) * (1.0 + 1e-12);
+        ASSERT_GE(config->GetSpeedAtEngineRpm(start, Direction::Forward, 2), speed);
         const auto points = CalculateVehiclePower(*config, 2, start, 1850.0, 0);
         ASSERT_GE(points.size(), 2u);
         EXPECT_NEAR(points[1].speed, next, 1e-9) << speed;
@@ -78,7 +78,7 @@ TEST_F(VehiclePower, AStepWhoseRpmDoesNotRiseEndsItsList)
     const auto config = Manual();
     // A ratio of 0 from bad data: the speed conversions fall back on their
     // guards, and the engine speed never climbs to the end.
-    config->m_Transmission.GetGearEntry(1, 0).Ratio = 0.0;
+    config->m_Transmission.GetGearEntry(Direction::Forward, 0).Ratio = 0.0;
     const auto points = CalculateVehiclePower(*config, 0, 800.0, 1850.0, 0);
     EXPECT_LE(points.size(), 2u);
     EXPECT_LT(points.back().engineRpm, 1850.0);
@@ -92,13 +92,13 @@ TEST_F(VehiclePower, TableOfEveryStepWithItsBlocks)
 {
     const auto config = Manual();
     const CVehiclePowerTable table(*config);
-    const int gears = StepCount(*config, 1);
+    const int gears = StepCount(*config, Direction::Forward);
     EXPECT_EQ(table.GetRowHeading(0), "BREAK");
-    EXPECT_EQ(table.m_BlockLines[0], FormatGearLabel(1, 0, *config));
+    EXPECT_EQ(table.m_BlockLines[0], FormatGearLabel(Direction::Forward, 0, *config));
     EXPECT_EQ(table.m_BlockLines[1], " ");
     EXPECT_EQ(table.m_BlockLineCounts.front(), 2);
     EXPECT_EQ(table.m_BlockLineCounts.size(), static_cast<std::size_t>(gears));
-    EXPECT_EQ(table.m_BlockLines[3], FormatGearLabel(1, 1, *config));
+    EXPECT_EQ(table.m_BlockLines[3], FormatGearLabel(Direction::Forward, 1, *config));
     EXPECT_EQ(table.GetDouble(1, 3), 800.0) << "the first step starts at 800 r/min";
     EXPECT_EQ(table.GetRowHeading(table.GetRowCount() - 1), "");
     std::vector<std::uint8_t> kinds(gears, BREAK_BLOCK);
@@ -122,13 +122,13 @@ TEST_F(VehiclePower, ACruiseRatingRepeatsTheTwoTopSteps)
 {
     const auto config = ManualWithCruise();
     const CVehiclePowerTable table(*config);
-    const int gears = StepCount(*config, 1);
+    const int gears = StepCount(*config, Direction::Forward);
     std::vector<std::uint8_t> kinds(gears, BREAK_BLOCK);
     kinds.insert(kinds.end(), {BREAK_MARKER, BREAK_CRUISE_POWER, BREAK_BLOCK, BREAK_BLOCK, BREAK_MARKER, BREAK_BLANK});
     EXPECT_EQ(table.m_BreakKinds, kinds);
     const std::size_t lines = table.m_BlockLines.size();
-    EXPECT_EQ(table.m_BlockLines[lines - 5], FormatGearLabel(1, gears - 2, *config));
-    EXPECT_EQ(table.m_BlockLines[lines - 2], FormatGearLabel(1, gears - 1, *config));
+    EXPECT_EQ(table.m_BlockLines[lines - 5], FormatGearLabel(Direction::Forward, gears - 2, *config));
+    EXPECT_EQ(table.m_BlockLines[lines - 2], FormatGearLabel(Direction::Forward, gears - 1, *config));
     // The cruise rating's power, with its gradeability on the rated engine.
     const auto rated = CalculateVehiclePower(*config, gears - 1, 850, 1850, 0);
     const auto cruise = CalculateVehiclePower(*config, gears - 1, 850, 1850, 1);
@@ -137,7 +137,7 @@ TEST_F(VehiclePower, ACruiseRatingRepeatsTheTwoTopSteps)
 
     config->m_Transmission.m_NForwardGears = 1;
     Rebuild(*config);
-    ASSERT_EQ(StepCount(*config, 1), 1);
+    ASSERT_EQ(StepCount(*config, Direction::Forward), 1);
     const CVehiclePowerTable single(*config);
     EXPECT_EQ(single.m_BreakKinds, (std::vector<std::uint8_t>{BREAK_BLOCK, BREAK_MARKER, BREAK_BLANK}));
 }

@@ -87,7 +87,8 @@ TEST_F(ComparisonStorage, ARowComesBackFromAFileWithItsStoredFiguresAndDriveline
     EXPECT_TRUE(config.IsComplete()) << "the driveline stored in the row is read";
     EXPECT_EQ(config.m_Driveline.m_MDT, 20000.0);
     EXPECT_EQ(config.m_Transmission.m_Model, SHIPPED_AUTOMATED);
-    EXPECT_EQ(config.m_Transmission.GetStepCount(1), written->m_Config->m_Transmission.GetStepCount(1));
+    EXPECT_EQ(config.m_Transmission.GetStepCount(Direction::Forward),
+              written->m_Config->m_Transmission.GetStepCount(Direction::Forward));
     EXPECT_EQ(config.m_Engine.GetGovernedRpm(), written->m_Config->m_Engine.GetGovernedRpm());
     EXPECT_EQ(config.GetSubject(), written->m_Subject);
 }

@@ -30,7 +30,10 @@ const TractorCase kTractors[] = {
     {SHIPPED_AUTOMATIC, true, false},
 };
 
-int TopStep(const CConfig& config) { return config.m_Transmission.GetStepCount(1) - 1; }
+int TopStep(const CConfig& config)
+{
+    return config.m_Transmission.GetStepCount(Direction::Forward) - 1;
+}
 
 TEST_F(ConfigTableFigures, ShippedTractorsGiveFiguresThatAgreeWithTheirResults)
 {
@@ -62,7 +65,8 @@ TEST_F(ConfigTableFigures, ShippedTractorsGiveFiguresThatAgreeWithTheirResults)
         EXPECT_GT(row.m_GearedSpeed, 50.0);
         EXPECT_LT(row.m_GearedSpeed, 110.0);
         EXPECT_GT(row.m_DownshiftRpmSpeed, 20.0);
-        EXPECT_EQ(row.m_TopDownshiftSpeed, config->m_Transmission.GetDownshiftSpeed(1, static_cast<std::uint8_t>(top)));
+        EXPECT_EQ(row.m_TopDownshiftSpeed, config->m_Transmission.GetDownshiftSpeed(
+                                               Direction::Forward, static_cast<std::uint8_t>(top)));
         if (!c.automatic) {
             // r/min and speed are proportional in a gear without converter.
             EXPECT_NEAR(row.m_RoadSpeedRpm / row.m_RoadSpeed, row.m_GovernedRpm / row.m_GearedSpeed, 1e-6);
@@ -76,7 +80,7 @@ TEST_F(ConfigTableFigures, ShippedTractorsGiveFiguresThatAgreeWithTheirResults)
 
         // The gradeability result's top row: the grade where top gear is entered.
         const CGradeTable grades(*config);
-        const int topRow = config->m_Transmission.GetStepCount(0) + 1 + top;
+        const int topRow = config->m_Transmission.GetStepCount(Direction::Reverse) + 1 + top;
         EXPECT_DOUBLE_EQ(row.m_TopGearGradeability, grades.GetDouble(topRow, ENTRY_GRADE));
         EXPECT_GT(row.m_RoadSpeedGradeability, 0.0);
         EXPECT_LT(row.m_RoadSpeedGradeability, 5.0);
@@ -101,8 +105,8 @@ TEST_F(ConfigTableFigures, ShippedTractorsGiveFiguresThatAgreeWithTheirResults)
         EXPECT_GT(row.m_DefDensity, 8.0) << "engine 1132 uses DEF";
 
         if (c.automatic) {
-            EXPECT_EQ(row.m_DownshiftRpm,
-                      config->m_Transmission.GetDownshiftRpm(1, static_cast<std::uint8_t>(top)));
+            EXPECT_EQ(row.m_DownshiftRpm, config->m_Transmission.GetDownshiftRpm(
+                                              Direction::Forward, static_cast<std::uint8_t>(top)));
             EXPECT_EQ(row.m_SecondStartability, 0.0);
             EXPECT_EQ(row.m_ReverseIdleSpeed, 0.0);
             EXPECT_EQ(row.m_FirstIdleSpeed, 0.0);

@@ -91,7 +91,7 @@ TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstG
     first.Init();
     first.m_Vehicle.UpdateSegment(road);
     results.m_States.push_back(first);
-    const double upshift = config->m_Transmission.GetUpshiftSpeed(1, 0);
+    const double upshift = config->m_Transmission.GetUpshiftSpeed(Direction::Forward, 0);
     ASSERT_GT(upshift, 4.0);
     ASSERT_LT(upshift, 5.0);
 
@@ -113,8 +113,8 @@ TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstG
         EXPECT_EQ(Label(now), STATUS_INCREASE_VELOCITY);
         // The advance was made with the operating point of the middle speed.
         const double middle = (before.m_Vehicle.m_Speed + expected) / 2.0;
-        EXPECT_NEAR(now.m_SavedInfo.m_EngineRpm, std::max(800.0, config->GetEngineRpmAtSpeed(middle, 1, 0)),
-                    1e-6);
+        EXPECT_NEAR(now.m_SavedInfo.m_EngineRpm,
+                    std::max(800.0, config->GetEngineRpmAtSpeed(middle, Direction::Forward, 0)), 1e-6);
     }
     EXPECT_TRUE(results.m_States.front().m_Info.m_Engaged) << "the launch closed the clutch";
 
@@ -125,8 +125,8 @@ TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstG
     const CSimState& shifted = results.m_States.back();
     EXPECT_EQ(shifted.m_Vehicle.m_Gear, 1);
     EXPECT_EQ(shifted.m_Info.m_Mode, MODE_GEAR_UP);
-    EXPECT_NEAR(shifted.m_Vehicle.m_Time - before.m_Vehicle.m_Time, config->m_Transmission.GetShiftTime(1, 1),
-                1e-9);
+    EXPECT_NEAR(shifted.m_Vehicle.m_Time - before.m_Vehicle.m_Time,
+                config->m_Transmission.GetShiftTime(Direction::Forward, 1), 1e-9);
     EXPECT_LT(shifted.m_Vehicle.m_Speed, before.m_Vehicle.m_Speed);
     EXPECT_DOUBLE_EQ(shifted.m_Vehicle.m_FuelUsed, before.m_Vehicle.m_FuelUsed)
         << "no fuel with the clutch open";
@@ -139,7 +139,7 @@ TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstG
 // short of which the truck still gains speed and beyond which it slows.
 double BalanceSpeed(const CConfig& config, const CRouteEng& road)
 {
-    double low = config.m_Transmission.GetUpshiftSpeed(1, 8);
+    double low = config.m_Transmission.GetUpshiftSpeed(Direction::Forward, 8);
     double high = 55.0;
     for (int i = 0; i < 60; ++i) {
         const double middle = (low + high) / 2.0;
@@ -218,8 +218,8 @@ TEST_F(ManualShifting, TheStallCheck)
     CScopedRecordingSink sink;
     auto config = ScenarioTractor();
     ASSERT_TRUE(config);
-    const double startability = config->GetStartability(kWeight, 1, 0);
-    const double speed800 = config->GetSpeedAtEngineRpm(800.0, 1, 0);
+    const double startability = config->GetStartability(kWeight, Direction::Forward, 0);
+    const double speed800 = config->GetSpeedAtEngineRpm(800.0, Direction::Forward, 0);
     ASSERT_GT(startability, 5.0);
     const struct {
         double speed;
@@ -262,11 +262,12 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
     auto config = ScenarioTractor();
     ASSERT_TRUE(config);
     const CTransmission& t = config->m_Transmission;
-    const double startability3 = config->GetStartability(kWeight, 1, 3);
-    const double startability0 = config->GetStartability(kWeight, 1, 0);
+    const double startability3 = config->GetStartability(kWeight, Direction::Forward, 3);
+    const double startability0 = config->GetStartability(kWeight, Direction::Forward, 0);
     ASSERT_LT(startability3 + 2.0, startability0);
     const ShiftCase cases[] = {
-        {"at the upshift speed: forced", 0.0, t.GetUpshiftSpeed(1, 3), 3, 0.0, 4, MODE_GEAR_UP, nullptr},
+        {"at the upshift speed: forced", 0.0, t.GetUpshiftSpeed(Direction::Forward, 3), 3, 0.0, 4,
+         MODE_GEAR_UP, nullptr},
         {"more from the next gear", 0.0, 45.0, 8, -0.5, 9, MODE_GEAR_UP, STATUS_UP_MORE_HP},
         {"losing speed above the downshift speed", 4.8, 49.0, 9, 0.0, 8, MODE_GEAR_DOWN, STATUS_DOWN_MORE_HP},
         {"losing speed at the downshift speed: forced", 4.8, 45.0, 9, 0.0, -1, MODE_GEAR_DOWN, nullptr},
@@ -301,7 +302,8 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
     const CRouteEng flat = Road(0.0);
     CStepContext context{*config, flat};
     // A performance upshift waits for the speed of peak torque in the next gear.
-    const double peakInTop = config->GetSpeedAtEngineRpm(config->m_Engine.m_Rated.PeakTorqueRPM, 1, 9);
+    const double peakInTop =
+        config->GetSpeedAtEngineRpm(config->m_Engine.m_Rated.PeakTorqueRPM, Direction::Forward, 9);
     for (const double speed : {peakInTop - 0.5, peakInTop + 0.5}) {
         CSimState state = Driving(*config, flat, speed, 8);
         state.m_Info.m_Acceleration = -0.5;
@@ -312,7 +314,7 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
     // after a performance upshift no voluntary downshift at the downshift speed.
     CSimData results;
     EXPECT_FALSE(strategy.ShiftForPerformance(Driving(*config, flat, 30.0, 7), results, context));
-    CSimState justUp = Driving(*config, flat, t.GetDownshiftSpeed(1, 7), 7);
+    CSimState justUp = Driving(*config, flat, t.GetDownshiftSpeed(Direction::Forward, 7), 7);
     justUp.m_Info.m_Acceleration = -1.0;
     EXPECT_TRUE(strategy.ShiftForPerformance(justUp, results, context));
     results.m_States.clear();
@@ -334,14 +336,14 @@ TEST_F(ManualShifting, AForcedUpshiftWaitsForAGearThatHoldsTheSpeed)
     const CRouteEng climb = Road(4.8);
     const CRouteEng flat = Road(0.0);
     int gear = -1;
-    for (int g = 1; g + 1 < t.GetStepCount(1) && gear < 0; ++g) {
-        const double speed = t.GetUpshiftSpeed(1, static_cast<std::uint8_t>(g));
+    for (int g = 1; g + 1 < t.GetStepCount(Direction::Forward) && gear < 0; ++g) {
+        const double speed = t.GetUpshiftSpeed(Direction::Forward, static_cast<std::uint8_t>(g));
         if (Driving(*config, climb, speed, g).m_Info.m_ReservePower >= 0.0 &&
             Driving(*config, climb, speed, g + 1).m_Info.m_ReservePower < 0.0)
             gear = g;
     }
     ASSERT_GE(gear, 0);
-    const double speed = t.GetUpshiftSpeed(1, static_cast<std::uint8_t>(gear));
+    const double speed = t.GetUpshiftSpeed(Direction::Forward, static_cast<std::uint8_t>(gear));
     // On the climb the box stays in its gear and runs on at the governor
     // rather than hunt between the two; on the level the upshift is taken.
     for (const CRouteEng* road : {&climb, &flat}) {
@@ -391,7 +393,9 @@ TEST_F(ManualShifting, AUserEnteredScheduleHoldsTheGearBetweenItsShiftPoints)
         CStepContext context{*config, climb};
         const CSimState state = Driving(*config, climb, c.speed, 9);
         const double rpm = state.m_Info.m_EngineRpm;
-        EXPECT_EQ(rpm > t.GetDownshiftRpm(1, 9) && rpm < t.GetUpshiftRpm(1, 9), c.speed == 49.0);
+        EXPECT_EQ(rpm > t.GetDownshiftRpm(Direction::Forward, 9) &&
+                      rpm < t.GetUpshiftRpm(Direction::Forward, 9),
+                  c.speed == 49.0);
         CSimData results;
         EXPECT_EQ(strategy.ShiftForPerformance(state, results, context), c.shifts == 1)
             << int(c.schedule) << " at " << c.speed;

@@ -29,7 +29,7 @@ CSimState Cruising(const CConfig& config, double speed)
     state.m_Vehicle.m_Segment = 0;
     state.m_Vehicle.m_Speed = speed;
     state.m_GrossWeight = 80000.0;
-    state.m_Vehicle.SetGear(config, 80000.0, config.m_Transmission.GetStepCount(1) - 1);
+    state.m_Vehicle.SetGear(config, 80000.0, config.m_Transmission.GetStepCount(Direction::Forward) - 1);
     state.m_Info.Engage(config);
     return state;
 }
@@ -176,8 +176,9 @@ double FastestAllowed(const CConfig& config)
 {
     const CEngine& engine = config.m_Engine;
     const double road = engine.m_CruiseControl ? engine.GetCruiseSpeed(1.0) : engine.GetSpeedLimit(1.0);
-    const double governor = config.GetSpeedAtEngineRpm(engine.GetGovernedRpm() + engine.m_Droop, 1,
-                                                      config.m_Transmission.GetStepCount(1) - 1);
+    const double governor =
+        config.GetSpeedAtEngineRpm(engine.GetGovernedRpm() + engine.m_Droop, Direction::Forward,
+                                   config.m_Transmission.GetStepCount(Direction::Forward) - 1);
     return std::min(road, governor);
 }
 
@@ -227,7 +228,8 @@ TEST_F(AutomaticStrategy, ARiseOfTheLimitIsFollowed)
         }
         // Its engine turns as its gearing says at that speed.
         EXPECT_NEAR(fastest.m_Info.m_EngineRpm,
-                    config->GetEngineRpmAtSpeed(speed, 1, static_cast<std::uint8_t>(fastest.m_Vehicle.m_Gear)),
+                    config->GetEngineRpmAtSpeed(speed, Direction::Forward,
+                                                static_cast<std::uint8_t>(fastest.m_Vehicle.m_Gear)),
                     1e-6 * fastest.m_Info.m_EngineRpm);
     }
 }
@@ -238,13 +240,13 @@ TEST_F(AutomaticStrategy, TheEngineTurnsAtTheSpeedTheTruckRuns)
     auto config = ShippedTractor(SHIPPED_AUTOMATIC);
     ASSERT_TRUE(config);
     // Above 55 mile/h too: the demand is the one of the speed driven.
-    const int top = config->m_Transmission.GetStepCount(1) - 1;
+    const int top = config->m_Transmission.GetStepCount(Direction::Forward) - 1;
     CSimState state = Cruising(*config, 65.0);
     ASSERT_TRUE(state.m_Info.TryAcceleration(*config, 0.0, 65.0, top, false, 80000.0,
                                              state.m_Vehicle.m_EffectiveWeight, 0.0, 1.0,
                                              config->m_Engine.GetGovernedRpm() + config->m_Engine.m_Droop));
     EXPECT_NEAR(state.m_Info.m_EngineRpm,
-                config->GetEngineRpmAtSpeed(65.0, 1, static_cast<std::uint8_t>(top)), 1e-6);
+                config->GetEngineRpmAtSpeed(65.0, Direction::Forward, static_cast<std::uint8_t>(top)), 1e-6);
 }
 
 TEST_F(AutomaticStrategy, FuelMapChoiceWithoutRegenerationData)

@@ -116,7 +116,7 @@ inline std::unique_ptr<CConfig> ShippedTractorOnAxles(const std::string& transmi
         config->SetStatus(component, STATUS_SET);
     config->CheckEngineTransmission(1);
     EXPECT_EQ(config->GetStatus(COMPONENT_ACCESSORIES), STATUS_SET) << transmissionModel;
-    EXPECT_GT(config->m_Transmission.GetStepCount(1), 0) << transmissionModel;
+    EXPECT_GT(config->m_Transmission.GetStepCount(Direction::Forward), 0) << transmissionModel;
     return config;
 }
 

@@ -32,8 +32,9 @@ TEST_F(ShippedVehicle, TopGearCruisesInTheFleetBandOnAShippedAxleRatio)
         EXPECT_NE(Manager().GetAxleDataFile().FindAxle(key), nullptr)
             << axles.m_Manufacturer << " " << static_cast<int>(axles.m_DriveType) << " x " << key.m_Ratio;
 
-        const auto top = static_cast<std::uint8_t>(config->m_Transmission.GetStepCount(1) - 1);
-        const double rpm = config->GetEngineRpmAtSpeed(CRUISE_SPEED, 1, top);
+        const auto top =
+            static_cast<std::uint8_t>(config->m_Transmission.GetStepCount(Direction::Forward) - 1);
+        const double rpm = config->GetEngineRpmAtSpeed(CRUISE_SPEED, Direction::Forward, top);
         EXPECT_GE(rpm, 1250.0);
         EXPECT_LE(rpm, 1550.0);
     }
@@ -47,9 +48,10 @@ TEST_F(ShippedVehicle, DosesTwoToFivePercentOfItsDieselAtCruise)
         const auto config = ShippedTractor(gearing.transmission);
         ASSERT_TRUE(config);
         ASSERT_TRUE(config->m_Engine.UsesDef());
-        const auto top = static_cast<std::uint8_t>(config->m_Transmission.GetStepCount(1) - 1);
-        const double rpm = config->GetEngineRpmAtSpeed(CRUISE_SPEED, 1, top);
-        const double power = config->GetRequiredEnginePower(rpm, CRUISE_SPEED, 1, top, 0);
+        const auto top =
+            static_cast<std::uint8_t>(config->m_Transmission.GetStepCount(Direction::Forward) - 1);
+        const double rpm = config->GetEngineRpmAtSpeed(CRUISE_SPEED, Direction::Forward, top);
+        const double power = config->GetRequiredEnginePower(rpm, CRUISE_SPEED, Direction::Forward, top, 0);
         // By volume, each rate over its own fluid's density (lb/US gal).
         const double diesel = config->GetFuelRate(rpm, power, 0) / config->m_Engine.GetFuelDensity(0);
         const double def = config->GetDefRate(rpm, power) / config->m_Engine.GetDefDensity();
@@ -69,9 +71,9 @@ TEST_F(ShippedVehicle, CruisesAtTheEconomyOfALongHaulTractor)
         const auto config = ShippedTractor(gearing.transmission);
         ASSERT_TRUE(config);
         CFuelEconTable table(*config);
-        const int top = config->m_Transmission.GetStepCount(1) - 1;
-        const double ratio =
-            GetTotalReduction(config->m_Transmission, config->m_Axles, 1, static_cast<std::uint8_t>(top));
+        const int top = config->m_Transmission.GetStepCount(Direction::Forward) - 1;
+        const double ratio = GetTotalReduction(config->m_Transmission, config->m_Axles, Direction::Forward,
+                                               static_cast<std::uint8_t>(top));
         for (const double speed : {62.0, 65.0}) {
             table.AddRow(*config, top, speed, config->m_Engine.GetFuelDensity(1), ratio,
                          config->m_Tires.GetRevsPerDistance(1.0));
