@@ -1,9 +1,15 @@
-// The configuration object: construction and copy, statuses, accessors and
-// the configuration's side of the transmission's gear steps and converter
-// match.
+// The configuration object: construction and copy, statuses, accessors, its
+// hooks into the advisory notes and their window, and the configuration's side
+// of the transmission's gear steps and converter match.
 #include "model/config.h"
 
+#include "foundation/message_sink.h"
+#include "foundation/messages.h"
+#include "foundation/string_table.h"
+#include "model/advisory_notes_window.h"
 #include "model/config_status_observer.h"
+#include "model/config_tables.h"
+#include "model/string_ids.h"
 
 namespace {
 
@@ -11,18 +17,14 @@ int g_ConfigWarningsEnabled = 1;
 
 } // namespace
 
-int IsConfigWarningsEnabled() { return g_ConfigWarningsEnabled; }
-
-void EnableConfigWarnings(int value) { g_ConfigWarningsEnabled = value; }
-
-bool IsVersionAbove16(int major, int minor) { return major > 1 || (major == 1 && minor > 6); }
-
-std::uint8_t GetAxleSpeedIndex(const CTransmission& transmission, const CAxles& axles, bool forward,
-                               std::uint8_t step)
+int IsConfigWarningsEnabled()
 {
-    if (transmission.GetAuxRatioCount() > 0 || axles.GetSpeedCount() <= 1)
-        return 0;
-    return transmission.GetAxleIndex(forward ? Direction::Forward : Direction::Reverse, step);
+    return g_ConfigWarningsEnabled;
+}
+
+void EnableConfigWarnings(int value)
+{
+    g_ConfigWarningsEnabled = value;
 }
 
 // --- Construction ------------------------------------------------------------------
@@ -74,8 +76,6 @@ bool CConfig::IsComplete() const
 
 // --- Accessors -----------------------------------------------------------------------
 
-double CConfig::GetIdleRpm() const { return m_Engine.GetIdleRpm(m_Application.m_VehicleType); }
-
 std::string CConfig::GetGearLabel(Direction direction, std::uint8_t step) const
 {
     return m_Transmission.GetGearLabel(direction, step, m_Axles.GetSpeedCount());
@@ -91,14 +91,95 @@ double CConfig::GetFuelRate(double rpm, double power, int useAdvanced) const
     return m_Engine.GetFuelRate(rpm, power, useAdvanced);
 }
 
-double CConfig::GetDefRate(double rpm, double power) const { return m_Engine.GetDefRate(rpm, power); }
+double CConfig::GetDefRate(double rpm, double power) const
+{
+    return m_Engine.GetDefRate(rpm, power);
+}
+
+// --- The program's tables ------------------------------------------------------------------
+
+HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor)
+{
+    return ReadStream(storage, major, minor, ProgramConfigTables());
+}
+
+void CConfig::CheckCompatibility(int index, int show)
+{
+    CheckCompatibility(index, show, ProgramConfigTables());
+}
+
+// --- Advisory notes --------------------------------------------------------------------
+
+void CConfig::UpdateAdvisoryNotes(int first, int second, int ask)
+{
+    if (!m_AdvisoryNotes)
+        return;
+    const int countBefore = m_AdvisoryNotes->GetCount();
+    m_AdvisoryNotes->Update(this);
+    if (IsConfigWarnDlgOpen())
+        GetConfigWarnDlg()->SetWarnings(*m_AdvisoryNotes);
+    if (m_AdvisoryNotes->GetCount() == 0) {
+        if (IsConfigWarnDlgOpen())
+            DestroyConfigWarnDlg();
+        return;
+    }
+    CAdvisoryNotesWindow* window = MakeConfigWarnDlg();
+    // Without a window (no dialogs installed) there is nothing to offer.
+    if (first != second || !ask || !window)
+        return;
+    if (window->IsCreated() || countBefore != 0)
+        return;
+    const std::string question =
+        LoadStringOrThrow(IDS_NOTES_QUESTION) + LoadStringOrThrow(IDS_NOTES_QUESTION_END);
+    if (ShowMessage(question, MB_YESNO | MB_ICONQUESTION, IDS_NOTES_QUESTION) != IDYES)
+        return;
+    window->Create(*m_AdvisoryNotes);
+}
+
+void CConfig::ShowAdvisoryNotes()
+{
+    if (!m_AdvisoryNotes)
+        return;
+    if (m_AdvisoryNotes->GetCount() > 0) {
+        CAdvisoryNotesWindow* window = MakeConfigWarnDlg();
+        if (window && !window->IsCreated())
+            window->Create(*m_AdvisoryNotes);
+        return;
+    }
+    if (IsConfigWarnDlgOpen())
+        DestroyConfigWarnDlg();
+    if (IsComplete())
+        ShowMessageBox(IDS_NO_NOTES);
+}
+
+int CConfig::GetAdvisoryNoteCount() const
+{
+    return m_AdvisoryNotes ? m_AdvisoryNotes->GetCount() : 0;
+}
+
+std::string CConfig::GetAdvisoryNote(int index) const
+{
+    return m_AdvisoryNotes ? m_AdvisoryNotes->GetWarning(index) : std::string();
+}
+
+std::string CConfig::GetAdvisoryHint(int index) const
+{
+    return m_AdvisoryNotes ? m_AdvisoryNotes->GetHint(index) : std::string();
+}
 
 // --- The transmission's view ------------------------------------------------------------
 
-double CConfig::GetRevsPerMile() const { return m_Tires.GetRevsPerDistance(1.0); }
+int CConfig::GetGovernedRpm() const
+{
+    return m_Engine.GetGovernedRpm();
+}
 
-int CConfig::GetGovernedRpm() const { return m_Engine.GetGovernedRpm(); }
+double CConfig::GetPeakTorqueRpm() const
+{
+    return m_Engine.m_Rated.PeakTorqueRPM;
+}
 
-double CConfig::GetPeakTorqueRpm() const { return m_Engine.m_Rated.PeakTorqueRPM; }
-
-double CConfig::FindKFactorRpm(double kFactor) const { return m_Engine.FindKFactorRpm(kFactor, *this); }
+double CConfig::FindKFactorRpm(double kFactor) const
+{
+    return m_Engine.FindKFactorRpm(kFactor, *this);
+}

@@ -2,35 +2,37 @@
 // One vehicle configuration: one of each component (application, axles,
 // accessories, engine, tires, transmission, driveline record), a status per
 // component, the regeneration settings the route simulation uses, and the
-// advisory notes. It is the facade of the vehicle physics that every result,
-// the simulation, the notes and the converter match use, of the compatibility
-// checks and of the title and subject texts. A configuration document owns
-// one and stores it as the "Status" stream plus one stream per component.
+// advisory notes. A configuration document owns one and stores it as the
+// "Status" stream plus one stream per component (component_streams.h).
+//
+// The configuration is where every result, the simulation, the notes and the
+// converter match find the vehicle: its physics (vehicle_physics.h),
+// gradeability and startability (gradeability.h), economy (fuel_economy.h)
+// and the simulation's steps (operating_point.h) are their own classes over
+// its components, its checks (compatibility_checks.h) and texts
+// (summary_texts.h) free functions over it; the members of the same names
+// here pass the call on.
 //
 // A value: a copy shares nothing writable with its source (its notes are
 // computed afresh for the copy; the status observer is not copied).
-//
-// Units (internal): speed mile/h; acceleration mile/h per second; force and
-// weight lb; power hp; torque lb-ft; engine, shaft and turbine speeds r/min;
-// grade percent; tire radius in; tire size revolutions per mile; fuel and DEF
-// rates lb/h, densities lb/US gal, volumes US gal.
-//
-// A gear is a combined gear step of the transmission: a direction and a
-// 0-based step index that must name a step of that direction's list. The cruise flag selects the engine's cruise rating
-// where one is loaded. Divisors that come near zero go through the
-// calculation-error guard (calculation_guard.h) with the codes below.
 #include "datafiles/driveline_data.h"
 #include "foundation/hresult.h"
 #include "model/accessories.h"
 #include "model/application.h"
 #include "model/axles.h"
+#include "model/compatibility_checks.h"
+#include "model/component_streams.h"
 #include "model/config_warnings.h"
 #include "model/engine.h"
+#include "model/fuel_economy.h"
+#include "model/gradeability.h"
 #include "model/operating_point.h"
 #include "model/regen_settings.h"
+#include "model/summary_texts.h"
 #include "model/tires.h"
 #include "model/transmission.h"
 #include "model/transmission_context.h"
+#include "model/vehicle_physics.h"
 
 #include <array>
 #include <cstdint>
@@ -64,15 +66,6 @@ constexpr std::int32_t STATUS_FLAGGED = 2; // set, but incompatible or failed
 int IsConfigWarningsEnabled();
 void EnableConfigWarnings(int value);
 
-// Documents above version 1.6 hold the driveline's status and stream.
-bool IsVersionAbove16(int major, int minor);
-
-// The axle speed a step runs on: 0 with an auxiliary box or a one-speed axle,
-// else the step's own axle speed (the step list is sorted by total ratio, so
-// the position in it does not tell the axle speed).
-std::uint8_t GetAxleSpeedIndex(const CTransmission& transmission, const CAxles& axles, bool forward,
-                               std::uint8_t step);
-
 class CConfig : public CTransmissionContext {
 public:
     // Default components, all statuses 0, regeneration values 0 with
@@ -95,41 +88,27 @@ public:
     bool IsComplete() const;
     // Who is told of status changes (not owned; null for none). Not copied.
     void SetStatusObserver(CConfigStatusObserver* observer) { m_StatusObserver = observer; }
+    CConfigStatusObserver* GetStatusObserver() const { return m_StatusObserver; }
 
     // --- Accessors -------------------------------------------------------------
     CApplication& GetApplication() { return m_Application; }
     const CApplication& GetApplication() const { return m_Application; }
     CEngine& GetEngine() { return m_Engine; }
     const CEngine& GetEngine() const { return m_Engine; }
-    // The engine's idle r/min for the application's vehicle type.
-    double GetIdleRpm() const;
+    const CVehiclePhysics& GetPhysics() const { return m_Physics; }
+    double GetIdleRpm() const { return m_Physics.GetIdleRpm(); }
     std::string GetGearLabel(Direction direction, std::uint8_t step) const;
     double GetPowerFromFuel(double rpm, double fuelRate, int useAdvanced) const;
     double GetFuelRate(double rpm, double power, int useAdvanced) const;
     double GetDefRate(double rpm, double power) const;
 
-    // --- Streams ---------------------------------------------------------------
-    // "Status" (seven status bytes in the order application, transmission,
-    // engine, tires, axles, accessories, driveline), then the stream of every
-    // component whose status is not 0, in the order application, axles,
-    // accessories, engine, tires, transmission, driveline. E_FAIL when
-    // "Status" cannot be created; otherwise the first failure, which ends the
-    // writing.
-    HRESULT WriteStream(CStorageHelper& storage) const;
-    // Reads what WriteStream writes, for a document of version major.minor;
-    // documents of 1.6 and older hold six status bytes and no driveline, whose
-    // status then stays. A version above the newest this program knows is
-    // TORVANE_E_NEWERVERSION, with nothing read. E_FAIL without "Status";
-    // otherwise the first failure, which ends the reading (a partly read
-    // configuration is the caller's to drop). A damaged document is
-    // STG_E_DOCFILECORRUPT: a component whose status is not 0 without its
-    // stream (but the driveline of a 1.6 document), or stored values the
-    // engine cannot run on. After a whole read the engine's splines are set
-    // up (status 2 when that fails) and the engine and transmission check
-    // runs with a refreshing rebuild. The observer is not told. The plain form
-    // reads the program's tables.
+    // --- Streams (component_streams.h); the plain read uses the program's tables
+    HRESULT WriteStream(CStorageHelper& storage) const { return WriteConfigStreams(*this, storage); }
     HRESULT ReadStream(CStorageHelper& storage, int major, int minor);
-    HRESULT ReadStream(CStorageHelper& storage, int major, int minor, const CConfigTables& tables);
+    HRESULT ReadStream(CStorageHelper& storage, int major, int minor, const CConfigTables& tables)
+    {
+        return ReadConfigStreams(*this, storage, major, minor, tables);
+    }
 
     // --- Regeneration (regen_settings.h) ----------------------------------------
     double GetTimeTrigger() const { return m_Regen.GetTimeTrigger(); }
@@ -139,163 +118,233 @@ public:
     double GetDistanceAccumulatorRatio(int duty) const { return m_Regen.GetDistanceAccumulatorRatio(duty); }
     double GetFuelAccumulatorRatio(int duty) const { return m_Regen.GetFuelAccumulatorRatio(duty); }
     double GetRegenDuration(int duty) const { return m_Regen.GetRegenDuration(duty); }
-    double GetRegenFuelDose(int duty) const { return m_Regen.GetRegenFuelDose(duty, m_Engine.GetFuelDensity(1)); }
+    double GetRegenFuelDose(int duty) const
+    {
+        return m_Regen.GetRegenFuelDose(duty, m_Engine.GetFuelDensity(1));
+    }
 
-    // --- Effective weight --------------------------------------------------------
-    // Weight plus the rotating inertia of engine and tires for a total
-    // reduction; guard 13 on the loaded radius.
-    double CalcEffectiveWeight(double weight, double totalReduction) const;
-
-    // --- Road load of this configuration -------------------------------------
-    double GetRollingForce(double speed) const;
-    double GetRollingPower(double speed) const;
-    double GetAeroPower(double speed) const;
-    // 0 at speeds up to 1e-7 mile/h.
-    double GetAeroDragForce(double speed) const;
-    // Grade and rolling force with the caller's weight and surface factor,
-    // with this configuration's aerodynamics and tires.
-    double GetRoadLoadForce(double speed, double weight, double grade, double surface) const;
-    // Height (ft) x width (in) / 12, sq ft.
-    double GetFrontalArea() const;
-
-    // --- Engine, accessories and fan --------------------------------------------
-    // Full-load power: the torque-limited curve while the limit is in force
-    // and there are more forward steps than exempt gears; with cruise 1, at
-    // most two forward steps and a cruise rating, the power at the cruise
-    // rating's peak-torque r/min whatever rpm is asked; else the engine's.
-    double GetEnginePower(double rpm, int cruise) const;
-    double GetAccessoryPower(double rpm) const;
-    // The fan's power at the governed r/min scaled by the cube of rpm / governed.
-    double GetFanPower(double rpm, int cruise) const;
-
-    // --- Power flow --------------------------------------------------------------
-    // hp at the transmission input (also the converter match's view).
-    double GetNetPower(double rpm, int lockup, int cruise) const override;
-    double GetWheelPower(double speed, double rpm, Direction direction, std::uint8_t step, int cruise) const;
-    double GetReservePower(double speed, double rpm, Direction direction, std::uint8_t step,
-                           int cruise) const;
-    // For automatics; 0 below an engine speed of the double epsilon.
+    // --- Physics (vehicle_physics.h) ---------------------------------------------
+    double CalcEffectiveWeight(double weight, double totalReduction) const
+    {
+        return m_Physics.CalcEffectiveWeight(weight, totalReduction);
+    }
+    double GetRollingForce(double speed) const { return m_Physics.GetRollingForce(speed); }
+    double GetRollingPower(double speed) const { return m_Physics.GetRollingPower(speed); }
+    double GetAeroPower(double speed) const { return m_Physics.GetAeroPower(speed); }
+    double GetAeroDragForce(double speed) const { return m_Physics.GetAeroDragForce(speed); }
+    double GetRoadLoadForce(double speed, double weight, double grade, double surface) const
+    {
+        return m_Physics.GetRoadLoadForce(speed, weight, grade, surface);
+    }
+    double GetEnginePower(double rpm, int cruise) const { return m_Physics.GetEnginePower(rpm, cruise); }
+    double GetAccessoryPower(double rpm) const { return m_Physics.GetAccessoryPower(rpm); }
+    double GetFanPower(double rpm, int cruise) const { return m_Physics.GetFanPower(rpm, cruise); }
+    // Also the converter match's view of the transmission input.
+    double GetNetPower(double rpm, int lockup, int cruise) const override
+    {
+        return m_Physics.GetNetPower(rpm, lockup, cruise);
+    }
+    double GetWheelPower(double speed, double rpm, Direction direction, std::uint8_t step, int cruise) const
+    {
+        return m_Physics.GetWheelPower(speed, rpm, direction, step, cruise);
+    }
+    double GetReservePower(double speed, double rpm, Direction direction, std::uint8_t step, int cruise) const
+    {
+        return m_Physics.GetReservePower(speed, rpm, direction, step, cruise);
+    }
     double GetTractiveForce(double speed, double rpm, Direction direction, std::uint8_t step,
-                            int cruise) const;
-    double GetNetForce(double speed, double rpm, Direction direction, std::uint8_t step, int cruise) const;
+                            int cruise) const
+    {
+        return m_Physics.GetTractiveForce(speed, rpm, direction, step, cruise);
+    }
+    double GetNetForce(double speed, double rpm, Direction direction, std::uint8_t step, int cruise) const
+    {
+        return m_Physics.GetNetForce(speed, rpm, direction, step, cruise);
+    }
     double GetTractiveForceFromTorque(double shaftTorque, double shaftRpm, Direction direction,
-                                      std::uint8_t step) const;
+                                      std::uint8_t step) const
+    {
+        return m_Physics.GetTractiveForceFromTorque(shaftTorque, shaftRpm, direction, step);
+    }
     double GetTorqueForTractiveForce(double force, double shaftRpm, Direction direction,
-                                     std::uint8_t step) const;
-    // Shaft torque for an engine power; torque 0 when the shaft r/min is not above 0.
+                                     std::uint8_t step) const
+    {
+        return m_Physics.GetTorqueForTractiveForce(force, shaftRpm, direction, step);
+    }
     void GetTorqueForEnginePower(double power, double engineRpm, Direction direction, std::uint8_t step,
-                                 int cruise, double& torque, double& shaftRpm) const;
+                                 int cruise, double& torque, double& shaftRpm) const
+    {
+        m_Physics.GetTorqueForEnginePower(power, engineRpm, direction, step, cruise, torque, shaftRpm);
+    }
     void GetEnginePowerForTorque(double shaftTorque, double shaftRpm, Direction direction, std::uint8_t step,
-                                 int cruise, double& power, double& engineRpm) const;
-    // The engine power that holds the speed on a level road in the step.
+                                 int cruise, double& power, double& engineRpm) const
+    {
+        m_Physics.GetEnginePowerForTorque(shaftTorque, shaftRpm, direction, step, cruise, power, engineRpm);
+    }
     double GetRequiredEnginePower(double rpm, double speed, Direction direction, std::uint8_t step,
-                                  int cruise) const;
-
-    // --- Speed and r/min ---------------------------------------------------------
-    double GetEngineRpmAtSpeed(double speed, Direction direction, std::uint8_t step) const;
-    double GetSpeedAtEngineRpm(double rpm, Direction direction, std::uint8_t step) const;
-    double GetShaftRpmAtSpeed(double speed, Direction direction, std::uint8_t step) const;
-    double GetSpeedAtShaftRpm(double rpm, Direction direction, std::uint8_t step) const;
-    // The first engine r/min of the converter match.
-    double GetConverterStallRpm() const { return m_Transmission.m_Converter.GetStallRpm(); }
-
-    // --- Weight, acceleration, shift ---------------------------------------------
-    int GetTireCount() const;
-    double GetEffectiveWeight(double weight, Direction direction, std::uint8_t step) const;
-    // mile/h per second from a reserve power (from the net force in a
-    // converter step) on the gross weight.
+                                  int cruise) const
+    {
+        return m_Physics.GetRequiredEnginePower(rpm, speed, direction, step, cruise);
+    }
+    double GetEngineRpmAtSpeed(double speed, Direction direction, std::uint8_t step) const
+    {
+        return m_Physics.GetEngineRpmAtSpeed(speed, direction, step);
+    }
+    double GetSpeedAtEngineRpm(double rpm, Direction direction, std::uint8_t step) const
+    {
+        return m_Physics.GetSpeedAtEngineRpm(rpm, direction, step);
+    }
+    double GetShaftRpmAtSpeed(double speed, Direction direction, std::uint8_t step) const
+    {
+        return m_Physics.GetShaftRpmAtSpeed(speed, direction, step);
+    }
+    double GetSpeedAtShaftRpm(double rpm, Direction direction, std::uint8_t step) const
+    {
+        return m_Physics.GetSpeedAtShaftRpm(rpm, direction, step);
+    }
+    double GetConverterStallRpm() const { return m_Physics.GetConverterStallRpm(); }
+    int GetTireCount() const { return m_Physics.GetTireCount(); }
+    double GetEffectiveWeight(double weight, Direction direction, std::uint8_t step) const
+    {
+        return m_Physics.GetEffectiveWeight(weight, direction, step);
+    }
     double GetAcceleration(double reservePower, double speed, double rpm, Direction direction,
-                           std::uint8_t step) const;
+                           std::uint8_t step) const
+    {
+        return m_Physics.GetAcceleration(reservePower, speed, rpm, direction, step);
+    }
     void GetTorqueForAcceleration(double acceleration, double speed, double weight, double effectiveWeight,
                                   Direction direction, std::uint8_t step, double grade, double surface,
-                                  double& shaftTorque, double& shaftRpm) const;
+                                  double& shaftTorque, double& shaftRpm) const
+    {
+        m_Physics.GetTorqueForAcceleration(acceleration, speed, weight, effectiveWeight, direction, step,
+                                           grade, surface, shaftTorque, shaftRpm);
+    }
     void GetAccelerationFromTorque(double shaftTorque, double shaftRpm, double weight, double effectiveWeight,
                                    Direction direction, std::uint8_t step, double grade, double surface,
-                                   double& speed, double& acceleration) const;
-    // The speed left after the power (the road load during the shift) has been
-    // drawn from the kinetic energy for the shift time of forward step s; 0
-    // when the shift takes more than the vehicle has (guard 16 on the weight).
-    double GetSpeedAfterShift(double speed, double power, std::uint8_t step) const;
+                                   double& speed, double& acceleration) const
+    {
+        m_Physics.GetAccelerationFromTorque(shaftTorque, shaftRpm, weight, effectiveWeight, direction, step,
+                                            grade, surface, speed, acceleration);
+    }
+    double GetSpeedAfterShift(double speed, double power, std::uint8_t step) const
+    {
+        return m_Physics.GetSpeedAfterShift(speed, power, step);
+    }
 
-    // --- Gradeability and gear entry --------------------------------------------
-    // Grade in percent: for an automatic from the net force against the
-    // weight (as steep as that force can hold), else from the reserve power
-    // (guard 10 on weight and speed).
-    double GetGradeability(double speed, double rpm, Direction direction, std::uint8_t step,
-                           int cruise) const;
-    double GetGearStartRpm(Direction direction, std::uint8_t step, int cruise) const;
-    double GetGearStartSpeed(Direction direction, std::uint8_t step, int cruise) const;
-    double GetGearStartGradeability(Direction direction, std::uint8_t step, int cruise) const;
-    // One of the top two forward steps (or beyond) with cruise control on.
-    bool IsCruiseGear(std::int16_t step) const;
+    // --- Gradeability and startability (gradeability.h) --------------------------
+    double GetGradeability(double speed, double rpm, Direction direction, std::uint8_t step, int cruise) const
+    {
+        return CGradeability(m_Physics).GetGradeability(speed, rpm, direction, step, cruise);
+    }
+    double GetGearStartRpm(Direction direction, std::uint8_t step, int cruise) const
+    {
+        return CGradeability(m_Physics).GetGearStartRpm(direction, step, cruise);
+    }
+    double GetGearStartSpeed(Direction direction, std::uint8_t step, int cruise) const
+    {
+        return CGradeability(m_Physics).GetGearStartSpeed(direction, step, cruise);
+    }
+    double GetGearStartGradeability(Direction direction, std::uint8_t step, int cruise) const
+    {
+        return CGradeability(m_Physics).GetGearStartGradeability(direction, step, cruise);
+    }
+    bool IsCruiseGear(std::int16_t step) const { return CGradeability(m_Physics).IsCruiseGear(step); }
+    double GetT800Startability(double weight, Direction direction, std::uint8_t step) const
+    {
+        return CGradeability(m_Physics).GetT800Startability(weight, direction, step);
+    }
+    double GetDrivelineStartability(double weight, Direction direction, std::uint8_t step) const
+    {
+        return CGradeability(m_Physics).GetDrivelineStartability(weight, direction, step);
+    }
+    double GetPeakTorqueStartability(double weight, Direction direction, std::uint8_t step) const
+    {
+        return CGradeability(m_Physics).GetPeakTorqueStartability(weight, direction, step);
+    }
+    double GetStartability(double weight, Direction direction, std::uint8_t step) const
+    {
+        return CGradeability(m_Physics).GetStartability(weight, direction, step);
+    }
+    double GetPeakStartability(double weight, Direction direction, std::uint8_t step) const
+    {
+        return CGradeability(m_Physics).GetPeakStartability(weight, direction, step);
+    }
 
-    // --- Startability (weight in lb; grade in percent) --------------------------
-    // Guard 11 on the weight, for all three.
-    double GetT800Startability(double weight, Direction direction, std::uint8_t step) const;
-    double GetDrivelineStartability(double weight, Direction direction, std::uint8_t step) const;
-    double GetPeakTorqueStartability(double weight, Direction direction, std::uint8_t step) const;
-    // The smaller of T800 and driveline (the driveline's on a tie).
-    double GetStartability(double weight, Direction direction, std::uint8_t step) const;
-    // The smaller of driveline and peak torque (the peak torque's on a tie).
-    double GetPeakStartability(double weight, Direction direction, std::uint8_t step) const;
-
-    // --- Economy and volumes -------------------------------------------------------
-    // mile per gallon at a steady speed on a level road (guard 9 on the rate).
+    // --- Economy and volumes (fuel_economy.h) --------------------------------------
     double GetFuelEconomy(double rpm, double speed, double density, Direction direction, std::uint8_t step,
-                          int cruise) const;
-    // mile per gallon of DEF; 0 for an engine without DEF figures.
+                          int cruise) const
+    {
+        return CFuelEconomy(m_Physics).GetFuelEconomy(rpm, speed, density, direction, step, cruise);
+    }
     double GetDefEconomy(double rpm, double speed, double density, Direction direction, std::uint8_t step,
-                         int cruise) const;
-    double GetFuelVolume(double rate, double seconds) const; // guard 8 on the density
-    double GetDefVolume(double rate, double seconds) const;  // 0 without a DEF density
+                         int cruise) const
+    {
+        return CFuelEconomy(m_Physics).GetDefEconomy(rpm, speed, density, direction, step, cruise);
+    }
+    double GetFuelVolume(double rate, double seconds) const
+    {
+        return CFuelEconomy(m_Physics).GetFuelVolume(rate, seconds);
+    }
+    double GetDefVolume(double rate, double seconds) const
+    {
+        return CFuelEconomy(m_Physics).GetDefVolume(rate, seconds);
+    }
 
     // --- The simulation's steps (operating_point.h) ----------------------------------
-    // The engine side of an acceleration at a point: shaft torque and r/min,
-    // engine power needed, power available at the resulting engine r/min (0
-    // unless it lies above 0 and below maxEngineRpm), pump torque and r/min,
-    // engine r/min. The pump r/min comes from the converter unless the caller
-    // knows it (knownPumpRpm, raised to the idle's like a computed one).
     CEngineDemand GetEngineDemandForAcceleration(const CDrivingPoint& point, double acceleration,
                                                  double maxEngineRpm,
-                                                 std::optional<double> knownPumpRpm = {}) const;
-    // The acceleration an available power gives at an engine r/min: when the
-    // wanted acceleration needs more, the acceleration at that power
-    // (limited); otherwise the wanted one with the power it needs.
+                                                 std::optional<double> knownPumpRpm = {}) const
+    {
+        return COperatingPointSolver(m_Physics).GetEngineDemandForAcceleration(point, acceleration,
+                                                                               maxEngineRpm, knownPumpRpm);
+    }
     CLimitedAcceleration LimitAccelerationToPower(const CDrivingPoint& point, double availablePower,
-                                                  double wantedAcceleration, double engineRpm) const;
-    // The engine power for an acceleration on weight at speed plus the
-    // balance's road load through an efficiency plus its accessories and fan,
-    // at most its available power; and the wheel power left after the road
-    // load at that engine power.
+                                                  double wantedAcceleration, double engineRpm) const
+    {
+        return COperatingPointSolver(m_Physics).LimitAccelerationToPower(point, availablePower,
+                                                                         wantedAcceleration, engineRpm);
+    }
     static CPowerDemand GetEngineDemand(const CPowerBalance& balance, double acceleration, double speed,
-                                        double weight, double efficiency);
-    // At the point's speed in its forward step (its direction and effective
-    // weight are not read): engine r/min (at least 800); with the engine
-    // engaged the zero-fuel power, the available power corrected for the
-    // altitude (ft), accessory and fan power (else all four 0); the road-load
-    // power of the point's weight on its grade and surface.
-    CPowerBalance GetPowerBalance(const CDrivingPoint& point, double altitudeFt, int engaged) const;
+                                        double weight, double efficiency)
+    {
+        return COperatingPointSolver::GetEngineDemand(balance, acceleration, speed, weight, efficiency);
+    }
+    CPowerBalance GetPowerBalance(const CDrivingPoint& point, double altitudeFt, int engaged) const
+    {
+        return COperatingPointSolver(m_Physics).GetPowerBalance(point, altitudeFt, engaged);
+    }
 
-    // --- Compatibility checks and advisory notes ---------------------------------
-    // After component index changed: the compatibility messages (shown only
-    // with show set) and the statuses 2 they give. The plain form reads the
-    // program's tables.
+    // --- Checks (compatibility_checks.h); the plain form uses the program's tables
     void CheckCompatibility(int index, int show);
-    void CheckCompatibility(int index, int show, const CConfigTables& tables);
-    bool IsTransmissionCompatible(const CConfigTables& tables) const;
-    bool IsConverterCompatible(const CConfigTables& tables) const;
-    bool IsTorqueWithinLimit() const;
-    static bool ContainsValue(std::uint16_t value, const std::vector<std::uint16_t>& list);
-    // With engine, transmission, axles, tires and accessories set: an
-    // automatic's K-factor curve and converter match (their failure flags the
-    // accessories with message 1668 and ends the check), the automated
-    // schedule only where the engine allows it, and with rebuild 1 the step
-    // lists built again for the reason given.
-    void CheckEngineTransmission(int rebuild, ScheduleRebuild reason = ScheduleRebuild::ComponentsChanged);
-    // The automated family's schedule suits the configuration (this one when
-    // none is given): a VX9 transmission not on a user-entered schedule
-    // behind a "VK11" or "VK14" engine.
-    bool AllowsAutomatedSchedule(const CConfig* config = nullptr) const;
+    void CheckCompatibility(int index, int show, const CConfigTables& tables)
+    {
+        ::CheckCompatibility(*this, index, show, tables);
+    }
+    bool IsTransmissionCompatible(const CConfigTables& tables) const
+    {
+        return ::IsTransmissionCompatible(*this, tables);
+    }
+    bool IsConverterCompatible(const CConfigTables& tables) const
+    {
+        return ::IsConverterCompatible(*this, tables);
+    }
+    bool IsTorqueWithinLimit() const { return ::IsTorqueWithinLimit(*this); }
+    static bool ContainsValue(std::uint16_t value, const std::vector<std::uint16_t>& list)
+    {
+        return ::ContainsValue(value, list);
+    }
+    void CheckEngineTransmission(int rebuild, ScheduleRebuild reason = ScheduleRebuild::ComponentsChanged)
+    {
+        ::CheckEngineTransmission(*this, rebuild, reason);
+    }
+    // Of this configuration when none is given.
+    bool AllowsAutomatedSchedule(const CConfig* config = nullptr) const
+    {
+        return ::AllowsAutomatedSchedule(config ? *config : *this);
+    }
+
+    // --- Advisory notes ----------------------------------------------------------------
     // Recomputes the notes and drives the notes window: refreshes it when
     // open, closes it when no note is left, and when notes appear on a
     // configuration that had none (and first equals second and ask is set)
@@ -309,15 +358,13 @@ public:
     std::string GetAdvisoryHint(int index) const;
     const CConfigWarnings* GetAdvisoryNotes() const { return m_AdvisoryNotes ? &*m_AdvisoryNotes : nullptr; }
 
-    // --- Texts (the current user's units) -------------------------------------------
-    // "80000lb Line Haul Tractor with a 450 hp VK13-450 engine and Kessler KS-10 transmission."
-    std::string GetTitle() const;
-    // "Line Haul Tractor with a 450 hp VK13-450 engine"
-    std::string GetSubject() const;
+    // --- Texts (summary_texts.h) -----------------------------------------------------
+    std::string GetTitle() const { return GetConfigTitle(*this); }
+    std::string GetSubject() const { return GetConfigSubject(*this); }
 
     // --- CTransmissionContext ------------------------------------------------------
     const CAxles& GetAxles() const override { return m_Axles; }
-    double GetRevsPerMile() const override;
+    double GetRevsPerMile() const override { return m_Physics.GetRevsPerMile(); }
     int GetGovernedRpm() const override;
     double GetPeakTorqueRpm() const override;
     double FindKFactorRpm(double kFactor) const override;
@@ -335,15 +382,9 @@ public:
     CRegenSettings m_Regen;
 
 private:
-    double axleRatio(Direction direction, std::uint8_t step) const;
-    double axleEfficiency(Direction direction, std::uint8_t step) const;
-    bool isLockup(Direction direction, std::uint8_t step) const;
-    double weightStartability(double torque, double weight, Direction direction, std::uint8_t step,
-                              bool withGearRatio) const;
-    std::string transmissionPiece() const;
-    std::string enginePiece() const;
-    std::string applicationName() const;
-
+    // Over this configuration's own components, in every constructor.
+    CVehiclePhysics m_Physics{m_Application, m_Axles,        m_Accessories, m_Engine,
+                              m_Tires,       m_Transmission, m_Driveline};
     std::optional<CConfigWarnings> m_AdvisoryNotes;
     std::array<std::int32_t, CONFIG_COMPONENT_COUNT> m_Status{};
     CConfigStatusObserver* m_StatusObserver = nullptr;

@@ -1,12 +1,18 @@
-// The configuration's forces and powers: road load, the engine power
-// available, accessories and fan, the flow of power from the engine to the
-// wheels and back, speed and r/min in a step, the effective weight,
-// acceleration and the speed lost in a shift.
-#include "model/config.h"
+// A vehicle's forces and powers: road load, the engine power available,
+// accessories and fan, the flow of power from the engine to the wheels and
+// back, speed and r/min in a step, the effective weight, acceleration and the
+// speed lost in a shift.
+#include "model/vehicle_physics.h"
 
 #include "foundation/units.h"
+#include "model/accessories.h"
+#include "model/application.h"
+#include "model/axles.h"
 #include "model/calculation_guard.h"
+#include "model/engine.h"
 #include "model/physics.h"
+#include "model/tires.h"
+#include "model/transmission.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,9 +38,33 @@ constexpr int kCoachAxleCategory = 3;
 
 } // namespace
 
-double CConfig::CalcEffectiveWeight(double weight, double totalReduction) const
+std::uint8_t GetAxleSpeedIndex(const CTransmission& transmission, const CAxles& axles, bool forward,
+                               std::uint8_t step)
 {
-    const double radiusFeet = GuardDivisor(m_Tires.m_Model.m_LoadedRadius / 12.0, kRadiusCode, kRadiusSubstitute);
+    if (transmission.GetAuxRatioCount() > 0 || axles.GetSpeedCount() <= 1)
+        return 0;
+    return transmission.GetAxleIndex(forward ? Direction::Forward : Direction::Reverse, step);
+}
+
+double CVehiclePhysics::GetIdleRpm() const
+{
+    return m_Engine.GetIdleRpm(m_Application.m_VehicleType);
+}
+
+double CVehiclePhysics::GetRevsPerMile() const
+{
+    return m_Tires.GetRevsPerDistance(1.0);
+}
+
+double CVehiclePhysics::GetConverterStallRpm() const
+{
+    return m_Transmission.m_Converter.GetStallRpm();
+}
+
+double CVehiclePhysics::CalcEffectiveWeight(double weight, double totalReduction) const
+{
+    const double radiusFeet =
+        GuardDivisor(m_Tires.m_Model.m_LoadedRadius / 12.0, kRadiusCode, kRadiusSubstitute);
     const double engineTerm = m_Engine.m_Rated.Inertia / 12.0 * totalReduction * totalReduction;
     const double tireTerm = m_Tires.GetTireInertia() * GetTireCount();
     return (engineTerm + tireTerm) * kRotatingInertia / (radiusFeet * radiusFeet) + weight;
@@ -42,33 +72,36 @@ double CConfig::CalcEffectiveWeight(double weight, double totalReduction) const
 
 // --- Road load ---------------------------------------------------------------------
 
-double CConfig::GetFrontalArea() const { return m_Application.GetHeight(1.0) * m_Application.GetWidth(1.0) / 12.0; }
+double CVehiclePhysics::GetFrontalArea() const
+{
+    return m_Application.GetHeight(1.0) * m_Application.GetWidth(1.0) / 12.0;
+}
 
-double CConfig::GetRollingForce(double speed) const
+double CVehiclePhysics::GetRollingForce(double speed) const
 {
     return CalcRollingForce(speed, m_Application.GetGrossWeight(1.0), m_Application.m_SurfaceRollFactor,
                             m_Tires.m_RollBaseCoeff, m_Tires.m_RollSpeedCoeff);
 }
 
-double CConfig::GetRollingPower(double speed) const
+double CVehiclePhysics::GetRollingPower(double speed) const
 {
     return CalcRollingPower(speed, m_Application.GetGrossWeight(1.0), m_Application.m_SurfaceRollFactor,
                             m_Tires.m_RollBaseCoeff, m_Tires.m_RollSpeedCoeff);
 }
 
-double CConfig::GetAeroPower(double speed) const
+double CVehiclePhysics::GetAeroPower(double speed) const
 {
     return CalcAeroPower(speed, m_Application.m_DragCoefficient, GetFrontalArea());
 }
 
-double CConfig::GetAeroDragForce(double speed) const
+double CVehiclePhysics::GetAeroDragForce(double speed) const
 {
     if (speed <= kSmallestDragSpeed)
         return 0.0;
     return GetAeroPower(speed) / speed * 550.0 * 3600.0 / 5280.0;
 }
 
-double CConfig::GetRoadLoadForce(double speed, double weight, double grade, double surface) const
+double CVehiclePhysics::GetRoadLoadForce(double speed, double weight, double grade, double surface) const
 {
     return CalcGradeForce(weight, grade) + GetAeroDragForce(speed) +
            CalcRollingForce(speed, weight, surface, m_Tires.m_RollBaseCoeff, m_Tires.m_RollSpeedCoeff);
@@ -76,7 +109,7 @@ double CConfig::GetRoadLoadForce(double speed, double weight, double grade, doub
 
 // --- Engine, accessories and fan ---------------------------------------------------------
 
-double CConfig::GetEnginePower(double rpm, int cruise) const
+double CVehiclePhysics::GetEnginePower(double rpm, int cruise) const
 {
     const int forwardSteps = m_Transmission.GetStepCount(Direction::Forward);
     if (m_Engine.m_TorqueLimited == 1 && forwardSteps - m_Engine.m_ExemptGears > 0)
@@ -88,13 +121,13 @@ double CConfig::GetEnginePower(double rpm, int cruise) const
     return m_Engine.GetPower(rpm, cruise);
 }
 
-double CConfig::GetAccessoryPower(double rpm) const
+double CVehiclePhysics::GetAccessoryPower(double rpm) const
 {
     return m_Accessories.GetPowerLoss(rpm, m_Engine.GetGovernedRpm(), m_Engine.m_Rated.PeakTorqueRPM,
                                       m_Application.m_VehicleType, 1);
 }
 
-double CConfig::GetFanPower(double rpm, int cruise) const
+double CVehiclePhysics::GetFanPower(double rpm, int cruise) const
 {
     const int governed = m_Engine.GetGovernedRpm();
     return CalcFanPower(rpm, governed, m_Accessories.GetFanPower(GetEnginePower(governed, cruise)));
@@ -102,29 +135,29 @@ double CConfig::GetFanPower(double rpm, int cruise) const
 
 // --- Power flow -------------------------------------------------------------------------
 
-bool CConfig::isLockup(Direction direction, std::uint8_t step) const
+bool CVehiclePhysics::isLockup(Direction direction, std::uint8_t step) const
 {
     return (m_Transmission.GetGearFlags(direction, step) & GEAR_LOCKUP) != 0;
 }
 
-double CConfig::axleRatio(Direction direction, std::uint8_t step) const
+double CVehiclePhysics::axleRatio(Direction direction, std::uint8_t step) const
 {
     return m_Axles.GetRatio(m_Transmission.GetAxleIndex(direction, step));
 }
 
-double CConfig::axleEfficiency(Direction direction, std::uint8_t step) const
+double CVehiclePhysics::axleEfficiency(Direction direction, std::uint8_t step) const
 {
     return m_Axles.GetEfficiency(m_Transmission.GetAxleIndex(direction, step));
 }
 
-double CConfig::GetNetPower(double rpm, int lockup, int cruise) const
+double CVehiclePhysics::GetNetPower(double rpm, int lockup, int cruise) const
 {
     const double net = GetEnginePower(rpm, cruise) - GetFanPower(rpm, cruise) - GetAccessoryPower(rpm);
     return net * m_Transmission.m_InEfficiency - m_Transmission.GetInputLoss(rpm, lockup);
 }
 
-double CConfig::GetWheelPower(double speed, double rpm, Direction direction, std::uint8_t step,
-                              int cruise) const
+double CVehiclePhysics::GetWheelPower(double speed, double rpm, Direction direction, std::uint8_t step,
+                                      int cruise) const
 {
     const int lockup = isLockup(direction, step) ? 1 : 0;
     const double engine = GetEnginePower(rpm, cruise);
@@ -134,19 +167,19 @@ double CConfig::GetWheelPower(double speed, double rpm, Direction direction, std
     const double drivelineLoss =
         (1.0 - m_Transmission.m_InEfficiency) * net + m_Transmission.GetInputLoss(rpm, lockup);
     const double shaftRpm = GetShaftRpmAtSpeed(speed, direction, step);
-    return CalcWheelPower(engine, fan, accessories, m_Transmission.GetGearEfficiency(direction, step), drivelineLoss,
-                          m_Transmission.GetOutputLossPower(shaftRpm, direction, step),
+    return CalcWheelPower(engine, fan, accessories, m_Transmission.GetGearEfficiency(direction, step),
+                          drivelineLoss, m_Transmission.GetOutputLossPower(shaftRpm, direction, step),
                           m_Transmission.GetConverterEfficiency(shaftRpm, lockup));
 }
 
-double CConfig::GetReservePower(double speed, double rpm, Direction direction, std::uint8_t step,
-                                int cruise) const
+double CVehiclePhysics::GetReservePower(double speed, double rpm, Direction direction, std::uint8_t step,
+                                        int cruise) const
 {
     return GetWheelPower(speed, rpm, direction, step, cruise) - GetAeroPower(speed) - GetRollingPower(speed);
 }
 
-double CConfig::GetTractiveForce(double speed, double rpm, Direction direction, std::uint8_t step,
-                                 int cruise) const
+double CVehiclePhysics::GetTractiveForce(double speed, double rpm, Direction direction, std::uint8_t step,
+                                         int cruise) const
 {
     if (rpm < kEpsilon)
         return 0.0;
@@ -163,14 +196,15 @@ double CConfig::GetTractiveForce(double speed, double rpm, Direction direction, 
     return GetTractiveForceFromTorque(inputTorque * torqueRatio, shaftRpm, direction, step);
 }
 
-double CConfig::GetNetForce(double speed, double rpm, Direction direction, std::uint8_t step,
-                            int cruise) const
+double CVehiclePhysics::GetNetForce(double speed, double rpm, Direction direction, std::uint8_t step,
+                                    int cruise) const
 {
-    return GetTractiveForce(speed, rpm, direction, step, cruise) - GetRollingForce(speed) - GetAeroDragForce(speed);
+    return GetTractiveForce(speed, rpm, direction, step, cruise) - GetRollingForce(speed) -
+           GetAeroDragForce(speed);
 }
 
-double CConfig::GetTractiveForceFromTorque(double shaftTorque, double shaftRpm, Direction direction,
-                                           std::uint8_t step) const
+double CVehiclePhysics::GetTractiveForceFromTorque(double shaftTorque, double shaftRpm, Direction direction,
+                                                   std::uint8_t step) const
 {
     const double outputTorque = m_Transmission.GetTransEfficiency(direction, step) * shaftTorque -
                                 m_Transmission.GetOutputLossTorque(shaftRpm, direction, step);
@@ -178,8 +212,8 @@ double CConfig::GetTractiveForceFromTorque(double shaftTorque, double shaftRpm, 
            axleEfficiency(direction, step) / (m_Tires.m_Model.m_LoadedRadius / 12.0);
 }
 
-double CConfig::GetTorqueForTractiveForce(double force, double shaftRpm, Direction direction,
-                                          std::uint8_t step) const
+double CVehiclePhysics::GetTorqueForTractiveForce(double force, double shaftRpm, Direction direction,
+                                                  std::uint8_t step) const
 {
     const double axleTorque = force * (m_Tires.m_Model.m_LoadedRadius / 12.0) /
                               (axleEfficiency(direction, step) * axleRatio(direction, step));
@@ -188,8 +222,9 @@ double CConfig::GetTorqueForTractiveForce(double force, double shaftRpm, Directi
            m_Transmission.GetTransEfficiency(direction, step);
 }
 
-void CConfig::GetTorqueForEnginePower(double power, double engineRpm, Direction direction, std::uint8_t step,
-                                      int cruise, double& torque, double& shaftRpm) const
+void CVehiclePhysics::GetTorqueForEnginePower(double power, double engineRpm, Direction direction,
+                                              std::uint8_t step, int cruise, double& torque,
+                                              double& shaftRpm) const
 {
     shaftRpm = engineRpm / m_Transmission.m_InRatio;
     if (!(shaftRpm > 0.0)) {
@@ -199,11 +234,13 @@ void CConfig::GetTorqueForEnginePower(double power, double engineRpm, Direction 
     const double fan = GetFanPower(engineRpm, cruise);
     const double accessories = GetAccessoryPower(engineRpm);
     const double inputLoss = m_Transmission.GetInputLoss(engineRpm, isLockup(direction, step) ? 1 : 0);
-    torque = ((power - (fan + accessories)) * m_Transmission.m_InEfficiency - inputLoss) * kHpRpmPerLbFt / shaftRpm;
+    torque = ((power - (fan + accessories)) * m_Transmission.m_InEfficiency - inputLoss) * kHpRpmPerLbFt /
+             shaftRpm;
 }
 
-void CConfig::GetEnginePowerForTorque(double shaftTorque, double shaftRpm, Direction direction,
-                                      std::uint8_t step, int cruise, double& power, double& engineRpm) const
+void CVehiclePhysics::GetEnginePowerForTorque(double shaftTorque, double shaftRpm, Direction direction,
+                                              std::uint8_t step, int cruise, double& power,
+                                              double& engineRpm) const
 {
     engineRpm = shaftRpm * m_Transmission.m_InRatio;
     const double fan = GetFanPower(engineRpm, cruise);
@@ -213,56 +250,55 @@ void CConfig::GetEnginePowerForTorque(double shaftTorque, double shaftRpm, Direc
             (fan + accessories);
 }
 
-double CConfig::GetRequiredEnginePower(double rpm, double speed, Direction direction, std::uint8_t step,
-                                       int cruise) const
+double CVehiclePhysics::GetRequiredEnginePower(double rpm, double speed, Direction direction,
+                                               std::uint8_t step, int cruise) const
 {
     const int lockup = isLockup(direction, step) ? 1 : 0;
     const double shaftRpm = GetShaftRpmAtSpeed(speed, direction, step);
-    return CalcRequiredEnginePower(0.0, GetAeroPower(speed) + GetRollingPower(speed), GetAccessoryPower(rpm),
-                                   GetFanPower(rpm, cruise), m_Transmission.GetGearEfficiency(direction, step),
-                                   m_Transmission.GetInputLoss(rpm, lockup),
-                                   m_Transmission.GetOutputLossPower(shaftRpm, direction, step),
-                                   m_Transmission.GetConverterEfficiency(shaftRpm, lockup),
-                                   m_Transmission.m_InEfficiency);
+    return CalcRequiredEnginePower(
+        0.0, GetAeroPower(speed) + GetRollingPower(speed), GetAccessoryPower(rpm), GetFanPower(rpm, cruise),
+        m_Transmission.GetGearEfficiency(direction, step), m_Transmission.GetInputLoss(rpm, lockup),
+        m_Transmission.GetOutputLossPower(shaftRpm, direction, step),
+        m_Transmission.GetConverterEfficiency(shaftRpm, lockup), m_Transmission.m_InEfficiency);
 }
 
 // --- Speed and r/min ---------------------------------------------------------------------
 
-double CConfig::GetEngineRpmAtSpeed(double speed, Direction direction, std::uint8_t step) const
+double CVehiclePhysics::GetEngineRpmAtSpeed(double speed, Direction direction, std::uint8_t step) const
 {
     return m_Transmission.GetEngineRpmAtSpeed(m_Axles, speed, direction, step, GetRevsPerMile());
 }
 
-double CConfig::GetSpeedAtEngineRpm(double rpm, Direction direction, std::uint8_t step) const
+double CVehiclePhysics::GetSpeedAtEngineRpm(double rpm, Direction direction, std::uint8_t step) const
 {
     return m_Transmission.GetSpeedAtEngineRpm(m_Axles, rpm, direction, step, GetRevsPerMile());
 }
 
-double CConfig::GetShaftRpmAtSpeed(double speed, Direction direction, std::uint8_t step) const
+double CVehiclePhysics::GetShaftRpmAtSpeed(double speed, Direction direction, std::uint8_t step) const
 {
     return m_Transmission.GetShaftRpmAtSpeed(m_Axles, speed, direction, step, GetRevsPerMile());
 }
 
-double CConfig::GetSpeedAtShaftRpm(double rpm, Direction direction, std::uint8_t step) const
+double CVehiclePhysics::GetSpeedAtShaftRpm(double rpm, Direction direction, std::uint8_t step) const
 {
     return m_Transmission.GetSpeedAtShaftRpm(m_Axles, rpm, direction, step, GetRevsPerMile());
 }
 
 // --- Weight, acceleration, shift -----------------------------------------------------------
 
-int CConfig::GetTireCount() const
+int CVehiclePhysics::GetTireCount() const
 {
     const int axles = m_Axles.m_AxleCount;
     return m_Application.GetCategory() == kCoachAxleCategory ? axles * 2 + 2 : axles * 4 - 2;
 }
 
-double CConfig::GetEffectiveWeight(double weight, Direction direction, std::uint8_t step) const
+double CVehiclePhysics::GetEffectiveWeight(double weight, Direction direction, std::uint8_t step) const
 {
     return CalcEffectiveWeight(weight, GetTotalReduction(m_Transmission, m_Axles, direction, step));
 }
 
-double CConfig::GetAcceleration(double reservePower, double speed, double rpm, Direction direction,
-                                std::uint8_t step) const
+double CVehiclePhysics::GetAcceleration(double reservePower, double speed, double rpm, Direction direction,
+                                        std::uint8_t step) const
 {
     const double weight = m_Application.GetGrossWeight(1.0);
     const double effectiveWeight = GetEffectiveWeight(weight, direction, step);
@@ -272,21 +308,21 @@ double CConfig::GetAcceleration(double reservePower, double speed, double rpm, D
     return CalcAcceleration(force, effectiveWeight);
 }
 
-void CConfig::GetTorqueForAcceleration(double acceleration, double speed, double weight,
-                                       double effectiveWeight, Direction direction, std::uint8_t step,
-                                       double grade, double surface, double& shaftTorque,
-                                       double& shaftRpm) const
+void CVehiclePhysics::GetTorqueForAcceleration(double acceleration, double speed, double weight,
+                                               double effectiveWeight, Direction direction, std::uint8_t step,
+                                               double grade, double surface, double& shaftTorque,
+                                               double& shaftRpm) const
 {
     shaftRpm = GetShaftRpmAtSpeed(speed, direction, step);
-    const double force =
-        CalcAccelerationForce(acceleration, effectiveWeight) + GetRoadLoadForce(speed, weight, grade, surface);
+    const double force = CalcAccelerationForce(acceleration, effectiveWeight) +
+                         GetRoadLoadForce(speed, weight, grade, surface);
     shaftTorque = GetTorqueForTractiveForce(force, shaftRpm, direction, step);
 }
 
-void CConfig::GetAccelerationFromTorque(double shaftTorque, double shaftRpm, double weight,
-                                        double effectiveWeight, Direction direction, std::uint8_t step,
-                                        double grade, double surface, double& speed,
-                                        double& acceleration) const
+void CVehiclePhysics::GetAccelerationFromTorque(double shaftTorque, double shaftRpm, double weight,
+                                                double effectiveWeight, Direction direction,
+                                                std::uint8_t step, double grade, double surface,
+                                                double& speed, double& acceleration) const
 {
     speed = GetSpeedAtShaftRpm(shaftRpm, direction, step);
     acceleration = CalcAcceleration(GetTractiveForceFromTorque(shaftTorque, shaftRpm, direction, step) -
@@ -294,7 +330,7 @@ void CConfig::GetAccelerationFromTorque(double shaftTorque, double shaftRpm, dou
                                     effectiveWeight);
 }
 
-double CConfig::GetSpeedAfterShift(double speed, double power, std::uint8_t step) const
+double CVehiclePhysics::GetSpeedAfterShift(double speed, double power, std::uint8_t step) const
 {
     const double shiftTime = m_Transmission.GetShiftTime(Direction::Forward, step);
     const double mass = GuardDivisor(m_Application.GetGrossWeight(1.0), kShiftWeightCode, kWeightSubstitute);

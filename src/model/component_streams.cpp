@@ -1,21 +1,22 @@
-// The configuration's part of a configuration document: the "Status" stream
+// A configuration's part of a configuration document: the "Status" stream
 // and the order of the component streams.
-#include "model/config.h"
+#include "model/component_streams.h"
 
 #include "datafiles/driveline_constants.h"
 #include "foundation/storage_helper.h"
+#include "model/config.h"
 #include "model/config_tables.h"
 
 #include <exception>
 #include <memory>
 #include <string_view>
-#include <utility>
 
 namespace {
 
 // The status bytes in stream order; the driveline's only above version 1.6.
-constexpr int kStatusOrder[] = {COMPONENT_APPLICATION, COMPONENT_TRANSMISSION, COMPONENT_ENGINE, COMPONENT_TIRES,
-                                COMPONENT_AXLES,       COMPONENT_ACCESSORIES,  COMPONENT_DRIVELINE};
+constexpr int kStatusOrder[] = {COMPONENT_APPLICATION, COMPONENT_TRANSMISSION, COMPONENT_ENGINE,
+                                COMPONENT_TIRES,       COMPONENT_AXLES,        COMPONENT_ACCESSORIES,
+                                COMPONENT_DRIVELINE};
 constexpr std::size_t kStatusBytesUpTo16 = 6;
 // The engine's limited curve is stored from 1.6 on.
 constexpr std::uint16_t kVersionWithLimitedCurve = 0x0106;
@@ -34,22 +35,27 @@ std::string_view componentStreamName(int index)
 // not drive the marks (the document shows them once it is open).
 class CDetachedObserver {
 public:
-    explicit CDetachedObserver(CConfigStatusObserver*& observer)
-        : m_Observer(observer), m_Saved(std::exchange(observer, nullptr))
+    explicit CDetachedObserver(CConfig& config) : m_Config(config), m_Saved(config.GetStatusObserver())
     {
+        config.SetStatusObserver(nullptr);
     }
-    ~CDetachedObserver() { m_Observer = m_Saved; }
+    ~CDetachedObserver() { m_Config.SetStatusObserver(m_Saved); }
     CDetachedObserver(const CDetachedObserver&) = delete;
     CDetachedObserver& operator=(const CDetachedObserver&) = delete;
 
 private:
-    CConfigStatusObserver*& m_Observer;
+    CConfig& m_Config;
     CConfigStatusObserver* m_Saved;
 };
 
 } // namespace
 
-HRESULT CConfig::WriteStream(CStorageHelper& storage) const
+bool IsVersionAbove16(int major, int minor)
+{
+    return major > 1 || (major == 1 && minor > 6);
+}
+
+HRESULT WriteConfigStreams(const CConfig& config, CStorageHelper& storage)
 {
     std::unique_ptr<CStorageHelper> status = storage.CreateStream("Status");
     if (!status)
@@ -57,51 +63,48 @@ HRESULT CConfig::WriteStream(CStorageHelper& storage) const
     HRESULT hr = S_OK;
     for (const int index : kStatusOrder) {
         if (Succeeded(hr))
-            hr = status->WriteByte(static_cast<std::uint8_t>(m_Status[static_cast<std::size_t>(index)]));
+            hr = status->WriteByte(static_cast<std::uint8_t>(config.GetStatus(index)));
     }
     status->CloseStream();
 
     const auto write = [&](int index, auto&& writeComponent) {
-        if (Succeeded(hr) && m_Status[static_cast<std::size_t>(index)] != STATUS_NOT_SET)
+        if (Succeeded(hr) && config.GetStatus(index) != STATUS_NOT_SET)
             hr = writeComponent();
     };
-    write(COMPONENT_APPLICATION, [&] { return m_Application.WriteStream(storage); });
-    write(COMPONENT_AXLES, [&] { return m_Axles.WriteStream(storage); });
-    write(COMPONENT_ACCESSORIES, [&] { return m_Accessories.WriteStream(storage); });
-    write(COMPONENT_ENGINE, [&] { return m_Engine.WriteStream(storage); });
-    write(COMPONENT_TIRES, [&] { return m_Tires.WriteStream(storage); });
-    write(COMPONENT_TRANSMISSION, [&] { return m_Transmission.WriteStream(storage); });
-    write(COMPONENT_DRIVELINE, [&] { return m_Driveline.WriteToStorage(storage); });
+    write(COMPONENT_APPLICATION, [&] { return config.m_Application.WriteStream(storage); });
+    write(COMPONENT_AXLES, [&] { return config.m_Axles.WriteStream(storage); });
+    write(COMPONENT_ACCESSORIES, [&] { return config.m_Accessories.WriteStream(storage); });
+    write(COMPONENT_ENGINE, [&] { return config.m_Engine.WriteStream(storage); });
+    write(COMPONENT_TIRES, [&] { return config.m_Tires.WriteStream(storage); });
+    write(COMPONENT_TRANSMISSION, [&] { return config.m_Transmission.WriteStream(storage); });
+    write(COMPONENT_DRIVELINE, [&] { return config.m_Driveline.WriteToStorage(storage); });
     return hr;
 }
 
-HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor)
-{
-    return ReadStream(storage, major, minor, ProgramConfigTables());
-}
-
-HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor, const CConfigTables& tables)
+HRESULT ReadConfigStreams(CConfig& config, CStorageHelper& storage, int major, int minor,
+                          const CConfigTables& tables)
 {
     // A layout newer than any this program knows would be misread as 1.7.
     if (IsNewerDocumentVersion(major, minor))
         return TORVANE_E_NEWERVERSION;
-    const CDetachedObserver detached(m_StatusObserver);
+    const CDetachedObserver detached(config);
     std::unique_ptr<CStorageHelper> status = storage.OpenStream("Status");
     if (!status)
         return E_FAIL;
-    const std::size_t statusBytes = IsVersionAbove16(major, minor) ? std::size(kStatusOrder) : kStatusBytesUpTo16;
+    const std::size_t statusBytes =
+        IsVersionAbove16(major, minor) ? std::size(kStatusOrder) : kStatusBytesUpTo16;
     HRESULT hr = S_OK;
     std::uint8_t value = 0;
     for (std::size_t i = 0; i < statusBytes; ++i) {
         // After a failed read the rest of the sequence takes the last value read.
         if (Succeeded(hr))
             hr = status->ReadByte(value);
-        SetStatus(kStatusOrder[i], value);
+        config.SetStatus(kStatusOrder[i], value);
     }
     status->CloseStream();
 
-    const bool engineWasSet = m_Status[COMPONENT_ENGINE] == STATUS_SET;
-    const bool transmissionWasSet = m_Status[COMPONENT_TRANSMISSION] == STATUS_SET;
+    const bool engineWasSet = config.GetStatus(COMPONENT_ENGINE) == STATUS_SET;
+    const bool transmissionWasSet = config.GetStatus(COMPONENT_TRANSMISSION) == STATUS_SET;
     const auto version = static_cast<std::uint16_t>(major * 256 + minor);
     // Every component whose status is not 0 was written with its stream, so
     // a stream that is not there has been lost (a damaged directory entry);
@@ -110,7 +113,7 @@ HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor, const
     // stream, whose status they do not carry either.
     const bool drivelineStored = IsVersionAbove16(major, minor);
     const auto read = [&](int index, auto&& readComponent) {
-        if (Failed(hr) || m_Status[static_cast<std::size_t>(index)] == STATUS_NOT_SET)
+        if (Failed(hr) || config.GetStatus(index) == STATUS_NOT_SET)
             return;
         const bool mayLack = index == COMPONENT_DRIVELINE && !drivelineStored;
         if (!mayLack && !storage.HasElement(componentStreamName(index)))
@@ -122,13 +125,13 @@ HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor, const
     // out of order or too few to look up) throw from its readers, its set-up
     // or its first use: the document is damaged.
     try {
-        read(COMPONENT_APPLICATION, [&] { return m_Application.ReadStream(storage, version); });
-        read(COMPONENT_AXLES, [&] { return m_Axles.ReadStream(storage, version); });
-        read(COMPONENT_ACCESSORIES, [&] { return m_Accessories.ReadStream(storage, version); });
-        read(COMPONENT_ENGINE, [&] { return m_Engine.ReadStream(storage, version, tables.engine); });
-        read(COMPONENT_TIRES, [&] { return m_Tires.ReadStream(storage, version); });
-        read(COMPONENT_TRANSMISSION, [&] { return m_Transmission.ReadStream(storage, version); });
-        read(COMPONENT_DRIVELINE, [&] { return m_Driveline.ReadFromStorage(storage); });
+        read(COMPONENT_APPLICATION, [&] { return config.m_Application.ReadStream(storage, version); });
+        read(COMPONENT_AXLES, [&] { return config.m_Axles.ReadStream(storage, version); });
+        read(COMPONENT_ACCESSORIES, [&] { return config.m_Accessories.ReadStream(storage, version); });
+        read(COMPONENT_ENGINE, [&] { return config.m_Engine.ReadStream(storage, version, tables.engine); });
+        read(COMPONENT_TIRES, [&] { return config.m_Tires.ReadStream(storage, version); });
+        read(COMPONENT_TRANSMISSION, [&] { return config.m_Transmission.ReadStream(storage, version); });
+        read(COMPONENT_DRIVELINE, [&] { return config.m_Driveline.ReadFromStorage(storage); });
         if (Failed(hr))
             return hr;
         // What the calculations divide by or look up must be there for every
@@ -138,20 +141,20 @@ HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor, const
         // look-up left (a new transmission's zero ratios). Checked before the
         // splines and the schedule are built from the stored values, and
         // again after, since values far out of range overflow there.
-        const auto isSet = [&](int index) { return m_Status[static_cast<std::size_t>(index)] == STATUS_SET; };
+        const auto isSet = [&](int index) { return config.GetStatus(index) == STATUS_SET; };
         const bool limitedStored = version >= kVersionWithLimitedCurve;
         const auto runnable = [&] {
-            return (!isSet(COMPONENT_ENGINE) || m_Engine.IsRunnable(limitedStored)) &&
-                   (!isSet(COMPONENT_TRANSMISSION) || m_Transmission.IsRunnable()) &&
-                   (!isSet(COMPONENT_AXLES) || m_Axles.IsRunnable()) &&
-                   (!isSet(COMPONENT_TIRES) || m_Tires.IsRunnable());
+            return (!isSet(COMPONENT_ENGINE) || config.m_Engine.IsRunnable(limitedStored)) &&
+                   (!isSet(COMPONENT_TRANSMISSION) || config.m_Transmission.IsRunnable()) &&
+                   (!isSet(COMPONENT_AXLES) || config.m_Axles.IsRunnable()) &&
+                   (!isSet(COMPONENT_TIRES) || config.m_Tires.IsRunnable());
         };
         if (!runnable())
             return STG_E_DOCFILECORRUPT;
-        if (engineWasSet && !m_Engine.SetupSplines())
-            SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
+        if (engineWasSet && !config.m_Engine.SetupSplines())
+            config.SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
         if (transmissionWasSet)
-            CheckEngineTransmission(1, ScheduleRebuild::Refresh);
+            config.CheckEngineTransmission(1, ScheduleRebuild::Refresh);
         if (!runnable())
             return STG_E_DOCFILECORRUPT;
     } catch (const std::exception&) {
