@@ -138,7 +138,7 @@ public:
         SetManualGears(manual.m_Transmission);
         SetAutomatic(automatic);
         for (CConfig* config : {&manual, &automatic}) {
-            config->CheckEngineTransmission(1);
+            config->CheckEngineTransmission(true);
             if (config->GetStatus(COMPONENT_ACCESSORIES) != STATUS_SET ||
                 config->m_Transmission.GetStepCount(Direction::Forward) == 0)
                 throw std::runtime_error("a configuration could not be assembled");
@@ -225,7 +225,7 @@ void BM_PowerBalance(benchmark::State& state)
 {
     const CConfig& config = Shipped().manual;
     RunOverPoints(state, config, [&](const StepPoint& p) {
-        const CPowerBalance balance = config.GetPowerBalance(PointAt(p, kWeight), 2500.0, 1);
+        const CPowerBalance balance = config.GetPowerBalance(PointAt(p, kWeight), 2500.0, true);
         benchmark::DoNotOptimize(balance.availablePower + balance.roadLoadPower);
     });
 }
@@ -280,7 +280,7 @@ void BM_LimitAccelerationToPower(benchmark::State& state)
     RunOverPoints(state, config, [&](const StepPoint& p) {
         const double rpm = config.GetEngineRpmAtSpeed(p.speed, Direction::Forward, p.step);
         const CLimitedAcceleration limited =
-            config.LimitAccelerationToPower(PointAt(p, 84000.0), config.GetEnginePower(rpm, 0), 3.0, rpm);
+            config.LimitAccelerationToPower(PointAt(p, 84000.0), config.GetEnginePower(rpm, false), 3.0, rpm);
         benchmark::DoNotOptimize(limited.acceleration);
     });
 }
@@ -331,7 +331,7 @@ void BM_OperatingPoint(benchmark::State& state)
     const CConfig& config = Shipped().manual;
     RunOverPoints(state, config, [&](const StepPoint& p) {
         const double effectiveWeight = config.GetEffectiveWeight(kWeight, Direction::Forward, p.step);
-        const CPowerBalance balance = config.GetPowerBalance(PointAt(p, effectiveWeight), 2500.0, 1);
+        const CPowerBalance balance = config.GetPowerBalance(PointAt(p, effectiveWeight), 2500.0, true);
         const double efficiency = config.m_Transmission.GetGearEfficiency(Direction::Forward, p.step);
         const CPowerDemand full = CConfig::GetEngineDemand(balance, 3.0, p.speed, effectiveWeight, efficiency);
         const CPowerDemand demand =
@@ -339,7 +339,7 @@ void BM_OperatingPoint(benchmark::State& state)
         const double acceleration = CalcAccelerationFromPower(demand.powerLeft, p.speed, effectiveWeight);
         const bool cruise = config.IsCruiseGear(p.step);
         const double rpm = balance.engineRpm;
-        const double fuel = config.GetFuelRate(rpm, demand.enginePower, 0);
+        const double fuel = config.GetFuelRate(rpm, demand.enginePower, false);
         const double def = config.GetDefRate(rpm, demand.enginePower);
         benchmark::DoNotOptimize(acceleration + fuel + def + full.powerLeft + (cruise ? 1.0 : 0.0));
     });

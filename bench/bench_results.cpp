@@ -125,7 +125,7 @@ public:
         config.m_Driveline.m_MDT = 20000;
         for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
             config.SetStatus(component, STATUS_SET);
-        config.CheckEngineTransmission(1);
+        config.CheckEngineTransmission(true);
         if (config.m_Transmission.GetStepCount(Direction::Forward) != 10)
             throw std::runtime_error("the configuration could not be assembled");
         store = std::make_unique<COneEngineStore>(config.m_Engine);

@@ -96,7 +96,7 @@ private:
         config->m_Driveline.m_MDT = 20000;
         for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
             config->SetStatus(component, STATUS_SET);
-        config->CheckEngineTransmission(1);
+        config->CheckEngineTransmission(true);
         return config;
     }
 

@@ -61,7 +61,7 @@ bool IsTorqueWithinLimit(const CConfig& config)
              config.m_Engine.m_TorqueLimited != 1);
 }
 
-void CheckCompatibility(CConfig& config, int index, int show, const CConfigTables& tables)
+void CheckCompatibility(CConfig& config, int index, bool show, const CConfigTables& tables)
 {
     // Each finding has its own box, in the order of the checks.
     const auto flag = [&](unsigned message, int component) {
@@ -103,7 +103,7 @@ void CheckCompatibility(CConfig& config, int index, int show, const CConfigTable
     }
 }
 
-void CheckEngineTransmission(CConfig& config, int rebuild, ScheduleRebuild reason)
+void CheckEngineTransmission(CConfig& config, bool rebuild, ScheduleRebuild reason)
 {
     for (const int component : {COMPONENT_ENGINE, COMPONENT_TRANSMISSION, COMPONENT_AXLES, COMPONENT_TIRES,
                                 COMPONENT_ACCESSORIES}) {
@@ -121,7 +121,7 @@ void CheckEngineTransmission(CConfig& config, int rebuild, ScheduleRebuild reaso
     }
     if (config.m_Transmission.m_ShiftSchedule == SHIFT_VX9 && !AllowsAutomatedSchedule(config))
         config.m_Transmission.m_ShiftSchedule = SHIFT_PROGRESSIVE;
-    if (rebuild == 1 && config.m_Transmission.BuildShiftSchedule(config, reason) != 0)
+    if (rebuild && config.m_Transmission.BuildShiftSchedule(config, reason) != 0)
         config.SetStatus(COMPONENT_TRANSMISSION, STATUS_FLAGGED);
 }
 

@@ -50,10 +50,7 @@ private:
 
 } // namespace
 
-bool IsVersionAbove16(int major, int minor)
-{
-    return major > 1 || (major == 1 && minor > 6);
-}
+bool IsVersionAbove16(int major, int minor) { return major > 1 || (major == 1 && minor > 6); }
 
 HRESULT WriteConfigStreams(const CConfig& config, CStorageHelper& storage)
 {
@@ -154,7 +151,7 @@ HRESULT ReadConfigStreams(CConfig& config, CStorageHelper& storage, int major, i
         if (engineWasSet && !config.m_Engine.SetupSplines())
             config.SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
         if (transmissionWasSet)
-            config.CheckEngineTransmission(1, ScheduleRebuild::Refresh);
+            config.CheckEngineTransmission(true, ScheduleRebuild::Refresh);
         if (!runnable())
             return STG_E_DOCFILECORRUPT;
     } catch (const std::exception&) {

@@ -13,19 +13,13 @@
 
 namespace {
 
-int g_ConfigWarningsEnabled = 1;
+bool g_ConfigWarningsEnabled = true;
 
 } // namespace
 
-int IsConfigWarningsEnabled()
-{
-    return g_ConfigWarningsEnabled;
-}
+bool IsConfigWarningsEnabled() { return g_ConfigWarningsEnabled; }
 
-void EnableConfigWarnings(int value)
-{
-    g_ConfigWarningsEnabled = value;
-}
+void EnableConfigWarnings(bool value) { g_ConfigWarningsEnabled = value; }
 
 // --- Construction ------------------------------------------------------------------
 
@@ -45,7 +39,7 @@ CConfig::CConfig(const CConfig& source)
         m_AdvisoryNotes.emplace();
         m_AdvisoryNotes->Update(this);
     }
-    CheckEngineTransmission(1, ScheduleRebuild::Refresh);
+    CheckEngineTransmission(true, ScheduleRebuild::Refresh);
 }
 
 CConfig::~CConfig() = default;
@@ -81,20 +75,17 @@ std::string CConfig::GetGearLabel(Direction direction, std::uint8_t step) const
     return m_Transmission.GetGearLabel(direction, step, m_Axles.GetSpeedCount());
 }
 
-double CConfig::GetPowerFromFuel(double rpm, double fuelRate, int useAdvanced) const
+double CConfig::GetPowerFromFuel(double rpm, double fuelRate, bool useAdvanced) const
 {
     return m_Engine.GetPowerFromFuel(rpm, fuelRate, useAdvanced);
 }
 
-double CConfig::GetFuelRate(double rpm, double power, int useAdvanced) const
+double CConfig::GetFuelRate(double rpm, double power, bool useAdvanced) const
 {
     return m_Engine.GetFuelRate(rpm, power, useAdvanced);
 }
 
-double CConfig::GetDefRate(double rpm, double power) const
-{
-    return m_Engine.GetDefRate(rpm, power);
-}
+double CConfig::GetDefRate(double rpm, double power) const { return m_Engine.GetDefRate(rpm, power); }
 
 // --- The program's tables ------------------------------------------------------------------
 
@@ -103,14 +94,14 @@ HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor)
     return ReadStream(storage, major, minor, ProgramConfigTables());
 }
 
-void CConfig::CheckCompatibility(int index, int show)
+void CConfig::CheckCompatibility(int index, bool show)
 {
     CheckCompatibility(index, show, ProgramConfigTables());
 }
 
 // --- Advisory notes --------------------------------------------------------------------
 
-void CConfig::UpdateAdvisoryNotes(int first, int second, int ask)
+void CConfig::UpdateAdvisoryNotes(int first, int second, bool ask)
 {
     if (!m_AdvisoryNotes)
         return;
@@ -152,10 +143,7 @@ void CConfig::ShowAdvisoryNotes()
         ShowMessageBox(IDS_NO_NOTES);
 }
 
-int CConfig::GetAdvisoryNoteCount() const
-{
-    return m_AdvisoryNotes ? m_AdvisoryNotes->GetCount() : 0;
-}
+int CConfig::GetAdvisoryNoteCount() const { return m_AdvisoryNotes ? m_AdvisoryNotes->GetCount() : 0; }
 
 std::string CConfig::GetAdvisoryNote(int index) const
 {
@@ -169,17 +157,8 @@ std::string CConfig::GetAdvisoryHint(int index) const
 
 // --- The transmission's view ------------------------------------------------------------
 
-int CConfig::GetGovernedRpm() const
-{
-    return m_Engine.GetGovernedRpm();
-}
+int CConfig::GetGovernedRpm() const { return m_Engine.GetGovernedRpm(); }
 
-double CConfig::GetPeakTorqueRpm() const
-{
-    return m_Engine.m_Rated.PeakTorqueRPM;
-}
+double CConfig::GetPeakTorqueRpm() const { return m_Engine.m_Rated.PeakTorqueRPM; }
 
-double CConfig::FindKFactorRpm(double kFactor) const
-{
-    return m_Engine.FindKFactorRpm(kFactor, *this);
-}
+double CConfig::FindKFactorRpm(double kFactor) const { return m_Engine.FindKFactorRpm(kFactor, *this); }

@@ -61,10 +61,10 @@ constexpr std::int32_t STATUS_NOT_SET = 0;
 constexpr std::int32_t STATUS_SET = 1;
 constexpr std::int32_t STATUS_FLAGGED = 2; // set, but incompatible or failed
 
-// The program-wide advisory-notes switch, initially 1: while it is 0 no
+// The program-wide advisory-notes switch, initially on: while it is off no
 // configuration (new or copied) carries notes. The batch tests turn it off.
-int IsConfigWarningsEnabled();
-void EnableConfigWarnings(int value);
+bool IsConfigWarningsEnabled();
+void EnableConfigWarnings(bool value);
 
 class CConfig : public CTransmissionContext {
 public:
@@ -98,8 +98,8 @@ public:
     const CVehiclePhysics& GetPhysics() const { return m_Physics; }
     double GetIdleRpm() const { return m_Physics.GetIdleRpm(); }
     std::string GetGearLabel(Direction direction, std::uint8_t step) const;
-    double GetPowerFromFuel(double rpm, double fuelRate, int useAdvanced) const;
-    double GetFuelRate(double rpm, double power, int useAdvanced) const;
+    double GetPowerFromFuel(double rpm, double fuelRate, bool useAdvanced) const;
+    double GetFuelRate(double rpm, double power, bool useAdvanced) const;
     double GetDefRate(double rpm, double power) const;
 
     // --- Streams (component_streams.h); the plain read uses the program's tables
@@ -136,28 +136,29 @@ public:
     {
         return m_Physics.GetRoadLoadForce(speed, weight, grade, surface);
     }
-    double GetEnginePower(double rpm, int cruise) const { return m_Physics.GetEnginePower(rpm, cruise); }
+    double GetEnginePower(double rpm, bool cruise) const { return m_Physics.GetEnginePower(rpm, cruise); }
     double GetAccessoryPower(double rpm) const { return m_Physics.GetAccessoryPower(rpm); }
-    double GetFanPower(double rpm, int cruise) const { return m_Physics.GetFanPower(rpm, cruise); }
+    double GetFanPower(double rpm, bool cruise) const { return m_Physics.GetFanPower(rpm, cruise); }
     // Also the converter match's view of the transmission input.
     double GetNetPower(double rpm, int lockup, int cruise) const override
     {
         return m_Physics.GetNetPower(rpm, lockup, cruise);
     }
-    double GetWheelPower(double speed, double rpm, Direction direction, std::uint8_t step, int cruise) const
+    double GetWheelPower(double speed, double rpm, Direction direction, std::uint8_t step, bool cruise) const
     {
         return m_Physics.GetWheelPower(speed, rpm, direction, step, cruise);
     }
-    double GetReservePower(double speed, double rpm, Direction direction, std::uint8_t step, int cruise) const
+    double GetReservePower(double speed, double rpm, Direction direction, std::uint8_t step,
+                           bool cruise) const
     {
         return m_Physics.GetReservePower(speed, rpm, direction, step, cruise);
     }
     double GetTractiveForce(double speed, double rpm, Direction direction, std::uint8_t step,
-                            int cruise) const
+                            bool cruise) const
     {
         return m_Physics.GetTractiveForce(speed, rpm, direction, step, cruise);
     }
-    double GetNetForce(double speed, double rpm, Direction direction, std::uint8_t step, int cruise) const
+    double GetNetForce(double speed, double rpm, Direction direction, std::uint8_t step, bool cruise) const
     {
         return m_Physics.GetNetForce(speed, rpm, direction, step, cruise);
     }
@@ -172,17 +173,17 @@ public:
         return m_Physics.GetTorqueForTractiveForce(force, shaftRpm, direction, step);
     }
     void GetTorqueForEnginePower(double power, double engineRpm, Direction direction, std::uint8_t step,
-                                 int cruise, double& torque, double& shaftRpm) const
+                                 bool cruise, double& torque, double& shaftRpm) const
     {
         m_Physics.GetTorqueForEnginePower(power, engineRpm, direction, step, cruise, torque, shaftRpm);
     }
     void GetEnginePowerForTorque(double shaftTorque, double shaftRpm, Direction direction, std::uint8_t step,
-                                 int cruise, double& power, double& engineRpm) const
+                                 bool cruise, double& power, double& engineRpm) const
     {
         m_Physics.GetEnginePowerForTorque(shaftTorque, shaftRpm, direction, step, cruise, power, engineRpm);
     }
     double GetRequiredEnginePower(double rpm, double speed, Direction direction, std::uint8_t step,
-                                  int cruise) const
+                                  bool cruise) const
     {
         return m_Physics.GetRequiredEnginePower(rpm, speed, direction, step, cruise);
     }
@@ -233,19 +234,20 @@ public:
     }
 
     // --- Gradeability and startability (gradeability.h) --------------------------
-    double GetGradeability(double speed, double rpm, Direction direction, std::uint8_t step, int cruise) const
+    double GetGradeability(double speed, double rpm, Direction direction, std::uint8_t step,
+                           bool cruise) const
     {
         return CGradeability(m_Physics).GetGradeability(speed, rpm, direction, step, cruise);
     }
-    double GetGearStartRpm(Direction direction, std::uint8_t step, int cruise) const
+    double GetGearStartRpm(Direction direction, std::uint8_t step, bool cruise) const
     {
         return CGradeability(m_Physics).GetGearStartRpm(direction, step, cruise);
     }
-    double GetGearStartSpeed(Direction direction, std::uint8_t step, int cruise) const
+    double GetGearStartSpeed(Direction direction, std::uint8_t step, bool cruise) const
     {
         return CGradeability(m_Physics).GetGearStartSpeed(direction, step, cruise);
     }
-    double GetGearStartGradeability(Direction direction, std::uint8_t step, int cruise) const
+    double GetGearStartGradeability(Direction direction, std::uint8_t step, bool cruise) const
     {
         return CGradeability(m_Physics).GetGearStartGradeability(direction, step, cruise);
     }
@@ -273,12 +275,12 @@ public:
 
     // --- Economy and volumes (fuel_economy.h) --------------------------------------
     double GetFuelEconomy(double rpm, double speed, double density, Direction direction, std::uint8_t step,
-                          int cruise) const
+                          bool cruise) const
     {
         return CFuelEconomy(m_Physics).GetFuelEconomy(rpm, speed, density, direction, step, cruise);
     }
     double GetDefEconomy(double rpm, double speed, double density, Direction direction, std::uint8_t step,
-                         int cruise) const
+                         bool cruise) const
     {
         return CFuelEconomy(m_Physics).GetDefEconomy(rpm, speed, density, direction, step, cruise);
     }
@@ -310,14 +312,14 @@ public:
     {
         return COperatingPointSolver::GetEngineDemand(balance, acceleration, speed, weight, efficiency);
     }
-    CPowerBalance GetPowerBalance(const CDrivingPoint& point, double altitudeFt, int engaged) const
+    CPowerBalance GetPowerBalance(const CDrivingPoint& point, double altitudeFt, bool engaged) const
     {
         return COperatingPointSolver(m_Physics).GetPowerBalance(point, altitudeFt, engaged);
     }
 
     // --- Checks (compatibility_checks.h); the plain form uses the program's tables
-    void CheckCompatibility(int index, int show);
-    void CheckCompatibility(int index, int show, const CConfigTables& tables)
+    void CheckCompatibility(int index, bool show);
+    void CheckCompatibility(int index, bool show, const CConfigTables& tables)
     {
         ::CheckCompatibility(*this, index, show, tables);
     }
@@ -334,7 +336,7 @@ public:
     {
         return ::ContainsValue(value, list);
     }
-    void CheckEngineTransmission(int rebuild, ScheduleRebuild reason = ScheduleRebuild::ComponentsChanged)
+    void CheckEngineTransmission(bool rebuild, ScheduleRebuild reason = ScheduleRebuild::ComponentsChanged)
     {
         ::CheckEngineTransmission(*this, rebuild, reason);
     }
@@ -349,7 +351,7 @@ public:
     // open, closes it when no note is left, and when notes appear on a
     // configuration that had none (and first equals second and ask is set)
     // offers to show them.
-    void UpdateAdvisoryNotes(int first, int second, int ask);
+    void UpdateAdvisoryNotes(int first, int second, bool ask);
     // The Advisory Notes command: the window with the notes, or for a
     // complete configuration without notes message 1663.
     void ShowAdvisoryNotes();

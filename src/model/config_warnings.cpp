@@ -130,7 +130,7 @@ void CConfigWarnings::Update(const CConfig* config)
     CheckTransmission(*config);
 
     const double rpmVsl = std::min(q.rpmAt(q.vsl), q.maxRpm);
-    if (config->GetGradeability(q.vsl, rpmVsl, Direction::Forward, q.topGear, 1) <= 0.0)
+    if (config->GetGradeability(q.vsl, rpmVsl, Direction::Forward, q.topGear, true) <= 0.0)
         add(LoadStringOrThrow(IDS_NO_POWER_AT_SPEED_LIMIT), IDS_MORE_POWER_HINT);
 
     CheckStartability(*config);
@@ -244,9 +244,9 @@ void CConfigWarnings::CheckGradeability(const CConfig& config)
     const Quantities q(config);
     const double rpmVsl = std::min(q.rpmAt(q.vsl), q.maxRpm);
     const double rpmCruise = std::min(q.rpmAt(q.cruise), q.maxRpm);
-    const double gradeVsl = config.GetGradeability(q.vsl, rpmVsl, Direction::Forward, q.topGear, 1);
-    const double gradeCruise = config.GetGradeability(q.cruise, rpmCruise, Direction::Forward, q.topGear, 1);
-    const double gradeTop = config.GetGearStartGradeability(Direction::Forward, q.topGear, 1);
+    const double gradeVsl = config.GetGradeability(q.vsl, rpmVsl, Direction::Forward, q.topGear, true);
+    const double gradeCruise = config.GetGradeability(q.cruise, rpmCruise, Direction::Forward, q.topGear, true);
+    const double gradeTop = config.GetGearStartGradeability(Direction::Forward, q.topGear, true);
 
     const std::string weightLabel = q.units.GetWeightLabel();
     const std::string vslText = LoadStringOrThrow(IDS_VSL_TEXT);

@@ -18,11 +18,11 @@ constexpr unsigned long kFluidRateCode = 9;
 } // namespace
 
 double CFuelEconomy::GetFuelEconomy(double rpm, double speed, double density, Direction direction,
-                                    std::uint8_t step, int cruise) const
+                                    std::uint8_t step, bool cruise) const
 {
     const double power = m_Physics.GetRequiredEnginePower(rpm, speed, direction, step, cruise);
     const CVehicleConstants& constants = GetVehicleConstantsOrBuiltIn();
-    const double factor = cruise != 0 ? constants.m_CruiseFuelFactor : constants.m_SteadyFuelFactor;
+    const double factor = cruise ? constants.m_CruiseFuelFactor : constants.m_SteadyFuelFactor;
     const int advanced = m_Physics.GetEngine().m_Rated.ModelYear < kBaseMapModelYear ? 1 : 0;
     const double rate =
         GuardDivisor(m_Physics.GetEngine().GetFuelRate(rpm, power, advanced) * factor, kFluidRateCode, 1.0);
@@ -30,7 +30,7 @@ double CFuelEconomy::GetFuelEconomy(double rpm, double speed, double density, Di
 }
 
 double CFuelEconomy::GetDefEconomy(double rpm, double speed, double density, Direction direction,
-                                   std::uint8_t step, int cruise) const
+                                   std::uint8_t step, bool cruise) const
 {
     const double power = m_Physics.GetRequiredEnginePower(rpm, speed, direction, step, cruise);
     // An engine on its base map alone has no DEF map to take a rate from.

@@ -18,10 +18,10 @@ public:
 
     // mile per gallon at a steady speed on a level road (guard 9 on the rate).
     double GetFuelEconomy(double rpm, double speed, double density, Direction direction, std::uint8_t step,
-                          int cruise) const;
+                          bool cruise) const;
     // mile per gallon of DEF; 0 for an engine without DEF figures.
     double GetDefEconomy(double rpm, double speed, double density, Direction direction, std::uint8_t step,
-                         int cruise) const;
+                         bool cruise) const;
     double GetFuelVolume(double rate, double seconds) const; // guard 8 on the density
     double GetDefVolume(double rate, double seconds) const;  // 0 without a DEF density
 

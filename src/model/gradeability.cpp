@@ -28,7 +28,7 @@ constexpr double kSpeedSubstitute = 50.0;
 } // namespace
 
 double CGradeability::GetGradeability(double speed, double rpm, Direction direction, std::uint8_t step,
-                                      int cruise) const
+                                      bool cruise) const
 {
     double weight = m_Physics.GetApplication().GetGrossWeight(1.0);
     if (m_Physics.GetTransmission().IsAutomatic()) {
@@ -49,7 +49,7 @@ double CGradeability::GetGradeability(double speed, double rpm, Direction direct
            speed;
 }
 
-double CGradeability::GetGearStartRpm(Direction direction, std::uint8_t step, int /*cruise*/) const
+double CGradeability::GetGearStartRpm(Direction direction, std::uint8_t step, bool /*cruise*/) const
 {
     if (!m_Physics.GetTransmission().IsAutomatic())
         return kClutchedStartRpm;
@@ -61,7 +61,7 @@ double CGradeability::GetGearStartRpm(Direction direction, std::uint8_t step, in
     return m_Physics.GetEngineRpmAtSpeed(speed, direction, step);
 }
 
-double CGradeability::GetGearStartSpeed(Direction direction, std::uint8_t step, int /*cruise*/) const
+double CGradeability::GetGearStartSpeed(Direction direction, std::uint8_t step, bool /*cruise*/) const
 {
     if (!m_Physics.GetTransmission().IsAutomatic())
         return m_Physics.GetSpeedAtEngineRpm(kClutchedStartRpm, direction, step);
@@ -72,7 +72,7 @@ double CGradeability::GetGearStartSpeed(Direction direction, std::uint8_t step, 
                                          direction, below);
 }
 
-double CGradeability::GetGearStartGradeability(Direction direction, std::uint8_t step, int cruise) const
+double CGradeability::GetGearStartGradeability(Direction direction, std::uint8_t step, bool cruise) const
 {
     return GetGradeability(GetGearStartSpeed(direction, step, cruise),
                            GetGearStartRpm(direction, step, cruise), direction, step, cruise);
@@ -99,14 +99,16 @@ double CGradeability::weightStartability(double torque, double weight, Direction
 double CGradeability::GetT800Startability(double weight, Direction direction, std::uint8_t step) const
 {
     if (m_Physics.GetTransmission().IsAutomatic())
-        return GetGradeability(0.0, m_Physics.GetEngineRpmAtSpeed(0.0, direction, step), direction, step, 0);
+        return GetGradeability(0.0, m_Physics.GetEngineRpmAtSpeed(0.0, direction, step), direction, step,
+                               false);
     return weightStartability(m_Physics.GetEngine().GetT800Torque(1.0), weight, direction, step, true);
 }
 
 double CGradeability::GetDrivelineStartability(double weight, Direction direction, std::uint8_t step) const
 {
     if (m_Physics.GetTransmission().IsAutomatic())
-        return GetGradeability(0.0, m_Physics.GetEngineRpmAtSpeed(0.0, direction, step), direction, step, 0);
+        return GetGradeability(0.0, m_Physics.GetEngineRpmAtSpeed(0.0, direction, step), direction, step,
+                               false);
     // The driveline's limit acts behind the transmission: no gear ratio.
     return weightStartability(m_Physics.GetDriveline().m_MDT, weight, direction, step, false);
 }

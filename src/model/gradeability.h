@@ -20,10 +20,10 @@ public:
     // weight (as steep as that force can hold), else from the reserve power
     // (guard 10 on weight and speed).
     double GetGradeability(double speed, double rpm, Direction direction, std::uint8_t step,
-                           int cruise) const;
-    double GetGearStartRpm(Direction direction, std::uint8_t step, int cruise) const;
-    double GetGearStartSpeed(Direction direction, std::uint8_t step, int cruise) const;
-    double GetGearStartGradeability(Direction direction, std::uint8_t step, int cruise) const;
+                           bool cruise) const;
+    double GetGearStartRpm(Direction direction, std::uint8_t step, bool cruise) const;
+    double GetGearStartSpeed(Direction direction, std::uint8_t step, bool cruise) const;
+    double GetGearStartGradeability(Direction direction, std::uint8_t step, bool cruise) const;
     // One of the top two forward steps (or beyond) with cruise control on.
     bool IsCruiseGear(std::int16_t step) const;
 

@@ -113,7 +113,7 @@ CPowerDemand COperatingPointSolver::GetEngineDemand(const CPowerBalance& balance
 }
 
 CPowerBalance COperatingPointSolver::GetPowerBalance(const CDrivingPoint& point, double altitudeFt,
-                                                     int engaged) const
+                                                     bool engaged) const
 {
     const CEnvironment& environment = environmentOrBuiltIn();
     const double speed = point.speed;

@@ -96,7 +96,7 @@ public:
     // engaged the zero-fuel power, the available power corrected for the
     // altitude (ft), accessory and fan power (else all four 0); the road-load
     // power of the point's weight on its grade and surface.
-    CPowerBalance GetPowerBalance(const CDrivingPoint& point, double altitudeFt, int engaged) const;
+    CPowerBalance GetPowerBalance(const CDrivingPoint& point, double altitudeFt, bool engaged) const;
 
 private:
     const CVehiclePhysics& m_Physics;

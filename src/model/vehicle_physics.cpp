@@ -46,20 +46,11 @@ std::uint8_t GetAxleSpeedIndex(const CTransmission& transmission, const CAxles& 
     return transmission.GetAxleIndex(forward ? Direction::Forward : Direction::Reverse, step);
 }
 
-double CVehiclePhysics::GetIdleRpm() const
-{
-    return m_Engine.GetIdleRpm(m_Application.m_VehicleType);
-}
+double CVehiclePhysics::GetIdleRpm() const { return m_Engine.GetIdleRpm(m_Application.m_VehicleType); }
 
-double CVehiclePhysics::GetRevsPerMile() const
-{
-    return m_Tires.GetRevsPerDistance(1.0);
-}
+double CVehiclePhysics::GetRevsPerMile() const { return m_Tires.GetRevsPerDistance(1.0); }
 
-double CVehiclePhysics::GetConverterStallRpm() const
-{
-    return m_Transmission.m_Converter.GetStallRpm();
-}
+double CVehiclePhysics::GetConverterStallRpm() const { return m_Transmission.m_Converter.GetStallRpm(); }
 
 double CVehiclePhysics::CalcEffectiveWeight(double weight, double totalReduction) const
 {
@@ -109,14 +100,14 @@ double CVehiclePhysics::GetRoadLoadForce(double speed, double weight, double gra
 
 // --- Engine, accessories and fan ---------------------------------------------------------
 
-double CVehiclePhysics::GetEnginePower(double rpm, int cruise) const
+double CVehiclePhysics::GetEnginePower(double rpm, bool cruise) const
 {
     const int forwardSteps = m_Transmission.GetStepCount(Direction::Forward);
     if (m_Engine.m_TorqueLimited == 1 && forwardSteps - m_Engine.m_ExemptGears > 0)
         return m_Engine.GetLimitedPower(rpm, cruise);
     // A transmission of one or two steps cruises at the cruise rating's
     // peak-torque speed, whatever engine speed it is asked about.
-    if (cruise == 1 && forwardSteps <= 2 && m_Engine.m_Cruise.InUse)
+    if (cruise && forwardSteps <= 2 && m_Engine.m_Cruise.InUse)
         return m_Engine.GetPower(m_Engine.m_Cruise.PeakTorqueRPM, cruise);
     return m_Engine.GetPower(rpm, cruise);
 }
@@ -127,7 +118,7 @@ double CVehiclePhysics::GetAccessoryPower(double rpm) const
                                       m_Application.m_VehicleType, 1);
 }
 
-double CVehiclePhysics::GetFanPower(double rpm, int cruise) const
+double CVehiclePhysics::GetFanPower(double rpm, bool cruise) const
 {
     const int governed = m_Engine.GetGovernedRpm();
     return CalcFanPower(rpm, governed, m_Accessories.GetFanPower(GetEnginePower(governed, cruise)));
@@ -150,14 +141,14 @@ double CVehiclePhysics::axleEfficiency(Direction direction, std::uint8_t step) c
     return m_Axles.GetEfficiency(m_Transmission.GetAxleIndex(direction, step));
 }
 
-double CVehiclePhysics::GetNetPower(double rpm, int lockup, int cruise) const
+double CVehiclePhysics::GetNetPower(double rpm, bool lockup, bool cruise) const
 {
     const double net = GetEnginePower(rpm, cruise) - GetFanPower(rpm, cruise) - GetAccessoryPower(rpm);
     return net * m_Transmission.m_InEfficiency - m_Transmission.GetInputLoss(rpm, lockup);
 }
 
 double CVehiclePhysics::GetWheelPower(double speed, double rpm, Direction direction, std::uint8_t step,
-                                      int cruise) const
+                                      bool cruise) const
 {
     const int lockup = isLockup(direction, step) ? 1 : 0;
     const double engine = GetEnginePower(rpm, cruise);
@@ -173,13 +164,13 @@ double CVehiclePhysics::GetWheelPower(double speed, double rpm, Direction direct
 }
 
 double CVehiclePhysics::GetReservePower(double speed, double rpm, Direction direction, std::uint8_t step,
-                                        int cruise) const
+                                        bool cruise) const
 {
     return GetWheelPower(speed, rpm, direction, step, cruise) - GetAeroPower(speed) - GetRollingPower(speed);
 }
 
 double CVehiclePhysics::GetTractiveForce(double speed, double rpm, Direction direction, std::uint8_t step,
-                                         int cruise) const
+                                         bool cruise) const
 {
     if (rpm < kEpsilon)
         return 0.0;
@@ -197,7 +188,7 @@ double CVehiclePhysics::GetTractiveForce(double speed, double rpm, Direction dir
 }
 
 double CVehiclePhysics::GetNetForce(double speed, double rpm, Direction direction, std::uint8_t step,
-                                    int cruise) const
+                                    bool cruise) const
 {
     return GetTractiveForce(speed, rpm, direction, step, cruise) - GetRollingForce(speed) -
            GetAeroDragForce(speed);
@@ -223,7 +214,7 @@ double CVehiclePhysics::GetTorqueForTractiveForce(double force, double shaftRpm,
 }
 
 void CVehiclePhysics::GetTorqueForEnginePower(double power, double engineRpm, Direction direction,
-                                              std::uint8_t step, int cruise, double& torque,
+                                              std::uint8_t step, bool cruise, double& torque,
                                               double& shaftRpm) const
 {
     shaftRpm = engineRpm / m_Transmission.m_InRatio;
@@ -239,7 +230,7 @@ void CVehiclePhysics::GetTorqueForEnginePower(double power, double engineRpm, Di
 }
 
 void CVehiclePhysics::GetEnginePowerForTorque(double shaftTorque, double shaftRpm, Direction direction,
-                                              std::uint8_t step, int cruise, double& power,
+                                              std::uint8_t step, bool cruise, double& power,
                                               double& engineRpm) const
 {
     engineRpm = shaftRpm * m_Transmission.m_InRatio;
@@ -251,7 +242,7 @@ void CVehiclePhysics::GetEnginePowerForTorque(double shaftTorque, double shaftRp
 }
 
 double CVehiclePhysics::GetRequiredEnginePower(double rpm, double speed, Direction direction,
-                                               std::uint8_t step, int cruise) const
+                                               std::uint8_t step, bool cruise) const
 {
     const int lockup = isLockup(direction, step) ? 1 : 0;
     const double shaftRpm = GetShaftRpmAtSpeed(speed, direction, step);
@@ -304,7 +295,7 @@ double CVehiclePhysics::GetAcceleration(double reservePower, double speed, doubl
     const double effectiveWeight = GetEffectiveWeight(weight, direction, step);
     const bool converter = (m_Transmission.GetGearFlags(direction, step) & GEAR_CONVERTER) != 0;
     const double force =
-        converter ? GetNetForce(speed, rpm, direction, step, 0) : CalcForceFromPower(reservePower, speed);
+        converter ? GetNetForce(speed, rpm, direction, step, false) : CalcForceFromPower(reservePower, speed);
     return CalcAcceleration(force, effectiveWeight);
 }
 

@@ -74,36 +74,36 @@ public:
 
     // --- Engine, accessories and fan --------------------------------------------
     // Full-load power: the torque-limited curve while the limit is in force
-    // and there are more forward steps than exempt gears; with cruise 1, at
+    // and there are more forward steps than exempt gears; with cruise set, at
     // most two forward steps and a cruise rating, the power at the cruise
     // rating's peak-torque r/min whatever rpm is asked; else the engine's.
-    double GetEnginePower(double rpm, int cruise) const;
+    double GetEnginePower(double rpm, bool cruise) const;
     double GetAccessoryPower(double rpm) const;
     // The fan's power at the governed r/min scaled by the cube of rpm / governed.
-    double GetFanPower(double rpm, int cruise) const;
+    double GetFanPower(double rpm, bool cruise) const;
 
     // --- Power flow --------------------------------------------------------------
     // hp at the transmission input.
-    double GetNetPower(double rpm, int lockup, int cruise) const;
-    double GetWheelPower(double speed, double rpm, Direction direction, std::uint8_t step, int cruise) const;
+    double GetNetPower(double rpm, bool lockup, bool cruise) const;
+    double GetWheelPower(double speed, double rpm, Direction direction, std::uint8_t step, bool cruise) const;
     double GetReservePower(double speed, double rpm, Direction direction, std::uint8_t step,
-                           int cruise) const;
+                           bool cruise) const;
     // For automatics; 0 below an engine speed of the double epsilon.
     double GetTractiveForce(double speed, double rpm, Direction direction, std::uint8_t step,
-                            int cruise) const;
-    double GetNetForce(double speed, double rpm, Direction direction, std::uint8_t step, int cruise) const;
+                            bool cruise) const;
+    double GetNetForce(double speed, double rpm, Direction direction, std::uint8_t step, bool cruise) const;
     double GetTractiveForceFromTorque(double shaftTorque, double shaftRpm, Direction direction,
                                       std::uint8_t step) const;
     double GetTorqueForTractiveForce(double force, double shaftRpm, Direction direction,
                                      std::uint8_t step) const;
     // Shaft torque for an engine power; torque 0 when the shaft r/min is not above 0.
     void GetTorqueForEnginePower(double power, double engineRpm, Direction direction, std::uint8_t step,
-                                 int cruise, double& torque, double& shaftRpm) const;
+                                 bool cruise, double& torque, double& shaftRpm) const;
     void GetEnginePowerForTorque(double shaftTorque, double shaftRpm, Direction direction, std::uint8_t step,
-                                 int cruise, double& power, double& engineRpm) const;
+                                 bool cruise, double& power, double& engineRpm) const;
     // The engine power that holds the speed on a level road in the step.
     double GetRequiredEnginePower(double rpm, double speed, Direction direction, std::uint8_t step,
-                                  int cruise) const;
+                                  bool cruise) const;
 
     // --- Speed and r/min ---------------------------------------------------------
     double GetEngineRpmAtSpeed(double speed, Direction direction, std::uint8_t step) const;

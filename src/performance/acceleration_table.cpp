@@ -118,16 +118,16 @@ void CAccelerationTable::Calculate(const CConfig& config)
     // start is judged by the net force there, as the acceleration is.
     const bool converterStart = (transmission.GetGearFlags(Direction::Forward, step()) & GEAR_CONVERTER) != 0;
     auto cannotStart = [&](double reserve) {
-        return converterStart ? config.GetNetForce(speed, rpm, Direction::Forward, step(), 0) < 0.0
+        return converterStart ? config.GetNetForce(speed, rpm, Direction::Forward, step(), false) < 0.0
                               : reserve < 0.0;
     };
-    double reserve = config.GetReservePower(speed, rpm, Direction::Forward, step(), 0);
+    double reserve = config.GetReservePower(speed, rpm, Direction::Forward, step(), false);
     while (cannotStart(reserve)) {
         rpm += kStartRpmStep;
         if (!(rpm <= upRpm))
             return;
         speed = config.GetSpeedAtEngineRpm(rpm, Direction::Forward, step());
-        reserve = config.GetReservePower(speed, rpm, Direction::Forward, step(), 0);
+        reserve = config.GetReservePower(speed, rpm, Direction::Forward, step(), false);
     }
     SetDouble(speed, 1, SPEED);
     double a = config.GetAcceleration(reserve, speed, rpm, Direction::Forward, step());
@@ -159,7 +159,7 @@ void CAccelerationTable::Calculate(const CConfig& config)
         }
         const double vMid = (v + previous) / 2.0;
         const double rpmMid = config.GetEngineRpmAtSpeed(vMid, Direction::Forward, step());
-        const double reserveMid = config.GetReservePower(vMid, rpmMid, Direction::Forward, step(), 0);
+        const double reserveMid = config.GetReservePower(vMid, rpmMid, Direction::Forward, step(), false);
         if (reserveMid < 0.0 || v > roadLimit)
             break;
         a = config.GetAcceleration(reserveMid, vMid, rpmMid, Direction::Forward, step());

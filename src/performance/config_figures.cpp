@@ -22,7 +22,7 @@ CConfigFigures ComputeConfigFigures(const CConfig& config)
     const int reverseSteps = transmission.GetStepCount(REVERSE);
     const bool hasTop = forwardSteps > 0;
     const auto top = static_cast<std::uint8_t>(hasTop ? forwardSteps - 1 : 0);
-    const int cruise = engine.m_CruiseControl;
+    const bool cruise = engine.m_CruiseControl != 0;
     const bool automatic = transmission.IsAutomatic();
 
     f.m_Subject = config.GetSubject();

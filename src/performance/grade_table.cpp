@@ -33,7 +33,7 @@ bool HasCruiseRows(const CConfig& config)
     return HasCruiseRating(config.m_Engine) && StepCount(config, Direction::Forward) >= 2;
 }
 
-void FillGearRow(CDataTable& table, const CConfig& config, int row, int step, Direction direction, int cruise)
+void FillGearRow(CDataTable& table, const CConfig& config, int row, int step, Direction direction, bool cruise)
 {
     const auto g = static_cast<std::uint8_t>(step);
     table.SetRowHeading(row, config.GetGearLabel(direction, g));
@@ -70,14 +70,14 @@ CGradeTable::CGradeTable(const CConfig& config)
     SetSize(reverse + forward + (cruiseRows ? 4 : 1), COLUMN_COUNT);
     m_nHeadingLines = 3;
     for (int r = 0; r < reverse; ++r)
-        FillGearRow(*this, config, r, r, Direction::Reverse, 0);
+        FillGearRow(*this, config, r, r, Direction::Reverse, false);
     SetBreakRow(*this, reverse, {BREAK_MARKER, BREAK_BLANK});
     for (int f = 0; f < forward; ++f)
-        FillGearRow(*this, config, reverse + 1 + f, f, Direction::Forward, 0);
+        FillGearRow(*this, config, reverse + 1 + f, f, Direction::Forward, false);
     if (cruiseRows) {
         SetBreakRow(*this, reverse + forward + 1, {BREAK_MARKER, BREAK_CRUISE_POWER});
-        FillGearRow(*this, config, reverse + forward + 2, forward - 2, Direction::Forward, 1);
-        FillGearRow(*this, config, reverse + forward + 3, forward - 1, Direction::Forward, 1);
+        FillGearRow(*this, config, reverse + forward + 2, forward - 2, Direction::Forward, true);
+        FillGearRow(*this, config, reverse + forward + 3, forward - 1, Direction::Forward, true);
     }
 
     const std::string clutched = LoadStringOrThrow(IDS_CLUTCHED_ENTRY);

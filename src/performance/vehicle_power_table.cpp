@@ -100,7 +100,7 @@ std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, in
         point.drivelineLoss = point.netPower - point.wheelPower;
         point.airPower = config.GetAeroPower(point.speed);
         point.rollingPower = config.GetRollingPower(point.speed);
-        point.gradeability = config.GetGradeability(point.speed, rpm, Direction::Forward, step, 0);
+        point.gradeability = config.GetGradeability(point.speed, rpm, Direction::Forward, step, false);
         points.push_back(point);
         if (last)
             break;

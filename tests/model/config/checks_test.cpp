@@ -35,7 +35,7 @@ TEST_F(CompatibilityChecks, TransmissionAndConverterAgainstTheData)
     CScopedRecordingSink sink;
     EXPECT_TRUE(automatic->IsTransmissionCompatible(tables.Tables()));
     EXPECT_TRUE(automatic->IsConverterCompatible(tables.Tables()));
-    automatic->CheckCompatibility(COMPONENT_ENGINE, 1, tables.Tables());
+    automatic->CheckCompatibility(COMPONENT_ENGINE, true, tables.Tables());
     EXPECT_TRUE(sink.Messages().empty());
     EXPECT_EQ(automatic->GetStatus(COMPONENT_TRANSMISSION), STATUS_SET);
 
@@ -43,7 +43,7 @@ TEST_F(CompatibilityChecks, TransmissionAndConverterAgainstTheData)
     automatic->m_Transmission.m_ConverterNumber = 8;
     EXPECT_TRUE(automatic->IsTransmissionCompatible(tables.Tables()));
     EXPECT_FALSE(automatic->IsConverterCompatible(tables.Tables()));
-    automatic->CheckCompatibility(COMPONENT_APPLICATION, 1, tables.Tables());
+    automatic->CheckCompatibility(COMPONENT_APPLICATION, true, tables.Tables());
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{Text(61287)});
     EXPECT_EQ(automatic->GetStatus(COMPONENT_TRANSMISSION), STATUS_FLAGGED);
 
@@ -52,7 +52,7 @@ TEST_F(CompatibilityChecks, TransmissionAndConverterAgainstTheData)
     automatic->SetStatus(COMPONENT_TRANSMISSION, STATUS_SET);
     automatic->m_Application.m_AppCode = 3;
     EXPECT_FALSE(automatic->IsTransmissionCompatible(tables.Tables()));
-    automatic->CheckCompatibility(COMPONENT_TRANSMISSION, 1, tables.Tables());
+    automatic->CheckCompatibility(COMPONENT_TRANSMISSION, true, tables.Tables());
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{Text(61286)});
     EXPECT_EQ(automatic->GetStatus(COMPONENT_TRANSMISSION), STATUS_FLAGGED);
 
@@ -104,7 +104,7 @@ TEST_F(CompatibilityChecks, PairingsThatCannotBeBuilt)
         auto config = c.automatic ? AutomaticConfig(tables) : ManualConfig(tables);
         config->m_Axles.SetSpeedCount(static_cast<std::uint8_t>(c.axleSpeeds));
         config->m_Transmission.m_NAuxRatios = static_cast<std::uint8_t>(c.auxRatios);
-        for (int show : {1, 0}) {
+        for (bool show : {true, false}) {
             for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
                 config->SetStatus(component, STATUS_SET);
             CScopedRecordingSink sink;
@@ -126,10 +126,10 @@ TEST_F(CompatibilityChecks, EngineAgainstVehicleAndTransmission)
 {
     CScopedRecordingSink sink;
     manual->m_Engine.m_Rated.VehType = 1; // trucks only
-    manual->CheckCompatibility(COMPONENT_APPLICATION, 1, tables.Tables());
+    manual->CheckCompatibility(COMPONENT_APPLICATION, true, tables.Tables());
     EXPECT_TRUE(sink.Messages().empty());
     manual->m_Application.m_VehicleType = 3; // a transit bus
-    manual->CheckCompatibility(COMPONENT_APPLICATION, 1, tables.Tables());
+    manual->CheckCompatibility(COMPONENT_APPLICATION, true, tables.Tables());
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{Text(61239)});
     EXPECT_EQ(manual->GetStatus(COMPONENT_ENGINE), STATUS_FLAGGED);
 
@@ -140,7 +140,7 @@ TEST_F(CompatibilityChecks, EngineAgainstVehicleAndTransmission)
     EXPECT_TRUE(manual->IsTorqueWithinLimit()) << "at the capacity";
     manual->m_Transmission.m_TorqueLimit = 1649;
     EXPECT_FALSE(manual->IsTorqueWithinLimit());
-    manual->CheckCompatibility(COMPONENT_ENGINE, 1, tables.Tables());
+    manual->CheckCompatibility(COMPONENT_ENGINE, true, tables.Tables());
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{Text(61290)});
     EXPECT_EQ(manual->GetStatus(COMPONENT_TRANSMISSION), STATUS_FLAGGED);
     manual->SetStatus(COMPONENT_TRANSMISSION, STATUS_SET);
@@ -161,17 +161,17 @@ TEST(EngineTransmissionCheck, NeedsEveryDrivenComponentSet)
     config->m_Transmission.m_ForwardSteps.clear();
     config->m_Transmission.m_Converter.m_EngineRpm.fill(0.0);
     config->SetStatus(COMPONENT_ACCESSORIES, STATUS_NOT_SET);
-    config->CheckEngineTransmission(1);
+    config->CheckEngineTransmission(true);
     EXPECT_EQ(config->m_Transmission.GetStepCount(Direction::Forward), 0) << "nothing at all";
     EXPECT_EQ(config->GetConverterStallRpm(), 0.0);
 
     config->SetStatus(COMPONENT_ACCESSORIES, STATUS_SET);
     config->SetStatus(COMPONENT_APPLICATION, STATUS_FLAGGED);
     config->SetStatus(COMPONENT_DRIVELINE, STATUS_NOT_SET);
-    config->CheckEngineTransmission(0);
+    config->CheckEngineTransmission(false);
     EXPECT_GT(config->GetConverterStallRpm(), 1000.0) << "application and driveline are not needed";
     EXPECT_EQ(config->m_Transmission.GetStepCount(Direction::Forward), 0) << "no rebuild asked for";
-    config->CheckEngineTransmission(1);
+    config->CheckEngineTransmission(true);
     EXPECT_GT(config->m_Transmission.GetStepCount(Direction::Forward), 0);
 }
 
@@ -185,7 +185,7 @@ TEST(EngineTransmissionCheck, AnEngineThatCannotDriveTheConverterFlagsTheAccesso
     config->m_Accessories.SetRatedSpeedLoss(2000, 1.0);
     config->m_Accessories.SetPeakTorqueLoss(2000, 1.0);
     CScopedRecordingSink sink;
-    config->CheckEngineTransmission(1);
+    config->CheckEngineTransmission(true);
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{Text(1668)});
     EXPECT_EQ(config->GetStatus(COMPONENT_ACCESSORIES), STATUS_FLAGGED);
     EXPECT_EQ(config->m_Transmission.GetStepCount(Direction::Forward), 0) << "the steps are not rebuilt";
@@ -211,7 +211,7 @@ TEST(EngineTransmissionCheck, TheAutomatedScheduleOnlyBehindItsEngines)
         config->m_Engine.m_Rated.Model = c.engineModel;
         config->m_Transmission.SetModel(c.transmissionModel);
         config->m_Transmission.m_ShiftSchedule = c.schedule;
-        config->CheckEngineTransmission(1);
+        config->CheckEngineTransmission(true);
         EXPECT_EQ(config->m_Transmission.m_ShiftSchedule, c.after) << c.engineModel << " " << c.transmissionModel;
     }
     auto config = ManualConfig(tables);
@@ -240,7 +240,7 @@ protected:
 TEST_F(NotesWindow, OfferedWhenNotesAppearAndShownOnYes)
 {
     auto config = AutomaticConfig(tables);
-    config->UpdateAdvisoryNotes(0, 0, 1);
+    config->UpdateAdvisoryNotes(0, 0, true);
     ASSERT_GT(config->GetAdvisoryNoteCount(), 0);
     const std::string question = Text(1664) + Text(1665);
     ASSERT_EQ(sink.Messages().size(), 1u);
@@ -251,14 +251,14 @@ TEST_F(NotesWindow, OfferedWhenNotesAppearAndShownOnYes)
     EXPECT_EQ(factory.log.shown, config->GetAdvisoryNotes()->m_Warnings);
 
     // Open: refreshed, not asked again.
-    config->UpdateAdvisoryNotes(0, 0, 1);
+    config->UpdateAdvisoryNotes(0, 0, true);
     EXPECT_EQ(sink.Messages().size(), 1u);
     EXPECT_EQ(factory.log.refilled, 1);
     EXPECT_EQ(factory.log.created, 1);
 
     // The last note gone: the window goes.
     config->SetStatus(COMPONENT_TIRES, STATUS_NOT_SET);
-    config->UpdateAdvisoryNotes(0, 0, 1);
+    config->UpdateAdvisoryNotes(0, 0, true);
     EXPECT_EQ(config->GetAdvisoryNoteCount(), 0);
     EXPECT_FALSE(IsConfigWarnDlgOpen());
     EXPECT_EQ(GetConfigWarnDlg(), nullptr);
@@ -278,22 +278,22 @@ public:
 TEST_F(NotesWindow, NotOfferedUnlessAskedAndNotShownOnNo)
 {
     auto config = AutomaticConfig(tables);
-    config->UpdateAdvisoryNotes(0, 1, 1);
+    config->UpdateAdvisoryNotes(0, 1, true);
     EXPECT_TRUE(sink.Messages().empty()) << "first and second differ";
     EXPECT_FALSE(IsConfigWarnDlgOpen());
     EXPECT_NE(GetConfigWarnDlg(), nullptr) << "the window object is made, not shown";
 
-    config->UpdateAdvisoryNotes(0, 0, 1);
+    config->UpdateAdvisoryNotes(0, 0, true);
     EXPECT_TRUE(sink.Messages().empty()) << "the notes were there before";
 
     auto fresh = AutomaticConfig(tables);
-    fresh->UpdateAdvisoryNotes(2, 2, 0);
+    fresh->UpdateAdvisoryNotes(2, 2, false);
     EXPECT_TRUE(sink.Messages().empty()) << "not asked to offer";
 
     auto another = AutomaticConfig(tables);
     AnswersNo no;
     SetMessageSink(&no);
-    another->UpdateAdvisoryNotes(0, 0, 1);
+    another->UpdateAdvisoryNotes(0, 0, true);
     SetMessageSink(&sink.Sink());
     EXPECT_EQ(no.asked.size(), 1u);
     EXPECT_FALSE(IsConfigWarnDlgOpen());
@@ -306,14 +306,14 @@ TEST_F(NotesWindow, ShownOnRequest)
     EXPECT_FALSE(IsConfigWarnDlgOpen()) << "the notes are shown as last computed: none yet";
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{Text(1663)});
 
-    config->UpdateAdvisoryNotes(0, 1, 0);
+    config->UpdateAdvisoryNotes(0, 1, false);
     config->ShowAdvisoryNotes();
     EXPECT_TRUE(IsConfigWarnDlgOpen());
     EXPECT_EQ(factory.log.created, 1);
 
     sink.Sink().Clear();
     CConfig incomplete;
-    incomplete.UpdateAdvisoryNotes(0, 1, 0);
+    incomplete.UpdateAdvisoryNotes(0, 1, false);
     incomplete.ShowAdvisoryNotes();
     EXPECT_FALSE(IsConfigWarnDlgOpen()) << "no notes: the window closes";
     EXPECT_TRUE(sink.Messages().empty()) << "an incomplete configuration says nothing";
@@ -324,7 +324,7 @@ TEST(NotesWindowAbsent, NoWindowNoQuestion)
     ConfigTables tables;
     CScopedRecordingSink sink;
     auto config = AutomaticConfig(tables);
-    config->UpdateAdvisoryNotes(0, 0, 1);
+    config->UpdateAdvisoryNotes(0, 0, true);
     EXPECT_GT(config->GetAdvisoryNoteCount(), 0);
     EXPECT_TRUE(sink.Messages().empty());
     config->ShowAdvisoryNotes();

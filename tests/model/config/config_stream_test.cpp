@@ -102,16 +102,16 @@ TEST(ConfigStream, RoundTripThroughACompoundFile)
     sources.back()->m_Axles.SetSpeedCount(2);
     sources.back()->m_Application.m_GrossWeight = 105000;
     sources.back()->m_Driveline.m_MDT = 17500;
-    sources.back()->CheckEngineTransmission(1);
+    sources.back()->CheckEngineTransmission(true);
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const std::filesystem::path path = folder / ("vehicle" + std::to_string(i) + ".cfg");
         WriteDocument(*sources[i], path);
         CConfig read;
         ASSERT_EQ(ReadDocument(read, path, tables), S_OK) << i;
         ExpectSameConfig(read, *sources[i], "configuration " + std::to_string(i));
-        EXPECT_EQ(read.GetEnginePower(1500, 1), sources[i]->GetEnginePower(1500, 1));
-        EXPECT_EQ(read.GetGradeability(30, 1500, Direction::Forward, 3, 0),
-                  sources[i]->GetGradeability(30, 1500, Direction::Forward, 3, 0));
+        EXPECT_EQ(read.GetEnginePower(1500, true), sources[i]->GetEnginePower(1500, true));
+        EXPECT_EQ(read.GetGradeability(30, 1500, Direction::Forward, 3, false),
+                  sources[i]->GetGradeability(30, 1500, Direction::Forward, 3, false));
     }
     EXPECT_TRUE(sink.Messages().empty());
 }
@@ -614,14 +614,14 @@ void ReadDamaged(CStorageHelper& storage, int major, int minor, const ConfigTabl
     tally.complete += complete ? 1 : 0;
     try {
         const CConfig copy(config);
-        config.UpdateAdvisoryNotes(0, 1, 0);
+        config.UpdateAdvisoryNotes(0, 1, false);
         const double speed = 40;
         const std::uint8_t steps = config.m_Transmission.GetStepCount(Direction::Forward);
         for (std::uint8_t step = 0; step < steps; ++step) {
             const double rpm = config.GetEngineRpmAtSpeed(speed, Direction::Forward, step);
-            config.GetGradeability(speed, rpm, Direction::Forward, step, 0);
-            config.GetGradeability(speed, rpm, Direction::Forward, step, 1);
-            config.GetFuelEconomy(rpm, speed, 7.05, Direction::Forward, step, 0);
+            config.GetGradeability(speed, rpm, Direction::Forward, step, false);
+            config.GetGradeability(speed, rpm, Direction::Forward, step, true);
+            config.GetFuelEconomy(rpm, speed, 7.05, Direction::Forward, step, false);
             config.GetStartability(config.m_Application.m_GrossWeight, Direction::Forward, step);
         }
         config.GetTitle();

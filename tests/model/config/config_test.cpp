@@ -17,8 +17,8 @@ public:
 // Turns the advisory-notes switch off for a scope.
 class NotesSwitchedOff {
 public:
-    NotesSwitchedOff() { EnableConfigWarnings(0); }
-    ~NotesSwitchedOff() { EnableConfigWarnings(1); }
+    NotesSwitchedOff() { EnableConfigWarnings(false); }
+    ~NotesSwitchedOff() { EnableConfigWarnings(true); }
 };
 
 TEST(Config, NewConfigurationHasDefaultComponentsAndNoStatus)
@@ -107,7 +107,7 @@ TEST(Config, CopySharesNothingWritable)
     EXPECT_EQ(copy.GetRegenDuration(DUTY_URBAN), 14 * 60) << "the edited minutes";
     EXPECT_EQ(copy.m_Transmission.GetStepCount(Direction::Forward),
               source->m_Transmission.GetStepCount(Direction::Forward));
-    EXPECT_EQ(copy.GetEnginePower(1500, 0), source->GetEnginePower(1500, 0));
+    EXPECT_EQ(copy.GetEnginePower(1500, false), source->GetEnginePower(1500, false));
 
     copy.m_Engine.m_Rated.Curve.m_Y[3] += 100;
     copy.m_Transmission.GetGearEntry(Direction::Forward, 2).UpshiftRpm = 1;
@@ -155,16 +155,16 @@ TEST(Config, NotesSwitchedOffLeaveNewConfigurationsAndCopiesWithoutNotes)
 {
     ConfigTables tables;
     auto withNotes = AutomaticConfig(tables);
-    withNotes->UpdateAdvisoryNotes(0, 1, 0);
+    withNotes->UpdateAdvisoryNotes(0, 1, false);
     ASSERT_GT(withNotes->GetAdvisoryNoteCount(), 0);
 
     NotesSwitchedOff off;
-    EXPECT_EQ(IsConfigWarningsEnabled(), 0);
+    EXPECT_FALSE(IsConfigWarningsEnabled());
     CConfig fresh;
     CConfig copy(*withNotes);
     for (CConfig* config : {&fresh, &copy}) {
         EXPECT_EQ(config->GetAdvisoryNotes(), nullptr);
-        config->UpdateAdvisoryNotes(0, 0, 1);
+        config->UpdateAdvisoryNotes(0, 0, true);
         EXPECT_EQ(config->GetAdvisoryNoteCount(), 0);
         EXPECT_EQ(config->GetAdvisoryNote(0), "");
         EXPECT_EQ(config->GetAdvisoryHint(0), "");
@@ -232,13 +232,13 @@ TEST(Config, AccessorsPassThrough)
     EXPECT_EQ(config->GetGearLabel(Direction::Reverse, 1), "R2");
 
     config->m_Axles.SetSpeedCount(2);
-    config->CheckEngineTransmission(1);
+    config->CheckEngineTransmission(true);
     ASSERT_EQ(config->m_Transmission.GetStepCount(Direction::Forward), 20);
     const std::string first = config->GetGearLabel(Direction::Forward, 0);
     EXPECT_TRUE(first == "1,L" || first == "1,H") << first;
 
-    EXPECT_EQ(config->GetFuelRate(1400, 200, 0), config->m_Engine.GetFuelRate(1400, 200, 0));
-    EXPECT_EQ(config->GetPowerFromFuel(1400, 80, 1), config->m_Engine.GetPowerFromFuel(1400, 80, 1));
+    EXPECT_EQ(config->GetFuelRate(1400, 200, false), config->m_Engine.GetFuelRate(1400, 200, 0));
+    EXPECT_EQ(config->GetPowerFromFuel(1400, 80, true), config->m_Engine.GetPowerFromFuel(1400, 80, 1));
     EXPECT_EQ(IsVersionAbove16(1, 7), true);
     EXPECT_EQ(IsVersionAbove16(1, 6), false);
     EXPECT_EQ(IsVersionAbove16(2, 0), true);
@@ -253,7 +253,7 @@ TEST(Config, TwoSpeedAxleStepsUseTheirOwnAxleSpeed)
     auto config = ManualConfig(tables);
     config->m_Axles.SetSpeedCount(2);
     config->m_Axles.m_Ratio = {4.11, 2.64};
-    config->CheckEngineTransmission(1);
+    config->CheckEngineTransmission(true);
     const CTransmission& transmission = config->m_Transmission;
     for (std::uint8_t step = 0; step < transmission.GetStepCount(Direction::Forward); ++step) {
         const std::uint8_t speed = transmission.GetAxleIndex(Direction::Forward, step);

@@ -83,7 +83,7 @@ inline std::unique_ptr<CConfig> AssembledConfig(const ConfigTables& tables, cons
     config->m_Driveline.m_MDT = FIXTURE_MDT;
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         config->SetStatus(component, STATUS_SET);
-    config->CheckEngineTransmission(1);
+    config->CheckEngineTransmission(true);
     return config;
 }
 

@@ -19,21 +19,21 @@ TEST(Economy, FuelFromTheMapAtTheRequiredPower)
     CScopedRecordingSink sink;
     const double speed = 55.0;
     const double rpm = config->GetEngineRpmAtSpeed(speed, Direction::Forward, 9);
-    const double power = config->GetRequiredEnginePower(rpm, speed, Direction::Forward, 9, 0);
+    const double power = config->GetRequiredEnginePower(rpm, speed, Direction::Forward, 9, false);
     ASSERT_GT(power, 100.0);
 
     // A 2007 engine takes its fuel from the base map; steady running burns 2 % more.
     const double baseRate = config->m_Engine.GetFuelRate(rpm, power, 0);
-    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, 0),
+    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, false),
                 speed * kDieselDensity / (baseRate * 1.02), 1e-12);
-    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, 1),
+    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, true),
                 speed * kDieselDensity / baseRate, 1e-12)
         << "cruising";
 
     config->m_Engine.m_Rated.ModelYear = 2006;
     const double advancedRate = config->m_Engine.GetFuelRate(rpm, power, 1);
     ASSERT_NE(advancedRate, baseRate);
-    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, 0),
+    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, false),
                 speed * kDieselDensity / (advancedRate * 1.02), 1e-12)
         << "before 2007 the advanced map";
     EXPECT_TRUE(sink.Messages().empty());
@@ -43,7 +43,7 @@ TEST(Economy, FuelFromTheMapAtTheRequiredPower)
     for (auto& line : config->m_Engine.m_BaseMap.Fuel)
         for (double& rate : line)
             rate = 0.0;
-    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, 0),
+    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, false),
                 speed * kDieselDensity, 1e-12);
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{CodeMessage(0x09)});
 }
@@ -56,23 +56,23 @@ TEST(Economy, DefOnlyForEnginesWithDefFigures)
     CScopedRecordingSink sink;
     const double speed = 55.0;
     const double rpm = def->GetEngineRpmAtSpeed(speed, Direction::Forward, 9);
-    const double power = def->GetRequiredEnginePower(rpm, speed, Direction::Forward, 9, 0);
+    const double power = def->GetRequiredEnginePower(rpm, speed, Direction::Forward, 9, false);
     ASSERT_TRUE(def->m_Engine.UsesDef());
-    EXPECT_NEAR(def->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, 0),
+    EXPECT_NEAR(def->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false),
                 speed * kDefDensity / def->m_Engine.GetDefRate(rpm, power), 1e-12);
-    EXPECT_EQ(diesel->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, 0), 0.0);
+    EXPECT_EQ(diesel->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false), 0.0);
 
     // A DEF-era engine on its base map alone has no DEF rate to divide by.
     def->m_Engine.m_Rated.FuelMapAdv = "NONE";
     def->m_Engine.m_AdvMap.NRPMPoints = 0;
     def->m_Engine.m_AdvMap.NFuelPoints = 0;
     ASSERT_TRUE(def->m_Engine.IsBaseMapOnly());
-    EXPECT_EQ(def->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, 0), 0.0);
+    EXPECT_EQ(def->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false), 0.0);
     EXPECT_TRUE(sink.Messages().empty());
 
     // The required power is worked out first, guard and all.
     diesel->m_Transmission.m_InEfficiency = 0.0;
-    EXPECT_EQ(diesel->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, 0), 0.0);
+    EXPECT_EQ(diesel->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false), 0.0);
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{CodeMessage(0x06)});
 }
 
@@ -131,7 +131,7 @@ TEST(SimulationSteps, PowerBalance)
     auto config = ManualConfig(tables);
     CEnvironment environment;
     environment.Recompute();
-    const auto balance = [&](double speed, int engaged, double altitude, double grade = 1.0) {
+    const auto balance = [&](double speed, bool engaged, double altitude, double grade = 1.0) {
         CDrivingPoint point;
         point.speed = speed;
         point.weight = 70000;
@@ -142,24 +142,24 @@ TEST(SimulationSteps, PowerBalance)
         return config->GetPowerBalance(point, altitude, engaged);
     };
 
-    const CPowerBalance rest = balance(0, 1, 0);
+    const CPowerBalance rest = balance(0, true, 0);
     EXPECT_EQ(rest.engineRpm, 800.0) << "never below 800 r/min";
     EXPECT_EQ(rest.roadLoadPower, 0.0);
 
-    const CPowerBalance cruising = balance(60, 1, 5000);
+    const CPowerBalance cruising = balance(60, true, 5000);
     EXPECT_NEAR(cruising.engineRpm, 1710.0, 1e-9);
-    EXPECT_NEAR(cruising.availablePower, config->GetEnginePower(1710, 0) * environment.GetPowerFactor(5000), 1e-9);
-    EXPECT_LT(cruising.availablePower, config->GetEnginePower(1710, 0)) << "thinner air at 5000 ft";
+    EXPECT_NEAR(cruising.availablePower, config->GetEnginePower(1710, false) * environment.GetPowerFactor(5000), 1e-9);
+    EXPECT_LT(cruising.availablePower, config->GetEnginePower(1710, false)) << "thinner air at 5000 ft";
     EXPECT_NEAR(cruising.accessoryPower, config->GetAccessoryPower(1710), 1e-12);
-    EXPECT_NEAR(cruising.fanPower, config->GetFanPower(1710, 0), 1e-12);
-    EXPECT_NEAR(cruising.zeroFuelPower, config->GetPowerFromFuel(1710, 0, 1), 1e-12);
+    EXPECT_NEAR(cruising.fanPower, config->GetFanPower(1710, false), 1e-12);
+    EXPECT_NEAR(cruising.zeroFuelPower, config->GetPowerFromFuel(1710, 0, true), 1e-12);
     EXPECT_NEAR(cruising.roadLoadPower,
                 config->GetAeroPower(60) + CalcRollingPower(60, 70000, 1.5, 3.5, 0.0495) +
                     CalcGradePower(60, 70000, 1.0),
                 1e-9)
         << "the caller's weight, surface and grade";
 
-    const CPowerBalance coasting = balance(60, 0, 5000);
+    const CPowerBalance coasting = balance(60, false, 5000);
     EXPECT_EQ(coasting.availablePower, 0.0);
     EXPECT_EQ(coasting.accessoryPower, 0.0);
     EXPECT_EQ(coasting.fanPower, 0.0);
@@ -187,7 +187,7 @@ TEST(SimulationSteps, EngineDemandForAnAcceleration)
     EXPECT_EQ(demand.engineRpm, demand.shaftRpm);
     EXPECT_NEAR(demand.powerNeeded,
                 config->GetAccessoryPower(demand.engineRpm) + demand.engineRpm * demand.shaftTorque / 5252, 1e-9);
-    EXPECT_EQ(demand.powerAvailable, config->GetEnginePower(demand.engineRpm, 0));
+    EXPECT_EQ(demand.powerAvailable, config->GetEnginePower(demand.engineRpm, false));
 
     EXPECT_EQ(config->GetEngineDemandForAcceleration(point, 0.3, demand.engineRpm).powerAvailable, 0.0)
         << "at the r/min limit nothing is available";

@@ -21,9 +21,9 @@ protected:
 
     double GradeabilityAtWeight(double rpm, double weightPerForce)
     {
-        const double force = config->GetNetForce(0, rpm, Direction::Forward, 0, 0);
+        const double force = config->GetNetForce(0, rpm, Direction::Forward, 0, false);
         config->m_Application.m_GrossWeight = std::fabs(force) * weightPerForce;
-        return config->GetGradeability(0, rpm, Direction::Forward, 0, 0);
+        return config->GetGradeability(0, rpm, Direction::Forward, 0, false);
     }
 
     ConfigTables tables;
@@ -33,8 +33,8 @@ protected:
 TEST_F(AutomaticAtRest, GradeabilityFromTheNetForce)
 {
     CScopedRecordingSink sink;
-    ASSERT_GT(config->GetNetForce(0, 1500, Direction::Forward, 0, 0), 0.0);
-    ASSERT_LT(config->GetNetForce(0, 2050, Direction::Forward, 0, 0), 0.0)
+    ASSERT_GT(config->GetNetForce(0, 1500, Direction::Forward, 0, false), 0.0);
+    ASSERT_LT(config->GetNetForce(0, 2050, Direction::Forward, 0, false), 0.0)
         << "beyond the droop band the engine takes power";
 
     struct Case {
@@ -54,12 +54,12 @@ TEST_F(AutomaticAtRest, GradeabilityFromTheNetForce)
         EXPECT_NEAR(GradeabilityAtWeight(c.rpm, c.weightPerForce), c.grade, 1e-9) << c.what;
 
     config->m_Application.m_GrossWeight = 80000;
-    EXPECT_EQ(config->GetNetForce(0, 0, Direction::Forward, 0, 0), 0.0);
-    EXPECT_EQ(config->GetGradeability(0, 0, Direction::Forward, 0, 0), 0.0) << "no force";
+    EXPECT_EQ(config->GetNetForce(0, 0, Direction::Forward, 0, false), 0.0);
+    EXPECT_EQ(config->GetGradeability(0, 0, Direction::Forward, 0, false), 0.0) << "no force";
     EXPECT_TRUE(sink.Messages().empty());
 
     config->m_Application.m_GrossWeight = 0;
-    const double onNoWeight = config->GetGradeability(0, 1500, Direction::Forward, 0, 0);
+    const double onNoWeight = config->GetGradeability(0, 1500, Direction::Forward, 0, false);
     EXPECT_TRUE(std::isfinite(onNoWeight));
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{CodeMessage(0x0A)});
 }
@@ -68,7 +68,7 @@ TEST_F(AutomaticAtRest, StartabilityIsTheGradeabilityAtRest)
 {
     CScopedRecordingSink sink;
     const double atRest = config->GetGradeability(0, config->GetEngineRpmAtSpeed(0, Direction::Forward, 0),
-                                                  Direction::Forward, 0, 0);
+                                                  Direction::Forward, 0, false);
     for (double weight : {0.0, 40000.0, 120000.0}) {
         EXPECT_EQ(config->GetT800Startability(weight, Direction::Forward, 0), atRest)
             << "the weight is not used";
@@ -84,9 +84,9 @@ TEST(Gradeability, OfAManualIsTheGradeItsReservePowerHolds)
     CScopedRecordingSink sink;
     for (std::uint8_t step : {std::uint8_t{2}, std::uint8_t{6}, std::uint8_t{9}}) {
         const double speed = config->GetSpeedAtEngineRpm(1500, Direction::Forward, step);
-        const double grade = config->GetGradeability(speed, 1500, Direction::Forward, step, 0);
+        const double grade = config->GetGradeability(speed, 1500, Direction::Forward, step, false);
         EXPECT_NEAR(CalcGradePower(speed, 80000, grade),
-                    config->GetReservePower(speed, 1500, Direction::Forward, step, 0), 1e-9)
+                    config->GetReservePower(speed, 1500, Direction::Forward, step, false), 1e-9)
             << int(step);
     }
     EXPECT_TRUE(sink.Messages().empty());
@@ -99,27 +99,27 @@ TEST(Gradeability, GearEntry)
     auto automatic = AutomaticConfig(tables);
     CScopedRecordingSink sink;
     for (std::uint8_t step : {std::uint8_t{0}, std::uint8_t{4}, std::uint8_t{9}}) {
-        EXPECT_EQ(manual->GetGearStartRpm(Direction::Forward, step, 0), 1050.0) << int(step);
-        EXPECT_NEAR(manual->GetGearStartSpeed(Direction::Forward, step, 0),
+        EXPECT_EQ(manual->GetGearStartRpm(Direction::Forward, step, false), 1050.0) << int(step);
+        EXPECT_NEAR(manual->GetGearStartSpeed(Direction::Forward, step, false),
                     manual->GetSpeedAtEngineRpm(1050, Direction::Forward, step), 1e-12);
-        EXPECT_EQ(manual->GetGearStartGradeability(Direction::Forward, step, 1),
-                  manual->GetGradeability(manual->GetGearStartSpeed(Direction::Forward, step, 1), 1050,
-                                          Direction::Forward, step, 1));
+        EXPECT_EQ(manual->GetGearStartGradeability(Direction::Forward, step, true),
+                  manual->GetGradeability(manual->GetGearStartSpeed(Direction::Forward, step, true), 1050,
+                                          Direction::Forward, step, true));
     }
 
-    EXPECT_EQ(automatic->GetGearStartRpm(Direction::Forward, 0, 0),
+    EXPECT_EQ(automatic->GetGearStartRpm(Direction::Forward, 0, false),
               automatic->m_Transmission.m_Converter.m_EngineRpm[0]);
-    EXPECT_GT(automatic->GetGearStartRpm(Direction::Forward, 0, 0), 1000.0) << "a matched converter";
+    EXPECT_GT(automatic->GetGearStartRpm(Direction::Forward, 0, false), 1000.0) << "a matched converter";
     // A later step starts where the step below reaches its upshift r/min.
     for (std::uint8_t step = 1; step < automatic->m_Transmission.GetStepCount(Direction::Forward); ++step) {
         const double upshift =
             automatic->m_Transmission.GetUpshiftRpm(Direction::Forward, static_cast<std::uint8_t>(step - 1));
-        const double speed = automatic->GetGearStartSpeed(Direction::Forward, step, 0);
+        const double speed = automatic->GetGearStartSpeed(Direction::Forward, step, false);
         EXPECT_NEAR(
             speed,
             automatic->GetSpeedAtEngineRpm(upshift, Direction::Forward, static_cast<std::uint8_t>(step - 1)),
             1e-9);
-        EXPECT_NEAR(automatic->GetGearStartRpm(Direction::Forward, step, 0),
+        EXPECT_NEAR(automatic->GetGearStartRpm(Direction::Forward, step, false),
                     automatic->GetEngineRpmAtSpeed(speed, Direction::Forward, step), 1e-9);
     }
     EXPECT_TRUE(sink.Messages().empty());

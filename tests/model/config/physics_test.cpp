@@ -57,7 +57,7 @@ void MakePlain(CConfig& config)
     config.m_Accessories.SetFanLoss(0.0, 1.0);
     config.m_Accessories.m_UserLosses = 1;
     config.m_Axles.m_Efficiency = {1.0, 1.0};
-    config.CheckEngineTransmission(1);
+    config.CheckEngineTransmission(true);
 }
 
 // Each guarded divisor within the double epsilon of 0: the message with the
@@ -108,7 +108,7 @@ TEST(ConfigGuards, ShowTheirCodeAndUseTheSubstitute)
         // and the rolling, 80000 x 50 x (0.0495 x 50 + 3.5) / 375000 =
         // 63.733 hp: 300.579 hp, x 37500 / (80000 lb x 50 mile/h) = 2.8179 %.
         {"gradeability of a manual at rest: the power at 50 mile/h",
-         [](CConfig& c) { return c.GetGradeability(0, 1500, Direction::Forward, 9, 0); },
+         [](CConfig& c) { return c.GetGradeability(0, 1500, Direction::Forward, 9, false); },
          {0x0A},
          2.8179247206067672,
          true},
@@ -117,7 +117,7 @@ TEST(ConfigGuards, ShowTheirCodeAndUseTheSubstitute)
         {"gradeability on no weight",
          [](CConfig& c) {
              c.m_Application.m_GrossWeight = 0;
-             return c.GetGradeability(50, 1500, Direction::Forward, 9, 0);
+             return c.GetGradeability(50, 1500, Direction::Forward, 9, false);
          },
          {0x0A},
          5.4646795529708285,
@@ -193,17 +193,17 @@ TEST(AssembledConfig, EnginePowerByTorqueLimitAndCruise)
     ASSERT_GT(engine.GetPower(1300, 0) - engine.GetLimitedPower(1300, 0), 10.0);
 
     engine.m_ExemptGears = 9;
-    EXPECT_EQ(config->GetEnginePower(1300, 0), engine.GetLimitedPower(1300, 0)) << "one step is not exempt";
+    EXPECT_EQ(config->GetEnginePower(1300, false), engine.GetLimitedPower(1300, 0)) << "one step is not exempt";
     engine.m_ExemptGears = 10;
-    EXPECT_EQ(config->GetEnginePower(1300, 0), engine.GetPower(1300, 0)) << "every step is exempt";
+    EXPECT_EQ(config->GetEnginePower(1300, false), engine.GetPower(1300, 0)) << "every step is exempt";
 
     auto paired = AssembledConfig(tables, MakeManualRecord(), PAIRING_ID, 1);
     const double atCruisePeak = paired->m_Engine.GetPower(paired->m_Engine.m_Cruise.PeakTorqueRPM, 1);
-    EXPECT_NE(paired->GetEnginePower(1000, 1), paired->GetEnginePower(1700, 1)) << "ten steps";
+    EXPECT_NE(paired->GetEnginePower(1000, true), paired->GetEnginePower(1700, true)) << "ten steps";
     paired->m_Transmission.m_ForwardSteps.resize(2);
     for (double rpm : {900.0, 1300.0, 1700.0}) {
-        EXPECT_EQ(paired->GetEnginePower(rpm, 1), atCruisePeak) << rpm;
-        EXPECT_EQ(paired->GetEnginePower(rpm, 0), paired->m_Engine.GetPower(rpm, 0)) << "no cruise: " << rpm;
+        EXPECT_EQ(paired->GetEnginePower(rpm, true), atCruisePeak) << rpm;
+        EXPECT_EQ(paired->GetEnginePower(rpm, false), paired->m_Engine.GetPower(rpm, 0)) << "no cruise: " << rpm;
     }
 }
 
@@ -215,13 +215,13 @@ TEST(AssembledConfig, AccessoriesFanAndNetPower)
     EXPECT_NEAR(config->GetAccessoryPower(1800), 16.0, 1e-3);
     // 1313 lb-ft at 1800 r/min is 1313 x 1800 / 5252 = 450 hp; the fan of
     // type 0 takes none of it, the accessories 16 hp.
-    EXPECT_NEAR(config->GetFanPower(1800, 0), 0.0, 1e-12);
+    EXPECT_NEAR(config->GetFanPower(1800, false), 0.0, 1e-12);
     EXPECT_NEAR(config->GetNetPower(1800, 0, 0), 434.0, 1e-3);
 
     config->m_Accessories.SetFanType(3);
     config->m_Accessories.SetFanLoss(20.0, 1.0);
-    EXPECT_NEAR(config->GetFanPower(1900, 0), 20.0, 1e-12) << "the user's loss at the governed speed";
-    EXPECT_NEAR(config->GetFanPower(950, 0), 2.5, 1e-12);
+    EXPECT_NEAR(config->GetFanPower(1900, false), 20.0, 1e-12) << "the user's loss at the governed speed";
+    EXPECT_NEAR(config->GetFanPower(950, false), 2.5, 1e-12);
     EXPECT_NEAR(config->GetNetPower(1800, 0, 0), 450.0 - 16.0 - 20.0 * std::pow(1800.0 / 1900.0, 3), 1e-3);
 }
 
@@ -239,8 +239,8 @@ TEST(AssembledConfig, PowerFlowRoundTrips)
     // - 0.4), the fan none: 435.507 hp through the gear (0.986) and the
     // tandem axles (0.947), 0.933742, reach the wheels as 406.651 hp. At
     // 60 mile/h the air takes 124.725 hp and the rolling 82.816 hp.
-    EXPECT_NEAR(manual->GetWheelPower(60, 1710, Direction::Forward, 9, 0), 406.65080890741496, 1e-6);
-    EXPECT_NEAR(manual->GetReservePower(60, 1710, Direction::Forward, 9, 0), 199.1096862504769, 1e-6);
+    EXPECT_NEAR(manual->GetWheelPower(60, 1710, Direction::Forward, 9, false), 406.65080890741496, 1e-6);
+    EXPECT_NEAR(manual->GetReservePower(60, 1710, Direction::Forward, 9, false), 199.1096862504769, 1e-6);
     EXPECT_NEAR(manual->GetEngineRpmAtSpeed(60, Direction::Forward, 9), 1710.0, 1e-9);
     EXPECT_NEAR(manual->GetSpeedAtEngineRpm(1710, Direction::Forward, 9), 60.0, 1e-9);
     EXPECT_NEAR(manual->GetShaftRpmAtSpeed(60, Direction::Forward, 0), 60.0 / 60 * 14.8 * 3.42 * 500, 1e-9);
@@ -254,27 +254,27 @@ TEST(AssembledConfig, PowerFlowRoundTrips)
         EXPECT_NEAR(config->GetTorqueForTractiveForce(force, 1400.0, Direction::Forward, step), 1200.0, 1e-9);
         double power = 0.0;
         double engineRpm = 0.0;
-        config->GetEnginePowerForTorque(1200.0, 1400.0, Direction::Forward, step, 0, power, engineRpm);
+        config->GetEnginePowerForTorque(1200.0, 1400.0, Direction::Forward, step, false, power, engineRpm);
         double torque = 0.0;
         double shaftRpm = 0.0;
-        config->GetTorqueForEnginePower(power, engineRpm, Direction::Forward, step, 0, torque, shaftRpm);
+        config->GetTorqueForEnginePower(power, engineRpm, Direction::Forward, step, false, torque, shaftRpm);
         EXPECT_NEAR(torque, 1200.0, 1e-9);
         EXPECT_NEAR(shaftRpm, 1400.0, 1e-9);
     }
     double torque = -1.0;
     double shaftRpm = -1.0;
-    manual->GetTorqueForEnginePower(300.0, 0.0, Direction::Forward, 0, 0, torque, shaftRpm);
+    manual->GetTorqueForEnginePower(300.0, 0.0, Direction::Forward, 0, false, torque, shaftRpm);
     EXPECT_EQ(torque, 0.0) << "no shaft speed, no torque";
     EXPECT_EQ(shaftRpm, 0.0);
 
-    EXPECT_EQ(automatic->GetTractiveForce(10, 0, Direction::Forward, 0, 0), 0.0);
-    EXPECT_EQ(automatic->GetTractiveForce(10, -5, Direction::Forward, 0, 0), 0.0);
-    EXPECT_EQ(automatic->GetTractiveForce(10, 1e-17, Direction::Forward, 0, 0), 0.0);
+    EXPECT_EQ(automatic->GetTractiveForce(10, 0, Direction::Forward, 0, false), 0.0);
+    EXPECT_EQ(automatic->GetTractiveForce(10, -5, Direction::Forward, 0, false), 0.0);
+    EXPECT_EQ(automatic->GetTractiveForce(10, 1e-17, Direction::Forward, 0, false), 0.0);
     // Through the converter at low speed the torque is multiplied: first
     // gear's converter step pulls harder than its lockup step at one engine
     // speed.
-    EXPECT_GT(automatic->GetTractiveForce(3, 1500, Direction::Forward, 0, 0),
-              1.5 * automatic->GetTractiveForce(3, 1500, Direction::Forward, 1, 0));
+    EXPECT_GT(automatic->GetTractiveForce(3, 1500, Direction::Forward, 0, false),
+              1.5 * automatic->GetTractiveForce(3, 1500, Direction::Forward, 1, false));
     EXPECT_TRUE(sink.Messages().empty());
 }
 
@@ -285,7 +285,7 @@ TEST(AssembledConfig, AccelerationAndShift)
     auto automatic = AutomaticConfig(tables);
     CScopedRecordingSink sink;
 
-    const double reserve = manual->GetReservePower(30, 1500, Direction::Forward, 5, 0);
+    const double reserve = manual->GetReservePower(30, 1500, Direction::Forward, 5, false);
     const double acceleration = manual->GetAcceleration(reserve, 30, 1500, Direction::Forward, 5);
     const double effectiveWeight = manual->GetEffectiveWeight(80000, Direction::Forward, 5);
     EXPECT_NEAR(acceleration * effectiveWeight / kGravity * 30 / 375, reserve, 1e-9)

@@ -22,7 +22,7 @@ std::unique_ptr<CConfig> QuietConfig(const ConfigTables& tables)
     config->m_Axles.m_Ratio[0] = 3.0;
     config->m_Transmission.m_ShiftSchedule = SHIFT_STANDARD;
     config->m_Engine.SetSpeedLimit(60, 1.0);
-    config->CheckEngineTransmission(1);
+    config->CheckEngineTransmission(true);
     GEAR_ENTRY& top = config->m_Transmission.GetGearEntry(Direction::Forward, 9);
     top.DownshiftSpeed = 50;
     top.DownshiftRpm = 1250;

@@ -114,7 +114,7 @@ inline std::unique_ptr<CConfig> ShippedTractorOnAxles(const std::string& transmi
     config->m_Driveline.m_MDT = 20000;
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         config->SetStatus(component, STATUS_SET);
-    config->CheckEngineTransmission(1);
+    config->CheckEngineTransmission(true);
     EXPECT_EQ(config->GetStatus(COMPONENT_ACCESSORIES), STATUS_SET) << transmissionModel;
     EXPECT_GT(config->m_Transmission.GetStepCount(Direction::Forward), 0) << transmissionModel;
     return config;

@@ -51,9 +51,9 @@ TEST_F(ShippedVehicle, DosesTwoToFivePercentOfItsDieselAtCruise)
         const auto top =
             static_cast<std::uint8_t>(config->m_Transmission.GetStepCount(Direction::Forward) - 1);
         const double rpm = config->GetEngineRpmAtSpeed(CRUISE_SPEED, Direction::Forward, top);
-        const double power = config->GetRequiredEnginePower(rpm, CRUISE_SPEED, Direction::Forward, top, 0);
+        const double power = config->GetRequiredEnginePower(rpm, CRUISE_SPEED, Direction::Forward, top, false);
         // By volume, each rate over its own fluid's density (lb/US gal).
-        const double diesel = config->GetFuelRate(rpm, power, 0) / config->m_Engine.GetFuelDensity(0);
+        const double diesel = config->GetFuelRate(rpm, power, false) / config->m_Engine.GetFuelDensity(0);
         const double def = config->GetDefRate(rpm, power) / config->m_Engine.GetDefDensity();
         EXPECT_GE(def / diesel, 0.02) << rpm << " r/min, " << power << " hp";
         EXPECT_LE(def / diesel, 0.05) << rpm << " r/min, " << power << " hp";
