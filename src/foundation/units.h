@@ -18,6 +18,8 @@ inline constexpr double MPH_PER_FPS = 0.6818181818181818;
 // Power from torque and speed: hp = lb-ft x r/min / 5252, hp = lb x mile/h / 375.
 inline constexpr double LB_FT_RPM_PER_HP = 5252.0;
 inline constexpr double LB_MPH_PER_HP = 375.0;
+// Power from force and speed in feet: hp = ft-lb/s / 550.
+inline constexpr double FT_LB_PER_SECOND_PER_HP = 550.0;
 
 // Metric, display value = internal value x factor. Some are rounded on
 // purpose (0.7457 for hp to kW, 3.78541 for US gallons to litres): the
@@ -29,6 +31,7 @@ inline constexpr double METRES_PER_KM = 1000.0;
 inline constexpr double KM_PER_MILE = 1.609344;
 inline constexpr double METRES_PER_SECOND_PER_MPH = 0.44704;
 inline constexpr double KW_PER_HP = 0.7457;
+inline constexpr double WATTS_PER_KW = 1000.0;
 inline constexpr double NM_PER_LB_FT = 1.35582;
 inline constexpr double KG_PER_LB = 0.45359237;
 inline constexpr double KPA_PER_IN_HG = 3.377686796315;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kSecondsPerHour = SECONDS_PER_HOUR;
 // The base fuel map serves engines from this model year on.
 constexpr int kBaseMapModelYear = 2007;
 
@@ -43,7 +42,7 @@ double CFuelEconomy::GetDefEconomy(double rpm, double speed, double density, Dir
 double CFuelEconomy::GetFuelVolume(double rate, double seconds) const
 {
     const double density = GuardFuelDensity(m_Physics.GetEngine().GetFuelDensity(1));
-    return rate * seconds / (kSecondsPerHour * density);
+    return rate * seconds / (SECONDS_PER_HOUR * density);
 }
 
 double CFuelEconomy::GetDefVolume(double rate, double seconds) const
@@ -51,5 +50,5 @@ double CFuelEconomy::GetDefVolume(double rate, double seconds) const
     const double density = m_Physics.GetEngine().GetDefDensity();
     if (!(density > 0.0))
         return 0.0;
-    return rate * seconds / (kSecondsPerHour * density);
+    return rate * seconds / (SECONDS_PER_HOUR * density);
 }

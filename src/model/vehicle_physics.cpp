@@ -20,11 +20,7 @@
 
 namespace {
 
-constexpr double kHpRpmPerLbFt = LB_FT_RPM_PER_HP;
 constexpr double kRotatingInertia = 32.2;
-constexpr double kMetresPerSecondPerMph = METRES_PER_SECOND_PER_MPH;
-constexpr double kKilogramsPerPound = KG_PER_LB;
-constexpr double kKilowattsPerHp = KW_PER_HP;
 constexpr double kSmallestDragSpeed = 1e-7;
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 
@@ -55,7 +51,7 @@ double CVehiclePhysics::GetConverterStallRpm() const { return m_Transmission.m_C
 double CVehiclePhysics::CalcEffectiveWeight(double weight, double totalReduction) const
 {
     const double radiusFeet =
-        GuardDivisor(m_Tires.m_Model.m_LoadedRadius / 12.0, kRadiusCode, kRadiusSubstitute);
+        GuardDivisor(m_Tires.m_Model.m_LoadedRadius / INCHES_PER_FOOT, kRadiusCode, kRadiusSubstitute);
     const double engineTerm = m_Engine.m_Rated.Inertia / 12.0 * totalReduction * totalReduction;
     const double tireTerm = m_Tires.GetTireInertia() * GetTireCount();
     return (engineTerm + tireTerm) * kRotatingInertia / (radiusFeet * radiusFeet) + weight;
@@ -65,7 +61,7 @@ double CVehiclePhysics::CalcEffectiveWeight(double weight, double totalReduction
 
 double CVehiclePhysics::GetFrontalArea() const
 {
-    return m_Application.GetHeight(1.0) * m_Application.GetWidth(1.0) / 12.0;
+    return m_Application.GetHeight(1.0) * m_Application.GetWidth(1.0) / INCHES_PER_FOOT;
 }
 
 double CVehiclePhysics::GetRollingForce(double speed) const
@@ -89,7 +85,7 @@ double CVehiclePhysics::GetAeroDragForce(double speed) const
 {
     if (speed <= kSmallestDragSpeed)
         return 0.0;
-    return GetAeroPower(speed) / speed * 550.0 * 3600.0 / 5280.0;
+    return GetAeroPower(speed) / speed * FT_LB_PER_SECOND_PER_HP * SECONDS_PER_HOUR / FEET_PER_MILE;
 }
 
 double CVehiclePhysics::GetRoadLoadForce(double speed, double weight, double grade, double surface) const
@@ -177,7 +173,7 @@ double CVehiclePhysics::GetTractiveForce(double speed, double rpm, Direction dir
     const bool lockup = isLockup(direction, step);
     const double net = GetEnginePower(rpm, cruise) - GetFanPower(rpm, cruise) - GetAccessoryPower(rpm);
     const double inputLoss = m_Transmission.GetInputLoss(rpm, lockup ? 1 : 0);
-    const double inputTorque = (net - inputLoss) * kHpRpmPerLbFt / (rpm / m_Transmission.m_InRatio);
+    const double inputTorque = (net - inputLoss) * LB_FT_RPM_PER_HP / (rpm / m_Transmission.m_InRatio);
     double torqueRatio = 1.0;
     double shaftRpm = rpm;
     if (!lockup) {
@@ -200,13 +196,13 @@ double CVehiclePhysics::GetTractiveForceFromTorque(double shaftTorque, double sh
     const double outputTorque = m_Transmission.GetTransEfficiency(direction, step) * shaftTorque -
                                 m_Transmission.GetOutputLossTorque(shaftRpm, direction, step);
     return outputTorque * m_Transmission.GetTransRatio(direction, step) * axleRatio(direction, step) *
-           axleEfficiency(direction, step) / (m_Tires.m_Model.m_LoadedRadius / 12.0);
+           axleEfficiency(direction, step) / (m_Tires.m_Model.m_LoadedRadius / INCHES_PER_FOOT);
 }
 
 double CVehiclePhysics::GetTorqueForTractiveForce(double force, double shaftRpm, Direction direction,
                                                   std::uint8_t step) const
 {
-    const double axleTorque = force * (m_Tires.m_Model.m_LoadedRadius / 12.0) /
+    const double axleTorque = force * (m_Tires.m_Model.m_LoadedRadius / INCHES_PER_FOOT) /
                               (axleEfficiency(direction, step) * axleRatio(direction, step));
     return (m_Transmission.GetOutputLossTorque(shaftRpm, direction, step) +
             axleTorque / m_Transmission.GetTransRatio(direction, step)) /
@@ -225,7 +221,7 @@ void CVehiclePhysics::GetTorqueForEnginePower(double power, double engineRpm, Di
     const double fan = GetFanPower(engineRpm, cruise);
     const double accessories = GetAccessoryPower(engineRpm);
     const double inputLoss = m_Transmission.GetInputLoss(engineRpm, isLockup(direction, step) ? 1 : 0);
-    torque = ((power - (fan + accessories)) * m_Transmission.m_InEfficiency - inputLoss) * kHpRpmPerLbFt /
+    torque = ((power - (fan + accessories)) * m_Transmission.m_InEfficiency - inputLoss) * LB_FT_RPM_PER_HP /
              shaftRpm;
 }
 
@@ -237,7 +233,7 @@ void CVehiclePhysics::GetEnginePowerForTorque(double shaftTorque, double shaftRp
     const double fan = GetFanPower(engineRpm, cruise);
     const double accessories = GetAccessoryPower(engineRpm);
     const double inputLoss = m_Transmission.GetInputLoss(engineRpm, isLockup(direction, step) ? 1 : 0);
-    power = (shaftRpm * shaftTorque / kHpRpmPerLbFt + inputLoss) / m_Transmission.m_InEfficiency +
+    power = (shaftRpm * shaftTorque / LB_FT_RPM_PER_HP + inputLoss) / m_Transmission.m_InEfficiency +
             (fan + accessories);
 }
 
@@ -325,10 +321,10 @@ double CVehiclePhysics::GetSpeedAfterShift(double speed, double power, std::uint
 {
     const double shiftTime = m_Transmission.GetShiftTime(Direction::Forward, step);
     const double mass = GuardDivisor(m_Application.GetGrossWeight(1.0), kShiftWeightCode, kWeightSubstitute);
-    const double metresPerSecond = speed * kMetresPerSecondPerMph;
-    const double energy = 0.5 * mass * kKilogramsPerPound * metresPerSecond * metresPerSecond -
-                          power * kKilowattsPerHp * 1000.0 * shiftTime;
+    const double metresPerSecond = speed * METRES_PER_SECOND_PER_MPH;
+    const double energy = 0.5 * mass * KG_PER_LB * metresPerSecond * metresPerSecond -
+                          power * KW_PER_HP * WATTS_PER_KW * shiftTime;
     // A shift that takes more energy than the vehicle has leaves it standing,
     // not at a speed that is no number.
-    return std::sqrt(std::max(energy, 0.0) * 2.0 / mass / kKilogramsPerPound) / kMetresPerSecondPerMph;
+    return std::sqrt(std::max(energy, 0.0) * 2.0 / mass / KG_PER_LB) / METRES_PER_SECOND_PER_MPH;
 }
