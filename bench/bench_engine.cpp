@@ -56,7 +56,7 @@ public:
         for (int found = m_Engines->GetFirst(record); found == 0; found = m_Engines->GetNext(record)) {
             if (record.m_ModelYear < 2010)
                 continue;
-            if (engine.LoadFromDataFiles(static_cast<std::uint16_t>(record.m_EngineId), 0, tables) == 0)
+            if (engine.LoadFromDataFiles(static_cast<std::uint16_t>(record.m_EngineId), false, tables) == 0)
                 break;
         }
         if (!engine.UsesDef())
@@ -105,7 +105,7 @@ public:
     explicit CNetPower(const CEngine& engine) : m_Engine(engine) {}
     double GetNetPower(double rpm, int, int cruise) const override
     {
-        return (m_Engine.GetPower(rpm, cruise) - 12.0 - rpm * 0.004) * 0.98;
+        return (m_Engine.GetPower(rpm, cruise != 0) - 12.0 - rpm * 0.004) * 0.98;
     }
     double GetInputRatio() const override { return 1.0; }
 
@@ -119,7 +119,7 @@ void BM_EnginePower(benchmark::State& state)
     const std::vector<double> speeds = Speeds(engine);
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine.GetPower(speeds[i], 0));
+        benchmark::DoNotOptimize(engine.GetPower(speeds[i], false));
         i = i + 1 == speeds.size() ? 0 : i + 1;
     }
 }
@@ -131,7 +131,7 @@ void BM_EngineLimitedPower(benchmark::State& state)
     const std::vector<double> speeds = Speeds(engine);
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine.GetLimitedPower(speeds[i], 0));
+        benchmark::DoNotOptimize(engine.GetLimitedPower(speeds[i], false));
         i = i + 1 == speeds.size() ? 0 : i + 1;
     }
 }
@@ -150,7 +150,7 @@ std::vector<OperatingPoint> OperatingPoints(const CEngine& engine)
     for (double rpm : Speeds(engine)) {
         if (rpm < CLUTCH_ENGAGE_RPM)
             continue;
-        points.push_back({rpm, engine.GetPower(rpm, 0) * (share % 11) / 10.0});
+        points.push_back({rpm, engine.GetPower(rpm, false) * (share % 11) / 10.0});
         ++share;
     }
     return points;
@@ -162,7 +162,7 @@ void BM_EngineFuelRate(benchmark::State& state)
     const std::vector<OperatingPoint> points = OperatingPoints(engine);
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine.GetFuelRate(points[i].rpm, points[i].hp, 0));
+        benchmark::DoNotOptimize(engine.GetFuelRate(points[i].rpm, points[i].hp, false));
         i = i + 1 == points.size() ? 0 : i + 1;
     }
 }

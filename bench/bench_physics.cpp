@@ -120,7 +120,7 @@ public:
         CEngineData record;
         for (int found = m_Engines->GetFirst(record); found == 0; found = m_Engines->GetNext(record)) {
             if (record.m_ModelYear >= 2010 && record.m_RatedHP >= 400 &&
-                engine.LoadFromDataFiles(static_cast<std::uint16_t>(record.m_EngineId), 0, tables) == 0 &&
+                engine.LoadFromDataFiles(static_cast<std::uint16_t>(record.m_EngineId), false, tables) == 0 &&
                 engine.UsesDef())
                 break;
         }

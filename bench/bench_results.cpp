@@ -108,7 +108,7 @@ public:
         }
         fuelData.LoadDataFromCodeModule();
 
-        if (config.m_Engine.LoadFromDataFiles(10001, 1, {engines, pairs, maps, fuelData}) != 0 ||
+        if (config.m_Engine.LoadFromDataFiles(10001, true, {engines, pairs, maps, fuelData}) != 0 ||
             !config.m_Engine.SetupSplines())
             throw std::runtime_error("the cruise pairing 10001 did not load");
         CTransmission& transmission = config.m_Transmission;

@@ -78,7 +78,7 @@ private:
              m.GetTorqueConverterDataFile()},
             m.GetConverterCompatibilityDataFile()};
         auto config = std::make_unique<CConfig>();
-        if (config->m_Engine.LoadFromDataFiles(kEngineId, 0, tables.engine) != 0)
+        if (config->m_Engine.LoadFromDataFiles(kEngineId, false, tables.engine) != 0)
             throw std::runtime_error("the engine did not load");
         config->m_Engine.SetupSplines();
         CTransmissionData record;

@@ -86,7 +86,7 @@ double CEngine::rampPower(double rpm) const
     return torque * rpm / kHpTorqueConstant;
 }
 
-double CEngine::GetPower(double rpm, int useCruise) const
+double CEngine::GetPower(double rpm, bool useCruise) const
 {
     const bool cruise = useCruise && m_Cruise.InUse;
     const auto governed = static_cast<std::uint16_t>(GetGovernedRpm());
@@ -103,7 +103,7 @@ double CEngine::GetPower(double rpm, int useCruise) const
     return std::max(rated, InterpolateVector(rpm, m_Cruise.Curve.m_X, m_Cruise.Curve.m_Y));
 }
 
-double CEngine::GetLimitedPower(double rpm, int useCruise) const
+double CEngine::GetLimitedPower(double rpm, bool useCruise) const
 {
     const bool cruise = useCruise && m_Cruise.InUse;
     const auto governed = static_cast<std::uint16_t>(GetGovernedRpm());
@@ -210,7 +210,7 @@ void CEngine::InsertClutchEngagePoint(CPowerCurve& curve) const
     curve.m_Count = countInFrontOfZeroPower(curve);
 }
 
-int CEngine::LoadRatings(std::uint16_t id, int cruise, const CEngineTables& tables)
+int CEngine::LoadRatings(std::uint16_t id, bool cruise, const CEngineTables& tables)
 {
     CEngineData record;
     if (!cruise) {

@@ -50,10 +50,10 @@ public:
     // to 0 at 0 r/min; from the governed speed the straight line to 0 hp at
     // governed + droop, continued below 0 beyond it. Throws std::runtime_error
     // when a curve has too few points for the lookup.
-    double GetPower(double rpm, int useCruise) const;
+    double GetPower(double rpm, bool useCruise) const;
     // The same on the torque-limited rating: between 800 r/min and the
     // governed speed its spline (and the cruise curve's spline with useCruise).
-    double GetLimitedPower(double rpm, int useCruise) const;
+    double GetLimitedPower(double rpm, bool useCruise) const;
     // Sets the torque limit from a value in display units (0 clears it and
     // returns false) and builds m_Limited: the rated curve capped at the limit,
     // the last capped point moved to where the rated torque falls to the limit
@@ -77,7 +77,7 @@ public:
     // an engine is missing (that rating keeps its values); -2 with message
     // 61218 when no pairing has the id or its cruise engine is missing. Never
     // rebuilds m_Limited: the owner sets the torque limit again after it.
-    int LoadRatings(std::uint16_t id, int cruise, const CEngineTables& tables);
+    int LoadRatings(std::uint16_t id, bool cruise, const CEngineTables& tables);
     // m_Rated from a record as it is (no 800 r/min point).
     void SetRating(const CEngineData& record);
     // Puts (800 r/min, T800 torque) in front of a rating's curve, the last slot
@@ -114,7 +114,7 @@ public:
     // LoadRatings, then the fuel maps: both, or for an engine without an
     // advanced map the base map alone. 0; LoadRatings' failure; or the sum of
     // the map loaders' results.
-    int LoadFromDataFiles(std::uint16_t id, int cruise, const CEngineTables& tables);
+    int LoadFromDataFiles(std::uint16_t id, bool cruise, const CEngineTables& tables);
     // One map from its FuelMap header and its fuel-data lines, with the map's
     // density and idle rate and the idle speeds. 0; -1 with message 61225 when
     // there is no header; -1 with a message when the header asks for more than
@@ -127,16 +127,16 @@ public:
     // an engine without DEF that has one. Lookups interpolate within the two
     // lines around rpm and between them, extending beyond the map.
     // Fuel rate in lb/h at rpm and power (hp); 1.0 while no map is loaded.
-    double GetFuelRate(double rpm, double power, int useAdvanced) const;
+    double GetFuelRate(double rpm, double power, bool useAdvanced) const;
     // Power (hp) at rpm for a fuel rate; the rated power while no map is loaded.
-    double GetPowerFromFuel(double rpm, double fuelRate, int useAdvanced) const;
+    double GetPowerFromFuel(double rpm, double fuelRate, bool useAdvanced) const;
     // DEF rate in lb/h: 0 without DEF or without a DEF map; 1.0 while no map
     // is loaded.
     double GetDefRate(double rpm, double power) const;
-    double GetFuelDensity(int useAdvanced) const;
-    double GetIdleFuelRate(int useAdvanced) const;
-    const ENGINE_FUEL_MAP& GetFuelMapData(int useAdvanced) const;
-    std::string GetFuelMapName(int useAdvanced) const;
+    double GetFuelDensity(bool useAdvanced) const;
+    double GetIdleFuelRate(bool useAdvanced) const;
+    const ENGINE_FUEL_MAP& GetFuelMapData(bool useAdvanced) const;
+    std::string GetFuelMapName(bool useAdvanced) const;
     double GetDefDensity() const;
     double GetDefIdleRate() const;
 
@@ -203,6 +203,6 @@ private:
     int loadFuelMap(const CEngineTables& tables, const std::string& name, ENGINE_FUEL_MAP& map, double& density,
                     double& idleRate, int missingLinesResult);
     bool mapsLoaded() const;
-    const ENGINE_FUEL_MAP& mapInUse(int useAdvanced) const;
+    const ENGINE_FUEL_MAP& mapInUse(bool useAdvanced) const;
     double rampPower(double rpm) const;
 };

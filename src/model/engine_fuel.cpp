@@ -42,7 +42,7 @@ bool CEngine::IsFuelMapAdvNone() const { return IsNoneKey(m_Rated.FuelMapAdv); }
 
 bool CEngine::IsBaseMapOnly() const { return IsFuelMapAdvNone() && !m_BaseMap.IsEmpty(); }
 
-int CEngine::LoadFromDataFiles(std::uint16_t id, int cruise, const CEngineTables& tables)
+int CEngine::LoadFromDataFiles(std::uint16_t id, bool cruise, const CEngineTables& tables)
 {
     const int ratings = LoadRatings(id, cruise, tables);
     if (ratings != 0)
@@ -111,14 +111,14 @@ int CEngine::loadFuelMap(const CEngineTables& tables, const std::string& name, E
 
 bool CEngine::mapsLoaded() const { return !m_AdvMap.IsEmpty() || IsBaseMapOnly(); }
 
-const ENGINE_FUEL_MAP& CEngine::mapInUse(int useAdvanced) const
+const ENGINE_FUEL_MAP& CEngine::mapInUse(bool useAdvanced) const
 {
     if (useAdvanced && !m_AdvMap.IsEmpty() && !UsesDef())
         return m_AdvMap;
     return m_BaseMap;
 }
 
-double CEngine::GetFuelRate(double rpm, double power, int useAdvanced) const
+double CEngine::GetFuelRate(double rpm, double power, bool useAdvanced) const
 {
     if (!mapsLoaded())
         return 1.0;
@@ -126,7 +126,7 @@ double CEngine::GetFuelRate(double rpm, double power, int useAdvanced) const
     return lookUp(map, rpm, power, map.Power, map.Fuel);
 }
 
-double CEngine::GetPowerFromFuel(double rpm, double fuelRate, int useAdvanced) const
+double CEngine::GetPowerFromFuel(double rpm, double fuelRate, bool useAdvanced) const
 {
     if (!mapsLoaded())
         return m_Rated.RatedHP;
@@ -143,19 +143,22 @@ double CEngine::GetDefRate(double rpm, double power) const
     return lookUp(m_AdvMap, rpm, power, m_AdvMap.Power, m_AdvMap.Fuel);
 }
 
-double CEngine::GetFuelDensity(int useAdvanced) const
+double CEngine::GetFuelDensity(bool useAdvanced) const
 {
     return &mapInUse(useAdvanced) == &m_AdvMap ? m_AdvFuelDensity : m_BaseFuelDensity;
 }
 
-double CEngine::GetIdleFuelRate(int useAdvanced) const
+double CEngine::GetIdleFuelRate(bool useAdvanced) const
 {
     return &mapInUse(useAdvanced) == &m_AdvMap ? m_AdvIdleFuelRate : m_BaseIdleFuelRate;
 }
 
-const ENGINE_FUEL_MAP& CEngine::GetFuelMapData(int useAdvanced) const { return mapInUse(useAdvanced); }
+const ENGINE_FUEL_MAP& CEngine::GetFuelMapData(bool useAdvanced) const
+{
+    return mapInUse(useAdvanced);
+}
 
-std::string CEngine::GetFuelMapName(int useAdvanced) const
+std::string CEngine::GetFuelMapName(bool useAdvanced) const
 {
     return &mapInUse(useAdvanced) == &m_AdvMap ? m_Rated.FuelMapAdv : m_Rated.FuelMapBase;
 }

@@ -44,7 +44,7 @@ CConfigFigures ComputeConfigFigures(const CConfig& config)
     const int rpmLimit = int{engine.m_Droop} + int{governed};
     const double weight = config.m_Application.GetGrossWeight(1.0);
     const auto modelYear = static_cast<std::int16_t>(engine.m_Rated.ModelYear);
-    f.m_FuelDensity = engine.GetFuelDensity(modelYear >= BASE_MAP_DENSITY_YEAR ? 0 : 1);
+    f.m_FuelDensity = engine.GetFuelDensity(modelYear < BASE_MAP_DENSITY_YEAR);
     f.m_DefDensity = engine.GetDefDensity();
 
     if (hasTop) {

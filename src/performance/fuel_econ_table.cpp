@@ -71,7 +71,7 @@ CFuelEconTable::CFuelEconTable(const CConfig& config)
     const CTransmission& transmission = config.m_Transmission;
     const int gears = StepCount(config, Direction::Forward);
     const double peakTorqueRpm = engine.m_Rated.PeakTorqueRPM;
-    const double density = engine.GetFuelDensity(1);
+    const double density = engine.GetFuelDensity(true);
     const double revs = config.m_Tires.GetRevsPerDistance(1.0);
     const double roadLimit = engine.GetMaxRoadSpeed(1.0);
 
@@ -135,7 +135,7 @@ void CFuelEconTable::AddNotes(const CConfig& config)
         return;
     const CEngine& engine = config.m_Engine;
     const int top = gears - 1;
-    const double density = engine.GetFuelDensity(1);
+    const double density = engine.GetFuelDensity(true);
     const double speedLimit = engine.GetSpeedLimit(1.0);
     const std::string rpmLabel = LoadStringOrThrow(IDS_RPM_LABEL);
     const std::string speedLabel = units.GetSpeedLabel();

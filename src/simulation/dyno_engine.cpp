@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kUseAdvancedMap = 1;
-constexpr int kAllowCruiseCurve = 1;
+constexpr bool kUseAdvancedMap = true;
+constexpr bool kAllowCruiseCurve = true;
 
 } // namespace
 
@@ -80,8 +80,8 @@ int CDynoEngine::LoadEngine()
     const bool fits = m_EngineId >= 0 && m_EngineId <= 0xFFFF;
     const auto id = static_cast<std::uint16_t>(m_EngineId);
     try {
-        const bool loaded = fits && (m_Engine->LoadFromDataFiles(id, 0, m_Tables) == 0 ||
-                                     m_Engine->LoadFromDataFiles(id, 1, m_Tables) == 0);
+        const bool loaded = fits && (m_Engine->LoadFromDataFiles(id, false, m_Tables) == 0 ||
+                                     m_Engine->LoadFromDataFiles(id, true, m_Tables) == 0);
         if (!loaded) {
             SetError(LoadStringOrThrow(IDS_DYNO_ENGINE_NOT_FOUND));
             return -1;

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kUseAdvancedMap = 1;
+constexpr bool kUseAdvancedMap = true;
 // Engine speeds strictly between these are idling: the idle rates apply.
 constexpr double kIdleLowRpm = 500.0;
 constexpr double kIdleHighRpm = 900.0;

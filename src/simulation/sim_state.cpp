@@ -57,7 +57,7 @@ int CSimState::Step(CSimData& results, const CConfig& config, const CRouteEng& r
     m_GrossWeight = m_Vehicle.m_Distance < m_TurnaroundDistance ? route.m_OutboundWeight : route.m_ReturnWeight;
     if (m_Vehicle.CheckLimits(route, m_ExceedSpeedLimit))
         return STEP_ERROR;
-    m_FuelDensity = config.m_Engine.GetFuelDensity(m_Info.m_MapSelect);
+    m_FuelDensity = config.m_Engine.GetFuelDensity(m_Info.m_MapSelect != 0);
     m_DefDensity = config.m_Engine.GetDefDensity();
     // The strategy appends to the list that holds this state: it is not to be
     // touched once the strategy returns.

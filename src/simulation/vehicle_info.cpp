@@ -64,7 +64,7 @@ void CVehicleInfo::SetWaiting(const CConfig& config)
     m_Mode = MODE_WAITING;
     UpdateStatusText();
     m_FuelPercent = 0.0;
-    m_FuelRate = config.m_Engine.GetIdleFuelRate(1);
+    m_FuelRate = config.m_Engine.GetIdleFuelRate(true);
     m_DefRate = config.m_Engine.GetDefIdleRate();
     m_EngineRpm = config.GetIdleRpm();
     m_InputRpm = m_EngineRpm / config.m_Transmission.m_InRatio;

@@ -237,8 +237,8 @@ TEST(Config, AccessorsPassThrough)
     const std::string first = config->GetGearLabel(Direction::Forward, 0);
     EXPECT_TRUE(first == "1,L" || first == "1,H") << first;
 
-    EXPECT_EQ(config->GetFuelRate(1400, 200, false), config->m_Engine.GetFuelRate(1400, 200, 0));
-    EXPECT_EQ(config->GetPowerFromFuel(1400, 80, true), config->m_Engine.GetPowerFromFuel(1400, 80, 1));
+    EXPECT_EQ(config->GetFuelRate(1400, 200, false), config->m_Engine.GetFuelRate(1400, 200, false));
+    EXPECT_EQ(config->GetPowerFromFuel(1400, 80, true), config->m_Engine.GetPowerFromFuel(1400, 80, true));
     EXPECT_EQ(IsVersionAbove16(1, 7), true);
     EXPECT_EQ(IsVersionAbove16(1, 6), false);
     EXPECT_EQ(IsVersionAbove16(2, 0), true);

@@ -71,8 +71,9 @@ private:
 // 80000 lb), axles (3.42), accessories, tires of 500 revolutions per mile, a
 // 20000 lb-ft driveline, the engine of the id and the transmission of the
 // record, every status 1 and the gear steps built.
-inline std::unique_ptr<CConfig> AssembledConfig(const ConfigTables& tables, const CTransmissionData& transmission,
-                                                int engineId = RATED_ENGINE_ID, int cruise = 0)
+inline std::unique_ptr<CConfig> AssembledConfig(const ConfigTables& tables,
+                                                const CTransmissionData& transmission,
+                                                int engineId = RATED_ENGINE_ID, bool cruise = false)
 {
     auto config = std::make_unique<CConfig>();
     config->m_Engine = LoadedEngine(tables.engine, engineId, cruise);

@@ -23,7 +23,7 @@ TEST(Economy, FuelFromTheMapAtTheRequiredPower)
     ASSERT_GT(power, 100.0);
 
     // A 2007 engine takes its fuel from the base map; steady running burns 2 % more.
-    const double baseRate = config->m_Engine.GetFuelRate(rpm, power, 0);
+    const double baseRate = config->m_Engine.GetFuelRate(rpm, power, false);
     EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, false),
                 speed * kDieselDensity / (baseRate * 1.02), 1e-12);
     EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, true),
@@ -31,7 +31,7 @@ TEST(Economy, FuelFromTheMapAtTheRequiredPower)
         << "cruising";
 
     config->m_Engine.m_Rated.ModelYear = 2006;
-    const double advancedRate = config->m_Engine.GetFuelRate(rpm, power, 1);
+    const double advancedRate = config->m_Engine.GetFuelRate(rpm, power, true);
     ASSERT_NE(advancedRate, baseRate);
     EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, false),
                 speed * kDieselDensity / (advancedRate * 1.02), 1e-12)

@@ -190,20 +190,20 @@ TEST(AssembledConfig, EnginePowerByTorqueLimitAndCruise)
     auto config = ManualConfig(tables);
     CEngine& engine = config->m_Engine;
     ASSERT_TRUE(engine.SetTorqueLimit(1400, 1.0));
-    ASSERT_GT(engine.GetPower(1300, 0) - engine.GetLimitedPower(1300, 0), 10.0);
+    ASSERT_GT(engine.GetPower(1300, false) - engine.GetLimitedPower(1300, false), 10.0);
 
     engine.m_ExemptGears = 9;
-    EXPECT_EQ(config->GetEnginePower(1300, false), engine.GetLimitedPower(1300, 0)) << "one step is not exempt";
+    EXPECT_EQ(config->GetEnginePower(1300, false), engine.GetLimitedPower(1300, false)) << "one step is not exempt";
     engine.m_ExemptGears = 10;
-    EXPECT_EQ(config->GetEnginePower(1300, false), engine.GetPower(1300, 0)) << "every step is exempt";
+    EXPECT_EQ(config->GetEnginePower(1300, false), engine.GetPower(1300, false)) << "every step is exempt";
 
     auto paired = AssembledConfig(tables, MakeManualRecord(), PAIRING_ID, 1);
-    const double atCruisePeak = paired->m_Engine.GetPower(paired->m_Engine.m_Cruise.PeakTorqueRPM, 1);
+    const double atCruisePeak = paired->m_Engine.GetPower(paired->m_Engine.m_Cruise.PeakTorqueRPM, true);
     EXPECT_NE(paired->GetEnginePower(1000, true), paired->GetEnginePower(1700, true)) << "ten steps";
     paired->m_Transmission.m_ForwardSteps.resize(2);
     for (double rpm : {900.0, 1300.0, 1700.0}) {
         EXPECT_EQ(paired->GetEnginePower(rpm, true), atCruisePeak) << rpm;
-        EXPECT_EQ(paired->GetEnginePower(rpm, false), paired->m_Engine.GetPower(rpm, 0)) << "no cruise: " << rpm;
+        EXPECT_EQ(paired->GetEnginePower(rpm, false), paired->m_Engine.GetPower(rpm, false)) << "no cruise: " << rpm;
     }
 }
 

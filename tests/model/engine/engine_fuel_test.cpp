@@ -63,22 +63,24 @@ TEST(EngineFuel, LookupsInTheMapInUse)
     const CEngine engine = LoadedEngine(tables);
     ASSERT_FALSE(engine.UsesDef());
 
-    EXPECT_NEAR(engine.GetFuelRate(1000.0, 150.0, 0), BaseRate(1000.0, 150.0), 1e-9);
-    EXPECT_NEAR(engine.GetFuelRate(1200.0, 150.0, 0), BaseRate(1200.0, 150.0), 1e-9);
-    EXPECT_NEAR(engine.GetFuelRate(1800.0, 350.0, 0), BaseRate(1800.0, 350.0), 1e-9) << "beyond the last point";
-    EXPECT_NEAR(engine.GetFuelRate(1000.0, 150.0, 1), 0.1 + 0.010 * 150.0, 1e-12) << "the advanced map";
-    EXPECT_NEAR(engine.GetPowerFromFuel(1000.0, BaseRate(1000.0, 150.0), 0), 150.0, 1e-9);
+    EXPECT_NEAR(engine.GetFuelRate(1000.0, 150.0, false), BaseRate(1000.0, 150.0), 1e-9);
+    EXPECT_NEAR(engine.GetFuelRate(1200.0, 150.0, false), BaseRate(1200.0, 150.0), 1e-9);
+    EXPECT_NEAR(engine.GetFuelRate(1800.0, 350.0, false), BaseRate(1800.0, 350.0), 1e-9)
+        << "beyond the last point";
+    EXPECT_NEAR(engine.GetFuelRate(1000.0, 150.0, true), 0.1 + 0.010 * 150.0, 1e-12) << "the advanced map";
+    EXPECT_NEAR(engine.GetPowerFromFuel(1000.0, BaseRate(1000.0, 150.0), false), 150.0, 1e-9);
     // Between lines the inverse lookup interpolates the two lines' powers.
     const double rate = BaseRate(1200.0, 220.0);
-    EXPECT_NEAR(engine.GetPowerFromFuel(1200.0, rate, 0), ((rate - 10.0) / 0.35 + (rate - 14.0) / 0.34) / 2.0, 1e-9);
+    EXPECT_NEAR(engine.GetPowerFromFuel(1200.0, rate, false),
+                ((rate - 10.0) / 0.35 + (rate - 14.0) / 0.34) / 2.0, 1e-9);
     EXPECT_EQ(engine.GetDefRate(1000.0, 150.0), 0.0) << "no DEF before 2010";
 
-    EXPECT_EQ(engine.GetFuelDensity(0), 7.05);
-    EXPECT_EQ(engine.GetFuelDensity(1), 9.1);
-    EXPECT_EQ(engine.GetIdleFuelRate(1), 0.2);
-    EXPECT_EQ(engine.GetFuelMapName(0), "FMB1");
-    EXPECT_EQ(engine.GetFuelMapName(1), "FMA1");
-    EXPECT_EQ(&engine.GetFuelMapData(1), &engine.m_AdvMap);
+    EXPECT_EQ(engine.GetFuelDensity(false), 7.05);
+    EXPECT_EQ(engine.GetFuelDensity(true), 9.1);
+    EXPECT_EQ(engine.GetIdleFuelRate(true), 0.2);
+    EXPECT_EQ(engine.GetFuelMapName(false), "FMB1");
+    EXPECT_EQ(engine.GetFuelMapName(true), "FMA1");
+    EXPECT_EQ(&engine.GetFuelMapData(true), &engine.m_AdvMap);
     EXPECT_EQ(engine.GetDefDensity(), 0.0);
     EXPECT_EQ(engine.GetDefIdleRate(), 0.0);
 }
@@ -89,12 +91,12 @@ TEST(EngineFuel, DefEngineTakesFuelFromTheBaseMapAndDefFromTheAdvancedMap)
     const CEngine engine = LoadedEngine(tables, DEF_ENGINE_ID);
     ASSERT_TRUE(engine.UsesDef());
 
-    EXPECT_NEAR(engine.GetFuelRate(1000.0, 150.0, 1), BaseRate(1000.0, 150.0), 1e-9);
+    EXPECT_NEAR(engine.GetFuelRate(1000.0, 150.0, true), BaseRate(1000.0, 150.0), 1e-9);
     EXPECT_NEAR(engine.GetDefRate(1000.0, 150.0), 0.1 + 0.010 * 150.0, 1e-12);
     EXPECT_NEAR(engine.GetDefRate(1200.0, 100.0), (1.1 + 1.4) / 2.0, 1e-12);
-    EXPECT_EQ(engine.GetFuelDensity(1), 7.05);
-    EXPECT_EQ(engine.GetFuelMapName(1), "FMB1");
-    EXPECT_EQ(&engine.GetFuelMapData(1), &engine.m_BaseMap);
+    EXPECT_EQ(engine.GetFuelDensity(true), 7.05);
+    EXPECT_EQ(engine.GetFuelMapName(true), "FMB1");
+    EXPECT_EQ(&engine.GetFuelMapData(true), &engine.m_BaseMap);
     EXPECT_EQ(engine.GetDefDensity(), 9.1);
     EXPECT_EQ(engine.GetDefIdleRate(), 0.2);
 }
@@ -103,8 +105,8 @@ TEST(EngineFuel, WithoutMapsTheRatesAreFixedPlaceholders)
 {
     CEngine engine;
     engine.m_Rated.RatedHP = 450;
-    EXPECT_EQ(engine.GetFuelRate(1400.0, 200.0, 0), 1.0);
-    EXPECT_EQ(engine.GetPowerFromFuel(1400.0, 30.0, 1), 450.0);
+    EXPECT_EQ(engine.GetFuelRate(1400.0, 200.0, false), 1.0);
+    EXPECT_EQ(engine.GetPowerFromFuel(1400.0, 30.0, true), 450.0);
     engine.m_Rated.ModelYear = 2012;
     engine.m_Rated.Cert = 1;
     EXPECT_EQ(engine.GetDefRate(1400.0, 200.0), 1.0);
@@ -123,17 +125,17 @@ TEST(EngineFuel, EngineWithoutAdvancedMapUsesItsBaseMap)
         CScopedRecordingSink sink;
 
         CEngine engine;
-        EXPECT_EQ(engine.LoadFromDataFiles(2100, 0, tables.Tables()), 0) << none;
+        EXPECT_EQ(engine.LoadFromDataFiles(2100, false, tables.Tables()), 0) << none;
 
         EXPECT_TRUE(engine.IsFuelMapAdvNone()) << none;
         EXPECT_TRUE(engine.IsBaseMapOnly()) << none;
         EXPECT_TRUE(engine.m_AdvMap.IsEmpty());
-        EXPECT_NEAR(engine.GetFuelRate(1200.0, 150.0, 0), BaseRate(1200.0, 150.0), 1e-9) << none;
-        EXPECT_NEAR(engine.GetFuelRate(1200.0, 150.0, 1), BaseRate(1200.0, 150.0), 1e-9) << none;
-        EXPECT_NEAR(engine.GetPowerFromFuel(1000.0, BaseRate(1000.0, 150.0), 1), 150.0, 1e-9) << none;
-        EXPECT_EQ(engine.GetFuelDensity(1), 7.05);
-        EXPECT_EQ(engine.GetIdleFuelRate(1), 5.1);
-        EXPECT_EQ(engine.GetFuelMapName(1), "FMB1");
+        EXPECT_NEAR(engine.GetFuelRate(1200.0, 150.0, false), BaseRate(1200.0, 150.0), 1e-9) << none;
+        EXPECT_NEAR(engine.GetFuelRate(1200.0, 150.0, true), BaseRate(1200.0, 150.0), 1e-9) << none;
+        EXPECT_NEAR(engine.GetPowerFromFuel(1000.0, BaseRate(1000.0, 150.0), true), 150.0, 1e-9) << none;
+        EXPECT_EQ(engine.GetFuelDensity(true), 7.05);
+        EXPECT_EQ(engine.GetIdleFuelRate(true), 5.1);
+        EXPECT_EQ(engine.GetFuelMapName(true), "FMB1");
         EXPECT_EQ(engine.GetDefRate(1200.0, 150.0), 0.0) << "no DEF map, no DEF figures";
         EXPECT_EQ(engine.GetDefDensity(), 0.0);
         EXPECT_TRUE(sink.Messages().empty());
@@ -164,7 +166,7 @@ TEST(EngineFuel, HeadersAskingForMoreOrFewerLinesThanTheDataHas)
         tables.AddMap(MakeMapHeader("FMB2", c.baseLines, 4, BASE_MAP_ID));
 
         CEngine engine;
-        EXPECT_EQ(engine.LoadFromDataFiles(2200, 0, tables.Tables()), c.result) << c.what;
+        EXPECT_EQ(engine.LoadFromDataFiles(2200, false, tables.Tables()), c.result) << c.what;
         EXPECT_EQ(engine.m_BaseMap.NRPMPoints, c.baseLines) << c.what << ": the header's count";
         EXPECT_EQ(engine.m_BaseMap.RPM[0], 1000) << c.what;
         EXPECT_EQ(engine.m_BaseMap.RPM[c.linesInPlace - 1], c.linesInPlace == 3 ? 1800 : 1400) << c.what;
@@ -177,7 +179,8 @@ TEST(EngineFuel, HeadersAskingForMoreOrFewerLinesThanTheDataHas)
     ASSERT_EQ(tables.engines.AddEngine(record, false), 0);
     tables.AddMap(MakeMapHeader("FMA2", 5, 4, ADV_MAP_ID));
     CEngine engine;
-    EXPECT_EQ(engine.LoadFromDataFiles(2201, 0, tables.Tables()), -1) << "missing lines of the advanced map";
+    EXPECT_EQ(engine.LoadFromDataFiles(2201, false, tables.Tables()), -1)
+        << "missing lines of the advanced map";
 }
 
 TEST(EngineFuel, MissingHeadersShowOneMessageEach)
@@ -191,7 +194,7 @@ TEST(EngineFuel, MissingHeadersShowOneMessageEach)
     CScopedRecordingSink sink;
 
     CEngine engine;
-    EXPECT_EQ(engine.LoadFromDataFiles(2300, 0, tables.Tables()), -2);
+    EXPECT_EQ(engine.LoadFromDataFiles(2300, false, tables.Tables()), -2);
 
     ASSERT_EQ(sink.Messages().size(), 2u);
     EXPECT_EQ(sink.Messages()[0].text, "Cannot retrieve fuel map data.");
@@ -216,7 +219,7 @@ TEST(EngineFuel, HeaderLargerThanAMapIsALoadFailure)
 
         CEngine engine;
         engine.m_BaseIdleFuelRate = 4.2;
-        EXPECT_NE(engine.LoadFromDataFiles(2400, 0, tables.Tables()), 0) << c.lines << " x " << c.points;
+        EXPECT_NE(engine.LoadFromDataFiles(2400, false, tables.Tables()), 0) << c.lines << " x " << c.points;
 
         ASSERT_EQ(sink.Messages().size(), 1u);
         EXPECT_EQ(sink.Messages()[0].text, "Fuel map BIG asks for " + std::to_string(c.lines) +
@@ -248,11 +251,11 @@ TEST(EngineFuel, AMapOfTenLinesOfTenPointsFillsTheMapWhole)
     tables.AddMap(MakeMapHeader("FULL", 10, 10, 950));
 
     CEngine engine;
-    EXPECT_EQ(engine.LoadFromDataFiles(2500, 0, tables.Tables()), 0);
+    EXPECT_EQ(engine.LoadFromDataFiles(2500, false, tables.Tables()), 0);
     EXPECT_EQ(engine.m_BaseMap.RPM[9], 2150);
     EXPECT_EQ(engine.m_BaseMap.Power[9][9], 450.0);
-    EXPECT_NEAR(engine.GetFuelRate(2150.0, 450.0, 0), 5.0 + 9 + 0.3 * 450.0, 1e-9);
-    EXPECT_NEAR(engine.GetFuelRate(1025.0, 425.0, 0), 5.0 + 1.5 + 0.3 * 425.0, 1e-9);
+    EXPECT_NEAR(engine.GetFuelRate(2150.0, 450.0, false), 5.0 + 9 + 0.3 * 450.0, 1e-9);
+    EXPECT_NEAR(engine.GetFuelRate(1025.0, 425.0, false), 5.0 + 1.5 + 0.3 * 425.0, 1e-9);
 }
 
 } // namespace

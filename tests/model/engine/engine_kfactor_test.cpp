@@ -24,7 +24,7 @@ TEST(EngineKFactor, CurveOverTheRatedSpeedsAndIntoTheDroopBand)
 {
     CEngine engine = RatedEngine();
     // 20 hp of accessories, 95 % input efficiency.
-    const ScriptedInput input([&](double rpm) { return (engine.GetPower(rpm, 0) - 20.0) * 0.95; }, 1.2);
+    const ScriptedInput input([&](double rpm) { return (engine.GetPower(rpm, false) - 20.0) * 0.95; }, 1.2);
 
     ASSERT_TRUE(engine.BuildKFactorCurve(input));
 
@@ -37,7 +37,7 @@ TEST(EngineKFactor, CurveOverTheRatedSpeedsAndIntoTheDroopBand)
         EXPECT_EQ(curve.m_X[11 + i], droop[i]) << i;
     for (int i = 0; i < curve.m_Count; ++i) {
         const double rpm = curve.m_X[i];
-        EXPECT_NEAR(curve.m_Y[i], KFactor(rpm, (engine.GetPower(rpm, 0) - 20.0) * 0.95, 1.2), 1e-12) << i;
+        EXPECT_NEAR(curve.m_Y[i], KFactor(rpm, (engine.GetPower(rpm, false) - 20.0) * 0.95, 1.2), 1e-12) << i;
     }
     EXPECT_EQ(input.lastLockup, 0);
     EXPECT_EQ(input.lastCruise, 0);
@@ -78,13 +78,13 @@ TEST(EngineKFactor, WithoutDroopTheExtraPointsShareTheGovernedSpeed)
 TEST(EngineKFactor, FindsTheSpeedOfAKFactor)
 {
     CEngine engine = RatedEngine();
-    const ScriptedInput input([&](double rpm) { return engine.GetPower(rpm, 0) - 20.0; });
+    const ScriptedInput input([&](double rpm) { return engine.GetPower(rpm, false) - 20.0; });
     ASSERT_TRUE(engine.BuildKFactorCurve(input));
     const CPowerCurve& curve = engine.m_KFactorCurve;
 
     // Inside the curve, the bisection's last bracket holds the speed.
     for (double rpm : {1033.0, 1333.0, 1777.0}) {
-        const double k = KFactor(rpm, engine.GetPower(rpm, 0) - 20.0);
+        const double k = KFactor(rpm, engine.GetPower(rpm, false) - 20.0);
         input.calls = 0;
         EXPECT_NEAR(engine.FindKFactorRpm(k, input), rpm, 100.0 / 4096.0) << rpm;
         EXPECT_EQ(input.calls, 12) << "one net power per bisection step";
@@ -92,7 +92,7 @@ TEST(EngineKFactor, FindsTheSpeedOfAKFactor)
     // A step that lands exactly on the K-factor (here the first, halfway
     // between 1000 and 1100 r/min) is the answer.
     input.calls = 0;
-    EXPECT_EQ(engine.FindKFactorRpm(KFactor(1050.0, engine.GetPower(1050.0, 0) - 20.0), input), 1050.0);
+    EXPECT_EQ(engine.FindKFactorRpm(KFactor(1050.0, engine.GetPower(1050.0, false) - 20.0), input), 1050.0);
     EXPECT_EQ(input.calls, 1);
 
     double smallest = curve.m_Y[0];

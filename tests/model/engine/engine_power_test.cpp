@@ -79,7 +79,7 @@ TEST(EnginePower, AlongTheCurveTheRampAndTheDroop)
         {"25 r/min beyond the droop band", 2000.0, -450.0 * 25.0 / 75.0},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(engine.GetPower(c.rpm, 0), c.hp, 1e-9) << c.what;
+        EXPECT_NEAR(engine.GetPower(c.rpm, false), c.hp, 1e-9) << c.what;
 }
 
 TEST(EnginePower, WithoutDroopTheRatedPowerHoldsFromTheGovernedSpeedOn)
@@ -88,23 +88,23 @@ TEST(EnginePower, WithoutDroopTheRatedPowerHoldsFromTheGovernedSpeedOn)
     CEngine engine = LoadedEngine(tables);
     engine.m_Droop = 0;
     for (double rpm : {1900.0, 1950.0, 2500.0})
-        EXPECT_EQ(engine.GetPower(rpm, 0), 450.0) << rpm;
+        EXPECT_EQ(engine.GetPower(rpm, false), 450.0) << rpm;
 }
 
 TEST(EnginePower, CruiseCurveCountsOnlyWhileAPairingIsLoaded)
 {
     EngineTables tables;
-    CEngine paired = LoadedEngine(tables, PAIRING_ID, 1);
+    CEngine paired = LoadedEngine(tables, PAIRING_ID, true);
     ASSERT_EQ(paired.m_Cruise.InUse, 1);
     // Above 1400 r/min the cruise curve is 30 hp higher; below it equal.
-    EXPECT_NEAR(paired.GetPower(1500.0, 1), paired.GetPower(1500.0, 0) + 30.0, 1e-9);
-    EXPECT_NEAR(paired.GetPower(1200.0, 1), paired.GetPower(1200.0, 0), 1e-9);
-    EXPECT_EQ(paired.GetPower(1900.0, 1), 480.0) << "the cruise rating's power at the governed speed";
-    EXPECT_NEAR(paired.GetPower(400.0, 1), 500.0 * 400.0 / 5252.0, 1e-9) << "the rated T800 torque";
+    EXPECT_NEAR(paired.GetPower(1500.0, true), paired.GetPower(1500.0, false) + 30.0, 1e-9);
+    EXPECT_NEAR(paired.GetPower(1200.0, true), paired.GetPower(1200.0, false), 1e-9);
+    EXPECT_EQ(paired.GetPower(1900.0, true), 480.0) << "the cruise rating's power at the governed speed";
+    EXPECT_NEAR(paired.GetPower(400.0, true), 500.0 * 400.0 / 5252.0, 1e-9) << "the rated T800 torque";
 
     CEngine single = LoadedEngine(tables);
-    EXPECT_EQ(single.GetPower(1500.0, 1), single.GetPower(1500.0, 0));
-    EXPECT_EQ(single.GetPower(1900.0, 1), 450.0);
+    EXPECT_EQ(single.GetPower(1500.0, true), single.GetPower(1500.0, false));
+    EXPECT_EQ(single.GetPower(1900.0, true), 450.0);
 }
 
 TEST(EnginePower, TorqueLimitCapsTheCurveAndMovesTheLastCappedPoint)
@@ -126,8 +126,8 @@ TEST(EnginePower, TorqueLimitCapsTheCurveAndMovesTheLastCappedPoint)
     EXPECT_EQ(limited.m_X[3], 1500.0);
     EXPECT_EQ(engine.m_Limited.PeakTorqueRPM2, 1440);
     EXPECT_EQ(engine.m_Rated.Curve.m_X[2], 1200.0) << "the rated curve is not touched";
-    EXPECT_NEAR(engine.GetLimitedPower(1000.0, 0), HpOf(1450, 1000), 1e-9) << "a knot of the spline";
-    EXPECT_EQ(engine.GetLimitedPower(1500.0, 0), 400.0) << "the governed speed";
+    EXPECT_NEAR(engine.GetLimitedPower(1000.0, false), HpOf(1450, 1000), 1e-9) << "a knot of the spline";
+    EXPECT_EQ(engine.GetLimitedPower(1500.0, false), 400.0) << "the governed speed";
 }
 
 TEST(EnginePower, TorqueLimitEdges)
@@ -231,7 +231,7 @@ TEST(EnginePower, ClutchEngagePointOnAFullCurveDropsItsLastSlot)
 TEST(EnginePower, SplinesNeedAscendingSpeeds)
 {
     EngineTables tables;
-    CEngine engine = LoadedEngine(tables, PAIRING_ID, 1);
+    CEngine engine = LoadedEngine(tables, PAIRING_ID, true);
     EXPECT_TRUE(engine.SetupSplines());
     engine.m_Cruise.Curve.m_X[3] = engine.m_Cruise.Curve.m_X[2];
     EXPECT_THROW(engine.SetupSplines(), std::runtime_error) << "the cruise curve is set up while paired";
@@ -246,12 +246,12 @@ TEST(EngineRatings, LoadingByIdAndByPairing)
 
     CEngine single;
     single.m_Cruise.InUse = 1;
-    EXPECT_EQ(single.LoadRatings(RATED_ENGINE_ID, 0, tables.Tables()), 0);
+    EXPECT_EQ(single.LoadRatings(RATED_ENGINE_ID, false, tables.Tables()), 0);
     EXPECT_EQ(single.m_Rated.Model, "VK13-450");
     EXPECT_EQ(single.m_Cruise.InUse, 0);
 
     CEngine paired;
-    EXPECT_EQ(paired.LoadRatings(PAIRING_ID, 1, tables.Tables()), 0);
+    EXPECT_EQ(paired.LoadRatings(PAIRING_ID, true, tables.Tables()), 0);
     EXPECT_EQ(paired.m_Cruise.InUse, 1);
     EXPECT_EQ(paired.GetRatingId(), PAIRING_ID);
     EXPECT_EQ(paired.m_Rated.Model, "VK13-450");
@@ -274,13 +274,13 @@ TEST(EngineRatings, MissingRecordsKeepWhatTheRatingsHeld)
 
     CEngine engine = LoadedEngine(tables);
     const double governed = engine.GetGovernedRpm();
-    EXPECT_EQ(engine.LoadRatings(4444, 0, tables.Tables()), -1);
+    EXPECT_EQ(engine.LoadRatings(4444, false, tables.Tables()), -1);
     EXPECT_EQ(engine.m_Rated.Model, "VK13-450");
     EXPECT_EQ(engine.GetGovernedRpm(), governed);
     EXPECT_EQ(engine.m_Rated.Curve.m_X[0], 800.0) << "no second 800 r/min point";
     EXPECT_TRUE(sink.Messages().empty());
 
-    EXPECT_EQ(engine.LoadRatings(10099, 1, tables.Tables()), -2);
+    EXPECT_EQ(engine.LoadRatings(10099, true, tables.Tables()), -2);
     ASSERT_EQ(sink.Messages().size(), 1u);
     EXPECT_EQ(sink.Messages()[0].text, "Cannot retrieve engine data.");
 
@@ -292,7 +292,7 @@ TEST(EngineRatings, MissingRecordsKeepWhatTheRatingsHeld)
     ASSERT_EQ(tables.cruisePairs.AddRecord(broken, false), 0);
     CEngine partly;
     partly.m_Cruise.InUse = 1;
-    EXPECT_EQ(partly.LoadRatings(10006, 1, tables.Tables()), -2);
+    EXPECT_EQ(partly.LoadRatings(10006, true, tables.Tables()), -2);
     EXPECT_EQ(sink.Messages().size(), 2u);
     EXPECT_EQ(partly.m_Cruise.InUse, 0);
     EXPECT_EQ(partly.m_Rated.Model, "VK13-450") << "the rated engine was found";
@@ -305,7 +305,7 @@ TEST(EngineRatings, MissingRecordsKeepWhatTheRatingsHeld)
     noRated.m_CruiseEngineID = CRUISE_ENGINE_ID;
     ASSERT_EQ(tables.cruisePairs.AddRecord(noRated, false), 0);
     CEngine noRatedEngine;
-    EXPECT_EQ(noRatedEngine.LoadRatings(10007, 1, tables.Tables()), -1);
+    EXPECT_EQ(noRatedEngine.LoadRatings(10007, true, tables.Tables()), -1);
     EXPECT_EQ(noRatedEngine.m_Cruise.InUse, 1);
     EXPECT_EQ(noRatedEngine.GetRatingId(), 10007);
 }
@@ -340,7 +340,7 @@ TEST(EngineSpeeds, IdleByVehicleTypeAndMaxRoadSpeed)
 TEST(EngineCopy, ACopySharesNothingWithItsSource)
 {
     EngineTables tables;
-    CEngine original = LoadedEngine(tables, PAIRING_ID, 1);
+    CEngine original = LoadedEngine(tables, PAIRING_ID, true);
     CEngine copy(original);
     copy.m_Rated.Curve.m_Y[3] = 1.0;
     copy.m_Cruise.Curve.m_X[2] = 1.0;
@@ -350,7 +350,7 @@ TEST(EngineCopy, ACopySharesNothingWithItsSource)
     EXPECT_NE(original.m_Cruise.Curve.m_X[2], 1.0);
     EXPECT_NE(original.m_BaseMap.Fuel[0][0], -5.0);
     EXPECT_NE(original.m_KFactorCurve.m_Y[0], 9.0);
-    EXPECT_EQ(CEngine(original).GetPower(1234.0, 1), original.GetPower(1234.0, 1));
+    EXPECT_EQ(CEngine(original).GetPower(1234.0, true), original.GetPower(1234.0, true));
 }
 
 } // namespace

@@ -115,7 +115,7 @@ HRESULT ReadBytes(CEngine& engine, const Bytes& bytes, std::uint16_t version, co
 // stored item that differ from a new engine's.
 CEngine RichEngine(const EngineTables& tables)
 {
-    CEngine engine = LoadedEngine(tables, PAIRING_ID, 1);
+    CEngine engine = LoadedEngine(tables, PAIRING_ID, true);
     EXPECT_TRUE(engine.SetTorqueLimit(1500, 1.0));
     engine.m_ExemptGears = 2;
     engine.m_CruiseControl = 0;
@@ -232,7 +232,7 @@ TEST(EngineStream, WriteThenReadGivesTheSameEngine)
     ExpectSameStoredValues(read, engine, "after the ratings' reload");
     ASSERT_TRUE(read.SetupSplines());
     for (double rpm : {500.0, 1111.0, 1900.0, 1950.0})
-        EXPECT_EQ(read.GetLimitedPower(rpm, 1), engine.GetLimitedPower(rpm, 1)) << rpm;
+        EXPECT_EQ(read.GetLimitedPower(rpm, true), engine.GetLimitedPower(rpm, true)) << rpm;
 }
 
 TEST(EngineStream, RatingTypeAndCertificationRules)
@@ -296,14 +296,14 @@ TEST(EngineStream, EngineWithoutAdvancedMapFromAnOlderDocumentGetsItsBaseMap)
     ASSERT_EQ(tables.engines.AddEngine(record, false), 0);
     // As an older document holds such an engine: no map at all, densities 1.0.
     CEngine old;
-    ASSERT_EQ(old.LoadRatings(2100, 0, tables.Tables()), 0);
+    ASSERT_EQ(old.LoadRatings(2100, false, tables.Tables()), 0);
     old.m_BaseFuelDensity = old.m_AdvFuelDensity = 1.0;
 
     CEngine read;
     ASSERT_EQ(ReadBytes(read, WrittenBytes(old), kCurrentVersion, tables), S_OK);
     EXPECT_TRUE(read.IsBaseMapOnly());
     EXPECT_EQ(read.m_BaseMap.NRPMPoints, 3);
-    EXPECT_EQ(read.GetFuelDensity(1), 7.05);
+    EXPECT_EQ(read.GetFuelDensity(true), 7.05);
 }
 
 TEST(EngineStream, MissingStreamLeavesTheEngineAndUnwritableStorageFails)
@@ -409,11 +409,11 @@ TEST(EngineStream, RandomlyDamagedStreamsFailCleanly)
         }
         for (double rpm : {0.0, 650.0, 1234.5, 1900.0, 2500.0}) {
             try {
-                engine.GetPower(rpm, 1);
+                engine.GetPower(rpm, true);
             } catch (const std::runtime_error&) {
             }
-            engine.GetFuelRate(rpm, 200.0, 1);
-            engine.GetPowerFromFuel(rpm, 40.0, 0);
+            engine.GetFuelRate(rpm, 200.0, true);
+            engine.GetPowerFromFuel(rpm, 40.0, false);
             engine.GetDefRate(rpm, 200.0);
         }
         sink.Sink().Clear();

@@ -180,7 +180,7 @@ public:
 };
 
 // An engine loaded with a rating of the tables, its maps and its splines.
-inline CEngine LoadedEngine(const EngineTables& tables, int id = RATED_ENGINE_ID, int cruise = 0)
+inline CEngine LoadedEngine(const EngineTables& tables, int id = RATED_ENGINE_ID, bool cruise = false)
 {
     CEngine engine;
     EXPECT_EQ(engine.LoadFromDataFiles(static_cast<std::uint16_t>(id), cruise, tables.Tables()), 0);

@@ -82,11 +82,12 @@ TEST_F(ShippedComponents, EveryRatingAndPairingLoadsIntoTheEngine)
         SCOPED_TRACE("EngineId " + std::to_string(record.m_EngineId));
         ++ratings;
         CEngine engine;
-        ASSERT_EQ(engine.LoadFromDataFiles(static_cast<std::uint16_t>(record.m_EngineId), 0, EngineTables()),
-                  0);
+        ASSERT_EQ(
+            engine.LoadFromDataFiles(static_cast<std::uint16_t>(record.m_EngineId), false, EngineTables()),
+            0);
         EXPECT_TRUE(engine.SetupSplines());
         EXPECT_GT(engine.GetGovernedRpm(), record.m_RatedRPM);
-        EXPECT_NEAR(engine.GetPower(record.m_RatedRPM, 0), record.m_RatedHP, 0.01 * record.m_RatedHP);
+        EXPECT_NEAR(engine.GetPower(record.m_RatedRPM, false), record.m_RatedHP, 0.01 * record.m_RatedHP);
         // Fuel at rated power from the map in use, at a realistic rate.
         const double fuel =
             engine.GetFuelRate(record.m_RatedRPM, record.m_RatedHP, record.m_ModelYear < 2007);
@@ -103,7 +104,7 @@ TEST_F(ShippedComponents, EveryRatingAndPairingLoadsIntoTheEngine)
         SCOPED_TRACE("CruiseRatingID " + std::to_string(pair.m_CruiseRatingID));
         CEngine engine;
         ASSERT_EQ(
-            engine.LoadFromDataFiles(static_cast<std::uint16_t>(pair.m_CruiseRatingID), 1, EngineTables()),
+            engine.LoadFromDataFiles(static_cast<std::uint16_t>(pair.m_CruiseRatingID), true, EngineTables()),
             0);
         EXPECT_TRUE(engine.SetupSplines());
         EXPECT_EQ(engine.GetRatingId(), pair.m_CruiseRatingID);
@@ -124,12 +125,13 @@ TEST_F(ShippedComponents, EveryDefRatingDosesTwoToFivePercentOfItsDieselAtHighwa
         if (record.m_CruisePowerOnlyFlag)
             continue;
         CEngine engine;
-        ASSERT_EQ(engine.LoadFromDataFiles(static_cast<std::uint16_t>(record.m_EngineId), 0, EngineTables()),
-                  0);
+        ASSERT_EQ(
+            engine.LoadFromDataFiles(static_cast<std::uint16_t>(record.m_EngineId), false, EngineTables()),
+            0);
         if (!engine.UsesDef())
             continue;
-        const ENGINE_FUEL_MAP& base = engine.GetFuelMapData(0);
-        const double fuelDensity = engine.GetFuelDensity(0);
+        const ENGINE_FUEL_MAP& base = engine.GetFuelMapData(false);
+        const double fuelDensity = engine.GetFuelDensity(false);
         const double defDensity = engine.GetDefDensity();
         ASSERT_NEAR(fuelDensity, 7.05, 0.01) << record.m_EngineId;
         ASSERT_NEAR(defDensity, 9.1, 0.01) << record.m_EngineId;
@@ -142,7 +144,7 @@ TEST_F(ShippedComponents, EveryDefRatingDosesTwoToFivePercentOfItsDieselAtHighwa
                 const double power = base.Power[l][p];
                 if (power < 0.35 * top || power > 0.65 * top)
                     continue;
-                const double fuelGallons = engine.GetFuelRate(rpm, power, 0) / fuelDensity;
+                const double fuelGallons = engine.GetFuelRate(rpm, power, false) / fuelDensity;
                 const double defGallons = engine.GetDefRate(rpm, power) / defDensity;
                 const double share = defGallons / fuelGallons;
                 EXPECT_GE(share, 0.02)

@@ -67,14 +67,14 @@ inline std::vector<int> DataRows(const CDataTable& table)
 class ResultTest : public ::testing::Test {
 protected:
     // On the standard schedule: every upshift at the governed r/min.
-    std::unique_ptr<CConfig> Manual(int engineId = RATED_ENGINE_ID, int cruise = 0)
+    std::unique_ptr<CConfig> Manual(int engineId = RATED_ENGINE_ID, bool cruise = false)
     {
         auto config = AssembledConfig(tables, MakeManualRecord(), engineId, cruise);
         config->m_Transmission.m_ShiftSchedule = SHIFT_STANDARD;
         Rebuild(*config);
         return config;
     }
-    std::unique_ptr<CConfig> ManualWithCruise() { return Manual(PAIRING_ID, 1); }
+    std::unique_ptr<CConfig> ManualWithCruise() { return Manual(PAIRING_ID, true); }
     std::unique_ptr<CConfig> Automatic()
     {
         auto config = AutomaticConfig(tables);

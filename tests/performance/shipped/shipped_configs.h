@@ -31,7 +31,7 @@
 struct ShippedChoice {
     std::string name;
     int engineId = 0;
-    int cruise = 0;
+    bool cruise = false;
     std::string transmissionMaker;
     int forwardGears = 0;
     std::string transmissionModel;
@@ -46,11 +46,12 @@ struct ShippedChoice {
 };
 
 inline const ShippedChoice kShippedChoices[] = {
-    {"manual", 10001, 1, "Torbek", 10, "T10-1650", SHIFT_PROGRESSIVE, 0, "Meritor", 2, 3.42, 1, "11R22.5", 80000},
-    {"automated", 1054, 0, "Varnholt", 12, "VX9-OA-1450", SHIFT_VX9, 0, "Meritor", 2, 3.42, 2, "295/75 R22.5",
+    {"manual", 10001, true, "Torbek", 10, "T10-1650", SHIFT_PROGRESSIVE, 0, "Meritor", 2, 3.42, 1, "11R22.5",
      80000},
-    {"automatic", 1017, 0, "Allison", 6, "AX-6 Vocational", SHIFT_STANDARD, 5, "Halvik", 2, 5.29, 1, "11R22.5",
-     50000},
+    {"automated", 1054, false, "Varnholt", 12, "VX9-OA-1450", SHIFT_VX9, 0, "Meritor", 2, 3.42, 2,
+     "295/75 R22.5", 80000},
+    {"automatic", 1017, false, "Allison", 6, "AX-6 Vocational", SHIFT_STANDARD, 5, "Halvik", 2, 5.29, 1,
+     "11R22.5", 50000},
 };
 
 // The shipped tables a configuration reads, loaded once per test.

@@ -150,22 +150,23 @@ TEST_F(Replay, IdleBetween500And900Exclusive)
         const CEngine& model = *engine->m_Engine;
         const auto& items = profile->m_Items;
         for (int k : {2, 3}) { // 501 and 899: the idle rates for an hour
-            EXPECT_DOUBLE_EQ(items[k].m_Fuel, model.GetIdleFuelRate(1)) << id << " " << k;
+            EXPECT_DOUBLE_EQ(items[k].m_Fuel, model.GetIdleFuelRate(true)) << id << " " << k;
             EXPECT_DOUBLE_EQ(items[k].m_Def, model.GetDefIdleRate()) << id << " " << k;
         }
         for (int k : {1, 4}) { // 500 and 900: the map at half load
-            const double power = model.GetPower(items[k].m_Rpm, 1) * 0.5;
-            EXPECT_DOUBLE_EQ(items[k].m_Fuel, model.GetFuelRate(items[k].m_Rpm, power, 1)) << id << " " << k;
-            EXPECT_NE(items[k].m_Fuel, model.GetIdleFuelRate(1)) << id << " " << k;
+            const double power = model.GetPower(items[k].m_Rpm, true) * 0.5;
+            EXPECT_DOUBLE_EQ(items[k].m_Fuel, model.GetFuelRate(items[k].m_Rpm, power, true))
+                << id << " " << k;
+            EXPECT_NE(items[k].m_Fuel, model.GetIdleFuelRate(true)) << id << " " << k;
         }
     }
     // The test maps' idle rates: the advanced map's for the engine without
     // DEF, the base map's fuel and the DEF map's rate for the DEF engine.
     auto rated = Engine(RATED_ENGINE_ID);
-    EXPECT_DOUBLE_EQ(rated->m_Engine->GetIdleFuelRate(1), 0.2);
+    EXPECT_DOUBLE_EQ(rated->m_Engine->GetIdleFuelRate(true), 0.2);
     EXPECT_DOUBLE_EQ(rated->m_Engine->GetDefIdleRate(), 0.0);
     auto def = Engine(DEF_ENGINE_ID);
-    EXPECT_DOUBLE_EQ(def->m_Engine->GetIdleFuelRate(1), 5.1);
+    EXPECT_DOUBLE_EQ(def->m_Engine->GetIdleFuelRate(true), 5.1);
     EXPECT_DOUBLE_EQ(def->m_Engine->GetDefIdleRate(), 0.2);
 }
 

@@ -85,7 +85,7 @@ TEST_F(ShippedDyno, RecordedTripOnTwoShippedEngines)
         const CDynoEngine& engine = *dyno.m_Engines[k];
         ASSERT_FALSE(engine.m_Error) << engine.m_ErrorText;
         const CDynoEngineResults& results = *engine.m_Results;
-        gallons[k] = results.m_TotalFuel / engine.m_Engine->GetFuelDensity(1);
+        gallons[k] = results.m_TotalFuel / engine.m_Engine->GetFuelDensity(true);
         const double mpg = TRIP_MILES / gallons[k];
         EXPECT_GT(mpg, expect[k].lowMpg) << engine.m_Description;
         EXPECT_LT(mpg, expect[k].highMpg) << engine.m_Description;

@@ -84,7 +84,7 @@ inline std::unique_ptr<CConfig> ShippedTractorOnAxles(const std::string& transmi
 {
     const CConfigTables tables = ShippedConfigTables();
     auto config = std::make_unique<CConfig>();
-    if (config->m_Engine.LoadFromDataFiles(static_cast<std::uint16_t>(engineId), 0, tables.engine) != 0) {
+    if (config->m_Engine.LoadFromDataFiles(static_cast<std::uint16_t>(engineId), false, tables.engine) != 0) {
         ADD_FAILURE() << "engine " << engineId;
         return nullptr;
     }

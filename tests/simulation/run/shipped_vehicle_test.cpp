@@ -53,7 +53,7 @@ TEST_F(ShippedVehicle, DosesTwoToFivePercentOfItsDieselAtCruise)
         const double rpm = config->GetEngineRpmAtSpeed(CRUISE_SPEED, Direction::Forward, top);
         const double power = config->GetRequiredEnginePower(rpm, CRUISE_SPEED, Direction::Forward, top, false);
         // By volume, each rate over its own fluid's density (lb/US gal).
-        const double diesel = config->GetFuelRate(rpm, power, false) / config->m_Engine.GetFuelDensity(0);
+        const double diesel = config->GetFuelRate(rpm, power, false) / config->m_Engine.GetFuelDensity(false);
         const double def = config->GetDefRate(rpm, power) / config->m_Engine.GetDefDensity();
         EXPECT_GE(def / diesel, 0.02) << rpm << " r/min, " << power << " hp";
         EXPECT_LE(def / diesel, 0.05) << rpm << " r/min, " << power << " hp";
@@ -75,7 +75,7 @@ TEST_F(ShippedVehicle, CruisesAtTheEconomyOfALongHaulTractor)
         const double ratio = GetTotalReduction(config->m_Transmission, config->m_Axles, Direction::Forward,
                                                static_cast<std::uint8_t>(top));
         for (const double speed : {62.0, 65.0}) {
-            table.AddRow(*config, top, speed, config->m_Engine.GetFuelDensity(1), ratio,
+            table.AddRow(*config, top, speed, config->m_Engine.GetFuelDensity(true), ratio,
                          config->m_Tires.GetRevsPerDistance(1.0));
             const double economy = table.GetDouble(table.GetRowCount() - 1, economyColumn);
             EXPECT_GE(economy, 5.8) << speed << " mile/h";
