@@ -275,7 +275,7 @@ public:
     }
     // 1.0 for a manual transmission or locked up; else speed ratio x torque
     // ratio at the turbine r/min.
-    double GetConverterEfficiency(double turbineRpm, int lockup) const;
+    double GetConverterEfficiency(double turbineRpm, bool lockup) const;
     // Point 0..19 of the converter table and its match.
     void GetConverterPoint(int point, double& speedRatio, double& torqueRatio, double& pumpK,
                            double& turbineK, double& engineRpm, double& turbineRpm) const
@@ -286,7 +286,7 @@ public:
     // in a step: passed through outside converter steps and below 10 lb-ft;
     // the engine r/min (written only with computeRpm) ends at least minRpm.
     void TurbineToEngine(double turbineRpm, double turbineTorque, double& engineRpm, double& engineTorque,
-                         double minRpm, Direction direction, std::uint8_t step, int computeRpm) const;
+                         double minRpm, Direction direction, std::uint8_t step, bool computeRpm) const;
     // The engine r/min of the shift from converter to lockup: where the power
     // through the converter meets the power locked up, at least at the
     // engine's peak-torque r/min taken as turbine r/min.
@@ -295,7 +295,7 @@ public:
     // Input loss in hp at an engine r/min (lockup 1: the lockup curve), output
     // loss of a step's gear at a shaft r/min in hp or lb-ft; 0 for a manual
     // transmission and for an empty curve.
-    double GetInputLoss(double engineRpm, int lockup) const;
+    double GetInputLoss(double engineRpm, bool lockup) const;
     double GetOutputLossPower(double rpm, Direction direction, std::uint8_t step) const;
     double GetOutputLossTorque(double rpm, Direction direction, std::uint8_t step) const;
 

@@ -192,7 +192,7 @@ void CTransmission::ClearAutomaticData()
 
 // --- Through the converter -----------------------------------------------------
 
-double CTransmission::GetConverterEfficiency(double turbineRpm, int lockup) const
+double CTransmission::GetConverterEfficiency(double turbineRpm, bool lockup) const
 {
     if (!IsAutomatic() || lockup)
         return 1.0;
@@ -201,7 +201,7 @@ double CTransmission::GetConverterEfficiency(double turbineRpm, int lockup) cons
 
 void CTransmission::TurbineToEngine(double turbineRpm, double turbineTorque, double& engineRpm,
                                     double& engineTorque, double minRpm, Direction direction,
-                                    std::uint8_t step, int computeRpm) const
+                                    std::uint8_t step, bool computeRpm) const
 {
     const bool throughConverter = (GetGearFlags(direction, step) & GEAR_CONVERTER) &&
                                   turbineTorque >= kMinConverterTorque && turbineRpm >= 0.0;
@@ -225,11 +225,11 @@ void CTransmission::TurbineToEngine(double turbineRpm, double turbineTorque, dou
 double CTransmission::CalcLockupShiftRpm(const CTransmissionContext& context) const
 {
     const auto lockupPower = [&](double turbineRpm) {
-        return context.GetNetPower(turbineRpm * m_InRatio, 1, 0) * GetConverterEfficiency(turbineRpm, 1);
+        return context.GetNetPower(turbineRpm * m_InRatio, 1, 0) * GetConverterEfficiency(turbineRpm, true);
     };
     const auto converterPower = [&](double turbineRpm) {
         return context.GetNetPower(GetEngineRpmAtTurbineRpm(turbineRpm), 0, 0) *
-               GetConverterEfficiency(turbineRpm, 0);
+               GetConverterEfficiency(turbineRpm, false);
     };
 
     // Without converter input losses the bracket starts at the first turbine
@@ -283,7 +283,7 @@ double CTransmission::CalcLockupShiftRpm(const CTransmissionContext& context) co
 
 // --- Losses --------------------------------------------------------------------
 
-double CTransmission::GetInputLoss(double engineRpm, int lockup) const
+double CTransmission::GetInputLoss(double engineRpm, bool lockup) const
 {
     if (!IsAutomatic())
         return 0.0;

@@ -73,7 +73,7 @@ std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, in
     const double governed = engine.GetGovernedRpm();
     const double fanReference = config.m_Accessories.GetFanPower(engine.GetPower(governed, cruise != 0 ? 1 : 0));
     const double revs = config.m_Tires.GetRevsPerDistance(1.0);
-    const std::uint8_t lockup = transmission.GetGearFlags(Direction::Forward, step) & GEAR_LOCKUP;
+    const bool lockup = (transmission.GetGearFlags(Direction::Forward, step) & GEAR_LOCKUP) != 0;
     const double gearEfficiency = transmission.GetGearEfficiency(Direction::Forward, step);
 
     std::vector<VEHICLE_POWER_POINT> points;

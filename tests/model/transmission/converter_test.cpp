@@ -201,7 +201,7 @@ TEST(Converter, AutomaticThatCannotBeLoadedKeepsNothingOfTheOneBefore)
         TransmissionTables bad(c.data);
         EXPECT_EQ(transmission.LoadFromDataFiles(bad.Tables()), c.result) << c.what;
         ExpectNoAutomaticData(transmission, c.what);
-        EXPECT_EQ(transmission.GetInputLoss(1500.0, 0), 0.0) << c.what;
+        EXPECT_EQ(transmission.GetInputLoss(1500.0, false), 0.0) << c.what;
         if (c.message) {
             ASSERT_EQ(sink.Messages().size(), 1u) << c.what;
             EXPECT_EQ(sink.Messages()[0].text, c.message);
@@ -272,10 +272,10 @@ TEST(Converter, LookUpsOverTheTable)
     EXPECT_NEAR(transmission.GetTorqueRatioAtTurbineRpm(beyond), 0.0, 1e-12);
 
     const double t10 = transmission.m_Converter.m_TurbineRpm[10];
-    EXPECT_DOUBLE_EQ(transmission.GetConverterEfficiency(t10, 0), 0.5 * 1.0);
-    EXPECT_EQ(transmission.GetConverterEfficiency(t10, 1), 1.0) << "locked up";
+    EXPECT_DOUBLE_EQ(transmission.GetConverterEfficiency(t10, false), 0.5 * 1.0);
+    EXPECT_EQ(transmission.GetConverterEfficiency(t10, true), 1.0) << "locked up";
     transmission.m_Automatic = 0;
-    EXPECT_EQ(transmission.GetConverterEfficiency(t10, 0), 1.0) << "a manual has no converter";
+    EXPECT_EQ(transmission.GetConverterEfficiency(t10, false), 1.0) << "a manual has no converter";
 }
 
 TEST(Converter, EngineSideOfATurbineDemand)
@@ -290,21 +290,21 @@ TEST(Converter, EngineSideOfATurbineDemand)
         const char* what;
         std::uint8_t step;
         double turbineRpm, turbineTorque, minRpm;
-        int computeRpm;
+        bool computeRpm;
         double engineRpm, engineTorque;
     };
     const double lowTorque = 100.0 / 1.9;
     const Case cases[] = {
         // Turbine K 1500 / sqrt(100) = 150: speed ratio 0.5, torque ratio 1.0.
-        {"through the converter", 0, 1500.0, 100.0, 0.0, 1, 3000.0, 100.0},
-        {"raised to the minimum", 0, 1500.0, 100.0, 3200.0, 1, 3200.0, 100.0},
+        {"through the converter", 0, 1500.0, 100.0, 0.0, true, 3000.0, 100.0},
+        {"raised to the minimum", 0, 1500.0, 100.0, 3200.0, true, 3200.0, 100.0},
         // Turbine K 60: speed ratio 0.05, from the pump K-factor 121.
-        {"near stall", 0, 600.0, 100.0, 0.0, 1, std::sqrt(lowTorque) * 121.0, lowTorque},
-        {"r/min left to the caller", 0, 1500.0, 100.0, 900.0, 0, 1234.0, 100.0},
-        {"locked up", 1, 1500.0, 100.0, 0.0, 1, 1500.0, 100.0},
-        {"locked up, below the minimum", 1, 500.0, 100.0, 700.0, 1, 700.0, 100.0},
-        {"below 10 lb-ft", 0, 1500.0, 9.5, 0.0, 1, 1500.0, 9.5},
-        {"turbine turning back", 0, -50.0, 100.0, 0.0, 1, 0.0, 100.0},
+        {"near stall", 0, 600.0, 100.0, 0.0, true, std::sqrt(lowTorque) * 121.0, lowTorque},
+        {"r/min left to the caller", 0, 1500.0, 100.0, 900.0, false, 1234.0, 100.0},
+        {"locked up", 1, 1500.0, 100.0, 0.0, true, 1500.0, 100.0},
+        {"locked up, below the minimum", 1, 500.0, 100.0, 700.0, true, 700.0, 100.0},
+        {"below 10 lb-ft", 0, 1500.0, 9.5, 0.0, true, 1500.0, 9.5},
+        {"turbine turning back", 0, -50.0, 100.0, 0.0, true, 0.0, 100.0},
     };
     for (const Case& c : cases) {
         double engineRpm = 1234.0;
@@ -364,8 +364,8 @@ TEST(Converter, InputAndOutputLosses)
     transmission.m_InRatio = 2.0;
 
     // At an input-shaft r/min on a loss point, the loss of that point.
-    EXPECT_DOUBLE_EQ(transmission.GetInputLoss(2.0 * 1000.0, 0), transmission.m_ConvInLoss.m_Y[2]);
-    EXPECT_DOUBLE_EQ(transmission.GetInputLoss(2.0 * 1000.0, GEAR_LOCKUP), transmission.m_LockInLoss.m_Y[2]);
+    EXPECT_DOUBLE_EQ(transmission.GetInputLoss(2.0 * 1000.0, false), transmission.m_ConvInLoss.m_Y[2]);
+    EXPECT_DOUBLE_EQ(transmission.GetInputLoss(2.0 * 1000.0, true), transmission.m_LockInLoss.m_Y[2]);
 
     const std::uint8_t reverse = 0;
     EXPECT_DOUBLE_EQ(transmission.GetOutputLossPower(1500.0, Direction::Reverse, reverse),
@@ -375,9 +375,9 @@ TEST(Converter, InputAndOutputLosses)
                      transmission.m_OutputLossTorque[0].m_Y[2]);
 
     transmission.m_ConvInLoss.Clear();
-    EXPECT_EQ(transmission.GetInputLoss(2000.0, 0), 0.0) << "no curve, no loss";
+    EXPECT_EQ(transmission.GetInputLoss(2000.0, false), 0.0) << "no curve, no loss";
     transmission.m_Automatic = 0;
-    EXPECT_EQ(transmission.GetInputLoss(2000.0, GEAR_LOCKUP), 0.0) << "a manual has no converter losses";
+    EXPECT_EQ(transmission.GetInputLoss(2000.0, true), 0.0) << "a manual has no converter losses";
     EXPECT_EQ(transmission.GetOutputLossPower(1500.0, Direction::Forward, 0), 0.0);
 }
 

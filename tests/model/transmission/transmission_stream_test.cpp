@@ -353,12 +353,12 @@ void ExerciseEverything(CTransmission transmission)
             transmission.GetOutputLossTorque(1500.0, direction, i);
             double rpm = 0.0;
             double torque = 0.0;
-            transmission.TurbineToEngine(900.0, 400.0, rpm, torque, 600.0, direction, i, 1);
+            transmission.TurbineToEngine(900.0, 400.0, rpm, torque, 600.0, direction, i, true);
         }
     }
-    transmission.GetInputLoss(1500.0, 0);
-    transmission.GetInputLoss(1500.0, 4);
-    transmission.GetConverterEfficiency(800.0, 0);
+    transmission.GetInputLoss(1500.0, false);
+    transmission.GetInputLoss(1500.0, true);
+    transmission.GetConverterEfficiency(800.0, false);
     transmission.GetShiftScheduleName();
     transmission.FormatAuxRatios();
     transmission.SetDefaultEfficiencies();
