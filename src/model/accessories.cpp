@@ -48,14 +48,14 @@ void CAccessories::SetFanType(std::uint8_t type)
 }
 
 double CAccessories::GetPowerLoss(double rpm, double governedRpm, double peakTorqueRpm, unsigned vehicleType,
-                                  int airConditioning) const
+                                  bool airConditioning) const
 {
     double loss = 0.0;
     if (m_UserLosses != 1) {
-        const bool withAc = m_AirConditioning && airConditioning != 0;
+        const bool withAc = m_AirConditioning && airConditioning;
         const unsigned type = vehicleType & 0xFF;
         if (type >= 3 && type <= 5) {
-            loss = curveLoss(GetVehicleConstantsOrBuiltIn().GetAccessoryCurve(static_cast<int>(type), withAc ? 1 : 0),
+            loss = curveLoss(GetVehicleConstantsOrBuiltIn().GetAccessoryCurve(static_cast<int>(type), withAc),
                              rpm);
         } else {
             loss = 3.24074e-6 * rpm * rpm - 0.00138889 * rpm;
@@ -85,10 +85,10 @@ double CAccessories::GetFanPower(double governedPower) const
 void CAccessories::GetAcLosses(double governedRpm, double peakTorqueRpm, unsigned vehicleType, double& governedLoss,
                                double& peakLoss, double& governedAc, double& peakAc) const
 {
-    governedLoss = GetPowerLoss(governedRpm, governedRpm, peakTorqueRpm, vehicleType, 0);
-    peakLoss = GetPowerLoss(peakTorqueRpm, governedRpm, peakTorqueRpm, vehicleType, 0);
-    governedAc = GetPowerLoss(governedRpm, governedRpm, peakTorqueRpm, vehicleType, 1) - governedLoss;
-    peakAc = GetPowerLoss(peakTorqueRpm, governedRpm, peakTorqueRpm, vehicleType, 1) - peakLoss;
+    governedLoss = GetPowerLoss(governedRpm, governedRpm, peakTorqueRpm, vehicleType, false);
+    peakLoss = GetPowerLoss(peakTorqueRpm, governedRpm, peakTorqueRpm, vehicleType, false);
+    governedAc = GetPowerLoss(governedRpm, governedRpm, peakTorqueRpm, vehicleType, true) - governedLoss;
+    peakAc = GetPowerLoss(peakTorqueRpm, governedRpm, peakTorqueRpm, vehicleType, true) - peakLoss;
 }
 
 std::string CAccessories::GetFanText(const CUnitSettings& units) const

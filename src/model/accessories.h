@@ -32,12 +32,12 @@ public:
 
     // The accessory loss in hp at engine r/min rpm; never negative. Built in:
     // buses and coaches (vehicle types 3..5) by their accessory curve, the
-    // others by a parabola in the r/min; airConditioning 0 leaves the air
+    // others by a parabola in the r/min; airConditioning false leaves the air
     // conditioning out even when the vehicle has it. User losses: the parabola
     // through 0 at 0 r/min and the two losses entered at the governed and the
     // peak-torque r/min; equal speeds show calculation error 2 and give 0.
     double GetPowerLoss(double rpm, double governedRpm, double peakTorqueRpm, unsigned vehicleType,
-                        int airConditioning) const;
+                        bool airConditioning) const;
     // The fan power at the governed r/min for an engine power there: the
     // user's fan loss for type 3, else the fan factor's share of the power.
     double GetFanPower(double governedPower) const;

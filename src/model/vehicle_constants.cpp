@@ -188,13 +188,13 @@ double CVehicleConstants::GetTireBaseCoefficient(std::uint8_t tireType) const
     return tireType < m_TireBaseCoeff.size() ? m_TireBaseCoeff[tireType] : 0.0;
 }
 
-const CPowerCurve* CVehicleConstants::GetAccessoryCurve(int vehicleType, int airConditioning) const
+const CPowerCurve* CVehicleConstants::GetAccessoryCurve(int vehicleType, bool airConditioning) const
 {
-    if (vehicleType == 3 && airConditioning == 1)
+    if (vehicleType == 3 && airConditioning)
         return m_AccessoryCurve[1].get();
-    if (vehicleType == 3 && airConditioning == 0)
+    if (vehicleType == 3 && !airConditioning)
         return m_AccessoryCurve[0].get();
-    if ((vehicleType == 4 || vehicleType == 5) && airConditioning == 1)
+    if ((vehicleType == 4 || vehicleType == 5) && airConditioning)
         return m_AccessoryCurve[3].get();
     return m_AccessoryCurve[2].get();
 }

@@ -55,7 +55,7 @@ public:
     double GetTireBaseCoefficient(std::uint8_t tireType) const;
     // The accessory power curve (hp over r/min) of a vehicle type with or
     // without air conditioning; null before Init.
-    const CPowerCurve* GetAccessoryCurve(int vehicleType, int airConditioning) const;
+    const CPowerCurve* GetAccessoryCurve(int vehicleType, bool airConditioning) const;
     // The drag coefficient the application dialog offers for an application,
     // vehicle type, trailer type, number of trailers and tractor option column;
     // valueIndex picks one of the car hauler's two values. A combination the

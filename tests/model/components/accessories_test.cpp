@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kWithAc = 1;
-constexpr int kWithoutAc = 0;
+constexpr bool kWithAc = true;
+constexpr bool kWithoutAc = false;
 
 TEST(Accessories, BuiltInLosses)
 {
@@ -17,7 +17,7 @@ TEST(Accessories, BuiltInLosses)
         const char* what;
         unsigned vehicleType;
         int airConditioning; // of the vehicle
-        int request;
+        bool request;
         double rpm;
         double loss;
         double tolerance;
@@ -51,16 +51,16 @@ TEST(Accessories, UserLosses)
     accessories.m_UserLosses = 1;
     accessories.SetRatedSpeedLoss(10.0, 1.0);
     accessories.SetPeakTorqueLoss(6.0, 1.0);
-    EXPECT_NEAR(accessories.GetPowerLoss(2100, 2100, 1200, 3, 1), 10.0, 1e-12);
-    EXPECT_NEAR(accessories.GetPowerLoss(1200, 2100, 1200, 0, 0), 6.0, 1e-12);
-    EXPECT_EQ(accessories.GetPowerLoss(0, 2100, 1200, 0, 1), 0.0);
+    EXPECT_NEAR(accessories.GetPowerLoss(2100, 2100, 1200, 3, true), 10.0, 1e-12);
+    EXPECT_NEAR(accessories.GetPowerLoss(1200, 2100, 1200, 0, false), 6.0, 1e-12);
+    EXPECT_EQ(accessories.GetPowerLoss(0, 2100, 1200, 0, true), 0.0);
 
     accessories.SetRatedSpeedLoss(2.0, 1.0);
     accessories.SetPeakTorqueLoss(6.0, 1.0);
-    EXPECT_EQ(accessories.GetPowerLoss(4000, 2100, 1200, 0, 1), 0.0) << "the parabola turns negative: 0";
+    EXPECT_EQ(accessories.GetPowerLoss(4000, 2100, 1200, 0, true), 0.0) << "the parabola turns negative: 0";
 
     CScopedRecordingSink sink;
-    EXPECT_EQ(accessories.GetPowerLoss(1500, 1800, 1800, 0, 1), 0.0);
+    EXPECT_EQ(accessories.GetPowerLoss(1500, 1800, 1800, 0, true), 0.0);
     ASSERT_EQ(sink.Messages().size(), 1u);
     EXPECT_NE(sink.Messages()[0].text.find("(Error Code = 00000002)"), std::string::npos);
 }

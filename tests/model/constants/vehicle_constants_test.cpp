@@ -18,7 +18,7 @@ TEST(VehicleConstants, ZeroUntilInit)
     EXPECT_FALSE(constants.IsInitialised());
     EXPECT_EQ(constants.m_SteadyFuelFactor, 0.0);
     EXPECT_EQ(constants.m_BrakingDecel, 0.0);
-    EXPECT_EQ(constants.GetAccessoryCurve(3, 1), nullptr);
+    EXPECT_EQ(constants.GetAccessoryCurve(3, true), nullptr);
 
     EXPECT_EQ(constants.Init(), 1);
     EXPECT_TRUE(constants.IsInitialised());
@@ -34,7 +34,7 @@ TEST(VehicleConstants, ZeroUntilInit)
     EXPECT_EQ(constants.m_SurfaceFactor[2], 1.20000001) << "a hair above worn concrete";
 
     constants.FreeAccessoryCurves();
-    EXPECT_EQ(constants.GetAccessoryCurve(0, 0), nullptr);
+    EXPECT_EQ(constants.GetAccessoryCurve(0, false), nullptr);
 }
 
 TEST(VehicleConstants, ProgramsTablesOnceFilled)
@@ -101,9 +101,12 @@ TEST(VehicleConstants, TireCoefficientsAndAccessoryCurves)
     EXPECT_EQ(Filled().GetTireBaseCoefficient(5), 0.0);
 
     struct Case {
-        int vehicleType, airConditioning, curve;
+        int vehicleType;
+        bool airConditioning;
+        int curve;
     };
-    const Case cases[] = {{3, 1, 1}, {3, 0, 0}, {4, 1, 3}, {5, 1, 3}, {4, 0, 2}, {7, 1, 2}, {0, 1, 2}, {3, 2, 2}};
+    const Case cases[] = {{3, true, 1},  {3, false, 0}, {4, true, 3}, {5, true, 3},
+                          {4, false, 2}, {7, true, 2},  {0, true, 2}};
     for (const Case& c : cases) {
         EXPECT_EQ(Filled().GetAccessoryCurve(c.vehicleType, c.airConditioning),
                   Filled().m_AccessoryCurve[static_cast<std::size_t>(c.curve)].get())
