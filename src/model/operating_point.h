@@ -21,7 +21,7 @@ struct CDrivingPoint {
     double effectiveWeight = 0.0;
     Direction direction = Direction::Forward;
     std::uint8_t step = 0;
-    int cruise = 0;
+    bool cruise = false;
     double grade = 0.0;
     double surface = 1.0;
 };

@@ -6,7 +6,7 @@
 #include "model/physics.h"
 
 STEP_POWERS GetStepPowers(const CConfig& config, double demandedPower, double engineRpm, double speed,
-                          std::uint8_t step, int engaged, int cruise, double grade, double surface,
+                          std::uint8_t step, bool engaged, bool cruise, double grade, double surface,
                           double weight, double altitudeFt)
 {
     const CEnvironment* environment = GetEnvironment();

@@ -25,5 +25,5 @@ struct STEP_POWERS {
 // The figures of forward step `step` at a speed and engine r/min with the
 // engine demanding demandedPower; a disengaged drive has no engine figures.
 STEP_POWERS GetStepPowers(const CConfig& config, double demandedPower, double engineRpm, double speed,
-                          std::uint8_t step, int engaged, int cruise, double grade, double surface,
+                          std::uint8_t step, bool engaged, bool cruise, double grade, double surface,
                           double weight, double altitudeFt);
