@@ -33,10 +33,10 @@ const char* const kNoFigure = "***";
 
 // The economy at a steady speed; with cruise control on an engine without a
 // cruise rating, at the cruise fuel-rate factor rather than the steady one.
-double EconomyAt(const CConfig& config, double rpm, double speed, double density, int gear, int rating)
+double EconomyAt(const CConfig& config, double rpm, double speed, double density, int gear, bool cruise)
 {
     double economy = config.GetFuelEconomy(rpm, speed, density, Direction::Forward,
-                                           static_cast<std::uint8_t>(gear), rating);
+                                           static_cast<std::uint8_t>(gear), cruise);
     if (config.m_Engine.m_CruiseControl != 0 && !HasCruiseRating(config.m_Engine)) {
         const CVehicleConstants& constants = GetVehicleConstantsOrBuiltIn();
         economy = economy * constants.m_SteadyFuelFactor / constants.m_CruiseFuelFactor;
@@ -119,7 +119,7 @@ void CFuelEconTable::AddRow(const CConfig& config, int gear, double speed, doubl
     SetRowHeading(row, config.GetGearLabel(Direction::Forward, static_cast<std::uint8_t>(gear)));
     const double rpm = SpeedToRpm(speed, ratio, revs);
     if (HasEconomy(config))
-        SetDouble(EconomyAt(config, rpm, speed, density, gear, 0), row, ECONOMY);
+        SetDouble(EconomyAt(config, rpm, speed, density, gear, false), row, ECONOMY);
     else
         SetString(kNoFigure, row, ECONOMY);
     SetDouble(speed, row, SPEED);
@@ -145,10 +145,11 @@ void CFuelEconTable::AddNotes(const CConfig& config)
 
     const int ratings = HasCruiseRating(engine) ? 2 : 1;
     for (int rating = 0; rating < ratings; ++rating) {
-        const MaximumSpeed maximum = FindMaximumSpeed(config, rating);
+        const bool cruise = rating == 1;
+        const MaximumSpeed maximum = FindMaximumSpeed(config, cruise);
         const double maxSpeed = maximum.Found() ? maximum.speed : kNoMaximumSpeed;
 
-        if (rating == 0) {
+        if (!cruise) {
             const double rpm =
                 config.GetEngineRpmAtSpeed(speedLimit, Direction::Forward, static_cast<std::uint8_t>(top));
             if (!EngineRunsAt(engine, rpm)) {
@@ -156,7 +157,8 @@ void CFuelEconTable::AddNotes(const CConfig& config)
             } else {
                 std::string economy = kNoFigure;
                 if (hasEconomy && maxSpeed >= speedLimit) {
-                    economy = FormatC("%.2f", units.EconomyToDisplay(EconomyAt(config, rpm, speedLimit, density, top, 0)));
+                    economy = FormatC("%.2f", units.EconomyToDisplay(
+                                                  EconomyAt(config, rpm, speedLimit, density, top, false)));
                     if (economy.size() > kEconomyTextBytes)
                         economy = kNoFigure;
                 }
@@ -174,7 +176,7 @@ void CFuelEconTable::AddNotes(const CConfig& config)
             const std::string noFigure = kNoFigure;
             const double economy =
                 hasEconomy
-                    ? units.EconomyToDisplay(EconomyAt(config, maximum.rpm, maxSpeed, density, top, rating))
+                    ? units.EconomyToDisplay(EconomyAt(config, maximum.rpm, maxSpeed, density, top, cruise))
                     : 0.0;
             addNote(FormatMaximumNote(TextOrEmpty(IDS_ECONOMY_AT_MAXIMUM), units.SpeedToDisplay(maxSpeed),
                                       speedLabel, maximum.rpm, rpmLabel, hasEconomy ? nullptr : &noFigure,

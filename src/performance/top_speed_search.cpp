@@ -16,7 +16,7 @@ constexpr double kLowestRpm = 800.0;
 
 } // namespace
 
-double FindZeroGradeEngineSpeed(const CConfig& config, int gear, int rating)
+double FindZeroGradeEngineSpeed(const CConfig& config, int gear, bool cruise)
 {
     if (gear < 0 || gear >= StepCount(config, Direction::Forward))
         return -1.0;
@@ -25,12 +25,12 @@ double FindZeroGradeEngineSpeed(const CConfig& config, int gear, int rating)
     double low = engine.m_Rated.PeakTorqueRPM;
     double high = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
     if (config.GetGradeability(config.GetSpeedAtEngineRpm(low, Direction::Forward, step), low,
-                               Direction::Forward, step, rating) < 0.0)
+                               Direction::Forward, step, cruise) < 0.0)
         return -1.0;
     for (int i = 0; i < kZeroGradeBisections; ++i) {
         const double mid = (low + high) / 2.0;
         if (config.GetGradeability(config.GetSpeedAtEngineRpm(mid, Direction::Forward, step), mid,
-                                   Direction::Forward, step, rating) > 0.0)
+                                   Direction::Forward, step, cruise) > 0.0)
             low = mid;
         else
             high = mid;
@@ -43,11 +43,11 @@ bool EngineRunsAt(const CEngine& engine, double rpm)
     return !(rpm < kLowestRpm || rpm > engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop));
 }
 
-MaximumSpeed FindMaximumSpeed(const CConfig& config, int rating)
+MaximumSpeed FindMaximumSpeed(const CConfig& config, bool cruise)
 {
     MaximumSpeed maximum;
     for (int step = StepCount(config, Direction::Forward) - 1; step >= 0 && maximum.rpm < 0.0; --step) {
-        maximum.rpm = FindZeroGradeEngineSpeed(config, step, rating);
+        maximum.rpm = FindZeroGradeEngineSpeed(config, step, cruise);
         maximum.step = step;
     }
     if (maximum.Found())

@@ -2,7 +2,7 @@
 // The search for the highest speed a configuration holds on a level road, and
 // the notes of the fuel economy and gradeability results that tell where a
 // speed lies beyond the top forward step. Speeds in mile/h, engine speeds in
-// r/min; rating 0 is the rated engine, 1 its cruise rating.
+// r/min; cruise selects the engine's cruise rating, else its rated one.
 #include "foundation/unit_settings.h"
 
 #include <string>
@@ -16,22 +16,22 @@ class CEngine;
 // vehicle cannot hold a level road at the peak-torque r/min in that step (or
 // the step does not exist); otherwise within (upper - lower) / 1024 of the
 // crossing.
-double FindZeroGradeEngineSpeed(const CConfig& config, int gear, int rating);
+double FindZeroGradeEngineSpeed(const CConfig& config, int gear, bool cruise);
 
 // Whether the engine runs at rpm: from 800 r/min up to the governed r/min plus
 // the droop.
 bool EngineRunsAt(const CEngine& engine, double rpm);
 
-// The highest speed the vehicle holds on a level road on rating, in the
-// highest forward step that has a FindZeroGradeEngineSpeed r/min. Found() is
-// false where no step has one.
+// The highest speed the vehicle holds on a level road (on the cruise rating
+// with cruise), in the highest forward step that has a
+// FindZeroGradeEngineSpeed r/min. Found() is false where no step has one.
 struct MaximumSpeed {
     double rpm = -1.0;
     int step = 0;
     double speed = 0.0; // mile/h, where found
     bool Found() const { return rpm > 0.0; }
 };
-MaximumSpeed FindMaximumSpeed(const CConfig& config, int rating);
+MaximumSpeed FindMaximumSpeed(const CConfig& config, bool cruise);
 
 // The note that a speed (mile/h) is not attainable in the top forward step,
 // where the engine would turn rpm; in units, not yet cut to the caller's length.

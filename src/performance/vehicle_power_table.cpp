@@ -65,13 +65,13 @@ void AddGearBlock(CDataTable& table, const CConfig& config, int gear, bool first
 } // namespace
 
 std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, int gear, double startRpm,
-                                                       double endRpm, int cruise)
+                                                       double endRpm, bool cruise)
 {
     const CEngine& engine = config.m_Engine;
     const CTransmission& transmission = config.m_Transmission;
     const auto step = static_cast<std::uint8_t>(gear);
     const double governed = engine.GetGovernedRpm();
-    const double fanReference = config.m_Accessories.GetFanPower(engine.GetPower(governed, cruise != 0 ? 1 : 0));
+    const double fanReference = config.m_Accessories.GetFanPower(engine.GetPower(governed, cruise));
     const double revs = config.m_Tires.GetRevsPerDistance(1.0);
     const bool lockup = (transmission.GetGearFlags(Direction::Forward, step) & GEAR_LOCKUP) != 0;
     const double gearEfficiency = transmission.GetGearEfficiency(Direction::Forward, step);
@@ -127,9 +127,9 @@ CVehiclePowerTable::CVehiclePowerTable(const CConfig& config)
     std::vector<std::vector<VEHICLE_POWER_POINT>> cruiseLists;
     for (int i = 0; i < gears; ++i) {
         const double startRpm = i == 0 ? kFirstStepStartRpm : kStartRpm;
-        normal.push_back(CalculateVehiclePower(config, i, startRpm, endRpm, 0));
+        normal.push_back(CalculateVehiclePower(config, i, startRpm, endRpm, false));
         if (cruise && i >= gears - m_CruiseGears)
-            cruiseLists.push_back(CalculateVehiclePower(config, i, startRpm, endRpm, 1));
+            cruiseLists.push_back(CalculateVehiclePower(config, i, startRpm, endRpm, true));
     }
 
     SetSize(0, COLUMN_COUNT);

@@ -33,7 +33,7 @@ struct VEHICLE_POWER_POINT {
 // rated engine). The list ends early, without its end point, where the engine
 // r/min stops rising with the speed, and after at most 500 points.
 std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, int gear, double startRpm,
-                                                       double endRpm, int cruise);
+                                                       double endRpm, bool cruise);
 
 class CVehiclePowerTable : public CResultTable {
 public:

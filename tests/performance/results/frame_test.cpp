@@ -41,7 +41,7 @@ TEST_F(ZeroGradeSearch, FindsTheCrossingWithinItsTolerance)
     const double lower = engine.m_Rated.PeakTorqueRPM;
     const double upper = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
     const int top = StepCount(*config, Direction::Forward) - 1;
-    const double found = FindZeroGradeEngineSpeed(*config, top, 0);
+    const double found = FindZeroGradeEngineSpeed(*config, top, false);
     ASSERT_GT(found, lower);
     ASSERT_LT(found, upper);
 
@@ -64,17 +64,17 @@ TEST_F(ZeroGradeSearch, MinusOneWhereLevelRoadCannotBeHeldAtPeakTorque)
     const int top = StepCount(*config, Direction::Forward) - 1;
     // So heavy that even the peak torque cannot hold a level road in top gear.
     config->m_Application.SetGrossWeight(2.0e6, 1.0);
-    EXPECT_EQ(FindZeroGradeEngineSpeed(*config, top, 0), -1.0);
+    EXPECT_EQ(FindZeroGradeEngineSpeed(*config, top, false), -1.0);
     // A step that does not exist has no crossing either.
-    EXPECT_EQ(FindZeroGradeEngineSpeed(*config, top + 1, 0), -1.0);
-    EXPECT_EQ(FindZeroGradeEngineSpeed(*config, -1, 0), -1.0);
+    EXPECT_EQ(FindZeroGradeEngineSpeed(*config, top + 1, false), -1.0);
+    EXPECT_EQ(FindZeroGradeEngineSpeed(*config, -1, false), -1.0);
 }
 
 TEST_F(ZeroGradeSearch, CruiseRatingReachesAHigherSpeed)
 {
     const auto config = ManualWithCruise();
     const int top = StepCount(*config, Direction::Forward) - 1;
-    EXPECT_GT(FindZeroGradeEngineSpeed(*config, top, 1), FindZeroGradeEngineSpeed(*config, top, 0));
+    EXPECT_GT(FindZeroGradeEngineSpeed(*config, top, true), FindZeroGradeEngineSpeed(*config, top, false));
 }
 
 using DisplayPasses = ResultTest;

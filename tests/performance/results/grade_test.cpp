@@ -104,8 +104,8 @@ TEST_F(Gradeability, CruiseRowsRepeatTheTwoHighestSteps)
 
     // Each pass whose highest speed lies in the top step marks its own row:
     // the rated pass the top forward step, the cruise pass its cruise row.
-    const double rated = FindZeroGradeEngineSpeed(*config, forward - 1, 0);
-    const double cruise = FindZeroGradeEngineSpeed(*config, forward - 1, 1);
+    const double rated = FindZeroGradeEngineSpeed(*config, forward - 1, false);
+    const double cruise = FindZeroGradeEngineSpeed(*config, forward - 1, true);
     ASSERT_GT(rated, 0.0);
     ASSERT_NE(rated, cruise);
     EXPECT_EQ(table.GetDouble(cruiseBreak - 1, SHIFT_RPM), rated);

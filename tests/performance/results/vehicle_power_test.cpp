@@ -15,7 +15,7 @@ TEST_F(VehiclePower, PointsFromTheStartRpmAtEvenSpeedsToTheEndRpm)
 {
     const auto config = Manual();
     const int top = StepCount(*config, Direction::Forward) - 1;
-    const auto points = CalculateVehiclePower(*config, top, 850.0, 1850.0, 0);
+    const auto points = CalculateVehiclePower(*config, top, 850.0, 1850.0, false);
     ASSERT_GE(points.size(), 3u);
     EXPECT_EQ(points.front().engineRpm, 850.0);
     EXPECT_EQ(points.back().engineRpm, 1850.0);
@@ -59,7 +59,7 @@ TEST_F(VehiclePower, TheNextEvenSpeedAboveAWholeOne)
         // A hair above, so that the round trip through the r/min stays at or above it.
         const double start = config->GetEngineRpmAtSpeed(speed, Direction::Forward, 2) * (1.0 + 1e-12);
         ASSERT_GE(config->GetSpeedAtEngineRpm(start, Direction::Forward, 2), speed);
-        const auto points = CalculateVehiclePower(*config, 2, start, 1850.0, 0);
+        const auto points = CalculateVehiclePower(*config, 2, start, 1850.0, false);
         ASSERT_GE(points.size(), 2u);
         EXPECT_NEAR(points[1].speed, next, 1e-9) << speed;
     }
@@ -68,7 +68,7 @@ TEST_F(VehiclePower, TheNextEvenSpeedAboveAWholeOne)
 TEST_F(VehiclePower, AStartAtOrAboveTheEndGivesOnePoint)
 {
     const auto config = Manual();
-    const auto points = CalculateVehiclePower(*config, 3, 1900.0, 1850.0, 0);
+    const auto points = CalculateVehiclePower(*config, 3, 1900.0, 1850.0, false);
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0].engineRpm, 1850.0);
 }
@@ -79,12 +79,12 @@ TEST_F(VehiclePower, AStepWhoseRpmDoesNotRiseEndsItsList)
     // A ratio of 0 from bad data: the speed conversions fall back on their
     // guards, and the engine speed never climbs to the end.
     config->m_Transmission.GetGearEntry(Direction::Forward, 0).Ratio = 0.0;
-    const auto points = CalculateVehiclePower(*config, 0, 800.0, 1850.0, 0);
+    const auto points = CalculateVehiclePower(*config, 0, 800.0, 1850.0, false);
     EXPECT_LE(points.size(), 2u);
     EXPECT_LT(points.back().engineRpm, 1850.0);
 
     // A list that keeps rising stops after 500 points.
-    const auto many = CalculateVehiclePower(*Manual(), 0, 800.0, 1.0e300, 0);
+    const auto many = CalculateVehiclePower(*Manual(), 0, 800.0, 1.0e300, false);
     EXPECT_EQ(many.size(), 500u);
 }
 
@@ -130,8 +130,8 @@ TEST_F(VehiclePower, ACruiseRatingRepeatsTheTwoTopSteps)
     EXPECT_EQ(table.m_BlockLines[lines - 5], FormatGearLabel(Direction::Forward, gears - 2, *config));
     EXPECT_EQ(table.m_BlockLines[lines - 2], FormatGearLabel(Direction::Forward, gears - 1, *config));
     // The cruise rating's power, with its gradeability on the rated engine.
-    const auto rated = CalculateVehiclePower(*config, gears - 1, 850, 1850, 0);
-    const auto cruise = CalculateVehiclePower(*config, gears - 1, 850, 1850, 1);
+    const auto rated = CalculateVehiclePower(*config, gears - 1, 850, 1850, false);
+    const auto cruise = CalculateVehiclePower(*config, gears - 1, 850, 1850, true);
     EXPECT_GT(cruise.back().grossPower, rated.back().grossPower);
     EXPECT_EQ(cruise.back().gradeability, rated.back().gradeability);
 
