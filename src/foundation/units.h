@@ -7,6 +7,7 @@
 
 // Time and length.
 inline constexpr double SECONDS_PER_MINUTE = 60.0;
+inline constexpr double MINUTES_PER_HOUR = 60.0;
 inline constexpr double SECONDS_PER_HOUR = 3600.0;
 inline constexpr double INCHES_PER_FOOT = 12.0;
 inline constexpr double FEET_PER_MILE = 5280.0;
@@ -15,7 +16,8 @@ inline constexpr double FEET_PER_MILE = 5280.0;
 inline constexpr double FPS_PER_MPH = 1.4666666666666666;
 inline constexpr double MPH_PER_FPS = 0.6818181818181818;
 
-// Power from torque and speed: hp = lb-ft x r/min / 5252, hp = lb x mile/h / 375.
+// Power from torque and speed: hp = lb-ft x r/min / 5252, hp = lb x mile/h / 375,
+// hp = ft-lbf/s / 550.
 inline constexpr double LB_FT_RPM_PER_HP = 5252.0;
 inline constexpr double LB_MPH_PER_HP = 375.0;
 // Power from force and speed in feet: hp = ft-lb/s / 550.

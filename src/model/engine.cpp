@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double kHpTorqueConstant = LB_FT_RPM_PER_HP;
-
 // A speed held as a whole r/min in 16 bits; a curve read from a damaged
 // document may hold anything, which ends up within the range.
 int wholeRpm(double rpm)
@@ -83,7 +81,7 @@ int CEngine::GetGovernedRpm() const
 double CEngine::rampPower(double rpm) const
 {
     const double torque = m_Rated.T800Torque * rpm / CLUTCH_ENGAGE_RPM;
-    return torque * rpm / kHpTorqueConstant;
+    return torque * rpm / LB_FT_RPM_PER_HP;
 }
 
 double CEngine::GetPower(double rpm, bool useCruise) const
@@ -136,7 +134,7 @@ bool CEngine::SetTorqueLimit(std::uint16_t limit, double torqueFactor)
     const CPowerCurve& rated = m_Rated.Curve;
     const double cap = m_TorqueLimit;
     const auto torqueOf = [](const CPowerCurve& curve, std::size_t i) {
-        return curve.m_Y[i] * kHpTorqueConstant / curve.m_X[i];
+        return curve.m_Y[i] * LB_FT_RPM_PER_HP / curve.m_X[i];
     };
 
     bool crossingPending = true;
@@ -144,7 +142,7 @@ bool CEngine::SetTorqueLimit(std::uint16_t limit, double torqueFactor)
     for (std::size_t i = 0; i < limited.m_Count; ++i) {
         const bool capped = torqueOf(limited, i) > cap;
         if (capped) {
-            limited.m_Y[i] = cap * limited.m_X[i] / kHpTorqueConstant;
+            limited.m_Y[i] = cap * limited.m_X[i] / LB_FT_RPM_PER_HP;
         } else if (i > 0 && crossingPending && previousCapped) {
             // The capped run ends between points i - 1 and i: the last capped
             // point moves to where the rated torque, linear between the two,
@@ -155,7 +153,7 @@ bool CEngine::SetTorqueLimit(std::uint16_t limit, double torqueFactor)
             const double crossing = (rated.m_X[i - 1] - rated.m_X[i]) * (cap - lower) / (upper - lower) + rated.m_X[i];
             if (crossing < limited.m_X[i]) {
                 limited.m_X[i - 1] = crossing;
-                limited.m_Y[i - 1] = cap * crossing / kHpTorqueConstant;
+                limited.m_Y[i - 1] = cap * crossing / LB_FT_RPM_PER_HP;
                 m_Limited.PeakTorqueRPM2 = static_cast<std::uint16_t>(wholeRpm(crossing));
             } else {
                 m_Limited.PeakTorqueRPM2 = static_cast<std::uint16_t>(wholeRpm(limited.m_X[i]));
@@ -202,7 +200,7 @@ void CEngine::InsertClutchEngagePoint(CPowerCurve& curve) const
     const std::vector<double> x = curve.m_X;
     const std::vector<double> y = curve.m_Y;
     curve.m_X[0] = CLUTCH_ENGAGE_RPM;
-    curve.m_Y[0] = m_Rated.T800Torque * CLUTCH_ENGAGE_RPM / kHpTorqueConstant;
+    curve.m_Y[0] = m_Rated.T800Torque * CLUTCH_ENGAGE_RPM / LB_FT_RPM_PER_HP;
     for (std::size_t i = 1; i < curve.m_X.size(); ++i) {
         curve.m_X[i] = x[i - 1];
         curve.m_Y[i] = y[i - 1];

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kHpTorqueConstant = LB_FT_RPM_PER_HP;
 constexpr int kDroopPoints = 5;
 constexpr int kBisectionSteps = 12;
 
@@ -20,7 +19,7 @@ constexpr int kBisectionSteps = 12;
 double kFactorAt(double rpm, double power, const CTransmissionInput& input)
 {
     const double pumpRpm = rpm / input.GetInputRatio();
-    return pumpRpm * std::sqrt(pumpRpm / (kHpTorqueConstant * power));
+    return pumpRpm * std::sqrt(pumpRpm / (LB_FT_RPM_PER_HP * power));
 }
 
 } // namespace

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kKiloPascalPerInHg = KPA_PER_IN_HG;
-
 double kelvinOf(double degF) { return (degF - 32.0) * 5.0 / 9.0 + 273.15; }
 
 } // namespace
@@ -32,12 +30,12 @@ int CEnvironment::Recompute(const CVehicleConstants& constants)
     m_Altitudes = constants.GetAltitudeTable();
 
     const double refKelvin = kelvinOf(m_RefTemperature);
-    const double refKiloPascal = m_RefPressure * kKiloPascalPerInHg;
+    const double refKiloPascal = m_RefPressure * KPA_PER_IN_HG;
     m_AeroFactor.assign(m_Altitudes.size(), 1.0);
     m_PowerFactor.assign(m_Altitudes.size(), 0.0);
     for (std::size_t i = 0; i < m_Altitudes.size(); ++i) {
         const double kelvin = kelvinOf(temperatures[i]);
-        const double kiloPascal = pressures[i] * kKiloPascalPerInHg;
+        const double kiloPascal = pressures[i] * KPA_PER_IN_HG;
         const double c =
             std::pow(std::pow(refKiloPascal / kiloPascal, 0.7) * std::pow(kelvin / refKelvin, 1.2), 0.2);
         m_PowerFactor[i] = 1.0 / c;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kHpMphPerLb = LB_MPH_PER_HP;
 constexpr double kGravityMphPerS = 21.93685159090909;
 constexpr double kAeroPowerDivisor = 158980.0;
 constexpr double kGradePowerDivisor = 37500.0;
@@ -40,10 +39,13 @@ double CalcAccelerationForce(double acceleration, double weight) { return weight
 
 double CalcForceFromPower(double power, double speed)
 {
-    return power * kHpMphPerLb / GuardDivisor(speed, kForceSpeedCode, kSpeedSubstitute);
+    return power * LB_MPH_PER_HP / GuardDivisor(speed, kForceSpeedCode, kSpeedSubstitute);
 }
 
-double CalcPowerFromForce(double force, double speed) { return force * speed / kHpMphPerLb; }
+double CalcPowerFromForce(double force, double speed)
+{
+    return force * speed / LB_MPH_PER_HP;
+}
 
 double CalcAccelerationPower(double acceleration, double speed, double weight)
 {
@@ -56,7 +58,10 @@ double CalcAccelerationFromPower(double power, double speed, double weight)
     return std::fabs(acceleration) < kSmallestAcceleration ? 0.0 : acceleration;
 }
 
-double CalcGradeForce(double weight, double grade) { return weight * grade * 550.0 * 3600.0 / 1.98e8; }
+double CalcGradeForce(double weight, double grade)
+{
+    return weight * grade * FT_LB_PER_SECOND_PER_HP * SECONDS_PER_HOUR / 1.98e8;
+}
 
 double CalcGradePower(double speed, double weight, double grade)
 {
@@ -65,7 +70,8 @@ double CalcGradePower(double speed, double weight, double grade)
 
 double CalcRollingForce(double speed, double weight, double surface, double baseCoeff, double speedCoeff)
 {
-    return surface * weight * (speedCoeff * speed + baseCoeff) * 550.0 * 3600.0 / 1.98e9;
+    return surface * weight * (speedCoeff * speed + baseCoeff) * FT_LB_PER_SECOND_PER_HP * SECONDS_PER_HOUR /
+           1.98e9;
 }
 
 double CalcRollingPower(double speed, double weight, double surface, double baseCoeff, double speedCoeff)
@@ -106,7 +112,10 @@ double CalcRequiredEnginePower(double a, double b, double accessories, double fa
     return (((a + b) / g + outputLoss) / converterEfficiency + accessories + fan + inputLoss) / e;
 }
 
-double SpeedToRpm(double speed, double ratio, double revs) { return speed / 60.0 * ratio * revs; }
+double SpeedToRpm(double speed, double ratio, double revs)
+{
+    return speed / MINUTES_PER_HOUR * ratio * revs;
+}
 
 double RpmToSpeed(double rpm, double ratio, double revs)
 {
@@ -118,5 +127,5 @@ double RpmToSpeed(double rpm, double ratio, double revs)
         ShowCalculationError(kZeroRatioCode);
         revs = kSubstituteRevs;
     }
-    return rpm * 60.0 / ratio / revs;
+    return rpm * MINUTES_PER_HOUR / ratio / revs;
 }

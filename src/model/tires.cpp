@@ -3,6 +3,7 @@
 #include "foundation/constants.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
+#include "foundation/units.h"
 #include "model/stream_items.h"
 #include "model/string_ids.h"
 #include "model/vehicle_constants.h"
@@ -38,7 +39,7 @@ CTires::CTires()
     SetSize(kDefaultRevsPerMile, 1.0, 0.0);
     m_RollSpeedCoeff = 0.0495;
     m_RollBaseCoeff = 3.5;
-    m_Model.m_LoadedRadius = 1.625 * 12.0;
+    m_Model.m_LoadedRadius = 1.625 * INCHES_PER_FOOT;
     m_SizeEdited = 0;
     SetTireType(2);
 }
@@ -61,9 +62,9 @@ void CTires::SetSize(double value, double factor, double radiusFeet)
     }
     m_Model.m_RevsPerMile = revs;
     if (radiusFeet != 0.0)
-        m_Model.m_LoadedRadius = radiusFeet * 12.0;
+        m_Model.m_LoadedRadius = radiusFeet * INCHES_PER_FOOT;
     else
-        m_Model.m_LoadedRadius = 5280.0 / revs / 2.0 / std::numbers::pi / 1.036 * 12.0;
+        m_Model.m_LoadedRadius = FEET_PER_MILE / revs / 2.0 / std::numbers::pi / 1.036 * INCHES_PER_FOOT;
 }
 
 double CTires::GetRevsPerDistance(double factor) const
@@ -90,7 +91,7 @@ HRESULT CTires::WriteStream(CStorageHelper& storage) const
         return E_FAIL;
     CItemWriter out(*stream);
     out.Item(m_Model.m_ModelName).Item(m_RollSpeedCoeff).Item(m_RollBaseCoeff);
-    out.Item(static_cast<double>(m_Model.m_RevsPerMile)).Item(m_Model.m_LoadedRadius / 12.0);
+    out.Item(static_cast<double>(m_Model.m_RevsPerMile)).Item(m_Model.m_LoadedRadius / INCHES_PER_FOOT);
     out.Item(static_cast<std::uint8_t>(m_Model.m_TireType)).Item(m_SizeEdited);
     stream->CloseStream();
     return out.Result();
@@ -104,14 +105,14 @@ HRESULT CTires::ReadStream(CStorageHelper& storage, std::uint16_t /*version*/)
         return opened;
     CItemReader in(*stream);
     double revs = m_Model.m_RevsPerMile;
-    double radiusFeet = m_Model.m_LoadedRadius / 12.0;
+    double radiusFeet = m_Model.m_LoadedRadius / INCHES_PER_FOOT;
     std::uint8_t type = static_cast<std::uint8_t>(m_Model.m_TireType);
     in.Item(m_Model.m_ModelName).Item(m_RollSpeedCoeff).Item(m_RollBaseCoeff).Item(revs);
     if (in.Ok() && !toRevolutions(revs, m_Model.m_RevsPerMile))
         in.Fail(STG_E_DOCFILECORRUPT);
     in.Item(radiusFeet);
     if (in.Ok())
-        m_Model.m_LoadedRadius = radiusFeet * 12.0;
+        m_Model.m_LoadedRadius = radiusFeet * INCHES_PER_FOOT;
     in.Item(type);
     if (in.Ok())
         m_Model.m_TireType = type;

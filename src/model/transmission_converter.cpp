@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kHpTorqueConstant = LB_FT_RPM_PER_HP;
 constexpr double kMinConverterTorque = 10.0; // lb-ft
 constexpr double kMinSpeedRatioForRpm = 0.1; // below it the pump K-factor gives the engine r/min
 constexpr double kLockupBracketWidth = 5.0;  // r/min
@@ -95,7 +94,7 @@ int CTransmission::LoadAutomaticData(const CTransmissionTables& tables)
     if (result == 0 && lossesAreTorques(m_InputLossCode)) {
         for (CPowerCurve* curve : {&m_ConvInLoss, &m_LockInLoss}) {
             for (std::size_t i = 0; i < curve->m_X.size(); ++i)
-                curve->m_Y[i] = curve->m_Y[i] * curve->m_X[i] / kHpTorqueConstant;
+                curve->m_Y[i] = curve->m_Y[i] * curve->m_X[i] / LB_FT_RPM_PER_HP;
         }
     }
     if (result == 0)
@@ -154,11 +153,11 @@ void CTransmission::rebuildOutputLossTorque()
         // A point at 0 r/min has no torque of its own: it takes the second
         // point's (none when that is missing or at 0 r/min too).
         const bool secondPoint = power.m_X.size() >= 2 && power.m_X[1] != 0.0;
-        const double secondTorque = secondPoint ? power.m_Y[1] * kHpTorqueConstant / power.m_X[1] : 0.0;
+        const double secondTorque = secondPoint ? power.m_Y[1] * LB_FT_RPM_PER_HP / power.m_X[1] : 0.0;
         for (std::size_t m = 0; m < power.m_X.size(); ++m) {
             const double x = power.m_X[m];
             torque.m_X[m] = x;
-            torque.m_Y[m] = x != 0.0 ? power.m_Y[m] * kHpTorqueConstant / x : secondTorque;
+            torque.m_Y[m] = x != 0.0 ? power.m_Y[m] * LB_FT_RPM_PER_HP / x : secondTorque;
         }
     }
 }

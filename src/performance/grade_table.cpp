@@ -150,7 +150,7 @@ void CGradeTable::AddNotes(const CConfig& config)
                             config.GetGradeability(speed, rpm, Direction::Forward, topStep, pass)));
         }
 
-        const MaximumSpeed maximum = FindMaximumSpeed(config, pass);
+        const MaximumSpeed maximum = FindMaximumSpeed(config, pass == 1);
         if (!maximum.Found())
             continue;
         if (maximum.step != top) {
