@@ -103,9 +103,9 @@ std::vector<double> Speeds(const CEngine& engine)
 class CNetPower : public CTransmissionInput {
 public:
     explicit CNetPower(const CEngine& engine) : m_Engine(engine) {}
-    double GetNetPower(double rpm, int, int cruise) const override
+    double GetNetPower(double rpm, bool, bool cruise) const override
     {
-        return (m_Engine.GetPower(rpm, cruise != 0) - 12.0 - rpm * 0.004) * 0.98;
+        return (m_Engine.GetPower(rpm, cruise) - 12.0 - rpm * 0.004) * 0.98;
     }
     double GetInputRatio() const override { return 1.0; }
 
@@ -187,7 +187,7 @@ void BM_EngineNetPowerEvaluation(benchmark::State& state)
     const std::vector<double> speeds = Speeds(engine);
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(input.GetNetPower(speeds[i], 0, 0));
+        benchmark::DoNotOptimize(input.GetNetPower(speeds[i], false, false));
         i = i + 1 == speeds.size() ? 0 : i + 1;
     }
 }

@@ -140,7 +140,7 @@ public:
     double GetAccessoryPower(double rpm) const { return m_Physics.GetAccessoryPower(rpm); }
     double GetFanPower(double rpm, bool cruise) const { return m_Physics.GetFanPower(rpm, cruise); }
     // Also the converter match's view of the transmission input.
-    double GetNetPower(double rpm, int lockup, int cruise) const override
+    double GetNetPower(double rpm, bool lockup, bool cruise) const override
     {
         return m_Physics.GetNetPower(rpm, lockup, cruise);
     }

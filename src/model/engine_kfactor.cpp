@@ -44,7 +44,7 @@ bool CEngine::BuildKFactorCurve(const CTransmissionInput& input)
         else
             rpm = governed + ((i - points) * m_Droop) / 5.0;
 
-        const double power = input.GetNetPower(rpm, 0, 0);
+        const double power = input.GetNetPower(rpm, false, false);
         if (power <= std::numeric_limits<double>::epsilon()) {
             curve.m_Count = static_cast<std::uint8_t>(i);
             break;
@@ -77,7 +77,7 @@ double CEngine::FindKFactorRpm(double kFactor, const CTransmissionInput& input) 
     double kLo = curve.m_Y[j];
     for (int step = 0; step < kBisectionSteps; ++step) {
         const double mid = (lo + hi) / 2.0;
-        const double kMid = kFactorAt(mid, input.GetNetPower(mid, 0, 0), input);
+        const double kMid = kFactorAt(mid, input.GetNetPower(mid, false, false), input);
         // A step that lands on the K-factor has found its speed; bisecting on
         // from there would drift to the bracket's upper end.
         if (kMid == kFactor)

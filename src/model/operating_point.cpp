@@ -121,7 +121,7 @@ CPowerBalance COperatingPointSolver::GetPowerBalance(const CDrivingPoint& point,
     balance.engineRpm =
         std::max(m_Physics.GetEngineRpmAtSpeed(speed, Direction::Forward, point.step), kLowestBalanceRpm);
     if (engaged) {
-        balance.zeroFuelPower = m_Physics.GetEngine().GetPowerFromFuel(balance.engineRpm, 0.0, 1);
+        balance.zeroFuelPower = m_Physics.GetEngine().GetPowerFromFuel(balance.engineRpm, 0.0, true);
         balance.availablePower = m_Physics.GetEnginePower(balance.engineRpm, point.cruise) *
                                  environment.GetPowerFactor(altitudeFt);
         balance.accessoryPower = m_Physics.GetAccessoryPower(balance.engineRpm);

@@ -224,10 +224,10 @@ void CTransmission::TurbineToEngine(double turbineRpm, double turbineTorque, dou
 double CTransmission::CalcLockupShiftRpm(const CTransmissionContext& context) const
 {
     const auto lockupPower = [&](double turbineRpm) {
-        return context.GetNetPower(turbineRpm * m_InRatio, 1, 0) * GetConverterEfficiency(turbineRpm, true);
+        return context.GetNetPower(turbineRpm * m_InRatio, true, false) * GetConverterEfficiency(turbineRpm, true);
     };
     const auto converterPower = [&](double turbineRpm) {
-        return context.GetNetPower(GetEngineRpmAtTurbineRpm(turbineRpm), 0, 0) *
+        return context.GetNetPower(GetEngineRpmAtTurbineRpm(turbineRpm), false, false) *
                GetConverterEfficiency(turbineRpm, false);
     };
 

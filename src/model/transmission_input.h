@@ -9,8 +9,8 @@ public:
 
     // hp at the transmission input at engine r/min rpm: engine power less fan
     // and accessories, times the input efficiency, less the input loss of the
-    // lockup (lockup 1) or converter curve; cruise selects the cruise rating.
-    virtual double GetNetPower(double rpm, int lockup, int cruise) const = 0;
+    // lockup (lockup true) or converter curve; cruise selects the cruise rating.
+    virtual double GetNetPower(double rpm, bool lockup, bool cruise) const = 0;
     // Engine r/min per pump r/min; 1.0 without an input stage.
     virtual double GetInputRatio() const = 0;
 };

@@ -146,7 +146,7 @@ double CVehiclePhysics::GetNetPower(double rpm, bool lockup, bool cruise) const
 double CVehiclePhysics::GetWheelPower(double speed, double rpm, Direction direction, std::uint8_t step,
                                       bool cruise) const
 {
-    const int lockup = isLockup(direction, step) ? 1 : 0;
+    const bool lockup = isLockup(direction, step);
     const double engine = GetEnginePower(rpm, cruise);
     const double fan = GetFanPower(rpm, cruise);
     const double accessories = GetAccessoryPower(rpm);
@@ -220,7 +220,7 @@ void CVehiclePhysics::GetTorqueForEnginePower(double power, double engineRpm, Di
     }
     const double fan = GetFanPower(engineRpm, cruise);
     const double accessories = GetAccessoryPower(engineRpm);
-    const double inputLoss = m_Transmission.GetInputLoss(engineRpm, isLockup(direction, step) ? 1 : 0);
+    const double inputLoss = m_Transmission.GetInputLoss(engineRpm, isLockup(direction, step));
     torque = ((power - (fan + accessories)) * m_Transmission.m_InEfficiency - inputLoss) * LB_FT_RPM_PER_HP /
              shaftRpm;
 }
@@ -240,7 +240,7 @@ void CVehiclePhysics::GetEnginePowerForTorque(double shaftTorque, double shaftRp
 double CVehiclePhysics::GetRequiredEnginePower(double rpm, double speed, Direction direction,
                                                std::uint8_t step, bool cruise) const
 {
-    const int lockup = isLockup(direction, step) ? 1 : 0;
+    const bool lockup = isLockup(direction, step);
     const double shaftRpm = GetShaftRpmAtSpeed(speed, direction, step);
     return CalcRequiredEnginePower(
         0.0, GetAeroPower(speed) + GetRollingPower(speed), GetAccessoryPower(rpm), GetFanPower(rpm, cruise),

@@ -216,13 +216,13 @@ TEST(AssembledConfig, AccessoriesFanAndNetPower)
     // 1313 lb-ft at 1800 r/min is 1313 x 1800 / 5252 = 450 hp; the fan of
     // type 0 takes none of it, the accessories 16 hp.
     EXPECT_NEAR(config->GetFanPower(1800, false), 0.0, 1e-12);
-    EXPECT_NEAR(config->GetNetPower(1800, 0, 0), 434.0, 1e-3);
+    EXPECT_NEAR(config->GetNetPower(1800, false, false), 434.0, 1e-3);
 
     config->m_Accessories.SetFanType(3);
     config->m_Accessories.SetFanLoss(20.0, 1.0);
     EXPECT_NEAR(config->GetFanPower(1900, false), 20.0, 1e-12) << "the user's loss at the governed speed";
     EXPECT_NEAR(config->GetFanPower(950, false), 2.5, 1e-12);
-    EXPECT_NEAR(config->GetNetPower(1800, 0, 0), 450.0 - 16.0 - 20.0 * std::pow(1800.0 / 1900.0, 3), 1e-3);
+    EXPECT_NEAR(config->GetNetPower(1800, false, false), 450.0 - 16.0 - 20.0 * std::pow(1800.0 / 1900.0, 3), 1e-3);
 }
 
 TEST(AssembledConfig, PowerFlowRoundTrips)

@@ -197,7 +197,7 @@ public:
     {
     }
 
-    double GetNetPower(double rpm, int lockup, int cruise) const override
+    double GetNetPower(double rpm, bool lockup, bool cruise) const override
     {
         ++calls;
         lastLockup = lockup;

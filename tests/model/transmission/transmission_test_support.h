@@ -219,10 +219,10 @@ public:
     int GetGovernedRpm() const override { return governedRpm; }
     double GetPeakTorqueRpm() const override { return peakTorqueRpm; }
     double FindKFactorRpm(double kFactor) const override { return kFactorRpm(kFactor); }
-    double GetNetPower(double rpm, int lockup, int cruise) const override
+    double GetNetPower(double rpm, bool lockup, bool cruise) const override
     {
         lockupFlags.push_back(lockup);
-        EXPECT_EQ(cruise, 0);
+        EXPECT_FALSE(cruise);
         return netPower(rpm, lockup);
     }
     double GetInputRatio() const override { return 1.0; }
