@@ -121,6 +121,16 @@ TEST(Config, CopySharesNothingWritable)
     EXPECT_EQ(source->m_Driveline.m_Model, "C-1810");
     EXPECT_EQ(source->m_Regen.m_EditHwyRatio[0], 1.5);
     EXPECT_EQ(source->GetStatus(COMPONENT_ENGINE), STATUS_SET);
+
+    // The copy's calculations read the copy's components, not the source's,
+    // and outlive the source.
+    copy.m_Application.m_SurfaceRollFactor = source->m_Application.m_SurfaceRollFactor * 2;
+    EXPECT_NE(copy.GetRollingForce(60.0), source->GetRollingForce(60.0));
+    const double copysPower = copy.GetEnginePower(1500, false);
+    const double copysRolling = copy.GetRollingForce(60.0);
+    source.reset();
+    EXPECT_EQ(copy.GetEnginePower(1500, false), copysPower);
+    EXPECT_EQ(copy.GetRollingForce(60.0), copysRolling);
 }
 
 TEST(Config, CopyComputesItsOwnNotesAndChecksEngineAndTransmission)
