@@ -89,15 +89,9 @@ bool CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double 
     // limit: a demand taken at a capped speed would under-rev the engine and
     // keep the box out of its top steps.
     const double v = speed;
-    CDrivingPoint point;
-    point.speed = v;
-    point.weight = grossWeight;
-    point.effectiveWeight = effectiveWeight;
-    point.direction = Direction::Forward;
-    point.step = step(gear);
-    point.cruise = cruise;
-    point.grade = grade;
-    point.surface = surface;
+    const CDrivingPoint point{.speed = v, .weight = grossWeight, .effectiveWeight = effectiveWeight,
+                              .direction = Direction::Forward, .step = step(gear), .cruise = cruise,
+                              .grade = grade, .surface = surface};
     const CEngineDemand demand = config.GetEngineDemandForAcceleration(point, wanted, maxRpm);
     m_ShaftTorque = demand.shaftTorque;
     m_ShaftRpm = demand.shaftRpm;
@@ -211,14 +205,9 @@ void CVehicleInfo::demandAt(const CConfig& config, double grade, double surface,
                             double effectiveWeight, double wanted, double speed, int gear, double altitude,
                             bool cruise)
 {
-    CDrivingPoint point;
-    point.speed = speed;
-    point.weight = grossWeight;
-    point.effectiveWeight = effectiveWeight;
-    point.step = step(gear);
-    point.cruise = cruise;
-    point.grade = grade;
-    point.surface = surface;
+    const CDrivingPoint point{.speed = speed, .weight = grossWeight, .effectiveWeight = effectiveWeight,
+                              .direction = Direction::Forward, .step = step(gear), .cruise = cruise,
+                              .grade = grade, .surface = surface};
     const CPowerBalance balance = config.GetPowerBalance(point, altitude, m_Engaged);
     m_EngineRpm = balance.engineRpm;
     m_ZeroFuelPower = balance.zeroFuelPower;
