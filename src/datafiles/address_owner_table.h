@@ -15,7 +15,7 @@
 //
 // The two changes are defined in address_owner_table_impl.h, instantiated
 // with each owner table's source file.
-#include "datafiles/address.h"
+#include "foundation/address.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/string_ids.h"
 #include "datafiles/table_data_file.h"
@@ -65,6 +65,17 @@ protected:
     // DELETE_NOT_FOUND or DELETE_SAVE_FAILED with nothing removed. An owner
     // whose address is already missing is removed alone.
     int DeleteWithAddress(const std::string& name, CAddressDataFile& addresses, bool save);
+
+    // Replaces the owner named oldName (any letter case) by owner and its
+    // address by block; owner's AddressId is taken from the old record and
+    // its texts get commas as blanks. Everything is checked before anything
+    // changes: MODIFY_NOT_FOUND when there is no such owner or its address
+    // is missing, MODIFY_KEY_TAKEN when the new name belongs to another owner
+    // (no message: the caller says so in its own words), RECORD_DOES_NOT_FIT;
+    // then MODIFY_SAVE_FAILED with both tables (and both files) as they were.
+    // 0, and owner holds what was stored.
+    int ModifyWithAddress(const std::string& oldName, TRecord& owner, const CAddress& block,
+                          CAddressDataFile& addresses, bool save);
 
 private:
     ADDRESS_OWNER_TEXTS m_Texts;

@@ -112,3 +112,69 @@ int CAddressOwnerTable<TRecord>::DeleteWithAddress(const std::string& name, CAdd
     }
     return DF_SUCCESS;
 }
+
+template <class TRecord>
+int CAddressOwnerTable<TRecord>::ModifyWithAddress(const std::string& oldName, TRecord& owner,
+                                                   const CAddress& block, CAddressDataFile& addresses, bool save)
+{
+    const TRecord* found = FindByName(oldName);
+    if (!found) {
+        ShowAddressOwnerMessage(m_Texts.notFound, oldName);
+        return MODIFY_NOT_FOUND;
+    }
+    const TRecord before(*found);
+    CAddressData addressKey;
+    addressKey.m_AddressId = before.m_AddressId;
+    const CAddressData* ownAddress = addresses.FindAddress(addressKey);
+    if (!ownAddress) {
+        ShowAddressOwnerMessage(IDS_OWNER_ADDRESS_MISSING, before.m_Name);
+        return MODIFY_NOT_FOUND;
+    }
+    const CAddressData addressBefore(*ownAddress);
+
+    TRecord candidate(owner);
+    record_codec::CCommaReplacer replacer;
+    candidate.Describe(replacer);
+    candidate.m_AddressId = before.m_AddressId;
+    if (const TRecord* holder = this->FindRecord(candidate); holder && holder != found)
+        return MODIFY_KEY_TAKEN;
+    CAddressData address(addressBefore);
+    block.CopyToAddressData(address);
+    if (const std::string problem = CAddressDataFile::FitProblem(address); !problem.empty()) {
+        ShowAddressOwnerMessage(IDS_OWNER_ADDRESS_DOES_NOT_FIT, candidate.m_Name, problem);
+        return RECORD_DOES_NOT_FIT;
+    }
+    if (const std::string problem = Base::FitProblem(candidate); !problem.empty()) {
+        ShowAddressOwnerMessage(IDS_OWNER_DOES_NOT_FIT, candidate.m_Name, problem);
+        return RECORD_DOES_NOT_FIT;
+    }
+
+    // Checked whole above, so neither change in memory can fail.
+    this->ModifyRecord(before, candidate, false);
+    addresses.ModifyAddress(addressBefore, address, false);
+    if (!save) {
+        candidate.CopyTo(owner);
+        return DF_SUCCESS;
+    }
+
+    const auto undo = [&](bool ownerWritten) {
+        TRecord restored(before);
+        this->ModifyRecord(candidate, restored, ownerWritten);
+        CAddressData restoredAddress(addressBefore);
+        addresses.ModifyAddress(address, restoredAddress, false);
+    };
+    if (this->WriteBinaryFile() != 0) {
+        const std::string problem = LastProblemOf(*this);
+        undo(false);
+        ShowAddressOwnerMessage(IDS_OWNER_NOT_CHANGED, before.m_Name, problem);
+        return MODIFY_SAVE_FAILED;
+    }
+    if (addresses.WriteBinaryFile() != 0) {
+        const std::string problem = LastProblemOf(addresses);
+        undo(true);
+        ShowAddressOwnerMessage(IDS_OWNER_NOT_CHANGED, before.m_Name, problem);
+        return MODIFY_SAVE_FAILED;
+    }
+    candidate.CopyTo(owner);
+    return DF_SUCCESS;
+}

@@ -48,6 +48,11 @@ public:
     {
         return AddWithAddress(record, address, addresses, save);
     }
+    int ModifyCustomerWithAddress(const std::string& oldName, CCustomerData& record, const CAddress& address,
+                             CAddressDataFile& addresses, bool save)
+    {
+        return ModifyWithAddress(oldName, record, address, addresses, save);
+    }
     int DeleteCustomerWithAddress(const std::string& name, CAddressDataFile& addresses, bool save)
     {
         return DeleteWithAddress(name, addresses, save);

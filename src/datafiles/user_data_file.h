@@ -48,6 +48,11 @@ public:
     {
         return AddWithAddress(record, address, addresses, save);
     }
+    int ModifyUserWithAddress(const std::string& oldName, CUserData& record, const CAddress& address,
+                         CAddressDataFile& addresses, bool save)
+    {
+        return ModifyWithAddress(oldName, record, address, addresses, save);
+    }
     int DeleteUserWithAddress(const std::string& name, CAddressDataFile& addresses, bool save)
     {
         return DeleteWithAddress(name, addresses, save);

@@ -1,14 +1,27 @@
 #pragma once
-// The logged-in user as core code sees it: name, display units, access level and
-// the welcome-screen flag. The application owns the one instance.
+// The logged-in user: who is working, with which access level, in which
+// display units, and whether the welcome screen follows start-up. The
+// application owns the one instance; every table, graph and dialog copies the
+// units when it is built. The login, the logout and the units dialog that
+// change it are the application's (app/user_login.h).
+#include "foundation/address.h"
 #include "foundation/unit_settings.h"
 
 #include <string>
 
 class CCurrentUser {
 public:
-    std::string m_Name;
+    // The access levels a login gives: sales, engineering, administrator.
+    static constexpr int SALES_LEVEL = 0;
+    static constexpr int ENGINEERING_LEVEL = 1;
+    static constexpr int ADMINISTRATOR_LEVEL = 3;
+
+    bool IsLoggedIn() const { return !m_Name.empty(); }
+
+    CAddress m_Address;
+    std::string m_Name; // as the user record spells it; empty while nobody is logged in
+    std::string m_Title;
     CUnitSettings m_Units;
-    int m_AccessLevel = 0;
+    int m_AccessLevel = ADMINISTRATOR_LEVEL;
     bool m_ShowWelcome = true;
 };

@@ -46,8 +46,8 @@ std::string currentUserName()
 std::string subjectForCurrentCustomer()
 {
     const CCurrentCustomer* customer = GetCurrentCustomer();
-    if (customer && !customer->m_Name.empty() && !customer->m_Company.empty())
-        return "Prepared for " + customer->m_Name + " of " + customer->m_Company;
+    if (customer && !customer->m_Name.empty() && !customer->Company().empty())
+        return "Prepared for " + customer->m_Name + " of " + customer->Company();
     return "Prepared for no customer";
 }
 

@@ -1,7 +1,7 @@
 // The address block and the Address table.
 #include "datafiles/data_file_test_support.h"
 
-#include "datafiles/address.h"
+#include "foundation/address.h"
 #include "datafiles/address_data_file.h"
 #include "foundation/storage_helper.h"
 

@@ -30,6 +30,11 @@ struct Owner<CCustomerDataFile> {
     {
         return t.DeleteCustomerWithAddress(name, as, save);
     }
+    static int Modify(CCustomerDataFile& t, const std::string& oldName, Record& r, const CAddress& a, CAddressDataFile& as,
+                      bool save)
+    {
+        return t.ModifyCustomerWithAddress(oldName, r, a, as, save);
+    }
     static const Record* Find(const CCustomerDataFile& t, const std::string& name) { return t.FindCustomer(name); }
 };
 
@@ -46,6 +51,11 @@ struct Owner<CUserDataFile> {
     static int Delete(CUserDataFile& t, const std::string& name, CAddressDataFile& as, bool save)
     {
         return t.DeleteUserWithAddress(name, as, save);
+    }
+    static int Modify(CUserDataFile& t, const std::string& oldName, Record& r, const CAddress& a, CAddressDataFile& as,
+                      bool save)
+    {
+        return t.ModifyUserWithAddress(oldName, r, a, as, save);
     }
     static const Record* Find(const CUserDataFile& t, const std::string& name) { return t.FindUser(name); }
 };
@@ -291,6 +301,122 @@ TYPED_TEST(AddressOwner, WithoutSaveBothChangeInMemoryOnly)
     EXPECT_EQ(this->m_Addresses->GetMaxAddressId(), 103);
     ASSERT_EQ(O::Delete(*this->m_Owners, "green", *this->m_Addresses, false), 0);
     EXPECT_EQ(this->state(), this->m_Before);
+}
+
+TYPED_TEST(AddressOwner, ChangingRenamesTheOwnerAndRewritesItsAddress)
+{
+    using O = typename TestFixture::O;
+    const bool users = std::is_same_v<TypeParam, CUserDataFile>;
+    const std::string name = users ? "METRIC" : "acme haulage"; // any letter case finds it
+    auto changed = this->owner("Acme, Freight");
+    changed.m_AddressId = 7; // the old record's id is kept whatever the caller passes
+    ASSERT_EQ(O::Modify(*this->m_Owners, name, changed, this->newAddress(), *this->m_Addresses, true), 0);
+    EXPECT_EQ(changed.m_Name, "Acme  Freight");
+    EXPECT_EQ(changed.m_AddressId, 101);
+    EXPECT_TRUE(this->m_Sink.Messages().empty());
+
+    CAddressDataFile addresses;
+    TypeParam owners;
+    ASSERT_EQ(addresses.Load(), 0);
+    ASSERT_EQ(owners.Load(), 0);
+    EXPECT_EQ(O::Find(owners, name), nullptr);
+    const auto* found = O::Find(owners, "Acme  Freight");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->m_AddressId, 101);
+    EXPECT_EQ(found->m_Title, "Buyer");
+    CAddressData address;
+    ASSERT_EQ(addresses.GetAddress(address, 101), 0);
+    EXPECT_EQ(address.m_CompanyName, "Green  Inc.");
+    EXPECT_EQ(address.m_City, "Boise");
+    EXPECT_EQ(addresses.GetCount(), 3);
+
+    // An owner may keep its own name in another letter case.
+    auto same = this->owner("ACME  FREIGHT");
+    EXPECT_EQ(O::Modify(*this->m_Owners, "Acme  Freight", same, this->newAddress(), *this->m_Addresses, true), 0);
+}
+
+// Checked before anything changes: neither table changes. A name that another
+// owner holds is left to the caller to tell, in its own words.
+TYPED_TEST(AddressOwner, AChangeThatCannotBeMadeChangesNeitherTable)
+{
+    using O = typename TestFixture::O;
+    const bool users = std::is_same_v<TypeParam, CUserDataFile>;
+    const std::string own = users ? "metric" : "Acme Haulage";
+    const std::string other = users ? "Plain" : "BLUE LINE";
+    struct Case {
+        std::string oldName;
+        std::string newName;
+        int addressLine; // a line made too long, or -1
+        int result;
+        const char* told;  // a piece of the one message, or null for none
+    };
+    const Case cases[] = {
+        {"nobody", "Green", -1, MODIFY_NOT_FOUND, "There is no"},
+        {own, other, -1, MODIFY_KEY_TAKEN, nullptr},
+        {own, std::string(31, 'n'), -1, RECORD_DOES_NOT_FIT, "Name has 31 bytes, expected at most 30"},
+        {own, "Green", 7, RECORD_DOES_NOT_FIT, "PhoneNumber has 41 bytes"},
+    };
+    for (const Case& c : cases) {
+        this->m_Sink.Sink().Clear();
+        auto changed = this->owner(c.newName);
+        CAddress address = this->newAddress();
+        if (c.addressLine >= 0)
+            address.m_Lines[static_cast<std::size_t>(c.addressLine)] = std::string(41, 'x');
+        EXPECT_EQ(O::Modify(*this->m_Owners, c.oldName, changed, address, *this->m_Addresses, true), c.result)
+            << c.newName;
+        EXPECT_EQ(this->state(), this->m_Before) << c.newName;
+        if (!c.told) {
+            EXPECT_TRUE(this->m_Sink.Messages().empty()) << c.newName;
+            continue;
+        }
+        ASSERT_EQ(this->m_Sink.Messages().size(), 1u) << c.newName;
+        EXPECT_NE(this->m_Sink.Messages()[0].text.find(c.told), std::string::npos) << this->m_Sink.Messages()[0].text;
+    }
+
+    // An owner whose address record is gone cannot be changed with it.
+    CAddressData key;
+    key.m_AddressId = 101;
+    ASSERT_EQ(this->m_Addresses->DeleteAddress(key, true), 0);
+    const auto before = this->state();
+    this->m_Sink.Sink().Clear();
+    auto changed = this->owner("Green");
+    EXPECT_EQ(O::Modify(*this->m_Owners, own, changed, this->newAddress(), *this->m_Addresses, true),
+              MODIFY_NOT_FOUND);
+    EXPECT_EQ(this->state(), before);
+    ASSERT_EQ(this->m_Sink.Messages().size(), 1u);
+    EXPECT_NE(this->m_Sink.Messages()[0].text.find("is missing"), std::string::npos);
+}
+
+// A save that fails at either file leaves both tables, in memory and on disk,
+// as they were: the owner's name and the address change together or not at all.
+TYPED_TEST(AddressOwner, AChangeWhoseSaveFailsIsTakenBackFromBothTables)
+{
+    using O = typename TestFixture::O;
+    const std::string own = std::is_same_v<TypeParam, CUserDataFile> ? "metric" : "Acme Haulage";
+    for (const char* blocked : {O::cache, "AddressU.dat"}) {
+        this->m_Sink.Sink().Clear();
+        this->blockWrites(blocked);
+        auto changed = this->owner("Green");
+        EXPECT_EQ(O::Modify(*this->m_Owners, own, changed, this->newAddress(), *this->m_Addresses, true),
+                  MODIFY_SAVE_FAILED)
+            << blocked;
+        this->unblockWrites(blocked);
+        auto after = this->state();
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (after[i] != "(none)") { // the blocked file is gone with its block
+                EXPECT_EQ(after[i], this->m_Before[i]) << blocked << " " << i;
+            }
+        }
+        EXPECT_NE(O::Find(*this->m_Owners, own), nullptr);
+        EXPECT_EQ(O::Find(*this->m_Owners, "Green"), nullptr);
+        ASSERT_EQ(this->m_Sink.Messages().size(), 1u) << blocked;
+        EXPECT_NE(this->m_Sink.Messages()[0].text.find(std::string(blocked) + ": cannot be written"),
+                  std::string::npos)
+            << this->m_Sink.Messages()[0].text;
+        ASSERT_EQ(this->m_Addresses->WriteBinaryFile(), 0);
+        ASSERT_EQ(this->m_Owners->WriteBinaryFile(), 0);
+        EXPECT_EQ(this->state(), this->m_Before) << blocked;
+    }
 }
 
 TEST(AddressOwnerMessage, NamesTheOwnerAndAnyDetail)

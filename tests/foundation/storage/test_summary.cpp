@@ -188,7 +188,7 @@ TEST_F(SummaryTest, SubjectNamesTheCustomerAndCompany)
     };
     for (const auto& c : cases) {
         m_Customer.m_Name = c.name;
-        m_Customer.m_Company = c.company;
+        m_Customer.m_Address.m_Lines[0] = c.company;
         CSummary summary;
         summary.m_Subject = "old subject";
         summary.PrepareForSave();
