@@ -1,11 +1,14 @@
 #pragma once
 // Shared pieces of the storage tests: a scratch folder per test, streams made
-// from and read back as byte lists, and file helpers.
+// from and read back as byte lists, file helpers, and another reader of our
+// compound files.
 #include "foundation/storage_helper.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -107,3 +110,38 @@ struct StreamWithBytes {
     CStorageHelper root;
     std::unique_ptr<CStorageHelper> stream;
 };
+
+// A Python with olefile, the compound-file reader Debian packages; empty when
+// there is none.
+inline std::string PythonWithOlefile()
+{
+    for (const char* candidate : {"/usr/bin/python3", "python3"}) {
+        const std::string probe = std::string(candidate) + " -c 'import olefile' >/dev/null 2>&1";
+        if (std::system(probe.c_str()) == 0)
+            return candidate;
+    }
+    return {};
+}
+
+// The lines a shell command writes to its standard output.
+inline std::vector<std::string> RunLines(const std::string& command)
+{
+    std::vector<std::string> lines;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return lines;
+    std::string line;
+    int c;
+    while ((c = std::fgetc(pipe)) != EOF) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += static_cast<char>(c);
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    pclose(pipe);
+    return lines;
+}

@@ -368,47 +368,9 @@ TEST_F(SummaryTest, WriteReplacesTheStreamAndFailsOnReadOnlyStorage)
 
 // ---- a saved document in the eyes of another reader ----
 
-namespace {
-
-// A Python with olefile, the compound-file reader Debian packages; empty when
-// there is none.
-std::string pythonWithOlefile()
-{
-    for (const char* candidate : {"/usr/bin/python3", "python3"}) {
-        const std::string probe = std::string(candidate) + " -c 'import olefile' >/dev/null 2>&1";
-        if (std::system(probe.c_str()) == 0)
-            return candidate;
-    }
-    return {};
-}
-
-std::vector<std::string> runLines(const std::string& command)
-{
-    std::vector<std::string> lines;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return lines;
-    std::string line;
-    int c;
-    while ((c = std::fgetc(pipe)) != EOF) {
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += static_cast<char>(c);
-        }
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    pclose(pipe);
-    return lines;
-}
-
-} // namespace
-
 TEST_F(SummaryTest, SavedDocumentOpensInOlefile)
 {
-    const std::string python = pythonWithOlefile();
+    const std::string python = PythonWithOlefile();
     ASSERT_FALSE(python.empty()) << "python3 with olefile is needed: run tools/install-deps.sh";
 
     ScratchFolder folder;
@@ -444,7 +406,7 @@ TEST_F(SummaryTest, SavedDocumentOpensInOlefile)
                    out);
         std::fclose(out);
     }
-    const auto lines = runLines(python + " '" + script.string() + "' '" + path.string() + "' 2>&1");
+    const auto lines = RunLines(python + " '" + script.string() + "' '" + path.string() + "' 2>&1");
     ASSERT_EQ(lines.size(), 9u) << (lines.empty() ? std::string("no output") : lines.front());
     EXPECT_EQ(lines[0], "\x05SummaryInformation|Header|Status");
     EXPECT_EQ(lines[1], "07010001070001");
