@@ -20,8 +20,8 @@ CCurrentCustomer acmeCustomer()
     CCurrentCustomer customer;
     customer.m_Name = "Bob Harlan";
     customer.m_Title = "Fleet Manager";
-    customer.m_Address.m_Lines = {"Acme Haulage", "12 Quarry Road", "Unit 4", "Millbrook",
-                                  "",             "OH",             "44101",  "555-0142"};
+    customer.m_Address.m_Lines = {"Acme Haulage", "12 Quarry Road", "Unit 4",  "Millbrook", "",
+                                  "OH",           "44101",          "555-0142"};
     return customer;
 }
 
@@ -30,7 +30,8 @@ CCurrentCustomer earlierCustomer()
     CCurrentCustomer customer;
     customer.m_Name = "Earlier";
     customer.m_Title = "Buyer";
-    customer.m_Address.m_Lines = {"Old Company", "1 Old Street", "", "Oldtown", "Fifth", "TX", "75001", "555-0100"};
+    customer.m_Address.m_Lines = {"Old Company", "1 Old Street", "",      "Oldtown",
+                                  "Fifth",       "TX",           "75001", "555-0100"};
     return customer;
 }
 
@@ -68,7 +69,8 @@ std::string hex(const Bytes& bytes)
 
 // A root in memory whose "Customer" storage holds the given streams of
 // counted strings.
-void addCustomerStorage(CStorageHelper& root, const std::vector<std::pair<std::string, std::vector<std::string>>>& streams)
+void addCustomerStorage(CStorageHelper& root,
+                        const std::vector<std::pair<std::string, std::vector<std::string>>>& streams)
 {
     auto storage = root.CreateSubStorage("Customer");
     ASSERT_TRUE(storage);
@@ -137,8 +139,8 @@ TEST(CurrentCustomerStorage, OlefileReadsTheCountedStrings)
     const auto lines = RunLines(python + " '" + script.string() + "' '" + path.string() + "' 2>&1");
     ASSERT_EQ(lines.size(), 3u) << (lines.empty() ? std::string("no output") : lines.front());
     EXPECT_EQ(lines[0], "Customer|Customer/Address|Customer/Name");
-    // "Bob Harlan": ten characters and the NUL; the empty title: the NUL alone.
-    EXPECT_EQ(lines[1], "0b00" "426f62204861726c616e" "00" "0100" "00");
+    // 0b00 "Bob Harlan" 00: ten characters and the NUL; 0100 00: the empty title.
+    EXPECT_EQ(lines[1], "0b00426f62204861726c616e00010000");
     const auto& l = customer.m_Address.m_Lines;
     EXPECT_EQ(lines[2], hex(countedStrings({l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7]})));
 }
@@ -159,14 +161,18 @@ TEST(CurrentCustomerStorage, WithoutAddressTheEarlierLinesStay)
 // was, address included.
 TEST(CurrentCustomerStorage, MissingPiecesFailAndChangeNothing)
 {
-    const std::vector<std::string> address{"New Co", "2 New Road", "", "Newtown", "", "CA", "90001", "555-0199"};
+    const std::vector<std::string> address{"New Co", "2 New Road", "",      "Newtown",
+                                           "",       "CA",         "90001", "555-0199"};
     struct Case {
         const char* what;
         std::function<void(CStorageHelper& root)> build;
     };
     const Case cases[] = {
         {"no Customer storage", [](CStorageHelper& root) { ASSERT_TRUE(root.CreateStream("Name")); }},
-        {"Customer storage without Name", [&](CStorageHelper& root) { addCustomerStorage(root, {{"Address", address}}); }},
+        {"Customer storage without Name",
+         [&](CStorageHelper& root) {
+             addCustomerStorage(root, {{"Address", address}});
+         }},
         {"Customer is a stream",
          [](CStorageHelper& root) {
              auto stream = root.CreateStream("Customer");
