@@ -39,6 +39,9 @@ public:
     // The longest code the login box takes.
     static constexpr int MAX_CODE_LENGTH = 10;
     static constexpr int DEFAULT_ITERATIONS = 100000;
+    // A stored count above this is damage, not a choice: it would keep the
+    // login busy for minutes.
+    static constexpr int MAX_ITERATIONS = 10000000;
 
     CAccessCodes(CSettingsStore& settings, const CKeyDerivation& derivation);
 
@@ -48,6 +51,22 @@ public:
     // level is not one of those, the code is empty or longer than
     // MAX_CODE_LENGTH characters, or the settings cannot be written.
     bool SetCode(int level, std::string_view code, int iterations = DEFAULT_ITERATIONS);
+    // Stores all three codes with one write of the settings: every key is
+    // derived first, so nothing is stored when any code is refused (as
+    // SetCode refuses it), two of them are the same code (the later level
+    // could never be reached) or a key cannot be made.
+    bool SetCodes(std::string_view sales, std::string_view engineering, std::string_view administrator,
+                  int iterations = DEFAULT_ITERATIONS);
+
+    // Whether code has a length the login box takes: 1 to MAX_CODE_LENGTH
+    // characters (UTF-8).
+    static bool HasAcceptedLength(std::string_view code);
+    // Whether two codes are the same at login, that is without regard to case.
+    static bool AreSameCode(std::string_view first, std::string_view second);
+    // Where the keys are kept: one key below this per level, "Sales",
+    // "Engineering" and "Administrator", with the values "Salt" and "Key"
+    // (hexadecimal) and "Iterations".
+    static constexpr char SETTINGS_KEY[] = "Software\\Varnholt Derovu Corporation\\Torvane\\Access Codes";
 
 private:
     CSettingsStore& m_Settings;
