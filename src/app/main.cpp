@@ -1,10 +1,44 @@
+#include "app/access_code_setup.h"
+#include "app/qt_key_derivation.h"
 #include "app/run_torvane.h"
 #include "foundation/qt/message_box_sink.h"
+#include "foundation/settings_store.h"
 
 #include <QApplication>
 
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+#include <unistd.h>
+
+namespace {
+
+std::optional<AccessCodeSetupMode> accessCodeSetupMode(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--set-access-codes")
+            return AccessCodeSetupMode::Always;
+        if (argument == "--set-access-codes-if-missing")
+            return AccessCodeSetupMode::IfMissing;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    // Setting the access codes is a terminal dialogue before anything else:
+    // no window, no data load, and it works without a display.
+    if (const auto mode = accessCodeSetupMode(argc, argv)) {
+        CSettingsStore settings;
+        const CQtKeyDerivation derivation;
+        return RunAccessCodeSetup(*mode, settings, derivation, std::cin, std::cout,
+                                  ::isatty(STDIN_FILENO) != 0);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Torvane"));
