@@ -20,7 +20,10 @@ build: deps
 	cmake -S . -B build/release $(call generator,build/release) -DCMAKE_BUILD_TYPE=Release -DTORVANE_BUILD_TESTS=OFF
 	cmake --build build/release -j $(JOBS)
 
+# A new installation has no access codes and nobody could log in: the first run
+# asks for them on the terminal (later runs find them set and go straight on).
 run: build
+	./build/release/torvane --set-access-codes-if-missing
 	./build/release/torvane
 
 test: deps
