@@ -1,0 +1,26 @@
+#include "app/qt_login_prompts.h"
+
+#include "app/login_dialog.h"
+#include "app/units_dialog.h"
+
+bool CQtLoginPrompts::ShowLoginDialog(std::string& name, std::string& password)
+{
+    CLoginDialog dialog(m_Parent);
+    dialog.SetName(name);
+    dialog.SetPassword(password);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    name = dialog.GetName();
+    password = dialog.GetPassword();
+    return true;
+}
+
+bool CQtLoginPrompts::ShowUnits(CUnitSettings& units)
+{
+    CUnitsDialog dialog(m_Parent);
+    dialog.SetUnits(units);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.GetUnits(units);
+    return true;
+}
