@@ -2,6 +2,7 @@
 
 #include "app/login_dialog.h"
 #include "app/units_dialog.h"
+#include "app/user_details_dialog.h"
 
 bool CQtLoginPrompts::ShowLoginDialog(std::string& name, std::string& password)
 {
@@ -12,6 +13,18 @@ bool CQtLoginPrompts::ShowLoginDialog(std::string& name, std::string& password)
         return false;
     name = dialog.GetName();
     password = dialog.GetPassword();
+    return true;
+}
+
+bool CQtLoginPrompts::ShowUserDetails(std::string& name, std::string& title, CAddress& address)
+{
+    CUserDetailsDialog details(m_Parent);
+    details.SetDetails(name, title, address);
+    if (details.exec() != QDialog::Accepted)
+        return false;
+    name = details.m_Name;
+    title = details.m_Title;
+    address = details.GetAddress();
     return true;
 }
 

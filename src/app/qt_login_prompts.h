@@ -1,15 +1,6 @@
 #pragma once
-// The login's questions as the program's dialogs: "Login" and "Units".
-//
-// The details of a new user are not shown here yet: they are the "Details"
-// dialog's (CUserDetailsDialog), which a derived class or this one shows as
-//     CUserDetailsDialog details(Parent());
-//     details.SetDetails(name, title, address);
-//     if (details.exec() != QDialog::Accepted)
-//         return false;
-//     then name, title and address become its name, its title and GetAddress(),
-//     and the answer is true.
-// Until then ShowUserDetails stays pure and the class abstract.
+// The login's questions as the program's dialogs: "Login", "Details" and
+// "Units".
 #include "app/user_login.h"
 
 class QWidget;
@@ -21,6 +12,7 @@ public:
     void SetParent(QWidget* parent) { m_Parent = parent; }
 
     bool ShowLoginDialog(std::string& name, std::string& password) override;
+    bool ShowUserDetails(std::string& name, std::string& title, CAddress& address) override;
     bool ShowUnits(CUnitSettings& units) override;
 
 protected:

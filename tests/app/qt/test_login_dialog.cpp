@@ -19,12 +19,6 @@
 
 namespace {
 
-// The details of a new user are not this box's; the prompts need them all the same.
-class CTestLoginPrompts : public CQtLoginPrompts {
-public:
-    bool ShowUserDetails(std::string&, std::string&, CAddress&) override { return false; }
-};
-
 // Runs act on the login box once it is the active modal window.
 void WhenLoginShows(const std::function<void(CLoginDialog&)>& act)
 {
@@ -182,7 +176,7 @@ void TestLoginDialog::okIsTheDefaultAndEscapeCancels()
 
 void TestLoginDialog::promptsShowTheAttemptBeforeAndReturnTheNewOne()
 {
-    CTestLoginPrompts prompts;
+    CQtLoginPrompts prompts;
     std::string name = "Jane Smith";
     std::string password = "wrong";
     QString shownName;
@@ -203,7 +197,7 @@ void TestLoginDialog::promptsShowTheAttemptBeforeAndReturnTheNewOne()
 
 void TestLoginDialog::cancelledPromptsKeepWhatWasThere()
 {
-    CTestLoginPrompts prompts;
+    CQtLoginPrompts prompts;
     std::string name = "Jane Smith";
     std::string password = "wrong";
     WhenLoginShows([](CLoginDialog& dialog) {

@@ -19,11 +19,6 @@
 
 namespace {
 
-class CTestLoginPrompts : public CQtLoginPrompts {
-public:
-    bool ShowUserDetails(std::string&, std::string&, CAddress&) override { return false; }
-};
-
 void WhenUnitsShow(const std::function<void(CUnitsDialog&)>& act)
 {
     QTimer::singleShot(0, [act] {
@@ -218,7 +213,7 @@ void TestUnitsDialog::anUnknownCodeShowsNothingAndStays()
 
 void TestUnitsDialog::okTakesTheChoicesAndCancelDropsThem()
 {
-    CTestLoginPrompts prompts;
+    CQtLoginPrompts prompts;
     CUnitSettings units;
     units.VolumeUnit = 1;
 
