@@ -17,7 +17,7 @@
 
 namespace {
 
-CAxleData axle(const std::string& manufacturer, int drives, double ratio)
+CAxleData axleRecord(const std::string& manufacturer, int drives, double ratio)
 {
     CAxleData r;
     r.m_Manufacturer = manufacturer;
@@ -39,7 +39,7 @@ std::vector<std::string> rows(CAxleDataFile& table)
 const std::vector<std::string> kFixtureRows = {"Dana,1,3.7", "Meritor,2,4.1", "Meritor,2,3.42", "Custom,1,5.29",
                                                "Dana,2,2.64"};
 
-const char kFuelMapHeader[] = "FuelMap,FuelDensity,TruckIdleRPM,CoachIdleRPM,IdleFuelRate,NRPMPoints,NFuelPoints,FuelDataId\n";
+const char kFuelMapCsvHeader[] = "FuelMap,FuelDensity,TruckIdleRPM,CoachIdleRPM,IdleFuelRate,NRPMPoints,NFuelPoints,FuelDataId\n";
 
 } // namespace
 
@@ -130,11 +130,11 @@ TEST_F(TwoPartTable, AddRefusesKeysThatExistAfterCommasAndLetterCase)
         CAxleData record;
         int result;
     } cases[] = {
-        {axle("Meritor", 2, 4.11), 0},  // another ratio is another key
-        {axle("Meritor", 2, 4.1), -1},  // exact duplicate
-        {axle("MERITOR", 2, 4.1), -1},  // letter case does not count
-        {axle("Cus,tom", 1, 5.29), 0},  // stored as "Cus tom", a new key
-        {axle("Cus tom", 1, 5.29), -1}, // the record just added
+        {axleRecord("Meritor", 2, 4.11), 0},  // another ratio is another key
+        {axleRecord("Meritor", 2, 4.1), -1},  // exact duplicate
+        {axleRecord("MERITOR", 2, 4.1), -1},  // letter case does not count
+        {axleRecord("Cus,tom", 1, 5.29), 0},  // stored as "Cus tom", a new key
+        {axleRecord("Cus tom", 1, 5.29), -1}, // the record just added
     };
     for (auto& c : cases)
         EXPECT_EQ(table.AddAxle(c.record, false), c.result) << c.record.m_Manufacturer << " " << c.record.m_Ratio;
@@ -146,14 +146,14 @@ TEST_F(TwoPartTable, ACommaIsCheckedAsTheBlankItBecomes)
     CopyFixture("axle");
     CAxleDataFile table;
     table.Load();
-    CAxleData first = axle("Dana Spice", 1, 3.55);
+    CAxleData first = axleRecord("Dana Spice", 1, 3.55);
     ASSERT_EQ(table.AddAxle(first, false), 0);
-    CAxleData second = axle("Dana,Spice", 1, 3.55);
+    CAxleData second = axleRecord("Dana,Spice", 1, 3.55);
     EXPECT_EQ(table.AddAxle(second, false), -1); // not a second "Dana Spice"
-    CAxleData third = axle("Eaton,Spic", 1, 3.55);
+    CAxleData third = axleRecord("Eaton,Spic", 1, 3.55);
     ASSERT_EQ(table.AddAxle(third, false), 0);
     EXPECT_EQ(third.m_Manufacturer, "Eaton Spic"); // the caller's record too
-    EXPECT_NE(table.FindAxle(axle("eaton spic", 1, 3.55)), nullptr);
+    EXPECT_NE(table.FindAxle(axleRecord("eaton spic", 1, 3.55)), nullptr);
 }
 
 TEST_F(TwoPartTable, KeysTheCacheCannotHoldAreRefusedNotCutIntoDuplicates)
@@ -161,17 +161,17 @@ TEST_F(TwoPartTable, KeysTheCacheCannotHoldAreRefusedNotCutIntoDuplicates)
     CopyFixture("axle");
     CAxleDataFile table;
     table.Load();
-    CAxleData longName = axle("Rockwell-Meritor", 2, 4.1); // 16 bytes, the field holds 10
+    CAxleData longName = axleRecord("Rockwell-Meritor", 2, 4.1); // 16 bytes, the field holds 10
     EXPECT_EQ(table.AddAxle(longName, false), RECORD_DOES_NOT_FIT);
     EXPECT_TRUE(HasProblem(table, {"Manufacturer", "16", "10"})) << Problems(table);
-    CAxleData tenBytes = axle("Rockwell-M", 2, 4.1);
+    CAxleData tenBytes = axleRecord("Rockwell-M", 2, 4.1);
     EXPECT_EQ(table.AddAxle(tenBytes, false), 0);
-    CAxleData wrapped = axle("Dana", 257, 3.7); // would be Dana,1,3.7 in one byte
+    CAxleData wrapped = axleRecord("Dana", 257, 3.7); // would be Dana,1,3.7 in one byte
     EXPECT_EQ(table.AddAxle(wrapped, false), RECORD_DOES_NOT_FIT);
-    CAxleData negative = axle("Dana", -1, 3.7);
+    CAxleData negative = axleRecord("Dana", -1, 3.7);
     EXPECT_EQ(table.AddAxle(negative, false), RECORD_DOES_NOT_FIT);
-    CAxleData existing = axle("Meritor", 2, 3.42);
-    CAxleData renamed = axle("Meritor-Rockwell", 2, 3.42);
+    CAxleData existing = axleRecord("Meritor", 2, 3.42);
+    CAxleData renamed = axleRecord("Meritor-Rockwell", 2, 3.42);
     EXPECT_EQ(table.ModifyAxle(existing, renamed, false), RECORD_DOES_NOT_FIT);
     EXPECT_NE(table.FindAxle(existing), nullptr);
     EXPECT_EQ(table.GetCount(), 6);
@@ -249,9 +249,9 @@ TEST_F(TwoPartTable, SavedUserRecordsSurviveTheNextStartOverAnOlderUserCsv)
     {
         CAxleDataFile table;
         table.Load();
-        CAxleData added = axle("Eaton", 1, 2.47);
+        CAxleData added = axleRecord("Eaton", 1, 2.47);
         ASSERT_EQ(table.AddAxle(added, true), 0);
-        CAxleData gone = axle("Custom", 1, 5.29);
+        CAxleData gone = axleRecord("Custom", 1, 5.29);
         ASSERT_EQ(table.DeleteAxle(gone, true), 0);
     }
     CAxleDataFile next;
@@ -265,10 +265,10 @@ TEST_F(TwoPartTable, SavingWritesTheUserPartAndRewritesTheBaseCacheFromMemory)
     CopyFixture("axle");
     CAxleDataFile table;
     table.Load();
-    CAxleData base = axle("Meritor", 2, 4.1);
+    CAxleData base = axleRecord("Meritor", 2, 4.1);
     ASSERT_EQ(table.DeleteAxle(base, true), 0);
     EXPECT_EQ(ReadData("Axle.dat").size(), 44u + 2 * 16);
-    CAxleData added = axle("Eaton", 1, 2.47);
+    CAxleData added = axleRecord("Eaton", 1, 2.47);
     ASSERT_EQ(table.AddAxle(added, true), 0);
     EXPECT_EQ(ReadUser("AxleU.dat").size(), 44u + 3 * 16);
     EXPECT_EQ(ReadUser("AxleU.csv"), ReadFileBytes(FixturePath("axle/AxleU.csv")) + "Eaton,1,2.47\n");
@@ -283,15 +283,15 @@ TEST_F(TwoPartTable, ModifyKeepsAPartAndRefusesAnotherRecordsKey)
     CopyFixture("axle");
     CAxleDataFile table;
     table.Load();
-    CAxleData a = axle("Meritor", 2, 4.1);
-    CAxleData toB = axle("Dana", 1, 3.7);
+    CAxleData a = axleRecord("Meritor", 2, 4.1);
+    CAxleData toB = axleRecord("Dana", 1, 3.7);
     EXPECT_EQ(table.ModifyAxle(a, toB, false), -3);
     EXPECT_EQ(rows(table), kFixtureRows);
-    CAxleData missing = axle("Eaton", 1, 1.0);
-    CAxleData anything = axle("Eaton", 1, 2.0);
+    CAxleData missing = axleRecord("Eaton", 1, 1.0);
+    CAxleData anything = axleRecord("Eaton", 1, 2.0);
     EXPECT_EQ(table.ModifyAxle(missing, anything, false), -1);
     EXPECT_EQ(table.ModifyAxle(missing, toB, false), -3); // the clash wins over the missing key
-    CAxleData changed = axle("Meritor", 2, 4.3);
+    CAxleData changed = axleRecord("Meritor", 2, 4.3);
     ASSERT_EQ(table.ModifyAxle(a, changed, true), 0);
     CAxleData r;
     ASSERT_EQ(table.GetRecord(r, 1), 0);
@@ -305,7 +305,7 @@ TEST_F(TwoPartTable, DeleteAndIterationResults)
     CopyFixture("axle");
     CAxleDataFile table;
     table.Load();
-    CAxleData missing = axle("Eaton", 1, 1.0);
+    CAxleData missing = axleRecord("Eaton", 1, 1.0);
     EXPECT_EQ(table.DeleteAxle(missing, false), -1);
     CAxleData r;
     EXPECT_EQ(table.GetRecord(r, 5), -1);
@@ -341,14 +341,14 @@ TEST_F(TwoPartTable, AFoundRecordStaysWhereItIsWhileOthersComeAndGo)
     CopyFixture("axle");
     CAxleDataFile table;
     ASSERT_EQ(table.Load(), 0);
-    CAxleData* found = table.FindAxle(axle("Meritor", 2, 3.42));
+    CAxleData* found = table.FindAxle(axleRecord("Meritor", 2, 3.42));
     ASSERT_NE(found, nullptr);
-    CAxleData added = axle("Eaton", 1, 2.47);
+    CAxleData added = axleRecord("Eaton", 1, 2.47);
     ASSERT_EQ(table.AddAxle(added, false), 0);
-    ASSERT_EQ(table.DeleteAxle(axle("Meritor", 2, 4.1), false), 0); // a base record
-    ASSERT_EQ(table.DeleteAxle(axle("Custom", 1, 5.29), false), 0); // a user record
+    ASSERT_EQ(table.DeleteAxle(axleRecord("Meritor", 2, 4.1), false), 0); // a base record
+    ASSERT_EQ(table.DeleteAxle(axleRecord("Custom", 1, 5.29), false), 0); // a user record
     ASSERT_EQ(table.DeleteAxle(added, false), 0);
-    EXPECT_EQ(table.FindAxle(axle("meritor", 2, 3.42)), found);
+    EXPECT_EQ(table.FindAxle(axleRecord("meritor", 2, 3.42)), found);
     EXPECT_EQ(found->m_Manufacturer, "Meritor");
     EXPECT_EQ(found->m_Ratio, 3.42);
     EXPECT_EQ(rows(table), (std::vector<std::string>{"Dana,1,3.7", "Meritor,2,3.42", "Dana,2,2.64"}));
@@ -367,11 +367,11 @@ TEST_F(TwoPartTable, AFailedSaveIsReportedAndKeepsTheChangeInMemory)
         const auto blocked = blockUser ? UserDir() / "AxleU.dat" : DataDir() / "Axle.dat";
         std::filesystem::remove(blocked);
         std::filesystem::create_directory(blocked);
-        CAxleData added = axle("Eaton", 1, 2.47);
+        CAxleData added = axleRecord("Eaton", 1, 2.47);
         EXPECT_EQ(table.AddAxle(added, true), -3);
         EXPECT_NE(table.FindAxle(added), nullptr);
         EXPECT_TRUE(HasProblem(table, {blocked.filename().string()})) << Problems(table);
-        CAxleData changed = axle("Eaton", 1, 2.5);
+        CAxleData changed = axleRecord("Eaton", 1, 2.5);
         EXPECT_EQ(table.ModifyAxle(added, changed, true), -2);
         EXPECT_EQ(table.DeleteAxle(changed, true), -2);
         EXPECT_EQ(table.FindAxle(changed), nullptr);
@@ -389,7 +389,7 @@ const char kTwoMaps[] = "MAPA,7.05,650,600,4.5,7,7,1\nmapb,7.1,700,0,5,8,10,300\
 
 TEST_F(OnePartTable, CsvAndCachePresentTheCacheIsRewrittenFromTheCsv)
 {
-    WriteData("FuelMap.csv", std::string(kFuelMapHeader) + kTwoMaps);
+    WriteData("FuelMap.csv", std::string(kFuelMapCsvHeader) + kTwoMaps);
     WriteData("FuelMap.dat", "stale");
     CFuelMapDataFile table;
     ASSERT_EQ(table.Load(), 0);
@@ -399,7 +399,7 @@ TEST_F(OnePartTable, CsvAndCachePresentTheCacheIsRewrittenFromTheCsv)
 
 TEST_F(OnePartTable, WithoutTheCsvTheCacheIsReadUnchanged)
 {
-    WriteData("FuelMap.csv", std::string(kFuelMapHeader) + kTwoMaps);
+    WriteData("FuelMap.csv", std::string(kFuelMapCsvHeader) + kTwoMaps);
     {
         CFuelMapDataFile first;
         ASSERT_EQ(first.Load(), 0);
@@ -423,14 +423,14 @@ TEST_F(OnePartTable, AForeignCacheIsReplacedFromTheCsvAndRefusedWithoutIt)
     CFuelMapDataFile table;
     EXPECT_EQ(table.Load(), -1);
     EXPECT_TRUE(HasProblem(table, {"FuelMap.dat", "\"Axle\"", "16", "\"FuelMap\"", "25"})) << Problems(table);
-    WriteData("FuelMap.csv", std::string(kFuelMapHeader) + kTwoMaps);
+    WriteData("FuelMap.csv", std::string(kFuelMapCsvHeader) + kTwoMaps);
     EXPECT_EQ(table.Load(), 0);
     EXPECT_EQ(table.GetCount(), 2);
 }
 
 TEST_F(OnePartTable, HeaderOnlyOrEmptyCsvGivesAnEmptyTableWithoutError)
 {
-    for (const std::string& csv : {std::string(kFuelMapHeader), std::string()}) {
+    for (const std::string& csv : {std::string(kFuelMapCsvHeader), std::string()}) {
         WriteData("FuelMap.csv", csv);
         CFuelMapDataFile table;
         EXPECT_EQ(table.Load(), 0);
@@ -441,7 +441,7 @@ TEST_F(OnePartTable, HeaderOnlyOrEmptyCsvGivesAnEmptyTableWithoutError)
 
 TEST_F(OnePartTable, BlankAndShortLinesGiveZeroFields)
 {
-    WriteData("FuelMap.csv", std::string(kFuelMapHeader) + "\nMAPC,7.05\r\n");
+    WriteData("FuelMap.csv", std::string(kFuelMapCsvHeader) + "\nMAPC,7.05\r\n");
     CFuelMapDataFile table;
     ASSERT_EQ(table.Load(), 0);
     ASSERT_EQ(table.GetCount(), 2);
@@ -457,7 +457,7 @@ TEST_F(OnePartTable, BlankAndShortLinesGiveZeroFields)
 
 TEST_F(OnePartTable, CacheRecordsAreReadToTheEndWhateverTheHeaderCounts)
 {
-    WriteData("FuelMap.csv", std::string(kFuelMapHeader) + kTwoMaps + "MAPC,7.05,650,600,4.5,7,7,2\n");
+    WriteData("FuelMap.csv", std::string(kFuelMapCsvHeader) + kTwoMaps + "MAPC,7.05,650,600,4.5,7,7,2\n");
     {
         CFuelMapDataFile first;
         ASSERT_EQ(first.Load(), 0);
@@ -481,7 +481,7 @@ TEST_F(OnePartTable, CacheRecordsAreReadToTheEndWhateverTheHeaderCounts)
 // load with the cut reported.
 TEST_F(OnePartTable, ACacheCutShortIsRebuiltFromItsCsvOrElseReported)
 {
-    WriteData("FuelMap.csv", std::string(kFuelMapHeader) + kTwoMaps);
+    WriteData("FuelMap.csv", std::string(kFuelMapCsvHeader) + kTwoMaps);
     {
         CFuelMapDataFile first;
         ASSERT_EQ(first.Load(), 0);
@@ -506,7 +506,7 @@ TEST_F(OnePartTable, ACacheCutShortIsRebuiltFromItsCsvOrElseReported)
 // by: it is read to its end, however long.
 TEST_F(OnePartTable, ACacheThatIsNoRegularFileIsReadToItsEnd)
 {
-    std::string csv = kFuelMapHeader;
+    std::string csv = kFuelMapCsvHeader;
     for (int i = 0; i < 3000; ++i)
         csv += "M" + std::to_string(i) + ",7.05,650,600,4.5,7,7," + std::to_string(i + 1) + "\n";
     WriteData("FuelMap.csv", csv);

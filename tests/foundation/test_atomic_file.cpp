@@ -78,10 +78,10 @@ TEST(TempFileWrites, AFailedWriteLeavesTheTargetAndNoTemporaryFile)
                 break;
             }
             EXPECT_FALSE(written) << writer.name << " write " << failing;
-            EXPECT_EQ(ReadFileBytes(target), (Bytes{'o', 'l', 'd'})) << writer.name << " write " << failing;
+            EXPECT_EQ(ReadFileAsBytes(target), (Bytes{'o', 'l', 'd'})) << writer.name << " write " << failing;
             EXPECT_EQ(folder.Entries(), std::vector<std::string>{"settings.ini"}) << writer.name;
         }
-        EXPECT_EQ(ReadFileBytes(target).size(), text.size()) << writer.name;
+        EXPECT_EQ(ReadFileAsBytes(target).size(), text.size()) << writer.name;
     }
 }
 
@@ -152,7 +152,7 @@ TEST(StaleTempFiles, TheNextSaveRemovesOnlyItsTargetsUnheldTemporaryFiles)
     expected.push_back(live.Path().filename().string());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(sortedEntries(folder), expected);
-    EXPECT_EQ(ReadFileBytes(folder / "victim"), Bytes{1});
+    EXPECT_EQ(ReadFileAsBytes(folder / "victim"), Bytes{1});
 }
 
 // A writer process that made its temporary file and then is killed: while it
@@ -191,5 +191,5 @@ TEST(StaleTempFiles, ASaveKilledPartWayIsRemovedByTheNextSaveOnceItsWriterIsGone
 
     ASSERT_TRUE(WriteFileAtomically(target, "second"));
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"truck.cfg"});
-    EXPECT_EQ(ReadFileBytes(target), (Bytes{'s', 'e', 'c', 'o', 'n', 'd'}));
+    EXPECT_EQ(ReadFileAsBytes(target), (Bytes{'s', 'e', 'c', 'o', 'n', 'd'}));
 }

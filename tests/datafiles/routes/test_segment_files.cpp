@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string routeFile(const std::string& name) { return "Route Files/" + name; }
+std::string inRouteFiles(const std::string& name) { return "Route Files/" + name; }
 
 const char* const kHeader = "Distance,Altitude,SurfaceFactor,SpeedLimit,IdleTime\n";
 
@@ -100,11 +100,11 @@ TEST_F(SegmentFile, AOneRowLegIsBothItsFirstAndItsLastRow)
 
 TEST_F(SegmentFile, AHeaderOnlyCsvGivesAnEmptyLegAndACacheOfNoRows)
 {
-    WriteData(routeFile("Empty.csv"), kHeader);
+    WriteData(inRouteFiles("Empty.csv"), kHeader);
     CSegmentDataFile leg;
     ASSERT_EQ(leg.LoadLegFile("Empty"), 0);
     EXPECT_EQ(leg.GetCount(), 0);
-    EXPECT_EQ(ReadData(routeFile("Empty.leg")).size(), 44u);
+    EXPECT_EQ(ReadData(inRouteFiles("Empty.leg")).size(), 44u);
     CSegmentData row;
     EXPECT_EQ(leg.GetFirst(row), -1);
     EXPECT_EQ(leg.GetLast(row), -1);
@@ -114,7 +114,7 @@ TEST_F(SegmentFile, RepeatedDistancesAreKeptInFileOrder)
 {
     // The verification test reports such a leg; the file reads what it holds,
     // a change of altitude at one distance included (it makes no grade).
-    WriteData(routeFile("Tangle.csv"), std::string(kHeader) + "0,100,1,50,0\n5,90,1,50,0\n5,80,1,50,0\n7,70,1,50,0\n");
+    WriteData(inRouteFiles("Tangle.csv"), std::string(kHeader) + "0,100,1,50,0\n5,90,1,50,0\n5,80,1,50,0\n7,70,1,50,0\n");
     CSegmentDataFile leg;
     ASSERT_EQ(leg.LoadLegFile("Tangle"), 0) << Problems(leg);
     EXPECT_EQ(forwards(leg), (std::vector<double>{0, 5, 5, 7}));
@@ -127,7 +127,7 @@ TEST_F(SegmentFile, RepeatedDistancesAreKeptInFileOrder)
 
 TEST_F(SegmentFile, KeepsSevenSignificantDigitsThroughItsCache)
 {
-    WriteData(routeFile("Fine.csv"), std::string(kHeader) + "12.3456789,1000.123456,1,55,0.000001\n");
+    WriteData(inRouteFiles("Fine.csv"), std::string(kHeader) + "12.3456789,1000.123456,1,55,0.000001\n");
     CSegmentDataFile leg;
     ASSERT_EQ(leg.LoadLegFile("Fine"), 0);
     CSegmentData row;
@@ -136,14 +136,14 @@ TEST_F(SegmentFile, KeepsSevenSignificantDigitsThroughItsCache)
     EXPECT_EQ(row.m_Altitude, 1000.123);
     EXPECT_EQ(row.m_IdleTime, 0.000001);
     ASSERT_EQ(leg.WriteTextFile(), 0);
-    EXPECT_EQ(ReadData(routeFile("Fine.csv")), std::string(kHeader) + "12.34568,1000.123,1,55,0.000001\n");
+    EXPECT_EQ(ReadData(inRouteFiles("Fine.csv")), std::string(kHeader) + "12.34568,1000.123,1,55,0.000001\n");
 }
 
 TEST_F(SegmentFile, ACacheNamingAnotherLegIsRefused)
 {
     CSegmentDataFile leg;
     ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
-    std::filesystem::copy_file(DataDir() / routeFile("AlphaBeta.leg"), DataDir() / routeFile("Stray.leg"));
+    std::filesystem::copy_file(DataDir() / inRouteFiles("AlphaBeta.leg"), DataDir() / inRouteFiles("Stray.leg"));
     EXPECT_EQ(leg.LoadLegFile("Stray"), -1);
     EXPECT_EQ(leg.GetCount(), 0) << "no row of another leg";
     EXPECT_TRUE(HasProblem(leg, {"Stray.leg", "\"AlphaBeta\"", "\"Stray\""})) << Problems(leg);
@@ -164,18 +164,18 @@ TEST_F(SegmentFile, WithoutItsCsvTheCacheLoadsAndADamagedOneGivesItsWholeRowsBef
         CSegmentDataFile leg;
         ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
     }
-    std::filesystem::remove(DataDir() / routeFile("AlphaBeta.csv"));
+    std::filesystem::remove(DataDir() / inRouteFiles("AlphaBeta.csv"));
     CSegmentDataFile leg;
     ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
     EXPECT_EQ(leg.GetCount(), 4);
 
-    const std::string cache = ReadData(routeFile("AlphaBeta.leg"));
-    WriteData(routeFile("AlphaBeta.leg"), cache.substr(0, 44 + 2 * 20 + 7));
+    const std::string cache = ReadData(inRouteFiles("AlphaBeta.leg"));
+    WriteData(inRouteFiles("AlphaBeta.leg"), cache.substr(0, 44 + 2 * 20 + 7));
     ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
     EXPECT_EQ(forwards(leg), (std::vector<double>{0, 1.5}));
     EXPECT_TRUE(HasProblem(leg, {"AlphaBeta.leg", "7 bytes"})) << Problems(leg);
 
-    WriteData(routeFile("AlphaBeta.leg"), cache.substr(0, 30));
+    WriteData(inRouteFiles("AlphaBeta.leg"), cache.substr(0, 30));
     EXPECT_EQ(leg.LoadLegFile("AlphaBeta"), -1);
     EXPECT_EQ(leg.GetCount(), 0);
 }
@@ -184,11 +184,11 @@ TEST_F(SegmentFile, ACsvThatFailsPartWayKeepsTheGoodCache)
 {
     CSegmentDataFile leg;
     ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
-    const std::string cache = ReadData(routeFile("AlphaBeta.leg"));
-    WriteData(routeFile("AlphaBeta.csv"), std::string(kHeader) + "0,1,1,1,0\n" + std::string(3000, '7') + "\n");
+    const std::string cache = ReadData(inRouteFiles("AlphaBeta.leg"));
+    WriteData(inRouteFiles("AlphaBeta.csv"), std::string(kHeader) + "0,1,1,1,0\n" + std::string(3000, '7') + "\n");
     ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
     EXPECT_EQ(leg.GetCount(), 4);
-    EXPECT_EQ(ReadData(routeFile("AlphaBeta.leg")), cache);
+    EXPECT_EQ(ReadData(inRouteFiles("AlphaBeta.leg")), cache);
     EXPECT_TRUE(HasProblem(leg, {"AlphaBeta.csv", "line 3"})) << Problems(leg);
 }
 
@@ -205,7 +205,7 @@ class RoadValues : public SegmentFile, public ::testing::WithParamInterface<Road
 TEST_P(RoadValues, AreRefusedWithTheLegTheRowAndTheField)
 {
     const RoadValueCase& c = GetParam();
-    WriteData(routeFile("Road.csv"), std::string(kHeader) + c.rows);
+    WriteData(inRouteFiles("Road.csv"), std::string(kHeader) + c.rows);
     CSegmentDataFile leg;
     const int loaded = leg.LoadLegFile("Road");
     if (c.refusal.empty()) {
@@ -221,7 +221,7 @@ TEST_P(RoadValues, AreRefusedWithTheLegTheRowAndTheField)
     EXPECT_EQ(leg.GetRecordCount(), 0);
 
     // Read from its cache alone, the leg is refused the same.
-    std::filesystem::remove(DataDir() / routeFile("Road.csv"));
+    std::filesystem::remove(DataDir() / inRouteFiles("Road.csv"));
     EXPECT_EQ(leg.LoadLegFile("Road"), -1);
     EXPECT_EQ(leg.GetValueRefusal(), "leg \"Road\" " + c.refusal);
 }
@@ -275,7 +275,7 @@ TEST_F(SegmentFile, ANumberThatIsNotFiniteFailsItsCsvLine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rows);
-        WriteData(routeFile("Road.csv"), std::string(kHeader) + c.rows);
+        WriteData(inRouteFiles("Road.csv"), std::string(kHeader) + c.rows);
         CSegmentDataFile leg;
         EXPECT_EQ(leg.LoadLegFile("Road"), -1);
         EXPECT_EQ(leg.GetCount(), 0);
@@ -287,11 +287,11 @@ TEST_F(SegmentFile, ACacheWithAFlippedExponentBitIsRefusedAndTheNextLoadForgetsT
 {
     CSegmentDataFile leg;
     ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
-    std::filesystem::remove(DataDir() / routeFile("AlphaBeta.csv"));
-    std::string cache = ReadData(routeFile("AlphaBeta.leg"));
+    std::filesystem::remove(DataDir() / inRouteFiles("AlphaBeta.csv"));
+    std::string cache = ReadData(inRouteFiles("AlphaBeta.leg"));
     // Row 3's altitude (900 ft): the float's lowest exponent bit but one.
     cache[44 + 2 * 20 + 4 + 3] = static_cast<char>(cache[44 + 2 * 20 + 4 + 3] ^ 0x08);
-    WriteData(routeFile("AlphaBeta.leg"), cache);
+    WriteData(inRouteFiles("AlphaBeta.leg"), cache);
     EXPECT_EQ(leg.LoadLegFile("AlphaBeta"), -1);
     EXPECT_EQ(leg.GetValueRefusal(), "leg \"AlphaBeta\" row 3: Altitude is 5.89824e+07 ft, expected -1500 to 30000 ft");
     EXPECT_EQ(leg.GetCount(), 0);
@@ -305,15 +305,15 @@ TEST_F(SegmentFile, TheCacheTakesTheLegExtensionAndNothingElseChanges)
 {
     CSegmentDataFile leg;
     ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
-    EXPECT_EQ(leg.GetFileName(false), (DataDir() / routeFile("AlphaBeta.csv")).string());
-    EXPECT_EQ(leg.GetFileName(true), (DataDir() / routeFile("AlphaBeta.leg")).string());
-    EXPECT_FALSE(std::filesystem::exists(DataDir() / routeFile("AlphaBeta.dat")));
-    EXPECT_EQ(ReadData(routeFile("AlphaBeta.leg")).substr(0, 10), std::string("AlphaBeta\0", 10));
+    EXPECT_EQ(leg.GetFileName(false), (DataDir() / inRouteFiles("AlphaBeta.csv")).string());
+    EXPECT_EQ(leg.GetFileName(true), (DataDir() / inRouteFiles("AlphaBeta.leg")).string());
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / inRouteFiles("AlphaBeta.dat")));
+    EXPECT_EQ(ReadData(inRouteFiles("AlphaBeta.leg")).substr(0, 10), std::string("AlphaBeta\0", 10));
 
     // ".dat" in a folder's name or in the leg's own name stays where it is.
     const auto folder = DataDir() / "old.dat files";
     std::filesystem::create_directories(folder / "Route Files");
-    std::filesystem::copy_file(DataDir() / routeFile("AlphaBeta.csv"), folder / "Route Files" / "v2.dat.csv");
+    std::filesystem::copy_file(DataDir() / inRouteFiles("AlphaBeta.csv"), folder / "Route Files" / "v2.dat.csv");
     CSegmentDataFile moved;
     moved.SetFolders(folder.string(), UserDir().string());
     ASSERT_EQ(moved.LoadLegFile("v2.dat"), 0) << Problems(moved);
@@ -328,17 +328,17 @@ TEST_F(SegmentFile, AReadOnlyDataFolderKeepsItsLegCachesInTheBaseCacheFolder)
     {
         CSegmentDataFile leg;
         ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0) << Problems(leg);
-        EXPECT_EQ(leg.GetFileName(true), (CacheDir() / routeFile("AlphaBeta.leg")).string());
+        EXPECT_EQ(leg.GetFileName(true), (CacheDir() / inRouteFiles("AlphaBeta.leg")).string());
     }
-    EXPECT_TRUE(std::filesystem::exists(CacheDir() / routeFile("AlphaBeta.leg")));
-    EXPECT_FALSE(std::filesystem::exists(DataDir() / routeFile("AlphaBeta.leg")));
-    std::filesystem::remove(DataDir() / routeFile("AlphaBeta.csv"));
+    EXPECT_TRUE(std::filesystem::exists(CacheDir() / inRouteFiles("AlphaBeta.leg")));
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / inRouteFiles("AlphaBeta.leg")));
+    std::filesystem::remove(DataDir() / inRouteFiles("AlphaBeta.csv"));
     CSegmentDataFile leg;
     ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
     EXPECT_EQ(leg.GetCount(), 4);
 
     // A cache shipped in the data folder serves while none is kept.
-    std::filesystem::rename(CacheDir() / routeFile("AlphaBeta.leg"), DataDir() / routeFile("AlphaBeta.leg"));
+    std::filesystem::rename(CacheDir() / inRouteFiles("AlphaBeta.leg"), DataDir() / inRouteFiles("AlphaBeta.leg"));
     EXPECT_TRUE(leg.HasLegFile("AlphaBeta", true));
     ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0) << Problems(leg);
     EXPECT_EQ(leg.GetCount(), 4);
@@ -376,8 +376,8 @@ TEST_P(RefusedLegFileName, IsNotLoadedAndTheProblemSaysWhy)
     WriteData("Outside.csv", std::string(kHeader) + "0,1,1,1,0\n");
     CSegmentDataFile leg;
     ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
-    const std::string csvBefore = ReadData(routeFile("AlphaBeta.csv"));
-    const std::string cacheBefore = ReadData(routeFile("AlphaBeta.leg"));
+    const std::string csvBefore = ReadData(inRouteFiles("AlphaBeta.csv"));
+    const std::string cacheBefore = ReadData(inRouteFiles("AlphaBeta.leg"));
 
     EXPECT_EQ(leg.LoadLegFile(c.legFileName), -1);
     EXPECT_EQ(leg.GetCount(), 0) << "no row of the previous leg";
@@ -389,8 +389,8 @@ TEST_P(RefusedLegFileName, IsNotLoadedAndTheProblemSaysWhy)
     // Nothing is written for it, nor over the previous leg's files.
     EXPECT_EQ(leg.WriteTextFile(), -1);
     EXPECT_EQ(leg.WriteBinaryFile(), -1);
-    EXPECT_EQ(ReadData(routeFile("AlphaBeta.csv")), csvBefore);
-    EXPECT_EQ(ReadData(routeFile("AlphaBeta.leg")), cacheBefore);
+    EXPECT_EQ(ReadData(inRouteFiles("AlphaBeta.csv")), csvBefore);
+    EXPECT_EQ(ReadData(inRouteFiles("AlphaBeta.leg")), cacheBefore);
     EXPECT_FALSE(std::filesystem::exists(DataDir() / "Outside.leg"));
 }
 
@@ -424,7 +424,7 @@ TEST_F(SegmentFile, ARefusedNameShowsItsControlCharactersAsCodes)
 TEST_F(SegmentFile, ANameOfThirtyOneBytesIsTheLongestThatLoads)
 {
     const std::string name(31, 'L');
-    WriteData(routeFile(name + ".csv"), std::string(kHeader) + "0,1,1,1,0\n7,1,1,1,0\n");
+    WriteData(inRouteFiles(name + ".csv"), std::string(kHeader) + "0,1,1,1,0\n7,1,1,1,0\n");
     CSegmentDataFile leg;
     ASSERT_EQ(leg.LoadLegFile(name), 0) << Problems(leg);
     EXPECT_EQ(leg.GetName(), name);

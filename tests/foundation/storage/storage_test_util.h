@@ -60,7 +60,7 @@ private:
     std::filesystem::path m_Path;
 };
 
-inline Bytes ReadFileBytes(const std::filesystem::path& path)
+inline Bytes ReadFileAsBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

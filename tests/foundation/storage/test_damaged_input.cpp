@@ -149,7 +149,7 @@ TEST(DamagedInput, RandomlyDamagedDocumentsGiveResults)
     ScratchFolder folder;
     const auto valid = folder / "valid.pct";
     writeSampleDocument(valid);
-    const Bytes original = ReadFileBytes(valid);
+    const Bytes original = ReadFileAsBytes(valid);
     ASSERT_GT(original.size(), 4096u);
 
     std::mt19937 random(20240611);
@@ -172,7 +172,7 @@ TEST(DamagedInput, RandomlyDamagedDocumentsGiveResults)
         ++opened;
         readLikeALoader(root);
         if (variant % 250 == 0) {
-            EXPECT_EQ(ReadFileBytes(damaged), bytes) << "reading changed the file, variant " << variant;
+            EXPECT_EQ(ReadFileAsBytes(damaged), bytes) << "reading changed the file, variant " << variant;
         }
     }
     // Most changes hit stream contents, which the container cannot notice.

@@ -56,7 +56,7 @@ TEST_P(DocumentSaveWriteFault, FailsAndLeavesTheOldDocument)
     ScratchFolder folder;
     const auto path = folder / "truck.cfg";
     ASSERT_EQ(saveDocument(path, 1, Bytes(100, 0x5A)), S_OK);
-    const Bytes old = ReadFileBytes(path);
+    const Bytes old = ReadFileAsBytes(path);
 
     int failing = 1;
     for (;; ++failing) {
@@ -69,7 +69,7 @@ TEST_P(DocumentSaveWriteFault, FailsAndLeavesTheOldDocument)
             break;
         }
         EXPECT_EQ(hr, GetParam().result) << "write " << failing;
-        EXPECT_EQ(ReadFileBytes(path), old) << "write " << failing;
+        EXPECT_EQ(ReadFileAsBytes(path), old) << "write " << failing;
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"truck.cfg"}) << "write " << failing;
     }
     EXPECT_GT(failing, 2) << "the save was meant to take several writes";

@@ -473,7 +473,7 @@ TEST(Files, SaveWithoutCommitLeavesTheOldFile)
         ASSERT_EQ(root.WriteHeader(1), S_OK);
         // A later step of the save fails: the document code returns without Commit.
     }
-    EXPECT_EQ(ReadFileBytes(path), old);
+    EXPECT_EQ(ReadFileAsBytes(path), old);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"keep.cfg"});
 }
 
@@ -492,7 +492,7 @@ TEST(Files, FailedCommitLeavesTargetAndNoTemporaryFile)
         EXPECT_TRUE(Failed(root.Commit()));
     }
     EXPECT_TRUE(std::filesystem::is_directory(target));
-    EXPECT_EQ(ReadFileBytes(target / "inside"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(ReadFileAsBytes(target / "inside"), (Bytes{1, 2, 3}));
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"busy.cfg"});
 
     CStorageHelper root;

@@ -363,7 +363,7 @@ TEST(ConfigStream, MissingStatusAndUnwritableStorageFail)
     EXPECT_EQ(source->WriteStream(readOnly), E_FAIL);
 }
 
-class RecordingObserver : public CConfigStatusObserver {
+class StatusRecorder : public CConfigStatusObserver {
 public:
     void SetComponentMark(int, std::int32_t) override { ++marks; }
     int marks = 0;
@@ -377,7 +377,7 @@ TEST(ConfigStream, ReadingDoesNotDriveTheObserver)
     source->m_Accessories.SetRatedSpeedLoss(2000, 1.0);
     source->m_Accessories.SetPeakTorqueLoss(2000, 1.0);
     CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
-    RecordingObserver observer;
+    StatusRecorder observer;
     CConfig read;
     read.SetStatusObserver(&observer);
     CScopedRecordingSink sink;
@@ -663,7 +663,7 @@ TEST(ConfigStream, RandomlyDamagedDocumentsFailCleanly)
     auto source = ManualConfig(tables);
     const std::filesystem::path path = folder / "vehicle.cfg";
     WriteDocument(*source, path);
-    const Bytes valid = ReadFileBytes(path);
+    const Bytes valid = ReadFileAsBytes(path);
     std::mt19937 random(7310);
     DamageTally tally;
     int unopened = 0;

@@ -10,7 +10,9 @@
 
 namespace {
 
-enum { SPEED = 0, SPEED_SHOWN = 1, RPM = 2, ECONOMY = 3, ECONOMY_SHOWN = 4 };
+struct EconomyColumn {
+    enum : int { SPEED = 0, SPEED_SHOWN = 1, RPM = 2, ECONOMY = 3, ECONOMY_SHOWN = 4 };
+};
 
 using FuelEconomy = ResultTest;
 
@@ -41,9 +43,9 @@ TEST_F(FuelEconomy, RowsOfTheTwoHighestGears)
         expected.push_back(top);
         for (double speed : expected) {
             EXPECT_EQ(table.GetRowHeading(row), labels[block]);
-            EXPECT_DOUBLE_EQ(table.GetDouble(row, SPEED), speed) << row;
-            EXPECT_NEAR(table.GetDouble(row, RPM), SpeedToRpm(speed, ratio, revs), 1e-9);
-            EXPECT_GT(table.GetDouble(row, ECONOMY), 0.0);
+            EXPECT_DOUBLE_EQ(table.GetDouble(row, EconomyColumn::SPEED), speed) << row;
+            EXPECT_NEAR(table.GetDouble(row, EconomyColumn::RPM), SpeedToRpm(speed, ratio, revs), 1e-9);
+            EXPECT_GT(table.GetDouble(row, EconomyColumn::ECONOMY), 0.0);
             ++row;
         }
         EXPECT_EQ(table.GetRowHeading(row++), "BREAK");
@@ -60,7 +62,7 @@ TEST_F(FuelEconomy, CruiseControlWithoutACruiseRatingBurnsAtTheCruiseFactor)
     config->m_Engine.m_CruiseControl = 1;
     const CFuelEconTable cruising(*config);
     ASSERT_EQ(steady.GetRowCount(), cruising.GetRowCount());
-    EXPECT_NEAR(cruising.GetDouble(0, ECONOMY) / steady.GetDouble(0, ECONOMY), 1.02, 1e-12);
+    EXPECT_NEAR(cruising.GetDouble(0, EconomyColumn::ECONOMY) / steady.GetDouble(0, EconomyColumn::ECONOMY), 1.02, 1e-12);
 }
 
 TEST_F(FuelEconomy, NotesWithACruiseRating)
@@ -82,9 +84,9 @@ TEST_F(FuelEconomy, NotesWithACruiseRating)
     EXPECT_EQ(table.m_Notes[0].rfind("  Fuel Economy at Vehicle Speed Limit (104.6 km/h, ", 0), 0u)
         << table.m_Notes[0];
     EXPECT_NE(table.m_Notes[0].find(" km/L"), std::string::npos);
-    EXPECT_EQ(Headings(table, SPEED_SHOWN)[2], "km/h");
-    EXPECT_EQ(Headings(table, ECONOMY_SHOWN)[2], "km/L");
-    EXPECT_NEAR(table.GetDouble(0, ECONOMY_SHOWN), table.GetDouble(0, ECONOMY) * 0.4251439077933434, 1e-12);
+    EXPECT_EQ(Headings(table, EconomyColumn::SPEED_SHOWN)[2], "km/h");
+    EXPECT_EQ(Headings(table, EconomyColumn::ECONOMY_SHOWN)[2], "km/L");
+    EXPECT_NEAR(table.GetDouble(0, EconomyColumn::ECONOMY_SHOWN), table.GetDouble(0, EconomyColumn::ECONOMY) * 0.4251439077933434, 1e-12);
 }
 
 TEST_F(FuelEconomy, ASpeedLimitOutsideTheEngineSpeedsIsNotAttainable)
@@ -118,9 +120,9 @@ TEST_F(FuelEconomy, AnEngineWithoutAnAdvancedMapShowsNoEconomy)
     CFuelEconTable table(*config);
     table.ConvertUnits();
     for (int row : DataRows(table)) {
-        EXPECT_FALSE(table.IsDouble(row, ECONOMY));
-        EXPECT_EQ(CDataTable::FormatCell(0, 2, table.GetCell(row, ECONOMY_SHOWN)), "***");
-        EXPECT_EQ(table.GetDouble(row, ECONOMY), 0.0) << "a chart reads no figure";
+        EXPECT_FALSE(table.IsDouble(row, EconomyColumn::ECONOMY));
+        EXPECT_EQ(CDataTable::FormatCell(0, 2, table.GetCell(row, EconomyColumn::ECONOMY_SHOWN)), "***");
+        EXPECT_EQ(table.GetDouble(row, EconomyColumn::ECONOMY), 0.0) << "a chart reads no figure";
     }
     ASSERT_EQ(table.m_Notes.size(), 3u);
     EXPECT_NE(table.m_Notes[0].find("in top gear: *** mile/gal"), std::string::npos) << table.m_Notes[0];

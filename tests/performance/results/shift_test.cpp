@@ -8,8 +8,10 @@
 
 namespace {
 
-enum { TRANS_RATIO = 0, SECOND = 1, TOTAL = 2, STEP = 3, DOWN_RPM = 4, DOWN_SPEED = 5, DOWN_SHOWN = 6,
+struct ShiftColumn {
+    enum : int { TRANS_RATIO = 0, SECOND = 1, TOTAL = 2, STEP = 3, DOWN_RPM = 4, DOWN_SPEED = 5, DOWN_SHOWN = 6,
        UP_RPM = 7, UP_SPEED = 8, UP_SHOWN = 9 };
+};
 
 std::string Cell(const CDataTable& table, int row, int column)
 {
@@ -26,21 +28,21 @@ TEST_F(ShiftSchedule, StepsWithTheCellsThatDoNotApply)
     const int forward = StepCount(*config, Direction::Forward);
     ASSERT_EQ(table.GetRowCount(), forward + 1);
     EXPECT_EQ(table.GetRowHeading(0), "BREAK");
-    for (int column : {DOWN_RPM, DOWN_SPEED, DOWN_SHOWN})
+    for (int column : {ShiftColumn::DOWN_RPM, ShiftColumn::DOWN_SPEED, ShiftColumn::DOWN_SHOWN})
         EXPECT_EQ(Cell(table, 1, column), "N/A") << column;
-    EXPECT_EQ(Cell(table, forward, STEP), "N/A");
-    EXPECT_NEAR(table.GetDouble(1, STEP), (14.8 / 10.95 - 1.0) * 100.0, 1e-9);
+    EXPECT_EQ(Cell(table, forward, ShiftColumn::STEP), "N/A");
+    EXPECT_NEAR(table.GetDouble(1, ShiftColumn::STEP), (14.8 / 10.95 - 1.0) * 100.0, 1e-9);
     // Up at the governed 1900 r/min; down into the second step (10.95) at the
     // speed where the first (14.8) shifts up: 1900 x 10.95 / 14.8 r/min.
-    EXPECT_DOUBLE_EQ(table.GetDouble(2, DOWN_RPM), 1405.7432432432431);
-    EXPECT_EQ(table.GetDouble(1, UP_RPM), 1900.0);
+    EXPECT_DOUBLE_EQ(table.GetDouble(2, ShiftColumn::DOWN_RPM), 1405.7432432432431);
+    EXPECT_EQ(table.GetDouble(1, ShiftColumn::UP_RPM), 1900.0);
     // The top step's up shift is the maximum road speed and the r/min it
     // needs: 65 mile/h x 28.5 in the top step (1.0).
-    EXPECT_EQ(table.GetDouble(forward, UP_SPEED), 65.0);
-    EXPECT_DOUBLE_EQ(table.GetDouble(forward, UP_RPM), 1852.5);
-    EXPECT_EQ(Headings(table, STEP), (std::vector<std::string>{"Step", "", "%", ""}));
-    EXPECT_EQ(Headings(table, DOWN_SHOWN), (std::vector<std::string>{"Veh. Down Shift", "Speed", "mile/h", ""}));
-    EXPECT_EQ(Headings(table, DOWN_RPM), (std::vector<std::string>{"???", "RPM", "r/min", ""}));
+    EXPECT_EQ(table.GetDouble(forward, ShiftColumn::UP_SPEED), 65.0);
+    EXPECT_DOUBLE_EQ(table.GetDouble(forward, ShiftColumn::UP_RPM), 1852.5);
+    EXPECT_EQ(Headings(table, ShiftColumn::STEP), (std::vector<std::string>{"Step", "", "%", ""}));
+    EXPECT_EQ(Headings(table, ShiftColumn::DOWN_SHOWN), (std::vector<std::string>{"Veh. Down Shift", "Speed", "mile/h", ""}));
+    EXPECT_EQ(Headings(table, ShiftColumn::DOWN_RPM), (std::vector<std::string>{"???", "RPM", "r/min", ""}));
     EXPECT_EQ(table.m_TrailingLines, std::vector<std::string>{"BREAK"});
     EXPECT_EQ(table.m_BreakKinds, (std::vector<std::uint8_t>{4, 1, 4, 1}));
     EXPECT_TRUE(sink.Messages().empty());
@@ -52,7 +54,7 @@ TEST_F(ShiftSchedule, CruiseSpeedAtOrAboveTheLimitIsTheTopStepsSpeed)
     config->m_Engine.SetSpeedLimit(60.0, 1.0);
     config->m_Engine.m_CruiseSpeed = 62.0;
     const CShiftTable table(*config);
-    EXPECT_EQ(table.GetDouble(StepCount(*config, Direction::Forward), UP_SPEED), 62.0);
+    EXPECT_EQ(table.GetDouble(StepCount(*config, Direction::Forward), ShiftColumn::UP_SPEED), 62.0);
 }
 
 TEST_F(ShiftSchedule, AnAutomaticHidesTheStepAndNamesTheConverter)
@@ -61,9 +63,9 @@ TEST_F(ShiftSchedule, AnAutomaticHidesTheStepAndNamesTheConverter)
     CShiftTable table(*config);
     table.ConvertUnits();
     table.AddSpeedNotes(*config);
-    EXPECT_EQ(Headings(table, TOTAL)[2], "*");
-    EXPECT_EQ(table.m_Widths[STEP], 0);
-    EXPECT_EQ(Headings(table, DOWN_SPEED)[1], "???");
+    EXPECT_EQ(Headings(table, ShiftColumn::TOTAL)[2], "*");
+    EXPECT_EQ(table.m_Widths[ShiftColumn::STEP], 0);
+    EXPECT_EQ(Headings(table, ShiftColumn::DOWN_SPEED)[1], "???");
     EXPECT_EQ(table.m_TrailingLines,
               (std::vector<std::string>{"BREAK", "* Converter torque ratio is not included in the Total Reduction", " "}));
     ASSERT_EQ(table.m_Notes.size(), 1u) << "no clutch engagement notes";
@@ -77,8 +79,8 @@ TEST_F(ShiftSchedule, ClutchEngagementNotesInMetricUnits)
     CShiftTable table(*config);
     table.ConvertUnits();
     table.AddSpeedNotes(*config);
-    EXPECT_EQ(Headings(table, UP_SHOWN)[2], "km/h");
-    EXPECT_DOUBLE_EQ(table.GetDouble(3, UP_SHOWN), table.GetDouble(3, UP_SPEED) * 1.609344);
+    EXPECT_EQ(Headings(table, ShiftColumn::UP_SHOWN)[2], "km/h");
+    EXPECT_DOUBLE_EQ(table.GetDouble(3, ShiftColumn::UP_SHOWN), table.GetDouble(3, ShiftColumn::UP_SPEED) * 1.609344);
     ASSERT_EQ(table.m_Notes.size(), 3u);
     EXPECT_EQ(table.m_Notes[0],
               FormatC("Vehicle Speed Limit (104.6 km/h) RPM in top gear is %.0f r/min",
@@ -125,7 +127,7 @@ TEST_F(ShiftSchedule, ShiftLinesRunFromStepToStep)
         // Each upshift line starts where the step below was left ...
         EXPECT_EQ(table.m_UpshiftLineSpeed[at], table.m_UpshiftLineSpeed[at - 1]);
         // ... and each downshift line ends where the step above shifts down into it.
-        EXPECT_DOUBLE_EQ(table.m_DownshiftLineSpeed[at - 1], table.GetDouble(g + 1, DOWN_SPEED));
+        EXPECT_DOUBLE_EQ(table.m_DownshiftLineSpeed[at - 1], table.GetDouble(g + 1, ShiftColumn::DOWN_SPEED));
     }
     EXPECT_EQ(table.m_UpshiftLineSpeed.back(), 65.0);
     EXPECT_DOUBLE_EQ(table.m_PeakTorqueSpeed, 1200.0 / 28.5) << "the peak torque in the top step (1.0)";

@@ -49,7 +49,7 @@ std::string RecordedTrip()
     return text;
 }
 
-double Sum(const DynoBandRow& row)
+double BandSum(const DynoBandRow& row)
 {
     return std::accumulate(row.begin(), row.end(), 0.0);
 }
@@ -73,7 +73,7 @@ TEST_F(ShippedDyno, RecordedTripOnTwoShippedEngines)
     EXPECT_EQ(profile.m_ItemCount, 721);
     ASSERT_NE(profile.m_Engine, nullptr);
     EXPECT_DOUBLE_EQ(profile.m_Stats->m_TotalTime, 3600.0);
-    EXPECT_NEAR(Sum(profile.m_Stats->m_PercentBySpeed), 100.0, 1e-9);
+    EXPECT_NEAR(BandSum(profile.m_Stats->m_PercentBySpeed), 100.0, 1e-9);
     // Ten idle minutes at the yard and at the end, in the first speed band.
     EXPECT_NEAR(profile.m_Stats->m_PercentBySpeed[0], 100.0 * 400 / 3600, 1e-9);
 
@@ -94,9 +94,9 @@ TEST_F(ShippedDyno, RecordedTripOnTwoShippedEngines)
         const double defGallons = results.m_TotalDef / engine.m_Engine->GetDefDensity();
         EXPECT_GT(defGallons / gallons[k], 0.01) << engine.m_Description;
         EXPECT_LT(defGallons / gallons[k], 0.15) << engine.m_Description;
-        EXPECT_NEAR(Sum(results.m_FuelPercentBySpeed), 100.0, 1e-9);
-        EXPECT_NEAR(Sum(results.m_FuelPercentByLoad), 100.0, 1e-9);
-        EXPECT_NEAR(Sum(results.m_DefPercentByLoad), 100.0, 1e-9);
+        EXPECT_NEAR(BandSum(results.m_FuelPercentBySpeed), 100.0, 1e-9);
+        EXPECT_NEAR(BandSum(results.m_FuelPercentByLoad), 100.0, 1e-9);
+        EXPECT_NEAR(BandSum(results.m_DefPercentByLoad), 100.0, 1e-9);
     }
     EXPECT_GT(gallons[0], gallons[1]);
 

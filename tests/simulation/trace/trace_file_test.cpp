@@ -151,7 +151,7 @@ TEST(TraceFile, NamedAfterTheTitleInTheUserFolder)
 
 std::string FileText(const std::filesystem::path& path)
 {
-    const Bytes bytes = ReadFileBytes(path);
+    const Bytes bytes = ReadFileAsBytes(path);
     return std::string(bytes.begin(), bytes.end());
 }
 
