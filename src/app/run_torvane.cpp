@@ -14,6 +14,7 @@ int RunTorvane(CMessageBoxSink* boxes)
     if (torvane.DataFilesLoadMask() != 0)
         return EXIT_FAILURE;
     CMainFrame frame;
+    torvane.SetMainWindow(&frame, frame.MdiArea());
     if (boxes)
         boxes->SetParent(&frame);
     frame.showMaximized();

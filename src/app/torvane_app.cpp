@@ -1,16 +1,99 @@
 #include "app/torvane_app.h"
 
+#include "app/blank_view.h"
+#include "app/config_doc.h"
+#include "app/default_engine.h"
+#include "app/doc_template.h"
+#include "app/document_view.h"
+#include "app/string_ids.h"
+#include "app/torvane_doc.h"
 #include "datafiles/address_data_file.h"
+#include "datafiles/engine_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "foundation/atomic_file.h"
 #include "foundation/message_sink.h"
+#include "foundation/messages.h"
+#include "foundation/string_table.h"
+#include "model/engine.h"
 
+#include <QWidget>
 
-CTorvaneApp::CTorvaneApp()
-    : m_Version(m_Settings), m_Features(m_Settings),
-      m_DataFiles(std::make_unique<CDataFileManager>(CDataFileManager::UserFolder::CreateWhenMissing)),
-      m_PreviousServices(GetServiceContext())
+#include <iterator>
+
+namespace {
+
+struct TEMPLATE_ENTRY {
+    DocTemplateId id;
+    unsigned resource; // the string of its document strings
+    const char* documentClass;
+    const char* viewClass;
+};
+
+// Every template, in the order they are registered.
+constexpr TEMPLATE_ENTRY TEMPLATES[] = {
+    {DocTemplateId::Config, IDS_CONFIG_DOC_STRINGS, "CConfigDoc", "CConfigView"},
+    {DocTemplateId::Route, IDS_ROUTE_DOC_STRINGS, "CJourneyDoc", "CRouteView"},
+    {DocTemplateId::Results, IDS_RESULTS_DOC_STRINGS, "CResultsDoc", "CResultsView"},
+    {DocTemplateId::SimComp, IDS_SIMCOMP_DOC_STRINGS, "CSimCompDoc", "CSimCompView"},
+    {DocTemplateId::PerfComp, IDS_PERFCOMP_DOC_STRINGS, "CConfigCompDoc", "CConfigCompView"},
+    {DocTemplateId::EngPerfComparison, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigCompDoc", "CEngPerfComparison"},
+    {DocTemplateId::PerfCompView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigCompDoc", "CPerfCompView"},
+    {DocTemplateId::Gradeability, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CGradeability"},
+    {DocTemplateId::ShiftSchedule, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CShiftSchedule"},
+    {DocTemplateId::VehiclePower, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CVehiclePower"},
+    {DocTemplateId::Startability, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CStartability"},
+    {DocTemplateId::Acceleration, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CAcceleration"},
+    {DocTemplateId::AccelTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CAccelTableView"},
+    {DocTemplateId::FuelTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CFuelTableView"},
+    {DocTemplateId::GradeTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CGradeTableView"},
+    {DocTemplateId::RangeTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CRangeTableView"},
+    {DocTemplateId::ShiftTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CShiftTableView"},
+    {DocTemplateId::StartTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CStartTableView"},
+    {DocTemplateId::PowerTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CPowerTableView"},
+    {DocTemplateId::OperatingRange, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "COperatingRange"},
+    {DocTemplateId::FuelEcon, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CFuelEcon"},
+    {DocTemplateId::FuelMap, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CFuelMap"},
+    {DocTemplateId::SimView, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CSimView"},
+    {DocTemplateId::FuelHist, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CFuelHist"},
+    {DocTemplateId::FuelHistTable, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CFuelHistTable"},
+    {DocTemplateId::TimeHist, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CTimeHist"},
+    {DocTemplateId::TimeHistTable, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CTimeHistTable"},
+    {DocTemplateId::SpeedHist, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CSpeedHist"},
+    {DocTemplateId::SpeedHistTable, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CSpeedHistTable"},
+    {DocTemplateId::GearView, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CGearView"},
+    {DocTemplateId::GearHistTable, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CGearHistTable"},
+    {DocTemplateId::IdleFuelView, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CIdleFuelView"},
+    {DocTemplateId::IdleFuelTableView, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CIdleFuelTableView"},
+};
+static_assert(std::size(TEMPLATES) == static_cast<std::size_t>(DocTemplateId::Count));
+
+CTorvaneDoc* firstDocument(const CDocTemplate* docTemplate, const CTorvaneDoc* skip = nullptr)
 {
+    if (!docTemplate)
+        return nullptr;
+    for (CTorvaneDoc* document : docTemplate->GetDocuments()) {
+        if (document != skip)
+            return document;
+    }
+    return nullptr;
+}
+
+CTorvaneDoc* lastDocument(const CDocTemplate* docTemplate)
+{
+    if (!docTemplate || !docTemplate->HasDocuments())
+        return nullptr;
+    return docTemplate->GetDocuments().back();
+}
+
+} // namespace
+
+CTorvaneApp::CTorvaneApp(DataLoad load)
+    : m_RecentFiles(m_Settings, std::string(PROFILE_KEY) + "\\Recent File List", RECENT_FILE_COUNT),
+      m_Version(m_Settings), m_Features(m_Settings),
+      m_DataFiles(std::make_unique<CDataFileManager>(CDataFileManager::UserFolder::CreateWhenMissing)),
+      m_PreviousServices(GetServiceContext()), m_DocManager(std::make_unique<CDocManager>())
+{
+    CreatePrintFonts();
     m_Services.app = this;
     m_Services.settings = &m_Settings;
     m_Services.dataFileManager = m_DataFiles.get();
@@ -21,15 +104,203 @@ CTorvaneApp::CTorvaneApp()
     m_Services.userDataFolder = m_DataFiles->GetAddressDataFile().GetUserFolder();
     m_Services.releaseNotesPath = (GetProgramFolder() / "ReleaseNotes.txt").string();
     SetServiceContext(&m_Services);
+    m_RecentFiles.Load();
 
     m_Version.Init();
     m_Features.Init();
-    const DATA_FILES_LOAD load = LoadDataFilesAtStartUp(*m_DataFiles);
-    m_DataFilesMask = load.mask;
-    // Nothing works without the tables: main ends the program before it
-    // builds a window.
-    if (load.mask != 0)
-        ShowMessage(load.message, MB_OK | MB_ICONERROR);
+    if (load == DataLoad::AtStartUp) {
+        const DATA_FILES_LOAD loaded = LoadDataFilesAtStartUp(*m_DataFiles);
+        m_DataFilesMask = loaded.mask;
+        // Nothing works without the tables: main ends the program before it
+        // builds a window.
+        if (loaded.mask != 0) {
+            ShowMessage(loaded.message, MB_OK | MB_ICONERROR);
+            return;
+        }
+    }
+    RegisterTemplates();
 }
 
-CTorvaneApp::~CTorvaneApp() { SetServiceContext(m_PreviousServices); }
+CTorvaneApp::~CTorvaneApp()
+{
+    // The documents go first, while the services they may use are still there.
+    m_DocManager.reset();
+    SetServiceContext(m_PreviousServices);
+}
+
+void CTorvaneApp::RegisterTemplates()
+{
+    for (const TEMPLATE_ENTRY& entry : TEMPLATES) {
+        CDocTemplate& docTemplate = m_DocManager->AddTemplate(
+            entry.resource, DOC_STRINGS::Parse(LoadStringOrThrow(entry.resource)), entry.documentClass,
+            entry.viewClass);
+        switch (entry.id) {
+        case DocTemplateId::Config:
+            m_pConfigTemplate = &docTemplate;
+            break;
+        case DocTemplateId::Route:
+            m_pRouteTemplate = &docTemplate;
+            break;
+        case DocTemplateId::Results:
+            m_pResultsTemplate = &docTemplate;
+            break;
+        case DocTemplateId::SimComp:
+            m_pSimCompTemplate = &docTemplate;
+            break;
+        case DocTemplateId::PerfComp:
+            m_pPerfCompTemplate = &docTemplate;
+            break;
+        default:
+            break;
+        }
+    }
+    // The configuration's summary view is not there yet: a blank page shows
+    // a configuration meanwhile.
+    m_pConfigTemplate->SetDocumentClass<CConfigDoc>();
+    m_pConfigTemplate->SetViewClass<CBlankView>();
+}
+
+CDocTemplate& CTorvaneApp::GetTemplate(DocTemplateId id)
+{
+    return *m_DocManager->GetTemplates().at(static_cast<std::size_t>(id));
+}
+
+void CTorvaneApp::SetMainWindow(QWidget* mainWindow, QMdiArea* mdiArea)
+{
+    m_pMainWindow = mainWindow;
+    m_DocManager->SetMdiArea(mdiArea);
+}
+
+// --- Current documents ---------------------------------------------------------------
+
+CConfigDoc* CTorvaneApp::GetCurrentConfigDoc() const
+{
+    if (!m_pConfigTemplate || !m_pConfigTemplate->HasDocuments())
+        return nullptr;
+    if (m_pSelectedConfig)
+        return m_pSelectedConfig;
+    return qobject_cast<CConfigDoc*>(lastDocument(m_pConfigTemplate));
+}
+
+CTorvaneDoc* CTorvaneApp::GetCurrentResultsDoc() const
+{
+    if (const CConfigDoc* config = GetCurrentConfigDoc()) {
+        if (CTorvaneDoc* results = config->GetResultsDoc())
+            return results;
+    }
+    return FindResultsDoc();
+}
+
+CTorvaneDoc* CTorvaneApp::FindResultsDoc() const { return lastDocument(m_pResultsTemplate); }
+
+CTorvaneDoc* CTorvaneApp::FindRouteDoc() const { return firstDocument(m_pRouteTemplate); }
+
+CTorvaneDoc* CTorvaneApp::FindPerfCompDoc(const CTorvaneDoc* skip) const
+{
+    return firstDocument(m_pPerfCompTemplate, skip);
+}
+
+CTorvaneDoc* CTorvaneApp::FindSimCompDoc(const CTorvaneDoc* skip) const
+{
+    return firstDocument(m_pSimCompTemplate, skip);
+}
+
+CDocumentView* CTorvaneApp::FindConfigView(CViewClass viewClass) const
+{
+    const CConfigDoc* config = GetCurrentConfigDoc();
+    return config ? config->FindView(viewClass) : nullptr;
+}
+
+CDocumentView* CTorvaneApp::FindResultsView(CViewClass viewClass) const
+{
+    const CTorvaneDoc* results = m_pSelectedConfig ? m_pSelectedConfig->GetResultsDoc() : nullptr;
+    return results ? results->FindView(viewClass) : nullptr;
+}
+
+CDocumentView* CTorvaneApp::FindPerfCompView(CViewClass viewClass) const
+{
+    const CTorvaneDoc* comparison = FindPerfCompDoc();
+    return comparison ? comparison->FindView(viewClass) : nullptr;
+}
+
+bool CTorvaneApp::IsCurrentConfigComplete() const
+{
+    const CConfigDoc* config = GetCurrentConfigDoc();
+    return config && config->IsConfigComplete();
+}
+
+bool CTorvaneApp::HasCurrentRoute() const
+{
+    const CTorvaneDoc* route = FindRouteDoc();
+    return route && route->HasRoute();
+}
+
+bool CTorvaneApp::HasCurrentResults() const
+{
+    const CTorvaneDoc* results = FindResultsDoc();
+    return results && results->HasResults();
+}
+
+void CTorvaneApp::SetSelectedConfig(CConfigDoc* document)
+{
+    if (m_bRunInProgress)
+        return;
+    m_pSelectedConfig = document;
+    if (m_pMainWindow && m_pMainWindow->isVisible())
+        m_pMainWindow->repaint();
+}
+
+CConfigDoc* CTorvaneApp::GetSelectedConfig() const { return m_pSelectedConfig; }
+
+void CTorvaneApp::MarkResultsOutdated()
+{
+    if (CTorvaneDoc* results = GetCurrentResultsDoc())
+        results->MarkOutdated();
+}
+
+// --- New documents ----------------------------------------------------------------------
+
+CTorvaneDoc* CTorvaneApp::NewDocument(CDocTemplate* docTemplate, bool makeVisible)
+{
+    if (!m_DocManager->HasTemplates()) {
+        ShowMessageBox(IDS_FAILED_TO_CREATE_DOC);
+        return nullptr;
+    }
+    for (CDocTemplate* registered : m_DocManager->GetTemplates()) {
+        if (registered == docTemplate)
+            return registered->OpenNewDocument(makeVisible);
+    }
+    return nullptr;
+}
+
+CConfigDoc* CTorvaneApp::NewConfiguration()
+{
+    if (m_nOpenConfigs >= MAX_OPEN_CONFIGS) {
+        ShowMessageBox(IDS_MAX_CONFIGS_OPEN);
+        return nullptr;
+    }
+    auto* config = qobject_cast<CConfigDoc*>(NewDocument(m_pConfigTemplate, true));
+    if (!config)
+        return nullptr;
+    config->GetEngine().SetRating(DefaultEngineRecord(m_DataFiles->GetEngineDataFile()));
+    CountOpenConfigs();
+    return config;
+}
+
+void CTorvaneApp::CountOpenConfigs()
+{
+    int count = 0;
+    if (m_pConfigTemplate) {
+        for (CTorvaneDoc* document : m_pConfigTemplate->GetDocuments()) {
+            if (qobject_cast<CConfigDoc*>(document))
+                ++count;
+        }
+    }
+    m_nOpenConfigs = count;
+}
+
+// --- Recent files and print fonts --------------------------------------------------------
+
+void CTorvaneApp::AddToRecentFileList(const std::string& path) { m_RecentFiles.Add(path); }
+
+void CTorvaneApp::CreatePrintFonts() { m_PrintFonts.Create(m_Settings, PROFILE_KEY); }

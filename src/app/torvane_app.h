@@ -1,7 +1,13 @@
 #pragma once
 // The application object: owns the application-wide services and makes them
-// reachable through the accessors for its whole life. One exists per program,
+// reachable through the accessors for its whole life, keeps the document
+// templates and answers which document of each kind is the current one, and
+// holds the print fonts and the recent-file list. One exists per program,
 // created in main before the first window.
+//
+// Commands never hold a document of their own: they ask the finders here.
+#include "app/print_fonts.h"
+#include "app/recent_file_list.h"
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
 #include "foundation/feature_tracker.h"
@@ -9,13 +15,76 @@
 #include "foundation/settings_store.h"
 #include "foundation/version.h"
 
-#include <memory>
+#include <QPointer>
 
+#include <memory>
+#include <string>
+
+class CConfigDoc;
 class CDataFileManager;
+class CDocManager;
+class CDocTemplate;
+class CDocumentView;
+class CTorvaneDoc;
+class CViewClass;
+class QMdiArea;
+class QWidget;
+
+// The document templates, in the order they are registered.
+enum class DocTemplateId : int {
+    Config,
+    Route,
+    Results,
+    SimComp,
+    PerfComp,
+    // Windows of a performance comparison.
+    EngPerfComparison,
+    PerfCompView,
+    // Result windows of a configuration.
+    Gradeability,
+    ShiftSchedule,
+    VehiclePower,
+    Startability,
+    Acceleration,
+    AccelTableView,
+    FuelTableView,
+    GradeTableView,
+    RangeTableView,
+    ShiftTableView,
+    StartTableView,
+    PowerTableView,
+    OperatingRange,
+    FuelEcon,
+    FuelMap,
+    // Result windows of a simulation run.
+    SimView,
+    FuelHist,
+    FuelHistTable,
+    TimeHist,
+    TimeHistTable,
+    SpeedHist,
+    SpeedHistTable,
+    GearView,
+    GearHistTable,
+    IdleFuelView,
+    IdleFuelTableView,
+    Count
+};
 
 class CTorvaneApp {
 public:
-    CTorvaneApp();
+    // At most this many configurations are opened by the new and open commands.
+    static constexpr int MAX_OPEN_CONFIGS = 4;
+    // The entries of the recent-file list.
+    static constexpr int RECENT_FILE_COUNT = 4;
+    // The settings key below which the program's profile sections live.
+    static constexpr const char* PROFILE_KEY = "Software\\Torvane\\Torvane";
+
+    // Whether the constructor loads the data files: the program does; tests
+    // that need no data leave the tables empty.
+    enum class DataLoad { AtStartUp, None };
+
+    explicit CTorvaneApp(DataLoad load = DataLoad::AtStartUp);
     ~CTorvaneApp();
     CTorvaneApp(const CTorvaneApp&) = delete;
     CTorvaneApp& operator=(const CTorvaneApp&) = delete;
@@ -28,8 +97,94 @@ public:
     // 0 the user has been shown why, and the program ends with EXIT_FAILURE.
     int DataFilesLoadMask() const { return m_DataFilesMask; }
 
+    // --- Document templates and windows -------------------------------------------
+    CDocManager& DocManager() { return *m_DocManager; }
+    CDocTemplate& GetTemplate(DocTemplateId id);
+    // The main window and its area of document windows (not owned; null for
+    // none). Documents open windows only while there is an area.
+    void SetMainWindow(QWidget* mainWindow, QMdiArea* mdiArea);
+
+    // --- Current documents --------------------------------------------------------
+    // None while no configuration is open; else the selected configuration,
+    // or the one opened last when none is selected.
+    CConfigDoc* GetCurrentConfigDoc() const;
+    // The results of the current configuration's last run; without them the
+    // last results document opened; none when there is none.
+    CTorvaneDoc* GetCurrentResultsDoc() const;
+    // The last results document opened.
+    CTorvaneDoc* FindResultsDoc() const;
+    // The first route document opened.
+    CTorvaneDoc* FindRouteDoc() const;
+    // The first performance (simulation) comparison document opened, skip
+    // aside.
+    CTorvaneDoc* FindPerfCompDoc(const CTorvaneDoc* skip = nullptr) const;
+    CTorvaneDoc* FindSimCompDoc(const CTorvaneDoc* skip = nullptr) const;
+    // An open view of that class on the current configuration.
+    CDocumentView* FindConfigView(CViewClass viewClass) const;
+    // An open view of that class on the results of the selected configuration
+    // (none while none is selected).
+    CDocumentView* FindResultsView(CViewClass viewClass) const;
+    // An open view of that class on the performance comparison document.
+    CDocumentView* FindPerfCompView(CViewClass viewClass) const;
+
+    // Whether the current configuration has all its components; false
+    // without one.
+    bool IsCurrentConfigComplete() const;
+    // Whether the route document has a route selected; false without one.
+    bool HasCurrentRoute() const;
+    // Whether the last results document holds a finished run; false without one.
+    bool HasCurrentResults() const;
+
+    // The configuration that commands act on; ignored while a simulation run
+    // is in progress. The main window repaints at once (its marks and caption
+    // follow the selected configuration).
+    void SetSelectedConfig(CConfigDoc* document);
+    CConfigDoc* GetSelectedConfig() const;
+    bool IsRunInProgress() const { return m_bRunInProgress; }
+    void SetRunInProgress(bool inProgress) { m_bRunInProgress = inProgress; }
+    // The current results are older than their configuration now.
+    void MarkResultsOutdated();
+
+    // --- New documents ------------------------------------------------------------------
+    // A new, empty document of a registered template, its window shown when
+    // makeVisible; none when it cannot be made.
+    CTorvaneDoc* NewDocument(CDocTemplate* docTemplate, bool makeVisible);
+    // A new configuration with the default engine rating of the newest model
+    // year; none when four are open already (the user is told) or it cannot
+    // be made. It becomes the selected one when its window becomes active.
+    CConfigDoc* NewConfiguration();
+    // The open configuration documents, as last counted.
+    int GetOpenConfigCount() const { return m_nOpenConfigs; }
+    // Counts them again (after a configuration has opened or closed).
+    void CountOpenConfigs();
+
+    // --- Recent files ----------------------------------------------------------------
+    void AddToRecentFileList(const std::string& path);
+    const CRecentFileList& RecentFiles() const { return m_RecentFiles; }
+
+    // --- Print fonts -----------------------------------------------------------------
+    // Builds the fonts and line steps anew from the settings.
+    void CreatePrintFonts();
+    const std::string& GetPrintFontFace() const { return m_PrintFonts.GetFace(); }
+    const PRINT_FONT& GetFont16ptBoldItalic() const { return m_PrintFonts.GetFont16ptBoldItalic(); }
+    const PRINT_FONT& GetFont22ptBold() const { return m_PrintFonts.GetFont22ptBold(); }
+    const PRINT_FONT& GetFont11pt() const { return m_PrintFonts.GetFont11pt(); }
+    const PRINT_FONT& GetFont11ptUnderline() const { return m_PrintFonts.GetFont11ptUnderline(); }
+    const PRINT_FONT& GetFont11ptBold() const { return m_PrintFonts.GetFont11ptBold(); }
+    const PRINT_FONT& GetFont8pt() const { return m_PrintFonts.GetFont8pt(); }
+    const PRINT_FONT& GetFont8ptBold() const { return m_PrintFonts.GetFont8ptBold(); }
+    const PRINT_FONT& GetFontSmall() const { return m_PrintFonts.GetFontSmall(); }
+    int GetLineHeight11pt() const { return m_PrintFonts.GetLineHeight11pt(); }
+    int GetLineHeight8pt() const { return m_PrintFonts.GetLineHeight8pt(); }
+    int GetLineHeightSmall() const { return m_PrintFonts.GetLineHeightSmall(); }
+    int GetLineHeight() const { return m_PrintFonts.GetLineHeight(); }
+
 private:
+    void RegisterTemplates();
+
     CSettingsStore m_Settings;
+    CPrintFonts m_PrintFonts;
+    CRecentFileList m_RecentFiles;
     CVersion m_Version;
     CFeatureTracker m_Features;
     // Held apart so that Qt code including this header never sees the tables'
@@ -40,4 +195,17 @@ private:
     CCurrentCustomer m_CurrentCustomer;
     CServiceContext m_Services;
     CServiceContext* m_PreviousServices;
+
+    std::unique_ptr<CDocManager> m_DocManager;
+    CDocTemplate* m_pConfigTemplate = nullptr;
+    CDocTemplate* m_pRouteTemplate = nullptr;
+    CDocTemplate* m_pResultsTemplate = nullptr;
+    CDocTemplate* m_pSimCompTemplate = nullptr;
+    CDocTemplate* m_pPerfCompTemplate = nullptr;
+    QPointer<QWidget> m_pMainWindow;
+
+    // Cleared by itself when the document goes.
+    QPointer<CConfigDoc> m_pSelectedConfig;
+    int m_nOpenConfigs = 0;
+    bool m_bRunInProgress = false;
 };
