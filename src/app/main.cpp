@@ -1,6 +1,7 @@
 #include "app/access_code_setup.h"
 #include "app/qt_key_derivation.h"
 #include "app/run_torvane.h"
+#include "app/startup_probe.h"
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/settings_store.h"
 
@@ -30,6 +31,7 @@ std::optional<AccessCodeSetupMode> accessCodeSetupMode(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    CStartupProbe::Get().Milestone("main");
     // Setting the access codes is a terminal dialogue before anything else:
     // no window, no data load, and it works without a display.
     if (const auto mode = accessCodeSetupMode(argc, argv)) {
@@ -48,7 +50,18 @@ int main(int argc, char* argv[])
     // parent once there is one, and lose it before it goes.
     CMessageBoxSink sink;
     SetMessageSink(&sink);
-    const int result = RunTorvane(&sink);
+    TORVANE_RUN run;
+    run.boxes = &sink;
+    // The one document the command line may name: the whole of what follows
+    // the program's name, quotes taken off, as a file manager passes it.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+        QString file = arguments.mid(1).join(QLatin1Char(' '));
+        if (file.size() >= 2 && file.startsWith(QLatin1Char('"')) && file.endsWith(QLatin1Char('"')))
+            file = file.mid(1, file.size() - 2);
+        run.file = file.toStdString();
+    }
+    const int result = RunTorvane(run);
     SetMessageSink(nullptr);
     return result;
 }

@@ -1,25 +1,94 @@
 #include "app/run_torvane.h"
 
+#include "app/about_dialog.h"
+#include "app/access_codes.h"
+#include "app/config_doc.h"
 #include "app/main_frame.h"
+#include "app/qt_key_derivation.h"
+#include "app/qt_login_prompts.h"
+#include "app/startup_probe.h"
+#include "app/title_splash.h"
 #include "app/torvane_app.h"
+#include "app/welcome_dialog.h"
 #include "foundation/qt/message_box_sink.h"
+#include "foundation/services.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <cstdlib>
+#include <memory>
 
-int RunTorvane(CMessageBoxSink* boxes)
+namespace {
+
+// Keeps the splash up until it has shown for the given time, with the event
+// loop running so that it repaints and the desktop sees a live program.
+void WaitForSplash(const QElapsedTimer& shown, int milliseconds)
 {
+    const qint64 remaining = milliseconds - shown.elapsed();
+    if (remaining <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(remaining), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int RunTorvane(const TORVANE_RUN& run)
+{
+    const CStartupProbe& probe = CStartupProbe::Get();
+    auto splash = std::make_unique<CTitle>();
+    splash->show();
+    QApplication::processEvents();
+    probe.Milestone("splash");
+    QElapsedTimer shown;
+    shown.start();
+
     CTorvaneApp torvane;
     if (torvane.DataFilesLoadMask() != 0)
         return EXIT_FAILURE;
+    probe.Milestone("ready-for-login");
+    if (probe.IsActive())
+        return EXIT_SUCCESS;
+    WaitForSplash(shown, run.splashMilliseconds);
+    splash.reset();
+
+    CQtLoginPrompts dialogs;
+    CQtKeyDerivation derivation;
+    CAccessCodes installed(torvane.Settings(), derivation);
+    CLoginPrompts& prompts = run.prompts ? *run.prompts : dialogs;
+    const CAccessCodeCheck& codes = run.codes ? *run.codes : installed;
+    if (!torvane.Login(prompts, codes))
+        return EXIT_SUCCESS;
+
     CMainFrame frame;
     torvane.SetMainWindow(&frame, frame.MdiArea());
-    if (boxes)
-        boxes->SetParent(&frame);
+    if (run.boxes)
+        run.boxes->SetParent(&frame);
+    dialogs.SetParent(&frame);
     frame.showMaximized();
+
+    if (run.file.empty())
+        torvane.NewConfiguration();
+    else
+        torvane.OpenDocumentFile(run.file);
+
+    CCurrentUser& user = *GetCurrentUser();
+    if (user.m_ShowWelcome) {
+        CWelcome welcome(user, &frame);
+        welcome.exec();
+    }
+    torvane.OfferReleaseNotes([&frame] {
+        CAboutDlg about(&frame);
+        about.exec();
+    });
+
     const int result = QApplication::exec();
-    if (boxes)
-        boxes->SetParent(nullptr);
+    torvane.Logout();
+    if (run.boxes)
+        run.boxes->SetParent(nullptr);
     return result;
 }

@@ -7,6 +7,7 @@
 #include "app/document_view.h"
 #include "app/string_ids.h"
 #include "app/torvane_doc.h"
+#include "app/user_login.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/engine_data_file.h"
 #include "dataset/data_file_manager.h"
@@ -15,6 +16,8 @@
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 #include "model/engine.h"
+#include "model/environment.h"
+#include "model/vehicle_constants.h"
 
 #include <QWidget>
 
@@ -91,6 +94,7 @@ CTorvaneApp::CTorvaneApp(DataLoad load)
     : m_RecentFiles(m_Settings, std::string(PROFILE_KEY) + "\\Recent File List", RECENT_FILE_COUNT),
       m_Version(m_Settings), m_Features(m_Settings),
       m_DataFiles(std::make_unique<CDataFileManager>(CDataFileManager::UserFolder::CreateWhenMissing)),
+      m_VehicleConstants(std::make_unique<CVehicleConstants>()), m_Environment(std::make_unique<CEnvironment>()),
       m_PreviousServices(GetServiceContext()), m_DocManager(std::make_unique<CDocManager>())
 {
     CreatePrintFonts();
@@ -99,12 +103,15 @@ CTorvaneApp::CTorvaneApp(DataLoad load)
     m_Services.dataFileManager = m_DataFiles.get();
     m_Services.currentUser = &m_CurrentUser;
     m_Services.currentCustomer = &m_CurrentCustomer;
+    m_Services.vehicleConstants = m_VehicleConstants.get();
+    m_Services.environment = m_Environment.get();
     // Every table found the same folders; the first one's are handed out.
     m_Services.dataFolder = m_DataFiles->GetAddressDataFile().GetDataFolder();
     m_Services.userDataFolder = m_DataFiles->GetAddressDataFile().GetUserFolder();
     m_Services.releaseNotesPath = (GetProgramFolder() / "ReleaseNotes.txt").string();
     SetServiceContext(&m_Services);
     m_RecentFiles.Load();
+    LoadSaveFolder();
 
     m_Version.Init();
     m_Features.Init();
@@ -118,6 +125,8 @@ CTorvaneApp::CTorvaneApp(DataLoad load)
             return;
         }
     }
+    m_VehicleConstants->Init();
+    m_Environment->Recompute(*m_VehicleConstants);
     RegisterTemplates();
 }
 
@@ -125,7 +134,53 @@ CTorvaneApp::~CTorvaneApp()
 {
     // The documents go first, while the services they may use are still there.
     m_DocManager.reset();
+    StoreSaveFolder();
+    m_VehicleConstants->FreeAccessoryCurves();
     SetServiceContext(m_PreviousServices);
+}
+
+bool CTorvaneApp::Login(CLoginPrompts& prompts, const CAccessCodeCheck& codes)
+{
+    CUserLogin login(m_CurrentUser, m_DataFiles->GetUserDataFile(), m_DataFiles->GetAddressDataFile(), m_Features,
+                     codes, prompts);
+    return login.Login();
+}
+
+void CTorvaneApp::Logout()
+{
+    // Logging out asks nothing of the person: no prompts are shown.
+    class CNoPrompts : public CLoginPrompts {
+        bool ShowLoginDialog(std::string&, std::string&) override { return false; }
+        bool ShowUserDetails(std::string&, std::string&, CAddress&) override { return false; }
+        bool ShowUnits(CUnitSettings&) override { return false; }
+    } noPrompts;
+    class CNoCodes : public CAccessCodeCheck {
+        bool AreSet() const override { return false; }
+        std::optional<int> LevelFor(std::string_view) const override { return std::nullopt; }
+    } noCodes;
+    CUserLogin login(m_CurrentUser, m_DataFiles->GetUserDataFile(), m_DataFiles->GetAddressDataFile(), m_Features,
+                     noCodes, noPrompts);
+    login.Logout();
+}
+
+void CTorvaneApp::OfferReleaseNotes(const std::function<void()>& showNotes)
+{
+    const int* current = m_Version.m_Current;
+    const int* stored = m_Version.m_Stored;
+    if (CompareVersions(current[0], current[1], current[2], current[3], stored[0], stored[1], stored[2], stored[3]) > 0 &&
+        ShowMessage(LoadStringOrThrow(IDS_NEW_VERSION_INSTALLED), MB_YESNO | MB_ICONQUESTION) == IDYES && showNotes)
+        showNotes();
+    m_Version.StoreCurrent();
+}
+
+void CTorvaneApp::LoadSaveFolder()
+{
+    m_SaveFolder = m_Settings.GetString(SAVE_FOLDER_KEY, "", std::string());
+}
+
+void CTorvaneApp::StoreSaveFolder()
+{
+    m_Settings.SetString(SAVE_FOLDER_KEY, "", m_SaveFolder);
 }
 
 void CTorvaneApp::RegisterTemplates()
@@ -304,3 +359,12 @@ void CTorvaneApp::CountOpenConfigs()
 void CTorvaneApp::AddToRecentFileList(const std::string& path) { m_RecentFiles.Add(path); }
 
 void CTorvaneApp::CreatePrintFonts() { m_PrintFonts.Create(m_Settings, PROFILE_KEY); }
+
+CTorvaneDoc* CTorvaneApp::OpenDocumentFile(const std::string& path)
+{
+    // The documents that read their files come with their own templates; until
+    // a template reads files, a file of its kind is refused rather than shown
+    // as an empty document.
+    ShowMessage(FormatText(IDS_CANNOT_OPEN_DOCUMENT, path.c_str()), MB_OK | MB_ICONWARNING);
+    return nullptr;
+}

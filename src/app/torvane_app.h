@@ -17,11 +17,16 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <string>
 
+class CAccessCodeCheck;
 class CConfigDoc;
 class CDataFileManager;
+class CEnvironment;
+class CLoginPrompts;
+class CVehicleConstants;
 class CDocManager;
 class CDocTemplate;
 class CDocumentView;
@@ -97,6 +102,30 @@ public:
     // 0 the user has been shown why, and the program ends with EXIT_FAILURE.
     int DataFilesLoadMask() const { return m_DataFilesMask; }
 
+    // --- Login ---------------------------------------------------------------------------
+    // Shows the login until a user is logged in (true) or the person cancels
+    // (false: at start-up the program ends; from the menu the user before
+    // stays logged in).
+    bool Login(CLoginPrompts& prompts, const CAccessCodeCheck& codes);
+    // Writes the user's units and welcome flag back to the user record.
+    void Logout();
+
+    // --- Start-up questions ------------------------------------------------------
+    // When the running version is newer than the one stored, asks whether to
+    // show the release notes and runs showNotes on Yes; stores the running
+    // version whatever the answer.
+    void OfferReleaseNotes(const std::function<void()>& showNotes);
+
+    // --- Save folder --------------------------------------------------------------
+    // The folder of the last document saved, where the file dialogs open; it
+    // is read at start-up and written back when the program ends.
+    static constexpr const char* SAVE_FOLDER_KEY = "Software\\Varnholt Derovu Corporation\\Torvane\\FileSavePath";
+    const std::string& GetSaveFolder() const { return m_SaveFolder; }
+    // The folder of the file just saved: its path up to the last separator.
+    void SetSaveFolder(const std::string& folder) { m_SaveFolder = folder; }
+    void LoadSaveFolder();
+    void StoreSaveFolder();
+
     // --- Document templates and windows -------------------------------------------
     CDocManager& DocManager() { return *m_DocManager; }
     CDocTemplate& GetTemplate(DocTemplateId id);
@@ -158,6 +187,11 @@ public:
     // Counts them again (after a configuration has opened or closed).
     void CountOpenConfigs();
 
+    // Opens the document file at path with the template of its extension, as
+    // the command line and a file dropped on the main window do; none, with
+    // the user told, when no template reads such files.
+    CTorvaneDoc* OpenDocumentFile(const std::string& path);
+
     // --- Recent files ----------------------------------------------------------------
     void AddToRecentFileList(const std::string& path);
     const CRecentFileList& RecentFiles() const { return m_RecentFiles; }
@@ -193,6 +227,9 @@ private:
     int m_DataFilesMask = 0;
     CCurrentUser m_CurrentUser;
     CCurrentCustomer m_CurrentCustomer;
+    std::unique_ptr<CVehicleConstants> m_VehicleConstants;
+    std::unique_ptr<CEnvironment> m_Environment;
+    std::string m_SaveFolder;
     CServiceContext m_Services;
     CServiceContext* m_PreviousServices;
 

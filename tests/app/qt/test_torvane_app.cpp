@@ -1,11 +1,19 @@
-// The program's start-up: the shipped data load, the main window opens and
-// closing it ends the program with 0; a data folder whose tables cannot load
-// shows the failure mask's message and ends the program with EXIT_FAILURE
-// before any window opens.
+// The program's start-up and end, run as main runs it: the shipped data load,
+// the login (scripted here), the main window with one new configuration, the
+// welcome and the release-notes questions, the save folder kept across runs;
+// a cancelled login and tables that cannot load end the program before any
+// main window opens.
+#include "app/access_codes.h"
 #include "app/main_frame.h"
 #include "app/run_torvane.h"
+#include "app/torvane_app.h"
+#include "app/user_login.h"
+#include "app/welcome_dialog.h"
 #include "datafiles/data_file.h"
 #include "foundation/message_sink.h"
+#include "foundation/services.h"
+#include "foundation/settings_store.h"
+#include "foundation/version.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -15,7 +23,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -24,24 +34,77 @@ namespace {
 // What the watchdog ends a program with that never shows its main window.
 constexpr int kNoMainWindow = 99;
 
+// Every code is the administrator's.
+class CAnyCode : public CAccessCodeCheck {
+public:
+    bool AreSet() const override { return true; }
+    std::optional<int> LevelFor(std::string_view) const override { return CCurrentUser::ADMINISTRATOR_LEVEL; }
+};
+
+// Logs in as the user named, or cancels.
+class CScriptedLogin : public CLoginPrompts {
+public:
+    explicit CScriptedLogin(std::string name) : m_Name(std::move(name)) {}
+    bool ShowLoginDialog(std::string& name, std::string& password) override
+    {
+        ++shown;
+        if (m_Name.empty())
+            return false;
+        name = m_Name;
+        password = "any";
+        return true;
+    }
+    bool ShowUserDetails(std::string&, std::string&, CAddress&) override { return false; }
+    bool ShowUnits(CUnitSettings&) override { return false; }
+    int shown = 0;
+
+private:
+    std::string m_Name;
+};
+
+// Keeps every message and answers each question with No.
+class CAnswerNo : public CMessageSink {
+public:
+    int Show(const std::string& text, unsigned flags, unsigned) override
+    {
+        texts.push_back(text);
+        const unsigned buttons = flags & MB_BUTTONMASK;
+        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDNO : IDOK;
+    }
+    std::vector<std::string> texts;
+};
+
 struct ProgramRun {
     int result = -1;
     bool sawMainWindow = false;
+    bool sawWelcome = false;
+    int openConfigurations = -1;
 };
 
-// Runs the program as main does. Once its event loop runs, a look for the
-// visible main window closes it, which is how the user ends the program; a
-// program that shows none is ended by the watchdog with kNoMainWindow.
-ProgramRun RunProgram()
+// Runs the program as main does. A look every few milliseconds closes the
+// welcome dialog when it shows (with its close box) and then, once the main
+// window is up with no dialog over it, calls atMainWindow and closes the
+// window, which is how the user ends the program. A program that shows none
+// is ended by the watchdog with kNoMainWindow.
+ProgramRun RunProgram(CLoginPrompts& prompts, const std::function<void()>& atMainWindow = {})
 {
     ProgramRun run;
     QTimer look;
-    look.setSingleShot(true);
-    QObject::connect(&look, &QTimer::timeout, [&run] {
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (auto* welcome = qobject_cast<CWelcome*>(QApplication::activeModalWidget())) {
+            run.sawWelcome = true;
+            welcome->reject();
+            return;
+        }
+        if (QApplication::activeModalWidget())
+            return;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* frame = qobject_cast<CMainFrame*>(widget);
-            if (frame && frame->isVisible()) {
+            if (frame && frame->isVisible() && !run.sawMainWindow) {
                 run.sawMainWindow = true;
+                run.openConfigurations = GetTorvaneApp()->GetOpenConfigCount();
+                if (atMainWindow)
+                    atMainWindow();
                 frame->close();
                 return;
             }
@@ -50,9 +113,14 @@ ProgramRun RunProgram()
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(kNoMainWindow); });
-    look.start(0);
-    watchdog.start(10000);
-    run.result = RunTorvane(nullptr);
+    look.start(20);
+    watchdog.start(20000);
+    CAnyCode codes;
+    TORVANE_RUN options;
+    options.prompts = &prompts;
+    options.codes = &codes;
+    options.splashMilliseconds = 0;
+    run.result = RunTorvane(options);
     return run;
 }
 
@@ -63,10 +131,15 @@ class TestTorvaneApp : public QObject {
 private slots:
     void init();
     void cleanup();
-    void shippedDataLetTheProgramRun();
+    void shippedDataOpenOneNewConfiguration();
+    void cancelledLoginEndsTheProgram();
     void tablesThatCannotLoadEndTheProgram();
+    void releaseNotesAreOfferedOnAFirstRunOnly();
+    void saveFolderSurvivesARestart();
 
 private:
+    void copyShippedData();
+
     fs::path m_Root;
     DATA_FOLDERS m_Folders;
 };
@@ -76,6 +149,8 @@ void TestTorvaneApp::init()
     m_Root = fs::temp_directory_path() / ("torvane-app-" + std::to_string(::getpid()));
     fs::remove_all(m_Root);
     fs::create_directories(m_Root / "data");
+    fs::create_directories(m_Root / "config");
+    qputenv("TORVANE_CONFIG_HOME", QByteArray::fromStdString((m_Root / "config").string()));
     m_Folders.dataFolder = (m_Root / "data").string();
     m_Folders.userFolder = (m_Root / "user").string();
     m_Folders.installParent = m_Root.string() + "/";
@@ -89,29 +164,88 @@ void TestTorvaneApp::cleanup()
     fs::remove_all(m_Root, ec);
 }
 
-void TestTorvaneApp::shippedDataLetTheProgramRun()
+void TestTorvaneApp::copyShippedData()
 {
     fs::copy(fs::path(TORVANE_SOURCE_DIR) / "data", m_Root / "data",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    CScopedRecordingSink sink;
-    const ProgramRun run = RunProgram();
-    QVERIFY2(sink.Messages().empty(), sink.Messages().empty() ? "" : sink.Messages().front().text.c_str());
+}
+
+void TestTorvaneApp::shippedDataOpenOneNewConfiguration()
+{
+    copyShippedData();
+    CAnswerNo answers;
+    SetMessageSink(&answers);
+    CScriptedLogin guest("GUEST");
+    const ProgramRun run = RunProgram(guest);
+    SetMessageSink(nullptr);
     QVERIFY(run.sawMainWindow);
     QCOMPARE(run.result, 0);
+    QCOMPARE(guest.shown, 1);
+    QCOMPARE(run.openConfigurations, 1);
+    // The shipped user starts with the welcome screen on.
+    QVERIFY(run.sawWelcome);
+}
+
+void TestTorvaneApp::cancelledLoginEndsTheProgram()
+{
+    copyShippedData();
+    CScopedRecordingSink sink;
+    CScriptedLogin nobody("");
+    const ProgramRun run = RunProgram(nobody);
+    QCOMPARE(run.result, EXIT_SUCCESS);
+    QVERIFY(!run.sawMainWindow);
+    QCOMPARE(nobody.shown, 1);
 }
 
 void TestTorvaneApp::tablesThatCannotLoadEndTheProgram()
 {
     CScopedRecordingSink sink;
-    const ProgramRun run = RunProgram();
+    CScriptedLogin guest("guest");
+    const ProgramRun run = RunProgram(guest);
     QCOMPARE(run.result, EXIT_FAILURE);
     QVERIFY(!run.sawMainWindow);
+    QCOMPARE(guest.shown, 0);
     QCOMPARE(sink.Messages().size(), std::size_t(1));
     const std::string& text = sink.Messages().front().text;
-    QVERIFY2(text.starts_with("Error 0x") &&
-                 text.find("Application will shut down now.") != std::string::npos,
+    QVERIFY2(text.starts_with("Error 0x") && text.find("Application will shut down now.") != std::string::npos,
              text.c_str());
     QCOMPARE(sink.Messages().front().flags & MB_ICONMASK, unsigned(MB_ICONERROR));
+}
+
+// A first run offers the release notes; declining still stores the running
+// version, so the next run asks nothing.
+void TestTorvaneApp::releaseNotesAreOfferedOnAFirstRunOnly()
+{
+    copyShippedData();
+    const std::string question =
+        "A New Version of Torvane has been installed.  Would you like to view the Release Notes?";
+    for (int runNumber = 1; runNumber <= 2; ++runNumber) {
+        CAnswerNo answers;
+        SetMessageSink(&answers);
+        CScriptedLogin guest("guest");
+        const ProgramRun run = RunProgram(guest);
+        SetMessageSink(nullptr);
+        QCOMPARE(run.result, 0);
+        const bool asked = std::find(answers.texts.begin(), answers.texts.end(), question) != answers.texts.end();
+        QCOMPARE(asked, runNumber == 1);
+        CSettingsStore settings;
+        CVersion version(settings);
+        QCOMPARE(version.Init(), 0);
+        QCOMPARE(FormatVersion(version.m_Stored, 4), std::string("7.1.0.0"));
+    }
+}
+
+void TestTorvaneApp::saveFolderSurvivesARestart()
+{
+    copyShippedData();
+    CAnswerNo answers;
+    SetMessageSink(&answers);
+    CScriptedLogin guest("guest");
+    RunProgram(guest, [] { GetTorvaneApp()->SetSaveFolder("/srv/fleet/configurations"); });
+    std::string seen;
+    RunProgram(guest, [&seen] { seen = GetTorvaneApp()->GetSaveFolder(); });
+    SetMessageSink(nullptr);
+    QCOMPARE(seen, std::string("/srv/fleet/configurations"));
 }
 
 QTEST_MAIN(TestTorvaneApp)
