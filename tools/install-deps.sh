@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev
+  qt6-svg-dev                  # the toolbar pictures, the splash and the welcome icons are SVG
   libqt6opengl6-dev            # Qt6OpenGL's CMake package, which Qt6Charts' asks for
   libgsf-1-dev libgsf-bin
   libgtest-dev libbenchmark-dev

@@ -1,5 +1,6 @@
 #include "app/access_code_setup.h"
 #include "app/qt_key_derivation.h"
+#include "app/pictures.h"
 #include "app/run_torvane.h"
 #include "app/startup_probe.h"
 #include "foundation/qt/message_box_sink.h"
@@ -44,6 +45,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Torvane"));
+    // Every window without an icon of its own, the document windows among them.
+    QApplication::setWindowIcon(ProgramIcon());
 
     // Installed before the application object, so that what it reports or asks
     // while it starts reaches the user; the boxes get the main window as their

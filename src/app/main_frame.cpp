@@ -1,18 +1,589 @@
 #include "app/main_frame.h"
 
-#include <QAction>
-#include <QMdiArea>
-#include <QMenuBar>
+#include "app/command_ids.h"
+#include "app/command_table.h"
+#include "app/format_dialog.h"
+#include "app/general_options_dialog.h"
+#include "app/lock_keys.h"
+#include "app/main_frame_rules.h"
+#include "app/pictures.h"
+#include "app/string_ids.h"
+#include "foundation/atomic_file.h"
+#include "foundation/current_user.h"
+#include "foundation/message_sink.h"
+#include "foundation/services.h"
+#include "foundation/string_ids.h"
+#include "foundation/string_table.h"
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_MdiArea(new QMdiArea(this))
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <QWhatsThis>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+QString qText(const std::string& text) { return QString::fromStdString(text); }
+
+// The component bar's buttons, left to right, with the component each edits.
+struct COMPONENT_BUTTON {
+    const char* text;
+    int component;
+};
+constexpr std::array<COMPONENT_BUTTON, CMainFrame::COMPONENT_COUNT> kComponentButtons = {{
+    {"&Application", 0},
+    {"E&ngine", 1},
+    {"&Transmission", 2},
+    {"&Driveline", 3},
+    {"A&xles", 5},
+    {"Ti&res", 4},
+    {"Access&ories", 6},
+}};
+
+constexpr std::array<unsigned, 4> kIndicatorIds = {IDS_INDICATOR_CAPS, IDS_INDICATOR_NUM, IDS_INDICATOR_SCRL,
+                                                   IDS_INDICATOR_OVR};
+
+bool isUtility(int id)
 {
-    setWindowTitle(QStringLiteral("Torvane"));
+    for (const auto* group :
+         {&CUtilitiesMenu::FirstGroup(), &CUtilitiesMenu::DataEditorGroup(), &CUtilitiesMenu::AdministrationGroup()}) {
+        if (std::find(group->begin(), group->end(), id) != group->end())
+            return true;
+    }
+    return false;
+}
+
+// The width of the area that a maximised window fills on the primary screen.
+int primaryScreenWidth()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : 0;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent, int screenWidth) : QMainWindow(parent), m_MdiArea(new QMdiArea(this))
+{
+    setWindowTitle(qText(LoadStringOrThrow(IDS_APPLICATION_TITLE)));
+    setWindowIcon(ProgramIcon());
     setCentralWidget(m_MdiArea);
     m_MdiArea->setViewMode(QMdiArea::SubWindowView);
+    // Chosen once: a later change of the screen keeps the toolbar as it is.
+    m_ToolbarSide = ToolbarImageSize(screenWidth > 0 ? screenWidth : primaryScreenWidth());
 
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    QAction* exit = file->addAction(tr("E&xit"));
-    exit->setShortcut(QKeySequence::Quit);
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    createCommands();
+    createMenus();
+    createToolBar(m_ToolbarSide);
+    createComponentBar();
+    createStatusBar();
+    connectFrameCommands();
+
+    connect(m_MdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::Refresh);
     resize(1024, 768);
+    Refresh();
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The MDI area reports its windows' activation while it dies, after this
+    // object's members are gone.
+    disconnect(m_MdiArea, nullptr, this, nullptr);
+    if (m_ReadsLockKeys)
+        qApp->removeEventFilter(this);
+}
+
+void CMainFrame::SetLinks(MAIN_FRAME_LINKS links)
+{
+    m_Links = std::move(links);
+    Refresh();
+}
+
+// --- Commands -------------------------------------------------------------------
+
+void CMainFrame::createCommands()
+{
+    for (const COMMAND_ENTRY& entry : CommandTable()) {
+        auto* action = new QAction(this);
+        const std::string prompt = CommandPrompt(entry.id);
+        const std::string shortText = CommandShortText(entry.id);
+        action->setText(*entry.menuText ? QString::fromUtf8(entry.menuText) : qText(shortText));
+        if (!shortText.empty())
+            action->setToolTip(qText(shortText));
+        action->setStatusTip(qText(prompt));
+        action->setWhatsThis(qText(prompt));
+        if (*entry.keys)
+            action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(entry.keys)));
+        if (*entry.picture)
+            action->setIcon(PictureIcon(QString::fromUtf8(entry.picture), {16, m_ToolbarSide}, devicePixelRatioF()));
+        action->setEnabled(false);
+        // Keys reach a command even where no menu or button shows it.
+        addAction(action);
+        const int id = entry.id;
+        connect(action, &QAction::triggered, this, [this, id] {
+            const auto it = m_Commands.find(id);
+            if (it == m_Commands.end() || !it->second.run)
+                return;
+            const std::function<void()> run = it->second.run;
+            QPointer<CMainFrame> alive(this);
+            run();
+            if (alive)
+                Refresh();
+        });
+        m_Commands[id].action = action;
+    }
+}
+
+QAction* CMainFrame::Command(int id) const
+{
+    const auto it = m_Commands.find(id);
+    return it == m_Commands.end() ? nullptr : it->second.action;
+}
+
+void CMainFrame::SetCommandHandler(int id, std::function<void()> run, std::function<COMMAND_STATE()> update)
+{
+    const auto it = m_Commands.find(id);
+    if (it == m_Commands.end())
+        return;
+    it->second.run = std::move(run);
+    it->second.update = std::move(update);
+    updateCommands();
+}
+
+void CMainFrame::connectFrameCommands()
+{
+    SetCommandHandler(
+        ID_FILE_NEW_CONFIGURATION,
+        [this] {
+            if (m_Links.newConfiguration)
+                m_Links.newConfiguration();
+        },
+        [this] { return COMMAND_STATE{static_cast<bool>(m_Links.newConfiguration), {}}; });
+    SetCommandHandler(ID_APP_EXIT, [this] { close(); });
+
+    SetCommandHandler(
+        ID_VIEW_TOOLBAR, [this] { m_ToolBar->setVisible(m_ToolBar->isHidden()); },
+        [this] { return COMMAND_STATE{true, !m_ToolBar->isHidden()}; });
+    SetCommandHandler(
+        ID_VIEW_STATUS_BAR, [this] { statusBar()->setVisible(statusBar()->isHidden()); },
+        [this] { return COMMAND_STATE{true, !statusBar()->isHidden()}; });
+
+    const auto anyWindow = [this] { return COMMAND_STATE{!m_MdiArea->subWindowList().isEmpty(), {}}; };
+    SetCommandHandler(ID_WINDOW_CASCADE, [this] { m_MdiArea->cascadeSubWindows(); }, anyWindow);
+    SetCommandHandler(ID_WINDOW_TILE_HORZ, [this] { m_MdiArea->tileSubWindows(); }, anyWindow);
+    SetCommandHandler(ID_WINDOW_ARRANGE, [this] { arrangeMinimisedWindows(); }, anyWindow);
+
+    SetCommandHandler(ID_HELP_INDEX, [this] { openHelp("index.html"); });
+    SetCommandHandler(ID_HELP, [this] { openHelp("index.html"); });
+    SetCommandHandler(ID_HELP_USING, [this] { openHelp("using.html"); });
+    SetCommandHandler(ID_CONTEXT_HELP, [] { QWhatsThis::enterWhatsThisMode(); });
+
+    SetCommandHandler(ID_CUSTOMIZE_FORMAT, [this] {
+        CFormatDialog dialog(this);
+        dialog.LoadChoices(m_ViewFormats);
+        if (dialog.exec() == QDialog::Accepted)
+            dialog.StoreChoices(m_ViewFormats);
+    });
+    SetCommandHandler(
+        ID_CUSTOMIZE_OPTIONS,
+        [this] {
+            if (CCurrentUser* user = GetCurrentUser()) {
+                CGeneralOptionsDialog dialog(*user, this);
+                dialog.exec();
+            }
+        },
+        [] { return COMMAND_STATE{GetCurrentUser() != nullptr, {}}; });
+}
+
+void CMainFrame::Refresh()
+{
+    trimUtilitiesMenu();
+    updateCommands();
+    updateFromCurrentConfig();
+}
+
+void CMainFrame::updateCommands()
+{
+    for (auto& [id, command] : m_Commands) {
+        QAction* action = command.action;
+        if (isUtility(id)) {
+            const bool shown = m_Utilities.Find(id) != nullptr;
+            action->setVisible(shown);
+            if (!shown) {
+                // Hidden and disabled, so that no key reaches it either.
+                action->setEnabled(false);
+                continue;
+            }
+        }
+        if (!command.run) {
+            action->setEnabled(false);
+            continue;
+        }
+        const COMMAND_STATE state = command.update ? command.update() : COMMAND_STATE{};
+        action->setEnabled(state.enabled);
+        if (state.checked) {
+            action->setCheckable(true);
+            action->setChecked(*state.checked);
+        }
+    }
+
+    const bool hasConfig = m_Links.currentConfig && m_Links.currentConfig().has_value();
+    for (QPushButton* button : m_ComponentButtons) {
+        if (button)
+            button->setEnabled(hasConfig);
+    }
+}
+
+void CMainFrame::updateFromCurrentConfig()
+{
+    if (!m_Links.currentConfig)
+        return;
+    const std::optional<FRAME_CONFIG> config = m_Links.currentConfig();
+    if (!config)
+        return;
+    for (int component = 0; component < COMPONENT_COUNT; ++component)
+        SetComponentMark(component, config->status[static_cast<std::size_t>(component)]);
+    setWindowTitle(qText(MainFrameTitle(config->title)));
+}
+
+// --- Menus ----------------------------------------------------------------------
+
+QMenu* CMainFrame::addPopup(QMenu* parent, const QString& title, std::initializer_list<int> items)
+{
+    QMenu* popup = parent ? parent->addMenu(title) : menuBar()->addMenu(title);
+    for (int id : items) {
+        if (id == 0)
+            popup->addSeparator();
+        else
+            popup->addAction(Command(id));
+    }
+    connect(popup, &QMenu::aboutToShow, this, &CMainFrame::Refresh);
+    return popup;
+}
+
+void CMainFrame::createMenus()
+{
+    addPopup(nullptr, QStringLiteral("&File"),
+             {ID_FILE_CUSTOMER, 0, ID_FILE_NEW_CONFIGURATION, ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION,
+              ID_FILE_SAVE_CONFIGURATION_AS, 0, ID_FILE_PRINT_REPORTS, ID_FILE_PRINT_WORKSHEET, ID_FILE_PRINT_SETUP, 0,
+              ID_FILE_MRU_FILE1, 0, ID_FILE_LOGIN, ID_APP_EXIT});
+    addPopup(nullptr, QStringLiteral("&Edit"),
+             {ID_EDIT_COPY, 0, ID_EDIT_APPLICATION, ID_EDIT_ENGINE, ID_EDIT_TRANSMISSION, ID_EDIT_DRIVELINE,
+              ID_EDIT_TIRES, ID_EDIT_AXLES, ID_EDIT_ACCESSORIES});
+    addPopup(nullptr, QStringLiteral("&View"), {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHANGE_FORMAT});
+
+    QMenu* performance = addPopup(nullptr, QStringLiteral("&Performance"),
+                                  {ID_PERFORMANCE_SUMMARY, ID_PERFORMANCE_ACCELERATION, ID_PERFORMANCE_FUEL_ECONOMY,
+                                   ID_PERFORMANCE_GRADEABILITY, ID_PERFORMANCE_OPERATING_RANGE,
+                                   ID_PERFORMANCE_SHIFT_SCHEDULE, ID_PERFORMANCE_STARTABILITY,
+                                   ID_PERFORMANCE_VEHICLE_POWER, ID_PERFORMANCE_ALL_GRAPHS, 0});
+    addPopup(performance, QStringLiteral("Co&mparison Tables..."),
+             {ID_PERF_COMP_NEW, ID_PERF_COMP_OPEN, ID_PERF_COMP_SAVE, ID_PERF_COMP_SAVE_AS, 0, ID_PERF_COMP_EDIT});
+    performance->addSeparator();
+    performance->addAction(Command(ID_PERFORMANCE_ADVISORY_NOTES));
+
+    QMenu* simulation = addPopup(nullptr, QStringLiteral("&Simulation"),
+                                 {ID_SIMULATION_SELECT_ROUTE, ID_SIMULATION_RUN, 0, ID_SIMULATION_TIME_LOAD_RPM,
+                                  ID_SIMULATION_FUEL_LOAD_RPM, ID_SIMULATION_TIME_SPEED_RPM,
+                                  ID_SIMULATION_GEAR_SHIFT_SUMMARY, ID_SIMULATION_IDLE_FUEL, 0});
+    addPopup(simulation, QStringLiteral("Co&mparison Tables..."),
+             {ID_SIM_COMP_NEW, ID_SIM_COMP_OPEN, ID_SIM_COMP_SAVE, ID_SIM_COMP_SAVE_AS, 0, ID_SIM_COMP_EDIT});
+
+    addPopup(nullptr, QStringLiteral("&Customize"),
+             {ID_CUSTOMIZE_USER_ADMINISTRATION, ID_CUSTOMIZE_UNITS, ID_CUSTOMIZE_OPTIONS, ID_CUSTOMIZE_FORMAT});
+    // Filled by trimUtilitiesMenu, for the access level of the moment.
+    m_UtilitiesPopup = addPopup(nullptr, QStringLiteral("&Utilities"), {});
+    m_WindowPopup = addPopup(nullptr, QStringLiteral("&Window"),
+                             {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE, 0, ID_WINDOW_CLOSE,
+                              ID_WINDOW_CLOSE_ALL, ID_WINDOW_MINIMISE_ALL});
+    connect(m_WindowPopup, &QMenu::aboutToShow, this, &CMainFrame::fillWindowList);
+    addPopup(nullptr, QStringLiteral("&Help"), {ID_HELP_INDEX, ID_HELP_USING, 0, ID_HELP_TECHNICAL, 0, ID_APP_ABOUT});
+}
+
+void CMainFrame::trimUtilitiesMenu()
+{
+    const std::vector<UTILITY_ITEM> before = m_Utilities.Items();
+    if (const CCurrentUser* user = GetCurrentUser())
+        m_Utilities.Trim(user->m_AccessLevel);
+    if (!m_UtilitiesPopup->isEmpty() && m_Utilities.Items() == before)
+        return;
+    m_UtilitiesPopup->clear();
+    for (const UTILITY_ITEM& item : m_Utilities.Items()) {
+        if (item.id == 0) {
+            m_UtilitiesPopup->addSeparator();
+            continue;
+        }
+        QAction* action = Command(item.id);
+        action->setText(qText(item.text));
+        m_UtilitiesPopup->addAction(action);
+    }
+}
+
+void CMainFrame::fillWindowList()
+{
+    qDeleteAll(m_WindowListActions);
+    m_WindowListActions.clear();
+    QList<QMdiSubWindow*> windows = m_MdiArea->subWindowList();
+    windows.removeIf([](const QMdiSubWindow* window) { return window->isHidden(); });
+    if (windows.isEmpty())
+        return;
+    m_WindowListActions.append(m_WindowPopup->addSeparator());
+    int number = 0;
+    for (QMdiSubWindow* window : windows) {
+        ++number;
+        // Only the first nine get a digit to press.
+        const QString label = number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(window->windowTitle())
+                                          : window->windowTitle();
+        QAction* action = m_WindowPopup->addAction(label);
+        action->setCheckable(true);
+        action->setChecked(window == m_MdiArea->activeSubWindow());
+        QPointer<QMdiSubWindow> target(window);
+        connect(action, &QAction::triggered, this, [this, target] {
+            if (!target)
+                return;
+            if (target->isMinimized())
+                target->showNormal();
+            m_MdiArea->setActiveSubWindow(target);
+        });
+        m_WindowListActions.append(action);
+    }
+}
+
+void CMainFrame::arrangeMinimisedWindows()
+{
+    // Minimised windows in a row along the bottom, left to right, in the
+    // order they were opened; a full row starts another above it.
+    const QSize area = m_MdiArea->viewport()->size();
+    int x = 0;
+    int bottom = area.height();
+    int rowHeight = 0;
+    for (QMdiSubWindow* window : m_MdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized())
+            continue;
+        const QSize size = window->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            bottom -= rowHeight;
+            rowHeight = 0;
+        }
+        window->move(x, bottom - size.height());
+        x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
+    }
+}
+
+// --- Bars -----------------------------------------------------------------------
+
+void CMainFrame::createToolBar(int side)
+{
+    m_ToolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_ToolBar->setMovable(false);
+    m_ToolBar->setFloatable(false);
+    m_ToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_ToolBar->setIconSize(QSize(side, side));
+    for (int id : ToolbarLayout()) {
+        if (id == 0)
+            m_ToolBar->addSeparator();
+        else
+            m_ToolBar->addAction(Command(id));
+    }
+}
+
+void CMainFrame::createComponentBar()
+{
+    addToolBarBreak(Qt::TopToolBarArea);
+    m_ComponentBar = new QToolBar(QStringLiteral("Components"), this);
+    m_ComponentBar->setObjectName(QStringLiteral("ComponentBar"));
+    m_ComponentBar->setMovable(false);
+    m_ComponentBar->setFloatable(false);
+    m_ComponentBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, m_ComponentBar);
+
+    auto* row = new QWidget(m_ComponentBar);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(4);
+
+    QFont markFont = font();
+    markFont.setBold(true);
+    markFont.setPointSizeF(markFont.pointSizeF() * 1.35);
+    const int markWidth = QFontMetrics(markFont).horizontalAdvance(QChar(0x2718)) + 6;
+
+    for (const COMPONENT_BUTTON& entry : kComponentButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(entry.text), row);
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::TabFocus);
+        auto* mark = new QLabel(row);
+        mark->setFont(markFont);
+        // A green that reads on the bar; a style sheet, as the bar's style
+        // redoes its children's palettes.
+        mark->setStyleSheet(QStringLiteral("color: #129c3a;"));
+        mark->setFixedWidth(markWidth);
+        mark->setAlignment(Qt::AlignCenter);
+        mark->setText(qText(ComponentMarkText(0)));
+        layout->addWidget(button);
+        layout->addWidget(mark);
+        const int component = entry.component;
+        connect(button, &QPushButton::clicked, this, [this, component] { onComponentButton(component); });
+        m_ComponentButtons[static_cast<std::size_t>(component)] = button;
+        m_Marks[static_cast<std::size_t>(component)] = mark;
+    }
+    layout->addStretch();
+    m_ComponentBar->addWidget(row);
+}
+
+void CMainFrame::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    for (std::size_t i = 0; i < kIndicatorIds.size(); ++i) {
+        const QString text = qText(LoadStringOrThrow(kIndicatorIds[i]));
+        auto* indicator = new QLabel(bar);
+        indicator->setAlignment(Qt::AlignCenter);
+        indicator->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        indicator->setFixedWidth(indicator->fontMetrics().horizontalAdvance(text) + 14);
+        indicator->setProperty("indicatorText", text);
+        bar->addPermanentWidget(indicator);
+        m_Indicators[i] = indicator;
+    }
+    // Only where the windowing system tells the keys' state; OVR is never lit.
+    if (ReadLockKeys()) {
+        m_ReadsLockKeys = true;
+        qApp->installEventFilter(this);
+        updateLockIndicators();
+    }
+}
+
+void CMainFrame::updateLockIndicators()
+{
+    const std::optional<LOCK_KEYS> keys = ReadLockKeys();
+    if (!keys)
+        return;
+    const std::array<bool, 3> lit = {keys->capsLock, keys->numLock, keys->scrollLock};
+    for (std::size_t i = 0; i < lit.size(); ++i)
+        m_Indicators[i]->setText(lit[i] ? m_Indicators[i]->property("indicatorText").toString() : QString());
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
+            updateLockIndicators();
+        break;
+    }
+    case QEvent::ApplicationActivate:
+        updateLockIndicators();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Component marks and buttons ----------------------------------------------
+
+void CMainFrame::SetComponentMark(int component, std::int32_t status)
+{
+    if (component < 0 || component >= COMPONENT_COUNT)
+        return;
+    m_Marks[static_cast<std::size_t>(component)]->setText(qText(ComponentMarkText(status)));
+}
+
+QString CMainFrame::ComponentMark(int component) const
+{
+    if (component < 0 || component >= COMPONENT_COUNT)
+        return {};
+    return m_Marks[static_cast<std::size_t>(component)]->text();
+}
+
+QPushButton* CMainFrame::ComponentButton(int component) const
+{
+    if (component < 0 || component >= COMPONENT_COUNT)
+        return nullptr;
+    return m_ComponentButtons[static_cast<std::size_t>(component)];
+}
+
+void CMainFrame::onComponentButton(int component)
+{
+    if (!m_Links.editComponent)
+        return;
+    // An error of the command is told and the program goes on; it must not
+    // reach the event loop, which cannot pass it on.
+    try {
+        m_Links.editComponent(component);
+    } catch (const std::exception& error) {
+        ShowCaptionedMessage(error.what(), LoadStringOrThrow(IDS_ERROR_CAPTION), MB_OK | MB_ICONERROR);
+    }
+    Refresh();
+}
+
+void CMainFrame::SetPreviewMode(bool preview)
+{
+    if (preview && !m_ComponentBar->isHidden())
+        m_ComponentBar->hide();
+    else if (!preview && m_ComponentBar->isHidden())
+        m_ComponentBar->show();
+}
+
+// --- Help -----------------------------------------------------------------------
+
+void CMainFrame::openHelp(const std::string& page)
+{
+    const std::optional<std::filesystem::path> file = FindHelpFile(GetProgramFolder(), GetDataFolder(), page);
+    if (file && QDesktopServices::openUrl(QUrl::fromLocalFile(qText(file->string()))))
+        return;
+    ShowCaptionedMessage(LoadStringOrThrow(IDS_HELP_INDEX_FAILED), LoadStringOrThrow(IDS_HTML_HELP_ERROR),
+                         MB_OK | MB_ICONERROR);
+}
+
+// --- Closing --------------------------------------------------------------------
+
+bool CMainFrame::CloseAllDocumentWindows()
+{
+    QList<QMdiSubWindow*> order = m_MdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    std::reverse(order.begin(), order.end());
+    // A document that closes may take its other windows with it.
+    QList<QPointer<QMdiSubWindow>> windows;
+    for (QMdiSubWindow* window : order)
+        windows.append(window);
+    for (const QPointer<QMdiSubWindow>& window : windows) {
+        // A hidden window was closed before, or belongs to a document that
+        // the application closes by itself.
+        if (!window || window->isHidden())
+            continue;
+        if (!window->close())
+            return false;
+    }
+    return true;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // A Cancel in any save question keeps the program open with the
+    // documents that are still open.
+    if (!CloseAllDocumentWindows()) {
+        event->ignore();
+        return;
+    }
+    if (m_Links.closeRemainingDocuments)
+        m_Links.closeRemainingDocuments();
+    event->accept();
 }

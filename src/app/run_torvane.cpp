@@ -3,6 +3,7 @@
 #include "app/about_dialog.h"
 #include "app/access_codes.h"
 #include "app/config_doc.h"
+#include "app/customers_dialog.h"
 #include "app/main_frame.h"
 #include "app/qt_key_derivation.h"
 #include "app/qt_login_prompts.h"
@@ -66,6 +67,23 @@ int RunTorvane(const TORVANE_RUN& run)
 
     CMainFrame frame;
     torvane.SetMainWindow(&frame, frame.MdiArea());
+    MAIN_FRAME_LINKS links;
+    links.currentConfig = [&torvane]() -> std::optional<FRAME_CONFIG> {
+        const CConfigDoc* config = torvane.GetCurrentConfigDoc();
+        if (!config)
+            return std::nullopt;
+        FRAME_CONFIG shown;
+        shown.title = config->GetTitle();
+        for (int component = 0; component < CMainFrame::COMPONENT_COUNT; ++component)
+            shown.status[static_cast<std::size_t>(component)] = config->GetComponentStatus(component);
+        return shown;
+    };
+    links.newConfiguration = [&torvane] { torvane.NewConfiguration(); };
+    links.closeRemainingDocuments = [&torvane] { torvane.CloseAllDocuments(); };
+    frame.SetLinks(std::move(links));
+    // Later, not at once: a configuration that is closing is still listed
+    // while it tells that it goes.
+    torvane.SetCurrentConfigListener([&frame] { QTimer::singleShot(0, &frame, &CMainFrame::Refresh); });
     if (run.boxes)
         run.boxes->SetParent(&frame);
     dialogs.SetParent(&frame);
@@ -79,6 +97,11 @@ int RunTorvane(const TORVANE_RUN& run)
     CCurrentUser& user = *GetCurrentUser();
     if (user.m_ShowWelcome) {
         CWelcome welcome(user, &frame);
+        welcome.SetCustomerCommand([&frame] {
+            CCustomersDialog customers(&frame);
+            customers.Init();
+            customers.exec();
+        });
         welcome.exec();
     }
     torvane.OfferReleaseNotes([&frame] {
@@ -87,6 +110,7 @@ int RunTorvane(const TORVANE_RUN& run)
     });
 
     const int result = QApplication::exec();
+    torvane.SetCurrentConfigListener({});
     torvane.Logout();
     if (run.boxes)
         run.boxes->SetParent(nullptr);

@@ -3,4 +3,5 @@
 // each, made from strings.inc, where each text and its name are written once.
 #define TEXT(name, identifier, text) inline constexpr unsigned name = identifier;
 #include "app/strings.inc"
+#include "app/strings_frame.inc"
 #undef TEXT

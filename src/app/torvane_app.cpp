@@ -7,6 +7,7 @@
 #include "app/document_view.h"
 #include "app/string_ids.h"
 #include "app/torvane_doc.h"
+#include "app/access_codes.h"
 #include "app/user_login.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/engine_data_file.h"
@@ -15,6 +16,8 @@
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
+#include "model/config.h"
+#include "model/config_status_observer.h"
 #include "model/engine.h"
 #include "model/environment.h"
 #include "model/vehicle_constants.h"
@@ -301,6 +304,8 @@ void CTorvaneApp::SetSelectedConfig(CConfigDoc* document)
     if (m_bRunInProgress)
         return;
     m_pSelectedConfig = document;
+    if (m_CurrentConfigListener)
+        m_CurrentConfigListener();
     if (m_pMainWindow && m_pMainWindow->isVisible())
         m_pMainWindow->repaint();
 }
@@ -337,6 +342,9 @@ CConfigDoc* CTorvaneApp::NewConfiguration()
     auto* config = qobject_cast<CConfigDoc*>(NewDocument(m_pConfigTemplate, true));
     if (!config)
         return nullptr;
+    // The main window shows each component's status as the configuration sets it.
+    if (auto* observer = dynamic_cast<CConfigStatusObserver*>(m_pMainWindow.data()))
+        config->GetConfig().SetStatusObserver(observer);
     config->GetEngine().SetRating(DefaultEngineRecord(m_DataFiles->GetEngineDataFile()));
     CountOpenConfigs();
     return config;
@@ -352,6 +360,8 @@ void CTorvaneApp::CountOpenConfigs()
         }
     }
     m_nOpenConfigs = count;
+    if (m_CurrentConfigListener)
+        m_CurrentConfigListener();
 }
 
 // --- Recent files and print fonts --------------------------------------------------------
@@ -367,4 +377,12 @@ CTorvaneDoc* CTorvaneApp::OpenDocumentFile(const std::string& path)
     // as an empty document.
     ShowMessage(FormatText(IDS_CANNOT_OPEN_DOCUMENT, path.c_str()), MB_OK | MB_ICONWARNING);
     return nullptr;
+}
+
+void CTorvaneApp::CloseAllDocuments()
+{
+    for (CDocTemplate* docTemplate : m_DocManager->GetTemplates()) {
+        for (CTorvaneDoc* document : docTemplate->GetDocuments())
+            document->OnCloseDocument();
+    }
 }

@@ -132,6 +132,9 @@ public:
     // The main window and its area of document windows (not owned; null for
     // none). Documents open windows only while there is an area.
     void SetMainWindow(QWidget* mainWindow, QMdiArea* mdiArea);
+    // Called whenever the selected configuration or the open configurations
+    // change, so that the main window's caption and marks follow.
+    void SetCurrentConfigListener(std::function<void()> listener) { m_CurrentConfigListener = std::move(listener); }
 
     // --- Current documents --------------------------------------------------------
     // None while no configuration is open; else the selected configuration,
@@ -191,6 +194,8 @@ public:
     // the command line and a file dropped on the main window do; none, with
     // the user told, when no template reads such files.
     CTorvaneDoc* OpenDocumentFile(const std::string& path);
+    // Closes every open document, unsaved changes and all, without asking.
+    void CloseAllDocuments();
 
     // --- Recent files ----------------------------------------------------------------
     void AddToRecentFileList(const std::string& path);
@@ -243,6 +248,7 @@ private:
 
     // Cleared by itself when the document goes.
     QPointer<CConfigDoc> m_pSelectedConfig;
+    std::function<void()> m_CurrentConfigListener;
     int m_nOpenConfigs = 0;
     bool m_bRunInProgress = false;
 };

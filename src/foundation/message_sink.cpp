@@ -32,7 +32,13 @@ int DefaultMessageBoxResult(unsigned flags)
 
 int CRecordingMessageSink::Show(const std::string& text, unsigned flags, unsigned helpId)
 {
-    m_Messages.push_back({text, flags, helpId});
+    m_Messages.push_back({text, flags, helpId, {}});
+    return DefaultMessageBoxResult(flags);
+}
+
+int CRecordingMessageSink::ShowCaptioned(const std::string& text, const std::string& caption, unsigned flags)
+{
+    m_Messages.push_back({text, flags, 0, caption});
     return DefaultMessageBoxResult(flags);
 }
 
@@ -43,6 +49,11 @@ CMessageSink& GetMessageSink() { return g_Sink ? *g_Sink : builtInSink(); }
 int ShowMessage(const std::string& text, unsigned flags, unsigned helpId)
 {
     return GetMessageSink().Show(text, flags, helpId);
+}
+
+int ShowCaptionedMessage(const std::string& text, const std::string& caption, unsigned flags)
+{
+    return GetMessageSink().ShowCaptioned(text, caption, flags);
 }
 
 CScopedRecordingSink::CScopedRecordingSink() : m_Previous(g_Sink) { SetMessageSink(&m_Sink); }

@@ -32,6 +32,13 @@ public:
     virtual ~CMessageSink() = default;
     // Shows text with the buttons and icon of flags; returns the button chosen.
     virtual int Show(const std::string& text, unsigned flags, unsigned helpId) = 0;
+    // The same under a caption of the caller's instead of the program's name;
+    // a sink that has no captions shows it as Show does.
+    virtual int ShowCaptioned(const std::string& text, const std::string& caption, unsigned flags)
+    {
+        (void)caption;
+        return Show(text, flags, 0);
+    }
 };
 
 // Keeps every message and answers each question with its default button.
@@ -41,9 +48,11 @@ public:
         std::string text;
         unsigned flags = 0;
         unsigned helpId = 0;
+        std::string caption; // empty for the program's name
     };
 
     int Show(const std::string& text, unsigned flags, unsigned helpId) override;
+    int ShowCaptioned(const std::string& text, const std::string& caption, unsigned flags) override;
 
     const std::vector<Entry>& Messages() const { return m_Messages; }
     void Clear() { m_Messages.clear(); }
@@ -58,6 +67,8 @@ CMessageSink& GetMessageSink();
 
 // Shows a ready-made text; the one road for core code to a message box.
 int ShowMessage(const std::string& text, unsigned flags = MB_OK, unsigned helpId = 0);
+// The same under a caption of its own.
+int ShowCaptionedMessage(const std::string& text, const std::string& caption, unsigned flags = MB_OK);
 
 // Installs a recording sink for the life of a scope (tests, batch runs).
 class CScopedRecordingSink {

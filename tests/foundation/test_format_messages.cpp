@@ -144,6 +144,29 @@ TEST(Messages, ShowMessageBoxUsesIdAsHelpContext)
     EXPECT_THROW(ShowMessageBox(2), std::runtime_error);
 }
 
+TEST(Messages, CaptionReachesTheSinkOrFallsBackToShow)
+{
+    CScopedRecordingSink sink;
+    EXPECT_EQ(ShowCaptionedMessage("Fiailed to bring up index", "HTML Help Error", MB_OK | MB_ICONERROR), IDOK);
+    ASSERT_EQ(sink.Messages().size(), 1u);
+    EXPECT_EQ(sink.Messages()[0].caption, "HTML Help Error");
+    EXPECT_EQ(sink.Messages()[0].flags, unsigned(MB_OK | MB_ICONERROR));
+
+    // A sink that knows no captions still shows the text and gives its answer.
+    struct Plain : CMessageSink {
+        std::string shown;
+        int Show(const std::string& text, unsigned, unsigned) override
+        {
+            shown = text;
+            return IDNO;
+        }
+    } plain;
+    SetMessageSink(&plain);
+    EXPECT_EQ(ShowCaptionedMessage("Close?", "ERROR", MB_YESNO), IDNO);
+    EXPECT_EQ(plain.shown, "Close?");
+    SetMessageSink(nullptr);
+}
+
 TEST(Messages, FileErrorTable)
 {
     struct Case {

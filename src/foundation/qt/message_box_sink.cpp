@@ -5,8 +5,18 @@
 
 int CMessageBoxSink::Show(const std::string& text, unsigned flags, unsigned /*helpId*/)
 {
+    return showBox(QApplication::applicationDisplayName(), text, flags);
+}
+
+int CMessageBoxSink::ShowCaptioned(const std::string& text, const std::string& caption, unsigned flags)
+{
+    return showBox(QString::fromStdString(caption), text, flags);
+}
+
+int CMessageBoxSink::showBox(const QString& caption, const std::string& text, unsigned flags)
+{
     QMessageBox box(m_Parent ? m_Parent : QApplication::activeWindow());
-    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setWindowTitle(caption);
     box.setText(QString::fromStdString(text));
 
     switch (flags & MB_ICONMASK) {

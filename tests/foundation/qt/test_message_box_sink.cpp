@@ -30,6 +30,7 @@ class TestMessageBoxSink : public QObject {
 private slots:
     void answers_data();
     void answers();
+    void captionedBoxShowsItsCaption();
 };
 
 void TestMessageBoxSink::answers_data()
@@ -62,6 +63,23 @@ void TestMessageBoxSink::answers()
     QCOMPARE(sink.Show("Close existing simulation results and continue?", flags, 0), expected);
     QCOMPARE(text, QStringLiteral("Close existing simulation results and continue?"));
     QCOMPARE(int(seenIcon), icon);
+}
+
+void TestMessageBoxSink::captionedBoxShowsItsCaption()
+{
+    CMessageBoxSink sink;
+    QString caption;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        caption = box->windowTitle();
+        text = box->text();
+        box->defaultButton()->click();
+    });
+    QCOMPARE(sink.ShowCaptioned("Fiailed to bring up index", "HTML Help Error", MB_OK | MB_ICONERROR), int(IDOK));
+    QCOMPARE(caption, QStringLiteral("HTML Help Error"));
+    QCOMPARE(text, QStringLiteral("Fiailed to bring up index"));
 }
 
 QTEST_MAIN(TestMessageBoxSink)

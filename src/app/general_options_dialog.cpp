@@ -1,0 +1,33 @@
+#include "app/general_options_dialog.h"
+
+#include "foundation/current_user.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CGeneralOptionsDialog::CGeneralOptionsDialog(CCurrentUser& user, QWidget* parent)
+    : QDialog(parent), m_User(user),
+      m_Welcome(new QCheckBox(QStringLiteral("&Display the Welcome dialog at start-up"), this))
+{
+    setWindowTitle(QStringLiteral("Options"));
+    m_Welcome->setChecked(user.m_ShowWelcome);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_Welcome);
+    layout->addSpacing(12);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CGeneralOptionsDialog::accept()
+{
+    QDialog::accept();
+    m_User.m_ShowWelcome = m_Welcome->isChecked();
+}

@@ -1,0 +1,102 @@
+// The welcome dialog: "Continue" sets the welcome flag from "Don't display
+// this welcome screen again"; the close box and Escape leave it; the ">"
+// buttons run their commands while the dialog stays open.
+#include "app/welcome_dialog.h"
+#include "foundation/current_user.h"
+#include "shots.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+class TestWelcomeDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void welcomeFlag_data();
+    void welcomeFlag();
+    void shortcutsRunTheirCommands();
+    void shots();
+};
+
+void TestWelcomeDialog::welcomeFlag_data()
+{
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("dontShowAgain");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("after");
+    QTest::newRow("Continue") << true << false << "Continue" << true;
+    QTest::newRow("Continue, don't show again") << true << true << "Continue" << false;
+    QTest::newRow("Continue turns it back on") << false << false << "Continue" << true;
+    QTest::newRow("Enter is Continue") << true << true << "Enter" << false;
+    QTest::newRow("close box leaves it") << true << true << "close" << true;
+    QTest::newRow("Escape leaves it") << true << true << "Escape" << true;
+}
+
+void TestWelcomeDialog::welcomeFlag()
+{
+    QFETCH(bool, before);
+    QFETCH(bool, dontShowAgain);
+    QFETCH(QString, end);
+    QFETCH(bool, after);
+    CCurrentUser user;
+    user.m_ShowWelcome = before;
+    CWelcome dialog(user);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Welcome to Torvane"));
+    QVERIFY(!dialog.DontShowAgainCheck()->isChecked());
+    QVERIFY(dialog.ContinueButton()->isDefault());
+    if (dontShowAgain)
+        dialog.DontShowAgainCheck()->click();
+    if (end == "Continue")
+        dialog.ContinueButton()->click();
+    else if (end == "Enter")
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    else if (end == "Escape")
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+        QVERIFY(dialog.close());
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(user.m_ShowWelcome, after);
+}
+
+void TestWelcomeDialog::shortcutsRunTheirCommands()
+{
+    CCurrentUser user;
+    CWelcome dialog(user);
+    // Unconnected, the buttons do nothing.
+    dialog.CustomerButton()->click();
+    QStringList ran;
+    dialog.SetCustomerCommand([&ran] { ran.append("customer"); });
+    dialog.SetOpenConfigurationCommand([&ran] { ran.append("open"); });
+    dialog.show();
+    dialog.CustomerButton()->click();
+    dialog.OpenConfigurationButton()->click();
+    QCOMPARE(ran, QStringList({"customer", "open"}));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.CustomerButton()->text(), QStringLiteral(">"));
+
+    // Each line's mnemonic leads to its button.
+    QStringList texts;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->buddy())
+            texts.append(label->text());
+    }
+    texts.sort();
+    QCOMPARE(texts, QStringList({"&Customers - Select an existing customer or add a new one.",
+                                 "&Open Configuration - Open an existing configuration."}));
+}
+
+void TestWelcomeDialog::shots()
+{
+    CCurrentUser user;
+    CWelcome dialog(user);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    SaveShot(&dialog, QStringLiteral("welcome"));
+}
+
+QTEST_MAIN(TestWelcomeDialog)
+#include "test_welcome_dialog.moc"
