@@ -2,6 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "app/access_codes.h"
+#include "app/command_ids.h"
 #include "app/config_doc.h"
 #include "app/customers_dialog.h"
 #include "app/main_frame.h"
@@ -10,6 +11,7 @@
 #include "app/startup_probe.h"
 #include "app/title_splash.h"
 #include "app/torvane_app.h"
+#include "app/user_admin_dialog.h"
 #include "app/welcome_dialog.h"
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/services.h"
@@ -94,16 +96,33 @@ int RunTorvane(const TORVANE_RUN& run)
     else
         torvane.OpenDocumentFile(run.file);
 
+    const auto chooseCustomer = [&frame] {
+        CCustomersDialog customers(&frame);
+        customers.Init();
+        customers.exec();
+    };
     CCurrentUser& user = *GetCurrentUser();
-    if (user.m_ShowWelcome) {
+    const auto welcomeWhenAsked = [&] {
+        if (!user.m_ShowWelcome)
+            return;
         CWelcome welcome(user, &frame);
-        welcome.SetCustomerCommand([&frame] {
-            CCustomersDialog customers(&frame);
-            customers.Init();
-            customers.exec();
-        });
+        welcome.SetCustomerCommand(chooseCustomer);
         welcome.exec();
-    }
+    };
+    frame.SetCommandHandler(ID_FILE_CUSTOMER, chooseCustomer);
+    frame.SetCommandHandler(ID_FILE_LOGIN, [&] {
+        if (!torvane.Login(dialogs, codes))
+            return;
+        frame.Refresh();
+        welcomeWhenAsked();
+    });
+    frame.SetCommandHandler(ID_CUSTOMIZE_UNITS, [&] { torvane.EditUnits(dialogs); });
+    frame.SetCommandHandler(ID_CUSTOMIZE_USER_ADMINISTRATION, [&frame] {
+        CUserAdminDialog administration(&frame);
+        administration.exec();
+    });
+
+    welcomeWhenAsked();
     torvane.OfferReleaseNotes([&frame] {
         CAboutDlg about(&frame);
         about.exec();

@@ -142,11 +142,30 @@ CTorvaneApp::~CTorvaneApp()
     SetServiceContext(m_PreviousServices);
 }
 
+namespace {
+
+// What the logout and the units dialog hand the login: they check no code.
+class CNoAccessCodes : public CAccessCodeCheck {
+public:
+    bool AreSet() const override { return false; }
+    std::optional<int> LevelFor(std::string_view) const override { return std::nullopt; }
+};
+
+} // namespace
+
 bool CTorvaneApp::Login(CLoginPrompts& prompts, const CAccessCodeCheck& codes)
 {
     CUserLogin login(m_CurrentUser, m_DataFiles->GetUserDataFile(), m_DataFiles->GetAddressDataFile(), m_Features,
                      codes, prompts);
     return login.Login();
+}
+
+bool CTorvaneApp::EditUnits(CLoginPrompts& prompts)
+{
+    const CNoAccessCodes noCodes;
+    CUserLogin login(m_CurrentUser, m_DataFiles->GetUserDataFile(), m_DataFiles->GetAddressDataFile(), m_Features,
+                     noCodes, prompts);
+    return login.EditUnits();
 }
 
 void CTorvaneApp::Logout()
@@ -157,10 +176,7 @@ void CTorvaneApp::Logout()
         bool ShowUserDetails(std::string&, std::string&, CAddress&) override { return false; }
         bool ShowUnits(CUnitSettings&) override { return false; }
     } noPrompts;
-    class CNoCodes : public CAccessCodeCheck {
-        bool AreSet() const override { return false; }
-        std::optional<int> LevelFor(std::string_view) const override { return std::nullopt; }
-    } noCodes;
+    const CNoAccessCodes noCodes;
     CUserLogin login(m_CurrentUser, m_DataFiles->GetUserDataFile(), m_DataFiles->GetAddressDataFile(), m_Features,
                      noCodes, noPrompts);
     login.Logout();

@@ -109,6 +109,8 @@ public:
     bool Login(CLoginPrompts& prompts, const CAccessCodeCheck& codes);
     // Writes the user's units and welcome flag back to the user record.
     void Logout();
+    // The units dialog over the user's units: true when new units are in force.
+    bool EditUnits(CLoginPrompts& prompts);
 
     // --- Start-up questions ------------------------------------------------------
     // When the running version is newer than the one stored, asks whether to

@@ -1,0 +1,213 @@
+// A first start as a new user makes it, on a machine whose access codes are
+// set: the splash, the login with a name the program does not know yet, the
+// question whether to create the user, the Details, the welcome, the offer of
+// the release notes and the about box, then the main window with its first
+// configuration. Every window is the program's own, answered the way a person
+// would; with TORVANE_SHOTS_DIR set, each is saved there as a picture
+// (tools/walkthrough.sh runs this under Xvfb for that).
+#include "app/about_dialog.h"
+#include "app/access_code_setup.h"
+#include "app/config_doc.h"
+#include "app/login_dialog.h"
+#include "app/main_frame.h"
+#include "app/qt_key_derivation.h"
+#include "app/run_torvane.h"
+#include "app/title_splash.h"
+#include "app/torvane_app.h"
+#include "app/user_details_dialog.h"
+#include "app/welcome_dialog.h"
+#include "datafiles/data_file.h"
+#include "foundation/current_user.h"
+#include "foundation/qt/message_box_sink.h"
+#include "foundation/services.h"
+#include "foundation/settings_store.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Saves a picture of the window when the run asks for pictures.
+void Shot(QWidget* window, const char* name)
+{
+    const QByteArray folder = qgetenv("TORVANE_SHOTS_DIR");
+    if (folder.isEmpty())
+        return;
+    fs::create_directories(folder.toStdString());
+    window->grab().save(QString::fromUtf8(folder) + QLatin1Char('/') + QLatin1String(name) + QLatin1String(".png"));
+}
+
+void Type(QLineEdit* field, const char* text)
+{
+    field->clear();
+    QTest::keyClicks(field, QString::fromUtf8(text));
+}
+
+QAbstractButton* ButtonOf(QMessageBox* box, QMessageBox::StandardButton which)
+{
+    return box->button(which);
+}
+
+} // namespace
+
+class TestWalkthrough : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void aNewUserStartsTheProgramForTheFirstTime();
+
+private:
+    fs::path m_Root;
+    DATA_FOLDERS m_Folders;
+};
+
+void TestWalkthrough::init()
+{
+    m_Root = fs::temp_directory_path() / ("torvane-walkthrough-" + std::to_string(::getpid()));
+    fs::remove_all(m_Root);
+    fs::create_directories(m_Root / "config");
+    qputenv("TORVANE_CONFIG_HOME", QByteArray::fromStdString((m_Root / "config").string()));
+    fs::copy(fs::path(TORVANE_SOURCE_DIR) / "data", m_Root / "data", fs::copy_options::recursive);
+    m_Folders.dataFolder = (m_Root / "data").string();
+    m_Folders.userFolder = (m_Root / "user").string();
+    m_Folders.installParent = m_Root.string() + "/";
+    CDataFile::SetDefaultFolders(&m_Folders);
+
+    // The installation's codes, set as the administrator sets them.
+    CSettingsStore settings;
+    const CQtKeyDerivation derivation;
+    std::istringstream typed("haul\nhaul\ngearing\ngearing\ntorque\ntorque\n");
+    std::ostringstream told;
+    QCOMPARE(RunAccessCodeSetup(AccessCodeSetupMode::Always, settings, derivation, typed, told, false, 1000), 0);
+}
+
+void TestWalkthrough::cleanup()
+{
+    CDataFile::SetDefaultFolders(nullptr);
+    std::error_code ec;
+    fs::remove_all(m_Root, ec);
+}
+
+void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
+{
+    std::set<std::string> seen;
+    int openConfigurations = -1;
+    int accessLevel = -1;
+    std::string userName;
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* login = qobject_cast<CLoginDialog*>(modal)) {
+            if (seen.insert("login").second) {
+                Type(login->NameEdit(), "Dana Whitfield");
+                Type(login->PasswordEdit(), "TORQUE");
+                Shot(login, "02-login");
+                login->accept();
+            }
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            const QString text = box->text();
+            if (text.contains(QLatin1String("not been recognized")) && seen.insert("new-user").second) {
+                Shot(box, "03-new-user-question");
+                ButtonOf(box, QMessageBox::Yes)->click();
+            } else if (text.contains(QLatin1String("New Version")) && seen.insert("release-notes").second) {
+                Shot(box, "06-release-notes-question");
+                ButtonOf(box, QMessageBox::Yes)->click();
+            } else {
+                QFAIL(qPrintable(QStringLiteral("unexpected message: ") + text));
+            }
+            return;
+        }
+        if (auto* details = qobject_cast<CUserDetailsDialog*>(modal)) {
+            if (seen.insert("details").second) {
+                Type(details->GetEdit(CUserDetails::Field::Title), "Application Engineer");
+                Type(details->GetEdit(CUserDetails::Field::Company), "Whitfield Transport");
+                Type(details->GetEdit(CUserDetails::Field::Address1), "1400 Harbor Way");
+                Type(details->GetEdit(CUserDetails::Field::City), "Tacoma");
+                Type(details->GetEdit(CUserDetails::Field::State), "WA");
+                Type(details->GetEdit(CUserDetails::Field::Zip), "98421");
+                Type(details->GetEdit(CUserDetails::Field::Phone), "(253) 555-0148");
+                Shot(details, "04-details");
+                details->accept();
+            }
+            return;
+        }
+        if (auto* welcome = qobject_cast<CWelcome*>(modal)) {
+            if (seen.insert("welcome").second) {
+                Shot(welcome, "05-welcome");
+                welcome->ContinueButton()->click();
+            }
+            return;
+        }
+        if (auto* about = qobject_cast<CAboutDlg*>(modal)) {
+            if (seen.insert("about").second) {
+                Shot(about, "07-about");
+                about->accept();
+            }
+            return;
+        }
+        if (modal)
+            return;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* splash = qobject_cast<CTitle*>(widget); splash && splash->isVisible()) {
+                if (seen.insert("splash").second)
+                    Shot(splash, "01-splash");
+                return;
+            }
+        }
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* frame = qobject_cast<CMainFrame*>(widget);
+            if (frame && frame->isVisible() && seen.insert("main-window").second) {
+                openConfigurations = GetTorvaneApp()->GetOpenConfigCount();
+                accessLevel = GetCurrentUser()->m_AccessLevel;
+                userName = GetCurrentUser()->m_Name;
+                QTimer::singleShot(300, frame, [frame] {
+                    Shot(frame, "08-main-window");
+                    frame->close();
+                });
+                return;
+            }
+        }
+    });
+    look.start(50);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(60000);
+
+    CMessageBoxSink boxes;
+    SetMessageSink(&boxes);
+    TORVANE_RUN run;
+    run.boxes = &boxes;
+    run.splashMilliseconds = 600;
+    const int result = RunTorvane(run);
+    SetMessageSink(nullptr);
+
+    QCOMPARE(result, 0);
+    for (const char* window : {"splash", "login", "new-user", "details", "welcome", "release-notes", "about",
+                               "main-window"})
+        QVERIFY2(seen.count(window), window);
+    QCOMPARE(openConfigurations, 1);
+    QCOMPARE(accessLevel, CCurrentUser::ADMINISTRATOR_LEVEL);
+    QCOMPARE(userName, std::string("Dana Whitfield"));
+}
+
+QTEST_MAIN(TestWalkthrough)
+#include "test_walkthrough.moc"
