@@ -3,7 +3,9 @@
 #   make test  installs what is missing, builds with the sanitizers and runs every test;
 #              the benchmark programs are built there too (not run), so that they keep
 #              building, at the cost of their own sources only
+#   make install  builds Release and installs it under PREFIX (default /usr/local)
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
 # The CMake generator for a build folder: the one it was made with, else Ninja
 # when installed. Expanded only when a recipe runs, so after deps has installed
@@ -11,7 +13,7 @@ JOBS ?= $(shell nproc)
 generator = $(shell g=$$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' $(1)/CMakeCache.txt 2>/dev/null); \
 	if [ -n "$$g" ]; then echo "-G '$$g'"; elif command -v ninja >/dev/null 2>&1; then echo "-G Ninja"; fi)
 
-.PHONY: run build test bench deps clean
+.PHONY: run build install test bench deps clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -25,6 +27,9 @@ build: deps
 run: build
 	./build/release/torvane --set-access-codes-if-missing
 	./build/release/torvane
+
+install: build
+	cmake --install build/release --prefix "$(PREFIX)"
 
 test: deps
 	cmake -S . -B build/test $(call generator,build/test) -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON \

@@ -9,6 +9,7 @@
 #include "app/pictures.h"
 #include "app/string_ids.h"
 #include "foundation/atomic_file.h"
+#include "foundation/installed_files.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -547,7 +548,12 @@ void CMainFrame::SetPreviewMode(bool preview)
 
 void CMainFrame::openHelp(const std::string& page)
 {
-    const std::optional<std::filesystem::path> file = FindHelpFile(GetProgramFolder(), GetDataFolder(), page);
+    // Beside the program in a build, in the installation's data folder once
+    // installed, else beside the data.
+    std::optional<std::filesystem::path> file =
+        FindHelpFile(GetProgramFolder(), GetInstallationDataFolder(GetProgramFolder()), page);
+    if (!file)
+        file = FindHelpFile({}, GetDataFolder(), page);
     if (file && QDesktopServices::openUrl(QUrl::fromLocalFile(qText(file->string()))))
         return;
     ShowCaptionedMessage(LoadStringOrThrow(IDS_HELP_INDEX_FAILED), LoadStringOrThrow(IDS_HTML_HELP_ERROR),

@@ -12,7 +12,7 @@
 #include "datafiles/address_data_file.h"
 #include "datafiles/engine_data_file.h"
 #include "dataset/data_file_manager.h"
-#include "foundation/atomic_file.h"
+#include "foundation/installed_files.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
@@ -111,7 +111,7 @@ CTorvaneApp::CTorvaneApp(DataLoad load)
     // Every table found the same folders; the first one's are handed out.
     m_Services.dataFolder = m_DataFiles->GetAddressDataFile().GetDataFolder();
     m_Services.userDataFolder = m_DataFiles->GetAddressDataFile().GetUserFolder();
-    m_Services.releaseNotesPath = (GetProgramFolder() / "ReleaseNotes.txt").string();
+    m_Services.releaseNotesPath = FindInstalledFile("ReleaseNotes.txt").string();
     SetServiceContext(&m_Services);
     m_RecentFiles.Load();
     LoadSaveFolder();

@@ -3,6 +3,7 @@
 #include "datafiles/data_file_results.h"
 #include "datafiles/float_digits.h"
 #include "foundation/atomic_file.h"
+#include "foundation/installed_files.h"
 
 #include <algorithm>
 #include <bit>
@@ -199,11 +200,19 @@ DATA_FOLDERS CDataFile::FindFolders(const std::filesystem::path& programFolder)
             folders.dataFolder = beside.front().string();
     } else {
         const auto above = dataFolderMatches(programFolder / ".." / "..");
-        if (!above.empty() && isDirectory(above.front())) {
-            folders.dataFolder = above.front().string();
-            const char* explicitUser = std::getenv("TORVANE_USER_DIR");
-            if (!explicitUser || !*explicitUser)
-                folders.userFolder = folders.dataFolder;
+        if (!above.empty()) {
+            if (isDirectory(above.front())) {
+                folders.dataFolder = above.front().string();
+                const char* explicitUser = std::getenv("TORVANE_USER_DIR");
+                if (!explicitUser || !*explicitUser)
+                    folders.userFolder = folders.dataFolder;
+            }
+        } else {
+            // An installed program in <prefix>/bin keeps its data in
+            // <prefix>/share/torvane, where nothing matches the two rules above.
+            const auto installed = dataFolderMatches(GetInstallationDataFolder(programFolder));
+            if (!installed.empty() && isDirectory(installed.front()))
+                folders.dataFolder = installed.front().string();
         }
     }
     if (!folders.dataFolder.empty() && !isWritableFolder(folders.dataFolder))

@@ -88,7 +88,10 @@ public:
     // The folder rule: the first entry matching "DataFiles (*" in the program
     // folder, when a directory, is the data folder; only when nothing matches
     // there, the first directory matching "../../DataFiles (*" is the data folder
-    // and the user folder both (a development layout). Otherwise the user folder
+    // and the user folder both (a development layout); only when nothing matches
+    // there either, the first entry matching "DataFiles (*" in the installation's
+    // data folder (<prefix>/share/torvane for a program in <prefix>/bin), when a
+    // directory, is the data folder. Otherwise the user folder
     // is $TORVANE_USER_DIR, else $XDG_DATA_HOME/torvane, else
     // ~/.local/share/torvane; TORVANE_USER_DIR wins over the development layout.
     // Matches are taken in name order so that the choice is repeatable. No

@@ -13,13 +13,17 @@ class CSettingsStore;
 inline constexpr int VERSION_KEY_MISSING = -1;  // no key to read; a write without a key path
 inline constexpr int VERSION_VALUE_FAILED = -2; // the value is missing, too long, or cannot be written
 
+// The version of this program, the one place it is written: the version
+// record starts from it and the about box shows it.
+inline constexpr int RUNNING_VERSION[4] = {7, 1, 0, 0};
+
 class CVersion {
 public:
     static constexpr int PARTS = 4;
     // The longest stored text that is read; a longer one fails to read.
     static constexpr std::size_t MAX_STORED_TEXT = 15;
 
-    // Current 7.1.0.0, stored 0.0.0.0, no key path yet.
+    // Current RUNNING_VERSION (7.1.0.0), stored 0.0.0.0, no key path yet.
     explicit CVersion(CSettingsStore& settings);
     virtual ~CVersion();
     CVersion(const CVersion&) = delete;
@@ -39,7 +43,7 @@ public:
     // Stored version = current version, then WriteStored.
     int StoreCurrent();
 
-    int m_Current[PARTS] = {7, 1, 0, 0};
+    int m_Current[PARTS] = {RUNNING_VERSION[0], RUNNING_VERSION[1], RUNNING_VERSION[2], RUNNING_VERSION[3]};
     int m_Stored[PARTS] = {0, 0, 0, 0};
     std::string m_KeyPath;
 

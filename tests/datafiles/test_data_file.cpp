@@ -117,6 +117,23 @@ TEST_F(DataFolderSearch, AFolderTwoLevelsUpServesAsDataAndUserFolder)
     EXPECT_EQ(folders.userFolder, folders.dataFolder);
 }
 
+TEST_F(DataFolderSearch, AnInstalledProgramFindsItsDataInTheInstallationsDataFolder)
+{
+    // Program() is <prefix>/bin for the prefix m_Root/install/bin.
+    const auto installed = m_Root / "install" / "bin" / "share" / "torvane" / "DataFiles (Torvane)";
+    std::filesystem::create_directories(installed);
+    const DATA_FOLDERS folders = CDataFile::FindFolders(Program());
+    EXPECT_EQ(folders.dataFolder, installed.string());
+    EXPECT_EQ(folders.userFolder, (m_Root / "xdg" / "torvane").string());
+
+    // The rules before it still come first.
+    std::filesystem::create_directories(m_Root / "install" / "DataFiles (Torvane)");
+    EXPECT_TRUE(std::filesystem::equivalent(CDataFile::FindFolders(Program()).dataFolder,
+                                            m_Root / "install" / "DataFiles (Torvane)"));
+    std::filesystem::create_directories(Program() / "DataFiles (Torvane)");
+    EXPECT_EQ(CDataFile::FindFolders(Program()).dataFolder, (Program() / "DataFiles (Torvane)").string());
+}
+
 TEST_F(DataFolderSearch, TorvaneUserDirWinsOverEveryOtherUserFolder)
 {
     std::filesystem::create_directories(m_Root / "install" / "DataFiles (Torvane)");

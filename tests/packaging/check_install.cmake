@@ -1,0 +1,59 @@
+# Installs the build in BUILD into the scratch PREFIX and checks that every
+# file lands where the program (its data, release notes and guide) and the
+# desktop (entry, icon, MIME types) look for it. Run by ctest:
+#   cmake -D BUILD=<build> -D SOURCE=<source> -D PREFIX=<scratch> -P check_install.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${result}):\n${output}")
+endif()
+
+set(failures "")
+function(expect_file relative)
+  if(NOT EXISTS "${PREFIX}/${relative}" OR IS_DIRECTORY "${PREFIX}/${relative}")
+    set(failures "${failures}\n  missing: ${relative}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(data "share/torvane/DataFiles (Torvane)")
+expect_file(bin/torvane)
+expect_file(share/torvane/ReleaseNotes.txt)
+expect_file("${data}/Engine.csv")
+expect_file("${data}/Route Files/Route.csv")
+expect_file(share/applications/torvane.desktop)
+expect_file(share/icons/hicolor/scalable/apps/torvane.svg)
+expect_file(share/mime/packages/torvane.xml)
+if(EXISTS ${SOURCE}/help/index.html)
+  expect_file(share/torvane/help/index.html)
+endif()
+
+# Every shipped table, and nothing the program wrote beside them in the source
+# tree (caches, reports).
+file(GLOB_RECURSE shipped RELATIVE ${SOURCE}/data ${SOURCE}/data/*.csv)
+file(GLOB_RECURSE installed RELATIVE "${PREFIX}/${data}" "${PREFIX}/${data}/*")
+list(SORT shipped)
+list(SORT installed)
+if(NOT shipped STREQUAL installed)
+  set(failures "${failures}\n  the data folder holds: ${installed}\n  expected: ${shipped}")
+endif()
+
+if(EXISTS ${PREFIX}/bin/torvane)
+  execute_process(COMMAND test -x ${PREFIX}/bin/torvane RESULT_VARIABLE not_executable)
+  if(NOT not_executable EQUAL 0)
+    set(failures "${failures}\n  bin/torvane cannot be run")
+  endif()
+endif()
+
+# A build runs in place: the same files lie beside the built program.
+foreach(beside ReleaseNotes.txt "DataFiles (Torvane)/Engine.csv")
+  if(NOT EXISTS "${BUILD}/${beside}")
+    set(failures "${failures}\n  missing beside the built program: ${beside}")
+  endif()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "The installation in ${PREFIX} is not as expected:${failures}")
+endif()
+file(REMOVE_RECURSE ${PREFIX})
+message(STATUS "Installation layout as expected")
