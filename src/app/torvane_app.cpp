@@ -13,6 +13,7 @@
 #include "datafiles/engine_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "foundation/installed_files.h"
+#include "foundation/language_file.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
@@ -113,6 +114,13 @@ CTorvaneApp::CTorvaneApp(DataLoad load)
     m_Services.userDataFolder = m_DataFiles->GetAddressDataFile().GetUserFolder();
     m_Services.releaseNotesPath = FindInstalledFile("ReleaseNotes.txt").string();
     SetServiceContext(&m_Services);
+    // The language module, read from the program's own location only: its
+    // texts replace the built-in ones; one that cannot be read changes nothing.
+    if (auto texts = ReadLanguageFile(FindInstalledFile(LANGUAGE_FILE_NAME))) {
+        m_Translation = std::move(*texts);
+        SetStringTranslation(&m_Translation);
+        m_Translated = true;
+    }
     m_RecentFiles.Load();
     LoadSaveFolder();
 
@@ -139,6 +147,8 @@ CTorvaneApp::~CTorvaneApp()
     m_DocManager.reset();
     StoreSaveFolder();
     m_VehicleConstants->FreeAccessoryCurves();
+    if (m_Translated)
+        SetStringTranslation(nullptr);
     SetServiceContext(m_PreviousServices);
 }
 

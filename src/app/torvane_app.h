@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class CAccessCodeCheck;
 class CConfigDoc;
@@ -237,6 +238,9 @@ private:
     std::unique_ptr<CVehicleConstants> m_VehicleConstants;
     std::unique_ptr<CEnvironment> m_Environment;
     std::string m_SaveFolder;
+    // The texts of the language module beside the program, when there is one.
+    std::unordered_map<unsigned, std::string> m_Translation;
+    bool m_Translated = false;
     CServiceContext m_Services;
     CServiceContext* m_PreviousServices;
 
