@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -83,6 +86,7 @@ CMainFrame::CMainFrame(QWidget* parent, int screenWidth) : QMainWindow(parent), 
 {
     setWindowTitle(qText(LoadStringOrThrow(IDS_APPLICATION_TITLE)));
     setWindowIcon(ProgramIcon());
+    setAcceptDrops(true);
     setCentralWidget(m_MdiArea);
     m_MdiArea->setViewMode(QMdiArea::SubWindowView);
     // Chosen once: a later change of the screen keeps the toolbar as it is.
@@ -579,6 +583,40 @@ bool CMainFrame::CloseAllDocumentWindows()
             return false;
     }
     return true;
+}
+
+// --- Dropped files --------------------------------------------------------------
+
+namespace {
+
+// The local files among what is dragged; none for anything else.
+QStringList droppedFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (data && data->hasUrls()) {
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+} // namespace
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (m_Links.openFile && !droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (!m_Links.openFile || files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    for (const QString& file : files)
+        m_Links.openFile(file.toStdString());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -47,6 +47,8 @@ struct MAIN_FRAME_LINKS {
     // Once every document window has closed: close the documents that are
     // left, without questions.
     std::function<void()> closeRemainingDocuments;
+    // A document file dropped on the window, to open as the command line's.
+    std::function<void(const std::string& path)> openFile;
 };
 
 // Whether a command can be chosen now, and whether it shows a check mark (a
@@ -110,6 +112,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -82,6 +82,7 @@ int RunTorvane(const TORVANE_RUN& run)
     };
     links.newConfiguration = [&torvane] { torvane.NewConfiguration(); };
     links.closeRemainingDocuments = [&torvane] { torvane.CloseAllDocuments(); };
+    links.openFile = [&torvane](const std::string& path) { torvane.OpenDocumentFile(path); };
     frame.SetLinks(std::move(links));
     // Later, not at once: a configuration that is closing is still listed
     // while it tells that it goes.

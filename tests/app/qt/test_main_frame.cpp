@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -106,6 +107,7 @@ class TestMainFrame : public QObject {
     Q_OBJECT
 private slots:
     void opensEmptyAndCloses();
+    void droppedFilesOpenAsTheCommandLinesDo();
     void toolbarPicturesFollowTheScreenWidth_data();
     void toolbarPicturesFollowTheScreenWidth();
     void menuBarHoldsEveryMenuWithUnbuiltCommandsDisabled();
@@ -557,6 +559,36 @@ void TestMainFrame::shots()
         SaveShot(frame.UtilitiesMenu(), QStringLiteral("utilities_menu"));
         frame.UtilitiesMenu()->hide();
     }
+}
+
+// Local files dropped on the window are handed on one by one; anything else
+// is not taken.
+void TestMainFrame::droppedFilesOpenAsTheCommandLinesDo()
+{
+    CMainFrame frame;
+    std::vector<std::string> opened;
+    MAIN_FRAME_LINKS links;
+    links.openFile = [&opened](const std::string& path) { opened.push_back(path); };
+    frame.SetLinks(std::move(links));
+    QVERIFY(frame.acceptDrops());
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/srv/fleet/Linehaul 2027.cfg")),
+                   QUrl(QStringLiteral("https://example.com/other.cfg")),
+                   QUrl::fromLocalFile(QStringLiteral("/srv/fleet/run1.sct"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &drop);
+    QCOMPARE(opened, (std::vector<std::string>{"/srv/fleet/Linehaul 2027.cfg", "/srv/fleet/run1.sct"}));
+
+    QMimeData text;
+    text.setText(QStringLiteral("not a file"));
+    QDragEnterEvent enterText(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    enterText.ignore();
+    QApplication::sendEvent(&frame, &enterText);
+    QVERIFY(!enterText.isAccepted());
 }
 
 QTEST_MAIN(TestMainFrame)
