@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,14 @@ public:
     const std::string& GetDocumentClass() const { return m_DocumentClass; }
     const std::string& GetViewClass() const { return m_ViewClass; }
 
-    // Registration by the documents and views when they exist.
+    // Registration by the documents and views when they exist. A factory
+    // given without its view class leaves GetViewKind empty.
     void SetDocumentFactory(DocumentFactory factory) { m_DocumentFactory = std::move(factory); }
-    void SetViewFactory(ViewFactory factory) { m_ViewFactory = std::move(factory); }
+    void SetViewFactory(ViewFactory factory)
+    {
+        m_ViewFactory = std::move(factory);
+        m_ViewKind.reset();
+    }
     template <class TDoc> void SetDocumentClass()
     {
         SetDocumentFactory([] { return std::make_unique<TDoc>(); });
@@ -71,7 +77,11 @@ public:
     template <class TView> void SetViewClass()
     {
         SetViewFactory([](CTorvaneDoc& document) -> CDocumentView* { return new TView(document); });
+        m_ViewKind = CViewClass::Of<TView>();
     }
+    // The class of the views the template makes, by which a command finds
+    // the window it toggles; empty until SetViewClass.
+    const std::optional<CViewClass>& GetViewKind() const { return m_ViewKind; }
     // Whether the template can make new documents with their first window.
     bool CanOpenDocuments() const { return m_DocumentFactory && m_ViewFactory; }
     // Whether it can make windows for a document.
@@ -108,6 +118,7 @@ private:
     std::string m_ViewClass;
     DocumentFactory m_DocumentFactory;
     ViewFactory m_ViewFactory;
+    std::optional<CViewClass> m_ViewKind;
     std::vector<std::unique_ptr<CTorvaneDoc>> m_Documents;
     // New documents opened so far; the next default title counts on from it.
     int m_nUntitledCount = 0;

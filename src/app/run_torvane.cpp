@@ -8,6 +8,7 @@
 #include "app/main_frame.h"
 #include "app/qt_key_derivation.h"
 #include "app/qt_login_prompts.h"
+#include "app/select_config_dialog.h"
 #include "app/startup_probe.h"
 #include "app/title_splash.h"
 #include "app/torvane_app.h"
@@ -36,6 +37,78 @@ void WaitForSplash(const QElapsedTimer& shown, int milliseconds)
     QEventLoop loop;
     QTimer::singleShot(static_cast<int>(remaining), &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// The Performance commands and the result window each toggles.
+struct RESULT_COMMAND {
+    int id;
+    ResultWindow window;
+};
+
+constexpr RESULT_COMMAND RESULT_COMMANDS[] = {
+    {ID_PERFORMANCE_SUMMARY, ResultWindow::Summary},
+    {ID_PERFORMANCE_ACCELERATION, ResultWindow::Acceleration},
+    {ID_PERFORMANCE_FUEL_ECONOMY, ResultWindow::FuelEconomy},
+    {ID_PERFORMANCE_GRADEABILITY, ResultWindow::Gradeability},
+    {ID_PERFORMANCE_OPERATING_RANGE, ResultWindow::OperatingRange},
+    {ID_PERFORMANCE_SHIFT_SCHEDULE, ResultWindow::ShiftSchedule},
+    {ID_PERFORMANCE_STARTABILITY, ResultWindow::Startability},
+    {ID_PERFORMANCE_VEHICLE_POWER, ResultWindow::VehiclePower},
+};
+
+// The configuration a configuration command acts on: the current one, or a
+// new one when none is open.
+CConfigDoc* configForCommand(CTorvaneApp& torvane)
+{
+    if (CConfigDoc* config = torvane.GetCurrentConfigDoc())
+        return config;
+    torvane.NewConfiguration();
+    return torvane.GetCurrentConfigDoc();
+}
+
+// Whether a result window's command can run on config: the summary for any
+// configuration, the results for a complete one (the fuel economy only where
+// it applies), and only while the window that the choice selects exists.
+bool canToggle(const CConfigDoc* config, ResultWindow window, const CViewFormats& formats)
+{
+    if (!config || !config->CanOpenResultWindow(window, formats))
+        return false;
+    if (window == ResultWindow::Summary)
+        return true;
+    return config->IsConfigComplete() && (window != ResultWindow::FuelEconomy || config->HasFuelEconomy());
+}
+
+void connectResultCommands(CMainFrame& frame, CTorvaneApp& torvane)
+{
+    for (const RESULT_COMMAND& command : RESULT_COMMANDS) {
+        const ResultWindow window = command.window;
+        frame.SetCommandHandler(
+            command.id,
+            [&frame, &torvane, window] {
+                if (CConfigDoc* config = configForCommand(torvane))
+                    config->ToggleResultWindow(window, frame.ViewFormats());
+            },
+            [&frame, &torvane, window] {
+                const CConfigDoc* config = torvane.GetCurrentConfigDoc();
+                return COMMAND_STATE{canToggle(config, window, frame.ViewFormats()),
+                                     config && config->HasResultWindow(window)};
+            });
+    }
+    frame.SetCommandHandler(
+        ID_PERFORMANCE_ALL_GRAPHS,
+        [&frame, &torvane] {
+            if (CConfigDoc* config = configForCommand(torvane))
+                config->OnPerformanceAllGraphs(frame.ViewFormats());
+        },
+        [&frame, &torvane] {
+            // Enabled once any result window besides the summary can open.
+            const CConfigDoc* config = torvane.GetCurrentConfigDoc();
+            bool any = false;
+            for (const RESULT_COMMAND& command : RESULT_COMMANDS)
+                any = any || (command.window != ResultWindow::Summary &&
+                              canToggle(config, command.window, frame.ViewFormats()));
+            return COMMAND_STATE{any, {}};
+        });
 }
 
 } // namespace
@@ -117,6 +190,10 @@ int RunTorvane(const TORVANE_RUN& run)
         frame.Refresh();
         welcomeWhenAsked();
     });
+    frame.SetCommandHandler(
+        ID_UTILITIES_SELECT_CONFIGURATION, [&] { SelectConfiguration(torvane, &frame); },
+        [&torvane] { return COMMAND_STATE{torvane.GetOpenConfigCount() > 1, {}}; });
+    connectResultCommands(frame, torvane);
     frame.SetCommandHandler(ID_CUSTOMIZE_UNITS, [&] { torvane.EditUnits(dialogs); });
     frame.SetCommandHandler(ID_CUSTOMIZE_USER_ADMINISTRATION, [&frame] {
         CUserAdminDialog administration(&frame);
