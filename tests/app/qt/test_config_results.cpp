@@ -1,0 +1,492 @@
+// The result cache and result windows of a configuration document, over
+// fixture views in the templates whose views are not built yet: one table per
+// result shared by every view, every table dropped at once and rebuilt from
+// the changed configuration, the commands toggling the chart or the table by
+// the main window's choice, All Graphs opening only what is missing, and the
+// fuel map chart following new Fuel Map Plot choices.
+#include "app/config_doc.h"
+#include "app/doc_template.h"
+#include "app/document_view.h"
+#include "app/torvane_app.h"
+#include "app/view_formats.h"
+#include "app_test_folders.h"
+#include "datafiles/axle_data_file.h"
+#include "datafiles/tire_data_file.h"
+#include "dataset/data_file_manager.h"
+#include "foundation/clipboard_text.h"
+#include "foundation/message_sink.h"
+#include "model/config.h"
+#include "model/engine_tables.h"
+#include "model/transmission_tables.h"
+#include "performance/result_tables.h"
+#include "scripted_sink.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// A chart (kind 0) or table (kind 1) of a steady-state result: it shows the
+// document's table of its type, taken afresh at each update as the real
+// views do.
+class CResultFixtureBase : public CDocumentView {
+public:
+    using CDocumentView::CDocumentView;
+    const CDataTable* shown = nullptr;
+};
+
+template <int Type, int Kind> class CResultFixture : public CResultFixtureBase {
+public:
+    using CResultFixtureBase::CResultFixtureBase;
+    void OnUpdate(CDocumentView* sender, long hint, QObject* hintObject) override
+    {
+        shown = static_cast<CConfigDoc*>(GetDocument())->GetResultTable(Type);
+        CDocumentView::OnUpdate(sender, hint, hintObject);
+    }
+};
+
+// A fuel map table made for one engine-speed line.
+class CLineTable : public CDataTable {
+public:
+    explicit CLineTable(std::int32_t line) : CDataTable(0, 0), rpmLine(line) {}
+    std::int32_t rpmLine;
+};
+
+// The fuel map chart: both maps at the chosen line.
+class CFuelMapFixture : public CDocumentView {
+public:
+    using CDocumentView::CDocumentView;
+    void OnUpdate(CDocumentView* sender, long hint, QObject* hintObject) override
+    {
+        auto* document = static_cast<CConfigDoc*>(GetDocument());
+        const std::int32_t line = document->GetFuelMapChoices()->rpmLine;
+        const auto build = [line](const CConfig&) { return std::make_unique<CLineTable>(line); };
+        for (ResultSlot slot : {ResultSlot::FuelMapBase, ResultSlot::FuelMapAdvanced})
+            shown.push_back(static_cast<const CLineTable*>(document->GetCachedTable(slot, build)));
+        CDocumentView::OnUpdate(sender, hint, hintObject);
+    }
+    std::vector<const CLineTable*> shown;
+};
+
+// Each result: its window, its choice, its type and the templates of its
+// chart and table.
+struct RESULT {
+    const char* name;
+    ResultWindow window;
+    ViewFormat format;
+    int type;
+    DocTemplateId chart;
+    DocTemplateId table;
+};
+
+const RESULT RESULTS[] = {
+    {"acceleration", ResultWindow::Acceleration, ViewFormat::Acceleration, RESULT_ACCELERATION,
+     DocTemplateId::Acceleration, DocTemplateId::AccelTableView},
+    {"gradeability", ResultWindow::Gradeability, ViewFormat::Gradeability, RESULT_GRADEABILITY,
+     DocTemplateId::Gradeability, DocTemplateId::GradeTableView},
+    {"operating range", ResultWindow::OperatingRange, ViewFormat::OperatingRange, RESULT_OPERATING_RANGE,
+     DocTemplateId::OperatingRange, DocTemplateId::RangeTableView},
+    {"shift schedule", ResultWindow::ShiftSchedule, ViewFormat::ShiftSchedule, RESULT_SHIFT_SCHEDULE,
+     DocTemplateId::ShiftSchedule, DocTemplateId::ShiftTableView},
+    {"startability", ResultWindow::Startability, ViewFormat::Startability, RESULT_STARTABILITY,
+     DocTemplateId::Startability, DocTemplateId::StartTableView},
+    {"vehicle power", ResultWindow::VehiclePower, ViewFormat::VehiclePower, RESULT_VEHICLE_POWER,
+     DocTemplateId::VehiclePower, DocTemplateId::PowerTableView},
+    {"fuel economy", ResultWindow::FuelEconomy, ViewFormat::FuelEconomy, RESULT_FUEL_ECONOMY,
+     DocTemplateId::FuelEcon, DocTemplateId::FuelTableView},
+};
+
+// Two configurations of the shipped data: a ten-speed manual behind a 425 hp
+// engine with an advanced fuel map, 80000 lb; a six-speed automatic, 50000 lb.
+struct CHOICE {
+    int engineId;
+    bool cruise;
+    const char* transmissionMaker;
+    int forwardGears;
+    const char* transmissionModel;
+    std::uint8_t schedule;
+    int converter;
+    const char* axleMaker;
+    double axleRatio;
+    int tireType;
+    const char* tireModel;
+    double grossWeight;
+};
+constexpr CHOICE MANUAL = {10001, true, "Torbek", 10, "T10-1650", SHIFT_PROGRESSIVE, 0, "Meritor", 3.42, 1,
+                           "11R22.5", 80000};
+constexpr CHOICE AUTOMATIC = {1017, false, "Allison", 6, "AX-6 Vocational", SHIFT_STANDARD, 5, "Halvik", 5.29, 1,
+                              "11R22.5", 50000};
+
+void assemble(CConfig& config, const CDataFileManager& data, const CHOICE& choice)
+{
+    const CEngineTables engineTables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
+                                     data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
+    QCOMPARE(config.m_Engine.LoadFromDataFiles(static_cast<std::uint16_t>(choice.engineId), choice.cruise,
+                                               engineTables),
+             0);
+    QVERIFY(config.m_Engine.SetupSplines());
+    CTransmission& transmission = config.m_Transmission;
+    transmission.m_Manufacturer = choice.transmissionMaker;
+    transmission.m_NForwardGears = static_cast<std::uint8_t>(choice.forwardGears);
+    transmission.SetModel(choice.transmissionModel);
+    transmission.m_ConverterNumber = static_cast<std::uint16_t>(choice.converter);
+    transmission.m_ShiftSchedule = choice.schedule;
+    QCOMPARE(transmission.LoadFromDataFiles({data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(),
+                                             data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}),
+             0);
+
+    CAxleData axle;
+    bool axleFound = false;
+    for (int i = 0; !axleFound && data.GetAxleDataFile().GetRecord(axle, i) == 0; ++i)
+        axleFound = axle.m_Manufacturer == choice.axleMaker && axle.m_NDriveAxles == 2 && axle.m_Ratio == choice.axleRatio;
+    QVERIFY(axleFound);
+    config.m_Axles.m_Manufacturer = axle.m_Manufacturer;
+    config.m_Axles.m_Ratio[0] = axle.m_Ratio;
+    config.m_Axles.SetSpeedCount(1);
+    config.m_Axles.SetDriveType(axle.m_NDriveAxles);
+
+    CTireData tire;
+    bool tireFound = false;
+    for (int i = 0; !tireFound && data.GetTireDataFile().GetRecord(tire, i) == 0; ++i)
+        tireFound = tire.m_Type == choice.tireType && tire.m_Model == choice.tireModel;
+    QVERIFY(tireFound);
+    config.m_Tires.m_Model.m_ModelName = tire.m_Model;
+    config.m_Tires.SetTireType(tire.m_Type);
+    config.m_Tires.SetSize(tire.m_Size, 1.0, tire.m_LoadedRadius / 12.0);
+
+    config.m_Application.SetGrossWeight(choice.grossWeight, 1.0);
+    config.m_Driveline.m_Manufacturer = "Corvel";
+    config.m_Driveline.m_Model = "C-1810";
+    config.m_Driveline.m_MDT = 20000.0;
+    for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
+        config.SetStatus(component, STATUS_SET);
+    config.CheckEngineTransmission(true);
+}
+
+template <int Type> void registerResult(CTorvaneApp& app, const RESULT& result)
+{
+    app.GetTemplate(result.chart).SetViewClass<CResultFixture<Type, 0>>();
+    app.GetTemplate(result.table).SetViewClass<CResultFixture<Type, 1>>();
+}
+
+// The application with the shipped data, its windows in a visible area, the
+// fixture views registered (unless bare) and one configuration open.
+struct AppWithConfig {
+    explicit AppWithConfig(const CHOICE& choice = MANUAL, bool bare = false) : app(CTorvaneApp::DataLoad::AtStartUp)
+    {
+        area.resize(1000, 800);
+        area.show();
+        app.SetMainWindow(&area, &area);
+        if (!bare) {
+            registerResult<RESULT_ACCELERATION>(app, RESULTS[0]);
+            registerResult<RESULT_GRADEABILITY>(app, RESULTS[1]);
+            registerResult<RESULT_OPERATING_RANGE>(app, RESULTS[2]);
+            registerResult<RESULT_SHIFT_SCHEDULE>(app, RESULTS[3]);
+            registerResult<RESULT_STARTABILITY>(app, RESULTS[4]);
+            registerResult<RESULT_VEHICLE_POWER>(app, RESULTS[5]);
+            registerResult<RESULT_FUEL_ECONOMY>(app, RESULTS[6]);
+            app.GetTemplate(DocTemplateId::FuelMap).SetViewClass<CFuelMapFixture>();
+        }
+        config = app.NewConfiguration();
+        if (config)
+            assemble(config->GetConfig(), app.DataFiles(), choice);
+    }
+
+    // The open view of a template on the configuration.
+    CDocumentView* viewOf(DocTemplateId id) { return config->FindView(*app.GetTemplate(id).GetViewKind()); }
+    const CDataTable* shownBy(DocTemplateId id)
+    {
+        CDocumentView* view = viewOf(id);
+        if (!view)
+            return nullptr;
+        return dynamic_cast<CResultFixtureBase*>(view)->shown;
+    }
+
+    QMdiArea area;
+    CTorvaneApp app;
+    QPointer<CConfigDoc> config;
+};
+
+std::string displayedText(CResultTable& table, const CConfig& config)
+{
+    PrepareResultTable(table, config);
+    CClipboardText clip;
+    table.CopyToClipboardText(clip);
+    return clip.GetText();
+}
+
+void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+} // namespace
+
+class TestConfigResults : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void chartAndTableShareOneTable_data();
+    void chartAndTableShareOneTable();
+    void tablesOfTheViewsAreBuiltOnce();
+    void releaseDropsEveryTableAndViewsShowTheNewOnes();
+    void allGraphsOpensOnlyWhatIsMissing_data();
+    void allGraphsOpensOnlyWhatIsMissing();
+    void resultWindowsNeedTheirViews();
+    void fuelMapPlotShowsTheNewLine();
+    void fuelMapPlotOnTheOnlyWindowAsksToSave_data();
+    void fuelMapPlotOnTheOnlyWindowAsksToSave();
+
+private:
+    std::unique_ptr<CAppTestFolders> m_Folders;
+};
+
+void TestConfigResults::initTestCase()
+{
+    m_Folders = std::make_unique<CAppTestFolders>("torvane-config-results", CAppTestFolders::Data::Shipped);
+}
+
+void TestConfigResults::cleanupTestCase() { m_Folders.reset(); }
+
+void TestConfigResults::chartAndTableShareOneTable_data()
+{
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < std::size(RESULTS); ++i)
+        QTest::newRow(RESULTS[i].name) << static_cast<int>(i);
+}
+
+void TestConfigResults::chartAndTableShareOneTable()
+{
+    QFETCH(int, index);
+    const RESULT& result = RESULTS[index];
+    AppWithConfig fixture;
+    QVERIFY(fixture.config);
+    CConfigDoc& config = *fixture.config;
+    CViewFormats formats;
+
+    config.ToggleResultWindow(result.window, formats);
+    QVERIFY(fixture.viewOf(result.chart));
+    QVERIFY(!fixture.viewOf(result.table));
+    const CDataTable* charted = fixture.shownBy(result.chart);
+    QVERIFY(charted);
+
+    // The choice switched to Table: the command opens the table beside the
+    // chart, with the same table, and then closes only the table.
+    formats.Set(result.format, CViewFormats::TABLE);
+    QVERIFY(config.HasResultWindow(result.window));
+    config.ToggleResultWindow(result.window, formats);
+    QVERIFY(fixture.viewOf(result.table));
+    QCOMPARE(fixture.shownBy(result.table), charted);
+    QCOMPARE(static_cast<const CDataTable*>(config.GetResultTable(result.type)), charted);
+
+    config.ToggleResultWindow(result.window, formats);
+    deleteClosedWindows();
+    QVERIFY(!fixture.viewOf(result.table));
+    QVERIFY(fixture.viewOf(result.chart));
+    QCOMPARE(config.GetViewCount(), 2);
+}
+
+void TestConfigResults::tablesOfTheViewsAreBuiltOnce()
+{
+    AppWithConfig fixture;
+    QVERIFY(fixture.config);
+    CConfigDoc& config = *fixture.config;
+    int builds = 0;
+    const auto build = [&builds](const CConfig&) {
+        ++builds;
+        return std::make_unique<CDataTable>(0, 0);
+    };
+    for (ResultSlot slot : {ResultSlot::EnginePower, ResultSlot::EngineTorque, ResultSlot::Summary}) {
+        const CDataTable* first = config.GetCachedTable(slot, build);
+        QVERIFY(first);
+        QCOMPARE(config.GetCachedTable(slot, build), first);
+        QCOMPARE(config.PeekResult(slot), first);
+    }
+    QCOMPARE(builds, 3);
+    // The steady-state slots hold the core's tables only.
+    QVERIFY(!config.GetCachedTable(ResultSlot::Acceleration, build));
+    QVERIFY(!config.PeekResult(ResultSlot::Acceleration));
+    QCOMPARE(builds, 3);
+    QVERIFY(!config.GetResultTable(RESULT_SUMMARY));
+    QVERIFY(!config.GetResultTable(RESULT_ENGINE_COMPARISON));
+}
+
+void TestConfigResults::releaseDropsEveryTableAndViewsShowTheNewOnes()
+{
+    AppWithConfig fixture;
+    QVERIFY(fixture.config);
+    CConfigDoc& config = *fixture.config;
+    CViewFormats formats;
+    config.ToggleResultWindow(ResultWindow::Acceleration, formats);
+    for (const RESULT& result : RESULTS)
+        QVERIFY(config.GetResultTable(result.type));
+    const auto build = [](const CConfig&) { return std::make_unique<CDataTable>(0, 0); };
+    for (ResultSlot slot : {ResultSlot::EnginePower, ResultSlot::FuelMapBase, ResultSlot::FuelMapAdvanced,
+                            ResultSlot::EngineTorque, ResultSlot::Summary})
+        QVERIFY(config.GetCachedTable(slot, build));
+    for (int slot = 0; slot < static_cast<int>(ResultSlot::Count); ++slot)
+        QVERIFY(config.PeekResult(static_cast<ResultSlot>(slot)));
+    const std::string before = displayedText(*config.GetResultTable(RESULT_ACCELERATION), config.GetConfig());
+
+    // A change of the configuration, as the component dialogs make one.
+    config.GetConfig().m_Application.SetGrossWeight(40000, 1.0);
+    config.ReleaseResults();
+    for (int slot = 0; slot < static_cast<int>(ResultSlot::Count); ++slot)
+        QVERIFY2(!config.PeekResult(static_cast<ResultSlot>(slot)), qPrintable(QString::number(slot)));
+
+    config.RefreshViews();
+    const CDataTable* shown = fixture.shownBy(DocTemplateId::Acceleration);
+    QVERIFY(shown);
+    QCOMPARE(config.PeekResult(ResultSlot::Acceleration), shown);
+    QVERIFY(!config.PeekResult(ResultSlot::Gradeability));
+    QVERIFY(displayedText(*config.GetResultTable(RESULT_ACCELERATION), config.GetConfig()) != before);
+}
+
+void TestConfigResults::allGraphsOpensOnlyWhatIsMissing_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("tables");
+    QTest::newRow("manual, charts") << false << false;
+    QTest::newRow("manual, tables") << false << true;
+    QTest::newRow("automatic, charts") << true << false;
+    QTest::newRow("automatic, tables") << true << true;
+}
+
+void TestConfigResults::allGraphsOpensOnlyWhatIsMissing()
+{
+    QFETCH(bool, automatic);
+    QFETCH(bool, tables);
+    AppWithConfig fixture(automatic ? AUTOMATIC : MANUAL);
+    QVERIFY(fixture.config);
+    CConfigDoc& config = *fixture.config;
+    QCOMPARE(config.HasFuelEconomy(), !automatic);
+    CViewFormats formats;
+    for (const RESULT& result : RESULTS)
+        formats.Set(result.format, tables ? CViewFormats::TABLE : CViewFormats::CHART);
+
+    // One window open already: the one of the acceleration, whichever it is.
+    config.ToggleResultWindow(ResultWindow::Acceleration, formats);
+    CDocumentView* acceleration = fixture.viewOf(tables ? DocTemplateId::AccelTableView : DocTemplateId::Acceleration);
+    QVERIFY(acceleration);
+
+    config.OnPerformanceAllGraphs(formats);
+    const int expected = 1 + 6 + (automatic ? 0 : 1); // the configuration's own window, the results
+    QCOMPARE(config.GetViewCount(), expected);
+    QCOMPARE(fixture.viewOf(tables ? DocTemplateId::AccelTableView : DocTemplateId::Acceleration), acceleration);
+    for (const RESULT& result : RESULTS) {
+        const bool applies = result.window != ResultWindow::FuelEconomy || !automatic;
+        QCOMPARE(fixture.viewOf(tables ? result.table : result.chart) != nullptr, applies);
+        QVERIFY(!fixture.viewOf(tables ? result.chart : result.table));
+    }
+
+    // Everything open: nothing opens and nothing closes.
+    const std::vector<CDocumentView*> open = config.GetViews();
+    config.OnPerformanceAllGraphs(formats);
+    deleteClosedWindows();
+    QCOMPARE(config.GetViews(), open);
+}
+
+void TestConfigResults::resultWindowsNeedTheirViews()
+{
+    AppWithConfig bare(MANUAL, true);
+    QVERIFY(bare.config);
+    CViewFormats charts;
+    CViewFormats tables;
+    for (const RESULT& result : RESULTS)
+        tables.Set(result.format, CViewFormats::TABLE);
+    for (const RESULT& result : RESULTS) {
+        QVERIFY(!bare.config->CanOpenResultWindow(result.window, charts));
+        QVERIFY(!bare.config->CanOpenResultWindow(result.window, tables));
+        QVERIFY(!bare.config->HasResultWindow(result.window));
+    }
+    // The configuration's own window is the summary's.
+    QVERIFY(bare.config->CanOpenResultWindow(ResultWindow::Summary, charts));
+    QVERIFY(bare.config->HasResultWindow(ResultWindow::Summary));
+    // All Graphs opens nothing that cannot be made, and reports nothing.
+    CScopedRecordingSink sink;
+    bare.config->OnPerformanceAllGraphs(charts);
+    QCOMPARE(bare.config->GetViewCount(), 1);
+    QVERIFY(sink.Messages().empty());
+
+    AppWithConfig registered;
+    QVERIFY(registered.config);
+    for (const RESULT& result : RESULTS) {
+        QVERIFY(registered.config->CanOpenResultWindow(result.window, charts));
+        QVERIFY(registered.config->CanOpenResultWindow(result.window, tables));
+    }
+}
+
+void TestConfigResults::fuelMapPlotShowsTheNewLine()
+{
+    AppWithConfig fixture;
+    QVERIFY(fixture.config);
+    CConfigDoc& config = *fixture.config;
+    QVERIFY(!config.GetFuelMapChoices());
+
+    config.ShowFuelMapPlot({1, 2, 1200});
+    auto* chart = static_cast<CFuelMapFixture*>(fixture.viewOf(DocTemplateId::FuelMap));
+    QVERIFY(chart);
+    QCOMPARE(chart->shown.size(), std::size_t(2));
+    QCOMPARE(chart->shown[0]->rpmLine, 1200);
+    QCOMPARE(chart->shown[1]->rpmLine, 1200);
+    QVERIFY(chart->shown[0] != chart->shown[1]);
+
+    // New choices: the chart is made again, and its tables with it, even
+    // before anything refreshes the views.
+    const QPointer<CDocumentView> before(chart);
+    config.SetFuelMapChoices({1, 2, 1400});
+    QVERIFY(!config.PeekResult(ResultSlot::FuelMapBase));
+    QVERIFY(!config.PeekResult(ResultSlot::FuelMapAdvanced));
+    config.ShowFuelMapPlot({1, 2, 1600});
+    deleteClosedWindows();
+    QVERIFY(!before);
+    chart = static_cast<CFuelMapFixture*>(fixture.viewOf(DocTemplateId::FuelMap));
+    QVERIFY(chart);
+    QCOMPARE(chart->shown.size(), std::size_t(2));
+    QCOMPARE(chart->shown[0]->rpmLine, 1600);
+    QCOMPARE(chart->shown[1]->rpmLine, 1600);
+    QCOMPARE(config.GetFuelMapChoices(), std::optional<FUEL_MAP_CHOICES>(FUEL_MAP_CHOICES{1, 2, 1600}));
+    QCOMPARE(config.GetViewCount(), 2);
+}
+
+void TestConfigResults::fuelMapPlotOnTheOnlyWindowAsksToSave_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Cancel keeps the chart") << static_cast<int>(IDCANCEL);
+    QTest::newRow("No closes the configuration") << static_cast<int>(IDNO);
+}
+
+void TestConfigResults::fuelMapPlotOnTheOnlyWindowAsksToSave()
+{
+    QFETCH(int, answer);
+    AppWithConfig fixture;
+    QVERIFY(fixture.config);
+    CConfigDoc* config = fixture.config;
+    config->ShowFuelMapPlot({1, 2, 1200});
+    CDocumentView* chart = fixture.viewOf(DocTemplateId::FuelMap);
+    QVERIFY(chart);
+    // Only the chart left, and a change not saved.
+    delete config->GetViews().front()->GetParentFrame();
+    QCOMPARE(config->GetViewCount(), 1);
+    config->SetModifiedFlag(true);
+
+    CScriptedSink sink({answer});
+    config->ShowFuelMapPlot({1, 2, 1400});
+    deleteClosedWindows();
+    QCOMPARE(sink.Texts().size(), std::size_t(1));
+    if (answer == IDCANCEL) {
+        QVERIFY(fixture.config);
+        QCOMPARE(fixture.viewOf(DocTemplateId::FuelMap), chart);
+        QCOMPARE(config->GetViewCount(), 1);
+        return;
+    }
+    QVERIFY(!fixture.config);
+    QVERIFY(!fixture.app.GetTemplate(DocTemplateId::Config).HasDocuments());
+}
+
+QTEST_MAIN(TestConfigResults)
+#include "test_config_results.moc"
