@@ -7,6 +7,7 @@
 // (tools/walkthrough.sh runs this under Xvfb for that).
 #include "app/about_dialog.h"
 #include "app/access_code_setup.h"
+#include "app/command_ids.h"
 #include "app/config_doc.h"
 #include "app/login_dialog.h"
 #include "app/main_frame.h"
@@ -33,6 +34,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -109,6 +111,9 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
     int openConfigurations = -1;
     int accessLevel = -1;
     std::string userName;
+    // The configuration commands as the first window finds them.
+    std::map<int, bool> enabled;
+    bool summaryChecked = false;
 
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
@@ -178,6 +183,11 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
                 openConfigurations = GetTorvaneApp()->GetOpenConfigCount();
                 accessLevel = GetCurrentUser()->m_AccessLevel;
                 userName = GetCurrentUser()->m_Name;
+                frame->Refresh();
+                for (int id : {ID_UTILITIES_SELECT_CONFIGURATION, ID_PERFORMANCE_SUMMARY, ID_PERFORMANCE_ACCELERATION,
+                               ID_PERFORMANCE_ALL_GRAPHS})
+                    enabled[id] = frame->Command(id)->isEnabled();
+                summaryChecked = frame->Command(ID_PERFORMANCE_SUMMARY)->isChecked();
                 QTimer::singleShot(300, frame, [frame] {
                     Shot(frame, "08-main-window");
                     frame->close();
@@ -207,6 +217,12 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
     QCOMPARE(openConfigurations, 1);
     QCOMPARE(accessLevel, CCurrentUser::ADMINISTRATOR_LEVEL);
     QCOMPARE(userName, std::string("Dana Whitfield"));
+    // One configuration to choose from, its own window open, no result views.
+    QCOMPARE(enabled[ID_UTILITIES_SELECT_CONFIGURATION], false);
+    QCOMPARE(enabled[ID_PERFORMANCE_SUMMARY], true);
+    QVERIFY(summaryChecked);
+    QCOMPARE(enabled[ID_PERFORMANCE_ACCELERATION], false);
+    QCOMPARE(enabled[ID_PERFORMANCE_ALL_GRAPHS], false);
 }
 
 QTEST_MAIN(TestWalkthrough)
