@@ -19,12 +19,12 @@ class CApplication;
 class CAxles;
 class CConfig;
 class CDataTable;
-class CResultTable;
-class CViewFormats;
 class CDrivelineData;
 class CEngine;
+class CResultTable;
 class CTires;
 class CTransmission;
+class CViewFormats;
 
 // The result tables a configuration document keeps, one slot each, in the
 // order they are dropped.

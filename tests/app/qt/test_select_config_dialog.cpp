@@ -145,7 +145,8 @@ void TestSelectConfigDialog::okSelectsTheChosenConfiguration()
         QCOMPARE(dialog->List()->currentIndex(), 2);
         QCOMPARE(dialog->List()->itemText(1).toStdString(), second->GetPathName());
         dialog->List()->setCurrentIndex(0);
-        dialogButton(dialog, QDialogButtonBox::Ok)->click();
+        // OK is the default button.
+        QTest::keyClick(dialog->List(), Qt::Key_Return);
     });
     QVERIFY(SelectConfiguration(fixture.app, &fixture.area));
     QVERIFY(ran);
@@ -156,14 +157,15 @@ void TestSelectConfigDialog::okSelectsTheChosenConfiguration()
 
 void TestSelectConfigDialog::cancelOrNoSelectionChoosesNothing_data()
 {
-    QTest::addColumn<bool>("cancel");
-    QTest::newRow("Cancel") << true;
-    QTest::newRow("OK with nothing selected") << false;
+    QTest::addColumn<int>("how"); // 0 Cancel, 1 Escape, 2 OK with nothing selected
+    QTest::newRow("Cancel") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("OK with nothing selected") << 2;
 }
 
 void TestSelectConfigDialog::cancelOrNoSelectionChoosesNothing()
 {
-    QFETCH(bool, cancel);
+    QFETCH(int, how);
     AppWithArea fixture;
     CConfigDoc* first = fixture.app.NewConfiguration();
     CConfigDoc* second = fixture.app.NewConfiguration();
@@ -173,8 +175,13 @@ void TestSelectConfigDialog::cancelOrNoSelectionChoosesNothing()
     WhenModal([&](QWidget* modal) {
         shown = qobject_cast<CSelectConfigDialog*>(modal);
         QVERIFY(shown);
-        shown->List()->setCurrentIndex(cancel ? 0 : -1);
-        dialogButton(shown, cancel ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok)->click();
+        shown->List()->setCurrentIndex(how == 2 ? -1 : 0);
+        if (how == 0)
+            dialogButton(shown, QDialogButtonBox::Cancel)->click();
+        else if (how == 1)
+            QTest::keyClick(shown, Qt::Key_Escape);
+        else
+            dialogButton(shown, QDialogButtonBox::Ok)->click();
     });
     QVERIFY(!SelectConfiguration(fixture.app, &fixture.area));
     QVERIFY(shown);
