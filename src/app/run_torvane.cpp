@@ -8,6 +8,7 @@
 #include "app/main_frame.h"
 #include "app/qt_key_derivation.h"
 #include "app/qt_login_prompts.h"
+#include "app/string_ids.h"
 #include "app/startup_probe.h"
 #include "app/title_splash.h"
 #include "app/torvane_app.h"
@@ -15,10 +16,12 @@
 #include "app/welcome_dialog.h"
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/services.h"
+#include "foundation/string_table.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QTimer>
 
 #include <cstdlib>
@@ -111,6 +114,29 @@ int RunTorvane(const TORVANE_RUN& run)
         welcome.exec();
     };
     frame.SetCommandHandler(ID_FILE_CUSTOMER, chooseCustomer);
+    frame.SetCommandHandler(ID_FILE_OPEN_CONFIGURATION, [&frame, &torvane] {
+        const QString path = QFileDialog::getOpenFileName(
+            &frame, QString::fromStdString(LoadStringOrThrow(IDS_OPEN_CONFIGURATION_FILE)),
+            QString::fromStdString(torvane.GetSaveFolder()),
+            QStringLiteral("Configuration Files (*.cfg);;All Files (*.*)"));
+        if (!path.isEmpty())
+            torvane.OpenDocumentFile(path.toStdString());
+    });
+    const auto anyConfig = [&torvane] { return COMMAND_STATE{torvane.GetCurrentConfigDoc() != nullptr, {}}; };
+    frame.SetCommandHandler(
+        ID_FILE_SAVE_CONFIGURATION,
+        [&torvane] {
+            if (CConfigDoc* config = torvane.GetCurrentConfigDoc())
+                config->OnFileSave();
+        },
+        anyConfig);
+    frame.SetCommandHandler(
+        ID_FILE_SAVE_CONFIGURATION_AS,
+        [&torvane] {
+            if (CConfigDoc* config = torvane.GetCurrentConfigDoc())
+                config->OnFileSaveAs();
+        },
+        anyConfig);
     frame.SetCommandHandler(ID_FILE_LOGIN, [&] {
         if (!torvane.Login(dialogs, codes))
             return;
