@@ -214,7 +214,10 @@ void CConfigDoc::OnCloseDocument()
     CTorvaneApp* app = GetTorvaneApp();
     if (app && !GetTitle().empty() && IsConfigComplete())
         app->RemoveFromAutoPerfComparison(GetTitle());
-    // The main window's component marks are cleared with the statuses.
+    // The statuses go with the document. The main window is not told mark by
+    // mark: it may be closing itself (its windows close their documents), and
+    // the recount below has it show the configuration that remains current.
+    m_pConfig->SetStatusObserver(nullptr);
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         m_pConfig->SetStatus(component, STATUS_NOT_SET);
     CTorvaneDoc::OnCloseDocument();
