@@ -130,6 +130,8 @@ bool CConfigDoc::OnOpenDocument(const std::string& path)
     m_nFileMinor = read.minor;
     if (CCurrentCustomer* customer = GetCurrentCustomer())
         *customer = read.customer;
+    // Not stored in the file: rebuilt from the tables on every open.
+    loadRegenerationDefaults(true);
     SetPathName(path, true);
     SetModifiedFlag(false);
     if (app) {
@@ -205,6 +207,30 @@ void CConfigDoc::SetFileVersion(int major, int minor)
 {
     m_nFileMajor = major;
     m_nFileMinor = minor;
+}
+
+std::string CConfigDoc::GetApplicationKey(int category) const
+{
+    if (const std::optional<std::string> key = RegenApplicationKey(category))
+        return *key;
+    const std::string unknown = LoadStringOrThrow(IDS_UNKNOWN_APPLICATION);
+    ShowMessage(unknown, MB_OK | MB_ICONWARNING);
+    return unknown;
+}
+
+void CConfigDoc::LoadRegenerationDefaults() { loadRegenerationDefaults(false); }
+
+void CConfigDoc::loadRegenerationDefaults(bool resetFirst)
+{
+    const CDataFileManager* tables = GetDataFileManager();
+    if (!tables)
+        return;
+    // The key only matters for an engine that has regeneration data: an
+    // older one asks no question about its application.
+    const std::string key = m_pConfig->m_Engine.m_Rated.ModelYear < 2007
+                                ? std::string()
+                                : GetApplicationKey(m_pConfig->m_Application.GetCategory());
+    ::LoadRegenerationDefaults(*m_pConfig, key, *tables, resetFirst);
 }
 
 bool CConfigDoc::IsPreDrivelineFile() const { return !IsVersionAbove16(m_nFileMajor, m_nFileMinor); }

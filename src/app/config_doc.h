@@ -97,7 +97,18 @@ public:
     // Whether the file predates the driveline (1.6 or older).
     bool IsPreDrivelineFile() const;
 
+    // --- Regeneration defaults ----------------------------------------------------------
+    // The regeneration tables' key of an application category; for an unknown
+    // one "Unknown Application", which the user is shown as a warning.
+    std::string GetApplicationKey(int category) const;
+    // The configuration's regeneration defaults from the tables for its
+    // application and engine (after an open, and after the application or
+    // the engine changed).
+    void LoadRegenerationDefaults();
+
 private:
+    void loadRegenerationDefaults(bool resetFirst);
+
     std::unique_ptr<CConfig> m_pConfig;
     QPointer<CTorvaneDoc> m_pResultsDoc;
     int m_nFileMajor = 1;

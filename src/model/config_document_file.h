@@ -13,8 +13,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 class CConfig;
+class CDataFileManager;
 struct CConfigTables;
 
 // The document kind a configuration file's header names.
@@ -58,3 +61,17 @@ HRESULT WriteConfigDocument(const std::filesystem::path& path, const CConfig& co
 // tables, or the program's tables when none are given.
 HRESULT ReadConfigDocument(const std::filesystem::path& path, CONFIG_DOCUMENT& document,
                            const CConfigTables* tables = nullptr);
+
+// The regeneration tables' key of an application category ("LINE_HAUL_APP"
+// for 0 ... "REFUSE_HAULER_APP" for 7); none for any other category.
+std::optional<std::string> RegenApplicationKey(int category);
+
+// The regeneration defaults of the configuration's engine in an application
+// of that key, from the regeneration tables: the triggers, accumulator
+// ratios and per-regeneration values, defaults and edited values alike
+// (which of them apply stays as the configuration's flags say). Engines of
+// model year 2006 and older have none. The defaults-loaded flag is set only
+// when the details and all three of their records were found. resetFirst
+// (after an open) clears the default triggers and the flag before.
+void LoadRegenerationDefaults(CConfig& config, const std::string& applicationKey, const CDataFileManager& tables,
+                              bool resetFirst);

@@ -181,6 +181,8 @@ void TestConfigDocFile::openingMakesItsCustomerCurrentAndSelectsIt()
     QCOMPARE(GetCurrentCustomer()->Company(), std::string("Orlov Freight Lines"));
     QCOMPARE(program.app.RecentFiles().GetEntries().front(), path.string());
     QCOMPARE(program.app.GetOpenConfigCount(), 1);
+    // Its regeneration defaults come from the tables.
+    QCOMPARE(int(config->GetConfig().m_Regen.m_RegenDataLoaded), 1);
     // The summary read with it.
     QCOMPARE(config->m_Title, config->GetConfig().GetSubject());
     QVERIFY(program.sink.Texts().empty());

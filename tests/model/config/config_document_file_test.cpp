@@ -6,6 +6,8 @@
 #include "model/config_promises.h"
 #include "model/stream_bytes.h"
 
+#include "datafiles/regen_data_file.h"
+#include "datafiles/regen_details_data_file.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/services.h"
@@ -362,6 +364,49 @@ TEST_F(ConfigDocumentFile, ASaveIntoAReadOnlyFolderLeavesTheOldFile)
     for (const auto& entry : fs::directory_iterator(folder))
         left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"kept.cfg"});
+}
+
+// Regeneration defaults are rebuilt from the tables: an engine of 2007 or
+// later with details and all three records loads them (defaults and edited
+// values) and sets the flag; an engine of 2006 keeps the cleared values; one
+// the tables have no details for clears the flag.
+TEST_F(ConfigDocumentFile, RegenerationDefaultsFromTheTables)
+{
+    EXPECT_EQ(RegenApplicationKey(0), "LINE_HAUL_APP");
+    EXPECT_EQ(RegenApplicationKey(3), "COACH_APP");
+    EXPECT_EQ(RegenApplicationKey(7), "REFUSE_HAULER_APP");
+    EXPECT_EQ(RegenApplicationKey(8), std::nullopt);
+
+    CONFIG_DOCUMENT sample = ReadSample("Automatic KB-6 Severe.cfg");
+    CConfig& config = *sample.config;
+    ASSERT_GE(config.m_Engine.m_Rated.ModelYear, 2007);
+    LoadRegenerationDefaults(config, "LINE_HAUL_APP", Manager(), true);
+    const CRegenDetailsData* details = Manager().GetRegenDetailsDataFile().FindRegenDetails(
+        "LINE_HAUL_APP", config.m_Engine.m_Rated.ModelYear, config.m_Engine.m_Rated.Model,
+        config.m_Engine.m_Rated.RatedHP);
+    ASSERT_NE(details, nullptr);
+    const CRegenTriggerData* trigger = Manager().GetRegenTriggerDataFile().FindTrigger(details->m_TriggerID);
+    const CRegenDosageData* dosage = Manager().GetRegenDosageDataFile().FindDosage(details->m_DosageID);
+    ASSERT_NE(trigger, nullptr);
+    ASSERT_NE(dosage, nullptr);
+    EXPECT_EQ(config.m_Regen.m_RegenDataLoaded, 1);
+    EXPECT_EQ(config.m_Regen.m_TriggerMiles, trigger->m_TriggerMiles);
+    EXPECT_EQ(config.m_Regen.m_EditTriggerMiles, trigger->m_TriggerMiles);
+    EXPECT_EQ(config.m_Regen.m_UrbanRegen[1], dosage->m_UrbanFuelDosage);
+    EXPECT_GT(config.GetDistanceTrigger(), 0.0);
+
+    // No details for that key: the flag goes, the values stay as they were.
+    LoadRegenerationDefaults(config, "NO_SUCH_APP", Manager(), false);
+    EXPECT_EQ(config.m_Regen.m_RegenDataLoaded, 0);
+
+    // A 2006 engine: the open's reset, and nothing loaded.
+    config.m_Engine.m_Rated.ModelYear = 2006;
+    config.m_Regen.m_RegenDataLoaded = 1;
+    LoadRegenerationDefaults(config, "LINE_HAUL_APP", Manager(), true);
+    EXPECT_EQ(config.m_Regen.m_RegenDataLoaded, 0);
+    EXPECT_EQ(config.m_Regen.m_TriggerHours, 0.0);
+    EXPECT_EQ(config.m_Regen.m_TriggerMiles, 0.0);
+    EXPECT_EQ(config.m_Regen.m_TriggerKg, 0.0);
 }
 
 } // namespace
