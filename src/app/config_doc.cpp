@@ -105,9 +105,10 @@ bool CConfigDoc::OnNewDocument()
 
 bool CConfigDoc::OnOpenDocument(const std::string& path)
 {
-    // The other configurations are asked to save their changes; the file is
-    // read in any case, but a cancelled question fails the open.
-    const bool othersSaved = CTorvaneDoc::OnOpenDocument(path);
+    // The other configurations are asked to save their changes; a cancelled
+    // question ends the open before the file changes anything.
+    if (!CTorvaneDoc::OnOpenDocument(path))
+        return false;
     CTorvaneApp* app = GetTorvaneApp();
 
     CONFIG_DOCUMENT read;
@@ -140,7 +141,9 @@ bool CConfigDoc::OnOpenDocument(const std::string& path)
         app->MarkResultsOutdated();
     }
     RefreshViews();
-    return othersSaved;
+    // Offers to show the notes when the configuration has some.
+    m_pConfig->UpdateAdvisoryNotes(0, 0, true);
+    return true;
 }
 
 bool CConfigDoc::OnSaveDocument(const std::string& path)

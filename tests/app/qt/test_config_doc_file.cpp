@@ -143,6 +143,7 @@ private slots:
     void refusedFilesLeaveNoTrace_data();
     void refusedFilesLeaveNoTrace();
     void damagedFilesLeaveNoTrace();
+    void aCancelledSaveQuestionOpensNothing();
     void otherKindsStayRefused();
     void aNewConfigurationProposesItsTitle();
     void aNameWithoutExtensionGetsCfg();
@@ -271,6 +272,24 @@ void TestConfigDocFile::damagedFilesLeaveNoTrace()
         QCOMPARE(GetCurrentCustomer()->m_Name, std::string("Kept"));
     }
     QVERIFY(refused > 0);
+}
+
+// Another configuration with changes asks to save them first; Cancel ends
+// the open before the file changes anything.
+void TestConfigDocFile::aCancelledSaveQuestionOpensNothing()
+{
+    Program program;
+    CConfigDoc* first = program.open(program.sampleCopy("first.cfg"));
+    QVERIFY(first);
+    first->SetModifiedFlag(true);
+    GetCurrentCustomer()->m_Name = "Chosen since";
+    CScriptedSink cancel({IDCANCEL});
+    QVERIFY(!program.open(program.sampleCopy()));
+    QCOMPARE(cancel.Texts().size(), std::size_t{1});
+    QCOMPARE(program.configCount(), 1);
+    QCOMPARE(program.app.GetSelectedConfig(), first);
+    QCOMPARE(GetCurrentCustomer()->m_Name, std::string("Chosen since"));
+    QVERIFY(first->IsModified());
 }
 
 void TestConfigDocFile::otherKindsStayRefused()
