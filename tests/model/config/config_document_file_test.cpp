@@ -242,7 +242,11 @@ TEST_F(ConfigDocumentFile, DamagedFilesFailAndLeaveNoTrace)
 {
     // The container library reports damaged files on the GLib log as well as
     // in its results; hundreds of such lines would bury the test's own output.
-    const GLogFunc previous = g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    struct QuietLog {
+        QuietLog() : previous(g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr)) {}
+        ~QuietLog() { g_log_set_default_handler(previous, nullptr); }
+        GLogFunc previous;
+    } quiet;
     const fs::path valid = DocSample("Automated VX9-OA-1450.cfg");
     const Bytes original = ReadFileAsBytes(valid);
     ASSERT_FALSE(original.empty());
@@ -302,7 +306,6 @@ TEST_F(ConfigDocumentFile, DamagedFilesFailAndLeaveNoTrace)
             check(std::string(element) + " variant " + std::to_string(variant));
         }
     }
-    g_log_set_default_handler(previous, nullptr);
 }
 
 // A save that fails part-way (a customer's name longer than a counted string
