@@ -3,11 +3,86 @@
 #include "app/doc_template.h"
 #include "app/torvane_app.h"
 #include "app/view_formats.h"
+#include "app/string_ids.h"
+#include "app/torvane_app.h"
+#include "app/wait_cursor.h"
+#include "foundation/message_sink.h"
+#include "foundation/messages.h"
 #include "foundation/services.h"
+#include "foundation/string_table.h"
+#include "model/component_streams.h"
 #include "model/config.h"
 #include "model/engine.h"
 #include "model/transmission.h"
 #include "performance/result_tables.h"
+#include "model/config_document_file.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QString>
+
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace {
+
+// The file filter of the Save dialog, the configuration template's first.
+constexpr const char* CONFIG_FILTER = "Configuration Files (*.cfg);;All Files (*.*)";
+constexpr const char* CONFIG_EXTENSION = ".cfg";
+
+std::optional<std::string> showSaveFileDialog(const std::string& proposed)
+{
+    const QString chosen = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), QString::fromStdString(LoadStringOrThrow(IDS_SAVE_CONFIGURATION_FILE)),
+        QString::fromStdString(proposed), QString::fromLatin1(CONFIG_FILTER));
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.toStdString();
+}
+
+CConfigDoc::SaveFileDialog& saveFileDialog()
+{
+    static CConfigDoc::SaveFileDialog dialog = showSaveFileDialog;
+    return dialog;
+}
+
+// A file the user may replace: readable and writable, not marked read-only,
+// in a folder where the new file can be renamed over it. The permission
+// bits are asked too: a file marked read-only stays so even for a user whom
+// the system would let write it.
+bool isWritableFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::is_regular_file(status))
+        return false;
+    if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+        return false;
+    if (::access(path.c_str(), R_OK | W_OK) != 0)
+        return false;
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+    const auto folderStatus = std::filesystem::status(folder, error);
+    if (error || (folderStatus.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+        return false;
+    return ::access(folder.c_str(), W_OK) == 0;
+}
+
+// The file name part of a path has no extension.
+bool hasNoExtension(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string().find('.') == std::string::npos;
+}
+
+} // namespace
+
+void CConfigDoc::SetSaveFileDialog(SaveFileDialog dialog)
+{
+    saveFileDialog() = dialog ? std::move(dialog) : SaveFileDialog(showSaveFileDialog);
+}
 
 CConfigDoc::CConfigDoc() : m_pConfig(std::make_unique<CConfig>()) {}
 
@@ -28,12 +103,157 @@ bool CConfigDoc::OnNewDocument()
     if (!CTorvaneDoc::OnNewDocument())
         return false;
     m_pConfig->ResetStatus();
+    if (CTorvaneApp* app = GetTorvaneApp())
+        app->NotifyCurrentConfigChanged();
     return true;
 }
+
+bool CConfigDoc::OnOpenDocument(const std::string& path)
+{
+    // The other configurations are asked to save their changes; a cancelled
+    // question ends the open before the file changes anything.
+    if (!CTorvaneDoc::OnOpenDocument(path))
+        return false;
+    CTorvaneApp* app = GetTorvaneApp();
+
+    CONFIG_DOCUMENT read;
+    HRESULT hr = S_OK;
+    {
+        CWaitCursor wait;
+        hr = ReadConfigDocument(path, read);
+    }
+    if (Failed(hr)) {
+        ShowFileError(hr);
+        return false;
+    }
+
+    // The whole file is read: only now does it change anything.
+    CConfigStatusObserver* observer = m_pConfig->GetStatusObserver();
+    m_pConfig = std::move(read.config);
+    m_pConfig->SetStatusObserver(observer);
+    static_cast<CSummary&>(*this) = read.summary;
+    m_nFileMajor = read.major;
+    m_nFileMinor = read.minor;
+    if (CCurrentCustomer* customer = GetCurrentCustomer())
+        *customer = read.customer;
+    // Not stored in the file: rebuilt from the tables on every open.
+    loadRegenerationDefaults(true);
+    SetPathName(path, true);
+    SetModifiedFlag(false);
+    if (app) {
+        app->SetSelectedConfig(this);
+        app->AddToAutoPerfComparison(*this, "auto");
+        app->MarkResultsOutdated();
+    }
+    RefreshViews();
+    // Offers to show the notes when the configuration has some.
+    m_pConfig->UpdateAdvisoryNotes(0, 0, true);
+    return true;
+}
+
+bool CConfigDoc::OnSaveDocument(const std::string& path)
+{
+    CSummary summary = *this;
+    UpdateConfigSummary(summary, *m_pConfig);
+    const CCurrentCustomer* current = GetCurrentCustomer();
+    HRESULT hr = S_OK;
+    {
+        CWaitCursor wait;
+        hr = WriteConfigDocument(path, *m_pConfig, current ? *current : CCurrentCustomer(), summary);
+    }
+    if (Failed(hr)) {
+        ShowFileError(hr);
+        return false;
+    }
+    static_cast<CSummary&>(*this) = summary;
+    m_nFileMajor = 1;
+    m_nFileMinor = 7;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CConfigDoc::SaveDocument(bool saveAs)
+{
+    std::string path = GetPathName();
+    // The document's own completeness, not that of whichever configuration
+    // is current: the one saved is this one.
+    const bool direct = !saveAs && !path.empty() && isWritableFile(path) && IsConfigComplete();
+    if (!direct) {
+        std::string proposed = GetTitle();
+        if (proposed.find('.') == std::string::npos)
+            proposed += CONFIG_EXTENSION;
+        CTorvaneApp* app = GetTorvaneApp();
+        if (app && !app->GetSaveFolder().empty())
+            proposed = (std::filesystem::path(app->GetSaveFolder()) / proposed).string();
+        const std::optional<std::string> chosen = saveFileDialog()(proposed);
+        if (!chosen || chosen->empty())
+            return false;
+        path = *chosen;
+        // Only the file name counts: a folder whose name holds a dot does not
+        // give the file an extension.
+        if (hasNoExtension(path))
+            path += CONFIG_EXTENSION;
+        if (app) {
+            const std::size_t slash = path.find_last_of('/');
+            app->SetSaveFolder(slash == std::string::npos ? path : path.substr(0, slash));
+        }
+    }
+    if (!OnSaveDocument(path))
+        return false;
+    SetPathName(path, true);
+    return true;
+}
+
+void CConfigDoc::SetTitle(const std::string& title)
+{
+    CTorvaneDoc::SetTitle(title);
+    if (CTorvaneApp* app = GetTorvaneApp())
+        app->NotifyCurrentConfigChanged();
+}
+
+void CConfigDoc::SetFileVersion(int major, int minor)
+{
+    m_nFileMajor = major;
+    m_nFileMinor = minor;
+}
+
+std::string CConfigDoc::GetApplicationKey(int category) const
+{
+    if (const std::optional<std::string> key = RegenApplicationKey(category))
+        return *key;
+    const std::string unknown = LoadStringOrThrow(IDS_UNKNOWN_APPLICATION);
+    ShowMessage(unknown, MB_OK | MB_ICONWARNING);
+    return unknown;
+}
+
+void CConfigDoc::LoadRegenerationDefaults() { loadRegenerationDefaults(false); }
+
+void CConfigDoc::loadRegenerationDefaults(bool resetFirst)
+{
+    const CDataFileManager* tables = GetDataFileManager();
+    if (!tables)
+        return;
+    // The key only matters for an engine that has regeneration data: an
+    // older one asks no question about its application.
+    const std::string key = m_pConfig->m_Engine.m_Rated.ModelYear < 2007
+                                ? std::string()
+                                : GetApplicationKey(m_pConfig->m_Application.GetCategory());
+    ::LoadRegenerationDefaults(*m_pConfig, key, *tables, resetFirst);
+}
+
+bool CConfigDoc::IsPreDrivelineFile() const { return !IsVersionAbove16(m_nFileMajor, m_nFileMinor); }
 
 void CConfigDoc::OnCloseDocument()
 {
     CTorvaneApp* app = GetTorvaneApp();
+    if (app && !GetTitle().empty() && IsConfigComplete())
+        app->RemoveFromAutoPerfComparison(GetTitle());
+    // The statuses go with the document. The main window is not told mark by
+    // mark: it may be closing itself (its windows close their documents), and
+    // the recount below has it show the configuration that remains current.
+    m_pConfig->SetStatusObserver(nullptr);
+    for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
+        m_pConfig->SetStatus(component, STATUS_NOT_SET);
     CTorvaneDoc::OnCloseDocument();
     // This document is gone now; the application's link to it with it.
     if (app)

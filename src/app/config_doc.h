@@ -3,8 +3,11 @@
 // hands out its components; the rest of the program reads a document's
 // configuration through these getters. At most four are open at a time (the
 // application's new and open commands keep the limit with the count it keeps
-// up to date as they close).
+// up to date as they close). It reads and writes the configuration file
+// (.cfg, model/config_document_file.h) and carries the file's summary
+// information as its second base.
 #include "app/torvane_doc.h"
+#include "foundation/summary.h"
 
 #include <QPointer>
 
@@ -13,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class CAccessories;
 class CApplication;
@@ -64,9 +68,14 @@ struct FUEL_MAP_CHOICES {
     friend bool operator==(const FUEL_MAP_CHOICES&, const FUEL_MAP_CHOICES&) = default;
 };
 
-class CConfigDoc : public CTorvaneDoc {
+class CConfigDoc : public CTorvaneDoc, public CSummary {
     Q_OBJECT
 public:
+    // The Save dialog: given the file name it proposes (in the save folder),
+    // the path chosen, or none when the user cancelled. Tests replace it.
+    using SaveFileDialog = std::function<std::optional<std::string>(const std::string& proposed)>;
+    static void SetSaveFileDialog(SaveFileDialog dialog);
+
     // A default configuration.
     CConfigDoc();
     ~CConfigDoc() override;
@@ -144,11 +153,60 @@ public:
     void OnPerformanceAllGraphs(const CViewFormats& formats);
     // Whether a fuel economy result applies to the configuration.
     bool HasFuelEconomy() const;
+    // --- The file ---------------------------------------------------------------------
+    // Reads the configuration file at path whole. Only then does its customer
+    // become the current customer, its configuration this document's, and the
+    // document the selected configuration, with the path, title and
+    // recent-file entry set. A file that cannot be read is reported and
+    // leaves no trace: false, and the caller discards the document.
+    bool OnOpenDocument(const std::string& path) override;
+    // Writes the file at path (replacing it only when the whole file was
+    // written). False, with the error shown, when it fails: the old file, the
+    // modified flag, the path and title stay as they were.
+    bool OnSaveDocument(const std::string& path);
+    // Saves to the document's file without asking when not saveAs, the file
+    // exists, can be read and written in a folder that can be written, and
+    // the configuration is complete; else asks for a file in the Save dialog
+    // (a name without an extension gets ".cfg"), whose folder becomes the
+    // save folder. True when saved.
+    bool SaveDocument(bool saveAs) override;
+    void OnFileSave() { SaveDocument(false); }
+    void OnFileSaveAs() { SaveDocument(true); }
+    // Also the main window's caption, which shows the selected configuration's
+    // title.
+    void SetTitle(const std::string& title) override;
+
+    // The version of the file last read (1.7 for a new or saved document).
+    void SetFileVersion(int major, int minor);
+    int GetFileMajorVersion() const { return m_nFileMajor; }
+    int GetFileMinorVersion() const { return m_nFileMinor; }
+    // Whether the file predates the driveline (1.6 or older).
+    bool IsPreDrivelineFile() const;
+
+    // --- Regeneration defaults ----------------------------------------------------------
+    // The regeneration tables' key of an application category; for an unknown
+    // one "Unknown Application", which the user is shown as a warning.
+    std::string GetApplicationKey(int category) const;
+    // The configuration's regeneration defaults from the tables for its
+    // application and engine (after an open, and after the application or
+    // the engine changed).
+    void LoadRegenerationDefaults();
 
 private:
+    void loadRegenerationDefaults(bool resetFirst);
+
     std::unique_ptr<CConfig> m_pConfig;
     QPointer<CTorvaneDoc> m_pResultsDoc;
 
     std::array<std::unique_ptr<CDataTable>, static_cast<std::size_t>(ResultSlot::Count)> m_Results;
     std::optional<FUEL_MAP_CHOICES> m_FuelMapChoices;
+    int m_nFileMajor = 1;
+    int m_nFileMinor = 7;
+    // The regeneration look-up the user's edits were tied to, and whether
+    // the user edited its values.
+    std::uint16_t m_RegenModelYear = 0;
+    std::string m_RegenApplication;
+    std::string m_RegenEngineModel;
+    std::int32_t m_RegenPower = 0;
+    std::uint8_t m_RegenEdited = 0;
 };

@@ -76,6 +76,33 @@ CTorvaneDoc* CDocTemplate::OpenNewDocument(bool makeVisible)
     return document;
 }
 
+CTorvaneDoc* CDocTemplate::OpenDocumentFile(const std::string& path, bool makeVisible)
+{
+    std::unique_ptr<CTorvaneDoc> made = CanOpenDocuments() ? m_DocumentFactory() : nullptr;
+    if (!made) {
+        ShowMessageBox(IDS_FAILED_TO_CREATE_DOC);
+        return nullptr;
+    }
+    CTorvaneDoc* document = addDocument(std::move(made));
+    QMdiSubWindow* frame = CreateNewFrame(*document);
+    if (!frame) {
+        ShowMessageBox(IDS_FAILED_TO_CREATE_DOC);
+        DeleteDocument(document);
+        return nullptr;
+    }
+    if (!document->OnOpenDocument(path)) {
+        // The window's view is the document's only one: the document closes
+        // with it.
+        const QPointer<CTorvaneDoc> open(document);
+        delete frame;
+        if (open)
+            DeleteDocument(open);
+        return nullptr;
+    }
+    InitialUpdateFrame(frame, *document, makeVisible);
+    return document;
+}
+
 QMdiSubWindow* CDocTemplate::CreateNewFrame(CTorvaneDoc& document)
 {
     QMdiArea* area = m_Manager.GetMdiArea();

@@ -93,6 +93,12 @@ public:
     // (reported), or when OnNewDocument refuses (the user cancelled a save);
     // nothing is left open then.
     CTorvaneDoc* OpenNewDocument(bool makeVisible);
+    // A document read from the file at path in a new window: made,
+    // OnOpenDocument, the window shown and activated when makeVisible. Null
+    // when the template cannot make one or its window (reported), or when
+    // the document cannot read the file (it reports why); nothing is left
+    // open then.
+    CTorvaneDoc* OpenDocumentFile(const std::string& path, bool makeVisible);
     // A new window with a new view of document, in the MDI area, not yet
     // shown; null without a view factory or an MDI area.
     QMdiSubWindow* CreateNewFrame(CTorvaneDoc& document);

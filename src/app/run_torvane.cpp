@@ -9,6 +9,7 @@
 #include "app/qt_key_derivation.h"
 #include "app/qt_login_prompts.h"
 #include "app/select_config_dialog.h"
+#include "app/string_ids.h"
 #include "app/startup_probe.h"
 #include "app/title_splash.h"
 #include "app/torvane_app.h"
@@ -16,10 +17,12 @@
 #include "app/welcome_dialog.h"
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/services.h"
+#include "foundation/string_table.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QTimer>
 
 #include <cstdlib>
@@ -175,15 +178,40 @@ int RunTorvane(const TORVANE_RUN& run)
         customers.Init();
         customers.exec();
     };
+    const auto openConfiguration = [&frame, &torvane] {
+        const QString path = QFileDialog::getOpenFileName(
+            &frame, QString::fromStdString(LoadStringOrThrow(IDS_OPEN_CONFIGURATION_FILE)),
+            QString::fromStdString(torvane.GetSaveFolder()),
+            QStringLiteral("Configuration Files (*.cfg);;All Files (*.*)"));
+        if (!path.isEmpty())
+            torvane.OpenDocumentFile(path.toStdString());
+    };
     CCurrentUser& user = *GetCurrentUser();
     const auto welcomeWhenAsked = [&] {
         if (!user.m_ShowWelcome)
             return;
         CWelcome welcome(user, &frame);
         welcome.SetCustomerCommand(chooseCustomer);
+        welcome.SetOpenConfigurationCommand(openConfiguration);
         welcome.exec();
     };
     frame.SetCommandHandler(ID_FILE_CUSTOMER, chooseCustomer);
+    frame.SetCommandHandler(ID_FILE_OPEN_CONFIGURATION, openConfiguration);
+    const auto anyConfig = [&torvane] { return COMMAND_STATE{torvane.GetCurrentConfigDoc() != nullptr, {}}; };
+    frame.SetCommandHandler(
+        ID_FILE_SAVE_CONFIGURATION,
+        [&torvane] {
+            if (CConfigDoc* config = torvane.GetCurrentConfigDoc())
+                config->OnFileSave();
+        },
+        anyConfig);
+    frame.SetCommandHandler(
+        ID_FILE_SAVE_CONFIGURATION_AS,
+        [&torvane] {
+            if (CConfigDoc* config = torvane.GetCurrentConfigDoc())
+                config->OnFileSaveAs();
+        },
+        anyConfig);
     frame.SetCommandHandler(ID_FILE_LOGIN, [&] {
         if (!torvane.Login(dialogs, codes))
             return;

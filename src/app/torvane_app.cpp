@@ -25,6 +25,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <iterator>
 
 namespace {
@@ -401,9 +404,35 @@ CTorvaneDoc* CTorvaneApp::OpenDocumentFile(const std::string& path)
     // The documents that read their files come with their own templates; until
     // a template reads files, a file of its kind is refused rather than shown
     // as an empty document.
-    ShowMessage(FormatText(IDS_CANNOT_OPEN_DOCUMENT, path.c_str()), MB_OK | MB_ICONWARNING);
-    return nullptr;
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (!m_pConfigTemplate || extension != m_pConfigTemplate->GetDocStrings().filterExt) {
+        ShowMessage(FormatText(IDS_CANNOT_OPEN_DOCUMENT, path.c_str()), MB_OK | MB_ICONWARNING);
+        return nullptr;
+    }
+    CountOpenConfigs();
+    if (m_nOpenConfigs >= MAX_OPEN_CONFIGS) {
+        ShowMessageBox(IDS_MAX_CONFIGS_OPEN);
+        return nullptr;
+    }
+    auto* config = qobject_cast<CConfigDoc*>(m_pConfigTemplate->OpenDocumentFile(path, true));
+    // The main window shows each component's status as the configuration sets it.
+    if (config)
+        config->GetConfig().SetStatusObserver(dynamic_cast<CConfigStatusObserver*>(m_pMainWindow.data()));
+    CountOpenConfigs();
+    return config;
 }
+
+void CTorvaneApp::NotifyCurrentConfigChanged()
+{
+    if (m_CurrentConfigListener)
+        m_CurrentConfigListener();
+}
+
+void CTorvaneApp::AddToAutoPerfComparison(CConfigDoc&, const std::string&) {}
+
+void CTorvaneApp::RemoveFromAutoPerfComparison(const std::string&) {}
 
 void CTorvaneApp::CloseAllDocuments()
 {

@@ -138,6 +138,8 @@ public:
     // Called whenever the selected configuration or the open configurations
     // change, so that the main window's caption and marks follow.
     void SetCurrentConfigListener(std::function<void()> listener) { m_CurrentConfigListener = std::move(listener); }
+    // A configuration's title or statuses changed: the listener is told.
+    void NotifyCurrentConfigChanged();
 
     // --- Current documents --------------------------------------------------------
     // None while no configuration is open; else the selected configuration,
@@ -194,9 +196,18 @@ public:
     void CountOpenConfigs();
 
     // Opens the document file at path with the template of its extension, as
-    // the command line and a file dropped on the main window do; none, with
-    // the user told, when no template reads such files.
+    // the command line, a file dropped on the main window and the open
+    // commands do; none, with the user told, when no template reads such
+    // files (only configurations, .cfg, are read so far), when four
+    // configurations are open already, or when the file cannot be read.
     CTorvaneDoc* OpenDocumentFile(const std::string& path);
+
+    // --- Automatic performance comparison ------------------------------------------
+    // A configuration opened (or accepted) joins the automatic comparison under
+    // description; a complete one that closes leaves it. The comparison
+    // itself is not built yet: these do nothing meanwhile.
+    void AddToAutoPerfComparison(CConfigDoc& document, const std::string& description);
+    void RemoveFromAutoPerfComparison(const std::string& description);
     // Closes every open document, unsaved changes and all, without asking.
     void CloseAllDocuments();
 

@@ -4,12 +4,14 @@
 // a cancelled login and tables that cannot load end the program before any
 // main window opens.
 #include "app/access_codes.h"
+#include "app/config_doc.h"
 #include "app/main_frame.h"
 #include "app/run_torvane.h"
 #include "app/torvane_app.h"
 #include "app/user_login.h"
 #include "app/welcome_dialog.h"
 #include "datafiles/data_file.h"
+#include "foundation/current_customer.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/settings_store.h"
@@ -18,6 +20,8 @@
 #include <QApplication>
 #include <QTimer>
 #include <QtTest>
+
+#include "shots.h"
 
 #include <unistd.h>
 
@@ -86,7 +90,8 @@ struct ProgramRun {
 // window is up with no dialog over it, calls atMainWindow and closes the
 // window, which is how the user ends the program. A program that shows none
 // is ended by the watchdog with kNoMainWindow.
-ProgramRun RunProgram(CLoginPrompts& prompts, const std::function<void()>& atMainWindow = {})
+ProgramRun RunProgram(CLoginPrompts& prompts, const std::function<void()>& atMainWindow = {},
+                      const std::string& file = {})
 {
     ProgramRun run;
     QTimer look;
@@ -120,6 +125,7 @@ ProgramRun RunProgram(CLoginPrompts& prompts, const std::function<void()>& atMai
     options.prompts = &prompts;
     options.codes = &codes;
     options.splashMilliseconds = 0;
+    options.file = file;
     run.result = RunTorvane(options);
     return run;
 }
@@ -135,6 +141,7 @@ private slots:
     void cancelledLoginEndsTheProgram();
     void tablesThatCannotLoadEndTheProgram();
     void releaseNotesAreOfferedOnAFirstRunOnly();
+    void aFileNamedOnTheCommandLineOpens();
     void saveFolderSurvivesARestart();
 
 private:
@@ -246,6 +253,46 @@ void TestTorvaneApp::saveFolderSurvivesARestart()
     RunProgram(guest, [&seen] { seen = GetTorvaneApp()->GetSaveFolder(); });
     SetMessageSink(nullptr);
     QCOMPARE(seen, std::string("/srv/fleet/configurations"));
+}
+
+// The sample opens instead of a new configuration, selected, with its
+// customer current; the main window shows it.
+void TestTorvaneApp::aFileNamedOnTheCommandLineOpens()
+{
+    copyShippedData();
+    const fs::path sample = m_Root / "Automated VX9-OA-1450.cfg";
+    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / "Automated VX9-OA-1450.cfg", sample);
+    CAnswerNo answers;
+    SetMessageSink(&answers);
+    CScriptedLogin guest("GUEST");
+    std::string title;
+    std::string customer;
+    bool complete = false;
+    const ProgramRun run = RunProgram(
+        guest,
+        [&] {
+            CTorvaneApp* app = GetTorvaneApp();
+            if (CConfigDoc* config = app->GetSelectedConfig()) {
+                title = config->GetTitle();
+                complete = config->IsConfigComplete();
+            }
+            customer = GetCurrentCustomer()->m_Name;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* frame = qobject_cast<CMainFrame*>(widget)) {
+                    frame->Refresh();
+                    QApplication::processEvents();
+                    SaveShot(frame, QStringLiteral("main_window_sample_configuration"));
+                }
+            }
+        },
+        sample.string());
+    SetMessageSink(nullptr);
+    QVERIFY(run.sawMainWindow);
+    QCOMPARE(run.openConfigurations, 1);
+    QCOMPARE(title, std::string("Automated VX9-OA-1450.cfg"));
+    QVERIFY(complete);
+    QCOMPARE(customer, std::string("Dana Orlov"));
+    QVERIFY(answers.texts.empty() || answers.texts.size() == 1); // at most the release-notes question
 }
 
 QTEST_MAIN(TestTorvaneApp)
