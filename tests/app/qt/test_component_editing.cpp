@@ -2,11 +2,16 @@
 // the backup and its restore on Cancel, Apply and OK, the marks of the main
 // window, the results dropped on every change, the auxiliary box an
 // application cannot have, the axle count behind trailers, an engine whose
-// data cannot be read, and the regeneration defaults after OK.
+// data cannot be read, the fuel economy chart of an engine without an
+// advanced map, the last run's results closed, and the regeneration
+// defaults after OK.
 #include "app/component_editors.h"
 #include "app/config_doc.h"
 #include "app/main_frame.h"
 #include "app/main_frame_rules.h"
+#include "app/view_formats.h"
+#include "app/doc_template.h"
+#include "app/document_view.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "datafiles/engine_data_file.h"
@@ -185,6 +190,14 @@ private:
     CKeepGears m_Keep;
 };
 
+// The fuel economy chart.
+class CChartFixture : public CDocumentView {
+public:
+    using CDocumentView::CDocumentView;
+};
+
+void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
 // A complete manual configuration of the shipped data: 10001 (425 hp), a
 // ten-speed Torbek, Meritor 3.42 tandem, 11R22.5, 80000 lb.
 void assemble(CConfig& config, const CDataFileManager& data)
@@ -269,6 +282,8 @@ private slots:
     void firstAxlesBehindTwoTrailers_data();
     void firstAxlesBehindTwoTrailers();
     void engineDataErrorIsReportedAndFlagged();
+    void engineWithoutAdvancedMapClosesTheOnlyChart();
+    void resultsOfTheLastRunCloseOnAChange();
     void regenerationByModelYear();
     void editedRegenerationSurvivesTiresNotAnotherEngine();
 
@@ -445,6 +460,49 @@ void TestComponentEditing::engineDataErrorIsReportedAndFlagged()
     QCOMPARE(sink.Messages().size(), std::size_t{1});
     QVERIFY(sink.Messages()[0].text.find("id = 1025") != std::string::npos);
     QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void TestComponentEditing::engineWithoutAdvancedMapClosesTheOnlyChart()
+{
+    Editing editing;
+    editing.app.GetTemplate(DocTemplateId::FuelEcon).SetViewClass<CChartFixture>();
+    CConfigDoc& doc = *editing.config;
+    const CViewFormats formats;
+    doc.ToggleResultWindow(ResultWindow::FuelEconomy, formats);
+    QVERIFY(doc.HasResultWindow(ResultWindow::FuelEconomy));
+    doc.ToggleResultWindow(ResultWindow::Summary, formats);
+    deleteClosedWindows();
+    QCOMPARE(doc.GetViewCount(), 1);
+
+    CEngineData* record = editing.app.DataFiles().GetEngineDataFile().FindEngine(1025);
+    QVERIFY(record);
+    const std::string advanced = record->m_FuelMapAdv;
+    record->m_FuelMapAdv = "NONE";
+    editing.editors.script.ratingId = 1025;
+    editing.editors.script.cruise = false;
+    doc.OnEditEngine();
+    record->m_FuelMapAdv = advanced;
+    deleteClosedWindows();
+    QVERIFY(editing.config);
+    QVERIFY(doc.GetEngine().IsFuelMapAdvNone());
+    QVERIFY(!doc.HasResultWindow(ResultWindow::FuelEconomy));
+    QVERIFY(doc.HasResultWindow(ResultWindow::Summary));
+    QCOMPARE(doc.GetViewCount(), 1);
+}
+
+void TestComponentEditing::resultsOfTheLastRunCloseOnAChange()
+{
+    Editing editing;
+    // Stands for the results document of a run, which comes later.
+    class CResultsFixture : public CTorvaneDoc {
+    public:
+        void OnCloseDocument() override { closed = true; }
+        bool closed = false;
+    } results;
+    editing.config->SetResultsDoc(&results);
+    editing.config->ApplyTires(nullptr);
+    QVERIFY(results.closed);
+    QVERIFY(!editing.config->GetResultsDoc());
 }
 
 void TestComponentEditing::regenerationByModelYear()
