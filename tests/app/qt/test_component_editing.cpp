@@ -103,6 +103,14 @@ public:
     std::uint16_t GetExemptGears() const override { return 0; }
 };
 
+class CScriptedTransmission : public CScripted<CTransmissionEditor> {
+public:
+    using CScripted::CScripted;
+    void SetTransmission(CConfigDoc& document, const CTransmission&) override { m_Document = &document; }
+    void GetTransmission(CTransmission&) const override {}
+    bool IsUserShiftSchedule() const override { return false; }
+};
+
 class CScriptedTires : public CScripted<CTiresEditor> {
 public:
     using CScripted::CScripted;
@@ -149,8 +157,8 @@ public:
     bool ChooseRemovedGears(const CTransmission&, RemovedGearMask&) override { return false; }
 };
 
-// Installed for its life; the transmission and driveline dialogs are not
-// scripted (none is made).
+// Installed for its life; the driveline dialog is not scripted (none is
+// made).
 class CScriptedEditors : public CComponentEditors {
 public:
     CScriptedEditors() { SetComponentEditors(this); }
@@ -165,7 +173,11 @@ public:
         return std::make_unique<CScriptedEngine>(
             script, [](CConfigDoc& doc, const CEngineEditor& dialog) { doc.ApplyEngine(dialog); });
     }
-    std::unique_ptr<CTransmissionEditor> MakeTransmissionEditor() override { return nullptr; }
+    std::unique_ptr<CTransmissionEditor> MakeTransmissionEditor() override
+    {
+        return std::make_unique<CScriptedTransmission>(
+            script, [](CConfigDoc& doc, const CTransmissionEditor& dialog) { doc.ApplyTransmission(dialog); });
+    }
     std::unique_ptr<CDrivelineEditor> MakeDrivelineEditor() override { return nullptr; }
     std::unique_ptr<CTiresEditor> MakeTiresEditor() override
     {
@@ -241,14 +253,18 @@ struct Editing {
             assemble(config->GetConfig(), app.DataFiles());
         config->SetModifiedFlag(false);
     }
-    // Every result slot filled, as open windows would have them.
+    // All twelve result slots filled, as open windows would have them.
     void fillResults()
     {
-        for (int type : {RESULT_GRADEABILITY, RESULT_STARTABILITY, RESULT_VEHICLE_POWER})
+        for (int type : {RESULT_GRADEABILITY, RESULT_STARTABILITY, RESULT_OPERATING_RANGE, RESULT_FUEL_ECONOMY,
+                         RESULT_SHIFT_SCHEDULE, RESULT_ACCELERATION, RESULT_VEHICLE_POWER})
             config->GetResultTable(type);
         const auto build = [](const CConfig&) { return std::make_unique<CDataTable>(0, 0); };
-        for (ResultSlot slot : {ResultSlot::EnginePower, ResultSlot::Summary})
+        for (ResultSlot slot : {ResultSlot::EnginePower, ResultSlot::FuelMapBase, ResultSlot::FuelMapAdvanced,
+                                ResultSlot::EngineTorque, ResultSlot::Summary})
             config->GetCachedTable(slot, build);
+        for (int slot = 0; slot < static_cast<int>(ResultSlot::Count); ++slot)
+            QVERIFY(config->PeekResult(static_cast<ResultSlot>(slot)));
     }
     bool anyResult() const
     {
@@ -369,6 +385,7 @@ void TestComponentEditing::everyApplyDropsEveryResult()
         [&] { doc.ApplyApplication(nullptr); }, [&] { doc.ApplyDriveline(nullptr); },
         [&] { doc.ApplyTires(nullptr); },       [&] { doc.ApplyAxles(nullptr); },
         [&] { doc.ApplyAccessories(nullptr); }, [&] { doc.ApplyShiftSchedule(nullptr); },
+        [&] { doc.OnEditEngine(); },            [&] { doc.OnEditTransmission(); },
     };
     for (const auto& apply : applies) {
         editing.fillResults();
@@ -376,6 +393,7 @@ void TestComponentEditing::everyApplyDropsEveryResult()
         apply();
         QVERIFY(!editing.anyResult());
         QVERIFY(doc.IsModified());
+        QVERIFY(doc.IsConfigComplete());
     }
 }
 
