@@ -511,10 +511,16 @@ void CConfigDoc::OnEditDriveline()
     CComponentEditors* editors = GetComponentEditors();
     if (!editors)
         return;
-    editComponent(
-        COMPONENT_DRIVELINE, editors->MakeDrivelineEditor(),
-        [this](CDrivelineEditor& dialog) { dialog.SetDriveline(*this, GetDriveline()); },
-        [this](const CDrivelineEditor& dialog) { ApplyDriveline(&dialog); });
+    // The configuration stays as the error found it.
+    try {
+        editComponent(
+            COMPONENT_DRIVELINE, editors->MakeDrivelineEditor(),
+            [this](CDrivelineEditor& dialog) { dialog.SetDriveline(*this, GetDriveline()); },
+            [this](const CDrivelineEditor& dialog) { ApplyDriveline(&dialog); });
+    } catch (const std::exception& error) {
+        ShowCaptionedMessage(std::string("Setting the driveline caused an exception : ") + error.what(), "Error",
+                             MB_OK | MB_ICONERROR);
+    }
 }
 
 void CConfigDoc::OnEditTires()

@@ -192,7 +192,7 @@ public:
 
     // The component commands: the component's dialog over a backup of the
     // configuration; OK applies, Cancel restores. Nothing happens while no
-    // dialogs are installed.
+    // dialogs are installed. An error of the driveline command is told there.
     void OnEditApplication();
     void OnEditEngine();
     void OnEditTransmission();

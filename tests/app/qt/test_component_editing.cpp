@@ -17,6 +17,7 @@
 #include "datafiles/engine_data_file.h"
 #include "datafiles/regen_details_data_file.h"
 #include "dataset/data_file_manager.h"
+#include "foundation/message_sink.h"
 #include "model/config.h"
 #include "model/engine_tables.h"
 #include "model/removed_gears_chooser.h"
@@ -30,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,7 @@ struct SCRIPT {
     std::function<void(CTires&)> tires;
     std::function<void(CAccessories&)> accessories;
     int axleCountAtRun = -1; // what the axles dialog started with
+    bool drivelineError = false;
     int runs = 0;
 };
 
@@ -111,6 +114,18 @@ public:
     bool IsUserShiftSchedule() const override { return false; }
 };
 
+class CScriptedDriveline : public CScripted<CDrivelineEditor> {
+public:
+    using CScripted::CScripted;
+    void SetDriveline(CConfigDoc& document, const CDrivelineData&) override { m_Document = &document; }
+    CDrivelineData GetDriveline() const override
+    {
+        if (m_Script.drivelineError)
+            throw std::runtime_error("no such driveline");
+        return {};
+    }
+};
+
 class CScriptedTires : public CScripted<CTiresEditor> {
 public:
     using CScripted::CScripted;
@@ -157,8 +172,7 @@ public:
     bool ChooseRemovedGears(const CTransmission&, RemovedGearMask&) override { return false; }
 };
 
-// Installed for its life; the driveline dialog is not scripted (none is
-// made).
+// Installed for its life.
 class CScriptedEditors : public CComponentEditors {
 public:
     CScriptedEditors() { SetComponentEditors(this); }
@@ -178,7 +192,11 @@ public:
         return std::make_unique<CScriptedTransmission>(
             script, [](CConfigDoc& doc, const CTransmissionEditor& dialog) { doc.ApplyTransmission(dialog); });
     }
-    std::unique_ptr<CDrivelineEditor> MakeDrivelineEditor() override { return nullptr; }
+    std::unique_ptr<CDrivelineEditor> MakeDrivelineEditor() override
+    {
+        return std::make_unique<CScriptedDriveline>(
+            script, [](CConfigDoc& doc, const CDrivelineEditor& dialog) { doc.ApplyDriveline(&dialog); });
+    }
     std::unique_ptr<CTiresEditor> MakeTiresEditor() override
     {
         return std::make_unique<CScriptedTires>(
@@ -298,6 +316,7 @@ private slots:
     void firstAxlesBehindTwoTrailers_data();
     void firstAxlesBehindTwoTrailers();
     void engineDataErrorIsReportedAndFlagged();
+    void drivelineErrorIsToldByTheCommand();
     void engineWithoutAdvancedMapClosesTheOnlyChart();
     void resultsOfTheLastRunCloseOnAChange();
     void regenerationByModelYear();
@@ -521,6 +540,19 @@ void TestComponentEditing::resultsOfTheLastRunCloseOnAChange()
     editing.config->ApplyTires(nullptr);
     QVERIFY(results.closed);
     QVERIFY(!editing.config->GetResultsDoc());
+}
+
+void TestComponentEditing::drivelineErrorIsToldByTheCommand()
+{
+    Editing editing;
+    editing.editors.script.drivelineError = true;
+    CScopedRecordingSink sink;
+    editing.config->OnEditDriveline();
+    QCOMPARE(sink.Messages().size(), std::size_t{1});
+    QCOMPARE(sink.Messages()[0].text, std::string("Setting the driveline caused an exception : no such driveline"));
+    QCOMPARE(sink.Messages()[0].caption, std::string("Error"));
+    QCOMPARE(sink.Messages()[0].flags & MB_ICONMASK, unsigned(MB_ICONERROR));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
 }
 
 void TestComponentEditing::regenerationByModelYear()
