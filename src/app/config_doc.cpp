@@ -1,21 +1,28 @@
 #include "app/config_doc.h"
 
+#include "app/component_editors.h"
 #include "app/doc_template.h"
-#include "app/torvane_app.h"
-#include "app/view_formats.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
+#include "app/view_formats.h"
 #include "app/wait_cursor.h"
+#include "datafiles/regen_data_file.h"
+#include "datafiles/regen_details_data_file.h"
+#include "dataset/data_file_manager.h"
+#include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
+#include "model/advisory_notes_window.h"
 #include "model/component_streams.h"
 #include "model/config.h"
-#include "model/engine.h"
-#include "model/transmission.h"
-#include "performance/result_tables.h"
 #include "model/config_document_file.h"
+#include "model/engine.h"
+#include "model/engine_tables.h"
+#include "model/transmission.h"
+#include "model/transmission_tables.h"
+#include "performance/result_tables.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -23,7 +30,6 @@
 
 #include <filesystem>
 #include <system_error>
-
 #include <unistd.h>
 
 namespace {
@@ -83,6 +89,9 @@ void CConfigDoc::SetSaveFileDialog(SaveFileDialog dialog)
 {
     saveFileDialog() = dialog ? std::move(dialog) : SaveFileDialog(showSaveFileDialog);
 }
+
+#include <stdexcept>
+#include <string>
 
 CConfigDoc::CConfigDoc() : m_pConfig(std::make_unique<CConfig>()) {}
 
@@ -450,3 +459,395 @@ bool CConfigDoc::HasFuelEconomy() const
 {
     return !m_pConfig->m_Transmission.IsAutomatic() && !m_pConfig->m_Engine.IsFuelMapAdvNone();
 }
+
+// --- Component editing -------------------------------------------------------------------
+
+namespace {
+
+CEngineTables programEngineTables(const CDataFileManager& data)
+{
+    return {data.GetEngineDataFile(), data.GetCPEngineDataFile(), data.GetFuelMapDataFile(),
+            data.GetFuelDataDataFile()};
+}
+
+CTransmissionTables programTransmissionTables(const CDataFileManager& data)
+{
+    return {data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(), data.GetConverterLossDataFile(),
+            data.GetTorqueConverterDataFile()};
+}
+
+} // namespace
+
+void CConfigDoc::SetDriveline(const CDrivelineData& driveline) { m_pConfig->m_Driveline = driveline; }
+
+void CConfigDoc::SetComponentStatus(int index, std::int32_t value) { m_pConfig->SetStatus(index, value); }
+
+void CConfigDoc::SetConfig(std::unique_ptr<CConfig> config)
+{
+    if (!config)
+        return;
+    config->SetStatusObserver(m_pConfig->GetStatusObserver());
+    m_pConfig = std::move(config);
+    // The marks show the configuration now in force.
+    for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
+        m_pConfig->SetStatus(component, m_pConfig->GetStatus(component));
+}
+
+void CConfigDoc::OnConfigChanged(int component, bool recompute, bool markOutdated)
+{
+    if (component != 7)
+        m_pConfig->CheckCompatibility(component, true);
+    if (recompute)
+        m_pConfig->CheckEngineTransmission(true);
+    CTorvaneApp* app = GetTorvaneApp();
+    if (markOutdated && app)
+        app->MarkResultsOutdated();
+    ReleaseResults();
+    // The last run's results were computed from the configuration before.
+    if (CTorvaneDoc* results = m_pResultsDoc) {
+        m_pResultsDoc = nullptr;
+        results->OnCloseDocument();
+    }
+    m_pConfig->UpdateAdvisoryNotes(0, 0, true);
+    RefreshViews();
+}
+
+void CConfigDoc::RestoreConfig(std::unique_ptr<CConfig> backup, bool wasModified, bool markOutdated, int component)
+{
+    if (IsModified() && backup) {
+        SetConfig(std::move(backup));
+        OnConfigChanged(7, false, markOutdated);
+        SetComponentStatus(component, GetComponentStatus(component) == STATUS_SET ? STATUS_SET : STATUS_NOT_SET);
+    }
+    SetModifiedFlag(wasModified);
+}
+
+void CConfigDoc::ApplyApplication(const CApplicationEditor* dialog)
+{
+    CWaitCursor wait;
+    SetModifiedFlag(true);
+    SetComponentStatus(COMPONENT_APPLICATION, STATUS_SET);
+    if (dialog)
+        dialog->GetApplication(m_pConfig->m_Application);
+    CTransmission& transmission = m_pConfig->m_Transmission;
+    if (transmission.GetAuxRatioCount() != 0 && m_pConfig->m_Application.GetCategory() != 2) {
+        ShowMessage(LoadStringOrThrow(IDS_NO_AUXILIARY_FOR_VEHICLE), MB_OK | MB_ICONWARNING, IDS_NO_AUXILIARY_FOR_VEHICLE);
+        transmission.m_NAuxRatios = 0;
+    }
+    OnConfigChanged(COMPONENT_APPLICATION, true, true);
+}
+
+void CConfigDoc::ApplyEngine(const CEngineEditor& dialog)
+{
+    CWaitCursor wait;
+    SetModifiedFlag(true);
+    SetComponentStatus(COMPONENT_ENGINE, STATUS_SET);
+    CEngine& engine = m_pConfig->m_Engine;
+    dialog.GetEngine(engine);
+    const std::uint16_t ratingId = dialog.GetRatingId();
+    try {
+        const CDataFileManager* data = GetDataFileManager();
+        const int loaded = data ? engine.LoadFromDataFiles(ratingId, dialog.IsCruiseRating(), programEngineTables(*data))
+                                : -1;
+        if (loaded != 0 || !engine.SetupSplines())
+            SetComponentStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
+    } catch (const std::exception& error) {
+        // The engine is not usable as it stands: flagged, so that nothing is
+        // computed from it until another rating is chosen.
+        SetComponentStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
+        throw std::runtime_error("The following error was encountered while retrieving the engine data for '" +
+                                 dialog.GetEngineModel() + "' id = " + std::to_string(ratingId) + " : " +
+                                 error.what());
+    }
+    const CCurrentUser* user = GetCurrentUser();
+    engine.SetTorqueLimit(dialog.GetTorqueLimit(), user ? user->m_Units.GetTorqueFactor() : 1.0);
+    engine.m_ExemptGears = dialog.GetExemptGears();
+    if (engine.IsFuelMapAdvNone())
+        closeFuelEconomyChart();
+    OnConfigChanged(COMPONENT_ENGINE, true, true);
+}
+
+void CConfigDoc::ApplyTransmission(const CTransmissionEditor& dialog)
+{
+    CWaitCursor wait;
+    SetModifiedFlag(true);
+    SetComponentStatus(COMPONENT_TRANSMISSION, STATUS_SET);
+    CTransmission& transmission = m_pConfig->m_Transmission;
+    dialog.GetTransmission(transmission);
+    const CDataFileManager* data = GetDataFileManager();
+    if (!data || transmission.LoadFromDataFiles(programTransmissionTables(*data)) != 0)
+        SetComponentStatus(COMPONENT_TRANSMISSION, STATUS_FLAGGED);
+    if (transmission.IsAutomatic())
+        closeFuelEconomyChart();
+    if (CComponentEditors* editors = GetComponentEditors())
+        transmission.EditRemovedGears(editors->RemovedGearsChooser());
+    OnConfigChanged(COMPONENT_TRANSMISSION, !dialog.IsUserShiftSchedule(), true);
+}
+
+void CConfigDoc::ApplyDriveline(const CDrivelineEditor* dialog)
+{
+    CWaitCursor wait;
+    SetModifiedFlag(true);
+    SetComponentStatus(COMPONENT_DRIVELINE, STATUS_SET);
+    if (dialog)
+        SetDriveline(dialog->GetDriveline());
+    OnConfigChanged(COMPONENT_DRIVELINE, true, true);
+}
+
+void CConfigDoc::ApplyTires(const CTiresEditor* dialog)
+{
+    CWaitCursor wait;
+    SetModifiedFlag(true);
+    SetComponentStatus(COMPONENT_TIRES, STATUS_SET);
+    if (dialog)
+        dialog->GetTires(m_pConfig->m_Tires);
+    OnConfigChanged(COMPONENT_TIRES, true, true);
+}
+
+void CConfigDoc::ApplyAxles(const CAxlesEditor* dialog)
+{
+    CWaitCursor wait;
+    SetModifiedFlag(true);
+    SetComponentStatus(COMPONENT_AXLES, STATUS_SET);
+    if (dialog)
+        dialog->GetAxles(m_pConfig->m_Axles);
+    OnConfigChanged(COMPONENT_AXLES, true, true);
+}
+
+void CConfigDoc::ApplyAccessories(const CAccessoriesEditor* dialog)
+{
+    CWaitCursor wait;
+    SetModifiedFlag(true);
+    SetComponentStatus(COMPONENT_ACCESSORIES, STATUS_SET);
+    if (dialog)
+        dialog->GetAccessories(m_pConfig->m_Accessories);
+    OnConfigChanged(COMPONENT_ACCESSORIES, true, true);
+}
+
+void CConfigDoc::ApplyShiftSchedule(const CShiftScheduleEditor* dialog)
+{
+    SetModifiedFlag(true);
+    CTransmission& transmission = m_pConfig->m_Transmission;
+    if (dialog)
+        dialog->GetShiftSchedule(transmission);
+    transmission.CalcUpshiftSpeeds(*m_pConfig);
+    transmission.CalcDownshiftSpeeds(*m_pConfig);
+    OnConfigChanged(7, false, true);
+}
+
+void CConfigDoc::closeFuelEconomyChart()
+{
+    CTorvaneApp* app = GetTorvaneApp();
+    if (!app)
+        return;
+    const std::optional<CViewClass>& chart = app->GetTemplate(DocTemplateId::FuelEcon).GetViewKind();
+    if (!chart || !FindView(*chart))
+        return;
+    // The document must outlive its chart: its summary opens first when the
+    // chart is its only window.
+    if (GetViewCount() == 1) {
+        CDocTemplate& summary = app->GetTemplate(DocTemplateId::Config);
+        if (summary.GetViewKind())
+            ToggleView(*summary.GetViewKind(), summary);
+    }
+    if (GetViewCount() > 1)
+        ToggleView(*chart, app->GetTemplate(DocTemplateId::FuelEcon));
+}
+
+template <class TEditor, class TSet, class TApply>
+void CConfigDoc::editComponent(int component, std::unique_ptr<TEditor> dialog, TSet set, TApply apply)
+{
+    if (!dialog)
+        return;
+    auto backup = std::make_unique<CConfig>(*m_pConfig);
+    const bool wasModified = IsModified();
+    SetModifiedFlag(false);
+    set(*dialog);
+    if (!dialog->Run()) {
+        RestoreConfig(std::move(backup), wasModified, false, component);
+        return;
+    }
+    apply(*dialog);
+    backup.reset();
+    if (component == COMPONENT_APPLICATION || component == COMPONENT_ENGINE)
+        updateRegeneration(component == COMPONENT_APPLICATION);
+}
+
+void CConfigDoc::OnEditApplication()
+{
+    CComponentEditors* editors = GetComponentEditors();
+    if (!editors)
+        return;
+    editComponent(
+        COMPONENT_APPLICATION, editors->MakeApplicationEditor(),
+        [this](CApplicationEditor& dialog) { dialog.SetApplication(*this, m_pConfig->m_Application); },
+        [this](const CApplicationEditor& dialog) { ApplyApplication(&dialog); });
+}
+
+void CConfigDoc::OnEditEngine()
+{
+    CComponentEditors* editors = GetComponentEditors();
+    if (!editors)
+        return;
+    editComponent(
+        COMPONENT_ENGINE, editors->MakeEngineEditor(m_pConfig->m_Engine),
+        [this](CEngineEditor& dialog) { dialog.SetEngine(*this, m_pConfig->m_Engine); },
+        [this](const CEngineEditor& dialog) { ApplyEngine(dialog); });
+}
+
+void CConfigDoc::OnEditTransmission()
+{
+    CComponentEditors* editors = GetComponentEditors();
+    if (!editors)
+        return;
+    editComponent(
+        COMPONENT_TRANSMISSION, editors->MakeTransmissionEditor(),
+        [this](CTransmissionEditor& dialog) { dialog.SetTransmission(*this, m_pConfig->m_Transmission); },
+        [this](const CTransmissionEditor& dialog) { ApplyTransmission(dialog); });
+}
+
+void CConfigDoc::OnEditDriveline()
+{
+    CComponentEditors* editors = GetComponentEditors();
+    if (!editors)
+        return;
+    // The configuration stays as the error found it.
+    try {
+        editComponent(
+            COMPONENT_DRIVELINE, editors->MakeDrivelineEditor(),
+            [this](CDrivelineEditor& dialog) { dialog.SetDriveline(*this, GetDriveline()); },
+            [this](const CDrivelineEditor& dialog) { ApplyDriveline(&dialog); });
+    } catch (const std::exception& error) {
+        ShowCaptionedMessage(std::string("Setting the driveline caused an exception : ") + error.what(), "Error",
+                             MB_OK | MB_ICONERROR);
+    }
+}
+
+void CConfigDoc::OnEditTires()
+{
+    CComponentEditors* editors = GetComponentEditors();
+    if (!editors)
+        return;
+    editComponent(
+        COMPONENT_TIRES, editors->MakeTiresEditor(),
+        [this](CTiresEditor& dialog) { dialog.SetTires(*this, m_pConfig->m_Tires); },
+        [this](const CTiresEditor& dialog) { ApplyTires(&dialog); });
+}
+
+void CConfigDoc::OnEditAxles()
+{
+    CComponentEditors* editors = GetComponentEditors();
+    if (!editors)
+        return;
+    editComponent(
+        COMPONENT_AXLES, editors->MakeAxlesEditor(),
+        [this](CAxlesEditor& dialog) {
+            dialog.SetAxles(*this, m_pConfig->m_Axles);
+            // A first choice behind a road train: two more axles for every
+            // trailer beyond the first.
+            const int trailers = m_pConfig->m_Application.m_TrailerCount;
+            if (GetComponentStatus(COMPONENT_AXLES) == STATUS_NOT_SET && trailers > 1)
+                dialog.SetAxleCount(dialog.GetAxleCount() + 2 * (trailers - 1));
+        },
+        [this](const CAxlesEditor& dialog) { ApplyAxles(&dialog); });
+}
+
+void CConfigDoc::OnEditAccessories()
+{
+    CComponentEditors* editors = GetComponentEditors();
+    if (!editors)
+        return;
+    editComponent(
+        COMPONENT_ACCESSORIES, editors->MakeAccessoriesEditor(),
+        [this](CAccessoriesEditor& dialog) { dialog.SetAccessories(*this, m_pConfig->m_Accessories); },
+        [this](const CAccessoriesEditor& dialog) { ApplyAccessories(&dialog); });
+}
+
+void CConfigDoc::OnEditComponent(int component)
+{
+    switch (component) {
+    case COMPONENT_APPLICATION:
+        OnEditApplication();
+        break;
+    case COMPONENT_ENGINE:
+        OnEditEngine();
+        break;
+    case COMPONENT_TRANSMISSION:
+        OnEditTransmission();
+        break;
+    case COMPONENT_DRIVELINE:
+        OnEditDriveline();
+        break;
+    case COMPONENT_TIRES:
+        OnEditTires();
+        break;
+    case COMPONENT_AXLES:
+        OnEditAxles();
+        break;
+    case COMPONENT_ACCESSORIES:
+        OnEditAccessories();
+        break;
+    default:
+        break;
+    }
+}
+
+void CConfigDoc::OnAdvisoryNotes()
+{
+    if (IsConfigWarnDlgOpen())
+        DestroyConfigWarnDlg();
+    else
+        m_pConfig->ShowAdvisoryNotes();
+}
+
+// --- Regeneration key and defaults ----------------------------------------------------
+
+CConfigDoc::REGEN_KEY CConfigDoc::currentRegenerationKey()
+{
+    const CEngineRating& rating = m_pConfig->m_Engine.m_Rated;
+    return {rating.ModelYear, GetApplicationKey(m_pConfig->m_Application.GetCategory()), rating.Model,
+            static_cast<std::int32_t>(rating.RatedHP)};
+}
+
+bool CConfigDoc::HasRegenerationKeyChanged()
+{
+    const REGEN_KEY current = currentRegenerationKey();
+    if (current == m_RegenKey)
+        return false;
+    m_RegenKey = current;
+    return true;
+}
+
+void CConfigDoc::updateRegeneration(bool application)
+{
+    const CEngineRating& rating = m_pConfig->m_Engine.m_Rated;
+    if (application) {
+        if (m_RegenKey.application.empty())
+            m_RegenKey.application = GetApplicationKey(m_pConfig->m_Application.GetCategory());
+    } else {
+        if (m_RegenKey.modelYear == 0)
+            m_RegenKey.modelYear = rating.ModelYear;
+        if (m_RegenKey.power == 0)
+            m_RegenKey.power = static_cast<std::int32_t>(rating.RatedHP);
+        if (m_RegenKey.engineModel.empty())
+            m_RegenKey.engineModel = rating.Model;
+    }
+    if (rating.ModelYear < 2007) {
+        m_pConfig->m_Regen.m_RegenDataLoaded = 0;
+        return;
+    }
+    if (m_RegenEdited == 1 && !HasRegenerationKeyChanged())
+        return;
+    LoadRegenerationDefaults();
+    m_RegenEdited = 0;
+}
+
+
+// --- The installed component dialogs ---------------------------------------------------
+
+namespace {
+CComponentEditors* g_ComponentEditors = nullptr;
+}
+
+void SetComponentEditors(CComponentEditors* editors) { g_ComponentEditors = editors; }
+CComponentEditors* GetComponentEditors() { return g_ComponentEditors; }

@@ -19,6 +19,14 @@
 #include <string>
 
 class CAccessories;
+class CAccessoriesEditor;
+class CApplicationEditor;
+class CAxlesEditor;
+class CDrivelineEditor;
+class CEngineEditor;
+class CShiftScheduleEditor;
+class CTiresEditor;
+class CTransmissionEditor;
 class CApplication;
 class CAxles;
 class CConfig;
@@ -192,6 +200,89 @@ public:
     // the engine changed).
     void LoadRegenerationDefaults();
 
+    // --- Component editing ------------------------------------------------------------
+    // Assigns the record to the configuration's driveline.
+    void SetDriveline(const CDrivelineData& driveline);
+    // Sets the status and with it the main window's mark of the component.
+    void SetComponentStatus(int index, std::int32_t value);
+    // Takes config (not null) in place of the configuration, which is deleted;
+    // the main window's marks follow the new one.
+    void SetConfig(std::unique_ptr<CConfig> config);
+
+    // After a change of component 0..6, or 7 for one that belongs to no
+    // component (a shift schedule, a restored backup): the compatibility
+    // check, with recompute the converter match and schedule, with
+    // markOutdated the current results marked older than the configuration,
+    // then the cached tables and the last run's results dropped, the advisory
+    // notes updated and the views refreshed.
+    void OnConfigChanged(int component, bool recompute, bool markOutdated);
+    // Cancel of a component dialog: when an Apply changed the document, the
+    // backup comes back (the component's status 1 only when the backup had
+    // it at 1); else the backup is dropped. The modified flag becomes
+    // wasModified either way.
+    void RestoreConfig(std::unique_ptr<CConfig> backup, bool wasModified, bool markOutdated, int component);
+
+    // The dialog's values into the component, the component set, the change
+    // propagated; the document is modified afterwards. A null dialog skips
+    // the transfer (not for the engine and the transmission, whose further
+    // steps read the dialog). ApplyEngine throws std::runtime_error naming
+    // the rating when its data cannot be read; the engine is then flagged.
+    void ApplyApplication(const CApplicationEditor* dialog);
+    void ApplyEngine(const CEngineEditor& dialog);
+    void ApplyTransmission(const CTransmissionEditor& dialog);
+    void ApplyDriveline(const CDrivelineEditor* dialog);
+    void ApplyTires(const CTiresEditor* dialog);
+    void ApplyAxles(const CAxlesEditor* dialog);
+    void ApplyAccessories(const CAccessoriesEditor* dialog);
+    void ApplyShiftSchedule(const CShiftScheduleEditor* dialog);
+
+    // The component commands: the component's dialog over a backup of the
+    // configuration; OK applies, Cancel restores. Nothing happens while no
+    // dialogs are installed. An error of the driveline command is told there.
+    void OnEditApplication();
+    void OnEditEngine();
+    void OnEditTransmission();
+    void OnEditDriveline();
+    void OnEditTires();
+    void OnEditAxles();
+    void OnEditAccessories();
+    // The command of component 0..6.
+    void OnEditComponent(int component);
+    // Closes an open notes window, else shows the notes.
+    void OnAdvisoryNotes();
+
+    // The engine and application the user's regeneration values were edited
+    // for: the current ones are compared with it, and on a difference they
+    // become the new key (true).
+    struct REGEN_KEY {
+        std::uint16_t modelYear = 0;
+        std::string application;
+        std::string engineModel;
+        std::int32_t power = 0;
+        friend bool operator==(const REGEN_KEY&, const REGEN_KEY&) = default;
+    };
+    const REGEN_KEY& GetRegenerationKey() const { return m_RegenKey; }
+    void SetRegenerationKey(const REGEN_KEY& key) { m_RegenKey = key; }
+    bool HasRegenerationKeyChanged();
+    // 1 once the user has changed the regeneration values.
+    std::uint8_t GetRegenerationEdited() const { return m_RegenEdited; }
+    void SetRegenerationEdited(std::uint8_t edited) { m_RegenEdited = edited; }
+
+private:
+    // The key of the current application and engine.
+    REGEN_KEY currentRegenerationKey();
+    // After OK of the application (application true) or engine command.
+    void updateRegeneration(bool application);
+    // The defaults of the current application and engine from the tables.
+    // Closes the fuel economy chart, keeping the document open.
+    void closeFuelEconomyChart();
+    // The common part of the seven commands.
+    template <class TEditor, class TSet, class TApply>
+    void editComponent(int component, std::unique_ptr<TEditor> dialog, TSet set, TApply apply);
+
+    REGEN_KEY m_RegenKey;
+    std::uint8_t m_RegenEdited = 0;
+
 private:
     void loadRegenerationDefaults(bool resetFirst);
 
@@ -202,11 +293,4 @@ private:
     std::optional<FUEL_MAP_CHOICES> m_FuelMapChoices;
     int m_nFileMajor = 1;
     int m_nFileMinor = 7;
-    // The regeneration look-up the user's edits were tied to, and whether
-    // the user edited its values.
-    std::uint16_t m_RegenModelYear = 0;
-    std::string m_RegenApplication;
-    std::string m_RegenEngineModel;
-    std::int32_t m_RegenPower = 0;
-    std::uint8_t m_RegenEdited = 0;
 };

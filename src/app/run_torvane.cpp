@@ -3,14 +3,15 @@
 #include "app/about_dialog.h"
 #include "app/access_codes.h"
 #include "app/command_ids.h"
+#include "app/component_stand_in_dialog.h"
 #include "app/config_doc.h"
 #include "app/customers_dialog.h"
 #include "app/main_frame.h"
 #include "app/qt_key_derivation.h"
 #include "app/qt_login_prompts.h"
 #include "app/select_config_dialog.h"
-#include "app/string_ids.h"
 #include "app/startup_probe.h"
+#include "app/string_ids.h"
 #include "app/title_splash.h"
 #include "app/torvane_app.h"
 #include "app/user_admin_dialog.h"
@@ -18,6 +19,8 @@
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
+#include "model/advisory_notes_window.h"
+#include "model/config.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,6 +29,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -114,6 +118,38 @@ void connectResultCommands(CMainFrame& frame, CTorvaneApp& torvane)
         });
 }
 
+// The Edit menu's component commands, in the order of the configuration's
+// components.
+constexpr int EDIT_COMMANDS[] = {ID_EDIT_APPLICATION, ID_EDIT_ENGINE, ID_EDIT_TRANSMISSION, ID_EDIT_DRIVELINE,
+                                 ID_EDIT_TIRES,       ID_EDIT_AXLES,  ID_EDIT_ACCESSORIES};
+
+// A component command on the current configuration (a new one when none is
+// open). An error of the command (an engine whose data cannot be read) is
+// told and the program goes on, whichever way the command came.
+void editComponent(CTorvaneApp& torvane, int component)
+{
+    try {
+        if (CConfigDoc* config = configForCommand(torvane))
+            config->OnEditComponent(component);
+    } catch (const std::exception& error) {
+        ShowCaptionedMessage(error.what(), LoadStringOrThrow(IDS_ERROR_CAPTION), MB_OK | MB_ICONERROR);
+    }
+}
+
+void connectEditCommands(CMainFrame& frame, CTorvaneApp& torvane)
+{
+    for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component) {
+        frame.SetCommandHandler(EDIT_COMMANDS[component], [&frame, &torvane, component] {
+            editComponent(torvane, component);
+            frame.Refresh();
+        });
+    }
+    frame.SetCommandHandler(ID_PERFORMANCE_ADVISORY_NOTES, [&torvane] {
+        if (CConfigDoc* config = configForCommand(torvane))
+            config->OnAdvisoryNotes();
+    });
+}
+
 } // namespace
 
 int RunTorvane(const TORVANE_RUN& run)
@@ -156,6 +192,7 @@ int RunTorvane(const TORVANE_RUN& run)
             shown.status[static_cast<std::size_t>(component)] = config->GetComponentStatus(component);
         return shown;
     };
+    links.editComponent = [&torvane](int component) { editComponent(torvane, component); };
     links.newConfiguration = [&torvane] { torvane.NewConfiguration(); };
     links.closeRemainingDocuments = [&torvane] { torvane.CloseAllDocuments(); };
     links.openFile = [&torvane](const std::string& path) { torvane.OpenDocumentFile(path); };
@@ -222,6 +259,12 @@ int RunTorvane(const TORVANE_RUN& run)
         ID_UTILITIES_SELECT_CONFIGURATION, [&] { SelectConfiguration(torvane, &frame); },
         [&torvane] { return COMMAND_STATE{torvane.GetOpenConfigCount() > 1, {}}; });
     connectResultCommands(frame, torvane);
+    // Until each component has its own dialog, one list of its records.
+    CStandInEditors standInEditors(&frame);
+    SetComponentEditors(&standInEditors);
+    CStandInNotesWindows standInNotes;
+    SetAdvisoryNotesWindowFactory(&standInNotes);
+    connectEditCommands(frame, torvane);
     frame.SetCommandHandler(ID_CUSTOMIZE_UNITS, [&] { torvane.EditUnits(dialogs); });
     frame.SetCommandHandler(ID_CUSTOMIZE_USER_ADMINISTRATION, [&frame] {
         CUserAdminDialog administration(&frame);
@@ -236,6 +279,8 @@ int RunTorvane(const TORVANE_RUN& run)
 
     const int result = QApplication::exec();
     torvane.SetCurrentConfigListener({});
+    SetAdvisoryNotesWindowFactory(nullptr);
+    SetComponentEditors(nullptr);
     torvane.Logout();
     if (run.boxes)
         run.boxes->SetParent(nullptr);

@@ -4,4 +4,5 @@
 #define TEXT(name, identifier, text) inline constexpr unsigned name = identifier;
 #include "app/strings.inc"
 #include "app/strings_frame.inc"
+#include "app/strings_edit.inc"
 #undef TEXT

@@ -8,9 +8,11 @@
 #include "app/about_dialog.h"
 #include "app/access_code_setup.h"
 #include "app/command_ids.h"
+#include "app/component_stand_in_dialog.h"
 #include "app/config_doc.h"
 #include "app/login_dialog.h"
 #include "app/main_frame.h"
+#include "app/main_frame_rules.h"
 #include "app/qt_key_derivation.h"
 #include "app/run_torvane.h"
 #include "app/title_splash.h"
@@ -22,10 +24,12 @@
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/services.h"
 #include "foundation/settings_store.h"
+#include "model/config.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -114,6 +118,8 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
     // The configuration commands as the first window finds them.
     std::map<int, bool> enabled;
     bool summaryChecked = false;
+    QString engineMark;
+    int engineId = -1;
 
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
@@ -135,6 +141,11 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
             } else if (text.contains(QLatin1String("New Version")) && seen.insert("release-notes").second) {
                 Shot(box, "06-release-notes-question");
                 ButtonOf(box, QMessageBox::Yes)->click();
+            } else if (text.contains(QLatin1String("has advisory notes"))) {
+                seen.insert("notes-question");
+                ButtonOf(box, QMessageBox::No)->click();
+            } else if (text.startsWith(QLatin1String("Save changes")) && seen.insert("save-question").second) {
+                ButtonOf(box, QMessageBox::No)->click();
             } else {
                 QFAIL(qPrintable(QStringLiteral("unexpected message: ") + text));
             }
@@ -168,6 +179,18 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
             }
             return;
         }
+        if (auto* engine = qobject_cast<CComponentStandInDialog*>(modal)) {
+            if (seen.insert("engine-dialog").second) {
+                engine->resize(640, 420);
+                Shot(engine, "09-engine-dialog");
+                for (int row = 0; row < engine->List()->count(); ++row) {
+                    if (engine->List()->item(row)->text().startsWith(QLatin1String("1025 ")))
+                        engine->List()->setCurrentRow(row);
+                }
+                engine->accept();
+            }
+            return;
+        }
         if (modal)
             return;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -185,11 +208,17 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
                 userName = GetCurrentUser()->m_Name;
                 frame->Refresh();
                 for (int id : {ID_UTILITIES_SELECT_CONFIGURATION, ID_PERFORMANCE_SUMMARY, ID_PERFORMANCE_ACCELERATION,
-                               ID_PERFORMANCE_ALL_GRAPHS})
+                               ID_PERFORMANCE_ALL_GRAPHS, ID_EDIT_ENGINE, ID_PERFORMANCE_ADVISORY_NOTES,
+                               ID_UTILITIES_REGENERATION_EDITOR, ID_UTILITIES_SHIFT_SCHEDULE})
                     enabled[id] = frame->Command(id)->isEnabled();
                 summaryChecked = frame->Command(ID_PERFORMANCE_SUMMARY)->isChecked();
-                QTimer::singleShot(300, frame, [frame] {
+                QTimer::singleShot(300, frame, [frame, &engineMark, &engineId] {
                     Shot(frame, "08-main-window");
+                    // Edit > Engine, a rating chosen in its dialog and OK.
+                    frame->Command(ID_EDIT_ENGINE)->trigger();
+                    engineMark = frame->ComponentMark(1);
+                    if (const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
+                        engineId = config->GetConfig().GetEngine().GetRatingId();
                     frame->close();
                 });
                 return;
@@ -223,6 +252,17 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
     QVERIFY(summaryChecked);
     QCOMPARE(enabled[ID_PERFORMANCE_ACCELERATION], false);
     QCOMPARE(enabled[ID_PERFORMANCE_ALL_GRAPHS], false);
+    // The component commands reach the document; the editors that have no
+    // dialog yet stay disabled.
+    QCOMPARE(enabled[ID_EDIT_ENGINE], true);
+    QCOMPARE(enabled[ID_PERFORMANCE_ADVISORY_NOTES], true);
+    QCOMPARE(enabled[ID_UTILITIES_REGENERATION_EDITOR], false);
+    QCOMPARE(enabled[ID_UTILITIES_SHIFT_SCHEDULE], false);
+    QVERIFY(seen.count("engine-dialog"));
+    QCOMPARE(engineId, 1025);
+    QCOMPARE(engineMark, QString::fromStdString(ComponentMarkText(1)));
+    // The changed configuration asked about its changes when the window closed.
+    QVERIFY(seen.count("save-question"));
 }
 
 QTEST_MAIN(TestWalkthrough)

@@ -1,0 +1,107 @@
+#pragma once
+// The component dialogs as the configuration document drives them: each is
+// handed the document and the component, runs modally and gives its values
+// back; its own Apply button calls the document's Apply operation of its
+// component with itself. The dialogs install a factory; tests install
+// scripted ones. Without a factory no component can be edited.
+#include "datafiles/driveline_data.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CAccessories;
+class CApplication;
+class CAxles;
+class CConfigDoc;
+class CEngine;
+class CRemovedGearsChooser;
+class CTires;
+class CTransmission;
+
+class CComponentEditor {
+public:
+    virtual ~CComponentEditor() = default;
+    // Shows the dialog modally: true on OK, false on Cancel.
+    virtual bool Run() = 0;
+};
+
+class CApplicationEditor : public CComponentEditor {
+public:
+    virtual void SetApplication(CConfigDoc& document, const CApplication& application) = 0;
+    virtual void GetApplication(CApplication& application) const = 0;
+};
+
+class CEngineEditor : public CComponentEditor {
+public:
+    virtual void SetEngine(CConfigDoc& document, const CEngine& engine) = 0;
+    virtual void GetEngine(CEngine& engine) const = 0;
+    // The chosen rating and what goes with it.
+    virtual std::uint16_t GetRatingId() const = 0;
+    virtual bool IsCruiseRating() const = 0;
+    virtual std::string GetEngineModel() const = 0;
+    // In the user's torque unit; 0 for no limit.
+    virtual std::uint16_t GetTorqueLimit() const = 0;
+    virtual std::uint16_t GetExemptGears() const = 0;
+};
+
+class CTransmissionEditor : public CComponentEditor {
+public:
+    virtual void SetTransmission(CConfigDoc& document, const CTransmission& transmission) = 0;
+    virtual void GetTransmission(CTransmission& transmission) const = 0;
+    virtual bool IsUserShiftSchedule() const = 0;
+};
+
+class CDrivelineEditor : public CComponentEditor {
+public:
+    virtual void SetDriveline(CConfigDoc& document, const CDrivelineData& driveline) = 0;
+    virtual CDrivelineData GetDriveline() const = 0;
+};
+
+class CTiresEditor : public CComponentEditor {
+public:
+    virtual void SetTires(CConfigDoc& document, const CTires& tires) = 0;
+    virtual void GetTires(CTires& tires) const = 0;
+};
+
+class CAxlesEditor : public CComponentEditor {
+public:
+    virtual void SetAxles(CConfigDoc& document, const CAxles& axles) = 0;
+    virtual void GetAxles(CAxles& axles) const = 0;
+    // The number of axles the dialog starts with; the document raises it for
+    // a first choice behind more than one trailer.
+    virtual int GetAxleCount() const = 0;
+    virtual void SetAxleCount(int count) = 0;
+};
+
+class CAccessoriesEditor : public CComponentEditor {
+public:
+    virtual void SetAccessories(CConfigDoc& document, const CAccessories& accessories) = 0;
+    virtual void GetAccessories(CAccessories& accessories) const = 0;
+};
+
+// The user-entered shift schedule's editor.
+class CShiftScheduleEditor {
+public:
+    virtual ~CShiftScheduleEditor() = default;
+    // The schedule edited: the kind becomes user-entered.
+    virtual void GetShiftSchedule(CTransmission& transmission) const = 0;
+};
+
+class CComponentEditors {
+public:
+    virtual ~CComponentEditors() = default;
+    virtual std::unique_ptr<CApplicationEditor> MakeApplicationEditor() = 0;
+    virtual std::unique_ptr<CEngineEditor> MakeEngineEditor(const CEngine& engine) = 0;
+    virtual std::unique_ptr<CTransmissionEditor> MakeTransmissionEditor() = 0;
+    virtual std::unique_ptr<CDrivelineEditor> MakeDrivelineEditor() = 0;
+    virtual std::unique_ptr<CTiresEditor> MakeTiresEditor() = 0;
+    virtual std::unique_ptr<CAxlesEditor> MakeAxlesEditor() = 0;
+    virtual std::unique_ptr<CAccessoriesEditor> MakeAccessoriesEditor() = 0;
+    // Asked which gear combinations an auxiliary box is not to use.
+    virtual CRemovedGearsChooser& RemovedGearsChooser() = 0;
+};
+
+// Installs the factory (not owned); null removes it.
+void SetComponentEditors(CComponentEditors* editors);
+CComponentEditors* GetComponentEditors();

@@ -1,0 +1,625 @@
+// Editing a configuration's components through scripted component dialogs:
+// the backup and its restore on Cancel, Apply and OK, the marks of the main
+// window, the results dropped on every change, the auxiliary box an
+// application cannot have, the axle count behind trailers, an engine whose
+// data cannot be read, the fuel economy chart of an engine without an
+// advanced map, the last run's results closed, and the regeneration
+// defaults after OK.
+#include "app/component_editors.h"
+#include "app/config_doc.h"
+#include "app/main_frame.h"
+#include "app/main_frame_rules.h"
+#include "app/view_formats.h"
+#include "app/doc_template.h"
+#include "app/document_view.h"
+#include "app/torvane_app.h"
+#include "app_test_folders.h"
+#include "datafiles/engine_data_file.h"
+#include "datafiles/regen_details_data_file.h"
+#include "dataset/data_file_manager.h"
+#include "foundation/message_sink.h"
+#include "model/config.h"
+#include "model/engine_tables.h"
+#include "model/removed_gears_chooser.h"
+#include "model/transmission_tables.h"
+#include "performance/result_tables.h"
+#include "scripted_sink.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Step { Apply, Ok, Cancel };
+
+// What the scripted dialogs do: the buttons in order (ending at OK or
+// Cancel) and the values each gives back.
+struct SCRIPT {
+    std::vector<Step> steps{Step::Ok};
+    std::function<void(CApplication&)> application;
+    std::uint16_t ratingId = 10001;
+    bool cruise = true;
+    std::function<void(CTires&)> tires;
+    std::function<void(CAccessories&)> accessories;
+    int axleCountAtRun = -1; // what the axles dialog started with
+    bool drivelineError = false;
+    int runs = 0;
+};
+
+template <class TBase> class CScripted : public TBase {
+public:
+    CScripted(SCRIPT& script, std::function<void(CConfigDoc&, const TBase&)> apply)
+        : m_Script(script), m_Apply(std::move(apply))
+    {
+    }
+    bool Run() override
+    {
+        ++m_Script.runs;
+        for (Step step : m_Script.steps) {
+            if (step == Step::Apply)
+                m_Apply(*m_Document, *this);
+            else
+                return step == Step::Ok;
+        }
+        return false;
+    }
+
+protected:
+    SCRIPT& m_Script;
+    CConfigDoc* m_Document = nullptr;
+    std::function<void(CConfigDoc&, const TBase&)> m_Apply;
+};
+
+class CScriptedApplication : public CScripted<CApplicationEditor> {
+public:
+    using CScripted::CScripted;
+    void SetApplication(CConfigDoc& document, const CApplication& application) override
+    {
+        m_Document = &document;
+        m_Application = application;
+    }
+    void GetApplication(CApplication& application) const override
+    {
+        application = m_Application;
+        if (m_Script.application)
+            m_Script.application(application);
+    }
+    CApplication m_Application;
+};
+
+class CScriptedEngine : public CScripted<CEngineEditor> {
+public:
+    using CScripted::CScripted;
+    void SetEngine(CConfigDoc& document, const CEngine&) override { m_Document = &document; }
+    void GetEngine(CEngine&) const override {}
+    std::uint16_t GetRatingId() const override { return m_Script.ratingId; }
+    bool IsCruiseRating() const override { return m_Script.cruise; }
+    std::string GetEngineModel() const override { return "VK11"; }
+    std::uint16_t GetTorqueLimit() const override { return 0; }
+    std::uint16_t GetExemptGears() const override { return 0; }
+};
+
+class CScriptedTransmission : public CScripted<CTransmissionEditor> {
+public:
+    using CScripted::CScripted;
+    void SetTransmission(CConfigDoc& document, const CTransmission&) override { m_Document = &document; }
+    void GetTransmission(CTransmission&) const override {}
+    bool IsUserShiftSchedule() const override { return false; }
+};
+
+class CScriptedDriveline : public CScripted<CDrivelineEditor> {
+public:
+    using CScripted::CScripted;
+    void SetDriveline(CConfigDoc& document, const CDrivelineData&) override { m_Document = &document; }
+    CDrivelineData GetDriveline() const override
+    {
+        if (m_Script.drivelineError)
+            throw std::runtime_error("no such driveline");
+        return {};
+    }
+};
+
+class CScriptedTires : public CScripted<CTiresEditor> {
+public:
+    using CScripted::CScripted;
+    void SetTires(CConfigDoc& document, const CTires&) override { m_Document = &document; }
+    void GetTires(CTires& tires) const override
+    {
+        if (m_Script.tires)
+            m_Script.tires(tires);
+    }
+};
+
+class CScriptedAxles : public CScripted<CAxlesEditor> {
+public:
+    using CScripted::CScripted;
+    void SetAxles(CConfigDoc& document, const CAxles& axles) override
+    {
+        m_Document = &document;
+        m_Count = axles.m_AxleCount;
+    }
+    void GetAxles(CAxles& axles) const override { axles.m_AxleCount = static_cast<std::uint8_t>(m_Count); }
+    int GetAxleCount() const override { return m_Count; }
+    void SetAxleCount(int count) override { m_Count = count; }
+    bool Run() override
+    {
+        m_Script.axleCountAtRun = m_Count;
+        return CScripted::Run();
+    }
+    int m_Count = 0;
+};
+
+class CScriptedAccessories : public CScripted<CAccessoriesEditor> {
+public:
+    using CScripted::CScripted;
+    void SetAccessories(CConfigDoc& document, const CAccessories&) override { m_Document = &document; }
+    void GetAccessories(CAccessories& accessories) const override
+    {
+        if (m_Script.accessories)
+            m_Script.accessories(accessories);
+    }
+};
+
+class CKeepGears : public CRemovedGearsChooser {
+public:
+    bool ChooseRemovedGears(const CTransmission&, RemovedGearMask&) override { return false; }
+};
+
+// Installed for its life.
+class CScriptedEditors : public CComponentEditors {
+public:
+    CScriptedEditors() { SetComponentEditors(this); }
+    ~CScriptedEditors() override { SetComponentEditors(nullptr); }
+    std::unique_ptr<CApplicationEditor> MakeApplicationEditor() override
+    {
+        return std::make_unique<CScriptedApplication>(
+            script, [](CConfigDoc& doc, const CApplicationEditor& dialog) { doc.ApplyApplication(&dialog); });
+    }
+    std::unique_ptr<CEngineEditor> MakeEngineEditor(const CEngine&) override
+    {
+        return std::make_unique<CScriptedEngine>(
+            script, [](CConfigDoc& doc, const CEngineEditor& dialog) { doc.ApplyEngine(dialog); });
+    }
+    std::unique_ptr<CTransmissionEditor> MakeTransmissionEditor() override
+    {
+        return std::make_unique<CScriptedTransmission>(
+            script, [](CConfigDoc& doc, const CTransmissionEditor& dialog) { doc.ApplyTransmission(dialog); });
+    }
+    std::unique_ptr<CDrivelineEditor> MakeDrivelineEditor() override
+    {
+        return std::make_unique<CScriptedDriveline>(
+            script, [](CConfigDoc& doc, const CDrivelineEditor& dialog) { doc.ApplyDriveline(&dialog); });
+    }
+    std::unique_ptr<CTiresEditor> MakeTiresEditor() override
+    {
+        return std::make_unique<CScriptedTires>(
+            script, [](CConfigDoc& doc, const CTiresEditor& dialog) { doc.ApplyTires(&dialog); });
+    }
+    std::unique_ptr<CAxlesEditor> MakeAxlesEditor() override
+    {
+        return std::make_unique<CScriptedAxles>(
+            script, [](CConfigDoc& doc, const CAxlesEditor& dialog) { doc.ApplyAxles(&dialog); });
+    }
+    std::unique_ptr<CAccessoriesEditor> MakeAccessoriesEditor() override
+    {
+        return std::make_unique<CScriptedAccessories>(
+            script, [](CConfigDoc& doc, const CAccessoriesEditor& dialog) { doc.ApplyAccessories(&dialog); });
+    }
+    CRemovedGearsChooser& RemovedGearsChooser() override { return m_Keep; }
+
+    SCRIPT script;
+
+private:
+    CKeepGears m_Keep;
+};
+
+// The fuel economy chart.
+class CChartFixture : public CDocumentView {
+public:
+    using CDocumentView::CDocumentView;
+};
+
+void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// A complete manual configuration of the shipped data: 10001 (425 hp), a
+// ten-speed Torbek, Meritor 3.42 tandem, 11R22.5, 80000 lb.
+void assemble(CConfig& config, const CDataFileManager& data)
+{
+    const CEngineTables engineTables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
+                                     data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
+    QCOMPARE(config.m_Engine.LoadFromDataFiles(10001, true, engineTables), 0);
+    QVERIFY(config.m_Engine.SetupSplines());
+    CTransmission& transmission = config.m_Transmission;
+    transmission.m_Manufacturer = "Torbek";
+    transmission.m_NForwardGears = 10;
+    transmission.SetModel("T10-1650");
+    transmission.m_ShiftSchedule = SHIFT_PROGRESSIVE;
+    QCOMPARE(transmission.LoadFromDataFiles({data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(),
+                                             data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}),
+             0);
+    config.m_Axles.m_Manufacturer = "Meritor";
+    config.m_Axles.m_Ratio[0] = 3.42;
+    config.m_Axles.SetSpeedCount(1);
+    config.m_Axles.SetDriveType(2);
+    config.m_Tires.m_Model.m_ModelName = "11R22.5";
+    config.m_Tires.SetTireType(1);
+    config.m_Tires.SetSize(22.5, 1.0, 19.6 / 12.0);
+    config.m_Application.SetGrossWeight(80000, 1.0);
+    config.m_Driveline.m_Manufacturer = "Corvel";
+    config.m_Driveline.m_Model = "C-1810";
+    config.m_Driveline.m_MDT = 20000.0;
+    for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
+        config.SetStatus(component, STATUS_SET);
+    config.CheckEngineTransmission(true);
+}
+
+// The application with the shipped data, the main window showing the marks,
+// one complete configuration open and the scripted dialogs installed.
+struct Editing {
+    Editing() : app(CTorvaneApp::DataLoad::AtStartUp)
+    {
+        app.SetMainWindow(&frame, frame.MdiArea());
+        config = app.NewConfiguration();
+        if (config)
+            assemble(config->GetConfig(), app.DataFiles());
+        config->SetModifiedFlag(false);
+    }
+    // All twelve result slots filled, as open windows would have them.
+    void fillResults()
+    {
+        for (int type : {RESULT_GRADEABILITY, RESULT_STARTABILITY, RESULT_OPERATING_RANGE, RESULT_FUEL_ECONOMY,
+                         RESULT_SHIFT_SCHEDULE, RESULT_ACCELERATION, RESULT_VEHICLE_POWER})
+            config->GetResultTable(type);
+        const auto build = [](const CConfig&) { return std::make_unique<CDataTable>(0, 0); };
+        for (ResultSlot slot : {ResultSlot::EnginePower, ResultSlot::FuelMapBase, ResultSlot::FuelMapAdvanced,
+                                ResultSlot::EngineTorque, ResultSlot::Summary})
+            config->GetCachedTable(slot, build);
+        for (int slot = 0; slot < static_cast<int>(ResultSlot::Count); ++slot)
+            QVERIFY(config->PeekResult(static_cast<ResultSlot>(slot)));
+    }
+    bool anyResult() const
+    {
+        for (int slot = 0; slot < static_cast<int>(ResultSlot::Count); ++slot) {
+            if (config->PeekResult(static_cast<ResultSlot>(slot)))
+                return true;
+        }
+        return false;
+    }
+
+    CMainFrame frame;
+    CTorvaneApp app;
+    QPointer<CConfigDoc> config;
+    CScriptedEditors editors;
+};
+
+} // namespace
+
+class TestComponentEditing : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void cancelWithoutApplyLeavesEverything();
+    void applyThenCancelRestores_data();
+    void applyThenCancelRestores();
+    void okAfterApplyAppliesAgain();
+    void everyApplyDropsEveryResult();
+    void applicationWithoutAuxiliaryBox();
+    void firstAxlesBehindTwoTrailers_data();
+    void firstAxlesBehindTwoTrailers();
+    void engineDataErrorIsReportedAndFlagged();
+    void drivelineErrorIsToldByTheCommand();
+    void engineWithoutAdvancedMapClosesTheOnlyChart();
+    void resultsOfTheLastRunCloseOnAChange();
+    void regenerationByModelYear();
+    void editedRegenerationSurvivesTiresNotAnotherEngine();
+
+private:
+    std::unique_ptr<CAppTestFolders> m_Folders;
+};
+
+void TestComponentEditing::initTestCase()
+{
+    m_Folders = std::make_unique<CAppTestFolders>("torvane-component-editing", CAppTestFolders::Data::Shipped);
+}
+
+void TestComponentEditing::cleanupTestCase() { m_Folders.reset(); }
+
+void TestComponentEditing::cancelWithoutApplyLeavesEverything()
+{
+    for (bool modified : {false, true}) {
+        Editing editing;
+        editing.config->SetModifiedFlag(modified);
+        const CConfig* before = &editing.config->GetConfig();
+        editing.editors.script.steps = {Step::Cancel};
+        editing.editors.script.tires = [](CTires& tires) { tires.m_Model.m_ModelName = "changed"; };
+        editing.config->OnEditTires();
+        QCOMPARE(editing.editors.script.runs, 1);
+        QCOMPARE(&editing.config->GetConfig(), before);
+        QCOMPARE(editing.config->GetTires().m_Model.m_ModelName, std::string("11R22.5"));
+        QCOMPARE(editing.config->IsModified(), modified);
+    }
+}
+
+void TestComponentEditing::applyThenCancelRestores_data()
+{
+    QTest::addColumn<int>("statusBefore");
+    QTest::addColumn<int>("statusAfter");
+    QTest::newRow("set stays set") << 1 << 1;
+    QTest::newRow("flagged comes back blank") << 2 << 0;
+    QTest::newRow("not set stays blank") << 0 << 0;
+}
+
+void TestComponentEditing::applyThenCancelRestores()
+{
+    QFETCH(int, statusBefore);
+    QFETCH(int, statusAfter);
+    Editing editing;
+    editing.config->SetComponentStatus(COMPONENT_TIRES, statusBefore);
+    editing.editors.script.steps = {Step::Apply, Step::Cancel};
+    editing.editors.script.tires = [](CTires& tires) { tires.m_Model.m_ModelName = "changed"; };
+    bool changedDuringDialog = false;
+    editing.editors.script.tires = [&](CTires& tires) {
+        tires.m_Model.m_ModelName = "changed";
+        changedDuringDialog = true;
+    };
+    editing.fillResults();
+    editing.config->OnEditTires();
+    QVERIFY(changedDuringDialog);
+    QCOMPARE(editing.config->GetTires().m_Model.m_ModelName, std::string("11R22.5"));
+    QCOMPARE(editing.config->GetComponentStatus(COMPONENT_TIRES), statusAfter);
+    QCOMPARE(editing.frame.ComponentMark(COMPONENT_TIRES), QString::fromStdString(ComponentMarkText(statusAfter)));
+    QVERIFY(!editing.config->IsModified());
+    QVERIFY(!editing.anyResult());
+    // The restored configuration still tells the main window.
+    editing.config->SetComponentStatus(COMPONENT_TIRES, 2);
+    QCOMPARE(editing.frame.ComponentMark(COMPONENT_TIRES), QString::fromStdString(ComponentMarkText(2)));
+}
+
+void TestComponentEditing::okAfterApplyAppliesAgain()
+{
+    Editing editing;
+    int transfers = 0;
+    editing.editors.script.steps = {Step::Apply, Step::Ok};
+    editing.editors.script.accessories = [&](CAccessories&) { ++transfers; };
+    editing.config->OnEditAccessories();
+    QCOMPARE(transfers, 2);
+    QVERIFY(editing.config->IsModified());
+    QCOMPARE(editing.config->GetComponentStatus(COMPONENT_ACCESSORIES), 1);
+}
+
+void TestComponentEditing::everyApplyDropsEveryResult()
+{
+    Editing editing;
+    CConfigDoc& doc = *editing.config;
+    const std::vector<std::function<void()>> applies = {
+        [&] { doc.ApplyApplication(nullptr); }, [&] { doc.ApplyDriveline(nullptr); },
+        [&] { doc.ApplyTires(nullptr); },       [&] { doc.ApplyAxles(nullptr); },
+        [&] { doc.ApplyAccessories(nullptr); }, [&] { doc.ApplyShiftSchedule(nullptr); },
+        [&] { doc.OnEditEngine(); },            [&] { doc.OnEditTransmission(); },
+    };
+    for (const auto& apply : applies) {
+        editing.fillResults();
+        QVERIFY(editing.anyResult());
+        apply();
+        QVERIFY(!editing.anyResult());
+        QVERIFY(doc.IsModified());
+        QVERIFY(doc.IsConfigComplete());
+    }
+}
+
+void TestComponentEditing::applicationWithoutAuxiliaryBox()
+{
+    for (std::uint8_t category : {std::uint8_t{0}, std::uint8_t{2}}) {
+        Editing editing;
+        editing.config->GetTransmission().m_NAuxRatios = 2;
+        editing.editors.script.application = [category](CApplication& application) {
+            application.m_Category = category;
+        };
+        CScriptedSink sink;
+        editing.config->OnEditApplication();
+        const bool removed = category != 2;
+        QCOMPARE(editing.config->GetTransmission().GetAuxRatioCount(), removed ? 0 : 2);
+        bool told = false;
+        for (const std::string& text : sink.Texts())
+            told = told || text.rfind("You cannot have an auxiliary transmission", 0) == 0;
+        QCOMPARE(told, removed);
+    }
+}
+
+void TestComponentEditing::firstAxlesBehindTwoTrailers_data()
+{
+    QTest::addColumn<int>("trailers");
+    QTest::addColumn<int>("axleStatus");
+    QTest::addColumn<int>("extra");
+    QTest::newRow("first choice, 2 trailers") << 2 << 0 << 2;
+    QTest::newRow("first choice, 3 trailers") << 3 << 0 << 4;
+    QTest::newRow("first choice, 1 trailer") << 1 << 0 << 0;
+    QTest::newRow("axles set, 2 trailers") << 2 << 1 << 0;
+}
+
+void TestComponentEditing::firstAxlesBehindTwoTrailers()
+{
+    QFETCH(int, trailers);
+    QFETCH(int, axleStatus);
+    QFETCH(int, extra);
+    Editing editing;
+    editing.config->GetApplication().m_TrailerCount = static_cast<std::uint8_t>(trailers);
+    editing.config->SetComponentStatus(COMPONENT_AXLES, axleStatus);
+    const int defaultCount = editing.config->GetAxles().m_AxleCount;
+    editing.editors.script.steps = {Step::Cancel};
+    editing.config->OnEditAxles();
+    QCOMPARE(editing.editors.script.axleCountAtRun, defaultCount + extra);
+}
+
+void TestComponentEditing::engineDataErrorIsReportedAndFlagged()
+{
+    Editing editing;
+    // A rating whose curve starts below the clutch engagement speed cannot be
+    // read.
+    CEngineData* broken = editing.app.DataFiles().GetEngineDataFile().FindEngine(1025);
+    QVERIFY(broken);
+    broken->m_RPM[0] = 700;
+    editing.editors.script.ratingId = 1025;
+    editing.editors.script.cruise = false;
+    QString error;
+    try {
+        editing.config->OnEditEngine();
+    } catch (const std::runtime_error& raised) {
+        error = QString::fromUtf8(raised.what());
+    }
+    QVERIFY2(error.startsWith("The following error was encountered while retrieving the engine data for 'VK11' "
+                              "id = 1025 : "),
+             qPrintable(error));
+    QVERIFY(error.size() > 90);
+    QCOMPARE(editing.config->GetComponentStatus(COMPONENT_ENGINE), 2);
+    QCOMPARE(editing.frame.ComponentMark(COMPONENT_ENGINE), QString::fromStdString(ComponentMarkText(2)));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+
+    // The component bar tells the user and the program goes on.
+    MAIN_FRAME_LINKS links;
+    CConfigDoc* doc = editing.config;
+    links.currentConfig = [] { return std::optional<FRAME_CONFIG>(FRAME_CONFIG{}); };
+    links.editComponent = [doc](int component) { doc->OnEditComponent(component); };
+    editing.frame.SetLinks(std::move(links));
+    editing.frame.show();
+    CScopedRecordingSink sink;
+    editing.frame.ComponentButton(COMPONENT_ENGINE)->click();
+    QCOMPARE(editing.editors.script.runs, 2);
+    QCOMPARE(sink.Messages().size(), std::size_t{1});
+    QVERIFY(sink.Messages()[0].text.find("id = 1025") != std::string::npos);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void TestComponentEditing::engineWithoutAdvancedMapClosesTheOnlyChart()
+{
+    Editing editing;
+    editing.app.GetTemplate(DocTemplateId::FuelEcon).SetViewClass<CChartFixture>();
+    CConfigDoc& doc = *editing.config;
+    const CViewFormats formats;
+    doc.ToggleResultWindow(ResultWindow::FuelEconomy, formats);
+    QVERIFY(doc.HasResultWindow(ResultWindow::FuelEconomy));
+    doc.ToggleResultWindow(ResultWindow::Summary, formats);
+    deleteClosedWindows();
+    QCOMPARE(doc.GetViewCount(), 1);
+
+    CEngineData* record = editing.app.DataFiles().GetEngineDataFile().FindEngine(1025);
+    QVERIFY(record);
+    const std::string advanced = record->m_FuelMapAdv;
+    record->m_FuelMapAdv = "NONE";
+    editing.editors.script.ratingId = 1025;
+    editing.editors.script.cruise = false;
+    doc.OnEditEngine();
+    record->m_FuelMapAdv = advanced;
+    deleteClosedWindows();
+    QVERIFY(editing.config);
+    QVERIFY(doc.GetEngine().IsFuelMapAdvNone());
+    QVERIFY(!doc.HasResultWindow(ResultWindow::FuelEconomy));
+    QVERIFY(doc.HasResultWindow(ResultWindow::Summary));
+    QCOMPARE(doc.GetViewCount(), 1);
+}
+
+void TestComponentEditing::resultsOfTheLastRunCloseOnAChange()
+{
+    Editing editing;
+    // Stands for the results document of a run, which comes later.
+    class CResultsFixture : public CTorvaneDoc {
+    public:
+        void OnCloseDocument() override { closed = true; }
+        bool closed = false;
+    } results;
+    editing.config->SetResultsDoc(&results);
+    editing.config->ApplyTires(nullptr);
+    QVERIFY(results.closed);
+    QVERIFY(!editing.config->GetResultsDoc());
+}
+
+void TestComponentEditing::drivelineErrorIsToldByTheCommand()
+{
+    Editing editing;
+    editing.editors.script.drivelineError = true;
+    CScopedRecordingSink sink;
+    editing.config->OnEditDriveline();
+    QCOMPARE(sink.Messages().size(), std::size_t{1});
+    QCOMPARE(sink.Messages()[0].text, std::string("Setting the driveline caused an exception : no such driveline"));
+    QCOMPARE(sink.Messages()[0].caption, std::string("Error"));
+    QCOMPARE(sink.Messages()[0].flags & MB_ICONMASK, unsigned(MB_ICONERROR));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void TestComponentEditing::regenerationByModelYear()
+{
+    Editing editing;
+    CConfigDoc& doc = *editing.config;
+    // 2004: nothing to load.
+    editing.editors.script.ratingId = 1001;
+    editing.editors.script.cruise = false;
+    doc.OnEditEngine();
+    QCOMPARE(doc.GetConfig().m_Regen.m_RegenDataLoaded, std::uint8_t{0});
+    QCOMPARE(doc.GetConfig().m_Regen.m_TriggerHours, 0.0);
+    QCOMPARE(doc.GetConfig().m_Regen.m_HwyRatio[0], 0.0);
+
+    // 2007 VK11 355 hp on line haul: a details row whose dosage is missing.
+    CRegenDetailsData* details =
+        editing.app.DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007, "VK11", 355);
+    QVERIFY(details);
+    const int dosage = details->m_DosageID;
+    details->m_DosageID = 9999;
+    editing.editors.script.ratingId = 1025;
+    doc.OnEditEngine();
+    details->m_DosageID = dosage;
+    const CRegenSettings& regen = doc.GetConfig().m_Regen;
+    QCOMPARE(regen.m_TriggerHours, 25.0);
+    QCOMPARE(regen.m_TriggerMiles, 450.0);
+    QCOMPARE(regen.m_HwyRatio[0], 1.0);
+    QCOMPARE(regen.m_UrbanRatio[2], 1.25);
+    QCOMPARE(regen.m_HwyRegen[0], 0.0);
+    QCOMPARE(regen.m_RegenDataLoaded, std::uint8_t{0});
+    QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{0});
+}
+
+void TestComponentEditing::editedRegenerationSurvivesTiresNotAnotherEngine()
+{
+    Editing editing;
+    CConfigDoc& doc = *editing.config;
+    editing.editors.script.ratingId = 1025;
+    editing.editors.script.cruise = false;
+    doc.OnEditEngine();
+    QCOMPARE(doc.GetConfig().m_Regen.m_RegenDataLoaded, std::uint8_t{1});
+    // What the Regeneration Editor's OK leaves.
+    doc.GetConfig().m_Regen.m_EditTriggerHours = 30.0;
+    doc.SetRegenerationEdited(1);
+    CConfigDoc::REGEN_KEY key = doc.GetRegenerationKey();
+    QCOMPARE(key.modelYear, std::uint16_t{2007});
+    QCOMPARE(key.engineModel, std::string("VK11"));
+    QCOMPARE(key.power, 355);
+    key.application = "LINE_HAUL_APP";
+    doc.SetRegenerationKey(key);
+
+    doc.OnEditTires();
+    QCOMPARE(doc.GetConfig().m_Regen.m_EditTriggerHours, 30.0);
+    QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{1});
+
+    // The same engine again keeps the user's values.
+    doc.OnEditEngine();
+    QCOMPARE(doc.GetConfig().m_Regen.m_EditTriggerHours, 30.0);
+
+    // 2010 VK11 330 hp: another key; the defaults come back.
+    editing.editors.script.ratingId = 1050;
+    doc.OnEditEngine();
+    QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{0});
+    QCOMPARE(doc.GetConfig().m_Regen.m_EditTriggerHours, doc.GetConfig().m_Regen.m_TriggerHours);
+    QVERIFY(doc.GetConfig().m_Regen.m_EditTriggerHours != 30.0);
+    QCOMPARE(doc.GetRegenerationKey().modelYear, std::uint16_t{2010});
+}
+
+QTEST_MAIN(TestComponentEditing)
+#include "test_component_editing.moc"

@@ -1,0 +1,202 @@
+// The interim component dialog: the records of the component's table, the
+// configuration's own preselected, OK taking the chosen record into the
+// component, Apply applying it while the dialog stays, Cancel after Apply
+// putting the configuration back, an error of Apply told in the dialog, and
+// the components without a table keeping their values.
+#include "app/component_stand_in.h"
+#include "app/component_stand_in_dialog.h"
+#include "app/config_doc.h"
+#include "app/torvane_app.h"
+#include "app_test_folders.h"
+#include "dataset/data_file_manager.h"
+#include "foundation/message_sink.h"
+#include "foundation/services.h"
+#include "model/config.h"
+#include "modal.h"
+#include "shots.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The row of the list whose text starts with prefix; -1 for none.
+int rowStartingWith(const CComponentStandIn& records, const std::string& prefix)
+{
+    const std::vector<std::string>& rows = records.GetRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].rfind(prefix, 0) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int rowStartingWith(QListWidget* list, const QString& prefix)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text().startsWith(prefix))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestComponentStandIn : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void recordsOfEachTable();
+    void applyThenCancelThroughTheDialog();
+    void okTakesTheChosenRecord();
+    void anErrorOfApplyIsToldInTheDialog();
+
+private:
+    std::unique_ptr<CAppTestFolders> m_Folders;
+    std::unique_ptr<CTorvaneApp> m_App;
+    QMdiArea m_Area;
+};
+
+void TestComponentStandIn::initTestCase()
+{
+    m_Folders = std::make_unique<CAppTestFolders>("torvane-stand-in", CAppTestFolders::Data::Shipped);
+    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
+    m_Area.resize(900, 700);
+    m_Area.show();
+    m_App->SetMainWindow(&m_Area, &m_Area);
+}
+
+void TestComponentStandIn::cleanupTestCase()
+{
+    m_App.reset();
+    m_Folders.reset();
+}
+
+void TestComponentStandIn::recordsOfEachTable()
+{
+    const CDataFileManager* data = GetDataFileManager();
+    for (int component : {COMPONENT_ENGINE, COMPONENT_TRANSMISSION, COMPONENT_DRIVELINE, COMPONENT_TIRES,
+                          COMPONENT_AXLES}) {
+        const CComponentStandIn records(component, data);
+        QVERIFY2(records.GetRows().size() > 3, records.GetCaption().c_str());
+        QCOMPARE(records.GetSelection(), -1);
+    }
+    for (int component : {COMPONENT_APPLICATION, COMPONENT_ACCESSORIES})
+        QVERIFY(CComponentStandIn(component, data).GetRows().empty());
+    QCOMPARE(CComponentStandIn(COMPONENT_ENGINE, data).GetCaption(), std::string("Engine Configuration"));
+
+    CComponentStandIn engines(COMPONENT_ENGINE, data);
+    QCOMPARE(engines.GetRatingId(77), std::uint16_t{77});
+    engines.SelectRatingId(1025);
+    QCOMPARE(engines.GetSelection(), rowStartingWith(engines, "1025 "));
+    QCOMPARE(engines.GetRatingId(77), std::uint16_t{1025});
+    QCOMPARE(engines.GetEngineModel(""), std::string("VK11"));
+
+    CComponentStandIn axles(COMPONENT_AXLES, data);
+    CAxles chosen;
+    axles.SetSelection(0);
+    axles.ToAxles(chosen);
+    CComponentStandIn again(COMPONENT_AXLES, data);
+    again.SelectAxles(chosen);
+    QCOMPARE(again.GetSelection(), 0);
+}
+
+void TestComponentStandIn::applyThenCancelThroughTheDialog()
+{
+    CStandInEditors editors;
+    SetComponentEditors(&editors);
+    QPointer<CConfigDoc> doc = m_App->NewConfiguration();
+    QVERIFY(doc);
+    CScopedRecordingSink sink;
+    doc->GetEngine().m_Rated.EngineId = 1001;
+    const CConfig* before = &doc->GetConfig();
+    bool looked = false;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CComponentStandInDialog*>(modal);
+        QVERIFY(dialog);
+        dialog->resize(640, 420);
+        QCOMPARE(dialog->windowTitle(), QString("Engine Configuration"));
+        QCOMPARE(dialog->List()->currentRow(), rowStartingWith(dialog->List(), "1001 "));
+        SaveShot(dialog, "stand_in_engine");
+        dialog->List()->setCurrentRow(rowStartingWith(dialog->List(), "1025 "));
+        dialog->Buttons()->button(QDialogButtonBox::Apply)->click();
+        QCOMPARE(doc->GetEngine().GetRatingId(), std::uint16_t{1025});
+        QCOMPARE(doc->GetComponentStatus(COMPONENT_ENGINE), 1);
+        QVERIFY(doc->IsModified());
+        looked = true;
+        dialog->Buttons()->button(QDialogButtonBox::Cancel)->click();
+    });
+    doc->OnEditEngine();
+    QVERIFY(looked);
+    QVERIFY(&doc->GetConfig() != before);
+    QCOMPARE(doc->GetEngine().GetRatingId(), std::uint16_t{1001});
+    QCOMPARE(doc->GetComponentStatus(COMPONENT_ENGINE), 0);
+    QVERIFY(!doc->IsModified());
+    doc->OnCloseDocument();
+    SetComponentEditors(nullptr);
+}
+
+void TestComponentStandIn::okTakesTheChosenRecord()
+{
+    CStandInEditors editors;
+    SetComponentEditors(&editors);
+    QPointer<CConfigDoc> doc = m_App->NewConfiguration();
+    QVERIFY(doc);
+    CScopedRecordingSink sink;
+    QString chosen;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CComponentStandInDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->List()->currentRow(), -1);
+        dialog->List()->setCurrentRow(1);
+        chosen = dialog->List()->currentItem()->text();
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    doc->OnEditDriveline();
+    QVERIFY(chosen.startsWith(QString::fromStdString(doc->GetDriveline().m_Manufacturer)));
+    QVERIFY(chosen.contains(QString::fromStdString(" " + doc->GetDriveline().m_Model + " ")));
+    QCOMPARE(doc->GetComponentStatus(COMPONENT_DRIVELINE), 1);
+    QVERIFY(doc->IsModified());
+
+    // The accessories list nothing and keep their values.
+    doc->GetAccessories().m_FanLoss = 12.5;
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<CComponentStandInDialog*>(modal);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->List());
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    doc->OnEditAccessories();
+    QCOMPARE(doc->GetComponentStatus(COMPONENT_ACCESSORIES), 1);
+    QCOMPARE(doc->GetAccessories().m_FanLoss, 12.5);
+    doc->SetModifiedFlag(false);
+    doc->OnCloseDocument();
+    SetComponentEditors(nullptr);
+}
+
+void TestComponentStandIn::anErrorOfApplyIsToldInTheDialog()
+{
+    CComponentStandIn records(COMPONENT_TIRES, GetDataFileManager());
+    CComponentStandInDialog dialog(records, [] { throw std::runtime_error("cannot read the tire"); });
+    CScopedRecordingSink sink;
+    dialog.show();
+    dialog.Buttons()->button(QDialogButtonBox::Apply)->click();
+    QCOMPARE(sink.Messages().size(), std::size_t{1});
+    QCOMPARE(sink.Messages()[0].text, std::string("cannot read the tire"));
+    QVERIFY(dialog.isVisible());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+QTEST_MAIN(TestComponentStandIn)
+#include "test_component_stand_in.moc"
