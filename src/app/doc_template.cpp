@@ -44,7 +44,7 @@ CDocTemplate::~CDocTemplate()
     }
 }
 
-CTorvaneDoc* CDocTemplate::OpenNewDocument(bool makeVisible)
+CTorvaneDoc* CDocTemplate::makeDocumentInFrame(QMdiSubWindow*& frame)
 {
     std::unique_ptr<CTorvaneDoc> made = CanOpenDocuments() ? m_DocumentFactory() : nullptr;
     if (!made) {
@@ -52,12 +52,21 @@ CTorvaneDoc* CDocTemplate::OpenNewDocument(bool makeVisible)
         return nullptr;
     }
     CTorvaneDoc* document = addDocument(std::move(made));
-    QMdiSubWindow* frame = CreateNewFrame(*document);
+    frame = CreateNewFrame(*document);
     if (!frame) {
         ShowMessageBox(IDS_FAILED_TO_CREATE_DOC);
         DeleteDocument(document);
         return nullptr;
     }
+    return document;
+}
+
+CTorvaneDoc* CDocTemplate::OpenNewDocument(bool makeVisible)
+{
+    QMdiSubWindow* frame = nullptr;
+    CTorvaneDoc* document = makeDocumentInFrame(frame);
+    if (!document)
+        return nullptr;
 
     const std::string& docName = m_Strings.docName;
     document->SetTitle(docName.empty() ? LoadStringOrThrow(IDS_UNTITLED)
@@ -78,18 +87,10 @@ CTorvaneDoc* CDocTemplate::OpenNewDocument(bool makeVisible)
 
 CTorvaneDoc* CDocTemplate::OpenDocumentFile(const std::string& path, bool makeVisible)
 {
-    std::unique_ptr<CTorvaneDoc> made = CanOpenDocuments() ? m_DocumentFactory() : nullptr;
-    if (!made) {
-        ShowMessageBox(IDS_FAILED_TO_CREATE_DOC);
+    QMdiSubWindow* frame = nullptr;
+    CTorvaneDoc* document = makeDocumentInFrame(frame);
+    if (!document)
         return nullptr;
-    }
-    CTorvaneDoc* document = addDocument(std::move(made));
-    QMdiSubWindow* frame = CreateNewFrame(*document);
-    if (!frame) {
-        ShowMessageBox(IDS_FAILED_TO_CREATE_DOC);
-        DeleteDocument(document);
-        return nullptr;
-    }
     if (!document->OnOpenDocument(path)) {
         // The window's view is the document's only one: the document closes
         // with it.

@@ -114,6 +114,9 @@ private:
     friend class CTorvaneDoc;
 
     CTorvaneDoc* addDocument(std::unique_ptr<CTorvaneDoc> document);
+    // A new document of the template in a new window of its own (frame);
+    // none, with the user told, when either cannot be made.
+    CTorvaneDoc* makeDocumentInFrame(QMdiSubWindow*& frame);
     // Takes a closed document off the list and deletes it.
     void DeleteDocument(CTorvaneDoc* document);
 
