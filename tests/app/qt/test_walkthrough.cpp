@@ -24,10 +24,14 @@
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/services.h"
 #include "foundation/settings_store.h"
+#include "foundation/version.h"
 #include "model/config.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMdiArea>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -76,6 +80,7 @@ private slots:
     void init();
     void cleanup();
     void aNewUserStartsTheProgramForTheFirstTime();
+    void aSampleIsEditedSavedUnderANewNameAndReopened();
 
 private:
     fs::path m_Root;
@@ -263,6 +268,189 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
     QCOMPARE(engineMark, QString::fromStdString(ComponentMarkText(1)));
     // The changed configuration asked about its changes when the window closed.
     QVERIFY(seen.count("save-question"));
+}
+
+namespace {
+
+// Picks the rating of that engine id in the engine's list.
+void ChooseRating(CComponentStandInDialog* dialog, int engineId)
+{
+    const QString start = QString::number(engineId) + QLatin1Char(' ');
+    for (int row = 0; row < dialog->List()->count(); ++row)
+        if (dialog->List()->item(row)->text().startsWith(start))
+            dialog->List()->setCurrentRow(row);
+}
+
+int CurrentRating()
+{
+    const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc();
+    return config ? config->GetConfig().GetEngine().GetRatingId() : -1;
+}
+
+} // namespace
+
+// An engineer opens a shipped sample, tries another engine rating with Apply
+// and thinks better of it (Cancel), chooses it after all (OK), saves the
+// configuration under a new name and opens that file again: every step through
+// the program's own menus and dialogs.
+void TestWalkthrough::aSampleIsEditedSavedUnderANewNameAndReopened()
+{
+    const fs::path sample = m_Root / "Manual T10-1650.cfg";
+    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / "Manual T10-1650.cfg", sample);
+    const fs::path saved = m_Root / "Fleet trial 1160.cfg";
+
+    enum Step { LogIn, Open, ChooseSample, Opened, TryEngine, Tried, ChooseEngine, Chosen, SaveAs, Saved, Reopen,
+                Reopened, Done };
+    Step step = LogIn;
+    int sampleRating = -1;
+    int ratingAfterCancel = -1;
+    int ratingAfterOk = -1;
+    bool modifiedAfterOk = false;
+    int reopenedRating = -1;
+    std::string reopenedTitle;
+    CMainFrame* mainFrame = nullptr;
+    int notesShown = 0;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* login = qobject_cast<CLoginDialog*>(modal); login && step == LogIn) {
+            Type(login->NameEdit(), "guest");
+            Type(login->PasswordEdit(), "gearing");
+            step = Open;
+            login->accept();
+            return;
+        }
+        if (auto* welcome = qobject_cast<CWelcome*>(modal)) {
+            welcome->ContinueButton()->click();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            // The sample breaks a rule of thumb: the program offers its notes
+            // each time the configuration changes; not now, thank you.
+            QVERIFY2(box->text().contains(QLatin1String("advisory notes")), qPrintable(box->text()));
+            if (!notesShown++)
+                Shot(box, "10-advisory-notes");
+            QVERIFY(box->button(QMessageBox::No));
+            box->button(QMessageBox::No)->click();
+            return;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (step == ChooseSample || step == Reopen) {
+                Shot(files, step == ChooseSample ? "10-open-configuration" : "15-open-again");
+                files->selectFile(QString::fromStdString((step == ChooseSample ? sample : saved).string()));
+                step = step == ChooseSample ? Opened : Reopened;
+                static_cast<QDialog*>(files)->accept();
+            } else if (step == SaveAs) {
+                files->selectFile(QString::fromStdString(saved.string()));
+                Shot(files, "13-save-as");
+                step = Saved;
+                static_cast<QDialog*>(files)->accept();
+            }
+            return;
+        }
+        if (auto* engine = qobject_cast<CComponentStandInDialog*>(modal)) {
+            engine->resize(640, 420);
+            if (step == TryEngine) {
+                ChooseRating(engine, 1160);
+                engine->Buttons()->button(QDialogButtonBox::Apply)->click();
+                Shot(engine, "11-engine-applied");
+                step = Tried;
+                engine->reject();
+            } else if (step == ChooseEngine) {
+                ChooseRating(engine, 1160);
+                step = Chosen;
+                engine->accept();
+            }
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame) {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* frame = qobject_cast<CMainFrame*>(widget); frame && frame->isVisible())
+                    mainFrame = frame;
+            if (!mainFrame)
+                return;
+        }
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case Open:
+            step = ChooseSample;
+            later([frame] { frame->Command(ID_FILE_OPEN_CONFIGURATION)->trigger(); });
+            break;
+        case Opened:
+            sampleRating = CurrentRating();
+            Shot(frame, "10-sample-opened");
+            step = TryEngine;
+            later([frame] { frame->Command(ID_EDIT_ENGINE)->trigger(); });
+            break;
+        case Tried:
+            ratingAfterCancel = CurrentRating();
+            step = ChooseEngine;
+            later([frame] { frame->Command(ID_EDIT_ENGINE)->trigger(); });
+            break;
+        case Chosen:
+            ratingAfterOk = CurrentRating();
+            modifiedAfterOk = GetTorvaneApp()->GetCurrentConfigDoc()->IsModified();
+            Shot(frame, "12-engine-chosen");
+            step = SaveAs;
+            later([frame] { frame->Command(ID_FILE_SAVE_CONFIGURATION_AS)->trigger(); });
+            break;
+        case Saved:
+            if (!fs::exists(saved))
+                return;
+            Shot(frame, "14-saved");
+            frame->MdiArea()->closeAllSubWindows();
+            step = Reopen;
+            later([frame] { frame->Command(ID_FILE_OPEN_CONFIGURATION)->trigger(); });
+            break;
+        case Reopened:
+            reopenedRating = CurrentRating();
+            if (const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
+                reopenedTitle = config->GetTitle();
+            step = Done;
+            QTimer::singleShot(300, frame, [frame] {
+                Shot(frame, "16-reopened");
+                frame->close();
+            });
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(60000);
+
+    // The release notes were offered at an earlier start.
+    {
+        CSettingsStore settings;
+        CVersion version(settings);
+        version.Init();
+        version.StoreCurrent();
+    }
+    CMessageBoxSink boxes;
+    SetMessageSink(&boxes);
+    TORVANE_RUN run;
+    run.boxes = &boxes;
+    run.splashMilliseconds = 0;
+    const int result = RunTorvane(run);
+    SetMessageSink(nullptr);
+
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    QVERIFY(sampleRating > 0);
+    QVERIFY(sampleRating != 1160);
+    QCOMPARE(ratingAfterCancel, sampleRating);
+    QCOMPARE(ratingAfterOk, 1160);
+    QVERIFY(modifiedAfterOk);
+    QVERIFY(fs::exists(sample));
+    QCOMPARE(reopenedRating, 1160);
+    QCOMPARE(reopenedTitle, std::string("Fleet trial 1160.cfg"));
 }
 
 QTEST_MAIN(TestWalkthrough)
