@@ -216,6 +216,8 @@ int RunTorvane(const TORVANE_RUN& run)
         customers.exec();
     };
     const auto openConfiguration = [&frame, &torvane] {
+        if (!torvane.MayOpenAnotherConfiguration())
+            return;
         const QString path = QFileDialog::getOpenFileName(
             &frame, QString::fromStdString(LoadStringOrThrow(IDS_OPEN_CONFIGURATION_FILE)),
             QString::fromStdString(torvane.GetSaveFolder()),

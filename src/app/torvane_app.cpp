@@ -362,6 +362,15 @@ CTorvaneDoc* CTorvaneApp::NewDocument(CDocTemplate* docTemplate, bool makeVisibl
     return nullptr;
 }
 
+bool CTorvaneApp::MayOpenAnotherConfiguration()
+{
+    CountOpenConfigs();
+    if (m_nOpenConfigs < MAX_OPEN_CONFIGS)
+        return true;
+    ShowMessageBox(IDS_MAX_CONFIGS_OPEN);
+    return false;
+}
+
 CConfigDoc* CTorvaneApp::NewConfiguration()
 {
     if (m_nOpenConfigs >= MAX_OPEN_CONFIGS) {
@@ -411,11 +420,8 @@ CTorvaneDoc* CTorvaneApp::OpenDocumentFile(const std::string& path)
         ShowMessage(FormatText(IDS_CANNOT_OPEN_DOCUMENT, path.c_str()), MB_OK | MB_ICONWARNING);
         return nullptr;
     }
-    CountOpenConfigs();
-    if (m_nOpenConfigs >= MAX_OPEN_CONFIGS) {
-        ShowMessageBox(IDS_MAX_CONFIGS_OPEN);
-        return nullptr;
-    }
+    // Counted, not refused: the limit of four is the New and Open commands'
+    // (a file named on the command line or dropped on the window opens).
     auto* config = qobject_cast<CConfigDoc*>(m_pConfigTemplate->OpenDocumentFile(path, true));
     // The main window shows each component's status as the configuration sets it.
     if (config)

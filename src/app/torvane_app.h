@@ -201,6 +201,10 @@ public:
     // files (only configurations, .cfg, are read so far), when four
     // configurations are open already, or when the file cannot be read.
     CTorvaneDoc* OpenDocumentFile(const std::string& path);
+    // Whether another configuration may be opened by the New and Open
+    // commands; when not, the user is told ("Maximum number of
+    // configurations already open").
+    bool MayOpenAnotherConfiguration();
 
     // --- Automatic performance comparison ------------------------------------------
     // A configuration opened (or accepted) joins the automatic comparison under

@@ -144,6 +144,7 @@ private slots:
     void refusedFilesLeaveNoTrace();
     void damagedFilesLeaveNoTrace();
     void aCancelledSaveQuestionOpensNothing();
+    void aFileOpensBeyondFourButTheCommandsStopAtFour();
     void otherKindsStayRefused();
     void aNewConfigurationProposesItsTitle();
     void aNameWithoutExtensionGetsCfg();
@@ -290,6 +291,26 @@ void TestConfigDocFile::aCancelledSaveQuestionOpensNothing()
     QCOMPARE(program.app.GetSelectedConfig(), first);
     QCOMPARE(GetCurrentCustomer()->m_Name, std::string("Chosen since"));
     QVERIFY(first->IsModified());
+}
+
+// A file named on the command line or dropped on the window is counted but
+// not refused; New and Open stop at four with the message.
+void TestConfigDocFile::aFileOpensBeyondFourButTheCommandsStopAtFour()
+{
+    Program program;
+    for (int i = 0; i < CTorvaneApp::MAX_OPEN_CONFIGS; ++i)
+        QVERIFY(program.open(program.sampleCopy("config" + std::to_string(i) + ".cfg")));
+    QVERIFY(program.sink.Texts().empty());
+    QVERIFY(program.open(program.sampleCopy("fifth.cfg")));
+    QCOMPARE(program.configCount(), 5);
+    QCOMPARE(program.app.GetOpenConfigCount(), 5);
+
+    QVERIFY(!program.app.MayOpenAnotherConfiguration());
+    QVERIFY(!program.app.NewConfiguration());
+    QCOMPARE(program.configCount(), 5);
+    QCOMPARE(program.sink.Texts(),
+             (std::vector<std::string>{"Maximum number of configurations already open\n",
+                                       "Maximum number of configurations already open\n"}));
 }
 
 void TestConfigDocFile::otherKindsStayRefused()
