@@ -671,6 +671,10 @@ void CConfigDoc::editComponent(int component, std::unique_ptr<TEditor> dialog, T
     backup.reset();
     if (component == COMPONENT_APPLICATION || component == COMPONENT_ENGINE)
         updateRegeneration(component == COMPONENT_APPLICATION);
+    // A complete configuration joins the automatic performance comparison.
+    if (IsConfigComplete())
+        if (CTorvaneApp* app = GetTorvaneApp())
+            app->AddToAutoPerfComparison(*this, "auto");
 }
 
 void CConfigDoc::OnEditApplication()
