@@ -1,5 +1,7 @@
 #include "app/general_options_dialog.h"
 
+#include "foundation/qt/window_helpers.h"
+
 #include "foundation/current_user.h"
 
 #include <QCheckBox>
@@ -14,10 +16,7 @@ CGeneralOptionsDialog::CGeneralOptionsDialog(CCurrentUser& user, QWidget* parent
     setWindowTitle(QStringLiteral("Options"));
     m_Welcome->setChecked(user.m_ShowWelcome);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Welcome);

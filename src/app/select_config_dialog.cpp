@@ -1,5 +1,7 @@
 #include "app/select_config_dialog.h"
 
+#include "foundation/qt/window_helpers.h"
+
 #include "app/config_doc.h"
 #include "app/doc_template.h"
 #include "app/torvane_app.h"
@@ -48,10 +50,7 @@ CSelectConfigDialog::CSelectConfigDialog(CTorvaneApp& app, QWidget* parent) : QD
     m_List->view()->setMinimumWidth(m_List->view()->sizeHintForColumn(0));
     connect(m_List, &QComboBox::currentIndexChanged, this, [this](int index) { m_Choice.SetSelection(index); });
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addSpacing(8);

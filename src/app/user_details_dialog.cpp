@@ -1,5 +1,7 @@
 #include "app/user_details_dialog.h"
 
+#include "foundation/qt/window_helpers.h"
+
 #include "dataset/data_file_manager.h"
 #include "foundation/services.h"
 
@@ -113,10 +115,7 @@ void CUserDetailsDialog::build()
     GetEdit(Field::Zip)->installEventFilter(this);
     GetEdit(Field::Phone)->installEventFilter(this);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CUserDetailsDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CUserDetailsDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
     setTabOrder(previous, buttons);
 
     auto* layout = new QVBoxLayout(this);

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QString>
 
+class QDialog;
+class QDialogButtonBox;
 class QWidget;
 
 // Dialog controls are found by the integer "controlId" property that each
@@ -20,6 +22,10 @@ QPoint CenteredPosition(const QRect& window, const QRect& reference);
 // Moves window (keeping its size) to the centre of reference, or of the screen
 // when reference is null. Returns false when there is nothing to centre on.
 bool CenterWindowOver(QWidget* window, QWidget* reference);
+
+// The "OK" (default) and "Cancel" buttons of a dialog, connected to its
+// accept and reject; the caller places the box in its layout.
+QDialogButtonBox* MakeOkCancelButtons(QDialog* dialog);
 
 // The filter list of a file dialog being built one document type at a time.
 struct CDocFilterList {
