@@ -9,6 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev
   qt6-svg-dev                  # the toolbar pictures, the splash and the welcome icons are SVG
+  libx11-dev                   # Xlib and XKB: the status bar reads the lock keys under X11
   libqt6opengl6-dev            # Qt6OpenGL's CMake package, which Qt6Charts' asks for
   libgsf-1-dev libgsf-bin
   libgtest-dev libbenchmark-dev
