@@ -2,7 +2,6 @@
 #include "app/qt_key_derivation.h"
 #include "app/pictures.h"
 #include "app/run_torvane.h"
-#include "app/startup_probe.h"
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/settings_store.h"
 
@@ -32,7 +31,6 @@ std::optional<AccessCodeSetupMode> accessCodeSetupMode(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    CStartupProbe::Get().Milestone("main");
     // Setting the access codes is a terminal dialogue before anything else:
     // no window, no data load, and it works without a display.
     if (const auto mode = accessCodeSetupMode(argc, argv)) {

@@ -119,11 +119,9 @@ CTorvaneApp::CTorvaneApp(DataLoad load)
     SetServiceContext(&m_Services);
     // The language module, read from the program's own location only: its
     // texts replace the built-in ones; one that cannot be read changes nothing.
-    if (auto texts = ReadLanguageFile(FindInstalledFile(LANGUAGE_FILE_NAME))) {
-        m_Translation = std::move(*texts);
-        SetStringTranslation(&m_Translation);
-        m_Translated = true;
-    }
+    m_Translation = ReadLanguageFile(FindInstalledFile(LANGUAGE_FILE_NAME));
+    if (m_Translation)
+        SetStringTranslation(&*m_Translation);
     m_RecentFiles.Load();
     LoadSaveFolder();
 
@@ -150,7 +148,7 @@ CTorvaneApp::~CTorvaneApp()
     m_DocManager.reset();
     StoreSaveFolder();
     m_VehicleConstants->FreeAccessoryCurves();
-    if (m_Translated)
+    if (m_Translation)
         SetStringTranslation(nullptr);
     SetServiceContext(m_PreviousServices);
 }

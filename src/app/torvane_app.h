@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -254,8 +255,7 @@ private:
     std::unique_ptr<CEnvironment> m_Environment;
     std::string m_SaveFolder;
     // The texts of the language module beside the program, when there is one.
-    std::unordered_map<unsigned, std::string> m_Translation;
-    bool m_Translated = false;
+    std::optional<std::unordered_map<unsigned, std::string>> m_Translation;
     CServiceContext m_Services;
     CServiceContext* m_PreviousServices;
 
