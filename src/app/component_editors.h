@@ -5,6 +5,7 @@
 // component with itself. The dialogs install a factory; tests install
 // scripted ones. Without a factory no component can be edited.
 #include "datafiles/driveline_data.h"
+#include "model/regen_settings.h"
 
 #include <cstdint>
 #include <memory>
@@ -80,12 +81,32 @@ public:
     virtual void GetAccessories(CAccessories& accessories) const = 0;
 };
 
-// The user-entered shift schedule's editor.
-class CShiftScheduleEditor {
+// The user-entered shift schedule's editor, over the transmission and the
+// axles' number of speeds. Its changes stay after Cancel once applied.
+class CShiftScheduleEditor : public CComponentEditor {
 public:
-    virtual ~CShiftScheduleEditor() = default;
+    virtual void SetShiftSchedule(CConfigDoc& document, const CTransmission& transmission, int axleSpeeds) = 0;
     // The schedule edited: the kind becomes user-entered.
     virtual void GetShiftSchedule(CTransmission& transmission) const = 0;
+};
+
+// What the Regeneration Editor shows: texts of the configuration, and in
+// values the defaults (the trigger, ratio and per-regeneration members), the
+// current values (the Edit members) and the five edited flags. Given back
+// after OK with the user's current values and flags.
+struct REGEN_EDITOR_FIELDS {
+    std::string application;
+    std::string engineModel;
+    std::string modelYear;
+    std::string ratedPower;
+    std::string powerThreshold;
+    CRegenSettings values;
+};
+
+class CRegenerationEditor : public CComponentEditor {
+public:
+    virtual void SetFields(const REGEN_EDITOR_FIELDS& fields) = 0;
+    virtual REGEN_EDITOR_FIELDS GetFields() const = 0;
 };
 
 class CComponentEditors {
@@ -100,6 +121,10 @@ public:
     virtual std::unique_ptr<CAccessoriesEditor> MakeAccessoriesEditor() = 0;
     // Asked which gear combinations an auxiliary box is not to use.
     virtual CRemovedGearsChooser& RemovedGearsChooser() = 0;
+    // The two editors outside the component bar; none until their dialogs
+    // are installed, and their commands then do nothing.
+    virtual std::unique_ptr<CShiftScheduleEditor> MakeShiftScheduleEditor() { return nullptr; }
+    virtual std::unique_ptr<CRegenerationEditor> MakeRegenerationEditor() { return nullptr; }
 };
 
 // Installs the factory (not owned); null removes it.

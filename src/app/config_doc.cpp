@@ -10,6 +10,7 @@
 #include "datafiles/regen_details_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "foundation/current_user.h"
+#include "foundation/feature_tracker.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/services.h"
@@ -802,6 +803,108 @@ void CConfigDoc::OnAdvisoryNotes()
         DestroyConfigWarnDlg();
     else
         m_pConfig->ShowAdvisoryNotes();
+}
+
+void CConfigDoc::OnRegenerationEditor()
+{
+    CComponentEditors* editors = GetComponentEditors();
+    std::unique_ptr<CRegenerationEditor> dialog = editors ? editors->MakeRegenerationEditor() : nullptr;
+    if (!dialog)
+        return;
+    if (CTorvaneApp* app = GetTorvaneApp())
+        app->Features().UseFeature(FEATURE_AFTER_TREATMENT);
+    CRegenSettings& regen = m_pConfig->m_Regen;
+    regen.m_RegenDataLoaded = 0;
+    if (!IsConfigComplete()) {
+        ShowMessageBox(IDS_COMPLETE_CONFIGURATION_FIRST);
+        return;
+    }
+    const CEngineRating& rating = m_pConfig->m_Engine.m_Rated;
+    if (rating.ModelYear < 2007) {
+        ShowMessageBox(IDS_REGENERATION_MODEL_YEAR);
+        return;
+    }
+
+    REGEN_EDITOR_FIELDS fields;
+    fields.application = m_pConfig->m_Application.GetApplicationName();
+    fields.engineModel = rating.Model;
+    fields.modelYear = std::to_string(rating.ModelYear);
+    fields.ratedPower = std::to_string(rating.RatedHP);
+    const std::string applicationKey = GetApplicationKey(m_pConfig->m_Application.GetCategory());
+    const CDataFileManager* tables = GetDataFileManager();
+    const CRegenDetailsData* details =
+        tables ? tables->GetRegenDetailsDataFile().FindRegenDetails(applicationKey, rating.ModelYear, rating.Model,
+                                                                     rating.RatedHP)
+               : nullptr;
+    if (details)
+        fields.powerThreshold = std::to_string(details->m_HPThreshold);
+
+    fields.values = regen;
+    if (m_RegenEdited != 1 || HasRegenerationKeyChanged()) {
+        const CRegenTriggerData* trigger =
+            details ? tables->GetRegenTriggerDataFile().FindTrigger(details->m_TriggerID) : nullptr;
+        const CRegenAccumulatorData* accumulator =
+            details ? tables->GetRegenAccumulatorDataFile().FindAccumulator(details->m_AccumulatorID) : nullptr;
+        const CRegenDosageData* dosage =
+            details ? tables->GetRegenDosageDataFile().FindDosage(details->m_DosageID) : nullptr;
+        if (!trigger || !accumulator || !dosage) {
+            ShowMessage(LoadStringOrThrow(IDS_NO_ATD_SUPPORT), MB_OK | MB_ICONWARNING);
+            return;
+        }
+        CRegenSettings& shown = fields.values;
+        shown.m_TriggerHours = shown.m_EditTriggerHours = trigger->m_TriggerHours;
+        shown.m_TriggerMiles = shown.m_EditTriggerMiles = trigger->m_TriggerMiles;
+        shown.m_TriggerKg = shown.m_EditTriggerKg = trigger->m_TriggerFuel;
+        shown.m_HwyRatio = shown.m_EditHwyRatio = {accumulator->m_Time, accumulator->m_Mile, accumulator->m_Fuel};
+        shown.m_UrbanRatio = shown.m_EditUrbanRatio = {accumulator->m_UrbanTime, accumulator->m_UrbanMile,
+                                                       accumulator->m_UrbanFuel};
+        shown.m_HwyRegen = shown.m_EditHwyRegen = {dosage->m_TimeInRegen, dosage->m_FuelDosage};
+        shown.m_UrbanRegen = shown.m_EditUrbanRegen = {dosage->m_UrbanTimeInRegen, dosage->m_UrbanFuelDosage};
+    }
+    regen.m_TriggerHours = fields.values.m_TriggerHours;
+    regen.m_TriggerMiles = fields.values.m_TriggerMiles;
+    regen.m_TriggerKg = fields.values.m_TriggerKg;
+    regen.m_RegenDataLoaded = 1;
+
+    dialog->SetFields(fields);
+    if (!dialog->Run())
+        return;
+    const CRegenSettings edited = dialog->GetFields().values;
+    m_RegenEdited = 1;
+    m_RegenKey = {rating.ModelYear, applicationKey, rating.Model, static_cast<std::int32_t>(rating.RatedHP)};
+    regen.m_EditTriggerHours = edited.m_EditTriggerHours;
+    regen.m_EditTriggerMiles = edited.m_EditTriggerMiles;
+    regen.m_EditTriggerKg = edited.m_EditTriggerKg;
+    regen.m_EditHwyRatio = edited.m_EditHwyRatio;
+    regen.m_EditUrbanRatio = edited.m_EditUrbanRatio;
+    regen.m_EditHwyRegen = edited.m_EditHwyRegen;
+    regen.m_EditUrbanRegen = edited.m_EditUrbanRegen;
+    regen.m_TriggersEdited = edited.m_TriggersEdited;
+    regen.m_HwyRatioEdited = edited.m_HwyRatioEdited;
+    regen.m_UrbanRatioEdited = edited.m_UrbanRatioEdited;
+    regen.m_HwyRegenEdited = edited.m_HwyRegenEdited;
+    regen.m_UrbanRegenEdited = edited.m_UrbanRegenEdited;
+}
+
+void CConfigDoc::OnUserShiftSchedule()
+{
+    CComponentEditors* editors = GetComponentEditors();
+    std::unique_ptr<CShiftScheduleEditor> dialog = editors ? editors->MakeShiftScheduleEditor() : nullptr;
+    if (!dialog)
+        return;
+    if (CTorvaneApp* app = GetTorvaneApp())
+        app->Features().UseFeature(FEATURE_USER_SHIFT_SCHEDULE);
+    if (!IsConfigComplete()) {
+        ShowMessageBox(IDS_COMPLETE_CONFIGURATION_FIRST);
+        return;
+    }
+    if (m_pConfig->m_Transmission.IsAutomatic()) {
+        ShowMessageBox(IDS_NOT_FOR_AUTOMATIC);
+        return;
+    }
+    dialog->SetShiftSchedule(*this, m_pConfig->m_Transmission, m_pConfig->m_Axles.GetSpeedCount());
+    if (dialog->Run())
+        ApplyShiftSchedule(dialog.get());
 }
 
 // --- Regeneration key and defaults ----------------------------------------------------

@@ -250,6 +250,13 @@ public:
     void OnEditComponent(int component);
     // Closes an open notes window, else shows the notes.
     void OnAdvisoryNotes();
+    // The user's regeneration triggers, ratios and per-regeneration values
+    // of a complete configuration with an engine of 2007 or later; not
+    // saved in the file, so OK leaves the document unmodified.
+    void OnRegenerationEditor();
+    // The shift schedule of a complete configuration with a manual or
+    // automated transmission; an Apply in the editor stays after Cancel.
+    void OnUserShiftSchedule();
 
     // The engine and application the user's regeneration values were edited
     // for: the current ones are compared with it, and on a difference they

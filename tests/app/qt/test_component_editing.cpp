@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ struct SCRIPT {
     std::function<void(CTires&)> tires;
     std::function<void(CAccessories&)> accessories;
     int axleCountAtRun = -1; // what the axles dialog started with
+    int axleSpeeds = -1;     // what the shift-schedule editor was handed
     bool drivelineError = false;
     int runs = 0;
 };
@@ -167,6 +169,47 @@ public:
     }
 };
 
+// The shift-schedule editor: its script's steps, each Apply giving a
+// user-entered schedule.
+class CScriptedShiftSchedule : public CScripted<CShiftScheduleEditor> {
+public:
+    using CScripted::CScripted;
+    void SetShiftSchedule(CConfigDoc& document, const CTransmission&, int axleSpeeds) override
+    {
+        m_Document = &document;
+        m_Script.axleSpeeds = axleSpeeds;
+    }
+    void GetShiftSchedule(CTransmission& transmission) const override { transmission.m_ShiftSchedule = SHIFT_USER; }
+};
+
+// The Regeneration Editor keeps what it was shown; on OK it gives back what
+// the script's edit made of it.
+class CScriptedRegeneration : public CRegenerationEditor {
+public:
+    CScriptedRegeneration(SCRIPT& script, std::optional<REGEN_EDITOR_FIELDS>& shown,
+                          std::function<void(REGEN_EDITOR_FIELDS&)>& edit)
+        : m_Script(script), m_Shown(shown), m_Edit(edit)
+    {
+    }
+    void SetFields(const REGEN_EDITOR_FIELDS& fields) override { m_Fields = fields; }
+    REGEN_EDITOR_FIELDS GetFields() const override { return m_Fields; }
+    bool Run() override
+    {
+        ++m_Script.runs;
+        m_Shown = m_Fields;
+        if (!m_Edit)
+            return false;
+        m_Edit(m_Fields);
+        return true;
+    }
+
+private:
+    SCRIPT& m_Script;
+    std::optional<REGEN_EDITOR_FIELDS>& m_Shown;
+    std::function<void(REGEN_EDITOR_FIELDS&)>& m_Edit;
+    REGEN_EDITOR_FIELDS m_Fields;
+};
+
 class CKeepGears : public CRemovedGearsChooser {
 public:
     bool ChooseRemovedGears(const CTransmission&, RemovedGearMask&) override { return false; }
@@ -213,8 +256,21 @@ public:
             script, [](CConfigDoc& doc, const CAccessoriesEditor& dialog) { doc.ApplyAccessories(&dialog); });
     }
     CRemovedGearsChooser& RemovedGearsChooser() override { return m_Keep; }
+    std::unique_ptr<CShiftScheduleEditor> MakeShiftScheduleEditor() override
+    {
+        return std::make_unique<CScriptedShiftSchedule>(
+            script, [](CConfigDoc& doc, const CShiftScheduleEditor& dialog) { doc.ApplyShiftSchedule(&dialog); });
+    }
+    std::unique_ptr<CRegenerationEditor> MakeRegenerationEditor() override
+    {
+        return std::make_unique<CScriptedRegeneration>(script, regenShown, regenEdit);
+    }
 
     SCRIPT script;
+    // What the Regeneration Editor was shown, and the user's edit before OK
+    // (none: Cancel).
+    std::optional<REGEN_EDITOR_FIELDS> regenShown;
+    std::function<void(REGEN_EDITOR_FIELDS&)> regenEdit;
 
 private:
     CKeepGears m_Keep;
@@ -321,6 +377,12 @@ private slots:
     void resultsOfTheLastRunCloseOnAChange();
     void regenerationByModelYear();
     void editedRegenerationSurvivesTiresNotAnotherEngine();
+    void regenerationEditorRefuses_data();
+    void regenerationEditorRefuses();
+    void regenerationEditorOkKeepsTheUsersValues();
+    void userShiftScheduleRefuses_data();
+    void userShiftScheduleRefuses();
+    void userShiftScheduleApplyStaysAfterCancel();
 
 private:
     std::unique_ptr<CAppTestFolders> m_Folders;
@@ -619,6 +681,143 @@ void TestComponentEditing::editedRegenerationSurvivesTiresNotAnotherEngine()
     QCOMPARE(doc.GetConfig().m_Regen.m_EditTriggerHours, doc.GetConfig().m_Regen.m_TriggerHours);
     QVERIFY(doc.GetConfig().m_Regen.m_EditTriggerHours != 30.0);
     QCOMPARE(doc.GetRegenerationKey().modelYear, std::uint16_t{2010});
+}
+
+void TestComponentEditing::regenerationEditorRefuses_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("incomplete") << "incomplete" << "You must complete the configuration before selecting this option.";
+    QTest::newRow("model year 2004") << "2004"
+                                     << "This feature is only supported for Engines with Model Year 2007 and above.";
+    QTest::newRow("no dosage row") << "no dosage" << "No ATD support for the selected engine";
+}
+
+void TestComponentEditing::regenerationEditorRefuses()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, message);
+    Editing editing;
+    CConfigDoc& doc = *editing.config;
+    editing.editors.script.cruise = false;
+    editing.editors.script.ratingId = situation == "2004" ? 1001 : 1025;
+    doc.OnEditEngine();
+    QCOMPARE(doc.GetConfig().m_Regen.m_RegenDataLoaded, std::uint8_t{situation == "2004" ? 0 : 1});
+    if (situation == "incomplete")
+        doc.SetComponentStatus(COMPONENT_TIRES, 0);
+    CRegenDetailsData* details =
+        editing.app.DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007, "VK11", 355);
+    QVERIFY(details);
+    const int dosage = details->m_DosageID;
+    if (situation == "no dosage")
+        details->m_DosageID = 9999;
+    const int runs = editing.editors.script.runs;
+    editing.editors.regenEdit = [](REGEN_EDITOR_FIELDS&) {};
+    CScriptedSink sink;
+    doc.OnRegenerationEditor();
+    details->m_DosageID = dosage;
+    QCOMPARE(sink.Texts(), std::vector<std::string>{message.toStdString()});
+    QCOMPARE(editing.editors.script.runs, runs);
+    // No regeneration is simulated until the editor or a change loads it again.
+    QCOMPARE(doc.GetConfig().m_Regen.m_RegenDataLoaded, std::uint8_t{0});
+    QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{0});
+}
+
+void TestComponentEditing::regenerationEditorOkKeepsTheUsersValues()
+{
+    Editing editing;
+    CConfigDoc& doc = *editing.config;
+    editing.editors.script.cruise = false;
+    editing.editors.script.ratingId = 1025; // 2007 VK11 355 hp
+    doc.OnEditEngine();
+    doc.SetModifiedFlag(false);
+    editing.fillResults();
+
+    // Cancel changes nothing but shows the tables' values.
+    CScriptedSink sink;
+    doc.OnRegenerationEditor();
+    QVERIFY(editing.editors.regenShown);
+    const REGEN_EDITOR_FIELDS& shown = *editing.editors.regenShown;
+    QCOMPARE(shown.modelYear, std::string("2007"));
+    QCOMPARE(shown.engineModel, std::string("VK11"));
+    QCOMPARE(shown.ratedPower, std::string("355"));
+    QVERIFY(!shown.powerThreshold.empty());
+    QCOMPARE(shown.values.m_TriggerHours, 25.0);
+    QCOMPARE(shown.values.m_EditTriggerHours, 25.0);
+    QCOMPARE(shown.values.m_EditUrbanRatio[2], 1.25);
+    QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{0});
+    QCOMPARE(doc.GetConfig().m_Regen.m_RegenDataLoaded, std::uint8_t{1});
+
+    // OK keeps the user's current values and flags; not in the file, so the
+    // document stays unmodified and its results stand.
+    editing.editors.regenEdit = [](REGEN_EDITOR_FIELDS& fields) {
+        fields.values.m_EditTriggerHours = 30.0;
+        fields.values.m_TriggersEdited = 1;
+        fields.values.m_EditUrbanRegen[1] = 0.4;
+        fields.values.m_UrbanRegenEdited = 1;
+    };
+    doc.OnRegenerationEditor();
+    const CRegenSettings& regen = doc.GetConfig().m_Regen;
+    QCOMPARE(regen.m_EditTriggerHours, 30.0);
+    QCOMPARE(regen.m_TriggerHours, 25.0);
+    QCOMPARE(regen.m_TriggersEdited, std::uint8_t{1});
+    QCOMPARE(regen.m_EditUrbanRegen[1], 0.4);
+    QCOMPARE(regen.m_UrbanRegenEdited, std::uint8_t{1});
+    QCOMPARE(regen.m_HwyRatioEdited, std::uint8_t{0});
+    QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{1});
+    QCOMPARE(doc.GetRegenerationKey().power, 355);
+    QVERIFY(!doc.IsModified());
+    QVERIFY(doc.PeekResult(ResultSlot::Summary));
+
+    // Opened again for the same engine, it shows the user's values.
+    editing.editors.regenEdit = nullptr;
+    doc.OnRegenerationEditor();
+    QCOMPARE(editing.editors.regenShown->values.m_EditTriggerHours, 30.0);
+    QCOMPARE(editing.editors.regenShown->values.m_TriggersEdited, std::uint8_t{1});
+    QVERIFY(sink.Texts().empty());
+}
+
+void TestComponentEditing::userShiftScheduleRefuses_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("incomplete") << "incomplete" << "You must complete the configuration before selecting this option.";
+    QTest::newRow("automatic") << "automatic" << "This option is not available for automatic transmissions.";
+}
+
+void TestComponentEditing::userShiftScheduleRefuses()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, message);
+    Editing editing;
+    CConfigDoc& doc = *editing.config;
+    if (situation == "incomplete")
+        doc.SetComponentStatus(COMPONENT_AXLES, 0);
+    else
+        doc.GetTransmission().m_Automatic = 1;
+    CScriptedSink sink;
+    doc.OnUserShiftSchedule();
+    QCOMPARE(sink.Texts(), std::vector<std::string>{message.toStdString()});
+    QCOMPARE(editing.editors.script.runs, 0);
+    QVERIFY(!doc.IsModified());
+}
+
+void TestComponentEditing::userShiftScheduleApplyStaysAfterCancel()
+{
+    Editing editing;
+    CConfigDoc& doc = *editing.config;
+    doc.GetAxles().SetSpeedCount(2);
+    editing.fillResults();
+    editing.editors.script.steps = {Step::Apply, Step::Cancel};
+    doc.OnUserShiftSchedule();
+    QCOMPARE(editing.editors.script.runs, 1);
+    QCOMPARE(editing.editors.script.axleSpeeds, 2);
+    QCOMPARE(doc.GetTransmission().m_ShiftSchedule, SHIFT_USER);
+    QVERIFY(doc.IsModified());
+    QVERIFY(!editing.anyResult());
+    // No status of a component changes.
+    for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
+        QCOMPARE(doc.GetComponentStatus(component), 1);
 }
 
 QTEST_MAIN(TestComponentEditing)
