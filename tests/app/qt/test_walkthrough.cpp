@@ -295,11 +295,6 @@ int CurrentRating()
 // the program's own menus and dialogs.
 void TestWalkthrough::aSampleIsEditedSavedUnderANewNameAndReopened()
 {
-    // Driving Qt's own file dialog races with it filling in its proposal as it
-    // loads the folder, which on a busy machine can win; until that is
-    // answered here, this walk-through runs when asked (tools/walkthrough.sh).
-    if (qEnvironmentVariableIsEmpty("TORVANE_SHOTS_DIR"))
-        QSKIP("runs with tools/walkthrough.sh");
     const fs::path sample = m_Root / "Manual T10-1650.cfg";
     fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / "Manual T10-1650.cfg", sample);
     const fs::path saved = m_Root / "Fleet trial 1160.cfg";
@@ -342,17 +337,22 @@ void TestWalkthrough::aSampleIsEditedSavedUnderANewNameAndReopened()
             return;
         }
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            if (step == ChooseSample || step == Reopen) {
-                Shot(files, step == ChooseSample ? "10-open-configuration" : "15-open-again");
-                files->selectFile(QString::fromStdString((step == ChooseSample ? sample : saved).string()));
-                step = step == ChooseSample ? Opened : Reopened;
-                static_cast<QDialog*>(files)->accept();
-            } else if (step == SaveAs) {
-                files->selectFile(QString::fromStdString(saved.string()));
-                Shot(files, "13-save-as");
-                step = Saved;
-                static_cast<QDialog*>(files)->accept();
+            if (step != ChooseSample && step != Reopen && step != SaveAs)
+                return;
+            const fs::path& wanted = step == ChooseSample ? sample : saved;
+            // Qt's dialog fills in its own proposal once it has read the
+            // folder, which on a busy machine comes after the name typed here:
+            // the name is typed again until a later look still finds it.
+            const QStringList chosen = files->selectedFiles();
+            if (chosen.size() != 1 || fs::path(chosen.front().toStdString()) != wanted) {
+                files->selectFile(QString::fromStdString(wanted.string()));
+                return;
             }
+            Shot(files, step == ChooseSample ? "10-open-configuration"
+                        : step == Reopen     ? "15-open-again"
+                                             : "13-save-as");
+            step = step == ChooseSample ? Opened : step == Reopen ? Reopened : Saved;
+            static_cast<QDialog*>(files)->accept();
             return;
         }
         if (auto* engine = qobject_cast<CComponentStandInDialog*>(modal)) {
