@@ -32,7 +32,8 @@ template <class TRecord, class TFile> std::vector<TRecord> allRecords(const TFil
 
 } // namespace
 
-CComponentStandIn::CComponentStandIn(int component, const CDataFileManager* data) : m_Component(component)
+CComponentStandIn::CComponentStandIn(int component, const CDataFileManager* data, const CUnitSettings& units)
+    : m_Component(component)
 {
     if (component >= 0 && component < CONFIG_COMPONENT_COUNT)
         m_Caption = CAPTIONS[static_cast<std::size_t>(component)];
@@ -45,9 +46,11 @@ CComponentStandIn::CComponentStandIn(int component, const CDataFileManager* data
             if (engine.m_CruisePowerOnlyFlag)
                 continue;
             m_Engines.push_back({static_cast<std::uint16_t>(engine.m_EngineId), engine.m_Model});
-            m_Rows.push_back(FormatC("%-6d %-10s %4d hp @ %4d r/min  %5d lb-ft  model year %d", engine.m_EngineId,
-                                     engine.m_Model.c_str(), engine.m_RatedHP, engine.m_RatedRPM,
-                                     engine.m_PeakTorque, engine.m_ModelYear));
+            m_Rows.push_back(FormatC("%-6d %-10s %4.0f %s @ %4d r/min  %5.0f %s  model year %d", engine.m_EngineId,
+                                     engine.m_Model.c_str(), engine.m_RatedHP * units.GetPowerFactor(),
+                                     units.GetPowerLabel().c_str(), engine.m_RatedRPM,
+                                     engine.m_PeakTorque * units.GetTorqueFactor(), units.GetTorqueLabel().c_str(),
+                                     engine.m_ModelYear));
         }
         break;
     case COMPONENT_TRANSMISSION:
@@ -60,14 +63,16 @@ CComponentStandIn::CComponentStandIn(int component, const CDataFileManager* data
     case COMPONENT_DRIVELINE:
         m_Drivelines = allRecords<CDrivelineData>(data->GetDrivelineDataFile());
         for (const CDrivelineData& driveline : m_Drivelines)
-            m_Rows.push_back(FormatC("%-12s %-20s %6.0f lb-ft", driveline.m_Manufacturer.c_str(),
-                                     driveline.m_Model.c_str(), driveline.m_MDT));
+            m_Rows.push_back(FormatC("%-12s %-20s %6.0f %s", driveline.m_Manufacturer.c_str(),
+                                     driveline.m_Model.c_str(), driveline.m_MDT * units.GetTorqueFactor(),
+                                     units.GetTorqueLabel().c_str()));
         break;
     case COMPONENT_TIRES:
         m_Tires = allRecords<CTireData>(data->GetTireDataFile());
         for (const CTireData& tire : m_Tires)
-            m_Rows.push_back(FormatC("%-16s %4d rev/mile  loaded radius %4.1f in", tire.m_Model.c_str(), tire.m_Size,
-                                     tire.m_LoadedRadius));
+            m_Rows.push_back(FormatC("%-16s %4.0f rev/%s  loaded radius %4.1f %s", tire.m_Model.c_str(),
+                                     tire.m_Size / units.GetDistanceFactor(), units.GetDistanceLabel().c_str(),
+                                     tire.m_LoadedRadius * units.GetInchFactor(), units.GetInchLabel().c_str()));
         break;
     case COMPONENT_AXLES:
         m_Axles = allRecords<CAxleData>(data->GetAxleDataFile());

@@ -7,6 +7,7 @@
 #include "datafiles/driveline_data.h"
 #include "datafiles/tire_data.h"
 #include "datafiles/transmission_data.h"
+#include "model/display_units.h"
 
 #include <cstdint>
 #include <string>
@@ -19,8 +20,10 @@ class CTransmission;
 
 class CComponentStandIn {
 public:
-    // The records of component 0..6 in the tables of data (none without).
-    CComponentStandIn(int component, const CDataFileManager* data);
+    // The records of component 0..6 in the tables of data (none without),
+    // their figures in units.
+    CComponentStandIn(int component, const CDataFileManager* data,
+                      const CUnitSettings& units = CurrentUnitSettings());
 
     // The dialog's caption: "Vehicle Application", "Engine Configuration", ...
     const std::string& GetCaption() const { return m_Caption; }

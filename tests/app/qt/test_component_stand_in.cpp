@@ -56,6 +56,7 @@ private slots:
     void cleanupTestCase();
 
     void recordsOfEachTable();
+    void figuresInTheUsersUnits();
     void applyThenCancelThroughTheDialog();
     void okTakesTheChosenRecord();
     void anErrorOfApplyIsToldInTheDialog();
@@ -108,6 +109,35 @@ void TestComponentStandIn::recordsOfEachTable()
     CComponentStandIn again(COMPONENT_AXLES, data);
     again.SelectAxles(chosen);
     QCOMPARE(again.GetSelection(), 0);
+}
+
+void TestComponentStandIn::figuresInTheUsersUnits()
+{
+    const CDataFileManager* data = GetDataFileManager();
+    CUnitSettings metric;
+    metric.SetPreset(1);
+    struct CASE {
+        int component;
+        std::string prefix;
+        std::string english;
+        std::string metric;
+    };
+    // 1025: 355 hp, 1285 lb-ft; the 11R22.5 turns 489 times a mile and
+    // has a loaded radius of 20 in.
+    const std::vector<CASE> cases = {
+        {COMPONENT_ENGINE, "1025 ", " 355 hp @ 1800 r/min   1285 lb-ft ", " 265 kW @ 1800 r/min   1742 Nm "},
+        {COMPONENT_TIRES, "11R22.5 ", "489 rev/mile  loaded radius 20.0 in", "304 rev/km  loaded radius 50.8 cm"},
+    };
+    for (const CASE& one : cases) {
+        const CComponentStandIn english(one.component, data, CUnitSettings());
+        const CComponentStandIn shown(one.component, data, metric);
+        const int row = rowStartingWith(english, one.prefix);
+        QVERIFY2(row >= 0, one.prefix.c_str());
+        const std::string& englishRow = english.GetRows()[static_cast<std::size_t>(row)];
+        const std::string& metricRow = shown.GetRows()[static_cast<std::size_t>(row)];
+        QVERIFY2(englishRow.find(one.english) != std::string::npos, englishRow.c_str());
+        QVERIFY2(metricRow.find(one.metric) != std::string::npos, metricRow.c_str());
+    }
 }
 
 void TestComponentStandIn::applyThenCancelThroughTheDialog()
