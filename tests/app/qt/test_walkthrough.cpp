@@ -428,7 +428,17 @@ void TestWalkthrough::aSampleIsEditedSavedUnderANewNameAndReopened()
     look.start(50);
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    QObject::connect(&watchdog, &QTimer::timeout, [&step] {
+        // Where it stuck, for whoever reads the failure.
+        QWidget* modal = QApplication::activeModalWidget();
+        QString shown = modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none");
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            shown += QStringLiteral(": ") + box->text();
+        if (auto* files = qobject_cast<QFileDialog*>(modal))
+            shown += QStringLiteral(": ") + files->selectedFiles().join(QLatin1Char(','));
+        qWarning("walk-through stopped at step %d, modal window %s", int(step), qPrintable(shown));
+        QCoreApplication::exit(99);
+    });
     watchdog.start(60000);
 
     // The release notes were offered at an earlier start.
