@@ -41,3 +41,7 @@ void CDocumentView::OnActivateView(bool activate)
     if (config && app)
         app->SetSelectedConfig(config);
 }
+
+bool CDocumentView::IsCommandEnabled(int) const { return false; }
+
+void CDocumentView::OnCommand(int) {}

@@ -34,6 +34,13 @@ public:
     // stopped being it. A view of a configuration makes that configuration the
     // application's selected one.
     virtual void OnActivateView(bool activate);
+    // Whether the sub-window's caption follows the document's title; a view
+    // that writes its own caption answers false.
+    virtual bool TakesDocumentTitle() const { return true; }
+    // The commands the view answers itself while it is the active one (Edit
+    // > Copy): whether it can now, and running it.
+    virtual bool IsCommandEnabled(int id) const;
+    virtual void OnCommand(int id);
 
 private:
     friend class CTorvaneDoc;

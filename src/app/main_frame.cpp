@@ -2,6 +2,7 @@
 
 #include "app/command_ids.h"
 #include "app/command_table.h"
+#include "app/document_view.h"
 #include "app/format_dialog.h"
 #include "app/general_options_dialog.h"
 #include "app/lock_keys.h"
@@ -192,6 +193,24 @@ void CMainFrame::connectFrameCommands()
     SetCommandHandler(ID_WINDOW_CASCADE, [this] { m_MdiArea->cascadeSubWindows(); }, anyWindow);
     SetCommandHandler(ID_WINDOW_TILE_HORZ, [this] { m_MdiArea->tileSubWindows(); }, anyWindow);
     SetCommandHandler(ID_WINDOW_ARRANGE, [this] { arrangeMinimisedWindows(); }, anyWindow);
+
+    // Commands the active window answers itself.
+    const auto activeView = [this]() -> CDocumentView* {
+        QMdiSubWindow* window = m_MdiArea->activeSubWindow();
+        return window ? qobject_cast<CDocumentView*>(window->widget()) : nullptr;
+    };
+    for (int id : {ID_EDIT_COPY}) {
+        SetCommandHandler(
+            id,
+            [activeView, id] {
+                if (CDocumentView* view = activeView(); view && view->IsCommandEnabled(id))
+                    view->OnCommand(id);
+            },
+            [activeView, id] {
+                const CDocumentView* view = activeView();
+                return COMMAND_STATE{view && view->IsCommandEnabled(id), {}};
+            });
+    }
 
     SetCommandHandler(ID_HELP_INDEX, [this] { openHelp("index.html"); });
     SetCommandHandler(ID_HELP, [this] { openHelp("index.html"); });

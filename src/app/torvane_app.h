@@ -8,6 +8,7 @@
 // Commands never hold a document of their own: they ask the finders here.
 #include "app/print_fonts.h"
 #include "app/recent_file_list.h"
+#include "foundation/clipboard_text.h"
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
 #include "foundation/feature_tracker.h"
@@ -235,6 +236,8 @@ public:
     int GetLineHeight11pt() const { return m_PrintFonts.GetLineHeight11pt(); }
     int GetLineHeight8pt() const { return m_PrintFonts.GetLineHeight8pt(); }
     int GetLineHeightSmall() const { return m_PrintFonts.GetLineHeightSmall(); }
+    // The one grid that Edit > Copy of every view fills.
+    CClipboardText& ClipboardText() { return m_ClipboardText; }
     int GetLineHeight() const { return m_PrintFonts.GetLineHeight(); }
 
 private:
@@ -242,6 +245,7 @@ private:
 
     CSettingsStore m_Settings;
     CPrintFonts m_PrintFonts;
+    CClipboardText m_ClipboardText;
     CRecentFileList m_RecentFiles;
     CVersion m_Version;
     CFeatureTracker m_Features;

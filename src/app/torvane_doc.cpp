@@ -216,6 +216,8 @@ void CTorvaneDoc::updateFrameTitles()
 {
     const QString title = QString::fromStdString(m_strTitle);
     for (CDocumentView* view : m_Views) {
+        if (!view->TakesDocumentTitle())
+            continue;
         if (QMdiSubWindow* frame = view->GetParentFrame())
             frame->setWindowTitle(title);
     }

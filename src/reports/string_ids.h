@@ -1,0 +1,9 @@
+#pragma once
+// The identifiers of the views' and report pages' texts by name, one IDS_
+// constant each, made from the strings*.inc files of this folder, where each
+// text and its name are written once.
+#define TEXT(name, identifier, text) inline constexpr unsigned name = identifier;
+#include "reports/strings.inc"
+#include "reports/strings_summary.inc"
+#include "reports/strings_tables.inc"
+#undef TEXT

@@ -1,0 +1,264 @@
+#include "reports/views/torvane_view.h"
+
+#include "app/command_ids.h"
+#include "app/main_frame.h"
+#include "app/torvane_app.h"
+#include "app/torvane_doc.h"
+#include "foundation/message_sink.h"
+#include "foundation/qt/clipboard.h"
+#include "foundation/qt/painter_canvas.h"
+#include "foundation/recording_canvas.h"
+#include "foundation/services.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+
+// The page the view draws on: white, as large as the scroll size says.
+class CTorvaneViewPage : public QWidget {
+public:
+    explicit CTorvaneViewPage(CTorvaneView& view) : m_View(view)
+    {
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, Qt::white);
+        colours.setColor(QPalette::WindowText, Qt::black);
+        setPalette(colours);
+        setMouseTracking(true);
+    }
+
+    // Pixels per logical unit of 0.01 inch.
+    double ScaleX() const { return logicalDpiX() / 100.0; }
+    double ScaleY() const { return logicalDpiY() / 100.0; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        const CTorvaneApp* app = GetTorvaneApp();
+        CPainterCanvas canvas(painter,
+                              QString::fromStdString(app ? app->GetPrintFontFace() : std::string("Arial")));
+        m_View.DrawView(canvas);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        m_View.pageDoubleClicked(event->position().toPoint());
+        QWidget::mouseDoubleClickEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        m_View.pageMouseMoved(event->position().toPoint());
+        QWidget::mouseMoveEvent(event);
+    }
+
+private:
+    CTorvaneView& m_View;
+};
+
+namespace {
+
+// The Edit menu's component commands in the order of the section kinds.
+constexpr std::array<int, 7> EDIT_COMMANDS = {ID_EDIT_APPLICATION, ID_EDIT_ENGINE, ID_EDIT_TRANSMISSION,
+                                              ID_EDIT_DRIVELINE,   ID_EDIT_TIRES,  ID_EDIT_AXLES,
+                                              ID_EDIT_ACCESSORIES};
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+std::string ViewCaption(const std::string& pathName, const std::string& viewTitle)
+{
+    static const std::array<const char*, 4> NAMING_FILE = {"Configuration Summary", "Engine Power Table",
+                                                           "Engine Torque Table", "Simulation Summary"};
+    const bool namesFile =
+        std::find(NAMING_FILE.begin(), NAMING_FILE.end(), viewTitle) != NAMING_FILE.end();
+    if (namesFile && !pathName.empty() && lowerCase(pathName).find("cfg") != std::string::npos)
+        return pathName + ": " + viewTitle;
+    return viewTitle;
+}
+
+CTorvaneView::CTorvaneView(CTorvaneDoc& document, QWidget* parent) : CDocumentView(document, parent)
+{
+    if (const CTorvaneApp* app = GetTorvaneApp()) {
+        m_nLineStep11pt = app->GetLineHeight11pt();
+        m_nLineStep8pt = app->GetLineHeight8pt();
+        m_nLineStepSmall = app->GetLineHeightSmall();
+    }
+    if (CTorvaneApp* app = GetTorvaneApp())
+        SetClipboardText(&app->ClipboardText());
+    m_Page = new CTorvaneViewPage(*this);
+    m_Scroll = new QScrollArea(this);
+    m_Scroll->setWidget(m_Page);
+    m_Scroll->setWidgetResizable(false);
+    m_Scroll->setFrameShape(QFrame::NoFrame);
+    m_Scroll->setBackgroundRole(QPalette::Base);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_Scroll);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(nullptr);
+    OnScrollSizeChanged();
+}
+
+CTorvaneView::~CTorvaneView() = default;
+
+QWidget* CTorvaneView::Page() const { return m_Page; }
+
+void CTorvaneView::DrawView(CCanvas& dc)
+{
+    PrepareForScreen();
+    dc.MoveTo(0, 0);
+    try {
+        OnDraw(dc);
+        m_DrawError.clear();
+    } catch (const std::exception& error) {
+        // What went wrong shows where the body would be, and is told once.
+        EndCopy();
+        m_DrawError = error.what();
+        dc.MoveTo(m_rcText.left, m_rcText.top);
+        dc.DrawText(m_rcText.left, m_rcText.top, m_DrawError);
+        if (m_ToldErrors.insert(m_DrawError).second)
+            ShowMessage(m_DrawError, MB_OK | MB_ICONERROR);
+    }
+}
+
+std::string CTorvaneView::GetDocumentTitle() const
+{
+    const CTorvaneDoc* document = GetDocument();
+    return document ? document->GetTitle() : std::string();
+}
+
+void CTorvaneView::OnInitialUpdate()
+{
+    const CTorvaneDoc* document = GetDocument();
+    const std::string title = GetViewTitle();
+    if (document)
+        SetFrameCaption(ViewCaption(document->GetPathName(), title));
+    else if (!title.empty())
+        SetFrameCaption(title);
+    CDocumentView::OnInitialUpdate();
+}
+
+void CTorvaneView::OnUpdate(CDocumentView*, long, QObject*) { m_Page->update(); }
+
+bool CTorvaneView::IsCommandEnabled(int id) const { return id == ID_EDIT_COPY; }
+
+void CTorvaneView::OnCommand(int id)
+{
+    if (id == ID_EDIT_COPY)
+        OnEditCopy();
+}
+
+void CTorvaneView::OnEditCopy()
+{
+    if (BeginCopy() != 0)
+        return;
+    // The same pass as a paint, on a canvas that only measures: the drawer
+    // ends the copy when it has drawn everything.
+    CNullCanvas pass;
+    DrawView(pass);
+    EndCopy();
+    m_Page->update();
+}
+
+void CTorvaneView::SetFrameCaption(const std::string& caption)
+{
+    const QString text = QString::fromStdString(caption);
+    if (QMdiSubWindow* frame = GetParentFrame()) {
+        if (frame->windowTitle() != text)
+            frame->setWindowTitle(text);
+    }
+    setWindowTitle(text);
+}
+
+QString CTorvaneView::GetFrameCaption() const
+{
+    const QMdiSubWindow* frame = GetParentFrame();
+    return frame ? frame->windowTitle() : windowTitle();
+}
+
+std::uint8_t CTorvaneView::SectionKindAtPixel(const QPoint& point) const
+{
+    const double scale = m_Page->ScaleY();
+    return SectionKindAt(-static_cast<int>(point.y() / scale));
+}
+
+void CTorvaneView::PutOnClipboard(const CClipboardText& text) { CopyToClipboard(text); }
+
+void CTorvaneView::OnScrollSizeChanged()
+{
+    const CanvasSize size = GetScrollSize();
+    m_Page->setFixedSize(static_cast<int>(std::lround(size.cx * m_Page->ScaleX())),
+                         static_cast<int>(std::lround(size.cy * m_Page->ScaleY())));
+}
+
+void CTorvaneView::keyPressEvent(QKeyEvent* event)
+{
+    QScrollBar* vertical = m_Scroll->verticalScrollBar();
+    QScrollBar* horizontal = m_Scroll->horizontalScrollBar();
+    const int line = static_cast<int>(std::lround(m_nLineStep * m_Page->ScaleY()));
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        vertical->setValue(vertical->value() - vertical->pageStep());
+        break;
+    case Qt::Key_PageDown:
+        vertical->setValue(vertical->value() + vertical->pageStep());
+        break;
+    case Qt::Key_End:
+        vertical->setValue(vertical->maximum());
+        break;
+    case Qt::Key_Home:
+        vertical->setValue(0);
+        break;
+    case Qt::Key_Left:
+        horizontal->setValue(horizontal->value() - horizontal->pageStep());
+        break;
+    case Qt::Key_Right:
+        horizontal->setValue(horizontal->value() + horizontal->pageStep());
+        break;
+    case Qt::Key_Up:
+        vertical->setValue(vertical->value() - line);
+        break;
+    case Qt::Key_Down:
+        vertical->setValue(vertical->value() + line);
+        break;
+    default:
+        CDocumentView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void CTorvaneView::pageDoubleClicked(const QPoint& point)
+{
+    const std::uint8_t kind = SectionKindAtPixel(point);
+    if (kind >= EDIT_COMMANDS.size())
+        return;
+    // As the menu would: through the main window's command.
+    if (auto* frame = qobject_cast<CMainFrame*>(window())) {
+        if (QAction* command = frame->Command(EDIT_COMMANDS[kind]))
+            command->trigger();
+    }
+}
+
+void CTorvaneView::pageMouseMoved(const QPoint& point)
+{
+    const std::uint8_t kind = SectionKindAtPixel(point);
+    m_Page->setCursor(kind == 3 || kind == SECTION_NONE ? Qt::CrossCursor : Qt::ArrowCursor);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The scrolling, page-like view from which every table, summary and
+// comparison view derives: it paints its drawer's lines (CReportDrawing)
+// through the canvas onto a page inside a scroll area, scaled by the screen's
+// logical resolution, and sizes the scroll area to what was drawn.
+//
+// A double-click on a summary line edits that line's component as the Edit
+// menu would; the arrow and page keys scroll; Edit > Copy repaints in copy
+// mode (summary and comparison views) or copies the view's table (table
+// views). An error raised while drawing is shown in place of the body and
+// told once; it never leaves the paint.
+#include "app/document_view.h"
+#include "reports/views/report_drawing.h"
+
+#include <QString>
+
+#include <set>
+#include <string>
+
+class QScrollArea;
+class CTorvaneViewPage;
+
+class CTorvaneView : public CDocumentView, public CReportDrawing {
+    Q_OBJECT
+public:
+    explicit CTorvaneView(CTorvaneDoc& document, QWidget* parent = nullptr);
+    ~CTorvaneView() override;
+
+    // The view's body, from the canvas's origin at the top-left corner of the
+    // text area's page: the screen paint and the copy pass call it after
+    // PrepareForScreen.
+    virtual void OnDraw(CCanvas& dc) = 0;
+    // One screen pass of the view as a paint makes it: preparation, the body,
+    // an error shown in its place.
+    void DrawView(CCanvas& dc);
+
+    std::string GetDocumentTitle() const override;
+
+    // The caption of the sub-window: the document's path and the title for
+    // the views that name their file, else the title.
+    void OnInitialUpdate() override;
+    void OnUpdate(CDocumentView* sender, long hint, QObject* hintObject) override;
+    bool TakesDocumentTitle() const override { return false; }
+    bool IsCommandEnabled(int id) const override;
+    void OnCommand(int id) override;
+
+    // Edit > Copy of a summary or comparison view: a pass in copy mode, whose
+    // drawer hands the grid to the clipboard.
+    virtual void OnEditCopy();
+
+    // The sub-window's caption.
+    void SetFrameCaption(const std::string& caption);
+    QString GetFrameCaption() const;
+
+    // The page widget inside the scroll area.
+    QWidget* Page() const;
+    QScrollArea* ScrollArea() const { return m_Scroll; }
+    // The component command a double-click at a point of the page runs
+    // (0..6), or none (7).
+    std::uint8_t SectionKindAtPixel(const QPoint& point) const;
+
+protected:
+    void PutOnClipboard(const CClipboardText& text) override;
+    void OnScrollSizeChanged() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class CTorvaneViewPage;
+    void pageDoubleClicked(const QPoint& point);
+    void pageMouseMoved(const QPoint& point);
+
+    QScrollArea* m_Scroll = nullptr;
+    CTorvaneViewPage* m_Page = nullptr;
+    // Errors already told, so that a repaint does not tell them again.
+    std::set<std::string> m_ToldErrors;
+    std::string m_DrawError;
+};
+
+// The caption a view of a document gets at its first update: path + ": " +
+// title when the path names a .cfg file (any letter case) and the view is one
+// of the four that name their file; the title otherwise.
+std::string ViewCaption(const std::string& pathName, const std::string& viewTitle);
