@@ -51,13 +51,36 @@ FontRole CCanvas::SelectFont(FontRole role)
     return previous;
 }
 
-void CCanvas::Save() { m_Saved.push_back({m_Position, m_Font}); }
+void CCanvas::DrawImage(const CanvasRect& rect, const std::string& image) { OnImage(rect, image); }
+
+void CCanvas::DrawPicture(const CanvasRect& rect, const CCanvasPicture& picture) { OnPicture(rect, picture); }
+
+void CCanvas::SetClip(const CanvasRect& rect)
+{
+    m_Clip = rect;
+    OnClip(m_Clip);
+}
+
+void CCanvas::ClearClip()
+{
+    if (!m_Clip)
+        return;
+    m_Clip.reset();
+    OnClip(m_Clip);
+}
+
+void CCanvas::Save() { m_Saved.push_back({m_Position, m_Font, m_Clip}); }
 
 void CCanvas::Restore()
 {
     if (m_Saved.empty())
         return;
-    m_Position = m_Saved.back().position;
-    m_Font = m_Saved.back().font;
+    const SavedState saved = m_Saved.back();
     m_Saved.pop_back();
+    m_Position = saved.position;
+    m_Font = saved.font;
+    if (saved.clip != m_Clip) {
+        m_Clip = saved.clip;
+        OnClip(m_Clip);
+    }
 }

@@ -10,6 +10,7 @@
 // saved states); implementations only turn finished requests into output and
 // measure text, so every canvas behaves alike apart from its fonts' sizes.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,18 @@ enum TextAlign : unsigned {
     TEXT_VERTICAL_MASK = 0xC,
 };
 
+// A drawing made elsewhere (a chart's picture) that a canvas plays, scaled,
+// into a rectangle. Each backend plays the kinds it knows (the QPainter canvas
+// a recorded Qt picture) and leaves others out; the recording canvas keeps
+// the request.
+class CCanvasPicture {
+public:
+    CCanvasPicture() = default;
+    virtual ~CCanvasPicture() = default;
+    CCanvasPicture(const CCanvasPicture&) = delete;
+    CCanvasPicture& operator=(const CCanvasPicture&) = delete;
+};
+
 class CCanvas {
 public:
     CCanvas() = default;
@@ -95,11 +108,22 @@ public:
     // Width and height of one line of text in the selected font.
     CanvasSize GetTextExtent(std::string_view text) const;
 
+    // One of the program's pictures, named by its resource (":/pictures/..."),
+    // stretched into the rectangle.
+    void DrawImage(const CanvasRect& rect, const std::string& image);
+    void DrawPicture(const CanvasRect& rect, const CCanvasPicture& picture);
+
+    // Nothing drawn outside the rectangle shows until ClearClip or the
+    // Restore of a Save made before.
+    void SetClip(const CanvasRect& rect);
+    void ClearClip();
+    const std::optional<CanvasRect>& GetClip() const { return m_Clip; }
+
     // Selects a font and returns the one selected before.
     FontRole SelectFont(FontRole role);
     FontRole GetFont() const { return m_Font; }
 
-    // Save keeps the current position and font; Restore brings back the state
+    // Save keeps the current position, font and clip; Restore brings back the state
     // of the matching Save (nothing happens when none is left).
     void Save();
     void Restore();
@@ -110,15 +134,21 @@ protected:
     virtual void OnFill(const CanvasRect& rect, CanvasColor color) = 0;
     virtual void OnText(CanvasPoint at, std::string_view text, unsigned align, FontRole font) = 0;
     virtual CanvasSize OnMeasure(std::string_view text, FontRole font) const = 0;
+    virtual void OnImage(const CanvasRect& rect, const std::string& image) = 0;
+    virtual void OnPicture(const CanvasRect& rect, const CCanvasPicture& picture) = 0;
+    // The clip changed: a rectangle, or none.
+    virtual void OnClip(const std::optional<CanvasRect>& clip) = 0;
 
 private:
     struct SavedState {
         CanvasPoint position;
         FontRole font;
+        std::optional<CanvasRect> clip;
     };
 
     CanvasPoint m_Position;
     FontRole m_Font = FontRole::Body;
+    std::optional<CanvasRect> m_Clip;
     std::vector<SavedState> m_Saved;
 };
 

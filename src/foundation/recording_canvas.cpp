@@ -79,4 +79,7 @@ void CRecordingCanvas::Clear()
     m_Lines.clear();
     m_Rectangles.clear();
     m_Fills.clear();
+    m_Images.clear();
+    m_Pictures.clear();
+    m_Clips.clear();
 }

@@ -20,6 +20,9 @@ protected:
     void OnFill(const CanvasRect&, CanvasColor) override {}
     void OnText(CanvasPoint, std::string_view, unsigned, FontRole) override {}
     CanvasSize OnMeasure(std::string_view text, FontRole font) const override { return FixedTextExtent(text, font); }
+    void OnImage(const CanvasRect&, const std::string&) override {}
+    void OnPicture(const CanvasRect&, const CCanvasPicture&) override {}
+    void OnClip(const std::optional<CanvasRect>&) override {}
 };
 
 // Keeps everything drawn on it, in drawing order per kind, for tests to read.
@@ -39,11 +42,25 @@ public:
         CanvasRect rect;
         CanvasColor color;
     };
+    struct Image {
+        CanvasRect rect;
+        std::string image;
+        std::optional<CanvasRect> clip; // in force when it was drawn
+    };
+    struct Picture {
+        CanvasRect rect;
+        const CCanvasPicture* picture = nullptr;
+        std::optional<CanvasRect> clip;
+    };
 
     const std::vector<Text>& Texts() const { return m_Texts; }
     const std::vector<Line>& Lines() const { return m_Lines; }
     const std::vector<CanvasRect>& Rectangles() const { return m_Rectangles; }
     const std::vector<Fill>& Fills() const { return m_Fills; }
+    const std::vector<Image>& Images() const { return m_Images; }
+    const std::vector<Picture>& Pictures() const { return m_Pictures; }
+    // Every change of the clip, in order (none: cleared).
+    const std::vector<std::optional<CanvasRect>>& Clips() const { return m_Clips; }
 
     // The texts alone, in drawing order.
     std::vector<std::string> TextStrings() const;
@@ -60,10 +77,22 @@ protected:
     {
         m_Texts.push_back({at, std::string(text), align, font});
     }
+    void OnImage(const CanvasRect& rect, const std::string& image) override
+    {
+        m_Images.push_back({rect, image, GetClip()});
+    }
+    void OnPicture(const CanvasRect& rect, const CCanvasPicture& picture) override
+    {
+        m_Pictures.push_back({rect, &picture, GetClip()});
+    }
+    void OnClip(const std::optional<CanvasRect>& clip) override { m_Clips.push_back(clip); }
 
 private:
     std::vector<Text> m_Texts;
     std::vector<Line> m_Lines;
     std::vector<CanvasRect> m_Rectangles;
     std::vector<Fill> m_Fills;
+    std::vector<Image> m_Images;
+    std::vector<Picture> m_Pictures;
+    std::vector<std::optional<CanvasRect>> m_Clips;
 };

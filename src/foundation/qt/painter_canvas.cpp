@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -130,4 +131,37 @@ CanvasSize CPainterCanvas::OnMeasure(std::string_view text, FontRole font) const
     const QFontMetricsF metrics(Font(font), m_Painter.device());
     return {static_cast<int>(std::lround(metrics.horizontalAdvance(toQString(text)) / m_PixelsPerUnitX)),
             static_cast<int>(std::lround(metrics.height() / m_PixelsPerUnitY))};
+}
+
+void CPainterCanvas::OnImage(const CanvasRect& rect, const std::string& image)
+{
+    const QImage picture(QString::fromStdString(image));
+    if (picture.isNull())
+        return;
+    m_Painter.drawImage(ToDevice(rect), picture);
+}
+
+void CPainterCanvas::OnPicture(const CanvasRect& rect, const CCanvasPicture& picture)
+{
+    const auto* recorded = dynamic_cast<const CQtCanvasPicture*>(&picture);
+    if (!recorded)
+        return;
+    const QRect bounds = recorded->Picture().boundingRect();
+    if (bounds.isEmpty())
+        return;
+    const QRectF target = ToDevice(rect);
+    m_Painter.save();
+    m_Painter.translate(target.topLeft());
+    m_Painter.scale(target.width() / bounds.width(), target.height() / bounds.height());
+    m_Painter.translate(-bounds.topLeft());
+    m_Painter.drawPicture(0, 0, recorded->Picture());
+    m_Painter.restore();
+}
+
+void CPainterCanvas::OnClip(const std::optional<CanvasRect>& clip)
+{
+    if (clip)
+        m_Painter.setClipRect(ToDevice(*clip));
+    else
+        m_Painter.setClipping(false);
 }

@@ -7,11 +7,23 @@
 #include "foundation/canvas.h"
 
 #include <QFont>
+#include <QPicture>
 #include <QString>
 
 #include <array>
 
 class QPainter;
+
+// A drawing recorded with a QPainter on a QPicture (a chart for a printed
+// page), which the QPainter canvas plays scaled into a rectangle.
+class CQtCanvasPicture : public CCanvasPicture {
+public:
+    explicit CQtCanvasPicture(QPicture picture) : m_Picture(std::move(picture)) {}
+    const QPicture& Picture() const { return m_Picture; }
+
+private:
+    QPicture m_Picture;
+};
 
 class CPainterCanvas : public CCanvas {
 public:
@@ -28,6 +40,9 @@ protected:
     void OnFill(const CanvasRect& rect, CanvasColor color) override;
     void OnText(CanvasPoint at, std::string_view text, unsigned align, FontRole font) override;
     CanvasSize OnMeasure(std::string_view text, FontRole font) const override;
+    void OnImage(const CanvasRect& rect, const std::string& image) override;
+    void OnPicture(const CanvasRect& rect, const CCanvasPicture& picture) override;
+    void OnClip(const std::optional<CanvasRect>& clip) override;
 
 private:
     QPointF ToDevice(CanvasPoint point) const;

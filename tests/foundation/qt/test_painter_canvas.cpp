@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -85,6 +86,8 @@ private slots:
     void extentsDoNotDependOnTheDevice();
     void fontRolesDiffer();
     void multiPageTableToPdf();
+    void imagesAndPicturesFillTheirRectangle();
+    void clipHidesWhatLiesOutsideUntilRestore();
 };
 
 void TestPainterCanvas::logicalUnitsPointUpFromTheOrigin()
@@ -202,6 +205,61 @@ void TestPainterCanvas::multiPageTableToPdf()
     QVERIFY(!second.contains(QStringLiteral("Crawler")));
     QVERIFY(second.contains(QStringLiteral("Step 26")));
     QVERIFY(pdfPageText(path, 3).contains(QStringLiteral("Step 60")));
+}
+
+void TestPainterCanvas::imagesAndPicturesFillTheirRectangle()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("black.png"));
+    QImage black(4, 4, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QVERIFY(black.save(file));
+
+    // A picture recorded at its own scale: a black square of 10 by 10.
+    QPicture recorded;
+    {
+        QPainter painter(&recorded);
+        painter.fillRect(QRect(0, 0, 10, 10), Qt::black);
+    }
+    const CQtCanvasPicture picture(recorded);
+
+    QImage image = imageAt100Dpi(200, 200);
+    {
+        QPainter painter(&image);
+        CPainterCanvas canvas(painter);
+        canvas.DrawImage({10, -10, 60, -40}, file.toStdString());
+        canvas.DrawPicture({100, -100, 180, -180}, picture);
+        canvas.DrawImage({0, 0, 5, -5}, "/no/such/picture.png");
+    }
+    QVERIFY(isDark(image, 12, 12));
+    QVERIFY(isDark(image, 58, 38));
+    QVERIFY(!isDark(image, 62, 20));
+    QVERIFY(!isDark(image, 20, 45));
+    QVERIFY(isDark(image, 102, 102));
+    QVERIFY(isDark(image, 177, 177));
+    QVERIFY(!isDark(image, 95, 140));
+    QVERIFY(!isDark(image, 140, 185));
+    QVERIFY(!isDark(image, 2, 2));
+}
+
+void TestPainterCanvas::clipHidesWhatLiesOutsideUntilRestore()
+{
+    QImage image = imageAt100Dpi(200, 200);
+    {
+        QPainter painter(&image);
+        CPainterCanvas canvas(painter);
+        canvas.Save();
+        canvas.SetClip({50, -50, 100, -100});
+        canvas.FillRect(0, 0, 200, -120, CanvasColor{0, 0, 0});
+        canvas.Restore();
+        QVERIFY(!canvas.GetClip());
+        canvas.FillRect(0, -150, 20, -170, CanvasColor{0, 0, 0});
+    }
+    QVERIFY(isDark(image, 75, 75));
+    QVERIFY(!isDark(image, 40, 75));
+    QVERIFY(!isDark(image, 75, 110));
+    QVERIFY(isDark(image, 10, 160));
 }
 
 QTEST_MAIN(TestPainterCanvas)

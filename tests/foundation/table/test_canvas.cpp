@@ -40,6 +40,37 @@ TEST(Canvas, RestoreBringsBackPositionAndFontOfTheMatchingSave)
     EXPECT_EQ(canvas.GetCurrentPosition(), (CanvasPoint{1, 2}));
 }
 
+TEST(Canvas, ClipFollowsSaveAndRestoreAndIsRecordedWithEachDrawing)
+{
+    CRecordingCanvas canvas;
+    CCanvasPicture chart;
+    canvas.Save();
+    canvas.SetClip({0, 0, 100, -100});
+    canvas.Save();
+    canvas.SetClip({10, -10, 20, -20});
+    canvas.DrawImage({0, 0, 50, -50}, ":/pictures/logo.png");
+    canvas.Restore();
+    EXPECT_EQ(canvas.GetClip(), (CanvasRect{0, 0, 100, -100}));
+    canvas.DrawPicture({5, -5, 95, -95}, chart);
+    canvas.Restore();
+    EXPECT_FALSE(canvas.GetClip());
+    // A Restore that brings back the same clip tells the backend nothing.
+    canvas.Save();
+    canvas.Restore();
+    canvas.ClearClip();
+
+    ASSERT_EQ(canvas.Images().size(), 1u);
+    EXPECT_EQ(canvas.Images()[0].image, ":/pictures/logo.png");
+    EXPECT_EQ(canvas.Images()[0].clip, (CanvasRect{10, -10, 20, -20}));
+    ASSERT_EQ(canvas.Pictures().size(), 1u);
+    EXPECT_EQ(canvas.Pictures()[0].picture, &chart);
+    EXPECT_EQ(canvas.Pictures()[0].rect, (CanvasRect{5, -5, 95, -95}));
+    EXPECT_EQ(canvas.Pictures()[0].clip, (CanvasRect{0, 0, 100, -100}));
+    const std::vector<std::optional<CanvasRect>> clips = {CanvasRect{0, 0, 100, -100}, CanvasRect{10, -10, 20, -20},
+                                                          CanvasRect{0, 0, 100, -100}, std::nullopt};
+    EXPECT_EQ(canvas.Clips(), clips);
+}
+
 TEST(Canvas, FontScopePutsThePreviousFontBack)
 {
     CNullCanvas canvas;
