@@ -341,11 +341,17 @@ void TestWalkthrough::aSampleIsEditedSavedUnderANewNameAndReopened()
                 return;
             const fs::path& wanted = step == ChooseSample ? sample : saved;
             // Qt's dialog fills in its own proposal once it has read the
-            // folder, which on a busy machine comes after the name typed here:
-            // the name is typed again until a later look still finds it.
+            // folder, which on a busy machine comes after the name typed here,
+            // and selectFile leaves the name field alone while it has the
+            // focus: the name is typed into the field, again until a later
+            // look still finds it.
             const QStringList chosen = files->selectedFiles();
             if (chosen.size() != 1 || fs::path(chosen.front().toStdString()) != wanted) {
-                files->selectFile(QString::fromStdString(wanted.string()));
+                const QString path = QString::fromStdString(wanted.string());
+                if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(path);
+                else
+                    files->selectFile(path);
                 return;
             }
             Shot(files, step == ChooseSample ? "10-open-configuration"
