@@ -33,6 +33,7 @@
 #include "simulation/sim_run_driver.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -118,10 +119,25 @@ private:
     CUnitSettings m_Saved;
 };
 
+// A recording canvas that notes whether the wait cursor showed while the
+// frame was drawn.
+class CDrawingCanvas : public CRecordingCanvas {
+public:
+    bool waitCursorAtFrame = false;
+
+protected:
+    void OnRectangle(const CanvasRect& rect) override
+    {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        waitCursorAtFrame = cursor && cursor->shape() == Qt::WaitCursor;
+        CRecordingCanvas::OnRectangle(rect);
+    }
+};
+
 // One screen pass of a view on a recording canvas.
-std::unique_ptr<CRecordingCanvas> drawn(CTorvaneView& view)
+std::unique_ptr<CDrawingCanvas> drawn(CTorvaneView& view)
 {
-    auto canvas = std::make_unique<CRecordingCanvas>();
+    auto canvas = std::make_unique<CDrawingCanvas>();
     view.DrawView(*canvas);
     return canvas;
 }
@@ -375,7 +391,17 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
              (CanvasSize{std::max(580, right + 3) + 40, 20 - canvas->Rectangles()[0].bottom}));
     QCOMPARE(view->GetFrameCaption(), QString::fromStdString(config.GetTitle()) + ": " + title);
     QCOMPARE(view->GetFrameCaption(), QString(SAMPLE) + ": " + title);
+    // The vehicle power table draws without the wait cursor.
+    QCOMPARE(canvas->waitCursorAtFrame, result != RESULT_VEHICLE_POWER);
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    if (QMdiSubWindow* frame = view->GetParentFrame();
+        frame && qEnvironmentVariableIsSet("TORVANE_SHOTS_DIR")) {
+        frame->resize(800, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QCoreApplication::processEvents();
+        SaveShot(frame,
+                 QString("table-") + QString(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-'));
+    }
 
     // The command toggles it closed again.
     CViewFormats formats;
@@ -535,6 +561,8 @@ void TestTableViews::runViewsDrawAndCopyTheRunsTables()
         QCOMPARE(canvas->Rectangles().size(), std::size_t(1));
         QCOMPARE(canvas->Rectangles()[0].left, 117);
         QCOMPARE(canvas->Rectangles()[0].right, 663);
+        QVERIFY(canvas->waitCursorAtFrame);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
         // Every row of the table is drawn.
         for (int row = 0; row < entry.table->GetRowCount(); ++row) {
             const std::string heading = entry.table->GetRowHeading(row);
