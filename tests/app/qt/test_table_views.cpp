@@ -12,6 +12,7 @@
 #include "app/command_ids.h"
 #include "app/config_doc.h"
 #include "app/doc_template.h"
+#include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app/view_formats.h"
 #include "app_test_folders.h"
@@ -76,13 +77,13 @@ std::unique_ptr<CDataTable> smallTable(int headingLines, int rows)
     return table;
 }
 
-// The shipped sample, opened as the user opens it, in a visible area.
+// The shipped sample, opened as the user opens it, in the main window.
 struct AppWithSample {
     explicit AppWithSample(const fs::path& folder) : app(CTorvaneApp::DataLoad::AtStartUp)
     {
-        area.resize(1000, 800);
-        area.show();
-        app.SetMainWindow(&area, &area);
+        frame.resize(1000, 800);
+        frame.show();
+        app.SetMainWindow(&frame, frame.MdiArea());
         const fs::path path = folder / SAMPLE;
         fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / SAMPLE, path,
                       fs::copy_options::overwrite_existing);
@@ -99,7 +100,7 @@ struct AppWithSample {
         return config->FindView<TView>();
     }
 
-    QMdiArea area;
+    CMainFrame frame;
     CTorvaneApp app;
     QPointer<CConfigDoc> config;
 };
@@ -454,8 +455,11 @@ void TestTableViews::unitsChangeShowsAtNextDrawingAndInTheCopy()
     // The same table, brought to the new units, not a new one.
     QCOMPARE(program.config->PeekResult(ResultSlot::Acceleration), table);
 
-    QVERIFY(view->IsCommandEnabled(ID_EDIT_COPY));
-    view->OnCommand(ID_EDIT_COPY);
+    // Edit > Copy of the main window reaches the active table view.
+    QCOMPARE(program.frame.MdiArea()->activeSubWindow(), view->GetParentFrame());
+    program.frame.Refresh();
+    QVERIFY(program.frame.Command(ID_EDIT_COPY)->isEnabled());
+    program.frame.Command(ID_EDIT_COPY)->trigger();
     const std::string copied = program.app.ClipboardText().GetText();
     QVERIFY(copied.find("km/h") != std::string::npos);
     QVERIFY(copied.find("mile/h") == std::string::npos);
@@ -618,7 +622,6 @@ void TestTableViews::sampleAccelerationTableDrawsAsRecorded()
 
     QMdiSubWindow* frame = view->GetParentFrame();
     QVERIFY(frame);
-    program.area.resize(820, 720);
     frame->resize(800, 700);
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
