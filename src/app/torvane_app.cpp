@@ -22,6 +22,7 @@
 #include "model/engine.h"
 #include "model/environment.h"
 #include "model/vehicle_constants.h"
+#include "reports/views/table_views.h"
 
 #include <QWidget>
 
@@ -234,6 +235,18 @@ void CTorvaneApp::RegisterTemplates()
             break;
         case DocTemplateId::PerfComp:
             m_pPerfCompTemplate = &docTemplate;
+            break;
+        case DocTemplateId::AccelTableView:
+            docTemplate.SetViewClass<CAccelTableView>();
+            break;
+        case DocTemplateId::FuelTableView:
+            docTemplate.SetViewClass<CFuelTableView>();
+            break;
+        case DocTemplateId::GradeTableView:
+            docTemplate.SetViewClass<CGradeTableView>();
+            break;
+        case DocTemplateId::PowerTableView:
+            docTemplate.SetViewClass<CPowerTableView>();
             break;
         default:
             break;

@@ -398,9 +398,15 @@ void TestConfigResults::resultWindowsNeedTheirViews()
     CViewFormats tables;
     for (const RESULT& result : RESULTS)
         tables.Set(result.format, CViewFormats::TABLE);
+    // Of the program's own views only the four table views are built.
+    const auto tableBuilt = [](const RESULT& result) {
+        const DocTemplateId id = result.table;
+        return id == DocTemplateId::AccelTableView || id == DocTemplateId::GradeTableView ||
+               id == DocTemplateId::PowerTableView || id == DocTemplateId::FuelTableView;
+    };
     for (const RESULT& result : RESULTS) {
         QVERIFY(!bare.config->CanOpenResultWindow(result.window, charts));
-        QVERIFY(!bare.config->CanOpenResultWindow(result.window, tables));
+        QCOMPARE(bare.config->CanOpenResultWindow(result.window, tables), tableBuilt(result));
         QVERIFY(!bare.config->HasResultWindow(result.window));
     }
     // The configuration's own window is the summary's.

@@ -1,0 +1,46 @@
+#include "reports/views/table_view_layout.h"
+
+#include "foundation/data_table.h"
+#include "reports/views/report_drawing.h"
+
+#include <algorithm>
+
+namespace {
+
+// The outline stands this far outside the table on every side.
+constexpr int OUTLINE_GAP = 3;
+
+} // namespace
+
+CanvasRect TableViewRect(const CReportDrawing& drawing, int top, const CDataTable& table, int divisor)
+{
+    const int width = drawing.m_nPageWidth;
+    const int lines = std::clamp(table.m_nHeadingLines, 0, 4) + table.GetRowCount() + 1;
+    return {width / divisor + drawing.m_nLeftMargin, top,
+            (divisor - 1) * width / divisor - drawing.m_nRightMargin, top - lines * drawing.m_nLineStep11pt};
+}
+
+CanvasRect TableViewOutline(const CanvasRect& tableRect)
+{
+    return {tableRect.left - OUTLINE_GAP, tableRect.top + OUTLINE_GAP, tableRect.right + OUTLINE_GAP,
+            tableRect.bottom - OUTLINE_GAP};
+}
+
+CanvasRect DrawTableViewBody(CReportDrawing& drawing, CCanvas& dc, CDataTable& table, int divisor)
+{
+    drawing.NextLine(dc, 2);
+    const CanvasRect rect = TableViewRect(drawing, dc.GetCurrentPosition().y, table, divisor);
+    const CanvasRect outline = TableViewOutline(rect);
+    drawing.DrawTableFrame(dc, outline.left, outline.top, outline.right, outline.bottom);
+
+    TABLE_PAGING paging;
+    paging.nFirstPageLines = TABLE_VIEW_PAGE_LINES;
+    paging.nPageLines = TABLE_VIEW_PAGE_LINES;
+    table.DrawPage(&dc, 1, paging, rect, drawing.m_nLineStep8pt, FontRole::Body, FontRole::Heading);
+
+    dc.MoveTo(drawing.m_nLeftMargin, rect.bottom);
+    // The wide tables reach past the screen's text width: the scroll area
+    // covers everything drawn, so nothing lies out of reach.
+    drawing.SizeScrollArea(outline.right, outline.bottom);
+    return rect;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// How a table view lays out its one table: two lines below where drawing
+// starts, centred on the layout width between 1/D and (D - 1)/D of it, with
+// an outline three units outside, and the whole table as one page. The
+// outline allows an 11 pt line for every heading line and row plus one, so
+// it reaches well below the 8 pt rows. Plain C++: tests draw it on a
+// recording canvas without a window.
+#include "foundation/canvas.h"
+
+class CDataTable;
+class CReportDrawing;
+
+// The spans of the table views: from 1/8, 1/6 or 1/4 of the layout width.
+constexpr int TABLE_SPAN_WIDE = 8;
+constexpr int TABLE_SPAN_MEDIUM = 6;
+constexpr int TABLE_SPAN_NARROW = 4;
+
+// The lines a table view sets in one page, far more than any result has.
+constexpr int TABLE_VIEW_PAGE_LINES = 500;
+
+// The rectangle the table is drawn into when its top edge is at top: left
+// W / D + the left margin, right (D - 1) x W / D - the right margin (W the
+// layout width, integer divisions), bottom top - (heading lines + rows + 1)
+// x the 11 pt line step, break rows counted as rows.
+CanvasRect TableViewRect(const CReportDrawing& drawing, int top, const CDataTable& table, int divisor);
+
+// The outline drawn around the table's rectangle.
+CanvasRect TableViewOutline(const CanvasRect& tableRect);
+
+// Draws table as a table view shows it, from the canvas's current position,
+// leaves the position at the left margin on the table's bottom edge and sizes
+// the scroll area to cover the outline. Returns the table's rectangle.
+CanvasRect DrawTableViewBody(CReportDrawing& drawing, CCanvas& dc, CDataTable& table, int divisor);

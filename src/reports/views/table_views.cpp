@@ -1,0 +1,212 @@
+#include "reports/views/table_views.h"
+
+#include "app/config_doc.h"
+#include "app/torvane_app.h"
+#include "app/wait_cursor.h"
+#include "foundation/clipboard_text.h"
+#include "foundation/message_sink.h"
+#include "foundation/qt/clipboard.h"
+#include "foundation/services.h"
+#include "foundation/string_table.h"
+#include "model/config.h"
+#include "performance/result_tables.h"
+#include "reports/string_ids.h"
+#include "reports/views/run_data_source.h"
+#include "reports/views/table_view_layout.h"
+#include "simulation/sim_data.h"
+
+#include <exception>
+#include <optional>
+
+// --- Every table view --------------------------------------------------------------------
+
+void CTableView::OnDraw(CCanvas& dc)
+{
+    std::optional<CWaitCursor> wait;
+    if (ShowsWaitCursor())
+        wait.emplace();
+    if (CDataTable* table = PrepareTable())
+        DrawTableViewBody(*this, dc, *table, GetTableSpan());
+    OnTableDrawn();
+}
+
+void CTableView::OnEditCopy()
+{
+    CTorvaneApp* app = GetTorvaneApp();
+    if (!app)
+        return;
+    try {
+        const CDataTable* table = TableToCopy();
+        if (!table)
+            return;
+        CClipboardText& text = app->ClipboardText();
+        table->CopyToClipboardText(text);
+        CopyToClipboard(text);
+    } catch (const std::exception& error) {
+        // A table that cannot be built or copied is told; the clipboard keeps
+        // what it had.
+        ShowMessage(error.what(), MB_OK | MB_ICONERROR);
+    }
+}
+
+// --- Views of a configuration document -----------------------------------------------------
+
+CResultTableView::CResultTableView(CTorvaneDoc& document, int resultType, ResultSlot slot)
+    : CTableView(document), m_nResultType(resultType), m_Slot(slot)
+{
+}
+
+CConfigDoc* CResultTableView::GetConfigDoc() const
+{
+    return qobject_cast<CConfigDoc*>(GetDocument());
+}
+
+CConfig* CResultTableView::GetConfig() const
+{
+    CConfigDoc* document = GetConfigDoc();
+    return document ? &document->GetConfig() : nullptr;
+}
+
+CDataTable* CResultTableView::PrepareTable()
+{
+    CConfigDoc* document = GetConfigDoc();
+    if (!document)
+        return nullptr;
+    CResultTable* table = document->GetResultTable(m_nResultType);
+    if (table)
+        PrepareResultTable(*table, document->GetConfig());
+    return table;
+}
+
+const CDataTable* CResultTableView::TableToCopy()
+{
+    const CConfigDoc* document = GetConfigDoc();
+    if (!document)
+        return nullptr;
+    if (const CDataTable* cached = document->PeekResult(m_Slot))
+        return cached;
+    // Dropped by a change since the last repaint: copy what the repaint will show.
+    return PrepareTable();
+}
+
+void CResultTableView::OnTableDrawn()
+{
+    const std::string title = GetDocumentTitle();
+    if (!title.empty())
+        SetFrameCaption(title + ": " + GetViewTitle());
+}
+
+CAccelTableView::CAccelTableView(CTorvaneDoc& document)
+    : CResultTableView(document, RESULT_ACCELERATION, ResultSlot::Acceleration)
+{
+}
+
+std::string CAccelTableView::GetViewTitle() const
+{
+    return "Acceleration Table";
+}
+
+int CAccelTableView::GetTableSpan() const
+{
+    return TABLE_SPAN_WIDE;
+}
+
+CFuelTableView::CFuelTableView(CTorvaneDoc& document)
+    : CResultTableView(document, RESULT_FUEL_ECONOMY, ResultSlot::FuelEconomy)
+{
+}
+
+std::string CFuelTableView::GetViewTitle() const
+{
+    return "Fuel Economy Table";
+}
+
+int CFuelTableView::GetTableSpan() const
+{
+    return TABLE_SPAN_NARROW;
+}
+
+CGradeTableView::CGradeTableView(CTorvaneDoc& document)
+    : CResultTableView(document, RESULT_GRADEABILITY, ResultSlot::Gradeability)
+{
+}
+
+std::string CGradeTableView::GetViewTitle() const
+{
+    return "Gradeability Table";
+}
+
+int CGradeTableView::GetTableSpan() const
+{
+    return TABLE_SPAN_MEDIUM;
+}
+
+CPowerTableView::CPowerTableView(CTorvaneDoc& document)
+    : CResultTableView(document, RESULT_VEHICLE_POWER, ResultSlot::VehiclePower)
+{
+}
+
+std::string CPowerTableView::GetViewTitle() const
+{
+    return "Vehicle Power Table";
+}
+
+int CPowerTableView::GetTableSpan() const
+{
+    const CConfig* config = GetConfig();
+    return config && HasCruiseRating(config->m_Engine) ? TABLE_SPAN_WIDE : TABLE_SPAN_MEDIUM;
+}
+
+// --- Views of a simulation run -------------------------------------------------------------
+
+CSimData* CRunTableView::GetSimData() const
+{
+    auto* source = dynamic_cast<CRunDataSource*>(GetDocument());
+    return source ? source->GetSimData() : nullptr;
+}
+
+int CRunTableView::GetTableSpan() const
+{
+    return TABLE_SPAN_WIDE;
+}
+
+CDataTable* CRunTableView::PrepareTable()
+{
+    CSimData* run = GetSimData();
+    return run ? &TableOf(*run) : nullptr;
+}
+
+const CDataTable* CRunTableView::TableToCopy()
+{
+    return PrepareTable();
+}
+
+std::string CFuelHistTable::GetViewTitle() const
+{
+    return "Fuel In Load Table";
+}
+
+CDataTable& CFuelHistTable::TableOf(CSimData& run) const
+{
+    return run.m_FuelData;
+}
+
+std::string CGearHistTable::GetViewTitle() const
+{
+    return "Gear Shift Summary Table";
+}
+
+CDataTable& CGearHistTable::TableOf(CSimData& run) const
+{
+    return run.m_GearSummary;
+}
+
+std::string CIdleFuelTableView::GetViewTitle() const
+{
+    return LoadStringOrEmpty(IDS_IDLE_FUEL_TABLE_TITLE);
+}
+
+CDataTable& CIdleFuelTableView::TableOf(CSimData& run) const
+{
+    return run.m_IdleData;
+}

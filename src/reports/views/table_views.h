@@ -1,0 +1,155 @@
+#pragma once
+// The table views: one result table each, drawn as a framed page and copied
+// to the clipboard as text by Edit > Copy.
+//
+// Four show a steady-state result of a configuration document. The document
+// caches the table and shares it with the result's chart and with printing:
+// the view builds it when nobody has yet, and brings it to the user's units
+// (and rebuilds its notes) before every drawing, so a change of units shows
+// at the next repaint. Three show a table of a simulation run, read from the
+// results document through CRunDataSource as the run left it.
+#include "reports/views/torvane_view.h"
+
+#include <string>
+
+class CConfigDoc;
+class CDataTable;
+class CSimData;
+enum class ResultSlot : int;
+
+class CTableView : public CTorvaneView {
+    Q_OBJECT
+public:
+    using CTorvaneView::CTorvaneView;
+
+    // The table, framed, from two lines below the top; the scroll area sized
+    // to it; the caption (configuration views).
+    void OnDraw(CCanvas& dc) override;
+    // The table's text on the clipboard, as it was last prepared for display.
+    void OnEditCopy() override;
+
+    // The span divisor of the frame (TABLE_SPAN_WIDE and its twins).
+    virtual int GetTableSpan() const = 0;
+
+protected:
+    // The table ready to draw; none when there is nothing to show.
+    virtual CDataTable* PrepareTable() = 0;
+    // The table to copy; none when there is nothing to copy.
+    virtual const CDataTable* TableToCopy() = 0;
+    // Whether drawing shows the wait cursor.
+    virtual bool ShowsWaitCursor() const { return true; }
+    // After the table was drawn.
+    virtual void OnTableDrawn() {}
+};
+
+// --- Views of a configuration document --------------------------------------------------
+
+class CResultTableView : public CTableView {
+    Q_OBJECT
+public:
+    // resultType (ResultType) is the result shown, kept in the document's
+    // slot.
+    CResultTableView(CTorvaneDoc& document, int resultType, ResultSlot slot);
+
+    CConfigDoc* GetConfigDoc() const;
+    // The document's configuration; none without a configuration document.
+    CConfig* GetConfig() const override;
+
+protected:
+    // The cached table, built when there is none, then prepared.
+    CDataTable* PrepareTable() override;
+    // The cached table as last prepared; after the cache was dropped it is
+    // built and prepared first.
+    const CDataTable* TableToCopy() override;
+    // "<document title>: <view title>" when the document has a title.
+    void OnTableDrawn() override;
+
+private:
+    int m_nResultType;
+    ResultSlot m_Slot;
+};
+
+class CAccelTableView final : public CResultTableView {
+    Q_OBJECT
+public:
+    explicit CAccelTableView(CTorvaneDoc& document);
+    std::string GetViewTitle() const override;
+    int GetTableSpan() const override;
+};
+
+class CFuelTableView final : public CResultTableView {
+    Q_OBJECT
+public:
+    explicit CFuelTableView(CTorvaneDoc& document);
+    std::string GetViewTitle() const override;
+    int GetTableSpan() const override;
+};
+
+class CGradeTableView final : public CResultTableView {
+    Q_OBJECT
+public:
+    explicit CGradeTableView(CTorvaneDoc& document);
+    std::string GetViewTitle() const override;
+    int GetTableSpan() const override;
+};
+
+// The vehicle power table is wide only when the engine's cruise rating adds
+// its columns; it draws quickly enough to go without the wait cursor.
+class CPowerTableView final : public CResultTableView {
+    Q_OBJECT
+public:
+    explicit CPowerTableView(CTorvaneDoc& document);
+    std::string GetViewTitle() const override;
+    int GetTableSpan() const override;
+
+protected:
+    bool ShowsWaitCursor() const override { return false; }
+};
+
+// --- Views of a simulation run ------------------------------------------------------------
+
+class CRunTableView : public CTableView {
+    Q_OBJECT
+public:
+    using CTableView::CTableView;
+
+    // The run's data; none when the document holds no run.
+    CSimData* GetSimData() const;
+    int GetTableSpan() const override;
+
+protected:
+    // The run's table of this view.
+    virtual CDataTable& TableOf(CSimData& run) const = 0;
+    CDataTable* PrepareTable() override;
+    const CDataTable* TableToCopy() override;
+};
+
+class CFuelHistTable final : public CRunTableView {
+    Q_OBJECT
+public:
+    using CRunTableView::CRunTableView;
+    std::string GetViewTitle() const override;
+
+protected:
+    CDataTable& TableOf(CSimData& run) const override;
+};
+
+class CGearHistTable final : public CRunTableView {
+    Q_OBJECT
+public:
+    using CRunTableView::CRunTableView;
+    std::string GetViewTitle() const override;
+
+protected:
+    CDataTable& TableOf(CSimData& run) const override;
+};
+
+class CIdleFuelTableView final : public CRunTableView {
+    Q_OBJECT
+public:
+    using CRunTableView::CRunTableView;
+    std::string GetViewTitle() const override;
+
+protected:
+    CDataTable& TableOf(CSimData& run) const override;
+};

@@ -1,0 +1,632 @@
+// The table views: the frame of each table by its span, the caption of the
+// configuration views, a change of units at the next drawing and in Edit >
+// Copy, one cached table shared with the result's other users, Edit > Copy
+// after the cache was dropped, the views of a run over the tables of a
+// headless run, and the drawing of a shipped sample's acceleration table
+// against the recorded one in fixtures/accel_table_view.txt.
+//
+// TORVANE_UPDATE_EXPECTED=1 rewrites the recorded drawing instead of
+// comparing it; review the difference before committing it.
+// TORVANE_SHOTS_DIR=<folder> keeps pictures of an acceleration table and a
+// run table as a user sees them.
+#include "app/command_ids.h"
+#include "app/config_doc.h"
+#include "app/doc_template.h"
+#include "app/main_frame.h"
+#include "app/torvane_app.h"
+#include "app/view_formats.h"
+#include "app_test_folders.h"
+#include "dataset/data_file_manager.h"
+#include "foundation/clipboard_text.h"
+#include "foundation/current_user.h"
+#include "foundation/message_sink.h"
+#include "foundation/recording_canvas.h"
+#include "foundation/services.h"
+#include "model/config.h"
+#include "model/engine_tables.h"
+#include "performance/result_tables.h"
+#include "reports/views/run_data_source.h"
+#include "reports/views/table_view_layout.h"
+#include "reports/views/table_views.h"
+#include "shots.h"
+#include "simulation/loaded_route.h"
+#include "simulation/sim_data.h"
+#include "simulation/sim_run_driver.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QtTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const SAMPLE = "Manual T10-1650.cfg";
+// The cruise pairing of the sample's engine rating, which has none itself.
+constexpr std::uint16_t SAMPLE_CRUISE_PAIRING = 10010;
+// Korrin Gap: 59 miles over a 4.8 % crossing.
+constexpr int RUN_ROUTE = 9;
+
+// The drawing state of a screen view, without a window.
+class CScreenDrawing : public CReportDrawing {
+public:
+    CScreenDrawing() { PrepareForScreen(); }
+    std::string GetViewTitle() const override { return "Fixture"; }
+};
+
+// A table of headingLines heading lines and rows rows, one of them a break.
+std::unique_ptr<CDataTable> smallTable(int headingLines, int rows)
+{
+    auto table = std::make_unique<CDataTable>(rows, 2);
+    table->m_nHeadingLines = headingLines;
+    for (int c = 0; c <= 2; ++c)
+        table->SetColumn(c, {{"Head", "", "", ""}, 1, 6, 1, TA_RIGHT});
+    table->SetRowHeading(rows - 1, "BREAK");
+    table->m_BreakKinds.push_back(BREAK_BLANK);
+    return table;
+}
+
+// The shipped sample, opened as the user opens it, in the main window.
+struct AppWithSample {
+    explicit AppWithSample(const fs::path& folder) : app(CTorvaneApp::DataLoad::AtStartUp)
+    {
+        frame.resize(1000, 800);
+        frame.show();
+        app.SetMainWindow(&frame, frame.MdiArea());
+        const fs::path path = folder / SAMPLE;
+        fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / SAMPLE, path,
+                      fs::copy_options::overwrite_existing);
+        config = qobject_cast<CConfigDoc*>(app.OpenDocumentFile(path.string()));
+    }
+
+    // Opens the table of a result as the Chart-or-Table command does with
+    // the table chosen, and gives its view.
+    template <class TView> TView* openTable(ResultWindow window, ViewFormat format)
+    {
+        CViewFormats formats;
+        formats.Set(format, CViewFormats::TABLE);
+        config->ToggleResultWindow(window, formats);
+        return config->FindView<TView>();
+    }
+
+    CMainFrame frame;
+    CTorvaneApp app;
+    QPointer<CConfigDoc> config;
+};
+
+// The current user's units for the life of a scope.
+class CScopedUnits {
+public:
+    explicit CScopedUnits(const CUnitSettings& units) : m_Saved(GetCurrentUser()->m_Units)
+    {
+        GetCurrentUser()->m_Units = units;
+    }
+    ~CScopedUnits() { GetCurrentUser()->m_Units = m_Saved; }
+    CScopedUnits(const CScopedUnits&) = delete;
+    CScopedUnits& operator=(const CScopedUnits&) = delete;
+
+private:
+    CUnitSettings m_Saved;
+};
+
+// A recording canvas that notes whether the wait cursor showed while the
+// frame was drawn.
+class CDrawingCanvas : public CRecordingCanvas {
+public:
+    bool waitCursorAtFrame = false;
+
+protected:
+    void OnRectangle(const CanvasRect& rect) override
+    {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        waitCursorAtFrame = cursor && cursor->shape() == Qt::WaitCursor;
+        CRecordingCanvas::OnRectangle(rect);
+    }
+};
+
+// One screen pass of a view on a recording canvas.
+std::unique_ptr<CDrawingCanvas> drawn(CTorvaneView& view)
+{
+    auto canvas = std::make_unique<CDrawingCanvas>();
+    view.DrawView(*canvas);
+    return canvas;
+}
+
+bool hasText(const CRecordingCanvas& canvas, const std::string& text)
+{
+    for (const CRecordingCanvas::Text& drawnText : canvas.Texts()) {
+        if (drawnText.text.find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+std::string textOf(const CDataTable& table)
+{
+    CClipboardText clip;
+    table.CopyToClipboardText(clip);
+    return clip.GetText();
+}
+
+std::string clipboardText()
+{
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+const char* fontName(FontRole role)
+{
+    switch (role) {
+    case FontRole::Body:
+        return "Body";
+    case FontRole::Heading:
+        return "Heading";
+    case FontRole::Text:
+        return "Text";
+    case FontRole::TextBold:
+        return "TextBold";
+    case FontRole::TextUnderline:
+        return "TextUnderline";
+    case FontRole::Title:
+        return "Title";
+    case FontRole::Cover:
+        return "Cover";
+    case FontRole::Small:
+        return "Small";
+    case FontRole::Fixed:
+        return "Fixed";
+    }
+    return "?";
+}
+
+// Everything a canvas recorded, one line each: texts as x, y, align, font
+// and the text in quotes (blanks at its end show); then rectangles, fills
+// and lines.
+std::string recordedDrawing(const CRecordingCanvas& canvas)
+{
+    std::ostringstream out;
+    for (const CRecordingCanvas::Text& text : canvas.Texts())
+        out << "text " << text.at.x << ", " << text.at.y << ", " << text.align << ", " << fontName(text.font)
+            << ", \"" << text.text << "\"\n";
+    for (const CanvasRect& rect : canvas.Rectangles())
+        out << "rectangle " << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom
+            << "\n";
+    for (const CRecordingCanvas::Fill& fill : canvas.Fills())
+        out << "fill " << fill.rect.left << ", " << fill.rect.top << ", " << fill.rect.right << ", "
+            << fill.rect.bottom << ", " << int(fill.color.r) << " " << int(fill.color.g) << " "
+            << int(fill.color.b) << "\n";
+    for (const CRecordingCanvas::Line& line : canvas.Lines())
+        out << "line " << line.from.x << ", " << line.from.y << ", " << line.to.x << ", " << line.to.y
+            << "\n";
+    return out.str();
+}
+
+bool rewriteExpected()
+{
+    const char* value = std::getenv("TORVANE_UPDATE_EXPECTED");
+    return value && *value && std::string(value) != "0";
+}
+
+// A results document as the views of a run see it.
+class CRunFixture : public CTorvaneDoc, public CRunDataSource {
+public:
+    CSimData* GetSimData() override { return &run; }
+    CSimData run;
+};
+
+void deleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestTableViews : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void frameEdgesBySpan_data();
+    void frameEdgesBySpan();
+    void bodyIsFramedAndScrollAreaCoversIt();
+    void configurationViewsOpenFramedAndCaptioned_data();
+    void configurationViewsOpenFramedAndCaptioned();
+    void captionWithoutDocumentTitleIsLeftAlone();
+    void unitsChangeShowsAtNextDrawingAndInTheCopy();
+    void viewSharesTheDocumentsCachedTable();
+    void copyAfterTheCacheWasDroppedBuildsTheTable();
+    void runViewsDrawAndCopyTheRunsTables();
+    void sampleAccelerationTableDrawsAsRecorded();
+
+private:
+    std::unique_ptr<CAppTestFolders> m_Folders;
+};
+
+void TestTableViews::initTestCase()
+{
+    m_Folders = std::make_unique<CAppTestFolders>("torvane-table-views", CAppTestFolders::Data::Shipped);
+}
+
+void TestTableViews::cleanupTestCase()
+{
+    m_Folders.reset();
+}
+
+void TestTableViews::frameEdgesBySpan_data()
+{
+    QTest::addColumn<int>("span");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::newRow("eighths") << TABLE_SPAN_WIDE << 120 << 660;
+    QTest::newRow("sixths") << TABLE_SPAN_MEDIUM << 153 << 626;
+    QTest::newRow("quarters") << TABLE_SPAN_NARROW << 220 << 560;
+}
+
+void TestTableViews::frameEdgesBySpan()
+{
+    QFETCH(int, span);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    const CScreenDrawing drawing;
+    // Three heading lines and six rows (one a break) with one line to
+    // spare: ten 11 pt lines.
+    const auto table = smallTable(3, 6);
+    const CanvasRect rect = TableViewRect(drawing, -34, *table, span);
+    QCOMPARE(rect.left, left);
+    QCOMPARE(rect.right, right);
+    QCOMPARE(rect.top, -34);
+    QCOMPARE(rect.bottom, -34 - 10 * 17);
+}
+
+void TestTableViews::bodyIsFramedAndScrollAreaCoversIt()
+{
+    CScreenDrawing drawing;
+    const auto table = smallTable(4, 3);
+    CRecordingCanvas canvas;
+    canvas.MoveTo(0, 0);
+    const CanvasRect rect = DrawTableViewBody(drawing, canvas, *table, TABLE_SPAN_WIDE);
+
+    // Two 11 pt lines down, eight lines of frame.
+    QCOMPARE(rect, (CanvasRect{120, -34, 660, -34 - 8 * 17}));
+    // The outline alone, three units outside the table; the headings on
+    // their shade inside it.
+    QCOMPARE(canvas.Rectangles().size(), std::size_t(1));
+    QCOMPARE(canvas.Rectangles()[0], (CanvasRect{117, -31, 663, -173}));
+    QVERIFY(!canvas.Fills().empty());
+    QCOMPARE(canvas.Fills()[0].rect.left, 118);
+    QVERIFY(canvas.FindText("Head"));
+    QCOMPARE(canvas.FindText("Head")->font, FontRole::Heading);
+    // The position waits at the left margin on the table's bottom edge.
+    QCOMPARE(canvas.GetCurrentPosition(), (CanvasPoint{20, -170}));
+    // The scroll area reaches past the frame's right edge by the right
+    // margin, though the text area ends at 580, and below it by the
+    // bottom margin.
+    QCOMPARE(drawing.GetScrollSize(), (CanvasSize{663 + 40, 20 + 173}));
+
+    // A narrow table stays within the text area's width.
+    CScreenDrawing narrow;
+    CRecordingCanvas other;
+    DrawTableViewBody(narrow, other, *table, TABLE_SPAN_NARROW);
+    QCOMPARE(narrow.GetScrollSize().cx, 580 + 40);
+}
+
+void TestTableViews::configurationViewsOpenFramedAndCaptioned_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("cruise");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("acceleration") << int(RESULT_ACCELERATION) << false << 120 << 660
+                                  << QString("Acceleration Table");
+    QTest::newRow("fuel economy") << int(RESULT_FUEL_ECONOMY) << false << 220 << 560
+                                  << QString("Fuel Economy Table");
+    QTest::newRow("gradeability") << int(RESULT_GRADEABILITY) << false << 153 << 626
+                                  << QString("Gradeability Table");
+    QTest::newRow("vehicle power, cruise rating")
+        << int(RESULT_VEHICLE_POWER) << true << 120 << 660 << QString("Vehicle Power Table");
+    QTest::newRow("vehicle power, no cruise rating")
+        << int(RESULT_VEHICLE_POWER) << false << 153 << 626 << QString("Vehicle Power Table");
+}
+
+void TestTableViews::configurationViewsOpenFramedAndCaptioned()
+{
+    QFETCH(int, result);
+    QFETCH(bool, cruise);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(QString, title);
+    AppWithSample program(m_Folders->Root());
+    QVERIFY(program.config);
+    CConfigDoc& config = *program.config;
+    CEngine& engine = config.GetConfig().m_Engine;
+    if (cruise) {
+        const CDataFileManager& data = program.app.DataFiles();
+        const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
+                                   data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
+        QCOMPARE(engine.LoadFromDataFiles(SAMPLE_CRUISE_PAIRING, true, tables), 0);
+        QVERIFY(engine.SetupSplines());
+    }
+    QCOMPARE(HasCruiseRating(engine), cruise);
+
+    CTableView* view = nullptr;
+    switch (result) {
+    case RESULT_ACCELERATION:
+        view = program.openTable<CAccelTableView>(ResultWindow::Acceleration, ViewFormat::Acceleration);
+        break;
+    case RESULT_FUEL_ECONOMY:
+        view = program.openTable<CFuelTableView>(ResultWindow::FuelEconomy, ViewFormat::FuelEconomy);
+        break;
+    case RESULT_GRADEABILITY:
+        view = program.openTable<CGradeTableView>(ResultWindow::Gradeability, ViewFormat::Gradeability);
+        break;
+    default:
+        view = program.openTable<CPowerTableView>(ResultWindow::VehiclePower, ViewFormat::VehiclePower);
+        break;
+    }
+    QVERIFY(view);
+    QCOMPARE(QString::fromStdString(view->GetViewTitle()), title);
+    QCOMPARE(view->GetConfig(), &config.GetConfig());
+
+    const auto canvas = drawn(*view);
+    QCOMPARE(canvas->Rectangles().size(), std::size_t(1));
+    QCOMPARE(canvas->Rectangles()[0].left, left - 3);
+    QCOMPARE(canvas->Rectangles()[0].right, right + 3);
+    QCOMPARE(canvas->Rectangles()[0].top, -31);
+    const CDataTable* table = config.GetResultTable(result);
+    QVERIFY(table);
+    QCOMPARE(canvas->Rectangles()[0].bottom,
+             -34 - (table->m_nHeadingLines + table->GetRowCount() + 1) * 17 - 3);
+    QCOMPARE(view->GetScrollSize(),
+             (CanvasSize{std::max(580, right + 3) + 40, 20 - canvas->Rectangles()[0].bottom}));
+    QCOMPARE(view->GetFrameCaption(), QString::fromStdString(config.GetTitle()) + ": " + title);
+    QCOMPARE(view->GetFrameCaption(), QString(SAMPLE) + ": " + title);
+    // The vehicle power table draws without the wait cursor.
+    QCOMPARE(canvas->waitCursorAtFrame, result != RESULT_VEHICLE_POWER);
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    if (QMdiSubWindow* frame = view->GetParentFrame();
+        frame && qEnvironmentVariableIsSet("TORVANE_SHOTS_DIR")) {
+        frame->resize(800, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QCoreApplication::processEvents();
+        SaveShot(frame,
+                 QString("table-") + QString(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-'));
+    }
+
+    // The command toggles it closed again.
+    CViewFormats formats;
+    for (ViewFormat format : {ViewFormat::Acceleration, ViewFormat::FuelEconomy, ViewFormat::Gradeability,
+                              ViewFormat::VehiclePower})
+        formats.Set(format, CViewFormats::TABLE);
+    const ResultWindow window = result == RESULT_ACCELERATION   ? ResultWindow::Acceleration
+                                : result == RESULT_FUEL_ECONOMY ? ResultWindow::FuelEconomy
+                                : result == RESULT_GRADEABILITY ? ResultWindow::Gradeability
+                                                                : ResultWindow::VehiclePower;
+    QVERIFY(config.CanOpenResultWindow(window, formats));
+    QVERIFY(config.HasResultWindow(window));
+    config.ToggleResultWindow(window, formats);
+    deleteClosedWindows();
+    QVERIFY(!config.HasResultWindow(window));
+}
+
+void TestTableViews::captionWithoutDocumentTitleIsLeftAlone()
+{
+    AppWithSample program(m_Folders->Root());
+    QVERIFY(program.config);
+    auto* view = program.openTable<CFuelTableView>(ResultWindow::FuelEconomy, ViewFormat::FuelEconomy);
+    QVERIFY(view);
+    view->SetFrameCaption("As the frame had it");
+    program.config->SetTitle("");
+    drawn(*view);
+    QCOMPARE(view->GetFrameCaption(), QString("As the frame had it"));
+    program.config->SetTitle("Fleet tractor");
+    drawn(*view);
+    QCOMPARE(view->GetFrameCaption(), QString("Fleet tractor: Fuel Economy Table"));
+}
+
+void TestTableViews::unitsChangeShowsAtNextDrawingAndInTheCopy()
+{
+    AppWithSample program(m_Folders->Root());
+    QVERIFY(program.config);
+    CScopedUnits english(EnglishUnitSettings());
+    auto* view = program.openTable<CAccelTableView>(ResultWindow::Acceleration, ViewFormat::Acceleration);
+    QVERIFY(view);
+    const auto before = drawn(*view);
+    QVERIFY(hasText(*before, "mile/h"));
+    QVERIFY(!hasText(*before, "km/h"));
+    const CDataTable* table = program.config->PeekResult(ResultSlot::Acceleration);
+    QVERIFY(table);
+
+    CScopedUnits metric(MetricUnitSettings());
+    const auto after = drawn(*view);
+    QVERIFY(hasText(*after, "km/h"));
+    QVERIFY(!hasText(*after, "mile/h"));
+    // The same table, brought to the new units, not a new one.
+    QCOMPARE(program.config->PeekResult(ResultSlot::Acceleration), table);
+
+    // Edit > Copy of the main window reaches the active table view.
+    QCOMPARE(program.frame.MdiArea()->activeSubWindow(), view->GetParentFrame());
+    program.frame.Refresh();
+    QVERIFY(program.frame.Command(ID_EDIT_COPY)->isEnabled());
+    program.frame.Command(ID_EDIT_COPY)->trigger();
+    const std::string copied = program.app.ClipboardText().GetText();
+    QVERIFY(copied.find("km/h") != std::string::npos);
+    QVERIFY(copied.find("mile/h") == std::string::npos);
+    QCOMPARE(copied, textOf(*table));
+    QCOMPARE(clipboardText(), copied);
+
+    // The fuel economy table's notes follow the units too.
+    auto* fuel = program.openTable<CFuelTableView>(ResultWindow::FuelEconomy, ViewFormat::FuelEconomy);
+    QVERIFY(fuel);
+    drawn(*fuel);
+    const CDataTable* economy = program.config->PeekResult(ResultSlot::FuelEconomy);
+    QVERIFY(economy);
+    bool metricNote = false;
+    for (const std::string& note : economy->m_Notes)
+        metricNote = metricNote || note.find("km") != std::string::npos;
+    QVERIFY(metricNote);
+}
+
+void TestTableViews::viewSharesTheDocumentsCachedTable()
+{
+    AppWithSample program(m_Folders->Root());
+    QVERIFY(program.config);
+    CConfigDoc& config = *program.config;
+    auto* view = program.openTable<CGradeTableView>(ResultWindow::Gradeability, ViewFormat::Gradeability);
+    QVERIFY(view);
+
+    // The view built the table and left it with the document, where the
+    // chart and printing find it.
+    config.ReleaseResults();
+    QVERIFY(!config.PeekResult(ResultSlot::Gradeability));
+    drawn(*view);
+    const CDataTable* built = config.PeekResult(ResultSlot::Gradeability);
+    QVERIFY(built);
+    QCOMPARE(static_cast<const CDataTable*>(config.GetResultTable(RESULT_GRADEABILITY)), built);
+
+    // Built first by another user, it is the one the view draws.
+    config.ReleaseResults();
+    CResultTable* shared = config.GetResultTable(RESULT_GRADEABILITY);
+    QVERIFY(shared);
+    shared->SetRowHeading(0, "Drawn from the cache");
+    const auto canvas = drawn(*view);
+    QVERIFY(canvas->FindText("Drawn from the cache"));
+    QCOMPARE(config.GetResultTable(RESULT_GRADEABILITY), shared);
+}
+
+void TestTableViews::copyAfterTheCacheWasDroppedBuildsTheTable()
+{
+    AppWithSample program(m_Folders->Root());
+    QVERIFY(program.config);
+    CConfigDoc& config = *program.config;
+    auto* view = program.openTable<CPowerTableView>(ResultWindow::VehiclePower, ViewFormat::VehiclePower);
+    QVERIFY(view);
+    drawn(*view);
+    const std::string shown = textOf(*config.PeekResult(ResultSlot::VehiclePower));
+
+    config.ReleaseResults();
+    program.app.ClipboardText().Reset();
+    CScopedRecordingSink sink;
+    view->OnEditCopy();
+    QVERIFY(sink.Messages().empty());
+    const CDataTable* rebuilt = config.PeekResult(ResultSlot::VehiclePower);
+    QVERIFY(rebuilt);
+    QCOMPARE(program.app.ClipboardText().GetText(), shown);
+    QCOMPARE(clipboardText(), shown);
+}
+
+void TestTableViews::runViewsDrawAndCopyTheRunsTables()
+{
+    AppWithSample program(m_Folders->Root());
+    QVERIFY(program.config);
+    CScopedRecordingSink sink;
+    CScopedUnits english(EnglishUnitSettings());
+    CLoadedRoute route;
+    QCOMPARE(route.Load(RUN_ROUTE, false, GetRouteTables(program.app.DataFiles())), CLoadedRoute::LOADED);
+    CRunFixture results;
+    results.SetTitle("Results1");
+    RUN_OPTIONS trip;
+    trip.m_OutboundWeight = 80000.0;
+    trip.m_ReturnWeight = 80000.0;
+    trip.m_Quiet = true;
+    QCOMPARE(RunRouteSimulation(nullptr, results.run, route, &program.config->GetConfig(), trip),
+             int(RUN_FINISHED));
+
+    struct RUN_VIEW {
+        std::unique_ptr<CRunTableView> view;
+        const CDataTable* table;
+        const char* title;
+    };
+    RUN_VIEW views[] = {
+        {std::make_unique<CFuelHistTable>(results), &results.run.m_FuelData, "Fuel In Load Table"},
+        {std::make_unique<CGearHistTable>(results), &results.run.m_GearSummary, "Gear Shift Summary Table"},
+        {std::make_unique<CIdleFuelTableView>(results), &results.run.m_IdleData, "Idle Fuel Analysis Table"},
+    };
+    for (RUN_VIEW& entry : views) {
+        CRunTableView& view = *entry.view;
+        QCOMPARE(view.GetViewTitle(), std::string(entry.title));
+        QCOMPARE(view.GetSimData(), &results.run);
+        QVERIFY(!view.GetConfig());
+        view.SetFrameCaption(entry.title);
+
+        const std::string before = textOf(*entry.table);
+        const auto canvas = drawn(view);
+        QCOMPARE(canvas->Rectangles().size(), std::size_t(1));
+        QCOMPARE(canvas->Rectangles()[0].left, 117);
+        QCOMPARE(canvas->Rectangles()[0].right, 663);
+        QVERIFY(canvas->waitCursorAtFrame);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        // Every row of the table is drawn.
+        for (int row = 0; row < entry.table->GetRowCount(); ++row) {
+            const std::string heading = entry.table->GetRowHeading(row);
+            if (!heading.empty() && heading != "BREAK" && entry.table->m_Widths.back() != 0)
+                QVERIFY2(canvas->FindText(heading), heading.c_str());
+        }
+        // Drawn as the run left it, the caption as it was.
+        QCOMPARE(textOf(*entry.table), before);
+        QCOMPARE(view.GetFrameCaption(), QString(entry.title));
+
+        view.OnEditCopy();
+        QCOMPARE(program.app.ClipboardText().GetText(), before);
+        QCOMPARE(clipboardText(), before);
+    }
+
+    CGearHistTable& gears = static_cast<CGearHistTable&>(*views[1].view);
+    gears.resize(800, 700);
+    gears.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&gears));
+    SaveShot(&gears, "table-gear-summary");
+
+    // A document that holds no run shows and copies nothing.
+    CTorvaneDoc empty;
+    CIdleFuelTableView idle(empty);
+    QVERIFY(!idle.GetSimData());
+    const auto nothing = drawn(idle);
+    QVERIFY(nothing->Rectangles().empty());
+    program.app.ClipboardText().Reset();
+    idle.OnEditCopy();
+    QCOMPARE(program.app.ClipboardText().GetText(), std::string());
+    QVERIFY(sink.Messages().empty());
+}
+
+void TestTableViews::sampleAccelerationTableDrawsAsRecorded()
+{
+    AppWithSample program(m_Folders->Root());
+    QVERIFY(program.config);
+    CScopedUnits english(EnglishUnitSettings());
+    auto* view = program.openTable<CAccelTableView>(ResultWindow::Acceleration, ViewFormat::Acceleration);
+    QVERIFY(view);
+    const std::string recorded = recordedDrawing(*drawn(*view));
+
+    const fs::path path = fs::path(TORVANE_TEST_DIR) / "qt" / "fixtures" / "accel_table_view.txt";
+    if (rewriteExpected()) {
+        std::ofstream(path, std::ios::binary) << recorded;
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        QVERIFY2(in.good(), "fixtures/accel_table_view.txt is missing; TORVANE_UPDATE_EXPECTED=1 writes it");
+        std::ostringstream expected;
+        expected << in.rdbuf();
+        QCOMPARE(recorded, expected.str());
+    }
+
+    QMdiSubWindow* frame = view->GetParentFrame();
+    QVERIFY(frame);
+    frame->resize(800, 700);
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    SaveShot(frame, "table-acceleration");
+}
+
+QTEST_MAIN(TestTableViews)
+#include "test_table_views.moc"
