@@ -9,8 +9,61 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
+
+namespace {
+
+// Passes every drawing on to the canvas it wraps and keeps how far right its
+// texts reached, so that the scroll area shows a long value whole.
+class CReachCanvas : public CCanvas {
+public:
+    explicit CReachCanvas(CCanvas& target) : m_Target(target)
+    {
+        MoveTo(target.GetCurrentPosition().x, target.GetCurrentPosition().y);
+        SelectFont(target.GetFont());
+    }
+    int Right() const { return m_Right; }
+
+protected:
+    void OnLine(CanvasPoint from, CanvasPoint to) override
+    {
+        m_Target.MoveTo(from.x, from.y);
+        m_Target.LineTo(to.x, to.y);
+    }
+    void OnRectangle(const CanvasRect& rect) override
+    {
+        m_Target.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
+    }
+    void OnFill(const CanvasRect& rect, CanvasColor color) override
+    {
+        m_Target.FillRect(rect.left, rect.top, rect.right, rect.bottom, color);
+    }
+    void OnText(CanvasPoint at, std::string_view text, unsigned align, FontRole font) override
+    {
+        const CCanvasFontScope chosen(m_Target, font);
+        const int width = m_Target.GetTextExtent(text).cx;
+        m_Target.DrawText(at.x, at.y, text, align);
+        const unsigned horizontal = align & TEXT_HORIZONTAL_MASK;
+        const int right = horizontal == TEXT_RIGHT    ? at.x
+                          : horizontal == TEXT_CENTER ? at.x + width / 2
+                                                      : at.x + width;
+        m_Right = std::max(m_Right, right);
+    }
+    CanvasSize OnMeasure(std::string_view text, FontRole font) const override
+    {
+        const CCanvasFontScope chosen(m_Target, font);
+        return m_Target.GetTextExtent(text);
+    }
+
+private:
+    CCanvas& m_Target;
+    int m_Right = 0;
+};
+
+} // namespace
 
 CConfigView::CConfigView(CTorvaneDoc& document, QWidget* parent) : CTorvaneView(document, parent) {}
 
@@ -39,8 +92,11 @@ CConfigDoc* CConfigView::configDoc() const
 
 void CConfigView::OnDraw(CCanvas& dc)
 {
-    DrawConfigSummary(dc, false, FontRole::Text, FontRole::TextBold, 0);
-    SizeScrollArea(m_rcText.right, dc.GetCurrentPosition().y);
+    CReachCanvas reach(dc);
+    DrawConfigSummary(reach, false, FontRole::Text, FontRole::TextBold, 0);
+    const CanvasPoint end = reach.GetCurrentPosition();
+    dc.MoveTo(end.x, end.y);
+    SizeScrollArea(reach.Right(), end.y);
     const CTorvaneDoc* document = GetDocument();
     if (document && !document->GetPathName().empty())
         SetFrameCaption(document->GetPathName() + ": " + GetViewTitle());

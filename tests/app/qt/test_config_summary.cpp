@@ -193,7 +193,7 @@ public:
 class CMissingTextView : public CTorvaneView {
 public:
     CMissingTextView(CConfigDoc& document) : CTorvaneView(document), m_Document(document) {}
-    static constexpr unsigned MISSING_ID = 63999;
+    static constexpr unsigned MISSING_ID = 65534;
     std::string GetViewTitle() const override { return "Configuration Summary"; }
     CConfig* GetConfig() const override { return &m_Document.GetConfig(); }
     void OnDraw(CCanvas& dc) override
@@ -257,6 +257,7 @@ private slots:
     void compactVariantSideBySide();
     void copyModeGivesOneRowPerLine();
     void sectionKindsOfTheLines();
+    void scrollAreaHoldsWhatWasDrawn();
     void captionNamesTheFile();
     void missingTextIsShownAndTheProgramGoesOn();
     void closingTheSummaryClosesTheOtherWindows();
@@ -571,6 +572,30 @@ void TestConfigSummary::sectionKindsOfTheLines()
     }
 }
 
+void TestConfigSummary::scrollAreaHoldsWhatWasDrawn()
+{
+    SummaryProgram program;
+    CConfigDoc* doc = program.openSample();
+    QVERIFY(doc);
+    CConfigView* view = SummaryProgram::summaryOf(doc);
+    QVERIFY(view);
+    CRecordingCanvas canvas;
+    view->DrawView(canvas);
+    const int lowest = canvas.FindText("Surface Type")->at.y - view->m_nLineStep;
+    // The text area and its right margin; down to the last line and the
+    // bottom margin.
+    QCOMPARE(view->GetScrollSize(), (CanvasSize{580 + 40, 20 - lowest}));
+
+    // A value longer than its half of the text area widens it.
+    const std::string name(60, 'W');
+    GetCurrentCustomer()->m_Name = name;
+    canvas.Clear();
+    view->DrawView(canvas);
+    const CRecordingCanvas::Text* value = canvas.FindText(name);
+    QVERIFY(value);
+    QCOMPARE(view->GetScrollSize().cx, value->at.x + FixedTextExtent(name, FontRole::Text).cx + 40);
+}
+
 void TestConfigSummary::captionNamesTheFile()
 {
     SummaryProgram program;
@@ -607,7 +632,7 @@ void TestConfigSummary::missingTextIsShownAndTheProgramGoesOn()
     CRecordingCanvas canvas;
     view->BeginCopy();
     view->DrawView(canvas);
-    const std::string error = "Failed to load string with resource ID 63999";
+    const std::string error = "Failed to load string with resource ID 65534";
     QVERIFY(canvas.FindText(error));
     QCOMPARE(sink.Messages().size(), std::size_t{1});
     QCOMPARE(sink.Messages()[0].text, error);
