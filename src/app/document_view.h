@@ -37,6 +37,10 @@ public:
     // Whether the sub-window's caption follows the document's title; a view
     // that writes its own caption answers false.
     virtual bool TakesDocumentTitle() const { return true; }
+    // Whether closing the view closes its document's other windows, and so
+    // the document: then closing it asks to save changes as closing the last
+    // window does.
+    virtual bool ClosesDocument() const { return false; }
     // The commands the view answers itself while it is the active one (Edit
     // > Copy): whether it can now, and running it.
     virtual bool IsCommandEnabled(int id) const;

@@ -1,6 +1,5 @@
 #include "app/torvane_app.h"
 
-#include "app/blank_view.h"
 #include "app/config_doc.h"
 #include "app/default_engine.h"
 #include "app/doc_template.h"
@@ -22,6 +21,7 @@
 #include "model/engine.h"
 #include "model/environment.h"
 #include "model/vehicle_constants.h"
+#include "reports/views/config_view.h"
 #include "reports/views/table_views.h"
 
 #include <QWidget>
@@ -252,10 +252,8 @@ void CTorvaneApp::RegisterTemplates()
             break;
         }
     }
-    // The configuration's summary view is not there yet: a blank page shows
-    // a configuration meanwhile.
     m_pConfigTemplate->SetDocumentClass<CConfigDoc>();
-    m_pConfigTemplate->SetViewClass<CBlankView>();
+    m_pConfigTemplate->SetViewClass<CConfigView>();
 }
 
 CDocTemplate& CTorvaneApp::GetTemplate(DocTemplateId id)

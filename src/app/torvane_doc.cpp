@@ -129,9 +129,12 @@ bool CTorvaneDoc::SaveDocument(bool) { return false; }
 
 bool CTorvaneDoc::CanCloseFrame(QMdiSubWindow* frame)
 {
+    const bool closesDocument = std::any_of(m_Views.begin(), m_Views.end(), [frame](CDocumentView* view) {
+        return view->GetParentFrame() == frame && view->ClosesDocument();
+    });
     const bool shownElsewhere = std::any_of(m_Views.begin(), m_Views.end(),
                                             [frame](CDocumentView* view) { return view->GetParentFrame() != frame; });
-    return shownElsewhere || SaveModified();
+    return (shownElsewhere && !closesDocument) || SaveModified();
 }
 
 // A document that owns an answer replaces its question; the guards keep a
@@ -167,7 +170,7 @@ void CTorvaneDoc::ToggleView(CViewClass viewClass, CDocTemplate& docTemplate)
 {
     if (CDocumentView* view = FindView(viewClass)) {
         // Closing the last view closes the document.
-        if (GetViewCount() <= 1 && !SaveModified())
+        if ((GetViewCount() <= 1 || view->ClosesDocument()) && !SaveModified())
             return;
         delete windowOf(view);
         return;

@@ -72,9 +72,9 @@ public:
     // Saves the document, asking for a file when saveAs or when it has none.
     // A document type without a file saves nothing: false.
     virtual bool SaveDocument(bool saveAs);
-    // Whether frame may close: true when another window shows the document,
-    // else what SaveModified answers (closing the last window closes the
-    // document).
+    // Whether frame may close: true when another window shows the document
+    // and frame's view does not close the document, else what SaveModified
+    // answers (closing the last window closes the document).
     bool CanCloseFrame(QMdiSubWindow* frame);
 
     // --- The application's state ------------------------------------------------
@@ -96,8 +96,9 @@ public:
         return static_cast<TView*>(FindView(CViewClass::Of<TView>()));
     }
     // Closes the open view of that class with its window, or opens one in a new
-    // window from docTemplate. Closing the document's only view asks to save
-    // its changes first (Cancel keeps it) and closes the document too. A
+    // window from docTemplate. Closing the document's only view, or one that
+    // closes the document, asks to save its changes first (Cancel keeps it)
+    // and closes the document too. A
     // window that cannot be made is reported and nothing changes.
     void ToggleView(CViewClass viewClass, CDocTemplate& docTemplate);
     // UpdateAllViews under the wait cursor.

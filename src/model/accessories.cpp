@@ -109,6 +109,16 @@ std::string CAccessories::FormatUserLoss(double lossHp, const std::string& speed
                       speedText.c_str());
 }
 
+std::string CAccessories::GetPeakTorqueLossText(const CUnitSettings& units) const
+{
+    return FormatUserLoss(m_PeakTorqueLoss, "Peak Torque", units);
+}
+
+std::string CAccessories::GetRatedSpeedLossText(const CUnitSettings& units) const
+{
+    return FormatUserLoss(m_RatedSpeedLoss, "Rated Speed", units);
+}
+
 HRESULT CAccessories::WriteStream(CStorageHelper& storage) const
 {
     std::unique_ptr<CStorageHelper> stream = storage.CreateStream("Accessories");

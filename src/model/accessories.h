@@ -53,6 +53,10 @@ public:
     // otherwise empty.
     std::string FormatUserLoss(double lossHp, const std::string& speedText,
                                const CUnitSettings& units = CurrentUnitSettings()) const;
+    // FormatUserLoss of the loss at peak torque ("... at Peak Torque") and of
+    // the loss at rated speed ("... at Rated Speed"); empty without user losses.
+    std::string GetPeakTorqueLossText(const CUnitSettings& units = CurrentUnitSettings()) const;
+    std::string GetRatedSpeedLossText(const CUnitSettings& units = CurrentUnitSettings()) const;
 
     // The "Accessories" stream, 35 bytes: the fan factor (read as stored), the
     // three losses, fan type, air conditioning, user losses. Writing: E_FAIL

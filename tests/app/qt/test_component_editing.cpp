@@ -5,6 +5,7 @@
 // data cannot be read, the fuel economy chart of an engine without an
 // advanced map, the last run's results closed, and the regeneration
 // defaults after OK.
+#include "app/blank_view.h"
 #include "app/component_editors.h"
 #include "app/config_doc.h"
 #include "app/main_frame.h"
@@ -319,9 +320,13 @@ void assemble(CConfig& config, const CDataFileManager& data)
 // The application with the shipped data, the main window showing the marks,
 // one complete configuration open and the scripted dialogs installed.
 struct Editing {
-    Editing() : app(CTorvaneApp::DataLoad::AtStartUp)
+    // blankWindow: the configuration's window is a blank one, which leaves
+    // the result windows open when it closes (the summary takes them along).
+    explicit Editing(bool blankWindow = false) : app(CTorvaneApp::DataLoad::AtStartUp)
     {
         app.SetMainWindow(&frame, frame.MdiArea());
+        if (blankWindow)
+            app.GetTemplate(DocTemplateId::Config).SetViewClass<CBlankView>();
         config = app.NewConfiguration();
         if (config)
             assemble(config->GetConfig(), app.DataFiles());
@@ -563,7 +568,7 @@ void TestComponentEditing::engineDataErrorIsReportedAndFlagged()
 
 void TestComponentEditing::engineWithoutAdvancedMapClosesTheOnlyChart()
 {
-    Editing editing;
+    Editing editing(true);
     editing.app.GetTemplate(DocTemplateId::FuelEcon).SetViewClass<CChartFixture>();
     CConfigDoc& doc = *editing.config;
     const CViewFormats formats;

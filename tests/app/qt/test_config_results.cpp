@@ -4,6 +4,7 @@
 // the changed configuration, the commands toggling the chart or the table by
 // the main window's choice, All Graphs opening only what is missing, and the
 // fuel map chart following new Fuel Map Plot choices.
+#include "app/blank_view.h"
 #include "app/config_doc.h"
 #include "app/doc_template.h"
 #include "app/document_view.h"
@@ -191,6 +192,9 @@ struct AppWithConfig {
             registerResult<RESULT_VEHICLE_POWER>(app, RESULTS[5]);
             registerResult<RESULT_FUEL_ECONOMY>(app, RESULTS[6]);
             app.GetTemplate(DocTemplateId::FuelMap).SetViewClass<CFuelMapFixture>();
+            // A configuration window that leaves the result windows open when
+            // it closes, as the summary does not.
+            app.GetTemplate(DocTemplateId::Config).SetViewClass<CBlankView>();
         }
         config = app.NewConfiguration();
         if (config)

@@ -76,6 +76,8 @@ struct AppWithWindows {
         register_<CComparisonFixture>(DocTemplateId::SimComp);
         app.GetTemplate(DocTemplateId::SimView).SetViewClass<CResultsChart>();
         app.GetTemplate(DocTemplateId::EngPerfComparison).SetViewClass<CComparisonChart>();
+        // A window that follows the document's title, unlike the summary.
+        app.GetTemplate(DocTemplateId::Config).SetViewClass<CBlankView>();
     }
 
     template <class TDoc> void register_(DocTemplateId id)
@@ -472,8 +474,13 @@ void TestCurrentDocuments::mainWindowWithTwoConfigurations()
     QVERIFY(app.NewConfiguration());
     const QList<QMdiSubWindow*> windows = frame.MdiArea()->subWindowList();
     QCOMPARE(windows.size(), 2);
-    QCOMPARE(windows[0]->windowTitle(), QStringLiteral("Config1"));
-    QCOMPARE(windows[1]->windowTitle(), QStringLiteral("Config2"));
+    for (int i = 0; i < 2; ++i) {
+        const auto* view = qobject_cast<CDocumentView*>(windows[i]->widget());
+        QVERIFY(view && view->GetDocument());
+        QCOMPARE(view->GetDocument()->GetTitle(), "Config" + std::to_string(i + 1));
+        // A new configuration's summary names no file.
+        QCOMPARE(windows[i]->windowTitle(), QStringLiteral("Configuration Summary"));
+    }
     QCOMPARE(frame.MdiArea()->activeSubWindow(), windows[1]);
     for (QMdiSubWindow* window : windows)
         QVERIFY(frame.MdiArea()->viewport()->rect().contains(window->geometry()));

@@ -118,6 +118,15 @@ TEST(Accessories, Texts)
     accessories.m_UserLosses = 1;
     EXPECT_EQ(accessories.FormatUserLoss(10.0, "2100 r/min", english), "10.0 hp at 2100 r/min");
     EXPECT_EQ(accessories.FormatUserLoss(10.0, "2100 r/min", metric), "7.5 kW at 2100 r/min");
+
+    // The summary's two loss lines: each loss with its own speed.
+    accessories.SetPeakTorqueLoss(6.5, 1.0);
+    accessories.SetRatedSpeedLoss(9.5, 1.0);
+    EXPECT_EQ(accessories.GetPeakTorqueLossText(english), "6.5 hp at Peak Torque");
+    EXPECT_EQ(accessories.GetRatedSpeedLossText(english), "9.5 hp at Rated Speed");
+    accessories.m_UserLosses = 0;
+    EXPECT_EQ(accessories.GetPeakTorqueLossText(english), "");
+    EXPECT_EQ(accessories.GetRatedSpeedLossText(english), "");
 }
 
 TEST(AccessoriesStream, ThirtyFiveBytesThatReadBack)

@@ -1,0 +1,124 @@
+#include "reports/views/config_view.h"
+
+#include "app/config_doc.h"
+#include "foundation/string_table.h"
+#include "reports/string_ids.h"
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Passes every drawing on to the canvas it wraps and keeps how far right its
+// texts reached, so that the scroll area shows a long value whole.
+class CReachCanvas : public CCanvas {
+public:
+    explicit CReachCanvas(CCanvas& target) : m_Target(target)
+    {
+        MoveTo(target.GetCurrentPosition().x, target.GetCurrentPosition().y);
+        SelectFont(target.GetFont());
+    }
+    int Right() const { return m_Right; }
+
+protected:
+    void OnLine(CanvasPoint from, CanvasPoint to) override
+    {
+        m_Target.MoveTo(from.x, from.y);
+        m_Target.LineTo(to.x, to.y);
+    }
+    void OnRectangle(const CanvasRect& rect) override
+    {
+        m_Target.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
+    }
+    void OnFill(const CanvasRect& rect, CanvasColor color) override
+    {
+        m_Target.FillRect(rect.left, rect.top, rect.right, rect.bottom, color);
+    }
+    void OnText(CanvasPoint at, std::string_view text, unsigned align, FontRole font) override
+    {
+        const CCanvasFontScope chosen(m_Target, font);
+        const int width = m_Target.GetTextExtent(text).cx;
+        m_Target.DrawText(at.x, at.y, text, align);
+        const unsigned horizontal = align & TEXT_HORIZONTAL_MASK;
+        const int right = horizontal == TEXT_RIGHT    ? at.x
+                          : horizontal == TEXT_CENTER ? at.x + width / 2
+                                                      : at.x + width;
+        m_Right = std::max(m_Right, right);
+    }
+    CanvasSize OnMeasure(std::string_view text, FontRole font) const override
+    {
+        const CCanvasFontScope chosen(m_Target, font);
+        return m_Target.GetTextExtent(text);
+    }
+
+private:
+    CCanvas& m_Target;
+    int m_Right = 0;
+};
+
+} // namespace
+
+CConfigView::CConfigView(CTorvaneDoc& document, QWidget* parent) : CTorvaneView(document, parent) {}
+
+CConfigView::~CConfigView()
+{
+    // The configuration's other windows go with its summary. Each one that
+    // goes leaves the document's list, so the frames are gathered first.
+    CTorvaneDoc* document = GetDocument();
+    if (!document)
+        return;
+    std::vector<QPointer<QMdiSubWindow>> others;
+    for (CDocumentView* view : document->GetViews()) {
+        if (view == this)
+            continue;
+        if (QMdiSubWindow* frame = view->GetParentFrame())
+            others.emplace_back(frame);
+    }
+    for (const QPointer<QMdiSubWindow>& frame : others)
+        delete frame.data();
+}
+
+CConfigDoc* CConfigView::configDoc() const
+{
+    return qobject_cast<CConfigDoc*>(GetDocument());
+}
+
+void CConfigView::OnDraw(CCanvas& dc)
+{
+    CReachCanvas reach(dc);
+    DrawConfigSummary(reach, false, FontRole::Text, FontRole::TextBold, 0);
+    const CanvasPoint end = reach.GetCurrentPosition();
+    dc.MoveTo(end.x, end.y);
+    SizeScrollArea(reach.Right(), end.y);
+    const CTorvaneDoc* document = GetDocument();
+    if (document && !document->GetPathName().empty())
+        SetFrameCaption(document->GetPathName() + ": " + GetViewTitle());
+}
+
+std::string CConfigView::GetViewTitle() const
+{
+    return LoadStringOrThrow(IDS_CONFIGURATION_SUMMARY);
+}
+
+CConfig* CConfigView::GetConfig() const
+{
+    CConfigDoc* document = configDoc();
+    return document ? &document->GetConfig() : nullptr;
+}
+
+// Wide enough for the page beside a vertical scroll bar, which the summary
+// usually needs; as high as a main window of a usual size holds.
+QSize CConfigView::sizeHint() const
+{
+    constexpr int USUAL_HEIGHT = 600;
+    const int pageWidth = static_cast<int>(std::lround(m_nScreenWidth * Page()->logicalDpiX() / 100.0));
+    const int scrollBar = ScrollArea()->verticalScrollBar()->sizeHint().width();
+    return {pageWidth + scrollBar + 2, USUAL_HEIGHT};
+}
