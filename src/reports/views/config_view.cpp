@@ -57,6 +57,18 @@ protected:
         const CCanvasFontScope chosen(m_Target, font);
         return m_Target.GetTextExtent(text);
     }
+    void OnImage(const CanvasRect& rect, const std::string& image) override { m_Target.DrawImage(rect, image); }
+    void OnPicture(const CanvasRect& rect, const CCanvasPicture& picture) override
+    {
+        m_Target.DrawPicture(rect, picture);
+    }
+    void OnClip(const std::optional<CanvasRect>& clip) override
+    {
+        if (clip)
+            m_Target.SetClip(*clip);
+        else
+            m_Target.ClearClip();
+    }
 
 private:
     CCanvas& m_Target;
