@@ -277,10 +277,13 @@ void CGraphWindow::addLimitBand()
         high->append(x, graph.LimitHighValue);
     }
     auto* band = new QAreaSeries(high, low);
+    // The band does not own its edges.
+    high->setParent(band);
+    low->setParent(band);
     const int colour = graph.Foreground.Size() > 14 ? graph.Foreground[14] : 7;
     QColor fill = GraphColour(colour);
     if (graph.LimitFillPattern == 0)
-        fill.setAlpha(70);
+        fill.setAlpha(90);
     band->setBrush(QBrush(fill, graph.LimitFillPattern == 0 ? Qt::SolidPattern : GraphHatch(graph.LimitFillPattern)));
     band->setPen(QPen(GraphColour(colour), 1.0));
     m_Chart->addSeries(band);
