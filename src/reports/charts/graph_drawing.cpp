@@ -73,14 +73,12 @@ void CGraphPaintKit::DrawBox(int x, int y, int width, int height, int style, int
     m_Drawing.Add(std::move(item));
 }
 
-void CGraphPaintKit::DrawLine(int x1, int y1, int x2, int y2, int, int colour)
+void CGraphPaintKit::DrawLine(int x1, int y1, int x2, int y2, int style, int colour)
 {
     CGraphDrawing::ITEM item;
     item.path.moveTo(toPixels(x1, y1));
     item.path.lineTo(toPixels(x2, y2));
-    // Frames in black stay fine; coloured lines (legend samples) as strong
-    // as the chart's own lines.
-    item.pen = QPen(GraphColour(colour), colour == 0 ? 1.0 : 2.0);
+    item.pen = QPen(GraphColour(colour), style == CHART_LINE_SAMPLE ? 2.0 : 1.0);
     item.brush = Qt::NoBrush;
     m_Drawing.Add(std::move(item));
 }

@@ -21,6 +21,11 @@ constexpr unsigned CHART_TEXT_TOP = 0x10;
 // Centred over the point, standing on it.
 constexpr unsigned CHART_TEXT_ABOVE = 258;
 
+// Line styles of DrawLine: style 0 is as strong as the chart's own lines
+// (a legend's sample), any other a thin line (frames and edges).
+constexpr int CHART_LINE_SAMPLE = 0;
+constexpr int CHART_LINE_THIN = 4;
+
 struct GRAPH_POINT {
     double x = 0.0;
     double y = 0.0;

@@ -62,8 +62,12 @@ void setLabelFormat(QValueAxis& axis)
     const int intervals = std::max(1, axis.tickCount() - 1);
     const double step = (axis.max() - axis.min()) / intervals;
     int decimals = 0;
-    if (step > 0.0 && std::abs(step - std::round(step)) > 1e-9)
-        decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step))) + 1, 1, 4);
+    while (decimals < 4 && step > 0.0) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled))
+            break;
+        ++decimals;
+    }
     axis.setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f"));
 }
 

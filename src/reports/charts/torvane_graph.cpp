@@ -48,6 +48,12 @@ int CTorvaneGraph::CopyTo(CGraph& target, short drawStyle, const QRect* rect)
 
 int CTorvaneGraph::OnHotSpot(CTorvaneDoc*, long) { return 0; }
 
+void CTorvaneGraph::EnableHotSpots(QWidget* parent)
+{
+    Hot = 1;
+    SetHotSpotTarget(dynamic_cast<CGraphHotSpotTarget*>(parent));
+}
+
 void CTorvaneGraph::DrawDataLabel(CGraphKit& kit, double x, double y, const std::string& text, unsigned placement)
 {
     const PLOT_GEOMETRY& plot = GetPlotGeometry();

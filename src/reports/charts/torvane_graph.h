@@ -48,6 +48,10 @@ public:
     // answers 0 and does nothing.
     virtual int OnHotSpot(CTorvaneDoc* document, long hit);
 
+    // For the charts that answer clicks, in their CreateGraph: Hot on, and
+    // clicks told to parent when it takes them (a graph view).
+    void EnableHotSpots(QWidget* parent);
+
     // Within the chart's own drawing: text placed at the data point (x, y) by
     // placement (graph_kit.h); nothing while an axis range is empty.
     void DrawDataLabel(CGraphKit& kit, double x, double y, const std::string& text, unsigned placement);

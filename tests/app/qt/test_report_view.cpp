@@ -235,8 +235,8 @@ void TestReportView::clicksReachTheChart()
     // From the chart, when it answers clicks and names the view.
     chart.HotSpot(1, 2);
     QCOMPARE(chart.hits.size(), std::size_t(1)); // Hot is off
-    chart.Hot = 1;
-    chart.SetHotSpotTarget(view);
+    chart.EnableHotSpots(view);
+    QCOMPARE(chart.Hot, short(1));
     chart.HotSpot(1, 2);
     QCOMPARE(chart.hits.back(), (std::pair<int, int>{1, 2}));
 }
