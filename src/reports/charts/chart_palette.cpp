@@ -9,7 +9,7 @@ QColor GraphColour(int colour)
         QColor(0, 0, 128),     // 1 navy
         QColor(0, 110, 0),     // 2 dark green
         QColor(0, 128, 128),   // 3 teal
-        QColor(230, 130, 0),   // 4 orange
+        QColor(250, 170, 0),   // 4 amber
         QColor(128, 0, 128),   // 5 purple
         QColor(128, 100, 0),   // 6 olive
         QColor(192, 192, 192), // 7 light grey

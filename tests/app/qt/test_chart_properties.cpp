@@ -4,6 +4,7 @@
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "reports/charts/chart_callout.h"
+#include "reports/charts/chart_palette.h"
 #include "reports/charts/graph_kit.h"
 #include "reports/charts/torvane_graph.h"
 
@@ -80,6 +81,7 @@ private slots:
 
     void arraysGrowWithZeros();
     void constructorDefaults();
+    void paletteTellsTheSetsApart();
     void hatchStyles_data();
     void hatchStyles();
     void copyTakesThePropertiesNotTheDrawingState();
@@ -138,6 +140,30 @@ void TestChartProperties::constructorDefaults()
     QCOMPARE(chart.GetDrawMode(), DRAW_MODE_DRAW);
     QVERIFY(!chart.GetWindow()); // stored, not drawn
     QCOMPARE(chart.GetPlotGeometry(), PLOT_GEOMETRY());
+}
+
+void TestChartProperties::paletteTellsTheSetsApart()
+{
+    QCOMPARE(GraphColour(0), QColor(Qt::black));
+    QCOMPARE(GraphColour(15), QColor(Qt::white));
+    QCOMPARE(GraphColour(99), QColor(Qt::black));
+    const std::vector<int> sets = {9, 12, 10, 4};
+    for (std::size_t a = 0; a < sets.size(); ++a) {
+        for (std::size_t b = a + 1; b < sets.size(); ++b) {
+            const QColor first = GraphColour(sets[a]);
+            const QColor second = GraphColour(sets[b]);
+            const int distance = std::abs(first.red() - second.red()) + std::abs(first.green() - second.green()) +
+                                 std::abs(first.blue() - second.blue());
+            QVERIFY2(distance > 200, qPrintable(QString("%1 and %2").arg(sets[a]).arg(sets[b])));
+        }
+    }
+    QCOMPARE(GraphLinePattern(0), Qt::SolidLine);
+    QVERIFY(GraphLinePattern(1) != Qt::SolidLine);
+    QCOMPARE(GraphHatch(0), Qt::SolidPattern);
+    QVERIFY(GraphHatch(4) != GraphHatch(7)); // the two default hatches
+    QVERIFY(GraphHatch(4) != Qt::SolidPattern && GraphHatch(7) != Qt::SolidPattern);
+    QCOMPARE(DefaultSetColour(0), 9);
+    QCOMPARE(DefaultSetColour(1), 12);
 }
 
 void TestChartProperties::hatchStyles_data()

@@ -367,7 +367,9 @@ void TestChartRendering::threeDimensionalBars()
         chart.LabelText.Set(point, std::to_string(800 + 200 * point));
     chart.LeftTitle = "Time Used, %";
     chart.BottomTitle = "Engine Speed, r/min";
-    chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
+    QWidget parent;
+    parent.resize(800, 400);
+    chart.CreateGraph(&parent, QRect(0, 0, 800, 400));
     chart.SetDrawMode(DRAW_MODE_DRAW);
     QVERIFY(!chart.seen.empty());
     QVERIFY(chart.GetPlotGeometry().HasRanges());
@@ -375,6 +377,24 @@ void TestChartRendering::threeDimensionalBars()
     for (int colour : {9, 12, 10, 4})
         QVERIFY(countColour(image, image.rect(), colour) > 200);
     keepShot(image, QStringLiteral("chart-bars-3d"));
+
+    // A click on the front of the first set's bar of point 6.
+    struct CTarget : CGraphHotSpotTarget {
+        long OnGraphMessage(long hit) override
+        {
+            hits.push_back(hit);
+            return 0;
+        }
+        std::vector<long> hits;
+    } target;
+    chart.EnableHotSpots(nullptr);
+    chart.SetHotSpotTarget(&target);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const PLOT_GEOMETRY& plot = chart.GetPlotGeometry();
+    const QPoint at(static_cast<int>(plot.MapX(6.0)), static_cast<int>(400 - plot.MapY(1.0)));
+    QTest::mouseClick(chart.GetWindow(), Qt::LeftButton, {}, at);
+    QCOMPARE(target.hits, (std::vector<long>{6}));
 }
 
 void TestChartRendering::clearedShowsNoData()

@@ -141,6 +141,7 @@ private slots:
     void incompleteClearsCompleteFills();
     void otherDocumentsShowNothing();
     void clicksReachTheChart();
+    void activationSelectsTheConfiguration();
     void oneRefreshAfterOpening();
     void theChartKeepsTheViewsSize();
     void copyPutsAnImageOnTheClipboard();
@@ -239,6 +240,18 @@ void TestReportView::clicksReachTheChart()
     QCOMPARE(chart.Hot, short(1));
     chart.HotSpot(1, 2);
     QCOMPARE(chart.hits.back(), (std::pair<int, int>{1, 2}));
+}
+
+void TestReportView::activationSelectsTheConfiguration()
+{
+    Windows windows;
+    CConfigDoc* first = windows.app.NewConfiguration();
+    CConfigDoc* second = windows.app.NewConfiguration();
+    CLineView* view = windows.openView(*first);
+    windows.frame.MdiArea()->setActiveSubWindow(second->GetViews().front()->GetParentFrame());
+    QCOMPARE(windows.app.GetSelectedConfig(), second);
+    windows.frame.MdiArea()->setActiveSubWindow(view->GetParentFrame());
+    QCOMPARE(windows.app.GetSelectedConfig(), first);
 }
 
 void TestReportView::oneRefreshAfterOpening()
