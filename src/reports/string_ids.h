@@ -6,4 +6,5 @@
 #include "reports/strings.inc"
 #include "reports/strings_summary.inc"
 #include "reports/strings_tables.inc"
+#include "reports/strings_charts.inc"
 #undef TEXT

@@ -1,0 +1,183 @@
+#include "reports/charts/bar3d_chart.h"
+
+#include "reports/charts/chart_palette.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double MARGIN = 12.0;
+
+QFont chartFont(const GRAPH_PROPERTIES& properties, std::size_t role)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(8.0 * std::max(10, properties.FontSize[role]) / 100.0);
+    return font;
+}
+
+// A step of 1, 2 or 5 times a power of ten giving about five intervals.
+double niceStep(double top)
+{
+    if (top <= 0.0)
+        return 1.0;
+    const double raw = top / 5.0;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= raw)
+            return factor * power;
+    }
+    return 10.0 * power;
+}
+
+int setColour(const GRAPH_PROPERTIES& properties, int set)
+{
+    const auto index = static_cast<std::size_t>(set);
+    return index < properties.ColorData.Size() ? properties.ColorData[index] : DefaultSetColour(index);
+}
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+} // namespace
+
+BAR3D_LAYOUT LayoutBar3D(const GRAPH_PROPERTIES& properties, QSizeF size)
+{
+    BAR3D_LAYOUT layout;
+    layout.size = size;
+    const int sets = std::max<int>(1, properties.NumSets);
+    const int points = std::max<int>(1, properties.NumPoints);
+
+    double top = 0.0;
+    for (int set = 0; set < sets; ++set) {
+        for (int point = 0; point < points; ++point)
+            top = std::max(top, properties.GraphData.Get(static_cast<std::size_t>(set), static_cast<std::size_t>(point)));
+    }
+    layout.yStep = niceStep(top);
+    const double yMax = top > 0.0 ? std::ceil(top / layout.yStep) * layout.yStep : 1.0;
+
+    const QFontMetricsF labels(chartFont(properties, 2));
+    const QFontMetricsF titles(chartFont(properties, 1));
+    double widestZ = 0.0;
+    for (int set = 0; set < sets; ++set)
+        widestZ = std::max(widestZ, labels.horizontalAdvance(text(properties.ZLabelText[static_cast<std::size_t>(set)])));
+    const double left = MARGIN + titles.height() + labels.horizontalAdvance(QStringLiteral("00000")) + 6.0;
+    const double bottom = MARGIN + titles.height() + labels.height() + 6.0;
+    const double right = MARGIN + widestZ + 6.0;
+    const double topMargin = MARGIN + (properties.GraphTitle.empty() ? 0.0 : chartFont(properties, 0).pointSizeF() * 2.0);
+    const double width = std::max(10.0, size.width() - left - right);
+    const double height = std::max(10.0, size.height() - bottom - topMargin);
+
+    layout.depthX = sets > 1 ? width * 0.25 : width * 0.04;
+    layout.depthY = sets > 1 ? height * 0.3 : height * 0.04;
+    layout.plot.xMin = -0.5;
+    layout.plot.xMax = points - 0.5;
+    layout.plot.yMin = 0.0;
+    layout.plot.yMax = yMax;
+    layout.plot.left = left;
+    layout.plot.bottom = bottom;
+    layout.plot.width = width - layout.depthX;
+    layout.plot.height = height - layout.depthY;
+
+    const double column = layout.plot.width / points;
+    const double barWidth = column * 0.6;
+    for (int set = sets - 1; set >= 0; --set) {
+        const double dx = layout.depthX * set / sets;
+        const double dy = layout.depthY * set / sets;
+        for (int point = 0; point < points; ++point) {
+            const double value = std::max(0.0, properties.GraphData.Get(static_cast<std::size_t>(set), static_cast<std::size_t>(point)));
+            const double h = value / yMax * layout.plot.height;
+            const double x = left + dx + (point + 0.5) * column - barWidth / 2.0;
+            const double base = size.height() - bottom - dy;
+            layout.bars.push_back({set, point, QRectF(x, base - h, barWidth, h)});
+        }
+    }
+    return layout;
+}
+
+void PaintBar3D(QPainter& painter, const GRAPH_PROPERTIES& properties, const BAR3D_LAYOUT& layout)
+{
+    const PLOT_GEOMETRY& plot = layout.plot;
+    const double height = layout.size.height();
+    const int sets = std::max<int>(1, properties.NumSets);
+    const double column = plot.width / std::max<int>(1, properties.NumPoints);
+    const double sideX = layout.depthX / sets * 0.6;
+    const double sideY = layout.depthY / sets * 0.6;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(QPointF(0, 0), layout.size), GraphColour(properties.Background[0]));
+
+    // The floor and the back wall with the value lines.
+    const QPointF frontLeft(plot.left, height - plot.bottom);
+    const QPointF frontRight(plot.left + plot.width, height - plot.bottom);
+    const QPointF back(layout.depthX, -layout.depthY);
+    painter.setPen(QPen(GraphColour(8), 1.0));
+    painter.setBrush(QColor(245, 245, 245));
+    painter.drawPolygon(QPolygonF{frontLeft, frontRight, frontRight + back, frontLeft + back});
+    const QFont labelFont = chartFont(properties, 2);
+    const QFontMetricsF labels(labelFont);
+    painter.setFont(labelFont);
+    for (double value = 0.0; value <= plot.yMax + 1e-9; value += layout.yStep) {
+        const double y = height - plot.MapY(value);
+        painter.setPen(QPen(GraphColour(7), 1.0));
+        painter.drawLine(QPointF(plot.left, y), QPointF(plot.left, y) + back);
+        painter.drawLine(QPointF(plot.left, y) + back, QPointF(plot.left + plot.width, y) + back);
+        painter.setPen(GraphColour(0));
+        const QString label = QString::number(value, 'g', 6);
+        painter.drawText(QRectF(plot.left - 6.0 - labels.horizontalAdvance(label), y - labels.height() / 2.0,
+                                labels.horizontalAdvance(label), labels.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, label);
+    }
+    painter.setPen(QPen(GraphColour(0), 1.0));
+    painter.drawLine(QPointF(plot.left, height - plot.bottom), QPointF(plot.left, height - plot.bottom - plot.height));
+
+    for (const BAR3D_LAYOUT::BAR& bar : layout.bars) {
+        const auto set = static_cast<std::size_t>(bar.set);
+        const QColor colour = GraphColour(setColour(properties, bar.set));
+        const QRectF& front = bar.front;
+        painter.setPen(QPen(colour.darker(160), 0.8));
+        const QPointF shift(sideX, -sideY);
+        painter.setBrush(colour.lighter(130));
+        painter.drawPolygon(QPolygonF{front.topLeft(), front.topRight(), front.topRight() + shift, front.topLeft() + shift});
+        painter.setBrush(colour.darker(130));
+        painter.drawPolygon(QPolygonF{front.topRight(), front.bottomRight(), front.bottomRight() + shift, front.topRight() + shift});
+        painter.setBrush(QBrush(colour, GraphHatch(properties.PatternData[set])));
+        painter.drawRect(front);
+    }
+
+    // Labels: points along the front, sets along the right side.
+    painter.setPen(GraphColour(0));
+    for (int point = 0; point < properties.NumPoints; ++point) {
+        const QString label = text(properties.LabelText[static_cast<std::size_t>(point)]);
+        const double x = plot.left + (point + 0.5) * column;
+        painter.drawText(QRectF(x - column / 2.0, height - plot.bottom + 3.0, column, labels.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, label);
+    }
+    for (int set = 0; set < sets; ++set) {
+        const QString label = text(properties.ZLabelText[static_cast<std::size_t>(set)]);
+        const QPointF at = frontRight + QPointF(layout.depthX * (set + 0.5) / sets + 4.0, -layout.depthY * (set + 0.5) / sets);
+        painter.drawText(QRectF(at.x(), at.y() - labels.height() / 2.0, labels.horizontalAdvance(label) + 2.0, labels.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, label);
+    }
+    const QFont titleFont = chartFont(properties, 1);
+    const QFontMetricsF titles(titleFont);
+    painter.setFont(titleFont);
+    painter.drawText(QRectF(plot.left, height - MARGIN - titles.height(), plot.width, titles.height()),
+                     Qt::AlignCenter, text(properties.BottomTitle));
+    painter.save();
+    painter.translate(MARGIN, height - plot.bottom - plot.height / 2.0);
+    painter.rotate(-90.0);
+    painter.drawText(QRectF(-plot.height / 2.0, 0.0, plot.height, titles.height()), Qt::AlignCenter,
+                     text(properties.LeftTitle));
+    painter.restore();
+    if (!properties.GraphTitle.empty()) {
+        painter.setFont(chartFont(properties, 0));
+        painter.drawText(QRectF(0.0, MARGIN / 2.0, layout.size.width(), QFontMetricsF(painter.font()).height()),
+                         Qt::AlignCenter, text(properties.GraphTitle));
+    }
+    painter.restore();
+}

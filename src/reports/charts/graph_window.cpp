@@ -1,0 +1,502 @@
+#include "reports/charts/graph_window.h"
+
+#include "reports/charts/chart_palette.h"
+#include "reports/charts/graph.h"
+
+#include <QApplication>
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsItem>
+#include <QGraphicsLayout>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The chart's own drawing, over everything else of the chart.
+class CDrawingItem : public QGraphicsItem {
+public:
+    explicit CDrawingItem(const CGraphDrawing& drawing) : m_Drawing(drawing) { setZValue(1000.0); }
+    QRectF boundingRect() const override { return m_Bounds; }
+    void SetBounds(const QRectF& bounds)
+    {
+        prepareGeometryChange();
+        m_Bounds = bounds;
+        update();
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override { m_Drawing.Paint(*painter); }
+
+private:
+    const CGraphDrawing& m_Drawing;
+    QRectF m_Bounds;
+};
+
+// The smallest and largest of values met.
+struct EXTENT {
+    double min = std::numeric_limits<double>::infinity();
+    double max = -std::numeric_limits<double>::infinity();
+    void Add(double value)
+    {
+        min = std::min(min, value);
+        max = std::max(max, value);
+    }
+    bool IsEmpty() const { return !(max >= min); }
+};
+
+constexpr int MAX_TICK_INTERVALS = 40;
+
+// The labels show as many decimals as the step between them needs.
+void setLabelFormat(QValueAxis& axis)
+{
+    const int intervals = std::max(1, axis.tickCount() - 1);
+    const double step = (axis.max() - axis.min()) / intervals;
+    int decimals = 0;
+    while (decimals < 4 && step > 0.0) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled))
+            break;
+        ++decimals;
+    }
+    axis.setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f"));
+}
+
+// A fixed range from the properties, or the data's range widened to round
+// numbers (from 0 when fromZero and the data lie above it).
+void setRange(QValueAxis& axis, bool fixed, double min, double max, int intervals, EXTENT data, bool fromZero)
+{
+    if (fixed && max > min) {
+        axis.setRange(min, max);
+        if (intervals > 0)
+            axis.setTickCount(std::min(intervals, MAX_TICK_INTERVALS) + 1);
+        setLabelFormat(axis);
+        return;
+    }
+    if (data.IsEmpty())
+        data = {0.0, 1.0};
+    if (fromZero)
+        data.min = std::min(0.0, data.min);
+    if (data.max <= data.min)
+        data.max = data.min + 1.0;
+    axis.setRange(data.min, data.max);
+    axis.applyNiceNumbers();
+    setLabelFormat(axis);
+}
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+int colourOf(const CGraphIntArray& colours, std::size_t set)
+{
+    return set < colours.Size() ? colours[set] : DefaultSetColour(set);
+}
+
+} // namespace
+
+CGraphWindow::CGraphWindow(CGraph& graph, QWidget* parent) : QWidget(parent), m_pGraph(&graph)
+{
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+
+    m_Chart = new QChart();
+    m_Chart->legend()->hide();
+    m_Chart->setBackgroundRoundness(0.0);
+    m_Chart->setMargins(QMargins(6, 6, 6, 6));
+    m_Chart->layout()->setContentsMargins(0, 0, 0, 0);
+    m_View = new QChartView(m_Chart, this);
+    m_View->setFrameShape(QFrame::NoFrame);
+    m_View->setRenderHint(QPainter::Antialiasing);
+    m_View->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_View->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_View->setGeometry(rect());
+    auto* item = new CDrawingItem(m_Drawing);
+    m_DrawingItem = item;
+    m_Chart->scene()->addItem(item);
+    QObject::connect(m_Chart, &QChart::plotAreaChanged, this, [this] { afterLayout(); });
+}
+
+CGraphWindow::~CGraphWindow()
+{
+    if (m_pGraph && m_pGraph->m_pWindow == this)
+        m_pGraph->m_Plot = PLOT_GEOMETRY();
+}
+
+bool CGraphWindow::isBar3D() const { return m_pGraph->GraphType == GRAPH_BAR_3D; }
+
+QFont CGraphWindow::textFont(std::size_t role) const
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(8.0 * std::max(10, m_pGraph->FontSize[role]) / 100.0);
+    return font;
+}
+
+void CGraphWindow::Draw()
+{
+    m_Shown = m_pGraph->GetDrawMode() != DRAW_MODE_CLEAR;
+    m_Lines.clear();
+    m_Chart->removeAllSeries();
+    for (QAbstractAxis* axis : m_Chart->axes()) {
+        m_Chart->removeAxis(axis);
+        delete axis;
+    }
+    m_Chart->setTitle(QString());
+    if (m_Shown && !isBar3D())
+        buildChart();
+    m_View->setVisible(!(m_Shown && isBar3D()));
+    layOut();
+    update();
+}
+
+void CGraphWindow::buildChart()
+{
+    m_Chart->setBackgroundBrush(GraphColour(m_pGraph->Background[0]));
+    m_Chart->setTitleFont(textFont(0));
+    m_Chart->setTitle(text(m_pGraph->GraphTitle));
+    if (m_pGraph->GraphType == GRAPH_BAR)
+        buildBarChart();
+    else
+        buildLineChart();
+}
+
+void CGraphWindow::buildLineChart()
+{
+    const CGraph& graph = *m_pGraph;
+    const auto sets = static_cast<std::size_t>(std::max<short>(0, graph.NumSets));
+    const auto points = static_cast<std::size_t>(std::max<short>(0, graph.NumPoints));
+    const bool overlay = graph.OverlayGraph != 0 && graph.OverlayNumSets > 0;
+    const auto overlaySets = static_cast<std::size_t>(overlay ? graph.OverlayNumSets : 0);
+
+    // A set's x values: its own row, else the shared row 0, else 1, 2, 3 ...
+    const auto xOf = [](const CGraph2dRealArray& xs, std::size_t set, std::size_t point) {
+        if (set < xs.Rows() && xs.Row(set).Size() > 0)
+            return xs.Get(set, point);
+        if (xs.Rows() > 0 && xs.Row(0).Size() > 0)
+            return xs.Get(0, point);
+        return static_cast<double>(point + 1);
+    };
+    const auto overlayXOf = [&](std::size_t set, std::size_t point) {
+        return graph.OverlayXPosData.Rows() > 0 ? xOf(graph.OverlayXPosData, set, point)
+                                                : xOf(graph.XPosData, set, point);
+    };
+
+    EXTENT xs, ys, overlayYs;
+    for (std::size_t set = 0; set < sets; ++set) {
+        for (std::size_t point = 0; point < points; ++point) {
+            xs.Add(xOf(graph.XPosData, set, point));
+            ys.Add(graph.GraphData.Get(set, point));
+        }
+    }
+    for (std::size_t set = 0; set < overlaySets; ++set) {
+        for (std::size_t point = 0; point < points; ++point) {
+            xs.Add(overlayXOf(set, point));
+            overlayYs.Add(graph.OverlayData.Get(set, point));
+        }
+    }
+
+    const QFont labels = textFont(2);
+    const QFont titles = textFont(1);
+    const auto makeAxis = [&](const std::string& title, bool grid) {
+        auto* axis = new QValueAxis();
+        axis->setLabelsFont(labels);
+        axis->setTitleFont(titles);
+        axis->setTitleText(text(title));
+        axis->setLabelsVisible(graph.Labels != 0);
+        axis->setGridLineVisible(grid);
+        axis->setMinorGridLineVisible(false);
+        return axis;
+    };
+    QValueAxis* axisX = makeAxis(graph.BottomTitle, (graph.GridStyle & 2) != 0);
+    QValueAxis* axisY = makeAxis(graph.LeftTitle, (graph.GridStyle & 1) != 0);
+    m_Chart->addAxis(axisX, Qt::AlignBottom);
+    m_Chart->addAxis(axisY, Qt::AlignLeft);
+    setRange(*axisX, graph.XAxisStyle == AXIS_STYLE_FIXED, graph.XAxisMin, graph.XAxisMax, graph.XAxisTicks, xs,
+             false);
+    setRange(*axisY, graph.YAxisStyle[0] == AXIS_STYLE_FIXED, graph.YAxisMin[0], graph.YAxisMax[0],
+             graph.YAxisTicks[0], ys, true);
+    QValueAxis* axisRight = nullptr;
+    if (overlay) {
+        axisRight = makeAxis(graph.RightTitle, false);
+        m_Chart->addAxis(axisRight, Qt::AlignRight);
+        setRange(*axisRight, graph.YAxisStyle[1] == AXIS_STYLE_FIXED, graph.YAxisMin[1], graph.YAxisMax[1],
+                 graph.YAxisTicks[1], overlayYs, true);
+    }
+    addLimitBand();
+
+    const auto pen = [](int colour, bool thick, bool patterned, int pattern) {
+        QPen line(GraphColour(colour), thick ? 2.5 : 1.2);
+        line.setStyle(patterned ? GraphLinePattern(pattern) : Qt::SolidLine);
+        return line;
+    };
+    for (std::size_t set = 0; set < sets; ++set) {
+        auto* series = new QLineSeries();
+        for (std::size_t point = 0; point < points; ++point)
+            series->append(xOf(graph.XPosData, set, point), graph.GraphData.Get(set, point));
+        series->setPen(pen(colourOf(graph.ColorData, set), graph.ThickLines != 0, graph.PatternedLines != 0,
+                           graph.PatternData[set]));
+        m_Chart->addSeries(series);
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+        m_Lines.push_back(series);
+        const int index = static_cast<int>(set);
+        QObject::connect(series, &QLineSeries::clicked, this,
+                         [this, index](const QPointF& value) { lineClicked(index, value); });
+    }
+    for (std::size_t set = 0; set < overlaySets; ++set) {
+        auto* series = new QLineSeries();
+        for (std::size_t point = 0; point < points; ++point)
+            series->append(overlayXOf(set, point), graph.OverlayData.Get(set, point));
+        const int colour = set < graph.OverlayColor.Size() ? graph.OverlayColor[set] : DefaultSetColour(sets + set);
+        series->setPen(pen(colour, graph.OverlayThickLines != 0, graph.OverlayPatternedLines != 0,
+                           graph.OverlayPattern[set]));
+        m_Chart->addSeries(series);
+        series->attachAxis(axisX);
+        series->attachAxis(axisRight);
+    }
+}
+
+void CGraphWindow::addLimitBand()
+{
+    const CGraph& graph = *m_pGraph;
+    if (graph.LimitLines == 0)
+        return;
+    auto* axisX = qobject_cast<QValueAxis*>(m_Chart->axes(Qt::Horizontal).value(0));
+    QAbstractAxis* axisY = m_Chart->axes(Qt::Vertical).value(0);
+    if (!axisX || !axisY)
+        return;
+    auto* low = new QLineSeries();
+    auto* high = new QLineSeries();
+    for (double x : {axisX->min(), axisX->max()}) {
+        low->append(x, graph.LimitLowValue);
+        high->append(x, graph.LimitHighValue);
+    }
+    auto* band = new QAreaSeries(high, low);
+    // The band does not own its edges.
+    high->setParent(band);
+    low->setParent(band);
+    const int colour = graph.Foreground.Size() > 14 ? graph.Foreground[14] : 7;
+    QColor fill = GraphColour(colour);
+    if (graph.LimitFillPattern == 0)
+        fill.setAlpha(90);
+    band->setBrush(QBrush(fill, graph.LimitFillPattern == 0 ? Qt::SolidPattern : GraphHatch(graph.LimitFillPattern)));
+    band->setPen(QPen(GraphColour(colour), 1.0));
+    m_Chart->addSeries(band);
+    band->attachAxis(axisX);
+    band->attachAxis(axisY);
+}
+
+void CGraphWindow::buildBarChart()
+{
+    const CGraph& graph = *m_pGraph;
+    const auto sets = static_cast<std::size_t>(std::max<short>(0, graph.NumSets));
+    const auto points = static_cast<std::size_t>(std::max<short>(0, graph.NumPoints));
+    const bool stacked = graph.GraphStyle == BAR_STYLE_STACKED;
+    QAbstractBarSeries* series = stacked ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries())
+                                         : static_cast<QAbstractBarSeries*>(new QBarSeries());
+    series->setBarWidth(0.6);
+    EXTENT ys;
+    std::vector<double> tops(points, 0.0);
+    for (std::size_t set = 0; set < sets; ++set) {
+        auto* bars = new QBarSet(text(graph.LegendText[set]));
+        for (std::size_t point = 0; point < points; ++point) {
+            const double value = graph.GraphData.Get(set, point);
+            bars->append(value);
+            tops[point] += value;
+            ys.Add(stacked ? tops[point] : value);
+        }
+        const int colour = colourOf(graph.ColorData, set);
+        if (colour == graph.Background[0]) {
+            // In the chart's background colour the set is not seen: the sets
+            // stacked on it float.
+            bars->setBrush(Qt::NoBrush);
+            bars->setPen(Qt::NoPen);
+        } else {
+            bars->setBrush(GraphFill(colour, graph.PatternData[set]));
+            bars->setPen(QPen(colour == 0 ? QColor(Qt::black) : GraphColour(colour).darker(140), 1.0));
+        }
+        const int index = static_cast<int>(set);
+        QObject::connect(bars, &QBarSet::clicked, this, [this, index](int point) { m_pGraph->HotSpot(index, point); });
+        series->append(bars);
+    }
+
+    // The category axis keeps one of equal labels only: equal ones (the
+    // empty label of a gap, say) differ by invisible characters.
+    QStringList categories;
+    for (std::size_t point = 0; point < points; ++point) {
+        QString label = text(graph.LabelText[point]);
+        while (categories.contains(label))
+            label += QChar(0x200B);
+        categories << label;
+    }
+    auto* axisX = new QBarCategoryAxis();
+    axisX->append(categories);
+    axisX->setLabelsFont(textFont(2));
+    axisX->setTitleFont(textFont(1));
+    axisX->setTitleText(text(graph.BottomTitle));
+    axisX->setGridLineVisible((graph.GridStyle & 2) != 0);
+    axisX->setLabelsVisible(graph.Labels != 0);
+    auto* axisY = new QValueAxis();
+    axisY->setLabelsFont(textFont(2));
+    axisY->setTitleFont(textFont(1));
+    axisY->setTitleText(text(graph.LeftTitle));
+    axisY->setGridLineVisible((graph.GridStyle & 1) != 0);
+    axisY->setMinorGridLineVisible(false);
+    axisY->setLabelsVisible(graph.Labels != 0);
+    m_Chart->addAxis(axisX, Qt::AlignBottom);
+    m_Chart->addAxis(axisY, Qt::AlignLeft);
+    setRange(*axisY, graph.YAxisStyle[0] == AXIS_STYLE_FIXED, graph.YAxisMin[0], graph.YAxisMax[0],
+             graph.YAxisTicks[0], ys, true);
+    m_Chart->addSeries(series);
+    series->attachAxis(axisX);
+    series->attachAxis(axisY);
+}
+
+void CGraphWindow::layOut()
+{
+    m_View->setGeometry(rect());
+    if (!isBar3D() || !m_Shown) {
+        m_Chart->resize(size());
+        m_View->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size())));
+        if (QGraphicsLayout* layout = m_Chart->layout())
+            layout->activate();
+    }
+    afterLayout();
+}
+
+void CGraphWindow::afterLayout()
+{
+    if (m_InLayout)
+        return;
+    m_InLayout = true;
+    CGraph& graph = *m_pGraph;
+    m_Drawing.Clear();
+    const QSizeF chartSize(size());
+    PLOT_GEOMETRY plot;
+    if (m_Shown && isBar3D()) {
+        m_Bar3D = LayoutBar3D(graph, chartSize);
+        plot = m_Bar3D.plot;
+    } else if (m_Shown) {
+        const QRectF area = m_Chart->plotArea();
+        auto* axisY = qobject_cast<QValueAxis*>(m_Chart->axes(Qt::Vertical).value(0));
+        if (auto* axisX = qobject_cast<QValueAxis*>(m_Chart->axes(Qt::Horizontal).value(0))) {
+            plot.xMin = axisX->min();
+            plot.xMax = axisX->max();
+        } else {
+            plot.xMin = -0.5;
+            plot.xMax = std::max<short>(0, graph.NumPoints) - 0.5;
+        }
+        if (axisY) {
+            plot.yMin = axisY->min();
+            plot.yMax = axisY->max();
+        }
+        plot.left = area.left();
+        plot.bottom = chartSize.height() - area.bottom();
+        plot.width = area.width();
+        plot.height = area.height();
+    }
+    graph.m_Plot = plot;
+
+    if (m_Shown) {
+        CGraphPaintKit kit(m_Drawing, chartSize, textFont(3));
+        // The texts over bars.
+        if (graph.GraphType == GRAPH_BAR && plot.HasRanges()) {
+            const int sets = std::max<int>(1, graph.NumSets);
+            const bool stacked = graph.GraphStyle == BAR_STYLE_STACKED;
+            const QFont font = textFont(2);
+            for (int point = 0; point < graph.NumPoints; ++point) {
+                double top = 0.0;
+                for (int set = 0; set < sets; ++set) {
+                    const auto s = static_cast<std::size_t>(set);
+                    const auto p = static_cast<std::size_t>(point);
+                    const double value = graph.GraphData.Get(s, p);
+                    top = stacked ? top + value : value;
+                    const std::string& label = graph.DataLabelText.Row(s)[p];
+                    if (label.empty())
+                        continue;
+                    const double x = stacked ? point : point - 0.3 + (set + 0.5) * 0.6 / sets;
+                    kit.DrawTextIn(plot.MapX(x), plot.MapY(std::max(0.0, top)) + 2.0, text(label),
+                                   CHART_TEXT_ABOVE, font, Qt::black);
+                }
+            }
+        }
+        if (graph.SDKPaint == 1) {
+            kit.SetTextScale(100);
+            graph.OnGraphPaint(kit);
+        }
+    }
+    static_cast<CDrawingItem*>(m_DrawingItem)->SetBounds(QRectF(QPointF(0, 0), chartSize));
+    update();
+    m_InLayout = false;
+}
+
+void CGraphWindow::Render(QPainter& painter)
+{
+    const QRectF area(QPointF(0, 0), QSizeF(size()));
+    if (m_Shown && isBar3D()) {
+        PaintBar3D(painter, *m_pGraph, m_Bar3D);
+        m_Drawing.Paint(painter);
+        return;
+    }
+    m_Chart->scene()->render(&painter, area, area, Qt::IgnoreAspectRatio);
+}
+
+void CGraphWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void CGraphWindow::paintEvent(QPaintEvent* event)
+{
+    if (!(m_Shown && isBar3D())) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    Render(painter);
+}
+
+void CGraphWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (m_Shown && isBar3D()) {
+        const QPointF at = event->position();
+        for (auto bar = m_Bar3D.bars.rbegin(); bar != m_Bar3D.bars.rend(); ++bar) {
+            if (bar->front.contains(at)) {
+                m_pGraph->HotSpot(bar->set, bar->point);
+                break;
+            }
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CGraphWindow::lineClicked(int set, const QPointF& value)
+{
+    if (set < 0 || set >= static_cast<int>(m_Lines.size()))
+        return;
+    QLineSeries* series = m_Lines[static_cast<std::size_t>(set)];
+    if (!series || series->count() == 0)
+        return;
+    const QPointF clicked = m_Chart->mapToPosition(value, series);
+    int nearest = 0;
+    double best = std::numeric_limits<double>::infinity();
+    for (int point = 0; point < series->count(); ++point) {
+        const QPointF at = m_Chart->mapToPosition(series->at(point), series);
+        const double distance = std::hypot(at.x() - clicked.x(), at.y() - clicked.y());
+        if (distance < best) {
+            best = distance;
+            nearest = point;
+        }
+    }
+    m_pGraph->HotSpot(set, nearest);
+}

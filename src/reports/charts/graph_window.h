@@ -1,0 +1,57 @@
+#pragma once
+// The window of a chart (CGraph): Qt Charts for line and bar charts, our own
+// painting for the three-dimensional bars, and over either the chart's own
+// drawing after each layout. Made and owned through CGraph.
+#include "reports/charts/bar3d_chart.h"
+#include "reports/charts/graph_drawing.h"
+
+#include <QWidget>
+
+class CGraph;
+class QChart;
+class QChartView;
+class QGraphicsItem;
+class QLineSeries;
+
+class CGraphWindow : public QWidget {
+public:
+    CGraphWindow(CGraph& graph, QWidget* parent);
+    ~CGraphWindow() override;
+
+    // Draws the chart anew from its properties and draw mode.
+    void Draw();
+    // The chart as shown, at the window's size, from (0, 0) of the painter.
+    void Render(QPainter& painter);
+
+    QChart* Chart() const { return m_Chart; }
+    // The chart's own drawing of the last layout.
+    const CGraphDrawing& Drawing() const { return m_Drawing; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool isBar3D() const;
+    void buildChart();
+    void buildLineChart();
+    void buildBarChart();
+    void addLimitBand();
+    // The chart laid out at the window's size, then the plot geometry and the
+    // chart's own drawing of that layout.
+    void layOut();
+    void afterLayout();
+    void lineClicked(int set, const QPointF& value);
+    QFont textFont(std::size_t role) const;
+
+    CGraph* m_pGraph;
+    QChartView* m_View = nullptr;
+    QChart* m_Chart = nullptr;
+    QGraphicsItem* m_DrawingItem = nullptr;
+    std::vector<QLineSeries*> m_Lines; // the sets' lines, by set
+    CGraphDrawing m_Drawing;
+    BAR3D_LAYOUT m_Bar3D;
+    bool m_Shown = false; // drawn with data (not cleared)
+    bool m_InLayout = false;
+};
