@@ -80,52 +80,61 @@ void CAccelerationGraph::FillData(CTorvaneDoc* document)
     NumPoints = static_cast<short>(point + 1);
 }
 
+void DrawAccelerationLegend(CChartKit& kit, const PLOT_GEOMETRY& plot, int largestScale,
+                            const ACCELERATION_LEGEND_ENTRY& speed, const ACCELERATION_LEGEND_ENTRY& distance)
+{
+    if (!kit.SetTextScale(100))
+        return;
+    struct MEASURES {
+        double h, o, bh, bw;
+    };
+    const auto measure = [&] {
+        const double widest =
+            std::max(kit.GetTextWidth(speed.text, CHART_TEXT_LEFT), kit.GetTextWidth(distance.text, CHART_TEXT_LEFT));
+        const double h = kit.GetTextHeight("O", CHART_TEXT_LEFT);
+        const double o = kit.GetTextWidth("O", CHART_TEXT_LEFT);
+        return MEASURES{h, o, 2.75 * h, widest + 2.0 * o + h};
+    };
+    MEASURES m = measure();
+    if (m.bh <= 0.0 || m.bw <= 0.0)
+        return;
+    // As large as a third of the plot allows, never above the chart's own
+    // text size.
+    double scale = std::min(plot.height * 0.35 / m.bh * 100.0, plot.width * 0.3 / m.bw * 100.0);
+    scale = std::min(scale, static_cast<double>(largestScale));
+    kit.SetTextScale(static_cast<int>(scale));
+    m = measure();
+
+    // The plot's lower right corner, where the two lines start.
+    const double x = plot.left + plot.width - m.bw - m.o;
+    const double y = plot.bottom + m.o;
+    kit.DrawBox(static_cast<int>(x), static_cast<int>(y), static_cast<int>(m.bw), static_cast<int>(m.bh),
+                LEGEND_BOX_STYLE, 15);
+    const ACCELERATION_LEGEND_ENTRY* lines[] = {&distance, &speed};
+    for (int j = 0; j < 2; ++j) {
+        const ACCELERATION_LEGEND_ENTRY& entry = *lines[j];
+        const double base = y + (1.25 * j + 0.25) * m.h;
+        const int sampleY = static_cast<int>(base + m.h / 2.0);
+        const int from = static_cast<int>(x + m.o / 2.0);
+        const int length = static_cast<int>(m.h);
+        // A patterned line shows as dashes in its sample too.
+        const int pieces = entry.patterned ? 3 : 1;
+        const int piece = pieces == 1 ? length : length / (2 * pieces - 1);
+        for (int k = 0; k < pieces; ++k)
+            kit.DrawLine(from + 2 * k * piece, sampleY, from + 2 * k * piece + piece, sampleY, CHART_LINE_SAMPLE,
+                         entry.colour);
+        kit.DrawText(static_cast<int>(x + m.o + m.h), static_cast<int>(base), entry.text, CHART_TEXT_LEFT, 0);
+    }
+}
+
 void CAccelerationGraph::OnGraphPaint(CGraphKit& kit)
 {
     const PLOT_GEOMETRY& plot = GetPlotGeometry();
     if (!plot.HasRanges())
         return;
-    struct ENTRY {
-        std::string text;
-        int colour;
-        bool patterned;
-    };
-    const ENTRY entries[] = {
-        {LoadStringOrThrow(IDS_SPEED_HEADING), ColorData[0], PatternedLines != 0 && PatternData[0] != 0},
-        {LoadStringOrThrow(IDS_DISTANCE_LEGEND), OverlayColor[0], OverlayPatternedLines != 0 && OverlayPattern[0] != 0},
-    };
-    kit.SetTextScale(100);
-    const double line = kit.GetTextHeight("O", CHART_TEXT_LEFT);
-    const double o = kit.GetTextWidth("O", CHART_TEXT_LEFT);
-    const double sample = 3.0 * o;
-    double widest = 0.0;
-    for (const ENTRY& entry : entries)
-        widest = std::max(widest, kit.GetTextWidth(entry.text, CHART_TEXT_LEFT));
-    const double width = sample + widest + 3.0 * o;
-    const double height = 2.0 * line + o;
-    const double left = plot.left + o;
-    const double top = plot.bottom + plot.height - o;
-    kit.DrawBox(static_cast<int>(left), static_cast<int>(top - height), static_cast<int>(width),
-                static_cast<int>(height), 0, 15);
-    const int right = static_cast<int>(left + width);
-    const int bottom = static_cast<int>(top - height);
-    kit.DrawLine(static_cast<int>(left), static_cast<int>(top), right, static_cast<int>(top), CHART_LINE_THIN, 0);
-    kit.DrawLine(right, static_cast<int>(top), right, bottom, CHART_LINE_THIN, 0);
-    kit.DrawLine(right, bottom, static_cast<int>(left), bottom, CHART_LINE_THIN, 0);
-    kit.DrawLine(static_cast<int>(left), bottom, static_cast<int>(left), static_cast<int>(top), CHART_LINE_THIN, 0);
-    for (std::size_t i = 0; i < 2; ++i) {
-        const ENTRY& entry = entries[i];
-        const double y = top - o / 2.0 - (static_cast<double>(i) + 0.5) * line;
-        const double x = left + o;
-        // A patterned line shows as dashes in its sample too.
-        const int pieces = entry.patterned ? 3 : 1;
-        const double piece = sample / (2 * pieces - 1);
-        for (int k = 0; k < pieces; ++k) {
-            const double from = x + 2 * k * piece;
-            kit.DrawLine(static_cast<int>(from), static_cast<int>(y), static_cast<int>(from + (pieces == 1 ? sample : piece)),
-                         static_cast<int>(y), CHART_LINE_SAMPLE, entry.colour);
-        }
-        kit.DrawText(static_cast<int>(x + sample + o), static_cast<int>(y), entry.text,
-                     CHART_TEXT_LEFT | CHART_TEXT_MIDDLE, 0);
-    }
+    const ACCELERATION_LEGEND_ENTRY speed{LoadStringOrThrow(IDS_SPEED_HEADING), ColorData[0],
+                                          PatternedLines != 0 && PatternData[0] != 0};
+    const ACCELERATION_LEGEND_ENTRY distance{LoadStringOrThrow(IDS_DISTANCE_LEGEND), OverlayColor[0],
+                                             OverlayPatternedLines != 0 && OverlayPattern[0] != 0};
+    DrawAccelerationLegend(kit, plot, FontSize[1], speed, distance);
 }

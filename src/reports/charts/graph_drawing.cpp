@@ -69,7 +69,10 @@ void CGraphPaintKit::DrawBox(int x, int y, int width, int height, int style, int
 {
     CGraphDrawing::ITEM item;
     item.path.addRect(QRectF(toPixels(x, y + height), QSizeF(width, height)));
-    item.brush = GraphFill(colour, style);
+    // The kit's frame bit (512) draws a thin black frame round the fill.
+    if ((style & 512) != 0)
+        item.pen = QPen(Qt::black, 1.0);
+    item.brush = GraphFill(colour, style & 0xFF);
     m_Drawing.Add(std::move(item));
 }
 

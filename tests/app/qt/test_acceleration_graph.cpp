@@ -49,6 +49,43 @@ bool hasText(const CGraphDrawing& drawing, const QString& text)
     return false;
 }
 
+// Text of 7 units a character and 12 high at 100 %, scaled; boxes, lines
+// and texts kept.
+class CMeasuringKit : public CChartKit {
+public:
+    bool SetTextScale(int percent) override
+    {
+        scales.push_back(percent);
+        return true;
+    }
+    double GetTextWidth(const std::string& text, unsigned) override
+    {
+        return 7.0 * static_cast<double>(text.size()) * scales.back() / 100.0;
+    }
+    double GetTextHeight(const std::string&, unsigned) override { return 12.0 * scales.back() / 100.0; }
+    void DrawBox(int x, int y, int width, int height, int style, int colour) override
+    {
+        boxes.push_back({x, y, width, height, style, colour});
+    }
+    void DrawLine(int x1, int y1, int x2, int, int, int colour) override { lines.push_back({x1, y1, x2, colour}); }
+    void DrawText(int x, int y, const std::string& text, unsigned, int) override { texts.push_back({x, y, text}); }
+
+    struct Box {
+        int x, y, width, height, style, colour;
+    };
+    struct Line {
+        int x1, y, x2, colour;
+    };
+    struct Text {
+        int x, y;
+        std::string text;
+    };
+    std::vector<int> scales;
+    std::vector<Box> boxes;
+    std::vector<Line> lines;
+    std::vector<Text> texts;
+};
+
 } // namespace
 
 class TestAccelerationGraph : public QObject {
@@ -62,6 +99,8 @@ private slots:
     void speedAndDistanceFromTheOrigin();
     void metricTitlesAndValues();
     void drawnWithItsLegend();
+    void legendInThePlotsLowerRightCorner_data();
+    void legendInThePlotsLowerRightCorner();
     void inItsView();
 
 private:
@@ -188,6 +227,52 @@ void TestAccelerationGraph::drawnWithItsLegend()
     chart.SetHatchStyles();
     chart.SetDrawMode(DRAW_MODE_PRINT);
     keepShot(chart.GetImage(), QStringLiteral("chart-acceleration-monochrome"));
+}
+
+void TestAccelerationGraph::legendInThePlotsLowerRightCorner_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<int>("scale");
+    // "Distance" is the wider entry: box 8 * 7 + 2 * 7 + 12 = 82 wide and
+    // 2.75 * 12 = 33 high at 100 %.
+    QTest::newRow("a window") << 600.0 << 300.0 << 120;
+    QTest::newRow("a narrow plot") << 200.0 << 300.0 << 73;
+    QTest::newRow("a low plot") << 600.0 << 60.0 << 63;
+}
+
+void TestAccelerationGraph::legendInThePlotsLowerRightCorner()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(int, scale);
+    PLOT_GEOMETRY plot;
+    plot.xMax = 100.0;
+    plot.yMax = 80.0;
+    plot.left = 60.0;
+    plot.bottom = 40.0;
+    plot.width = width;
+    plot.height = height;
+    CMeasuringKit kit;
+    DrawAccelerationLegend(kit, plot, 120, {"Speed", 9, false}, {"Distance", 12, true});
+    QCOMPARE(kit.scales, (std::vector<int>{100, scale}));
+    QCOMPARE(kit.boxes.size(), std::size_t{1});
+    const CMeasuringKit::Box& box = kit.boxes[0];
+    const double o = 7.0 * scale / 100.0;
+    QCOMPARE(box.x, static_cast<int>(plot.left + plot.width - 82.0 * scale / 100.0 - o));
+    QCOMPARE(box.y, static_cast<int>(plot.bottom + o));
+    QVERIFY(box.height <= 0.35 * height + 1);
+    QVERIFY(box.width <= 0.3 * width + 1);
+    QCOMPARE(box.style, LEGEND_BOX_STYLE);
+    QCOMPARE(box.colour, 15);
+    // Distance on the lower line in the overlay's colour, dashed; Speed above.
+    QCOMPARE(kit.texts.size(), std::size_t{2});
+    QCOMPARE(kit.texts[0].text, std::string("Distance"));
+    QCOMPARE(kit.texts[1].text, std::string("Speed"));
+    QVERIFY(kit.texts[1].y > kit.texts[0].y);
+    QCOMPARE(kit.lines.size(), std::size_t{4});
+    QCOMPARE(kit.lines.front().colour, 12);
+    QCOMPARE(kit.lines.back().colour, 9);
 }
 
 void TestAccelerationGraph::inItsView()
