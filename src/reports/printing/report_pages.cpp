@@ -38,6 +38,14 @@ const std::array<REPORT_PAGE, REPORT_PAGE_COUNT> g_reportPages = {{
     {IDS_PAGE_ENGINE_PERFORMANCE_COMPARISON, IDS_PAGE_ENGINE_PERFORMANCE_COMPARISON, 1, 0, 0, REPORT_PERFORMANCE},
 }};
 
+std::array<REPORT_JOB_PAGE, REPORT_PAGE_COUNT> NewJobPages()
+{
+    std::array<REPORT_JOB_PAGE, REPORT_PAGE_COUNT> pages;
+    for (std::size_t type = 0; type < pages.size(); ++type)
+        pages[type].pageCount = g_reportPages[type].pageCount;
+    return pages;
+}
+
 std::vector<int> OfferedPageTypes(std::uint8_t reportKind, int accessLevel)
 {
     const bool mayRestricted = accessLevel == 1 || accessLevel == 3;

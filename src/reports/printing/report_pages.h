@@ -5,9 +5,14 @@
 // chart picture and in which kind of report it is offered. What a print job
 // changes (page counts, tables, pictures, paging) it keeps in its own
 // REPORT_JOB_PAGE entries; the page selection says which types it prints.
+#include "foundation/data_table.h"
+
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class CCanvasPicture;
 
 constexpr int REPORT_PAGE_COUNT = 26;
 
@@ -55,6 +60,21 @@ struct REPORT_PAGE {
 };
 
 extern const std::array<REPORT_PAGE, REPORT_PAGE_COUNT> g_reportPages;
+
+// What a print job keeps of one page type: its page count (the catalogue's
+// until the job counts the type's table), the table printed on it
+// (borrowed from the document or the printing view), its chart picture and
+// the paging of its table.
+struct REPORT_JOB_PAGE {
+    int pageCount = 0;
+    CDataTable* table = nullptr;
+    std::shared_ptr<CCanvasPicture> picture;
+    TABLE_PAGING paging;
+};
+
+// The job's entries at its start: the catalogue's page counts, no tables,
+// pictures or paging.
+std::array<REPORT_JOB_PAGE, REPORT_PAGE_COUNT> NewJobPages();
 
 // The page types the Print Reports list offers for a kind of report to a
 // user of the access level, in catalogue order.

@@ -386,9 +386,14 @@ void TestTorvaneView::catalogueOffersByKindAndAccess()
         QCOMPARE(g_reportPages[static_cast<std::size_t>(type)].kind, std::uint8_t{0});
         QVERIFY(!std::count(engineer.begin(), engineer.end(), type));
     }
-    QCOMPARE(g_reportPages[0].pageCount, 1);
-    QCOMPARE(g_reportPages[24].pageCount, 2);
-    QCOMPARE(g_reportPages[8].pageCount, 7);
+    // A job starts from the catalogue's page counts, which stand for a type
+    // whose printing view gives no table (the front cover, the worksheet).
+    const auto job = NewJobPages();
+    QCOMPARE(job[PAGE_FRONT_COVER].pageCount, 1);
+    QCOMPARE(job[PAGE_WORKSHEET].pageCount, 2);
+    QCOMPARE(job[PAGE_VEHICLE_POWER].pageCount, 7);
+    QVERIFY(!job[PAGE_ACCELERATION].table && !job[PAGE_ACCELERATION].picture);
+    QCOMPARE(job[PAGE_ACCELERATION].paging, TABLE_PAGING{});
 }
 
 void TestTorvaneView::selectionOfAReportKind()
