@@ -21,6 +21,7 @@
 #include "model/engine.h"
 #include "model/environment.h"
 #include "model/vehicle_constants.h"
+#include "reports/charts/graph_views.h"
 #include "reports/views/config_view.h"
 #include "reports/views/table_views.h"
 
@@ -235,6 +236,9 @@ void CTorvaneApp::RegisterTemplates()
             break;
         case DocTemplateId::PerfComp:
             m_pPerfCompTemplate = &docTemplate;
+            break;
+        case DocTemplateId::Acceleration:
+            docTemplate.SetViewClass<CAcceleration>();
             break;
         case DocTemplateId::AccelTableView:
             docTemplate.SetViewClass<CAccelTableView>();

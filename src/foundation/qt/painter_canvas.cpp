@@ -150,10 +150,15 @@ void CPainterCanvas::OnPicture(const CanvasRect& rect, const CCanvasPicture& pic
     if (bounds.isEmpty())
         return;
     const QRectF target = ToDevice(rect);
+    // Playing a picture scales it from the resolution it was recorded at to
+    // the device's own; the rectangle already is in device pixels.
+    const QPicture& drawing = recorded->Picture();
+    const double playedX = static_cast<double>(m_Painter.device()->logicalDpiX()) / drawing.logicalDpiX();
+    const double playedY = static_cast<double>(m_Painter.device()->logicalDpiY()) / drawing.logicalDpiY();
     m_Painter.save();
     m_Painter.translate(target.topLeft());
-    m_Painter.scale(target.width() / bounds.width(), target.height() / bounds.height());
-    m_Painter.translate(-bounds.topLeft());
+    m_Painter.scale(target.width() / (bounds.width() * playedX), target.height() / (bounds.height() * playedY));
+    m_Painter.translate(-bounds.left() * playedX, -bounds.top() * playedY);
     m_Painter.drawPicture(0, 0, recorded->Picture());
     m_Painter.restore();
 }

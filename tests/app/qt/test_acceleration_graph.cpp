@@ -11,10 +11,17 @@
 #include "performance/acceleration_table.h"
 #include "reports/charts/acceleration_graph.h"
 #include "reports/charts/chart_palette.h"
+#include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
+#include "app/view_formats.h"
+#include "foundation/qt/painter_canvas.h"
 #include "reports/charts/report_view.h"
 
 #include <QMdiArea>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QtTest>
@@ -24,14 +31,42 @@
 
 namespace {
 
-class CAccelerationView : public CReportView {
-public:
-    explicit CAccelerationView(CTorvaneDoc& document) : CReportView(document)
-    {
-        SetGraph(std::make_unique<CAccelerationGraph>());
+// Text of one PDF, or a null string when pdftotext cannot run.
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The first page of a PDF at 100 dots per inch, or a null image.
+QImage pdfPage(const QString& path, const QString& stem)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                   path, stem});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QImage(stem + QStringLiteral(".png"));
+}
+
+// Whether a pixel near the colour lies in the rectangle.
+bool holdsColour(const QImage& image, const QRect& area, const QColor& colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                    std::abs(pixel.blue() - colour.blue()) <
+                60)
+                return true;
+        }
     }
-    std::string GetViewTitle() const override { return "Acceleration"; }
-};
+    return false;
+}
 
 void keepShot(const QImage& image, const QString& name)
 {
@@ -102,6 +137,11 @@ private slots:
     void legendInThePlotsLowerRightCorner_data();
     void legendInThePlotsLowerRightCorner();
     void inItsView();
+    void pointsAroundBreakRows_data();
+    void pointsAroundBreakRows();
+    void aUnitSwitchRefillsTheSameTable();
+    void printedToPdf();
+    void openedByTheChartChoice();
 
 private:
     std::unique_ptr<CAppTestFolders> m_Folders;
@@ -277,7 +317,7 @@ void TestAccelerationGraph::legendInThePlotsLowerRightCorner()
 
 void TestAccelerationGraph::inItsView()
 {
-    auto* view = new CAccelerationView(*m_Config);
+    auto* view = new CAcceleration(*m_Config);
     QMdiSubWindow* window = m_Frame->MdiArea()->addSubWindow(view);
     window->resize(820, 440);
     view->OnInitialUpdate();
@@ -289,6 +329,125 @@ void TestAccelerationGraph::inItsView()
     QVERIFY(chart->GetPlotGeometry().HasRanges());
     QVERIFY(view->GetFrameCaption().endsWith(":- Acceleration"));
     delete window;
+}
+
+void TestAccelerationGraph::pointsAroundBreakRows_data()
+{
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<int>("points");
+    QTest::newRow("a gear change") << QStringList{"r1", "BREAK", "r2"} << 3;
+    QTest::newRow("breaks only") << QStringList{"BREAK", "BREAK"} << 1;
+}
+
+void TestAccelerationGraph::pointsAroundBreakRows()
+{
+    QFETCH(QStringList, headings);
+    QFETCH(int, points);
+    // Raw columns of the table: 0 speed (mile/h), 3 time (s), 6 distance
+    // (mile); the chart reads the shown ones its conversion fills.
+    CDataTable* table = m_Config->GetResultTable(RESULT_ACCELERATION);
+    QVERIFY(table);
+    table->SetSize(static_cast<int>(headings.size()), 10);
+    for (int row = 0; row < headings.size(); ++row) {
+        table->SetRowHeading(row, headings[row].toStdString());
+        table->SetDouble(10.0 * (row + 1), row, 0);
+        table->SetDouble(2.0 * (row + 1), row, 3);
+        table->SetDouble(0.01 * (row + 1), row, 6);
+    }
+    CAccelerationGraph chart;
+    chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
+    chart.FillData(m_Config);
+    m_Config->ReleaseResults();
+    QCOMPARE(int(chart.NumPoints), points);
+    QCOMPARE(chart.XPosData.Get(0, 0), 0.0);
+    QCOMPARE(chart.GraphData.Get(0, 0), 0.0);
+    QCOMPARE(chart.OverlayData.Get(0, 0), 0.0);
+    if (points == 3) {
+        // The break row between them is left out: the line runs on.
+        QCOMPARE(chart.XPosData.Get(0, 1), 2.0);
+        QCOMPARE(chart.GraphData.Get(0, 1), 10.0);
+        QCOMPARE(chart.XPosData.Get(0, 2), 6.0);
+        QCOMPARE(chart.GraphData.Get(0, 2), 30.0);
+        QCOMPARE(chart.OverlayData.Get(0, 2), 0.03);
+    }
+}
+
+void TestAccelerationGraph::aUnitSwitchRefillsTheSameTable()
+{
+    CAccelerationGraph chart;
+    chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
+    chart.FillData(m_Config);
+    const CDataTable* built = m_Config->PeekResult(ResultSlot::Acceleration);
+    QVERIFY(built);
+    GetCurrentUser()->m_Units = MetricUnitSettings();
+    chart.FillData(m_Config);
+    QCOMPARE(m_Config->PeekResult(ResultSlot::Acceleration), built);
+    QCOMPARE(chart.LeftTitle, std::string("Vehicle Speed, km/h"));
+    QCOMPARE(chart.RightTitle, std::string("Distance, km"));
+    QCOMPARE(chart.BottomTitle, std::string("Time, seconds"));
+}
+
+void TestAccelerationGraph::printedToPdf()
+{
+    CAccelerationGraph chart;
+    chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
+    chart.SDKPaint = 1;
+    chart.FillData(m_Config);
+    chart.SetDrawMode(DRAW_MODE_PRINT);
+    const std::unique_ptr<CCanvasPicture> picture = chart.GetPicture();
+    QVERIFY(picture);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("acceleration.pdf"));
+    // A half-page picture at the top of a letter page, 1 inch from the
+    // left: 7 by 3.5 inches.
+    const CanvasRect placed{100, -100, 800, -450};
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(300);
+        QPainter painter(&writer);
+        CPainterCanvas canvas(painter);
+        canvas.DrawPicture(placed, *picture);
+    }
+    const QString text = pdfText(pdf);
+    if (text.isNull())
+        QSKIP("pdftotext is not installed");
+    for (const char* title : {"Vehicle Speed, mile/h", "Distance, mile", "Time, seconds"})
+        QVERIFY2(text.contains(QString::fromLatin1(title)), qPrintable(QString::fromLatin1(title) + " in: " + text));
+
+    const QImage page = pdfPage(pdf, folder.filePath(QStringLiteral("page")));
+    QVERIFY(!page.isNull());
+    keepShot(page, QStringLiteral("chart-acceleration-pdf"));
+    // The picture's rectangle at 100 dots per inch, less its outer tenth where
+    // the axes and titles stand.
+    const QRect plot(100 + 70, 100 + 35, 700 - 140, 350 - 70);
+    QVERIFY(holdsColour(page, plot, GraphColour(9)));
+    QVERIFY(holdsColour(page, plot, GraphColour(12)));
+    QVERIFY(!holdsColour(page, QRect(0, 600, 800, 300), GraphColour(9)));
+}
+
+void TestAccelerationGraph::openedByTheChartChoice()
+{
+    const CViewFormats formats; // every result as a chart
+    QVERIFY(m_Config->CanOpenResultWindow(ResultWindow::Acceleration, formats));
+    m_Config->ToggleResultWindow(ResultWindow::Acceleration, formats);
+    auto* view = m_Config->FindView<CAcceleration>();
+    QVERIFY(view);
+    QMdiSubWindow* window = view->GetParentFrame();
+    QVERIFY(window);
+    m_Frame->resize(1000, 700);
+    m_Frame->show();
+    window->setGeometry(0, 0, 820, 460);
+    QVERIFY(QTest::qWaitForWindowExposed(m_Frame.get()));
+    QTRY_VERIFY(!view->IsRefreshPending());
+    QVERIFY(view->GetFrameCaption().endsWith(":- Acceleration"));
+    keepShot(m_Frame->grab().toImage(), QStringLiteral("chart-window-acceleration"));
+    m_Config->ToggleResultWindow(ResultWindow::Acceleration, formats);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_Config->FindView<CAcceleration>());
 }
 
 QTEST_MAIN(TestAccelerationGraph)

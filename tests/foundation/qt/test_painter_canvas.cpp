@@ -241,6 +241,30 @@ void TestPainterCanvas::imagesAndPicturesFillTheirRectangle()
     QVERIFY(!isDark(image, 95, 140));
     QVERIFY(!isDark(image, 140, 185));
     QVERIFY(!isDark(image, 2, 2));
+
+    // On a device of another resolution, from a picture that does not start
+    // at its origin: still exactly the rectangle.
+    QPicture offset;
+    {
+        QPainter painter(&offset);
+        painter.fillRect(QRect(20, 20, 40, 20), Qt::black);
+    }
+    const CQtCanvasPicture shifted(offset);
+    QImage fine(600, 600, QImage::Format_RGB32);
+    fine.setDotsPerMeterX(11811); // 300 dots per inch: 3 pixels a unit
+    fine.setDotsPerMeterY(11811);
+    fine.fill(Qt::white);
+    {
+        QPainter painter(&fine);
+        CPainterCanvas canvas(painter);
+        canvas.DrawPicture({50, -50, 150, -100}, shifted);
+    }
+    QVERIFY(isDark(fine, 153, 153));
+    QVERIFY(isDark(fine, 446, 296));
+    QVERIFY(!isDark(fine, 146, 200));
+    QVERIFY(!isDark(fine, 455, 200));
+    QVERIFY(!isDark(fine, 300, 146));
+    QVERIFY(!isDark(fine, 300, 305));
 }
 
 void TestPainterCanvas::clipHidesWhatLiesOutsideUntilRestore()

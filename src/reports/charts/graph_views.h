@@ -1,0 +1,12 @@
+#pragma once
+// The graph windows of the results: each a graph view with its title and
+// its result's chart, opened by the result's command when Chart is chosen.
+#include "reports/charts/report_view.h"
+
+// Vehicle speed and distance against time, from standstill.
+class CAcceleration : public CReportView {
+    Q_OBJECT
+public:
+    explicit CAcceleration(CTorvaneDoc& document, QWidget* parent = nullptr);
+    std::string GetViewTitle() const override;
+};
