@@ -16,6 +16,7 @@
 #include "app/torvane_app.h"
 #include "app/view_formats.h"
 #include "app_test_folders.h"
+#include "recorded_drawing.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
@@ -119,68 +120,6 @@ std::vector<std::string> labelsOf(const std::vector<std::pair<std::string, std::
     for (const auto& row : rows)
         labels.push_back(row.first);
     return labels;
-}
-
-const char* fontName(FontRole font)
-{
-    switch (font) {
-    case FontRole::Body:
-        return "Body";
-    case FontRole::Heading:
-        return "Heading";
-    case FontRole::Text:
-        return "Text";
-    case FontRole::TextBold:
-        return "TextBold";
-    case FontRole::TextUnderline:
-        return "TextUnderline";
-    case FontRole::Title:
-        return "Title";
-    case FontRole::Cover:
-        return "Cover";
-    case FontRole::Small:
-        return "Small";
-    case FontRole::Fixed:
-        return "Fixed";
-    }
-    return "?";
-}
-
-const char* alignName(unsigned align)
-{
-    switch (align & TEXT_HORIZONTAL_MASK) {
-    case TEXT_RIGHT:
-        return "right";
-    case TEXT_CENTER:
-        return "center";
-    default:
-        return "left";
-    }
-}
-
-// One line per text, frame and fill, in drawing order per kind.
-std::string describe(const CRecordingCanvas& canvas)
-{
-    std::ostringstream out;
-    for (const CRecordingCanvas::Text& text : canvas.Texts())
-        out << "text " << text.at.x << ' ' << text.at.y << ' ' << alignName(text.align) << ' '
-            << fontName(text.font) << ' ' << text.text << '\n';
-    for (const CRecordingCanvas::Fill& fill : canvas.Fills())
-        out << "fill " << fill.rect.left << ' ' << fill.rect.top << ' ' << fill.rect.right << ' '
-            << fill.rect.bottom << ' ' << int(fill.color.r) << ',' << int(fill.color.g) << ','
-            << int(fill.color.b) << '\n';
-    for (const CanvasRect& rect : canvas.Rectangles())
-        out << "rectangle " << rect.left << ' ' << rect.top << ' ' << rect.right << ' ' << rect.bottom
-            << '\n';
-    return out.str();
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The fuel economy chart of a configuration: a second window of its own.
@@ -737,27 +676,10 @@ void TestConfigSummary::sampleDrawsAsExpected()
     page.m_nColumnGap = 4;
     page.canvas.MoveTo(20, -120);
     page.DrawConfigSummary(page.canvas, true, FontRole::Small, FontRole::Heading, 0);
-    const std::string drawn =
-        "# The summary view\n" + describe(screen) + "# The summary of a graph page\n" + describe(page.canvas);
-
-    const fs::path expected =
-        fs::path(TORVANE_TEST_DIR) / "qt" / "fixtures" / "summary" / "manual_t10_1650.txt";
-    if (qEnvironmentVariableIsSet("TORVANE_UPDATE_EXPECTED")) {
-        fs::create_directories(expected.parent_path());
-        std::ofstream(expected, std::ios::binary | std::ios::trunc) << drawn;
-    }
-    const std::string wanted = readFile(expected);
-    if (drawn != wanted) {
-        // The first line that differs says more than two whole files.
-        std::istringstream a(drawn), b(wanted);
-        std::string lineA, lineB;
-        int number = 1;
-        while (std::getline(a, lineA) && std::getline(b, lineB) && lineA == lineB)
-            ++number;
-        QFAIL(qPrintable(QString("line %1: drawn \"%2\", expected \"%3\"")
-                             .arg(number)
-                             .arg(QString::fromStdString(lineA), QString::fromStdString(lineB))));
-    }
+    const std::string drawn = "# The summary view\n" + RecordedDrawing(screen) + "# The summary of a graph page\n" +
+                              RecordedDrawing(page.canvas);
+    const std::string difference = DifferenceFromExpectedFile(drawn, "summary/manual_t10_1650.txt");
+    QVERIFY2(difference.empty(), difference.c_str());
 
     // Pictures for a person to look at.
     program.area.resize(800, 700);

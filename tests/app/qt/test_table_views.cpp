@@ -16,6 +16,7 @@
 #include "app/torvane_app.h"
 #include "app/view_formats.h"
 #include "app_test_folders.h"
+#include "recorded_drawing.h"
 #include "dataset/data_file_manager.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/current_user.h"
@@ -162,59 +163,6 @@ std::string textOf(const CDataTable& table)
 std::string clipboardText()
 {
     return QGuiApplication::clipboard()->text().toStdString();
-}
-
-const char* fontName(FontRole role)
-{
-    switch (role) {
-    case FontRole::Body:
-        return "Body";
-    case FontRole::Heading:
-        return "Heading";
-    case FontRole::Text:
-        return "Text";
-    case FontRole::TextBold:
-        return "TextBold";
-    case FontRole::TextUnderline:
-        return "TextUnderline";
-    case FontRole::Title:
-        return "Title";
-    case FontRole::Cover:
-        return "Cover";
-    case FontRole::Small:
-        return "Small";
-    case FontRole::Fixed:
-        return "Fixed";
-    }
-    return "?";
-}
-
-// Everything a canvas recorded, one line each: texts as x, y, align, font
-// and the text in quotes (blanks at its end show); then rectangles, fills
-// and lines.
-std::string recordedDrawing(const CRecordingCanvas& canvas)
-{
-    std::ostringstream out;
-    for (const CRecordingCanvas::Text& text : canvas.Texts())
-        out << "text " << text.at.x << ", " << text.at.y << ", " << text.align << ", " << fontName(text.font)
-            << ", \"" << text.text << "\"\n";
-    for (const CanvasRect& rect : canvas.Rectangles())
-        out << "rectangle " << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom
-            << "\n";
-    for (const CRecordingCanvas::Fill& fill : canvas.Fills())
-        out << "fill " << fill.rect.left << ", " << fill.rect.top << ", " << fill.rect.right << ", "
-            << fill.rect.bottom << ", " << int(fill.color.r) << " " << int(fill.color.g) << " "
-            << int(fill.color.b) << "\n";
-    for (const CRecordingCanvas::Line& line : canvas.Lines())
-        out << "line " << line.from.x << ", " << line.from.y << ", " << line.to.x << ", " << line.to.y
-            << "\n";
-    return out.str();
-}
-
-bool rewriteExpected()
-{
-    const char* value = std::getenv("TORVANE_UPDATE_EXPECTED");
-    return value && *value && std::string(value) != "0";
 }
 
 // A results document as the views of a run see it.
@@ -607,18 +555,8 @@ void TestTableViews::sampleAccelerationTableDrawsAsRecorded()
     CScopedUnits english(EnglishUnitSettings());
     auto* view = program.openTable<CAccelTableView>(ResultWindow::Acceleration, ViewFormat::Acceleration);
     QVERIFY(view);
-    const std::string recorded = recordedDrawing(*drawn(*view));
-
-    const fs::path path = fs::path(TORVANE_TEST_DIR) / "qt" / "fixtures" / "accel_table_view.txt";
-    if (rewriteExpected()) {
-        std::ofstream(path, std::ios::binary) << recorded;
-    } else {
-        std::ifstream in(path, std::ios::binary);
-        QVERIFY2(in.good(), "fixtures/accel_table_view.txt is missing; TORVANE_UPDATE_EXPECTED=1 writes it");
-        std::ostringstream expected;
-        expected << in.rdbuf();
-        QCOMPARE(recorded, expected.str());
-    }
+    const std::string difference = DifferenceFromExpectedFile(RecordedDrawing(*drawn(*view)), "accel_table_view.txt");
+    QVERIFY2(difference.empty(), difference.c_str());
 
     QMdiSubWindow* frame = view->GetParentFrame();
     QVERIFY(frame);
