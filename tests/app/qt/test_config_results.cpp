@@ -402,24 +402,27 @@ void TestConfigResults::resultWindowsNeedTheirViews()
     CViewFormats tables;
     for (const RESULT& result : RESULTS)
         tables.Set(result.format, CViewFormats::TABLE);
-    // Of the program's own views only the four table views are built.
+    // Of the program's own views the four table views and the acceleration
+    // chart are built.
     const auto tableBuilt = [](const RESULT& result) {
         const DocTemplateId id = result.table;
         return id == DocTemplateId::AccelTableView || id == DocTemplateId::GradeTableView ||
                id == DocTemplateId::PowerTableView || id == DocTemplateId::FuelTableView;
     };
+    const auto chartBuilt = [](const RESULT& result) { return result.chart == DocTemplateId::Acceleration; };
     for (const RESULT& result : RESULTS) {
-        QVERIFY(!bare.config->CanOpenResultWindow(result.window, charts));
+        QCOMPARE(bare.config->CanOpenResultWindow(result.window, charts), chartBuilt(result));
         QCOMPARE(bare.config->CanOpenResultWindow(result.window, tables), tableBuilt(result));
         QVERIFY(!bare.config->HasResultWindow(result.window));
     }
     // The configuration's own window is the summary's.
     QVERIFY(bare.config->CanOpenResultWindow(ResultWindow::Summary, charts));
     QVERIFY(bare.config->HasResultWindow(ResultWindow::Summary));
-    // All Graphs opens nothing that cannot be made, and reports nothing.
+    // All Graphs opens only what can be made (the acceleration chart), and
+    // reports nothing.
     CScopedRecordingSink sink;
     bare.config->OnPerformanceAllGraphs(charts);
-    QCOMPARE(bare.config->GetViewCount(), 1);
+    QCOMPARE(bare.config->GetViewCount(), 2);
     QVERIFY(sink.Messages().empty());
 
     AppWithConfig registered;
