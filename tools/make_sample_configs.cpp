@@ -1,7 +1,8 @@
 // The sample configurations shipped in samples/: the test tractor of the
 // shipped data (a 450 hp VK14 of 2021 in an 80000 lb line-haul tractor) with
 // a 10-speed manual, a six-speed automatic and a 12-step automated box of the
-// VX9 family, each written through the program's own document writer for an
+// VX9 family, each on the lightest shipped driveline that carries its
+// torque, each written through the program's own document writer for an
 // invented customer. Remake them after the data or the file layout changes:
 //
 //   cmake --build build/test --target make_sample_configs
@@ -12,6 +13,8 @@
 // writes the same bytes.
 #include "simulation/run/shipped_vehicle.h"
 
+#include "datafiles/driveline_data_file.h"
+#include "dataset/data_file_manager.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "model/config_document_file.h"
@@ -59,6 +62,24 @@ constexpr SAMPLE kSamples[] = {
     {"Automated VX9-OA-1450.cfg", SHIPPED_AUTOMATED},
 };
 
+// The lightest shipped driveline that carries the engine's peak torque
+// through the lowest forward gear (and, behind an automatic, the torque
+// converter at stall).
+CDrivelineData SampleDriveline(const CConfig& config, const CDataFileManager& data)
+{
+    const CTransmission& transmission = config.m_Transmission;
+    double torque = config.m_Engine.m_Rated.PeakTorque * transmission.GetGearRatio(Direction::Forward, 0);
+    if (transmission.IsAutomatic())
+        torque *= transmission.GetTorqueRatioAtSpeedRatio(0.0);
+    CDrivelineData chosen;
+    CDrivelineData record;
+    for (int i = 0; data.GetDrivelineDataFile().GetRecord(record, i) == 0; ++i) {
+        if (record.m_MDT >= torque && (chosen.m_Model.empty() || record.m_MDT < chosen.m_MDT))
+            chosen = record;
+    }
+    return chosen;
+}
+
 using SampleConfigurations = ShippedDataSet;
 
 TEST_F(SampleConfigurations, Write)
@@ -76,6 +97,8 @@ TEST_F(SampleConfigurations, Write)
     for (const SAMPLE& sample : kSamples) {
         auto config = ShippedTractor(sample.transmission);
         ASSERT_TRUE(config) << sample.transmission;
+        config->m_Driveline = SampleDriveline(*config, Manager());
+        ASSERT_FALSE(config->m_Driveline.m_Model.empty()) << sample.transmission;
         CSummary summary;
         UpdateConfigSummary(summary, *config);
         summary.m_Author = "Torvane";
