@@ -9,6 +9,7 @@
 
 namespace {
 
+// Empty until the application connects the route selection dialog.
 CJourneyDoc::RouteChooser& routeChooser()
 {
     static CJourneyDoc::RouteChooser chooser;
