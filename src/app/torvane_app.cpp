@@ -3,6 +3,7 @@
 #include "app/config_doc.h"
 #include "app/default_engine.h"
 #include "app/doc_template.h"
+#include "app/journey_doc.h"
 #include "app/document_view.h"
 #include "app/string_ids.h"
 #include "app/torvane_doc.h"
@@ -227,6 +228,8 @@ void CTorvaneApp::RegisterTemplates()
             break;
         case DocTemplateId::Route:
             m_pRouteTemplate = &docTemplate;
+            docTemplate.SetDocumentClass<CJourneyDoc>();
+            docTemplate.SetViewClass<CRouteView>();
             break;
         case DocTemplateId::Results:
             m_pResultsTemplate = &docTemplate;

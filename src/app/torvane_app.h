@@ -137,6 +137,7 @@ public:
     // The main window and its area of document windows (not owned; null for
     // none). Documents open windows only while there is an area.
     void SetMainWindow(QWidget* mainWindow, QMdiArea* mdiArea);
+    QWidget* GetMainWindow() const { return m_pMainWindow; }
     // Called whenever the selected configuration or the open configurations
     // change, so that the main window's caption and marks follow.
     void SetCurrentConfigListener(std::function<void()> listener) { m_CurrentConfigListener = std::move(listener); }

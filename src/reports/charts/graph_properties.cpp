@@ -16,6 +16,9 @@ void ApplyHatchStyles(GRAPH_PROPERTIES& properties, int hatch1, int hatch2)
         properties.ColorData.Set(i, 0);
     for (std::size_t i = 0; i < properties.OverlayColor.Size(); ++i)
         properties.OverlayColor.Set(i, 0);
+    // The axis titles coloured after their lines.
+    for (std::size_t i = 1; i <= 2 && i < properties.Foreground.Size(); ++i)
+        properties.Foreground.Set(i, 0);
 
     if (properties.GraphType == GRAPH_BAR) {
         CGraphIntArray& patterns = properties.PatternData;

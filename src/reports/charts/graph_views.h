@@ -10,3 +10,20 @@ public:
     explicit CAcceleration(CTorvaneDoc& document, QWidget* parent = nullptr);
     std::string GetViewTitle() const override;
 };
+
+// The route document's route: altitude and speed limit along its distance.
+class CRouteView : public CReportView {
+    Q_OBJECT
+public:
+    explicit CRouteView(CTorvaneDoc& document, QWidget* parent = nullptr);
+    std::string GetViewTitle() const override;
+};
+
+// A finished run: the altitude it passed and the speed it drove along the
+// route's distance.
+class CSimView : public CReportView {
+    Q_OBJECT
+public:
+    explicit CSimView(CTorvaneDoc& document, QWidget* parent = nullptr);
+    std::string GetViewTitle() const override;
+};

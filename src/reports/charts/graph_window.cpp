@@ -61,8 +61,12 @@ void setLabelFormat(QValueAxis& axis)
 {
     const int intervals = std::max(1, axis.tickCount() - 1);
     const double step = (axis.max() - axis.min()) / intervals;
+    // As many decimals as the step needs, but no more than show it to three
+    // significant digits: an axis that ends at a measured value (a route's
+    // length) would otherwise label every tick with four decimals.
+    const int mostDecimals = step > 0.0 ? std::clamp(2 - static_cast<int>(std::floor(std::log10(step))), 0, 4) : 0;
     int decimals = 0;
-    while (decimals < 4 && step > 0.0) {
+    while (decimals < mostDecimals) {
         const double scaled = step * std::pow(10.0, decimals);
         if (std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled))
             break;
@@ -206,18 +210,23 @@ void CGraphWindow::buildLineChart()
 
     const QFont labels = textFont(2);
     const QFont titles = textFont(1);
-    const auto makeAxis = [&](const std::string& title, bool grid) {
+    // A chart with two lines on two axes names each axis's colour in
+    // Foreground (1 the left axis, 2 the right one): its title takes the
+    // colour of its line.
+    const auto makeAxis = [&](const std::string& title, bool grid, std::size_t foreground = 0) {
         auto* axis = new QValueAxis();
         axis->setLabelsFont(labels);
         axis->setTitleFont(titles);
         axis->setTitleText(text(title));
+        if (foreground > 0 && graph.Foreground.Size() > foreground)
+            axis->setTitleBrush(GraphColour(graph.Foreground[foreground]));
         axis->setLabelsVisible(graph.Labels != 0);
         axis->setGridLineVisible(grid);
         axis->setMinorGridLineVisible(false);
         return axis;
     };
     QValueAxis* axisX = makeAxis(graph.BottomTitle, (graph.GridStyle & 2) != 0);
-    QValueAxis* axisY = makeAxis(graph.LeftTitle, (graph.GridStyle & 1) != 0);
+    QValueAxis* axisY = makeAxis(graph.LeftTitle, (graph.GridStyle & 1) != 0, 1);
     m_Chart->addAxis(axisX, Qt::AlignBottom);
     m_Chart->addAxis(axisY, Qt::AlignLeft);
     setRange(*axisX, graph.XAxisStyle == AXIS_STYLE_FIXED, graph.XAxisMin, graph.XAxisMax, graph.XAxisTicks, xs,
@@ -226,7 +235,7 @@ void CGraphWindow::buildLineChart()
              graph.YAxisTicks[0], ys, true);
     QValueAxis* axisRight = nullptr;
     if (overlay) {
-        axisRight = makeAxis(graph.RightTitle, false);
+        axisRight = makeAxis(graph.RightTitle, false, 2);
         m_Chart->addAxis(axisRight, Qt::AlignRight);
         setRange(*axisRight, graph.YAxisStyle[1] == AXIS_STYLE_FIXED, graph.YAxisMin[1], graph.YAxisMax[1],
                  graph.YAxisTicks[1], overlayYs, true);

@@ -2,8 +2,10 @@
 
 #include "app/command_ids.h"
 #include "app/config_doc.h"
+#include "app/journey_doc.h"
 #include "app/torvane_app.h"
 #include "foundation/services.h"
+#include "reports/charts/sim_results_source.h"
 #include "reports/charts/torvane_graph.h"
 
 #include <QMdiSubWindow>
@@ -23,8 +25,15 @@ void CReportView::SetGraph(std::unique_ptr<CTorvaneGraph> graph) { m_pGraph = st
 
 bool CReportView::HasChartData(const CTorvaneDoc* document)
 {
-    const auto* config = qobject_cast<const CConfigDoc*>(document);
-    return config && config->IsConfigComplete();
+    // Each kind answers for itself: asked of another kind, these questions
+    // would be passed on to the application's current document.
+    if (const auto* config = qobject_cast<const CConfigDoc*>(document))
+        return config->IsConfigComplete();
+    if (const auto* journey = qobject_cast<const CJourneyDoc*>(document))
+        return journey->HasRoute();
+    if (const auto* results = dynamic_cast<const CSimResultsSource*>(document))
+        return results->GetFinishedSimData() != nullptr;
+    return false;
 }
 
 void CReportView::OnInitialUpdate()

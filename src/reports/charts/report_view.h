@@ -55,8 +55,9 @@ public:
     QString GetFrameCaption() const;
 
     // Whether a document holds what a chart shows: a configuration that is
-    // complete. Route, results and comparison documents join here when they
-    // exist (a route chosen, a finished run, a non-empty comparison).
+    // complete, a route document with a route, the results of a finished
+    // run. Comparison documents join here when they exist (a non-empty
+    // comparison).
     static bool HasChartData(const CTorvaneDoc* document);
 
 protected:
