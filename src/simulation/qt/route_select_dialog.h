@@ -2,10 +2,11 @@
 // "Select Route": the choice of the route a simulation runs on, from the
 // program's route tables.
 #include "simulation/route_choice.h"
+#include "simulation/route_select.h"
+
+#include <QDialog>
 
 #include <optional>
-
-class QWidget;
 
 // Shows "Select Route" over parent with the route currentRouteId (-1 for
 // none) preselected in the direction reversed. On OK the route chosen then,
@@ -13,10 +14,6 @@ class QWidget;
 // build or delete routes from the dialog; such changes are saved when they
 // are made, whatever the answer.
 std::optional<ROUTE_CHOICE> ChooseRoute(QWidget* parent, int currentRouteId, bool reversed);
-
-#include "simulation/route_select.h"
-
-#include <QDialog>
 
 class QComboBox;
 class QLabel;
