@@ -20,6 +20,25 @@ int CPathDataFile::DeleteRoutePaths(int routeId, bool save)
     return DF_SUCCESS;
 }
 
+std::vector<REMOVED_PATH> CPathDataFile::TakeRoutePaths(int routeId)
+{
+    std::vector<REMOVED_PATH> taken;
+    while (const CPathData* path = findFirst([&](const CPathData& p) { return p.m_RouteId == routeId; })) {
+        REMOVED_PATH removed{*path, m_MasterList.IndexOf(path), IsUserRecord(path)};
+        DeleteRecord(removed.record, false);
+        taken.push_back(std::move(removed));
+    }
+    return taken;
+}
+
+void CPathDataFile::PutBackRoutePaths(const std::vector<REMOVED_PATH>& taken)
+{
+    // Each index was taken with the records before it already gone, so the
+    // last one goes back first.
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+        RestoreRecord(it->record, it->index, it->userPart);
+}
+
 template class CRecordTable<CPathData>;
 template class CTableDataFile<CPathData>;
 template class CRouteTableDataFile<CPathData>;

@@ -8,6 +8,14 @@
 
 #include <vector>
 
+// A path record taken out of the table, with where it stood in the all list
+// at the time, so that it can be put back.
+struct REMOVED_PATH {
+    CPathData record;
+    int index = -1;
+    bool userPart = false;
+};
+
 // Instantiated once, in path_data_file.cpp.
 extern template class CRecordTable<CPathData>;
 extern template class CTableDataFile<CPathData>;
@@ -38,6 +46,13 @@ public:
     // Deletes every record of the route, whatever its PathIndex (so none is
     // left to join a later route of the same id): 0, or -2 saving failed.
     int DeleteRoutePaths(int routeId, bool save);
+
+    // The same in memory only, for a change of two tables: the records taken,
+    // in the order they went. PutBackRoutePaths puts them back where they
+    // stood (nothing is saved), so that a change that failed half-way leaves
+    // the table as it was.
+    std::vector<REMOVED_PATH> TakeRoutePaths(int routeId);
+    void PutBackRoutePaths(const std::vector<REMOVED_PATH>& taken);
 
 private:
     static CPathData keyOf(int routeId, int pathIndex)

@@ -73,23 +73,60 @@ int CRouteDataFile::AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP
         }
         return result;
     }
+    // The paths are written first, so that the files never hold a route
+    // whose legs are missing; a failed write takes the whole change back.
+    const auto undo = [&] {
+        DeleteRecord(built, false);
+        for (int index = 0; index < added; ++index) {
+            CPathData key;
+            key.m_RouteId = built.m_RouteId;
+            key.m_PathIndex = index;
+            paths.DeletePath(key, false);
+        }
+    };
+    if (paths.WriteBinaryFile() != 0) {
+        undo();
+        return ADD_SAVE_FAILED;
+    }
+    if (WriteBinaryFile() != 0) {
+        undo();
+        paths.WriteBinaryFile();
+        return ADD_SAVE_FAILED;
+    }
     built.CopyTo(route);
-    const bool routesSaved = WriteBinaryFile() == 0;
-    const bool pathsSaved = paths.WriteBinaryFile() == 0;
-    return routesSaved && pathsSaved ? DF_SUCCESS : ADD_SAVE_FAILED;
+    return DF_SUCCESS;
 }
 
 int CRouteDataFile::DeleteUserRoute(int routeId, CPathDataFile& paths)
 {
     CRouteData key;
     key.m_RouteId = routeId;
-    if (!FindRoute(key))
+    const CRouteData* found = FindRoute(key);
+    if (!found)
         return DELETE_NOT_FOUND;
     if (IsBuiltInRoute(routeId))
         return DELETE_BUILT_IN_ROUTE;
-    const bool pathsSaved = paths.DeleteRoutePaths(routeId, true) == DF_SUCCESS;
-    const bool routeSaved = DeleteRoute(key, true) == DF_SUCCESS;
-    return pathsSaved && routeSaved ? DF_SUCCESS : DELETE_SAVE_FAILED;
+    const CRouteData route(*found);
+    const int index = m_MasterList.IndexOf(found);
+    const bool userPart = IsUserRecord(found);
+    const std::vector<REMOVED_PATH> taken = paths.TakeRoutePaths(routeId);
+    DeleteRecord(route, false);
+    const auto undo = [&] {
+        RestoreRecord(route, index, userPart);
+        paths.PutBackRoutePaths(taken);
+    };
+    // The route goes first, so that the files never hold a route whose legs
+    // are missing; a failed write takes the whole change back.
+    if (WriteBinaryFile() != 0) {
+        undo();
+        return DELETE_SAVE_FAILED;
+    }
+    if (paths.WriteBinaryFile() != 0) {
+        undo();
+        WriteBinaryFile();
+        return DELETE_SAVE_FAILED;
+    }
+    return DF_SUCCESS;
 }
 
 template class CRecordTable<CRouteData>;

@@ -70,11 +70,12 @@ public:
     // category are the caller's. The path records (PathIndex from 0, with
     // each step's LegId and direction) go to paths; then both tables save.
     // 0; ADD_ROUTE_WITHOUT_LEGS; or AddRoute's and AddPath's codes, and then
-    // nothing was added; ADD_SAVE_FAILED when a table could not be saved
-    // (the route stays in memory).
+    // nothing was added; ADD_SAVE_FAILED when a table could not be saved, and
+    // then both tables are as they were, in memory and in their files.
     int AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP>& steps, CPathDataFile& paths);
     // The route deletion: every path record of the route, then the route, and
     // both tables saved. 0; -1 no such route; DELETE_BUILT_IN_ROUTE a shipped
-    // id (nothing changes); -2 a table could not be saved.
+    // id (nothing changes); -2 a table could not be saved, and then both
+    // tables are as they were, in memory and in their files.
     int DeleteUserRoute(int routeId, CPathDataFile& paths);
 };

@@ -578,3 +578,74 @@ TEST_F(UserRoutes, ShippedRoutesAreNotDeletedNorAreMissingOnes)
     EXPECT_EQ(m_RouteTable->GetRoute(route, 3), 0);
     EXPECT_EQ(m_PathTable->GetRoutePath(3).size(), 2u);
 }
+
+// A built route and a deleted one each change two tables; a write of either
+// that fails must leave both as they were, in memory and on the disk, or the
+// next start would find a route without its legs, or legs of no route.
+struct FailedRouteSave {
+    const char* name;
+    bool add;            // build a route, else delete route 5000
+    const char* failing; // the user file whose writes fail
+};
+
+class FailedRouteSaves : public UserRoutes, public ::testing::WithParamInterface<FailedRouteSave> {
+protected:
+    void TearDown() override
+    {
+        CDataFile::SetWriteFaultForTests({});
+        UserRoutes::TearDown();
+    }
+    std::vector<std::string> State() const
+    {
+        std::vector<std::string> out;
+        CRouteData r;
+        for (int i = 0; m_RouteTable->GetRecord(r, i) == 0; ++i)
+            out.push_back("route " + std::to_string(r.m_RouteId) + "|" + r.m_Description + "|" +
+                          std::to_string(m_RouteTable->IsUserRecord(m_RouteTable->FindRoute(r))));
+        CPathData p;
+        for (int i = 0; m_PathTable->GetRecord(p, i) == 0; ++i)
+            out.push_back("path " + std::to_string(p.m_RouteId) + "|" + std::to_string(p.m_PathIndex) + "|" +
+                          std::to_string(p.m_LegId) + "|" + std::to_string(p.m_Reversed));
+        for (const char* file : {"RouteU.csv", "RouteU.dat", "PathU.csv", "PathU.dat"})
+            out.push_back(std::string(file) + ": " + ReadUser(routeFile(file)));
+        return out;
+    }
+};
+
+TEST_P(FailedRouteSaves, LeaveBothTablesAsTheyWere)
+{
+    // A path record among other routes' records, so that it must go back to its place.
+    WriteUser(routeFile("PathU.csv"), "RouteId,PathIndex,LegId,Reversed\n5000,0,11,1\n4001,0,10,0\n5000,1,10,1\n");
+    ASSERT_EQ(m_PathTable->Load(), 0);
+    ASSERT_EQ(m_PathTable->WriteBinaryFile(), 0);
+    const std::vector<std::string> before = State();
+    const std::string failing = GetParam().failing;
+    CDataFile::SetWriteFaultForTests(
+        [failing](const std::string& path) { return std::filesystem::path(path).filename() == failing; });
+    if (GetParam().add) {
+        CRouteData route;
+        route.m_RouteCategoryId = 3;
+        EXPECT_EQ(m_RouteTable->AddUserRoute(route, {step(10, false), step(11, false)}, *m_PathTable),
+                  ADD_SAVE_FAILED);
+        EXPECT_EQ(route.m_RouteId, -1) << "the caller's record is left as it was";
+    } else {
+        EXPECT_EQ(m_RouteTable->DeleteUserRoute(5000, *m_PathTable), DELETE_SAVE_FAILED);
+    }
+    CDataFile::SetWriteFaultForTests({});
+    EXPECT_EQ(State(), before);
+    CRouteData reloaded;
+    const auto path = reloadedPath(5000, reloaded);
+    EXPECT_EQ(reloaded.m_RouteId, 5000);
+    EXPECT_EQ(path.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedRouteSaves,
+                         ::testing::Values(FailedRouteSave{"AddPathCache", true, "PathU.dat"},
+                                           FailedRouteSave{"AddPathCsv", true, "PathU.csv"},
+                                           FailedRouteSave{"AddRouteCache", true, "RouteU.dat"},
+                                           FailedRouteSave{"AddRouteCsv", true, "RouteU.csv"},
+                                           FailedRouteSave{"DeletePathCache", false, "PathU.dat"},
+                                           FailedRouteSave{"DeletePathCsv", false, "PathU.csv"},
+                                           FailedRouteSave{"DeleteRouteCache", false, "RouteU.dat"},
+                                           FailedRouteSave{"DeleteRouteCsv", false, "RouteU.csv"}),
+                         [](const auto& info) { return std::string(info.param.name); });
