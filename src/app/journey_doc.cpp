@@ -63,8 +63,8 @@ void CJourneyDoc::SelectRoute()
     QWidget* parent = app ? app->GetMainWindow() : nullptr;
     const std::optional<ROUTE_CHOICE> choice =
         chooser ? chooser(parent, m_LoadedRoute.m_RouteId, m_LoadedRoute.m_Reversed) : std::nullopt;
-    if (choice && (choice->routeId != m_LoadedRoute.m_RouteId || choice->reversed != m_LoadedRoute.m_Reversed))
-        LoadRoute(choice->routeId, choice->reversed);
+    if (choice && (choice->m_RouteId != m_LoadedRoute.m_RouteId || choice->m_Reversed != m_LoadedRoute.m_Reversed))
+        LoadRoute(choice->m_RouteId, choice->m_Reversed);
     // Whatever the answer, a document that holds no usable route goes: the
     // caller then finds no route document.
     if (m_LoadedRoute.m_RouteId == -1 || m_nRouteStatus != ROUTE_LOADED)

@@ -12,16 +12,12 @@
 #include "simulation/loaded_route.h"
 
 #include <functional>
+#include "simulation/route_choice.h"
+
 #include <optional>
 #include <string>
 
 class QWidget;
-
-// A route and the direction it is driven in, as the user chose them.
-struct ROUTE_CHOICE {
-    int routeId = -1;
-    bool reversed = false;
-};
 
 class CJourneyDoc : public CTorvaneDoc {
     Q_OBJECT

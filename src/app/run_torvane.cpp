@@ -6,6 +6,7 @@
 #include "app/component_stand_in_dialog.h"
 #include "app/config_doc.h"
 #include "app/customers_dialog.h"
+#include "app/journey_doc.h"
 #include "app/main_frame.h"
 #include "app/qt_key_derivation.h"
 #include "app/qt_login_prompts.h"
@@ -21,6 +22,7 @@
 #include "foundation/string_table.h"
 #include "model/advisory_notes_window.h"
 #include "model/config.h"
+#include "simulation/qt/route_select_dialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -267,6 +269,8 @@ int RunTorvane(const TORVANE_RUN& run)
     CStandInNotesWindows standInNotes;
     SetAdvisoryNotesWindowFactory(&standInNotes);
     connectEditCommands(frame, torvane);
+    CJourneyDoc::SetRouteChooser(ChooseRoute);
+    frame.SetCommandHandler(ID_SIMULATION_SELECT_ROUTE, [&torvane] { torvane.OnSimulationSelectRoute(); });
     frame.SetCommandHandler(ID_CUSTOMIZE_UNITS, [&] { torvane.EditUnits(dialogs); });
     frame.SetCommandHandler(ID_CUSTOMIZE_USER_ADMINISTRATION, [&frame] {
         CUserAdminDialog administration(&frame);

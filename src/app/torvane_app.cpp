@@ -332,6 +332,15 @@ bool CTorvaneApp::IsCurrentConfigComplete() const
     return config && config->IsConfigComplete();
 }
 
+void CTorvaneApp::OnSimulationSelectRoute()
+{
+    auto* route = qobject_cast<CJourneyDoc*>(FindRouteDoc());
+    if (!route)
+        route = qobject_cast<CJourneyDoc*>(NewDocument(&GetTemplate(DocTemplateId::Route), true));
+    if (route)
+        route->SelectRoute();
+}
+
 bool CTorvaneApp::HasCurrentRoute() const
 {
     const CTorvaneDoc* route = FindRouteDoc();

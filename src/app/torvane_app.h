@@ -172,6 +172,9 @@ public:
     bool IsCurrentConfigComplete() const;
     // Whether the route document has a route selected; false without one.
     bool HasCurrentRoute() const;
+    // Select Route: the open route document, or a new one, asks the user for
+    // its route (and closes again when none is chosen).
+    void OnSimulationSelectRoute();
     // Whether the last results document holds a finished run; false without one.
     bool HasCurrentResults() const;
 

@@ -63,6 +63,7 @@ private slots:
     void withoutAUsableRouteTheDocumentCloses();
     void cancelKeepsALoadedRoute();
     void routeFilesReadAndWriteNothing();
+    void selectRouteCommand();
 
 private:
     CJourneyDoc* newRouteDocument();
@@ -126,7 +127,7 @@ void TestRouteDocument::aFirstChoiceLoadsTheRoute()
     document->SelectRoute();
     QVERIFY(alive);
     QCOMPARE(m_Chooser.shown.size(), std::size_t(1));
-    QCOMPARE(m_Chooser.shown[0].routeId, -1);
+    QCOMPARE(m_Chooser.shown[0].m_RouteId, -1);
     QVERIFY(document->HasRoute());
     QCOMPARE(document->GetRouteStatus(), int(CJourneyDoc::ROUTE_LOADED));
     QCOMPARE(document->GetLoadedRoute().m_RouteId, CROSSTOWN_LINE);
@@ -150,8 +151,8 @@ void TestRouteDocument::theOtherDirectionReloads()
     document->SelectRoute();
     QVERIFY(alive);
     // The choice opened on the route as loaded.
-    QCOMPARE(m_Chooser.shown[1].routeId, CROSSTOWN_LINE);
-    QVERIFY(!m_Chooser.shown[1].reversed);
+    QCOMPARE(m_Chooser.shown[1].m_RouteId, CROSSTOWN_LINE);
+    QVERIFY(!m_Chooser.shown[1].m_Reversed);
     const CLoadedRoute& loaded = document->GetLoadedRoute();
     QVERIFY(loaded.m_Reversed);
     QCOMPARE(document->GetRouteStatus(), int(CJourneyDoc::ROUTE_LOADED));
@@ -260,6 +261,29 @@ void TestRouteDocument::routeFilesReadAndWriteNothing()
     QVERIFY(document->SaveDocument(false));
     QVERIFY(!document->IsModified());
     QVERIFY(!std::filesystem::exists(path));
+}
+
+void TestRouteDocument::selectRouteCommand()
+{
+    // Cancelled with no route document open: none is left behind.
+    m_Chooser.answers = {std::nullopt};
+    m_Chooser.Install();
+    m_App->OnSimulationSelectRoute();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_App->FindRouteDoc());
+
+    // A choice opens the route's document; the next command asks the same
+    // document, showing its route.
+    m_Chooser.answers = {ROUTE_CHOICE{KORRIN_GAP, false}, ROUTE_CHOICE{CROSSTOWN_LINE, true}};
+    m_App->OnSimulationSelectRoute();
+    auto* route = qobject_cast<CJourneyDoc*>(m_App->FindRouteDoc());
+    QVERIFY(route);
+    QCOMPARE(route->GetLoadedRoute().m_RouteId, KORRIN_GAP);
+    m_App->OnSimulationSelectRoute();
+    QCOMPARE(qobject_cast<CJourneyDoc*>(m_App->FindRouteDoc()), route);
+    QCOMPARE(m_Chooser.shown.back().m_RouteId, KORRIN_GAP);
+    QCOMPARE(route->GetLoadedRoute().m_RouteId, CROSSTOWN_LINE);
+    QVERIFY(route->GetLoadedRoute().m_Reversed);
 }
 
 QTEST_MAIN(TestRouteDocument)
