@@ -92,6 +92,9 @@ void setRange(QValueAxis& axis, bool fixed, double min, double max, int interval
         data.min = std::min(0.0, data.min);
     if (data.max <= data.min)
         data.max = data.min + 1.0;
+    // A line at the highest value would run along the plot's upper edge,
+    // where it cannot be told from the frame: a little room above it.
+    data.max += (data.max - data.min) * 0.05;
     axis.setRange(data.min, data.max);
     axis.applyNiceNumbers();
     setLabelFormat(axis);

@@ -30,6 +30,8 @@ public:
     ~CReportView() override;
 
     CTorvaneGraph* GetGraph() const { return m_pGraph.get(); }
+    // A chart window opens at a size where its axes and titles read well.
+    QSize sizeHint() const override { return {720, 420}; }
 
     // The one delayed redraw after opening; returns the timer's identifier.
     virtual int StartRefreshTimer();

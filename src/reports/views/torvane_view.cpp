@@ -120,6 +120,12 @@ CTorvaneView::~CTorvaneView() = default;
 
 QWidget* CTorvaneView::Page() const { return m_Page; }
 
+QSize CTorvaneView::sizeHint() const
+{
+    const int scrollBar = m_Scroll->verticalScrollBar()->sizeHint().width();
+    return {m_Page->width() + scrollBar, 560};
+}
+
 void CTorvaneView::DrawView(CCanvas& dc)
 {
     PrepareForScreen();

@@ -52,6 +52,10 @@ public:
     void SetFrameCaption(const std::string& caption);
     QString GetFrameCaption() const;
 
+    // As wide as the page with a vertical scroll bar beside it, and tall
+    // enough for a good part of a table.
+    QSize sizeHint() const override;
+
     // The page widget inside the scroll area.
     QWidget* Page() const;
     QScrollArea* ScrollArea() const { return m_Scroll; }

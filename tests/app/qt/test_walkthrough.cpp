@@ -19,6 +19,7 @@
 #include "app/torvane_app.h"
 #include "app/user_details_dialog.h"
 #include "app/welcome_dialog.h"
+#include "app/journey_doc.h"
 #include "datafiles/data_file.h"
 #include "foundation/current_user.h"
 #include "foundation/qt/message_box_sink.h"
@@ -26,8 +27,11 @@
 #include "foundation/settings_store.h"
 #include "foundation/version.h"
 #include "model/config.h"
+#include "simulation/qt/route_builder_dialog.h"
+#include "simulation/qt/route_select_dialog.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -81,6 +85,7 @@ private slots:
     void cleanup();
     void aNewUserStartsTheProgramForTheFirstTime();
     void aSampleIsEditedSavedUnderANewNameAndReopened();
+    void aRouteIsChosenThenOneIsBuiltAndChosen();
 
 private:
     fs::path m_Root;
@@ -472,6 +477,152 @@ void TestWalkthrough::aSampleIsEditedSavedUnderANewNameAndReopened()
     QVERIFY(fs::exists(sample));
     QCOMPARE(reopenedRating, 1160);
     QCOMPARE(reopenedTitle, std::string("Fleet trial 1160.cfg"));
+}
+
+namespace {
+
+const CLoadedRoute* CurrentRoute()
+{
+    const auto* route = qobject_cast<const CJourneyDoc*>(GetTorvaneApp()->FindRouteDoc());
+    return route && route->HasRoute() ? &route->GetLoadedRoute() : nullptr;
+}
+
+} // namespace
+
+// A planner chooses a shipped route in the Select Route window and looks at
+// its profile, then builds a route of three legs with New Route, saves it
+// and chooses it: through the menu and the program's own windows.
+void TestWalkthrough::aRouteIsChosenThenOneIsBuiltAndChosen()
+{
+    enum Step { LogIn, Choose, ChooseAsked, Chosen, Build, BuildAsked, Building, Built, Selected, Done };
+    Step step = LogIn;
+    int firstRoute = -1;
+    int builtRoute = -1;
+    int legs = 0;
+    QString builtShown;
+    CMainFrame* mainFrame = nullptr;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* login = qobject_cast<CLoginDialog*>(modal); login && step == LogIn) {
+            Type(login->NameEdit(), "guest");
+            Type(login->PasswordEdit(), "gearing");
+            step = Choose;
+            login->accept();
+            return;
+        }
+        if (auto* welcome = qobject_cast<CWelcome*>(modal)) {
+            welcome->ContinueButton()->click();
+            return;
+        }
+        if (auto* builder = qobject_cast<CRouteBuilderDialog*>(modal); builder && step == Building) {
+            builder->resize(760, 420);
+            Type(builder->DescriptionEdit(), "Walk-through loop");
+            // Three legs, each from where the last one ended.
+            while (builder->PathList()->count() < 3 && builder->EndList()->count() > 0) {
+                builder->EndList()->setCurrentRow(0);
+                builder->AddButton()->click();
+            }
+            legs = builder->PathList()->count();
+            Shot(builder, "23-build-route");
+            step = Built;
+            builder->SaveButton()->click();
+            return;
+        }
+        if (auto* select = qobject_cast<CRouteSelectDialog*>(modal)) {
+            select->resize(600, 540);
+            if (step == ChooseAsked) {
+                Shot(select, "20-select-route");
+                step = Chosen;
+                select->OkButton()->click();
+            } else if (step == BuildAsked) {
+                // Routes are built in a category of highways, not of streets.
+                for (int i = 0; i < select->CategoryCombo()->count() && !select->NewRouteButton()->isEnabled(); ++i)
+                    select->CategoryCombo()->setCurrentIndex(i);
+                Shot(select, "22-select-route-again");
+                step = Building;
+                // The builder runs modally from the button: not inside this look.
+                later([select] { select->NewRouteButton()->click(); });
+            } else if (step == Built) {
+                if (QListWidgetItem* chosen = select->DestinationList()->currentItem())
+                    builtShown = chosen->text();
+                Shot(select, "24-built-route-selected");
+                step = Selected;
+                select->OkButton()->click();
+            }
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame) {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* frame = qobject_cast<CMainFrame*>(widget); frame && frame->isVisible())
+                    mainFrame = frame;
+            if (!mainFrame)
+                return;
+        }
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case Choose:
+        case Build:
+            // Asked once; the window that comes answers the rest.
+            step = step == Choose ? ChooseAsked : BuildAsked;
+            later([frame] { frame->Command(ID_SIMULATION_SELECT_ROUTE)->trigger(); });
+            break;
+        case Chosen:
+            if (!CurrentRoute())
+                return;
+            firstRoute = CurrentRoute()->m_RouteId;
+            Shot(frame, "21-route-profile");
+            step = Build;
+            break;
+        case Selected:
+            if (!CurrentRoute() || CurrentRoute()->m_RouteId == firstRoute)
+                return;
+            builtRoute = CurrentRoute()->m_RouteId;
+            step = Done;
+            QTimer::singleShot(300, frame, [frame] {
+                Shot(frame, "25-built-route-profile");
+                frame->close();
+            });
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&step] {
+        QWidget* modal = QApplication::activeModalWidget();
+        qWarning("walk-through stopped at step %d, modal window %s", int(step),
+                 modal ? modal->metaObject()->className() : "none");
+        QCoreApplication::exit(99);
+    });
+    watchdog.start(60000);
+
+    {
+        CSettingsStore settings;
+        CVersion version(settings);
+        version.Init();
+        version.StoreCurrent();
+    }
+    CMessageBoxSink boxes;
+    SetMessageSink(&boxes);
+    TORVANE_RUN run;
+    run.boxes = &boxes;
+    run.splashMilliseconds = 0;
+    const int result = RunTorvane(run);
+    SetMessageSink(nullptr);
+
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    QVERIFY(firstRoute > 0);
+    QCOMPARE(legs, 3);
+    QVERIFY(builtRoute >= 5000);
+    QVERIFY2(builtShown.contains(QLatin1String("Walk-through loop")), qPrintable(builtShown));
 }
 
 QTEST_MAIN(TestWalkthrough)
