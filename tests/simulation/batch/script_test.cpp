@@ -130,7 +130,14 @@ TEST(BatchScript, TripTimesRoundToTheSecond)
         EXPECT_EQ(CAutomatedTest::FormatTripTime(c.seconds), c.text) << c.seconds;
 }
 
-TEST(BatchScript, NotesAreOffAndTheFlagOnForTheBatchsLifeOnly)
+// --- Runs of a batch, stood in for ------------------------------------------------
+
+constexpr int PORT_ARTERIAL = 24;  // 4.5 miles
+constexpr int PARK_ACCESS = 26;    // 5.5 miles
+
+class BatchRuns : public BatchTest {};
+
+TEST_F(BatchRuns, NotesAreOffAndTheFlagOnForTheBatchsLifeOnly)
 {
     ASSERT_TRUE(IsConfigWarningsEnabled());
     ASSERT_FALSE(IsAutomatedTestRunning());
@@ -143,25 +150,19 @@ TEST(BatchScript, NotesAreOffAndTheFlagOnForTheBatchsLifeOnly)
         }
     } source;
     {
-        CScopedRecordingSink sink;
         CAutomatedTest batch(source);
         EXPECT_FALSE(IsConfigWarningsEnabled());
         EXPECT_TRUE(IsAutomatedTestRunning());
         std::istringstream script("[Configurations]\na.cfg\n");
         batch.ReadScript(script);
-        batch.SetScriptFolder(std::filesystem::temp_directory_path());
+        batch.SetScriptFolder(m_Folder);
         EXPECT_THROW(batch.Run(), std::runtime_error);
     }
     EXPECT_TRUE(IsConfigWarningsEnabled());
     EXPECT_FALSE(IsAutomatedTestRunning());
+    // The lines written before the exception are kept.
+    EXPECT_EQ(ResultsText(), kHeader + "\n");
 }
-
-// --- Runs of a batch, stood in for ------------------------------------------------
-
-constexpr int PORT_ARTERIAL = 24;  // 4.5 miles
-constexpr int PARK_ACCESS = 26;    // 5.5 miles
-
-class BatchRuns : public BatchTest {};
 
 TEST_F(BatchRuns, OneLinePerConfigurationAndRouteInScriptOrder)
 {
