@@ -271,6 +271,13 @@ int RunTorvane(const TORVANE_RUN& run)
     connectEditCommands(frame, torvane);
     CJourneyDoc::SetRouteChooser(ChooseRoute);
     frame.SetCommandHandler(ID_SIMULATION_SELECT_ROUTE, [&torvane] { torvane.OnSimulationSelectRoute(); });
+    frame.SetCommandHandler(ID_UTILITIES_TESTS, [&frame, &torvane] {
+        const QString script = QFileDialog::getOpenFileName(
+            &frame, QString(), QString::fromStdString(torvane.GetSaveFolder()),
+            QStringLiteral("Test Script Files (*.tvn);;All Files (*.*)"));
+        if (!script.isEmpty())
+            torvane.RunBatchTests(script.toStdString());
+    });
     frame.SetCommandHandler(ID_CUSTOMIZE_UNITS, [&] { torvane.EditUnits(dialogs); });
     frame.SetCommandHandler(ID_CUSTOMIZE_USER_ADMINISTRATION, [&frame] {
         CUserAdminDialog administration(&frame);

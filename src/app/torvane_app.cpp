@@ -4,6 +4,7 @@
 #include "app/default_engine.h"
 #include "app/doc_template.h"
 #include "app/journey_doc.h"
+#include "app/wait_cursor.h"
 #include "app/document_view.h"
 #include "app/string_ids.h"
 #include "app/torvane_doc.h"
@@ -23,6 +24,7 @@
 #include "model/environment.h"
 #include "model/vehicle_constants.h"
 #include "reports/charts/graph_views.h"
+#include "simulation/automated_test.h"
 #include "reports/views/config_view.h"
 #include "reports/views/table_views.h"
 
@@ -339,6 +341,34 @@ void CTorvaneApp::OnSimulationSelectRoute()
         route = qobject_cast<CJourneyDoc*>(NewDocument(&GetTemplate(DocTemplateId::Route), true));
     if (route)
         route->SelectRoute();
+}
+
+namespace {
+
+// The batch's configurations are the documents it opens.
+class CDocumentBatchSource : public CBatchConfigSource {
+public:
+    explicit CDocumentBatchSource(CTorvaneApp& app) : m_App(app) {}
+    std::unique_ptr<CConfig> Open(const std::filesystem::path& path) override
+    {
+        const auto* config = qobject_cast<CConfigDoc*>(m_App.OpenDocumentFile(path.string()));
+        return config ? std::make_unique<CConfig>(config->GetConfig()) : nullptr;
+    }
+
+private:
+    CTorvaneApp& m_App;
+};
+
+} // namespace
+
+void CTorvaneApp::RunBatchTests(const std::string& script)
+{
+    m_Features.UseFeature(FEATURE_CONFIG_AND_ROUTE_TESTS);
+    CWaitCursor wait;
+    CDocumentBatchSource source(*this);
+    CAutomatedTest batch(source);
+    if (batch.LoadScript(script))
+        batch.Run();
 }
 
 bool CTorvaneApp::HasCurrentRoute() const

@@ -175,6 +175,10 @@ public:
     // Select Route: the open route document, or a new one, asks the user for
     // its route (and closes again when none is chosen).
     void OnSimulationSelectRoute();
+    // Configuration/Route Tests with the script at path: every configuration
+    // it names opened as File > Open would, each run quietly over every route
+    // it names, one line each in "results.txt" beside the script.
+    void RunBatchTests(const std::string& script);
     // Whether the last results document holds a finished run; false without one.
     bool HasCurrentResults() const;
 
