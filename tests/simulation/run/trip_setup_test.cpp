@@ -1,0 +1,205 @@
+// The trip a configuration is run on: weights shown in the user's unit and
+// returned in pounds, the ranges of every box and their messages, which boxes
+// may be changed, and the regeneration choice only the administrator passes on.
+#include "foundation/message_sink.h"
+#include "model/config.h"
+#include "simulation/sim_run_driver.h"
+#include "simulation/trip_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+CUnitSettings Metric() { return CUnitSettings().SetPreset(1); }
+
+TRIP_ENTRY EntryOf(const CTripSetup& setup)
+{
+    TRIP_ENTRY entry;
+    entry.m_PercentIdle = setup.PercentIdleText();
+    entry.m_Stops = CTripSetup::StopsText();
+    entry.m_OutboundWeight = setup.OutboundWeightText();
+    entry.m_ReturnWeight = setup.ReturnWeightText();
+    return entry;
+}
+
+TEST(TripSetup, KilogramUserSeesKilogramsAndGetsPoundsBack)
+{
+    CTripSetup setup(80000.0, Metric());
+    EXPECT_EQ(setup.OutboundWeightText(), "36287.3896");
+    EXPECT_EQ(setup.ReturnWeightText(), "36287.3896");
+    EXPECT_EQ(setup.WeightLabel(), "kg");
+    EXPECT_EQ(CTripSetup::StopsText(), "1");
+
+    CScopedRecordingSink sink;
+    TRIP_ENTRY entry = EntryOf(setup);
+    entry.m_ReturnWeight = "20000";
+    ASSERT_EQ(setup.Accept(entry), TRIP_FIELD_NONE);
+    EXPECT_TRUE(sink.Messages().empty());
+    EXPECT_NEAR(setup.m_OutboundWeight, 80000.0, 1e-9);
+    EXPECT_NEAR(setup.m_ReturnWeight, 20000.0 / 0.45359237, 1e-9);
+    EXPECT_EQ(setup.m_Stops, 1u);
+}
+
+TEST(TripSetup, PoundUserKeepsPounds)
+{
+    CTripSetup setup(80000.0, CUnitSettings());
+    EXPECT_EQ(setup.OutboundWeightText(), "80000");
+    EXPECT_EQ(setup.WeightLabel(), "lb");
+    CScopedRecordingSink sink;
+    ASSERT_EQ(setup.Accept(EntryOf(setup)), TRIP_FIELD_NONE);
+    EXPECT_DOUBLE_EQ(setup.m_OutboundWeight, 80000.0);
+}
+
+TEST(TripSetup, EntriesOutOfRangeAreRefusedWithTheirMessage)
+{
+    struct CASE {
+        const char* name;
+        bool metric;
+        void (*change)(TRIP_ENTRY&);
+        TRIP_FIELD field;
+        const char* message;
+    };
+    const CASE cases[] = {
+        {"idle 100", false, [](TRIP_ENTRY& e) { e.m_PercentIdle = "100"; }, TRIP_FIELD_PERCENT_IDLE,
+         "Please enter an integer between 0 and 99."},
+        {"idle not a number", false, [](TRIP_ENTRY& e) { e.m_PercentIdle = "ten"; }, TRIP_FIELD_PERCENT_IDLE,
+         "Please enter an integer."},
+        {"idle negative", false, [](TRIP_ENTRY& e) { e.m_PercentIdle = "-1"; }, TRIP_FIELD_PERCENT_IDLE,
+         "Please enter an integer."},
+        {"stops 1000", false, [](TRIP_ENTRY& e) { e.m_Stops = "1000"; }, TRIP_FIELD_STOPS,
+         "Please enter an integer between 0 and 999."},
+        {"stops beyond any integer", false, [](TRIP_ENTRY& e) { e.m_Stops = "99999999999999999999"; },
+         TRIP_FIELD_STOPS, "Please enter an integer between 0 and 999."},
+        {"stops empty", false, [](TRIP_ENTRY& e) { e.m_Stops = ""; }, TRIP_FIELD_STOPS, "Please enter an integer."},
+        {"outbound too light", false, [](TRIP_ENTRY& e) { e.m_OutboundWeight = "3999.99"; },
+         TRIP_FIELD_OUTBOUND_WEIGHT, "Please enter a number between 4000 and 900000."},
+        {"outbound in kg too heavy", true, [](TRIP_ENTRY& e) { e.m_OutboundWeight = "408233.134"; },
+         TRIP_FIELD_OUTBOUND_WEIGHT, "Please enter a number between 1814.36948 and 408233.133."},
+        {"outbound not a number", false, [](TRIP_ENTRY& e) { e.m_OutboundWeight = "80,000"; },
+         TRIP_FIELD_OUTBOUND_WEIGHT, "Please enter a number."},
+        // The return weight is checked on a one-way trip too.
+        {"return too heavy", false, [](TRIP_ENTRY& e) { e.m_ReturnWeight = "900001"; }, TRIP_FIELD_RETURN_WEIGHT,
+         "Please enter a number between 4000 and 900000."},
+        // The first refused box in the dialog's order is the one named.
+        {"idle before weight", false,
+         [](TRIP_ENTRY& e) {
+             e.m_OutboundWeight = "1";
+             e.m_PercentIdle = "100";
+         },
+         TRIP_FIELD_PERCENT_IDLE, "Please enter an integer between 0 and 99."},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTripSetup setup(80000.0, c.metric ? Metric() : CUnitSettings());
+        const double shown = setup.m_OutboundWeight;
+        TRIP_ENTRY entry = EntryOf(setup);
+        entry.m_RoundTrip = true;
+        c.change(entry);
+        CScopedRecordingSink sink;
+        EXPECT_EQ(setup.Accept(entry), c.field);
+        ASSERT_EQ(sink.Messages().size(), 1u);
+        EXPECT_EQ(sink.Messages()[0].text, c.message);
+        // Nothing is taken from a refused entry.
+        EXPECT_FALSE(setup.m_RoundTrip);
+        EXPECT_EQ(setup.m_OutboundWeight, shown);
+    }
+}
+
+TEST(TripSetup, RangeLimitsAreAccepted)
+{
+    CTripSetup setup(80000.0, Metric());
+    TRIP_ENTRY entry = EntryOf(setup);
+    entry.m_PercentIdle = "99";
+    entry.m_Stops = " 999 ";
+    CScopedRecordingSink sink;
+    entry.m_OutboundWeight = CTripSetup::FormatWeight(setup.MinWeight() * (1 + 1e-12));
+    entry.m_ReturnWeight = CTripSetup::FormatWeight(setup.MaxWeight() * (1 - 1e-12));
+    ASSERT_EQ(setup.Accept(entry), TRIP_FIELD_NONE) << (sink.Messages().empty() ? "" : sink.Messages()[0].text);
+    EXPECT_EQ(setup.m_PercentIdle, 99u);
+    EXPECT_EQ(setup.m_Stops, 999u);
+}
+
+TEST(TripSetup, WhichBoxesMayBeChanged)
+{
+    CTripSetup first(80000.0, CUnitSettings());
+    EXPECT_TRUE(first.IsRoundTripEnabled());
+    EXPECT_TRUE(first.IsTripChoiceEnabled());
+    EXPECT_FALSE(CTripSetup::IsReturnWeightEnabled(false));
+    EXPECT_TRUE(CTripSetup::IsReturnWeightEnabled(true));
+
+    // Later configurations of one command keep the first one's choice.
+    CTripSetup second(80000.0, CUnitSettings());
+    second.SetRoundTrip(true, true);
+    EXPECT_TRUE(second.m_RoundTrip);
+    EXPECT_FALSE(second.IsRoundTripEnabled());
+    EXPECT_TRUE(second.IsTripChoiceEnabled());
+
+    CTripSetup unlockedRoundTrip(80000.0, CUnitSettings());
+    unlockedRoundTrip.SetRoundTrip(true, false);
+    EXPECT_FALSE(unlockedRoundTrip.IsRoundTripEnabled());
+
+    // A route with its own trip: one way, nothing to choose.
+    CTripSetup urban(80000.0, CUnitSettings());
+    urban.SetRoundTrip(true, false);
+    urban.SetTripLocked(true);
+    EXPECT_FALSE(urban.m_RoundTrip);
+    EXPECT_FALSE(urban.IsRoundTripEnabled());
+    EXPECT_FALSE(urban.IsTripChoiceEnabled());
+}
+
+TEST(TripSetup, RegenerationFollowsTheBoxOnlyForTheAdministrator)
+{
+    EnableConfigWarnings(false);
+    CConfig config;
+    config.GetEngine().m_Rated.ModelYear = 2010;
+    struct CASE {
+        int level;
+        std::uint8_t loaded;
+        bool enabled;
+        std::uint8_t simulate;
+    };
+    const CASE cases[] = {{3, 1, true, 1}, {3, 0, true, 0}, {1, 0, false, 1}, {0, 0, false, 1}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.level);
+        config.m_Regen.m_RegenDataLoaded = c.loaded;
+        config.m_Regen.m_SimulateRegen = 1;
+        CTripSetup setup(80000.0, CUnitSettings());
+        setup.SetConfig(&config, c.level);
+        EXPECT_EQ(setup.m_Regen, c.loaded != 0);
+        EXPECT_EQ(setup.IsRegenEnabled(), c.enabled);
+        TRIP_ENTRY entry = EntryOf(setup);
+        entry.m_Regen = setup.m_Regen;
+        CScopedRecordingSink sink;
+        ASSERT_EQ(setup.Accept(entry), TRIP_FIELD_NONE);
+        setup.ApplyRegen(config, c.level);
+        EXPECT_EQ(config.m_Regen.m_SimulateRegen, c.simulate);
+    }
+    config.GetEngine().m_Rated.ModelYear = 2006;
+    CTripSetup older(80000.0, CUnitSettings());
+    older.SetConfig(&config, 3);
+    EXPECT_FALSE(older.IsRegenEnabled());
+    EnableConfigWarnings(true);
+}
+
+TEST(TripSetup, FillsTheRunsOptions)
+{
+    CTripSetup setup(80000.0, Metric());
+    TRIP_ENTRY entry = EntryOf(setup);
+    entry.m_RoundTrip = true;
+    entry.m_ExceedSpeedLimit = true;
+    entry.m_Stops = "4";
+    entry.m_ReturnWeight = "10000";
+    CScopedRecordingSink sink;
+    ASSERT_EQ(setup.Accept(entry), TRIP_FIELD_NONE);
+    RUN_OPTIONS options;
+    setup.FillRunOptions(options);
+    EXPECT_NEAR(options.m_OutboundWeight, 80000.0, 1e-9);
+    EXPECT_NEAR(options.m_ReturnWeight, 10000.0 / 0.45359237, 1e-9);
+    EXPECT_TRUE(options.m_RoundTrip);
+    EXPECT_TRUE(options.m_ExceedSpeedLimit);
+    EXPECT_EQ(options.m_Stops, 4);
+}
+
+} // namespace
