@@ -12,6 +12,8 @@
 #include "datafiles/route_node_data_file.h"
 #include "simulation/route_builder.h"
 
+#include "dialog_checks.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -76,14 +78,6 @@ private:
     std::unique_ptr<CRouteNodeDataFile> m_Nodes;
     std::unique_ptr<CRouteCategoryDataFile> m_Categories;
 };
-
-inline QLabel* RouteDialogBuddyOf(QWidget* dialog, QWidget* field)
-{
-    for (QLabel* label : dialog->findChildren<QLabel*>())
-        if (label->buddy() == field)
-            return label;
-    return nullptr;
-}
 
 // The widgets in the dialog's tab order, from first on.
 inline std::vector<QWidget*> RouteDialogTabChain(QWidget* first, std::size_t count)

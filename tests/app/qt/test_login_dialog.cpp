@@ -5,6 +5,8 @@
 #include "app/qt_login_prompts.h"
 #include "foundation/address.h"
 
+#include "dialog_checks.h"
+
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -38,14 +40,6 @@ void TypeText(QWidget* field, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(field, &release);
     }
-}
-
-QLabel* BuddyLabelOf(QWidget* dialog, QWidget* field)
-{
-    for (QLabel* label : dialog->findChildren<QLabel*>())
-        if (label->buddy() == field)
-            return label;
-    return nullptr;
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "shots.h"
 #include "simulation/qt/prepare_sim_dialog.h"
 
+#include "dialog_checks.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,14 +21,6 @@
 #include <memory>
 
 namespace {
-
-QLabel* BuddyLabelOf(QWidget* dialog, QWidget* field)
-{
-    for (QLabel* label : dialog->findChildren<QLabel*>())
-        if (label->buddy() == field)
-            return label;
-    return nullptr;
-}
 
 } // namespace
 

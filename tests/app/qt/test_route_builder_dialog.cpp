@@ -57,7 +57,7 @@ void TestRouteBuilderDialog::controlsAndKeys()
         {dialog.EndList(), "End Point:"},
         {dialog.PathList(), "Path:"}};
     for (const auto& [field, text] : labels) {
-        QLabel* label = RouteDialogBuddyOf(&dialog, field);
+        QLabel* label = BuddyLabelOf(&dialog, field);
         QVERIFY2(label, qPrintable(text));
         QCOMPARE(label->text(), text);
     }

@@ -57,7 +57,7 @@ void TestRouteSelectDialog::controlsAndKeys()
                                                            {dialog.OriginList(), "Origin:"},
                                                            {dialog.DestinationList(), "Destination:"}};
     for (const auto& [field, text] : labels) {
-        QLabel* label = RouteDialogBuddyOf(&dialog, field);
+        QLabel* label = BuddyLabelOf(&dialog, field);
         QVERIFY2(label, qPrintable(text));
         QCOMPARE(label->text(), text);
     }

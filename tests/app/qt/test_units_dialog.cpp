@@ -6,6 +6,8 @@
 #include "app/units_dialog.h"
 #include "foundation/address.h"
 
+#include "dialog_checks.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -26,14 +28,6 @@ void WhenUnitsShow(const std::function<void(CUnitsDialog&)>& act)
         QVERIFY(dialog);
         act(*dialog);
     });
-}
-
-QLabel* BuddyLabelOf(QWidget* dialog, QWidget* field)
-{
-    for (QLabel* label : dialog->findChildren<QLabel*>())
-        if (label->buddy() == field)
-            return label;
-    return nullptr;
 }
 
 QStringList ItemsOf(const QComboBox* combo)
