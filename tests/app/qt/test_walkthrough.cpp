@@ -292,6 +292,41 @@ int CurrentRating()
     return config ? config->GetConfig().GetEngine().GetRatingId() : -1;
 }
 
+// Runs the program as a user starts it again (the release notes were offered
+// at an earlier start), while the test's look answers its windows. A run
+// stuck for a minute ends with 99 and says at which step and window.
+int RunReturningUser(const std::function<int()>& step)
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&step] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QString shown = modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none");
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            shown += QStringLiteral(": ") + box->text();
+        if (auto* files = qobject_cast<QFileDialog*>(modal))
+            shown += QStringLiteral(": ") + files->selectedFiles().join(QLatin1Char(','));
+        qWarning("walk-through stopped at step %d, modal window %s", step(), qPrintable(shown));
+        QCoreApplication::exit(99);
+    });
+    watchdog.start(60000);
+
+    {
+        CSettingsStore settings;
+        CVersion version(settings);
+        version.Init();
+        version.StoreCurrent();
+    }
+    CMessageBoxSink boxes;
+    SetMessageSink(&boxes);
+    TORVANE_RUN run;
+    run.boxes = &boxes;
+    run.splashMilliseconds = 0;
+    const int result = RunTorvane(run);
+    SetMessageSink(nullptr);
+    return result;
+}
+
 } // namespace
 
 // An engineer opens a shipped sample, tries another engine rating with Apply
@@ -437,35 +472,7 @@ void TestWalkthrough::aSampleIsEditedSavedUnderANewNameAndReopened()
         }
     });
     look.start(50);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&step] {
-        // Where it stuck, for whoever reads the failure.
-        QWidget* modal = QApplication::activeModalWidget();
-        QString shown = modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none");
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            shown += QStringLiteral(": ") + box->text();
-        if (auto* files = qobject_cast<QFileDialog*>(modal))
-            shown += QStringLiteral(": ") + files->selectedFiles().join(QLatin1Char(','));
-        qWarning("walk-through stopped at step %d, modal window %s", int(step), qPrintable(shown));
-        QCoreApplication::exit(99);
-    });
-    watchdog.start(60000);
-
-    // The release notes were offered at an earlier start.
-    {
-        CSettingsStore settings;
-        CVersion version(settings);
-        version.Init();
-        version.StoreCurrent();
-    }
-    CMessageBoxSink boxes;
-    SetMessageSink(&boxes);
-    TORVANE_RUN run;
-    run.boxes = &boxes;
-    run.splashMilliseconds = 0;
-    const int result = RunTorvane(run);
-    SetMessageSink(nullptr);
+    const int result = RunReturningUser([&step] { return int(step); });
 
     QCOMPARE(result, 0);
     QCOMPARE(int(step), int(Done));
@@ -593,29 +600,7 @@ void TestWalkthrough::aRouteIsChosenThenOneIsBuiltAndChosen()
         }
     });
     look.start(50);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&step] {
-        QWidget* modal = QApplication::activeModalWidget();
-        qWarning("walk-through stopped at step %d, modal window %s", int(step),
-                 modal ? modal->metaObject()->className() : "none");
-        QCoreApplication::exit(99);
-    });
-    watchdog.start(60000);
-
-    {
-        CSettingsStore settings;
-        CVersion version(settings);
-        version.Init();
-        version.StoreCurrent();
-    }
-    CMessageBoxSink boxes;
-    SetMessageSink(&boxes);
-    TORVANE_RUN run;
-    run.boxes = &boxes;
-    run.splashMilliseconds = 0;
-    const int result = RunTorvane(run);
-    SetMessageSink(nullptr);
+    const int result = RunReturningUser([&step] { return int(step); });
 
     QCOMPARE(result, 0);
     QCOMPARE(int(step), int(Done));
