@@ -96,6 +96,7 @@ public:
     // Up to steps steps; the end code. Internal to a tick, open for tests.
     int RunSteps(int steps);
 
+    bool IsQuiet() const { return m_Quiet; }
     bool IsOver() const { return m_Over; }
     bool IsAborted() const { return m_Aborted; }
     bool WantsFastPace() const { return m_FastPace; }
