@@ -48,6 +48,9 @@ public:
     std::chrono::microseconds LongestSlice() const { return m_LongestSlice; }
     long SliceCount() const { return m_SliceCount; }
 
+    // For tests: called after every slice, once the window shows it.
+    void SetSliceObserver(std::function<void()> observer) { m_SliceObserver = std::move(observer); }
+
     QPushButton* EndButton() const { return m_End; }
     QPushButton* AbortButton() const { return m_Abort; }
     QLabel* PercentLabel() const { return m_Percent; }
@@ -62,10 +65,12 @@ private:
 
     void runSlice();
     void showLeg();
+    void showPosition();
     void finish();
 
     CSimRunDriver* m_Driver = nullptr;
     std::function<void(int)> m_RunComplete;
+    std::function<void()> m_SliceObserver;
     std::chrono::microseconds m_TimeBudget = DEFAULT_TIME_BUDGET;
     std::chrono::microseconds m_LongestSlice{0};
     long m_SliceCount = 0;
