@@ -123,6 +123,9 @@ QApplication& Application()
     static char* argv[] = {name, nullptr};
     static QApplication* application = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The offscreen platform warns at every show that it cannot pass on
+        // size hints: output a desktop never writes, kept out of the timing.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         return new QApplication(argc, argv);
     }();
     return *application;
