@@ -7,6 +7,11 @@
 #include "foundation/services.h"
 #include "foundation/string_table.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <cmath>
+
 CResultsView::CResultsView(CTorvaneDoc& document, QWidget* parent) : CTorvaneView(document, parent) {}
 
 CResultsDoc* CResultsView::resultsDoc() const { return qobject_cast<CResultsDoc*>(GetDocument()); }
@@ -46,5 +51,12 @@ void CResultsView::OnDraw(CCanvas& dc)
     SizeScrollArea(m_rcText.right, dc.GetCurrentPosition().y);
 }
 
-// A short list: wide enough for its two columns, a little taller than it.
-QSize CResultsView::sizeHint() const { return {520, 300}; }
+// As wide as the page, so that no line needs the horizontal scroll bar, and
+// a little taller than the list.
+QSize CResultsView::sizeHint() const
+{
+    constexpr int LIST_HEIGHT = 300;
+    const int pageWidth = static_cast<int>(std::lround(m_nScreenWidth * Page()->logicalDpiX() / 100.0));
+    const int scrollBar = ScrollArea()->verticalScrollBar()->sizeHint().width();
+    return {pageWidth + scrollBar + 2, LIST_HEIGHT};
+}
