@@ -152,10 +152,8 @@ void CResultsDoc::OnRunComplete(int endCode)
     }
     // Whatever the answer, the results stay.
     if (CConfigDoc* config = m_RunConfigDoc)
-        promptConfigToSave(config);
+        config->PromptToSave(true);
 }
-
-bool CResultsDoc::promptConfigToSave(CConfigDoc* config) const { return config->PromptToSave(true); }
 
 // --- Life ---------------------------------------------------------------------------------
 
@@ -198,7 +196,7 @@ void CResultsDoc::OnCloseDocument()
         const std::string title = config->GetTitle();
         if (CTorvaneApp* app = GetTorvaneApp(); app && !title.empty())
             app->RemoveFromAutoSimComparison(title);
-        promptConfigToSave(config);
+        config->PromptToSave(true);
     }
     CTorvaneDoc::OnCloseDocument();
 }

@@ -111,9 +111,6 @@ public:
     void OnSimulationSummary();
 
 private:
-    // The configuration's save question after a run, or when the results go.
-    bool promptConfigToSave(CConfigDoc* config) const;
-
     std::int32_t m_nOutdated = 0;
     std::unique_ptr<CProgressDialog> m_pProgressDialog;
     int m_nRunState = RUN_STATE_NONE;

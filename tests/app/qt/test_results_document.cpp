@@ -19,6 +19,7 @@
 #include "simulation/qt/prepare_sim_dialog.h"
 #include "simulation/sim_data.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -302,6 +303,10 @@ void TestResultsDocument::completeConfigurationsRunInOpeningOrder()
     QCOMPARE(countStartingWith(sink.Texts(), "The vehicle has completed the route successfully"), 2);
     QCOMPARE(countStartingWith(sink.Texts(), "Save changes to"), 0);
 
+    // A window of the first run speaks for its configuration.
+    m_Frame->MdiArea()->setActiveSubWindow(results[0]->FindView<CResultsView>()->GetParentFrame());
+    QCOMPARE(m_App->GetSelectedConfig(), automatic);
+
     // What a user sees of the second run.
     if (QMdiSubWindow* frame = results[1]->FindView<CResultsView>()->GetParentFrame()) {
         frame->resize(frame->sizeHint());
@@ -405,9 +410,15 @@ void TestResultsDocument::aModifiedConfigurationIsOfferedToBeSaved()
     QCOMPARE(trips.Shown(), 1);
     QVERIFY(contains(sink.Texts(), "Save changes to " + manual->GetPathName() + "?"));
     QVERIFY(manual->IsModified());
-    auto* results = qobject_cast<CResultsDoc*>(manual->GetResultsDoc());
+    QPointer<CResultsDoc> results = qobject_cast<CResultsDoc*>(manual->GetResultsDoc());
     QVERIFY(results);
     QCOMPARE(results->GetRunState(), 1);
+
+    // Closing the configuration closes its results, which ask nothing more.
+    const std::size_t told = sink.Texts().size();
+    manual->OnCloseDocument();
+    QVERIFY(!results);
+    QCOMPARE(sink.Texts().size(), told);
 }
 
 void TestResultsDocument::aDocumentRunsOnceAndToggledTablesCloseAgain()
