@@ -71,7 +71,7 @@ CResultsDoc::CResultsDoc() : m_SimData(std::make_unique<CSimData>()) {}
 CResultsDoc::~CResultsDoc()
 {
     // The windows go before the data they show.
-    m_pProgressDialog.reset();
+    delete m_pProgressDialog.data();
     if (m_SimData)
         m_SimData->ClearStates();
 }
@@ -85,13 +85,14 @@ const CSimData* CResultsDoc::GetFinishedSimData() const
 
 void CResultsDoc::RunSimulation(int index)
 {
-    if (m_pProgressDialog)
+    if (m_bRunStarted)
         return;
     CTorvaneApp* app = GetTorvaneApp();
     if (!app)
         return;
     std::optional<CWaitCursor> wait(std::in_place);
-    m_pProgressDialog = std::make_unique<CProgressDialog>(app->GetMainWindow());
+    m_pProgressDialog = new CProgressDialog(app->GetMainWindow());
+    m_bRunStarted = true;
     auto* route = qobject_cast<CJourneyDoc*>(app->FindRouteDoc());
     CConfigDoc* configDoc = app->GetCurrentConfigDoc();
     if (!route || !configDoc || !m_SimData)
@@ -122,6 +123,8 @@ void CResultsDoc::RunSimulation(int index)
     m_nRunState = RUN_STATE_NONE;
     RefreshViews();
 
+    if (!m_pProgressDialog)
+        return;
     RUN_OPTIONS options;
     setup.FillRunOptions(options);
     options.m_TraceTitle = configDoc->GetTitle();
@@ -129,7 +132,7 @@ void CResultsDoc::RunSimulation(int index)
     m_pProgressDialog->SetRunCompleteHandler([this](int endCode) { OnRunComplete(endCode); });
     m_RunConfigDoc = configDoc;
     m_RunTitle = configDoc->GetTitle();
-    const int result = RunRouteSimulation(m_pProgressDialog.get(), *m_SimData, loaded, &config, options);
+    const int result = RunRouteSimulation(m_pProgressDialog.data(), *m_SimData, loaded, &config, options);
     m_RunConfigDoc = nullptr;
     m_nRunState = (result == RUN_ERROR || result == RUN_NOT_AVAILABLE) ? RUN_STATE_FAILED : RUN_STATE_RESULTS;
     RefreshViews();
@@ -159,7 +162,8 @@ void CResultsDoc::OnRunComplete(int endCode)
 
 bool CResultsDoc::OnNewDocument()
 {
-    m_pProgressDialog.reset();
+    delete m_pProgressDialog.data();
+    m_bRunStarted = false;
     if (!CTorvaneDoc::OnNewDocument()) {
         m_nRunState = RUN_STATE_FAILED;
         return false;

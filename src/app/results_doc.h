@@ -112,7 +112,11 @@ public:
 
 private:
     std::int32_t m_nOutdated = 0;
-    std::unique_ptr<CProgressDialog> m_pProgressDialog;
+    // Its parent is the main window, which may delete it first when the
+    // program ends; the document deletes it only while it is there.
+    QPointer<CProgressDialog> m_pProgressDialog;
+    // Set with the progress dialog: a document runs once.
+    bool m_bRunStarted = false;
     int m_nRunState = RUN_STATE_NONE;
     std::unique_ptr<CSimData> m_SimData;
     unsigned m_nPercentIdle = 0;
