@@ -13,6 +13,7 @@
 #include "app/view_formats.h"
 #include "app_test_folders.h"
 #include "foundation/string_table.h"
+#include "reports/charts/graph_views.h"
 #include "reports/views/table_views.h"
 #include "scripted_sink.h"
 #include "shots.h"
@@ -458,6 +459,12 @@ void TestResultsDocument::aDocumentRunsOnceAndToggledTablesCloseAgain()
     QVERIFY(!CResultsDoc::CanOpenResultWindow(SimResultWindow::GearShiftSummary, charts));
     results->ToggleResultWindow(SimResultWindow::GearShiftSummary, charts);
     QCOMPARE(results->GetViewCount(), 1);
+    // The route graph is a chart whatever the choice.
+    results->ToggleResultWindow(SimResultWindow::RouteGraph, formats);
+    QVERIFY(results->FindView<CSimView>());
+    QApplication::processEvents();
+    results->ToggleResultWindow(SimResultWindow::RouteGraph, formats);
+    QVERIFY(!results->FindView<CSimView>());
 }
 
 void TestResultsDocument::aSimFileOpensWithoutResults()
