@@ -1,4 +1,5 @@
 #include "app/config_doc.h"
+#include "app/results_doc.h"
 
 #include "app/component_editors.h"
 #include "app/doc_template.h"
@@ -255,6 +256,13 @@ bool CConfigDoc::IsPreDrivelineFile() const { return !IsVersionAbove16(m_nFileMa
 
 void CConfigDoc::OnCloseDocument()
 {
+    // The results of the last run go with their configuration; they leave it
+    // alone as they go (no save question from them: this one is closing).
+    if (auto* results = qobject_cast<CResultsDoc*>(m_pResultsDoc.data())) {
+        m_pResultsDoc = nullptr;
+        results->SetConfigDoc(nullptr);
+        results->OnCloseDocument();
+    }
     CTorvaneApp* app = GetTorvaneApp();
     if (app && !GetTitle().empty() && IsConfigComplete())
         app->RemoveFromAutoPerfComparison(GetTitle());

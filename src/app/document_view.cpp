@@ -1,6 +1,7 @@
 #include "app/document_view.h"
 
 #include "app/config_doc.h"
+#include "app/results_doc.h"
 #include "app/torvane_app.h"
 #include "app/torvane_doc.h"
 #include "foundation/services.h"
@@ -37,6 +38,9 @@ void CDocumentView::OnActivateView(bool activate)
     if (!activate)
         return;
     auto* config = qobject_cast<CConfigDoc*>(m_pDocument);
+    // A window of a run speaks for the configuration that was run.
+    if (const auto* results = qobject_cast<CResultsDoc*>(m_pDocument))
+        config = results->GetConfigDoc();
     CTorvaneApp* app = GetTorvaneApp();
     if (config && app)
         app->SetSelectedConfig(config);

@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "app/qt_key_derivation.h"
 #include "app/qt_login_prompts.h"
+#include "app/results_doc.h"
 #include "app/select_config_dialog.h"
 #include "app/startup_probe.h"
 #include "app/string_ids.h"
@@ -118,6 +119,73 @@ void connectResultCommands(CMainFrame& frame, CTorvaneApp& torvane)
                               canToggle(config, command.window, frame.ViewFormats()));
             return COMMAND_STATE{any, {}};
         });
+}
+
+// The Simulation commands and the window of the run each toggles.
+struct SIM_RESULT_COMMAND {
+    int id;
+    SimResultWindow window;
+};
+
+constexpr SIM_RESULT_COMMAND SIM_RESULT_COMMANDS[] = {
+    {ID_SIMULATION_SUMMARY, SimResultWindow::Summary},
+    {ID_SIMULATION_TIME_LOAD_RPM, SimResultWindow::TimeLoadRpm},
+    {ID_SIMULATION_FUEL_LOAD_RPM, SimResultWindow::FuelLoadRpm},
+    {ID_SIMULATION_TIME_SPEED_RPM, SimResultWindow::TimeSpeedRpm},
+    {ID_SIMULATION_GEAR_SHIFT_SUMMARY, SimResultWindow::GearShiftSummary},
+    {ID_SIMULATION_IDLE_FUEL, SimResultWindow::IdleFuel},
+    {ID_SIMULATION_ROUTE_GRAPH, SimResultWindow::RouteGraph},
+};
+
+// The results a Simulation command acts on: the current ones, or a new,
+// empty results document when none is open.
+CResultsDoc* resultsForCommand(CTorvaneApp& torvane)
+{
+    if (auto* results = qobject_cast<CResultsDoc*>(torvane.GetCurrentResultsDoc()))
+        return results;
+    torvane.NewDocument(&torvane.GetTemplate(DocTemplateId::Results), true);
+    return qobject_cast<CResultsDoc*>(torvane.GetCurrentResultsDoc());
+}
+
+// Whether a window of the run can be toggled now: with results, while the
+// window the choice selects exists; the fuel bands and the idle analysis
+// only where the current configuration has an advanced fuel map and no
+// automatic transmission.
+bool canToggleRun(const CTorvaneApp& torvane, SimResultWindow window, const CViewFormats& formats)
+{
+    if (!torvane.HasCurrentResults() || !CResultsDoc::CanOpenResultWindow(window, formats))
+        return false;
+    if (window != SimResultWindow::FuelLoadRpm && window != SimResultWindow::IdleFuel)
+        return true;
+    const CConfigDoc* config = torvane.GetCurrentConfigDoc();
+    return config && config->HasFuelEconomy();
+}
+
+void connectSimulationCommands(CMainFrame& frame, CTorvaneApp& torvane)
+{
+    frame.SetCommandHandler(
+        ID_SIMULATION_RUN,
+        [&frame, &torvane] {
+            torvane.OnSimulationRun();
+            frame.Refresh();
+        },
+        [&torvane] { return COMMAND_STATE{torvane.IsCurrentConfigComplete(), {}}; });
+    for (const SIM_RESULT_COMMAND& command : SIM_RESULT_COMMANDS) {
+        const SimResultWindow window = command.window;
+        frame.SetCommandHandler(
+            command.id,
+            [&frame, &torvane, window] {
+                if (CResultsDoc* results = resultsForCommand(torvane))
+                    results->ToggleResultWindow(window, frame.ViewFormats());
+            },
+            [&frame, &torvane, window] {
+                // Checked for the selected configuration's results only.
+                const CConfigDoc* selected = torvane.GetSelectedConfig();
+                const auto* results = selected ? qobject_cast<CResultsDoc*>(selected->GetResultsDoc()) : nullptr;
+                return COMMAND_STATE{canToggleRun(torvane, window, frame.ViewFormats()),
+                                     results && results->HasResultWindow(window)};
+            });
+    }
 }
 
 // The Edit menu's component commands, in the order of the configuration's
@@ -271,6 +339,7 @@ int RunTorvane(const TORVANE_RUN& run)
     connectEditCommands(frame, torvane);
     CJourneyDoc::SetRouteChooser(ChooseRoute);
     frame.SetCommandHandler(ID_SIMULATION_SELECT_ROUTE, [&torvane] { torvane.OnSimulationSelectRoute(); });
+    connectSimulationCommands(frame, torvane);
     frame.SetCommandHandler(ID_UTILITIES_TESTS, [&frame, &torvane] {
         const QString script = QFileDialog::getOpenFileName(
             &frame, QString(), QString::fromStdString(torvane.GetSaveFolder()),

@@ -4,6 +4,8 @@
 #include "app/default_engine.h"
 #include "app/doc_template.h"
 #include "app/journey_doc.h"
+#include "app/results_doc.h"
+#include "app/results_view.h"
 #include "app/wait_cursor.h"
 #include "app/document_view.h"
 #include "app/string_ids.h"
@@ -28,12 +30,14 @@
 #include "reports/views/config_view.h"
 #include "reports/views/table_views.h"
 
+#include <QMdiSubWindow>
 #include <QWidget>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -235,6 +239,8 @@ void CTorvaneApp::RegisterTemplates()
             break;
         case DocTemplateId::Results:
             m_pResultsTemplate = &docTemplate;
+            docTemplate.SetDocumentClass<CResultsDoc>();
+            docTemplate.SetViewClass<CResultsView>();
             break;
         case DocTemplateId::SimComp:
             m_pSimCompTemplate = &docTemplate;
@@ -256,6 +262,18 @@ void CTorvaneApp::RegisterTemplates()
             break;
         case DocTemplateId::PowerTableView:
             docTemplate.SetViewClass<CPowerTableView>();
+            break;
+        case DocTemplateId::SimView:
+            docTemplate.SetViewClass<CSimView>();
+            break;
+        case DocTemplateId::FuelHistTable:
+            docTemplate.SetViewClass<CFuelHistTable>();
+            break;
+        case DocTemplateId::GearHistTable:
+            docTemplate.SetViewClass<CGearHistTable>();
+            break;
+        case DocTemplateId::IdleFuelTableView:
+            docTemplate.SetViewClass<CIdleFuelTableView>();
             break;
         default:
             break;
@@ -341,6 +359,83 @@ void CTorvaneApp::OnSimulationSelectRoute()
         route = qobject_cast<CJourneyDoc*>(NewDocument(&GetTemplate(DocTemplateId::Route), true));
     if (route)
         route->SelectRoute();
+}
+
+void CTorvaneApp::OnSimulationRun()
+{
+    m_Features.UseFeature(FEATURE_SIMULATION);
+    if (!FindRouteDoc()) {
+        // A new route document left without a route closes itself again.
+        if (auto* route = qobject_cast<CJourneyDoc*>(NewDocument(m_pRouteTemplate, true)))
+            route->SelectRoute();
+    }
+    if (!FindRouteDoc()) {
+        ShowMessage(LoadStringOrThrow(IDS_SELECT_ROUTE_FIRST), MB_OK | MB_ICONWARNING, IDS_SELECT_ROUTE_FIRST);
+        return;
+    }
+
+    // The summary of the selected configuration's earlier results goes first.
+    const CViewClass summary = CViewClass::Of<CResultsView>();
+    if (FindResultsView(summary)) {
+        if (ShowMessage(LoadStringOrThrow(IDS_CLOSE_EXISTING_RESULTS), MB_OKCANCEL | MB_ICONQUESTION,
+                        IDS_CLOSE_EXISTING_RESULTS) != IDOK)
+            return;
+        while (CDocumentView* view = FindResultsView(summary)) {
+            // Closing its last window closes the results document.
+            if (QWidget* frame = view->GetParentFrame())
+                delete frame;
+            else
+                delete view;
+        }
+    }
+
+    // Whichever way the runs end, the selected configuration may change again
+    // and the next command starts with its own round trip.
+    struct RUN_SCOPE {
+        CTorvaneApp& app;
+        explicit RUN_SCOPE(CTorvaneApp& owner) : app(owner) { app.m_bRunInProgress = true; }
+        ~RUN_SCOPE()
+        {
+            app.m_bRunRoundTrip = false;
+            app.m_bRunInProgress = false;
+            app.NotifyCurrentConfigChanged();
+        }
+    } scope(*this);
+
+    // The simulation comparison document that the runs join is made here once
+    // the comparisons exist; until then there is nothing to make.
+
+    std::vector<QPointer<CConfigDoc>> configs;
+    for (CTorvaneDoc* document : m_pConfigTemplate->GetDocuments()) {
+        if (auto* config = qobject_cast<CConfigDoc*>(document))
+            configs.emplace_back(config);
+    }
+    int index = 0;
+    for (const QPointer<CConfigDoc>& config : configs) {
+        if (!config || !config->IsConfigComplete())
+            continue;
+        m_pSelectedConfig = config;
+        // The document just made is the one run, not the configuration's
+        // earlier results, which would refuse a second run.
+        QPointer<CResultsDoc> results = qobject_cast<CResultsDoc*>(NewDocument(m_pResultsTemplate, true));
+        if (!results)
+            break;
+        results->RunSimulation(index);
+        ++index;
+        if (!results || !config)
+            continue;
+        if (results->GetRunState() == CResultsDoc::RUN_STATE_RESULTS) {
+            AddToAutoSimComparison("auto");
+            // Earlier results of the configuration stay open but no longer
+            // speak for it.
+            if (auto* earlier = qobject_cast<CResultsDoc*>(config->GetResultsDoc()); earlier && earlier != results)
+                earlier->SetConfigDoc(nullptr);
+            config->SetResultsDoc(results);
+            results->SetConfigDoc(config);
+        } else {
+            results->OnCloseDocument();
+        }
+    }
 }
 
 namespace {
@@ -467,10 +562,13 @@ CTorvaneDoc* CTorvaneApp::OpenDocumentFile(const std::string& path)
 {
     // The documents that read their files come with their own templates; until
     // a template reads files, a file of its kind is refused rather than shown
-    // as an empty document.
+    // as an empty document. Results files hold nothing to read: they open as
+    // a results document without results.
     std::string extension = std::filesystem::path(path).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (m_pResultsTemplate && extension == m_pResultsTemplate->GetDocStrings().filterExt)
+        return m_pResultsTemplate->OpenDocumentFile(path, true);
     if (!m_pConfigTemplate || extension != m_pConfigTemplate->GetDocStrings().filterExt) {
         ShowMessage(FormatText(IDS_CANNOT_OPEN_DOCUMENT, path.c_str()), MB_OK | MB_ICONWARNING);
         return nullptr;
@@ -494,6 +592,10 @@ void CTorvaneApp::NotifyCurrentConfigChanged()
 void CTorvaneApp::AddToAutoPerfComparison(CConfigDoc&, const std::string&) {}
 
 void CTorvaneApp::RemoveFromAutoPerfComparison(const std::string&) {}
+
+void CTorvaneApp::AddToAutoSimComparison(const std::string&) {}
+
+void CTorvaneApp::RemoveFromAutoSimComparison(const std::string&) {}
 
 void CTorvaneApp::CloseAllDocuments()
 {

@@ -175,6 +175,18 @@ public:
     // Select Route: the open route document, or a new one, asks the user for
     // its route (and closes again when none is chosen).
     void OnSimulationSelectRoute();
+    // Run Simulation: every open, complete configuration, oldest first, run
+    // over the route document's route into a results document of its own
+    // (the user chooses a route first when there is no route document). A
+    // run with results links its configuration and results documents; one
+    // without results closes its results document. The selected
+    // configuration is the last one run afterwards.
+    void OnSimulationRun();
+    // The round trip of the Run Simulation command under way: the first
+    // configuration's answer, preset and locked for the others; false
+    // outside the command.
+    bool GetRunRoundTrip() const { return m_bRunRoundTrip; }
+    void SetRunRoundTrip(bool roundTrip) { m_bRunRoundTrip = roundTrip; }
     // Configuration/Route Tests with the script at path: every configuration
     // it names opened as File > Open would, each run quietly over every route
     // it names, one line each in "results.txt" beside the script.
@@ -208,7 +220,8 @@ public:
     // Opens the document file at path with the template of its extension, as
     // the command line, a file dropped on the main window and the open
     // commands do; none, with the user told, when no template reads such
-    // files (only configurations, .cfg, are read so far), when four
+    // files (configurations, .cfg, are read; simulation results, .sim,
+    // open as an empty results document), when four
     // configurations are open already, or when the file cannot be read.
     CTorvaneDoc* OpenDocumentFile(const std::string& path);
     // Whether another configuration may be opened by the New and Open
@@ -222,6 +235,13 @@ public:
     // itself is not built yet: these do nothing meanwhile.
     void AddToAutoPerfComparison(CConfigDoc& document, const std::string& description);
     void RemoveFromAutoPerfComparison(const std::string& description);
+    // --- Automatic simulation comparison ---------------------------------------------
+    // A run with results joins the automatic simulation comparison under
+    // name; its results leaving take the row of the configuration titled
+    // name out again. The comparison itself is not built yet: these do
+    // nothing meanwhile.
+    void AddToAutoSimComparison(const std::string& name);
+    void RemoveFromAutoSimComparison(const std::string& name);
     // Closes every open document, unsaved changes and all, without asking.
     void CloseAllDocuments();
 
@@ -284,4 +304,5 @@ private:
     std::function<void()> m_CurrentConfigListener;
     int m_nOpenConfigs = 0;
     bool m_bRunInProgress = false;
+    bool m_bRunRoundTrip = false;
 };

@@ -1,0 +1,495 @@
+// The results document and Run Simulation over the shipped data: the shipped
+// sample configurations run over a short shipped route, with the route
+// choice, the trip dialog and every message box answered by the test.
+#include "app/config_doc.h"
+#include "app/doc_template.h"
+#include "app/journey_doc.h"
+#include "app/main_frame.h"
+#include "app/results_doc.h"
+#include "app/results_summary.h"
+#include "app/results_view.h"
+#include "app/string_ids.h"
+#include "app/torvane_app.h"
+#include "app/view_formats.h"
+#include "app_test_folders.h"
+#include "foundation/string_table.h"
+#include "reports/charts/graph_views.h"
+#include "reports/views/table_views.h"
+#include "scripted_sink.h"
+#include "shots.h"
+#include "simulation/qt/prepare_sim_dialog.h"
+#include "simulation/sim_data.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int PORT_ARTERIAL = 24; // a short shipped route
+
+// Answers every trip dialog that opens, OK (true) or Cancel (false), in
+// order, and counts the dialogs shown. The answers outlive the test that set
+// them (a wait for a dialog that never came is still queued): once they run
+// out, or the object goes, the wait ends without touching anything.
+class TripAnswers {
+public:
+    explicit TripAnswers(std::deque<bool> answers) : m_State(std::make_shared<STATE>())
+    {
+        m_State->answers = std::move(answers);
+        arm(m_State);
+    }
+    ~TripAnswers() { m_State->answers.clear(); }
+    TripAnswers(const TripAnswers&) = delete;
+    TripAnswers& operator=(const TripAnswers&) = delete;
+
+    int Shown() const { return m_State->shown; }
+
+private:
+    struct STATE {
+        std::deque<bool> answers;
+        int shown = 0;
+    };
+
+    static void arm(const std::shared_ptr<STATE>& state)
+    {
+        QTimer::singleShot(0, [state] {
+            if (state->answers.empty())
+                return;
+            auto* trip = qobject_cast<CPrepareSim*>(QApplication::activeModalWidget());
+            if (!trip) {
+                arm(state);
+                return;
+            }
+            ++state->shown;
+            const bool ok = state->answers.front();
+            state->answers.pop_front();
+            if (ok)
+                trip->OkButton()->click();
+            else
+                trip->CancelButton()->click();
+            arm(state);
+        });
+    }
+
+    std::shared_ptr<STATE> m_State;
+};
+
+bool contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+int countStartingWith(const std::vector<std::string>& texts, const std::string& start)
+{
+    return static_cast<int>(
+        std::count_if(texts.begin(), texts.end(), [&start](const std::string& text) { return text.rfind(start, 0) == 0; }));
+}
+
+} // namespace
+
+class TestResultsDocument : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void summaryLinesOfARun_data();
+    void summaryLinesOfARun();
+    void runEndCodesGiveTheRunState_data();
+    void runEndCodesGiveTheRunState();
+    void completeConfigurationsRunInOpeningOrder();
+    void cancellingTheSecondTripClosesOnlyItsResults();
+    void withoutARouteTheCommandStops();
+    void closingEarlierSummariesClosesOnlyTheSelectedOnes();
+    void aModifiedConfigurationIsOfferedToBeSaved();
+    void aDocumentRunsOnceAndToggledTablesCloseAgain();
+    void aSimFileOpensWithoutResults();
+
+private:
+    CConfigDoc* openSample(const std::string& name);
+    void selectRoute();
+    std::vector<CResultsDoc*> resultsDocuments() const;
+
+    std::unique_ptr<CAppTestFolders> m_Folders;
+    std::unique_ptr<CTorvaneApp> m_App;
+    std::unique_ptr<CMainFrame> m_Frame;
+};
+
+void TestResultsDocument::initTestCase()
+{
+    m_Folders = std::make_unique<CAppTestFolders>("torvane-results-document", CAppTestFolders::Data::Shipped);
+    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CMainFrame>();
+    m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
+    m_Frame->resize(1000, 700);
+    m_Frame->show();
+    fs::create_directories(m_Folders->Root() / "configs");
+    for (const char* name : {"Manual T10-1650.cfg", "Automatic KB-6 Severe.cfg"})
+        fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / name, m_Folders->Root() / "configs" / name);
+}
+
+void TestResultsDocument::cleanupTestCase()
+{
+    CJourneyDoc::SetRouteChooser({});
+    m_App->CloseAllDocuments();
+    m_Frame.reset();
+    m_App.reset();
+    m_Folders.reset();
+}
+
+void TestResultsDocument::cleanup()
+{
+    CScopedRecordingSink quiet;
+    m_App->CloseAllDocuments();
+    m_App->SetSelectedConfig(nullptr);
+    CJourneyDoc::SetRouteChooser({});
+}
+
+CConfigDoc* TestResultsDocument::openSample(const std::string& name)
+{
+    auto* config =
+        qobject_cast<CConfigDoc*>(m_App->OpenDocumentFile((m_Folders->Root() / "configs" / name).string()));
+    return config && config->IsConfigComplete() ? config : nullptr;
+}
+
+void TestResultsDocument::selectRoute()
+{
+    CJourneyDoc::SetRouteChooser(
+        [](QWidget*, int, bool) { return std::optional<ROUTE_CHOICE>(ROUTE_CHOICE{PORT_ARTERIAL, false}); });
+    m_App->OnSimulationSelectRoute();
+}
+
+std::vector<CResultsDoc*> TestResultsDocument::resultsDocuments() const
+{
+    std::vector<CResultsDoc*> found;
+    for (CTorvaneDoc* document : m_App->GetTemplate(DocTemplateId::Results).GetDocuments())
+        found.push_back(qobject_cast<CResultsDoc*>(document));
+    return found;
+}
+
+// --- The summary's lines ---------------------------------------------------------------
+
+void TestResultsDocument::summaryLinesOfARun_data()
+{
+    QTest::addColumn<int>("runState");
+    QTest::addColumn<int>("endCode");
+    QTest::addColumn<int>("preset"); // 0 English, 1 metric
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("finished, English") << 1 << 3 << 0
+                                       << QStringList{"Route=Tavrin port arterial", "Run=Completed the route",
+                                                      "Fuel Economy=6.25 mile/gal", "Average Speed=32.4 mile/h",
+                                                      "Trip Time=1:02:05", "Fuel Used=4.00 gal",
+                                                      "Distance=25.00 mile"};
+    QTest::newRow("stalled, metric") << 1 << 2 << 1
+                                     << QStringList{"Route=Tavrin port arterial", "Run=Stalled",
+                                                    "Fuel Economy=2.66 km/L", "Average Speed=52.1 km/h",
+                                                    "Trip Time=1:02:05", "Fuel Used=15.14 L",
+                                                    "Distance=40.23 km"};
+    QTest::newRow("ended early") << 1 << 0 << 0
+                                 << QStringList{"Route=Tavrin port arterial", "Run=Ended early",
+                                                "Fuel Economy=6.25 mile/gal", "Average Speed=32.4 mile/h",
+                                                "Trip Time=1:02:05", "Fuel Used=4.00 gal", "Distance=25.00 mile"};
+    QTest::newRow("no results yet") << 0 << -1 << 0 << QStringList{"No simulation results yet.="};
+    QTest::newRow("failed") << 2 << 1 << 0 << QStringList{"The simulation ended without results.="};
+}
+
+void TestResultsDocument::summaryLinesOfARun()
+{
+    QFETCH(int, runState);
+    QFETCH(int, endCode);
+    QFETCH(int, preset);
+    QFETCH(QStringList, expected);
+
+    CSimData run;
+    run.m_RouteName = "Tavrin port arterial";
+    run.m_SimTable.m_FuelEconomy = 6.25;
+    run.m_SimTable.m_AverageSpeed = 32.4;
+    run.m_SimTable.m_TripTime = 3725.0;
+    run.m_SimTable.m_TripFuel = 4.0;
+    run.m_SimTable.m_TripDistance = 25.0;
+    CUnitSettings units;
+    units.SetPreset(preset);
+
+    QStringList lines;
+    for (const RESULTS_SUMMARY_LINE& line : ResultsSummaryLines(&run, runState, endCode, units))
+        lines << QString::fromStdString(line.label + "=" + line.value);
+    QCOMPARE(lines, expected);
+}
+
+void TestResultsDocument::runEndCodesGiveTheRunState_data()
+{
+    QTest::addColumn<int>("endCode");
+    QTest::addColumn<int>("runState");
+    QTest::newRow("finished") << 3 << 1;
+    QTest::newRow("stalled") << 2 << 1;
+    QTest::newRow("ended early") << 0 << 1;
+    QTest::newRow("error") << 1 << 2;
+    QTest::newRow("not available") << 4 << 2;
+}
+
+// A stall cannot be had from the shipped data at this level: the end code is
+// handed to the document as the progress window hands it.
+void TestResultsDocument::runEndCodesGiveTheRunState()
+{
+    QFETCH(int, endCode);
+    QFETCH(int, runState);
+    CScriptedSink sink;
+    auto* results = qobject_cast<CResultsDoc*>(m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::Results), true));
+    QVERIFY(results);
+    QCOMPARE(results->GetRunState(), 0);
+    results->GetSimDataRef().m_States.emplace_back();
+
+    results->OnRunComplete(endCode);
+
+    QCOMPARE(results->GetRunState(), runState);
+    QCOMPARE(results->HasResults(), runState == 1);
+    QCOMPARE(results->GetFinishedSimData() != nullptr, runState == 1);
+    // A failed run keeps no states.
+    QCOMPARE(results->GetSimDataRef().m_States.empty(), runState == 2);
+    QVERIFY(sink.Texts().empty());
+}
+
+// --- Run Simulation ---------------------------------------------------------------------
+
+void TestResultsDocument::completeConfigurationsRunInOpeningOrder()
+{
+    CScriptedSink sink;
+    selectRoute();
+    CConfigDoc* automatic = openSample("Automatic KB-6 Severe.cfg");
+    CConfigDoc* incomplete = m_App->NewConfiguration();
+    CConfigDoc* manual = openSample("Manual T10-1650.cfg");
+    QVERIFY(automatic && incomplete && manual);
+    QVERIFY(!incomplete->IsConfigComplete());
+    m_App->SetSelectedConfig(automatic);
+
+    TripAnswers trips({true, true});
+    m_App->OnSimulationRun();
+
+    QCOMPARE(trips.Shown(), 2);
+    const std::vector<CResultsDoc*> results = resultsDocuments();
+    QCOMPARE(results.size(), std::size_t(2));
+    QCOMPARE(results[0]->GetConfigDoc(), automatic);
+    QCOMPARE(results[1]->GetConfigDoc(), manual);
+    QCOMPARE(automatic->GetResultsDoc(), static_cast<CTorvaneDoc*>(results[0]));
+    QCOMPARE(manual->GetResultsDoc(), static_cast<CTorvaneDoc*>(results[1]));
+    QVERIFY(!incomplete->GetResultsDoc());
+    for (CResultsDoc* run : results) {
+        QCOMPARE(run->GetRunState(), 1);
+        QCOMPARE(run->GetEndCode(), 3);
+        QVERIFY(run->FindView<CResultsView>());
+        QVERIFY(run->GetSimDataRef().m_SimTable.m_TripDistance > 0.0);
+    }
+    // The last configuration run stays selected; the command's own state is over.
+    QCOMPARE(m_App->GetSelectedConfig(), manual);
+    QVERIFY(!m_App->IsRunInProgress());
+    QVERIFY(!m_App->GetRunRoundTrip());
+    // Each run told how it ended; saved configurations are not offered to be saved.
+    QCOMPARE(countStartingWith(sink.Texts(), "The vehicle has completed the route successfully"), 2);
+    QCOMPARE(countStartingWith(sink.Texts(), "Save changes to"), 0);
+
+    // A window of the first run speaks for its configuration.
+    m_Frame->MdiArea()->setActiveSubWindow(results[0]->FindView<CResultsView>()->GetParentFrame());
+    QCOMPARE(m_App->GetSelectedConfig(), automatic);
+
+    // What a user sees of the second run.
+    if (QMdiSubWindow* frame = results[1]->FindView<CResultsView>()->GetParentFrame()) {
+        frame->resize(frame->sizeHint());
+        QApplication::processEvents();
+        SaveShot(frame, QStringLiteral("results_summary"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Manual T10-1650.cfg: Simulation Summary"));
+    }
+}
+
+void TestResultsDocument::cancellingTheSecondTripClosesOnlyItsResults()
+{
+    CScriptedSink sink;
+    selectRoute();
+    CConfigDoc* first = openSample("Manual T10-1650.cfg");
+    CConfigDoc* second = openSample("Automatic KB-6 Severe.cfg");
+    QVERIFY(first && second);
+
+    TripAnswers trips({true, false});
+    m_App->OnSimulationRun();
+
+    QCOMPARE(trips.Shown(), 2);
+    const std::vector<CResultsDoc*> results = resultsDocuments();
+    QCOMPARE(results.size(), std::size_t(1));
+    QCOMPARE(results[0]->GetConfigDoc(), first);
+    QCOMPARE(results[0]->GetRunState(), 1);
+    QVERIFY(!second->GetResultsDoc());
+    QCOMPARE(m_App->GetSelectedConfig(), second);
+}
+
+void TestResultsDocument::withoutARouteTheCommandStops()
+{
+    CScriptedSink sink;
+    QVERIFY(openSample("Manual T10-1650.cfg"));
+    int asked = 0;
+    CJourneyDoc::SetRouteChooser([&asked](QWidget*, int, bool) {
+        ++asked;
+        return std::optional<ROUTE_CHOICE>();
+    });
+    TripAnswers trips({false});
+
+    m_App->OnSimulationRun();
+
+    QCOMPARE(asked, 1);
+    QVERIFY(!m_App->FindRouteDoc());
+    QVERIFY(resultsDocuments().empty());
+    QCOMPARE(sink.Texts(), std::vector<std::string>{"Warning: you cannot run a simulation\nunless you Select a Route first"});
+    QCOMPARE(trips.Shown(), 0);
+}
+
+void TestResultsDocument::closingEarlierSummariesClosesOnlyTheSelectedOnes()
+{
+    CScriptedSink firstRun;
+    selectRoute();
+    CConfigDoc* manual = openSample("Manual T10-1650.cfg");
+    CConfigDoc* automatic = openSample("Automatic KB-6 Severe.cfg");
+    QVERIFY(manual && automatic);
+    TripAnswers trips({true, true});
+    m_App->OnSimulationRun();
+    QCOMPARE(trips.Shown(), 2);
+    QPointer<CResultsDoc> manualResults = qobject_cast<CResultsDoc*>(manual->GetResultsDoc());
+    QPointer<CResultsDoc> automaticResults = qobject_cast<CResultsDoc*>(automatic->GetResultsDoc());
+    QVERIFY(manualResults && automaticResults);
+    m_App->SetSelectedConfig(manual);
+
+    {
+        // Cancel: nothing changes, nothing runs.
+        CScriptedSink sink({IDCANCEL});
+        m_App->OnSimulationRun();
+        QCOMPARE(sink.Texts(), std::vector<std::string>{"Close existing simulation results and continue?"});
+        QCOMPARE(sink.Flags()[0] & MB_BUTTONMASK, unsigned(MB_OKCANCEL));
+        QVERIFY(manualResults && automaticResults);
+        QCOMPARE(m_App->GetSelectedConfig(), manual);
+    }
+    {
+        // OK: the selected configuration's summary goes, and with it its
+        // results; the other configuration's stay. Both trips are cancelled.
+        CScriptedSink sink({IDOK});
+        TripAnswers none({false, false});
+        m_App->OnSimulationRun();
+        QCOMPARE(none.Shown(), 2);
+        QVERIFY(!manualResults);
+        QVERIFY(automaticResults);
+        QCOMPARE(automatic->GetResultsDoc(), static_cast<CTorvaneDoc*>(automaticResults.data()));
+        QVERIFY(!manual->GetResultsDoc());
+        QCOMPARE(resultsDocuments().size(), std::size_t(1));
+    }
+}
+
+void TestResultsDocument::aModifiedConfigurationIsOfferedToBeSaved()
+{
+    selectRoute();
+    CConfigDoc* manual = openSample("Manual T10-1650.cfg");
+    QVERIFY(manual);
+    manual->SetModifiedFlag(true);
+    // The end of the run, then the save question, answered No.
+    CScriptedSink sink({IDOK, IDNO});
+    TripAnswers trips({true});
+
+    m_App->OnSimulationRun();
+
+    QCOMPARE(trips.Shown(), 1);
+    QVERIFY(contains(sink.Texts(), "Save changes to " + manual->GetPathName() + "?"));
+    QVERIFY(manual->IsModified());
+    QPointer<CResultsDoc> results = qobject_cast<CResultsDoc*>(manual->GetResultsDoc());
+    QVERIFY(results);
+    QCOMPARE(results->GetRunState(), 1);
+
+    // Closing the configuration closes its results, which ask nothing more.
+    const std::size_t told = sink.Texts().size();
+    manual->OnCloseDocument();
+    QVERIFY(!results);
+    QCOMPARE(sink.Texts().size(), told);
+}
+
+void TestResultsDocument::aDocumentRunsOnceAndToggledTablesCloseAgain()
+{
+    CScriptedSink sink;
+    selectRoute();
+    QVERIFY(openSample("Manual T10-1650.cfg"));
+    auto* results = qobject_cast<CResultsDoc*>(m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::Results), true));
+    QVERIFY(results);
+    TripAnswers trips({true, false});
+
+    results->RunSimulation(0);
+    QCOMPARE(trips.Shown(), 1);
+    QCOMPARE(results->GetRunState(), 1);
+    QVERIFY(!results->IsOutdated());
+    const double distance = results->GetSimDataRef().m_SimTable.m_TripDistance;
+
+    // A second run is refused at once: no trip dialog, the results unchanged.
+    results->RunSimulation(1);
+    QCOMPARE(trips.Shown(), 1);
+    QCOMPARE(results->GetRunState(), 1);
+    QCOMPARE(results->GetSimDataRef().m_SimTable.m_TripDistance, distance);
+
+    // The Chart-or-Table choice picks the table: the command opens it, and
+    // the same command closes it again; the summary keeps the document open.
+    CViewFormats formats;
+    formats.Set(ViewFormat::GearShiftSummary, CViewFormats::TABLE);
+    QVERIFY(CResultsDoc::CanOpenResultWindow(SimResultWindow::GearShiftSummary, formats));
+    results->ToggleResultWindow(SimResultWindow::GearShiftSummary, formats);
+    QVERIFY(results->FindView<CGearHistTable>());
+    QVERIFY(results->HasResultWindow(SimResultWindow::GearShiftSummary));
+    results->ToggleResultWindow(SimResultWindow::GearShiftSummary, formats);
+    QVERIFY(!results->FindView<CGearHistTable>());
+    QVERIFY(results->FindView<CResultsView>());
+    // The chart of the gear summary is not there yet: its choice opens nothing.
+    const CViewFormats charts;
+    QVERIFY(!CResultsDoc::CanOpenResultWindow(SimResultWindow::GearShiftSummary, charts));
+    results->ToggleResultWindow(SimResultWindow::GearShiftSummary, charts);
+    QCOMPARE(results->GetViewCount(), 1);
+    // The route graph is a chart whatever the choice.
+    results->ToggleResultWindow(SimResultWindow::RouteGraph, formats);
+    QVERIFY(results->FindView<CSimView>());
+    QApplication::processEvents();
+    results->ToggleResultWindow(SimResultWindow::RouteGraph, formats);
+    QVERIFY(!results->FindView<CSimView>());
+}
+
+void TestResultsDocument::aSimFileOpensWithoutResults()
+{
+    CScriptedSink sink;
+    const fs::path path = m_Folders->Root() / "earlier run.sim";
+    std::ofstream(path) << "not read";
+
+    auto* results = qobject_cast<CResultsDoc*>(m_App->OpenDocumentFile(path.string()));
+
+    QVERIFY(results);
+    QCOMPARE(results->GetRunState(), 0);
+    QVERIFY(!results->HasResults());
+    QVERIFY(!results->GetFinishedSimData());
+    QVERIFY(!results->IsModified());
+    QCOMPARE(results->GetTitle(), std::string("EARLIER RUN.SIM"));
+    QVERIFY(results->FindView<CResultsView>());
+    QVERIFY(sink.Texts().empty());
+    // Saving writes nothing and leaves it unmodified.
+    results->SetModifiedFlag(true);
+    QVERIFY(results->OnSaveDocument((m_Folders->Root() / "other.sim").string()));
+    QVERIFY(!results->IsModified());
+    QVERIFY(!fs::exists(m_Folders->Root() / "other.sim"));
+    QVERIFY(results->PromptToSave(true));
+}
+
+QTEST_MAIN(TestResultsDocument)
+#include "test_results_document.moc"
