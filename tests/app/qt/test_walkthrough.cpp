@@ -20,6 +20,8 @@
 #include "app/user_details_dialog.h"
 #include "app/welcome_dialog.h"
 #include "app/journey_doc.h"
+#include "app/results_doc.h"
+#include "app/results_view.h"
 #include "datafiles/data_file.h"
 #include "foundation/current_user.h"
 #include "foundation/qt/message_box_sink.h"
@@ -27,11 +29,14 @@
 #include "foundation/settings_store.h"
 #include "foundation/version.h"
 #include "model/config.h"
+#include "simulation/qt/prepare_sim_dialog.h"
+#include "simulation/qt/progress_dialog.h"
 #include "simulation/qt/route_builder_dialog.h"
 #include "simulation/qt/route_select_dialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -86,6 +91,7 @@ private slots:
     void aNewUserStartsTheProgramForTheFirstTime();
     void aSampleIsEditedSavedUnderANewNameAndReopened();
     void aRouteIsChosenThenOneIsBuiltAndChosen();
+    void aSampleIsRunOverAShippedRoute();
 
 private:
     fs::path m_Root;
@@ -608,6 +614,171 @@ void TestWalkthrough::aRouteIsChosenThenOneIsBuiltAndChosen()
     QCOMPARE(legs, 3);
     QVERIFY(builtRoute >= 5000);
     QVERIFY2(builtShown.contains(QLatin1String("Walk-through loop")), qPrintable(builtShown));
+}
+
+namespace {
+
+// A run of a shipped route takes a few milliseconds, too short to be seen
+// half way: the window is caught as it opens and cut into the smallest
+// slices, so that it can be pictured once the vehicle is some way along.
+class CProgressWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<CProgressDialog*>(watched);
+        if (!dialog || event->type() != QEvent::Show || m_Seen)
+            return false;
+        m_Seen = true;
+        dialog->SetTimeBudget(std::chrono::microseconds(1));
+        dialog->SetSliceObserver([this, dialog] {
+            const QString text = dialog->PercentLabel()->text();
+            const int open = text.indexOf(QLatin1Char('('));
+            const int percent = text.mid(open + 1, text.indexOf(QLatin1Char('%')) - open - 1).toInt();
+            if (percent >= 40 && m_Caption.isEmpty()) {
+                m_Caption = dialog->windowTitle();
+                m_Percent = text;
+                Shot(dialog, "32-simulation-progress");
+            }
+        });
+        return false;
+    }
+
+    bool m_Seen = false;
+    QString m_Caption;
+    QString m_Percent;
+};
+
+} // namespace
+
+// A sales engineer opens a shipped sample, chooses a route, runs the
+// simulation with the trip the program proposes, watches it and reads the
+// summary of the run.
+void TestWalkthrough::aSampleIsRunOverAShippedRoute()
+{
+    const fs::path sample = m_Root / "Manual T10-1650.cfg";
+    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / "Manual T10-1650.cfg", sample);
+
+    enum Step { LogIn, Open, ChooseSample, Opened, ChooseAsked, Chosen, RunAsked, Running, Finished, Done };
+    Step step = LogIn;
+    QString detailsCaption;
+    QString endMessage;
+    int runState = -1;
+    CMainFrame* mainFrame = nullptr;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+    CProgressWatch watch;
+    qApp->installEventFilter(&watch);
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* login = qobject_cast<CLoginDialog*>(modal); login && step == LogIn) {
+            Type(login->NameEdit(), "guest");
+            Type(login->PasswordEdit(), "gearing");
+            step = Open;
+            login->accept();
+            return;
+        }
+        if (auto* welcome = qobject_cast<CWelcome*>(modal)) {
+            welcome->ContinueButton()->click();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->text().contains(QLatin1String("advisory notes")) && box->button(QMessageBox::No)) {
+                box->button(QMessageBox::No)->click();
+                return;
+            }
+            // The end of the run, over the progress window.
+            if (step == Running && box->button(QMessageBox::Ok)) {
+                endMessage = box->text();
+                Shot(box, "33-run-ended");
+                step = Finished;
+                box->button(QMessageBox::Ok)->click();
+            }
+            return;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (step != ChooseSample)
+                return;
+            const QStringList chosen = files->selectedFiles();
+            if (chosen.size() != 1 || fs::path(chosen.front().toStdString()) != sample) {
+                const QString path = QString::fromStdString(sample.string());
+                if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(path);
+                else
+                    files->selectFile(path);
+                return;
+            }
+            step = Opened;
+            static_cast<QDialog*>(files)->accept();
+            return;
+        }
+        if (auto* select = qobject_cast<CRouteSelectDialog*>(modal); select && step == ChooseAsked) {
+            select->resize(600, 540);
+            step = Chosen;
+            select->OkButton()->click();
+            return;
+        }
+        if (auto* details = qobject_cast<CPrepareSim*>(modal); details && step == RunAsked) {
+            detailsCaption = details->windowTitle();
+            Shot(details, "31-simulation-details");
+            step = Running;
+            details->OkButton()->click();
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame) {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* frame = qobject_cast<CMainFrame*>(widget); frame && frame->isVisible())
+                    mainFrame = frame;
+            if (!mainFrame)
+                return;
+        }
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case Open:
+            step = ChooseSample;
+            later([frame] { frame->Command(ID_FILE_OPEN_CONFIGURATION)->trigger(); });
+            break;
+        case Opened:
+            if (!GetTorvaneApp()->GetCurrentConfigDoc() || !GetTorvaneApp()->IsCurrentConfigComplete())
+                return;
+            step = ChooseAsked;
+            later([frame] { frame->Command(ID_SIMULATION_SELECT_ROUTE)->trigger(); });
+            break;
+        case Chosen:
+            if (!CurrentRoute())
+                return;
+            step = RunAsked;
+            later([frame] { frame->Command(ID_SIMULATION_RUN)->trigger(); });
+            break;
+        case Finished: {
+            const auto* results = qobject_cast<const CResultsDoc*>(GetTorvaneApp()->FindResultsDoc());
+            if (!results || !results->FindView<CResultsView>())
+                return;
+            runState = results->GetRunState();
+            step = Done;
+            QTimer::singleShot(300, frame, [frame] {
+                Shot(frame, "34-simulation-summary");
+                frame->close();
+            });
+            break;
+        }
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+    qApp->removeEventFilter(&watch);
+
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    QCOMPARE(detailsCaption, QStringLiteral("Manual T10-1650.cfg: Simulation Details"));
+    QCOMPARE(watch.m_Caption, QStringLiteral("Manual T10-1650.cfg: Simulation Progress"));
+    QVERIFY2(watch.m_Percent.startsWith(QLatin1String("Route Simulation (")), qPrintable(watch.m_Percent));
+    QCOMPARE(endMessage, QStringLiteral("The vehicle has completed the route successfully"));
+    QCOMPARE(runState, int(CResultsDoc::RUN_STATE_RESULTS));
 }
 
 QTEST_MAIN(TestWalkthrough)
