@@ -121,6 +121,18 @@ HRESULT CConfigStore::Read(CStorageHelper& storage, std::int16_t version)
     return hr;
 }
 
+std::vector<std::string> ComparisonRowLines(const CConfigStore& store)
+{
+    std::vector<std::string> lines;
+    for (const auto& row : store.m_Rows) {
+        if (lines.size() == CConfigStore::MAX_ROWS)
+            break;
+        if (row)
+            lines.push_back(row->m_Description + '\t' + row->m_Subject);
+    }
+    return lines;
+}
+
 std::string AutoRowDescription(const std::string& name, std::size_t rowCount)
 {
     // A numbered description names no file: it takes no extension.

@@ -55,6 +55,10 @@ public:
     std::string m_Comment;
 };
 
+// What a list of the rows shows, one line per row of the first four: the
+// description, a tab, the subject.
+std::vector<std::string> ComparisonRowLines(const CConfigStore& store);
+
 // The description an automatic addition gives a row, from the name asked for
 // and the rows there are: "auto" becomes "Configuration <count + 1>", any
 // other name without a "." gets ".cfg".

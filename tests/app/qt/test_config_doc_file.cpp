@@ -304,12 +304,16 @@ void TestConfigDocFile::aFileOpensBeyondFourButTheCommandsStopAtFour()
     QVERIFY(program.open(program.sampleCopy("fifth.cfg")));
     QCOMPARE(program.configCount(), 5);
     QCOMPARE(program.app.GetOpenConfigCount(), 5);
+    // The automatic comparison holds four.
+    QCOMPARE(program.sink.Texts(),
+             std::vector<std::string>{"Please delete a configuration before adding another"});
 
     QVERIFY(!program.app.MayOpenAnotherConfiguration());
     QVERIFY(!program.app.NewConfiguration());
     QCOMPARE(program.configCount(), 5);
     QCOMPARE(program.sink.Texts(),
-             (std::vector<std::string>{"Maximum number of configurations already open\n",
+             (std::vector<std::string>{"Please delete a configuration before adding another",
+                                       "Maximum number of configurations already open\n",
                                        "Maximum number of configurations already open\n"}));
 }
 
