@@ -27,9 +27,9 @@ constexpr const char* PERF_COMP_EXTENSION = ".pct";
 
 std::optional<std::string> showSaveFileDialog(const std::string& proposed)
 {
-    const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save As"),
-                                                        QString::fromStdString(proposed),
-                                                        QString::fromLatin1(PERF_COMP_FILTER));
+    const QString chosen =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save As"),
+                                     QString::fromStdString(proposed), QString::fromLatin1(PERF_COMP_FILTER));
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen.toStdString();
@@ -144,7 +144,8 @@ bool CConfigCompDoc::RemovePowerTable(const std::string& name)
 void CConfigCompDoc::OnEdit()
 {
     CTorvaneApp* app = GetTorvaneApp();
-    std::unique_ptr<CConfigStore> edited = EditComparisonTable(*m_ConfigStore, app ? app->GetMainWindow() : nullptr);
+    std::unique_ptr<CConfigStore> edited =
+        EditComparisonTable(*m_ConfigStore, app ? app->GetMainWindow() : nullptr);
     if (!edited)
         return;
     m_ConfigStore = std::move(edited);
@@ -227,7 +228,10 @@ bool CConfigCompDoc::OnOpenDocument(const std::string& path)
     return true;
 }
 
-bool CConfigCompDoc::SaveModified() { return PromptToSave(true); }
+bool CConfigCompDoc::SaveModified()
+{
+    return PromptToSave(true);
+}
 
 bool CConfigCompDoc::PromptToSave(bool saveAs)
 {

@@ -93,7 +93,8 @@ void CConfigTableDialog::fillList()
         const std::size_t tab = line.find('\t');
         auto* item = new QTreeWidgetItem(m_List);
         item->setText(0, QString::fromStdString(line.substr(0, tab)));
-        item->setText(1, QString::fromStdString(tab == std::string::npos ? std::string() : line.substr(tab + 1)));
+        item->setText(
+            1, QString::fromStdString(tab == std::string::npos ? std::string() : line.substr(tab + 1)));
     }
     m_List->clearSelection();
     m_List->setCurrentItem(nullptr);

@@ -30,7 +30,10 @@ CConfigTableEdit::CConfigTableEdit(const CConfigStore& store, const CConfig* cur
     m_Store->Copy(&store);
 }
 
-std::vector<std::string> CConfigTableEdit::Lines() const { return ComparisonRowLines(*m_Store); }
+std::vector<std::string> CConfigTableEdit::Lines() const
+{
+    return ComparisonRowLines(*m_Store);
+}
 
 void CConfigTableEdit::SetDescription(const std::string& description)
 {

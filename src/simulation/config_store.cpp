@@ -24,7 +24,10 @@ void appendWhole(std::string& text, double value)
 
 } // namespace
 
-std::string CConfigStore::RowStorageName(std::size_t index) { return ROW_STORAGE_PREFIX + std::to_string(index); }
+std::string CConfigStore::RowStorageName(std::size_t index)
+{
+    return ROW_STORAGE_PREFIX + std::to_string(index);
+}
 
 CConfigTable& CConfigStore::AddRow()
 {
@@ -145,8 +148,8 @@ std::string AutoRowDescription(const std::string& name, std::size_t rowCount)
 
 std::size_t CPerfStore::RemoveName(const std::string& name)
 {
-    return std::erase_if(m_Entries,
-                         [&](const std::unique_ptr<CPerfTable>& entry) { return entry && entry->m_Name == name; });
+    return std::erase_if(
+        m_Entries, [&](const std::unique_ptr<CPerfTable>& entry) { return entry && entry->m_Name == name; });
 }
 
 std::string EnginePowerText(double ratedPower, int ratedRpm, double peakTorque)

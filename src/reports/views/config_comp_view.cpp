@@ -31,7 +31,8 @@ void CConfigCompView::OnUpdate(CDocumentView* sender, long hint, QObject* hintOb
             const std::size_t tab = line.find('\t');
             auto* item = new QTreeWidgetItem(m_List);
             item->setText(0, QString::fromStdString(line.substr(0, tab)));
-            item->setText(1, QString::fromStdString(tab == std::string::npos ? std::string() : line.substr(tab + 1)));
+            item->setText(
+                1, QString::fromStdString(tab == std::string::npos ? std::string() : line.substr(tab + 1)));
         }
     }
     // Descriptions of the automatic comparison are file names of any length.
@@ -40,4 +41,7 @@ void CConfigCompView::OnUpdate(CDocumentView* sender, long hint, QObject* hintOb
     CDocumentView::OnUpdate(sender, hint, hintObject);
 }
 
-QSize CConfigCompView::sizeHint() const { return {640, 240}; }
+QSize CConfigCompView::sizeHint() const
+{
+    return {640, 240};
+}

@@ -11,9 +11,9 @@
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dialog_checks.h"
+#include "modal.h"
 #include "model/config.h"
 #include "model/config_document_file.h"
-#include "modal.h"
 #include "scripted_sink.h"
 #include "shots.h"
 
@@ -67,7 +67,9 @@ std::vector<std::string> descriptions(const CConfigStore& store)
 }
 
 struct Program {
-    Program() : folders("torvane-configtable", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
+    Program()
+        : folders("torvane-configtable", CAppTestFolders::Data::Shipped),
+          app(CTorvaneApp::DataLoad::AtStartUp)
     {
         area.resize(900, 700);
         area.show();
@@ -94,7 +96,10 @@ private Q_SLOTS:
     void editTakesTheCopyOnOkOnly();
 };
 
-void TestConfigTableDialog::initTestCase() { QVERIFY(sampleConfig()); }
+void TestConfigTableDialog::initTestCase()
+{
+    QVERIFY(sampleConfig());
+}
 
 void TestConfigTableDialog::theCopyShowsFourLinesAtMost()
 {

@@ -100,7 +100,8 @@ struct ScriptedSaveDialog {
 // The shipped data, an application with its windows in a visible area, a
 // scripted sink and Save As dialog.
 struct Program {
-    Program() : folders("torvane-perfcomp", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
+    Program()
+        : folders("torvane-perfcomp", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
     {
         area.resize(900, 700);
         area.show();
@@ -113,7 +114,8 @@ struct Program {
     fs::path sampleCopy(const char* sample, const std::string& name) const
     {
         const fs::path path = work() / name;
-        fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / sample, path, fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / sample, path,
+                      fs::copy_options::overwrite_existing);
         return path;
     }
     // The configuration of a sample, read without a document.
@@ -126,10 +128,14 @@ struct Program {
     }
     CConfigCompDoc* newComparison()
     {
-        return qobject_cast<CConfigCompDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::PerfComp), true));
+        return qobject_cast<CConfigCompDoc*>(
+            app.NewDocument(&app.GetTemplate(DocTemplateId::PerfComp), true));
     }
     CConfigCompDoc* comparison() const { return qobject_cast<CConfigCompDoc*>(app.FindPerfCompDoc()); }
-    int comparisonCount() { return static_cast<int>(app.GetTemplate(DocTemplateId::PerfComp).GetDocuments().size()); }
+    int comparisonCount()
+    {
+        return static_cast<int>(app.GetTemplate(DocTemplateId::PerfComp).GetDocuments().size());
+    }
 
     CAppTestFolders folders;
     QMdiArea area;
@@ -283,7 +289,8 @@ void TestPerfCompDoc::filesOfAnotherKindOrAnOldVersionAreRefused()
 void TestPerfCompDoc::damagedFilesFailCleanly()
 {
     // The container library reports damaged files on the GLib log as well.
-    const GLogFunc previous = g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    const GLogFunc previous =
+        g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
     struct Restore {
         GLogFunc handler;
         ~Restore() { g_log_set_default_handler(handler, nullptr); }
@@ -390,8 +397,9 @@ void TestPerfCompDoc::addingNamesAndReplacesRows()
     QCOMPARE(descriptions(*doc), (std::vector<std::string>{"B.cfg", "TRUCK.cfg", "A.cfg"}));
     // Empty: refused with a message.
     QVERIFY(!doc->AddConfig(*config, ""));
-    QCOMPARE(program.sink.Texts(), std::vector<std::string>{"Please type in a brief description for the current\n"
-                                                            "configuration before adding it into the table"});
+    QCOMPARE(program.sink.Texts(),
+             std::vector<std::string>{"Please type in a brief description for the current\n"
+                                      "configuration before adding it into the table"});
     QCOMPARE(doc->m_ConfigStore->GetCount(), std::size_t{3});
 }
 

@@ -57,7 +57,8 @@ TEST_F(ComparisonStorage, APerformanceStoreOfThreeRowsComesBackWithFiguresAndDri
         ASSERT_TRUE(count);
         std::vector<std::uint8_t> bytes(4 + CountedTextBytes(store.m_Comment));
         ASSERT_EQ(count->ReadBytes(bytes.data(), bytes.size()), S_OK);
-        std::vector<std::uint8_t> expected = {3, 0, 0, 0, static_cast<std::uint8_t>(store.m_Comment.size() + 1), 0};
+        std::vector<std::uint8_t> expected = {
+            3, 0, 0, 0, static_cast<std::uint8_t>(store.m_Comment.size() + 1), 0};
         expected.insert(expected.end(), store.m_Comment.begin(), store.m_Comment.end());
         expected.push_back(0);
         EXPECT_EQ(bytes, expected);
@@ -232,11 +233,8 @@ TEST(ConfigStore, AutomaticDescriptions)
         const char* expected;
     };
     const Case cases[] = {
-        {"auto", 2, "Configuration 3"},
-        {"auto", 0, "Configuration 1"},
-        {"TRUCK", 1, "TRUCK.cfg"},
-        {"TRUCK.A", 1, "TRUCK.A"},
-        {"Auto", 0, "Auto.cfg"},
+        {"auto", 2, "Configuration 3"}, {"auto", 0, "Configuration 1"}, {"TRUCK", 1, "TRUCK.cfg"},
+        {"TRUCK.A", 1, "TRUCK.A"},      {"Auto", 0, "Auto.cfg"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AutoRowDescription(c.name, c.rows), c.expected) << c.name;
