@@ -3,15 +3,19 @@
 // drivelines, refused and damaged files, failed saves, the rules of adding
 // and removing rows, the save question, and the automatic comparison that
 // follows the configurations opened and closed.
+#include "app/command_ids.h"
 #include "app/config_comp_doc.h"
 #include "app/config_doc.h"
 #include "app/doc_template.h"
+#include "app/main_frame.h"
+#include "app/perf_comp_commands.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
+#include "modal.h"
 #include "model/config.h"
 #include "model/config_document_file.h"
 #include "reports/views/config_comp_view.h"
@@ -180,6 +184,7 @@ private Q_SLOTS:
     void anIncompleteConfigurationIsRefusedEvenWhileSuppressed();
     void openingAComparisonClosesTheOtherAfterAsking();
     void theViewListsTheRows();
+    void theComparisonTablesCommands();
 };
 
 void TestPerfCompDoc::aFileOfThreeRowsHoldsItsLayoutAndReopens()
@@ -652,6 +657,45 @@ void TestPerfCompDoc::theViewListsTheRows()
     frame->showMaximized();
     QCoreApplication::processEvents();
     SaveShot(&program.area, QStringLiteral("perf_comp_view"));
+}
+
+// Save, Save As and Edit need an open comparison; New closes the open one
+// after asking (Cancel: nothing new) and shows the edit dialog.
+void TestPerfCompDoc::theComparisonTablesCommands()
+{
+    Program program;
+    CMainFrame frame;
+    ConnectPerfCompCommands(frame, program.app);
+    frame.Refresh();
+    for (int id : {ID_PERF_COMP_SAVE, ID_PERF_COMP_SAVE_AS, ID_PERF_COMP_EDIT})
+        QVERIFY(!frame.Command(id)->isEnabled());
+    QVERIFY(frame.Command(ID_PERF_COMP_NEW)->isEnabled());
+    QVERIFY(frame.Command(ID_PERF_COMP_OPEN)->isEnabled());
+
+    WhenModal([](QWidget* modal) { QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection); });
+    frame.Command(ID_PERF_COMP_NEW)->trigger();
+    CConfigCompDoc* first = program.comparison();
+    QVERIFY(first);
+    frame.Refresh();
+    for (int id : {ID_PERF_COMP_SAVE, ID_PERF_COMP_SAVE_AS, ID_PERF_COMP_EDIT})
+        QVERIFY(frame.Command(id)->isEnabled());
+
+    first->SetModifiedFlag(true);
+    {
+        CScriptedSink cancel({IDCANCEL});
+        frame.Command(ID_PERF_COMP_NEW)->trigger();
+        QCOMPARE(cancel.Texts(), std::vector<std::string>{"Save Configuration File"});
+    }
+    QCOMPARE(program.comparisonCount(), 1);
+    QCOMPARE(program.comparison(), first);
+
+    const fs::path saved = program.work() / "saved.pct";
+    program.dialog.answer = saved.string();
+    frame.Command(ID_PERF_COMP_SAVE)->trigger();
+    QVERIFY(fs::exists(saved));
+    QVERIFY(!first->IsModified());
+    QCOMPARE(first->GetPathName(), saved.string());
+    program.area.closeAllSubWindows();
 }
 
 QTEST_MAIN(TestPerfCompDoc)
