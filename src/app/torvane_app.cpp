@@ -539,8 +539,9 @@ void CTorvaneApp::RemoveFromAutoPerfComparison(const std::string& name)
     if (!comparison)
         return;
     // The closing document passes its own title: its rows go, whichever
-    // configuration is current.
-    comparison->RemoveConfig(name);
+    // configuration is current. A title without an extension (a configuration
+    // never saved) was stored with ".cfg", and is looked for so.
+    comparison->RemoveConfig(name == "auto" ? name : AutoRowDescription(name, 0));
     comparison->RemovePowerTable(name);
     comparison->UpdateAllViews(nullptr);
     if (CConfigDoc* current = GetCurrentConfigDoc())

@@ -581,6 +581,18 @@ void TestPerfCompDoc::closingAConfigurationRemovesItsRowWhenComplete()
     first->OnCloseDocument();
     QCOMPARE(descriptions(*automatic), std::vector<std::string>{"second.cfg"});
     QCOMPARE(automatic->m_PerfStore->GetCount(), std::size_t{1});
+
+    // A configuration never saved is stored under its title and ".cfg".
+    auto* unsaved = qobject_cast<CConfigDoc*>(
+        program.app.OpenDocumentFile(program.sampleCopy(kManual, "third.cfg").string()));
+    QVERIFY(unsaved);
+    unsaved->SetTitle("Config3");
+    program.app.SetSuppressAutoComparison(false);
+    program.app.AddToAutoPerfComparison(*unsaved, "auto");
+    program.app.SetSuppressAutoComparison(true);
+    QCOMPARE(descriptions(*automatic), (std::vector<std::string>{"second.cfg", "third.cfg", "Config3.cfg"}));
+    unsaved->OnCloseDocument();
+    QCOMPARE(descriptions(*automatic), (std::vector<std::string>{"second.cfg", "third.cfg"}));
     QVERIFY(!automatic->IsModified());
     QVERIFY(program.sink.Texts().empty());
 }
