@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Room for a description of twelve characters before the subject.
@@ -34,8 +36,9 @@ CConfigTableDialog::CConfigTableDialog(const CConfigStore& store, const CConfig*
     m_List->setHeaderHidden(true);
     m_List->setRootIsDecorated(false);
     m_List->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_List->setColumnWidth(0, m_List->fontMetrics().averageCharWidth() * DESCRIPTION_COLUMN_CHARACTERS);
     m_List->setMinimumWidth(m_List->fontMetrics().averageCharWidth() * 70);
+    // Four lines at most, with room to spare.
+    m_List->setFixedHeight(m_List->fontMetrics().lineSpacing() * 6 + 2 * m_List->frameWidth() + 8);
     auto* listLabel = new QLabel(QStringLiteral("C&onfigurations:"), this);
     listLabel->setBuddy(m_List);
 
@@ -98,6 +101,12 @@ void CConfigTableDialog::fillList()
     }
     m_List->clearSelection();
     m_List->setCurrentItem(nullptr);
+    // The automatic comparison's descriptions are file names, often longer
+    // than the twelve characters typed here.
+    m_List->resizeColumnToContents(0);
+    const int minimum = m_List->fontMetrics().averageCharWidth() * DESCRIPTION_COLUMN_CHARACTERS;
+    m_List->setColumnWidth(
+        0, std::max(minimum, m_List->columnWidth(0) + m_List->fontMetrics().averageCharWidth() * 2));
 }
 
 void CConfigTableDialog::onAdd()

@@ -193,7 +193,7 @@ void TestConfigTableDialog::theWidgets()
     QWidget parent;
     parent.resize(900, 700);
     parent.show();
-    CConfigTableDialog dialog(storeOf({"Baseline.cfg", "Fleet 2.cfg"}), config.get(), &parent);
+    CConfigTableDialog dialog(storeOf({"Baseline.cfg", "Automated VX9-OA-1450.cfg"}), config.get(), &parent);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Performance Comparison Table"));
