@@ -153,7 +153,9 @@ bool CConfigDoc::OnOpenDocument(const std::string& path)
     SetModifiedFlag(false);
     if (app) {
         app->SetSelectedConfig(this);
+        app->SetSuppressAutoComparison(false);
         app->AddToAutoPerfComparison(*this, "auto");
+        app->SetSuppressAutoComparison(true);
         app->MarkResultsOutdated();
     }
     RefreshViews();
@@ -682,8 +684,11 @@ void CConfigDoc::editComponent(int component, std::unique_ptr<TEditor> dialog, T
         updateRegeneration(component == COMPONENT_APPLICATION);
     // A complete configuration joins the automatic performance comparison.
     if (IsConfigComplete())
-        if (CTorvaneApp* app = GetTorvaneApp())
+        if (CTorvaneApp* app = GetTorvaneApp()) {
+            app->SetSuppressAutoComparison(false);
             app->AddToAutoPerfComparison(*this, "auto");
+            app->SetSuppressAutoComparison(true);
+        }
 }
 
 void CConfigDoc::OnEditApplication()

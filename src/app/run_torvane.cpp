@@ -8,6 +8,7 @@
 #include "app/customers_dialog.h"
 #include "app/journey_doc.h"
 #include "app/main_frame.h"
+#include "app/perf_comp_commands.h"
 #include "app/qt_key_derivation.h"
 #include "app/qt_login_prompts.h"
 #include "app/results_doc.h"
@@ -337,6 +338,7 @@ int RunTorvane(const TORVANE_RUN& run)
     CStandInNotesWindows standInNotes;
     SetAdvisoryNotesWindowFactory(&standInNotes);
     connectEditCommands(frame, torvane);
+    ConnectPerfCompCommands(frame, torvane);
     CJourneyDoc::SetRouteChooser(ChooseRoute);
     frame.SetCommandHandler(ID_SIMULATION_SELECT_ROUTE, [&torvane] { torvane.OnSimulationSelectRoute(); });
     connectSimulationCommands(frame, torvane);

@@ -5,4 +5,5 @@
 #include "app/strings.inc"
 #include "app/strings_frame.inc"
 #include "app/strings_edit.inc"
+#include "app/strings_perfcomp.inc"
 #undef TEXT

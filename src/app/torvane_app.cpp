@@ -1,5 +1,6 @@
 #include "app/torvane_app.h"
 
+#include "app/config_comp_doc.h"
 #include "app/config_doc.h"
 #include "app/default_engine.h"
 #include "app/doc_template.h"
@@ -22,11 +23,13 @@
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "model/config_status_observer.h"
+#include "model/display_units.h"
 #include "model/engine.h"
 #include "model/environment.h"
 #include "model/vehicle_constants.h"
 #include "reports/charts/graph_views.h"
 #include "simulation/automated_test.h"
+#include "reports/views/config_comp_view.h"
 #include "reports/views/config_view.h"
 #include "reports/views/table_views.h"
 
@@ -247,6 +250,8 @@ void CTorvaneApp::RegisterTemplates()
             break;
         case DocTemplateId::PerfComp:
             m_pPerfCompTemplate = &docTemplate;
+            docTemplate.SetDocumentClass<CConfigCompDoc>();
+            docTemplate.SetViewClass<CConfigCompView>();
             break;
         case DocTemplateId::Acceleration:
             docTemplate.SetViewClass<CAcceleration>();
@@ -567,8 +572,17 @@ CTorvaneDoc* CTorvaneApp::OpenDocumentFile(const std::string& path)
     std::string extension = std::filesystem::path(path).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+<<<<<<< HEAD
     if (m_pResultsTemplate && extension == m_pResultsTemplate->GetDocStrings().filterExt)
         return m_pResultsTemplate->OpenDocumentFile(path, true);
+=======
+    if (m_pPerfCompTemplate && extension == m_pPerfCompTemplate->GetDocStrings().filterExt) {
+        // One performance comparison at a time.
+        if (!CloseOtherPerfCompDoc(nullptr))
+            return nullptr;
+        return m_pPerfCompTemplate->OpenDocumentFile(path, true);
+    }
+>>>>>>> h-perfcomp
     if (!m_pConfigTemplate || extension != m_pConfigTemplate->GetDocStrings().filterExt) {
         ShowMessage(FormatText(IDS_CANNOT_OPEN_DOCUMENT, path.c_str()), MB_OK | MB_ICONWARNING);
         return nullptr;
@@ -589,9 +603,62 @@ void CTorvaneApp::NotifyCurrentConfigChanged()
         m_CurrentConfigListener();
 }
 
-void CTorvaneApp::AddToAutoPerfComparison(CConfigDoc&, const std::string&) {}
+void CTorvaneApp::AddToAutoPerfComparison(CConfigDoc& document, const std::string& name)
+{
+    auto* comparison = qobject_cast<CConfigCompDoc*>(FindPerfCompDoc());
+    // The document the caller acts for, not whichever configuration is current:
+    // its row is the one meant.
+    if (!document.IsConfigComplete()) {
+        ShowMessageBox(IDS_INVALID_CONFIGURATION_FOR_COMPARISON);
+        return;
+    }
+    if (m_bSuppressAutoComparison)
+        return;
+    if (!comparison) {
+        comparison = qobject_cast<CConfigCompDoc*>(NewDocument(m_pPerfCompTemplate, true));
+        if (!comparison)
+            return;
+        comparison->SetPathName(CConfigCompDoc::AutoComparisonPath().string(), false);
+        comparison->m_ConfigStore->m_Comment = LoadStringOrThrow(IDS_AUTO_PERF_COMPARISON_COMMENT);
+    }
+    const std::string rowName = document.GetTitle().empty() ? name : document.GetTitle();
+    comparison->AddConfig(document.GetConfig(), rowName);
 
-void CTorvaneApp::RemoveFromAutoPerfComparison(const std::string&) {}
+    const CUnitSettings units = CurrentUnitSettings();
+    const CEngineRating& rated = document.GetConfig().m_Engine.m_Rated;
+    const std::string text = EnginePowerText(rated.RatedHP * units.GetPowerFactor(), rated.RatedRPM,
+                                             rated.PeakTorque * units.GetTorqueFactor());
+    comparison->AddPowerTable(rowName, text, text);
+
+    comparison->UpdateAllViews(nullptr);
+    document.UpdateAllViews(nullptr);
+}
+
+void CTorvaneApp::RemoveFromAutoPerfComparison(const std::string& name)
+{
+    auto* comparison = qobject_cast<CConfigCompDoc*>(FindPerfCompDoc());
+    if (!comparison)
+        return;
+    // The closing document passes its own title: its rows go, whichever
+    // configuration is current. A title without an extension (a configuration
+    // never saved) was stored with ".cfg", and is looked for so.
+    comparison->RemoveConfig(name == "auto" ? name : AutoRowDescription(name, 0));
+    comparison->RemovePowerTable(name);
+    comparison->UpdateAllViews(nullptr);
+    if (CConfigDoc* current = GetCurrentConfigDoc())
+        current->UpdateAllViews(nullptr);
+}
+
+bool CTorvaneApp::CloseOtherPerfCompDoc(const CTorvaneDoc* keep)
+{
+    CTorvaneDoc* other = FindPerfCompDoc(keep);
+    if (!other || other == keep)
+        return true;
+    if (!other->SaveModified())
+        return false;
+    other->OnCloseDocument();
+    return true;
+}
 
 void CTorvaneApp::AddToAutoSimComparison(const std::string&) {}
 

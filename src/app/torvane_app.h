@@ -220,9 +220,17 @@ public:
     // Opens the document file at path with the template of its extension, as
     // the command line, a file dropped on the main window and the open
     // commands do; none, with the user told, when no template reads such
+<<<<<<< HEAD
     // files (configurations, .cfg, are read; simulation results, .sim,
     // open as an empty results document), when four
     // configurations are open already, or when the file cannot be read.
+=======
+    // files (only configurations, .cfg, and performance comparisons, .pct,
+    // are read so far), when four configurations are open already, or when
+    // the file cannot be read. An open performance comparison is closed
+    // before another opens, after asking to save its changes (Cancel opens
+    // nothing).
+>>>>>>> h-perfcomp
     CTorvaneDoc* OpenDocumentFile(const std::string& path);
     // Whether another configuration may be opened by the New and Open
     // commands; when not, the user is told ("Maximum number of
@@ -230,6 +238,7 @@ public:
     bool MayOpenAnotherConfiguration();
 
     // --- Automatic performance comparison ------------------------------------------
+<<<<<<< HEAD
     // A configuration opened (or accepted) joins the automatic comparison under
     // description; a complete one that closes leaves it. The comparison
     // itself is not built yet: these do nothing meanwhile.
@@ -242,6 +251,26 @@ public:
     // nothing meanwhile.
     void AddToAutoSimComparison(const std::string& name);
     void RemoveFromAutoSimComparison(const std::string& name);
+=======
+    // A complete configuration joins the automatic performance comparison
+    // (the open performance comparison, or a new one at the user data
+    // folder's "AutoComp.pct") under the document's title, or under name
+    // when it has none, with its engine power entry; an incomplete one is
+    // refused with a message. Nothing is added while adding is suppressed,
+    // but the refusal still speaks.
+    void AddToAutoPerfComparison(CConfigDoc& document, const std::string& name);
+    // The rows and engine power entry of that name leave the performance
+    // comparison, when one is open.
+    void RemoveFromAutoPerfComparison(const std::string& name);
+    // Set except around the explicit additions of a configuration read or
+    // edited.
+    void SetSuppressAutoComparison(bool suppress) { m_bSuppressAutoComparison = suppress; }
+    bool IsAutoComparisonSuppressed() const { return m_bSuppressAutoComparison; }
+    // Closes the open performance comparison other than keep after asking to
+    // save its changes: true when there was none or it closed, false when
+    // the user cancelled (it stays open).
+    bool CloseOtherPerfCompDoc(const CTorvaneDoc* keep);
+>>>>>>> h-perfcomp
     // Closes every open document, unsaved changes and all, without asking.
     void CloseAllDocuments();
 
@@ -304,5 +333,9 @@ private:
     std::function<void()> m_CurrentConfigListener;
     int m_nOpenConfigs = 0;
     bool m_bRunInProgress = false;
+<<<<<<< HEAD
     bool m_bRunRoundTrip = false;
+=======
+    bool m_bSuppressAutoComparison = true;
+>>>>>>> h-perfcomp
 };

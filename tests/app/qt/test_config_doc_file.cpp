@@ -304,12 +304,16 @@ void TestConfigDocFile::aFileOpensBeyondFourButTheCommandsStopAtFour()
     QVERIFY(program.open(program.sampleCopy("fifth.cfg")));
     QCOMPARE(program.configCount(), 5);
     QCOMPARE(program.app.GetOpenConfigCount(), 5);
+    // The automatic comparison holds four rows and four power entries.
+    const std::vector<std::string> full{"Please delete a configuration before adding another",
+                                        "Error: Performance comparison table is full!"};
+    QCOMPARE(program.sink.Texts(), full);
 
     QVERIFY(!program.app.MayOpenAnotherConfiguration());
     QVERIFY(!program.app.NewConfiguration());
     QCOMPARE(program.configCount(), 5);
     QCOMPARE(program.sink.Texts(),
-             (std::vector<std::string>{"Maximum number of configurations already open\n",
+             (std::vector<std::string>{full[0], full[1], "Maximum number of configurations already open\n",
                                        "Maximum number of configurations already open\n"}));
 }
 

@@ -176,6 +176,16 @@ struct SummaryProgram {
         return doc;
     }
     static CConfigView* summaryOf(CConfigDoc* doc) { return doc ? doc->FindView<CConfigView>() : nullptr; }
+    // The windows of configurations (the automatic comparison has its own).
+    int configWindows() const
+    {
+        int count = 0;
+        for (QMdiSubWindow* frame : area.subWindowList()) {
+            const auto* view = qobject_cast<CDocumentView*>(frame->widget());
+            count += view && qobject_cast<CConfigDoc*>(view->GetDocument()) ? 1 : 0;
+        }
+        return count;
+    }
 
     CAppTestFolders folders;
     QMdiArea area;
@@ -607,7 +617,7 @@ void TestConfigSummary::closingTheSummaryClosesTheOtherWindows()
         QVERIFY(!chart);
         QVERIFY(!chartFrame);
         QVERIFY(!doc);
-        QVERIFY(program.area.subWindowList().isEmpty());
+        QCOMPARE(program.configWindows(), 0);
     }
 }
 
@@ -645,7 +655,7 @@ void TestConfigSummary::closingAModifiedConfigurationAsksFirst()
     QCOMPARE(sink.Texts().size(), std::size_t{1});
     QVERIFY(QString::fromStdString(sink.Texts()[0]).startsWith("Save changes to "));
     QCOMPARE(doc.isNull(), closes);
-    QCOMPARE(program.area.subWindowList().size(), closes ? 0 : 2);
+    QCOMPARE(program.configWindows(), closes ? 0 : 2);
 
     // A window that is not the summary closes without a question.
     if (!closes) {

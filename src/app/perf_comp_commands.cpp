@@ -1,0 +1,61 @@
+#include "app/perf_comp_commands.h"
+
+#include "app/command_ids.h"
+#include "app/config_comp_doc.h"
+#include "app/main_frame.h"
+#include "app/torvane_app.h"
+
+#include <QFileDialog>
+
+namespace {
+
+CConfigCompDoc* openComparison(const CTorvaneApp& app)
+{
+    return qobject_cast<CConfigCompDoc*>(app.FindPerfCompDoc());
+}
+
+} // namespace
+
+void ConnectPerfCompCommands(CMainFrame& frame, CTorvaneApp& app)
+{
+    const auto anyComparison = [&app] { return COMMAND_STATE{openComparison(app) != nullptr, {}}; };
+    frame.SetCommandHandler(ID_PERF_COMP_NEW, [&frame, &app] {
+        if (!app.CloseOtherPerfCompDoc(nullptr))
+            return;
+        auto* comparison =
+            qobject_cast<CConfigCompDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::PerfComp), true));
+        frame.update();
+        if (comparison)
+            comparison->OnEdit();
+    });
+    frame.SetCommandHandler(ID_PERF_COMP_OPEN, [&frame, &app] {
+        const QString path =
+            QFileDialog::getOpenFileName(&frame, QStringLiteral("Open Performance Comparison Table"),
+                                         QString::fromStdString(app.GetSaveFolder()),
+                                         QStringLiteral("Perf. Comp. Files (*.pct);;All Files (*.*)"));
+        if (!path.isEmpty())
+            app.OpenDocumentFile(path.toStdString());
+        frame.update();
+    });
+    frame.SetCommandHandler(
+        ID_PERF_COMP_SAVE,
+        [&app] {
+            if (CConfigCompDoc* comparison = openComparison(app))
+                comparison->OnFileSave();
+        },
+        anyComparison);
+    frame.SetCommandHandler(
+        ID_PERF_COMP_SAVE_AS,
+        [&app] {
+            if (CConfigCompDoc* comparison = openComparison(app))
+                comparison->OnFileSaveAs();
+        },
+        anyComparison);
+    frame.SetCommandHandler(
+        ID_PERF_COMP_EDIT,
+        [&app] {
+            if (CConfigCompDoc* comparison = openComparison(app))
+                comparison->OnEdit();
+        },
+        anyComparison);
+}
