@@ -572,17 +572,14 @@ CTorvaneDoc* CTorvaneApp::OpenDocumentFile(const std::string& path)
     std::string extension = std::filesystem::path(path).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-<<<<<<< HEAD
     if (m_pResultsTemplate && extension == m_pResultsTemplate->GetDocStrings().filterExt)
         return m_pResultsTemplate->OpenDocumentFile(path, true);
-=======
     if (m_pPerfCompTemplate && extension == m_pPerfCompTemplate->GetDocStrings().filterExt) {
         // One performance comparison at a time.
         if (!CloseOtherPerfCompDoc(nullptr))
             return nullptr;
         return m_pPerfCompTemplate->OpenDocumentFile(path, true);
     }
->>>>>>> h-perfcomp
     if (!m_pConfigTemplate || extension != m_pConfigTemplate->GetDocStrings().filterExt) {
         ShowMessage(FormatText(IDS_CANNOT_OPEN_DOCUMENT, path.c_str()), MB_OK | MB_ICONWARNING);
         return nullptr;

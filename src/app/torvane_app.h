@@ -220,17 +220,11 @@ public:
     // Opens the document file at path with the template of its extension, as
     // the command line, a file dropped on the main window and the open
     // commands do; none, with the user told, when no template reads such
-<<<<<<< HEAD
-    // files (configurations, .cfg, are read; simulation results, .sim,
-    // open as an empty results document), when four
-    // configurations are open already, or when the file cannot be read.
-=======
-    // files (only configurations, .cfg, and performance comparisons, .pct,
-    // are read so far), when four configurations are open already, or when
-    // the file cannot be read. An open performance comparison is closed
-    // before another opens, after asking to save its changes (Cancel opens
-    // nothing).
->>>>>>> h-perfcomp
+    // files (configurations, .cfg, and performance comparisons, .pct, are
+    // read; simulation results, .sim, open as an empty results document),
+    // when four configurations are open already, or when the file cannot be
+    // read. An open performance comparison is closed before another opens,
+    // after asking to save its changes (Cancel opens nothing).
     CTorvaneDoc* OpenDocumentFile(const std::string& path);
     // Whether another configuration may be opened by the New and Open
     // commands; when not, the user is told ("Maximum number of
@@ -238,20 +232,6 @@ public:
     bool MayOpenAnotherConfiguration();
 
     // --- Automatic performance comparison ------------------------------------------
-<<<<<<< HEAD
-    // A configuration opened (or accepted) joins the automatic comparison under
-    // description; a complete one that closes leaves it. The comparison
-    // itself is not built yet: these do nothing meanwhile.
-    void AddToAutoPerfComparison(CConfigDoc& document, const std::string& description);
-    void RemoveFromAutoPerfComparison(const std::string& description);
-    // --- Automatic simulation comparison ---------------------------------------------
-    // A run with results joins the automatic simulation comparison under
-    // name; its results leaving take the row of the configuration titled
-    // name out again. The comparison itself is not built yet: these do
-    // nothing meanwhile.
-    void AddToAutoSimComparison(const std::string& name);
-    void RemoveFromAutoSimComparison(const std::string& name);
-=======
     // A complete configuration joins the automatic performance comparison
     // (the open performance comparison, or a new one at the user data
     // folder's "AutoComp.pct") under the document's title, or under name
@@ -270,7 +250,13 @@ public:
     // save its changes: true when there was none or it closed, false when
     // the user cancelled (it stays open).
     bool CloseOtherPerfCompDoc(const CTorvaneDoc* keep);
->>>>>>> h-perfcomp
+    // --- Automatic simulation comparison ---------------------------------------------
+    // A run with results joins the automatic simulation comparison under
+    // name; its results leaving take the row of the configuration titled
+    // name out again. The comparison itself is not built yet: these do
+    // nothing meanwhile.
+    void AddToAutoSimComparison(const std::string& name);
+    void RemoveFromAutoSimComparison(const std::string& name);
     // Closes every open document, unsaved changes and all, without asking.
     void CloseAllDocuments();
 
@@ -333,9 +319,6 @@ private:
     std::function<void()> m_CurrentConfigListener;
     int m_nOpenConfigs = 0;
     bool m_bRunInProgress = false;
-<<<<<<< HEAD
     bool m_bRunRoundTrip = false;
-=======
     bool m_bSuppressAutoComparison = true;
->>>>>>> h-perfcomp
 };
