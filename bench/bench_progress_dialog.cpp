@@ -177,7 +177,84 @@ void BM_ProgressDialog(benchmark::State& state)
         benchmark::Counter(static_cast<double>(slices), benchmark::Counter::kAvgIterations);
 }
 
+
+// The same, with the window built before the clock starts: what the run
+// itself costs in it, event loop, painting and end message included. The
+// argument is the slices' time budget in microseconds: at 1 every 100-step
+// tick is a slice of its own, with the event loop's turn and a repaint
+// after it.
+void BM_ProgressDialogRun(benchmark::State& state)
+{
+    const CShippedRun& shipped = Shipped();
+    Application();
+    std::chrono::microseconds longest{0};
+    long slices = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CSimData results;
+        RUN_OPTIONS trip = Trip(false);
+        auto dialog = std::make_unique<CProgressDialog>();
+        dialog->SetTitle("Bench");
+        dialog->SetTimeBudget(std::chrono::microseconds(state.range(0)));
+        state.ResumeTiming();
+        if (RunRouteSimulation(dialog.get(), results, shipped.route, shipped.config.get(), trip) != RUN_FINISHED)
+            state.SkipWithError("the run did not finish");
+        longest = std::max(longest, dialog->LongestSlice());
+        slices += dialog->SliceCount();
+        benchmark::DoNotOptimize(results.m_SimTable.m_TripFuel);
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+    state.counters["longest_slice_ms"] = static_cast<double>(longest.count()) / 1000.0;
+    state.counters["slices"] =
+        benchmark::Counter(static_cast<double>(slices), benchmark::Counter::kAvgIterations);
+}
+
+// The headless run as it comes after a person's clicks: a window has just
+// been shown and taken down, and the run's tables and maps are no longer in
+// the processor's caches. The run in its window always starts so.
+void BM_HeadlessAfterWindow(benchmark::State& state)
+{
+    const CShippedRun& shipped = Shipped();
+    Application();
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            CProgressDialog dialog;
+            dialog.show();
+            QApplication::processEvents();
+            dialog.hide();
+        }
+        CSimData results;
+        RUN_OPTIONS trip = Trip(true);
+        state.ResumeTiming();
+        if (RunRouteSimulation(nullptr, results, shipped.route, shipped.config.get(), trip) != RUN_FINISHED)
+            state.SkipWithError("the run did not finish");
+        benchmark::DoNotOptimize(results.m_SimTable.m_TripFuel);
+    }
+}
+// What showing the window costs by itself, without a run.
+void BM_WindowOnly(benchmark::State& state)
+{
+    Application();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dialog = std::make_unique<CProgressDialog>();
+        state.ResumeTiming();
+        dialog->show();
+        QApplication::processEvents();
+        dialog->hide();
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_Headless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessAfterWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgressDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgressDialogRun)->Arg(15000)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
