@@ -423,16 +423,12 @@ void CConfigDoc::ShowFuelMapPlot(const FUEL_MAP_CHOICES& choices)
 
 void CConfigDoc::ToggleResultWindow(ResultWindow window, const CViewFormats& formats)
 {
-    CDocTemplate* docTemplate = chosenTemplate(window, formats);
-    if (!docTemplate || !docTemplate->GetViewKind())
-        return;
-    ToggleView(*docTemplate->GetViewKind(), *docTemplate);
+    ToggleTemplateView(chosenTemplate(window, formats));
 }
 
 bool CConfigDoc::CanOpenResultWindow(ResultWindow window, const CViewFormats& formats) const
 {
-    const CDocTemplate* docTemplate = chosenTemplate(window, formats);
-    return docTemplate && docTemplate->CanOpenViews() && docTemplate->GetViewKind();
+    return CanOpenTemplateView(chosenTemplate(window, formats));
 }
 
 bool CConfigDoc::HasResultWindow(ResultWindow window) const
@@ -440,10 +436,7 @@ bool CConfigDoc::HasResultWindow(ResultWindow window) const
     CTorvaneApp* app = GetTorvaneApp();
     if (!app)
         return false;
-    const auto isOpen = [this, app](DocTemplateId id) {
-        const std::optional<CViewClass>& kind = app->GetTemplate(id).GetViewKind();
-        return kind && FindView(*kind);
-    };
+    const auto isOpen = [this, app](DocTemplateId id) { return HasTemplateView(app->GetTemplate(id)); };
     const RESULT_WINDOW_ENTRY* entry = findEntry(window);
     if (!entry)
         return isOpen(DocTemplateId::Config);

@@ -34,24 +34,9 @@ bool CJourneyDoc::OnNewDocument()
     return true;
 }
 
-bool CJourneyDoc::OnOpenDocument(const std::string& path)
-{
-    CWaitCursor wait;
-    // The other route documents are asked to save, though nothing hangs on
-    // their answer: this one reads nothing that they could spoil.
-    CTorvaneDoc::OnOpenDocument(path);
-    SetPathName(path, false);
-    SetModifiedFlag(false);
-    RefreshViews();
-    return true;
-}
+bool CJourneyDoc::OnOpenDocument(const std::string& path) { return OpenWithoutFile(path); }
 
-bool CJourneyDoc::OnSaveDocument(const std::string&)
-{
-    CWaitCursor wait;
-    SetModifiedFlag(false);
-    return true;
-}
+bool CJourneyDoc::OnSaveDocument(const std::string&) { return SaveWithoutFile(); }
 
 bool CJourneyDoc::SaveDocument(bool) { return OnSaveDocument(GetPathName()); }
 

@@ -172,22 +172,9 @@ bool CResultsDoc::OnNewDocument()
     return true;
 }
 
-bool CResultsDoc::OnOpenDocument(const std::string& path)
-{
-    CWaitCursor wait;
-    CTorvaneDoc::OnOpenDocument(path);
-    SetPathName(path, false);
-    SetModifiedFlag(false);
-    RefreshViews();
-    return true;
-}
+bool CResultsDoc::OnOpenDocument(const std::string& path) { return OpenWithoutFile(path); }
 
-bool CResultsDoc::OnSaveDocument(const std::string&)
-{
-    CWaitCursor wait;
-    SetModifiedFlag(false);
-    return true;
-}
+bool CResultsDoc::OnSaveDocument(const std::string&) { return SaveWithoutFile(); }
 
 void CResultsDoc::OnCloseDocument()
 {
@@ -211,16 +198,12 @@ bool CResultsDoc::PromptToSave(bool) { return true; }
 
 void CResultsDoc::ToggleResultWindow(SimResultWindow window, const CViewFormats& formats)
 {
-    CDocTemplate* docTemplate = chosenTemplate(window, formats);
-    if (!docTemplate || !docTemplate->CanOpenViews() || !docTemplate->GetViewKind())
-        return;
-    ToggleView(*docTemplate->GetViewKind(), *docTemplate);
+    ToggleTemplateView(chosenTemplate(window, formats));
 }
 
 bool CResultsDoc::CanOpenResultWindow(SimResultWindow window, const CViewFormats& formats)
 {
-    const CDocTemplate* docTemplate = chosenTemplate(window, formats);
-    return docTemplate && docTemplate->CanOpenViews() && docTemplate->GetViewKind();
+    return CanOpenTemplateView(chosenTemplate(window, formats));
 }
 
 bool CResultsDoc::HasResultWindow(SimResultWindow window) const
@@ -228,10 +211,7 @@ bool CResultsDoc::HasResultWindow(SimResultWindow window) const
     CTorvaneApp* app = GetTorvaneApp();
     if (!app)
         return false;
-    const auto isOpen = [this, app](DocTemplateId id) {
-        const std::optional<CViewClass>& kind = app->GetTemplate(id).GetViewKind();
-        return kind && FindView(*kind);
-    };
+    const auto isOpen = [this, app](DocTemplateId id) { return HasTemplateView(app->GetTemplate(id)); };
     const SIM_WINDOW_ENTRY& entry = entryOf(window);
     return isOpen(entry.chart) || isOpen(entry.table);
 }

@@ -225,3 +225,38 @@ void CTorvaneDoc::updateFrameTitles()
             frame->setWindowTitle(title);
     }
 }
+
+bool CTorvaneDoc::OpenWithoutFile(const std::string& path)
+{
+    CWaitCursor wait;
+    // The other documents of the template are asked to save, though nothing
+    // hangs on their answer: this one reads nothing that they could spoil.
+    CTorvaneDoc::OnOpenDocument(path);
+    SetPathName(path, false);
+    SetModifiedFlag(false);
+    RefreshViews();
+    return true;
+}
+
+bool CTorvaneDoc::SaveWithoutFile()
+{
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CTorvaneDoc::CanOpenTemplateView(const CDocTemplate* docTemplate)
+{
+    return docTemplate && docTemplate->CanOpenViews() && docTemplate->GetViewKind();
+}
+
+void CTorvaneDoc::ToggleTemplateView(CDocTemplate* docTemplate)
+{
+    if (CanOpenTemplateView(docTemplate))
+        ToggleView(*docTemplate->GetViewKind(), *docTemplate);
+}
+
+bool CTorvaneDoc::HasTemplateView(const CDocTemplate& docTemplate) const
+{
+    const std::optional<CViewClass>& kind = docTemplate.GetViewKind();
+    return kind && FindView(*kind);
+}

@@ -101,10 +101,24 @@ public:
     // and closes the document too. A
     // window that cannot be made is reported and nothing changes.
     void ToggleView(CViewClass viewClass, CDocTemplate& docTemplate);
+    // The result windows of a command: the window of docTemplate's view
+    // class, which can be opened once the template makes such views.
+    static bool CanOpenTemplateView(const CDocTemplate* docTemplate);
+    // Toggles that window (ToggleView); nothing while it cannot be opened.
+    void ToggleTemplateView(CDocTemplate* docTemplate);
+    bool HasTemplateView(const CDocTemplate& docTemplate) const;
     // UpdateAllViews under the wait cursor.
     void RefreshViews(CDocumentView* sender = nullptr, long hint = 0, QObject* hintObject = nullptr);
     // Tells every view but sender of a change (CDocumentView::OnUpdate).
     void UpdateAllViews(CDocumentView* sender, long hint = 0, QObject* hintObject = nullptr);
+
+protected:
+    // What opening and saving are for a document that keeps nothing in its
+    // file (a route choice, a run's results): the save-changes pass, the path
+    // kept without a recent-file entry, the views redrawn; saving writes
+    // nothing. Both leave the document unmodified and succeed.
+    bool OpenWithoutFile(const std::string& path);
+    bool SaveWithoutFile();
 
 private:
     friend class CDocTemplate;
