@@ -81,6 +81,53 @@ QAbstractButton* ButtonOf(QMessageBox* box, QMessageBox::StandardButton which)
     return box->button(which);
 }
 
+// A returning user's greeting: the login answered as the guest when it is
+// due, and the welcome continued. True when modal was one of them; loggedIn
+// tells which.
+bool AnswerGreeting(QWidget* modal, bool loginDue, bool& loggedIn)
+{
+    loggedIn = false;
+    if (auto* login = qobject_cast<CLoginDialog*>(modal); login && loginDue) {
+        Type(login->NameEdit(), "guest");
+        Type(login->PasswordEdit(), "gearing");
+        loggedIn = true;
+        login->accept();
+        return true;
+    }
+    if (auto* welcome = qobject_cast<CWelcome*>(modal)) {
+        welcome->ContinueButton()->click();
+        return true;
+    }
+    return false;
+}
+
+// Puts wanted into the file dialog; true once the dialog holds exactly it,
+// when the caller may accept. Qt's dialog fills in its own proposal once it
+// has read the folder, which on a busy machine comes after the name typed
+// here, and selectFile leaves the name field alone while it has the focus:
+// the name is typed into the field, again until a later look still finds it.
+bool FileChosen(QFileDialog* files, const fs::path& wanted)
+{
+    const QStringList chosen = files->selectedFiles();
+    if (chosen.size() == 1 && fs::path(chosen.front().toStdString()) == wanted)
+        return true;
+    const QString path = QString::fromStdString(wanted.string());
+    if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+    else
+        files->selectFile(path);
+    return false;
+}
+
+// The main window once it shows; null before.
+CMainFrame* VisibleMainFrame()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* frame = qobject_cast<CMainFrame*>(widget); frame && frame->isVisible())
+            return frame;
+    return nullptr;
+}
+
 } // namespace
 
 class TestWalkthrough : public QObject {
@@ -361,15 +408,9 @@ void TestWalkthrough::aSampleIsEditedSavedUnderANewNameAndReopened()
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* login = qobject_cast<CLoginDialog*>(modal); login && step == LogIn) {
-            Type(login->NameEdit(), "guest");
-            Type(login->PasswordEdit(), "gearing");
-            step = Open;
-            login->accept();
-            return;
-        }
-        if (auto* welcome = qobject_cast<CWelcome*>(modal)) {
-            welcome->ContinueButton()->click();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = Open;
             return;
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -385,21 +426,8 @@ void TestWalkthrough::aSampleIsEditedSavedUnderANewNameAndReopened()
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
             if (step != ChooseSample && step != Reopen && step != SaveAs)
                 return;
-            const fs::path& wanted = step == ChooseSample ? sample : saved;
-            // Qt's dialog fills in its own proposal once it has read the
-            // folder, which on a busy machine comes after the name typed here,
-            // and selectFile leaves the name field alone while it has the
-            // focus: the name is typed into the field, again until a later
-            // look still finds it.
-            const QStringList chosen = files->selectedFiles();
-            if (chosen.size() != 1 || fs::path(chosen.front().toStdString()) != wanted) {
-                const QString path = QString::fromStdString(wanted.string());
-                if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                    name->setText(path);
-                else
-                    files->selectFile(path);
+            if (!FileChosen(files, step == ChooseSample ? sample : saved))
                 return;
-            }
             Shot(files, step == ChooseSample ? "10-open-configuration"
                         : step == Reopen     ? "15-open-again"
                                              : "13-save-as");
@@ -424,13 +452,8 @@ void TestWalkthrough::aSampleIsEditedSavedUnderANewNameAndReopened()
         }
         if (modal)
             return;
-        if (!mainFrame) {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* frame = qobject_cast<CMainFrame*>(widget); frame && frame->isVisible())
-                    mainFrame = frame;
-            if (!mainFrame)
-                return;
-        }
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
         CMainFrame* frame = mainFrame;
         switch (step) {
         case Open:
@@ -519,15 +542,9 @@ void TestWalkthrough::aRouteIsChosenThenOneIsBuiltAndChosen()
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* login = qobject_cast<CLoginDialog*>(modal); login && step == LogIn) {
-            Type(login->NameEdit(), "guest");
-            Type(login->PasswordEdit(), "gearing");
-            step = Choose;
-            login->accept();
-            return;
-        }
-        if (auto* welcome = qobject_cast<CWelcome*>(modal)) {
-            welcome->ContinueButton()->click();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = Choose;
             return;
         }
         if (auto* builder = qobject_cast<CRouteBuilderDialog*>(modal); builder && step == Building) {
@@ -569,13 +586,8 @@ void TestWalkthrough::aRouteIsChosenThenOneIsBuiltAndChosen()
         }
         if (modal)
             return;
-        if (!mainFrame) {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* frame = qobject_cast<CMainFrame*>(widget); frame && frame->isVisible())
-                    mainFrame = frame;
-            if (!mainFrame)
-                return;
-        }
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
         CMainFrame* frame = mainFrame;
         switch (step) {
         case Choose:
@@ -671,15 +683,9 @@ void TestWalkthrough::aSampleIsRunOverAShippedRoute()
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* login = qobject_cast<CLoginDialog*>(modal); login && step == LogIn) {
-            Type(login->NameEdit(), "guest");
-            Type(login->PasswordEdit(), "gearing");
-            step = Open;
-            login->accept();
-            return;
-        }
-        if (auto* welcome = qobject_cast<CWelcome*>(modal)) {
-            welcome->ContinueButton()->click();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = Open;
             return;
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -697,17 +703,8 @@ void TestWalkthrough::aSampleIsRunOverAShippedRoute()
             return;
         }
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            if (step != ChooseSample)
+            if (step != ChooseSample || !FileChosen(files, sample))
                 return;
-            const QStringList chosen = files->selectedFiles();
-            if (chosen.size() != 1 || fs::path(chosen.front().toStdString()) != sample) {
-                const QString path = QString::fromStdString(sample.string());
-                if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                    name->setText(path);
-                else
-                    files->selectFile(path);
-                return;
-            }
             step = Opened;
             static_cast<QDialog*>(files)->accept();
             return;
@@ -727,13 +724,8 @@ void TestWalkthrough::aSampleIsRunOverAShippedRoute()
         }
         if (modal)
             return;
-        if (!mainFrame) {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* frame = qobject_cast<CMainFrame*>(widget); frame && frame->isVisible())
-                    mainFrame = frame;
-            if (!mainFrame)
-                return;
-        }
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
         CMainFrame* frame = mainFrame;
         switch (step) {
         case Open:
