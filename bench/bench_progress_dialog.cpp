@@ -5,19 +5,10 @@
 // painting and the end message, which a recording sink answers, included).
 // The window's run reports its longest slice: what the user waits for a
 // click to be seen.
-//
-// The shipped data folder is copied to a scratch folder and loaded once, so
-// the repository's data folder is never written.
-#include "datafiles/data_file.h"
-#include "datafiles/transmission_data_file.h"
-#include "dataset/data_file_manager.h"
-#include "foundation/message_sink.h"
-#include "model/config.h"
-#include "model/config_tables.h"
-#include "simulation/loaded_route.h"
 #include "simulation/qt/progress_dialog.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
+#include "shipped_run.h"
 
 #include <QApplication>
 
@@ -25,95 +16,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
-constexpr int kEngineId = 1132; // VK14, 450 hp, 2021, with DEF
-constexpr int kConverter = 3;
-constexpr int kCoastalInterstate = 1;
-constexpr const char* kAutomatic = "KB-6 Severe";
-
-class CShippedRun {
-public:
-    CShippedRun()
-    {
-        namespace fs = std::filesystem;
-        SetMessageSink(&m_Messages);
-        m_Root = fs::temp_directory_path() / ("torvane-bench-progress-" + std::to_string(::getpid()));
-        fs::create_directories(m_Root / "user");
-        fs::copy(fs::path(TORVANE_SOURCE_DIR) / "data", m_Root / "data", fs::copy_options::recursive);
-        m_Folders.dataFolder = (m_Root / "data").string();
-        m_Folders.userFolder = (m_Root / "user").string();
-        m_Folders.installParent = m_Root.string() + "/";
-        CDataFile::SetDefaultFolders(&m_Folders);
-        m_Manager = std::make_unique<CDataFileManager>();
-        if (m_Manager->LoadAll() != 0)
-            throw std::runtime_error("the shipped data did not load");
-        config = tractor();
-        if (route.Load(kCoastalInterstate, false, GetRouteTables(*m_Manager)) != CLoadedRoute::LOADED)
-            throw std::runtime_error("the coastal interstate did not load");
-    }
-    ~CShippedRun()
-    {
-        m_Manager.reset();
-        SetMessageSink(nullptr);
-        CDataFile::SetDefaultFolders(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(m_Root, ec);
-    }
-
-    std::unique_ptr<CConfig> config;
-    CLoadedRoute route;
-
-private:
-    std::unique_ptr<CConfig> tractor() const
-    {
-        const CDataFileManager& m = *m_Manager;
-        const CConfigTables tables{
-            {m.GetEngineDataFile(), m.GetCPEngineDataFile(), m.GetFuelMapDataFile(), m.GetFuelDataDataFile()},
-            {m.GetTransmissionDataFile(), m.GetAutomaticGearDataFile(), m.GetConverterLossDataFile(),
-             m.GetTorqueConverterDataFile()},
-            m.GetConverterCompatibilityDataFile()};
-        auto result = std::make_unique<CConfig>();
-        if (result->m_Engine.LoadFromDataFiles(kEngineId, false, tables.engine) != 0)
-            throw std::runtime_error("the engine did not load");
-        result->m_Engine.SetupSplines();
-        CTransmissionData record;
-        bool found = false;
-        for (int i = 0; !found && m.GetTransmissionDataFile().GetRecord(record, i) == 0; ++i)
-            found = record.m_Model == kAutomatic;
-        CTransmission& transmission = result->m_Transmission;
-        transmission.m_Manufacturer = record.m_Manufacturer;
-        transmission.m_NForwardGears = static_cast<std::uint8_t>(record.m_NForwardGears);
-        transmission.SetModel(record.m_Model);
-        transmission.m_ConverterNumber = kConverter;
-        if (!found || transmission.LoadFromDataFiles(tables.transmission) != 0)
-            throw std::runtime_error("the transmission did not load");
-        transmission.m_ShiftSchedule = SHIFT_STANDARD;
-        result->m_Driveline.m_MDT = 20000;
-        for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
-            result->SetStatus(component, STATUS_SET);
-        result->CheckEngineTransmission(true);
-        return result;
-    }
-
-    CRecordingMessageSink m_Messages;
-    std::filesystem::path m_Root;
-    DATA_FOLDERS m_Folders;
-    std::unique_ptr<CDataFileManager> m_Manager;
-};
-
-CShippedRun& Shipped()
-{
-    static CShippedRun shipped;
-    return shipped;
-}
+using shipped_run::CShippedRun;
+using shipped_run::Shipped;
 
 // The windows' application, on the offscreen platform.
 QApplication& Application()
@@ -146,7 +55,7 @@ void BM_Headless(benchmark::State& state)
     for (auto _ : state) {
         CSimData results;
         RUN_OPTIONS trip = Trip(true);
-        if (RunRouteSimulation(nullptr, results, shipped.route, shipped.config.get(), trip) != RUN_FINISHED)
+        if (RunRouteSimulation(nullptr, results, shipped.route, shipped.automatic.get(), trip) != RUN_FINISHED)
             state.SkipWithError("the run did not finish");
         benchmark::DoNotOptimize(results.m_SimTable.m_TripFuel);
     }
@@ -165,7 +74,7 @@ void BM_ProgressDialog(benchmark::State& state)
         dialog.SetTitle("Bench");
         int handled = -1;
         dialog.SetRunCompleteHandler([&](int code) { handled = code; });
-        if (RunRouteSimulation(&dialog, results, shipped.route, shipped.config.get(), trip) != RUN_FINISHED ||
+        if (RunRouteSimulation(&dialog, results, shipped.route, shipped.automatic.get(), trip) != RUN_FINISHED ||
             handled != RUN_FINISHED)
             state.SkipWithError("the run did not finish");
         longest = std::max(longest, dialog.LongestSlice());
@@ -197,7 +106,7 @@ void BM_ProgressDialogRun(benchmark::State& state)
         dialog->SetTitle("Bench");
         dialog->SetTimeBudget(std::chrono::microseconds(state.range(0)));
         state.ResumeTiming();
-        if (RunRouteSimulation(dialog.get(), results, shipped.route, shipped.config.get(), trip) != RUN_FINISHED)
+        if (RunRouteSimulation(dialog.get(), results, shipped.route, shipped.automatic.get(), trip) != RUN_FINISHED)
             state.SkipWithError("the run did not finish");
         longest = std::max(longest, dialog->LongestSlice());
         slices += dialog->SliceCount();
@@ -229,7 +138,7 @@ void BM_HeadlessAfterWindow(benchmark::State& state)
         CSimData results;
         RUN_OPTIONS trip = Trip(true);
         state.ResumeTiming();
-        if (RunRouteSimulation(nullptr, results, shipped.route, shipped.config.get(), trip) != RUN_FINISHED)
+        if (RunRouteSimulation(nullptr, results, shipped.route, shipped.automatic.get(), trip) != RUN_FINISHED)
             state.SkipWithError("the run did not finish");
         benchmark::DoNotOptimize(results.m_SimTable.m_TripFuel);
     }
