@@ -124,14 +124,40 @@ protected:
     const CDataTable* TableToCopy() override;
 };
 
-class CFuelHistTable final : public CRunTableView {
+// A band table of the run (time or fuel in load bands, time in speed bands),
+// set by its title and the run's table it shows.
+class CBandTableView : public CRunTableView {
     Q_OBJECT
 public:
-    using CRunTableView::CRunTableView;
+    // The run's table the view shows.
+    using BandTable = CDataTable& (*)(CSimData& run);
+    CBandTableView(CTorvaneDoc& document, std::string title, BandTable table);
     std::string GetViewTitle() const override;
 
 protected:
     CDataTable& TableOf(CSimData& run) const override;
+
+private:
+    std::string m_Title;
+    BandTable m_Table;
+};
+
+class CFuelHistTable final : public CBandTableView {
+    Q_OBJECT
+public:
+    explicit CFuelHistTable(CTorvaneDoc& document);
+};
+
+class CTimeHistTable final : public CBandTableView {
+    Q_OBJECT
+public:
+    explicit CTimeHistTable(CTorvaneDoc& document);
+};
+
+class CSpeedHistTable final : public CBandTableView {
+    Q_OBJECT
+public:
+    explicit CSpeedHistTable(CTorvaneDoc& document);
 };
 
 class CGearHistTable final : public CRunTableView {
