@@ -167,16 +167,25 @@ void PaintBar3D(QPainter& painter, const GRAPH_PROPERTIES& properties, const BAR
 
     for (const BAR3D_LAYOUT::BAR& bar : layout.bars) {
         const auto set = static_cast<std::size_t>(bar.set);
-        const QColor colour = GraphColour(setColour(properties, bar.set));
+        const int colourIndex = setColour(properties, bar.set);
+        const QColor colour = GraphColour(colourIndex);
+        // Black bars (a monochrome print) would show no faces: they are drawn
+        // as black outlines over white, grey and its hatch instead.
+        const bool outlined = colourIndex == 0;
         const QRectF& front = bar.front;
-        painter.setPen(QPen(colour.darker(160), 0.8));
+        painter.setPen(QPen(outlined ? QColor(Qt::black) : colour.darker(160), 0.8));
         const QPointF shift = layout.barDepth;
-        painter.setBrush(colour.lighter(130));
+        painter.setBrush(outlined ? QColor(235, 235, 235) : colour.lighter(130));
         painter.drawPolygon(QPolygonF{front.topLeft(), front.topRight(), front.topRight() + shift, front.topLeft() + shift});
-        painter.setBrush(colour.darker(130));
+        painter.setBrush(outlined ? QColor(150, 150, 150) : colour.darker(130));
         painter.drawPolygon(QPolygonF{front.topRight(), front.bottomRight(), front.bottomRight() + shift, front.topRight() + shift});
+        if (outlined) {
+            painter.setBrush(Qt::white);
+            painter.drawRect(front);
+        }
         painter.setBrush(QBrush(colour, GraphHatch(properties.PatternData[set])));
-        painter.drawRect(front);
+        if (!outlined || properties.PatternData[set] != 0)
+            painter.drawRect(front);
     }
 
     // Labels: points along the front, sets along the right side.

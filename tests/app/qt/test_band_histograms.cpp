@@ -28,6 +28,7 @@
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
 #include "reports/charts/sim_hist_graph.h"
+#include "reports/views/table_view_layout.h"
 #include "reports/views/table_views.h"
 #include "shots.h"
 #include "simulation/hist_data.h"
@@ -290,6 +291,20 @@ void TestBandHistograms::oneBandPairShowsOneRaisedBar()
             QVERIFY(countColour(image, bar.front.toRect().adjusted(2, 2, -2, -2), 9) > 50);
     }
     SaveShot(&parent, QStringLiteral("bands-one-bar"));
+
+    // Printed in black and white the bar keeps its faces: a white front
+    // within black outlines, not a black block.
+    chart.SetHatchStyles();
+    QCOMPARE(chart.ColorData.Values(), std::vector<int>(10, 0));
+    chart.SetDrawMode(DRAW_MODE_PRINT);
+    const QImage monochrome = chart.GetImage();
+    for (const BAR3D_LAYOUT::BAR& bar : window.Bar3DLayout().bars) {
+        if (bar.set == 2 && bar.point == 6) {
+            const QRect inside = bar.front.toRect().adjusted(3, 3, -3, -3);
+            QVERIFY(countColour(monochrome, inside, 15) > inside.width() * inside.height() / 2);
+        }
+    }
+    SaveShot(&parent, QStringLiteral("bands-one-bar-monochrome"));
 }
 
 void TestBandHistograms::resultsWithoutARunLeaveTheChartEmpty()
@@ -535,6 +550,8 @@ void TestBandHistograms::bandTableViewsFrameAndCopy()
     QCOMPARE(outline.left, 117);
     QCOMPARE(outline.right, 663);
     QCOMPARE(outline.top - outline.bottom, 312);
+    const CanvasRect tableRect = TableViewRect(*view, outline.top - 3, *table, TABLE_SPAN_WIDE);
+    QCOMPARE(tableRect, (CanvasRect{120, outline.top - 3, 660, outline.top - 3 - 306}));
     QVERIFY(canvas.FindText("Total"));
 
     CScopedRecordingSink sink;
