@@ -152,6 +152,7 @@ private slots:
     void tipsOfBars_data();
     void tipsOfBars();
     void aClickOnADrawnBarShowsItsTip();
+    void theBarSeenAnswersWhereBarsOverlap();
     void commandsOpenChartOrTable_data();
     void commandsOpenChartOrTable();
     void bandTableViewsFrameAndCopy_data();
@@ -452,6 +453,58 @@ void TestBandHistograms::aClickOnADrawnBarShowsItsTip()
     QCOMPARE(sink.Messages().size(), std::size_t(1));
     QCOMPARE(sink.Messages()[0].text, chart->GetTipText(run, set, point));
     delete frame;
+}
+
+void TestBandHistograms::theBarSeenAnswersWhereBarsOverlap()
+{
+    // Every band pair alike: each bar hides part of the one behind it.
+    auto run = std::make_unique<CSimData>();
+    run->m_RpmBands = m_Results->GetSimDataRef().m_RpmBands;
+    CTimeData& table = run->m_TimeData;
+    table.SetSize(CBandTable::FINISHED_ROW_COUNT, CBandTable::COLUMN_COUNT);
+    for (int row = 0; row < CBandTable::FINISHED_ROW_COUNT; ++row) {
+        for (int column = 0; column < CBandTable::COLUMN_COUNT; ++column)
+            table.SetDouble(1.0, row, column);
+    }
+    QWidget parent;
+    parent.resize(800, 400);
+    CTimeHistGraph chart;
+    chart.CreateGraph(&parent, QRect(0, 0, 800, 400));
+    chart.FillFrom(*run, table);
+    struct CTarget : CGraphHotSpotTarget {
+        long OnGraphMessage(long hit) override
+        {
+            hits.push_back(hit);
+            return 0;
+        }
+        std::vector<long> hits;
+    } target;
+    chart.SetHotSpotTarget(&target);
+    chart.SetDrawMode(DRAW_MODE_DRAW);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const auto& window = *static_cast<const CGraphWindow*>(chart.GetWindow());
+    const BAR3D_LAYOUT& layout = window.Bar3DLayout();
+    const auto barOf = [&layout](int set, int point) {
+        for (const BAR3D_LAYOUT::BAR& bar : layout.bars) {
+            if (bar.set == set && bar.point == point)
+                return bar;
+        }
+        return BAR3D_LAYOUT::BAR();
+    };
+    const BAR3D_LAYOUT::BAR front = barOf(0, 4);
+    const BAR3D_LAYOUT::BAR middle = barOf(1, 4);
+    QVERIFY(front.front.height() > 10.0);
+    // The right part of the front bar's face, where the bar behind it stands
+    // too; then the top of the bar behind, above the front bar, over the
+    // face of the third one.
+    const QPointF onFront(front.front.left() + 0.8 * front.front.width(), front.front.center().y());
+    QVERIFY(middle.front.contains(onFront));
+    const QPointF onTop = middle.front.topLeft() + QPointF(middle.front.width() / 2.0, 0.0) + layout.barDepth / 2.0;
+    QVERIFY(barOf(2, 4).front.contains(onTop));
+    QTest::mouseClick(chart.GetWindow(), Qt::LeftButton, {}, onFront.toPoint());
+    QTest::mouseClick(chart.GetWindow(), Qt::LeftButton, {}, onTop.toPoint());
+    QCOMPARE(target.hits, (std::vector<long>{4, (1L << 16) | 4}));
 }
 
 void TestBandHistograms::commandsOpenChartOrTable_data()
