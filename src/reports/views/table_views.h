@@ -6,8 +6,9 @@
 // caches the table and shares it with the result's chart and with printing:
 // the view builds it when nobody has yet, and brings it to the user's units
 // (and rebuilds its notes) before every drawing, so a change of units shows
-// at the next repaint. Three show a table of a simulation run, read from the
-// results document through CRunDataSource as the run left it.
+// at the next repaint. Five show a table of a simulation run (three of them
+// its band tables), read from the results document through CRunDataSource as
+// the run left it.
 #include "reports/views/torvane_view.h"
 
 #include <string>
