@@ -271,8 +271,23 @@ void CTorvaneApp::RegisterTemplates()
         case DocTemplateId::SimView:
             docTemplate.SetViewClass<CSimView>();
             break;
+        case DocTemplateId::FuelHist:
+            docTemplate.SetViewClass<CFuelHist>();
+            break;
         case DocTemplateId::FuelHistTable:
             docTemplate.SetViewClass<CFuelHistTable>();
+            break;
+        case DocTemplateId::TimeHist:
+            docTemplate.SetViewClass<CTimeHist>();
+            break;
+        case DocTemplateId::TimeHistTable:
+            docTemplate.SetViewClass<CTimeHistTable>();
+            break;
+        case DocTemplateId::SpeedHist:
+            docTemplate.SetViewClass<CSpeedHist>();
+            break;
+        case DocTemplateId::SpeedHistTable:
+            docTemplate.SetViewClass<CSpeedHistTable>();
             break;
         case DocTemplateId::GearHistTable:
             docTemplate.SetViewClass<CGearHistTable>();

@@ -56,6 +56,12 @@ public:
     // within 1e-6 above an edge (rounding) still belongs below it.
     static int GetValueBand(double value);
 
+    // The units the run was banded in (the user's when the run began).
+    const CUnitSettings& GetUnits() const { return m_Units; }
+    // Whether the last band of the second quantity takes every value above
+    // its lower edge.
+    bool IsTopBandOpen() const { return TopBandIsOpen(); }
+
     void Init(CSimData& results, const CConfig&) override { Init(results); }
     void Accumulate(CSimData& results, const CConfig&) override { Accumulate(static_cast<const CSimData&>(results)); }
 

@@ -66,13 +66,25 @@ BAR3D_LAYOUT LayoutBar3D(const GRAPH_PROPERTIES& properties, QSizeF size)
         widestZ = std::max(widestZ, labels.horizontalAdvance(text(properties.ZLabelText[static_cast<std::size_t>(set)])));
     const double left = MARGIN + titles.height() + labels.horizontalAdvance(QStringLiteral("00000")) + 6.0;
     const double bottom = MARGIN + titles.height() + labels.height() + 6.0;
-    const double right = MARGIN + widestZ + 6.0;
+    const double depthTitle = properties.RightTitle.empty() ? 0.0 : titles.height() + 4.0;
+    const double right = MARGIN + widestZ + 6.0 + depthTitle;
     const double topMargin = MARGIN + (properties.GraphTitle.empty() ? 0.0 : chartFont(properties, 0).pointSizeF() * 2.0);
     const double width = std::max(10.0, size.width() - left - right);
     const double height = std::max(10.0, size.height() - bottom - topMargin);
 
-    layout.depthX = sets > 1 ? width * 0.25 : width * 0.04;
-    layout.depthY = sets > 1 ? height * 0.3 : height * 0.04;
+    if (properties.Rotation > 0 && properties.Elevation > 0 && sets > 1) {
+        // The more the chart is turned, the further back the depth axis
+        // reaches; it rises at the elevation angle.
+        const double pi = std::acos(-1.0);
+        const double rotation = std::clamp<double>(properties.Rotation, 5.0, 60.0) * pi / 180.0;
+        const double elevation = std::clamp<double>(properties.Elevation, 5.0, 60.0) * pi / 180.0;
+        const double reach = width * 0.6 * std::sin(rotation);
+        layout.depthX = reach * std::cos(elevation);
+        layout.depthY = std::min(reach * std::sin(elevation), height * 0.4);
+    } else {
+        layout.depthX = sets > 1 ? width * 0.25 : width * 0.04;
+        layout.depthY = sets > 1 ? height * 0.3 : height * 0.04;
+    }
     layout.plot.xMin = -0.5;
     layout.plot.xMax = points - 0.5;
     layout.plot.yMin = 0.0;
@@ -83,7 +95,10 @@ BAR3D_LAYOUT LayoutBar3D(const GRAPH_PROPERTIES& properties, QSizeF size)
     layout.plot.height = height - layout.depthY;
 
     const double column = layout.plot.width / points;
-    const double barWidth = column * 0.6;
+    // A gap in percent of the bar: 50 leaves bars of two thirds of their room.
+    const double barWidth = properties.True3DXGap > 0 ? column * 100.0 / (100.0 + properties.True3DXGap) : column * 0.6;
+    const double depthShare = properties.True3DZGap > 0 ? 100.0 / (100.0 + properties.True3DZGap) : 0.6;
+    layout.barDepth = QPointF(layout.depthX / sets * depthShare, -layout.depthY / sets * depthShare);
     for (int set = sets - 1; set >= 0; --set) {
         const double dx = layout.depthX * set / sets;
         const double dy = layout.depthY * set / sets;
@@ -92,7 +107,12 @@ BAR3D_LAYOUT LayoutBar3D(const GRAPH_PROPERTIES& properties, QSizeF size)
             const double h = value / yMax * layout.plot.height;
             const double x = left + dx + (point + 0.5) * column - barWidth / 2.0;
             const double base = size.height() - bottom - dy;
-            layout.bars.push_back({set, point, QRectF(x, base - h, barWidth, h)});
+            const QRectF front(x, base - h, barWidth, h);
+            const QPointF shift = layout.barDepth;
+            const QPolygonF outline{front.bottomLeft(),         front.topLeft(),
+                                    front.topLeft() + shift,     front.topRight() + shift,
+                                    front.bottomRight() + shift, front.bottomRight()};
+            layout.bars.push_back({set, point, front, outline});
         }
     }
     return layout;
@@ -104,8 +124,6 @@ void PaintBar3D(QPainter& painter, const GRAPH_PROPERTIES& properties, const BAR
     const double height = layout.size.height();
     const int sets = std::max<int>(1, properties.NumSets);
     const double column = plot.width / std::max<int>(1, properties.NumPoints);
-    const double sideX = layout.depthX / sets * 0.6;
-    const double sideY = layout.depthY / sets * 0.6;
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -118,6 +136,18 @@ void PaintBar3D(QPainter& painter, const GRAPH_PROPERTIES& properties, const BAR
     painter.setPen(QPen(GraphColour(8), 1.0));
     painter.setBrush(QColor(245, 245, 245));
     painter.drawPolygon(QPolygonF{frontLeft, frontRight, frontRight + back, frontLeft + back});
+    // The floor's grid: a row of bars stands on each cell row, a point's bars
+    // in a cell column, which leads the eye from a label to the rows behind.
+    if (sets > 1) {
+        painter.setPen(QPen(GraphColour(7), 0.8));
+        const int points = std::max<int>(1, properties.NumPoints);
+        for (int point = 0; point <= points; ++point) {
+            const QPointF from(plot.left + point * column, height - plot.bottom);
+            painter.drawLine(from, from + back);
+        }
+        for (int set = 1; set < sets; ++set)
+            painter.drawLine(frontLeft + back * set / sets, frontRight + back * set / sets);
+    }
     const QFont labelFont = chartFont(properties, 2);
     const QFontMetricsF labels(labelFont);
     painter.setFont(labelFont);
@@ -137,16 +167,25 @@ void PaintBar3D(QPainter& painter, const GRAPH_PROPERTIES& properties, const BAR
 
     for (const BAR3D_LAYOUT::BAR& bar : layout.bars) {
         const auto set = static_cast<std::size_t>(bar.set);
-        const QColor colour = GraphColour(setColour(properties, bar.set));
+        const int colourIndex = setColour(properties, bar.set);
+        const QColor colour = GraphColour(colourIndex);
+        // Black bars (a monochrome print) would show no faces: they are drawn
+        // as black outlines over white, grey and its hatch instead.
+        const bool outlined = colourIndex == 0;
         const QRectF& front = bar.front;
-        painter.setPen(QPen(colour.darker(160), 0.8));
-        const QPointF shift(sideX, -sideY);
-        painter.setBrush(colour.lighter(130));
+        painter.setPen(QPen(outlined ? QColor(Qt::black) : colour.darker(160), 0.8));
+        const QPointF shift = layout.barDepth;
+        painter.setBrush(outlined ? QColor(235, 235, 235) : colour.lighter(130));
         painter.drawPolygon(QPolygonF{front.topLeft(), front.topRight(), front.topRight() + shift, front.topLeft() + shift});
-        painter.setBrush(colour.darker(130));
+        painter.setBrush(outlined ? QColor(150, 150, 150) : colour.darker(130));
         painter.drawPolygon(QPolygonF{front.topRight(), front.bottomRight(), front.bottomRight() + shift, front.topRight() + shift});
+        if (outlined) {
+            painter.setBrush(Qt::white);
+            painter.drawRect(front);
+        }
         painter.setBrush(QBrush(colour, GraphHatch(properties.PatternData[set])));
-        painter.drawRect(front);
+        if (!outlined || properties.PatternData[set] != 0)
+            painter.drawRect(front);
     }
 
     // Labels: points along the front, sets along the right side.
@@ -166,6 +205,21 @@ void PaintBar3D(QPainter& painter, const GRAPH_PROPERTIES& properties, const BAR
     const QFont titleFont = chartFont(properties, 1);
     const QFontMetricsF titles(titleFont);
     painter.setFont(titleFont);
+    if (!properties.RightTitle.empty()) {
+        // Along the depth axis, outside its labels.
+        double widestZ = 0.0;
+        for (int set = 0; set < sets; ++set)
+            widestZ = std::max(widestZ, labels.horizontalAdvance(text(properties.ZLabelText[static_cast<std::size_t>(set)])));
+        const QPointF middle = frontRight + back / 2.0 + QPointF(widestZ + 10.0, 0.0);
+        const double angle = std::atan2(-layout.depthY, std::max(1.0, layout.depthX)) * 180.0 / std::acos(-1.0);
+        const double length = std::hypot(layout.depthX, layout.depthY) + widestZ;
+        painter.save();
+        painter.translate(middle);
+        painter.rotate(angle);
+        painter.drawText(QRectF(-length / 2.0, 0.0, length, titles.height()), Qt::AlignHCenter | Qt::AlignTop,
+                         text(properties.RightTitle));
+        painter.restore();
+    }
     painter.drawText(QRectF(plot.left, height - MARGIN - titles.height(), plot.width, titles.height()),
                      Qt::AlignCenter, text(properties.BottomTitle));
     painter.save();
@@ -180,4 +234,14 @@ void PaintBar3D(QPainter& painter, const GRAPH_PROPERTIES& properties, const BAR
                          Qt::AlignCenter, text(properties.GraphTitle));
     }
     painter.restore();
+}
+
+std::pair<int, int> HitBar3D(const BAR3D_LAYOUT& layout, QPointF at)
+{
+    // Painted back to front: the last painted that holds the point is seen.
+    for (auto bar = layout.bars.rbegin(); bar != layout.bars.rend(); ++bar) {
+        if (bar->outline.containsPoint(at, Qt::OddEvenFill) || bar->front.contains(at))
+            return {bar->set, bar->point};
+    }
+    return {-1, -1};
 }

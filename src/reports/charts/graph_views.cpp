@@ -2,6 +2,11 @@
 
 #include "reports/charts/acceleration_graph.h"
 #include "reports/charts/profile_graphs.h"
+#include "reports/charts/sim_hist_graph.h"
+#include "foundation/string_table.h"
+#include "reports/string_ids.h"
+
+#include <utility>
 
 CAcceleration::CAcceleration(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
 {
@@ -23,3 +28,26 @@ CSimView::CSimView(CTorvaneDoc& document, QWidget* parent) : CReportView(documen
 }
 
 std::string CSimView::GetViewTitle() const { return "Distance vs Speed and Altitude"; }
+
+CSimHist::CSimHist(CTorvaneDoc& document, std::unique_ptr<CSimHistGraph> graph, std::string title, QWidget* parent)
+    : CReportView(document, parent), m_Title(std::move(title))
+{
+    SetGraph(std::move(graph));
+}
+
+std::string CSimHist::GetViewTitle() const { return m_Title; }
+
+CTimeHist::CTimeHist(CTorvaneDoc& document, QWidget* parent)
+    : CSimHist(document, std::make_unique<CTimeHistGraph>(), "Time Used in Load/RPM Bands", parent)
+{
+}
+
+CSpeedHist::CSpeedHist(CTorvaneDoc& document, QWidget* parent)
+    : CSimHist(document, std::make_unique<CSpeedHistGraph>(), LoadStringOrThrow(IDS_SPEED_RPM_BANDS_TITLE), parent)
+{
+}
+
+CFuelHist::CFuelHist(CTorvaneDoc& document, QWidget* parent)
+    : CSimHist(document, std::make_unique<CFuelHistGraph>(), "Fuel Used in Load/RPM Bands", parent)
+{
+}

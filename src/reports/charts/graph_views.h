@@ -3,6 +3,9 @@
 // its result's chart, opened by the result's command when Chart is chosen.
 #include "reports/charts/report_view.h"
 
+#include <memory>
+#include <string>
+
 // Vehicle speed and distance against time, from standstill.
 class CAcceleration : public CReportView {
     Q_OBJECT
@@ -26,4 +29,40 @@ class CSimView : public CReportView {
 public:
     explicit CSimView(CTorvaneDoc& document, QWidget* parent = nullptr);
     std::string GetViewTitle() const override;
+};
+
+class CSimHistGraph;
+
+// A band histogram of a finished run as three-dimensional bars, set by its
+// title and its chart.
+class CSimHist : public CReportView {
+    Q_OBJECT
+public:
+    CSimHist(CTorvaneDoc& document, std::unique_ptr<CSimHistGraph> graph, std::string title,
+             QWidget* parent = nullptr);
+    std::string GetViewTitle() const override;
+
+private:
+    std::string m_Title;
+};
+
+// Time in engine load and engine-speed bands.
+class CTimeHist final : public CSimHist {
+    Q_OBJECT
+public:
+    explicit CTimeHist(CTorvaneDoc& document, QWidget* parent = nullptr);
+};
+
+// Time in vehicle-speed and engine-speed bands.
+class CSpeedHist final : public CSimHist {
+    Q_OBJECT
+public:
+    explicit CSpeedHist(CTorvaneDoc& document, QWidget* parent = nullptr);
+};
+
+// Fuel in engine load and engine-speed bands.
+class CFuelHist final : public CSimHist {
+    Q_OBJECT
+public:
+    explicit CFuelHist(CTorvaneDoc& document, QWidget* parent = nullptr);
 };

@@ -481,13 +481,9 @@ void CGraphWindow::paintEvent(QPaintEvent* event)
 void CGraphWindow::mousePressEvent(QMouseEvent* event)
 {
     if (m_Shown && isBar3D()) {
-        const QPointF at = event->position();
-        for (auto bar = m_Bar3D.bars.rbegin(); bar != m_Bar3D.bars.rend(); ++bar) {
-            if (bar->front.contains(at)) {
-                m_pGraph->HotSpot(bar->set, bar->point);
-                break;
-            }
-        }
+        const auto [set, point] = HitBar3D(m_Bar3D, event->position());
+        if (set >= 0)
+            m_pGraph->HotSpot(set, point);
     }
     QWidget::mousePressEvent(event);
 }

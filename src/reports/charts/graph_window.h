@@ -26,6 +26,8 @@ public:
     QChart* Chart() const { return m_Chart; }
     // The chart's own drawing of the last layout.
     const CGraphDrawing& Drawing() const { return m_Drawing; }
+    // The three-dimensional bars of the last layout.
+    const BAR3D_LAYOUT& Bar3DLayout() const { return m_Bar3D; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -16,6 +16,7 @@
 #include "simulation/sim_data.h"
 
 #include <exception>
+#include <utility>
 #include <optional>
 
 // --- Every table view --------------------------------------------------------------------
@@ -181,14 +182,34 @@ const CDataTable* CRunTableView::TableToCopy()
     return PrepareTable();
 }
 
-std::string CFuelHistTable::GetViewTitle() const
+CBandTableView::CBandTableView(CTorvaneDoc& document, std::string title, BandTable table)
+    : CRunTableView(document), m_Title(std::move(title)), m_Table(table)
 {
-    return "Fuel In Load Table";
 }
 
-CDataTable& CFuelHistTable::TableOf(CSimData& run) const
+std::string CBandTableView::GetViewTitle() const
 {
-    return run.m_FuelData;
+    return m_Title;
+}
+
+CDataTable& CBandTableView::TableOf(CSimData& run) const
+{
+    return m_Table(run);
+}
+
+CFuelHistTable::CFuelHistTable(CTorvaneDoc& document)
+    : CBandTableView(document, "Fuel In Load Table", [](CSimData& run) -> CDataTable& { return run.m_FuelData; })
+{
+}
+
+CTimeHistTable::CTimeHistTable(CTorvaneDoc& document)
+    : CBandTableView(document, "Time In Load Table", [](CSimData& run) -> CDataTable& { return run.m_TimeData; })
+{
+}
+
+CSpeedHistTable::CSpeedHistTable(CTorvaneDoc& document)
+    : CBandTableView(document, "Time In Speed/RPM Bands Table", [](CSimData& run) -> CDataTable& { return run.m_SpeedData; })
+{
 }
 
 std::string CGearHistTable::GetViewTitle() const

@@ -6,8 +6,9 @@
 // caches the table and shares it with the result's chart and with printing:
 // the view builds it when nobody has yet, and brings it to the user's units
 // (and rebuilds its notes) before every drawing, so a change of units shows
-// at the next repaint. Three show a table of a simulation run, read from the
-// results document through CRunDataSource as the run left it.
+// at the next repaint. Five show a table of a simulation run (three of them
+// its band tables), read from the results document through CRunDataSource as
+// the run left it.
 #include "reports/views/torvane_view.h"
 
 #include <string>
@@ -124,14 +125,40 @@ protected:
     const CDataTable* TableToCopy() override;
 };
 
-class CFuelHistTable final : public CRunTableView {
+// A band table of the run (time or fuel in load bands, time in speed bands),
+// set by its title and the run's table it shows.
+class CBandTableView : public CRunTableView {
     Q_OBJECT
 public:
-    using CRunTableView::CRunTableView;
+    // The run's table the view shows.
+    using BandTable = CDataTable& (*)(CSimData& run);
+    CBandTableView(CTorvaneDoc& document, std::string title, BandTable table);
     std::string GetViewTitle() const override;
 
 protected:
     CDataTable& TableOf(CSimData& run) const override;
+
+private:
+    std::string m_Title;
+    BandTable m_Table;
+};
+
+class CFuelHistTable final : public CBandTableView {
+    Q_OBJECT
+public:
+    explicit CFuelHistTable(CTorvaneDoc& document);
+};
+
+class CTimeHistTable final : public CBandTableView {
+    Q_OBJECT
+public:
+    explicit CTimeHistTable(CTorvaneDoc& document);
+};
+
+class CSpeedHistTable final : public CBandTableView {
+    Q_OBJECT
+public:
+    explicit CSpeedHistTable(CTorvaneDoc& document);
 };
 
 class CGearHistTable final : public CRunTableView {
