@@ -20,8 +20,24 @@ CSimCompDoc* CSimCompView::simCompDoc() const { return qobject_cast<CSimCompDoc*
 
 std::string CSimCompView::GetViewTitle() const { return LoadStringOrThrow(IDS_SIMULATION_COMPARISON_TABLE); }
 
+void CSimCompView::OnInitialUpdate()
+{
+    CTorvaneView::OnInitialUpdate();
+    updateCaption();
+}
+
+// The comparison's file names the window, as its title (the file name) says
+// which of the comparisons it is.
+void CSimCompView::updateCaption()
+{
+    const CSimCompDoc* document = simCompDoc();
+    const std::string title = document ? document->GetTitle() : std::string();
+    SetFrameCaption(title.empty() ? GetViewTitle() : title + ": " + GetViewTitle());
+}
+
 void CSimCompView::OnDraw(CCanvas& dc)
 {
+    updateCaption();
     const FontRole previous = dc.SelectFont(FontRole::Text);
     dc.MoveTo(m_rcText.left, m_rcText.top);
     DrawCenteredText(dc, GetViewTitle(), true, FontRole::TextBold);

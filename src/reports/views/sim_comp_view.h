@@ -13,10 +13,13 @@ public:
 
     // "Simulation Comparison Table".
     std::string GetViewTitle() const override;
+    // The route and the rows; the caption "<title>: Simulation Comparison Table".
     void OnDraw(CCanvas& dc) override;
+    void OnInitialUpdate() override;
     // Closing it closes the comparison.
     bool ClosesDocument() const override { return true; }
 
 private:
     CSimCompDoc* simCompDoc() const;
+    void updateCaption();
 };
