@@ -195,6 +195,7 @@ private Q_SLOTS:
     void savingWithAndWithoutADialog();
     void removingTakesEveryRowOfTheName();
     void openingAComparisonOverAModifiedOneAsksFirst();
+    void theAutomaticAdditionWantsARunWithResults();
     void theComparisonTablesCommands();
     void theViewDrawsTheRouteAndTheRows();
 };
@@ -380,6 +381,7 @@ void TestSimCompDoc::aFailedSaveKeepsTheOldFileAndTheChanges()
     // The automatic addition's save fails the same way: the row is there, the
     // file is not touched and the document is modified.
     QVERIFY(program.run(kManual));
+    doc->SetModifiedFlag(false);
     QVERIFY(!doc->AddResults("Third"));
     QCOMPARE(descriptions(*doc), (std::vector<std::string>{"Manual", "Automated", "Third"}));
     QCOMPARE(fileBytes(path), saved);
@@ -570,6 +572,33 @@ void TestSimCompDoc::openingAComparisonOverAModifiedOneAsksFirst()
     QCOMPARE(program.comparisonCount(), 1);
     QVERIFY(program.app.CloseOtherSimCompDoc(nullptr));
     QCOMPARE(program.comparisonCount(), 0);
+}
+
+// Without an open comparison the automatic one is made first; a last results
+// document without results is refused with a message, and a later run joins
+// under the name given when no configuration is open.
+void TestSimCompDoc::theAutomaticAdditionWantsARunWithResults()
+{
+    Program program;
+    CResultsDoc* empty = program.run(kManual);
+    QVERIFY(empty);
+    empty->SetRunState(CResultsDoc::RUN_STATE_FAILED);
+    program.app.AddToAutoSimComparison("auto");
+    QCOMPARE(program.sink.Texts(), std::vector<std::string>{"Unable to add results to comparison table"});
+    CSimCompDoc* automatic = program.comparison();
+    QVERIFY(automatic);
+    QCOMPARE(automatic->GetTitle(), std::string("AUTOCOMP.SCT"));
+    QCOMPARE(automatic->m_SimStore->m_Comment, std::string("Automatic simulation comparison."));
+    QCOMPARE(automatic->m_SimStore->GetCount(), std::size_t{0});
+
+    QVERIFY(program.run(kManual));
+    program.app.AddToAutoSimComparison("First run");
+    QCOMPARE(program.comparisonCount(), 1);
+    QCOMPARE(descriptions(*automatic), std::vector<std::string>{"First run"});
+    QVERIFY(fs::exists(CSimCompDoc::AutoComparisonPath()));
+    program.app.RemoveFromAutoSimComparison("First run");
+    QVERIFY(automatic->m_SimStore->m_Rows.empty());
+    QCOMPARE(program.sink.Texts().size(), std::size_t{1});
 }
 
 // Save, Save As and Edit need an open comparison; New closes the open one
