@@ -24,6 +24,11 @@ std::size_t utf8Prefix(const std::string& text, std::size_t count)
 
 } // namespace
 
+std::string FirstCharacters(const std::string& text, std::size_t count)
+{
+    return text.substr(0, utf8Prefix(text, count));
+}
+
 CConfigTableEdit::CConfigTableEdit(const CConfigStore& store, const CConfig* current)
     : m_Store(std::make_unique<CConfigStore>()), m_pCurrent(current)
 {
@@ -37,7 +42,7 @@ std::vector<std::string> CConfigTableEdit::Lines() const
 
 void CConfigTableEdit::SetDescription(const std::string& description)
 {
-    m_Description = description.substr(0, utf8Prefix(description, MAX_DESCRIPTION));
+    m_Description = FirstCharacters(description, MAX_DESCRIPTION);
 }
 
 CConfigTableEdit::AddResult CConfigTableEdit::AddCurrentConfiguration()

@@ -13,6 +13,9 @@
 
 class CConfig;
 
+// The first count characters (not bytes) of UTF-8 text.
+std::string FirstCharacters(const std::string& text, std::size_t count);
+
 class CConfigTableEdit {
 public:
     // The most characters of a description.

@@ -9,6 +9,7 @@
 #include "app/journey_doc.h"
 #include "app/main_frame.h"
 #include "app/perf_comp_commands.h"
+#include "app/sim_comp_commands.h"
 #include "app/qt_key_derivation.h"
 #include "app/qt_login_prompts.h"
 #include "app/results_doc.h"
@@ -339,6 +340,7 @@ int RunTorvane(const TORVANE_RUN& run)
     SetAdvisoryNotesWindowFactory(&standInNotes);
     connectEditCommands(frame, torvane);
     ConnectPerfCompCommands(frame, torvane);
+    ConnectSimCompCommands(frame, torvane);
     CJourneyDoc::SetRouteChooser(ChooseRoute);
     frame.SetCommandHandler(ID_SIMULATION_SELECT_ROUTE, [&torvane] { torvane.OnSimulationSelectRoute(); });
     connectSimulationCommands(frame, torvane);

@@ -6,4 +6,5 @@
 #include "app/strings_frame.inc"
 #include "app/strings_edit.inc"
 #include "app/strings_perfcomp.inc"
+#include "app/strings_simcomp.inc"
 #undef TEXT

@@ -7,6 +7,7 @@
 #include "app/journey_doc.h"
 #include "app/results_doc.h"
 #include "app/results_view.h"
+#include "app/sim_comp_doc.h"
 #include "app/wait_cursor.h"
 #include "app/document_view.h"
 #include "app/string_ids.h"
@@ -31,6 +32,7 @@
 #include "simulation/automated_test.h"
 #include "reports/views/config_comp_view.h"
 #include "reports/views/config_view.h"
+#include "reports/views/sim_comp_view.h"
 #include "reports/views/table_views.h"
 
 #include <QMdiSubWindow>
@@ -247,6 +249,8 @@ void CTorvaneApp::RegisterTemplates()
             break;
         case DocTemplateId::SimComp:
             m_pSimCompTemplate = &docTemplate;
+            docTemplate.SetDocumentClass<CSimCompDoc>();
+            docTemplate.SetViewClass<CSimCompView>();
             break;
         case DocTemplateId::PerfComp:
             m_pPerfCompTemplate = &docTemplate;
@@ -422,8 +426,14 @@ void CTorvaneApp::OnSimulationRun()
         }
     } scope(*this);
 
-    // The simulation comparison document that the runs join is made here once
-    // the comparisons exist; until then there is nothing to make.
+    // The runs join the open simulation comparison, or the automatic one.
+    struct SUPPRESS_SCOPE {
+        CTorvaneApp& app;
+        explicit SUPPRESS_SCOPE(CTorvaneApp& owner) : app(owner) { app.m_bSuppressAutoComparison = false; }
+        ~SUPPRESS_SCOPE() { app.m_bSuppressAutoComparison = true; }
+    } suppress(*this);
+    if (!FindSimCompDoc() && !newAutoSimComparison())
+        return;
 
     std::vector<QPointer<CConfigDoc>> configs;
     for (CTorvaneDoc* document : m_pConfigTemplate->GetDocuments()) {
@@ -453,7 +463,8 @@ void CTorvaneApp::OnSimulationRun()
             config->SetResultsDoc(results);
             results->SetConfigDoc(config);
         } else {
-            results->OnCloseDocument();
+            // The run's own document, whatever the configuration is linked to.
+            CloseCurrentResults(nullptr, results);
         }
     }
 }
@@ -595,6 +606,12 @@ CTorvaneDoc* CTorvaneApp::OpenDocumentFile(const std::string& path)
             return nullptr;
         return m_pPerfCompTemplate->OpenDocumentFile(path, true);
     }
+    if (m_pSimCompTemplate && extension == m_pSimCompTemplate->GetDocStrings().filterExt) {
+        // One simulation comparison at a time.
+        if (!CloseOtherSimCompDoc(nullptr))
+            return nullptr;
+        return m_pSimCompTemplate->OpenDocumentFile(path, true);
+    }
     if (!m_pConfigTemplate || extension != m_pConfigTemplate->GetDocStrings().filterExt) {
         ShowMessage(FormatText(IDS_CANNOT_OPEN_DOCUMENT, path.c_str()), MB_OK | MB_ICONWARNING);
         return nullptr;
@@ -672,9 +689,70 @@ bool CTorvaneApp::CloseOtherPerfCompDoc(const CTorvaneDoc* keep)
     return true;
 }
 
-void CTorvaneApp::AddToAutoSimComparison(const std::string&) {}
+CSimCompDoc* CTorvaneApp::newAutoSimComparison()
+{
+    auto* comparison = qobject_cast<CSimCompDoc*>(NewDocument(m_pSimCompTemplate, true));
+    if (!comparison)
+        return nullptr;
+    comparison->SetPathName(CSimCompDoc::AutoComparisonPath().string(), false);
+    comparison->m_SimStore->m_Comment = LoadStringOrThrow(IDS_AUTO_SIM_COMPARISON_COMMENT);
+    return comparison;
+}
 
-void CTorvaneApp::RemoveFromAutoSimComparison(const std::string&) {}
+void CTorvaneApp::AddToAutoSimComparison(const std::string& name)
+{
+    auto* comparison = qobject_cast<CSimCompDoc*>(FindSimCompDoc());
+    if (!comparison) {
+        comparison = newAutoSimComparison();
+        if (!comparison)
+            return;
+    }
+    // The run just made is the last results document; the current
+    // configuration's link may still name an earlier one.
+    CTorvaneDoc* results = FindResultsDoc();
+    if (!results || !results->HasResults()) {
+        ShowMessageBox(IDS_UNABLE_TO_ADD_RESULTS);
+        return;
+    }
+    const CConfigDoc* config = GetCurrentConfigDoc();
+    const std::string rowName = config && !config->GetTitle().empty() ? config->GetTitle() : name;
+    comparison->AddResults(rowName);
+    results->UpdateAllViews(nullptr);
+}
+
+void CTorvaneApp::RemoveFromAutoSimComparison(const std::string& name)
+{
+    auto* comparison = qobject_cast<CSimCompDoc*>(FindSimCompDoc());
+    if (!comparison)
+        return;
+    // The closing results document names its row by its configuration's
+    // title; whether other results are open does not matter.
+    comparison->RemoveResults(name);
+    if (CTorvaneDoc* results = GetCurrentResultsDoc())
+        results->UpdateAllViews(nullptr);
+}
+
+bool CTorvaneApp::CloseOtherSimCompDoc(const CTorvaneDoc* keep)
+{
+    CTorvaneDoc* other = FindSimCompDoc(keep);
+    if (!other || other == keep)
+        return true;
+    if (!other->SaveModified())
+        return false;
+    other->OnCloseDocument();
+    return true;
+}
+
+bool CTorvaneApp::CloseCurrentResults(const CTorvaneDoc* keep, CTorvaneDoc* current)
+{
+    CTorvaneDoc* results = current ? current : GetCurrentResultsDoc();
+    if (!results || results == keep)
+        return true;
+    if (!results->PromptToSave(true))
+        return false;
+    results->OnCloseDocument();
+    return true;
+}
 
 void CTorvaneApp::CloseAllDocuments()
 {

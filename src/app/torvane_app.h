@@ -32,6 +32,7 @@ class CLoginPrompts;
 class CVehicleConstants;
 class CDocManager;
 class CDocTemplate;
+class CSimCompDoc;
 class CDocumentView;
 class CTorvaneDoc;
 class CViewClass;
@@ -220,11 +221,12 @@ public:
     // Opens the document file at path with the template of its extension, as
     // the command line, a file dropped on the main window and the open
     // commands do; none, with the user told, when no template reads such
-    // files (configurations, .cfg, and performance comparisons, .pct, are
-    // read; simulation results, .sim, open as an empty results document),
-    // when four configurations are open already, or when the file cannot be
-    // read. An open performance comparison is closed before another opens,
-    // after asking to save its changes (Cancel opens nothing).
+    // files (configurations, .cfg, and performance and simulation
+    // comparisons, .pct and .sct, are read; simulation results, .sim, open
+    // as an empty results document), when four configurations are open
+    // already, or when the file cannot be read. An open comparison is closed
+    // before another of its kind opens, after asking to save its changes
+    // (Cancel opens nothing).
     CTorvaneDoc* OpenDocumentFile(const std::string& path);
     // Whether another configuration may be opened by the New and Open
     // commands; when not, the user is told ("Maximum number of
@@ -251,12 +253,23 @@ public:
     // the user cancelled (it stays open).
     bool CloseOtherPerfCompDoc(const CTorvaneDoc* keep);
     // --- Automatic simulation comparison ---------------------------------------------
-    // A run with results joins the automatic simulation comparison under
-    // name; its results leaving take the row of the configuration titled
-    // name out again. The comparison itself is not built yet: these do
-    // nothing meanwhile.
+    // The last run, when it has results, joins the open simulation comparison
+    // (or a new automatic one at the user data folder's "AutoComp.sct") under
+    // the current configuration's title, or under name when it has none; a
+    // run without results is refused with a message. The comparison itself
+    // refuses a run on another route, of the other transmission kind, under a
+    // name already there or as a fifth row.
     void AddToAutoSimComparison(const std::string& name);
+    // The rows of that name leave the simulation comparison, when one is open.
     void RemoveFromAutoSimComparison(const std::string& name);
+    // Closes the open simulation comparison other than keep after asking to
+    // save its changes: true when there was none or it closed, false when
+    // the user cancelled (it stays open).
+    bool CloseOtherSimCompDoc(const CTorvaneDoc* keep);
+    // Closes current (by default the current results document) unless it is
+    // keep; results never ask to be saved. True when there was none, it was
+    // keep or it closed.
+    bool CloseCurrentResults(const CTorvaneDoc* keep, CTorvaneDoc* current = nullptr);
     // Closes every open document, unsaved changes and all, without asking.
     void CloseAllDocuments();
 
@@ -285,6 +298,9 @@ public:
 
 private:
     void RegisterTemplates();
+    // A new simulation comparison made the automatic one: its path (and
+    // title) "AutoComp.sct" in the user data folder and its comment.
+    CSimCompDoc* newAutoSimComparison();
 
     CSettingsStore m_Settings;
     CPrintFonts m_PrintFonts;

@@ -3,6 +3,7 @@
 #include "foundation/storage_helper.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -16,6 +17,13 @@ CSimTable& CSimStore::AddRow()
 {
     m_Rows.push_back(std::make_unique<CSimTable>());
     return *m_Rows.back();
+}
+
+std::size_t CSimStore::RemoveDescription(const std::string& description)
+{
+    return std::erase_if(m_Rows, [&](const std::unique_ptr<CSimTable>& row) {
+        return row && row->m_Description == description;
+    });
 }
 
 void CSimStore::Copy(const CSimStore* other)
@@ -104,4 +112,16 @@ HRESULT CSimStore::Read(CStorageHelper& storage, std::int16_t version)
     if (Failed(hr))
         RemoveAll();
     return hr;
+}
+
+std::vector<std::string> ComparisonRowLines(const CSimStore& store)
+{
+    std::vector<std::string> lines;
+    for (const auto& row : store.m_Rows) {
+        if (lines.size() == CSimStore::MAX_ROWS)
+            break;
+        if (row)
+            lines.push_back(row->m_Description + '\t' + row->m_Subject);
+    }
+    return lines;
 }

@@ -20,6 +20,9 @@ class CStorageHelper;
 
 class CSimStore : public CRouteDataSettings {
 public:
+    // The most rows a comparison shows.
+    static constexpr std::size_t MAX_ROWS = 4;
+
     CSimStore() = default;
 
     std::size_t GetCount() const { return m_Rows.size(); }
@@ -27,6 +30,9 @@ public:
     CSimTable& AddRow();
     // Removes and deletes every row.
     void RemoveAll() { m_Rows.clear(); }
+    // Removes and deletes every row of that description, neighbours of one
+    // another included; the number removed.
+    std::size_t RemoveDescription(const std::string& description);
 
     // Empties this store, then takes the route settings, comment, kind and a
     // copy of every row of other, in order. Null, or the store itself: nothing.
@@ -53,5 +59,9 @@ public:
     std::string m_Comment;
     std::int32_t m_Automatic = 0; // the rows' transmissions have a torque converter
 };
+
+// What a list of the rows shows, one line per row of the first four: the
+// description, a tab, the subject.
+std::vector<std::string> ComparisonRowLines(const CSimStore& store);
 
 inline constexpr const char* SIM_STORE_HEADER_STREAM = "SimStoreHeader";

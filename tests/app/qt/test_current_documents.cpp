@@ -176,9 +176,9 @@ void TestCurrentDocuments::templatesInTheirOrder()
     QCOMPARE(QString::fromStdString(strings.filterName), filterName);
     QCOMPARE(QString::fromStdString(strings.filterExt), extension);
     QCOMPARE(QString::fromStdString(strings.regFileTypeId), fileType);
-    // Only the configuration, the route, the results and the performance
-    // comparison open documents so far; the others wait for theirs.
-    QCOMPARE(docTemplate.CanOpenDocuments(), index == 0 || index == 1 || index == 2 || index == 4);
+    // The five document templates open documents; the result windows' own
+    // templates only open views.
+    QCOMPARE(docTemplate.CanOpenDocuments(), index <= 4);
 }
 
 void TestCurrentDocuments::currentConfiguration()

@@ -1,6 +1,8 @@
 // The results document and Run Simulation over the shipped data: the shipped
 // sample configurations run over a short shipped route, with the route
-// choice, the trip dialog and every message box answered by the test.
+// choice, the trip dialog and every message box answered by the test; the
+// runs join the automatic simulation comparison and leave it with their
+// results.
 #include "app/config_doc.h"
 #include "app/doc_template.h"
 #include "app/journey_doc.h"
@@ -8,12 +10,15 @@
 #include "app/results_doc.h"
 #include "app/results_summary.h"
 #include "app/results_view.h"
+#include "app/sim_comp_doc.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
 #include "app/view_formats.h"
 #include "app_test_folders.h"
+#include "foundation/services.h"
 #include "foundation/string_table.h"
 #include "reports/charts/graph_views.h"
+#include "reports/views/sim_comp_view.h"
 #include "reports/views/table_views.h"
 #include "scripted_sink.h"
 #include "shots.h"
@@ -93,6 +98,14 @@ bool contains(const std::vector<std::string>& texts, const std::string& text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+std::vector<std::string> rowNames(const CSimCompDoc& comparison)
+{
+    std::vector<std::string> names;
+    for (const auto& row : comparison.m_SimStore->m_Rows)
+        names.push_back(row->m_Description);
+    return names;
+}
+
 int countStartingWith(const std::vector<std::string>& texts, const std::string& start)
 {
     return static_cast<int>(
@@ -116,6 +129,7 @@ private slots:
     void cancellingTheSecondTripClosesOnlyItsResults();
     void withoutARouteTheCommandStops();
     void closingEarlierSummariesClosesOnlyTheSelectedOnes();
+    void runsJoinTheAutomaticComparisonUntilTheirResultsClose();
     void aModifiedConfigurationIsOfferedToBeSaved();
     void aDocumentRunsOnceAndToggledTablesCloseAgain();
     void aSimFileOpensWithoutResults();
@@ -124,6 +138,7 @@ private:
     CConfigDoc* openSample(const std::string& name);
     void selectRoute();
     std::vector<CResultsDoc*> resultsDocuments() const;
+    CSimCompDoc* simComparison() const;
 
     std::unique_ptr<CAppTestFolders> m_Folders;
     std::unique_ptr<CTorvaneApp> m_App;
@@ -140,7 +155,7 @@ void TestResultsDocument::initTestCase()
     m_Frame->resize(1000, 700);
     m_Frame->show();
     fs::create_directories(m_Folders->Root() / "configs");
-    for (const char* name : {"Manual T10-1650.cfg", "Automatic KB-6 Severe.cfg"})
+    for (const char* name : {"Manual T10-1650.cfg", "Automatic KB-6 Severe.cfg", "Automated VX9-OA-1450.cfg"})
         fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / name, m_Folders->Root() / "configs" / name);
 }
 
@@ -181,6 +196,11 @@ std::vector<CResultsDoc*> TestResultsDocument::resultsDocuments() const
     for (CTorvaneDoc* document : m_App->GetTemplate(DocTemplateId::Results).GetDocuments())
         found.push_back(qobject_cast<CResultsDoc*>(document));
     return found;
+}
+
+CSimCompDoc* TestResultsDocument::simComparison() const
+{
+    return qobject_cast<CSimCompDoc*>(m_App->FindSimCompDoc());
 }
 
 // --- The summary's lines ---------------------------------------------------------------
@@ -303,6 +323,13 @@ void TestResultsDocument::completeConfigurationsRunInOpeningOrder()
     // Each run told how it ended; saved configurations are not offered to be saved.
     QCOMPARE(countStartingWith(sink.Texts(), "The vehicle has completed the route successfully"), 2);
     QCOMPARE(countStartingWith(sink.Texts(), "Save changes to"), 0);
+    // The first run fixed the automatic comparison's transmission kind: the
+    // manual one is refused, but keeps its results.
+    const CSimCompDoc* comparison = simComparison();
+    QVERIFY(comparison);
+    QCOMPARE(comparison->GetTitle(), std::string("AUTOCOMP.SCT"));
+    QCOMPARE(rowNames(*comparison), std::vector<std::string>{"Automatic KB-6 Severe.cfg"});
+    QVERIFY(contains(sink.Texts(), "It is not possible to mix Manual and Automatic Configurations"));
 
     // A window of the first run speaks for its configuration.
     m_Frame->MdiArea()->setActiveSubWindow(results[0]->FindView<CResultsView>()->GetParentFrame());
@@ -335,6 +362,8 @@ void TestResultsDocument::cancellingTheSecondTripClosesOnlyItsResults()
     QCOMPARE(results[0]->GetRunState(), 1);
     QVERIFY(!second->GetResultsDoc());
     QCOMPARE(m_App->GetSelectedConfig(), second);
+    QVERIFY(simComparison());
+    QCOMPARE(rowNames(*simComparison()), std::vector<std::string>{"Manual T10-1650.cfg"});
 }
 
 void TestResultsDocument::withoutARouteTheCommandStops()
@@ -394,6 +423,71 @@ void TestResultsDocument::closingEarlierSummariesClosesOnlyTheSelectedOnes()
         QVERIFY(!manual->GetResultsDoc());
         QCOMPARE(resultsDocuments().size(), std::size_t(1));
     }
+}
+
+// Two runs of one transmission kind join the automatic comparison, which is
+// saved as "AutoComp.sct" in the user data folder and reopens as a
+// simulation comparison; closing a run's results takes its row out, and a
+// new run of the same configuration joins again.
+void TestResultsDocument::runsJoinTheAutomaticComparisonUntilTheirResultsClose()
+{
+    CScriptedSink sink;
+    selectRoute();
+    CConfigDoc* manual = openSample("Manual T10-1650.cfg");
+    CConfigDoc* automated = openSample("Automated VX9-OA-1450.cfg");
+    QVERIFY(manual && automated);
+    {
+        TripAnswers trips({true, true});
+        m_App->OnSimulationRun();
+        QCOMPARE(trips.Shown(), 2);
+    }
+    QVERIFY(m_App->IsAutoComparisonSuppressed());
+    CSimCompDoc* comparison = simComparison();
+    QVERIFY(comparison);
+    const fs::path automatic = fs::path(GetUserDataFolder()) / "AutoComp.sct";
+    QCOMPARE(comparison->GetPathName(), automatic.string());
+    QCOMPARE(comparison->m_SimStore->m_Comment, std::string("Automatic simulation comparison."));
+    QCOMPARE(rowNames(*comparison), (std::vector<std::string>{"Manual T10-1650.cfg", "Automated VX9-OA-1450.cfg"}));
+    const auto* manualRun = qobject_cast<CResultsDoc*>(manual->GetResultsDoc());
+    QVERIFY(manualRun);
+    QVERIFY(!comparison->m_SimStore->m_RouteName.empty());
+    QCOMPARE(comparison->m_SimStore->m_RouteName, manualRun->GetSimDataRef().m_SimTable.m_RouteName);
+    QVERIFY(!comparison->IsModified());
+    const double economy = comparison->m_SimStore->m_Rows[1]->m_FuelEconomy;
+    QVERIFY(economy > 0.0);
+
+    if (QMdiSubWindow* frame = comparison->FindView<CSimCompView>()->GetParentFrame()) {
+        m_Frame->MdiArea()->setActiveSubWindow(frame);
+        frame->resize(frame->sizeHint().width(), 300);
+        QApplication::processEvents();
+        SaveShot(frame, QStringLiteral("sim_comp_view"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("AUTOCOMP.SCT: Simulation Comparison Table"));
+    }
+
+    // The file reopens as a simulation comparison with both runs.
+    comparison->OnCloseDocument();
+    comparison = qobject_cast<CSimCompDoc*>(m_App->OpenDocumentFile(automatic.string()));
+    QVERIFY(comparison);
+    QCOMPARE(rowNames(*comparison), (std::vector<std::string>{"Manual T10-1650.cfg", "Automated VX9-OA-1450.cfg"}));
+    QCOMPARE(comparison->m_SimStore->m_Rows[1]->m_FuelEconomy, economy);
+
+    // Closing the manual run's results takes its row out.
+    QPointer<CResultsDoc> manualResults = qobject_cast<CResultsDoc*>(manual->GetResultsDoc());
+    QVERIFY(manualResults);
+    manualResults->OnCloseDocument();
+    QCOMPARE(rowNames(*comparison), std::vector<std::string>{"Automated VX9-OA-1450.cfg"});
+
+    // Run again: the automated configuration's earlier results are still
+    // open and in the table, so only the manual run joins.
+    m_App->SetSelectedConfig(manual);
+    {
+        TripAnswers trips({true, true});
+        m_App->OnSimulationRun();
+        QCOMPARE(trips.Shown(), 2);
+    }
+    QCOMPARE(simComparison(), comparison);
+    QCOMPARE(rowNames(*comparison), (std::vector<std::string>{"Automated VX9-OA-1450.cfg", "Manual T10-1650.cfg"}));
+    QVERIFY(contains(sink.Texts(), "These results are already in the comparison table!"));
 }
 
 void TestResultsDocument::aModifiedConfigurationIsOfferedToBeSaved()

@@ -4,6 +4,7 @@
 #include "comparison_storage_support.h"
 
 #include "simulation/config_store.h"
+#include "simulation/sim_store.h"
 
 namespace {
 
@@ -207,6 +208,23 @@ TEST(ConfigStore, RemovingADescriptionRemovesEveryRowOfIt)
     EXPECT_EQ(entries.RemoveName("X"), 2u);
     ASSERT_EQ(entries.GetCount(), 1u);
     EXPECT_EQ(entries.m_Entries[0]->m_Name, "Y");
+}
+
+// The simulation store's walk is the same: neighbours of a removed row go too,
+// and its lines show the first four rows only.
+TEST(SimStore, RemovingADescriptionRemovesEveryRowOfIt)
+{
+    CSimStore store;
+    for (const char* name : {"B", "B", "A", "B", "C", "D"}) {
+        CSimTable& row = store.AddRow();
+        row.m_Description = name;
+        row.m_Subject = std::string("of ") + name;
+    }
+    EXPECT_EQ(ComparisonRowLines(store),
+              (std::vector<std::string>{"B\tof B", "B\tof B", "A\tof A", "B\tof B"}));
+    EXPECT_EQ(store.RemoveDescription("B"), 3u);
+    EXPECT_EQ(ComparisonRowLines(store), (std::vector<std::string>{"A\tof A", "C\tof C", "D\tof D"}));
+    EXPECT_EQ(store.RemoveDescription("Z"), 0u);
 }
 
 TEST(ConfigStore, CopyTakesTheCommentAndEveryRowInOrder)

@@ -1,0 +1,61 @@
+#include "app/sim_comp_commands.h"
+
+#include "app/command_ids.h"
+#include "app/main_frame.h"
+#include "app/sim_comp_doc.h"
+#include "app/torvane_app.h"
+
+#include <QFileDialog>
+
+namespace {
+
+CSimCompDoc* openComparison(const CTorvaneApp& app)
+{
+    return qobject_cast<CSimCompDoc*>(app.FindSimCompDoc());
+}
+
+} // namespace
+
+void ConnectSimCompCommands(CMainFrame& frame, CTorvaneApp& app)
+{
+    const auto anyComparison = [&app] { return COMMAND_STATE{openComparison(app) != nullptr, {}}; };
+    frame.SetCommandHandler(ID_SIM_COMP_NEW, [&frame, &app] {
+        if (!app.CloseOtherSimCompDoc(nullptr))
+            return;
+        auto* comparison =
+            qobject_cast<CSimCompDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::SimComp), true));
+        frame.update();
+        if (comparison)
+            comparison->OnEdit();
+    });
+    frame.SetCommandHandler(ID_SIM_COMP_OPEN, [&frame, &app] {
+        const QString path =
+            QFileDialog::getOpenFileName(&frame, QStringLiteral("Open Simulation Comparison Table"),
+                                         QString::fromStdString(app.GetSaveFolder()),
+                                         QStringLiteral("Sim. Comp. Files (*.sct);;All Files (*.*)"));
+        if (!path.isEmpty())
+            app.OpenDocumentFile(path.toStdString());
+        frame.update();
+    });
+    frame.SetCommandHandler(
+        ID_SIM_COMP_SAVE,
+        [&app] {
+            if (CSimCompDoc* comparison = openComparison(app))
+                comparison->OnFileSave();
+        },
+        anyComparison);
+    frame.SetCommandHandler(
+        ID_SIM_COMP_SAVE_AS,
+        [&app] {
+            if (CSimCompDoc* comparison = openComparison(app))
+                comparison->OnFileSaveAs();
+        },
+        anyComparison);
+    frame.SetCommandHandler(
+        ID_SIM_COMP_EDIT,
+        [&app] {
+            if (CSimCompDoc* comparison = openComparison(app))
+                comparison->OnEdit();
+        },
+        anyComparison);
+}

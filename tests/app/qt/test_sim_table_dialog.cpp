@@ -1,0 +1,338 @@
+// "Edit Simulation Comparison Table": the copy it edits (four lines at most,
+// the description's twelve characters, adding the last run once until
+// Delete, the refusals and their messages, "auto", a description that is
+// there already), the widgets bound to it, and Comparison Tables > Edit:
+// the route check before the dialog, the copy taken on OK and nothing on
+// Cancel.
+#include "app/doc_template.h"
+#include "app/results_doc.h"
+#include "app/sim_comp_doc.h"
+#include "app/sim_table_dialog.h"
+#include "app/sim_table_edit.h"
+#include "app/torvane_app.h"
+#include "app_test_folders.h"
+#include "dialog_checks.h"
+#include "modal.h"
+#include "model/config.h"
+#include "model/config_document_file.h"
+#include "scripted_sink.h"
+#include "shots.h"
+#include "simulation/sim_data.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFull = "Please delete a simulation before adding another";
+const std::string kNoDescription =
+    "Please type in a brief description for the current\nsimulation before adding it into the table";
+const std::string kMixed = "It is not possible to mix Manual and Automatic Configurations";
+const std::string kOtherRoute = "The current simulation may have been run on a different route\n"
+                                "from the one recorded in the Simulation Comparison table.\n"
+                                "Please load an appropriate table or open a new one.";
+
+std::unique_ptr<CConfig> sampleConfig(const char* sample)
+{
+    CONFIG_DOCUMENT read;
+    if (Failed(ReadConfigDocument(fs::path(TORVANE_SOURCE_DIR) / "samples" / sample, read)))
+        return nullptr;
+    return std::move(read.config);
+}
+
+// A run's row as a finished run leaves it.
+std::unique_ptr<CSimTable> runOf(const char* sample, const std::string& route = "Tavrin port arterial")
+{
+    const auto config = sampleConfig(sample);
+    if (!config)
+        return nullptr;
+    auto row = std::make_unique<CSimTable>();
+    row->SetConfig(config.get());
+    row->m_RouteName = route;
+    row->CRouteDataSettings::m_Distance = 25.0;
+    row->SetResults(4.0, 0.0, 25.0, 3600.0, 50.0, 0.0, 0.0);
+    return row;
+}
+
+CSimStore storeOf(std::initializer_list<const char*> names, std::int32_t automatic = 0)
+{
+    CSimStore store;
+    store.m_Comment = "Route study";
+    store.m_Automatic = automatic;
+    for (const char* name : names) {
+        CSimTable& row = store.AddRow();
+        row.m_Description = name;
+        row.m_Subject = std::string("Subject of ") + name;
+    }
+    return store;
+}
+
+std::vector<std::string> descriptions(const CSimStore& store)
+{
+    std::vector<std::string> names;
+    for (const auto& row : store.m_Rows)
+        names.push_back(row->m_Description);
+    return names;
+}
+
+struct Program {
+    Program() : folders("torvane-simtable", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
+    {
+        area.resize(1000, 700);
+        area.show();
+        app.SetMainWindow(&area, &area);
+    }
+    ~Program() { app.CloseAllDocuments(); }
+    // A results document holding a finished run of the sample over route.
+    CResultsDoc* run(const char* sample, const std::string& route)
+    {
+        auto* results =
+            qobject_cast<CResultsDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::Results), false));
+        const auto row = runOf(sample, route);
+        if (!results || !row)
+            return nullptr;
+        results->GetSimDataRef().m_SimTable.Copy(row.get());
+        results->SetRunState(CResultsDoc::RUN_STATE_RESULTS);
+        return results;
+    }
+    CAppTestFolders folders;
+    QMdiArea area;
+    CTorvaneApp app;
+};
+
+} // namespace
+
+class TestSimTableDialog : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void theCopyShowsFourLinesAtMost();
+    void addingTheLastRun();
+    void refusalsAndAuto();
+    void deletingSelectedLines();
+    void theDescriptionCountsCharacters();
+    void theWidgets();
+    void withoutARunAddIsOff();
+    void editChecksTheRouteThenTakesTheCopyOnOkOnly();
+};
+
+void TestSimTableDialog::initTestCase()
+{
+    QVERIFY(runOf("Manual T10-1650.cfg"));
+    QVERIFY(runOf("Automatic KB-6 Severe.cfg"));
+}
+
+void TestSimTableDialog::theCopyShowsFourLinesAtMost()
+{
+    const CSimStore store = storeOf({"A", "B", "C", "D", "E"});
+    CSimTableEdit edit(store, nullptr);
+    QCOMPARE(edit.Lines(), (std::vector<std::string>{"A\tSubject of A", "B\tSubject of B", "C\tSubject of C",
+                                                     "D\tSubject of D"}));
+    QCOMPARE(edit.GetComment(), std::string("Route study"));
+    CSimTableDialog dialog(store, nullptr);
+    QCOMPARE(dialog.List()->topLevelItemCount(), 4);
+    QCOMPARE(dialog.List()->selectedItems().size(), 0);
+}
+
+// Added once until the list is filled again by Delete; a description that is
+// there already is no reason to refuse. The first row of an empty copy gives
+// the kind.
+void TestSimTableDialog::addingTheLastRun()
+{
+    const auto run = runOf("Automatic KB-6 Severe.cfg");
+    CScriptedSink sink;
+    CSimTableEdit edit(storeOf({}), run.get());
+    edit.SetDescription("KB-6");
+    QCOMPARE(edit.AddCurrentSimulation(), CSimTableEdit::AddResult::Added);
+    QCOMPARE(edit.Store().m_Automatic, 1);
+    const CSimTable& added = *edit.Store().m_Rows.back();
+    QVERIFY(added.m_Config);
+    QCOMPARE(added.m_FuelEconomy, 25.0 / 4.0);
+    QCOMPARE(added.m_Subject, run->m_Subject);
+    QVERIFY(edit.IsAdded());
+    QCOMPARE(edit.AddCurrentSimulation(), CSimTableEdit::AddResult::AlreadyAdded);
+    edit.DeleteLines({});
+    QVERIFY(!edit.IsAdded());
+    QCOMPARE(edit.AddCurrentSimulation(), CSimTableEdit::AddResult::Added);
+    QCOMPARE(descriptions(edit.Store()), (std::vector<std::string>{"KB-6", "KB-6"}));
+    QVERIFY(sink.Texts().empty());
+}
+
+void TestSimTableDialog::refusalsAndAuto()
+{
+    const auto manual = runOf("Manual T10-1650.cfg");
+    const auto automatic = runOf("Automatic KB-6 Severe.cfg");
+    CScriptedSink sink;
+    {
+        CSimTableEdit full(storeOf({"A", "B", "C", "D"}), manual.get());
+        full.SetDescription("E");
+        QCOMPARE(full.AddCurrentSimulation(), CSimTableEdit::AddResult::Full);
+    }
+    {
+        CSimTableEdit mixed(storeOf({"A"}, 0), automatic.get());
+        mixed.SetDescription("E");
+        QCOMPARE(mixed.AddCurrentSimulation(), CSimTableEdit::AddResult::MixedKinds);
+        QCOMPARE(descriptions(mixed.Store()), std::vector<std::string>{"A"});
+    }
+    CSimTableEdit edit(storeOf({"A"}), manual.get());
+    QCOMPARE(edit.AddCurrentSimulation(), CSimTableEdit::AddResult::NoDescription);
+    QCOMPARE(sink.Texts(), (std::vector<std::string>{kFull, kMixed, kNoDescription}));
+    edit.SetDescription("auto");
+    QCOMPARE(edit.AddCurrentSimulation(), CSimTableEdit::AddResult::Added);
+    QCOMPARE(descriptions(edit.Store()), (std::vector<std::string>{"A", "Config 2"}));
+    QCOMPARE(edit.GetDescription(), std::string());
+}
+
+// The k-th selected line in ascending order removes the row at its position
+// less k: the right rows go whatever order the selection came in.
+void TestSimTableDialog::deletingSelectedLines()
+{
+    CSimTableEdit edit(storeOf({"A", "B", "C", "D"}), nullptr);
+    edit.DeleteLines({3, 0, 2});
+    QCOMPARE(descriptions(edit.Store()), std::vector<std::string>{"B"});
+    edit.DeleteLines({5});
+    QCOMPARE(descriptions(edit.Store()), std::vector<std::string>{"B"});
+
+    CSimTableDialog dialog(storeOf({"A", "B", "C"}), nullptr);
+    dialog.List()->topLevelItem(0)->setSelected(true);
+    dialog.List()->topLevelItem(2)->setSelected(true);
+    QTest::mouseClick(dialog.DeleteButton(), Qt::LeftButton);
+    QCOMPARE(descriptions(dialog.Edit().Store()), std::vector<std::string>{"B"});
+    QCOMPARE(dialog.List()->topLevelItemCount(), 1);
+}
+
+void TestSimTableDialog::theDescriptionCountsCharacters()
+{
+    CSimTableEdit edit(storeOf({}), nullptr);
+    edit.SetDescription("ABCDEFGHIJKLMNOP");
+    QCOMPARE(edit.GetDescription(), std::string("ABCDEFGHIJKL"));
+    // Two bytes each: twelve characters are 24 bytes.
+    std::string umlauts;
+    for (int i = 0; i < 14; ++i)
+        umlauts += "\xC3\x84";
+    edit.SetDescription(umlauts);
+    QCOMPARE(edit.GetDescription(), umlauts.substr(0, 24));
+
+    CSimTableDialog dialog(storeOf({}), nullptr);
+    QCOMPARE(dialog.Description()->maxLength(), 12);
+}
+
+void TestSimTableDialog::theWidgets()
+{
+    const auto run = runOf("Manual T10-1650.cfg");
+    CScriptedSink sink;
+    QWidget parent;
+    parent.resize(900, 700);
+    parent.show();
+    CSimTableDialog dialog(storeOf({"Manual T10-1650.cfg", "Automated VX9-OA-1450.cfg"}), run.get(), &parent);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Simulation Comparison Table"));
+    for (QWidget* field : {static_cast<QWidget*>(dialog.List()), static_cast<QWidget*>(dialog.Description()),
+                           static_cast<QWidget*>(dialog.Comment())})
+        QVERIFY(BuddyLabelOf(&dialog, field));
+    QCOMPARE(BuddyLabelOf(&dialog, dialog.List())->text(), QStringLiteral("&Simulations:"));
+    QCOMPARE(BuddyLabelOf(&dialog, dialog.Description())->text(), QStringLiteral("Desc&ription:"));
+    QCOMPARE(BuddyLabelOf(&dialog, dialog.Comment())->text(), QStringLiteral("&Comment:"));
+    QCOMPARE(dialog.AddButton()->text(), QStringLiteral("&Add Current Simulation"));
+    QCOMPARE(dialog.DeleteButton()->text(), QStringLiteral("&Delete Simulation"));
+    QVERIFY(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isDefault());
+    QCOMPARE(dialog.List()->selectionMode(), QAbstractItemView::ExtendedSelection);
+
+    // Empty description: told, and the description box takes the focus.
+    dialog.List()->setFocus();
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    QCOMPARE(sink.Texts(), std::vector<std::string>{kNoDescription});
+    QCOMPARE(QApplication::focusWidget(), dialog.Description());
+
+    QTest::keyClicks(dialog.Description(), "Lighter axle");
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    QCOMPARE(dialog.List()->topLevelItemCount(), 3);
+    QCOMPARE(dialog.List()->topLevelItem(2)->text(0), QStringLiteral("Lighter axle"));
+    QCOMPARE(dialog.List()->topLevelItem(2)->text(1).toStdString(), run->m_Subject);
+    dialog.Comment()->setPlainText(QStringLiteral("Port arterial, loaded\nthree candidates"));
+    SaveShot(&dialog, QStringLiteral("sim_table_dialog"));
+    dialog.accept();
+    QCOMPARE(dialog.Edit().GetComment(), std::string("Port arterial, loaded\nthree candidates"));
+}
+
+void TestSimTableDialog::withoutARunAddIsOff()
+{
+    CSimTableDialog dialog(storeOf({"A"}), nullptr);
+    QVERIFY(!dialog.Description()->isEnabled());
+    QVERIFY(!dialog.AddButton()->isEnabled());
+    QVERIFY(dialog.DeleteButton()->isEnabled());
+}
+
+void TestSimTableDialog::editChecksTheRouteThenTakesTheCopyOnOkOnly()
+{
+    Program program;
+    auto* doc =
+        qobject_cast<CSimCompDoc*>(program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::SimComp), true));
+    QVERIFY(doc);
+    for (const char* name : {"A", "B"})
+        doc->m_SimStore->AddRow().m_Description = name;
+    doc->m_SimStore->m_RouteName = "Harbour loop";
+    doc->m_SimStore->CRouteDataSettings::m_Distance = 25.0;
+
+    // A last run on another route: told, no dialog.
+    QVERIFY(program.run("Manual T10-1650.cfg", "Tavrin port arterial"));
+    {
+        CScriptedSink sink;
+        doc->OnEdit();
+        QCOMPARE(sink.Texts(), std::vector<std::string>{kOtherRoute});
+    }
+
+    // On the rows' route: the dialog, with Add on; Cancel changes nothing.
+    QVERIFY(program.run("Manual T10-1650.cfg", "Harbour loop"));
+    const CSimStore* before = doc->m_SimStore.get();
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<CSimTableDialog*>(modal);
+        QVERIFY(dialog);
+        QVERIFY(dialog->AddButton()->isEnabled());
+        dialog->List()->topLevelItem(0)->setSelected(true);
+        QTest::mouseClick(dialog->DeleteButton(), Qt::LeftButton);
+        dialog->reject();
+    });
+    doc->OnEdit();
+    QCOMPARE(doc->m_SimStore.get(), before);
+    QCOMPARE(descriptions(*doc->m_SimStore), (std::vector<std::string>{"A", "B"}));
+    QVERIFY(!doc->IsModified());
+
+    // OK: the copy, with the run added under a description already there.
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<CSimTableDialog*>(modal);
+        QVERIFY(dialog);
+        dialog->Description()->setText(QStringLiteral("B"));
+        QTest::mouseClick(dialog->AddButton(), Qt::LeftButton);
+        dialog->Comment()->setPlainText(QStringLiteral("edited"));
+        dialog->accept();
+    });
+    doc->OnEdit();
+    QCOMPARE(descriptions(*doc->m_SimStore), (std::vector<std::string>{"A", "B", "B"}));
+    QCOMPARE(doc->m_SimStore->m_Comment, std::string("edited"));
+    QCOMPARE(doc->m_SimStore->m_Rows[2]->m_TripDistance, 25.0);
+    QVERIFY(doc->IsModified());
+    doc->SetModifiedFlag(false);
+
+    // A comparison without a route takes the last run's.
+    doc->m_SimStore->Reset();
+    WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    doc->OnEdit();
+    QCOMPARE(doc->m_SimStore->m_RouteName, std::string("Harbour loop"));
+}
+
+QTEST_MAIN(TestSimTableDialog)
+#include "test_sim_table_dialog.moc"
