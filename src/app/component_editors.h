@@ -109,6 +109,13 @@ public:
     virtual REGEN_EDITOR_FIELDS GetFields() const = 0;
 };
 
+// "Performance Curve": what a performance comparison's engine curves plot.
+class CPerformanceCurveChooser : public CComponentEditor {
+public:
+    // 0 power, 1 torque.
+    virtual int GetCurve() const = 0;
+};
+
 class CComponentEditors {
 public:
     virtual ~CComponentEditors() = default;
@@ -125,6 +132,8 @@ public:
     // are installed, and their commands then do nothing.
     virtual std::unique_ptr<CShiftScheduleEditor> MakeShiftScheduleEditor() { return nullptr; }
     virtual std::unique_ptr<CRegenerationEditor> MakeRegenerationEditor() { return nullptr; }
+    // Asked by Plot Performance Curves; none until its dialog is installed.
+    virtual std::unique_ptr<CPerformanceCurveChooser> MakePerformanceCurveChooser() { return nullptr; }
 };
 
 // Installs the factory (not owned); null removes it.

@@ -1,6 +1,9 @@
 #include "app/config_comp_doc.h"
 
+#include "app/component_editors.h"
 #include "app/config_table_dialog.h"
+#include "app/doc_template.h"
+#include "app/view_formats.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
 #include "app/wait_cursor.h"
@@ -15,6 +18,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
 
 #include <new>
 #include <utility>
@@ -151,6 +155,31 @@ void CConfigCompDoc::OnEdit()
     m_ConfigStore = std::move(edited);
     SetModifiedFlag(true);
     RefreshViews();
+}
+
+void CConfigCompDoc::OnPlotPerformanceCurves(const CViewFormats& formats)
+{
+    CTorvaneApp* app = GetTorvaneApp();
+    if (!app)
+        return;
+    app->Features().UseFeature(FEATURE_PERFORMANCE_CURVE_PLOTS);
+    CComponentEditors* dialogs = GetComponentEditors();
+    std::unique_ptr<CPerformanceCurveChooser> chooser = dialogs ? dialogs->MakePerformanceCurveChooser() : nullptr;
+    if (!chooser || !chooser->Run())
+        return;
+    CDocTemplate& curves = app->GetTemplate(formats.OpensTable(ViewFormat::PerformanceCurves)
+                                                ? DocTemplateId::PerfCompView
+                                                : DocTemplateId::EngPerfComparison);
+    m_CurveChoice = chooser->GetCurve();
+    // An open window is closed and opened again, so that it is built for the
+    // new curve; closing a document's last window closes the document.
+    if (HasTemplateView(curves)) {
+        const QPointer<CConfigCompDoc> self(this);
+        ToggleTemplateView(&curves);
+        if (!self)
+            return;
+    }
+    ToggleTemplateView(&curves);
 }
 
 void CConfigCompDoc::OnFileSave()

@@ -18,6 +18,7 @@
 #include <string>
 
 class CConfig;
+class CViewFormats;
 
 class CConfigCompDoc : public CTorvaneDoc, public CSummary {
     Q_OBJECT
@@ -61,6 +62,11 @@ public:
     // Comparison Tables > Edit: the edit dialog over a copy of the rows; OK
     // makes the copy the document's rows and the document modified.
     void OnEdit();
+    // Plot Performance Curves: the curve asked for (nothing more on Cancel,
+    // or while no dialog is installed) becomes the curve choice, and the
+    // engine curves' window, chart or table as formats choose, opens, or
+    // opens again when it is open to show the new curve.
+    void OnPlotPerformanceCurves(const CViewFormats& formats);
     // Save and Save As of the Comparison Tables menu.
     void OnFileSave();
     void OnFileSaveAs();

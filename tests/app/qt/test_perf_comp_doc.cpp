@@ -4,12 +4,14 @@
 // and removing rows, the save question, and the automatic comparison that
 // follows the configurations opened and closed.
 #include "app/command_ids.h"
+#include "app/component_editors.h"
 #include "app/config_comp_doc.h"
 #include "app/config_doc.h"
 #include "app/doc_template.h"
 #include "app/main_frame.h"
 #include "app/perf_comp_commands.h"
 #include "app/torvane_app.h"
+#include "app/view_formats.h"
 #include "app_test_folders.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
@@ -18,6 +20,7 @@
 #include "modal.h"
 #include "model/config.h"
 #include "model/config_document_file.h"
+#include "model/removed_gears_chooser.h"
 #include "reports/views/config_comp_view.h"
 #include "scripted_sink.h"
 #include "shots.h"
@@ -164,6 +167,63 @@ CConfigCompDoc* threeRows(Program& program, const fs::path& path)
     return doc;
 }
 
+// The engine curves' two windows, noting the curve they were built for.
+class CCurvesChart : public CDocumentView {
+public:
+    explicit CCurvesChart(CTorvaneDoc& document)
+        : CDocumentView(document), builtFor(static_cast<CConfigCompDoc&>(document).m_CurveChoice)
+    {
+    }
+    const int builtFor;
+};
+
+class CCurvesTable : public CCurvesChart {
+public:
+    using CCurvesChart::CCurvesChart;
+};
+
+// The "Performance Curve" dialog as a script answers it, installed for its life.
+class CScriptedCurveDialogs : public CComponentEditors {
+public:
+    struct ANSWER {
+        bool ok;
+        int curve;
+    };
+    class CChooser : public CPerformanceCurveChooser {
+    public:
+        explicit CChooser(ANSWER answer) : m_Answer(answer) {}
+        bool Run() override { return m_Answer.ok; }
+        int GetCurve() const override { return m_Answer.curve; }
+
+    private:
+        ANSWER m_Answer;
+    };
+    class CKeepAll : public CRemovedGearsChooser {
+    public:
+        bool ChooseRemovedGears(const CTransmission&, RemovedGearMask&) override { return false; }
+    };
+
+    CScriptedCurveDialogs() { SetComponentEditors(this); }
+    ~CScriptedCurveDialogs() override { SetComponentEditors(nullptr); }
+    std::unique_ptr<CApplicationEditor> MakeApplicationEditor() override { return nullptr; }
+    std::unique_ptr<CEngineEditor> MakeEngineEditor(const CEngine&) override { return nullptr; }
+    std::unique_ptr<CTransmissionEditor> MakeTransmissionEditor() override { return nullptr; }
+    std::unique_ptr<CDrivelineEditor> MakeDrivelineEditor() override { return nullptr; }
+    std::unique_ptr<CTiresEditor> MakeTiresEditor() override { return nullptr; }
+    std::unique_ptr<CAxlesEditor> MakeAxlesEditor() override { return nullptr; }
+    std::unique_ptr<CAccessoriesEditor> MakeAccessoriesEditor() override { return nullptr; }
+    CRemovedGearsChooser& RemovedGearsChooser() override { return m_Keep; }
+    std::unique_ptr<CPerformanceCurveChooser> MakePerformanceCurveChooser() override
+    {
+        return std::make_unique<CChooser>(answer);
+    }
+
+    ANSWER answer{true, 0};
+
+private:
+    CKeepAll m_Keep;
+};
+
 } // namespace
 
 class TestPerfCompDoc : public QObject {
@@ -185,6 +245,7 @@ private Q_SLOTS:
     void openingAComparisonClosesTheOtherAfterAsking();
     void theViewListsTheRows();
     void theComparisonTablesCommands();
+    void plotPerformanceCurves();
 };
 
 void TestPerfCompDoc::aFileOfThreeRowsHoldsItsLayoutAndReopens()
@@ -708,6 +769,54 @@ void TestPerfCompDoc::theComparisonTablesCommands()
     QVERIFY(!first->IsModified());
     QCOMPARE(first->GetPathName(), saved.string());
     program.area.closeAllSubWindows();
+}
+
+// Plot Performance Curves asks for the curve, then opens the chart or the
+// table of the engine curves as the Chart-or-Table choice says; an open one
+// is built again for the new curve. Without the dialog, or on Cancel,
+// nothing changes.
+void TestPerfCompDoc::plotPerformanceCurves()
+{
+    Program program;
+    program.app.GetTemplate(DocTemplateId::EngPerfComparison).SetViewClass<CCurvesChart>();
+    program.app.GetTemplate(DocTemplateId::PerfCompView).SetViewClass<CCurvesTable>();
+    CConfigCompDoc* doc = threeRows(program, program.work() / "curves.pct");
+    QVERIFY(doc);
+    const auto chart = [doc] {
+        CDocumentView* view = doc->FindView(CViewClass::Of<CCurvesChart>());
+        return view && !dynamic_cast<CCurvesTable*>(view) ? static_cast<CCurvesChart*>(view) : nullptr;
+    };
+    const auto table = [doc] { return doc->FindView<CCurvesTable>(); };
+    CViewFormats formats;
+
+    doc->OnPlotPerformanceCurves(formats);
+    QVERIFY(!chart());
+    QCOMPARE(doc->m_CurveChoice, 0);
+
+    CScriptedCurveDialogs dialogs;
+    dialogs.answer = {false, 1};
+    doc->OnPlotPerformanceCurves(formats);
+    QVERIFY(!chart());
+    QCOMPARE(doc->m_CurveChoice, 0);
+
+    dialogs.answer = {true, 1};
+    doc->OnPlotPerformanceCurves(formats);
+    QVERIFY(chart());
+    QCOMPARE(chart()->builtFor, 1);
+    QCOMPARE(doc->m_CurveChoice, 1);
+
+    dialogs.answer = {true, 0};
+    doc->OnPlotPerformanceCurves(formats);
+    QVERIFY(chart());
+    QCOMPARE(chart()->builtFor, 0);
+    QCOMPARE(doc->GetViewCount(), 2); // the comparison's own window and the chart
+
+    formats.Set(ViewFormat::PerformanceCurves, CViewFormats::TABLE);
+    dialogs.answer = {true, 1};
+    doc->OnPlotPerformanceCurves(formats);
+    QVERIFY(table());
+    QCOMPARE(table()->builtFor, 1);
+    QVERIFY(chart());
 }
 
 QTEST_MAIN(TestPerfCompDoc)
