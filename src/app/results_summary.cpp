@@ -39,6 +39,13 @@ std::string FormatTripTime(double seconds)
     return std::to_string(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(secs);
 }
 
+std::string RunFiguresText(const CSimTable& row, const CUnitSettings& units)
+{
+    return withUnit(fixed(units.EconomyToDisplay(row.m_FuelEconomy), 2), units.GetEconomyLabel()) + ", " +
+           withUnit(fixed(units.SpeedToDisplay(row.m_AverageSpeed), 1), units.GetSpeedLabel()) + ", " +
+           FormatTripTime(row.m_TripTime);
+}
+
 std::vector<RESULTS_SUMMARY_LINE> ResultsSummaryLines(const CSimData* data, int runState, int endCode,
                                                       const CUnitSettings& units)
 {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CSimData;
+class CSimTable;
 
 struct RESULTS_SUMMARY_LINE {
     std::string label;
@@ -21,6 +22,10 @@ struct RESULTS_SUMMARY_LINE {
 // the run's line out). Without data, or without results, the one line.
 std::vector<RESULTS_SUMMARY_LINE> ResultsSummaryLines(const CSimData* data, int runState, int endCode,
                                                       const CUnitSettings& units);
+
+// A run's main figures on one line: fuel economy, average speed and trip
+// time in the user's units ("3.98 mile/gal, 26.0 mile/h, 0:12:43").
+std::string RunFiguresText(const CSimTable& row, const CUnitSettings& units);
 
 // A duration in seconds as hours, minutes and seconds: "1:02:05".
 std::string FormatTripTime(double seconds);

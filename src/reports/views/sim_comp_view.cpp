@@ -1,8 +1,10 @@
 #include "reports/views/sim_comp_view.h"
 
 #include "app/sim_comp_doc.h"
+#include "app/results_summary.h"
 #include "app/string_ids.h"
 #include "foundation/string_table.h"
+#include "model/display_units.h"
 
 namespace {
 
@@ -48,10 +50,20 @@ void CSimCompView::OnDraw(CCanvas& dc)
         if (store.GetRouteCount() > 0)
             DrawLabelValue(dc, std::string(), store.GetTripText(), true);
         NextLine(dc);
-        for (const std::string& line : ComparisonRowLines(store)) {
+        // Each row with its main figures beneath, until the comparison's
+        // own page shows them side by side.
+        const CUnitSettings units = CurrentUnitSettings();
+        const std::vector<std::string> lines = ComparisonRowLines(store);
+        std::size_t index = 0;
+        for (const auto& row : store.m_Rows) {
+            if (!row || index == lines.size())
+                continue;
+            const std::string& line = lines[index++];
             const std::size_t tab = line.find('\t');
             DrawLabelValue(dc, line.substr(0, tab), tab == std::string::npos ? std::string() : line.substr(tab + 1),
                            true);
+            DrawLabelValue(dc, std::string(), RunFiguresText(*row, units), true);
+            NextLine(dc);
         }
     }
     dc.SelectFont(previous);

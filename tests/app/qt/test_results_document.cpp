@@ -211,23 +211,29 @@ void TestResultsDocument::summaryLinesOfARun_data()
     QTest::addColumn<int>("endCode");
     QTest::addColumn<int>("preset"); // 0 English, 1 metric
     QTest::addColumn<QStringList>("expected");
+    // The run's figures on the one line a comparison row shows beneath it.
+    QTest::addColumn<QString>("figures");
+    const QString english = QStringLiteral("6.25 mile/gal, 32.4 mile/h, 1:02:05");
 
     QTest::newRow("finished, English") << 1 << 3 << 0
                                        << QStringList{"Route=Tavrin port arterial", "Run=Completed the route",
                                                       "Fuel Economy=6.25 mile/gal", "Average Speed=32.4 mile/h",
                                                       "Trip Time=1:02:05", "Fuel Used=4.00 gal",
-                                                      "Distance=25.00 mile"};
+                                                      "Distance=25.00 mile"}
+                                       << english;
     QTest::newRow("stalled, metric") << 1 << 2 << 1
                                      << QStringList{"Route=Tavrin port arterial", "Run=Stalled",
                                                     "Fuel Economy=2.66 km/L", "Average Speed=52.1 km/h",
                                                     "Trip Time=1:02:05", "Fuel Used=15.14 L",
-                                                    "Distance=40.23 km"};
+                                                    "Distance=40.23 km"}
+                                     << QStringLiteral("2.66 km/L, 52.1 km/h, 1:02:05");
     QTest::newRow("ended early") << 1 << 0 << 0
                                  << QStringList{"Route=Tavrin port arterial", "Run=Ended early",
                                                 "Fuel Economy=6.25 mile/gal", "Average Speed=32.4 mile/h",
-                                                "Trip Time=1:02:05", "Fuel Used=4.00 gal", "Distance=25.00 mile"};
-    QTest::newRow("no results yet") << 0 << -1 << 0 << QStringList{"No simulation results yet.="};
-    QTest::newRow("failed") << 2 << 1 << 0 << QStringList{"The simulation ended without results.="};
+                                                "Trip Time=1:02:05", "Fuel Used=4.00 gal", "Distance=25.00 mile"}
+                                 << english;
+    QTest::newRow("no results yet") << 0 << -1 << 0 << QStringList{"No simulation results yet.="} << english;
+    QTest::newRow("failed") << 2 << 1 << 0 << QStringList{"The simulation ended without results.="} << english;
 }
 
 void TestResultsDocument::summaryLinesOfARun()
@@ -236,6 +242,7 @@ void TestResultsDocument::summaryLinesOfARun()
     QFETCH(int, endCode);
     QFETCH(int, preset);
     QFETCH(QStringList, expected);
+    QFETCH(QString, figures);
 
     CSimData run;
     run.m_RouteName = "Tavrin port arterial";
@@ -251,6 +258,7 @@ void TestResultsDocument::summaryLinesOfARun()
     for (const RESULTS_SUMMARY_LINE& line : ResultsSummaryLines(&run, runState, endCode, units))
         lines << QString::fromStdString(line.label + "=" + line.value);
     QCOMPARE(lines, expected);
+    QCOMPARE(QString::fromStdString(RunFiguresText(run.m_SimTable, units)), figures);
 }
 
 void TestResultsDocument::runEndCodesGiveTheRunState_data()

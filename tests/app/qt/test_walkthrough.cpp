@@ -22,6 +22,8 @@
 #include "app/journey_doc.h"
 #include "app/results_doc.h"
 #include "app/results_view.h"
+#include "app/sim_comp_doc.h"
+#include "app/doc_template.h"
 #include "datafiles/data_file.h"
 #include "foundation/current_user.h"
 #include "foundation/qt/message_box_sink.h"
@@ -41,6 +43,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -662,19 +665,23 @@ public:
 
 } // namespace
 
-// A sales engineer opens a shipped sample, chooses a route, runs the
-// simulation with the trip the program proposes, watches it and reads the
-// summary of the run.
+// A sales engineer opens two shipped samples (a manual and an automated box,
+// which may be compared), chooses a route, runs the simulation with the trip
+// the program proposes, watches the first run, and reads the summary of the
+// runs and the automatic comparison they fill.
 void TestWalkthrough::aSampleIsRunOverAShippedRoute()
 {
-    const fs::path sample = m_Root / "Manual T10-1650.cfg";
-    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / "Manual T10-1650.cfg", sample);
+    const fs::path samples[] = {m_Root / "Manual T10-1650.cfg", m_Root / "Automated VX9-OA-1450.cfg"};
+    for (const fs::path& sample : samples)
+        fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / sample.filename(), sample);
 
     enum Step { LogIn, Open, ChooseSample, Opened, ChooseAsked, Chosen, RunAsked, Running, Finished, Done };
     Step step = LogIn;
+    int opened = 0;
     QString detailsCaption;
-    QString endMessage;
-    int runState = -1;
+    QStringList endMessages;
+    int runs = 0;
+    int comparisonRows = -1;
     CMainFrame* mainFrame = nullptr;
     const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
     CProgressWatch watch;
@@ -695,16 +702,19 @@ void TestWalkthrough::aSampleIsRunOverAShippedRoute()
             }
             // The end of the run, over the progress window.
             if (step == Running && box->button(QMessageBox::Ok)) {
-                endMessage = box->text();
-                Shot(box, "33-run-ended");
-                step = Finished;
+                endMessages << box->text();
+                if (endMessages.size() == 1)
+                    Shot(box, "33-run-ended");
+                else
+                    step = Finished;
                 box->button(QMessageBox::Ok)->click();
             }
             return;
         }
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            if (step != ChooseSample || !FileChosen(files, sample))
+            if (step != ChooseSample || !FileChosen(files, samples[opened]))
                 return;
+            ++opened;
             step = Opened;
             static_cast<QDialog*>(files)->accept();
             return;
@@ -715,9 +725,11 @@ void TestWalkthrough::aSampleIsRunOverAShippedRoute()
             select->OkButton()->click();
             return;
         }
-        if (auto* details = qobject_cast<CPrepareSim*>(modal); details && step == RunAsked) {
-            detailsCaption = details->windowTitle();
-            Shot(details, "31-simulation-details");
+        if (auto* details = qobject_cast<CPrepareSim*>(modal); details && (step == RunAsked || step == Running)) {
+            if (step == RunAsked) {
+                detailsCaption = details->windowTitle();
+                Shot(details, "31-simulation-details");
+            }
             step = Running;
             details->OkButton()->click();
             return;
@@ -735,6 +747,11 @@ void TestWalkthrough::aSampleIsRunOverAShippedRoute()
         case Opened:
             if (!GetTorvaneApp()->GetCurrentConfigDoc() || !GetTorvaneApp()->IsCurrentConfigComplete())
                 return;
+            if (opened < 2) {
+                step = ChooseSample;
+                later([frame] { frame->Command(ID_FILE_OPEN_CONFIGURATION)->trigger(); });
+                break;
+            }
             step = ChooseAsked;
             later([frame] { frame->Command(ID_SIMULATION_SELECT_ROUTE)->trigger(); });
             break;
@@ -745,14 +762,26 @@ void TestWalkthrough::aSampleIsRunOverAShippedRoute()
             later([frame] { frame->Command(ID_SIMULATION_RUN)->trigger(); });
             break;
         case Finished: {
-            const auto* results = qobject_cast<const CResultsDoc*>(GetTorvaneApp()->FindResultsDoc());
-            if (!results || !results->FindView<CResultsView>())
-                return;
-            runState = results->GetRunState();
+            const CDocTemplate& resultsTemplate = GetTorvaneApp()->GetTemplate(DocTemplateId::Results);
+            for (CTorvaneDoc* document : resultsTemplate.GetDocuments())
+                if (const auto* results = qobject_cast<const CResultsDoc*>(document); results && results->HasResults())
+                    ++runs;
+            const auto* comparison = qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->FindSimCompDoc());
+            if (comparison)
+                comparisonRows = static_cast<int>(comparison->m_SimStore->m_Rows.size());
             step = Done;
             QTimer::singleShot(300, frame, [frame] {
                 Shot(frame, "34-simulation-summary");
-                frame->close();
+                if (auto* comparison = GetTorvaneApp()->FindSimCompDoc())
+                    if (!comparison->GetViews().empty())
+                        if (QMdiSubWindow* window = comparison->GetViews().front()->GetParentFrame()) {
+                            frame->MdiArea()->setActiveSubWindow(window);
+                            window->showMaximized();
+                        }
+                QTimer::singleShot(300, frame, [frame] {
+                    Shot(frame, "35-automatic-simulation-comparison");
+                    frame->close();
+                });
             });
             break;
         }
@@ -767,10 +796,11 @@ void TestWalkthrough::aSampleIsRunOverAShippedRoute()
     QCOMPARE(result, 0);
     QCOMPARE(int(step), int(Done));
     QCOMPARE(detailsCaption, QStringLiteral("Manual T10-1650.cfg: Simulation Details"));
+    QCOMPARE(runs, 2);
+    QCOMPARE(comparisonRows, 2);
     QCOMPARE(watch.m_Caption, QStringLiteral("Manual T10-1650.cfg: Simulation Progress"));
     QVERIFY2(watch.m_Percent.startsWith(QLatin1String("Route Simulation (")), qPrintable(watch.m_Percent));
-    QCOMPARE(endMessage, QStringLiteral("The vehicle has completed the route successfully"));
-    QCOMPARE(runState, int(CResultsDoc::RUN_STATE_RESULTS));
+    QCOMPARE(endMessages, QStringList(2, QStringLiteral("The vehicle has completed the route successfully")));
 }
 
 QTEST_MAIN(TestWalkthrough)
