@@ -18,6 +18,7 @@
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
 #include "modal.h"
+#include "olefile_reader.h"
 #include "model/config.h"
 #include "model/config_document_file.h"
 #include "model/removed_gears_chooser.h"
@@ -275,6 +276,16 @@ void TestPerfCompDoc::aFileOfThreeRowsHoldsItsLayoutAndReopens()
             QVERIFY2(file.OpenSubStorage(name), name);
         QVERIFY(!file.HasElement("Config_3"));
     }
+
+    // The same seen by another reader of compound files.
+    const OLEFILE_VIEW other =
+        ReadWithOlefile(QString::fromStdString(path.string()), {QStringLiteral("Header"), QStringLiteral("count")});
+    QVERIFY2(other.read, "python3-olefile could not read the file");
+    QCOMPARE(other.bytes[QStringLiteral("Header")], QByteArray::fromHex("07010001060004"));
+    QCOMPARE(other.bytes[QStringLiteral("count")], QByteArray::fromHex("030000000d00") + "Three trucks" + '\0');
+    for (const char* name : {"\005SummaryInformation", "Config_0", "Config_1", "Config_2"})
+        QVERIFY2(other.elements.contains(QString::fromLatin1(name)), name);
+    QVERIFY(!other.elements.contains(QStringLiteral("Config_3")));
 
     CConfigCompDoc* reopened = nullptr;
     {

@@ -18,6 +18,7 @@
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
 #include "modal.h"
+#include "olefile_reader.h"
 #include "model/config.h"
 #include "model/config_document_file.h"
 #include "reports/views/sim_comp_view.h"
@@ -229,6 +230,17 @@ void TestSimCompDoc::aFileOfTwoRowsHoldsItsLayoutAndReopens()
         QVERIFY(file.OpenSubStorage("SimTable_1"));
         QVERIFY(!file.HasElement("SimTable_2"));
     }
+
+    // The same seen by another reader of compound files.
+    const OLEFILE_VIEW other = ReadWithOlefile(QString::fromStdString(path.string()),
+                                               {QStringLiteral("Header"), QStringLiteral("SimStoreHeader")});
+    QVERIFY2(other.read, "python3-olefile could not read the file");
+    QCOMPARE(other.bytes[QStringLiteral("Header")], QByteArray::fromHex("07010001060005"));
+    QCOMPARE(other.bytes[QStringLiteral("SimStoreHeader")],
+             QByteArray::fromHex("020000000b00") + "Two trucks" + QByteArray(5, '\0'));
+    for (const char* name : {"\005SummaryInformation", "RouteData", "SimTable_0", "SimTable_1"})
+        QVERIFY2(other.elements.contains(QString::fromLatin1(name)), name);
+    QVERIFY(!other.elements.contains(QStringLiteral("SimTable_2")));
 
     auto* reopened = qobject_cast<CSimCompDoc*>(program.app.OpenDocumentFile(path.string()));
     QVERIFY(reopened);
