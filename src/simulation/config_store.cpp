@@ -1,6 +1,7 @@
 #include "simulation/config_store.h"
 
 #include "foundation/storage_helper.h"
+#include "simulation/row_storages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -65,19 +66,7 @@ HRESULT CConfigStore::Write(CStorageHelper& storage) const
         count->CloseStream();
     }
 
-    for (std::size_t i = 0; i < m_Rows.size(); ++i) {
-        if (!m_Rows[i])
-            return E_FAIL;
-        std::unique_ptr<CStorageHelper> rowStorage = storage.CreateSubStorage(RowStorageName(i));
-        if (!rowStorage) {
-            hr = E_FAIL;
-            continue;
-        }
-        if (Succeeded(hr))
-            hr = m_Rows[i]->Write(*rowStorage);
-        rowStorage->CloseStorage();
-    }
-    return hr;
+    return WriteRowStorages(storage, m_Rows, RowStorageName, hr);
 }
 
 HRESULT CConfigStore::Read(CStorageHelper& storage, std::int16_t version)
@@ -100,25 +89,7 @@ HRESULT CConfigStore::Read(CStorageHelper& storage, std::int16_t version)
             m_Comment = comment;
         countStream->CloseStream();
     }
-    if (Succeeded(hr) && count < 0)
-        hr = STG_E_DOCFILECORRUPT;
-
-    // A damaged count ends at the first row storage that is not there.
-    for (std::int32_t i = 0; i < count && Succeeded(hr); ++i) {
-        std::unique_ptr<CStorageHelper> rowStorage =
-            storage.OpenSubStorage(RowStorageName(static_cast<std::size_t>(i)));
-        if (!rowStorage) {
-            hr = E_FAIL;
-            break;
-        }
-        hr = AddRow().Read(*rowStorage, version);
-        rowStorage->CloseStorage();
-    }
-    // The writer stores the rows 0 to count - 1 and no other: a row storage
-    // past the count means the count was damaged, and the rows past it would
-    // be dropped unseen.
-    if (Succeeded(hr) && storage.HasElement(RowStorageName(static_cast<std::size_t>(count))))
-        hr = STG_E_DOCFILECORRUPT;
+    hr = ReadRowStorages(storage, count, version, RowStorageName, [this]() -> CConfigTable& { return AddRow(); }, hr);
     if (Failed(hr))
         RemoveAll();
     return hr;
@@ -126,14 +97,7 @@ HRESULT CConfigStore::Read(CStorageHelper& storage, std::int16_t version)
 
 std::vector<std::string> ComparisonRowLines(const CConfigStore& store)
 {
-    std::vector<std::string> lines;
-    for (const auto& row : store.m_Rows) {
-        if (lines.size() == CConfigStore::MAX_ROWS)
-            break;
-        if (row)
-            lines.push_back(row->m_Description + '\t' + row->m_Subject);
-    }
-    return lines;
+    return RowLines(store.m_Rows, CConfigStore::MAX_ROWS);
 }
 
 std::string AutoRowDescription(const std::string& name, std::size_t rowCount)
