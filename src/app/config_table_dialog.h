@@ -5,41 +5,25 @@
 // dialog works on a copy (CConfigTableEdit); OK hands the copy back.
 #include "app/config_table_edit.h"
 
-#include <QDialog>
+#include "app/comparison_table_dialog.h"
 
 #include <memory>
 
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTreeWidget;
-
-class CConfigTableDialog : public QDialog {
+class CConfigTableDialog : public CComparisonTableDialog {
     Q_OBJECT
 public:
     // current: the configuration Add adds, null when there is no complete one.
     CConfigTableDialog(const CConfigStore& store, const CConfig* current, QWidget* parent = nullptr);
 
     CConfigTableEdit& Edit() { return m_Edit; }
-    QTreeWidget* List() const { return m_List; }
-    QLineEdit* Description() const { return m_Description; }
-    QPlainTextEdit* Comment() const { return m_Comment; }
-    QPushButton* AddButton() const { return m_Add; }
-    QPushButton* DeleteButton() const { return m_Delete; }
 
     void accept() override;
 
 private:
-    void fillList();
-    void onAdd();
-    void onDelete();
+    void onAdd() override;
+    void onDelete() override;
 
     CConfigTableEdit m_Edit;
-    QTreeWidget* m_List = nullptr;
-    QLineEdit* m_Description = nullptr;
-    QPlainTextEdit* m_Comment = nullptr;
-    QPushButton* m_Add = nullptr;
-    QPushButton* m_Delete = nullptr;
 };
 
 // The dialog over store, with the application's current configuration when it

@@ -5,16 +5,11 @@
 // copy (CSimTableEdit); OK hands the copy back.
 #include "app/sim_table_edit.h"
 
-#include <QDialog>
+#include "app/comparison_table_dialog.h"
 
 #include <memory>
 
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTreeWidget;
-
-class CSimTableDialog : public QDialog {
+class CSimTableDialog : public CComparisonTableDialog {
     Q_OBJECT
 public:
     // run: the row of the last run Add adds, null when there is no run with
@@ -22,25 +17,14 @@ public:
     CSimTableDialog(const CSimStore& store, const CSimTable* run, QWidget* parent = nullptr);
 
     CSimTableEdit& Edit() { return m_Edit; }
-    QTreeWidget* List() const { return m_List; }
-    QLineEdit* Description() const { return m_Description; }
-    QPlainTextEdit* Comment() const { return m_Comment; }
-    QPushButton* AddButton() const { return m_Add; }
-    QPushButton* DeleteButton() const { return m_Delete; }
 
     void accept() override;
 
 private:
-    void fillList();
-    void onAdd();
-    void onDelete();
+    void onAdd() override;
+    void onDelete() override;
 
     CSimTableEdit m_Edit;
-    QTreeWidget* m_List = nullptr;
-    QLineEdit* m_Description = nullptr;
-    QPlainTextEdit* m_Comment = nullptr;
-    QPushButton* m_Add = nullptr;
-    QPushButton* m_Delete = nullptr;
 };
 
 // The dialog over store, with the last run when it has results: the edited
