@@ -1,11 +1,12 @@
 #include "app/config_comp_doc.h"
 
+#include "app/comparison_file.h"
 #include "app/component_editors.h"
 #include "app/config_table_dialog.h"
 #include "app/doc_template.h"
-#include "app/view_formats.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
+#include "app/view_formats.h"
 #include "app/wait_cursor.h"
 #include "foundation/feature_tracker.h"
 #include "foundation/message_sink.h"
@@ -16,8 +17,6 @@
 #include "model/config.h"
 #include "simulation/automated_test.h"
 
-#include <QApplication>
-#include <QFileDialog>
 #include <QPointer>
 
 #include <new>
@@ -31,12 +30,7 @@ constexpr const char* PERF_COMP_EXTENSION = ".pct";
 
 std::optional<std::string> showSaveFileDialog(const std::string& proposed)
 {
-    const QString chosen =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save As"),
-                                     QString::fromStdString(proposed), QString::fromLatin1(PERF_COMP_FILTER));
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return chosen.toStdString();
+    return ShowComparisonSaveDialog(proposed, PERF_COMP_FILTER);
 }
 
 CConfigCompDoc::SaveFileDialog& saveFileDialog()
@@ -164,7 +158,8 @@ void CConfigCompDoc::OnPlotPerformanceCurves(const CViewFormats& formats)
         return;
     app->Features().UseFeature(FEATURE_PERFORMANCE_CURVE_PLOTS);
     CComponentEditors* dialogs = GetComponentEditors();
-    std::unique_ptr<CPerformanceCurveChooser> chooser = dialogs ? dialogs->MakePerformanceCurveChooser() : nullptr;
+    std::unique_ptr<CPerformanceCurveChooser> chooser =
+        dialogs ? dialogs->MakePerformanceCurveChooser() : nullptr;
     if (!chooser || !chooser->Run())
         return;
     CDocTemplate& curves = app->GetTemplate(formats.OpensTable(ViewFormat::PerformanceCurves)
@@ -205,53 +200,22 @@ void CConfigCompDoc::UpdateSummary()
 
 bool CConfigCompDoc::OnSaveDocument(const std::string& path)
 {
-    CWaitCursor wait;
-    // The summary changes only with a save that succeeds.
-    const CSummary before = *this;
-    CStorageHelper root;
-    HRESULT hr = root.CreateDocument(path);
-    if (Succeeded(hr)) {
-        UpdateSummary();
-        hr = root.WriteHeader(DOCUMENT_KIND);
-    }
-    if (Succeeded(hr))
-        hr = CSummary::Write(root);
-    if (Succeeded(hr))
-        hr = m_ConfigStore->Write(root);
-    if (Succeeded(hr))
-        hr = root.Commit();
-    if (Failed(hr)) {
-        static_cast<CSummary&>(*this) = before;
-        ShowFileError(hr);
+    if (!SaveComparisonFile(
+            path, DOCUMENT_KIND, *this, [this] { UpdateSummary(); },
+            [this](CStorageHelper& root) { return m_ConfigStore->Write(root); }))
         return false;
-    }
     SetModifiedFlag(false);
     return true;
 }
 
 bool CConfigCompDoc::OnOpenDocument(const std::string& path)
 {
-    CWaitCursor wait;
     SetPathName(path, false);
-    CStorageHelper root;
-    HRESULT hr = root.OpenDocument(path);
-    std::int16_t version = 0;
-    int kind = 0;
-    if (Succeeded(hr)) {
-        hr = root.ReadHeader(version, kind);
-        if (Succeeded(hr) && (version < OLDEST_VERSION || kind != DOCUMENT_KIND))
-            hr = TORVANE_E_WRONGVERSION;
-    }
-    if (Succeeded(hr)) {
-        CSummary summary;
-        if (Succeeded(summary.Read(root)))
-            static_cast<CSummary&>(*this) = summary;
-        hr = m_ConfigStore->Read(root, version);
-    }
-    if (Failed(hr)) {
-        ShowFileError(hr);
+    if (!OpenComparisonFile(path, DOCUMENT_KIND, OLDEST_VERSION, *this,
+                            [this](CStorageHelper& root, std::int16_t version) {
+                                return m_ConfigStore->Read(root, version);
+                            }))
         return false;
-    }
     SetModifiedFlag(false);
     UpdateAllViews(nullptr);
     return true;
@@ -279,18 +243,11 @@ bool CConfigCompDoc::SaveDocument(bool saveAs)
 {
     std::string path = GetPathName();
     if (saveAs || path.empty()) {
-        std::string proposed = path.empty() ? GetTitle() : path;
-        if (std::filesystem::path(proposed).extension().empty())
-            proposed += PERF_COMP_EXTENSION;
-        CTorvaneApp* app = GetTorvaneApp();
-        if (path.empty() && app && !app->GetSaveFolder().empty())
-            proposed = (std::filesystem::path(app->GetSaveFolder()) / proposed).string();
-        const std::optional<std::string> chosen = saveFileDialog()(proposed);
-        if (!chosen || chosen->empty())
+        const std::optional<std::string> chosen =
+            ChooseComparisonPath(path, GetTitle(), PERF_COMP_EXTENSION, saveFileDialog());
+        if (!chosen)
             return false;
         path = *chosen;
-        if (std::filesystem::path(path).extension().empty())
-            path += PERF_COMP_EXTENSION;
     }
     if (!OnSaveDocument(path))
         return false;

@@ -1,5 +1,6 @@
 #include "app/sim_comp_doc.h"
 
+#include "app/comparison_file.h"
 #include "app/results_doc.h"
 #include "app/sim_table_dialog.h"
 #include "app/sim_table_edit.h"
@@ -14,8 +15,6 @@
 #include "foundation/string_table.h"
 #include "simulation/sim_data.h"
 
-#include <QApplication>
-#include <QFileDialog>
 
 #include <utility>
 
@@ -27,12 +26,7 @@ constexpr const char* SIM_COMP_EXTENSION = ".sct";
 
 std::optional<std::string> showSaveFileDialog(const std::string& proposed)
 {
-    const QString chosen =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save As"),
-                                     QString::fromStdString(proposed), QString::fromLatin1(SIM_COMP_FILTER));
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return chosen.toStdString();
+    return ShowComparisonSaveDialog(proposed, SIM_COMP_FILTER);
 }
 
 CSimCompDoc::SaveFileDialog& saveFileDialog()
@@ -98,7 +92,8 @@ bool CSimCompDoc::AddResults(const std::string& name)
         return false;
     }
     if (name.empty()) {
-        ShowMessage(LoadStringOrThrow(IDS_TYPE_A_DESCRIPTION_FOR_CURRENT) + LoadStringOrThrow(IDS_RESULTS_INTO_TABLE),
+        ShowMessage(LoadStringOrThrow(IDS_TYPE_A_DESCRIPTION_FOR_CURRENT) +
+                        LoadStringOrThrow(IDS_RESULTS_INTO_TABLE),
                     MB_OK);
         return false;
     }
@@ -147,10 +142,12 @@ void CSimCompDoc::OnEdit()
         return;
     // A results document without a run (a ".sim" file opened) has no route
     // to hold against the rows'.
-    if (const CResultsDoc* results = LastRunWithResults(); results && !takeRoute(results->GetSimDataRef().m_SimTable))
+    if (const CResultsDoc* results = LastRunWithResults();
+        results && !takeRoute(results->GetSimDataRef().m_SimTable))
         return;
     CTorvaneApp* app = GetTorvaneApp();
-    std::unique_ptr<CSimStore> edited = EditSimComparisonTable(*m_SimStore, app ? app->GetMainWindow() : nullptr);
+    std::unique_ptr<CSimStore> edited =
+        EditSimComparisonTable(*m_SimStore, app ? app->GetMainWindow() : nullptr);
     if (!edited)
         return;
     m_SimStore = std::move(edited);
@@ -186,26 +183,10 @@ bool CSimCompDoc::OnSaveDocument(const std::string& path)
 {
     if (!m_SimStore)
         return false;
-    CWaitCursor wait;
-    // The summary changes only with a save that succeeds.
-    const CSummary before = *this;
-    CStorageHelper root;
-    HRESULT hr = root.CreateDocument(path);
-    if (Succeeded(hr)) {
-        UpdateSummary();
-        hr = root.WriteHeader(DOCUMENT_KIND);
-    }
-    if (Succeeded(hr))
-        hr = CSummary::Write(root);
-    if (Succeeded(hr))
-        hr = m_SimStore->Write(root);
-    if (Succeeded(hr))
-        hr = root.Commit();
-    if (Failed(hr)) {
-        static_cast<CSummary&>(*this) = before;
-        ShowFileError(hr);
+    if (!SaveComparisonFile(
+            path, DOCUMENT_KIND, *this, [this] { UpdateSummary(); },
+            [this](CStorageHelper& root) { return m_SimStore->Write(root); }))
         return false;
-    }
     SetModifiedFlag(false);
     return true;
 }
@@ -214,27 +195,11 @@ bool CSimCompDoc::OnOpenDocument(const std::string& path)
 {
     if (!m_SimStore)
         return false;
-    CWaitCursor wait;
     SetPathName(path, false);
-    CStorageHelper root;
-    HRESULT hr = root.OpenDocument(path);
-    std::int16_t version = 0;
-    int kind = 0;
-    if (Succeeded(hr)) {
-        hr = root.ReadHeader(version, kind);
-        if (Succeeded(hr) && (version < OLDEST_VERSION || kind != DOCUMENT_KIND))
-            hr = TORVANE_E_WRONGVERSION;
-    }
-    if (Succeeded(hr)) {
-        CSummary summary;
-        if (Succeeded(summary.Read(root)))
-            static_cast<CSummary&>(*this) = summary;
-        hr = m_SimStore->Read(root, version);
-    }
-    if (Failed(hr)) {
-        ShowFileError(hr);
+    if (!OpenComparisonFile(
+            path, DOCUMENT_KIND, OLDEST_VERSION, *this,
+            [this](CStorageHelper& root, std::int16_t version) { return m_SimStore->Read(root, version); }))
         return false;
-    }
     SetModifiedFlag(false);
     UpdateAllViews(nullptr);
     return true;
@@ -242,21 +207,10 @@ bool CSimCompDoc::OnOpenDocument(const std::string& path)
 
 bool CSimCompDoc::SaveDocument(bool)
 {
-    const std::string path = GetPathName();
-    std::string proposed = path.empty() ? GetTitle() : path;
-    if (std::filesystem::path(proposed).extension().empty())
-        proposed += SIM_COMP_EXTENSION;
-    CTorvaneApp* app = GetTorvaneApp();
-    if (path.empty() && app && !app->GetSaveFolder().empty())
-        proposed = (std::filesystem::path(app->GetSaveFolder()) / proposed).string();
-    const std::optional<std::string> chosen = saveFileDialog()(proposed);
-    if (!chosen || chosen->empty())
+    const std::optional<std::string> target =
+        ChooseComparisonPath(GetPathName(), GetTitle(), SIM_COMP_EXTENSION, saveFileDialog());
+    if (!target || !OnSaveDocument(*target))
         return false;
-    std::string target = *chosen;
-    if (std::filesystem::path(target).extension().empty())
-        target += SIM_COMP_EXTENSION;
-    if (!OnSaveDocument(target))
-        return false;
-    SetPathName(target, false);
+    SetPathName(*target, false);
     return true;
 }
