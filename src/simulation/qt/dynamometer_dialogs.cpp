@@ -33,12 +33,16 @@ constexpr int kBrowseControl = 1521;
 constexpr int kGenerateLogControl = 1522;
 constexpr int kRatingControl = 1025;
 
-// The rating's columns are tab-separated; the list shows them spaced.
-QString shownRating(const std::string& rating)
+// The rating's tab-separated columns, each in a column of its own: power,
+// torque, dual power (none for a cruise pair) and the fuel marker.
+QStringList ratingColumns(const std::string& rating)
 {
-    QString text = QString::fromStdString(rating);
-    text.replace(QLatin1Char('\t'), QStringLiteral("   "));
-    return text.trimmed();
+    QStringList columns = QString::fromStdString(rating).split(QLatin1Char('\t'));
+    if (columns.size() == 3)
+        columns.insert(2, QString());
+    for (QString& column : columns)
+        column = column.trimmed();
+    return columns;
 }
 
 } // namespace
@@ -53,11 +57,13 @@ CDynamometerEngineDlg::CDynamometerEngineDlg(std::vector<DYNO_ENGINE_CHOICE> cho
     m_Ratings->setRootIsDecorated(false);
     m_Ratings->setUniformRowHeights(true);
     m_Ratings->setAllColumnsShowFocus(true);
-    m_Ratings->setHeaderLabels({QStringLiteral("Rating Year"), QStringLiteral("Engine Type"), QStringLiteral("Rating")});
+    m_Ratings->setHeaderLabels({QStringLiteral("Rating Year"), QStringLiteral("Engine Type"), QStringLiteral("Rated"),
+                                QStringLiteral("Peak Torque"), QStringLiteral("Dual"), QStringLiteral("Fuel")});
     for (const DYNO_ENGINE_CHOICE& choice : m_Choices)
-        new QTreeWidgetItem(m_Ratings, {QString::fromStdString(choice.year),
-                                        QString::fromStdString(choice.engineType), shownRating(choice.rating)});
-    for (int column = 0; column < 3; ++column)
+        new QTreeWidgetItem(m_Ratings, QStringList{QString::fromStdString(choice.year),
+                                                   QString::fromStdString(choice.engineType)} +
+                                           ratingColumns(choice.rating));
+    for (int column = 0; column < m_Ratings->columnCount(); ++column)
         m_Ratings->resizeColumnToContents(column);
     auto* label = new QLabel(QStringLiteral("&Rating:"), this);
     label->setBuddy(m_Ratings);
