@@ -208,7 +208,6 @@ void CDynamometerSetupDlg::browse()
     QFileDialog dialog(this, QStringLiteral("Select Load Profile"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({QStringLiteral("Load Profile Files (*.lpf)"), QStringLiteral("All Files (*)")});
-    dialog.setOption(QFileDialog::ReadOnly, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     m_FileName->setText(dialog.selectedFiles().front());
