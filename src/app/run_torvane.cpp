@@ -6,6 +6,7 @@
 #include "app/component_stand_in_dialog.h"
 #include "app/config_doc.h"
 #include "app/customers_dialog.h"
+#include "app/dynamometer_command.h"
 #include "app/journey_doc.h"
 #include "app/main_frame.h"
 #include "app/perf_comp_commands.h"
@@ -341,6 +342,7 @@ int RunTorvane(const TORVANE_RUN& run)
     connectEditCommands(frame, torvane);
     ConnectPerfCompCommands(frame, torvane);
     ConnectSimCompCommands(frame, torvane);
+    ConnectDynamometerCommand(frame, torvane);
     CJourneyDoc::SetRouteChooser(ChooseRoute);
     frame.SetCommandHandler(ID_SIMULATION_SELECT_ROUTE, [&torvane] { torvane.OnSimulationSelectRoute(); });
     connectSimulationCommands(frame, torvane);

@@ -1,0 +1,78 @@
+#include "app/dynamometer_command.h"
+
+#include "app/command_ids.h"
+#include "app/main_frame.h"
+#include "app/torvane_app.h"
+#include "app/wait_cursor.h"
+#include "foundation/feature_tracker.h"
+#include "simulation/dynamometer.h"
+#include "simulation/qt/dynamometer_dialogs.h"
+
+#include <QWidget>
+
+namespace {
+
+CDynoReportOpener* g_ReportOpener = nullptr;
+
+} // namespace
+
+void SetDynoReportOpener(CDynoReportOpener* opener)
+{
+    g_ReportOpener = opener;
+}
+
+CDynamometerCommand::CDynamometerCommand(CMainFrame& frame, CTorvaneApp& app)
+    : QObject(&frame), m_Frame(frame), m_App(app)
+{
+}
+
+CDynamometerCommand::~CDynamometerCommand()
+{
+    closeReport();
+}
+
+void CDynamometerCommand::Run()
+{
+    m_App.Features().UseFeature(FEATURE_DYNAMOMETER);
+    // The report reads the run: it goes first.
+    closeReport();
+    m_Dyno.reset();
+    m_Dyno = std::make_unique<CDynamometer>();
+
+    {
+        CDynamometerSetupDlg setup(*m_Dyno, &m_Frame);
+        if (setup.exec() != QDialog::Accepted) {
+            m_Dyno.reset();
+            return;
+        }
+    }
+    {
+        const CWaitCursor wait;
+        m_Dyno->Run();
+    }
+    // A profile that failed has shown its message.
+    if (!m_Dyno->m_LoadProfile || m_Dyno->m_LoadProfile->m_Error) {
+        m_Dyno.reset();
+        return;
+    }
+    if (g_ReportOpener)
+        m_Report = g_ReportOpener->OpenReport(*m_Dyno, m_Frame);
+}
+
+void CDynamometerCommand::closeReport()
+{
+    if (!m_Report)
+        return;
+    QWidget* report = m_Report.data();
+    m_Report = nullptr;
+    report->close();
+    // Closed or not, it must not outlive the run it reads.
+    delete report;
+}
+
+CDynamometerCommand* ConnectDynamometerCommand(CMainFrame& frame, CTorvaneApp& app)
+{
+    auto* command = new CDynamometerCommand(frame, app);
+    frame.SetCommandHandler(ID_UTILITIES_DYNAMOMETER, [command] { command->Run(); });
+    return command;
+}

@@ -1,0 +1,231 @@
+#include "simulation/qt/dynamometer_dialogs.h"
+
+#include "foundation/current_user.h"
+#include "foundation/message_sink.h"
+#include "foundation/qt/window_helpers.h"
+#include "foundation/services.h"
+#include "foundation/string_table.h"
+#include "foundation/unit_settings.h"
+#include "model/config_tables.h"
+#include "simulation/dynamometer.h"
+#include "simulation/string_ids.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kEngineListControl = 1388;
+constexpr int kAddEngineControl = 1527;
+constexpr int kRemoveControl = 1528;
+constexpr int kFileNameControl = 1520;
+constexpr int kBrowseControl = 1521;
+constexpr int kGenerateLogControl = 1522;
+constexpr int kRatingControl = 1025;
+
+// The rating's tab-separated columns, each in a column of its own: power,
+// torque, dual power (none for a cruise pair) and the fuel marker.
+QStringList ratingColumns(const std::string& rating)
+{
+    QStringList columns = QString::fromStdString(rating).split(QLatin1Char('\t'));
+    if (columns.size() == 3)
+        columns.insert(2, QString());
+    for (QString& column : columns)
+        column = column.trimmed();
+    return columns;
+}
+
+} // namespace
+
+CDynamometerEngineDlg::CDynamometerEngineDlg(std::vector<DYNO_ENGINE_CHOICE> choices, QWidget* parent)
+    : QDialog(parent), m_Choices(std::move(choices))
+{
+    setWindowTitle(QStringLiteral("Select Engine"));
+
+    m_Ratings = new QTreeWidget(this);
+    m_Ratings->setProperty(kControlIdProperty, kRatingControl);
+    m_Ratings->setRootIsDecorated(false);
+    m_Ratings->setUniformRowHeights(true);
+    m_Ratings->setAllColumnsShowFocus(true);
+    m_Ratings->setHeaderLabels({QStringLiteral("Rating Year"), QStringLiteral("Engine Type"), QStringLiteral("Rated"),
+                                QStringLiteral("Peak Torque"), QStringLiteral("Dual"), QStringLiteral("Fuel")});
+    for (const DYNO_ENGINE_CHOICE& choice : m_Choices)
+        new QTreeWidgetItem(m_Ratings, QStringList{QString::fromStdString(choice.year),
+                                                   QString::fromStdString(choice.engineType)} +
+                                           ratingColumns(choice.rating));
+    for (int column = 0; column < m_Ratings->columnCount(); ++column)
+        m_Ratings->resizeColumnToContents(column);
+    auto* label = new QLabel(QStringLiteral("&Rating:"), this);
+    label->setBuddy(m_Ratings);
+
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
+    m_Ok = buttons->button(QDialogButtonBox::Ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(m_Ratings, 1);
+    layout->addWidget(buttons);
+
+    connect(m_Ratings, &QTreeWidget::itemSelectionChanged, this,
+            [this] { m_Ok->setEnabled(!m_Ratings->selectedItems().isEmpty()); });
+    if (m_Ratings->topLevelItemCount() > 0)
+        m_Ratings->setCurrentItem(m_Ratings->topLevelItem(0));
+    m_Ok->setEnabled(m_Ratings->currentItem() != nullptr);
+    m_Ratings->setFocus();
+    resize(qMax(sizeHint().width(), m_Ratings->header()->length() + 60), 420);
+}
+
+std::optional<DYNO_ENGINE_CHOICE> CDynamometerEngineDlg::GetChoice() const
+{
+    const QList<QTreeWidgetItem*> selected = m_Ratings->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    const int row = m_Ratings->indexOfTopLevelItem(selected.front());
+    if (row < 0 || row >= static_cast<int>(m_Choices.size()))
+        return std::nullopt;
+    return m_Choices[static_cast<std::size_t>(row)];
+}
+
+std::optional<DYNO_ENGINE_CHOICE> ChooseDynoEngine(QWidget* parent)
+{
+    const CCurrentUser* user = GetCurrentUser();
+    const CUnitSettings units = user ? user->m_Units : CUnitSettings();
+    std::vector<DYNO_ENGINE_CHOICE> choices = DynoEngineChoices(ProgramConfigTables().engine, units);
+    if (choices.empty()) {
+        ShowMessage(LoadStringOrThrow(IDS_DYNO_NO_RATINGS), MB_OK);
+        return std::nullopt;
+    }
+    CDynamometerEngineDlg dialog(std::move(choices), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.GetChoice();
+}
+
+CDynamometerSetupDlg::CDynamometerSetupDlg(CDynamometer& dyno, QWidget* parent, ENGINE_CHOOSER chooser)
+    : QDialog(parent), m_Dyno(dyno), m_Chooser(chooser ? std::move(chooser) : ENGINE_CHOOSER(ChooseDynoEngine))
+{
+    setWindowTitle(QStringLiteral("Dynamometer Setup"));
+
+    auto* engineGroup = new QGroupBox(QStringLiteral("Select Up To 4 Engines:"), this);
+    m_Engines = new QListWidget(engineGroup);
+    m_Engines->setProperty(kControlIdProperty, kEngineListControl);
+    m_AddEngine = new QPushButton(QStringLiteral("&Add Engine"), engineGroup);
+    m_AddEngine->setProperty(kControlIdProperty, kAddEngineControl);
+    m_Remove = new QPushButton(QStringLiteral("Re&move"), engineGroup);
+    m_Remove->setProperty(kControlIdProperty, kRemoveControl);
+    for (QPushButton* button : {m_AddEngine, m_Remove})
+        button->setAutoDefault(false);
+    auto* engineButtons = new QVBoxLayout;
+    engineButtons->addWidget(m_AddEngine);
+    engineButtons->addWidget(m_Remove);
+    engineButtons->addStretch(1);
+    auto* engineLayout = new QHBoxLayout(engineGroup);
+    engineLayout->addWidget(m_Engines, 1);
+    engineLayout->addLayout(engineButtons);
+
+    auto* profileGroup = new QGroupBox(QStringLiteral("Select Load Profile:"), this);
+    m_FileName = new QLineEdit(profileGroup);
+    m_FileName->setProperty(kControlIdProperty, kFileNameControl);
+    auto* fileLabel = new QLabel(QStringLiteral("File Name:"), profileGroup);
+    fileLabel->setBuddy(m_FileName);
+    m_Browse = new QPushButton(QStringLiteral("&Browse..."), profileGroup);
+    m_Browse->setProperty(kControlIdProperty, kBrowseControl);
+    m_Browse->setAutoDefault(false);
+    auto* profileLayout = new QHBoxLayout(profileGroup);
+    profileLayout->addWidget(fileLabel);
+    profileLayout->addWidget(m_FileName, 1);
+    profileLayout->addWidget(m_Browse);
+
+    // Unchecked whenever the dialog opens: a log is asked for each run.
+    m_GenerateLog = new QCheckBox(QStringLiteral("&Generate Log File"), this);
+    m_GenerateLog->setProperty(kControlIdProperty, kGenerateLogControl);
+    m_GenerateLog->setChecked(false);
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_Run = buttons->addButton(QStringLiteral("&Run"), QDialogButtonBox::AcceptRole);
+    m_Run->setDefault(true);
+    m_Cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    m_Cancel->setAutoDefault(false);
+    connect(m_Run, &QPushButton::clicked, this, &CDynamometerSetupDlg::run);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(engineGroup, 1);
+    layout->addWidget(profileGroup);
+    layout->addWidget(m_GenerateLog);
+    layout->addWidget(buttons);
+
+    connect(m_AddEngine, &QPushButton::clicked, this, &CDynamometerSetupDlg::addEngine);
+    connect(m_Remove, &QPushButton::clicked, this, &CDynamometerSetupDlg::removeEngine);
+    connect(m_Browse, &QPushButton::clicked, this, &CDynamometerSetupDlg::browse);
+
+    setTabOrder(m_Engines, m_AddEngine);
+    setTabOrder(m_AddEngine, m_Remove);
+    setTabOrder(m_Remove, m_FileName);
+    setTabOrder(m_FileName, m_Browse);
+    setTabOrder(m_Browse, m_GenerateLog);
+    setTabOrder(m_GenerateLog, m_Run);
+    setTabOrder(m_Run, m_Cancel);
+    m_AddEngine->setFocus();
+    resize(520, sizeHint().height());
+}
+
+void CDynamometerSetupDlg::addEngine()
+{
+    if (!m_Setup.CanAddEngine())
+        return;
+    const std::optional<DYNO_ENGINE_CHOICE> choice = m_Chooser(this);
+    if (!choice || !m_Setup.AddEngine(*choice))
+        return;
+    showRows();
+    m_Engines->setCurrentRow(m_Engines->count() - 1);
+}
+
+void CDynamometerSetupDlg::removeEngine()
+{
+    const QList<QListWidgetItem*> selected = m_Engines->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int row = m_Engines->row(selected.front());
+    m_Setup.Remove(row);
+    showRows();
+    if (m_Engines->count() > 0)
+        m_Engines->setCurrentRow(qMin(row, m_Engines->count() - 1));
+}
+
+void CDynamometerSetupDlg::browse()
+{
+    QFileDialog dialog(this, QStringLiteral("Select Load Profile"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("Load Profile Files (*.lpf)"), QStringLiteral("All Files (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    m_FileName->setText(dialog.selectedFiles().front());
+}
+
+void CDynamometerSetupDlg::run()
+{
+    // The checks are instant; the wait cursor belongs to the run itself, so
+    // that a refusal's message is not shown under it.
+    if (m_Setup.Run(m_FileName->text().toStdString(), m_GenerateLog->isChecked(), m_Dyno))
+        accept();
+}
+
+void CDynamometerSetupDlg::showRows()
+{
+    m_Engines->clear();
+    for (const CDynoSetup::ROW& row : m_Setup.Rows()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(row.text), m_Engines);
+        item->setData(Qt::UserRole, row.ratingId);
+    }
+}
