@@ -13,6 +13,9 @@
 #include "app/view_formats.h"
 #include "foundation/current_user.h"
 #include "foundation/feature_tracker.h"
+#include "foundation/message_sink.h"
+#include "foundation/string_table.h"
+#include "app/string_ids.h"
 #include "foundation/services.h"
 #include "model/advisory_notes_window.h"
 #include "model/config.h"
@@ -21,6 +24,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+
+#include <exception>
 
 namespace {
 
@@ -111,9 +116,9 @@ CDocumentView* activeView(const QMdiArea* area)
     return window ? qobject_cast<CDocumentView*>(window->widget()) : nullptr;
 }
 
-// The configuration a configuration command acts on: the current one, or a
-// new one when none is open.
-CConfigDoc* configForCommand(CTorvaneApp& app)
+} // namespace
+
+CConfigDoc* ConfigForCommand(CTorvaneApp& app)
 {
     if (CConfigDoc* config = app.GetCurrentConfigDoc())
         return config;
@@ -121,7 +126,23 @@ CConfigDoc* configForCommand(CTorvaneApp& app)
     return app.GetCurrentConfigDoc();
 }
 
-} // namespace
+CResultsDoc* ResultsForCommand(CTorvaneApp& app)
+{
+    if (auto* results = qobject_cast<CResultsDoc*>(app.GetCurrentResultsDoc()))
+        return results;
+    app.NewDocument(&app.GetTemplate(DocTemplateId::Results), true);
+    return qobject_cast<CResultsDoc*>(app.GetCurrentResultsDoc());
+}
+
+void EditComponentCommand(CTorvaneApp& app, int component)
+{
+    try {
+        if (CConfigDoc* config = ConfigForCommand(app))
+            config->OnEditComponent(component);
+    } catch (const std::exception& error) {
+        ShowCaptionedMessage(error.what(), LoadStringOrThrow(IDS_ERROR_CAPTION), MB_OK | MB_ICONERROR);
+    }
+}
 
 COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewFormats& formats, const QMdiArea* area)
 {
@@ -274,11 +295,11 @@ void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unit
     });
 
     frame.SetCommandHandler(ID_UTILITIES_SHIFT_SCHEDULE, [&app] {
-        if (CConfigDoc* config = configForCommand(app))
+        if (CConfigDoc* config = ConfigForCommand(app))
             config->OnUserShiftSchedule();
     });
     frame.SetCommandHandler(ID_UTILITIES_REGENERATION_EDITOR, [&app] {
-        if (CConfigDoc* config = configForCommand(app))
+        if (CConfigDoc* config = ConfigForCommand(app))
             config->OnRegenerationEditor();
     });
     frame.SetCommandHandler(ID_UTILITIES_PLOT_PERFORMANCE_CURVES, [&frame, &app] {
@@ -308,7 +329,7 @@ void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unit
             CToolDialog* dialog = GetToolDialog(tool.id);
             if (!dialog)
                 return;
-            CConfigDoc* config = tool.needsConfig ? configForCommand(app) : app.GetCurrentConfigDoc();
+            CConfigDoc* config = tool.needsConfig ? ConfigForCommand(app) : app.GetCurrentConfigDoc();
             if (tool.needsConfig && !config)
                 return;
             app.Features().UseFeature(tool.feature);

@@ -5,11 +5,24 @@
 // dialogs. ConnectAppCommands hands them to the main window.
 #include "app/command_rules.h"
 
+class CConfigDoc;
 class CLoginPrompts;
+class CResultsDoc;
 class CMainFrame;
 class CTorvaneApp;
 class CViewFormats;
 class QMdiArea;
+
+// The configuration a configuration command acts on: the current one, or a
+// new one when none is open (none when that is refused).
+CConfigDoc* ConfigForCommand(CTorvaneApp& app);
+// The results a Simulation command acts on: the current ones, or a new,
+// empty results document when none is open.
+CResultsDoc* ResultsForCommand(CTorvaneApp& app);
+// A component command (component 0..6) on ConfigForCommand's configuration.
+// An error of the command (an engine whose data cannot be read) is told and
+// the program goes on, whichever way the command came.
+void EditComponentCommand(CTorvaneApp& app, int component);
 
 // The program's state as the command rules see it.
 COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& app, const CViewFormats& formats, const QMdiArea* area);

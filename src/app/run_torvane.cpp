@@ -69,27 +69,17 @@ constexpr RESULT_COMMAND RESULT_COMMANDS[] = {
     {ID_PERFORMANCE_VEHICLE_POWER, ResultWindow::VehiclePower},
 };
 
-// The configuration a configuration command acts on: the current one, or a
-// new one when none is open.
-CConfigDoc* configForCommand(CTorvaneApp& torvane)
-{
-    if (CConfigDoc* config = torvane.GetCurrentConfigDoc())
-        return config;
-    torvane.NewConfiguration();
-    return torvane.GetCurrentConfigDoc();
-}
-
 void connectResultCommands(CMainFrame& frame, CTorvaneApp& torvane)
 {
     for (const RESULT_COMMAND& command : RESULT_COMMANDS) {
         const ResultWindow window = command.window;
         frame.SetCommandHandler(command.id, [&frame, &torvane, window] {
-            if (CConfigDoc* config = configForCommand(torvane))
+            if (CConfigDoc* config = ConfigForCommand(torvane))
                 config->ToggleResultWindow(window, frame.ViewFormats());
         });
     }
     frame.SetCommandHandler(ID_PERFORMANCE_ALL_GRAPHS, [&frame, &torvane] {
-        if (CConfigDoc* config = configForCommand(torvane))
+        if (CConfigDoc* config = ConfigForCommand(torvane))
             config->OnPerformanceAllGraphs(frame.ViewFormats());
     });
 }
@@ -110,16 +100,6 @@ constexpr SIM_RESULT_COMMAND SIM_RESULT_COMMANDS[] = {
     {ID_SIMULATION_ROUTE_GRAPH, SimResultWindow::RouteGraph},
 };
 
-// The results a Simulation command acts on: the current ones, or a new,
-// empty results document when none is open.
-CResultsDoc* resultsForCommand(CTorvaneApp& torvane)
-{
-    if (auto* results = qobject_cast<CResultsDoc*>(torvane.GetCurrentResultsDoc()))
-        return results;
-    torvane.NewDocument(&torvane.GetTemplate(DocTemplateId::Results), true);
-    return qobject_cast<CResultsDoc*>(torvane.GetCurrentResultsDoc());
-}
-
 void connectSimulationCommands(CMainFrame& frame, CTorvaneApp& torvane)
 {
     frame.SetCommandHandler(ID_SIMULATION_RUN, [&frame, &torvane] {
@@ -129,7 +109,7 @@ void connectSimulationCommands(CMainFrame& frame, CTorvaneApp& torvane)
     for (const SIM_RESULT_COMMAND& command : SIM_RESULT_COMMANDS) {
         const SimResultWindow window = command.window;
         frame.SetCommandHandler(command.id, [&frame, &torvane, window] {
-            if (CResultsDoc* results = resultsForCommand(torvane))
+            if (CResultsDoc* results = ResultsForCommand(torvane))
                 results->ToggleResultWindow(window, frame.ViewFormats());
         });
     }
@@ -140,29 +120,16 @@ void connectSimulationCommands(CMainFrame& frame, CTorvaneApp& torvane)
 constexpr int EDIT_COMMANDS[] = {ID_EDIT_APPLICATION, ID_EDIT_ENGINE, ID_EDIT_TRANSMISSION, ID_EDIT_DRIVELINE,
                                  ID_EDIT_TIRES,       ID_EDIT_AXLES,  ID_EDIT_ACCESSORIES};
 
-// A component command on the current configuration (a new one when none is
-// open). An error of the command (an engine whose data cannot be read) is
-// told and the program goes on, whichever way the command came.
-void editComponent(CTorvaneApp& torvane, int component)
-{
-    try {
-        if (CConfigDoc* config = configForCommand(torvane))
-            config->OnEditComponent(component);
-    } catch (const std::exception& error) {
-        ShowCaptionedMessage(error.what(), LoadStringOrThrow(IDS_ERROR_CAPTION), MB_OK | MB_ICONERROR);
-    }
-}
-
 void connectEditCommands(CMainFrame& frame, CTorvaneApp& torvane)
 {
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component) {
         frame.SetCommandHandler(EDIT_COMMANDS[component], [&frame, &torvane, component] {
-            editComponent(torvane, component);
+            EditComponentCommand(torvane, component);
             frame.Refresh();
         });
     }
     frame.SetCommandHandler(ID_PERFORMANCE_ADVISORY_NOTES, [&torvane] {
-        if (CConfigDoc* config = configForCommand(torvane))
+        if (CConfigDoc* config = ConfigForCommand(torvane))
             config->OnAdvisoryNotes();
     });
 }
@@ -209,7 +176,7 @@ int RunTorvane(const TORVANE_RUN& run)
             shown.status[static_cast<std::size_t>(component)] = config->GetComponentStatus(component);
         return shown;
     };
-    links.editComponent = [&torvane](int component) { editComponent(torvane, component); };
+    links.editComponent = [&torvane](int component) { EditComponentCommand(torvane, component); };
     links.newConfiguration = [&torvane] { torvane.NewConfiguration(); };
     links.closeRemainingDocuments = [&torvane] { torvane.CloseAllDocuments(); };
     links.openFile = [&torvane](const std::string& path) { torvane.OpenDocumentFile(path); };
