@@ -2,6 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "app/command_ids.h"
+#include "app/component_editors.h"
 #include "app/config_comp_doc.h"
 #include "app/config_doc.h"
 #include "app/doc_template.h"
@@ -192,6 +193,14 @@ COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewForma
     for (int id : TOOL_COMMANDS) {
         if (GetToolDialog(id))
             context.dialogs.insert(id);
+    }
+    if (const CComponentEditors* editors = GetComponentEditors()) {
+        if (editors->HasShiftScheduleEditor())
+            context.dialogs.insert(ID_UTILITIES_SHIFT_SCHEDULE);
+        if (editors->HasRegenerationEditor())
+            context.dialogs.insert(ID_UTILITIES_REGENERATION_EDITOR);
+        if (editors->HasPerformanceCurveChooser())
+            context.dialogs.insert(ID_UTILITIES_PLOT_PERFORMANCE_CURVES);
     }
     return context;
 }

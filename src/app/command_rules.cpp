@@ -119,6 +119,9 @@ bool NeedsDialog(int id)
     case ID_UTILITIES_TIRE_DATA_EDITOR:
     case ID_UTILITIES_ENVIRONMENT:
     case ID_UTILITIES_FUEL_MAP_PLOT:
+    case ID_UTILITIES_SHIFT_SCHEDULE:
+    case ID_UTILITIES_REGENERATION_EDITOR:
+    case ID_UTILITIES_PLOT_PERFORMANCE_CURVES:
         return true;
     default:
         return false;

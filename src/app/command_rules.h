@@ -70,8 +70,9 @@ enum class CommandRule {
 // The rule of a command; None for one the table does not hold.
 CommandRule RuleOf(int id);
 
-// Commands that open a dialog of a later part of the program: disabled until
-// one is installed, whatever their rule says.
+// Commands whose dialog is installed separately (the tools' dialogs, the
+// shift schedule, regeneration and performance curve editors): disabled
+// until it is, whatever their rule says.
 bool NeedsDialog(int id);
 
 // The state of a command by its rule, or none for a command the table does

@@ -61,7 +61,10 @@ const std::vector<CASE>& cases()
          true, {}},
         {"save without a configuration", ID_FILE_SAVE_CONFIGURATION, nothingOpen, false, {}},
         {"regeneration editor of an incomplete one", ID_UTILITIES_REGENERATION_EDITOR,
-         with([](auto& c) { c.configComplete = false; }), true, {}},
+         with([](auto& c) { c.configComplete = false; c.dialogs = {ID_UTILITIES_REGENERATION_EDITOR}; }), true, {}},
+        {"regeneration editor not installed", ID_UTILITIES_REGENERATION_EDITOR, completeManual, false, {}},
+        {"shift schedule editor without a configuration", ID_UTILITIES_SHIFT_SCHEDULE,
+         [] { COMMAND_CONTEXT c; c.dialogs = {ID_UTILITIES_SHIFT_SCHEDULE}; return c; }, false, {}},
         // A complete one.
         {"run of an incomplete configuration", ID_SIMULATION_RUN, with([](auto& c) { c.configComplete = false; }),
          false, {}},
@@ -152,10 +155,14 @@ const std::vector<CASE>& cases()
         {"engine data editor with its dialog, no configuration", ID_UTILITIES_ENGINE_DATA_EDITOR,
          [] { COMMAND_CONTEXT c; c.dialogs = {ID_UTILITIES_ENGINE_DATA_EDITOR}; return c; }, false, {}},
         {"performance curves with the engine set, open", ID_UTILITIES_PLOT_PERFORMANCE_CURVES,
-         with([](auto& c) { c.configComplete = false; c.openViews = {ID_UTILITIES_PLOT_PERFORMANCE_CURVES}; }), true,
-         true},
+         with([](auto& c) {
+             c.configComplete = false;
+             c.openViews = {ID_UTILITIES_PLOT_PERFORMANCE_CURVES};
+             c.dialogs = {ID_UTILITIES_PLOT_PERFORMANCE_CURVES};
+         }),
+         true, true},
         {"performance curves with the engine flagged", ID_UTILITIES_PLOT_PERFORMANCE_CURVES,
-         with([](auto& c) { c.engineStatus = 2; }), false, false},
+         with([](auto& c) { c.engineStatus = 2; c.dialogs = {ID_UTILITIES_PLOT_PERFORMANCE_CURVES}; }), false, false},
         {"performance curves without a configuration, open", ID_UTILITIES_PLOT_PERFORMANCE_CURVES,
          [] { COMMAND_CONTEXT c; c.engineStatus = 1; c.openViews = {ID_UTILITIES_PLOT_PERFORMANCE_CURVES}; return c; },
          false, true},
