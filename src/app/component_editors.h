@@ -134,6 +134,11 @@ public:
     virtual std::unique_ptr<CRegenerationEditor> MakeRegenerationEditor() { return nullptr; }
     // Asked by Plot Performance Curves; none until its dialog is installed.
     virtual std::unique_ptr<CPerformanceCurveChooser> MakePerformanceCurveChooser() { return nullptr; }
+    // Whether those three are installed; their menu commands stay disabled
+    // until they are.
+    virtual bool HasShiftScheduleEditor() const { return false; }
+    virtual bool HasRegenerationEditor() const { return false; }
+    virtual bool HasPerformanceCurveChooser() const { return false; }
 };
 
 // Installs the factory (not owned); null removes it.

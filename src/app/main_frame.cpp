@@ -171,6 +171,12 @@ void CMainFrame::SetCommandHandler(int id, std::function<void()> run, std::funct
     updateCommands();
 }
 
+void CMainFrame::SetCommandContext(std::function<COMMAND_CONTEXT()> context)
+{
+    m_Context = std::move(context);
+    updateCommands();
+}
+
 void CMainFrame::connectFrameCommands()
 {
     SetCommandHandler(
@@ -192,7 +198,7 @@ void CMainFrame::connectFrameCommands()
     const auto anyWindow = [this] { return COMMAND_STATE{!m_MdiArea->subWindowList().isEmpty(), {}}; };
     SetCommandHandler(ID_WINDOW_CASCADE, [this] { m_MdiArea->cascadeSubWindows(); }, anyWindow);
     SetCommandHandler(ID_WINDOW_TILE_HORZ, [this] { m_MdiArea->tileSubWindows(); }, anyWindow);
-    SetCommandHandler(ID_WINDOW_ARRANGE, [this] { arrangeMinimisedWindows(); }, anyWindow);
+    SetCommandHandler(ID_WINDOW_ARRANGE, [this] { ArrangeIcons(); }, anyWindow);
 
     // Commands the active window answers itself.
     const auto activeView = [this]() -> CDocumentView* {
@@ -243,6 +249,8 @@ void CMainFrame::Refresh()
 
 void CMainFrame::updateCommands()
 {
+    const std::optional<COMMAND_CONTEXT> context =
+        m_Context ? std::optional<COMMAND_CONTEXT>(m_Context()) : std::nullopt;
     for (auto& [id, command] : m_Commands) {
         QAction* action = command.action;
         if (isUtility(id)) {
@@ -258,7 +266,8 @@ void CMainFrame::updateCommands()
             action->setEnabled(false);
             continue;
         }
-        const COMMAND_STATE state = command.update ? command.update() : COMMAND_STATE{};
+        std::optional<COMMAND_STATE> ruled = context ? CommandState(id, *context) : std::nullopt;
+        const COMMAND_STATE state = ruled ? *ruled : command.update ? command.update() : COMMAND_STATE{};
         action->setEnabled(state.enabled);
         if (state.checked) {
             action->setCheckable(true);
@@ -388,7 +397,7 @@ void CMainFrame::fillWindowList()
     }
 }
 
-void CMainFrame::arrangeMinimisedWindows()
+void CMainFrame::ArrangeIcons()
 {
     // Minimised windows in a row along the bottom, left to right, in the
     // order they were opened; a full row starts another above it.

@@ -9,6 +9,7 @@
 //
 // It knows the application only through MAIN_FRAME_LINKS and the handlers
 // that SetCommandHandler connects; a command without a handler stays disabled.
+#include "app/command_rules.h"
 #include "app/utilities_menu.h"
 #include "app/view_formats.h"
 #include "model/config_status_observer.h"
@@ -51,13 +52,6 @@ struct MAIN_FRAME_LINKS {
     std::function<void(const std::string& path)> openFile;
 };
 
-// Whether a command can be chosen now, and whether it shows a check mark (a
-// command with a check value is checkable).
-struct COMMAND_STATE {
-    bool enabled = true;
-    std::optional<bool> checked;
-};
-
 class CMainFrame : public QMainWindow, public CConfigStatusObserver {
     Q_OBJECT
 public:
@@ -79,6 +73,10 @@ public:
     // whether it is enabled and checked each time the states are recomputed
     // (otherwise it is always enabled). Replaces an earlier handler.
     void SetCommandHandler(int id, std::function<void()> run, std::function<COMMAND_STATE()> update = {});
+    // What the table of command rules (app/command_rules.h) looks at. Once
+    // given, a command the table rules takes its state from there instead of
+    // its own update; still, a command without a handler stays disabled.
+    void SetCommandContext(std::function<COMMAND_CONTEXT()> context);
 
     // Recomputes every command's state, trims the Utilities menu for the
     // logged-in user's access level, and takes the title and the component
@@ -109,6 +107,8 @@ public:
     // its document's changes. False when one refuses (a Cancel): the closing
     // stops there and that window and the ones not yet asked stay open.
     bool CloseAllDocumentWindows();
+    // The minimised document windows in rows along the bottom of the area.
+    void ArrangeIcons();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -136,13 +136,13 @@ private:
     void updateFromCurrentConfig();
     void updateLockIndicators();
     void fillWindowList();
-    void arrangeMinimisedWindows();
     void onComponentButton(int component);
     void openHelp(const std::string& page);
 
     QMdiArea* m_MdiArea;
     std::map<int, COMMAND> m_Commands;
     MAIN_FRAME_LINKS m_Links;
+    std::function<COMMAND_CONTEXT()> m_Context;
     CViewFormats m_ViewFormats;
     CUtilitiesMenu m_Utilities;
 

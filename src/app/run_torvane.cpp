@@ -1,6 +1,7 @@
 #include "app/run_torvane.h"
 
 #include "app/about_dialog.h"
+#include "app/app_commands.h"
 #include "app/access_codes.h"
 #include "app/command_ids.h"
 #include "app/component_stand_in_dialog.h"
@@ -69,59 +70,19 @@ constexpr RESULT_COMMAND RESULT_COMMANDS[] = {
     {ID_PERFORMANCE_VEHICLE_POWER, ResultWindow::VehiclePower},
 };
 
-// The configuration a configuration command acts on: the current one, or a
-// new one when none is open.
-CConfigDoc* configForCommand(CTorvaneApp& torvane)
-{
-    if (CConfigDoc* config = torvane.GetCurrentConfigDoc())
-        return config;
-    torvane.NewConfiguration();
-    return torvane.GetCurrentConfigDoc();
-}
-
-// Whether a result window's command can run on config: the summary for any
-// configuration, the results for a complete one (the fuel economy only where
-// it applies), and only while the window that the choice selects exists.
-bool canToggle(const CConfigDoc* config, ResultWindow window, const CViewFormats& formats)
-{
-    if (!config || !config->CanOpenResultWindow(window, formats))
-        return false;
-    if (window == ResultWindow::Summary)
-        return true;
-    return config->IsConfigComplete() && (window != ResultWindow::FuelEconomy || config->HasFuelEconomy());
-}
-
 void connectResultCommands(CMainFrame& frame, CTorvaneApp& torvane)
 {
     for (const RESULT_COMMAND& command : RESULT_COMMANDS) {
         const ResultWindow window = command.window;
-        frame.SetCommandHandler(
-            command.id,
-            [&frame, &torvane, window] {
-                if (CConfigDoc* config = configForCommand(torvane))
-                    config->ToggleResultWindow(window, frame.ViewFormats());
-            },
-            [&frame, &torvane, window] {
-                const CConfigDoc* config = torvane.GetCurrentConfigDoc();
-                return COMMAND_STATE{canToggle(config, window, frame.ViewFormats()),
-                                     config && config->HasResultWindow(window)};
-            });
-    }
-    frame.SetCommandHandler(
-        ID_PERFORMANCE_ALL_GRAPHS,
-        [&frame, &torvane] {
-            if (CConfigDoc* config = configForCommand(torvane))
-                config->OnPerformanceAllGraphs(frame.ViewFormats());
-        },
-        [&frame, &torvane] {
-            // Enabled once any result window besides the summary can open.
-            const CConfigDoc* config = torvane.GetCurrentConfigDoc();
-            bool any = false;
-            for (const RESULT_COMMAND& command : RESULT_COMMANDS)
-                any = any || (command.window != ResultWindow::Summary &&
-                              canToggle(config, command.window, frame.ViewFormats()));
-            return COMMAND_STATE{any, {}};
+        frame.SetCommandHandler(command.id, [&frame, &torvane, window] {
+            if (CConfigDoc* config = ConfigForCommand(torvane))
+                config->ToggleResultWindow(window, frame.ViewFormats());
         });
+    }
+    frame.SetCommandHandler(ID_PERFORMANCE_ALL_GRAPHS, [&frame, &torvane] {
+        if (CConfigDoc* config = ConfigForCommand(torvane))
+            config->OnPerformanceAllGraphs(frame.ViewFormats());
+    });
 }
 
 // The Simulation commands and the window of the run each toggles.
@@ -140,54 +101,18 @@ constexpr SIM_RESULT_COMMAND SIM_RESULT_COMMANDS[] = {
     {ID_SIMULATION_ROUTE_GRAPH, SimResultWindow::RouteGraph},
 };
 
-// The results a Simulation command acts on: the current ones, or a new,
-// empty results document when none is open.
-CResultsDoc* resultsForCommand(CTorvaneApp& torvane)
-{
-    if (auto* results = qobject_cast<CResultsDoc*>(torvane.GetCurrentResultsDoc()))
-        return results;
-    torvane.NewDocument(&torvane.GetTemplate(DocTemplateId::Results), true);
-    return qobject_cast<CResultsDoc*>(torvane.GetCurrentResultsDoc());
-}
-
-// Whether a window of the run can be toggled now: with results, while the
-// window the choice selects exists; the fuel bands and the idle analysis
-// only where the current configuration has an advanced fuel map and no
-// automatic transmission.
-bool canToggleRun(const CTorvaneApp& torvane, SimResultWindow window, const CViewFormats& formats)
-{
-    if (!torvane.HasCurrentResults() || !CResultsDoc::CanOpenResultWindow(window, formats))
-        return false;
-    if (window != SimResultWindow::FuelLoadRpm && window != SimResultWindow::IdleFuel)
-        return true;
-    const CConfigDoc* config = torvane.GetCurrentConfigDoc();
-    return config && config->HasFuelEconomy();
-}
-
 void connectSimulationCommands(CMainFrame& frame, CTorvaneApp& torvane)
 {
-    frame.SetCommandHandler(
-        ID_SIMULATION_RUN,
-        [&frame, &torvane] {
-            torvane.OnSimulationRun();
-            frame.Refresh();
-        },
-        [&torvane] { return COMMAND_STATE{torvane.IsCurrentConfigComplete(), {}}; });
+    frame.SetCommandHandler(ID_SIMULATION_RUN, [&frame, &torvane] {
+        torvane.OnSimulationRun();
+        frame.Refresh();
+    });
     for (const SIM_RESULT_COMMAND& command : SIM_RESULT_COMMANDS) {
         const SimResultWindow window = command.window;
-        frame.SetCommandHandler(
-            command.id,
-            [&frame, &torvane, window] {
-                if (CResultsDoc* results = resultsForCommand(torvane))
-                    results->ToggleResultWindow(window, frame.ViewFormats());
-            },
-            [&frame, &torvane, window] {
-                // Checked for the selected configuration's results only.
-                const CConfigDoc* selected = torvane.GetSelectedConfig();
-                const auto* results = selected ? qobject_cast<CResultsDoc*>(selected->GetResultsDoc()) : nullptr;
-                return COMMAND_STATE{canToggleRun(torvane, window, frame.ViewFormats()),
-                                     results && results->HasResultWindow(window)};
-            });
+        frame.SetCommandHandler(command.id, [&frame, &torvane, window] {
+            if (CResultsDoc* results = ResultsForCommand(torvane))
+                results->ToggleResultWindow(window, frame.ViewFormats());
+        });
     }
 }
 
@@ -196,29 +121,16 @@ void connectSimulationCommands(CMainFrame& frame, CTorvaneApp& torvane)
 constexpr int EDIT_COMMANDS[] = {ID_EDIT_APPLICATION, ID_EDIT_ENGINE, ID_EDIT_TRANSMISSION, ID_EDIT_DRIVELINE,
                                  ID_EDIT_TIRES,       ID_EDIT_AXLES,  ID_EDIT_ACCESSORIES};
 
-// A component command on the current configuration (a new one when none is
-// open). An error of the command (an engine whose data cannot be read) is
-// told and the program goes on, whichever way the command came.
-void editComponent(CTorvaneApp& torvane, int component)
-{
-    try {
-        if (CConfigDoc* config = configForCommand(torvane))
-            config->OnEditComponent(component);
-    } catch (const std::exception& error) {
-        ShowCaptionedMessage(error.what(), LoadStringOrThrow(IDS_ERROR_CAPTION), MB_OK | MB_ICONERROR);
-    }
-}
-
 void connectEditCommands(CMainFrame& frame, CTorvaneApp& torvane)
 {
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component) {
         frame.SetCommandHandler(EDIT_COMMANDS[component], [&frame, &torvane, component] {
-            editComponent(torvane, component);
+            EditComponentCommand(torvane, component);
             frame.Refresh();
         });
     }
     frame.SetCommandHandler(ID_PERFORMANCE_ADVISORY_NOTES, [&torvane] {
-        if (CConfigDoc* config = configForCommand(torvane))
+        if (CConfigDoc* config = ConfigForCommand(torvane))
             config->OnAdvisoryNotes();
     });
 }
@@ -265,7 +177,7 @@ int RunTorvane(const TORVANE_RUN& run)
             shown.status[static_cast<std::size_t>(component)] = config->GetComponentStatus(component);
         return shown;
     };
-    links.editComponent = [&torvane](int component) { editComponent(torvane, component); };
+    links.editComponent = [&torvane](int component) { EditComponentCommand(torvane, component); };
     links.newConfiguration = [&torvane] { torvane.NewConfiguration(); };
     links.closeRemainingDocuments = [&torvane] { torvane.CloseAllDocuments(); };
     links.openFile = [&torvane](const std::string& path) { torvane.OpenDocumentFile(path); };
@@ -309,30 +221,21 @@ int RunTorvane(const TORVANE_RUN& run)
     };
     frame.SetCommandHandler(ID_FILE_CUSTOMER, chooseCustomer);
     frame.SetCommandHandler(ID_FILE_OPEN_CONFIGURATION, openConfiguration);
-    const auto anyConfig = [&torvane] { return COMMAND_STATE{torvane.GetCurrentConfigDoc() != nullptr, {}}; };
-    frame.SetCommandHandler(
-        ID_FILE_SAVE_CONFIGURATION,
-        [&torvane] {
-            if (CConfigDoc* config = torvane.GetCurrentConfigDoc())
-                config->OnFileSave();
-        },
-        anyConfig);
-    frame.SetCommandHandler(
-        ID_FILE_SAVE_CONFIGURATION_AS,
-        [&torvane] {
-            if (CConfigDoc* config = torvane.GetCurrentConfigDoc())
-                config->OnFileSaveAs();
-        },
-        anyConfig);
+    frame.SetCommandHandler(ID_FILE_SAVE_CONFIGURATION, [&torvane] {
+        if (CConfigDoc* config = torvane.GetCurrentConfigDoc())
+            config->OnFileSave();
+    });
+    frame.SetCommandHandler(ID_FILE_SAVE_CONFIGURATION_AS, [&torvane] {
+        if (CConfigDoc* config = torvane.GetCurrentConfigDoc())
+            config->OnFileSaveAs();
+    });
     frame.SetCommandHandler(ID_FILE_LOGIN, [&] {
         if (!torvane.Login(dialogs, codes))
             return;
         frame.Refresh();
         welcomeWhenAsked();
     });
-    frame.SetCommandHandler(
-        ID_UTILITIES_SELECT_CONFIGURATION, [&] { SelectConfiguration(torvane, &frame); },
-        [&torvane] { return COMMAND_STATE{torvane.GetOpenConfigCount() > 1, {}}; });
+    frame.SetCommandHandler(ID_UTILITIES_SELECT_CONFIGURATION, [&] { SelectConfiguration(torvane, &frame); });
     connectResultCommands(frame, torvane);
     // Until each component has its own dialog, one list of its records.
     CStandInEditors standInEditors(&frame);
@@ -353,11 +256,13 @@ int RunTorvane(const TORVANE_RUN& run)
         if (!script.isEmpty())
             torvane.RunBatchTests(script.toStdString());
     });
-    frame.SetCommandHandler(ID_CUSTOMIZE_UNITS, [&] { torvane.EditUnits(dialogs); });
     frame.SetCommandHandler(ID_CUSTOMIZE_USER_ADMINISTRATION, [&frame] {
         CUserAdminDialog administration(&frame);
         administration.exec();
     });
+    // Units, Change Format, the Window commands, the tools, and the one
+    // table of rules that enables and checks every command.
+    ConnectAppCommands(frame, torvane, dialogs);
 
     welcomeWhenAsked();
     torvane.OfferReleaseNotes([&frame] {

@@ -321,7 +321,8 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
     // The component commands reach the document; the editors that have no
     // dialog yet stay disabled.
     QCOMPARE(enabled[ID_EDIT_ENGINE], true);
-    QCOMPARE(enabled[ID_PERFORMANCE_ADVISORY_NOTES], true);
+    // Notes only for a complete configuration that has some.
+    QCOMPARE(enabled[ID_PERFORMANCE_ADVISORY_NOTES], false);
     QCOMPARE(enabled[ID_UTILITIES_REGENERATION_EDITOR], false);
     QCOMPARE(enabled[ID_UTILITIES_SHIFT_SCHEDULE], false);
     QVERIFY(seen.count("engine-dialog"));

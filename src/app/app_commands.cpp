@@ -1,0 +1,353 @@
+#include "app/app_commands.h"
+
+#include "app/about_dialog.h"
+#include "app/command_ids.h"
+#include "app/component_editors.h"
+#include "app/config_comp_doc.h"
+#include "app/config_doc.h"
+#include "app/doc_template.h"
+#include "app/document_view.h"
+#include "app/main_frame.h"
+#include "app/results_doc.h"
+#include "app/tool_dialogs.h"
+#include "app/torvane_app.h"
+#include "app/view_formats.h"
+#include "foundation/current_user.h"
+#include "foundation/feature_tracker.h"
+#include "foundation/message_sink.h"
+#include "foundation/string_table.h"
+#include "app/string_ids.h"
+#include "foundation/services.h"
+#include "model/advisory_notes_window.h"
+#include "model/config.h"
+#include "simulation/sim_data.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <exception>
+
+namespace {
+
+// Which document a result window belongs to.
+enum class ResultOwner { Config, PerfComp, Results };
+
+// A result shown either as a chart or as a table.
+struct FORMAT_PAIR {
+    DocTemplateId chart;
+    DocTemplateId table;
+    ResultOwner owner;
+    ViewFormat format;
+};
+
+constexpr FORMAT_PAIR FORMAT_PAIRS[] = {
+    {DocTemplateId::Acceleration, DocTemplateId::AccelTableView, ResultOwner::Config, ViewFormat::Acceleration},
+    {DocTemplateId::ShiftSchedule, DocTemplateId::ShiftTableView, ResultOwner::Config, ViewFormat::ShiftSchedule},
+    {DocTemplateId::Gradeability, DocTemplateId::GradeTableView, ResultOwner::Config, ViewFormat::Gradeability},
+    {DocTemplateId::Startability, DocTemplateId::StartTableView, ResultOwner::Config, ViewFormat::Startability},
+    {DocTemplateId::OperatingRange, DocTemplateId::RangeTableView, ResultOwner::Config, ViewFormat::OperatingRange},
+    {DocTemplateId::FuelEcon, DocTemplateId::FuelTableView, ResultOwner::Config, ViewFormat::FuelEconomy},
+    {DocTemplateId::VehiclePower, DocTemplateId::PowerTableView, ResultOwner::Config, ViewFormat::VehiclePower},
+    {DocTemplateId::EngPerfComparison, DocTemplateId::PerfCompView, ResultOwner::PerfComp,
+     ViewFormat::PerformanceCurves},
+    {DocTemplateId::IdleFuelView, DocTemplateId::IdleFuelTableView, ResultOwner::Results, ViewFormat::IdleFuel},
+    {DocTemplateId::FuelHist, DocTemplateId::FuelHistTable, ResultOwner::Results, ViewFormat::FuelLoadRpm},
+    {DocTemplateId::TimeHist, DocTemplateId::TimeHistTable, ResultOwner::Results, ViewFormat::TimeLoadRpm},
+    {DocTemplateId::SpeedHist, DocTemplateId::SpeedHistTable, ResultOwner::Results, ViewFormat::TimeSpeedRpm},
+    {DocTemplateId::GearView, DocTemplateId::GearHistTable, ResultOwner::Results, ViewFormat::GearShiftSummary},
+};
+
+bool isOfTemplate(CTorvaneApp& app, DocTemplateId id, const CDocumentView& view)
+{
+    const std::optional<CViewClass>& kind = app.GetTemplate(id).GetViewKind();
+    return kind && kind->Matches(view);
+}
+
+CTorvaneDoc* ownerDocument(CTorvaneApp& app, ResultOwner owner)
+{
+    switch (owner) {
+    case ResultOwner::Config: return app.GetCurrentConfigDoc();
+    case ResultOwner::PerfComp: return app.FindPerfCompDoc();
+    case ResultOwner::Results: return app.GetCurrentResultsDoc();
+    }
+    return nullptr;
+}
+
+struct CONFIG_WINDOW {
+    int id;
+    ResultWindow window;
+};
+
+constexpr CONFIG_WINDOW CONFIG_WINDOWS[] = {
+    {ID_PERFORMANCE_SUMMARY, ResultWindow::Summary},
+    {ID_PERFORMANCE_ACCELERATION, ResultWindow::Acceleration},
+    {ID_PERFORMANCE_FUEL_ECONOMY, ResultWindow::FuelEconomy},
+    {ID_PERFORMANCE_GRADEABILITY, ResultWindow::Gradeability},
+    {ID_PERFORMANCE_OPERATING_RANGE, ResultWindow::OperatingRange},
+    {ID_PERFORMANCE_SHIFT_SCHEDULE, ResultWindow::ShiftSchedule},
+    {ID_PERFORMANCE_STARTABILITY, ResultWindow::Startability},
+    {ID_PERFORMANCE_VEHICLE_POWER, ResultWindow::VehiclePower},
+};
+
+struct RUN_WINDOW {
+    int id;
+    SimResultWindow window;
+};
+
+constexpr RUN_WINDOW RUN_RESULT_WINDOWS[] = {
+    {ID_SIMULATION_SUMMARY, SimResultWindow::Summary},
+    {ID_SIMULATION_TIME_LOAD_RPM, SimResultWindow::TimeLoadRpm},
+    {ID_SIMULATION_FUEL_LOAD_RPM, SimResultWindow::FuelLoadRpm},
+    {ID_SIMULATION_TIME_SPEED_RPM, SimResultWindow::TimeSpeedRpm},
+    {ID_SIMULATION_GEAR_SHIFT_SUMMARY, SimResultWindow::GearShiftSummary},
+    {ID_SIMULATION_IDLE_FUEL, SimResultWindow::IdleFuel},
+    {ID_SIMULATION_ROUTE_GRAPH, SimResultWindow::RouteGraph},
+};
+
+constexpr int TOOL_COMMANDS[] = {
+    ID_UTILITIES_RATIO_CALCULATOR,   ID_UTILITIES_IDLE_CALCULATOR,  ID_UTILITIES_AXLE_COMPARISON,
+    ID_UTILITIES_ENGINE_DATA_EDITOR, ID_UTILITIES_AXLE_DATA_EDITOR, ID_UTILITIES_TIRE_DATA_EDITOR,
+    ID_UTILITIES_ENVIRONMENT,        ID_UTILITIES_FUEL_MAP_PLOT,
+};
+
+CDocumentView* activeView(const QMdiArea* area)
+{
+    QMdiSubWindow* window = area ? area->currentSubWindow() : nullptr;
+    return window ? qobject_cast<CDocumentView*>(window->widget()) : nullptr;
+}
+
+} // namespace
+
+CConfigDoc* ConfigForCommand(CTorvaneApp& app)
+{
+    if (CConfigDoc* config = app.GetCurrentConfigDoc())
+        return config;
+    app.NewConfiguration();
+    return app.GetCurrentConfigDoc();
+}
+
+CResultsDoc* ResultsForCommand(CTorvaneApp& app)
+{
+    if (auto* results = qobject_cast<CResultsDoc*>(app.GetCurrentResultsDoc()))
+        return results;
+    app.NewDocument(&app.GetTemplate(DocTemplateId::Results), true);
+    return qobject_cast<CResultsDoc*>(app.GetCurrentResultsDoc());
+}
+
+void EditComponentCommand(CTorvaneApp& app, int component)
+{
+    try {
+        if (CConfigDoc* config = ConfigForCommand(app))
+            config->OnEditComponent(component);
+    } catch (const std::exception& error) {
+        ShowCaptionedMessage(error.what(), LoadStringOrThrow(IDS_ERROR_CAPTION), MB_OK | MB_ICONERROR);
+    }
+}
+
+COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewFormats& formats, const QMdiArea* area)
+{
+    // The finders are const; the templates are looked up through the same object.
+    auto& app = const_cast<CTorvaneApp&>(constApp);
+    COMMAND_CONTEXT context;
+    const CConfigDoc* config = app.GetCurrentConfigDoc();
+    if (config) {
+        const CConfig& configuration = config->GetConfig();
+        context.hasConfig = true;
+        context.configComplete = config->IsConfigComplete();
+        context.automatic = configuration.m_Transmission.IsAutomatic();
+        context.advancedFuelMap = !configuration.m_Engine.IsFuelMapAdvNone();
+        context.engineStatus = config->GetComponentStatus(1);
+        context.advisoryNotes = configuration.GetAdvisoryNoteCount();
+        for (const CONFIG_WINDOW& entry : CONFIG_WINDOWS) {
+            if (config->HasResultWindow(entry.window))
+                context.openViews.insert(entry.id);
+            if (!config->CanOpenResultWindow(entry.window, formats))
+                context.missingViews.insert(entry.id);
+        }
+    }
+    context.notesWindowOpen = IsConfigWarnDlgOpen();
+    context.openConfigs = app.GetOpenConfigCount();
+    context.hasResults = app.HasCurrentResults();
+    context.perfCompOpen = app.FindPerfCompDoc() != nullptr;
+    context.simCompOpen = app.FindSimCompDoc() != nullptr;
+    context.resultsOpen = app.FindResultsDoc() != nullptr;
+    context.activeWindow = area && area->currentSubWindow();
+    if (const CCurrentUser* user = GetCurrentUser())
+        context.accessLevel = user->m_AccessLevel;
+
+    // A run's windows count on the selected configuration's results only.
+    const CConfigDoc* selected = app.GetSelectedConfig();
+    const auto* results = selected ? qobject_cast<const CResultsDoc*>(selected->GetResultsDoc()) : nullptr;
+    for (const RUN_WINDOW& entry : RUN_RESULT_WINDOWS) {
+        if (results && results->HasResultWindow(entry.window))
+            context.openViews.insert(entry.id);
+        if (!CResultsDoc::CanOpenResultWindow(entry.window, formats))
+            context.missingViews.insert(entry.id);
+    }
+    for (DocTemplateId curves : {DocTemplateId::EngPerfComparison, DocTemplateId::PerfCompView}) {
+        const std::optional<CViewClass>& kind = app.GetTemplate(curves).GetViewKind();
+        if (kind && app.FindPerfCompView(*kind))
+            context.openViews.insert(ID_UTILITIES_PLOT_PERFORMANCE_CURVES);
+    }
+    for (int id : TOOL_COMMANDS) {
+        if (GetToolDialog(id))
+            context.dialogs.insert(id);
+    }
+    if (const CComponentEditors* editors = GetComponentEditors()) {
+        if (editors->HasShiftScheduleEditor())
+            context.dialogs.insert(ID_UTILITIES_SHIFT_SCHEDULE);
+        if (editors->HasRegenerationEditor())
+            context.dialogs.insert(ID_UTILITIES_REGENERATION_EDITOR);
+        if (editors->HasPerformanceCurveChooser())
+            context.dialogs.insert(ID_UTILITIES_PLOT_PERFORMANCE_CURVES);
+    }
+    return context;
+}
+
+void ChangeFormat(CTorvaneApp& app, QMdiArea& area, CViewFormats& formats)
+{
+    CDocumentView* view = activeView(&area);
+    if (!view)
+        return;
+    for (const FORMAT_PAIR& pair : FORMAT_PAIRS) {
+        const bool isChart = isOfTemplate(app, pair.chart, *view);
+        if (!isChart && !isOfTemplate(app, pair.table, *view))
+            continue;
+        CDocTemplate& other = app.GetTemplate(isChart ? pair.table : pair.chart);
+        // A format whose other window cannot be made yet is no change at all:
+        // the window the user looks at stays.
+        if (!CTorvaneDoc::CanOpenTemplateView(&other))
+            return;
+        QPointer<QMdiSubWindow> window = view->GetParentFrame();
+        if (CTorvaneDoc* document = ownerDocument(app, pair.owner)) {
+            // Only opened when not open already: toggling an open one would
+            // close it along with the window it replaces.
+            if (!document->FindView(*other.GetViewKind()))
+                document->ToggleView(*other.GetViewKind(), other);
+            formats.Set(pair.format, isChart ? CViewFormats::TABLE : CViewFormats::CHART);
+        }
+        if (window)
+            delete window.data();
+        return;
+    }
+}
+
+void RefreshAfterUnits(CTorvaneApp& app)
+{
+    // Found before any refresh: a refresh may change which window is active.
+    CConfigDoc* config = app.GetCurrentConfigDoc();
+    CTorvaneDoc* route = app.FindRouteDoc();
+    auto* results = qobject_cast<CResultsDoc*>(app.GetCurrentResultsDoc());
+    CTorvaneDoc* perfComp = app.FindPerfCompDoc();
+    CTorvaneDoc* simComp = app.FindSimCompDoc();
+    if (config) {
+        config->GetConfig().UpdateAdvisoryNotes(0, 0, true);
+        config->RefreshViews();
+    }
+    if (route)
+        route->RefreshViews();
+    if (results) {
+        if (results->HasResults()) {
+            CSimData& data = results->GetSimDataRef();
+            data.m_IdleData.ConvertUnits(data);
+        }
+        results->RefreshViews();
+    }
+    if (perfComp)
+        perfComp->RefreshViews();
+    if (simComp)
+        simComp->RefreshViews();
+}
+
+void CloseAllWindows(QMdiArea& area)
+{
+    QMdiSubWindow* asked = nullptr;
+    while (QMdiSubWindow* window = area.currentSubWindow()) {
+        // Still the one asked last: its closing was refused.
+        if (window == asked)
+            return;
+        asked = window;
+        window->close();
+    }
+}
+
+void MinimiseAllWindows(CMainFrame& frame)
+{
+    QMdiArea* area = frame.MdiArea();
+    const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (QMdiSubWindow* window : windows) {
+        if (!window->isHidden())
+            window->showMinimized();
+    }
+    frame.ArrangeIcons();
+}
+
+void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unitsPrompts)
+{
+    frame.SetCommandHandler(ID_VIEW_CHANGE_FORMAT,
+                            [&frame, &app] { ChangeFormat(app, *frame.MdiArea(), frame.ViewFormats()); });
+    frame.SetCommandHandler(ID_CUSTOMIZE_UNITS, [&app, &unitsPrompts] {
+        if (app.EditUnits(unitsPrompts))
+            RefreshAfterUnits(app);
+    });
+
+    frame.SetCommandHandler(ID_WINDOW_CLOSE, [&frame] {
+        if (QMdiSubWindow* window = frame.MdiArea()->currentSubWindow())
+            window->close();
+    });
+    frame.SetCommandHandler(ID_WINDOW_CLOSE_ALL, [&frame] { CloseAllWindows(*frame.MdiArea()); });
+    frame.SetCommandHandler(ID_WINDOW_MINIMISE_ALL, [&frame] { MinimiseAllWindows(frame); });
+    frame.SetCommandHandler(ID_APP_ABOUT, [&frame] {
+        CAboutDlg about(&frame);
+        about.exec();
+    });
+
+    frame.SetCommandHandler(ID_UTILITIES_SHIFT_SCHEDULE, [&app] {
+        if (CConfigDoc* config = ConfigForCommand(app))
+            config->OnUserShiftSchedule();
+    });
+    frame.SetCommandHandler(ID_UTILITIES_REGENERATION_EDITOR, [&app] {
+        if (CConfigDoc* config = ConfigForCommand(app))
+            config->OnRegenerationEditor();
+    });
+    frame.SetCommandHandler(ID_UTILITIES_PLOT_PERFORMANCE_CURVES, [&frame, &app] {
+        if (!app.FindPerfCompDoc())
+            app.NewDocument(&app.GetTemplate(DocTemplateId::PerfComp), true);
+        if (auto* comparison = qobject_cast<CConfigCompDoc*>(app.FindPerfCompDoc()))
+            comparison->OnPlotPerformanceCurves(frame.ViewFormats());
+    });
+
+    // The tools with dialogs of their own, with the feature each counts.
+    struct TOOL {
+        int id;
+        int feature;
+        bool needsConfig; // a configuration command: one is made when none is open
+    };
+    static constexpr TOOL TOOLS[] = {
+        {ID_UTILITIES_RATIO_CALCULATOR, FEATURE_RATIO_CALCULATOR, false},
+        {ID_UTILITIES_IDLE_CALCULATOR, FEATURE_IDLEWISE_CALC, false},
+        {ID_UTILITIES_AXLE_COMPARISON, FEATURE_AXLE_COMPARISON, true},
+        {ID_UTILITIES_ENGINE_DATA_EDITOR, FEATURE_ENGINE_DATA_EDITOR, false},
+        {ID_UTILITIES_AXLE_DATA_EDITOR, FEATURE_AXLE_DATA_EDITOR, false},
+        {ID_UTILITIES_TIRE_DATA_EDITOR, FEATURE_TIRE_DATA_EDITOR, false},
+        {ID_UTILITIES_FUEL_MAP_PLOT, FEATURE_FUEL_MAP_PLOTS, true},
+    };
+    for (const TOOL& tool : TOOLS) {
+        frame.SetCommandHandler(tool.id, [&app, tool] {
+            CToolDialog* dialog = GetToolDialog(tool.id);
+            if (!dialog)
+                return;
+            CConfigDoc* config = tool.needsConfig ? ConfigForCommand(app) : app.GetCurrentConfigDoc();
+            if (tool.needsConfig && !config)
+                return;
+            app.Features().UseFeature(tool.feature);
+            // The engine data editor opens on the current engine: none, nothing.
+            if (tool.id == ID_UTILITIES_ENGINE_DATA_EDITOR && !config)
+                return;
+            dialog->Run(config);
+        });
+    }
+
+    frame.SetCommandContext([&frame, &app] { return MakeCommandContext(app, frame.ViewFormats(), frame.MdiArea()); });
+}

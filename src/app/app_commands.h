@@ -1,0 +1,48 @@
+#pragma once
+// The application's commands that act on more than one document or on the
+// windows: the state the command rules look at, Change Format, Units with
+// its refresh, the Window commands, and the tools that open their own
+// dialogs. ConnectAppCommands hands them to the main window.
+#include "app/command_rules.h"
+
+class CConfigDoc;
+class CLoginPrompts;
+class CResultsDoc;
+class CMainFrame;
+class CTorvaneApp;
+class CViewFormats;
+class QMdiArea;
+
+// The configuration a configuration command acts on: the current one, or a
+// new one when none is open (none when that is refused).
+CConfigDoc* ConfigForCommand(CTorvaneApp& app);
+// The results a Simulation command acts on: the current ones, or a new,
+// empty results document when none is open.
+CResultsDoc* ResultsForCommand(CTorvaneApp& app);
+// A component command (component 0..6) on ConfigForCommand's configuration.
+// An error of the command (an engine whose data cannot be read) is told and
+// the program goes on, whichever way the command came.
+void EditComponentCommand(CTorvaneApp& app, int component);
+
+// The program's state as the command rules see it.
+COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& app, const CViewFormats& formats, const QMdiArea* area);
+
+// Change Format: the active result window's chart becomes its table or the
+// table its chart; the choice is recorded and the old window goes. Anything
+// else active leaves everything as it is.
+void ChangeFormat(CTorvaneApp& app, QMdiArea& area, CViewFormats& formats);
+
+// Units: after the units dialog's OK every open document shows the new units;
+// a finished run's idle analysis is converted first.
+void RefreshAfterUnits(CTorvaneApp& app);
+
+// Close All: closes the active document window again and again; stops when
+// none is left or one refuses to close (the window asked last is still the
+// active one). Closes the active window only for Close Window.
+void CloseAllWindows(QMdiArea& area);
+// Minimise All: every document window minimised, then the icons arranged.
+void MinimiseAllWindows(CMainFrame& frame);
+
+// Connects the commands above, the tools' dialogs, Select Configuration's
+// companions and the command rules to the main window.
+void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unitsPrompts);

@@ -1,0 +1,27 @@
+#include "app/tool_dialogs.h"
+
+#include <map>
+
+namespace {
+
+std::map<int, CToolDialog*>& installed()
+{
+    static std::map<int, CToolDialog*> dialogs;
+    return dialogs;
+}
+
+} // namespace
+
+void SetToolDialog(int commandId, CToolDialog* dialog)
+{
+    if (dialog)
+        installed()[commandId] = dialog;
+    else
+        installed().erase(commandId);
+}
+
+CToolDialog* GetToolDialog(int commandId)
+{
+    const auto it = installed().find(commandId);
+    return it == installed().end() ? nullptr : it->second;
+}

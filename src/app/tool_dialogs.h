@@ -1,0 +1,19 @@
+#pragma once
+// The tools of the Utilities menu that open a dialog of their own (the ratio
+// and idle calculators, the axle comparison, the engine, axle and tire data
+// editors, the fuel map plot): each dialog installs itself under its
+// command's id. Until one is installed its command stays disabled; tests
+// install scripted ones.
+class CConfigDoc;
+
+class CToolDialog {
+public:
+    virtual ~CToolDialog() = default;
+    // Shows the dialog modally. current is the current configuration (null
+    // when none is open, for the tools that need none).
+    virtual void Run(CConfigDoc* current) = 0;
+};
+
+// Installs the dialog of a command (not owned); null removes it.
+void SetToolDialog(int commandId, CToolDialog* dialog);
+CToolDialog* GetToolDialog(int commandId);

@@ -1,0 +1,343 @@
+// The application's commands that reach more than one document or the
+// windows: a component or results command that first makes its document,
+// Change Format, Close All, Minimise All, Units, and the tools whose dialogs
+// are installed later.
+#include "app/app_commands.h"
+#include "app/blank_view.h"
+#include "app/command_ids.h"
+#include "app/component_editors.h"
+#include "app/config_doc.h"
+#include "app/doc_template.h"
+#include "app/document_view.h"
+#include "app/main_frame.h"
+#include "app/results_doc.h"
+#include "app/tool_dialogs.h"
+#include "app/user_login.h"
+#include "app/torvane_app.h"
+#include "app/view_formats.h"
+#include "foundation/current_user.h"
+#include "foundation/services.h"
+#include "model/application.h"
+#include "model/removed_gears_chooser.h"
+#include "simulation/sim_data.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+class CAccelChart : public CDocumentView {
+public:
+    using CDocumentView::CDocumentView;
+};
+
+class CAccelTable : public CDocumentView {
+public:
+    using CDocumentView::CDocumentView;
+};
+
+// The application without the data load, its windows in a visible area.
+struct AppWithWindows {
+    AppWithWindows() : app(CTorvaneApp::DataLoad::None)
+    {
+        area.resize(900, 700);
+        area.show();
+        app.SetMainWindow(&area, &area);
+        app.GetTemplate(DocTemplateId::Config).SetViewClass<CBlankView>();
+        app.GetTemplate(DocTemplateId::Acceleration).SetViewClass<CAccelChart>();
+        app.GetTemplate(DocTemplateId::AccelTableView).SetViewClass<CAccelTable>();
+    }
+
+    QMdiArea area;
+    CTorvaneApp app;
+};
+
+// Only the application's dialog: it counts its runs and the document it got.
+class CCountingApplication : public CApplicationEditor {
+public:
+    explicit CCountingApplication(std::vector<CConfigDoc*>& runs) : m_Runs(runs) {}
+    void SetApplication(CConfigDoc& document, const CApplication&) override { m_Document = &document; }
+    void GetApplication(CApplication&) const override {}
+    bool Run() override
+    {
+        m_Runs.push_back(m_Document);
+        return false;
+    }
+
+private:
+    std::vector<CConfigDoc*>& m_Runs;
+    CConfigDoc* m_Document = nullptr;
+};
+
+class CApplicationOnly : public CComponentEditors, public CRemovedGearsChooser {
+public:
+    CApplicationOnly() { SetComponentEditors(this); }
+    ~CApplicationOnly() override { SetComponentEditors(nullptr); }
+    std::unique_ptr<CApplicationEditor> MakeApplicationEditor() override
+    {
+        return std::make_unique<CCountingApplication>(runs);
+    }
+    std::unique_ptr<CEngineEditor> MakeEngineEditor(const CEngine&) override { return nullptr; }
+    std::unique_ptr<CTransmissionEditor> MakeTransmissionEditor() override { return nullptr; }
+    std::unique_ptr<CDrivelineEditor> MakeDrivelineEditor() override { return nullptr; }
+    std::unique_ptr<CTiresEditor> MakeTiresEditor() override { return nullptr; }
+    std::unique_ptr<CAxlesEditor> MakeAxlesEditor() override { return nullptr; }
+    std::unique_ptr<CAccessoriesEditor> MakeAccessoriesEditor() override { return nullptr; }
+    CRemovedGearsChooser& RemovedGearsChooser() override { return *this; }
+    bool ChooseRemovedGears(const CTransmission&, RemovedGearMask&) override { return false; }
+
+    std::vector<CConfigDoc*> runs;
+};
+
+// A document window whose closing may be refused, as a changed document's
+// window is on a Cancel.
+class RefusingWindow : public QWidget {
+public:
+    RefusingWindow(QString name, QStringList& asked, bool refuse) : m_Name(std::move(name)), m_Asked(asked), m_Refuse(refuse)
+    {
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        m_Asked.append(m_Name);
+        if (m_Refuse)
+            event->ignore();
+        else
+            event->accept();
+    }
+
+private:
+    QString m_Name;
+    QStringList& m_Asked;
+    bool m_Refuse;
+};
+
+QMdiSubWindow* addWindow(QMdiArea& area, const QString& name, QStringList& asked, bool refuse = false)
+{
+    QMdiSubWindow* window = area.addSubWindow(new RefusingWindow(name, asked, refuse));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(300, 200);
+    window->show();
+    area.setActiveSubWindow(window);
+    return window;
+}
+
+class CScriptedTool : public CToolDialog {
+public:
+    void Run(CConfigDoc* current) override { got.push_back(current); }
+    std::vector<CConfigDoc*> got;
+};
+
+} // namespace
+
+class TestAppCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void componentCommandMakesAConfigurationFirst();
+    void resultsCommandMakesEmptyResults();
+    void changeFormatSwitchesChartAndTable();
+    void changeFormatLeavesOtherWindowsAlone();
+    void closeAllStopsAtTheFirstRefusal();
+    void minimiseAllArrangesTheIcons();
+    void unitsConvertTheRunsIdleTable();
+    void toolsWaitForTheirDialogs();
+};
+
+void TestAppCommands::componentCommandMakesAConfigurationFirst()
+{
+    AppWithWindows fixture;
+    CApplicationOnly editors;
+    QVERIFY(!fixture.app.GetCurrentConfigDoc());
+    EditComponentCommand(fixture.app, 0);
+    CConfigDoc* made = fixture.app.GetCurrentConfigDoc();
+    QVERIFY(made);
+    QCOMPARE(fixture.app.GetOpenConfigCount(), 1);
+    QCOMPARE(editors.runs, std::vector<CConfigDoc*>{made});
+    // A second command acts on that one.
+    EditComponentCommand(fixture.app, 0);
+    QCOMPARE(fixture.app.GetOpenConfigCount(), 1);
+    QCOMPARE(editors.runs, (std::vector<CConfigDoc*>{made, made}));
+}
+
+void TestAppCommands::resultsCommandMakesEmptyResults()
+{
+    AppWithWindows fixture;
+    QVERIFY(!fixture.app.GetCurrentResultsDoc());
+    CResultsDoc* results = ResultsForCommand(fixture.app);
+    QVERIFY(results);
+    QVERIFY(!results->HasResults());
+    QCOMPARE(ResultsForCommand(fixture.app), results);
+    // The rules keep the run's commands disabled all the same.
+    const COMMAND_CONTEXT context = MakeCommandContext(fixture.app, CViewFormats(), &fixture.area);
+    QVERIFY(context.resultsOpen);
+    QVERIFY(!CommandState(ID_SIMULATION_TIME_LOAD_RPM, context)->enabled);
+    QVERIFY(CommandState(ID_FILE_PRINT_WORKSHEET, context)->enabled);
+}
+
+void TestAppCommands::changeFormatSwitchesChartAndTable()
+{
+    AppWithWindows fixture;
+    CConfigDoc* config = fixture.app.NewConfiguration();
+    QVERIFY(config);
+    CViewFormats formats;
+    config->ToggleResultWindow(ResultWindow::Acceleration, formats);
+    auto* chart = config->FindView<CAccelChart>();
+    QVERIFY(chart);
+    fixture.area.setActiveSubWindow(chart->GetParentFrame());
+
+    ChangeFormat(fixture.app, fixture.area, formats);
+    QVERIFY(!config->FindView<CAccelChart>());
+    auto* table = config->FindView<CAccelTable>();
+    QVERIFY(table);
+    QCOMPARE(formats.Get(ViewFormat::Acceleration), CViewFormats::TABLE);
+    QVERIFY(config->FindView<CBlankView>()); // the configuration's own window stays
+    CViewFormats onlyAcceleration;
+    onlyAcceleration.Set(ViewFormat::Acceleration, CViewFormats::TABLE);
+    QCOMPARE(formats, onlyAcceleration);
+
+    fixture.area.setActiveSubWindow(table->GetParentFrame());
+    ChangeFormat(fixture.app, fixture.area, formats);
+    QVERIFY(!config->FindView<CAccelTable>());
+    QVERIFY(config->FindView<CAccelChart>());
+    QCOMPARE(formats, CViewFormats());
+}
+
+void TestAppCommands::changeFormatLeavesOtherWindowsAlone()
+{
+    AppWithWindows fixture;
+    CConfigDoc* config = fixture.app.NewConfiguration();
+    QVERIFY(config);
+    auto* own = config->FindView<CBlankView>();
+    QVERIFY(own);
+    fixture.area.setActiveSubWindow(own->GetParentFrame());
+    CViewFormats formats;
+    ChangeFormat(fixture.app, fixture.area, formats);
+    QCOMPARE(config->FindView<CBlankView>(), own);
+    QCOMPARE(formats, CViewFormats());
+}
+
+void TestAppCommands::closeAllStopsAtTheFirstRefusal()
+{
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    QStringList asked;
+    QList<QPointer<QMdiSubWindow>> windows;
+    for (const QString& name : {QStringLiteral("one"), QStringLiteral("refusing"), QStringLiteral("three"),
+                                QStringLiteral("four")})
+        windows.append(addWindow(area, name, asked, name == "refusing"));
+    CloseAllWindows(area);
+    // The windows close in the order the area activates them; the refusal
+    // ends the loop, asked once, and whatever was not asked stays open.
+    QVERIFY(!asked.isEmpty());
+    QCOMPARE(asked.front(), QStringLiteral("four"));
+    QCOMPARE(asked.back(), QStringLiteral("refusing"));
+    QCOMPARE(asked.count("refusing"), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int stillOpen = static_cast<int>(std::count_if(windows.begin(), windows.end(),
+                                                         [](const QPointer<QMdiSubWindow>& w) { return !w.isNull(); }));
+    QCOMPARE(stillOpen, 4 - (static_cast<int>(asked.size()) - 1));
+    QVERIFY(windows[1]);
+
+    // With none refusing, all go.
+    QMdiArea willing;
+    willing.resize(900, 700);
+    willing.show();
+    QStringList closed;
+    addWindow(willing, "a", closed);
+    addWindow(willing, "b", closed);
+    CloseAllWindows(willing);
+    QCOMPARE(closed.size(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(willing.subWindowList().isEmpty());
+}
+
+void TestAppCommands::minimiseAllArrangesTheIcons()
+{
+    CMainFrame frame(nullptr, 1024);
+    frame.resize(1000, 700);
+    frame.show();
+    QStringList asked;
+    QList<QMdiSubWindow*> windows;
+    for (const char* name : {"one", "two", "three"})
+        windows.append(addWindow(*frame.MdiArea(), name, asked));
+    windows[1]->move(250, 120);
+    MinimiseAllWindows(frame);
+    const int bottom = frame.MdiArea()->viewport()->height();
+    int x = 0;
+    for (QMdiSubWindow* window : windows) {
+        QVERIFY(window->isMinimized());
+        // In opening order along the bottom, side by side.
+        QCOMPARE(window->geometry().bottom() + 1, bottom);
+        QCOMPARE(window->x(), x);
+        x += window->width();
+    }
+}
+
+void TestAppCommands::unitsConvertTheRunsIdleTable()
+{
+    AppWithWindows fixture;
+    CResultsDoc* results = ResultsForCommand(fixture.app);
+    QVERIFY(results);
+    CSimData& data = results->GetSimDataRef();
+    data.m_IdleData.Init(data);
+    data.m_IdleData.SetDouble(50.0, 0, CIdleData::SPEED);
+    data.m_IdleData.ConvertUnits(data);
+    QCOMPARE(data.m_IdleData.GetDouble(0, CIdleData::SHOWN_SPEED), 50.0);
+    results->SetRunState(CResultsDoc::RUN_STATE_RESULTS);
+
+    CCurrentUser* user = GetCurrentUser();
+    QVERIFY(user);
+    const CUnitSettings before = user->m_Units;
+    user->m_Units.SetPreset(1);
+    RefreshAfterUnits(fixture.app);
+    QCOMPARE(data.m_IdleData.GetDouble(0, CIdleData::SHOWN_SPEED), 50.0 * user->m_Units.GetDistanceFactor());
+    QVERIFY(data.m_IdleData.GetDouble(0, CIdleData::SHOWN_SPEED) > 80.0);
+    user->m_Units = before;
+}
+
+void TestAppCommands::toolsWaitForTheirDialogs()
+{
+    AppWithWindows fixture;
+    CMainFrame frame(nullptr, 1024);
+    struct NoPrompts : CLoginPrompts {
+        bool ShowLoginDialog(std::string&, std::string&) override { return false; }
+        bool ShowUserDetails(std::string&, std::string&, CAddress&) override { return false; }
+        bool ShowUnits(CUnitSettings&) override { return false; }
+    } prompts;
+    ConnectAppCommands(frame, fixture.app, prompts);
+    frame.Refresh();
+    QAction* ratio = frame.Command(ID_UTILITIES_RATIO_CALCULATOR);
+    QVERIFY(!ratio->isEnabled());
+
+    CScriptedTool calculator;
+    SetToolDialog(ID_UTILITIES_RATIO_CALCULATOR, &calculator);
+    frame.Refresh();
+    QVERIFY(ratio->isEnabled());
+    ratio->trigger();
+    QCOMPARE(calculator.got, std::vector<CConfigDoc*>{nullptr});
+
+    // The engine data editor needs a configuration to start from.
+    CScriptedTool engines;
+    SetToolDialog(ID_UTILITIES_ENGINE_DATA_EDITOR, &engines);
+    frame.Refresh();
+    QVERIFY(!frame.Command(ID_UTILITIES_ENGINE_DATA_EDITOR)->isEnabled());
+    CConfigDoc* config = fixture.app.NewConfiguration();
+    frame.Refresh();
+    QVERIFY(frame.Command(ID_UTILITIES_ENGINE_DATA_EDITOR)->isEnabled());
+    frame.Command(ID_UTILITIES_ENGINE_DATA_EDITOR)->trigger();
+    QCOMPARE(engines.got, std::vector<CConfigDoc*>{config});
+
+    SetToolDialog(ID_UTILITIES_RATIO_CALCULATOR, nullptr);
+    SetToolDialog(ID_UTILITIES_ENGINE_DATA_EDITOR, nullptr);
+}
+
+QTEST_MAIN(TestAppCommands)
+#include "test_app_commands.moc"
