@@ -4,9 +4,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTreeView>
 
 CCustomFileDialog::CCustomFileDialog(QWidget* parent, const QString& title, const QString& initialFolder,
                                      const QStringList& filters)
@@ -23,6 +25,14 @@ CCustomFileDialog::CCustomFileDialog(QWidget* parent, const QString& title, cons
         selectNameFilter(filters.front());
     if (!initialFolder.isEmpty())
         setDirectory(initialFolder);
+
+    // Qt's widths cut the size, type and date short; the name takes what is left.
+    if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        details->header()->setStretchLastSection(false);
+        details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < 4; ++column)
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
 
     auto* group = new QGroupBox(QStringLiteral("File Details"), this);
     m_Summary = new QPlainTextEdit(group);
