@@ -3,9 +3,8 @@
 #include "app/command_ids.h"
 #include "app/config_comp_doc.h"
 #include "app/main_frame.h"
+#include "app/open_commands.h"
 #include "app/torvane_app.h"
-
-#include <QFileDialog>
 
 namespace {
 
@@ -28,15 +27,7 @@ void ConnectPerfCompCommands(CMainFrame& frame, CTorvaneApp& app)
         if (comparison)
             comparison->OnEdit();
     });
-    frame.SetCommandHandler(ID_PERF_COMP_OPEN, [&frame, &app] {
-        const QString path =
-            QFileDialog::getOpenFileName(&frame, QStringLiteral("Open Performance Comparison Table"),
-                                         QString::fromStdString(app.GetSaveFolder()),
-                                         QStringLiteral("Perf. Comp. Files (*.pct);;All Files (*.*)"));
-        if (!path.isEmpty())
-            app.OpenDocumentFile(path.toStdString());
-        frame.update();
-    });
+    frame.SetCommandHandler(ID_PERF_COMP_OPEN, [&app] { OnPerfCompOpen(app); });
     frame.SetCommandHandler(
         ID_PERF_COMP_SAVE,
         [&app] {

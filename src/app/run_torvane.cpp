@@ -10,6 +10,7 @@
 #include "app/dynamometer_command.h"
 #include "app/journey_doc.h"
 #include "app/main_frame.h"
+#include "app/open_commands.h"
 #include "app/perf_comp_commands.h"
 #include "app/sim_comp_commands.h"
 #include "app/qt_key_derivation.h"
@@ -200,16 +201,7 @@ int RunTorvane(const TORVANE_RUN& run)
         customers.Init();
         customers.exec();
     };
-    const auto openConfiguration = [&frame, &torvane] {
-        if (!torvane.MayOpenAnotherConfiguration())
-            return;
-        const QString path = QFileDialog::getOpenFileName(
-            &frame, QString::fromStdString(LoadStringOrThrow(IDS_OPEN_CONFIGURATION_FILE)),
-            QString::fromStdString(torvane.GetSaveFolder()),
-            QStringLiteral("Configuration Files (*.cfg);;All Files (*.*)"));
-        if (!path.isEmpty())
-            torvane.OpenDocumentFile(path.toStdString());
-    };
+    const auto openConfiguration = [&torvane] { OnFileOpenConfiguration(torvane); };
     CCurrentUser& user = *GetCurrentUser();
     const auto welcomeWhenAsked = [&] {
         if (!user.m_ShowWelcome)
@@ -220,7 +212,7 @@ int RunTorvane(const TORVANE_RUN& run)
         welcome.exec();
     };
     frame.SetCommandHandler(ID_FILE_CUSTOMER, chooseCustomer);
-    frame.SetCommandHandler(ID_FILE_OPEN_CONFIGURATION, openConfiguration);
+    ConnectOpenCommands(frame, torvane);
     frame.SetCommandHandler(ID_FILE_SAVE_CONFIGURATION, [&torvane] {
         if (CConfigDoc* config = torvane.GetCurrentConfigDoc())
             config->OnFileSave();

@@ -2,10 +2,9 @@
 
 #include "app/command_ids.h"
 #include "app/main_frame.h"
+#include "app/open_commands.h"
 #include "app/sim_comp_doc.h"
 #include "app/torvane_app.h"
-
-#include <QFileDialog>
 
 namespace {
 
@@ -28,15 +27,7 @@ void ConnectSimCompCommands(CMainFrame& frame, CTorvaneApp& app)
         if (comparison)
             comparison->OnEdit();
     });
-    frame.SetCommandHandler(ID_SIM_COMP_OPEN, [&frame, &app] {
-        const QString path =
-            QFileDialog::getOpenFileName(&frame, QStringLiteral("Open Simulation Comparison Table"),
-                                         QString::fromStdString(app.GetSaveFolder()),
-                                         QStringLiteral("Sim. Comp. Files (*.sct);;All Files (*.*)"));
-        if (!path.isEmpty())
-            app.OpenDocumentFile(path.toStdString());
-        frame.update();
-    });
+    frame.SetCommandHandler(ID_SIM_COMP_OPEN, [&app] { OnSimCompOpen(app); });
     frame.SetCommandHandler(
         ID_SIM_COMP_SAVE,
         [&app] {

@@ -7,4 +7,5 @@
 #include "app/strings_edit.inc"
 #include "app/strings_perfcomp.inc"
 #include "app/strings_simcomp.inc"
+#include "app/strings_open.inc"
 #undef TEXT

@@ -599,23 +599,40 @@ CTorvaneDoc* CTorvaneApp::OpenDocumentFile(const std::string& path)
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (m_pResultsTemplate && extension == m_pResultsTemplate->GetDocStrings().filterExt)
-        return m_pResultsTemplate->OpenDocumentFile(path, true);
-    if (m_pPerfCompTemplate && extension == m_pPerfCompTemplate->GetDocStrings().filterExt) {
-        // One performance comparison at a time.
-        if (!CloseOtherPerfCompDoc(nullptr))
-            return nullptr;
-        return m_pPerfCompTemplate->OpenDocumentFile(path, true);
-    }
-    if (m_pSimCompTemplate && extension == m_pSimCompTemplate->GetDocStrings().filterExt) {
-        // One simulation comparison at a time.
-        if (!CloseOtherSimCompDoc(nullptr))
-            return nullptr;
-        return m_pSimCompTemplate->OpenDocumentFile(path, true);
-    }
+        return OpenDocumentFile(path, DocTemplateId::Results);
+    if (m_pPerfCompTemplate && extension == m_pPerfCompTemplate->GetDocStrings().filterExt)
+        return OpenDocumentFile(path, DocTemplateId::PerfComp);
+    if (m_pSimCompTemplate && extension == m_pSimCompTemplate->GetDocStrings().filterExt)
+        return OpenDocumentFile(path, DocTemplateId::SimComp);
     if (!m_pConfigTemplate || extension != m_pConfigTemplate->GetDocStrings().filterExt) {
         ShowMessage(FormatText(IDS_CANNOT_OPEN_DOCUMENT, path.c_str()), MB_OK | MB_ICONWARNING);
         return nullptr;
     }
+    return OpenDocumentFile(path, DocTemplateId::Config);
+}
+
+CTorvaneDoc* CTorvaneApp::OpenDocumentFile(const std::string& path, DocTemplateId kind)
+{
+    switch (kind) {
+    case DocTemplateId::Results:
+        return m_pResultsTemplate ? m_pResultsTemplate->OpenDocumentFile(path, true) : nullptr;
+    case DocTemplateId::PerfComp:
+        // One performance comparison at a time.
+        if (!m_pPerfCompTemplate || !CloseOtherPerfCompDoc(nullptr))
+            return nullptr;
+        return m_pPerfCompTemplate->OpenDocumentFile(path, true);
+    case DocTemplateId::SimComp:
+        // One simulation comparison at a time.
+        if (!m_pSimCompTemplate || !CloseOtherSimCompDoc(nullptr))
+            return nullptr;
+        return m_pSimCompTemplate->OpenDocumentFile(path, true);
+    case DocTemplateId::Config:
+        break;
+    default:
+        return nullptr;
+    }
+    if (!m_pConfigTemplate)
+        return nullptr;
     // Counted, not refused: the limit of four is the New and Open commands'
     // (a file named on the command line or dropped on the window opens).
     auto* config = qobject_cast<CConfigDoc*>(m_pConfigTemplate->OpenDocumentFile(path, true));

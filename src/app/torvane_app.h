@@ -228,6 +228,10 @@ public:
     // before another of its kind opens, after asking to save its changes
     // (Cancel opens nothing).
     CTorvaneDoc* OpenDocumentFile(const std::string& path);
+    // The same with the template of kind (Config, Results, PerfComp or
+    // SimComp), whatever the file's extension: for the open commands, which
+    // have read the kind from the file's header.
+    CTorvaneDoc* OpenDocumentFile(const std::string& path, DocTemplateId kind);
     // Whether another configuration may be opened by the New and Open
     // commands; when not, the user is told ("Maximum number of
     // configurations already open").

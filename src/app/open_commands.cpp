@@ -1,0 +1,174 @@
+#include "app/open_commands.h"
+
+#include "app/command_ids.h"
+#include "app/config_doc.h"
+#include "app/custom_file_dialog.h"
+#include "app/doc_template.h"
+#include "app/main_frame.h"
+#include "app/string_ids.h"
+#include "app/torvane_app.h"
+#include "foundation/message_sink.h"
+#include "foundation/messages.h"
+#include "foundation/storage_helper.h"
+#include "foundation/string_table.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include <exception>
+
+namespace {
+
+std::optional<std::string> showDocumentFileDialog(const OPEN_FILE_REQUEST& request)
+{
+    QStringList filters;
+    if (!request.filterName.empty())
+        filters << QString::fromStdString(request.filterName);
+    filters << QString::fromStdString(request.allFilesName);
+    CCustomFileDialog dialog(GetTorvaneApp() ? GetTorvaneApp()->GetMainWindow() : nullptr,
+                             QString::fromStdString(request.title),
+                             QString::fromStdString(request.initialFolder), filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+OpenFileDialog& openFileDialog()
+{
+    static OpenFileDialog dialog = showDocumentFileDialog;
+    return dialog;
+}
+
+std::optional<std::string> chooseFile(CTorvaneApp& app, DocTemplateId kind, unsigned titleId)
+{
+    OPEN_FILE_REQUEST request;
+    request.title = LoadStringOrThrow(titleId);
+    request.initialFolder = app.GetSaveFolder();
+    request.filterName = app.GetTemplate(kind).GetDocStrings().filterName;
+    request.allFilesName = LoadStringOrThrow(IDS_ALL_FILES_FILTER);
+    std::optional<std::string> path = openFileDialog()(request);
+    if (path && path->empty())
+        return std::nullopt;
+    return path;
+}
+
+// At once, not later: the component marks and the caption must show the
+// documents as they are now.
+void repaintMainWindow(const CTorvaneApp& app)
+{
+    if (QWidget* window = app.GetMainWindow())
+        window->repaint();
+}
+
+// The comparison commands differ only in their kind, texts and template.
+void openComparison(CTorvaneApp& app, DocTemplateId kind, int headerKind, unsigned titleId,
+                    unsigned refusalId, bool (CTorvaneApp::*closeOther)(const CTorvaneDoc*))
+{
+    if (const std::optional<std::string> path = chooseFile(app, kind, titleId)) {
+        if (!CheckDocumentFile(*path, headerKind).valid)
+            ShowMessageBox(refusalId);
+        else if ((app.*closeOther)(nullptr))
+            app.OpenDocumentFile(*path, kind);
+    }
+    repaintMainWindow(app);
+}
+
+} // namespace
+
+void SetOpenFileDialog(OpenFileDialog dialog)
+{
+    openFileDialog() = dialog ? std::move(dialog) : OpenFileDialog(showDocumentFileDialog);
+}
+
+DOCUMENT_FILE_CHECK CheckDocumentFile(const std::filesystem::path& path, int kind)
+{
+    DOCUMENT_FILE_CHECK check;
+    CStorageHelper root;
+    if (Failed(root.OpenDocument(path)))
+        return check;
+    std::int16_t version = 0;
+    int readKind = 0;
+    const HRESULT hr = root.ReadHeader(version, readKind);
+    if (Failed(hr) || readKind != kind) {
+        ShowFileError(hr);
+        return check;
+    }
+    check.valid = true;
+    check.major = (static_cast<std::uint16_t>(version) >> 8) & 0xFF;
+    check.minor = static_cast<std::uint16_t>(version) & 0xFF;
+    return check;
+}
+
+void OnFileOpenConfiguration(CTorvaneApp& app)
+{
+    app.SetSuppressAutoComparison(false);
+    try {
+        if (const std::optional<std::string> path =
+                chooseFile(app, DocTemplateId::Config, IDS_OPEN_CONFIGURATION_FILE)) {
+            const DOCUMENT_FILE_CHECK check = CheckDocumentFile(*path, DOCUMENT_KIND_CONFIG);
+            if (!check.valid) {
+                ShowMessageBox(IDS_NOT_A_CONFIGURATION);
+            } else if (app.MayOpenAnotherConfiguration()) {
+                if (auto* config =
+                        qobject_cast<CConfigDoc*>(app.OpenDocumentFile(*path, DocTemplateId::Config))) {
+                    config->SetFileVersion(check.major, check.minor);
+                    app.CountOpenConfigs();
+                }
+            }
+        }
+    } catch (const std::exception& error) {
+        ShowCaptionedMessage(LoadStringOrThrow(IDS_CONFIG_NOT_LOADED) + error.what(),
+                             LoadStringOrThrow(IDS_OPEN_ERROR_CAPTION), MB_OK | MB_ICONERROR);
+    }
+    app.SetSuppressAutoComparison(true);
+    repaintMainWindow(app);
+}
+
+void OnPerfCompOpen(CTorvaneApp& app)
+{
+    openComparison(app, DocTemplateId::PerfComp, DOCUMENT_KIND_PERF_COMP, IDS_OPEN_PERF_COMP_TABLE,
+                   IDS_NOT_A_COMPARISON_TABLE, &CTorvaneApp::CloseOtherPerfCompDoc);
+}
+
+void OnSimCompOpen(CTorvaneApp& app)
+{
+    openComparison(app, DocTemplateId::SimComp, DOCUMENT_KIND_SIM_COMP, IDS_OPEN_SIM_COMP_TABLE,
+                   IDS_NOT_A_SIMULATION_TABLE, &CTorvaneApp::CloseOtherSimCompDoc);
+}
+
+bool OnOpenRecentFile(CTorvaneApp& app, int index)
+{
+    const std::vector<std::string>& entries = app.RecentFiles().GetEntries();
+    if (index < 0 || index >= static_cast<int>(entries.size()))
+        return false;
+    // A copy: opening the file moves it to the top of the list.
+    const std::string path = entries[static_cast<std::size_t>(index)];
+    app.SetSuppressAutoComparison(false);
+    const bool opened = app.OpenDocumentFile(path) != nullptr;
+    app.SetSuppressAutoComparison(true);
+    return opened;
+}
+
+void ConnectOpenCommands(CMainFrame& frame, CTorvaneApp& app)
+{
+    frame.SetCommandHandler(ID_FILE_OPEN_CONFIGURATION, [&app] { OnFileOpenConfiguration(app); });
+    frame.SetCommandHandler(ID_PERF_COMP_OPEN, [&app] { OnPerfCompOpen(app); });
+    frame.SetCommandHandler(ID_SIM_COMP_OPEN, [&app] { OnSimCompOpen(app); });
+    for (int index = 0; index < CTorvaneApp::RECENT_FILE_COUNT; ++index) {
+        QAction* action = frame.Command(ID_FILE_MRU_FILE1 + index);
+        if (!action)
+            continue;
+        const QString placeholder = action->text();
+        frame.SetCommandHandler(
+            ID_FILE_MRU_FILE1 + index, [&app, index] { OnOpenRecentFile(app, index); },
+            [&app, action, placeholder, index] {
+                const std::vector<std::string>& entries = app.RecentFiles().GetEntries();
+                const bool present = index < static_cast<int>(entries.size());
+                // The entry's number is its mnemonic, as the menus of other programs number them.
+                action->setText(present ? QStringLiteral("&%1 %2").arg(index + 1).arg(QString::fromStdString(
+                                              entries[static_cast<std::size_t>(index)]))
+                                        : placeholder);
+                return COMMAND_STATE{present, {}};
+            });
+    }
+}
