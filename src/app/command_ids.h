@@ -14,6 +14,9 @@ inline constexpr int ID_FILE_PRINT_REPORTS = 32852;
 inline constexpr int ID_FILE_PRINT_WORKSHEET = 32883;
 inline constexpr int ID_FILE_PRINT_SETUP = 57606;
 inline constexpr int ID_FILE_MRU_FILE1 = 57616;
+inline constexpr int ID_FILE_MRU_FILE2 = 57617;
+inline constexpr int ID_FILE_MRU_FILE3 = 57618;
+inline constexpr int ID_FILE_MRU_FILE4 = 57619;
 inline constexpr int ID_FILE_LOGIN = 32780;
 inline constexpr int ID_APP_EXIT = 57665;
 

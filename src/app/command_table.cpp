@@ -21,6 +21,9 @@ const std::vector<COMMAND_ENTRY>& CommandTable()
         {ID_FILE_PRINT_WORKSHEET, "Print Wor&ksheet", "", ""},
         {ID_FILE_PRINT_SETUP, "P&rinter Setup...", "", ""},
         {ID_FILE_MRU_FILE1, "Recent File", "", ""},
+        {ID_FILE_MRU_FILE2, "Recent File", "", ""},
+        {ID_FILE_MRU_FILE3, "Recent File", "", ""},
+        {ID_FILE_MRU_FILE4, "Recent File", "", ""},
         {ID_FILE_LOGIN, "&Login...", "", ""},
         {ID_APP_EXIT, "E&xit", "", ""},
 

@@ -168,6 +168,11 @@ void ConnectOpenCommands(CMainFrame& frame, CTorvaneApp& app)
                 action->setText(present ? QStringLiteral("&%1 %2").arg(index + 1).arg(QString::fromStdString(
                                               entries[static_cast<std::size_t>(index)]))
                                         : placeholder);
+                // The list grows as files are opened: the first line stands
+                // in for an empty list, the others show only when they name a
+                // file.
+                if (index > 0)
+                    action->setVisible(present);
                 return COMMAND_STATE{present, {}};
             });
     }

@@ -203,7 +203,8 @@ void TestCommandRules::everyMenuCommandHasItsRule()
     // The window's own commands and those of the framework are left to it.
     const std::set<int> windowOwn = {ID_EDIT_COPY,       ID_VIEW_TOOLBAR,     ID_VIEW_STATUS_BAR,  ID_WINDOW_CASCADE,
                                      ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE,  ID_HELP_INDEX,       ID_HELP_USING,
-                                     ID_CONTEXT_HELP,    ID_HELP,             ID_APP_EXIT,         ID_FILE_MRU_FILE1};
+                                     ID_CONTEXT_HELP,    ID_HELP,             ID_APP_EXIT,         ID_FILE_MRU_FILE1,
+                                     ID_FILE_MRU_FILE2,  ID_FILE_MRU_FILE3,   ID_FILE_MRU_FILE4};
     for (const COMMAND_ENTRY& entry : CommandTable()) {
         const bool ruled = RuleOf(entry.id) != CommandRule::None;
         QVERIFY2(ruled != (windowOwn.count(entry.id) != 0), entry.menuText);

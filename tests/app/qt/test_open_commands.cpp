@@ -24,8 +24,11 @@
 
 #include <QAction>
 #include <QMdiArea>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -339,6 +342,11 @@ void TestOpenCommands::comparisonOpensByItsHeader()
 
 void TestOpenCommands::recentFileOpensIntoTheAutomaticComparison()
 {
+    // Settings of its own, so that the recent-file list starts empty.
+    QTemporaryDir settings;
+    const QByteArray previous = qgetenv("TORVANE_CONFIG_HOME");
+    qputenv("TORVANE_CONFIG_HOME", settings.path().toUtf8());
+    const auto restore = qScopeGuard([&previous] { qputenv("TORVANE_CONFIG_HOME", previous); });
     Program program;
     CScriptedSink quiet;
     const fs::path truck = program.sampleCopy("truck.cfg");
@@ -353,6 +361,15 @@ void TestOpenCommands::recentFileOpensIntoTheAutomaticComparison()
     QAction* first = frame.Command(ID_FILE_MRU_FILE1);
     QVERIFY(first->isEnabled());
     QVERIFY(first->text().endsWith(QStringLiteral("truck.cfg")));
+    // The other lines show only when they name a file.
+    const auto shownLines = [&frame] {
+        std::size_t shown = 1;
+        for (int id : {ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4})
+            shown += frame.Command(id)->isVisible() ? 1 : 0;
+        return shown;
+    };
+    QCOMPARE(program.app.RecentFiles().GetEntries().size(), std::size_t(1));
+    QCOMPARE(shownLines(), std::size_t(1));
     first->trigger();
 
     QCOMPARE(program.count(DocTemplateId::Config), 1);
@@ -361,6 +378,15 @@ void TestOpenCommands::recentFileOpensIntoTheAutomaticComparison()
     QCOMPARE(comparison->m_ConfigStore->m_Rows.size(), std::size_t(1));
     QVERIFY(program.app.IsAutoComparisonSuppressed());
     QVERIFY(!OnOpenRecentFile(program.app, 1));
+
+    // A second file opened is the first line now, and the truck the second.
+    QVERIFY(program.openConfiguration(program.sampleCopy("van.cfg")));
+    frame.Refresh();
+    QVERIFY(frame.Command(ID_FILE_MRU_FILE1)->text().endsWith(QStringLiteral("van.cfg")));
+    QAction* second = frame.Command(ID_FILE_MRU_FILE2);
+    QVERIFY(second->isVisible() && second->isEnabled());
+    QVERIFY(second->text().startsWith(QStringLiteral("&2 ")) && second->text().endsWith(QStringLiteral("truck.cfg")));
+    QCOMPARE(shownLines(), std::size_t(2));
 }
 
 void TestOpenCommands::cancelStillRepaints()
