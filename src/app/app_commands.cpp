@@ -12,6 +12,9 @@
 #include "app/tool_dialogs.h"
 #include "app/torvane_app.h"
 #include "app/view_formats.h"
+#include "app/wait_cursor.h"
+#include "dataset/data_file_manager.h"
+#include "dataset/data_verification_test.h"
 #include "foundation/current_user.h"
 #include "foundation/feature_tracker.h"
 #include "foundation/message_sink.h"
@@ -301,6 +304,18 @@ void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unit
     frame.SetCommandHandler(ID_APP_ABOUT, [&frame] {
         CAboutDlg about(&frame);
         about.exec();
+    });
+
+    // The administrator's two data checks; both work on the tables in
+    // memory and write beside the data files.
+    frame.SetCommandHandler(ID_UTILITIES_EXPORT_CSV, [&app] {
+        CWaitCursor wait;
+        app.DataFiles().ExportToCsv();
+    });
+    frame.SetCommandHandler(ID_UTILITIES_DATA_VERIFICATION, [] {
+        CWaitCursor wait;
+        CDataVerificationTest test;
+        test.Run();
     });
 
     frame.SetCommandHandler(ID_UTILITIES_SHIFT_SCHEDULE, [&app] {

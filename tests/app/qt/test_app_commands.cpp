@@ -3,6 +3,7 @@
 // Change Format, Close All, Minimise All, Units, and the tools whose dialogs
 // are installed later.
 #include "app/app_commands.h"
+#include "app_test_folders.h"
 #include "app/blank_view.h"
 #include "app/command_ids.h"
 #include "app/component_editors.h"
@@ -19,6 +20,7 @@
 #include "foundation/services.h"
 #include "model/application.h"
 #include "model/removed_gears_chooser.h"
+#include "scripted_sink.h"
 #include "simulation/sim_data.h"
 
 #include <QAction>
@@ -28,6 +30,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -148,6 +152,7 @@ private slots:
     void minimiseAllArrangesTheIcons();
     void unitsConvertTheRunsIdleTable();
     void toolsWaitForTheirDialogs();
+    void dataChecksWriteBesideTheData();
 };
 
 void TestAppCommands::componentCommandMakesAConfigurationFirst()
@@ -337,6 +342,52 @@ void TestAppCommands::toolsWaitForTheirDialogs()
 
     SetToolDialog(ID_UTILITIES_RATIO_CALCULATOR, nullptr);
     SetToolDialog(ID_UTILITIES_ENGINE_DATA_EDITOR, nullptr);
+}
+
+// Export To CSV writes the CSV of every table and of every leg on file into
+// the data folder (here a scratch copy whose CSVs were all removed), and Data
+// Verification Test writes its report there and says so.
+void TestAppCommands::dataChecksWriteBesideTheData()
+{
+    namespace fs = std::filesystem;
+    CAppTestFolders folders("torvane-data-checks", CAppTestFolders::Data::Shipped);
+    CTorvaneApp app(CTorvaneApp::DataLoad::AtStartUp);
+    QCOMPARE(app.DataFilesLoadMask(), 0);
+    const fs::path data = folders.Root() / "data";
+    std::vector<fs::path> written;
+    for (const fs::path& folder : {data, data / "Route Files"}) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() == ".csv") {
+                written.push_back(entry.path());
+                fs::remove(entry.path());
+            }
+        }
+    }
+    QVERIFY(written.size() >= 40); // sixteen tables and every leg
+
+    CMainFrame frame(nullptr, 1024);
+    struct NoPrompts : CLoginPrompts {
+        bool ShowLoginDialog(std::string&, std::string&) override { return false; }
+        bool ShowUserDetails(std::string&, std::string&, CAddress&) override { return false; }
+        bool ShowUnits(CUnitSettings&) override { return false; }
+    } prompts;
+    ConnectAppCommands(frame, app, prompts);
+    frame.Refresh();
+    CScriptedSink sink;
+
+    QAction* exportCsv = frame.Command(ID_UTILITIES_EXPORT_CSV);
+    QVERIFY(exportCsv->isEnabled());
+    exportCsv->trigger();
+    for (const fs::path& path : written)
+        QVERIFY2(fs::exists(path), path.c_str());
+
+    frame.Command(ID_UTILITIES_DATA_VERIFICATION)->trigger();
+    std::ifstream report(data / "Data verification results.txt");
+    std::string header;
+    QVERIFY(std::getline(report, header));
+    QCOMPARE(header, std::string("DataFile, Test, RecordId, Result, ErrorDescription\r"));
+    QVERIFY(!sink.Texts().empty());
+    QVERIFY2(sink.Texts().back().starts_with("Data verification completed"), sink.Texts().back().c_str());
 }
 
 QTEST_MAIN(TestAppCommands)
