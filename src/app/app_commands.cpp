@@ -15,6 +15,8 @@
 #include "app/wait_cursor.h"
 #include "dataset/data_file_manager.h"
 #include "dataset/data_verification_test.h"
+#include "model/display_units.h"
+#include "model/environment.h"
 #include "foundation/current_user.h"
 #include "foundation/feature_tracker.h"
 #include "foundation/message_sink.h"
@@ -111,7 +113,7 @@ constexpr RUN_WINDOW RUN_RESULT_WINDOWS[] = {
 constexpr int TOOL_COMMANDS[] = {
     ID_UTILITIES_RATIO_CALCULATOR,   ID_UTILITIES_IDLE_CALCULATOR,  ID_UTILITIES_AXLE_COMPARISON,
     ID_UTILITIES_ENGINE_DATA_EDITOR, ID_UTILITIES_AXLE_DATA_EDITOR, ID_UTILITIES_TIRE_DATA_EDITOR,
-    ID_UTILITIES_ENVIRONMENT,        ID_UTILITIES_FUEL_MAP_PLOT,
+    ID_UTILITIES_FUEL_MAP_PLOT,
 };
 
 CDocumentView* activeView(const QMdiArea* area)
@@ -121,6 +123,23 @@ CDocumentView* activeView(const QMdiArea* area)
 }
 
 } // namespace
+
+void EditEnvironment(CTorvaneApp& app)
+{
+    CEnvironmentChooser* dialog = GetEnvironmentChooser();
+    CEnvironment* environment = GetEnvironment();
+    if (!dialog || !environment)
+        return;
+    app.Features().UseFeature(FEATURE_ENVIRONMENTAL_CONDITIONS);
+    const CUnitSettings units = CurrentUnitSettings();
+    double temperature = units.TemperatureToDisplay(environment->m_RefTemperature);
+    double pressure = environment->m_RefPressure * units.GetPressureFactor();
+    if (!dialog->Run(temperature, pressure))
+        return;
+    environment->m_RefTemperature = units.TemperatureFromDisplay(temperature);
+    environment->m_RefPressure = pressure / units.GetPressureFactor();
+    environment->Recompute();
+}
 
 CConfigDoc* ConfigForCommand(CTorvaneApp& app)
 {
@@ -197,6 +216,8 @@ COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewForma
         if (GetToolDialog(id))
             context.dialogs.insert(id);
     }
+    if (GetEnvironmentChooser())
+        context.dialogs.insert(ID_UTILITIES_ENVIRONMENT);
     if (const CComponentEditors* editors = GetComponentEditors()) {
         if (editors->HasShiftScheduleEditor())
             context.dialogs.insert(ID_UTILITIES_SHIFT_SCHEDULE);
@@ -363,6 +384,8 @@ void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unit
             dialog->Run(config);
         });
     }
+
+    frame.SetCommandHandler(ID_UTILITIES_ENVIRONMENT, [&app] { EditEnvironment(app); });
 
     frame.SetCommandContext([&frame, &app] { return MakeCommandContext(app, frame.ViewFormats(), frame.MdiArea()); });
 }

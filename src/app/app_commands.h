@@ -13,6 +13,11 @@ class CTorvaneApp;
 class CViewFormats;
 class QMdiArea;
 
+// Environmental Conditions: the reference temperature and pressure shown in
+// the user's units and, on OK, taken back into the environment, which then
+// recomputes its altitude factors. Nothing while no dialog is installed.
+void EditEnvironment(CTorvaneApp& app);
+
 // The configuration a configuration command acts on: the current one, or a
 // new one when none is open (none when that is refused).
 CConfigDoc* ConfigForCommand(CTorvaneApp& app);

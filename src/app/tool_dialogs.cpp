@@ -4,6 +4,8 @@
 
 namespace {
 
+CEnvironmentChooser* g_EnvironmentChooser = nullptr;
+
 std::map<int, CToolDialog*>& installed()
 {
     static std::map<int, CToolDialog*> dialogs;
@@ -25,3 +27,7 @@ CToolDialog* GetToolDialog(int commandId)
     const auto it = installed().find(commandId);
     return it == installed().end() ? nullptr : it->second;
 }
+
+void SetEnvironmentChooser(CEnvironmentChooser* chooser) { g_EnvironmentChooser = chooser; }
+
+CEnvironmentChooser* GetEnvironmentChooser() { return g_EnvironmentChooser; }

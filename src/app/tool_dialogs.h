@@ -14,6 +14,19 @@ public:
     virtual void Run(CConfigDoc* current) = 0;
 };
 
+// "Environmental Conditions": the reference temperature and barometric
+// pressure, in the user's units both ways. True on OK, with the values the
+// user gave.
+class CEnvironmentChooser {
+public:
+    virtual ~CEnvironmentChooser() = default;
+    virtual bool Run(double& temperature, double& pressure) = 0;
+};
+
+// Installs the dialog of Environmental Conditions (not owned); null removes it.
+void SetEnvironmentChooser(CEnvironmentChooser* chooser);
+CEnvironmentChooser* GetEnvironmentChooser();
+
 // Installs the dialog of a command (not owned); null removes it.
 void SetToolDialog(int commandId, CToolDialog* dialog);
 CToolDialog* GetToolDialog(int commandId);

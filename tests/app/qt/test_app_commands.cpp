@@ -19,6 +19,7 @@
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "model/application.h"
+#include "model/environment.h"
 #include "model/removed_gears_chooser.h"
 #include "scripted_sink.h"
 #include "simulation/sim_data.h"
@@ -27,6 +28,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -153,6 +155,7 @@ private slots:
     void unitsConvertTheRunsIdleTable();
     void toolsWaitForTheirDialogs();
     void dataChecksWriteBesideTheData();
+    void environmentRoundTripsInTheUsersUnits();
 };
 
 void TestAppCommands::componentCommandMakesAConfigurationFirst()
@@ -388,6 +391,63 @@ void TestAppCommands::dataChecksWriteBesideTheData()
     QCOMPARE(header, std::string("DataFile, Test, RecordId, Result, ErrorDescription\r"));
     QVERIFY(!sink.Texts().empty());
     QVERIFY2(sink.Texts().back().starts_with("Data verification completed"), sink.Texts().back().c_str());
+}
+
+// Environmental Conditions shows the reference conditions in the user's
+// units (here °C and kPa) and takes the answer back in °F and in. Hg.
+void TestAppCommands::environmentRoundTripsInTheUsersUnits()
+{
+    AppWithWindows fixture;
+    CMainFrame frame(nullptr, 1024);
+    struct NoPrompts : CLoginPrompts {
+        bool ShowLoginDialog(std::string&, std::string&) override { return false; }
+        bool ShowUserDetails(std::string&, std::string&, CAddress&) override { return false; }
+        bool ShowUnits(CUnitSettings&) override { return false; }
+    } prompts;
+    ConnectAppCommands(frame, fixture.app, prompts);
+    frame.Refresh();
+    QAction* command = frame.Command(ID_UTILITIES_ENVIRONMENT);
+    QVERIFY(!command->isEnabled());
+
+    struct CScriptedEnvironment : CEnvironmentChooser {
+        bool Run(double& temperature, double& pressure) override
+        {
+            shownTemperature = temperature;
+            shownPressure = pressure;
+            temperature = 30.0;
+            pressure = 95.0;
+            return ok;
+        }
+        bool ok = false;
+        double shownTemperature = 0.0;
+        double shownPressure = 0.0;
+    } dialog;
+    SetEnvironmentChooser(&dialog);
+    const auto uninstall = qScopeGuard([] { SetEnvironmentChooser(nullptr); });
+    CCurrentUser* user = GetCurrentUser();
+    const CUnitSettings before = user->m_Units;
+    const auto restoreUnits = qScopeGuard([user, before] { user->m_Units = before; });
+    user->m_Units.SetPreset(1);
+    CEnvironment& environment = *GetEnvironment();
+    environment.m_RefTemperature = 77.0;
+    environment.m_RefPressure = 29.31;
+    frame.Refresh();
+    QVERIFY(command->isEnabled());
+
+    command->trigger(); // Cancel
+    QCOMPARE(dialog.shownTemperature, 25.0);
+    QVERIFY(qAbs(dialog.shownPressure - 29.31 * user->m_Units.GetPressureFactor()) < 1e-9);
+    QVERIFY(dialog.shownPressure > 98.0 && dialog.shownPressure < 100.0); // kPa, not in. Hg
+    QCOMPARE(environment.m_RefTemperature, 77.0);
+    QCOMPARE(environment.m_RefPressure, 29.31);
+
+    dialog.ok = true;
+    command->trigger();
+    QVERIFY(qAbs(environment.m_RefTemperature - 86.0) < 1e-9);
+    QVERIFY(qAbs(environment.m_RefPressure - 95.0 / user->m_Units.GetPressureFactor()) < 1e-9);
+    environment.m_RefTemperature = 77.0;
+    environment.m_RefPressure = 29.31;
+    environment.Recompute();
 }
 
 QTEST_MAIN(TestAppCommands)
