@@ -270,7 +270,9 @@ void CMainFrame::updateCommands()
         const COMMAND_STATE state = ruled ? *ruled : command.update ? command.update() : COMMAND_STATE{};
         action->setEnabled(state.enabled);
         if (state.checked) {
-            action->setCheckable(true);
+            // Qt draws an empty box beside an unchecked checkable item; the
+            // menus show a mark only beside what is checked.
+            action->setCheckable(*state.checked);
             action->setChecked(*state.checked);
         }
     }

@@ -6,6 +6,7 @@
 // would; with TORVANE_SHOTS_DIR set, each is saved there as a picture
 // (tools/walkthrough.sh runs this under Xvfb for that).
 #include "app/about_dialog.h"
+#include "app/custom_file_dialog.h"
 #include "app/access_code_setup.h"
 #include "app/command_ids.h"
 #include "app/component_stand_in_dialog.h"
@@ -44,6 +45,9 @@
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -142,6 +146,7 @@ private slots:
     void aSampleIsEditedSavedUnderANewNameAndReopened();
     void aRouteIsChosenThenOneIsBuiltAndChosen();
     void aSampleIsRunOverAShippedRoute();
+    void theMenusFollowTheAccessLevel();
 
 private:
     fs::path m_Root;
@@ -802,6 +807,113 @@ void TestWalkthrough::aSampleIsRunOverAShippedRoute()
     QCOMPARE(watch.m_Caption, QStringLiteral("Manual T10-1650.cfg: Simulation Progress"));
     QVERIFY2(watch.m_Percent.startsWith(QLatin1String("Route Simulation (")), qPrintable(watch.m_Percent));
     QCOMPARE(endMessages, QStringList(2, QStringLiteral("The vehicle has completed the route successfully")));
+}
+
+namespace {
+
+// The main window's popup of that title, opened and pictured, then closed.
+QStringList ShowPopup(CMainFrame* frame, const QString& title, const char* shot)
+{
+    QStringList items;
+    for (QAction* action : frame->menuBar()->actions()) {
+        if (action->text() != title || !action->menu())
+            continue;
+        QMenu* menu = action->menu();
+        menu->popup(frame->mapToGlobal(frame->menuBar()->actionGeometry(action).bottomLeft()));
+        QCoreApplication::processEvents();
+        Shot(menu, shot);
+        for (QAction* item : menu->actions())
+            if (item->isVisible() && !item->isSeparator())
+                items << item->text();
+        menu->hide();
+    }
+    return items;
+}
+
+} // namespace
+
+// A user logs in as sales, then as engineering and as administrator, and
+// looks at the Utilities menu each time; then opens the open dialog on a
+// sample and reads its File Details before cancelling.
+void TestWalkthrough::theMenusFollowTheAccessLevel()
+{
+    const fs::path sample = m_Root / "Manual T10-1650.cfg";
+    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / "Manual T10-1650.cfg", sample);
+
+    enum Step { Sales, SalesMenu, Engineering, EngineeringMenu, Administrator, AdministratorMenu, Open, Chosen, Done };
+    Step step = Sales;
+    const char* const codes[] = {"haul", "gearing", "torque"};
+    int logins = 0;
+    QList<int> utilityCounts;
+    QString details;
+    CMainFrame* mainFrame = nullptr;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* login = qobject_cast<CLoginDialog*>(modal); login && logins < 3 &&
+                                                             (step == Sales || step == Engineering ||
+                                                              step == Administrator)) {
+            Type(login->NameEdit(), "guest");
+            Type(login->PasswordEdit(), codes[logins++]);
+            step = static_cast<Step>(step + 1);
+            login->accept();
+            return;
+        }
+        if (auto* welcome = qobject_cast<CWelcome*>(modal)) {
+            welcome->ContinueButton()->click();
+            return;
+        }
+        if (auto* files = qobject_cast<CCustomFileDialog*>(modal); files && step == Open) {
+            if (!FileChosen(files, sample))
+                return;
+            files->resize(900, 560);
+            files->ShowFileSummary(QString::fromStdString(sample.string()));
+            details = files->SummaryEdit()->toPlainText();
+            Shot(files, "41-open-dialog-file-details");
+            step = Chosen;
+            files->reject();
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case SalesMenu:
+        case EngineeringMenu:
+        case AdministratorMenu: {
+            const char* shots[] = {"38-utilities-sales", "39-utilities-engineering", "40-utilities-administrator"};
+            const int level = step == SalesMenu ? 0 : step == EngineeringMenu ? 1 : 2;
+            utilityCounts << static_cast<int>(ShowPopup(frame, QStringLiteral("&Utilities"), shots[level]).size());
+            step = step == AdministratorMenu ? Open : static_cast<Step>(step + 1);
+            later([frame, step] {
+                frame->Command(step == Open ? ID_FILE_OPEN_CONFIGURATION : ID_FILE_LOGIN)->trigger();
+            });
+            break;
+        }
+        case Chosen:
+            step = Done;
+            frame->close();
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    // Six items for sales, the data editors' group for engineering, all of
+    // them for the administrator.
+    QCOMPARE(utilityCounts.size(), 3);
+    QVERIFY2(utilityCounts[0] < utilityCounts[1] && utilityCounts[1] < utilityCounts[2],
+             qPrintable(QString::number(utilityCounts[0]) + QLatin1Char(' ') + QString::number(utilityCounts[1]) +
+                        QLatin1Char(' ') + QString::number(utilityCounts[2])));
+    QVERIFY2(!details.isEmpty(), "the File Details panel stayed empty");
 }
 
 QTEST_MAIN(TestWalkthrough)
