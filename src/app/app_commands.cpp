@@ -79,12 +79,7 @@ CTorvaneDoc* ownerDocument(CTorvaneApp& app, ResultOwner owner)
     return nullptr;
 }
 
-struct CONFIG_WINDOW {
-    int id;
-    ResultWindow window;
-};
-
-constexpr CONFIG_WINDOW CONFIG_WINDOWS[] = {
+constexpr PERFORMANCE_RESULT_COMMAND CONFIG_WINDOWS[] = {
     {ID_PERFORMANCE_SUMMARY, ResultWindow::Summary},
     {ID_PERFORMANCE_ACCELERATION, ResultWindow::Acceleration},
     {ID_PERFORMANCE_FUEL_ECONOMY, ResultWindow::FuelEconomy},
@@ -95,12 +90,7 @@ constexpr CONFIG_WINDOW CONFIG_WINDOWS[] = {
     {ID_PERFORMANCE_VEHICLE_POWER, ResultWindow::VehiclePower},
 };
 
-struct RUN_WINDOW {
-    int id;
-    SimResultWindow window;
-};
-
-constexpr RUN_WINDOW RUN_RESULT_WINDOWS[] = {
+constexpr SIMULATION_RESULT_COMMAND RUN_RESULT_WINDOWS[] = {
     {ID_SIMULATION_SUMMARY, SimResultWindow::Summary},
     {ID_SIMULATION_TIME_LOAD_RPM, SimResultWindow::TimeLoadRpm},
     {ID_SIMULATION_FUEL_LOAD_RPM, SimResultWindow::FuelLoadRpm},
@@ -140,6 +130,10 @@ void EditEnvironment(CTorvaneApp& app)
     environment->m_RefPressure = pressure / units.GetPressureFactor();
     environment->Recompute();
 }
+
+std::span<const PERFORMANCE_RESULT_COMMAND> PerformanceResultCommands() { return CONFIG_WINDOWS; }
+
+std::span<const SIMULATION_RESULT_COMMAND> SimulationResultCommands() { return RUN_RESULT_WINDOWS; }
 
 CConfigDoc* ConfigForCommand(CTorvaneApp& app)
 {
@@ -181,7 +175,7 @@ COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewForma
         context.advancedFuelMap = !configuration.m_Engine.IsFuelMapAdvNone();
         context.engineStatus = config->GetComponentStatus(1);
         context.advisoryNotes = configuration.GetAdvisoryNoteCount();
-        for (const CONFIG_WINDOW& entry : CONFIG_WINDOWS) {
+        for (const PERFORMANCE_RESULT_COMMAND& entry : CONFIG_WINDOWS) {
             if (config->HasResultWindow(entry.window))
                 context.openViews.insert(entry.id);
             if (!config->CanOpenResultWindow(entry.window, formats))
@@ -201,7 +195,7 @@ COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewForma
     // A run's windows count on the selected configuration's results only.
     const CConfigDoc* selected = app.GetSelectedConfig();
     const auto* results = selected ? qobject_cast<const CResultsDoc*>(selected->GetResultsDoc()) : nullptr;
-    for (const RUN_WINDOW& entry : RUN_RESULT_WINDOWS) {
+    for (const SIMULATION_RESULT_COMMAND& entry : RUN_RESULT_WINDOWS) {
         if (results && results->HasResultWindow(entry.window))
             context.openViews.insert(entry.id);
         if (!CResultsDoc::CanOpenResultWindow(entry.window, formats))

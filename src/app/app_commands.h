@@ -5,6 +5,10 @@
 // dialogs. ConnectAppCommands hands them to the main window.
 #include "app/command_rules.h"
 
+#include <span>
+
+enum class ResultWindow : int;
+enum class SimResultWindow : int;
 class CConfigDoc;
 class CLoginPrompts;
 class CResultsDoc;
@@ -51,3 +55,16 @@ void MinimiseAllWindows(CMainFrame& frame);
 // Connects the commands above, the tools' dialogs, Select Configuration's
 // companions and the command rules to the main window.
 void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unitsPrompts);
+
+// The Performance commands and the result window of a configuration each
+// toggles; the Simulation commands and the window of a run.
+struct PERFORMANCE_RESULT_COMMAND {
+    int id;
+    ResultWindow window;
+};
+struct SIMULATION_RESULT_COMMAND {
+    int id;
+    SimResultWindow window;
+};
+std::span<const PERFORMANCE_RESULT_COMMAND> PerformanceResultCommands();
+std::span<const SIMULATION_RESULT_COMMAND> SimulationResultCommands();

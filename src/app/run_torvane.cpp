@@ -54,26 +54,9 @@ void WaitForSplash(const QElapsedTimer& shown, int milliseconds)
     loop.exec();
 }
 
-// The Performance commands and the result window each toggles.
-struct RESULT_COMMAND {
-    int id;
-    ResultWindow window;
-};
-
-constexpr RESULT_COMMAND RESULT_COMMANDS[] = {
-    {ID_PERFORMANCE_SUMMARY, ResultWindow::Summary},
-    {ID_PERFORMANCE_ACCELERATION, ResultWindow::Acceleration},
-    {ID_PERFORMANCE_FUEL_ECONOMY, ResultWindow::FuelEconomy},
-    {ID_PERFORMANCE_GRADEABILITY, ResultWindow::Gradeability},
-    {ID_PERFORMANCE_OPERATING_RANGE, ResultWindow::OperatingRange},
-    {ID_PERFORMANCE_SHIFT_SCHEDULE, ResultWindow::ShiftSchedule},
-    {ID_PERFORMANCE_STARTABILITY, ResultWindow::Startability},
-    {ID_PERFORMANCE_VEHICLE_POWER, ResultWindow::VehiclePower},
-};
-
 void connectResultCommands(CMainFrame& frame, CTorvaneApp& torvane)
 {
-    for (const RESULT_COMMAND& command : RESULT_COMMANDS) {
+    for (const PERFORMANCE_RESULT_COMMAND& command : PerformanceResultCommands()) {
         const ResultWindow window = command.window;
         frame.SetCommandHandler(command.id, [&frame, &torvane, window] {
             if (CConfigDoc* config = ConfigForCommand(torvane))
@@ -86,29 +69,13 @@ void connectResultCommands(CMainFrame& frame, CTorvaneApp& torvane)
     });
 }
 
-// The Simulation commands and the window of the run each toggles.
-struct SIM_RESULT_COMMAND {
-    int id;
-    SimResultWindow window;
-};
-
-constexpr SIM_RESULT_COMMAND SIM_RESULT_COMMANDS[] = {
-    {ID_SIMULATION_SUMMARY, SimResultWindow::Summary},
-    {ID_SIMULATION_TIME_LOAD_RPM, SimResultWindow::TimeLoadRpm},
-    {ID_SIMULATION_FUEL_LOAD_RPM, SimResultWindow::FuelLoadRpm},
-    {ID_SIMULATION_TIME_SPEED_RPM, SimResultWindow::TimeSpeedRpm},
-    {ID_SIMULATION_GEAR_SHIFT_SUMMARY, SimResultWindow::GearShiftSummary},
-    {ID_SIMULATION_IDLE_FUEL, SimResultWindow::IdleFuel},
-    {ID_SIMULATION_ROUTE_GRAPH, SimResultWindow::RouteGraph},
-};
-
 void connectSimulationCommands(CMainFrame& frame, CTorvaneApp& torvane)
 {
     frame.SetCommandHandler(ID_SIMULATION_RUN, [&frame, &torvane] {
         torvane.OnSimulationRun();
         frame.Refresh();
     });
-    for (const SIM_RESULT_COMMAND& command : SIM_RESULT_COMMANDS) {
+    for (const SIMULATION_RESULT_COMMAND& command : SimulationResultCommands()) {
         const SimResultWindow window = command.window;
         frame.SetCommandHandler(command.id, [&frame, &torvane, window] {
             if (CResultsDoc* results = ResultsForCommand(torvane))
