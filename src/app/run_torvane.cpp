@@ -163,10 +163,11 @@ int RunTorvane(const TORVANE_RUN& run)
     else
         torvane.OpenDocumentFile(run.file);
 
-    const auto chooseCustomer = [&frame] {
+    const auto chooseCustomer = [&frame, &torvane] {
         CCustomersDialog customers(&frame);
         customers.Init();
         customers.exec();
+        torvane.Features().UseFeature(FEATURE_CUSTOMER_DATA);
     };
     const auto openConfiguration = [&torvane] { OnFileOpenConfiguration(torvane); };
     CCurrentUser& user = *GetCurrentUser();
