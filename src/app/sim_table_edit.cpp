@@ -5,6 +5,7 @@
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
+#include "simulation/row_storages.h"
 #include "model/config.h"
 
 #include <algorithm>
@@ -72,15 +73,6 @@ CSimTableEdit::AddResult CSimTableEdit::AddCurrentSimulation()
 
 void CSimTableEdit::DeleteLines(std::vector<int> selected)
 {
-    std::sort(selected.begin(), selected.end());
-    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
-    if (selected.size() > MAX_DELETED_AT_ONCE)
-        selected.resize(MAX_DELETED_AT_ONCE);
-    // Each removal moves the rows behind it up one position.
-    for (std::size_t k = 0; k < selected.size(); ++k) {
-        const long position = static_cast<long>(selected[k]) - static_cast<long>(k);
-        if (position >= 0 && position < static_cast<long>(m_Store->GetCount()))
-            m_Store->m_Rows.erase(m_Store->m_Rows.begin() + position);
-    }
+    RemoveRowsAt(m_Store->m_Rows, std::move(selected), MAX_DELETED_AT_ONCE);
     m_bAdded = false;
 }

@@ -5,6 +5,7 @@
 #include "foundation/hresult.h"
 #include "foundation/storage_helper.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -69,4 +70,21 @@ std::vector<std::string> RowLines(const std::vector<std::unique_ptr<TRow>>& rows
             lines.push_back(row->m_Description + '\t' + row->m_Subject);
     }
     return lines;
+}
+
+// Removes the rows at the list positions selected (as an edit dialog's list
+// shows them), each once and at most most of them, the lowest first.
+template <class TRow>
+void RemoveRowsAt(std::vector<std::unique_ptr<TRow>>& rows, std::vector<int> selected, std::size_t most)
+{
+    std::sort(selected.begin(), selected.end());
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+    if (selected.size() > most)
+        selected.resize(most);
+    // Each removal moves the rows behind it up one position.
+    for (std::size_t k = 0; k < selected.size(); ++k) {
+        const long position = static_cast<long>(selected[k]) - static_cast<long>(k);
+        if (position >= 0 && position < static_cast<long>(rows.size()))
+            rows.erase(rows.begin() + position);
+    }
 }
