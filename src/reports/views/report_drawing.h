@@ -10,14 +10,18 @@
 // Plain C++: the views' widget (CTorvaneView) supplies the document and the
 // system clipboard, tests a recording canvas.
 #include "foundation/canvas.h"
+#include "reports/printing/report_job.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 class CClipboardText;
 class CConfig;
+class CDataTable;
+class CSettingsStore;
 
 // The component a line of the configuration summary belongs to, which a
 // double-click on it edits: 0 application ... 6 accessories (the component
@@ -118,6 +122,63 @@ public:
     // Nothing without a current customer's name; no section kinds.
     void DrawCustomerSection(CCanvas& dc, bool frames, FontRole text, FontRole heading);
 
+    // === Report printing (report_printing.cpp) =========================================
+    // A print job's pass over the view, in the order the printer asks for
+    // it: PreparePrinting, BeginPrinting, then per page PreparePrintPage and
+    // PrintPage, finally EndPrinting (also after an error).
+
+    // The table printed on a page type: none by default; the summary views
+    // give their document's tables.
+    virtual CDataTable* GetReportTable(int pageType);
+    // The chart picture of a chart page type, made at m_rcChart's size: none
+    // by default; the window of the view makes it from its chart pair.
+    virtual std::shared_ptr<CCanvasPicture> CreatePageGraphPicture(int pageType);
+
+    // Counts the pages of every selected type and returns their sum (the
+    // job's TotalPages).
+    int PreparePrinting(CReportJob& job);
+    // The page count, table and line budgets of one page type.
+    void PreparePrintTable(CReportJob& job, int pageType);
+    // Pages of the Engineering Vehicle Summary: 3 at access level 3, else 2.
+    int GetEngineeringPageCount(const CReportJob& job) const;
+    // The job's own tables and the chart pictures.
+    void BeginPrinting(CReportJob& job);
+    // Before page (1..) is drawn: the page number and the chart rectangle.
+    void PreparePrintPage(CReportJob& job, int page, const PRINT_DEVICE& device, const CSettingsStore* settings,
+                          const std::string& profileKey = {});
+    // Lays out the page whose printable area reaches right to pageWidth and
+    // down to pageBottom (logical units, negative), finds its type and page
+    // within the type and draws it.
+    void PrintPage(CReportJob& job, CCanvas& dc, int pageWidth, int pageBottom, bool preview);
+    // Frees the job's tables and pictures.
+    void EndPrinting(CReportJob& job);
+
+    // Header and footer of a printed page; the body starts five 11 pt lines
+    // below the top of the text area.
+    void DrawPageFrame(CCanvas& dc, const std::string& title, int page, int pageCount);
+    // The page of every chart type and of the table-only types.
+    int DrawGraphPage(CReportJob& job, int pageType, CCanvas& dc, int page, bool preview);
+    void DrawScaledPicture(CReportJob& job, CCanvas& dc, int pageType, bool preview);
+    // The vehicle picture of GetConfig(); none leaves the previous one.
+    void LoadVehiclePicture();
+    void DrawPicture(CCanvas& dc);
+    int GetVehiclePictureId() const { return m_nVehiclePicture; }
+
+    // The drawers of the other page types. Until each is built it prints
+    // its page frame with the type's heading.
+    virtual void DrawFrontCover(CReportJob& job, CCanvas& dc);
+    virtual void DrawSummaryLetter(CReportJob& job, CCanvas& dc, int pageType);
+    virtual void DrawPerfComparisonPage(CReportJob& job, CCanvas& dc);
+    virtual void PrintSimComparisonPage(CReportJob& job, CCanvas& dc);
+    virtual void DrawEngineeringSummaryPage(CReportJob& job, CCanvas& dc, int page);
+    virtual void DrawConverterMatchPage(CReportJob& job, CCanvas& dc, int page);
+    virtual void DrawTransmissionOutputPage(CReportJob& job, CCanvas& dc, int page);
+    virtual void DrawAdvisoryNotesPage(CReportJob& job, CCanvas& dc, int page);
+    virtual void DrawWorksheetPage(CReportJob& job, CCanvas& dc, int page);
+    virtual void DrawEngPerfCompPage(CReportJob& job, CCanvas& dc, int page, bool preview);
+    // A route statistics page's route block at the left.
+    virtual void DrawRouteInformation(CCanvas& dc);
+
 private:
     // A frame of rows label/value rows from the current position down.
     void drawSummaryFrame(CCanvas& dc, int rows);
@@ -140,6 +201,8 @@ public:
     int m_nLineStep11pt = 17;
     int m_nLineStep8pt = 12;
     int m_nLineStepSmall = 10;
+    // Where charts for printing are made: (0, 0, "GraphWidth", "GraphHeight").
+    CanvasRect m_rcChart{0, 0, 800, 400};
     CanvasRect m_rcText;
     int m_nCopyRow = 0;
     std::array<std::uint8_t, SECTION_LINES> m_sectionKinds{};
@@ -156,4 +219,5 @@ private:
     bool m_bCopyMode = false;
     CClipboardText* m_pClipboardText = nullptr;
     CanvasSize m_ScrollSize{600, 400};
+    int m_nVehiclePicture = 0;
 };

@@ -9,6 +9,7 @@
 #include "foundation/qt/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
+#include "reports/charts/torvane_graph.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -268,3 +269,12 @@ void CTorvaneView::pageMouseMoved(const QPoint& point)
     const std::uint8_t kind = SectionKindAtPixel(point);
     m_Page->setCursor(kind == 3 || kind == SECTION_NONE ? Qt::CrossCursor : Qt::ArrowCursor);
 }
+
+// --- Printing ---------------------------------------------------------------------
+
+bool CTorvaneView::CreateReportGraphs(int, std::unique_ptr<CTorvaneGraph>&, std::unique_ptr<CTorvaneGraph>&)
+{
+    return false;
+}
+
+std::shared_ptr<CCanvasPicture> CTorvaneView::CreatePageGraphPicture(int) { return nullptr; }

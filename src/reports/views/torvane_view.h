@@ -14,10 +14,12 @@
 
 #include <QString>
 
+#include <memory>
 #include <set>
 #include <string>
 
 class QScrollArea;
+class CTorvaneGraph;
 class CTorvaneViewPage;
 
 class CTorvaneView : public CDocumentView, public CReportDrawing {
@@ -55,6 +57,14 @@ public:
     // As wide as the page with a vertical scroll bar beside it, and tall
     // enough for a good part of a table.
     QSize sizeHint() const override;
+
+    // The chart pair of a chart page type: the chart filled from the
+    // document and the copy whose picture goes on the page. False (no
+    // charts) by default.
+    virtual bool CreateReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph>& chart,
+                                    std::unique_ptr<CTorvaneGraph>& copy);
+    // The picture of CreateReportGraphs' pair, made at m_rcChart's size.
+    std::shared_ptr<CCanvasPicture> CreatePageGraphPicture(int pageType) override;
 
     // The page widget inside the scroll area.
     QWidget* Page() const;
