@@ -46,9 +46,9 @@ PRINT_CHART_RECT ComputePrintChartRect(const PRINT_DEVICE& device, const CSettin
 // The picture id of a configuration's vehicle: application code 0..29, full
 // or empty load, vehicle type, number of trailers; 0 for no picture.
 int ChooseVehiclePicture(int applicationCode, bool fullLoad, int vehicleType, int trailers);
-// The resource a picture id is drawn from (":/pictures/vehicles/<id>.svg");
-// the logo of the page header is id 273.
-std::string VehiclePictureResource(int pictureId);
+// The resource a report picture is drawn from (":/pictures/report/<id>.svg"):
+// the vehicle pictures and the logo of the page header (id 273).
+std::string ReportPictureResource(int pictureId);
 constexpr int LOGO_PICTURE_ID = 273;
 
 // The page type and the page within it (1..n) of physical page number page

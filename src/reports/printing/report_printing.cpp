@@ -5,9 +5,9 @@
 
 PRINT_CHART_RECT ComputePrintChartRect(const PRINT_DEVICE&, const CSettingsStore*, const std::string&) { return {}; }
 int ChooseVehiclePicture(int, bool, int, int) { return 0; }
-std::string VehiclePictureResource(int pictureId)
+std::string ReportPictureResource(int pictureId)
 {
-    return ":/pictures/vehicles/" + std::to_string(pictureId) + ".svg";
+    return ":/pictures/report/" + std::to_string(pictureId) + ".svg";
 }
 std::pair<int, int> FindPrintedPage(const CPageSelection&, int) { return {-1, 0}; }
 
