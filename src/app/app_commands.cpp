@@ -316,6 +316,10 @@ void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unit
     });
     frame.SetCommandHandler(ID_WINDOW_CLOSE_ALL, [&frame] { CloseAllWindows(*frame.MdiArea()); });
     frame.SetCommandHandler(ID_WINDOW_MINIMISE_ALL, [&frame] { MinimiseAllWindows(frame); });
+    frame.SetCommandHandler(ID_HELP_TECHNICAL, [&app, &frame] {
+        app.Features().UseFeature(FEATURE_HELP_TECHNICAL);
+        frame.OpenHelp("technical.html");
+    });
     frame.SetCommandHandler(ID_APP_ABOUT, [&frame] {
         CAboutDlg about(&frame);
         about.exec();

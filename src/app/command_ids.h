@@ -108,3 +108,5 @@ inline constexpr int ID_HELP_TECHNICAL = 32881;
 inline constexpr int ID_APP_ABOUT = 57664;
 inline constexpr int ID_CONTEXT_HELP = 57669;
 inline constexpr int ID_HELP = 57670;
+inline constexpr int ID_NEXT_PANE = 57680;
+inline constexpr int ID_PREV_PANE = 57681;

@@ -41,6 +41,8 @@ const std::map<int, CommandRule>& ruleTable()
         {ID_APP_ABOUT, R::Always},
 
         {ID_UTILITIES_FUEL_MAP_EDITOR, R::Never},
+        {ID_NEXT_PANE, R::Never},
+        {ID_PREV_PANE, R::Never},
 
         {ID_EDIT_APPLICATION, R::Config},
         {ID_EDIT_TIRES, R::Config},

@@ -107,6 +107,10 @@ const std::vector<COMMAND_ENTRY>& CommandTable()
         {ID_APP_ABOUT, "&About Torvane...", "", ""},
         {ID_CONTEXT_HELP, "", "Shift+F1", "context_help"},
         {ID_HELP, "", "F1", ""},
+        // Keys only: they move between the panes of a split window, and no
+        // window of the program is split, so they stay without effect.
+        {ID_NEXT_PANE, "", "F6", ""},
+        {ID_PREV_PANE, "", "Shift+F6", ""},
     };
     return table;
 }

@@ -218,9 +218,9 @@ void CMainFrame::connectFrameCommands()
             });
     }
 
-    SetCommandHandler(ID_HELP_INDEX, [this] { openHelp("index.html"); });
-    SetCommandHandler(ID_HELP, [this] { openHelp("index.html"); });
-    SetCommandHandler(ID_HELP_USING, [this] { openHelp("using.html"); });
+    SetCommandHandler(ID_HELP_INDEX, [this] { OpenHelp("index.html"); });
+    SetCommandHandler(ID_HELP, [this] { OpenHelp("index.html"); });
+    SetCommandHandler(ID_HELP_USING, [this] { OpenHelp("using.html"); });
     SetCommandHandler(ID_CONTEXT_HELP, [] { QWhatsThis::enterWhatsThisMode(); });
 
     SetCommandHandler(ID_CUSTOMIZE_FORMAT, [this] {
@@ -581,7 +581,7 @@ void CMainFrame::SetPreviewMode(bool preview)
 
 // --- Help -----------------------------------------------------------------------
 
-void CMainFrame::openHelp(const std::string& page)
+void CMainFrame::OpenHelp(const std::string& page)
 {
     // Beside the program in a build, in the installation's data folder once
     // installed, else beside the data.

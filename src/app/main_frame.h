@@ -110,6 +110,10 @@ public:
     // The minimised document windows in rows along the bottom of the area.
     void ArrangeIcons();
 
+    // A page of the program's guide in the user's browser; an error message
+    // when it cannot be found or opened.
+    void OpenHelp(const std::string& page);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -137,7 +141,6 @@ private:
     void updateLockIndicators();
     void fillWindowList();
     void onComponentButton(int component);
-    void openHelp(const std::string& page);
 
     QMdiArea* m_MdiArea;
     std::map<int, COMMAND> m_Commands;

@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
@@ -35,6 +36,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -135,6 +140,20 @@ QMdiSubWindow* addWindow(QMdiArea& area, const QString& name, QStringList& asked
     return window;
 }
 
+struct NoPrompts : CLoginPrompts {
+    bool ShowLoginDialog(std::string&, std::string&) override { return false; }
+    bool ShowUserDetails(std::string&, std::string&, CAddress&) override { return false; }
+    bool ShowUnits(CUnitSettings&) override { return false; }
+};
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
 class CScriptedTool : public CToolDialog {
 public:
     void Run(CConfigDoc* current) override { got.push_back(current); }
@@ -156,6 +175,8 @@ private slots:
     void toolsWaitForTheirDialogs();
     void dataChecksWriteBesideTheData();
     void environmentRoundTripsInTheUsersUnits();
+    void technicalHelpOpensTheTechnicalNotes();
+    void paneKeysStayWithoutEffect();
 };
 
 void TestAppCommands::componentCommandMakesAConfigurationFirst()
@@ -315,11 +336,7 @@ void TestAppCommands::toolsWaitForTheirDialogs()
 {
     AppWithWindows fixture;
     CMainFrame frame(nullptr, 1024);
-    struct NoPrompts : CLoginPrompts {
-        bool ShowLoginDialog(std::string&, std::string&) override { return false; }
-        bool ShowUserDetails(std::string&, std::string&, CAddress&) override { return false; }
-        bool ShowUnits(CUnitSettings&) override { return false; }
-    } prompts;
+    NoPrompts prompts;
     ConnectAppCommands(frame, fixture.app, prompts);
     frame.Refresh();
     QAction* ratio = frame.Command(ID_UTILITIES_RATIO_CALCULATOR);
@@ -369,11 +386,7 @@ void TestAppCommands::dataChecksWriteBesideTheData()
     QVERIFY(written.size() >= 40); // sixteen tables and every leg
 
     CMainFrame frame(nullptr, 1024);
-    struct NoPrompts : CLoginPrompts {
-        bool ShowLoginDialog(std::string&, std::string&) override { return false; }
-        bool ShowUserDetails(std::string&, std::string&, CAddress&) override { return false; }
-        bool ShowUnits(CUnitSettings&) override { return false; }
-    } prompts;
+    NoPrompts prompts;
     ConnectAppCommands(frame, app, prompts);
     frame.Refresh();
     CScriptedSink sink;
@@ -399,11 +412,7 @@ void TestAppCommands::environmentRoundTripsInTheUsersUnits()
 {
     AppWithWindows fixture;
     CMainFrame frame(nullptr, 1024);
-    struct NoPrompts : CLoginPrompts {
-        bool ShowLoginDialog(std::string&, std::string&) override { return false; }
-        bool ShowUserDetails(std::string&, std::string&, CAddress&) override { return false; }
-        bool ShowUnits(CUnitSettings&) override { return false; }
-    } prompts;
+    NoPrompts prompts;
     ConnectAppCommands(frame, fixture.app, prompts);
     frame.Refresh();
     QAction* command = frame.Command(ID_UTILITIES_ENVIRONMENT);
@@ -448,6 +457,47 @@ void TestAppCommands::environmentRoundTripsInTheUsersUnits()
     environment.m_RefTemperature = 77.0;
     environment.m_RefPressure = 29.31;
     environment.Recompute();
+}
+
+void TestAppCommands::technicalHelpOpensTheTechnicalNotes()
+{
+    const fs::path data = fs::temp_directory_path() / ("torvane-notes-" + std::to_string(::getpid()));
+    fs::create_directories(data / "help");
+    std::ofstream(data / "help" / "technical.html") << "<html></html>";
+    const auto cleanup = qScopeGuard([&] { fs::remove_all(data); });
+    AppWithWindows fixture;
+    // The application brings its own services; the guide's folder is ours.
+    CServiceContext services = GetServiceContext() ? *GetServiceContext() : CServiceContext{};
+    services.dataFolder = data.string();
+    CScopedServiceContext scope(services);
+    CMainFrame frame(nullptr, 1024);
+    NoPrompts prompts;
+    ConnectAppCommands(frame, fixture.app, prompts);
+    frame.Refresh();
+    QVERIFY(frame.Command(ID_HELP_TECHNICAL)->isEnabled());
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    CScopedRecordingSink sink;
+    frame.Command(ID_HELP_TECHNICAL)->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QVERIFY2(sink.Messages().empty(), sink.Messages().empty() ? "" : sink.Messages()[0].text.c_str());
+    QCOMPARE(catcher.urls.size(), 1);
+    QCOMPARE(catcher.urls.front().toLocalFile(), QString::fromStdString((data / "help" / "technical.html").string()));
+}
+
+// F6 and Shift+F6 belong to split windows, which the program has none of:
+// the keys are bound, and their commands never enabled.
+void TestAppCommands::paneKeysStayWithoutEffect()
+{
+    CMainFrame frame(nullptr, 1024);
+    frame.Refresh();
+    for (const auto& [id, keys] : {std::pair{ID_NEXT_PANE, "F6"}, std::pair{ID_PREV_PANE, "Shift+F6"}}) {
+        QAction* action = frame.Command(id);
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), QKeySequence(QString::fromLatin1(keys)));
+        QVERIFY(!action->isEnabled());
+    }
 }
 
 QTEST_MAIN(TestAppCommands)
