@@ -101,8 +101,8 @@ bool CConfigCompDoc::RemoveConfig(const std::string& name)
     return removed;
 }
 
-bool CConfigCompDoc::AddPowerTable(const std::string& name, const std::string& description,
-                                   const std::string& comment)
+bool CConfigCompDoc::AddPowerTable(std::unique_ptr<CDataTable> table, const std::string& name,
+                                   const std::string& description, const std::string& comment)
 {
     if (m_PerfStore->GetCount() >= CConfigStore::MAX_ROWS) {
         if (!IsAutomatedTestRunning())
@@ -118,6 +118,7 @@ bool CConfigCompDoc::AddPowerTable(const std::string& name, const std::string& d
     entry->m_Name = name;
     entry->m_Description = description;
     entry->m_Comment = comment;
+    entry->SetTable(std::move(table));
     try {
         m_PerfStore->m_Entries.push_back(std::move(entry));
     } catch (const std::bad_alloc&) {

@@ -50,10 +50,12 @@ public:
     // message. A comparison other than the automatic one is then modified.
     // True when a row was removed.
     bool RemoveConfig(const std::string& name);
-    // The engine power entry of that name, replacing any of the same name.
-    // Refused with a message (false): a fifth entry (silently while batch
-    // tests run), an empty name, and an entry that cannot be listed.
-    bool AddPowerTable(const std::string& name, const std::string& description, const std::string& comment);
+    // The engine power entry of that name, owning table, replacing any of
+    // the same name. Refused with a message (false): a fifth entry (silently
+    // while batch tests run), an empty name, and an entry that cannot be
+    // listed; a refused table is deleted.
+    bool AddPowerTable(std::unique_ptr<CDataTable> table, const std::string& name, const std::string& description,
+                       const std::string& comment);
     // Removes every entry of that name; an empty name is refused with a
     // message. True when one was removed.
     bool RemovePowerTable(const std::string& name);

@@ -28,11 +28,13 @@
 #include "model/engine.h"
 #include "model/environment.h"
 #include "model/vehicle_constants.h"
+#include "performance/result_frame.h"
 #include "reports/charts/graph_views.h"
 #include "simulation/automated_test.h"
 #include "reports/views/config_comp_view.h"
 #include "reports/views/config_view.h"
 #include "reports/views/sim_comp_view.h"
+#include "reports/tables/engine_power_table.h"
 #include "reports/views/table_views.h"
 
 #include <QMdiSubWindow>
@@ -670,11 +672,14 @@ void CTorvaneApp::AddToAutoPerfComparison(CConfigDoc& document, const std::strin
     const std::string rowName = document.GetTitle().empty() ? name : document.GetTitle();
     comparison->AddConfig(document.GetConfig(), rowName);
 
+    // The comparison keeps the curves in internal units; whoever shows them
+    // converts them once, for display.
+    auto table = std::make_unique<CEnginePowerTable>(&document.GetConfig(), EnglishUnitSettings());
     const CUnitSettings units = CurrentUnitSettings();
     const CEngineRating& rated = document.GetConfig().m_Engine.m_Rated;
     const std::string text = EnginePowerText(rated.RatedHP * units.GetPowerFactor(), rated.RatedRPM,
                                              rated.PeakTorque * units.GetTorqueFactor());
-    comparison->AddPowerTable(rowName, text, text);
+    comparison->AddPowerTable(std::move(table), rowName, text, text);
 
     comparison->UpdateAllViews(nullptr);
     document.UpdateAllViews(nullptr);

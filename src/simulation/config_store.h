@@ -7,6 +7,7 @@
 // A ".pct" file holds the store's "count" stream (row count, comment) in its
 // root storage and one sub-storage per row, "Config_0", "Config_1", ...
 // (CConfigTable::Write).
+#include "foundation/data_table.h"
 #include "foundation/hresult.h"
 #include "simulation/config_table.h"
 
@@ -65,11 +66,17 @@ std::vector<std::string> ComparisonRowLines(const CConfigStore& store);
 std::string AutoRowDescription(const std::string& name, std::size_t rowCount);
 
 // One engine power entry of a performance comparison, replaced and removed
-// by its name.
+// by its name, with the engine power table it owns (none is allowed): columns
+// 0 to 2 engine r/min, hp and lb-ft of the rated curve, 3 to 5 those of the
+// cruise curve, in internal units; a point that a curve lacks is a text cell.
 struct CPerfTable {
     std::string m_Name;
     std::string m_Description;
     std::string m_Comment;
+    std::unique_ptr<CDataTable> m_Table;
+
+    // The previous table goes; null leaves the entry without one.
+    void SetTable(std::unique_ptr<CDataTable> table) { m_Table = std::move(table); }
 };
 
 class CPerfStore {

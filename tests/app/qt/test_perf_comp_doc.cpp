@@ -22,6 +22,7 @@
 #include "model/config.h"
 #include "model/config_document_file.h"
 #include "model/removed_gears_chooser.h"
+#include "performance/result_frame.h"
 #include "reports/views/config_comp_view.h"
 #include "scripted_sink.h"
 #include "shots.h"
@@ -241,6 +242,7 @@ private Q_SLOTS:
     void yesToTheSaveQuestionOffersSaveAs();
     void theFirstConfigurationOpenedStartsTheAutomaticComparison();
     void thePowerEntryNamesRatedPowerSpeedAndTorque();
+    void thePowerEntryKeepsTheCurvesInInternalUnits();
     void closingAConfigurationRemovesItsRowWhenComplete();
     void anIncompleteConfigurationIsRefusedEvenWhileSuppressed();
     void openingAComparisonClosesTheOtherAfterAsking();
@@ -532,14 +534,14 @@ void TestPerfCompDoc::powerEntries()
     CConfigCompDoc* doc = program.newComparison();
     QVERIFY(doc);
     QVERIFY(!doc->HasPerfTables());
-    QVERIFY(doc->AddPowerTable("A", "505@1800/1850", "505@1800/1850"));
-    QVERIFY(doc->AddPowerTable("A", "450@1800/1650", "450@1800/1650"));
+    QVERIFY(doc->AddPowerTable(nullptr, "A", "505@1800/1850", "505@1800/1850"));
+    QVERIFY(doc->AddPowerTable(nullptr, "A", "450@1800/1650", "450@1800/1650"));
     QCOMPARE(doc->m_PerfStore->GetCount(), std::size_t{1});
     QCOMPARE(doc->m_PerfStore->m_Entries[0]->m_Comment, std::string("450@1800/1650"));
-    QVERIFY(!doc->AddPowerTable("", "", ""));
+    QVERIFY(!doc->AddPowerTable(nullptr, "", "", ""));
     for (const char* name : {"B", "C", "D"})
-        QVERIFY(doc->AddPowerTable(name, "", ""));
-    QVERIFY(!doc->AddPowerTable("E", "", ""));
+        QVERIFY(doc->AddPowerTable(nullptr, name, "", ""));
+    QVERIFY(!doc->AddPowerTable(nullptr, "E", "", ""));
     QVERIFY(doc->RemovePowerTable("A"));
     QVERIFY(!doc->RemovePowerTable("A"));
     QVERIFY(!doc->RemovePowerTable(""));
@@ -629,6 +631,44 @@ void TestPerfCompDoc::thePowerEntryNamesRatedPowerSpeedAndTorque()
     QCOMPARE(entry.m_Comment, std::string("505@1800/1850"));
     // The row was replaced, not added twice.
     QCOMPARE(descriptions(*automatic), std::vector<std::string>{"TRUCK.cfg"});
+}
+
+void TestPerfCompDoc::thePowerEntryKeepsTheCurvesInInternalUnits()
+{
+    Program program;
+    // A metric user: the texts follow the user's units, the curves do not.
+    const CUnitSettings saved = GetCurrentUser()->m_Units;
+    GetCurrentUser()->m_Units = MetricUnitSettings();
+    auto* config = qobject_cast<CConfigDoc*>(
+        program.app.OpenDocumentFile(program.sampleCopy(kManual, "TRUCK.cfg").string()));
+    GetCurrentUser()->m_Units = saved;
+    QVERIFY(config);
+    CConfigCompDoc* automatic = program.comparison();
+    QVERIFY(automatic);
+    QCOMPARE(automatic->m_PerfStore->GetCount(), std::size_t{1});
+    const CPerfTable& entry = *automatic->m_PerfStore->m_Entries[0];
+    const CEngineRating& rated = config->GetConfig().m_Engine.m_Rated;
+    const CUnitSettings metric = MetricUnitSettings();
+    const std::string text = EnginePowerText(rated.RatedHP * metric.GetPowerFactor(), rated.RatedRPM,
+                                             rated.PeakTorque * metric.GetTorqueFactor());
+    QCOMPARE(entry.m_Description, text);
+    QCOMPARE(entry.m_Comment, text);
+    QVERIFY(entry.m_Description.find(std::to_string(rated.RatedHP) + "@") == std::string::npos);
+
+    QVERIFY(entry.m_Table);
+    const CDataTable& table = *entry.m_Table;
+    QVERIFY(rated.Curve.m_Count > 1);
+    QCOMPARE(table.GetRowCount(), int(rated.Curve.m_Count));
+    QCOMPARE(table.GetDouble(0, 0), rated.Curve.m_X[0]);
+    QCOMPARE(table.GetDouble(0, 1), rated.Curve.m_Y[0]);
+    QCOMPARE(table.GetDouble(0, 2), rated.Curve.m_Y[0] * 5252.0 / rated.Curve.m_X[0]);
+    QCOMPARE(table.GetHeadingText(1, 2), std::string("hp"));
+    QCOMPARE(table.GetHeadingText(2, 2), std::string("lb-ft"));
+
+    // Closing the configuration takes the entry and its table with it.
+    config->OnCloseDocument();
+    QCOMPARE(automatic->m_PerfStore->GetCount(), std::size_t{0});
+    QVERIFY(program.sink.Texts().empty());
 }
 
 void TestPerfCompDoc::closingAConfigurationRemovesItsRowWhenComplete()
