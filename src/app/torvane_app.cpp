@@ -271,6 +271,15 @@ void CTorvaneApp::RegisterTemplates()
         case DocTemplateId::GradeTableView:
             docTemplate.SetViewClass<CGradeTableView>();
             break;
+        case DocTemplateId::Gradeability:
+            docTemplate.SetViewClass<CGradeabilityView>();
+            break;
+        case DocTemplateId::OperatingRange:
+            docTemplate.SetViewClass<COperatingRange>();
+            break;
+        case DocTemplateId::RangeTableView:
+            docTemplate.SetViewClass<CRangeTableView>();
+            break;
         case DocTemplateId::PowerTableView:
             docTemplate.SetViewClass<CPowerTableView>();
             break;

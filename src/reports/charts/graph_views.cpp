@@ -1,6 +1,8 @@
 #include "reports/charts/graph_views.h"
 
 #include "reports/charts/acceleration_graph.h"
+#include "reports/charts/grade_graph.h"
+#include "reports/charts/op_range_graph.h"
 #include "reports/charts/profile_graphs.h"
 #include "reports/charts/sim_hist_graph.h"
 #include "foundation/string_table.h"
@@ -14,6 +16,20 @@ CAcceleration::CAcceleration(CTorvaneDoc& document, QWidget* parent) : CReportVi
 }
 
 std::string CAcceleration::GetViewTitle() const { return "Acceleration"; }
+
+CGradeabilityView::CGradeabilityView(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
+{
+    SetGraph(std::make_unique<CGradeGraph>());
+}
+
+std::string CGradeabilityView::GetViewTitle() const { return "Gradeability"; }
+
+COperatingRange::COperatingRange(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
+{
+    SetGraph(std::make_unique<COpRangeGraph>());
+}
+
+std::string COperatingRange::GetViewTitle() const { return "Operating Range"; }
 
 CRouteView::CRouteView(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
 {

@@ -14,6 +14,23 @@ public:
     std::string GetViewTitle() const override;
 };
 
+// The grade held in each gear step at its low and high engine speed (the
+// calculation itself is the model's CGradeability).
+class CGradeabilityView : public CReportView {
+    Q_OBJECT
+public:
+    explicit CGradeabilityView(CTorvaneDoc& document, QWidget* parent = nullptr);
+    std::string GetViewTitle() const override;
+};
+
+// The road speeds over which each forward gear step is used.
+class COperatingRange : public CReportView {
+    Q_OBJECT
+public:
+    explicit COperatingRange(CTorvaneDoc& document, QWidget* parent = nullptr);
+    std::string GetViewTitle() const override;
+};
+
 // The route document's route: altitude and speed limit along its distance.
 class CRouteView : public CReportView {
     Q_OBJECT

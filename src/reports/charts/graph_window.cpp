@@ -1,5 +1,7 @@
 #include "reports/charts/graph_window.h"
 
+#include <QFontMetricsF>
+
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/graph.h"
 
@@ -10,6 +12,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -425,8 +428,13 @@ void CGraphWindow::afterLayout()
             const int sets = std::max<int>(1, graph.NumSets);
             const bool stacked = graph.GraphStyle == BAR_STYLE_STACKED;
             const QFont font = textFont(2);
+            const QFontMetricsF metrics(font);
             for (int point = 0; point < graph.NumPoints; ++point) {
                 double top = 0.0;
+                // The previous label of the point: a label that would run
+                // into it stands on it instead.
+                double lastRight = -1e9;
+                double lastBase = 0.0;
                 for (int set = 0; set < sets; ++set) {
                     const auto s = static_cast<std::size_t>(set);
                     const auto p = static_cast<std::size_t>(point);
@@ -435,9 +443,14 @@ void CGraphWindow::afterLayout()
                     const std::string& label = graph.DataLabelText.Row(s)[p];
                     if (label.empty())
                         continue;
-                    const double x = stacked ? point : point - 0.3 + (set + 0.5) * 0.6 / sets;
-                    kit.DrawTextIn(plot.MapX(x), plot.MapY(std::max(0.0, top)) + 2.0, text(label),
-                                   CHART_TEXT_ABOVE, font, Qt::black);
+                    const double x = plot.MapX(stacked ? point : point - 0.3 + (set + 0.5) * 0.6 / sets);
+                    double base = plot.MapY(std::max(0.0, top)) + 2.0;
+                    const double half = metrics.horizontalAdvance(text(label)) / 2.0;
+                    if (x - half < lastRight + 2.0)
+                        base = std::max(base, lastBase + metrics.height());
+                    kit.DrawTextIn(x, base, text(label), CHART_TEXT_ABOVE, font, Qt::black);
+                    lastRight = x + half;
+                    lastBase = base;
                 }
             }
         }

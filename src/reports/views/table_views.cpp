@@ -142,6 +142,21 @@ int CGradeTableView::GetTableSpan() const
     return TABLE_SPAN_MEDIUM;
 }
 
+CRangeTableView::CRangeTableView(CTorvaneDoc& document)
+    : CResultTableView(document, RESULT_OPERATING_RANGE, ResultSlot::OperatingRange)
+{
+}
+
+std::string CRangeTableView::GetViewTitle() const
+{
+    return "Operating Range Table";
+}
+
+int CRangeTableView::GetTableSpan() const
+{
+    return TABLE_SPAN_MEDIUM;
+}
+
 CPowerTableView::CPowerTableView(CTorvaneDoc& document)
     : CResultTableView(document, RESULT_VEHICLE_POWER, ResultSlot::VehiclePower)
 {

@@ -94,6 +94,14 @@ public:
     int GetTableSpan() const override;
 };
 
+class CRangeTableView final : public CResultTableView {
+    Q_OBJECT
+public:
+    explicit CRangeTableView(CTorvaneDoc& document);
+    std::string GetViewTitle() const override;
+    int GetTableSpan() const override;
+};
+
 // The vehicle power table is wide only when the engine's cruise rating adds
 // its columns; it draws quickly enough to go without the wait cursor.
 class CPowerTableView final : public CResultTableView {

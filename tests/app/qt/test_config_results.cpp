@@ -402,14 +402,19 @@ void TestConfigResults::resultWindowsNeedTheirViews()
     CViewFormats tables;
     for (const RESULT& result : RESULTS)
         tables.Set(result.format, CViewFormats::TABLE);
-    // Of the program's own views the four table views and the acceleration
-    // chart are built.
+    // Of the program's own views five table views and the acceleration,
+    // gradeability and operating range charts are built.
     const auto tableBuilt = [](const RESULT& result) {
         const DocTemplateId id = result.table;
         return id == DocTemplateId::AccelTableView || id == DocTemplateId::GradeTableView ||
-               id == DocTemplateId::PowerTableView || id == DocTemplateId::FuelTableView;
+               id == DocTemplateId::RangeTableView || id == DocTemplateId::PowerTableView ||
+               id == DocTemplateId::FuelTableView;
     };
-    const auto chartBuilt = [](const RESULT& result) { return result.chart == DocTemplateId::Acceleration; };
+    const auto chartBuilt = [](const RESULT& result) {
+        const DocTemplateId id = result.chart;
+        return id == DocTemplateId::Acceleration || id == DocTemplateId::Gradeability ||
+               id == DocTemplateId::OperatingRange;
+    };
     for (const RESULT& result : RESULTS) {
         QCOMPARE(bare.config->CanOpenResultWindow(result.window, charts), chartBuilt(result));
         QCOMPARE(bare.config->CanOpenResultWindow(result.window, tables), tableBuilt(result));
@@ -418,11 +423,11 @@ void TestConfigResults::resultWindowsNeedTheirViews()
     // The configuration's own window is the summary's.
     QVERIFY(bare.config->CanOpenResultWindow(ResultWindow::Summary, charts));
     QVERIFY(bare.config->HasResultWindow(ResultWindow::Summary));
-    // All Graphs opens only what can be made (the acceleration chart), and
+    // All Graphs opens only what can be made (the three charts), and
     // reports nothing.
     CScopedRecordingSink sink;
     bare.config->OnPerformanceAllGraphs(charts);
-    QCOMPARE(bare.config->GetViewCount(), 2);
+    QCOMPARE(bare.config->GetViewCount(), 4);
     QVERIFY(sink.Messages().empty());
 
     AppWithConfig registered;

@@ -194,6 +194,7 @@ private slots:
     void unitsChangeShowsAtNextDrawingAndInTheCopy();
     void viewSharesTheDocumentsCachedTable();
     void copyAfterTheCacheWasDroppedBuildsTheTable();
+    void rangeTableRebuiltAfterAChange();
     void runViewsDrawAndCopyTheRunsTables();
     void sampleAccelerationTableDrawsAsRecorded();
 
@@ -282,6 +283,8 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned_data()
                                   << QString("Fuel Economy Table");
     QTest::newRow("gradeability") << int(RESULT_GRADEABILITY) << false << 153 << 626
                                   << QString("Gradeability Table");
+    QTest::newRow("operating range") << int(RESULT_OPERATING_RANGE) << false << 153 << 626
+                                     << QString("Operating Range Table");
     QTest::newRow("vehicle power, cruise rating")
         << int(RESULT_VEHICLE_POWER) << true << 120 << 660 << QString("Vehicle Power Table");
     QTest::newRow("vehicle power, no cruise rating")
@@ -319,6 +322,9 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
     case RESULT_GRADEABILITY:
         view = program.openTable<CGradeTableView>(ResultWindow::Gradeability, ViewFormat::Gradeability);
         break;
+    case RESULT_OPERATING_RANGE:
+        view = program.openTable<CRangeTableView>(ResultWindow::OperatingRange, ViewFormat::OperatingRange);
+        break;
     default:
         view = program.openTable<CPowerTableView>(ResultWindow::VehiclePower, ViewFormat::VehiclePower);
         break;
@@ -355,11 +361,12 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
     // The command toggles it closed again.
     CViewFormats formats;
     for (ViewFormat format : {ViewFormat::Acceleration, ViewFormat::FuelEconomy, ViewFormat::Gradeability,
-                              ViewFormat::VehiclePower})
+                              ViewFormat::OperatingRange, ViewFormat::VehiclePower})
         formats.Set(format, CViewFormats::TABLE);
     const ResultWindow window = result == RESULT_ACCELERATION   ? ResultWindow::Acceleration
                                 : result == RESULT_FUEL_ECONOMY ? ResultWindow::FuelEconomy
                                 : result == RESULT_GRADEABILITY ? ResultWindow::Gradeability
+                                : result == RESULT_OPERATING_RANGE ? ResultWindow::OperatingRange
                                                                 : ResultWindow::VehiclePower;
     QVERIFY(config.CanOpenResultWindow(window, formats));
     QVERIFY(config.HasResultWindow(window));
@@ -451,6 +458,43 @@ void TestTableViews::viewSharesTheDocumentsCachedTable()
     const auto canvas = drawn(*view);
     QVERIFY(canvas->FindText("Drawn from the cache"));
     QCOMPARE(config.GetResultTable(RESULT_GRADEABILITY), shared);
+}
+
+void TestTableViews::rangeTableRebuiltAfterAChange()
+{
+    AppWithSample program(m_Folders->Root());
+    QVERIFY(program.config);
+    CConfigDoc& config = *program.config;
+    auto* view = program.openTable<CRangeTableView>(ResultWindow::OperatingRange, ViewFormat::OperatingRange);
+    QVERIFY(view);
+    drawn(*view);
+    const std::string before = textOf(*config.PeekResult(ResultSlot::OperatingRange));
+
+    // Another axle ratio changes every total reduction and road speed.
+    config.GetAxles().m_Ratio[0] = config.GetAxles().m_Ratio[0] > 4.0 ? 3.55 : 4.33;
+    config.OnConfigChanged(5, true, false);
+    view->OnEditCopy();
+    const std::string copied = program.app.ClipboardText().GetText();
+    QVERIFY(copied != before);
+    QCOMPARE(copied, textOf(*config.PeekResult(ResultSlot::OperatingRange)));
+
+    // Closed and opened again after another change: the table of now.
+    CViewFormats formats;
+    formats.Set(ViewFormat::OperatingRange, CViewFormats::TABLE);
+    config.ToggleResultWindow(ResultWindow::OperatingRange, formats);
+    deleteClosedWindows();
+    QVERIFY(!config.FindView<CRangeTableView>());
+    config.GetAxles().m_Ratio[0] = 3.91;
+    config.OnConfigChanged(5, true, false);
+    QVERIFY(!config.PeekResult(ResultSlot::OperatingRange));
+    view = program.openTable<CRangeTableView>(ResultWindow::OperatingRange, ViewFormat::OperatingRange);
+    QVERIFY(view);
+    const auto canvas = drawn(*view);
+    const CDataTable* rebuilt = config.PeekResult(ResultSlot::OperatingRange);
+    QVERIFY(rebuilt);
+    const std::string now = textOf(*rebuilt);
+    QVERIFY(now != before && now != copied);
+    QVERIFY(canvas->FindText(rebuilt->GetRowHeading(0)));
 }
 
 void TestTableViews::copyAfterTheCacheWasDroppedBuildsTheTable()

@@ -1,0 +1,32 @@
+#include "reports/charts/config_report_graphs.h"
+
+#include "reports/charts/grade_graph.h"
+#include "reports/charts/op_range_graph.h"
+#include "reports/printing/report_pages.h"
+
+namespace {
+
+template <class TGraph>
+bool makePair(std::unique_ptr<CTorvaneGraph>& chart, std::unique_ptr<CTorvaneGraph>& copy)
+{
+    chart = std::make_unique<TGraph>();
+    copy = std::make_unique<TGraph>();
+    return true;
+}
+
+} // namespace
+
+bool MakeConfigReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph>& chart,
+                            std::unique_ptr<CTorvaneGraph>& copy)
+{
+    switch (pageType) {
+    case PAGE_GRADEABILITY:
+        return makePair<CGradeGraph>(chart, copy);
+    case PAGE_OPERATING_RANGE:
+        return makePair<COpRangeGraph>(chart, copy);
+    default:
+        chart.reset();
+        copy.reset();
+        return false;
+    }
+}
