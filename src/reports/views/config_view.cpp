@@ -60,6 +60,7 @@ protected:
         return m_Target.GetTextExtent(text);
     }
     void OnImage(const CanvasRect& rect, const std::string& image) override { m_Target.DrawImage(rect, image); }
+    CanvasSize OnImageSize(const std::string& image) const override { return m_Target.GetImageSize(image); }
     void OnPicture(const CanvasRect& rect, const CCanvasPicture& picture) override
     {
         m_Target.DrawPicture(rect, picture);
