@@ -78,15 +78,15 @@ REPORT_BENCH& Bench()
     return *bench;
 }
 
-// The front cover, Acceleration with its chart and the steady-state tables
-// of the performance report.
+// Ten pages: the front cover, Acceleration with its chart (2 pages), Fuel
+// Economy, Gradeability, Shift Schedule, Startability and Vehicle Power.
 void BM_PerformanceReportToPdf(benchmark::State& state)
 {
     REPORT_BENCH& bench = Bench();
     QTemporaryDir folder;
     CPageSelection selection;
     selection.Choose(REPORT_PERFORMANCE, {PAGE_FRONT_COVER, PAGE_ACCELERATION, PAGE_FUEL_ECONOMY,
-                                          PAGE_GRADEABILITY, PAGE_SHIFT_SCHEDULE, PAGE_STARTABILITY});
+                                          PAGE_GRADEABILITY, PAGE_SHIFT_SCHEDULE, PAGE_STARTABILITY, PAGE_VEHICLE_POWER});
     int pages = 0;
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
