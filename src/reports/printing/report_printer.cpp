@@ -46,11 +46,16 @@ PRINTABLE_AREA AreaOf(const QPrinter& printer)
 }
 
 // A job whose pages are abandoned leaves no output behind: a printer drops
-// them itself; a PDF file, which cannot be taken back once begun, goes.
-void AbandonPages(QPrinter& printer, QPainter& painter)
+// them itself; a PDF file, which cannot be taken back once begun, goes. The
+// preview's pages go with the preview, which its engine must outlive.
+void AbandonPages(QPrinter& printer, QPainter& painter, bool preview)
 {
     if (!painter.isActive())
         return;
+    if (preview) {
+        painter.end();
+        return;
+    }
     const bool aborted = printer.abort();
     if (painter.isActive())
         painter.end();
@@ -101,7 +106,7 @@ REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection,
         view.EndPrinting(job);
         outcome.pages = total;
     } catch (const std::exception& error) {
-        AbandonPages(printer, painter);
+        AbandonPages(printer, painter, preview);
         view.EndPrinting(job);
         outcome.pages = 0;
         outcome.error = error.what();

@@ -116,6 +116,11 @@ PRINTED_PDF readPdf(const QString& path, const QString& stem)
     for (const QString& file : files)
         pdf.rasters.emplace_back(folder.filePath(file));
     const QString shots = qEnvironmentVariable("TORVANE_SHOTS_DIR");
+    if (!shots.isEmpty()) {
+        const QString kept = QDir(shots).filePath(QFileInfo(stem).fileName() + QStringLiteral(".pdf"));
+        QFile::remove(kept);
+        QFile::copy(path, kept);
+    }
     for (std::size_t page = 0; !shots.isEmpty() && page < pdf.rasters.size(); ++page)
         pdf.rasters[page].save(QDir(shots).filePath(
             QStringLiteral("%1-page-%2.png").arg(QFileInfo(stem).fileName()).arg(page + 1)));
