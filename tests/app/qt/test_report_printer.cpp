@@ -189,6 +189,17 @@ private:
     CConfigView& m_Sources;
 };
 
+// A printing view that notes whether each engine comparison page it draws
+// is for the preview.
+class CPreviewFlagView : public CTorvaneView {
+public:
+    using CTorvaneView::CTorvaneView;
+    std::string GetViewTitle() const override { return "Flags"; }
+    void OnDraw(CCanvas&) override {}
+    void DrawEngPerfCompPage(CReportJob&, CCanvas&, int, bool preview) override { flags.push_back(preview); }
+    std::vector<bool> flags;
+};
+
 // The modal dialog open now, once it is; null after the timeout.
 template <class T> T* waitForModal(int timeoutMs = 20000)
 {
@@ -220,6 +231,7 @@ private slots:
     void previewCountsThePagesAndPrintsThem();
     void aFailingDrawerEndsItsJob();
     void aFailingDrawerClosesThePreview();
+    void drawersKnowThePreviewFromThePrinter();
 
 private:
     std::unique_ptr<CAppTestFolders> m_Folders;
@@ -437,6 +449,12 @@ void TestReportPrinter::previewCountsThePagesAndPrintsThem()
         if (widget) {
             shown = widget->pageCount();
             portrait = widget->orientation() == QPageLayout::Portrait;
+            if (const QString shots = qEnvironmentVariable("TORVANE_SHOTS_DIR"); !shots.isEmpty()) {
+                dialog->resize(900, 1000);
+                widget->setCurrentPage(2);
+                QCoreApplication::processEvents();
+                dialog->grab().save(QDir(shots).filePath(QStringLiteral("preview-dialog.png")));
+            }
             // What the dialog's Print button does once the print dialog is
             // answered.
             widget->print();
@@ -503,6 +521,29 @@ void TestReportPrinter::aFailingDrawerClosesThePreview()
     QVERIFY(!leftOpen);
     QCOMPARE(outcome.pages, 0);
     QCOMPARE(outcome.error, std::string("String 57541 is missing."));
+}
+
+void TestReportPrinter::drawersKnowThePreviewFromThePrinter()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    CPreviewFlagView view(*m_Config);
+    const CPageSelection selection = chosen(REPORT_PERFORMANCE, {PAGE_ENGINE_PERFORMANCE_COMPARISON});
+    const std::unique_ptr<QPrinter> printer = pdfPrinter(folder.filePath(QStringLiteral("flags.pdf")));
+    QTimer::singleShot(0, [&] {
+        auto* dialog = waitForModal<QPrintPreviewDialog>();
+        if (!dialog)
+            return;
+        if (auto* widget = dialog->findChild<QPrintPreviewWidget*>())
+            widget->print();
+        dialog->reject();
+    });
+    const REPORT_PRINT_OUTCOME outcome = PreviewReport(view, selection, 1, *printer, m_Frame.get());
+    QCOMPARE(outcome.pages, 1);
+    // The preview's pages first, then the printer's from its Print button.
+    QVERIFY(!view.flags.empty());
+    QCOMPARE(view.flags.front(), true);
+    QCOMPARE(view.flags.back(), false);
 }
 
 QTEST_MAIN(TestReportPrinter)
