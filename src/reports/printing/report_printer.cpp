@@ -87,8 +87,8 @@ REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection,
         if (!painter.begin(&printer))
             throw std::runtime_error("The printer could not be started.");
 
-        const CTorvaneApp* app = GetTorvaneApp();
-        const CSettingsStore* settings = app ? &const_cast<CTorvaneApp*>(app)->Settings() : nullptr;
+        CTorvaneApp* app = GetTorvaneApp();
+        const CSettingsStore* settings = app ? &app->Settings() : nullptr;
         const QString face = app ? QString::fromStdString(app->GetPrintFontFace())
                                  : QString::fromLatin1(CPrintFonts::DEFAULT_FACE);
         for (int page = 1; page <= total; ++page) {
