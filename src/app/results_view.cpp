@@ -6,6 +6,8 @@
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
+#include "reports/charts/sim_hist_graph.h"
+#include "simulation/sim_data.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -59,4 +61,53 @@ QSize CResultsView::sizeHint() const
     const int pageWidth = static_cast<int>(std::lround(m_nScreenWidth * Page()->logicalDpiX() / 100.0));
     const int scrollBar = ScrollArea()->verticalScrollBar()->sizeHint().width();
     return {pageWidth + scrollBar + 2, LIST_HEIGHT};
+}
+
+CConfig* CResultsView::GetConfig() const
+{
+    CResultsDoc* document = resultsDoc();
+    return document ? document->GetSimDataRef().GetConfig() : nullptr;
+}
+
+CDataTable* CResultsView::GetReportTable(int pageType)
+{
+    CResultsDoc* document = resultsDoc();
+    if (!document || !document->HasResults())
+        return nullptr;
+    CSimData& run = document->GetSimDataRef();
+    switch (pageType) {
+    case PAGE_GEAR_SHIFT_SUMMARY:
+        return &run.m_GearSummary;
+    case PAGE_PERCENT_OF_TIME:
+        return &run.m_TimeData;
+    case PAGE_PERCENT_OF_FUEL:
+        return &run.m_FuelData;
+    case PAGE_PERCENT_OF_SPEED:
+        return &run.m_SpeedData;
+    case PAGE_IDLE_FUEL_ANALYSIS:
+        return &run.m_IdleData;
+    default:
+        return nullptr;
+    }
+}
+
+bool CResultsView::CreateReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph>& chart,
+                                      std::unique_ptr<CTorvaneGraph>& copy)
+{
+    switch (pageType) {
+    case PAGE_PERCENT_OF_TIME:
+        chart = std::make_unique<CTimeHistGraph>();
+        copy = std::make_unique<CTimeHistGraph>();
+        return true;
+    case PAGE_PERCENT_OF_FUEL:
+        chart = std::make_unique<CFuelHistGraph>();
+        copy = std::make_unique<CFuelHistGraph>();
+        return true;
+    case PAGE_PERCENT_OF_SPEED:
+        chart = std::make_unique<CSpeedHistGraph>();
+        copy = std::make_unique<CSpeedHistGraph>();
+        return true;
+    default:
+        return false;
+    }
 }

@@ -19,6 +19,15 @@ public:
 
     QSize sizeHint() const override;
 
+    // The configuration that was run; none without a document.
+    CConfig* GetConfig() const override;
+    // Printing a simulation report: the run's gear shift summary (11), time
+    // (12), fuel (13) and vehicle speed (14) band tables and idle data (15)
+    // while the document holds results; the band chart pairs of 12..14.
+    CDataTable* GetReportTable(int pageType) override;
+    bool CreateReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph>& chart,
+                            std::unique_ptr<CTorvaneGraph>& copy) override;
+
 private:
     CResultsDoc* resultsDoc() const;
     void updateCaption();

@@ -111,6 +111,9 @@ public:
     // One of the program's pictures, named by its resource (":/pictures/..."),
     // stretched into the rectangle.
     void DrawImage(const CanvasRect& rect, const std::string& image);
+    // The size of one of the program's pictures in its own units (pixels of
+    // a bitmap, the view box of a drawing); {0, 0} when it cannot be read.
+    CanvasSize GetImageSize(const std::string& image) const { return OnImageSize(image); }
     void DrawPicture(const CanvasRect& rect, const CCanvasPicture& picture);
 
     // Nothing drawn outside the rectangle shows until ClearClip or the
@@ -135,6 +138,7 @@ protected:
     virtual void OnText(CanvasPoint at, std::string_view text, unsigned align, FontRole font) = 0;
     virtual CanvasSize OnMeasure(std::string_view text, FontRole font) const = 0;
     virtual void OnImage(const CanvasRect& rect, const std::string& image) = 0;
+    virtual CanvasSize OnImageSize(const std::string& image) const = 0;
     virtual void OnPicture(const CanvasRect& rect, const CCanvasPicture& picture) = 0;
     // The clip changed: a rectangle, or none.
     virtual void OnClip(const std::optional<CanvasRect>& clip) = 0;

@@ -4,6 +4,7 @@
 // of a role is FixedCharWidth wide and every line FixedLineHeight high.
 #include "foundation/canvas.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ protected:
     void OnText(CanvasPoint, std::string_view, unsigned, FontRole) override {}
     CanvasSize OnMeasure(std::string_view text, FontRole font) const override { return FixedTextExtent(text, font); }
     void OnImage(const CanvasRect&, const std::string&) override {}
+    CanvasSize OnImageSize(const std::string&) const override { return {}; }
     void OnPicture(const CanvasRect&, const CCanvasPicture&) override {}
     void OnClip(const std::optional<CanvasRect>&) override {}
 };
@@ -69,6 +71,9 @@ public:
 
     void Clear();
 
+    // The size GetImageSize gives for a picture; every other reads {0, 0}.
+    void SetImageSize(const std::string& image, CanvasSize size) { m_ImageSizes[image] = size; }
+
 protected:
     void OnLine(CanvasPoint from, CanvasPoint to) override { m_Lines.push_back({from, to}); }
     void OnRectangle(const CanvasRect& rect) override { m_Rectangles.push_back(rect); }
@@ -85,9 +90,15 @@ protected:
     {
         m_Pictures.push_back({rect, &picture, GetClip()});
     }
+    CanvasSize OnImageSize(const std::string& image) const override
+    {
+        const auto found = m_ImageSizes.find(image);
+        return found == m_ImageSizes.end() ? CanvasSize{} : found->second;
+    }
     void OnClip(const std::optional<CanvasRect>& clip) override { m_Clips.push_back(clip); }
 
 private:
+    std::map<std::string, CanvasSize> m_ImageSizes;
     std::vector<Text> m_Texts;
     std::vector<Line> m_Lines;
     std::vector<CanvasRect> m_Rectangles;

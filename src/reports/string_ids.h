@@ -7,4 +7,5 @@
 #include "reports/strings_summary.inc"
 #include "reports/strings_tables.inc"
 #include "reports/strings_charts.inc"
+#include "reports/strings_printing.inc"
 #undef TEXT

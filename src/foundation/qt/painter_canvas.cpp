@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -139,6 +140,14 @@ void CPainterCanvas::OnImage(const CanvasRect& rect, const std::string& image)
     if (picture.isNull())
         return;
     m_Painter.drawImage(ToDevice(rect), picture);
+}
+
+CanvasSize CPainterCanvas::OnImageSize(const std::string& image) const
+{
+    const QSize size = QImageReader(QString::fromStdString(image)).size();
+    if (!size.isValid())
+        return {};
+    return {size.width(), size.height()};
 }
 
 void CPainterCanvas::OnPicture(const CanvasRect& rect, const CCanvasPicture& picture)

@@ -41,6 +41,7 @@ protected:
     void OnText(CanvasPoint at, std::string_view text, unsigned align, FontRole font) override;
     CanvasSize OnMeasure(std::string_view text, FontRole font) const override;
     void OnImage(const CanvasRect& rect, const std::string& image) override;
+    CanvasSize OnImageSize(const std::string& image) const override;
     void OnPicture(const CanvasRect& rect, const CCanvasPicture& picture) override;
     void OnClip(const std::optional<CanvasRect>& clip) override;
 

@@ -77,6 +77,9 @@ public:
 
     // The chart rectangle of the page being printed.
     PRINT_CHART_RECT chartRect;
+    // The device of the page being printed, whose resolution turns the
+    // chart rectangle into the page's logical units.
+    PRINT_DEVICE device;
 
     // Tables the job builds for its own pages (the engineering summary's,
     // the converter match's and the worksheet's), owned by the job and freed

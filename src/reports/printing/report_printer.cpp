@@ -1,6 +1,148 @@
-// Placeholder bodies while the printer driver is being built.
 #include "reports/printing/report_printer.h"
 
-REPORT_PRINT_OUTCOME PrintReport(CTorvaneView&, const CPageSelection&, int, QPrinter&) { return {}; }
+#include "app/torvane_app.h"
+#include "app/wait_cursor.h"
+#include "foundation/qt/painter_canvas.h"
+#include "foundation/services.h"
+#include "reports/printing/report_job.h"
+#include "reports/views/torvane_view.h"
 
-REPORT_PRINT_OUTCOME PreviewReport(CTorvaneView&, const CPageSelection&, int, QPrinter&, QWidget*) { return {}; }
+#include <QFile>
+#include <QPageLayout>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTimer>
+
+#include <exception>
+#include <stdexcept>
+#include <optional>
+
+namespace {
+
+// The printable area in the canvas's logical units of 0.01 inch.
+struct PRINTABLE_AREA {
+    int width = 0;
+    int bottom = 0; // negative: y points up
+};
+
+PRINT_DEVICE DeviceOf(const QPrinter& printer)
+{
+    PRINT_DEVICE device;
+    const int resolution = printer.resolution();
+    device.dpiX = resolution;
+    device.dpiY = resolution;
+    device.printableWidth = printer.pageLayout().paintRectPixels(resolution).width();
+    return device;
+}
+
+PRINTABLE_AREA AreaOf(const QPrinter& printer)
+{
+    const int resolution = printer.resolution();
+    const QRect paint = printer.pageLayout().paintRectPixels(resolution);
+    return {paint.width() * 100 / resolution, -(paint.height() * 100 / resolution)};
+}
+
+// A job whose pages are abandoned leaves no output behind: a printer drops
+// them itself; a PDF file, which cannot be taken back once begun, goes. The
+// preview's pages go with the preview, which its engine must outlive.
+void AbandonPages(QPrinter& printer, QPainter& painter, bool preview)
+{
+    if (!painter.isActive())
+        return;
+    if (preview) {
+        painter.end();
+        return;
+    }
+    const bool aborted = printer.abort();
+    if (painter.isActive())
+        painter.end();
+    if (!aborted && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        QFile::remove(printer.outputFileName());
+}
+
+// One job over the printer: counted, begun, its pages drawn and ended. The
+// pages drawn, or the text of what ended the job.
+REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection, int accessLevel,
+                            QPrinter& printer, bool preview)
+{
+    REPORT_PRINT_OUTCOME outcome;
+    CReportJob job(selection, accessLevel);
+    QPainter painter;
+    // The wait cursor only while the job works: never over an open preview.
+    std::optional<CWaitCursor> wait;
+    wait.emplace();
+    try {
+        // The pages are laid out for portrait alone, whatever the printer was
+        // set to last.
+        printer.setPageOrientation(QPageLayout::Portrait);
+        const int total = view.PreparePrinting(job);
+        if (total <= 0) {
+            view.EndPrinting(job);
+            return outcome;
+        }
+        view.BeginPrinting(job);
+        if (!painter.begin(&printer))
+            throw std::runtime_error("The printer could not be started.");
+
+        CTorvaneApp* app = GetTorvaneApp();
+        const CSettingsStore* settings = app ? &app->Settings() : nullptr;
+        const QString face = app ? QString::fromStdString(app->GetPrintFontFace())
+                                 : QString::fromLatin1(CPrintFonts::DEFAULT_FACE);
+        for (int page = 1; page <= total; ++page) {
+            if (page > 1 && !printer.newPage())
+                throw std::runtime_error("The printer could not start a new page.");
+            // The painter's origin is the printable area's top-left corner,
+            // which is where the page's logical origin lies.
+            painter.resetTransform();
+            view.PreparePrintPage(job, page, DeviceOf(printer), settings, CTorvaneApp::PROFILE_KEY);
+            const PRINTABLE_AREA area = AreaOf(printer);
+            CPainterCanvas canvas(painter, face);
+            view.PrintPage(job, canvas, area.width, area.bottom, preview);
+        }
+        painter.end();
+        view.EndPrinting(job);
+        outcome.pages = total;
+    } catch (const std::exception& error) {
+        AbandonPages(printer, painter, preview);
+        view.EndPrinting(job);
+        outcome.pages = 0;
+        outcome.error = error.what();
+    }
+    return outcome;
+}
+
+} // namespace
+
+REPORT_PRINT_OUTCOME PrintReport(CTorvaneView& view, const CPageSelection& selection, int accessLevel,
+                                 QPrinter& printer)
+{
+    return RunJob(view, selection, accessLevel, printer, false);
+}
+
+REPORT_PRINT_OUTCOME PreviewReport(CTorvaneView& view, const CPageSelection& selection, int accessLevel,
+                                   QPrinter& printer, QWidget* parent)
+{
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPrintPreviewDialog dialog(&printer, parent);
+    REPORT_PRINT_OUTCOME outcome;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+        // Each request is a job of its own: the preview's pages and, from its
+        // Print button, the printer's. The preview draws on a picture engine.
+        const bool previewing = target->paintEngine() && target->paintEngine()->type() == QPaintEngine::Picture;
+        REPORT_PRINT_OUTCOME drawn = RunJob(view, selection, accessLevel, *target, previewing);
+        if (!drawn.error.empty()) {
+            outcome.error = drawn.error;
+            // A failed job leaves nothing worth looking at.
+            QTimer::singleShot(0, &dialog, &QDialog::reject);
+        }
+        if (previewing)
+            outcome.pages = drawn.pages;
+    });
+    dialog.exec();
+    if (!outcome.error.empty())
+        outcome.pages = 0;
+    return outcome;
+}

@@ -1,6 +1,8 @@
 #include "reports/views/config_view.h"
 
 #include "app/config_doc.h"
+#include "performance/result_tables.h"
+#include "reports/charts/acceleration_graph.h"
 #include "foundation/string_table.h"
 #include "reports/string_ids.h"
 
@@ -58,6 +60,7 @@ protected:
         return m_Target.GetTextExtent(text);
     }
     void OnImage(const CanvasRect& rect, const std::string& image) override { m_Target.DrawImage(rect, image); }
+    CanvasSize OnImageSize(const std::string& image) const override { return m_Target.GetImageSize(image); }
     void OnPicture(const CanvasRect& rect, const CCanvasPicture& picture) override
     {
         m_Target.DrawPicture(rect, picture);
@@ -123,6 +126,27 @@ CConfig* CConfigView::GetConfig() const
 {
     CConfigDoc* document = configDoc();
     return document ? &document->GetConfig() : nullptr;
+}
+
+CDataTable* CConfigView::GetReportTable(int pageType)
+{
+    CConfigDoc* document = configDoc();
+    if (!document || pageType < RESULT_ACCELERATION || pageType > RESULT_VEHICLE_POWER)
+        return nullptr;
+    CResultTable* table = document->GetResultTable(pageType);
+    if (table)
+        PrepareResultTable(*table, document->GetConfig());
+    return table;
+}
+
+bool CConfigView::CreateReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph>& chart,
+                                     std::unique_ptr<CTorvaneGraph>& copy)
+{
+    if (pageType != PAGE_ACCELERATION)
+        return false;
+    chart = std::make_unique<CAccelerationGraph>();
+    copy = std::make_unique<CAccelerationGraph>();
+    return true;
 }
 
 // Wide enough for the page beside a vertical scroll bar, which the summary

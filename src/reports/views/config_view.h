@@ -25,6 +25,12 @@ public:
     CConfig* GetConfig() const override;
     bool ClosesDocument() const override { return true; }
 
+    // Printing a performance report: the document's cached steady-state
+    // result of types 2..8 in the user's units; the acceleration chart pair.
+    CDataTable* GetReportTable(int pageType) override;
+    bool CreateReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph>& chart,
+                            std::unique_ptr<CTorvaneGraph>& copy) override;
+
     QSize sizeHint() const override;
 
 private:

@@ -277,4 +277,33 @@ bool CTorvaneView::CreateReportGraphs(int, std::unique_ptr<CTorvaneGraph>&, std:
     return false;
 }
 
-std::shared_ptr<CCanvasPicture> CTorvaneView::CreatePageGraphPicture(int) { return nullptr; }
+std::shared_ptr<CCanvasPicture> CTorvaneView::CreatePageGraphPicture(int pageType)
+{
+    std::unique_ptr<CTorvaneGraph> chart;
+    std::unique_ptr<CTorvaneGraph> copy;
+    if (!CreateReportGraphs(pageType, chart, copy) || !chart || !copy)
+        return nullptr;
+    chart->SDKPaint = 1;
+    const QRect area(m_rcChart.left, std::min(m_rcChart.top, m_rcChart.bottom), m_rcChart.right - m_rcChart.left,
+                     std::abs(m_rcChart.bottom - m_rcChart.top));
+    chart->CreateGraph(this, area);
+    // The chart is only drawn to be copied: the user never sees its window.
+    if (QWidget* window = chart->GetWindow())
+        window->hide();
+    // Stored, not drawn: the chart has no data yet.
+    chart->StoreDrawMode(DRAW_MODE_PRINT);
+    CTorvaneDoc* source = GetDocument();
+    if (pageType == PAGE_ENGINE_PERFORMANCE_COMPARISON) {
+        const CTorvaneApp* app = GetTorvaneApp();
+        source = app ? app->FindPerfCompDoc() : nullptr;
+    }
+    chart->FillData(source);
+    chart->DrawStyle = DRAW_STYLE_COLOUR;
+    chart->CopyTo(*copy, chart->DrawStyle);
+    copy->StoreDrawMode(DRAW_MODE_PRINT);
+    std::unique_ptr<CCanvasPicture> picture = copy->GetPicture();
+    // Both windows go with the charts before the picture is handed on.
+    chart.reset();
+    copy.reset();
+    return std::shared_ptr<CCanvasPicture>(std::move(picture));
+}

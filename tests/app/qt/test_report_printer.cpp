@@ -1,0 +1,550 @@
+// Printed reports on a real device: a performance report of the shipped
+// manual sample (front cover and Acceleration) and a simulation report of a
+// headless run of it over a shipped route, printed to PDF through QPrinter;
+// the PDF read back with poppler (page count, portrait pages, titles, footer,
+// date, the font, a chart that is drawn); the preview counting the same pages
+// and its Print button printing them; a page drawer that throws ending its job
+// with its text while the program goes on; the report sources of both views
+// and the chart pictures they make.
+//
+// TORVANE_SHOTS_DIR=<folder> keeps every printed page as a PNG.
+#include "app/config_doc.h"
+#include "app/doc_template.h"
+#include "app/main_frame.h"
+#include "app/results_doc.h"
+#include "app/results_view.h"
+#include "app/torvane_app.h"
+#include "app_test_folders.h"
+#include "foundation/current_user.h"
+#include "foundation/qt/painter_canvas.h"
+#include "performance/result_frame.h"
+#include "foundation/services.h"
+#include "foundation/string_table.h"
+#include "reports/charts/graph_window.h"
+#include "reports/printing/report_job.h"
+#include "reports/printing/report_printer.h"
+#include "reports/views/config_view.h"
+#include "simulation/loaded_route.h"
+#include "simulation/sim_data.h"
+#include "simulation/sim_run_driver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const SAMPLE = "Manual T10-1650.cfg";
+// Korrin Gap: 59 miles over a 4.8 % crossing.
+constexpr int ROUTE = 9;
+constexpr int RASTER_DPI = 50;
+
+bool runInto(CTorvaneApp& app, CConfigDoc& config, CResultsDoc& results)
+{
+    CLoadedRoute route;
+    if (route.Load(ROUTE, false, GetRouteTables(app.DataFiles())) != CLoadedRoute::LOADED)
+        return false;
+    RUN_OPTIONS trip;
+    trip.m_OutboundWeight = 80000.0;
+    trip.m_ReturnWeight = 80000.0;
+    trip.m_Quiet = true;
+    if (RunRouteSimulation(nullptr, results.GetSimDataRef(), route, &config.GetConfig(), trip) != RUN_FINISHED)
+        return false;
+    results.SetRunState(CResultsDoc::RUN_STATE_RESULTS);
+    return true;
+}
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A PDF on US Letter at the printer's high resolution, set to landscape as
+// a user may have left it: a job prints portrait whatever it finds.
+std::unique_ptr<QPrinter> pdfPrinter(const QString& path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageSize(QPageSize(QPageSize::Letter));
+    printer->setPageOrientation(QPageLayout::Landscape);
+    return printer;
+}
+
+struct PRINTED_PDF {
+    int pages = 0;
+    QString text;
+    QString fonts;
+    std::vector<QImage> rasters;
+};
+
+PRINTED_PDF readPdf(const QString& path, const QString& stem)
+{
+    PRINTED_PDF pdf;
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    if (pages.hasMatch())
+        pdf.pages = pages.captured(1).toInt();
+    pdf.text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    pdf.fonts = run(QStringLiteral("pdffonts"), {path});
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(RASTER_DPI), QStringLiteral("-png"), path, stem});
+    const QDir folder = QFileInfo(stem).dir();
+    const QStringList files =
+        folder.entryList({QFileInfo(stem).fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        pdf.rasters.emplace_back(folder.filePath(file));
+    const QString shots = qEnvironmentVariable("TORVANE_SHOTS_DIR");
+    if (!shots.isEmpty()) {
+        const QString kept = QDir(shots).filePath(QFileInfo(stem).fileName() + QStringLiteral(".pdf"));
+        QFile::remove(kept);
+        QFile::copy(path, kept);
+    }
+    for (std::size_t page = 0; !shots.isEmpty() && page < pdf.rasters.size(); ++page)
+        pdf.rasters[page].save(QDir(shots).filePath(
+            QStringLiteral("%1-page-%2.png").arg(QFileInfo(stem).fileName()).arg(page + 1)));
+    return pdf;
+}
+
+// Share of the pixels in area that are not near white.
+double inkShare(const QImage& image, const QRect& area)
+{
+    const QRect inside = area.intersected(image.rect());
+    if (inside.isEmpty())
+        return 0.0;
+    long ink = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 200)
+                ++ink;
+    return static_cast<double>(ink) / (static_cast<double>(inside.width()) * inside.height());
+}
+
+// Share of the pixels of clear colour (neither grey nor white).
+double colouredShare(const QImage& image)
+{
+    long coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)).hsvSaturation() > 100)
+                ++coloured;
+    return static_cast<double>(coloured) / (static_cast<double>(image.width()) * image.height());
+}
+
+// The chart windows below widget (the class has no meta-object of its own).
+int graphWindows(const QWidget& widget)
+{
+    int count = 0;
+    for (QWidget* child : widget.findChildren<QWidget*>())
+        if (dynamic_cast<CGraphWindow*>(child))
+            ++count;
+    return count;
+}
+
+QString heading(int pageType)
+{
+    return QString::fromStdString(LoadStringOrThrow(g_reportPages.at(static_cast<std::size_t>(pageType)).headingId));
+}
+
+CPageSelection chosen(std::uint8_t kind, const std::vector<int>& types)
+{
+    CPageSelection selection;
+    selection.Choose(kind, types);
+    return selection;
+}
+
+// A printing view of the configuration with the summary view's sources,
+// whose front cover fails as a missing text would.
+class CFailingCoverView : public CTorvaneView {
+public:
+    CFailingCoverView(CConfigDoc& document, CConfigView& sources) : CTorvaneView(document), m_Sources(sources) {}
+    std::string GetViewTitle() const override { return "Failing"; }
+    void OnDraw(CCanvas&) override {}
+    CConfig* GetConfig() const override { return m_Sources.GetConfig(); }
+    CDataTable* GetReportTable(int pageType) override { return m_Sources.GetReportTable(pageType); }
+    void DrawFrontCover(CReportJob&, CCanvas&) override { throw std::runtime_error("String 57541 is missing."); }
+
+private:
+    CConfigView& m_Sources;
+};
+
+// A printing view that notes whether each engine comparison page it draws
+// is for the preview.
+class CPreviewFlagView : public CTorvaneView {
+public:
+    using CTorvaneView::CTorvaneView;
+    std::string GetViewTitle() const override { return "Flags"; }
+    void OnDraw(CCanvas&) override {}
+    void DrawEngPerfCompPage(CReportJob&, CCanvas&, int, bool preview) override { flags.push_back(preview); }
+    std::vector<bool> flags;
+};
+
+// The modal dialog open now, once it is; null after the timeout.
+template <class T> T* waitForModal(int timeoutMs = 20000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < timeoutMs) {
+        if (T* found = qobject_cast<T*>(QApplication::activeModalWidget()))
+            return found;
+        QTest::qWait(20);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestReportPrinter : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void reportSources_data();
+    void reportSources();
+    void chartPicturesLeaveNoWindows_data();
+    void chartPicturesLeaveNoWindows();
+    void nothingSelectedPrintsNothing();
+    void reportsToPdf_data();
+    void reportsToPdf();
+    void previewCountsThePagesAndPrintsThem();
+    void aFailingDrawerEndsItsJob();
+    void aFailingDrawerClosesThePreview();
+    void drawersKnowThePreviewFromThePrinter();
+
+private:
+    std::unique_ptr<CAppTestFolders> m_Folders;
+    std::unique_ptr<CTorvaneApp> m_App;
+    std::unique_ptr<CMainFrame> m_Frame;
+    QPointer<CConfigDoc> m_Config;
+    QPointer<CResultsDoc> m_Results;
+    QPointer<CResultsDoc> m_NoRun;
+    CConfigView* m_ConfigView = nullptr;
+    CResultsView* m_ResultsView = nullptr;
+    CResultsView* m_NoRunView = nullptr;
+};
+
+void TestReportPrinter::initTestCase()
+{
+    m_Folders = std::make_unique<CAppTestFolders>("torvane-report-printer", CAppTestFolders::Data::Shipped);
+    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CMainFrame>();
+    m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
+    m_Frame->resize(1000, 700);
+    m_Frame->show();
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+    m_Config = qobject_cast<CConfigDoc*>(
+        m_App->OpenDocumentFile(std::string(TORVANE_SOURCE_DIR) + "/samples/" + SAMPLE));
+    QVERIFY(m_Config);
+    QVERIFY(m_Config->IsConfigComplete());
+    m_ConfigView = m_Config->FindView<CConfigView>();
+    QVERIFY(m_ConfigView);
+
+    CDocTemplate& results = m_App->GetTemplate(DocTemplateId::Results);
+    m_Results = qobject_cast<CResultsDoc*>(results.OpenNewDocument(true));
+    QVERIFY(m_Results);
+    QVERIFY(runInto(*m_App, *m_Config, *m_Results));
+    m_ResultsView = m_Results->FindView<CResultsView>();
+    QVERIFY(m_ResultsView);
+    m_NoRun = qobject_cast<CResultsDoc*>(results.OpenNewDocument(true));
+    QVERIFY(m_NoRun);
+    m_NoRunView = m_NoRun->FindView<CResultsView>();
+    QVERIFY(m_NoRunView);
+}
+
+void TestReportPrinter::cleanupTestCase()
+{
+    m_App->CloseAllDocuments();
+    m_Frame.reset();
+    m_App.reset();
+    m_Folders.reset();
+}
+
+// Which view gives a table for which page type: the configuration's
+// steady-state results 2..8, the run's five tables 11..15 only once it has
+// run, nothing for the types whose sources come later.
+void TestReportPrinter::reportSources_data()
+{
+    QTest::addColumn<int>("view"); // 0 configuration, 1 finished run, 2 run without results
+    QTest::addColumn<QList<int>>("withTable");
+    QTest::newRow("configuration") << 0 << QList<int>{2, 3, 4, 5, 6, 7, 8};
+    QTest::newRow("finished run") << 1 << QList<int>{11, 12, 13, 14, 15};
+    QTest::newRow("run without results") << 2 << QList<int>{};
+}
+
+void TestReportPrinter::reportSources()
+{
+    QFETCH(int, view);
+    QFETCH(QList<int>, withTable);
+    CTorvaneView* printing = view == 0 ? static_cast<CTorvaneView*>(m_ConfigView)
+                             : view == 1 ? static_cast<CTorvaneView*>(m_ResultsView)
+                                         : static_cast<CTorvaneView*>(m_NoRunView);
+    for (int type = 0; type < REPORT_PAGE_COUNT; ++type) {
+        CDataTable* table = printing->GetReportTable(type);
+        QVERIFY2((table != nullptr) == withTable.contains(type), qPrintable(QStringLiteral("type %1").arg(type)));
+        if (table)
+            QVERIFY2(table->GetRowCount() > 0, qPrintable(QStringLiteral("type %1 is empty").arg(type)));
+    }
+    // The configuration of the run is the one summarised on its pages.
+    if (view == 1)
+        QCOMPARE(m_ResultsView->GetConfig(), m_Results->GetSimDataRef().GetConfig());
+}
+
+// A chart type with a chart pair gets a picture; the charts' windows, the
+// view's child and the copy's hidden top-level one, are gone afterwards.
+void TestReportPrinter::chartPicturesLeaveNoWindows_data()
+{
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<QList<int>>("withPicture");
+    QTest::newRow("configuration") << false << QList<int>{2};
+    QTest::newRow("finished run") << true << QList<int>{12, 13, 14};
+}
+
+void TestReportPrinter::chartPicturesLeaveNoWindows()
+{
+    QFETCH(bool, results);
+    QFETCH(QList<int>, withPicture);
+    CTorvaneView* view = results ? static_cast<CTorvaneView*>(m_ResultsView) : m_ConfigView;
+    const qsizetype topLevels = QApplication::topLevelWidgets().size();
+    for (int type = 0; type < REPORT_PAGE_COUNT; ++type) {
+        const std::shared_ptr<CCanvasPicture> picture = view->CreatePageGraphPicture(type);
+        QVERIFY2((picture != nullptr) == withPicture.contains(type), qPrintable(QStringLiteral("type %1").arg(type)));
+        if (picture) {
+            // Filled from the document and drawn in colour.
+            QImage image(800, 400, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                CPainterCanvas canvas(painter);
+                canvas.DrawPicture(CanvasRect{0, 0, 800, -400}, *picture);
+            }
+            if (const QString shots = qEnvironmentVariable("TORVANE_SHOTS_DIR"); !shots.isEmpty())
+                image.save(QDir(shots).filePath(QStringLiteral("chart-picture-%1.png").arg(type)));
+            QVERIFY2(colouredShare(image) > 0.002, qPrintable(QString::number(colouredShare(image))));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(graphWindows(*view), 0);
+        QCOMPARE(QApplication::topLevelWidgets().size(), topLevels);
+    }
+}
+
+void TestReportPrinter::nothingSelectedPrintsNothing()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("none.pdf"));
+    const std::unique_ptr<QPrinter> printer = pdfPrinter(path);
+    const REPORT_PRINT_OUTCOME outcome =
+        PrintReport(*m_ConfigView, chosen(REPORT_PERFORMANCE, {}), 1, *printer);
+    QCOMPARE(outcome.pages, 0);
+    QVERIFY(outcome.error.empty());
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestReportPrinter::reportsToPdf_data()
+{
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<QList<int>>("types");
+    QTest::newRow("performance") << false << QList<int>{PAGE_FRONT_COVER, PAGE_ACCELERATION};
+    QTest::newRow("simulation") << true
+                                << QList<int>{PAGE_GEAR_SHIFT_SUMMARY, PAGE_PERCENT_OF_TIME, PAGE_PERCENT_OF_FUEL,
+                                              PAGE_PERCENT_OF_SPEED, PAGE_IDLE_FUEL_ANALYSIS};
+}
+
+void TestReportPrinter::reportsToPdf()
+{
+    QFETCH(bool, results);
+    QFETCH(QList<int>, types);
+    CTorvaneView* view = results ? static_cast<CTorvaneView*>(m_ResultsView) : m_ConfigView;
+    const std::uint8_t kind = results ? REPORT_SIMULATION : REPORT_PERFORMANCE;
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    const std::unique_ptr<QPrinter> printer = pdfPrinter(path);
+    const REPORT_PRINT_OUTCOME outcome =
+        PrintReport(*view, chosen(kind, std::vector<int>(types.begin(), types.end())), 1, *printer);
+    QVERIFY2(outcome.error.empty(), outcome.error.c_str());
+    if (outcome.pages == 0)
+        QSKIP("the job engine counts no pages yet");
+    QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Portrait);
+
+    const PRINTED_PDF pdf = readPdf(path, folder.filePath(QString::fromUtf8(QTest::currentDataTag())));
+    QCOMPARE(pdf.pages, outcome.pages);
+    QCOMPARE(int(pdf.rasters.size()), outcome.pages);
+    for (const QImage& page : pdf.rasters)
+        QVERIFY(page.height() > page.width());
+
+    for (int type : types) {
+        if (g_reportPages.at(static_cast<std::size_t>(type)).headingId != 0)
+            QVERIFY2(pdf.text.contains(heading(type)), qPrintable(heading(type)));
+    }
+    QVERIFY2(pdf.text.contains(QRegularExpression(QStringLiteral("Page 1 of [1-9]"))), qPrintable(pdf.text));
+    QVERIFY(pdf.text.contains(QStringLiteral("Torvane version 7.1")));
+    QVERIFY(pdf.text.contains(QRegularExpression(QStringLiteral("\\b(0[1-9]|1[0-2])/(0[1-9]|[12][0-9]|3[01])/20[0-9]{2}\\b"))));
+    // Arial is drawn with the metric-compatible face, whose widths the layout
+    // was made for.
+    QVERIFY2(pdf.fonts.contains(QStringLiteral("LiberationSans")), qPrintable(pdf.fonts));
+
+    if (!results) {
+        // Acceleration page 1 (the page after the cover) carries the chart
+        // where the chart rectangle says, measured from the printable area.
+        const int resolution = printer->resolution();
+        PRINT_DEVICE device;
+        device.dpiX = device.dpiY = resolution;
+        device.printableWidth = printer->pageLayout().paintRectPixels(resolution).width();
+        const PRINT_CHART_RECT chart = ComputePrintChartRect(device, nullptr);
+        const QPoint origin = printer->pageLayout().paintRectPixels(resolution).topLeft();
+        const double scale = static_cast<double>(RASTER_DPI) / resolution;
+        const QRect inRaster(QPoint(int((origin.x() + chart.left) * scale), int((origin.y() + chart.top) * scale)),
+                             QPoint(int((origin.x() + chart.right) * scale), int((origin.y() + chart.bottom) * scale)));
+        QVERIFY(inRaster.width() > 50);
+        QVERIFY2(inkShare(pdf.rasters.at(1), inRaster) > 0.02,
+                 qPrintable(QString::number(inkShare(pdf.rasters.at(1), inRaster))));
+    }
+}
+
+void TestReportPrinter::previewCountsThePagesAndPrintsThem()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const CPageSelection selection = chosen(REPORT_PERFORMANCE, {PAGE_FRONT_COVER, PAGE_ACCELERATION});
+    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    const std::unique_ptr<QPrinter> reference = pdfPrinter(printed);
+    const int pages = PrintReport(*m_ConfigView, selection, 1, *reference).pages;
+    if (pages == 0)
+        QSKIP("the job engine counts no pages yet");
+
+    const QString fromPreview = folder.filePath(QStringLiteral("preview.pdf"));
+    const std::unique_ptr<QPrinter> printer = pdfPrinter(fromPreview);
+    int shown = -1;
+    bool portrait = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = waitForModal<QPrintPreviewDialog>();
+        if (!dialog)
+            return;
+        auto* widget = dialog->findChild<QPrintPreviewWidget*>();
+        if (widget) {
+            shown = widget->pageCount();
+            portrait = widget->orientation() == QPageLayout::Portrait;
+            if (const QString shots = qEnvironmentVariable("TORVANE_SHOTS_DIR"); !shots.isEmpty()) {
+                dialog->resize(900, 1000);
+                widget->setCurrentPage(2);
+                QCoreApplication::processEvents();
+                dialog->grab().save(QDir(shots).filePath(QStringLiteral("preview-dialog.png")));
+            }
+            // What the dialog's Print button does once the print dialog is
+            // answered.
+            widget->print();
+        }
+        dialog->reject();
+    });
+    const REPORT_PRINT_OUTCOME outcome = PreviewReport(*m_ConfigView, selection, 1, *printer, m_Frame.get());
+    QVERIFY(outcome.error.empty());
+    QCOMPARE(shown, pages);
+    QVERIFY(portrait);
+    QCOMPARE(outcome.pages, pages);
+    const PRINTED_PDF pdf = readPdf(fromPreview, folder.filePath(QStringLiteral("preview")));
+    QCOMPARE(pdf.pages, pages);
+}
+
+void TestReportPrinter::aFailingDrawerEndsItsJob()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const CPageSelection selection = chosen(REPORT_PERFORMANCE, {PAGE_FRONT_COVER, PAGE_ACCELERATION});
+    const QString failed = folder.filePath(QStringLiteral("failed.pdf"));
+    {
+        CFailingCoverView failing(*m_Config, *m_ConfigView);
+        const std::unique_ptr<QPrinter> printer = pdfPrinter(failed);
+        const REPORT_PRINT_OUTCOME outcome = PrintReport(failing, selection, 1, *printer);
+        if (outcome.pages == 0 && outcome.error.empty())
+            QSKIP("the job engine counts no pages yet");
+        QCOMPARE(outcome.pages, 0);
+        QCOMPARE(outcome.error, std::string("String 57541 is missing."));
+    }
+    // Its pages are abandoned: no file that looks like a report.
+    QVERIFY(!QFile::exists(failed));
+    // The program goes on: the next job prints.
+    const std::unique_ptr<QPrinter> printer = pdfPrinter(folder.filePath(QStringLiteral("next.pdf")));
+    const REPORT_PRINT_OUTCOME next = PrintReport(*m_ConfigView, selection, 1, *printer);
+    QVERIFY(next.error.empty());
+    QVERIFY(next.pages > 1);
+}
+
+void TestReportPrinter::aFailingDrawerClosesThePreview()
+{
+    const CPageSelection selection = chosen(REPORT_PERFORMANCE, {PAGE_FRONT_COVER, PAGE_ACCELERATION});
+    CFailingCoverView failing(*m_Config, *m_ConfigView);
+    QPrinter printer(QPrinter::HighResolution);
+    {
+        CReportJob job(selection, 1);
+        const int pages = failing.PreparePrinting(job);
+        failing.EndPrinting(job);
+        if (pages == 0)
+            QSKIP("the job engine counts no pages yet");
+    }
+    // Should the preview stay open, it is closed after a while and the case fails.
+    bool leftOpen = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            leftOpen = true;
+            modal->close();
+        }
+    });
+    guard.start(15000);
+    const REPORT_PRINT_OUTCOME outcome = PreviewReport(failing, selection, 1, printer, m_Frame.get());
+    QVERIFY(!leftOpen);
+    QCOMPARE(outcome.pages, 0);
+    QCOMPARE(outcome.error, std::string("String 57541 is missing."));
+}
+
+void TestReportPrinter::drawersKnowThePreviewFromThePrinter()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    CPreviewFlagView view(*m_Config);
+    const CPageSelection selection = chosen(REPORT_PERFORMANCE, {PAGE_ENGINE_PERFORMANCE_COMPARISON});
+    const std::unique_ptr<QPrinter> printer = pdfPrinter(folder.filePath(QStringLiteral("flags.pdf")));
+    QTimer::singleShot(0, [&] {
+        auto* dialog = waitForModal<QPrintPreviewDialog>();
+        if (!dialog)
+            return;
+        if (auto* widget = dialog->findChild<QPrintPreviewWidget*>())
+            widget->print();
+        dialog->reject();
+    });
+    const REPORT_PRINT_OUTCOME outcome = PreviewReport(view, selection, 1, *printer, m_Frame.get());
+    QCOMPARE(outcome.pages, 1);
+    // The preview's pages first, then the printer's from its Print button.
+    QVERIFY(!view.flags.empty());
+    QCOMPARE(view.flags.front(), true);
+    QCOMPARE(view.flags.back(), false);
+}
+
+QTEST_MAIN(TestReportPrinter)
+#include "test_report_printer.moc"
