@@ -3,6 +3,7 @@
 #include "app/config_doc.h"
 #include "performance/result_tables.h"
 #include "reports/charts/acceleration_graph.h"
+#include "reports/charts/config_report_graphs.h"
 #include "foundation/string_table.h"
 #include "reports/string_ids.h"
 
@@ -143,7 +144,7 @@ bool CConfigView::CreateReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph
                                      std::unique_ptr<CTorvaneGraph>& copy)
 {
     if (pageType != PAGE_ACCELERATION)
-        return false;
+        return MakeConfigReportGraphs(pageType, chart, copy);
     chart = std::make_unique<CAccelerationGraph>();
     copy = std::make_unique<CAccelerationGraph>();
     return true;
