@@ -1,0 +1,36 @@
+# The blank interview worksheet the build puts beside the program: a letter
+# page PDF whose text carries its title, every section, and no third page.
+# Run by ctest:
+#   cmake -D BUILD=<build> -P check_worksheet.cmake
+set(sheet "${BUILD}/Worksheet.pdf")
+if(NOT EXISTS "${sheet}")
+  message(FATAL_ERROR "missing beside the built program: Worksheet.pdf")
+endif()
+find_program(PDFTOTEXT pdftotext REQUIRED)
+find_program(PDFINFO pdfinfo REQUIRED)
+execute_process(COMMAND ${PDFTOTEXT} -layout "${sheet}" - RESULT_VARIABLE result OUTPUT_VARIABLE text
+                ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "pdftotext cannot read ${sheet} (${result}): ${errors}")
+endif()
+execute_process(COMMAND ${PDFINFO} "${sheet}" OUTPUT_VARIABLE info)
+
+set(failures "")
+foreach(wanted "Torvane" "Vehicle Specification Worksheet" "Customer" "Vehicle Type" "Preferences"
+        "Vehicle Configuration" "Tires" "Engine" "Transmission" "Accessories" "Axles" "Road Surface"
+        "Terrain" "Performance Report" "Simulation Report" "Notes")
+  string(FIND "${text}" "${wanted}" at)
+  if(at EQUAL -1)
+    set(failures "${failures}\n  no text \"${wanted}\"")
+  endif()
+endforeach()
+if(NOT info MATCHES "Pages: +2\n")
+  set(failures "${failures}\n  not two pages:\n${info}")
+endif()
+if(NOT info MATCHES "Page size: +612 x 792 pts")
+  set(failures "${failures}\n  not US Letter portrait:\n${info}")
+endif()
+if(failures)
+  message(FATAL_ERROR "${sheet} is not as expected:${failures}")
+endif()
+message(STATUS "Worksheet as expected")
