@@ -26,6 +26,14 @@ void CResultsView::OnInitialUpdate()
     updateCaption();
 }
 
+std::string CResultsView::GetDocumentTitle() const
+{
+    const CResultsDoc* document = resultsDoc();
+    if (document && !document->GetRunTitle().empty())
+        return document->GetRunTitle();
+    return CTorvaneView::GetDocumentTitle();
+}
+
 void CResultsView::updateCaption()
 {
     const CResultsDoc* document = resultsDoc();

@@ -21,6 +21,9 @@ public:
 
     // The configuration that was run; none without a document.
     CConfig* GetConfig() const override;
+    // The configuration that was run, as its summary on a printed page names
+    // it; the results document's own title before a run.
+    std::string GetDocumentTitle() const override;
     // Printing a simulation report: the run's gear shift summary (11), time
     // (12), fuel (13) and vehicle speed (14) band tables and idle data (15)
     // while the document holds results; the band chart pairs of 12..14.
