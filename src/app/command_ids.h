@@ -13,6 +13,8 @@ inline constexpr int ID_FILE_SAVE_CONFIGURATION_AS = 32842;
 inline constexpr int ID_FILE_PRINT_REPORTS = 32852;
 inline constexpr int ID_FILE_PRINT_WORKSHEET = 32883;
 inline constexpr int ID_FILE_PRINT_SETUP = 57606;
+// Prints the pages Print Reports chose; on no menu, Print Reports runs it.
+inline constexpr int ID_FILE_PRINT = 57607;
 inline constexpr int ID_FILE_MRU_FILE1 = 57616;
 inline constexpr int ID_FILE_MRU_FILE2 = 57617;
 inline constexpr int ID_FILE_MRU_FILE3 = 57618;

@@ -12,6 +12,7 @@
 #include "app/main_frame.h"
 #include "app/open_commands.h"
 #include "app/perf_comp_commands.h"
+#include "app/print_commands.h"
 #include "app/sim_comp_commands.h"
 #include "app/qt_key_derivation.h"
 #include "app/qt_login_prompts.h"
@@ -206,6 +207,7 @@ int RunTorvane(const TORVANE_RUN& run)
     ConnectPerfCompCommands(frame, torvane);
     ConnectSimCompCommands(frame, torvane);
     ConnectDynamometerCommand(frame, torvane);
+    ConnectPrintCommands(frame, torvane);
     CJourneyDoc::SetRouteChooser(ChooseRoute);
     frame.SetCommandHandler(ID_SIMULATION_SELECT_ROUTE, [&torvane] { torvane.OnSimulationSelectRoute(); });
     connectSimulationCommands(frame, torvane);

@@ -8,4 +8,5 @@
 #include "app/strings_perfcomp.inc"
 #include "app/strings_simcomp.inc"
 #include "app/strings_open.inc"
+#include "app/strings_print.inc"
 #undef TEXT

@@ -38,6 +38,7 @@
 #include "reports/views/table_views.h"
 
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QWidget>
 
 #include <algorithm>
@@ -599,6 +600,13 @@ void CTorvaneApp::CountOpenConfigs()
 void CTorvaneApp::AddToRecentFileList(const std::string& path) { m_RecentFiles.Add(path); }
 
 void CTorvaneApp::CreatePrintFonts() { m_PrintFonts.Create(m_Settings, PROFILE_KEY); }
+
+QPrinter& CTorvaneApp::Printer()
+{
+    if (!m_Printer)
+        m_Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_Printer;
+}
 
 CTorvaneDoc* CTorvaneApp::OpenDocumentFile(const std::string& path)
 {

@@ -37,6 +37,7 @@ class CDocumentView;
 class CTorvaneDoc;
 class CViewClass;
 class QMdiArea;
+class QPrinter;
 class QWidget;
 
 // The document templates, in the order they are registered.
@@ -299,6 +300,9 @@ public:
     // The one grid that Edit > Copy of every view fills.
     CClipboardText& ClipboardText() { return m_ClipboardText; }
     int GetLineHeight() const { return m_PrintFonts.GetLineHeight(); }
+    // The one printer of the session: reports go to it, and Printer Setup's
+    // choice stays with it until the program ends.
+    QPrinter& Printer();
 
 private:
     void RegisterTemplates();
@@ -333,6 +337,7 @@ private:
     CDocTemplate* m_pSimCompTemplate = nullptr;
     CDocTemplate* m_pPerfCompTemplate = nullptr;
     QPointer<QWidget> m_pMainWindow;
+    std::unique_ptr<QPrinter> m_Printer; // made when first asked for
 
     // Cleared by itself when the document goes.
     QPointer<CConfigDoc> m_pSelectedConfig;

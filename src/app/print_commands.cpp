@@ -1,0 +1,241 @@
+#include "app/print_commands.h"
+
+#include "app/command_ids.h"
+#include "app/config_doc.h"
+#include "app/main_frame.h"
+#include "app/print_reports.h"
+#include "app/print_reports_dialog.h"
+#include "app/report_output.h"
+#include "app/results_doc.h"
+#include "app/results_view.h"
+#include "app/string_ids.h"
+#include "app/torvane_app.h"
+#include "foundation/current_user.h"
+#include "foundation/installed_files.h"
+#include "foundation/message_sink.h"
+#include "foundation/services.h"
+#include "foundation/string_table.h"
+#include "reports/views/config_view.h"
+#include "reports/views/torvane_view.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QUrl>
+
+#include <system_error>
+
+namespace {
+
+CFileOpener g_desktopOpener;
+CFileOpener* g_pOpener = nullptr;
+
+// The first of a comparison's windows that prints reports.
+CTorvaneView* firstReportView(const CTorvaneDoc* document)
+{
+    if (!document)
+        return nullptr;
+    for (CDocumentView* view : document->GetViews()) {
+        if (auto* report = qobject_cast<CTorvaneView*>(view))
+            return report;
+    }
+    return nullptr;
+}
+
+// Page types that are no reason for advisory notes: the front cover and the
+// comparisons, which say nothing of the configuration's own fitness.
+bool needsAdvisoryNotes(int pageType)
+{
+    return pageType != PAGE_FRONT_COVER && pageType != PAGE_PERFORMANCE_COMPARISON &&
+           pageType != PAGE_SIMULATION_COMPARISON && pageType != PAGE_ENGINE_PERFORMANCE_COMPARISON;
+}
+
+// The Close item of a document window's system menu; none when its menu
+// has no such item.
+QAction* closeItem(QMdiSubWindow* frame)
+{
+    QMenu* menu = frame ? frame->systemMenu() : nullptr;
+    if (!menu)
+        return nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove(QLatin1Char('&')) == QLatin1String("Close"))
+            return action;
+    }
+    return nullptr;
+}
+
+int accessLevel()
+{
+    const CCurrentUser* user = GetCurrentUser();
+    return user ? user->m_AccessLevel : 0;
+}
+
+} // namespace
+
+bool CFileOpener::Open(const std::filesystem::path& file)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
+
+CFileOpener& GetFileOpener() { return g_pOpener ? *g_pOpener : g_desktopOpener; }
+
+void SetFileOpener(CFileOpener* opener) { g_pOpener = opener; }
+
+void OpenWorksheet(const std::filesystem::path& file)
+{
+    const std::string caption = LoadStringOrThrow(IDS_WORKSHEET_ERROR_CAPTION);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        ShowCaptionedMessage(LoadStringOrThrow(IDS_WORKSHEET_NOT_FOUND), caption, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (!GetFileOpener().Open(file))
+        ShowCaptionedMessage(LoadStringOrThrow(IDS_WORKSHEET_NO_PROGRAM), caption, MB_OK | MB_ICONERROR);
+}
+
+CPrintCommands::CPrintCommands(CMainFrame& frame, CTorvaneApp& app) : QObject(&frame), m_Frame(frame), m_App(app) {}
+
+CTorvaneView* CPrintCommands::performanceView()
+{
+    if (!m_bPrintConfigPages)
+        return nullptr;
+    if (CConfigDoc* config = m_App.GetCurrentConfigDoc()) {
+        if (!config->FindView<CConfigView>())
+            config->ToggleResultWindow(ResultWindow::Summary, m_Frame.ViewFormats());
+        return config->FindView<CConfigView>();
+    }
+    return firstReportView(m_App.FindPerfCompDoc());
+}
+
+CTorvaneView* CPrintCommands::simulationView()
+{
+    if (!m_bPrintSimPages)
+        return nullptr;
+    if (auto* results = qobject_cast<CResultsDoc*>(m_App.GetCurrentResultsDoc())) {
+        if (!results->FindView<CResultsView>())
+            results->OnSimulationSummary();
+        return results->FindView<CResultsView>();
+    }
+    return firstReportView(m_App.FindSimCompDoc());
+}
+
+void CPrintCommands::OnFilePrintReports()
+{
+    m_bPrintConfigPages = false;
+    m_bPrintSimPages = false;
+    CConfigDoc* config = m_App.GetCurrentConfigDoc();
+    auto* results = qobject_cast<CResultsDoc*>(m_App.GetCurrentResultsDoc());
+    const CTorvaneDoc* perfComp = m_App.FindPerfCompDoc();
+    const CTorvaneDoc* simComp = m_App.FindSimCompDoc();
+
+    if (config && results && results->IsOutdated() &&
+        ShowMessage(LoadStringOrThrow(IDS_RESULTS_OUTDATED), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+
+    // A kind is offered when something can print it: the current
+    // configuration's or results' summary, or a comparison's report view.
+    const bool configComplete = config && config->IsConfigComplete();
+    const bool hasResults = results && results->HasResults();
+    CPrintReportsChoice choice(configComplete || (!config && firstReportView(perfComp)),
+                               hasResults || (!results && firstReportView(simComp)), accessLevel());
+    const CConfigDoc* selected = m_App.GetSelectedConfig();
+    CPrintReportsDialog dialog(choice, selected ? selected->GetTitle() : std::string(), &m_Frame);
+    const int answer = dialog.exec();
+    if (choice.CanChoose(choice.GetKind())) {
+        m_bPrintConfigPages = choice.GetKind() == REPORT_PERFORMANCE;
+        m_bPrintSimPages = choice.GetKind() == REPORT_SIMULATION;
+    }
+    if (answer != QDialog::Accepted && answer != CPrintReportsDialog::PREVIEW)
+        return;
+
+    const QPointer<CTorvaneView> performance = performanceView();
+    const QPointer<CTorvaneView> simulation = simulationView();
+    if (performance || simulation) {
+        for (int type = 0; type < REPORT_PAGE_COUNT; ++type)
+            m_Selection.Set(type, 0);
+    }
+    bool configurationPages = false;
+    for (int type : choice.GetChosen()) {
+        const std::uint8_t kind = g_reportPages[static_cast<std::size_t>(type)].kind;
+        if (((kind & REPORT_PERFORMANCE) && performance) || ((kind & REPORT_SIMULATION) && simulation))
+            m_Selection.Set(type, 1);
+        configurationPages = configurationPages || needsAdvisoryNotes(type);
+    }
+    if (configurationPages && ((performance && m_App.IsCurrentConfigComplete()) || (simulation && hasResults)))
+        m_Selection.Set(PAGE_ADVISORY_NOTES, 1);
+
+    if (answer == QDialog::Accepted) {
+        OnFilePrint();
+        return;
+    }
+    if (performance && m_bPrintConfigPages)
+        preview(performance);
+    if (simulation && m_bPrintSimPages)
+        preview(simulation);
+}
+
+void CPrintCommands::preview(CTorvaneView* view)
+{
+    const QPointer<QMdiSubWindow> frame = view->GetParentFrame();
+    if (frame) {
+        m_Frame.MdiArea()->setActiveSubWindow(frame);
+        frame->raise();
+        frame->showNormal();
+    }
+    // The preview fills the main window: the component bar makes room, and
+    // the report's window stays open under it.
+    const QPointer<QAction> close = closeItem(frame);
+    if (close)
+        close->setEnabled(false);
+    m_Frame.SetPreviewMode(true);
+    GetReportOutput().Preview(*view, m_Selection);
+    m_Frame.SetPreviewMode(false);
+    if (close)
+        close->setEnabled(true);
+}
+
+void CPrintCommands::OnFilePrint()
+{
+    if (const QPointer<CTorvaneView> performance = performanceView())
+        GetReportOutput().Print(*performance, m_Selection);
+    if (const QPointer<CTorvaneView> simulation = simulationView())
+        GetReportOutput().Print(*simulation, m_Selection);
+    // The dynamometer report prints from its own preview once its view
+    // exists; it joins here, printed once and then forgotten.
+    m_bPrintConfigPages = false;
+    m_bPrintSimPages = false;
+}
+
+void CPrintCommands::OnFilePrintSetup()
+{
+    QPrinter& printer = m_App.Printer();
+    QPrintDialog dialog(&printer, &m_Frame);
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    // Choosing the printer and its paper only: what to print is Print
+    // Reports' choice, and a file is chosen when a report is printed.
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
+    dialog.exec();
+    // Reports are printed in portrait whatever the printer's own setting.
+    printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+void CPrintCommands::OnFilePrintWorksheet() { OpenWorksheet(FindInstalledFile("Worksheet.pdf")); }
+
+CPrintCommands* ConnectPrintCommands(CMainFrame& frame, CTorvaneApp& app)
+{
+    auto* commands = new CPrintCommands(frame, app);
+    frame.SetCommandHandler(ID_FILE_PRINT_REPORTS, [commands] { commands->OnFilePrintReports(); });
+    frame.SetCommandHandler(ID_FILE_PRINT_SETUP, [commands] { commands->OnFilePrintSetup(); });
+    frame.SetCommandHandler(ID_FILE_PRINT_WORKSHEET, [commands] { commands->OnFilePrintWorksheet(); });
+    return commands;
+}

@@ -1,0 +1,51 @@
+#include "app/report_output.h"
+
+#include "app/string_ids.h"
+#include "app/torvane_app.h"
+#include "foundation/current_user.h"
+#include "foundation/message_sink.h"
+#include "foundation/services.h"
+#include "foundation/string_table.h"
+#include "reports/printing/report_printer.h"
+#include "reports/views/torvane_view.h"
+
+namespace {
+
+int accessLevel()
+{
+    const CCurrentUser* user = GetCurrentUser();
+    return user ? user->m_AccessLevel : 0;
+}
+
+void tellOutcome(const REPORT_PRINT_OUTCOME& outcome)
+{
+    if (!outcome.error.empty())
+        ShowMessage(outcome.error, MB_OK | MB_ICONERROR);
+    else if (outcome.pages == 0)
+        ShowMessage(LoadStringOrThrow(IDS_NOTHING_TO_PRINT), MB_OK | MB_ICONINFORMATION);
+}
+
+CReportOutput g_printerOutput;
+CReportOutput* g_pOutput = nullptr;
+
+} // namespace
+
+void CReportOutput::Print(CTorvaneView& view, const CPageSelection& selection)
+{
+    CTorvaneApp* app = GetTorvaneApp();
+    if (!app)
+        return;
+    tellOutcome(PrintReport(view, selection, accessLevel(), app->Printer()));
+}
+
+void CReportOutput::Preview(CTorvaneView& view, const CPageSelection& selection)
+{
+    CTorvaneApp* app = GetTorvaneApp();
+    if (!app)
+        return;
+    tellOutcome(PreviewReport(view, selection, accessLevel(), app->Printer(), app->GetMainWindow()));
+}
+
+CReportOutput& GetReportOutput() { return g_pOutput ? *g_pOutput : g_printerOutput; }
+
+void SetReportOutput(CReportOutput* output) { g_pOutput = output; }
