@@ -170,6 +170,13 @@ int CStartGraph::CopyTo(CGraph& target, short drawStyle, const QRect* rect)
         start->m_bLegendBuilt = m_bLegendBuilt;
         start->m_bTwoValues = m_bTwoValues;
         start->m_bPrintCopy = true;
+        // The swatches take the sets' colours as printed (black in a
+        // monochrome print), not those of the screen.
+        for (std::size_t row = 0; row < start->m_Legend.m_Rows.size(); ++row) {
+            CChartCell& swatch = start->m_Legend.m_Rows[row].front();
+            if (!swatch.m_Texts.empty())
+                swatch.m_Texts.front().m_HighlightColor = ColorData[row];
+        }
     }
     return CTorvaneGraph::CopyTo(target, drawStyle, rect);
 }
