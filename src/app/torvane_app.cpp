@@ -281,6 +281,18 @@ void CTorvaneApp::RegisterTemplates()
         case DocTemplateId::RangeTableView:
             docTemplate.SetViewClass<CRangeTableView>();
             break;
+        case DocTemplateId::ShiftSchedule:
+            docTemplate.SetViewClass<CShiftSchedule>();
+            break;
+        case DocTemplateId::ShiftTableView:
+            docTemplate.SetViewClass<CShiftTableView>();
+            break;
+        case DocTemplateId::Startability:
+            docTemplate.SetViewClass<CStartability>();
+            break;
+        case DocTemplateId::StartTableView:
+            docTemplate.SetViewClass<CStartTableView>();
+            break;
         case DocTemplateId::PowerTableView:
             docTemplate.SetViewClass<CPowerTableView>();
             break;

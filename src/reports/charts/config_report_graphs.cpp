@@ -2,6 +2,8 @@
 
 #include "reports/charts/grade_graph.h"
 #include "reports/charts/op_range_graph.h"
+#include "reports/charts/shift_graph.h"
+#include "reports/charts/start_graph.h"
 #include "reports/printing/report_pages.h"
 
 namespace {
@@ -24,6 +26,10 @@ bool MakeConfigReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph>& chart,
         return makePair<CGradeGraph>(chart, copy);
     case PAGE_OPERATING_RANGE:
         return makePair<COpRangeGraph>(chart, copy);
+    case PAGE_SHIFT_SCHEDULE:
+        return makePair<CShiftGraph>(chart, copy);
+    case PAGE_STARTABILITY:
+        return makePair<CStartGraph>(chart, copy);
     default:
         chart.reset();
         copy.reset();

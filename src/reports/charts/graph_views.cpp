@@ -4,7 +4,9 @@
 #include "reports/charts/grade_graph.h"
 #include "reports/charts/op_range_graph.h"
 #include "reports/charts/profile_graphs.h"
+#include "reports/charts/shift_graph.h"
 #include "reports/charts/sim_hist_graph.h"
+#include "reports/charts/start_graph.h"
 #include "foundation/string_table.h"
 #include "reports/string_ids.h"
 
@@ -30,6 +32,20 @@ COperatingRange::COperatingRange(CTorvaneDoc& document, QWidget* parent) : CRepo
 }
 
 std::string COperatingRange::GetViewTitle() const { return "Operating Range"; }
+
+CShiftSchedule::CShiftSchedule(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
+{
+    SetGraph(std::make_unique<CShiftGraph>());
+}
+
+std::string CShiftSchedule::GetViewTitle() const { return "Shift Schedule"; }
+
+CStartability::CStartability(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
+{
+    SetGraph(std::make_unique<CStartGraph>());
+}
+
+std::string CStartability::GetViewTitle() const { return "Startability"; }
 
 CRouteView::CRouteView(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
 {

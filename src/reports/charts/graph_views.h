@@ -31,6 +31,24 @@ public:
     std::string GetViewTitle() const override;
 };
 
+// Engine speed against vehicle speed as the transmission shifts up (and
+// down).
+class CShiftSchedule : public CReportView {
+    Q_OBJECT
+public:
+    explicit CShiftSchedule(CTorvaneDoc& document, QWidget* parent = nullptr);
+    std::string GetViewTitle() const override;
+};
+
+// The grade the loaded vehicle starts on in each starting gear, beside the
+// guide of what each application needs.
+class CStartability : public CReportView {
+    Q_OBJECT
+public:
+    explicit CStartability(CTorvaneDoc& document, QWidget* parent = nullptr);
+    std::string GetViewTitle() const override;
+};
+
 // The route document's route: altitude and speed limit along its distance.
 class CRouteView : public CReportView {
     Q_OBJECT

@@ -255,7 +255,9 @@ void CGraphWindow::buildLineChart()
     };
     for (std::size_t set = 0; set < sets; ++set) {
         auto* series = new QLineSeries();
-        for (std::size_t point = 0; point < points; ++point)
+        // A set never written has no line (not one along 0).
+        const std::size_t filled = graph.GraphData.Row(set).Size() > 0 ? points : 0;
+        for (std::size_t point = 0; point < filled; ++point)
             series->append(xOf(graph.XPosData, set, point), graph.GraphData.Get(set, point));
         series->setPen(pen(colourOf(graph.ColorData, set), graph.ThickLines != 0, graph.PatternedLines != 0,
                            graph.PatternData[set]));
@@ -289,17 +291,33 @@ void CGraphWindow::addLimitBand()
     QAbstractAxis* axisY = m_Chart->axes(Qt::Vertical).value(0);
     if (!axisX || !axisY)
         return;
-    auto* low = new QLineSeries();
-    auto* high = new QLineSeries();
-    for (double x : {axisX->min(), axisX->max()}) {
-        low->append(x, graph.LimitLowValue);
-        high->append(x, graph.LimitHighValue);
+    const int colour = graph.Foreground.Size() > 14 ? graph.Foreground[14] : 7;
+    const auto across = [&](double value) {
+        auto* line = new QLineSeries();
+        for (double x : {axisX->min(), axisX->max()})
+            line->append(x, value);
+        return line;
+    };
+    // Four limit lines bound a filled band; fewer are lines of their own,
+    // and a value of 0 is none.
+    if (graph.LimitLines < 4 || graph.LimitLowValue == 0.0 || graph.LimitHighValue == 0.0) {
+        for (double value : {graph.LimitLowValue, graph.LimitHighValue}) {
+            if (value == 0.0)
+                continue;
+            QLineSeries* line = across(value);
+            line->setPen(QPen(GraphColour(colour), 2.0));
+            m_Chart->addSeries(line);
+            line->attachAxis(axisX);
+            line->attachAxis(axisY);
+        }
+        return;
     }
+    QLineSeries* low = across(graph.LimitLowValue);
+    QLineSeries* high = across(graph.LimitHighValue);
     auto* band = new QAreaSeries(high, low);
     // The band does not own its edges.
     high->setParent(band);
     low->setParent(band);
-    const int colour = graph.Foreground.Size() > 14 ? graph.Foreground[14] : 7;
     QColor fill = GraphColour(colour);
     if (graph.LimitFillPattern == 0)
         fill.setAlpha(90);

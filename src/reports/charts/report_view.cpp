@@ -4,6 +4,7 @@
 #include "app/config_doc.h"
 #include "app/journey_doc.h"
 #include "app/torvane_app.h"
+#include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "reports/charts/sim_results_source.h"
 #include "reports/charts/torvane_graph.h"
@@ -11,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QTimer>
+
+#include <exception>
 
 CReportView::CReportView(CTorvaneDoc& document, QWidget* parent) : CDocumentView(document, parent) {}
 
@@ -56,9 +59,22 @@ void CReportView::OnUpdate(CDocumentView*, long, QObject*)
         return;
     CTorvaneDoc* document = GetDocument();
     if (HasChartData(document)) {
-        m_pGraph->SDKPaint = 1;
-        m_pGraph->FillData(document);
-        m_pGraph->SetDrawMode(DRAW_MODE_DRAW);
+        try {
+            m_pGraph->SDKPaint = 1;
+            m_pGraph->FillData(document);
+            m_FillError.clear();
+            m_pGraph->SetDrawMode(DRAW_MODE_DRAW);
+            return;
+        } catch (const std::exception& error) {
+            // Told once, not at every update while the document stays as it is.
+            m_pGraph->SDKPaint = 0;
+            m_pGraph->SetDrawMode(DRAW_MODE_CLEAR);
+            if (m_FillError != error.what()) {
+                m_FillError = error.what();
+                ShowMessage(m_FillError, MB_OK | MB_ICONERROR);
+            }
+            return;
+        }
     } else {
         m_pGraph->SDKPaint = 0;
         m_pGraph->SetDrawMode(DRAW_MODE_CLEAR);

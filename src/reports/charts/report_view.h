@@ -42,7 +42,8 @@ public:
     // Caption, chart window, the first fill, the refresh timer.
     void OnInitialUpdate() override;
     // Fills the chart and draws it while the document holds what it shows;
-    // else clears it.
+    // else clears it. A fill that fails clears it too and tells its text
+    // once.
     void OnUpdate(CDocumentView* sender, long hint, QObject* hintObject) override;
     bool TakesDocumentTitle() const override { return false; }
     bool IsCommandEnabled(int id) const override;
@@ -74,4 +75,6 @@ private:
 
     std::unique_ptr<CTorvaneGraph> m_pGraph;
     bool m_bRefreshPending = false;
+    std::string m_FillError; // the text of the last failed fill, told once
+
 };

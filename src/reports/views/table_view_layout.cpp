@@ -12,12 +12,16 @@ constexpr int OUTLINE_GAP = 3;
 
 } // namespace
 
-CanvasRect TableViewRect(const CReportDrawing& drawing, int top, const CDataTable& table, int divisor)
+CanvasRect TableViewRect(const CReportDrawing& drawing, int top, const CDataTable& table, int divisor,
+                         TableViewLines lines)
 {
     const int width = drawing.m_nPageWidth;
-    const int lines = std::clamp(table.m_nHeadingLines, 0, 4) + table.GetRowCount() + 1;
+    const int count = std::clamp(table.m_nHeadingLines, 0, 4) + table.GetRowCount() + 1;
+    const int height = lines == TableViewLines::Spaced8pt
+                           ? static_cast<int>(1.1 * drawing.m_nLineStep8pt * count)
+                           : count * drawing.m_nLineStep11pt;
     return {width / divisor + drawing.m_nLeftMargin, top,
-            (divisor - 1) * width / divisor - drawing.m_nRightMargin, top - lines * drawing.m_nLineStep11pt};
+            (divisor - 1) * width / divisor - drawing.m_nRightMargin, top - height};
 }
 
 CanvasRect TableViewOutline(const CanvasRect& tableRect)
@@ -26,10 +30,11 @@ CanvasRect TableViewOutline(const CanvasRect& tableRect)
             tableRect.bottom - OUTLINE_GAP};
 }
 
-CanvasRect DrawTableViewBody(CReportDrawing& drawing, CCanvas& dc, CDataTable& table, int divisor)
+CanvasRect DrawTableViewBody(CReportDrawing& drawing, CCanvas& dc, CDataTable& table, int divisor,
+                             TableViewLines lines)
 {
     drawing.NextLine(dc, 2);
-    const CanvasRect rect = TableViewRect(drawing, dc.GetCurrentPosition().y, table, divisor);
+    const CanvasRect rect = TableViewRect(drawing, dc.GetCurrentPosition().y, table, divisor, lines);
     const CanvasRect outline = TableViewOutline(rect);
     drawing.DrawTableFrame(dc, outline.left, outline.top, outline.right, outline.bottom);
 

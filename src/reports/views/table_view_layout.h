@@ -15,14 +15,19 @@ constexpr int TABLE_SPAN_WIDE = 8;
 constexpr int TABLE_SPAN_MEDIUM = 6;
 constexpr int TABLE_SPAN_NARROW = 4;
 
+// The height allowed a line of the frame: the 11 pt line step, or 1.1 times
+// the 8 pt one (the startability table's tighter frame).
+enum class TableViewLines { Step11pt, Spaced8pt };
+
 // The lines a table view sets in one page, far more than any result has.
 constexpr int TABLE_VIEW_PAGE_LINES = 500;
 
 // The rectangle the table is drawn into when its top edge is at top: left
 // W / D + the left margin, right (D - 1) x W / D - the right margin (W the
 // layout width, integer divisions), bottom top - (heading lines + rows + 1)
-// x the 11 pt line step, break rows counted as rows.
-CanvasRect TableViewRect(const CReportDrawing& drawing, int top, const CDataTable& table, int divisor);
+// x the line height, break rows counted as rows.
+CanvasRect TableViewRect(const CReportDrawing& drawing, int top, const CDataTable& table, int divisor,
+                         TableViewLines lines = TableViewLines::Step11pt);
 
 // The outline drawn around the table's rectangle.
 CanvasRect TableViewOutline(const CanvasRect& tableRect);
@@ -30,4 +35,5 @@ CanvasRect TableViewOutline(const CanvasRect& tableRect);
 // Draws table as a table view shows it, from the canvas's current position,
 // leaves the position at the left margin on the table's bottom edge and sizes
 // the scroll area to cover the outline. Returns the table's rectangle.
-CanvasRect DrawTableViewBody(CReportDrawing& drawing, CCanvas& dc, CDataTable& table, int divisor);
+CanvasRect DrawTableViewBody(CReportDrawing& drawing, CCanvas& dc, CDataTable& table, int divisor,
+                             TableViewLines lines = TableViewLines::Step11pt);

@@ -10,6 +10,7 @@
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "performance/result_tables.h"
+#include "performance/start_table.h"
 #include "reports/string_ids.h"
 #include "reports/views/run_data_source.h"
 #include "reports/views/table_view_layout.h"
@@ -27,7 +28,7 @@ void CTableView::OnDraw(CCanvas& dc)
     if (ShowsWaitCursor())
         wait.emplace();
     if (CDataTable* table = PrepareTable())
-        DrawTableViewBody(*this, dc, *table, GetTableSpan());
+        DrawTableViewBody(*this, dc, *table, GetTableSpan(), GetTableLines());
     OnTableDrawn();
 }
 
@@ -41,13 +42,18 @@ void CTableView::OnEditCopy()
         if (!table)
             return;
         CClipboardText& text = app->ClipboardText();
-        table->CopyToClipboardText(text);
+        CopyTableText(*table, text);
         CopyToClipboard(text);
     } catch (const std::exception& error) {
         // A table that cannot be built or copied is told; the clipboard keeps
         // what it had.
         ShowMessage(error.what(), MB_OK | MB_ICONERROR);
     }
+}
+
+void CTableView::CopyTableText(const CDataTable& table, CClipboardText& text) const
+{
+    table.CopyToClipboardText(text);
 }
 
 // --- Views of a configuration document -----------------------------------------------------
@@ -155,6 +161,44 @@ std::string CRangeTableView::GetViewTitle() const
 int CRangeTableView::GetTableSpan() const
 {
     return TABLE_SPAN_MEDIUM;
+}
+
+CShiftTableView::CShiftTableView(CTorvaneDoc& document)
+    : CResultTableView(document, RESULT_SHIFT_SCHEDULE, ResultSlot::ShiftSchedule)
+{
+}
+
+std::string CShiftTableView::GetViewTitle() const
+{
+    return "Shift Schedule Table";
+}
+
+int CShiftTableView::GetTableSpan() const
+{
+    return TABLE_SPAN_MEDIUM;
+}
+
+CStartTableView::CStartTableView(CTorvaneDoc& document)
+    : CResultTableView(document, RESULT_STARTABILITY, ResultSlot::Startability)
+{
+}
+
+std::string CStartTableView::GetViewTitle() const
+{
+    return "Startability table";
+}
+
+int CStartTableView::GetTableSpan() const
+{
+    return TABLE_SPAN_WIDE;
+}
+
+void CStartTableView::CopyTableText(const CDataTable& table, CClipboardText& text) const
+{
+    if (const auto* start = dynamic_cast<const CStartTable*>(&table))
+        CopyStartTableToClipboardText(*start, text);
+    else
+        table.CopyToClipboardText(text);
 }
 
 CPowerTableView::CPowerTableView(CTorvaneDoc& document)

@@ -9,10 +9,12 @@
 // at the next repaint. Five show a table of a simulation run (three of them
 // its band tables), read from the results document through CRunDataSource as
 // the run left it.
+#include "reports/views/table_view_layout.h"
 #include "reports/views/torvane_view.h"
 
 #include <string>
 
+class CClipboardText;
 class CConfigDoc;
 class CDataTable;
 class CSimData;
@@ -31,6 +33,8 @@ public:
 
     // The span divisor of the frame (TABLE_SPAN_WIDE and its twins).
     virtual int GetTableSpan() const = 0;
+    // The height of a line of the frame.
+    virtual TableViewLines GetTableLines() const { return TableViewLines::Step11pt; }
 
 protected:
     // The table ready to draw; none when there is nothing to show.
@@ -41,6 +45,8 @@ protected:
     virtual bool ShowsWaitCursor() const { return true; }
     // After the table was drawn.
     virtual void OnTableDrawn() {}
+    // The table's text for the clipboard.
+    virtual void CopyTableText(const CDataTable& table, CClipboardText& text) const;
 };
 
 // --- Views of a configuration document --------------------------------------------------
@@ -100,6 +106,28 @@ public:
     explicit CRangeTableView(CTorvaneDoc& document);
     std::string GetViewTitle() const override;
     int GetTableSpan() const override;
+};
+
+class CShiftTableView final : public CResultTableView {
+    Q_OBJECT
+public:
+    explicit CShiftTableView(CTorvaneDoc& document);
+    std::string GetViewTitle() const override;
+    int GetTableSpan() const override;
+};
+
+// Its frame's lines are spaced from the 8 pt step; a copy gives each gear's
+// label once.
+class CStartTableView final : public CResultTableView {
+    Q_OBJECT
+public:
+    explicit CStartTableView(CTorvaneDoc& document);
+    std::string GetViewTitle() const override;
+    int GetTableSpan() const override;
+    TableViewLines GetTableLines() const override { return TableViewLines::Spaced8pt; }
+
+protected:
+    void CopyTableText(const CDataTable& table, CClipboardText& text) const override;
 };
 
 // The vehicle power table is wide only when the engine's cruise rating adds

@@ -402,18 +402,21 @@ void TestConfigResults::resultWindowsNeedTheirViews()
     CViewFormats tables;
     for (const RESULT& result : RESULTS)
         tables.Set(result.format, CViewFormats::TABLE);
-    // Of the program's own views five table views and the acceleration,
-    // gradeability and operating range charts are built.
+    // Of the program's own views seven table views and the acceleration,
+    // gradeability, operating range, shift schedule and startability charts
+    // are built.
     const auto tableBuilt = [](const RESULT& result) {
         const DocTemplateId id = result.table;
         return id == DocTemplateId::AccelTableView || id == DocTemplateId::GradeTableView ||
                id == DocTemplateId::RangeTableView || id == DocTemplateId::PowerTableView ||
-               id == DocTemplateId::FuelTableView;
+               id == DocTemplateId::FuelTableView || id == DocTemplateId::ShiftTableView ||
+               id == DocTemplateId::StartTableView;
     };
     const auto chartBuilt = [](const RESULT& result) {
         const DocTemplateId id = result.chart;
         return id == DocTemplateId::Acceleration || id == DocTemplateId::Gradeability ||
-               id == DocTemplateId::OperatingRange;
+               id == DocTemplateId::OperatingRange || id == DocTemplateId::ShiftSchedule ||
+               id == DocTemplateId::Startability;
     };
     for (const RESULT& result : RESULTS) {
         QCOMPARE(bare.config->CanOpenResultWindow(result.window, charts), chartBuilt(result));
@@ -423,11 +426,11 @@ void TestConfigResults::resultWindowsNeedTheirViews()
     // The configuration's own window is the summary's.
     QVERIFY(bare.config->CanOpenResultWindow(ResultWindow::Summary, charts));
     QVERIFY(bare.config->HasResultWindow(ResultWindow::Summary));
-    // All Graphs opens only what can be made (the three charts), and
+    // All Graphs opens only what can be made (the five charts), and
     // reports nothing.
     CScopedRecordingSink sink;
     bare.config->OnPerformanceAllGraphs(charts);
-    QCOMPARE(bare.config->GetViewCount(), 4);
+    QCOMPARE(bare.config->GetViewCount(), 6);
     QVERIFY(sink.Messages().empty());
 
     AppWithConfig registered;

@@ -318,7 +318,7 @@ void TestReportPrinter::chartPicturesLeaveNoWindows_data()
 {
     QTest::addColumn<bool>("results");
     QTest::addColumn<QList<int>>("withPicture");
-    QTest::newRow("configuration") << false << QList<int>{2, 4, 5};
+    QTest::newRow("configuration") << false << QList<int>{2, 4, 5, 6, 7};
     QTest::newRow("finished run") << true << QList<int>{12, 13, 14};
 }
 
@@ -367,16 +367,22 @@ void TestReportPrinter::reportsToPdf_data()
 {
     QTest::addColumn<bool>("results");
     QTest::addColumn<QList<int>>("types");
-    QTest::newRow("performance") << false << QList<int>{PAGE_FRONT_COVER, PAGE_ACCELERATION};
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("performance") << false << QList<int>{PAGE_FRONT_COVER, PAGE_ACCELERATION} << QStringList{};
+    QTest::newRow("shift schedule and startability")
+        << false << QList<int>{PAGE_FRONT_COVER, PAGE_SHIFT_SCHEDULE, PAGE_STARTABILITY}
+        << QStringList{"Peak", "Torque", "RPM", "VSL", "Application Catagory", "Startability Index"};
     QTest::newRow("simulation") << true
                                 << QList<int>{PAGE_GEAR_SHIFT_SUMMARY, PAGE_PERCENT_OF_TIME, PAGE_PERCENT_OF_FUEL,
-                                              PAGE_PERCENT_OF_SPEED, PAGE_IDLE_FUEL_ANALYSIS};
+                                              PAGE_PERCENT_OF_SPEED, PAGE_IDLE_FUEL_ANALYSIS}
+                                << QStringList{};
 }
 
 void TestReportPrinter::reportsToPdf()
 {
     QFETCH(bool, results);
     QFETCH(QList<int>, types);
+    QFETCH(QStringList, texts);
     CTorvaneView* view = results ? static_cast<CTorvaneView*>(m_ResultsView) : m_ConfigView;
     const std::uint8_t kind = results ? REPORT_SIMULATION : REPORT_PERFORMANCE;
 
@@ -401,6 +407,8 @@ void TestReportPrinter::reportsToPdf()
         if (g_reportPages.at(static_cast<std::size_t>(type)).headingId != 0)
             QVERIFY2(pdf.text.contains(heading(type)), qPrintable(heading(type)));
     }
+    for (const QString& text : texts)
+        QVERIFY2(pdf.text.contains(text), qPrintable(text));
     QVERIFY2(pdf.text.contains(QRegularExpression(QStringLiteral("Page 1 of [1-9]"))), qPrintable(pdf.text));
     QVERIFY(pdf.text.contains(QStringLiteral("Torvane version 7.1")));
     QVERIFY(pdf.text.contains(QRegularExpression(QStringLiteral("\\b(0[1-9]|1[0-2])/(0[1-9]|[12][0-9]|3[01])/20[0-9]{2}\\b"))));
@@ -421,8 +429,10 @@ void TestReportPrinter::reportsToPdf()
         const QRect inRaster(QPoint(int((origin.x() + chart.left) * scale), int((origin.y() + chart.top) * scale)),
                              QPoint(int((origin.x() + chart.right) * scale), int((origin.y() + chart.bottom) * scale)));
         QVERIFY(inRaster.width() > 50);
-        QVERIFY2(inkShare(pdf.rasters.at(1), inRaster) > 0.02,
-                 qPrintable(QString::number(inkShare(pdf.rasters.at(1), inRaster))));
+        // Every chart page after the cover (one page each here).
+        for (std::size_t page = 1; page < std::min<std::size_t>(pdf.rasters.size(), std::size_t(types.size())); ++page)
+            QVERIFY2(inkShare(pdf.rasters.at(page), inRaster) > 0.02,
+                     qPrintable(QString::number(inkShare(pdf.rasters.at(page), inRaster))));
     }
 }
 

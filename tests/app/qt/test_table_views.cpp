@@ -26,6 +26,7 @@
 #include "model/config.h"
 #include "model/engine_tables.h"
 #include "performance/result_tables.h"
+#include "performance/start_table.h"
 #include "reports/views/run_data_source.h"
 #include "reports/views/table_view_layout.h"
 #include "reports/views/table_views.h"
@@ -194,6 +195,7 @@ private slots:
     void unitsChangeShowsAtNextDrawingAndInTheCopy();
     void viewSharesTheDocumentsCachedTable();
     void copyAfterTheCacheWasDroppedBuildsTheTable();
+    void startabilityCopyNamesEachGearOnce();
     void rangeTableRebuiltAfterAChange();
     void runViewsDrawAndCopyTheRunsTables();
     void sampleAccelerationTableDrawsAsRecorded();
@@ -289,6 +291,10 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned_data()
         << int(RESULT_VEHICLE_POWER) << true << 120 << 660 << QString("Vehicle Power Table");
     QTest::newRow("vehicle power, no cruise rating")
         << int(RESULT_VEHICLE_POWER) << false << 153 << 626 << QString("Vehicle Power Table");
+    QTest::newRow("shift schedule") << int(RESULT_SHIFT_SCHEDULE) << false << 153 << 626
+                                    << QString("Shift Schedule Table");
+    QTest::newRow("startability") << int(RESULT_STARTABILITY) << false << 120 << 660
+                                  << QString("Startability table");
 }
 
 void TestTableViews::configurationViewsOpenFramedAndCaptioned()
@@ -325,6 +331,12 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
     case RESULT_OPERATING_RANGE:
         view = program.openTable<CRangeTableView>(ResultWindow::OperatingRange, ViewFormat::OperatingRange);
         break;
+    case RESULT_SHIFT_SCHEDULE:
+        view = program.openTable<CShiftTableView>(ResultWindow::ShiftSchedule, ViewFormat::ShiftSchedule);
+        break;
+    case RESULT_STARTABILITY:
+        view = program.openTable<CStartTableView>(ResultWindow::Startability, ViewFormat::Startability);
+        break;
     default:
         view = program.openTable<CPowerTableView>(ResultWindow::VehiclePower, ViewFormat::VehiclePower);
         break;
@@ -340,8 +352,10 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
     QCOMPARE(canvas->Rectangles()[0].top, -31);
     const CDataTable* table = config.GetResultTable(result);
     QVERIFY(table);
-    QCOMPARE(canvas->Rectangles()[0].bottom,
-             -34 - (table->m_nHeadingLines + table->GetRowCount() + 1) * 17 - 3);
+    const int lines = table->m_nHeadingLines + table->GetRowCount() + 1;
+    // The startability frame allows 1.1 x the 8 pt step a line, the others the 11 pt step.
+    const int height = result == RESULT_STARTABILITY ? int(1.1 * 12 * lines) : lines * 17;
+    QCOMPARE(canvas->Rectangles()[0].bottom, -34 - height - 3);
     QCOMPARE(view->GetScrollSize(),
              (CanvasSize{std::max(580, right + 3) + 40, 20 - canvas->Rectangles()[0].bottom}));
     QCOMPARE(view->GetFrameCaption(), QString::fromStdString(config.GetTitle()) + ": " + title);
@@ -361,13 +375,16 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
     // The command toggles it closed again.
     CViewFormats formats;
     for (ViewFormat format : {ViewFormat::Acceleration, ViewFormat::FuelEconomy, ViewFormat::Gradeability,
-                              ViewFormat::OperatingRange, ViewFormat::VehiclePower})
+                              ViewFormat::OperatingRange, ViewFormat::VehiclePower, ViewFormat::ShiftSchedule,
+                              ViewFormat::Startability})
         formats.Set(format, CViewFormats::TABLE);
     const ResultWindow window = result == RESULT_ACCELERATION   ? ResultWindow::Acceleration
                                 : result == RESULT_FUEL_ECONOMY ? ResultWindow::FuelEconomy
                                 : result == RESULT_GRADEABILITY ? ResultWindow::Gradeability
                                 : result == RESULT_OPERATING_RANGE ? ResultWindow::OperatingRange
-                                                                : ResultWindow::VehiclePower;
+                                : result == RESULT_SHIFT_SCHEDULE  ? ResultWindow::ShiftSchedule
+                                : result == RESULT_STARTABILITY    ? ResultWindow::Startability
+                                                                   : ResultWindow::VehiclePower;
     QVERIFY(config.CanOpenResultWindow(window, formats));
     QVERIFY(config.HasResultWindow(window));
     config.ToggleResultWindow(window, formats);
@@ -608,6 +625,44 @@ void TestTableViews::sampleAccelerationTableDrawsAsRecorded()
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     SaveShot(frame, "table-acceleration");
+}
+
+void TestTableViews::startabilityCopyNamesEachGearOnce()
+{
+    AppWithSample program(m_Folders->Root());
+    QVERIFY(program.config);
+    CConfigDoc& config = *program.config;
+    auto* view = program.openTable<CStartTableView>(ResultWindow::Startability, ViewFormat::Startability);
+    QVERIFY(view);
+    drawn(*view);
+    // Right after a change the copy builds the table the repaint will show.
+    config.ReleaseResults();
+    program.app.ClipboardText().Reset();
+    CScopedRecordingSink sink;
+    view->OnEditCopy();
+    QVERIFY(sink.Messages().empty());
+    const auto* table = dynamic_cast<const CStartTable*>(config.PeekResult(ResultSlot::Startability));
+    QVERIFY(table);
+    const std::string copied = program.app.ClipboardText().GetText();
+    QCOMPARE(clipboardText(), copied);
+    // Each gear's line holds its label in one cell, not in two.
+    const QStringList lines = QString::fromStdString(copied).split('\n');
+    for (int row = 0; row < 4; ++row) {
+        const QString label = QString::fromStdString(table->GetRowHeading(row)).trimmed();
+        QVERIFY(!label.isEmpty());
+        int found = 0;
+        for (const QString& line : lines) {
+            int cells = 0;
+            for (const QString& cell : line.split('\t'))
+                cells += cell.trimmed() == label ? 1 : 0;
+            if (cells > 0) {
+                ++found;
+                QVERIFY2(cells == 1, qPrintable(line));
+            }
+        }
+        QVERIFY2(found >= 1, qPrintable(label));
+    }
+    QVERIFY(copied.find("Application") != std::string::npos);
 }
 
 QTEST_MAIN(TestTableViews)
