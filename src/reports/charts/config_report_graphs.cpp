@@ -2,6 +2,7 @@
 
 #include "reports/charts/grade_graph.h"
 #include "reports/charts/op_range_graph.h"
+#include "reports/charts/vehicle_power_graph.h"
 #include "reports/printing/report_pages.h"
 
 namespace {
@@ -24,6 +25,8 @@ bool MakeConfigReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph>& chart,
         return makePair<CGradeGraph>(chart, copy);
     case PAGE_OPERATING_RANGE:
         return makePair<COpRangeGraph>(chart, copy);
+    case PAGE_VEHICLE_POWER:
+        return makePair<CVehiclePowerGraph>(chart, copy);
     default:
         chart.reset();
         copy.reset();

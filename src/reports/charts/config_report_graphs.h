@@ -7,7 +7,7 @@
 
 class CTorvaneGraph;
 
-// The pair for the gradeability and operating range pages; false (and no
-// charts) for any other page type.
+// The pair for the gradeability, operating range and vehicle power pages;
+// false (and no charts) for any other page type.
 bool MakeConfigReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph>& chart,
                             std::unique_ptr<CTorvaneGraph>& copy);

@@ -5,6 +5,7 @@
 #include "reports/charts/op_range_graph.h"
 #include "reports/charts/profile_graphs.h"
 #include "reports/charts/sim_hist_graph.h"
+#include "reports/charts/vehicle_power_graph.h"
 #include "foundation/string_table.h"
 #include "reports/string_ids.h"
 
@@ -30,6 +31,13 @@ COperatingRange::COperatingRange(CTorvaneDoc& document, QWidget* parent) : CRepo
 }
 
 std::string COperatingRange::GetViewTitle() const { return "Operating Range"; }
+
+CVehiclePower::CVehiclePower(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
+{
+    SetGraph(std::make_unique<CVehiclePowerGraph>());
+}
+
+std::string CVehiclePower::GetViewTitle() const { return "Vehicle Power"; }
 
 CRouteView::CRouteView(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
 {

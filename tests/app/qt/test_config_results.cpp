@@ -403,7 +403,7 @@ void TestConfigResults::resultWindowsNeedTheirViews()
     for (const RESULT& result : RESULTS)
         tables.Set(result.format, CViewFormats::TABLE);
     // Of the program's own views five table views and the acceleration,
-    // gradeability and operating range charts are built.
+    // gradeability, operating range and vehicle power charts are built.
     const auto tableBuilt = [](const RESULT& result) {
         const DocTemplateId id = result.table;
         return id == DocTemplateId::AccelTableView || id == DocTemplateId::GradeTableView ||
@@ -413,7 +413,7 @@ void TestConfigResults::resultWindowsNeedTheirViews()
     const auto chartBuilt = [](const RESULT& result) {
         const DocTemplateId id = result.chart;
         return id == DocTemplateId::Acceleration || id == DocTemplateId::Gradeability ||
-               id == DocTemplateId::OperatingRange;
+               id == DocTemplateId::OperatingRange || id == DocTemplateId::VehiclePower;
     };
     for (const RESULT& result : RESULTS) {
         QCOMPARE(bare.config->CanOpenResultWindow(result.window, charts), chartBuilt(result));
@@ -423,11 +423,11 @@ void TestConfigResults::resultWindowsNeedTheirViews()
     // The configuration's own window is the summary's.
     QVERIFY(bare.config->CanOpenResultWindow(ResultWindow::Summary, charts));
     QVERIFY(bare.config->HasResultWindow(ResultWindow::Summary));
-    // All Graphs opens only what can be made (the three charts), and
+    // All Graphs opens only what can be made (the four charts), and
     // reports nothing.
     CScopedRecordingSink sink;
     bare.config->OnPerformanceAllGraphs(charts);
-    QCOMPARE(bare.config->GetViewCount(), 4);
+    QCOMPARE(bare.config->GetViewCount(), 5);
     QVERIFY(sink.Messages().empty());
 
     AppWithConfig registered;
