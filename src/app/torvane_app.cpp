@@ -278,6 +278,9 @@ void CTorvaneApp::RegisterTemplates()
         case DocTemplateId::OperatingRange:
             docTemplate.SetViewClass<COperatingRange>();
             break;
+        case DocTemplateId::VehiclePower:
+            docTemplate.SetViewClass<CVehiclePower>();
+            break;
         case DocTemplateId::RangeTableView:
             docTemplate.SetViewClass<CRangeTableView>();
             break;

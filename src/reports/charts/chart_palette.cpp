@@ -4,7 +4,7 @@
 
 QColor GraphColour(int colour)
 {
-    static const std::array<QColor, 16> PALETTE = {
+    static const std::array<QColor, 17> PALETTE = {
         QColor(0, 0, 0),       // 0 black
         QColor(0, 0, 128),     // 1 navy
         QColor(0, 110, 0),     // 2 dark green
@@ -21,6 +21,7 @@ QColor GraphColour(int colour)
         QColor(220, 0, 200),   // 13 magenta
         QColor(230, 200, 0),   // 14 yellow
         QColor(255, 255, 255), // 15 white
+        QColor(226, 232, 240), // 16 plot tint
     };
     if (colour < 0 || colour >= static_cast<int>(PALETTE.size()))
         return PALETTE[0];

@@ -1,6 +1,7 @@
 #pragma once
 // The charts' palette: colour numbers 0 to 15 (0 black, 15 white; the set
-// colours 9, 12, 10 and 4 blue, red, green and amber), line pattern numbers
+// colours 9, 12, 10 and 4 blue, red, green and amber; 16 a light tint for a
+// plot on which white lines must show), line pattern numbers
 // and hatch numbers as Qt pens and brushes. Numbers outside the tables give
 // black, a solid line and a solid fill.
 #include <QBrush>

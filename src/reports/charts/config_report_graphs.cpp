@@ -4,6 +4,7 @@
 #include "reports/charts/op_range_graph.h"
 #include "reports/charts/shift_graph.h"
 #include "reports/charts/start_graph.h"
+#include "reports/charts/vehicle_power_graph.h"
 #include "reports/printing/report_pages.h"
 
 namespace {
@@ -30,6 +31,8 @@ bool MakeConfigReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph>& chart,
         return makePair<CShiftGraph>(chart, copy);
     case PAGE_STARTABILITY:
         return makePair<CStartGraph>(chart, copy);
+    case PAGE_VEHICLE_POWER:
+        return makePair<CVehiclePowerGraph>(chart, copy);
     default:
         chart.reset();
         copy.reset();

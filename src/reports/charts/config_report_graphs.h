@@ -7,7 +7,8 @@
 
 class CTorvaneGraph;
 
-// The pair for the gradeability, operating range, shift schedule and
-// startability pages; false (and no charts) for any other page type.
+// The pair for the gradeability, operating range, shift schedule,
+// startability and vehicle power pages; false (and no charts) for any other
+// page type.
 bool MakeConfigReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph>& chart,
                             std::unique_ptr<CTorvaneGraph>& copy);

@@ -140,6 +140,8 @@ struct GRAPH_PROPERTIES {
     // Text sizes in percent: graph title, axis titles, axis labels, other
     // texts (legends and the texts drawn after the chart).
     CGraphIntArray FontSize{200, 150, 100, 100};
+    // Entry 0 the chart's background; entry 1, when there is one, the plot
+    // area's.
     CGraphIntArray Background{15};
     CGraphIntArray Foreground{0};
 
@@ -172,6 +174,10 @@ struct GRAPH_PROPERTIES {
     short LabelStyle = 0;
 
     short SDKPaint = 0; // 1: the chart's own drawing runs after every layout
+    // Room kept outside the plot for the labels the chart's own drawing puts
+    // there, in lines of the other texts (FontSize 3): above and right of it.
+    short LabelRoomAbove = 0;
+    short LabelRoomRight = 0;
 
     friend bool operator==(const GRAPH_PROPERTIES&, const GRAPH_PROPERTIES&) = default;
 };

@@ -7,6 +7,7 @@
 #include "reports/charts/shift_graph.h"
 #include "reports/charts/sim_hist_graph.h"
 #include "reports/charts/start_graph.h"
+#include "reports/charts/vehicle_power_graph.h"
 #include "foundation/string_table.h"
 #include "reports/string_ids.h"
 
@@ -46,6 +47,13 @@ CStartability::CStartability(CTorvaneDoc& document, QWidget* parent) : CReportVi
 }
 
 std::string CStartability::GetViewTitle() const { return "Startability"; }
+
+CVehiclePower::CVehiclePower(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
+{
+    SetGraph(std::make_unique<CVehiclePowerGraph>());
+}
+
+std::string CVehiclePower::GetViewTitle() const { return "Vehicle Power"; }
 
 CRouteView::CRouteView(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
 {

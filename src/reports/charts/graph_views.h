@@ -49,6 +49,15 @@ public:
     std::string GetViewTitle() const override;
 };
 
+// The power at the wheels in every gear over the road load of twelve
+// grades.
+class CVehiclePower : public CReportView {
+    Q_OBJECT
+public:
+    explicit CVehiclePower(CTorvaneDoc& document, QWidget* parent = nullptr);
+    std::string GetViewTitle() const override;
+};
+
 // The route document's route: altitude and speed limit along its distance.
 class CRouteView : public CReportView {
     Q_OBJECT

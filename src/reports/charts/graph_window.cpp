@@ -171,6 +171,13 @@ void CGraphWindow::Draw()
 void CGraphWindow::buildChart()
 {
     m_Chart->setBackgroundBrush(GraphColour(m_pGraph->Background[0]));
+    const bool tinted = m_pGraph->Background.Size() > 1;
+    m_Chart->setPlotAreaBackgroundVisible(tinted);
+    if (tinted)
+        m_Chart->setPlotAreaBackgroundBrush(GraphColour(m_pGraph->Background[1]));
+    const double line = QFontMetricsF(textFont(3)).height();
+    m_Chart->setMargins(QMargins(6, 6 + static_cast<int>(line * std::max<short>(0, m_pGraph->LabelRoomAbove)),
+                                 6 + static_cast<int>(line * std::max<short>(0, m_pGraph->LabelRoomRight)), 6));
     m_Chart->setTitleFont(textFont(0));
     m_Chart->setTitle(text(m_pGraph->GraphTitle));
     if (m_pGraph->GraphType == GRAPH_BAR)

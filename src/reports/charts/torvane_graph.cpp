@@ -54,21 +54,22 @@ void CTorvaneGraph::EnableHotSpots(QWidget* parent)
     SetHotSpotTarget(dynamic_cast<CGraphHotSpotTarget*>(parent));
 }
 
-void CTorvaneGraph::DrawDataLabel(CGraphKit& kit, double x, double y, const std::string& text, unsigned placement)
+void CTorvaneGraph::DrawDataLabel(CGraphKit& kit, double x, double y, const std::string& text, unsigned placement,
+                                  int colour)
 {
     const PLOT_GEOMETRY& plot = GetPlotGeometry();
     if (!plot.HasRanges())
         return;
-    kit.DrawText(static_cast<int>(plot.MapX(x)), static_cast<int>(plot.MapY(y)), text, placement, 0);
+    kit.DrawText(static_cast<int>(plot.MapX(x)), static_cast<int>(plot.MapY(y)), text, placement, colour);
 }
 
-void CTorvaneGraph::DrawTopLabel(CGraphKit& kit, double x, const std::string& text)
+void CTorvaneGraph::DrawTopLabel(CGraphKit& kit, double x, const std::string& text, double lift)
 {
     const PLOT_GEOMETRY& plot = GetPlotGeometry();
     if (!plot.HasRanges())
         return;
     const double at = plot.MapX(x);
-    double y = plot.bottom + plot.height + kit.GetTextHeight(text, 0);
+    double y = plot.bottom + plot.height + lift + kit.GetTextHeight(text, 0);
     const double highest = kit.GetChartHeight() - 5.0;
     if (y > highest)
         y = highest;

@@ -53,11 +53,13 @@ public:
     void EnableHotSpots(QWidget* parent);
 
     // Within the chart's own drawing: text placed at the data point (x, y) by
-    // placement (graph_kit.h); nothing while an axis range is empty.
-    void DrawDataLabel(CGraphKit& kit, double x, double y, const std::string& text, unsigned placement);
+    // placement (graph_kit.h) in palette colour; nothing while an axis range
+    // is empty.
+    void DrawDataLabel(CGraphKit& kit, double x, double y, const std::string& text, unsigned placement,
+                       int colour = 0);
     // A callout with the text above the plot at data x, the label of a
     // vertical marker: nothing while an axis range is empty or when x lies at
     // or beyond the plot's right edge; never higher than 5 units below the
-    // chart's top.
-    void DrawTopLabel(CGraphKit& kit, double x, const std::string& text);
+    // chart's top. lift raises it over labels that stand on the plot's edge.
+    void DrawTopLabel(CGraphKit& kit, double x, const std::string& text, double lift = 0.0);
 };

@@ -1,0 +1,116 @@
+// The vehicle power chart of the shipped ten-speed manual sample with an
+// eighteen-speed transmission and a cruise-rated engine (32 curves of 150
+// points: 12 grades, 18 gears, 2 cruise) filled and rendered offscreen at
+// 800 by 400 with its labels, on the offscreen platform.
+#include "app/config_doc.h"
+#include "app/main_frame.h"
+#include "app/torvane_app.h"
+#include "datafiles/data_file.h"
+#include "dataset/data_file_manager.h"
+#include "model/config.h"
+#include "model/engine_tables.h"
+#include "model/transmission_tables.h"
+#include "reports/charts/vehicle_power_graph.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr std::uint16_t CRUISE_PAIRING = 10010;
+
+struct VEHICLE_POWER_BENCH {
+    VEHICLE_POWER_BENCH()
+    {
+        namespace fs = std::filesystem;
+        root = fs::temp_directory_path() / ("torvane-bench-vehicle-power-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "user");
+        fs::copy(fs::path(TORVANE_SOURCE_DIR) / "data", root / "data", fs::copy_options::recursive);
+        folders.dataFolder = (root / "data").string();
+        folders.userFolder = (root / "user").string();
+        folders.installParent = root.string() + "/";
+        CDataFile::SetDefaultFolders(&folders);
+        qputenv("TORVANE_CONFIG_HOME", QByteArray::fromStdString((root / "config").string()));
+
+        app = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
+        frame = std::make_unique<CMainFrame>();
+        app->SetMainWindow(frame.get(), frame->MdiArea());
+        const fs::path copy = root / "eighteen.cfg";
+        fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / "Manual T10-1650.cfg", copy);
+        config = qobject_cast<CConfigDoc*>(app->OpenDocumentFile(copy.string()));
+        if (!config)
+            throw std::runtime_error("the sample did not open");
+
+        const CDataFileManager& data = app->DataFiles();
+        CConfig& vehicle = config->GetConfig();
+        const CEngineTables engines{data.GetEngineDataFile(), data.GetCPEngineDataFile(), data.GetFuelMapDataFile(),
+                                    data.GetFuelDataDataFile()};
+        if (vehicle.m_Engine.LoadFromDataFiles(CRUISE_PAIRING, true, engines) != 0 ||
+            !vehicle.m_Engine.SetupSplines())
+            throw std::runtime_error("the cruise rating did not load");
+        CTransmission& transmission = vehicle.m_Transmission;
+        transmission.m_Manufacturer = "Torbek";
+        transmission.m_NForwardGears = 18;
+        transmission.SetModel("T18-2250");
+        if (transmission.LoadFromDataFiles({data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(),
+                                            data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}) != 0)
+            throw std::runtime_error("the eighteen-speed transmission did not load");
+        vehicle.CheckEngineTransmission(true);
+        config->ReleaseResults();
+
+        chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
+        chart.SDKPaint = 1;
+        chart.FillData(config);
+        if (chart.NumSets != 32 || chart.NumPoints != 150)
+            throw std::runtime_error("not 32 sets of 150 points");
+    }
+
+    std::filesystem::path root;
+    DATA_FOLDERS folders;
+    std::unique_ptr<CTorvaneApp> app;
+    std::unique_ptr<CMainFrame> frame;
+    CConfigDoc* config = nullptr;
+    CVehiclePowerGraph chart;
+};
+
+VEHICLE_POWER_BENCH& Bench()
+{
+    static int argc = 1;
+    static char name[] = "bench_vehicle_power_chart";
+    static char* argv[] = {name, nullptr};
+    static VEHICLE_POWER_BENCH* bench = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        new QApplication(argc, argv);
+        return new VEHICLE_POWER_BENCH();
+    }();
+    return *bench;
+}
+
+// One fill from the configuration, one layout with the labels, one render
+// into an image.
+void BM_VehiclePowerFillAndRender(benchmark::State& state)
+{
+    VEHICLE_POWER_BENCH& bench = Bench();
+    for (auto _ : state) {
+        bench.chart.FillData(bench.config);
+        bench.chart.SetDrawMode(DRAW_MODE_DRAW);
+        const QImage image = bench.chart.GetImage();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["sets"] = bench.chart.NumSets;
+}
+
+} // namespace
+
+BENCHMARK(BM_VehiclePowerFillAndRender)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,783 @@
+// The vehicle power chart over the manual sample and copies of it (geared
+// to a chosen top speed, with a cruise rating, in metric units): its axes,
+// sets, titles and print styles, its labels from recorded primitives and in
+// its printed copy, its window and its Chart-or-Table swap, what a user
+// sees of it on screen, and its printed page.
+#include "app/app_commands.h"
+#include "app/main_frame.h"
+#include "app/view_formats.h"
+#include "app_test_folders.h"
+#include "chart_checks.h"
+#include "foundation/current_user.h"
+#include "model/config.h"
+#include "model/physics.h"
+#include "performance/result_frame.h"
+#include "reports/charts/chart_palette.h"
+#include "reports/charts/config_report_graphs.h"
+#include "reports/charts/graph_views.h"
+#include "reports/charts/graph_window.h"
+#include "reports/charts/vehicle_power_graph.h"
+#include "reports/printing/report_pages.h"
+#include "reports/printing/report_printer.h"
+#include "reports/views/config_view.h"
+#include "reports/views/table_views.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const MANUAL = "Manual T10-1650.cfg";
+constexpr double KM_PER_MILE = 1.609344;
+constexpr double KW_PER_HP = 0.7457;
+
+struct FilledChart {
+    std::unique_ptr<CVehiclePowerGraph> chart = std::make_unique<CVehiclePowerGraph>();
+    explicit FilledChart(CConfigDoc* document, QSize size = {800, 400})
+    {
+        chart->CreateGraph(nullptr, QRect(QPoint(0, 0), size));
+        chart->SDKPaint = 1;
+        chart->FillData(document);
+    }
+    CVehiclePowerGraph& operator*() { return *chart; }
+    CVehiclePowerGraph* operator->() { return chart.get(); }
+};
+
+const CGraphDrawing& drawingOf(const CGraph& chart)
+{
+    return static_cast<const CGraphWindow*>(chart.GetWindow())->Drawing();
+}
+
+// What a chart's own drawing asks of the kit: 7 units a character and 12 a
+// line at 100 %, a chart of 800 by 400.
+class CRecordingGraphKit : public CGraphKit {
+public:
+    struct TEXT {
+        int x, y;
+        std::string text;
+        unsigned flags;
+        int colour;
+        int scale;
+    };
+    struct BOX {
+        int x, y, width, height, style, colour;
+    };
+    struct OUTLINE {
+        double x, y;
+    };
+
+    bool SetTextScale(int percent) override
+    {
+        if (percent <= 0)
+            return false;
+        scales.push_back(percent);
+        return true;
+    }
+    double GetTextWidth(const std::string& text, unsigned) override
+    {
+        // "½" is one character of two bytes.
+        const auto characters = static_cast<double>(QString::fromStdString(text).size());
+        return 7.0 * characters * scales.back() / 100.0;
+    }
+    double GetTextHeight(const std::string&, unsigned) override { return 12.0 * scales.back() / 100.0; }
+    void DrawBox(int x, int y, int width, int height, int style, int colour) override
+    {
+        boxes.push_back({x, y, width, height, style, colour});
+    }
+    void DrawLine(int, int, int, int, int, int colour) override { lineColours.push_back(colour); }
+    void DrawText(int x, int y, const std::string& text, unsigned flags, int colour) override
+    {
+        texts.push_back({x, y, text, flags, colour, scales.back()});
+    }
+    double GetChartWidth() override { return 800.0; }
+    double GetChartHeight() override { return 400.0; }
+    void DrawOutline(double x, double y, const GRAPH_OUTLINE&, int, int) override { outlines.push_back({x, y}); }
+
+    const TEXT* Find(const std::string& text) const
+    {
+        for (const TEXT& t : texts) {
+            if (t.text == text)
+                return &t;
+        }
+        return nullptr;
+    }
+
+    std::vector<int> scales{100};
+    std::vector<TEXT> texts;
+    std::vector<BOX> boxes;
+    std::vector<int> lineColours;
+    std::vector<OUTLINE> outlines;
+};
+
+PLOT_GEOMETRY plotOf(const CVehiclePowerGraph& chart)
+{
+    PLOT_GEOMETRY plot;
+    plot.xMin = 0.0;
+    plot.xMax = chart.XAxisMax;
+    plot.yMin = 0.0;
+    plot.yMax = chart.YAxisMax[0];
+    plot.left = 60.0;
+    plot.bottom = 40.0;
+    plot.width = 640.0;
+    plot.height = 300.0;
+    return plot;
+}
+
+const std::vector<std::string> GRADE_LABELS{"0%", "½%", "1%", "2%", "3%", "4%", "6%", "8%", "10%", "12%", "15%", "20%"};
+
+} // namespace
+
+class TestVehiclePowerGraph : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void axesOfTheFill_data();
+    void axesOfTheFill();
+    void setLayout_data();
+    void setLayout();
+    void roadLoadOfEveryGrade();
+    void titlesAndUnits();
+    void printStyles();
+    void gradeLabels();
+    void gradeLabelsShrinkTogether_data();
+    void gradeLabelsShrinkTogether();
+    void gearNumbersAndSpeedLimit_data();
+    void gearNumbersAndSpeedLimit();
+    void cruiseLegend_data();
+    void cruiseLegend();
+    void printedCopyKeepsItsLabels();
+    void inItsView();
+    void incompleteConfigurationShowsTheEmptyChart();
+    void whatAUserSees_data();
+    void whatAUserSees();
+    void printedPage();
+
+private:
+    CConfigDoc* openCopy(const std::string& name);
+
+    std::unique_ptr<CAppTestFolders> m_Folders;
+    std::unique_ptr<CTorvaneApp> m_App;
+    std::unique_ptr<CMainFrame> m_Frame;
+    QPointer<CConfigDoc> m_Manual;
+    QPointer<CConfigDoc> m_Cruise;
+};
+
+CConfigDoc* TestVehiclePowerGraph::openCopy(const std::string& name)
+{
+    return OpenSampleCopy(*m_App, m_Folders->Root(), MANUAL, name);
+}
+
+void TestVehiclePowerGraph::initTestCase()
+{
+    m_Folders = std::make_unique<CAppTestFolders>("torvane-vehicle-power-graph", CAppTestFolders::Data::Shipped);
+    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CMainFrame>();
+    m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
+    m_Manual = openCopy("manual.cfg");
+    m_Cruise = openCopy("cruise.cfg");
+    QVERIFY(m_Manual && m_Cruise);
+    QVERIFY(PutCruiseRating(*m_App, *m_Cruise));
+    QVERIFY(HasCruiseRating(m_Cruise->GetConfig().m_Engine));
+    QVERIFY(!HasCruiseRating(m_Manual->GetConfig().m_Engine));
+    QCOMPARE(StepCount(m_Manual->GetConfig(), Direction::Forward), 10);
+}
+
+void TestVehiclePowerGraph::cleanupTestCase()
+{
+    m_App->CloseAllDocuments();
+    m_Frame.reset();
+    m_App.reset();
+    m_Folders.reset();
+}
+
+void TestVehiclePowerGraph::init() { GetCurrentUser()->m_Units = EnglishUnitSettings(); }
+
+// The manual sample geared (by its axle ratio) to a top speed in the user's
+// units, and as it is (a top speed of 0).
+void TestVehiclePowerGraph::axesOfTheFill_data()
+{
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<double>("topSpeed");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("xMax");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("58 km/h") << true << 58.0 << 10.0 << 60.0 << 12;
+    QTest::newRow("61 km/h") << true << 61.0 << 20.0 << 80.0 << 8;
+    QTest::newRow("121 km/h") << true << 121.0 << 50.0 << 150.0 << 6;
+    QTest::newRow("119 mile/h") << false << 119.0 << 20.0 << 120.0 << 12;
+    QTest::newRow("the sample") << false << 0.0 << 0.0 << 0.0 << 0;
+}
+
+void TestVehiclePowerGraph::axesOfTheFill()
+{
+    QFETCH(bool, metric);
+    QFETCH(double, topSpeed);
+    QFETCH(double, step);
+    QFETCH(double, xMax);
+    QFETCH(int, ticks);
+    if (metric)
+        GetCurrentUser()->m_Units.SetPreset(1);
+    const double speedFactor = metric ? KM_PER_MILE : 1.0;
+    QPointer<CConfigDoc> document = openCopy("geared.cfg");
+    QVERIFY(document);
+    CConfig& config = document->GetConfig();
+    if (topSpeed > 0.0) {
+        const double now = BuildVehiclePowerCurves(config).gears.back().back().speed * speedFactor;
+        config.m_Axles.m_Ratio[0] *= now / topSpeed;
+        config.CheckEngineTransmission(true);
+        document->ReleaseResults();
+    }
+    const VEHICLE_POWER_CURVES curves = BuildVehiclePowerCurves(config);
+    FilledChart chart(document);
+    if (topSpeed > 0.0) {
+        QVERIFY(std::abs(curves.gears.back().back().speed * speedFactor - topSpeed) < 1e-6);
+        QCOMPARE(chart->XAxisMax, xMax);
+        QCOMPARE(int(chart->XAxisTicks), ticks);
+        QCOMPARE(VehiclePowerAxes(topSpeed, 0.0).step, step);
+    }
+    QCOMPARE(chart->XAxisStyle, AXIS_STYLE_FIXED);
+    QCOMPARE(chart->XAxisMin, 0.0);
+
+    // The power axis: the top wheel power up to a whole hundred.
+    double topPower = 0.0;
+    for (const VEHICLE_POWER_CURVE& curve : curves.gears) {
+        for (const VEHICLE_POWER_POINT& point : curve)
+            topPower = std::max(topPower, point.wheelPower * (metric ? KW_PER_HP : 1.0));
+    }
+    const double yMax = chart->YAxisMax[0];
+    QCOMPARE(yMax, std::ceil(topPower / 100.0) * 100.0);
+    QVERIFY(yMax >= topPower && yMax < topPower + 100.0);
+
+    // The fan stops at either limit and leaves through one of them.
+    for (std::size_t g = 0; g < CVehiclePowerGraph::GRADE_COUNT; ++g) {
+        for (std::size_t i = 0; i < std::size_t(chart->NumPoints); ++i) {
+            QVERIFY(chart->XPosData.Get(g, i) <= chart->XAxisMax);
+            QVERIFY(chart->GraphData.Get(g, i) <= yMax);
+        }
+        const std::size_t end = std::size_t(chart->NumPoints) - 1;
+        const bool right = chart->XPosData.Get(g, end) > chart->XAxisMax - 0.1 - 1e-9;
+        const bool top = chart->GraphData.Get(g, end) > 0.9 * yMax;
+        QVERIFY2(right || top, qPrintable(QStringLiteral("grade set %1").arg(g)));
+    }
+    document->OnCloseDocument();
+
+    // The bare rule, power side.
+    QCOMPARE(VehiclePowerAxes(50.0, 401.0).yMax, 500.0);
+    QCOMPARE(VehiclePowerAxes(50.0, 400.0).yMax, 400.0);
+}
+
+void TestVehiclePowerGraph::setLayout_data()
+{
+    QTest::addColumn<bool>("cruise");
+    QTest::newRow("ten gears") << false;
+    QTest::newRow("with a cruise rating") << true;
+}
+
+void TestVehiclePowerGraph::setLayout()
+{
+    QFETCH(bool, cruise);
+    CConfigDoc* document = cruise ? m_Cruise.data() : m_Manual.data();
+    FilledChart chart(document);
+    const VEHICLE_POWER_CURVES curves = BuildVehiclePowerCurves(document->GetConfig());
+    QCOMPARE(int(curves.gears.size()), 10);
+    QCOMPARE(int(curves.cruise.size()), cruise ? 2 : 0);
+    const int sets = cruise ? 24 : 22;
+    QCOMPARE(int(chart->NumSets), sets);
+    QCOMPARE(chart->GetGearCurveCount(), 10);
+    QCOMPARE(chart->GetGrades(), (std::array<double, 12>{0, 0.5, 1, 2, 3, 4, 6, 8, 10, 12, 15, 20}));
+    QCOMPARE(chart->GraphType, GRAPH_LINE);
+    QCOMPARE(chart->GridStyle, short(3));
+    std::vector<int> colours(12, 15);
+    colours.insert(colours.end(), 10, 9);
+    if (cruise)
+        colours.insert(colours.end(), 2, 12);
+    QCOMPARE(chart->ColorData.Values(), colours);
+
+    // Every gear and cruise curve as computed, then its last point repeated.
+    QCOMPARE(int(chart->NumPoints), 150);
+    std::vector<const VEHICLE_POWER_CURVE*> all;
+    for (const VEHICLE_POWER_CURVE& curve : curves.gears)
+        all.push_back(&curve);
+    for (const VEHICLE_POWER_CURVE& curve : curves.cruise)
+        all.push_back(&curve);
+    for (std::size_t c = 0; c < all.size(); ++c) {
+        const std::size_t set = 12 + c;
+        const VEHICLE_POWER_CURVE& curve = *all[c];
+        QVERIFY(!curve.empty() && curve.size() < 150);
+        for (std::size_t i = 0; i < 150; ++i) {
+            const VEHICLE_POWER_POINT& point = curve[std::min(i, curve.size() - 1)];
+            QCOMPARE(chart->XPosData.Get(set, i), point.speed);
+            QCOMPARE(chart->GraphData.Get(set, i), point.wheelPower);
+        }
+    }
+    // Grade sets are padded the same way.
+    for (std::size_t g = 0; g < 12; ++g) {
+        const std::size_t end = 149;
+        std::size_t last = end;
+        while (last > 0 && chart->XPosData.Get(g, last - 1) == chart->XPosData.Get(g, end) &&
+               chart->GraphData.Get(g, last - 1) == chart->GraphData.Get(g, end))
+            --last;
+        QVERIFY2(last < 120, qPrintable(QStringLiteral("grade set %1 ends at %2").arg(g).arg(last)));
+    }
+    // The top speed is that of the last curve: the top gear's cruise curve
+    // with a cruise rating.
+    const VEHICLE_POWER_CURVE& top = cruise ? curves.cruise.back() : curves.gears.back();
+    QCOMPARE(chart->XAxisMax, VehiclePowerAxes(top.back().speed, 0.0).xMax);
+    QCOMPARE(chart->HasCruiseLegend(), cruise);
+}
+
+// Each grade's curve is the level-road load of the configuration (its own
+// aerodynamic and rolling power) plus the grade's power, at its speeds.
+void TestVehiclePowerGraph::roadLoadOfEveryGrade()
+{
+    for (const bool metric : {false, true}) {
+        if (metric)
+            GetCurrentUser()->m_Units.SetPreset(1);
+        const double speedFactor = metric ? KM_PER_MILE : 1.0;
+        const double powerFactor = metric ? KW_PER_HP : 1.0;
+        FilledChart chart(m_Manual);
+        const CConfig& config = m_Manual->GetConfig();
+        const double weight = config.m_Application.GetGrossWeight(1.0);
+        for (std::size_t g = 0; g < 12; ++g) {
+            QVERIFY(chart->XPosData.Get(g, 0) == 0.0);
+            for (std::size_t i = 0; i < 150; ++i) {
+                const double speed = chart->XPosData.Get(g, i) / speedFactor;
+                const double level = config.GetAeroPower(speed) + config.GetRollingPower(speed);
+                const double expected = (level + CalcGradePower(speed, weight, chart->GetGrades()[g])) * powerFactor;
+                QVERIFY2(std::abs(chart->GraphData.Get(g, i) - expected) < 1e-6 * std::max(1.0, expected),
+                         qPrintable(QStringLiteral("grade set %1 point %2").arg(g).arg(i)));
+            }
+            // The coarse pass steps by 2, the fine one by 0.1 from where the
+            // coarse one stopped.
+            QCOMPARE(chart->XPosData.Get(g, 1), 2.0);
+        }
+    }
+}
+
+void TestVehiclePowerGraph::titlesAndUnits()
+{
+    FilledChart english(m_Cruise);
+    QCOMPARE(english->LeftTitle, std::string("Wheel Power, hp"));
+    QCOMPARE(english->BottomTitle, std::string("Vehicle Speed, mile/h"));
+    QCOMPARE(english->LeftTitleStyle, short(1));
+    GetCurrentUser()->m_Units.SetPreset(1);
+    FilledChart metric(m_Cruise);
+    QCOMPARE(metric->LeftTitle, std::string("Wheel Power, kW"));
+    QCOMPARE(metric->BottomTitle, std::string("Vehicle Speed, km/h"));
+    QCOMPARE(metric->NumSets, english->NumSets);
+    for (std::size_t set = 12; set < std::size_t(english->NumSets); ++set) {
+        for (std::size_t i = 0; i < 150; i += 7) {
+            QCOMPARE(metric->GraphData.Get(set, i), english->GraphData.Get(set, i) * KW_PER_HP);
+            QCOMPARE(metric->XPosData.Get(set, i), english->XPosData.Get(set, i) * KM_PER_MILE);
+        }
+    }
+}
+
+void TestVehiclePowerGraph::printStyles()
+{
+    for (CConfigDoc* document : {m_Manual.data(), m_Cruise.data()}) {
+        FilledChart chart(document);
+        chart->SetHatchStyles();
+        const int sets = chart->NumSets;
+        QCOMPARE(chart->ColorData.Values(), std::vector<int>(std::size_t(sets), 0));
+        QCOMPARE(chart->ThickLines, short(0));
+        QCOMPARE(chart->PatternedLines, short(1));
+        std::vector<int> patterns(12, 2);
+        patterns.insert(patterns.end(), std::size_t(sets - 13), 1);
+        patterns.push_back(0);
+        QCOMPARE(chart->PatternData.Values(), patterns);
+    }
+}
+
+// Where each grade's label stands: right of the plot for the curves that
+// reach its right edge, on its top edge for those that leave through it.
+void TestVehiclePowerGraph::gradeLabels()
+{
+    // The manual sample's fan leaves through the top; the cruise rating's
+    // in km/h, on a wider speed axis, reaches the right edge as well.
+    int right = 0;
+    int top = 0;
+    for (const bool metric : {false, true}) {
+        if (metric)
+            GetCurrentUser()->m_Units.SetPreset(1);
+        FilledChart chart(metric ? m_Cruise : m_Manual);
+        const PLOT_GEOMETRY plot = plotOf(*chart);
+        chart->SetPlotGeometry(plot);
+        CRecordingGraphKit kit;
+        chart->DrawLabels(kit);
+        const std::size_t end = 149;
+        for (std::size_t g = 0; g < 12; ++g) {
+            const CRecordingGraphKit::TEXT* label = kit.Find(GRADE_LABELS[g]);
+            QVERIFY2(label, GRADE_LABELS[g].c_str());
+            QCOMPARE(label->colour, 0);
+            const double x = chart->XPosData.Get(g, end);
+            const double y = chart->GraphData.Get(g, end);
+            if (x > 0.98 * plot.xMax) {
+                ++right;
+                QCOMPARE(label->flags, CHART_TEXT_LEFT);
+                QCOMPARE(label->x, int(plot.left + plot.width + 10.0));
+                QCOMPARE(label->y, int(plot.MapY(y) - 12.0 * label->scale / 100.0 / 2.0));
+            } else {
+                ++top;
+                QCOMPARE(label->flags, CHART_TEXT_ABOVE);
+                QCOMPARE(label->x, int(plot.MapX(x)));
+                QCOMPARE(label->y, int(plot.bottom + plot.height));
+            }
+        }
+        QVERIFY(kit.Find("20%")->flags == CHART_TEXT_ABOVE);
+        // The speed limit's callout stands clear over the top-edge labels.
+        QCOMPARE(kit.outlines.size(), std::size_t(1));
+        const double labelTop = plot.bottom + plot.height + 12.0 * kit.Find("20%")->scale / 100.0;
+        QVERIFY(kit.outlines[0].y - 12.0 - 0.03 * 400.0 >= labelTop - 1.0);
+    }
+    QVERIFY(right > 0 && top > 0);
+}
+
+// The top-edge labels shrink together to the smallest gap-to-width ratio
+// of neighbours, never above 100 %.
+void TestVehiclePowerGraph::gradeLabelsShrinkTogether_data()
+{
+    QTest::addColumn<double>("gap"); // drawing units between the last two top-edge labels
+    QTest::addColumn<int>("scale");
+    QTest::newRow("room to spare") << 60.0 << 100;
+    QTest::newRow("just enough") << 21.5 << 100;
+    QTest::newRow("half a label") << 10.6 << 50;
+    QTest::newRow("a third of one") << 7.1 << 33;
+}
+
+void TestVehiclePowerGraph::gradeLabelsShrinkTogether()
+{
+    QFETCH(double, gap);
+    QFETCH(int, scale);
+    FilledChart chart(m_Manual);
+    PLOT_GEOMETRY plot = plotOf(*chart);
+    plot.xMax = 100.0;
+    plot.width = 1000.0; // 10 units a mile/h
+    chart->SetPlotGeometry(plot);
+    // Grades 0 to 7 reach the right edge; 8 (10 %), 9 (12 %), 10 (15 %) and
+    // 11 (20 %) leave through the top, far apart but for the last two.
+    const std::size_t end = 149;
+    const double xs[12] = {100, 100, 100, 100, 100, 100, 100, 100, 80, 60, 30, 30 - gap / 10.0};
+    for (std::size_t g = 0; g < 12; ++g)
+        chart->XPosData.Set(g, end, xs[g]);
+    CRecordingGraphKit kit;
+    chart->DrawLabels(kit);
+    // "20%" is three characters of 7: 21 units at 100 %.
+    for (std::size_t g = 0; g < 12; ++g) {
+        const CRecordingGraphKit::TEXT* label = kit.Find(GRADE_LABELS[g]);
+        QVERIFY(label);
+        QCOMPARE(label->scale, scale);
+    }
+}
+
+void TestVehiclePowerGraph::gearNumbersAndSpeedLimit_data()
+{
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<bool>("cruise");
+    QTest::addColumn<QString>("vsl");
+    QTest::addColumn<double>("at");
+    QTest::newRow("mile/h") << false << false << "VSL 65" << 65.0;
+    QTest::newRow("km/h, cruise rating") << true << true << "VSL 105" << 65.0 * KM_PER_MILE;
+}
+
+void TestVehiclePowerGraph::gearNumbersAndSpeedLimit()
+{
+    QFETCH(bool, metric);
+    QFETCH(bool, cruise);
+    QFETCH(QString, vsl);
+    QFETCH(double, at);
+    if (metric)
+        GetCurrentUser()->m_Units.SetPreset(1);
+    CConfigDoc* document = cruise ? m_Cruise.data() : m_Manual.data();
+    CEngine& engine = document->GetConfig().m_Engine;
+    const double limit = engine.m_SpeedLimit;
+    engine.m_SpeedLimit = 65.0;
+    FilledChart chart(document);
+    engine.m_SpeedLimit = limit;
+    QCOMPARE(chart->GetSpeedLimit(), at);
+    const PLOT_GEOMETRY plot = plotOf(*chart);
+    chart->SetPlotGeometry(plot);
+    CRecordingGraphKit kit;
+    chart->DrawLabels(kit);
+
+    // Gear numbers 1 to 10 at each gear curve's first point, blue, none for
+    // the cruise curves.
+    std::vector<std::string> numbers;
+    for (const CRecordingGraphKit::TEXT& text : kit.texts) {
+        if (text.colour != 9)
+            continue;
+        numbers.push_back(text.text);
+        const std::size_t set = 11 + std::stoul(text.text);
+        QCOMPARE(text.x, int(plot.MapX(chart->XPosData.Get(set, 0))));
+        QCOMPARE(text.y, int(plot.MapY(chart->GraphData.Get(set, 0))));
+        QCOMPARE(text.scale, 120);
+    }
+    QCOMPARE(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+
+    // The limit's callout above the plot at its unrounded speed.
+    const CRecordingGraphKit::TEXT* label = kit.Find(vsl.toStdString());
+    QVERIFY(label);
+    QCOMPARE(label->scale, 100);
+    QCOMPARE(kit.outlines.size(), std::size_t(1));
+    QCOMPARE(kit.outlines[0].x, plot.MapX(at));
+    QVERIFY(kit.outlines[0].y > plot.bottom + plot.height);
+}
+
+void TestVehiclePowerGraph::cruiseLegend_data()
+{
+    QTest::addColumn<bool>("cruise");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::newRow("no cruise rating") << false << 640.0 << 300.0;
+    QTest::newRow("a window") << true << 640.0 << 300.0;
+    QTest::newRow("a page chart") << true << 3000.0 << 1500.0;
+    QTest::newRow("a narrow plot") << true << 200.0 << 300.0;
+    QTest::newRow("a low plot") << true << 640.0 << 40.0;
+}
+
+void TestVehiclePowerGraph::cruiseLegend()
+{
+    QFETCH(bool, cruise);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    FilledChart chart(cruise ? m_Cruise : m_Manual);
+    PLOT_GEOMETRY plot = plotOf(*chart);
+    plot.width = width;
+    plot.height = height;
+    chart->SetPlotGeometry(plot);
+    CRecordingGraphKit kit;
+    chart->DrawLabels(kit);
+    const CRecordingGraphKit::TEXT* text = kit.Find("Cruise Power");
+    if (!cruise) {
+        QVERIFY(!text && kit.boxes.empty() && kit.lineColours.empty());
+        return;
+    }
+    QVERIFY(text);
+    QVERIFY(text->scale <= 120);
+    QCOMPARE(kit.boxes.size(), std::size_t(1));
+    const CRecordingGraphKit::BOX& box = kit.boxes[0];
+    QCOMPARE(box.style, 512);
+    QCOMPARE(box.colour, 15);
+    QVERIFY(box.height <= 0.35 * height + 1.0);
+    QVERIFY(box.width <= 0.3 * width + 1.0);
+    // In the plot's lower right, an "O" in from its edges.
+    const double o = 7.0 * text->scale / 100.0;
+    QVERIFY(std::abs(box.x + box.width + o - (plot.left + plot.width)) <= 2.0);
+    QVERIFY(std::abs(box.y - (plot.bottom + o)) <= 1.0);
+    // A red sample, then the text inside the box.
+    QCOMPARE(kit.lineColours, std::vector<int>{12});
+    QVERIFY(text->x > box.x && text->x < box.x + box.width);
+    QVERIFY(text->y > box.y && text->y < box.y + box.height);
+}
+
+// The printed copy, monochrome, records the labels the chart drew, from the
+// configuration it was filled from whichever is current.
+void TestVehiclePowerGraph::printedCopyKeepsItsLabels()
+{
+    FilledChart chart(m_Cruise);
+    m_App->SetSelectedConfig(m_Manual);
+    chart->SetDrawMode(DRAW_MODE_DRAW);
+    chart->SetHatchStyles();
+    CVehiclePowerGraph copy;
+    QCOMPARE(chart->CopyTo(copy, DRAW_STYLE_MONOCHROME), 0);
+    m_App->SetSelectedConfig(nullptr);
+    QCOMPARE(copy.GetGearCurveCount(), chart->GetGearCurveCount());
+    QStringList drawn;
+    QStringList copied;
+    for (const CGraphDrawing::ITEM& item : drawingOf(*chart).Items()) {
+        if (item.path.isEmpty())
+            drawn << item.text;
+    }
+    for (const CGraphDrawing::ITEM& item : drawingOf(copy).Items()) {
+        if (item.path.isEmpty())
+            copied << item.text;
+    }
+    QCOMPARE(copied, drawn);
+    for (const char* wanted : {"½%", "20%", "1", "10", "Cruise Power"})
+        QVERIFY2(copied.contains(QString::fromUtf8(wanted)), wanted);
+    QVERIFY(std::any_of(copied.begin(), copied.end(), [](const QString& t) { return t.startsWith("VSL "); }));
+
+    // An unfilled chart draws nothing of its own.
+    CVehiclePowerGraph empty;
+    empty.CreateGraph(nullptr, QRect(0, 0, 800, 400));
+    empty.SDKPaint = 1;
+    empty.SetDrawMode(DRAW_MODE_DRAW);
+    QVERIFY(drawingOf(empty).IsEmpty());
+}
+
+void TestVehiclePowerGraph::inItsView()
+{
+    CViewFormats& formats = m_Frame->ViewFormats();
+    formats = CViewFormats();
+    m_Frame->resize(1000, 700);
+    m_Frame->show();
+    QVERIFY(m_Manual->CanOpenResultWindow(ResultWindow::VehiclePower, formats));
+    m_Manual->ToggleResultWindow(ResultWindow::VehiclePower, formats);
+    auto* view = m_Manual->FindView<CVehiclePower>();
+    QVERIFY(view);
+    QCOMPARE(view->GetViewTitle(), std::string("Vehicle Power"));
+    view->GetParentFrame()->setGeometry(0, 0, 820, 460);
+    QVERIFY(QTest::qWaitForWindowExposed(m_Frame.get()));
+    QTRY_VERIFY(!view->IsRefreshPending());
+    QVERIFY(view->GetFrameCaption().endsWith(":- Vehicle Power"));
+    const auto* chart = static_cast<const CVehiclePowerGraph*>(view->GetGraph());
+    QCOMPARE(chart->GetDrawMode(), DRAW_MODE_DRAW);
+    QCOMPARE(int(chart->NumSets), 22);
+    QVERIFY(HasDrawnText(drawingOf(*chart), QStringLiteral("½%")));
+    KeepShot(m_Frame->grab().toImage(), QStringLiteral("vehpower-window"));
+
+    // Change Format: the vehicle power table, and back.
+    m_Frame->MdiArea()->setActiveSubWindow(view->GetParentFrame());
+    ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* table = m_Manual->FindView<CPowerTableView>();
+    QVERIFY(table);
+    QVERIFY(!m_Manual->FindView<CVehiclePower>());
+    m_Frame->MdiArea()->setActiveSubWindow(table->GetParentFrame());
+    ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* again = m_Manual->FindView<CVehiclePower>();
+    QVERIFY(again);
+    QVERIFY(!m_Manual->FindView<CPowerTableView>());
+    delete again->GetParentFrame();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestVehiclePowerGraph::incompleteConfigurationShowsTheEmptyChart()
+{
+    QPointer<CConfigDoc> fresh = m_App->NewConfiguration();
+    QVERIFY(fresh);
+    QVERIFY(!fresh->IsConfigComplete());
+    auto* view = new CVehiclePower(*fresh);
+    QMdiSubWindow* window = m_Frame->MdiArea()->addSubWindow(view);
+    window->resize(820, 440);
+    view->OnInitialUpdate();
+    window->show();
+    QCoreApplication::processEvents();
+    auto* chart = static_cast<CVehiclePowerGraph*>(view->GetGraph());
+    QCOMPARE(chart->GetDrawMode(), DRAW_MODE_CLEAR);
+    QCOMPARE(int(chart->NumPoints), 0);
+    // Filled all the same, it has no curves and draws no labels.
+    chart->FillData(fresh);
+    QCOMPARE(int(chart->NumPoints), 0);
+    QCOMPARE(chart->GetGearCurveCount(), 0);
+    CRecordingGraphKit kit;
+    chart->DrawLabels(kit);
+    QVERIFY(kit.texts.empty());
+    delete window;
+    fresh->OnCloseDocument();
+}
+
+void TestVehiclePowerGraph::whatAUserSees_data()
+{
+    QTest::addColumn<bool>("cruiseMetric");
+    QTest::newRow("manual") << false;
+    QTest::newRow("cruise-metric") << true;
+}
+
+void TestVehiclePowerGraph::whatAUserSees()
+{
+    QFETCH(bool, cruiseMetric);
+    if (cruiseMetric)
+        GetCurrentUser()->m_Units.SetPreset(1);
+    FilledChart chart(cruiseMetric ? m_Cruise : m_Manual);
+    chart->SetDrawMode(DRAW_MODE_DRAW);
+    const QImage image = chart->GetImage();
+    QCOMPARE(image.size(), QSize(800, 400));
+    KeepShot(image, QStringLiteral("vehpower-") + QTest::currentDataTag());
+
+    const PLOT_GEOMETRY& plot = chart->GetPlotGeometry();
+    QVERIFY(plot.HasRanges());
+    QCOMPARE(plot.xMax, chart->XAxisMax);
+    QCOMPARE(plot.yMax, chart->YAxisMax[0]);
+    const QRect plotArea(int(plot.left), int(400 - plot.bottom - plot.height), int(plot.width), int(plot.height));
+    QVERIFY(CountColour(image, plotArea, GraphColour(9)) > 300);
+    if (cruiseMetric)
+        QVERIFY(CountColour(image, plotArea, GraphColour(12)) > 50);
+
+    // The plot is tinted, and the white grade curves stand out of it.
+    const QColor tint = GraphColour(16);
+    QVERIFY(CountColour(image, plotArea, tint) > plotArea.width() * plotArea.height() / 4);
+    const auto pixelOf = [&](double x, double y) { return QPoint(int(plot.MapX(x)), int(400 - plot.MapY(y))); };
+    for (std::size_t g : {std::size_t(0), std::size_t(6), std::size_t(11)}) {
+        int white = 0;
+        int tried = 0;
+        for (std::size_t i = 4; i < 60; i += 5) {
+            const QPoint at = pixelOf(chart->XPosData.Get(g, i), chart->GraphData.Get(g, i));
+            if (!plotArea.adjusted(3, 3, -3, -3).contains(at))
+                continue;
+            ++tried;
+            if (CountColour(image, QRect(at - QPoint(1, 1), QSize(3, 3)), Qt::white) > 0)
+                ++white;
+        }
+        QVERIFY2(tried > 0 && white * 4 >= tried * 3, qPrintable(QStringLiteral("grade set %1: %2 of %3")
+                                                                      .arg(g)
+                                                                      .arg(white)
+                                                                      .arg(tried)));
+    }
+
+    // The grade labels stand above the plot or right of it, inside the chart.
+    int labels = 0;
+    const QRectF plotPixels(plot.left, 400 - plot.bottom - plot.height, plot.width, plot.height);
+    for (const CGraphDrawing::ITEM& item : drawingOf(*chart).Items()) {
+        if (!item.path.isEmpty() || !item.text.endsWith(QLatin1Char('%')))
+            continue;
+        ++labels;
+        const QRectF& rect = item.textRect;
+        QVERIFY2(rect.bottom() <= plotPixels.top() + 1.0 || rect.left() >= plotPixels.right(),
+                 qPrintable(item.text));
+        QVERIFY2(QRectF(0, 0, 800, 400).contains(rect), qPrintable(item.text));
+    }
+    QCOMPARE(labels, 12);
+}
+
+void TestVehiclePowerGraph::printedPage()
+{
+    std::unique_ptr<CTorvaneGraph> chart;
+    std::unique_ptr<CTorvaneGraph> copy;
+    QVERIFY(MakeConfigReportGraphs(PAGE_VEHICLE_POWER, chart, copy));
+    QVERIFY(dynamic_cast<CVehiclePowerGraph*>(chart.get()) && dynamic_cast<CVehiclePowerGraph*>(copy.get()));
+
+    auto* view = m_Manual->FindView<CConfigView>();
+    QVERIFY(view);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("vehicle-power.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    CPageSelection selection;
+    selection.Choose(REPORT_PERFORMANCE, {PAGE_VEHICLE_POWER});
+    const REPORT_PRINT_OUTCOME outcome = PrintReport(*view, selection, 1, printer);
+    QVERIFY2(outcome.error.empty(), outcome.error.c_str());
+    QVERIFY(outcome.pages > 0);
+    const QString text = PdfText(path);
+    if (text.isNull())
+        QSKIP("pdftotext is not installed");
+    for (const char* wanted : {"Wheel Power, hp", "Vehicle Speed, mile/h", "VSL", "½%", "20%"})
+        QVERIFY2(text.contains(QString::fromUtf8(wanted)), qPrintable(QString::fromUtf8(wanted) + " in: " + text));
+    const QImage page = PdfPage(path, folder.filePath(QStringLiteral("page")));
+    QVERIFY(!page.isNull());
+    KeepShot(page, QStringLiteral("vehpower-printed"));
+    // The chart stands in the page's upper half: dark lines and the tint.
+    const QRect upper(0, page.height() / 8, page.width(), page.height() * 3 / 8);
+    QVERIFY(CountColour(page, upper, GraphColour(9)) > 200);
+    QVERIFY(CountColour(page, upper, GraphColour(16)) > 2000);
+}
+
+QTEST_MAIN(TestVehiclePowerGraph)
+#include "test_vehicle_power_graph.moc"
