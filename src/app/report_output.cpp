@@ -9,6 +9,9 @@
 #include "reports/printing/report_printer.h"
 #include "reports/views/torvane_view.h"
 
+#include <QPrintDialog>
+#include <QPrinter>
+
 namespace {
 
 int accessLevel()
@@ -25,6 +28,17 @@ void tellOutcome(const REPORT_PRINT_OUTCOME& outcome)
         ShowMessage(LoadStringOrThrow(IDS_NOTHING_TO_PRINT), MB_OK | MB_ICONINFORMATION);
 }
 
+bool ShowPrintDialog(QPrinter& printer, int pages, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setMinMax(1, pages);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+CPrintDialogRunner g_printDialog = ShowPrintDialog;
 CReportOutput g_printerOutput;
 CReportOutput* g_pOutput = nullptr;
 
@@ -35,7 +49,19 @@ void CReportOutput::Print(CTorvaneView& view, const CPageSelection& selection)
     CTorvaneApp* app = GetTorvaneApp();
     if (!app)
         return;
-    tellOutcome(PrintReport(view, selection, accessLevel(), app->Printer()));
+    // The pages are counted before the print dialog, which offers them as
+    // its page range.
+    const int pages = CountReportPages(view, selection, accessLevel());
+    if (pages == 0) {
+        tellOutcome({});
+        return;
+    }
+    QPrinter& printer = app->Printer();
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
+    if (!g_printDialog(printer, pages, app->GetMainWindow()))
+        return;
+    tellOutcome(PrintReport(view, selection, accessLevel(), printer));
 }
 
 void CReportOutput::Preview(CTorvaneView& view, const CPageSelection& selection)
@@ -49,3 +75,5 @@ void CReportOutput::Preview(CTorvaneView& view, const CPageSelection& selection)
 CReportOutput& GetReportOutput() { return g_pOutput ? *g_pOutput : g_printerOutput; }
 
 void SetReportOutput(CReportOutput* output) { g_pOutput = output; }
+
+void SetPrintDialogRunner(CPrintDialogRunner runner) { g_printDialog = runner ? runner : ShowPrintDialog; }

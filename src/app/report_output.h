@@ -22,6 +22,12 @@ CReportOutput& GetReportOutput();
 // Installs output (not owned); null puts the printer's back.
 void SetReportOutput(CReportOutput* output);
 
+// The print dialog that comes before printing, with the report's pages as
+// its range: true to print. Tests put in their own; null brings back the
+// real one.
+using CPrintDialogRunner = bool (*)(QPrinter& printer, int pages, QWidget* parent);
+void SetPrintDialogRunner(CPrintDialogRunner runner);
+
 // An output installed for the life of a scope.
 class CScopedReportOutput {
 public:

@@ -3,6 +3,7 @@
 #include "app/torvane_app.h"
 #include "app/wait_cursor.h"
 #include "foundation/qt/painter_canvas.h"
+#include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "reports/printing/report_job.h"
 #include "reports/views/torvane_view.h"
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <optional>
@@ -91,20 +93,35 @@ REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection,
         const CSettingsStore* settings = app ? &app->Settings() : nullptr;
         const QString face = app ? QString::fromStdString(app->GetPrintFontFace())
                                  : QString::fromLatin1(CPrintFonts::DEFAULT_FACE);
-        for (int page = 1; page <= total; ++page) {
-            if (page > 1 && !printer.newPage())
+        // A page range chosen in the print dialog; the preview shows all.
+        int first = 1;
+        int last = total;
+        if (!preview && printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+            first = std::clamp(printer.fromPage(), 1, total);
+            last = std::clamp(printer.toPage() > 0 ? printer.toPage() : total, first, total);
+        }
+        for (int page = 1; page <= last; ++page) {
+            const PRINTABLE_AREA area = AreaOf(printer);
+            if (page < first) {
+                // A table's later pages continue where its earlier ones
+                // ended, so the pages before the range are laid out unseen.
+                CNullCanvas unseen;
+                view.PreparePrintPage(job, page, DeviceOf(printer), settings, CTorvaneApp::PROFILE_KEY);
+                view.PrintPage(job, unseen, area.width, area.bottom, preview);
+                continue;
+            }
+            if (page > first && !printer.newPage())
                 throw std::runtime_error("The printer could not start a new page.");
             // The painter's origin is the printable area's top-left corner,
             // which is where the page's logical origin lies.
             painter.resetTransform();
             view.PreparePrintPage(job, page, DeviceOf(printer), settings, CTorvaneApp::PROFILE_KEY);
-            const PRINTABLE_AREA area = AreaOf(printer);
             CPainterCanvas canvas(painter, face);
             view.PrintPage(job, canvas, area.width, area.bottom, preview);
         }
         painter.end();
         view.EndPrinting(job);
-        outcome.pages = total;
+        outcome.pages = last - first + 1;
     } catch (const std::exception& error) {
         AbandonPages(printer, painter, preview);
         view.EndPrinting(job);
@@ -115,6 +132,15 @@ REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection,
 }
 
 } // namespace
+
+int CountReportPages(CTorvaneView& view, const CPageSelection& selection, int accessLevel)
+{
+    CWaitCursor wait;
+    CReportJob job(selection, accessLevel);
+    const int total = view.PreparePrinting(job);
+    view.EndPrinting(job);
+    return std::max(total, 0);
+}
 
 REPORT_PRINT_OUTCOME PrintReport(CTorvaneView& view, const CPageSelection& selection, int accessLevel,
                                  QPrinter& printer)

@@ -19,7 +19,11 @@ struct REPORT_PRINT_OUTCOME {
     std::string error;
 };
 
-// Prints selection's pages of view on printer.
+// The pages the selection would print, counted as a job counts them.
+int CountReportPages(CTorvaneView& view, const CPageSelection& selection, int accessLevel);
+
+// Prints selection's pages of view on printer: all of them, or the range
+// the printer was set to (QPrinter::PageRange, fromPage..toPage).
 REPORT_PRINT_OUTCOME PrintReport(CTorvaneView& view, const CPageSelection& selection, int accessLevel,
                                  QPrinter& printer);
 

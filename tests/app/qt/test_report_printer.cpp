@@ -229,6 +229,7 @@ private slots:
     void reportsToPdf_data();
     void reportsToPdf();
     void previewCountsThePagesAndPrintsThem();
+    void aPageRangePrintsItsPagesAsTheWholeJobWould();
     void aFailingDrawerEndsItsJob();
     void aFailingDrawerClosesThePreview();
     void drawersKnowThePreviewFromThePrinter();
@@ -554,6 +555,39 @@ void TestReportPrinter::drawersKnowThePreviewFromThePrinter()
     QVERIFY(!view.flags.empty());
     QCOMPARE(view.flags.front(), true);
     QCOMPARE(view.flags.back(), false);
+}
+
+// The print dialog's range: the pages before it are laid out unseen, so the
+// pages printed are those the whole job prints there.
+void TestReportPrinter::aPageRangePrintsItsPagesAsTheWholeJobWould()
+{
+    const CPageSelection selection = chosen(REPORT_PERFORMANCE, {PAGE_FRONT_COVER, PAGE_ACCELERATION});
+    const int total = CountReportPages(*m_ConfigView, selection, 1);
+    QVERIFY(total >= 3);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString whole = folder.filePath(QStringLiteral("whole.pdf"));
+    const QString part = folder.filePath(QStringLiteral("part.pdf"));
+    {
+        const std::unique_ptr<QPrinter> printer = pdfPrinter(whole);
+        QCOMPARE(PrintReport(*m_ConfigView, selection, 1, *printer).pages, total);
+    }
+    {
+        const std::unique_ptr<QPrinter> printer = pdfPrinter(part);
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(3, 3);
+        QCOMPARE(PrintReport(*m_ConfigView, selection, 1, *printer).pages, 1);
+    }
+    const QString third = run(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"), QStringLiteral("3"),
+                               QStringLiteral("-layout"), whole, QStringLiteral("-")});
+    const QString printed = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), part, QStringLiteral("-")});
+    QVERIFY(third.contains(QStringLiteral("Page 2 of")));
+    QVERIFY(!printed.contains(QStringLiteral("Page 1 of")));
+    // The date aside, the page reads the same.
+    const QRegularExpression date(QStringLiteral("[0-9]{2}/[0-9]{2}/[0-9]{4}"));
+    QCOMPARE(QString(printed).remove(date).trimmed(), QString(third).remove(date).trimmed());
 }
 
 QTEST_MAIN(TestReportPrinter)

@@ -14,6 +14,7 @@
 #include "app/login_dialog.h"
 #include "app/main_frame.h"
 #include "app/main_frame_rules.h"
+#include "app/print_reports_dialog.h"
 #include "app/qt_key_derivation.h"
 #include "app/run_torvane.h"
 #include "app/title_splash.h"
@@ -48,6 +49,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -147,6 +155,7 @@ private slots:
     void aRouteIsChosenThenOneIsBuiltAndChosen();
     void aSampleIsRunOverAShippedRoute();
     void theMenusFollowTheAccessLevel();
+    void aReportIsPreviewedAndPrintedToPdf();
 
 private:
     fs::path m_Root;
@@ -914,6 +923,200 @@ void TestWalkthrough::theMenusFollowTheAccessLevel()
              qPrintable(QString::number(utilityCounts[0]) + QLatin1Char(' ') + QString::number(utilityCounts[1]) +
                         QLatin1Char(' ') + QString::number(utilityCounts[2])));
     QVERIFY2(!details.isEmpty(), "the File Details panel stayed empty");
+}
+
+namespace {
+
+// Ticks the lines of the Print Reports list whose names are given.
+void TickReports(CPrintReportsDialog* dialog, const QStringList& names)
+{
+    for (int row = 0; row < dialog->ReportList()->count(); ++row) {
+        QListWidgetItem* item = dialog->ReportList()->item(row);
+        if (names.contains(item->text()))
+            item->setCheckState(Qt::Checked);
+    }
+}
+
+} // namespace
+
+// A salesman opens a sample, gives it another engine, runs it over a shipped
+// route, looks at the performance report in the preview and prints the
+// simulation report to a PDF file through the print dialog.
+void TestWalkthrough::aReportIsPreviewedAndPrintedToPdf()
+{
+    const fs::path sample = m_Root / "Manual T10-1650.cfg";
+    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / sample.filename(), sample);
+    const fs::path pdf = m_Root / "simulation report.pdf";
+
+    enum Step {
+        LogIn, Open, ChooseSample, Opened, ChooseEngine, EngineChosen, ChooseAsked, Chosen, RunAsked, Running,
+        Finished, PreviewAsked, Previewing, Previewed, PrintAsked, Printing, Done
+    };
+    Step step = LogIn;
+    int previewPages = 0;
+    bool closing = false;
+    CMainFrame* mainFrame = nullptr;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = Open;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            // After the run the changed configuration may be saved; not now.
+            if (box->text().startsWith(QLatin1String("Save changes")) && box->button(QMessageBox::No)) {
+                Shot(box, "39-save-after-run");
+                box->button(QMessageBox::No)->click();
+                return;
+            }
+            if (box->text().contains(QLatin1String("advisory notes")) && box->button(QMessageBox::No)) {
+                box->button(QMessageBox::No)->click();
+                return;
+            }
+            if (step == Running && box->button(QMessageBox::Ok)) {
+                step = Finished;
+                box->button(QMessageBox::Ok)->click();
+            }
+            return;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (step != ChooseSample || !FileChosen(files, sample))
+                return;
+            step = Opened;
+            static_cast<QDialog*>(files)->accept();
+            return;
+        }
+        if (auto* engine = qobject_cast<CComponentStandInDialog*>(modal); engine && step == ChooseEngine) {
+            ChooseRating(engine, 1160);
+            step = EngineChosen;
+            engine->accept();
+            return;
+        }
+        if (auto* select = qobject_cast<CRouteSelectDialog*>(modal); select && step == ChooseAsked) {
+            step = Chosen;
+            select->OkButton()->click();
+            return;
+        }
+        if (auto* details = qobject_cast<CPrepareSim*>(modal); details && (step == RunAsked || step == Running)) {
+            step = Running;
+            details->OkButton()->click();
+            return;
+        }
+        if (auto* reports = qobject_cast<CPrintReportsDialog*>(modal)) {
+            reports->resize(reports->sizeHint());
+            if (step == PreviewAsked) {
+                reports->PerformanceButton()->click();
+                TickReports(reports, {QStringLiteral("Front Cover"), QStringLiteral("Acceleration")});
+                Shot(reports, "40-print-reports-performance");
+                step = Previewing;
+                reports->PreviewButton()->click();
+            } else if (step == PrintAsked) {
+                reports->SimulationButton()->click();
+                reports->SelectAllButton()->click();
+                Shot(reports, "42-print-reports-simulation");
+                // Where the print dialog's "print to file" is to write.
+                QPrinter& printer = GetTorvaneApp()->Printer();
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(QString::fromStdString(pdf.string()));
+                step = Printing;
+                reports->PrintButton()->click();
+            }
+            return;
+        }
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal); preview && step == Previewing) {
+            preview->resize(900, 760);
+            QTimer::singleShot(500, preview, [&, preview] {
+                if (auto* pages = preview->findChild<QPrintPreviewWidget*>())
+                    previewPages = pages->pageCount();
+                Shot(preview, "41-print-preview");
+                step = Previewed;
+                preview->reject();
+            });
+            step = Previewed;
+            return;
+        }
+        if (auto* print = qobject_cast<QPrintDialog*>(modal); print && step == Printing) {
+            Shot(print, "43-print-dialog");
+            step = Done;
+            print->accept();
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case Open:
+            step = ChooseSample;
+            later([frame] { frame->Command(ID_FILE_OPEN_CONFIGURATION)->trigger(); });
+            break;
+        case Opened:
+            if (!GetTorvaneApp()->IsCurrentConfigComplete())
+                return;
+            step = ChooseEngine;
+            later([frame] { frame->Command(ID_EDIT_ENGINE)->trigger(); });
+            break;
+        case EngineChosen:
+            step = ChooseAsked;
+            later([frame] { frame->Command(ID_SIMULATION_SELECT_ROUTE)->trigger(); });
+            break;
+        case Chosen:
+            if (!CurrentRoute())
+                return;
+            step = RunAsked;
+            later([frame] { frame->Command(ID_SIMULATION_RUN)->trigger(); });
+            break;
+        case Finished:
+            step = PreviewAsked;
+            later([frame] { frame->Command(ID_FILE_PRINT_REPORTS)->trigger(); });
+            break;
+        case Previewed:
+            if (previewPages == 0)
+                return;
+            Shot(frame, "41b-after-preview");
+            step = PrintAsked;
+            later([frame] { frame->Command(ID_FILE_PRINT_REPORTS)->trigger(); });
+            break;
+        case Done:
+            if (!fs::exists(pdf) || closing)
+                return;
+            closing = true;
+            QTimer::singleShot(300, frame, [frame] {
+                Shot(frame, "45-after-printing");
+                frame->close();
+            });
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    // The cover, two pages of Acceleration and the advisory notes page that
+    // every report of a complete configuration gets.
+    QCOMPARE(previewPages, 4);
+    QVERIFY(fs::exists(pdf));
+    // The printed pages, for the eye when pictures are asked for.
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+    QVERIFY(info.waitForFinished(30000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+([6-9]|[1-9][0-9])"))), qPrintable(text));
+    if (const QByteArray folder = qgetenv("TORVANE_SHOTS_DIR"); !folder.isEmpty()) {
+        QProcess raster;
+        raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                                 QString::fromStdString(pdf.string()),
+                                                 QString::fromUtf8(folder) + QStringLiteral("/44-printed-page")});
+        QVERIFY(raster.waitForFinished(60000));
+    }
 }
 
 QTEST_MAIN(TestWalkthrough)
