@@ -140,11 +140,11 @@ std::string CRatioSolver::GetText(int quantity) const
     case RATIO_TIRE_SIZE:
         return FormatInt(m_TireRevs, "%d");
     case RATIO_TRANS_RATIO:
-        return FormatDouble(m_TransRatio, "%.15g");
+        return FormatShortNumber(m_TransRatio);
     case RATIO_AXLE_RATIO:
-        return FormatDouble(m_AxleRatio, "%.15g");
+        return FormatShortNumber(m_AxleRatio);
     case RATIO_VEHICLE_SPEED:
-        return FormatDouble(m_VehicleSpeed, "%.15g");
+        return FormatShortNumber(m_VehicleSpeed);
     default:
         return {};
     }

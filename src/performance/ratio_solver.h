@@ -44,7 +44,7 @@ public:
     // its value).
     void Calculate();
 
-    // The value of a quantity as its box holds it (all its digits).
+    // The value of a quantity as its box shows it (at most three decimals).
     std::string GetText(int quantity) const;
     // The solved quantity as the result shows it, or "***".
     const std::string& GetResultText() const { return m_ResultText; }

@@ -84,11 +84,9 @@ CRatioCalculator::CRatioCalculator(const CConfig* current, QWidget* parent)
 
 void CRatioCalculator::SelectSolveFor(int quantity)
 {
+    // Every keystroke has already reached the solver, so the boxes need not
+    // be read again (which would round what they show into the values).
     const int before = m_Solver.GetSolveFor();
-    for (int other = 0; other < RATIO_QUANTITY_COUNT; ++other) {
-        if (other != before)
-            m_Solver.SetText(other, m_Edits[at(other)]->text().toStdString());
-    }
     m_Solver.SelectSolveFor(quantity);
     // The box that was solved shows the value it holds again.
     if (before != quantity)

@@ -22,7 +22,7 @@ public:
     // Starts from the defaults, then from what current has (null: none).
     explicit CRatioCalculator(const CConfig* current, QWidget* parent = nullptr);
 
-    // Takes the boxes into the values, then solves for quantity.
+    // Solves for quantity from now on; its box gives way to its result.
     void SelectSolveFor(int quantity);
     // Solves and shows the solved quantity.
     void Calculate();
