@@ -29,6 +29,7 @@
 #include "foundation/string_table.h"
 #include "model/advisory_notes_window.h"
 #include "model/config.h"
+#include "performance/qt/calculator_tools.h"
 #include "simulation/qt/route_select_dialog.h"
 
 #include <QApplication>
@@ -201,6 +202,7 @@ int RunTorvane(const TORVANE_RUN& run)
     // Until each component has its own dialog, one list of its records.
     CStandInEditors standInEditors(&frame);
     SetComponentEditors(&standInEditors);
+    CCalculatorTools calculators(&frame);
     CStandInNotesWindows standInNotes;
     SetAdvisoryNotesWindowFactory(&standInNotes);
     connectEditCommands(frame, torvane);

@@ -75,6 +75,24 @@ double CUnitSettings::EconomyToDisplay(double mpg) const
     }
 }
 
+double CUnitSettings::SpeedFromDisplay(double shown) const { return shown / GetDistanceFactor(); }
+
+double CUnitSettings::VolumeFromDisplay(double shown) const { return shown / GetVolumeFactor(); }
+
+double CUnitSettings::EconomyFromDisplay(double shown) const
+{
+    switch (EconomyUnit) {
+    case 1:
+        return shown * IMPERIAL_PER_US_GALLON;
+    case 2:
+        return shown / kKmPerLitreFactor;
+    case 3:
+        return shown <= 0.0 ? 0.0 : kLitresPer100KmFactor / shown;
+    default:
+        return shown;
+    }
+}
+
 double CUnitSettings::TemperatureToDisplay(double degF) const
 {
     if (TemperatureUnit == 1)

@@ -31,6 +31,12 @@ public:
     double SpeedToDisplay(double mph) const;
     // mile per US gallon to the economy unit; L/100km of (almost) zero economy is 9999999.9.
     double EconomyToDisplay(double mpg) const;
+    // The inverses, from what the user typed back to mile/h (or mile), US
+    // gallons and mile per US gallon. An L/100km at or below 0 has no economy
+    // and gives 0.
+    double SpeedFromDisplay(double shown) const;
+    double VolumeFromDisplay(double shown) const;
+    double EconomyFromDisplay(double shown) const;
     double TemperatureToDisplay(double degF) const;
     double TemperatureFromDisplay(double shown) const;
 

@@ -92,6 +92,30 @@ TEST(UnitSettings, EconomyForAllFourCodes)
     EXPECT_NEAR(imperial.EconomyToDisplay(10.0), 12.009506, 1e-6);
 }
 
+// What the user typed comes back to the internal units: each economy code
+// round-trips, L/100km of nothing is no economy, and speed and volume divide
+// by their factors.
+TEST(UnitSettings, EconomySpeedAndVolumeFromDisplay)
+{
+    for (int code : {0, 1, 2, 3, 5}) {
+        CUnitSettings u;
+        u.EconomyUnit = code;
+        EXPECT_NEAR(u.EconomyFromDisplay(u.EconomyToDisplay(6.5)), 6.5, 1e-12) << "code " << code;
+    }
+    CUnitSettings per100;
+    per100.EconomyUnit = 3;
+    EXPECT_EQ(per100.EconomyFromDisplay(0.0), 0.0);
+    EXPECT_EQ(per100.EconomyFromDisplay(-1.0), 0.0);
+
+    CUnitSettings metric;
+    metric.SetPreset(1);
+    EXPECT_DOUBLE_EQ(metric.SpeedFromDisplay(72.42048), 45.0);
+    EXPECT_DOUBLE_EQ(metric.VolumeFromDisplay(3.78541), 1.0);
+    CUnitSettings english;
+    EXPECT_EQ(english.SpeedFromDisplay(45.0), 45.0);
+    EXPECT_EQ(english.VolumeFromDisplay(0.6), 0.6);
+}
+
 TEST(UnitSettings, TemperatureRoundTrips)
 {
     struct Case {

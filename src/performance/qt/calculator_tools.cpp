@@ -1,0 +1,57 @@
+#include "performance/qt/calculator_tools.h"
+
+#include "app/command_ids.h"
+#include "app/config_doc.h"
+#include "datafiles/axle_data_file.h"
+#include "dataset/data_file_manager.h"
+#include "performance/qt/axle_comparison_dialog.h"
+#include "performance/qt/calculator_units.h"
+#include "performance/qt/idlewise_dialog.h"
+#include "performance/qt/ratio_calculator.h"
+
+CCalculatorTools::CCalculatorTools(QWidget* mainWindow, const CAxleDataFile* axles)
+    : m_MainWindow(mainWindow), m_Axles(axles), m_Ratio(*this, ID_UTILITIES_RATIO_CALCULATOR),
+      m_Idle(*this, ID_UTILITIES_IDLE_CALCULATOR), m_Axle(*this, ID_UTILITIES_AXLE_COMPARISON)
+{
+    SetToolDialog(ID_UTILITIES_RATIO_CALCULATOR, &m_Ratio);
+    SetToolDialog(ID_UTILITIES_IDLE_CALCULATOR, &m_Idle);
+    SetToolDialog(ID_UTILITIES_AXLE_COMPARISON, &m_Axle);
+}
+
+CCalculatorTools::~CCalculatorTools()
+{
+    SetToolDialog(ID_UTILITIES_RATIO_CALCULATOR, nullptr);
+    SetToolDialog(ID_UTILITIES_IDLE_CALCULATOR, nullptr);
+    SetToolDialog(ID_UTILITIES_AXLE_COMPARISON, nullptr);
+}
+
+void CCalculatorTools::CTool::Run(CConfigDoc* current)
+{
+    QWidget* parent = m_Owner.m_MainWindow;
+    switch (m_CommandId) {
+    case ID_UTILITIES_RATIO_CALCULATOR: {
+        CRatioCalculator calculator(current ? &current->GetConfig() : nullptr, parent);
+        calculator.exec();
+        break;
+    }
+    case ID_UTILITIES_IDLE_CALCULATOR: {
+        CIdlewiseDialog calculator(CalculatorUnits(), parent);
+        calculator.exec();
+        break;
+    }
+    case ID_UTILITIES_AXLE_COMPARISON: {
+        if (!current)
+            return;
+        const CAxleDataFile* axles = m_Owner.m_Axles;
+        const CDataFileManager* data = GetDataFileManager();
+        if (!axles && data)
+            axles = &data->GetAxleDataFile();
+        static const CAxleDataFile none;
+        CAxleComparisonDialog comparison(current->GetConfig(), axles ? *axles : none, CalculatorUnits(), parent);
+        comparison.exec();
+        break;
+    }
+    default:
+        break;
+    }
+}
