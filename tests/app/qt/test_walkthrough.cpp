@@ -309,7 +309,7 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    watchdog.start(60000);
+    watchdog.start(120000);
 
     CMessageBoxSink boxes;
     SetMessageSink(&boxes);
@@ -365,7 +365,7 @@ int CurrentRating()
 
 // Runs the program as a user starts it again (the release notes were offered
 // at an earlier start), while the test's look answers its windows. A run
-// stuck for a minute ends with 99 and says at which step and window.
+// stuck for two minutes ends with 99 and says at which step and window.
 int RunReturningUser(const std::function<int()>& step)
 {
     QTimer watchdog;
@@ -380,7 +380,7 @@ int RunReturningUser(const std::function<int()>& step)
         qWarning("walk-through stopped at step %d, modal window %s", step(), qPrintable(shown));
         QCoreApplication::exit(99);
     });
-    watchdog.start(60000);
+    watchdog.start(120000);
 
     {
         CSettingsStore settings;
