@@ -323,6 +323,9 @@ void TestResultsDocument::completeConfigurationsRunInOpeningOrder()
         QCOMPARE(run->GetEndCode(), 3);
         QVERIFY(run->FindView<CResultsView>());
         QVERIFY(run->GetSimDataRef().m_SimTable.m_TripDistance > 0.0);
+        // Its printed pages name the configuration that was run, not the
+        // results document.
+        QCOMPARE(run->FindView<CResultsView>()->GetDocumentTitle(), run->GetConfigDoc()->GetTitle());
     }
     // The last configuration run stays selected; the command's own state is over.
     QCOMPARE(m_App->GetSelectedConfig(), manual);
