@@ -12,6 +12,7 @@
 #include "app/doc_template.h"
 #include "app/main_frame.h"
 #include "app/results_doc.h"
+#include "app/report_output.h"
 #include "app/results_view.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
@@ -230,6 +231,7 @@ private slots:
     void reportsToPdf();
     void previewCountsThePagesAndPrintsThem();
     void aPageRangePrintsItsPagesAsTheWholeJobWould();
+    void thePrintDialogComesFirstAndItsCancelPrintsNothing();
     void aFailingDrawerEndsItsJob();
     void aFailingDrawerClosesThePreview();
     void drawersKnowThePreviewFromThePrinter();
@@ -588,6 +590,36 @@ void TestReportPrinter::aPageRangePrintsItsPagesAsTheWholeJobWould()
     // The date aside, the page reads the same.
     const QRegularExpression date(QStringLiteral("[0-9]{2}/[0-9]{2}/[0-9]{4}"));
     QCOMPARE(QString(printed).remove(date).trimmed(), QString(third).remove(date).trimmed());
+}
+
+// Print offers the report's pages in the print dialog before anything goes
+// to the printer; a cancelled dialog prints nothing.
+void TestReportPrinter::thePrintDialogComesFirstAndItsCancelPrintsNothing()
+{
+    static int offered = 0;
+    static bool accepted = false;
+    SetPrintDialogRunner([](QPrinter&, int pages, QWidget*) {
+        offered = pages;
+        return accepted;
+    });
+    const auto restore = qScopeGuard([] { SetPrintDialogRunner(nullptr); });
+    const CPageSelection selection = chosen(REPORT_PERFORMANCE, {PAGE_FRONT_COVER, PAGE_ACCELERATION});
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("printed.pdf"));
+    QPrinter& printer = m_App->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+
+    CReportOutput output;
+    output.Print(*m_ConfigView, selection);
+    QCOMPARE(offered, CountReportPages(*m_ConfigView, selection, 1));
+    QVERIFY(!QFile::exists(path));
+
+    accepted = true;
+    output.Print(*m_ConfigView, selection);
+    QVERIFY(QFile::exists(path));
+    printer.setOutputFileName({});
 }
 
 QTEST_MAIN(TestReportPrinter)
