@@ -4,20 +4,15 @@
 // drawn, the file written. The configuration's results are built once before
 // the clock starts, as they are when a user prints after looking at them.
 #include "app/config_doc.h"
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
-#include "datafiles/data_file.h"
+#include "bench_app.h"
 #include "reports/printing/report_printer.h"
 #include "reports/views/config_view.h"
 
-#include <QApplication>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -26,25 +21,10 @@
 
 namespace {
 
-// The application with a copy of the shipped data, the main window and the
-// sample open in it, made once.
-struct REPORT_BENCH {
-    REPORT_BENCH()
+// The application with the sample open in it, its results built, made once.
+struct REPORT_BENCH : bench_app::CBenchApp {
+    REPORT_BENCH() : CBenchApp("report")
     {
-        namespace fs = std::filesystem;
-        root = fs::temp_directory_path() / ("torvane-bench-report-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root / "user");
-        fs::copy(fs::path(TORVANE_SOURCE_DIR) / "data", root / "data", fs::copy_options::recursive);
-        folders.dataFolder = (root / "data").string();
-        folders.userFolder = (root / "user").string();
-        folders.installParent = root.string() + "/";
-        CDataFile::SetDefaultFolders(&folders);
-        qputenv("TORVANE_CONFIG_HOME", QByteArray::fromStdString((root / "config").string()));
-
-        app = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-        frame = std::make_unique<CMainFrame>();
-        app->SetMainWindow(frame.get(), frame->MdiArea());
         frame->resize(1000, 700);
         frame->show();
         config = qobject_cast<CConfigDoc*>(
@@ -56,26 +36,13 @@ struct REPORT_BENCH {
             view->GetReportTable(type);
     }
 
-    std::filesystem::path root;
-    DATA_FOLDERS folders;
-    std::unique_ptr<CTorvaneApp> app;
-    std::unique_ptr<CMainFrame> frame;
     CConfigDoc* config = nullptr;
     CConfigView* view = nullptr;
 };
 
 REPORT_BENCH& Bench()
 {
-    static int argc = 1;
-    static char name[] = "bench_report_printing";
-    static char* argv[] = {name, nullptr};
-    static REPORT_BENCH* bench = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        new QApplication(argc, argv);
-        return new REPORT_BENCH();
-    }();
-    return *bench;
+    return bench_app::Once<REPORT_BENCH>("bench_report_printing", [] { return new REPORT_BENCH(); });
 }
 
 // Ten pages: the front cover, Acceleration with its chart (2 pages), Fuel

@@ -3,21 +3,16 @@
 // points: 12 grades, 18 gears, 2 cruise) filled and rendered offscreen at
 // 800 by 400 with its labels, on the offscreen platform.
 #include "app/config_doc.h"
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
-#include "datafiles/data_file.h"
+#include "bench_app.h"
 #include "dataset/data_file_manager.h"
 #include "model/config.h"
 #include "model/engine_tables.h"
 #include "model/transmission_tables.h"
 #include "reports/charts/vehicle_power_graph.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -28,23 +23,10 @@ namespace {
 
 constexpr std::uint16_t CRUISE_PAIRING = 10010;
 
-struct VEHICLE_POWER_BENCH {
-    VEHICLE_POWER_BENCH()
+struct VEHICLE_POWER_BENCH : bench_app::CBenchApp {
+    VEHICLE_POWER_BENCH() : CBenchApp("vehicle-power")
     {
         namespace fs = std::filesystem;
-        root = fs::temp_directory_path() / ("torvane-bench-vehicle-power-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root / "user");
-        fs::copy(fs::path(TORVANE_SOURCE_DIR) / "data", root / "data", fs::copy_options::recursive);
-        folders.dataFolder = (root / "data").string();
-        folders.userFolder = (root / "user").string();
-        folders.installParent = root.string() + "/";
-        CDataFile::SetDefaultFolders(&folders);
-        qputenv("TORVANE_CONFIG_HOME", QByteArray::fromStdString((root / "config").string()));
-
-        app = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-        frame = std::make_unique<CMainFrame>();
-        app->SetMainWindow(frame.get(), frame->MdiArea());
         const fs::path copy = root / "eighteen.cfg";
         fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / "Manual T10-1650.cfg", copy);
         config = qobject_cast<CConfigDoc*>(app->OpenDocumentFile(copy.string()));
@@ -75,26 +57,14 @@ struct VEHICLE_POWER_BENCH {
             throw std::runtime_error("not 32 sets of 150 points");
     }
 
-    std::filesystem::path root;
-    DATA_FOLDERS folders;
-    std::unique_ptr<CTorvaneApp> app;
-    std::unique_ptr<CMainFrame> frame;
     CConfigDoc* config = nullptr;
     CVehiclePowerGraph chart;
 };
 
 VEHICLE_POWER_BENCH& Bench()
 {
-    static int argc = 1;
-    static char name[] = "bench_vehicle_power_chart";
-    static char* argv[] = {name, nullptr};
-    static VEHICLE_POWER_BENCH* bench = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        new QApplication(argc, argv);
-        return new VEHICLE_POWER_BENCH();
-    }();
-    return *bench;
+    return bench_app::Once<VEHICLE_POWER_BENCH>("bench_vehicle_power_chart",
+                                                [] { return new VEHICLE_POWER_BENCH(); });
 }
 
 // One fill from the configuration, one layout with the labels, one render
