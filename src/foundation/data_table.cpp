@@ -139,6 +139,18 @@ int CDataTable::AddRow()
     return GetRowCount();
 }
 
+int CDataTable::AddTextRow(const std::string& col0, const std::string& col1, const std::string& col2)
+{
+    if (m_nColumns < 3)
+        throwIndex("text row column", 2);
+    AddRow();
+    const int row = GetRowCount() - 1;
+    SetString(col0, row, 0);
+    SetString(col1, row, 1);
+    SetString(col2, row, 2);
+    return GetRowCount();
+}
+
 void CDataTable::RemoveLastRow()
 {
     if (m_Rows.empty())

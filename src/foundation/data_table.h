@@ -90,6 +90,10 @@ public:
     // Appends a row of 0.0 number cells (each its own cell) with an empty row
     // heading; returns the new row count.
     int AddRow();
+    // Appends a row of three text cells in columns 0 to 2, as report tables of
+    // label, value and unit are built; returns the new row count. A table of
+    // fewer than three columns throws std::invalid_argument and keeps its rows.
+    int AddTextRow(const std::string& col0, const std::string& col1, const std::string& col2);
     void RemoveLastRow();
     // Exchanges two rows with their headings (throws before changing anything
     // when either is outside the table).

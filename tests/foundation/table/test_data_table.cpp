@@ -116,6 +116,30 @@ TEST(DataTableShape, RemoveLastRowTakesItsHeading)
     EXPECT_EQ(table.GetRowCount(), 0);
 }
 
+TEST(DataTableShape, AddTextRowAppendsThreeTextCellsOrNothing)
+{
+    CDataTable table(0, 0);
+    table.SetSize(1, 4);
+    EXPECT_EQ(table.AddTextRow("Trip Time", "1:02:03", "hh:mm:ss"), 2);
+    for (int col = 0; col < 3; ++col)
+        EXPECT_FALSE(table.IsDouble(1, col)) << col;
+    EXPECT_EQ(CDataTable::FormatCell(0, 0, table.GetCell(1, 0)), "Trip Time");
+    EXPECT_EQ(CDataTable::FormatCell(0, 0, table.GetCell(1, 1)), "1:02:03");
+    EXPECT_EQ(CDataTable::FormatCell(0, 0, table.GetCell(1, 2)), "hh:mm:ss");
+    // A column beyond the three keeps the number cell a new row gets.
+    EXPECT_TRUE(table.IsDouble(1, 3));
+
+    // Fewer than three columns: refused before any row is added.
+    for (int columns : {0, 2}) {
+        SCOPED_TRACE(columns);
+        CDataTable narrow(0, 0);
+        narrow.SetSize(1, columns);
+        const int rows = narrow.GetRowCount();
+        EXPECT_THROW(narrow.AddTextRow("a", "b", "c"), std::invalid_argument);
+        EXPECT_EQ(narrow.GetRowCount(), rows);
+    }
+}
+
 TEST(DataTableCells, NumberAccessorsSeeOnlyNumberCells)
 {
     CDataTable table(1, 4);
