@@ -1,0 +1,59 @@
+#include "reports/tables/atd_regen_table.h"
+
+#include "foundation/format.h"
+#include "foundation/units.h"
+#include "model/config.h"
+#include "reports/string_ids.h"
+#include "simulation/sim_data.h"
+
+using namespace report_text;
+
+namespace {
+
+constexpr TEXT_COLUMNS REGEN_COLUMNS = {80, 2, 20, 2, 12};
+const char* const ELAPSED_UNIT = "hh:mm:ss";
+
+} // namespace
+
+CATDRegenTable::CATDRegenTable(const CSimData* simData, const CUnitSettings& units, TextLoader loadText)
+    : CDataTable(0, 0)
+{
+    const CConfig* config = simData ? simData->GetConfig() : nullptr;
+    if (!config)
+        return;
+    SetSize(0, COLUMNS);
+
+    const CEngine& engine = config->m_Engine;
+    const bool fuelFigures = !config->m_Transmission.IsAutomatic() && !engine.IsFuelMapAdvNone();
+    const double density = simData->m_SimTable.m_FuelDensity;
+    const CSimState* last = simData->m_States.empty() ? nullptr : &simData->m_States.back();
+    const double volumeFactor = units.GetVolumeFactor();
+    const std::string volume = units.GetVolumeLabel();
+
+    AddTextRow("", "", "");
+    AddTextRow(simData->GetTripText(units), "", "");
+    for (int i = 0; i < simData->GetRouteCount(); ++i)
+        AddTextRow(simData->m_RouteName, " ", " ");
+    AddTextRow("", "", "");
+    AddTextRow(Load(loadText, IDS_SUMMARY_APPLICATION), config->m_Application.GetApplicationName(), "");
+    AddTextRow(Load(loadText, IDS_REGEN_RATING_YEAR), FormatInt(engine.m_Rated.ModelYear, "%d"), "");
+    AddTextRow(Load(loadText, IDS_SUMMARY_ENGINE_SERIES), engine.m_Rated.Model, "");
+    AddTextRow("", "", "");
+    AddTextRow(Load(loadText, IDS_REGEN_TIME_TRIGGER), Elapsed(config->GetTimeTrigger()), ELAPSED_UNIT);
+    AddTextRow(Load(loadText, IDS_REGEN_MILE_TRIGGER),
+               Number(config->GetDistanceTrigger() / FEET_PER_MILE * units.GetDistanceFactor(), "%.1f"),
+               units.GetDistanceLabel());
+    AddTextRow(Load(loadText, IDS_REGEN_FUEL_TRIGGER),
+               Number(Ratio(config->GetFuelTrigger(), density) * volumeFactor, "%.2f"), volume);
+    AddTextRow("", "", "");
+    AddTextRow(Load(loadText, IDS_REGEN_COUNT), last ? FormatInt(last->m_RegenCount, "%d") : NO_VALUE, "");
+    AddTextRow(Load(loadText, IDS_REGEN_FUEL),
+               last && fuelFigures ? Number(Ratio(last->m_RegenFuelTotal, density) * volumeFactor, "%.2f")
+                                   : NO_VALUE,
+               volume);
+    AddTextRow(Load(loadText, IDS_REGEN_TIME), last ? Elapsed(last->m_RegenTimeTotal) : NO_VALUE, ELAPSED_UNIT);
+
+    SetTextColumns(*this, REGEN_COLUMNS);
+}
+
+CATDRegenTable::~CATDRegenTable() = default;
