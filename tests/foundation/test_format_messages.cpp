@@ -22,13 +22,14 @@ TEST(StringTable, LoadsTextsAndThrowsForMissingIds)
     std::string text;
     EXPECT_NE(LoadStringOrThrow(text, 61308), 0);
     EXPECT_EQ(text, "Unknown file error");
+    // No text has the largest 16-bit identifier.
     try {
-        LoadStringOrThrow(text, 1);
+        LoadStringOrThrow(text, 65535);
         FAIL() << "no exception";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Failed to load string with resource ID 1");
+        EXPECT_STREQ(e.what(), "Failed to load string with resource ID 65535");
     }
-    EXPECT_EQ(LoadStringOrEmpty(1), "");
+    EXPECT_EQ(LoadStringOrEmpty(65535), "");
     EXPECT_FALSE(BuiltInStringsHaveDuplicates());
 }
 
@@ -82,7 +83,7 @@ TEST(StringTable, FormatTextFillsATextWithItsArguments)
     // 62900 is "%s line %d", 2348 "Route Simulation (%.0f%% Complete)".
     EXPECT_EQ(FormatText(62900, "Axle.csv", 12), "Axle.csv line 12");
     EXPECT_EQ(FormatText(2348, 49.6), "Route Simulation (50% Complete)");
-    EXPECT_THROW(FormatText(1, 12), std::runtime_error);
+    EXPECT_THROW(FormatText(65535, 12), std::runtime_error);
     try {
         FormatText(62900, 12, "Axle.csv");
         FAIL() << "no exception";
