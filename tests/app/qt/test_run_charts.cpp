@@ -577,6 +577,11 @@ void TestRunCharts::idleMarker()
     QVERIFY(copy.HasTripMarker());
     QCOMPARE(copy.GetTripMarkerText(), std::string("Trip Idle 12.3%"));
     QCOMPARE(copy.GetTripIdlePosition(), chart.GetTripIdlePosition());
+
+    // A click on the line does nothing.
+    CScopedRecordingSink sink;
+    QCOMPARE(chart.OnHotSpot(m_Results, 3), 0);
+    QVERIFY(sink.Messages().empty());
 }
 
 void TestRunCharts::viewsOpenChartOrTable_data()
