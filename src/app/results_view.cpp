@@ -6,6 +6,8 @@
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
+#include "reports/charts/idle_fuel_graph.h"
+#include "reports/charts/sim_gear_graph.h"
 #include "reports/charts/sim_hist_graph.h"
 #include "simulation/sim_data.h"
 
@@ -114,6 +116,14 @@ bool CResultsView::CreateReportGraphs(int pageType, std::unique_ptr<CTorvaneGrap
     case PAGE_PERCENT_OF_SPEED:
         chart = std::make_unique<CSpeedHistGraph>();
         copy = std::make_unique<CSpeedHistGraph>();
+        return true;
+    case PAGE_GEAR_SHIFT_SUMMARY:
+        chart = std::make_unique<CSimGearGraph>();
+        copy = std::make_unique<CSimGearGraph>();
+        return true;
+    case PAGE_IDLE_FUEL_ANALYSIS:
+        chart = std::make_unique<CIdleFuelGraph>();
+        copy = std::make_unique<CIdleFuelGraph>();
         return true;
     default:
         return false;

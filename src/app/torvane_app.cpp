@@ -320,6 +320,12 @@ void CTorvaneApp::RegisterTemplates()
         case DocTemplateId::SpeedHistTable:
             docTemplate.SetViewClass<CSpeedHistTable>();
             break;
+        case DocTemplateId::GearView:
+            docTemplate.SetViewClass<CGearView>();
+            break;
+        case DocTemplateId::IdleFuelView:
+            docTemplate.SetViewClass<CIdleFuelView>();
+            break;
         case DocTemplateId::GearHistTable:
             docTemplate.SetViewClass<CGearHistTable>();
             break;

@@ -41,6 +41,7 @@ double quietDensity(double density) { return IsUsableFuelDensity(density) ? dens
 void CIdleData::Init(CSimData& results)
 {
     SetSize(ROW_COUNT, COLUMN_COUNT);
+    m_TripRow = -1;
     SetHeadings();
     AppendRunTableEnd(*this, results);
 }
@@ -80,6 +81,7 @@ void CIdleData::Fill(CSimData& results)
     const double density = GuardFuelDensity(row.m_FuelDensity);
 
     bool inserted = false;
+    m_TripRow = -1;
     for (int r = 0; r < ROW_COUNT; ++r) {
         const int n = inserted ? r - 1 : r;
         const double share = n * kShareStep;
@@ -92,6 +94,7 @@ void CIdleData::Fill(CSimData& results)
             const double tripShare = trip > 0.0 ? idle / trip * 100.0 : 0.0;
             SetRowHeading(r, LoadStringOrThrow(IDS_TRIP_IDLE) + FormatC("%3.1f", tripShare) + "%");
             inserted = true;
+            m_TripRow = r;
         }
         const double idleFuel = rate * idleTime / (SECONDS_PER_HOUR * density);
         const double total = idleFuel + fuel + regen / density;

@@ -50,8 +50,16 @@ public:
     // SetHeadings, then columns 7 to 12 from columns 1 to 6 in the current
     // user's units.
     void ConvertUnits(const CSimData& results);
+    // The row that the last fill inserted for the trip's own idle share, or
+    // -1 when it inserted none (a share beyond the last step) or has not
+    // filled since the table was laid out. Readers find the trip by it, not
+    // by comparing figures, which a trip without idling shares with 0 %.
+    int GetTripRow() const { return m_TripRow; }
 
     void Init(CSimData& results, const CConfig&) override { Init(results); }
     void Accumulate(CSimData&, const CConfig&) override {}
     void Finish(CSimData&) override {}
+
+private:
+    int m_TripRow = -1;
 };

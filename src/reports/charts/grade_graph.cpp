@@ -40,7 +40,7 @@ int cut(double v) { return static_cast<int>(v); }
 
 void DrawGradeLegend(CChartKit& kit, const PLOT_GEOMETRY& plot, int largestScale,
                      const std::vector<std::string>& entries, const CGraphIntArray& patterns,
-                     const CGraphIntArray& colours)
+                     const CGraphIntArray& colours, bool upperLeft)
 {
     if (entries.empty() || !kit.SetTextScale(100))
         return;
@@ -64,7 +64,7 @@ void DrawGradeLegend(CChartKit& kit, const PLOT_GEOMETRY& plot, int largestScale
     kit.SetTextScale(static_cast<int>(scale));
     m = measure();
 
-    const double x = plot.left + plot.width - m.bw - m.o;
+    const double x = upperLeft ? plot.left + m.o : plot.left + plot.width - m.bw - m.o;
     const double y = plot.bottom + plot.height * plot.yMax / (plot.yMax - plot.yMin) - m.bh - m.o;
     kit.DrawBox(cut(x), cut(y), cut(m.bw), cut(m.bh), LEGEND_BOX_STYLE, 15);
     const bool hatched = patterns.Size() == 2;

@@ -21,14 +21,15 @@ class CChartKit;
 class CConfig;
 
 // The legend over a drawn gradeability chart: entries top to bottom in a
-// framed white box below the plot's upper right corner, their text as large
+// framed white box below the plot's upper right corner (upper left when
+// asked, for charts whose tall bars stand at the right), their text as large
 // as fits in 35 % of the plot's height and 30 % of its width, never above
 // largestScale percent. Swatches are the sets' hatches when patterns holds
 // exactly two (monochrome), else their colours. Nothing when the kit
 // refuses the text scale.
 void DrawGradeLegend(CChartKit& kit, const PLOT_GEOMETRY& plot, int largestScale,
                      const std::vector<std::string>& entries, const CGraphIntArray& patterns,
-                     const CGraphIntArray& colours);
+                     const CGraphIntArray& colours, bool upperLeft = false);
 
 // The cruise parts of the two top high bars (points - 2 and points - 1):
 // from the rated value (cruise value less its increment) up to the plotted

@@ -2,9 +2,11 @@
 
 #include "reports/charts/acceleration_graph.h"
 #include "reports/charts/grade_graph.h"
+#include "reports/charts/idle_fuel_graph.h"
 #include "reports/charts/op_range_graph.h"
 #include "reports/charts/profile_graphs.h"
 #include "reports/charts/shift_graph.h"
+#include "reports/charts/sim_gear_graph.h"
 #include "reports/charts/sim_hist_graph.h"
 #include "reports/charts/start_graph.h"
 #include "reports/charts/vehicle_power_graph.h"
@@ -91,3 +93,17 @@ CFuelHist::CFuelHist(CTorvaneDoc& document, QWidget* parent)
     : CSimHist(document, std::make_unique<CFuelHistGraph>(), "Fuel Used in Load/RPM Bands", parent)
 {
 }
+
+CGearView::CGearView(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
+{
+    SetGraph(std::make_unique<CSimGearGraph>());
+}
+
+std::string CGearView::GetViewTitle() const { return "Gear Summary"; }
+
+CIdleFuelView::CIdleFuelView(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
+{
+    SetGraph(std::make_unique<CIdleFuelGraph>());
+}
+
+std::string CIdleFuelView::GetViewTitle() const { return "Idle Fuel Analysis"; }

@@ -110,3 +110,19 @@ class CFuelHist final : public CSimHist {
 public:
     explicit CFuelHist(CTorvaneDoc& document, QWidget* parent = nullptr);
 };
+
+// How a finished run used its gears: time and distance shares per gear step.
+class CGearView : public CReportView {
+    Q_OBJECT
+public:
+    explicit CGearView(CTorvaneDoc& document, QWidget* parent = nullptr);
+    std::string GetViewTitle() const override;
+};
+
+// A finished run's fuel economy over the share of trip time spent idling.
+class CIdleFuelView : public CReportView {
+    Q_OBJECT
+public:
+    explicit CIdleFuelView(CTorvaneDoc& document, QWidget* parent = nullptr);
+    std::string GetViewTitle() const override;
+};

@@ -10,6 +10,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFontMetricsF>
@@ -226,8 +227,9 @@ void CGraphWindow::buildLineChart()
     // A chart with two lines on two axes names each axis's colour in
     // Foreground (1 the left axis, 2 the right one): its title takes the
     // colour of its line.
-    const auto makeAxis = [&](const std::string& title, bool grid, std::size_t foreground = 0) {
-        auto* axis = new QValueAxis();
+    const auto makeAxis = [&](const std::string& title, bool grid, std::size_t foreground = 0,
+                              bool categorised = false) {
+        QValueAxis* axis = categorised ? new QCategoryAxis() : new QValueAxis();
         axis->setLabelsFont(labels);
         axis->setTitleFont(titles);
         axis->setTitleText(text(title));
@@ -238,7 +240,12 @@ void CGraphWindow::buildLineChart()
         axis->setMinorGridLineVisible(false);
         return axis;
     };
-    QValueAxis* axisX = makeAxis(graph.BottomTitle, (graph.GridStyle & 2) != 0);
+    // A line chart with point labels reads them on its x axis, each under its
+    // point, instead of numbers.
+    bool pointLabels = false;
+    for (std::size_t point = 0; point < points && point < graph.LabelText.Size(); ++point)
+        pointLabels = pointLabels || !graph.LabelText[point].empty();
+    QValueAxis* axisX = makeAxis(graph.BottomTitle, (graph.GridStyle & 2) != 0, 0, pointLabels);
     QValueAxis* axisY = makeAxis(graph.LeftTitle, (graph.GridStyle & 1) != 0, 1);
     m_Chart->addAxis(axisX, Qt::AlignBottom);
     m_Chart->addAxis(axisY, Qt::AlignLeft);
@@ -246,6 +253,15 @@ void CGraphWindow::buildLineChart()
              false);
     setRange(*axisY, graph.YAxisStyle[0] == AXIS_STYLE_FIXED, graph.YAxisMin[0], graph.YAxisMax[0],
              graph.YAxisTicks[0], ys, true);
+    if (auto* categories = qobject_cast<QCategoryAxis*>(axisX)) {
+        categories->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        categories->setStartValue(axisX->min());
+        for (std::size_t point = 0; point < points; ++point) {
+            const QString label = text(graph.LabelText[point]);
+            if (!label.isEmpty())
+                categories->append(label, xOf(graph.XPosData, 0, point));
+        }
+    }
     QValueAxis* axisRight = nullptr;
     if (overlay) {
         axisRight = makeAxis(graph.RightTitle, false, 2);

@@ -559,9 +559,12 @@ void TestResultsDocument::aDocumentRunsOnceAndToggledTablesCloseAgain()
     results->ToggleResultWindow(SimResultWindow::GearShiftSummary, formats);
     QVERIFY(!results->FindView<CGearHistTable>());
     QVERIFY(results->FindView<CResultsView>());
-    // The chart of the gear summary is not there yet: its choice opens nothing.
+    // The chart choice opens the gear summary's chart instead.
     const CViewFormats charts;
-    QVERIFY(!CResultsDoc::CanOpenResultWindow(SimResultWindow::GearShiftSummary, charts));
+    QVERIFY(CResultsDoc::CanOpenResultWindow(SimResultWindow::GearShiftSummary, charts));
+    results->ToggleResultWindow(SimResultWindow::GearShiftSummary, charts);
+    QVERIFY(results->FindView<CGearView>());
+    QCOMPARE(results->GetViewCount(), 2);
     results->ToggleResultWindow(SimResultWindow::GearShiftSummary, charts);
     QCOMPARE(results->GetViewCount(), 1);
     // The route graph is a chart whatever the choice.

@@ -63,6 +63,7 @@ TEST_F(IdleAnalysis, WithoutIdlingTheTripRowComesFirstAndZeroPercentFollows)
     for (const std::string& heading : ShareHeadings(0, 16))
         expected.push_back(heading);
     EXPECT_EQ(Headings(), expected);
+    EXPECT_EQ(table.GetTripRow(), 0) << "marked, though the 0 % row has the same figures";
 
     // The trip itself and the 0 % row: no idling.
     for (int r : {0, 1}) {
@@ -96,6 +97,7 @@ TEST_F(IdleAnalysis, TheTripsOwnShareIsInsertedInOrder)
             tripRow = r;
     }
     ASSERT_TRUE(tripRow == 2 || tripRow == 3) << "at 10 % or, by rounding, the row after";
+    EXPECT_EQ(table.GetTripRow(), tripRow);
     EXPECT_DOUBLE_EQ(IdleSeconds(tripRow), 4000.0);
     EXPECT_NEAR(table.GetDouble(tripRow, CIdleData::SPEED), 45.0, 1e-9);
     EXPECT_EQ(headings.back(), "    80 %") << "the rows after it go on from its share";
@@ -107,6 +109,7 @@ TEST_F(IdleAnalysis, AShareAboveEightyFivePercentFindsNoRow)
 {
     Trip(36000.0 * 9.0); // 90 %
     EXPECT_EQ(Headings(), ShareHeadings(0, 17));
+    EXPECT_EQ(table.GetTripRow(), -1);
     EXPECT_NEAR(IdleSeconds(17), 36000.0 / 0.15 - 36000.0, 1e-6);
 }
 
