@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -97,8 +98,11 @@ DYNO_PRINT_OUTCOME PreviewDynoReport(CDynoResultView& report, QPrinter& printer,
     QPrintPreviewDialog dialog(&printer, parent);
     DYNO_PRINT_OUTCOME outcome;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
-        // The preview's pages, and from its Print button the printer's.
-        const DYNO_PRINT_OUTCOME drawn = runJob(report, *target, false);
+        // The preview's pages, and from its Print button the printer's. The
+        // preview draws on a picture engine and shows every page; a range
+        // chosen in the print dialog is the printer's.
+        const bool previewing = target->paintEngine() && target->paintEngine()->type() == QPaintEngine::Picture;
+        const DYNO_PRINT_OUTCOME drawn = runJob(report, *target, previewing);
         if (!drawn.error.empty()) {
             outcome.error = drawn.error;
             QTimer::singleShot(0, &dialog, &QDialog::reject);

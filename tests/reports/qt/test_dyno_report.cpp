@@ -561,6 +561,11 @@ private Q_SLOTS:
         QCOMPARE(static_cast<int>(bytes.count("/MediaBox [0 0 612.000000 792.000000]")), 3);
         if (const QString keep = qEnvironmentVariable("TORVANE_SHOTS_DIR"); !keep.isEmpty())
             QFile::copy(file, QDir(keep).filePath(QStringLiteral("dyno_fixture.pdf")));
+
+        // A range chosen in the print dialog prints only its pages.
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        QCOMPARE(PrintDynoReport(report, printer).pages, 2);
     }
 };
 
