@@ -30,6 +30,7 @@
 #include "model/advisory_notes_window.h"
 #include "model/config.h"
 #include "performance/qt/calculator_tools.h"
+#include "reports/dyno/dyno_report_printer.h"
 #include "simulation/qt/route_select_dialog.h"
 
 #include <QApplication>
@@ -209,6 +210,8 @@ int RunTorvane(const TORVANE_RUN& run)
     ConnectPerfCompCommands(frame, torvane);
     ConnectSimCompCommands(frame, torvane);
     ConnectDynamometerCommand(frame, torvane);
+    static CDynoReportPreview dynoReport;
+    SetDynoReportOpener(&dynoReport);
     ConnectPrintCommands(frame, torvane);
     CJourneyDoc::SetRouteChooser(ChooseRoute);
     frame.SetCommandHandler(ID_SIMULATION_SELECT_ROUTE, [&torvane] { torvane.OnSimulationSelectRoute(); });

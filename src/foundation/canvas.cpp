@@ -17,6 +17,11 @@ int FontRoleEmHeight(FontRole role)
         return 31;
     case FontRole::Small:
         return 9;
+    case FontRole::FinePrint:
+        return 8;
+    case FontRole::Text10:
+    case FontRole::Text10Bold:
+        return 14;
     }
     return 11;
 }

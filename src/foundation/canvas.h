@@ -55,6 +55,9 @@ enum class FontRole {
     Cover,         // 22 pt bold: the cover page
     Small,         // 9 units high: footers and the compact summary
     Fixed,         // 8 pt fixed pitch
+    FinePrint,     // 6 pt: the dynamometer report's footer notices
+    Text10,        // 10 pt: the dynamometer report's summary
+    Text10Bold,    // 10 pt bold: the dynamometer report's profile line
 };
 
 // Character height (em size) of a role in logical units: points * 100 / 72,

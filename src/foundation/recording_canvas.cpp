@@ -29,6 +29,12 @@ FixedMetric metricOf(FontRole role)
         return {5, 10};
     case FontRole::Fixed:
         return {7, 12};
+    case FontRole::FinePrint:
+        return {4, 9};
+    case FontRole::Text10:
+        return {7, 16};
+    case FontRole::Text10Bold:
+        return {8, 16};
     }
     return {6, 12};
 }

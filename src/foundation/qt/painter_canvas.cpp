@@ -38,6 +38,7 @@ QFont CPainterCanvas::FontForRole(FontRole role, const QString& family)
     case FontRole::Heading:
     case FontRole::TextBold:
     case FontRole::Cover:
+    case FontRole::Text10Bold:
         font.setBold(true);
         break;
     case FontRole::TextUnderline:
@@ -55,6 +56,8 @@ QFont CPainterCanvas::FontForRole(FontRole role, const QString& family)
     case FontRole::Body:
     case FontRole::Text:
     case FontRole::Small:
+    case FontRole::FinePrint:
+    case FontRole::Text10:
         break;
     }
     return font;

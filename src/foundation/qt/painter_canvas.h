@@ -52,7 +52,7 @@ private:
     const QFont& Font(FontRole role) const { return m_Fonts[static_cast<std::size_t>(role)]; }
 
     QPainter& m_Painter;
-    std::array<QFont, static_cast<std::size_t>(FontRole::Fixed) + 1> m_Fonts;
+    std::array<QFont, static_cast<std::size_t>(FontRole::Text10Bold) + 1> m_Fonts;
     double m_PixelsPerUnitX;
     double m_PixelsPerUnitY;
 };

@@ -34,6 +34,12 @@ inline const char* FontRoleName(FontRole role)
         return "Small";
     case FontRole::Fixed:
         return "Fixed";
+    case FontRole::FinePrint:
+        return "FinePrint";
+    case FontRole::Text10:
+        return "Text10";
+    case FontRole::Text10Bold:
+        return "Text10Bold";
     }
     return "?";
 }
