@@ -13,6 +13,7 @@
 #include "app_test_folders.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
+#include "foundation/qt/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "model/config.h"
 #include "performance/result_frame.h"
@@ -26,6 +27,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPageSize>
 #include <QPointer>
 #include <QPrinter>
@@ -188,12 +191,42 @@ void makeLargest(CConfig& config)
     CEngine& engine = config.m_Engine;
     engine.m_Cruise = engine.m_Rated;
     engine.m_Cruise.InUse = 1;
-    engine.m_Cruise.Curve.m_Count = static_cast<std::uint8_t>(engine.m_Rated.Curve.m_Count + 2);
-    engine.m_Cruise.Curve.m_X.resize(std::max<std::size_t>(engine.m_Cruise.Curve.m_X.size(), 20), 2200.0);
-    engine.m_Cruise.Curve.m_Y.resize(std::max<std::size_t>(engine.m_Cruise.Curve.m_Y.size(), 20), 400.0);
+    CPowerCurve& cruise = engine.m_Cruise.Curve;
+    const std::size_t rated = engine.m_Rated.Curve.m_Count;
+    cruise.m_Count = static_cast<std::uint8_t>(rated + 2);
+    cruise.m_X.resize(std::max<std::size_t>(cruise.m_X.size(), rated + 2));
+    cruise.m_Y.resize(std::max<std::size_t>(cruise.m_Y.size(), rated + 2));
+    for (std::size_t point = rated; point < rated + 2; ++point) {
+        cruise.m_X[point] = 2000.0 + 100.0 * static_cast<double>(point - rated);
+        cruise.m_Y[point] = 440.0 - 20.0 * static_cast<double>(point - rated);
+    }
     engine.m_TorqueLimited = 1;
     engine.m_Limited = engine.m_Rated;
     giveTenByTenMap(engine);
+}
+
+// The job's pages painted at one pixel a logical unit into stem-<page>.png.
+void paintPages(CReportDrawing& drawing, const QString& folder, QString stem)
+{
+    stem.replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(','));
+    CReportJob job(engineeringOnly(), 3);
+    drawing.PreparePrinting(job);
+    drawing.BeginPrinting(job);
+    const PRINT_DEVICE screen{100, 100, 800};
+    for (int page = 1; page <= job.TotalPages(); ++page) {
+        QImage image(850, 1100, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3937);
+        image.setDotsPerMeterY(3937);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(25, 25);
+        CPainterCanvas canvas(painter);
+        drawing.PreparePrintPage(job, page, screen, nullptr);
+        drawing.PrintPage(job, canvas, PAGE_WIDTH, PAGE_BOTTOM, false);
+        painter.end();
+        image.save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(stem).arg(page)));
+    }
+    drawing.EndPrinting(job);
 }
 
 } // namespace
@@ -559,6 +592,8 @@ void TestEngineeringSummary::largestSampleStaysAboveTheFooter()
             lowest = std::min(lowest, rect.bottom);
         QVERIFY2(lowest > footerTop, qPrintable(QStringLiteral("page %1 reaches %2").arg(page + 1).arg(lowest)));
     }
+    if (const QString shots = qEnvironmentVariable("TORVANE_SHOTS_DIR"); !shots.isEmpty())
+        paintPages(drawing, shots, QStringLiteral("engineering-largest-%1").arg(QTest::currentDataTag()));
     // The whole of the tables is there: the 18th gear and the fuel map's
     // tenth point.
     QVERIFY(drawn(*pages[2], "18"));
