@@ -249,11 +249,6 @@ void CReportDrawing::PrintSimComparisonPage(CReportJob& job, CCanvas& dc)
     DrawPageFrame(dc, headingOf(PAGE_SIMULATION_COMPARISON), 1, jobPageCount(job, PAGE_SIMULATION_COMPARISON));
 }
 
-void CReportDrawing::DrawEngineeringSummaryPage(CReportJob& job, CCanvas& dc, int page)
-{
-    DrawPageFrame(dc, headingOf(PAGE_ENGINEERING_SUMMARY), page, jobPageCount(job, PAGE_ENGINEERING_SUMMARY));
-}
-
 void CReportDrawing::DrawConverterMatchPage(CReportJob& job, CCanvas& dc, int page)
 {
     DrawPageFrame(dc, headingOf(PAGE_ENGINE_CONVERTER_MATCH), page, jobPageCount(job, PAGE_ENGINE_CONVERTER_MATCH));

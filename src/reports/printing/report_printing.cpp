@@ -6,9 +6,13 @@
 
 #include "foundation/data_table.h"
 #include "foundation/settings_store.h"
+#include "reports/tables/eng_fuel_table.h"
+#include "reports/tables/eng_gear_table.h"
+#include "reports/tables/engine_power_table.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -201,12 +205,28 @@ int CReportDrawing::GetEngineeringPageCount(const CReportJob& job) const { retur
 
 void CReportDrawing::BeginPrinting(CReportJob& job)
 {
-    if (job.Selection().IsSelected(PAGE_ENGINEERING_SUMMARY))
+    if (job.Selection().IsSelected(PAGE_ENGINEERING_SUMMARY)) {
         job.Selection().Set(PAGE_ENGINEERING_SUMMARY, GetEngineeringPageCount(job));
-    // The engineering summary's gear, fuel and power tables, the converter
-    // match's two tables and the worksheet's fourteen are built here into
-    // job.ownedTables once their builders exist; until then those pages are
-    // drawn without them.
+        const CConfig* config = GetConfig();
+        auto gears = std::make_unique<CEngGearTable>();
+        gears->Init(config);
+        gears->Fill(config);
+        m_pEngGearTable = gears.get();
+        job.ownedTables.push_back(std::move(gears));
+        // An engine without a fuel map prints its fuel data without a table.
+        auto fuel = std::make_unique<CEngFuelTable>();
+        if (fuel->Init(config)) {
+            fuel->Fill(config);
+            m_pEngFuelTable = fuel.get();
+            job.ownedTables.push_back(std::move(fuel));
+        }
+        auto power = std::make_unique<CEnginePowerTable>(config);
+        m_pEnginePowerTable = power.get();
+        job.ownedTables.push_back(std::move(power));
+    }
+    // The converter match's two tables and the worksheet's fourteen are built
+    // here into job.ownedTables once their builders exist; until then those
+    // pages are drawn without them.
 
     for (int type = 0; type < REPORT_PAGE_COUNT; ++type) {
         REPORT_JOB_PAGE& page = job.Page(type);
@@ -290,5 +310,8 @@ void CReportDrawing::EndPrinting(CReportJob& job)
             page.table = nullptr;
         page.picture.reset();
     }
+    m_pEnginePowerTable = nullptr;
+    m_pEngFuelTable = nullptr;
+    m_pEngGearTable = nullptr;
     job.ownedTables.clear();
 }

@@ -21,6 +21,9 @@
 class CClipboardText;
 class CConfig;
 class CDataTable;
+class CEngFuelTable;
+class CEngGearTable;
+class CEnginePowerTable;
 class CSettingsStore;
 
 // The component a line of the configuration summary belongs to, which a
@@ -179,7 +182,33 @@ public:
     // A route statistics page's route block at the left.
     virtual void DrawRouteInformation(CCanvas& dc);
 
+    // === The Engineering Vehicle Summary (engineering_summary.cpp) =========================
+    // The page bodies: nothing without a configuration.
+    void DrawEngSummaryVehiclePage(CCanvas& dc);
+    void DrawEngSummaryFuelPage(CCanvas& dc);
+    void DrawEngSummaryDrivetrainPage(CCanvas& dc);
+    // The component data sections, each a heading in the heading font and
+    // label/value lines in the selected font from the current position down,
+    // in a copy of the current user's units; a component that is not set
+    // leaves its values empty. The engine, fuel and transmission sections end
+    // with their table of the job when there is one (engine and transmission
+    // only withTable).
+    void DrawEnvironmentData(CCanvas& dc, const CConfig& config, FontRole heading);
+    void DrawVehicleConfigData(CCanvas& dc, const CConfig& config, FontRole heading);
+    void DrawEngineData(CCanvas& dc, const CConfig& config, FontRole heading, bool withTable);
+    void DrawFuelData(CCanvas& dc, const CConfig& config, FontRole heading);
+    void DrawTransmissionData(CCanvas& dc, const CConfig& config, FontRole heading, bool withTable);
+    // Nothing at all, the position unmoved, for a set transmission that is
+    // not automatic.
+    void DrawConverterData(CCanvas& dc, const CConfig& config, FontRole heading);
+    void DrawRearAxleData(CCanvas& dc, const CConfig& config, FontRole heading);
+    void DrawTireData(CCanvas& dc, const CConfig& config, FontRole heading);
+
 private:
+    // A section's table framed between left and right from two lines below
+    // the current position; extraLines of room beyond its headings and rows;
+    // frameBelow: the frame reaches 3 units below the table.
+    void drawSectionTable(CCanvas& dc, CDataTable& table, int extraLines, int left, int right, bool frameBelow);
     // A frame of rows label/value rows from the current position down.
     void drawSummaryFrame(CCanvas& dc, int rows);
     // One label/value row of the summary: drawn, one line down, its kind
@@ -206,6 +235,11 @@ public:
     CanvasRect m_rcText;
     int m_nCopyRow = 0;
     std::array<std::uint8_t, SECTION_LINES> m_sectionKinds{};
+    // The Engineering Vehicle Summary's tables while a job that prints it
+    // runs; the job owns them. No fuel table for an engine without a map.
+    CEnginePowerTable* m_pEnginePowerTable = nullptr;
+    CEngFuelTable* m_pEngFuelTable = nullptr;
+    CEngGearTable* m_pEngGearTable = nullptr;
 
 protected:
     // Hands the finished grid to the system clipboard; nothing here.
