@@ -847,24 +847,25 @@ VEHICLES = {
 
 def aero_tractor(coe, key):
     p = Picture()
+    # Day cabs: a roof add-on shows between the cab's roof and the trailer's top.
     if coe:
         back = cab_over(p, sleeper=False)
         roof = 10.8
     else:
-        back = conventional_cab(p, sleeper=True, stack=False)
-        roof = 12.8
-    drive = back + 5.0
+        back = conventional_cab(p, sleeper=False, stack=False)
+        roof = 9.8
+    front = back + 3.0
+    drive = front + 3.5
     drives = [drive - 2.1, drive + 2.1]
     end = drives[-1] + 3.0
     p.rails(back - 1.0, end)
     p.rect(drive - 2.4, drive + 1.4, 3.4, 4.1, FRAME)
     p.wheels(drives)
-    front = drive - 3.5
     trailer_top = 13.4
     # The front of the trailer only: the picture is about the gap and the cab.
-    p.rect(front, front + 12.0, 4.0, trailer_top, BODY)
-    p.line([(front + 0.3, trailer_top - 0.5), (front + 11.7, trailer_top - 0.5)], 1.0)
-    p.rect(front, front + 12.0, 3.6, 4.0, FRAME)
+    p.rect(front, front + 14.0, 4.0, trailer_top, BODY)
+    p.line([(front + 0.3, trailer_top - 0.5), (front + 13.7, trailer_top - 0.5)], 1.0)
+    p.rect(front, front + 14.0, 3.6, 4.0, FRAME)
     landing_gear(p, front + 9.0, 3.6)
     cab_back = back if coe else back - 0.1
     if key & 64:    # roof deflector: a plate raked up from the roof's front
@@ -873,12 +874,12 @@ def aero_tractor(coe, key):
     if key & 128:   # full roof fairing: the roof carried up to the trailer's top
         p.poly([(cab_back - 6.0, roof), (cab_back - 3.0, trailer_top - 0.8), (cab_back - 1.2, trailer_top),
                 (cab_back, trailer_top), (cab_back, roof)], PAINT)
-    if key & 16:    # cab extenders: panels closing the gap behind the cab
-        p.poly([(cab_back, 4.0), (cab_back, trailer_top - 0.2), (front - 0.3, trailer_top - 0.2),
-                (front - 0.3, 4.0)], NAVY)
+    if key & 16:    # cab extenders: panels carrying the cab's sides back toward the trailer
+        top = trailer_top - 0.2 if key & 128 else roof - 0.2
+        p.poly([(cab_back, 4.6), (cab_back, top), (cab_back + 1.4, top), (cab_back + 1.4, 4.6)], NAVY)
     if key & 32:    # side skirts: fairings between the steer and drive wheels
-        skirt_from = 3.5 + 2.3 if coe else 8.0 * 0.45 + 2.3
-        p.poly([(skirt_from, 1.0), (skirt_from, 3.8), (drives[0] - 2.2, 3.8), (drives[0] - 2.2, 1.0)], NAVY)
+        skirt_from = 3.5 + 2.2 if coe else 8.0 * 0.45 + 2.2
+        p.poly([(skirt_from, 1.1), (skirt_from, 3.4), (drives[0] - 2.1, 3.4), (drives[0] - 2.1, 1.1)], NAVY)
     return p
 
 

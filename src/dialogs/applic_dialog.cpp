@@ -86,6 +86,12 @@ CApplicDialog::CApplicDialog(QWidget* parent)
     connect(m_Ui->cabOver, &QRadioButton::clicked, this, &CApplicDialog::onTractorType);
     connect(m_Ui->options, &QPushButton::clicked, this, &CApplicDialog::onOptions);
     m_Ui->drag->installEventFilter(this);
+    // Filled before the first layout, so that the list is as wide as its longest name.
+    for (int surface = 0; surface < 8; ++surface) {
+        CApplication named;
+        named.m_Surface = static_cast<std::uint8_t>(surface);
+        m_Ui->surface->addItem(QString::fromStdString(named.GetSurfaceName()));
+    }
 }
 
 CApplicDialog::~CApplicDialog() = default;
@@ -129,12 +135,6 @@ void CApplicDialog::initialise()
             const QSignalBlocker block(m_Ui->applications);
             m_Ui->applications->setCurrentRow(row);
         }
-    m_Ui->surface->clear();
-    for (int surface = 0; surface < 8; ++surface) {
-        CApplication named;
-        named.m_Surface = static_cast<std::uint8_t>(surface);
-        m_Ui->surface->addItem(QString::fromStdString(named.GetSurfaceName()));
-    }
     onSelection();
     if (m_Values.userDrag)
         m_Ui->drag->setText(twoDecimals(m_Values.dragCoefficient));
