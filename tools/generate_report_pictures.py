@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the pictures of the printed reports as SVG into
 src/reports/printing/pictures/: the logo of the page header (273.svg) and the
-side view of every vehicle a report can show (<id>.svg, by picture id).
+side view of every vehicle a report can show (<id>.svg, by picture id), and
+the tractors of the aerodynamics options with their add-ons (320.svg to
+343.svg).
 
 Run from anywhere, then commit the changed files:
 
@@ -16,7 +18,9 @@ Each vehicle is put together from a few parts (a cab, a body on the truck's
 frame, trailers behind it) measured in feet: d is the distance behind the
 front bumper, h the height above the road. The whole is then fitted into a
 canvas four times as wide as high, the box a report gives the picture, facing
-right, standing on the bottom edge.
+right, standing on the bottom edge. A tractor picture is shown at its own
+size, unscaled, so its canvas is a fixed TRACTOR_W x TRACTOR_H pixels, no
+larger than the frame that shows it.
 """
 
 import math
@@ -25,6 +29,8 @@ import sys
 
 CANVAS_W = 960
 CANVAS_H = 240
+TRACTOR_W = 232
+TRACTOR_H = 116
 MARGIN = 10
 STROKE = 1.6
 
@@ -115,12 +121,12 @@ class Picture:
                 hs += [geo[1] - geo[2], geo[1] + geo[2]]
         return min(ds), max(ds), 0.0, max(hs)
 
-    def svg(self):
+    def svg(self, canvas_w=CANVAS_W, canvas_h=CANVAS_H, margin=MARGIN):
         dmin, dmax, hmin, hmax = self.bounds()
         length, height = dmax - dmin, hmax - hmin
-        ground = CANVAS_H - MARGIN
-        scale = min((CANVAS_W - 2 * MARGIN) / length, (CANVAS_H - 2 * MARGIN - 4) / height)
-        left = (CANVAS_W - length * scale) / 2
+        ground = canvas_h - margin
+        scale = min((canvas_w - 2 * margin) / length, (canvas_h - 2 * margin - 4) / height)
+        left = (canvas_w - length * scale) / 2
 
         def x(d):
             return left + (dmax - d) * scale
@@ -135,8 +141,8 @@ class Picture:
             return out
 
         out = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %d %d" width="%d" height="%d">'
-               % (CANVAS_W, CANVAS_H, CANVAS_W, CANVAS_H),
-               '<rect width="%d" height="%d" fill="#ffffff"/>' % (CANVAS_W, CANVAS_H),
+               % (canvas_w, canvas_h, canvas_w, canvas_h),
+               '<rect width="%d" height="%d" fill="#ffffff"/>' % (canvas_w, canvas_h),
                '<path d="M%s %sH%s" stroke="#9aa7b0" stroke-width="2"/>'
                % (num(x(dmax) - 12), num(ground + 1), num(x(dmin) + 12))]
         for kind, geo, a, b in self.shapes:
@@ -833,6 +839,57 @@ VEHICLES = {
 }
 
 
+# --- the tractors of the aerodynamics options -----------------------------------------
+# A sleeper tractor with the front of a van trailer behind it, so that a roof
+# add-on is seen against the trailer's height. Keys as the dialog makes them:
+# 1 conventional or 2 cab-over, + 16 cab extenders, + 32 side skirts, + 64 roof
+# deflector, + 128 full roof fairing; the ids follow the keys in order.
+
+def aero_tractor(coe, key):
+    p = Picture()
+    # Day cabs: a roof add-on shows between the cab's roof and the trailer's top.
+    if coe:
+        back = cab_over(p, sleeper=False)
+        roof = 10.8
+    else:
+        back = conventional_cab(p, sleeper=False, stack=False)
+        roof = 9.8
+    front = back + 3.0
+    drive = front + 3.5
+    drives = [drive - 2.1, drive + 2.1]
+    end = drives[-1] + 3.0
+    p.rails(back - 1.0, end)
+    p.rect(drive - 2.4, drive + 1.4, 3.4, 4.1, FRAME)
+    p.wheels(drives)
+    trailer_top = 13.4
+    # The front of the trailer only: the picture is about the gap and the cab.
+    p.rect(front, front + 14.0, 4.0, trailer_top, BODY)
+    p.line([(front + 0.3, trailer_top - 0.5), (front + 13.7, trailer_top - 0.5)], 1.0)
+    p.rect(front, front + 14.0, 3.6, 4.0, FRAME)
+    landing_gear(p, front + 9.0, 3.6)
+    cab_back = back if coe else back - 0.1
+    if key & 64:    # roof deflector: a plate raked up from the roof's front
+        p.poly([(cab_back - 5.0, roof), (cab_back - 0.6, trailer_top - 0.3), (cab_back - 0.2, trailer_top - 0.3),
+                (cab_back - 0.2, roof)], PAINT)
+    if key & 128:   # full roof fairing: the roof carried up to the trailer's top
+        p.poly([(cab_back - 6.0, roof), (cab_back - 3.0, trailer_top - 0.8), (cab_back - 1.2, trailer_top),
+                (cab_back, trailer_top), (cab_back, roof)], PAINT)
+    if key & 16:    # cab extenders: panels carrying the cab's sides back toward the trailer
+        top = trailer_top - 0.2 if key & 128 else roof - 0.2
+        p.poly([(cab_back, 4.6), (cab_back, top), (cab_back + 1.4, top), (cab_back + 1.4, 4.6)], NAVY)
+    if key & 32:    # side skirts: fairings between the steer and drive wheels
+        skirt_from = 3.5 + 2.2 if coe else 8.0 * 0.45 + 2.2
+        p.poly([(skirt_from, 1.1), (skirt_from, 3.4), (drives[0] - 2.1, 3.4), (drives[0] - 2.1, 1.1)], NAVY)
+    return p
+
+
+ADD_ONS = (0, 16, 32, 48, 64, 80, 96, 112, 128, 144, 160, 176)
+TRACTORS = {}
+for index, add_ons in enumerate(ADD_ONS):
+    TRACTORS[320 + index] = (True, 2 + add_ons)
+    TRACTORS[332 + index] = (False, 1 + add_ons)
+
+
 LOGO = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 520 72" width="520" height="72">
 <text x="436" y="42" text-anchor="end" font-family="DejaVu Sans, sans-serif" font-size="38" font-weight="bold" fill="#1b3d5f">Torvane</text>
 <rect x="262" y="49" width="174" height="3" fill="#f08a3c"/>
@@ -869,7 +926,9 @@ def main():
     write(os.path.join(folder, "%d.svg" % LOGO_ID), LOGO)
     for picture_id, draw in sorted(VEHICLES.items()):
         write(os.path.join(folder, "%d.svg" % picture_id), draw().svg())
-    print("%d vehicle pictures and the logo in %s" % (len(VEHICLES), folder))
+    for picture_id, (coe, key) in sorted(TRACTORS.items()):
+        write(os.path.join(folder, "%d.svg" % picture_id), aero_tractor(coe, key).svg(TRACTOR_W, TRACTOR_H, 4))
+    print("%d vehicle pictures, %d tractor pictures and the logo in %s" % (len(VEHICLES), len(TRACTORS), folder))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "app/component_stand_in_dialog.h"
 
 #include "app/config_doc.h"
+#include "dialogs/applic_dialog.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "model/config.h"
@@ -94,21 +95,6 @@ protected:
     CComponentStandIn m_Records;
     CConfigDoc* m_Document = nullptr;
     QWidget* m_Parent;
-};
-
-class CApplicationStandIn : public CStandIn<CApplicationEditor> {
-public:
-    using CStandIn::CStandIn;
-    void SetApplication(CConfigDoc& document, const CApplication& application) override
-    {
-        m_Document = &document;
-        m_Application = application;
-    }
-    void GetApplication(CApplication& application) const override { application = m_Application; }
-
-private:
-    void apply() override { m_Document->ApplyApplication(this); }
-    CApplication m_Application;
 };
 
 class CEngineStandIn : public CStandIn<CEngineEditor> {
@@ -231,7 +217,7 @@ public:
 
 std::unique_ptr<CApplicationEditor> CStandInEditors::MakeApplicationEditor()
 {
-    return std::make_unique<CApplicationStandIn>(COMPONENT_APPLICATION, m_Parent);
+    return MakeApplicDialog(m_Parent);
 }
 
 std::unique_ptr<CEngineEditor> CStandInEditors::MakeEngineEditor(const CEngine&)

@@ -1,6 +1,8 @@
 #include "model/aerodynamics.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <iterator>
 
 int CAerodynamics::CalcDragCoefficient()
@@ -66,4 +68,14 @@ double CAerodynamics::GetGapTerm() const
     if (m_TrailerCount <= 0)
         return 0.0;
     return (m_Gap - m_RefGap) * m_GapFactor;
+}
+
+std::string CAerodynamics::FormatDragCoefficient()
+{
+    if (m_Changed && CalcDragCoefficient() != 0)
+        return "error";
+    const double rounded = std::trunc(m_DragCoefficient * 100.0 + 0.5) / 100.0;
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 2);
+    return std::string(text, result.ptr);
 }

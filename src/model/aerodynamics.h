@@ -8,6 +8,7 @@
 // user typed a coefficient. No persistence.
 #include <array>
 #include <cstdint>
+#include <string>
 
 constexpr int AERO_COLUMNS = 12;
 constexpr int AERO_TRAILER_ROWS = 4;
@@ -25,6 +26,11 @@ public:
     // m_Changed. With neither m_UseOptions nor m_FixedMode the estimate is 1.0.
     // Always 0.
     int CalcDragCoefficient();
+    // The estimate as the dialogs show it: recalculated first when a setting
+    // changed, then rounded half up to two decimals ("0.13" for 0.125, where
+    // printf's rounding of the binary value would give "0.12"); "error" when
+    // the calculation fails.
+    std::string FormatDragCoefficient();
 
     // The table value of the number of trailers (held within 0..3) and the
     // column of the option code.

@@ -20,6 +20,10 @@
 #include "app/title_splash.h"
 #include "app/torvane_app.h"
 #include "app/user_details_dialog.h"
+#include "dialogs/aero_options_dialog.h"
+#include "dialogs/applic_dialog.h"
+#include "ui_aero_options_dialog.h"
+#include "ui_applic_dialog.h"
 #include "app/welcome_dialog.h"
 #include "app/journey_doc.h"
 #include "app/results_doc.h"
@@ -156,6 +160,7 @@ private slots:
     void aSampleIsRunOverAShippedRoute();
     void theMenusFollowTheAccessLevel();
     void aReportIsPreviewedAndPrintedToPdf();
+    void theApplicationIsChosenWithItsAerodynamics();
 
 private:
     fs::path m_Root;
@@ -1117,6 +1122,127 @@ void TestWalkthrough::aReportIsPreviewedAndPrintedToPdf()
                                                  QString::fromUtf8(folder) + QStringLiteral("/44-printed-page")});
         QVERIFY(raster.waitForFinished(60000));
     }
+}
+
+// A new configuration's application chosen as a new user would: Bus and
+// "Motor Coach" first, then Truck and "Line Haul Tractor", its options with
+// a full roof fairing only and two trailers, Apply, OK; the configuration's
+// window then shows the new application.
+void TestWalkthrough::theApplicationIsChosenWithItsAerodynamics()
+{
+    enum Step { LogIn, New, Created, Asked, Bus, Truck, Options, Applied, Closed, Done };
+    Step step = LogIn;
+    CMainFrame* mainFrame = nullptr;
+    QString shownOnApply;
+    QStringList chosen;
+    bool applicationSet = false;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+    const auto choose = [](QListWidget* list, const QString& name) {
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        if (found.size() == 1) {
+            list->scrollToItem(found.front());
+            list->setCurrentItem(found.front());
+        }
+    };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = New;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->button(QMessageBox::No))
+                box->button(QMessageBox::No)->click();
+            else if (box->button(QMessageBox::Ok))
+                box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        if (auto* options = qobject_cast<CAeroOptionsDlg*>(modal); options && step == Options) {
+            const Ui::AeroOptionsDialog& ui = options->Controls();
+            QTest::mouseClick(ui.clearAll, Qt::LeftButton);
+            QTest::mouseClick(ui.fairing, Qt::LeftButton);
+            ui.trailerCount->setCurrentIndex(ui.trailerCount->findText(QStringLiteral("2")));
+            Shot(options, "40-aerodynamics-options");
+            step = Applied;
+            QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return;
+        }
+        if (auto* dialog = qobject_cast<CApplicDialog*>(modal)) {
+            const Ui::ApplicDialog& ui = dialog->Controls();
+            switch (step) {
+            case Asked:
+                Shot(dialog, "36-application-dialog");
+                QTest::mouseClick(ui.bus, Qt::LeftButton);
+                choose(ui.applications, QStringLiteral("Motor Coach"));
+                step = Bus;
+                break;
+            case Bus:
+                Shot(dialog, "37-application-motor-coach");
+                QTest::mouseClick(ui.truck, Qt::LeftButton);
+                choose(ui.applications, QStringLiteral("Line Haul Tractor"));
+                step = Truck;
+                break;
+            case Truck:
+                Shot(dialog, "38-application-line-haul");
+                step = Options;
+                later([button = ui.options] { QTest::mouseClick(button, Qt::LeftButton); });
+                break;
+            case Applied:
+                QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Apply), Qt::LeftButton);
+                shownOnApply = QString::fromStdString(GetTorvaneApp()->GetCurrentConfigDoc()->GetApplication().GetApplicationName());
+                Shot(dialog, "41-application-applied");
+                step = Closed;
+                QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                break;
+            default:
+                break;
+            }
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case New:
+            step = Created;
+            later([frame] { frame->Command(ID_FILE_NEW_CONFIGURATION)->trigger(); });
+            break;
+        case Created:
+            if (!GetTorvaneApp()->GetCurrentConfigDoc())
+                return;
+            step = Asked;
+            later([frame] { frame->Command(ID_EDIT_APPLICATION)->trigger(); });
+            break;
+        case Closed:
+            if (const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc()) {
+                const CApplication& application = config->GetConfig().m_Application;
+                chosen = QStringList{QString::fromStdString(application.GetApplicationName()),
+                                     QString::fromStdString(application.GetAeroPackageName()),
+                                     QString::number(application.m_TrailerCount)};
+                applicationSet = config->GetComponentStatus(COMPONENT_APPLICATION) == STATUS_SET;
+            }
+            step = Done;
+            QTimer::singleShot(300, frame, [frame] {
+                Shot(frame, "42-application-in-the-summary");
+                frame->close();
+            });
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    QCOMPARE(shownOnApply, QStringLiteral("Line Haul Tractor"));
+    QCOMPARE(chosen, QStringList({"Line Haul Tractor", "Roof Fairing", "2"}));
+    QVERIFY(applicationSet);
 }
 
 QTEST_MAIN(TestWalkthrough)

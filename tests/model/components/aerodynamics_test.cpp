@@ -92,4 +92,27 @@ TEST(Aerodynamics, TrailerFactorGapAndFixedMode)
     EXPECT_EQ(many.GetTractorDrag(), 1.1) << "more trailers than rows: the last row";
 }
 
+// The text the dialogs show: half up at two decimals, and a changed setting
+// recalculated before it is shown.
+TEST(AerodynamicsFormat, RoundsHalfUpAfterRecalculating)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.125, "0.13"}, {0.124999, "0.12"}, {0.7, "0.70"}, {2.0, "2.00"}, {0.0, "0.00"}};
+    for (const auto& c : cases) {
+        CAerodynamics aero;
+        aero.m_Changed = 0;
+        aero.m_DragCoefficient = c.value;
+        EXPECT_EQ(aero.FormatDragCoefficient(), c.text) << c.value;
+    }
+
+    CAerodynamics changed;
+    changed.m_DragTable[1][0] = 0.9;
+    changed.m_TrailerCount = 1;
+    changed.m_DragCoefficient = 0.1;
+    EXPECT_EQ(changed.FormatDragCoefficient(), "0.90");
+    EXPECT_EQ(changed.m_Changed, 0);
+}
+
 } // namespace

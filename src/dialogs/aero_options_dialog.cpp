@@ -1,0 +1,211 @@
+#include "dialogs/aero_options_dialog.h"
+
+#include "dialogs/aero_options_rules.h"
+#include "foundation/message_sink.h"
+#include "ui_aero_options_dialog.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <charconv>
+
+namespace {
+
+QString fixed(double value, int decimals)
+{
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return QString::fromLatin1(text, static_cast<int>(written.ptr - text));
+}
+
+} // namespace
+
+CAeroOptionsDlg::CAeroOptionsDlg(QWidget* parent) : QDialog(parent), m_Ui(std::make_unique<Ui::AeroOptionsDialog>())
+{
+    m_Ui->setupUi(this);
+    m_Ui->picture->SetFit(CPictureFrame::Fit::Unscaled);
+    m_Ui->buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(m_Ui->buttons, &QDialogButtonBox::accepted, this, [this] {
+        // Enter in the gap field reaches OK before the field loses the focus.
+        if (m_Ui->gap->hasFocus() && !checkGap())
+            return;
+        accept();
+    });
+    connect(m_Ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_Ui->deflector, &QCheckBox::clicked, this, [this] { onRoof(true); });
+    connect(m_Ui->fairing, &QCheckBox::clicked, this, [this] { onRoof(false); });
+    connect(m_Ui->extenders, &QCheckBox::clicked, this, &CAeroOptionsDlg::onAddOn);
+    connect(m_Ui->skirts, &QCheckBox::clicked, this, &CAeroOptionsDlg::onAddOn);
+    connect(m_Ui->fullPackage, &QPushButton::clicked, this, [this] { onFullPackage(true); });
+    connect(m_Ui->clearAll, &QPushButton::clicked, this, [this] { onFullPackage(false); });
+    m_Ui->top->addItems({QStringLiteral("Closed"), QStringLiteral("Canvas"), QStringLiteral("Open")});
+    m_Ui->sides->addItems({QStringLiteral("Smooth"), QStringLiteral("Ribbed"), QStringLiteral("Soft")});
+    m_Ui->load->addItems({QStringLiteral("Full"), QStringLiteral("Empty")});
+    m_Ui->gap->installEventFilter(this);
+}
+
+CAeroOptionsDlg::~CAeroOptionsDlg() = default;
+
+int CAeroOptionsDlg::exec()
+{
+    initialise();
+    return QDialog::exec();
+}
+
+void CAeroOptionsDlg::initialise()
+{
+    CAerodynamics& aero = m_Aerodynamics;
+    m_Ui->fairing->setChecked(aero.m_Roof == 1);
+    m_Ui->deflector->setChecked(aero.m_Roof == 2);
+    m_Ui->extenders->setChecked(aero.m_CabExtenders != 0);
+    m_Ui->skirts->setChecked(aero.m_SideSkirts != 0);
+    m_Ui->picture->SetPicture(TractorPictureId(aero));
+
+    const QSignalBlocker blockCount(m_Ui->trailerCount);
+    m_Ui->trailerCount->clear();
+    for (int count = m_MinTrailers; count <= m_MaxTrailers; ++count)
+        m_Ui->trailerCount->addItem(QString::number(count));
+    m_Ui->trailerCount->setCurrentIndex(aero.m_TrailerCount - m_MinTrailers);
+    showGap();
+    m_Ui->gapUnit->setText(QString::fromStdString(m_GapUnitLabel));
+    {
+        const QSignalBlocker blockTop(m_Ui->top), blockSides(m_Ui->sides), blockLoad(m_Ui->load);
+        m_Ui->top->setCurrentIndex(aero.m_TopCode);
+        m_Ui->sides->setCurrentIndex(aero.m_SidesCode);
+        m_Ui->load->setCurrentIndex(aero.m_LoadCode);
+    }
+    m_Ui->drag->setText(QString::fromStdString(aero.FormatDragCoefficient()));
+
+    m_Ui->deflector->setEnabled(m_TractorOptions);
+    m_Ui->fairing->setEnabled(m_TractorOptions);
+    m_Ui->clearAll->setEnabled(m_TractorOptions);
+    const bool moreAddOns = m_TractorOptions && !m_StraightTruck;
+    m_Ui->extenders->setEnabled(moreAddOns);
+    m_Ui->skirts->setEnabled(moreAddOns);
+    m_Ui->fullPackage->setEnabled(moreAddOns);
+    m_Ui->trailerCount->setEnabled(m_MinTrailers != m_MaxTrailers);
+    enableTrailerSettings();
+
+    connect(m_Ui->trailerCount, &QComboBox::currentIndexChanged, this, &CAeroOptionsDlg::onTrailerCount,
+            Qt::UniqueConnection);
+    for (QComboBox* list : {m_Ui->top, m_Ui->sides, m_Ui->load})
+        connect(list, &QComboBox::currentIndexChanged, this, &CAeroOptionsDlg::onTrailerSetting,
+                Qt::UniqueConnection);
+    m_Ui->buttons->button(QDialogButtonBox::Ok)->setFocus();
+}
+
+void CAeroOptionsDlg::enableTrailerSettings()
+{
+    const CAerodynamics& aero = m_Aerodynamics;
+    m_Ui->gap->setEnabled(m_MaxGap > m_MinGap && aero.m_TrailerCount > 0);
+    const bool withoutTrailer = aero.m_TrailerCount == 0 && m_TrailersNeeded;
+    m_Ui->top->setEnabled(m_TopApplies && !withoutTrailer);
+    m_Ui->sides->setEnabled(m_SidesApply && !withoutTrailer);
+    m_Ui->load->setEnabled(m_LoadApplies && !withoutTrailer);
+}
+
+void CAeroOptionsDlg::update()
+{
+    m_Ui->drag->setText(QString::fromStdString(m_Aerodynamics.FormatDragCoefficient()));
+}
+
+void CAeroOptionsDlg::showGap() { m_Ui->gap->setText(fixed(m_Aerodynamics.m_Gap * m_GapUnitFactor, 1)); }
+
+void CAeroOptionsDlg::onRoof(bool deflector)
+{
+    QCheckBox* clicked = deflector ? m_Ui->deflector : m_Ui->fairing;
+    QCheckBox* other = deflector ? m_Ui->fairing : m_Ui->deflector;
+    if (clicked->isChecked()) {
+        other->setChecked(false);
+        m_Aerodynamics.m_Roof = deflector ? 2 : 1;
+    } else {
+        m_Aerodynamics.m_Roof = 0;
+    }
+    m_Aerodynamics.m_Changed = 1;
+    update();
+    m_Ui->picture->SetPicture(TractorPictureId(m_Aerodynamics));
+}
+
+void CAeroOptionsDlg::onAddOn()
+{
+    m_Aerodynamics.m_CabExtenders = m_Ui->extenders->isChecked() ? 1 : 0;
+    m_Aerodynamics.m_SideSkirts = m_Ui->skirts->isChecked() ? 1 : 0;
+    m_Aerodynamics.m_Changed = 1;
+    update();
+    m_Ui->picture->SetPicture(TractorPictureId(m_Aerodynamics));
+}
+
+void CAeroOptionsDlg::onFullPackage(bool on)
+{
+    m_Ui->deflector->setChecked(false);
+    m_Ui->fairing->setChecked(on);
+    m_Ui->extenders->setChecked(on);
+    m_Ui->skirts->setChecked(on);
+    m_Aerodynamics.m_Roof = on ? 1 : 0;
+    m_Aerodynamics.m_CabExtenders = on ? 1 : 0;
+    m_Aerodynamics.m_SideSkirts = on ? 1 : 0;
+    m_Aerodynamics.m_Changed = 1;
+    update();
+    m_Ui->picture->SetPicture(TractorPictureId(m_Aerodynamics));
+}
+
+void CAeroOptionsDlg::onTrailerCount(int index)
+{
+    const int count = index + m_MinTrailers;
+    if (index < 0 || count == m_Aerodynamics.m_TrailerCount)
+        return;
+    if (count >= 0 && count <= 3) {
+        m_Aerodynamics.m_TrailerCount = count;
+        m_Aerodynamics.m_Changed = 1;
+    }
+    enableTrailerSettings();
+    update();
+}
+
+void CAeroOptionsDlg::onTrailerSetting()
+{
+    CAerodynamics& aero = m_Aerodynamics;
+    const std::pair<QComboBox*, std::int32_t*> settings[] = {
+        {m_Ui->top, &aero.m_TopCode}, {m_Ui->sides, &aero.m_SidesCode}, {m_Ui->load, &aero.m_LoadCode}};
+    for (const auto& [list, code] : settings)
+        if (list->currentIndex() >= 0 && list->currentIndex() != *code) {
+            *code = list->currentIndex();
+            aero.m_Changed = 1;
+        }
+    update();
+}
+
+bool CAeroOptionsDlg::checkGap(bool leaving)
+{
+    const std::string prompt = EnterTrailerGap(m_Ui->gap->text().toStdString(), m_GapUnitFactor, m_MinGap, m_MaxGap,
+                                               m_Aerodynamics);
+    if (prompt.empty()) {
+        update();
+        return true;
+    }
+    ShowMessage(prompt, MB_OK | MB_ICONWARNING);
+    showGap();
+    const auto refocus = [edit = m_Ui->gap] {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    };
+    // The field that is losing the focus clears its selection once the
+    // filter has run: it takes the focus back after that.
+    if (leaving)
+        QTimer::singleShot(0, m_Ui->gap, refocus);
+    else
+        refocus();
+    return false;
+}
+
+bool CAeroOptionsDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // A focus change caused by the message box itself is not the user leaving.
+    if (watched == m_Ui->gap && event->type() == QEvent::FocusOut && m_Ui->gap->isEnabled() &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !isHidden())
+        checkGap(true);
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// "Vehicle Application": what vehicle the configuration is (truck or bus, the
+// application, the tractor's cab, the road surface, height, width and gross
+// combination weight) and its drag coefficient, estimated from the
+// application and its aerodynamic options or typed in. The values and their
+// rules are CApplicValues'; this binds them to the controls. The document
+// runs it as the application's editor; its Apply and OK hand it back to the
+// document.
+#include "app/component_editors.h"
+#include "dialogs/applic_values.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QWidget;
+
+namespace Ui {
+class ApplicDialog;
+}
+
+class CApplicDialog : public QDialog, public CApplicationEditor {
+    Q_OBJECT
+public:
+    explicit CApplicDialog(QWidget* parent = nullptr);
+    ~CApplicDialog() override;
+
+    void SetApplication(CConfigDoc& document, const CApplication& application) override;
+    // Also sets the configuration's axles from the application while the
+    // user has not set them.
+    void GetApplication(CApplication& application) const override;
+    bool Run() override;
+
+    const CApplicValues& Values() const { return m_Values; }
+    const Ui::ApplicDialog& Controls() const { return *m_Ui; }
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void initialise();
+    void fillList(int kind, bool selectFirst);
+    void onKind(int kind);
+    void onSelection();
+    void onTractorType();
+    void onOptions();
+    void onApply();
+    // The drag coefficient typed, when the field is left or at Apply and OK:
+    // true when taken.
+    bool checkDrag(bool leaving = false);
+    // The fields into the values, checked; false (with the prompt shown and
+    // the focus on the field) when one is refused.
+    bool takeFields();
+    void showFields();
+    void showTractorRadios();
+    void showPicture();
+    // What the fields hold that reads as numbers, without prompts.
+    void takeFieldsQuietly();
+
+    std::unique_ptr<Ui::ApplicDialog> m_Ui;
+    CApplicValues m_Values;
+    CConfigDoc* m_Document = nullptr;
+    bool m_Initialised = false;
+};
+
+// The application's editor for the document's Application command.
+std::unique_ptr<CApplicationEditor> MakeApplicDialog(QWidget* parent);

@@ -1,0 +1,48 @@
+#pragma once
+// The checks of a component dialog's fields at Apply and OK, shared by every
+// component dialog so that they refuse input alike:
+// - the fields are checked in the order they were added;
+// - the first refused one shows its prompt (dialogs/field_checks.h) through
+//   the message sink, takes the focus with its text selected, and Validate
+//   returns false without storing anything, so nothing is applied;
+// - when every field passes, each value is stored and Validate returns true.
+//
+//     CFieldValidator checks;
+//     checks.AddNumber(m_Height, 6 * factor, 20 * factor, m_Values.height);
+//     checks.Add(m_List, [this] { return m_Code < 0 ? LoadStringOrThrow(IDS_SELECT_APPLICATION) : ""; });
+//     if (!checks.Validate()) return;
+//
+// ShowFieldNumber writes a number into a field the way the checks read it.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+
+class CFieldValidator {
+public:
+    // A number within low..high (both taken), stored in value.
+    void AddNumber(QLineEdit* field, double low, double high, double& value);
+    // Any number, stored in value.
+    void AddNumber(QLineEdit* field, double& value);
+    // A text of at most most characters, stored in value.
+    void AddText(QLineEdit* field, std::size_t most, std::string& value);
+    // A check of the dialog's own: the prompt, or empty when it passes; the
+    // focus goes to focus when it fails.
+    void Add(QWidget* focus, std::function<std::string()> check);
+
+    bool Validate() const;
+
+private:
+    struct FIELD {
+        QWidget* focus;
+        // Checks and keeps the value aside; the prompt when refused.
+        std::function<std::string()> check;
+        std::function<void()> store;
+    };
+    std::vector<FIELD> m_Fields;
+};
+
+void ShowFieldNumber(QLineEdit* field, double value);
