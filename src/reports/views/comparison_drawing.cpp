@@ -214,6 +214,25 @@ std::string speedAtRpm(double speed, double distanceFactor, double rpm, const st
     return FormatC("%.1f", speed * distanceFactor) + "@" + FormatC("%.0f", rpm) + " " + rpmLabel;
 }
 
+// text, shortened with "..." until it is at most width wide.
+std::string fitWidth(const CCanvas& dc, const std::string& text, int width)
+{
+    if (dc.GetTextExtent(text).cx <= width)
+        return text;
+    std::string shortened = text;
+    while (!shortened.empty()) {
+        // One whole character off, never a part of a UTF-8 sequence.
+        unsigned char last = 0;
+        do {
+            last = static_cast<unsigned char>(shortened.back());
+            shortened.pop_back();
+        } while (!shortened.empty() && (last & 0xC0) == 0x80);
+        if (dc.GetTextExtent(shortened + "...").cx <= width)
+            return shortened + "...";
+    }
+    return shortened;
+}
+
 std::string orNotApplicable(const std::string& text)
 {
     return text.empty() ? LoadStringOrThrow(IDS_NOT_APPLICABLE) : text;
@@ -438,7 +457,11 @@ void CReportDrawing::DrawComparisonColumn(CCanvas& dc, bool progressive, int col
     auto cell = [&](std::size_t slot) {
         DrawColumnText(dc, texts[slot], std::string(), COMPARISON_COLUMNS, column, true, fonts[slot]);
     };
-    DrawColumnText(dc, row->m_Description, std::string(), COMPARISON_COLUMNS, column, true);
+    // A long file name would run into the next column's; the clipboard
+    // keeps it whole.
+    const int span = (m_rcText.right - m_rcText.left + m_nColumnGap) / COMPARISON_COLUMNS - m_nColumnGap / 4;
+    DrawColumnText(dc, IsCopyMode() ? row->m_Description : fitWidth(dc, row->m_Description, span), std::string(),
+                   COMPARISON_COLUMNS, column, true);
     NextLine(dc);
     const UNIT_LABELS units = unitLabels(CurrentUnitSettings());
     for (const COMPARISON_ROW& output : simulation ? simulationOutputRows(units, percentMode)
@@ -455,6 +478,35 @@ void CReportDrawing::DrawComparisonColumn(CCanvas& dc, bool progressive, int col
 }
 
 // --- The two comparisons ---------------------------------------------------------------
+
+namespace {
+
+// The lines of the label column: heading, blank, output rows, blank,
+// "INPUT DATA", blank, input rows, blank, note.
+int comparisonLines(bool progressive, bool simulation, bool returnWeight)
+{
+    const UNIT_LABELS none;
+    int lines = 7 + static_cast<int>(simulation ? simulationOutputRows(none, false).size()
+                                                : performanceOutputRows(none).size());
+    for (const COMPARISON_ROW& row : inputRows(none)) {
+        if (drawsRow(row.kind, progressive, simulation) && (row.slot != SLOT_RETURN_WEIGHT || returnWeight))
+            ++lines;
+    }
+    return lines;
+}
+
+// The closest line step a printed comparison may take to stay clear of the
+// footer.
+constexpr int MIN_PRINT_LINE_STEP = 14;
+
+} // namespace
+
+void CReportDrawing::fitComparisonToPage(CCanvas& dc, int lines)
+{
+    const int room = dc.GetCurrentPosition().y - (m_rcText.bottom + 4 * m_nLineStepSmall);
+    if (lines > 0 && lines * m_nLineStep > room)
+        m_nLineStep = std::max(MIN_PRINT_LINE_STEP, room / lines);
+}
 
 void CReportDrawing::DrawPerfComparison(CCanvas& dc, const CConfigStore* store)
 {
@@ -496,6 +548,8 @@ void CReportDrawing::DrawPerfComparison(CCanvas& dc, const CConfigStore* store)
 void CReportDrawing::DrawPerfComparisonPage(CCanvas& dc, const CConfigStore* store)
 {
     DrawPageFrame(dc, LoadStringOrThrow(IDS_PAGE_PERFORMANCE_COMPARISON), 1, 1);
+    const bool progressive = store && HasProgressiveShift(firstRows(store->m_Rows));
+    fitComparisonToPage(dc, comparisonLines(progressive, false, false));
     DrawPerfComparison(dc, store);
 }
 
@@ -547,5 +601,10 @@ void CReportDrawing::DrawSimComparisonPage(CCanvas& dc, const CSimStore* store)
 void CReportDrawing::PrintSimComparisonPage(CCanvas& dc, const CSimStore* store)
 {
     DrawPageFrame(dc, LoadStringOrThrow(IDS_PAGE_SIMULATION_COMPARISON), 1, 1);
+    if (store) {
+        const bool progressive = HasProgressiveShift(asConfigRows(firstRows(store->m_Rows)));
+        const int routeLines = store->GetRouteCount() > 0 ? 2 : 0;
+        fitComparisonToPage(dc, routeLines + comparisonLines(progressive, true, true));
+    }
     DrawSimComparisonPage(dc, store);
 }

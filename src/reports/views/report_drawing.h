@@ -262,6 +262,9 @@ private:
     // One label/value row of the summary: drawn, one line down, its kind
     // recorded for the line it was drawn on; returns the next line.
     int drawSummaryRow(CCanvas& dc, unsigned labelId, const std::string& value, std::uint8_t kind, int line);
+    // A closer line step when lines from the current position would reach
+    // the page's footer.
+    void fitComparisonToPage(CCanvas& dc, int lines);
 
 public:
     // --- Members ----------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "app/config_comp_doc.h"
 #include "app/config_doc.h"
 #include "app/doc_template.h"
+#include "app/results_doc.h"
 #include "app/sim_comp_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
@@ -23,15 +24,24 @@
 #include "foundation/recording_canvas.h"
 #include "model/config.h"
 #include "recorded_drawing.h"
+#include "reports/printing/report_printer.h"
+#include "reports/views/config_view.h"
 #include "reports/views/config_comp_view.h"
 #include "reports/views/report_drawing.h"
 #include "reports/views/sim_comp_view.h"
 #include "shots.h"
 #include "simulation/config_store.h"
+#include "simulation/loaded_route.h"
+#include "simulation/sim_data.h"
+#include "simulation/sim_run_driver.h"
 #include "simulation/sim_store.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -134,8 +144,8 @@ struct ComparisonProgram {
     }
     ~ComparisonProgram() { GetCurrentUser()->m_Units = CUnitSettings(); }
 
-    // The configuration of a shipped sample, opened once.
-    const CConfig& sample(const std::string& name)
+    // A shipped sample, opened as the user opens it (once).
+    CConfigDoc& open(const std::string& name)
     {
         const fs::path path = folders.Root() / "work" / name;
         if (!fs::exists(path))
@@ -143,8 +153,9 @@ struct ComparisonProgram {
         auto* doc = qobject_cast<CConfigDoc*>(app.OpenDocumentFile(path.string()));
         if (!doc)
             throw std::runtime_error("cannot open " + name);
-        return doc->GetConfig();
+        return *doc;
     }
+    const CConfig& sample(const std::string& name) { return open(name).GetConfig(); }
     // A row of config under a description; edit changes the copy first.
     template <typename Row = CConfigTable>
     static Row& addRow(std::vector<std::unique_ptr<Row>>& rows, const CConfig& config, const std::string& name,
@@ -224,6 +235,7 @@ private Q_SLOTS:
     void comparisonPagesPrintOnePage();
     void pagesWithoutAComparison();
     void windowsDrawAsExpected();
+    void printedToPdf();
 };
 
 void TestComparisonPages::percentDifference_data()
@@ -591,7 +603,9 @@ void TestComparisonPages::comparisonPagesPrintOnePage()
     ComparisonProgram::addRow(perf.m_Rows, program.sample(kManual), "A");
     CSimStore sim;
     sim.m_RouteName = "Hill Route";
-    addRun(sim, program.sample(kManual), "Run 1", 7.0);
+    // The longest table there is: a progressive schedule adds three rows.
+    addRun(sim, program.sample(kManual), "Run 1", 7.0,
+           [](CConfig& config) { config.m_Transmission.m_ShiftSchedule = SHIFT_PROGRESSIVE; });
     CComparisonDrawing drawing;
     drawing.perf = &perf;
     drawing.sim = &sim;
@@ -612,7 +626,12 @@ void TestComparisonPages::comparisonPagesPrintOnePage()
                 page.FindText("Engine Performance Comparison"));
         if (number < 3) {
             QVERIFY(page.FindText("Baseline"));
-            QVERIFY(page.FindText("Note: differences against the first Comparison are highlighted"));
+            // The note, the table's last line, stays clear of the footer's
+            // texts and bar.
+            const auto* note = page.FindText("Note: differences against the first Comparison are highlighted");
+            QVERIFY(note);
+            const int footerTop = -1050 + drawing.m_nBottomMargin + 3 * drawing.m_nLineStepSmall + 4;
+            QVERIFY2(note->at.y - drawing.m_nLineStep11pt + 2 > footerTop, std::to_string(note->at.y).c_str());
         }
         if (number == 2)
             QVERIFY(page.FindText("Hill Route"));
@@ -700,6 +719,100 @@ void TestComparisonPages::windowsDrawAsExpected()
     }
     QCoreApplication::processEvents();
     SaveShot(simView, QStringLiteral("sim_comp_view"));
+}
+
+namespace {
+
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Prints selection of view into a PDF file; the text of its pages.
+QString printToPdf(CTorvaneView& view, const std::vector<int>& types, const QString& path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    CPageSelection selection;
+    selection.Choose(REPORT_PERFORMANCE | REPORT_SIMULATION, types);
+    const REPORT_PRINT_OUTCOME outcome = PrintReport(view, selection, 2, printer);
+    if (!outcome.error.empty() || outcome.pages != static_cast<int>(types.size()))
+        return {};
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+// The first route of the shipped data that loads (the same one every time).
+constexpr int kShippedRoute = 9;
+
+} // namespace
+
+// As a new user would: samples opened fill the automatic performance
+// comparison with their configurations and engines; three runs over a
+// shipped route fill a simulation comparison. Pages 9 and 25 print through
+// a sample's summary, page 17 through the simulation comparison.
+void TestComparisonPages::printedToPdf()
+{
+    ComparisonProgram program;
+    CConfigDoc& manual = program.open(kManual);
+    program.open(kAutomatic);
+    program.open(kAutomated);
+    const fs::path fourth = program.folders.Root() / "work" / "Manual 2.cfg";
+    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / kManual, fourth);
+    QVERIFY(program.app.OpenDocumentFile(fourth.string()));
+    auto* perf = qobject_cast<CConfigCompDoc*>(program.app.FindPerfCompDoc());
+    QVERIFY(perf);
+    QCOMPARE(perf->m_ConfigStore->GetCount(), std::size_t(4));
+    QCOMPARE(perf->m_PerfStore->GetCount(), std::size_t(4));
+
+    CLoadedRoute route;
+    QCOMPARE(route.Load(kShippedRoute, false, GetRouteTables(program.app.DataFiles())), CLoadedRoute::LOADED);
+    auto* sim = qobject_cast<CSimCompDoc*>(
+        program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::SimComp), true));
+    QVERIFY(sim);
+    sim->m_SimStore->RemoveAll();
+    for (const double weight : {80000.0, 60000.0, 40000.0}) {
+        CSimData run;
+        RUN_OPTIONS trip;
+        trip.m_OutboundWeight = weight;
+        trip.m_ReturnWeight = weight;
+        trip.m_Quiet = true;
+        CConfig config(program.sample(kManual));
+        QCOMPARE(RunRouteSimulation(nullptr, run, route, &config, trip), RUN_FINISHED);
+        CSimTable& row = sim->m_SimStore->AddRow();
+        row.Copy(&run.m_SimTable);
+        row.m_Description = FormatC("%.0f lb", weight);
+        sim->m_SimStore->CRouteDataSettings::Copy(&run.m_SimTable);
+    }
+    const std::string routeName = sim->m_SimStore->m_RouteName;
+    QVERIFY(!routeName.empty());
+    sim->UpdateAllViews(nullptr);
+
+    const char* shots = std::getenv("TORVANE_SHOTS_DIR");
+    QTemporaryDir scratch;
+    const QString folder = shots && *shots ? QString::fromUtf8(shots) : scratch.path();
+    auto* view = manual.FindView<CConfigView>();
+    QVERIFY(view);
+    const QString perfPdf = folder + QStringLiteral("/comparison_pages_9_25.pdf");
+    const QString perfText = printToPdf(*view, {PAGE_PERFORMANCE_COMPARISON, PAGE_ENGINE_PERFORMANCE_COMPARISON},
+                                        perfPdf);
+    for (const char* expected : {"OUTPUT DATA", "INPUT DATA", "Baseline",
+                                 "Note: differences against the first Comparison are highlighted",
+                                 "ENGINE PERFORMANCE COMPARISON", "Page 1 of 1"})
+        QVERIFY2(perfText.contains(QString::fromUtf8(expected)), expected);
+
+    auto* simView = sim->FindView<CSimCompView>();
+    QVERIFY(simView);
+    const QString simPdf = folder + QStringLiteral("/comparison_page_17.pdf");
+    const QString simText = printToPdf(*simView, {PAGE_SIMULATION_COMPARISON}, simPdf);
+    for (const std::string& expected : {std::string("OUTPUT DATA"), std::string("Baseline"), routeName,
+                                        std::string("Fuel Econ mile/gal:"), std::string("Page 1 of 1")})
+        QVERIFY2(simText.contains(QString::fromStdString(expected)), expected.c_str());
 }
 
 QTEST_MAIN(TestComparisonPages)
