@@ -9,4 +9,5 @@
 #include "reports/strings_charts.inc"
 #include "reports/strings_printing.inc"
 #include "reports/strings_engineering.inc"
+#include "reports/strings_comparison.inc"
 #undef TEXT

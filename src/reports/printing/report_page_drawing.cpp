@@ -239,14 +239,14 @@ void CReportDrawing::DrawSummaryLetter(CReportJob& job, CCanvas& dc, int pageTyp
     DrawPageFrame(dc, headingOf(pageType), 1, jobPageCount(job, pageType));
 }
 
-void CReportDrawing::DrawPerfComparisonPage(CReportJob& job, CCanvas& dc)
+void CReportDrawing::DrawPerfComparisonPage(CReportJob&, CCanvas& dc)
 {
-    DrawPageFrame(dc, headingOf(PAGE_PERFORMANCE_COMPARISON), 1, jobPageCount(job, PAGE_PERFORMANCE_COMPARISON));
+    DrawPerfComparisonPage(dc, GetPerfComparisonStore());
 }
 
-void CReportDrawing::PrintSimComparisonPage(CReportJob& job, CCanvas& dc)
+void CReportDrawing::PrintSimComparisonPage(CReportJob&, CCanvas& dc)
 {
-    DrawPageFrame(dc, headingOf(PAGE_SIMULATION_COMPARISON), 1, jobPageCount(job, PAGE_SIMULATION_COMPARISON));
+    PrintSimComparisonPage(dc, GetSimComparisonStore());
 }
 
 void CReportDrawing::DrawConverterMatchPage(CReportJob& job, CCanvas& dc, int page)
@@ -267,12 +267,6 @@ void CReportDrawing::DrawAdvisoryNotesPage(CReportJob& job, CCanvas& dc, int pag
 void CReportDrawing::DrawWorksheetPage(CReportJob& job, CCanvas& dc, int page)
 {
     DrawPageFrame(dc, headingOf(PAGE_WORKSHEET), page, jobPageCount(job, PAGE_WORKSHEET));
-}
-
-void CReportDrawing::DrawEngPerfCompPage(CReportJob& job, CCanvas& dc, int page, bool)
-{
-    DrawPageFrame(dc, headingOf(PAGE_ENGINE_PERFORMANCE_COMPARISON), page,
-                  jobPageCount(job, PAGE_ENGINE_PERFORMANCE_COMPARISON));
 }
 
 // The route block belongs to the simulation summary's view.

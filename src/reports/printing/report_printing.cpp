@@ -291,8 +291,12 @@ void CReportDrawing::PrintPage(CReportJob& job, CCanvas& dc, int pageWidth, int 
         DrawWorksheetPage(job, dc, page);
         break;
     case PAGE_ENGINE_PERFORMANCE_COMPARISON:
+    {
         DrawEngPerfCompPage(job, dc, page, preview);
+        const auto engines = GetEngineComparisonEntries();
+        DrawEngPerfCompTable(dc, engines ? &*engines : nullptr);
         break;
+    }
     default:
         DrawGraphPage(job, type, dc, page, preview);
         break;

@@ -36,7 +36,7 @@ CATDRegenTable::CATDRegenTable(const CSimData* simData, const CUnitSettings& uni
         AddTextRow(simData->m_RouteName, " ", " ");
     AddTextRow("", "", "");
     AddTextRow(Load(loadText, IDS_SUMMARY_APPLICATION), config->m_Application.GetApplicationName(), "");
-    AddTextRow(Load(loadText, IDS_REGEN_RATING_YEAR), FormatInt(engine.m_Rated.ModelYear, "%d"), "");
+    AddTextRow(Load(loadText, IDS_RATING_YEAR), FormatInt(engine.m_Rated.ModelYear, "%d"), "");
     AddTextRow(Load(loadText, IDS_SUMMARY_ENGINE_SERIES), engine.m_Rated.Model, "");
     AddTextRow("", "", "");
     AddTextRow(Load(loadText, IDS_REGEN_TIME_TRIGGER), Elapsed(config->GetTimeTrigger()), ELAPSED_UNIT);

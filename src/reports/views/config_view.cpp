@@ -131,6 +131,8 @@ CConfig* CConfigView::GetConfig() const
 
 CDataTable* CConfigView::GetReportTable(int pageType)
 {
+    if (pageType == PAGE_ENGINE_PERFORMANCE_COMPARISON)
+        return BuildEngPerfCompReportTable();
     CConfigDoc* document = configDoc();
     if (!document || pageType < RESULT_ACCELERATION || pageType > RESULT_VEHICLE_POWER)
         return nullptr;

@@ -1,6 +1,7 @@
 #include "reports/views/report_drawing.h"
 
 #include "foundation/clipboard_text.h"
+#include "foundation/data_table.h"
 #include "foundation/string_table.h"
 
 #include <algorithm>

@@ -17,20 +17,39 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CClipboardText;
 class CConfig;
+class CConfigStore;
+class CConfigTable;
 class CDataTable;
 class CEngFuelTable;
 class CEngGearTable;
 class CEnginePowerTable;
+class CPerfStore;
 class CSettingsStore;
+class CSimStore;
+class CSimTable;
 
 // The component a line of the configuration summary belongs to, which a
 // double-click on it edits: 0 application ... 6 accessories (the component
 // indexes), 7 none.
 constexpr std::uint8_t SECTION_NONE = 7;
 constexpr int SECTION_LINES = 50;
+
+// The texts of one compared entry, one per slot of the comparison table.
+constexpr std::size_t COMPARISON_SLOTS = 63;
+using COMPARISON_TEXTS = std::array<std::string, COMPARISON_SLOTS>;
+
+// One engine of the engine performance comparison as the open comparison
+// holds it: its texts and its engine power table (none allowed).
+struct ENGINE_COMPARISON_ENTRY {
+    std::string name;
+    std::string description;
+    std::string comment;
+    const CDataTable* table = nullptr;
+};
 
 class CReportDrawing {
 public:
@@ -203,6 +222,63 @@ public:
     void DrawConverterData(CCanvas& dc, const CConfig& config, FontRole heading);
     void DrawRearAxleData(CCanvas& dc, const CConfig& config, FontRole heading);
     void DrawTireData(CCanvas& dc, const CConfig& config, FontRole heading);
+    // === Comparison tables (comparison_drawing.cpp) ====================================
+    // Up to four entries side by side: a label column, then one column per
+    // entry in a five-column split of the text area. The first entry that
+    // holds a configuration is the baseline; a cell of another entry whose
+    // text differs from the baseline's is underlined.
+
+    // The comparisons open in the program, which the comparison pages print:
+    // none by default.
+    virtual const CConfigStore* GetPerfComparisonStore() const { return nullptr; }
+    virtual const CSimStore* GetSimComparisonStore() const { return nullptr; }
+    // The engines of the open performance comparison; none without one.
+    virtual std::optional<std::vector<ENGINE_COMPARISON_ENTRY>> GetEngineComparisonEntries() const { return {}; }
+
+    // Whether one of the first four rows uses the progressive shift schedule.
+    static bool HasProgressiveShift(const std::vector<const CConfigTable*>& rows);
+    // "Baseline"; else the rise of value over base in percent ("+5.00%")
+    // when base is above 1e-10; else "-".
+    static void FormatPercentDifference(std::string& out, bool baseline, double base, double value);
+    // The texts of one entry; sim is the same row in a simulation comparison,
+    // else null. The baseline economies are in display units: the VSL fuel
+    // economy (performance), or the fuel and DEF economies (simulation).
+    // Every slot empty without a row or without its configuration.
+    static void FormatComparisonColumn(COMPARISON_TEXTS& texts, const CConfigTable* row, const CSimTable* sim,
+                                       bool percentMode, double baseFuelEconomy, double baseDefEconomy,
+                                       bool baseline);
+    // The label column from the current position, the note below it.
+    void DrawComparisonLabels(CCanvas& dc, bool progressive, bool simulation, bool percentMode, bool returnWeight);
+    // The column (1..4) of one entry from the current position; blank
+    // without a row or its configuration. The baseline's own column (the
+    // first one that holds a configuration) is never underlined.
+    void DrawComparisonColumn(CCanvas& dc, bool progressive, int column, const CConfigTable* row,
+                              const CSimTable* sim, const COMPARISON_TEXTS& baselineTexts, bool percentMode,
+                              double baseFuelEconomy, double baseDefEconomy, int baselineColumn = 1);
+    void DrawColumnTextRes(CCanvas& dc, unsigned labelId, const std::string& value, int columns, int column,
+                           bool newLine, std::optional<FontRole> font = {});
+
+    // The whole performance comparison from the current position; ends copy
+    // mode when there is a store.
+    void DrawPerfComparison(CCanvas& dc, const CConfigStore* store);
+    // Page type 9 of store.
+    void DrawPerfComparisonPage(CCanvas& dc, const CConfigStore* store);
+    // The route name and the whole simulation comparison from the current
+    // position; ends copy mode.
+    void DrawSimComparisonPage(CCanvas& dc, const CSimStore* store);
+    // Page type 17 of store.
+    void PrintSimComparisonPage(CCanvas& dc, const CSimStore* store);
+
+    // === Engine performance comparison (engine_comparison_drawing.cpp) ====================
+    // The table under page 25's chart: the engines' speed, power and torque
+    // between 1/8 and 7/8 of the layout width, from the current position.
+    // Without entries nothing is drawn. Sets the scroll size to what was
+    // drawn.
+    void DrawEngPerfCompTable(CCanvas& dc, const std::vector<ENGINE_COMPARISON_ENTRY>* entries);
+    void DrawEngineComparisonPage(CCanvas& dc, const std::vector<ENGINE_COMPARISON_ENTRY>* entries);
+    // The table of page type 25, built again from the open comparison on
+    // every call and kept until the next; none without a comparison.
+    CDataTable* BuildEngPerfCompReportTable();
 
 private:
     // A section's table framed between left and right from two lines below
@@ -214,6 +290,9 @@ private:
     // One label/value row of the summary: drawn, one line down, its kind
     // recorded for the line it was drawn on; returns the next line.
     int drawSummaryRow(CCanvas& dc, unsigned labelId, const std::string& value, std::uint8_t kind, int line);
+    // A closer line step when lines from the current position would reach
+    // the page's footer.
+    void fitComparisonToPage(CCanvas& dc, int lines);
 
 public:
     // --- Members ----------------------------------------------------------------------
@@ -254,4 +333,5 @@ private:
     CClipboardText* m_pClipboardText = nullptr;
     CanvasSize m_ScrollSize{600, 400};
     int m_nVehiclePicture = 0;
+    std::unique_ptr<CDataTable> m_pEngPerfCompTable;
 };

@@ -1,7 +1,8 @@
 #pragma once
-// The window of a simulation comparison: for now the route the rows were run
-// on and one line per row, its description and the subject of its
-// configuration, on the wide page of the comparison.
+// The window of a simulation comparison: the route the rows were run on and
+// the runs side by side, every difference from the first one underlined, on
+// the wide page of the comparison. Edit > Copy puts the table on the
+// clipboard.
 #include "reports/views/torvane_view.h"
 
 class CSimCompDoc;
@@ -13,7 +14,7 @@ public:
 
     // "Simulation Comparison Table".
     std::string GetViewTitle() const override;
-    // The route and the rows; the caption "<title>: Simulation Comparison Table".
+    // The route and the runs; the caption "<title>: Simulation Comparison Table".
     void OnDraw(CCanvas& dc) override;
     void OnInitialUpdate() override;
     // Closing it closes the comparison.

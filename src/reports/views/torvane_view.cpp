@@ -1,7 +1,9 @@
 #include "reports/views/torvane_view.h"
 
 #include "app/command_ids.h"
+#include "app/config_comp_doc.h"
 #include "app/main_frame.h"
+#include "app/sim_comp_doc.h"
 #include "app/torvane_app.h"
 #include "app/torvane_doc.h"
 #include "foundation/message_sink.h"
@@ -306,4 +308,44 @@ std::shared_ptr<CCanvasPicture> CTorvaneView::CreatePageGraphPicture(int pageTyp
     chart.reset();
     copy.reset();
     return std::shared_ptr<CCanvasPicture>(std::move(picture));
+}
+
+// --- The open comparisons -------------------------------------------------------------
+
+namespace {
+
+const CConfigCompDoc* openPerfComparison()
+{
+    const CTorvaneApp* app = GetTorvaneApp();
+    return app ? qobject_cast<const CConfigCompDoc*>(app->FindPerfCompDoc()) : nullptr;
+}
+
+} // namespace
+
+const CConfigStore* CTorvaneView::GetPerfComparisonStore() const
+{
+    const CConfigCompDoc* comparison = openPerfComparison();
+    return comparison ? comparison->m_ConfigStore.get() : nullptr;
+}
+
+const CSimStore* CTorvaneView::GetSimComparisonStore() const
+{
+    const CTorvaneApp* app = GetTorvaneApp();
+    const auto* comparison = app ? qobject_cast<const CSimCompDoc*>(app->FindSimCompDoc()) : nullptr;
+    return comparison ? comparison->m_SimStore.get() : nullptr;
+}
+
+std::optional<std::vector<ENGINE_COMPARISON_ENTRY>> CTorvaneView::GetEngineComparisonEntries() const
+{
+    const CConfigCompDoc* comparison = openPerfComparison();
+    if (!comparison)
+        return std::nullopt;
+    std::vector<ENGINE_COMPARISON_ENTRY> entries;
+    if (comparison->m_PerfStore) {
+        for (const auto& entry : comparison->m_PerfStore->m_Entries) {
+            if (entry)
+                entries.push_back({entry->m_Name, entry->m_Description, entry->m_Comment, entry->m_Table.get()});
+        }
+    }
+    return entries;
 }

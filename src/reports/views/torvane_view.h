@@ -66,6 +66,11 @@ public:
     // The picture of CreateReportGraphs' pair, made at m_rcChart's size.
     std::shared_ptr<CCanvasPicture> CreatePageGraphPicture(int pageType) override;
 
+    // The comparisons open in the program: the first of each kind.
+    const CConfigStore* GetPerfComparisonStore() const override;
+    const CSimStore* GetSimComparisonStore() const override;
+    std::optional<std::vector<ENGINE_COMPARISON_ENTRY>> GetEngineComparisonEntries() const override;
+
     // The page widget inside the scroll area.
     QWidget* Page() const;
     QScrollArea* ScrollArea() const { return m_Scroll; }

@@ -15,6 +15,7 @@
 #include "app_test_folders.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
+#include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
 #include "modal.h"
@@ -35,6 +36,8 @@
 #include <QMdiSubWindow>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -769,12 +772,21 @@ void TestPerfCompDoc::theViewListsTheRows()
     auto* view = doc->FindView<CConfigCompView>();
     QVERIFY(view);
     doc->UpdateAllViews(nullptr);
-    QCOMPARE(view->List()->topLevelItemCount(), 3);
-    QCOMPARE(view->List()->topLevelItem(0)->text(0), QStringLiteral("Manual T10-1650.cfg"));
-    QCOMPARE(view->List()->topLevelItem(0)->text(1).toStdString(), doc->m_ConfigStore->m_Rows[0]->m_Subject);
-    QCOMPARE(view->Comment()->text(), QStringLiteral("Three trucks"));
+    // The rows' descriptions head their columns, the first is the baseline.
+    auto drawnTexts = [view] {
+        CRecordingCanvas canvas;
+        view->DrawView(canvas);
+        return canvas.TextStrings();
+    };
+    auto count = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::count(texts.begin(), texts.end(), text);
+    };
+    std::vector<std::string> texts = drawnTexts();
+    QCOMPARE(count(texts, "Manual T10-1650.cfg"), 1);
+    QVERIFY(count(texts, "Baseline") >= 1);
     QVERIFY(doc->RemoveConfig("Manual T10-1650.cfg"));
-    QCOMPARE(view->List()->topLevelItemCount(), 2);
+    texts = drawnTexts();
+    QCOMPARE(count(texts, "Manual T10-1650.cfg"), 0);
     QMdiSubWindow* frame = view->GetParentFrame();
     QVERIFY(frame);
     program.area.setActiveSubWindow(frame);

@@ -17,6 +17,7 @@
 #include "foundation/message_sink.h"
 #include "foundation/unit_settings.h"
 #include "reports/views/config_view.h"
+#include "reports/views/config_comp_view.h"
 #include "reports/views/sim_comp_view.h"
 #include "reports/views/torvane_view.h"
 #include "modal.h"
@@ -283,13 +284,11 @@ void TestPrintCommands::theAdvisoryNotesJoinAConfigurationsPages()
 void TestPrintCommands::aComparisonAloneprintsThroughItsView()
 {
     {
+        // A performance comparison prints through its own table window.
         Program program;
-        CDocTemplate& views = program.app.GetTemplate(DocTemplateId::PerfCompView);
-        views.SetViewClass<StandInReportView>();
         CTorvaneDoc* comparison = program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::PerfComp), true);
         QVERIFY(comparison);
-        comparison->ToggleTemplateView(&views);
-        auto* view = comparison->FindView<StandInReportView>();
+        auto* view = comparison->FindView<CConfigCompView>();
         QVERIFY(view);
         QVERIFY(!program.app.GetCurrentConfigDoc());
 

@@ -665,9 +665,8 @@ void TestSimCompDoc::theViewDrawsTheRouteAndTheRows()
     std::vector<std::string> texts;
     for (const CRecordingCanvas::Text& text : canvas.Texts())
         texts.push_back(text.text);
-    for (const std::string& expected : {std::string("Simulation Comparison Table"), std::string(kRoute),
-                                        std::string("Manual"), std::string("Automated"),
-                                        doc->m_SimStore->m_Rows[0]->m_Subject})
+    for (const std::string& expected :
+         {std::string(kRoute), std::string("Manual"), std::string("Automated"), std::string("OUTPUT DATA")})
         QVERIFY2(std::find(texts.begin(), texts.end(), expected) != texts.end(), expected.c_str());
 
     QVERIFY(doc->RemoveResults("Manual"));
