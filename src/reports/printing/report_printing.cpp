@@ -6,6 +6,8 @@
 
 #include "foundation/data_table.h"
 #include "foundation/settings_store.h"
+#include "model/display_units.h"
+#include "reports/tables/worksheet_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -207,6 +209,9 @@ void CReportDrawing::BeginPrinting(CReportJob& job)
     // match's two tables and the worksheet's fourteen are built here into
     // job.ownedTables once their builders exist; until then those pages are
     // drawn without them.
+    // The worksheet's unit labels are the user's at the start of the job.
+    if (job.Selection().IsSelected(PAGE_WORKSHEET))
+        job.worksheetTables = MakeWorksheetTables(CurrentUnitSettings());
 
     for (int type = 0; type < REPORT_PAGE_COUNT; ++type) {
         REPORT_JOB_PAGE& page = job.Page(type);
@@ -291,4 +296,5 @@ void CReportDrawing::EndPrinting(CReportJob& job)
         page.picture.reset();
     }
     job.ownedTables.clear();
+    job.worksheetTables.clear();
 }
