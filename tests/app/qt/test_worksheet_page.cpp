@@ -46,6 +46,7 @@ struct PRINTED_WORKSHEET {
     std::vector<std::unique_ptr<CRecordingCanvas>> pages;
     int total = 0;
     std::size_t tablesDuringJob = 0;
+    std::size_t tablesAfterJob = 0;
 };
 
 PRINTED_WORKSHEET printWorksheet(int pageWidth, int pageBottom)
@@ -64,8 +65,7 @@ PRINTED_WORKSHEET printWorksheet(int pageWidth, int pageBottom)
         printed.pages.push_back(std::move(canvas));
     }
     drawing.EndPrinting(job);
-    if (!job.worksheetTables.empty())
-        printed.tablesDuringJob = 0;
+    printed.tablesAfterJob = job.worksheetTables.size();
     return printed;
 }
 
@@ -128,6 +128,7 @@ void TestWorksheetPage::twoNumberedPagesAndTheBlocksFreed()
     const PRINTED_WORKSHEET printed = printWorksheet(800, -1050);
     QCOMPARE(printed.total, 2);
     QCOMPARE(printed.tablesDuringJob, std::size_t{WORKSHEET_TABLE_COUNT});
+    QCOMPARE(printed.tablesAfterJob, std::size_t{0});
     QVERIFY(printed.pages[0]->FindText("Page 1 of 2"));
     QVERIFY(printed.pages[1]->FindText("Page 2 of 2"));
     QVERIFY(printed.pages[0]->FindText("Worksheet"));
