@@ -10,4 +10,5 @@
 #include "reports/strings_printing.inc"
 #include "reports/strings_engineering.inc"
 #include "reports/strings_comparison.inc"
+#include "reports/strings_worksheet.inc"
 #undef TEXT

@@ -1,5 +1,6 @@
 # The blank interview worksheet the build puts beside the program: a letter
-# page PDF whose text carries its title, every section, and no third page.
+# page PDF whose text carries its title, every block's title, both page
+# numbers, and no third page.
 # Run by ctest:
 #   cmake -D BUILD=<build> -P check_worksheet.cmake
 set(sheet "${BUILD}/Worksheet.pdf")
@@ -16,9 +17,10 @@ endif()
 execute_process(COMMAND ${PDFINFO} "${sheet}" OUTPUT_VARIABLE info)
 
 set(failures "")
-foreach(wanted "Torvane" "Vehicle Specification Worksheet" "Customer" "Vehicle Type" "Preferences"
-        "Vehicle Configuration" "Tires" "Engine" "Transmission" "Accessories" "Axles" "Road Surface"
-        "Terrain" "Performance Report" "Simulation Report" "Notes")
+foreach(wanted "Worksheet" "Customer Name:" "Vehicle Type" "Customer Preferences" "Vehicle Configuration"
+        "Tires" "Engine Family Preferences" "Accessories" "Transmission" "Rear Axle" "Road Surface" "Terrain"
+        "Performance Reports" "Simulation Reports" "Typical Routes and Additional Information"
+        "Page 1 of 2" "Page 2 of 2")
   string(FIND "${text}" "${wanted}" at)
   if(at EQUAL -1)
     set(failures "${failures}\n  no text \"${wanted}\"")

@@ -85,6 +85,9 @@ public:
     // the converter match's and the worksheet's), owned by the job and freed
     // with it.
     std::vector<std::unique_ptr<CDataTable>> ownedTables;
+    // The worksheet's fourteen blocks in their printing order, built when the
+    // worksheet is printed and freed at the job's end.
+    std::vector<std::unique_ptr<CDataTable>> worksheetTables;
 
 private:
     CPageSelection m_Selection;

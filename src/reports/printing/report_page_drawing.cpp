@@ -11,10 +11,12 @@
 #include "model/application.h"
 #include "model/config.h"
 #include "reports/string_ids.h"
+#include "reports/tables/worksheet_tables.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -264,9 +266,102 @@ void CReportDrawing::DrawAdvisoryNotesPage(CReportJob& job, CCanvas& dc, int pag
     DrawPageFrame(dc, headingOf(PAGE_ADVISORY_NOTES), page, jobPageCount(job, PAGE_ADVISORY_NOTES));
 }
 
+namespace {
+
+// Where a worksheet block stands across the page.
+enum class WorksheetPlace { Full, Left, Right, AfterAccessories };
+
+struct WORKSHEET_SLOT {
+    int table; // WORKSHEET_TABLE
+    WorksheetPlace place;
+};
+
+// The blocks band by band, top to bottom; the blocks of a band stand side by
+// side and take the height of its first.
+const std::vector<std::vector<WORKSHEET_SLOT>>& worksheetBands(int page)
+{
+    using P = WorksheetPlace;
+    static const std::vector<std::vector<WORKSHEET_SLOT>> first = {
+        {{WS_CUSTOMER, P::Full}},
+        {{WS_VEHICLE_TYPE, P::Full}},
+        {{WS_PREFERENCES, P::Full}},
+        {{WS_VEHICLE_CONFIG, P::Left}, {WS_TIRES, P::Right}},
+        {{WS_ENGINE, P::Full}},
+        {{WS_ACCESSORIES, P::Left}, {WS_TRANSMISSION, P::AfterAccessories}, {WS_AXLES, P::Right}},
+    };
+    static const std::vector<std::vector<WORKSHEET_SLOT>> second = {
+        {{WS_ROAD_SURFACE, P::Left}, {WS_TERRAIN, P::Right}},
+        {{WS_PERFORMANCE_REPORTS, P::Full}},
+        {{WS_SIMULATION_REPORTS, P::Full}},
+        {{WS_NOTES, P::Full}},
+    };
+    return page == 1 ? first : second;
+}
+
+} // namespace
+
 void CReportDrawing::DrawWorksheetPage(CReportJob& job, CCanvas& dc, int page)
 {
+    dc.Save();
     DrawPageFrame(dc, headingOf(PAGE_WORKSHEET), page, jobPageCount(job, PAGE_WORKSHEET));
+    const auto& tables = job.worksheetTables;
+    if (tables.size() != WORKSHEET_TABLE_COUNT) {
+        dc.Restore();
+        return;
+    }
+
+    const int xL = m_nLeftMargin;
+    const int xR = m_nPageWidth - m_nRightMargin;
+    const int width = xR - xL;
+    // Every block is scaled so that the vehicle types span the width.
+    const int reference = std::max(tables[WS_VEHICLE_TYPE]->GetTotalWidth(), 1);
+    const auto scaled = [width, reference](int units) {
+        return static_cast<int>(static_cast<double>(width) * units / reference);
+    };
+    const int step = m_nLineStep8pt + 2;
+    m_nLineStep = step;
+    // Each block is drawn whole as the first page of itself: the blocks are
+    // never split and never checked against the foot of the page.
+    TABLE_PAGING& paging = job.Page(PAGE_WORKSHEET).paging;
+
+    int top = dc.GetCurrentPosition().y;
+    for (const auto& band : worksheetBands(page)) {
+        const CDataTable& lead = *tables[static_cast<std::size_t>(band.front().table)];
+        const bool customer = band.front().table == WS_CUSTOMER;
+        const int height = customer ? lead.GetRowCount() * m_nLineStep11pt
+                                    : (lead.m_nHeadingLines + lead.GetRowCount() + 1) * step;
+        const int bottom = top - height;
+        for (const WORKSHEET_SLOT& slot : band) {
+            CDataTable& table = *tables[static_cast<std::size_t>(slot.table)];
+            const int tableWidth = scaled(table.GetTotalWidth());
+            int left = xL;
+            int right = xR;
+            switch (slot.place) {
+            case WorksheetPlace::Full:
+                break;
+            case WorksheetPlace::Left:
+                right = xL + tableWidth;
+                break;
+            case WorksheetPlace::Right:
+                left = xR - tableWidth;
+                break;
+            case WorksheetPlace::AfterAccessories:
+                left = xL + scaled(tables[WS_ACCESSORIES]->GetTotalWidth() + 2);
+                right = left + tableWidth;
+                break;
+            }
+            m_rcText = {left, top, right, bottom};
+            DrawTableFrame(dc, left - 3, top + 3, right + 3, bottom - 3, 0, nullptr);
+            paging.nFirstPageLines = table.GetRowCount();
+            paging.nPageLines = table.GetRowCount();
+            if (customer)
+                table.DrawPage(&dc, 1, paging, m_rcText, m_nLineStep11pt, FontRole::TextBold, FontRole::TextBold);
+            else
+                table.DrawPage(&dc, 1, paging, m_rcText, step, FontRole::Body, FontRole::TextBold);
+        }
+        top = bottom - step;
+    }
+    dc.Restore();
 }
 
 // The route block belongs to the simulation summary's view.

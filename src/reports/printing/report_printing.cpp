@@ -9,6 +9,8 @@
 #include "reports/tables/eng_fuel_table.h"
 #include "reports/tables/eng_gear_table.h"
 #include "reports/tables/engine_power_table.h"
+#include "model/display_units.h"
+#include "reports/tables/worksheet_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -224,9 +226,11 @@ void CReportDrawing::BeginPrinting(CReportJob& job)
         m_pEnginePowerTable = power.get();
         job.ownedTables.push_back(std::move(power));
     }
-    // The converter match's two tables and the worksheet's fourteen are built
-    // here into job.ownedTables once their builders exist; until then those
-    // pages are drawn without them.
+    // The converter match's two tables are built here into job.ownedTables
+    // once their builders exist; until then that page is drawn without them.
+    // The worksheet's unit labels are the user's at the start of the job.
+    if (job.Selection().IsSelected(PAGE_WORKSHEET))
+        job.worksheetTables = MakeWorksheetTables(CurrentUnitSettings());
 
     for (int type = 0; type < REPORT_PAGE_COUNT; ++type) {
         REPORT_JOB_PAGE& page = job.Page(type);
@@ -318,4 +322,5 @@ void CReportDrawing::EndPrinting(CReportJob& job)
     m_pEngFuelTable = nullptr;
     m_pEngGearTable = nullptr;
     job.ownedTables.clear();
+    job.worksheetTables.clear();
 }
