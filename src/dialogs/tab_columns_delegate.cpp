@@ -31,12 +31,15 @@ void CTabColumnsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setPen(colour);
     const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &base, widget);
     const QStringList fields = text.split(QLatin1Char('\t'));
-    const int width = option.rect.width();
-    for (int i = 0; i < fields.size(); ++i) {
-        const int left = i == 0 ? area.left() : option.rect.left() + width * m_Percents.at(std::size_t(std::min<int>(i, int(m_Percents.size())) - 1)) / 100;
-        const int right = i + 1 < fields.size() && std::size_t(i) < m_Percents.size()
-                              ? option.rect.left() + width * m_Percents[std::size_t(i)] / 100 - 4
-                              : area.right();
+    const int columns = static_cast<int>(m_Percents.size()) + 1;
+    // Where column i starts; the first starts where the style puts the text.
+    const auto start = [&](int i) {
+        return i == 0 ? area.left()
+                      : option.rect.left() + option.rect.width() * m_Percents[static_cast<std::size_t>(i - 1)] / 100;
+    };
+    for (int i = 0; i < std::min<int>(fields.size(), columns); ++i) {
+        const int left = start(i);
+        const int right = i + 1 < columns ? start(i + 1) - 4 : area.right();
         const QRect cell(QPoint(left, area.top()), QPoint(right, area.bottom()));
         painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
                           option.fontMetrics.elidedText(fields[i], Qt::ElideRight, cell.width()));

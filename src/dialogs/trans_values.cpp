@@ -164,7 +164,8 @@ void CTransValues::Open(const CConverterCompatibilityDataFile* compatibility)
     kinds = {SHIFT_STANDARD, SHIFT_PROGRESSIVE};
     if (kind == SHIFT_USER)
         kinds.push_back(SHIFT_USER);
-    // "VX9 Sched" is offered only while the listed rows call for it.
+    // The listed rows then keep "VX9 Sched" or take it away.
+    kinds.push_back(SHIFT_VX9);
     const auto found = std::find(kinds.begin(), kinds.end(), kind);
     kindIndex = found == kinds.end() ? 0 : static_cast<int>(found - kinds.begin());
 }

@@ -306,13 +306,13 @@ void TestTransDialog::theAutomatedFamilysSchedule()
     addTransmission({"Acme", 10, "M10"});
     m_Doc->GetTransmission().m_Manufacturer = "Acme";
     m_Doc->GetTransmission().m_NForwardGears = 12;
+    m_Doc->GetTransmission().m_ShiftSchedule = SHIFT_VX9;
     CScopedRecordingSink sink;
     const auto dialog = open();
     const Ui::TransDialog& ui = dialog->Controls();
     QCOMPARE(listed(ui.models).size(), 1);
     QCOMPARE(kindsOf(ui.kinds), (QStringList{"Standard", "Progressive", "VX9 Sched"}));
-    ui.kinds->setCurrentIndex(2);
-    emit ui.kinds->activated(2);
+    QCOMPARE(ui.kinds->currentText(), QString("VX9 Sched"));
     QCOMPARE(dialog->Values().kind, 3);
 
     selectText(ui.gearCounts, "10");
