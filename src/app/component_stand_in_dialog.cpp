@@ -2,6 +2,7 @@
 
 #include "app/config_doc.h"
 #include "dialogs/applic_dialog.h"
+#include "dialogs/trans_dialog.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "model/config.h"
@@ -123,21 +124,6 @@ private:
     std::uint16_t m_Exempt = 0;
 };
 
-class CTransmissionStandIn : public CStandIn<CTransmissionEditor> {
-public:
-    using CStandIn::CStandIn;
-    void SetTransmission(CConfigDoc& document, const CTransmission& transmission) override
-    {
-        m_Document = &document;
-        m_Records.SelectTransmission(transmission);
-    }
-    void GetTransmission(CTransmission& transmission) const override { m_Records.ToTransmission(transmission); }
-    bool IsUserShiftSchedule() const override { return false; }
-
-private:
-    void apply() override { m_Document->ApplyTransmission(*this); }
-};
-
 class CDrivelineStandIn : public CStandIn<CDrivelineEditor> {
 public:
     using CStandIn::CStandIn;
@@ -227,7 +213,7 @@ std::unique_ptr<CEngineEditor> CStandInEditors::MakeEngineEditor(const CEngine&)
 
 std::unique_ptr<CTransmissionEditor> CStandInEditors::MakeTransmissionEditor()
 {
-    return std::make_unique<CTransmissionStandIn>(COMPONENT_TRANSMISSION, m_Parent);
+    return MakeTransDialog(m_Parent);
 }
 
 std::unique_ptr<CDrivelineEditor> CStandInEditors::MakeDrivelineEditor()

@@ -2,10 +2,11 @@
 // The interim component dialog: the records of the component's table in a
 // list, OK, Apply and Cancel. Every component's command shows it until the
 // component has a dialog of its own; CStandInEditors makes one for each
-// component command without one (the application's is CApplicDialog), and CStandInNotesWindows shows the advisory notes in a
+// component command without one (the application's is CApplicDialog, the transmission's CTransDialog), and CStandInNotesWindows shows the advisory notes in a
 // message box until their window exists.
 #include "app/component_editors.h"
 #include "app/component_stand_in.h"
+#include "dialogs/gears_dialog.h"
 #include "model/advisory_notes_window.h"
 #include "model/removed_gears_chooser.h"
 
@@ -40,7 +41,7 @@ private:
 // The stand-in dialogs of the seven component commands, over parent.
 class CStandInEditors : public CComponentEditors {
 public:
-    explicit CStandInEditors(QWidget* parent = nullptr) : m_Parent(parent) {}
+    explicit CStandInEditors(QWidget* parent = nullptr) : m_Parent(parent), m_Gears(parent) {}
     std::unique_ptr<CApplicationEditor> MakeApplicationEditor() override;
     std::unique_ptr<CEngineEditor> MakeEngineEditor(const CEngine& engine) override;
     std::unique_ptr<CTransmissionEditor> MakeTransmissionEditor() override;
@@ -48,16 +49,11 @@ public:
     std::unique_ptr<CTiresEditor> MakeTiresEditor() override;
     std::unique_ptr<CAxlesEditor> MakeAxlesEditor() override;
     std::unique_ptr<CAccessoriesEditor> MakeAccessoriesEditor() override;
-    // Keeps the gear combinations as they are.
-    CRemovedGearsChooser& RemovedGearsChooser() override { return m_KeepGears; }
+    CRemovedGearsChooser& RemovedGearsChooser() override { return m_Gears; }
 
 private:
-    class CKeepGears : public CRemovedGearsChooser {
-    public:
-        bool ChooseRemovedGears(const CTransmission&, RemovedGearMask&) override { return false; }
-    };
     QWidget* m_Parent;
-    CKeepGears m_KeepGears;
+    CGearsChooser m_Gears;
 };
 
 // The advisory notes as one message box, shown when the notes window would

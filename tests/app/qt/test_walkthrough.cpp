@@ -24,6 +24,12 @@
 #include "dialogs/applic_dialog.h"
 #include "ui_aero_options_dialog.h"
 #include "ui_applic_dialog.h"
+#include "dialogs/gears_dialog.h"
+#include "dialogs/trans_dialog.h"
+#include "dialogs/trans_sub_dialogs.h"
+#include "ui_aux_trans_dialog.h"
+#include "ui_gears_dialog.h"
+#include "ui_trans_dialog.h"
 #include "app/welcome_dialog.h"
 #include "app/journey_doc.h"
 #include "app/results_doc.h"
@@ -72,6 +78,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <bit>
 #include <sstream>
 #include <string>
 
@@ -161,6 +168,7 @@ private slots:
     void theMenusFollowTheAccessLevel();
     void aReportIsPreviewedAndPrintedToPdf();
     void theApplicationIsChosenWithItsAerodynamics();
+    void aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved();
 
 private:
     fs::path m_Root;
@@ -1243,6 +1251,165 @@ void TestWalkthrough::theApplicationIsChosenWithItsAerodynamics()
     QCOMPARE(shownOnApply, QStringLiteral("Line Haul Tractor"));
     QCOMPARE(chosen, QStringList({"Line Haul Tractor", "Roof Fairing", "2"}));
     QVERIFY(applicationSet);
+}
+
+void TestWalkthrough::aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved()
+{
+    enum Step { LogIn, New, Created, Application, ApplicationSet, Transmission, Ratios, RatiosSet, Removing,
+                Reapplied, Checking, Closing, Closed, Done };
+    Step step = LogIn;
+    CMainFrame* mainFrame = nullptr;
+    QStringList removedRows;
+    QStringList removedAgain;
+    RemovedGearMask mask{};
+    int auxRatios = 0;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+    const auto choose = [](QListWidget* list, const QString& start) {
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->text() == start || list->item(row)->text().startsWith(start + QLatin1Char('\t'))) {
+                list->scrollToItem(list->item(row));
+                list->setCurrentRow(row);
+                return;
+            }
+    };
+    const auto removedIn = [](const QListWidget* list) {
+        QStringList removed;
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->data(Qt::UserRole).toInt() == 1)
+                removed << list->item(row)->text();
+        return removed;
+    };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = New;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->button(QMessageBox::No))
+                box->button(QMessageBox::No)->click();
+            else if (box->button(QMessageBox::Ok))
+                box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        if (auto* dialog = qobject_cast<CApplicDialog*>(modal); dialog && step == Application) {
+            const Ui::ApplicDialog& ui = dialog->Controls();
+            choose(ui.applications, QStringLiteral("Flatbed"));
+            step = ApplicationSet;
+            QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return;
+        }
+        if (auto* ratios = qobject_cast<CAuxTransDialog*>(modal); ratios && step == Ratios) {
+            const Ui::AuxTransDialog& ui = ratios->Controls();
+            QTest::mouseClick(ui.two, Qt::LeftButton);
+            Type(ui.ratio1, "1.0");
+            Type(ui.ratio2, "0.78");
+            Shot(ratios, "43-auxiliary-ratios");
+            step = RatiosSet;
+            QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return;
+        }
+        if (auto* gears = qobject_cast<CGearsDialog*>(modal)) {
+            const Ui::GearsDialog& ui = gears->Controls();
+            if (step == Removing) {
+                for (const int row : {0, 19}) {
+                    ui.gears->setCurrentRow(row);
+                    QTest::mouseClick(ui.removeGear, Qt::LeftButton);
+                }
+                removedRows = removedIn(ui.gears);
+                Shot(gears, "45-gears-removed");
+                step = Reapplied;
+            } else if (step == Checking) {
+                removedAgain = removedIn(ui.gears);
+                Shot(gears, "46-gears-still-removed");
+                step = Closing;
+            }
+            QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return;
+        }
+        if (auto* dialog = qobject_cast<CTransDialog*>(modal)) {
+            const Ui::TransDialog& ui = dialog->Controls();
+            switch (step) {
+            case Transmission:
+                choose(ui.makers, QStringLiteral("Torbek"));
+                choose(ui.gearCounts, QStringLiteral("10"));
+                choose(ui.models, QStringLiteral(" T10-1650"));
+                QTest::mouseClick(ui.auxiliary, Qt::LeftButton);
+                Shot(dialog, "43-transmission-dialog");
+                step = Ratios;
+                later([button = ui.auxRatios] { QTest::mouseClick(button, Qt::LeftButton); });
+                break;
+            case RatiosSet:
+                step = Removing;
+                later([button = ui.buttons->button(QDialogButtonBox::Apply)] {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                });
+                break;
+            case Reapplied:
+                step = Checking;
+                later([button = ui.buttons->button(QDialogButtonBox::Apply)] {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                });
+                break;
+            case Closing:
+                step = Closed;
+                QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                break;
+            default:
+                break;
+            }
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case New:
+            step = Created;
+            later([frame] { frame->Command(ID_FILE_NEW_CONFIGURATION)->trigger(); });
+            break;
+        case Created:
+            if (!GetTorvaneApp()->GetCurrentConfigDoc())
+                return;
+            step = Application;
+            later([frame] { frame->Command(ID_EDIT_APPLICATION)->trigger(); });
+            break;
+        case ApplicationSet:
+            step = Transmission;
+            later([frame] { frame->Command(ID_EDIT_TRANSMISSION)->trigger(); });
+            break;
+        case Closed:
+            if (const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc()) {
+                mask = config->GetConfig().m_Transmission.m_RemovedGears;
+                auxRatios = config->GetConfig().m_Transmission.m_NAuxRatios;
+            }
+            step = Done;
+            QTimer::singleShot(300, frame, [frame] {
+                Shot(frame, "47-transmission-in-the-summary");
+                frame->close();
+            });
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    QCOMPARE(removedRows.size(), 2);
+    QCOMPARE(removedAgain, removedRows);
+    QCOMPARE(auxRatios, 2);
+    int bits = 0;
+    for (const std::uint8_t byte : mask)
+        bits += std::popcount(byte);
+    QCOMPARE(bits, 2);
+    QCOMPARE(int(mask[0]), 0x01); // gear 1 with ratio 1.0: the largest combined ratio
 }
 
 QTEST_MAIN(TestWalkthrough)
