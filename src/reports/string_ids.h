@@ -8,4 +8,5 @@
 #include "reports/strings_tables.inc"
 #include "reports/strings_charts.inc"
 #include "reports/strings_printing.inc"
+#include "reports/strings_letter.inc"
 #undef TEXT
