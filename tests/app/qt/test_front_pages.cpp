@@ -569,6 +569,8 @@ void TestFrontPages::letterOfTheLargestSampleStaysAboveTheFooter()
     // is cut, and the closing still follows.
     QVERIFY(page->FindText("Cruise Power"));
     QVERIFY(page->FindText("\u2026"));
+    QVERIFY(page->FindText("15.0 hp at Peak Torque"));
+    QVERIFY(page->FindText("Auxiliary Transmission"));
     QVERIFY(anyTextContains(*page, "Thank you for giving us"));
     QVERIFY(page->FindText("———————————————"));
     expectAboveFooter(*page, drawing);
@@ -595,6 +597,16 @@ void TestFrontPages::letterCutsATableTooLong()
     QVERIFY(frame.bottom >= lowestRow - 3);
     QVERIFY(mark->at.y < frame.bottom);
     expectAboveFooter(*page, drawing);
+
+    // However long its table, the letter is one page of the job.
+    for (int type : {int(PAGE_SUMMARY_LETTER), int(PAGE_SIMULATION_LETTER)}) {
+        drawing.tableType = type;
+        CPageSelection selection;
+        selection.Choose(REPORT_PERFORMANCE | REPORT_SIMULATION, {type});
+        CReportJob job(selection, 1);
+        QCOMPARE(drawing.PreparePrinting(job), 1);
+        QCOMPARE(job.Page(type).table, table.get());
+    }
 }
 
 // What the configuration view hands the job for each page type.
@@ -668,6 +680,7 @@ std::unique_ptr<CConfig> TestFrontPages::largestSample() const
     config->m_Engine.m_SpeedLimit = 68.0;
     config->m_Transmission.m_NAuxRatios = 2;
     config->m_Transmission.m_AuxRatio[1] = 0.85;
+    config->m_Accessories.m_UserLosses = 1;
     config->m_Accessories.m_PeakTorqueLoss = 15.0;
     config->m_Accessories.m_RatedSpeedLoss = 25.0;
     config->CheckEngineTransmission(true);
