@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Draws the pictures of the printed reports as SVG into
-src/reports/printing/pictures/: the logo of the page header (273.svg) and the
-side view of every vehicle a report can show (<id>.svg, by picture id), and
-the tractors of the aerodynamics options with their add-ons (320.svg to
-343.svg).
+src/reports/printing/pictures/: the logo of the page header (273.svg), the
+three bands of the front cover (284.svg to 286.svg, of equal widths, one
+under the other), the side view of every vehicle a report can show
+(<id>.svg, by picture id), and the tractors of the aerodynamics options with
+their add-ons (320.svg to 343.svg).
 
 Run from anywhere, then commit the changed files:
 
@@ -909,6 +910,96 @@ LOGO = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 520 72" width="52
 LOGO_ID = 273
 
 
+# --- the front cover ---------------------------------------------------------
+# Three bands of 986 x 425 that make one picture when stacked: the title band,
+# then an engine and a tractor-trailer on the right, leaving the left of the
+# two lower bands light for the configuration and customer blocks the cover
+# prints there.
+
+COVER_W = 986
+COVER_H = 425
+COVER_IDS = (284, 285, 286)
+PALE = "#eef2f5"
+
+
+def cover_band(body, background=PALE):
+    return "\n".join(['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %d %d" width="%d" height="%d">'
+                      % (COVER_W, COVER_H, COVER_W, COVER_H),
+                      '<rect width="%d" height="%d" fill="%s"/>' % (COVER_W, COVER_H, background)]
+                     + body + ["</svg>"]) + "\n"
+
+
+def cover_title():
+    return cover_band([
+        '<rect y="330" width="%d" height="95" fill="%s"/>' % (COVER_W, PALE),
+        '<rect y="318" width="%d" height="12" fill="%s"/>' % (COVER_W, PAINT),
+        '<text x="60" y="170" font-family="DejaVu Sans, sans-serif" font-size="96" font-weight="bold" '
+        'fill="#ffffff">Torvane</text>',
+        '<text x="64" y="230" font-family="DejaVu Sans, sans-serif" font-size="26" fill="%s">'
+        'Driveline specification and vehicle performance</text>' % STEEL,
+        '<g transform="translate(790 80) scale(5)">'
+        '<rect x="1" y="1" width="30" height="30" rx="6" fill="#0d1e2f"/>'
+        '<path d="M3 20V11.5q0-2 2-2.6L10.5 7v13z" fill="%s"/>'
+        '<rect x="10" y="3.5" width="1.8" height="15" fill="%s"/>'
+        '<path d="M12 20V6h6l2.6 6.2H26q2 .3 2.2 2.3L28.5 20z" fill="%s"/>'
+        '<path d="M13.5 7.5h3.8l1.9 4.5h-5.7z" fill="%s"/>'
+        '<circle cx="7" cy="22.5" r="3.6" fill="#1b3d5f" stroke="%s" stroke-width="1.5"/>'
+        '<circle cx="24" cy="22.5" r="3.6" fill="#1b3d5f" stroke="%s" stroke-width="1.5"/>'
+        '</g>' % (PAINT, STEEL, PAINT, GLASS, STEEL, STEEL),
+    ], NAVY)
+
+
+def cover_engine():
+    """An inline six seen from the side: block, head, rocker cover, intake,
+    turbocharger, flywheel housing and the pulleys in front."""
+    ox, oy = 560, 60
+    parts = [
+        # oil pan and block
+        '<path d="M%d %dh300l-20 60h-260z" fill="%s" stroke="%s" stroke-width="3"/>' % (ox + 20, oy + 250, FRAME, INK, ),
+        '<rect x="%d" y="%d" width="320" height="150" rx="10" fill="%s" stroke="%s" stroke-width="3"/>'
+        % (ox + 10, oy + 100, WELL, INK),
+        # cylinder head and rocker cover
+        '<rect x="%d" y="%d" width="310" height="45" fill="%s" stroke="%s" stroke-width="3"/>'
+        % (ox + 15, oy + 60, STEEL, INK),
+        '<rect x="%d" y="%d" width="280" height="38" rx="16" fill="%s" stroke="%s" stroke-width="3"/>'
+        % (ox + 30, oy + 24, PAINT, INK),
+    ]
+    for i in range(6):
+        parts.append('<rect x="%d" y="%d" width="30" height="70" rx="6" fill="%s" stroke="%s" stroke-width="2"/>'
+                     % (ox + 32 + i * 48, oy + 140, FRAME, INK))
+    parts += [
+        # flywheel housing at the back (left), pulleys at the front (right)
+        '<rect x="%d" y="%d" width="40" height="230" rx="14" fill="%s" stroke="%s" stroke-width="3"/>'
+        % (ox - 30, oy + 70, FRAME, INK),
+        '<circle cx="%d" cy="%d" r="38" fill="%s" stroke="%s" stroke-width="3"/>' % (ox + 350, oy + 240, CHROME, INK),
+        '<circle cx="%d" cy="%d" r="14" fill="%s"/>' % (ox + 350, oy + 240, FRAME),
+        '<circle cx="%d" cy="%d" r="24" fill="%s" stroke="%s" stroke-width="3"/>' % (ox + 360, oy + 130, CHROME, INK),
+        '<path d="M%d %dL%d %dM%d %dL%d %d" stroke="%s" stroke-width="6"/>'
+        % (ox + 360, oy + 106, ox + 350, oy + 202, ox + 384, oy + 130, ox + 388, oy + 240, TIRE),
+        # turbocharger and its pipes
+        '<circle cx="%d" cy="%d" r="34" fill="%s" stroke="%s" stroke-width="3"/>' % (ox + 40, oy + 40, CHROME, INK),
+        '<path d="M%d %dh-60v70" fill="none" stroke="%s" stroke-width="14" stroke-linecap="round"/>'
+        % (ox + 10, oy + 40, STEEL),
+    ]
+    return cover_band(parts + ['<path d="M0 %dH%d" stroke="%s" stroke-width="2"/>' % (COVER_H - 6, COVER_W, STEEL)])
+
+
+def cover_vehicle():
+    """The line-haul tractor with its van on a road, on the right."""
+    inner = VEHICLES[137]().svg().splitlines()[2:-1]
+    scale = 0.62
+    return cover_band([
+        '<rect y="%d" width="%d" height="%d" fill="#d5dce1"/>' % (COVER_H - 80, COVER_W, 80),
+        '<path d="M0 %dH%d" stroke="#ffffff" stroke-width="6" stroke-dasharray="40 30"/>'
+        % (COVER_H - 40, COVER_W),
+        '<g transform="translate(%d %d) scale(%s)">' % (COVER_W - 960 * scale - 20, COVER_H - 240 * scale - 50,
+                                                       num(scale)),
+    ] + inner + ['</g>'])
+
+
+COVER_BANDS = (cover_title, cover_engine, cover_vehicle)
+
+
 def write(path, text):
     # Whole or not at all: a half-written picture would be committed as is.
     temporary = path + ".tmp"
@@ -924,11 +1015,13 @@ def main():
         folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
     write(os.path.join(folder, "%d.svg" % LOGO_ID), LOGO)
+    for picture_id, band in zip(COVER_IDS, COVER_BANDS):
+        write(os.path.join(folder, "%d.svg" % picture_id), band())
     for picture_id, draw in sorted(VEHICLES.items()):
         write(os.path.join(folder, "%d.svg" % picture_id), draw().svg())
     for picture_id, (coe, key) in sorted(TRACTORS.items()):
         write(os.path.join(folder, "%d.svg" % picture_id), aero_tractor(coe, key).svg(TRACTOR_W, TRACTOR_H, 4))
-    print("%d vehicle pictures, %d tractor pictures and the logo in %s" % (len(VEHICLES), len(TRACTORS), folder))
+    print("%d vehicle pictures, %d tractor pictures, the cover and the logo in %s" % (len(VEHICLES), len(TRACTORS), folder))
 
 
 if __name__ == "__main__":

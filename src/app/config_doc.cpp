@@ -386,6 +386,12 @@ const CDataTable* CConfigDoc::PeekResult(ResultSlot slot) const
     return m_Results[slotIndex(slot)].get();
 }
 
+void CConfigDoc::ReleaseResult(ResultSlot slot)
+{
+    if (slot != ResultSlot::Count)
+        m_Results[slotIndex(slot)].reset();
+}
+
 void CConfigDoc::ReleaseResults()
 {
     for (std::unique_ptr<CDataTable>& cached : m_Results)

@@ -132,6 +132,9 @@ public:
     CDataTable* GetCachedTable(ResultSlot slot, const TableBuilder& build);
     // What the slot holds now, without building it.
     const CDataTable* PeekResult(ResultSlot slot) const;
+    // Drops the table of one slot that is no longer right for its readers
+    // (built for other display units); the next request builds it again.
+    void ReleaseResult(ResultSlot slot);
     // Drops every cached table; every change of the configuration calls it,
     // and the views rebuild what they show on their next update.
     void ReleaseResults();

@@ -11,4 +11,5 @@
 #include "reports/strings_engineering.inc"
 #include "reports/strings_comparison.inc"
 #include "reports/strings_worksheet.inc"
+#include "reports/strings_letter.inc"
 #undef TEXT

@@ -10,6 +10,7 @@
 #include "foundation/version.h"
 #include "model/application.h"
 #include "model/config.h"
+#include "reports/printing/report_clock.h"
 #include "reports/string_ids.h"
 #include "reports/tables/worksheet_tables.h"
 
@@ -33,15 +34,7 @@ constexpr int LEFT_BLOCK_RIGHT = 310;
 constexpr int RIGHT_BLOCK_LEFT = 320;
 constexpr int GRAPH_PAGE_COLUMN_GAP = 4;
 
-std::string todayText()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16] = {};
-    std::strftime(text, sizeof text, "%m/%d/%Y", &local);
-    return text;
-}
+std::string todayText() { return FormatShortReportDate(ReportToday()); }
 
 std::string upperCase(std::string text)
 {
@@ -230,16 +223,6 @@ int jobPageCount(const CReportJob& job, int pageType)
 }
 
 } // namespace
-
-void CReportDrawing::DrawFrontCover(CReportJob& job, CCanvas& dc)
-{
-    DrawPageFrame(dc, headingOf(PAGE_FRONT_COVER), 1, jobPageCount(job, PAGE_FRONT_COVER));
-}
-
-void CReportDrawing::DrawSummaryLetter(CReportJob& job, CCanvas& dc, int pageType)
-{
-    DrawPageFrame(dc, headingOf(pageType), 1, jobPageCount(job, pageType));
-}
 
 void CReportDrawing::DrawPerfComparisonPage(CReportJob&, CCanvas& dc)
 {

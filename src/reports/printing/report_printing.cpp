@@ -200,6 +200,9 @@ void CReportDrawing::PreparePrintTable(CReportJob& job, int pageType)
     if (pageType == PAGE_TRIP_ACTIVITY || pageType == PAGE_ATD_REGENERATION)
         page.paging.nFirstPageLines = page.paging.nPageLines;
     page.pageCount = table->CountPages(page.paging);
+    // A letter is one page however long its table: it quotes what fits.
+    if (pageType == PAGE_SUMMARY_LETTER || pageType == PAGE_SIMULATION_LETTER)
+        page.pageCount = 1;
     page.table = table;
 }
 

@@ -4,6 +4,7 @@
 #include "performance/result_tables.h"
 #include "reports/charts/acceleration_graph.h"
 #include "reports/charts/config_report_graphs.h"
+#include "reports/tables/summary_table.h"
 #include "foundation/string_table.h"
 #include "reports/string_ids.h"
 
@@ -134,7 +135,21 @@ CDataTable* CConfigView::GetReportTable(int pageType)
     if (pageType == PAGE_ENGINE_PERFORMANCE_COMPARISON)
         return BuildEngPerfCompReportTable();
     CConfigDoc* document = configDoc();
-    if (!document || pageType < RESULT_ACCELERATION || pageType > RESULT_VEHICLE_POWER)
+    if (!document)
+        return nullptr;
+    if (pageType == PAGE_SUMMARY_LETTER) {
+        // The summary is converted once, when it is built: one built before
+        // the user changed units is built again, so a letter never mixes them.
+        const CUnitSettings units = CurrentUnitSettings();
+        const CDataTable* held = document->PeekResult(ResultSlot::Summary);
+        const auto* summary = dynamic_cast<const CSummaryTable*>(held);
+        if (held && (!summary || !(summary->GetUnits() == units)))
+            document->ReleaseResult(ResultSlot::Summary);
+        return document->GetCachedTable(ResultSlot::Summary, [units](const CConfig& config) {
+            return std::make_unique<CSummaryTable>(config, units);
+        });
+    }
+    if (pageType < RESULT_ACCELERATION || pageType > RESULT_VEHICLE_POWER)
         return nullptr;
     CResultTable* table = document->GetResultTable(pageType);
     if (table)

@@ -25,8 +25,9 @@ public:
     CConfig* GetConfig() const override;
     bool ClosesDocument() const override { return true; }
 
-    // Printing a performance report: the document's cached steady-state
-    // result of types 2..8 in the user's units; the acceleration chart pair.
+    // Printing a performance report: the document's summary table for the
+    // letter (type 1) and its cached steady-state result of types 2..8, both
+    // in the user's units; the chart pair of each chart page.
     CDataTable* GetReportTable(int pageType) override;
     bool CreateReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph>& chart,
                             std::unique_ptr<CTorvaneGraph>& copy) override;

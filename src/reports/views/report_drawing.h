@@ -186,10 +186,18 @@ public:
     void DrawPicture(CCanvas& dc);
     int GetVehiclePictureId() const { return m_nVehiclePicture; }
 
+    // The front cover: the cover picture over the whole text area, the
+    // customer's company, place and the date, and a short configuration
+    // block (left out without a configuration); no header or footer.
+    virtual void DrawFrontCover(CReportJob& job, CCanvas& dc);
+    // The summary letter of a performance (type 1) or simulation (type 10)
+    // report: addresses, the page's summary table, the compact configuration
+    // summary and the disclaimer, and for type 1 the closing and signature.
+    // The table is cut short (ending in a line "…") where the rest would not
+    // fit above the footer.
+    virtual void DrawSummaryLetter(CReportJob& job, CCanvas& dc, int pageType);
     // The drawers of the other page types. Until each is built it prints
     // its page frame with the type's heading.
-    virtual void DrawFrontCover(CReportJob& job, CCanvas& dc);
-    virtual void DrawSummaryLetter(CReportJob& job, CCanvas& dc, int pageType);
     virtual void DrawPerfComparisonPage(CReportJob& job, CCanvas& dc);
     virtual void PrintSimComparisonPage(CReportJob& job, CCanvas& dc);
     virtual void DrawEngineeringSummaryPage(CReportJob& job, CCanvas& dc, int page);
@@ -285,6 +293,8 @@ private:
     // the current position; extraLines of room beyond its headings and rows;
     // frameBelow: the frame reaches 3 units below the table.
     void drawSectionTable(CCanvas& dc, CDataTable& table, int extraLines, int left, int right, bool frameBelow);
+    // What the letter draws below its table, from the current position down.
+    void drawLetterTail(CCanvas& dc, int pageType);
     // A frame of rows label/value rows from the current position down.
     void drawSummaryFrame(CCanvas& dc, int rows);
     // One label/value row of the summary: drawn, one line down, its kind

@@ -186,8 +186,8 @@ void TestReportJob::frontCoverAndTwoPageAcceleration()
     QCOMPARE(pages.size(), std::size_t{3});
     QCOMPARE(drawing.picturesMade, std::vector<int>{PAGE_ACCELERATION});
 
-    // The cover.
-    QVERIFY(hasText(*pages[0], "Page 1 of 1"));
+    // The cover, without header or footer.
+    QVERIFY(!hasText(*pages[0], "Page 1 of 1"));
     QVERIFY(!hasText(*pages[0], "Acceleration"));
 
     // Acceleration page 1: the chart where the printer's chart rectangle is,
@@ -325,7 +325,7 @@ void TestReportJob::textAreaByPageWidth()
     QFETCH(int, left);
     QFETCH(int, right);
     CJobDrawing drawing;
-    CReportJob job(selectionOf({PAGE_FRONT_COVER}), 0);
+    CReportJob job(selectionOf({PAGE_SUMMARY_LETTER}), 0);
     const auto pages = printJob(drawing, job, width);
     // The footer spans the text area: the date from its left edge, the page
     // number to its right edge.

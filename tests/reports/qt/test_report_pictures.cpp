@@ -71,18 +71,20 @@ private slots:
 void TestReportPictures::everyPictureLoads_data()
 {
     QTest::addColumn<int>("id");
-    QTest::addColumn<bool>("vehicle");
+    QTest::addColumn<int>("kind"); // 0 vehicle, 1 logo, 2 a band of the front cover
     // The application table gives 51 different pictures; shared ones are one file.
     QCOMPARE(VehiclePictureIds().size(), std::size_t(51));
     for (const int id : VehiclePictureIds())
-        QTest::addRow("vehicle %d", id) << id << true;
-    QTest::addRow("logo") << LOGO_PICTURE_ID << false;
+        QTest::addRow("vehicle %d", id) << id << 0;
+    QTest::addRow("logo") << LOGO_PICTURE_ID << 1;
+    for (const int id : {284, 285, 286})
+        QTest::addRow("cover %d", id) << id << 2;
 }
 
 void TestReportPictures::everyPictureLoads()
 {
     QFETCH(int, id);
-    QFETCH(bool, vehicle);
+    QFETCH(int, kind);
 
     // Through the image reader, as the page drawers load them.
     const QImage image(Resource(id));
@@ -92,7 +94,13 @@ void TestReportPictures::everyPictureLoads()
     QSvgRenderer renderer(Resource(id));
     QVERIFY(renderer.isValid());
     const QSize size = renderer.defaultSize();
-    if (vehicle) {
+    if (kind == 2) {
+        // The cover's bands are stacked into one picture: equal widths.
+        QCOMPARE(size, QSize(986, 425));
+        QVERIFY(InkedShare(image) > 0.05);
+        return;
+    }
+    if (kind == 0) {
         // Fitted into a box four times as wide as high, a picture of another
         // shape would leave a band empty or shrink its vehicle.
         QCOMPARE(size.width(), 4 * size.height());
