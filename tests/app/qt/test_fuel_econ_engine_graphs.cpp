@@ -21,6 +21,8 @@
 #include "reports/charts/fuel_econ_graph.h"
 #include "reports/charts/graph_views.h"
 #include "reports/printing/report_pages.h"
+#include "reports/printing/report_printer.h"
+#include "reports/views/config_view.h"
 #include "reports/tables/engine_power_table.h"
 #include "reports/views/perf_comp_view.h"
 #include "reports/views/table_views.h"
@@ -28,6 +30,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -192,6 +195,7 @@ private slots:
     void fuelEconomyLegend_data();
     void fuelEconomyLegend();
     void fuelEconomyPrintedPage();
+    void printedReportPages();
 
     void enginesPaddedAndColoured();
     void engineTitlesAndUnits_data();
@@ -473,6 +477,56 @@ void TestFuelEconEngineGraphs::fuelEconomyPrintedPage()
     QVERIFY(CountColour(page, plot, GraphColour(12)) > 100);
 }
 
+// The sample's Constant Speed Fuel Economy page and, from the automatic
+// comparison that opening it made, the engine comparison page, printed as
+// the user prints them.
+void TestFuelEconEngineGraphs::printedReportPages()
+{
+    auto* view = m_Manual->FindView<CConfigView>();
+    QVERIFY(view);
+    auto* comparison = qobject_cast<CConfigCompDoc*>(m_App->FindPerfCompDoc());
+    QVERIFY(comparison && comparison->HasPerfTables());
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("pages.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        CPageSelection selection;
+        selection.Choose(REPORT_PERFORMANCE, {PAGE_FUEL_ECONOMY, PAGE_ENGINE_PERFORMANCE_COMPARISON});
+        const REPORT_PRINT_OUTCOME outcome = PrintReport(*view, selection, 2, printer);
+        QVERIFY2(outcome.error.empty(), outcome.error.c_str());
+        QCOMPARE(outcome.pages, 2);
+    }
+    const QString text = PdfText(pdf);
+    if (text.isNull())
+        QSKIP("pdftotext is not installed");
+    CFuelEconGraph chart;
+    chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
+    chart.FillData(m_Manual);
+    for (const std::string& wanted : {std::string("Fuel Economy, mile/gal"), std::string("Vehicle Speed, mile/h"),
+                                      chart.GetLegendTexts()[0], chart.GetLegendTexts()[1],
+                                      std::string("Gross Engine Power, hp"), std::string("Engine Speed, r/min")})
+        QVERIFY2(text.contains(QString::fromStdString(wanted)), qPrintable(QString::fromStdString(wanted) + text));
+    for (int page : {1, 2}) {
+        QProcess process;
+        const QString stem = folder.filePath(QStringLiteral("page%1").arg(page));
+        process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                                   QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                                                   QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                                   pdf, stem});
+        QVERIFY(process.waitForFinished(30000) && process.exitCode() == 0);
+        const QImage image(stem + QStringLiteral(".png"));
+        QVERIFY(!image.isNull());
+        KeepShot(image, page == 1 ? QStringLiteral("page-fuel-economy") : QStringLiteral("page-engines"));
+        // The chart's lines show on the page.
+        const QRect whole(0, 0, image.width(), image.height());
+        QVERIFY(CountColour(image, whole, GraphColour(9)) > 100);
+        QVERIFY(CountColour(image, whole, GraphColour(12)) > 100 || page == 2);
+    }
+}
+
 // --- Engine comparison -------------------------------------------------------------
 
 void TestFuelEconEngineGraphs::enginesPaddedAndColoured()
@@ -592,6 +646,16 @@ void TestFuelEconEngineGraphs::engineChartWithoutStore()
     QCOMPARE(int(chart.NumPoints), 5);
     QCOMPARE(chart.GraphData.Get(1, 3), 303.0);
     doc->m_PerfStore = std::make_unique<CPerfStore>();
+    // An empty comparison, as its printed page fills the chart: no line, and
+    // still a picture.
+    CEngPerfCompGraph empty;
+    empty.CreateGraph(nullptr, QRect(0, 0, 800, 400));
+    empty.SDKPaint = 1;
+    empty.FillData(doc);
+    QCOMPARE(empty.NumSets, short(0));
+    QCOMPARE(int(empty.NumPoints), 0);
+    empty.SetDrawMode(DRAW_MODE_PRINT);
+    QVERIFY(empty.GetPicture());
     doc->OnCloseDocument();
 }
 
