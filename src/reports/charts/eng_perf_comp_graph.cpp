@@ -116,8 +116,10 @@ void CEngPerfCompGraph::FillData(CTorvaneDoc* document)
         }
         // A shorter curve ends flat at its last point.
         for (int r = rows; r < points; ++r) {
-            XPosData.Set(row, static_cast<std::size_t>(r), XPosData.Get(row, static_cast<std::size_t>(rows - 1)));
-            GraphData.Set(row, static_cast<std::size_t>(r), GraphData.Get(row, static_cast<std::size_t>(rows - 1)));
+            XPosData.Set(row, static_cast<std::size_t>(r),
+                         XPosData.Get(row, static_cast<std::size_t>(rows - 1)));
+            GraphData.Set(row, static_cast<std::size_t>(r),
+                          GraphData.Get(row, static_cast<std::size_t>(rows - 1)));
         }
     }
     NumPoints = static_cast<short>(points);

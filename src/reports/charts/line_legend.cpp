@@ -40,8 +40,10 @@ void DrawLineLegend(CChartKit& kit, const PLOT_GEOMETRY& plot, int largestScale,
     kit.SetTextScale(static_cast<int>(scale));
     m = measure();
 
-    const double x = corner == LegendCorner::UpperLeft ? plot.left + m.o : plot.left + plot.width - m.bw - m.o;
-    const double y = corner == LegendCorner::LowerRight ? plot.bottom + m.o : plot.bottom + plot.height - m.bh - m.o;
+    const double x =
+        corner == LegendCorner::UpperLeft ? plot.left + m.o : plot.left + plot.width - m.bw - m.o;
+    const double y =
+        corner == LegendCorner::LowerRight ? plot.bottom + m.o : plot.bottom + plot.height - m.bh - m.o;
     kit.DrawBox(static_cast<int>(x), static_cast<int>(y), static_cast<int>(m.bw), static_cast<int>(m.bh),
                 LEGEND_BOX_STYLE, 15);
     for (std::size_t k = 0; k < entries.size(); ++k) {
@@ -54,8 +56,8 @@ void DrawLineLegend(CChartKit& kit, const PLOT_GEOMETRY& plot, int largestScale,
         const int pieces = entry.patterned ? 3 : 1;
         const int piece = pieces == 1 ? length : length / (2 * pieces - 1);
         for (int p = 0; p < pieces; ++p)
-            kit.DrawLine(from + 2 * p * piece, sampleY, from + 2 * p * piece + piece, sampleY, CHART_LINE_SAMPLE,
-                         entry.colour);
+            kit.DrawLine(from + 2 * p * piece, sampleY, from + 2 * p * piece + piece, sampleY,
+                         CHART_LINE_SAMPLE, entry.colour);
         kit.DrawText(static_cast<int>(x + m.o + m.h), static_cast<int>(base), entry.text, CHART_TEXT_LEFT, 0);
     }
 }

@@ -16,7 +16,10 @@ CPerfCompView::CPerfCompView(CTorvaneDoc& document, QWidget* parent) : CTorvaneV
     m_nScreenWidth = COMPARISON_SCREEN_WIDTH;
 }
 
-std::string CPerfCompView::GetViewTitle() const { return "Engine Performance Comparison Table"; }
+std::string CPerfCompView::GetViewTitle() const
+{
+    return "Engine Performance Comparison Table";
+}
 
 void CPerfCompView::OnDraw(CCanvas& dc)
 {
@@ -27,7 +30,8 @@ void CPerfCompView::OnDraw(CCanvas& dc)
     if (comparison->m_PerfStore) {
         for (const auto& entry : comparison->m_PerfStore->m_Entries) {
             if (entry)
-                entries.push_back({entry->m_Name, entry->m_Description, entry->m_Comment, entry->m_Table.get()});
+                entries.push_back(
+                    {entry->m_Name, entry->m_Description, entry->m_Comment, entry->m_Table.get()});
         }
     }
     NextLine(dc);

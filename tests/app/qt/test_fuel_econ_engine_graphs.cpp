@@ -22,8 +22,8 @@
 #include "reports/charts/graph_views.h"
 #include "reports/printing/report_pages.h"
 #include "reports/printing/report_printer.h"
-#include "reports/views/config_view.h"
 #include "reports/tables/engine_power_table.h"
+#include "reports/views/config_view.h"
 #include "reports/views/perf_comp_view.h"
 #include "reports/views/table_views.h"
 
@@ -70,7 +70,10 @@ public:
         boxes.push_back({x, y, width, height, colour});
     }
     void DrawLine(int x1, int y1, int, int, int, int colour) override { lines.push_back({x1, y1, colour}); }
-    void DrawText(int x, int y, const std::string& text, unsigned, int) override { texts.push_back({x, y, text}); }
+    void DrawText(int x, int y, const std::string& text, unsigned, int) override
+    {
+        texts.push_back({x, y, text});
+    }
     double GetChartWidth() override { return 800.0; }
     double GetChartHeight() override { return 400.0; }
     void DrawOutline(double, double, const GRAPH_OUTLINE&, int, int) override {}
@@ -221,7 +224,8 @@ private:
 
 void TestFuelEconEngineGraphs::initTestCase()
 {
-    m_Folders = std::make_unique<CAppTestFolders>("torvane-fuel-engine-graphs", CAppTestFolders::Data::Shipped);
+    m_Folders =
+        std::make_unique<CAppTestFolders>("torvane-fuel-engine-graphs", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
     QCOMPARE(m_App->DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
@@ -238,13 +242,17 @@ void TestFuelEconEngineGraphs::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestFuelEconEngineGraphs::init() { GetCurrentUser()->m_Units = EnglishUnitSettings(); }
+void TestFuelEconEngineGraphs::init()
+{
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+}
 
 // A new comparison document whose entries hold fixture tables of these
 // row counts, named "E<k>", described "D<k>" and commented "C<k>".
 CConfigCompDoc* TestFuelEconEngineGraphs::fixtureComparison(const std::vector<int>& rows)
 {
-    auto* doc = qobject_cast<CConfigCompDoc*>(m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::PerfComp), false));
+    auto* doc = qobject_cast<CConfigCompDoc*>(
+        m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::PerfComp), false));
     if (!doc)
         return nullptr;
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -283,7 +291,8 @@ CConfigCompDoc* TestFuelEconEngineGraphs::sampleComparison()
             return nullptr;
         configs.push_back(config);
     }
-    auto* doc = qobject_cast<CConfigCompDoc*>(m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::PerfComp), false));
+    auto* doc = qobject_cast<CConfigCompDoc*>(
+        m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::PerfComp), false));
     if (!doc)
         return nullptr;
     for (std::size_t k = 0; k < configs.size(); ++k) {
@@ -337,9 +346,12 @@ void TestFuelEconEngineGraphs::fuelEconomyUnits_data()
     QTest::addColumn<int>("economyUnit");
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("bottom");
-    QTest::newRow("mile/h, mile/gal") << 0 << 0 << "Fuel Economy, mile/gal" << "Vehicle Speed, mile/h";
-    QTest::newRow("km/h, km/L") << 1 << 2 << "Fuel Economy, km/L" << "Vehicle Speed, km/h";
-    QTest::newRow("km/h, L/100km") << 1 << 3 << "Fuel Economy, L/100km" << "Vehicle Speed, km/h";
+    QTest::newRow("mile/h, mile/gal") << 0 << 0 << "Fuel Economy, mile/gal"
+                                      << "Vehicle Speed, mile/h";
+    QTest::newRow("km/h, km/L") << 1 << 2 << "Fuel Economy, km/L"
+                                << "Vehicle Speed, km/h";
+    QTest::newRow("km/h, L/100km") << 1 << 3 << "Fuel Economy, L/100km"
+                                   << "Vehicle Speed, km/h";
 }
 
 void TestFuelEconEngineGraphs::fuelEconomyUnits()
@@ -468,7 +480,8 @@ void TestFuelEconEngineGraphs::fuelEconomyPrintedPage()
         QSKIP("pdftotext is not installed");
     for (const std::string& wanted :
          {std::string("Fuel Economy, mile/gal"), std::string("Vehicle Speed, mile/h"), texts[0], texts[1]})
-        QVERIFY2(text.contains(QString::fromStdString(wanted)), qPrintable(QString::fromStdString(wanted) + text));
+        QVERIFY2(text.contains(QString::fromStdString(wanted)),
+                 qPrintable(QString::fromStdString(wanted) + text));
     const QImage page = PdfPage(pdf, folder.filePath(QStringLiteral("page")));
     QVERIFY(!page.isNull());
     KeepShot(page, QStringLiteral("economy-printed"));
@@ -505,17 +518,19 @@ void TestFuelEconEngineGraphs::printedReportPages()
     CFuelEconGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.FillData(m_Manual);
-    for (const std::string& wanted : {std::string("Fuel Economy, mile/gal"), std::string("Vehicle Speed, mile/h"),
-                                      chart.GetLegendTexts()[0], chart.GetLegendTexts()[1],
-                                      std::string("Gross Engine Power, hp"), std::string("Engine Speed, r/min")})
-        QVERIFY2(text.contains(QString::fromStdString(wanted)), qPrintable(QString::fromStdString(wanted) + text));
+    for (const std::string& wanted :
+         {std::string("Fuel Economy, mile/gal"), std::string("Vehicle Speed, mile/h"),
+          chart.GetLegendTexts()[0], chart.GetLegendTexts()[1], std::string("Gross Engine Power, hp"),
+          std::string("Engine Speed, r/min")})
+        QVERIFY2(text.contains(QString::fromStdString(wanted)),
+                 qPrintable(QString::fromStdString(wanted) + text));
     for (int page : {1, 2}) {
         QProcess process;
         const QString stem = folder.filePath(QStringLiteral("page%1").arg(page));
-        process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                                   QStringLiteral("-singlefile"), QStringLiteral("-f"),
-                                                   QString::number(page), QStringLiteral("-l"), QString::number(page),
-                                                   pdf, stem});
+        process.start(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
+                       QStringLiteral("-l"), QString::number(page), pdf, stem});
         QVERIFY(process.waitForFinished(30000) && process.exitCode() == 0);
         const QImage image(stem + QStringLiteral(".png"));
         QVERIFY(!image.isNull());
@@ -835,7 +850,8 @@ void TestFuelEconEngineGraphs::whatAUserSees()
         QCOMPARE(image.size(), QSize(800, 400));
         KeepShot(image, economyUnit == 0 ? QStringLiteral("economy-mpg") : QStringLiteral("economy-l100km"));
         const PLOT_GEOMETRY& plot = chart.GetPlotGeometry();
-        const QRect area(int(plot.left), int(400 - plot.bottom - plot.height), int(plot.width), int(plot.height));
+        const QRect area(int(plot.left), int(400 - plot.bottom - plot.height), int(plot.width),
+                         int(plot.height));
         QVERIFY(distinctColours(image, area, {9, 12}));
         // The legend's white box: in the upper right, or the upper left.
         const QRect upperLeft(area.left() + 5, area.top() + 5, area.width() / 4, area.height() / 6);
@@ -859,7 +875,8 @@ void TestFuelEconEngineGraphs::whatAUserSees()
         const QImage image = chart.GetImage();
         KeepShot(image, curve == 0 ? QStringLiteral("engines-power") : QStringLiteral("engines-torque"));
         const PLOT_GEOMETRY& plot = chart.GetPlotGeometry();
-        const QRect area(int(plot.left), int(400 - plot.bottom - plot.height), int(plot.width), int(plot.height));
+        const QRect area(int(plot.left), int(400 - plot.bottom - plot.height), int(plot.width),
+                         int(plot.height));
         QVERIFY(distinctColours(image, area, {9, 12, 10, 4}));
     }
     auto* view = new CPerfCompView(*doc);
