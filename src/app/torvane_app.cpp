@@ -33,6 +33,7 @@
 #include "simulation/automated_test.h"
 #include "reports/views/config_comp_view.h"
 #include "reports/views/config_view.h"
+#include "reports/views/perf_comp_view.h"
 #include "reports/views/sim_comp_view.h"
 #include "reports/tables/engine_power_table.h"
 #include "reports/views/table_views.h"
@@ -262,6 +263,15 @@ void CTorvaneApp::RegisterTemplates()
             break;
         case DocTemplateId::Acceleration:
             docTemplate.SetViewClass<CAcceleration>();
+            break;
+        case DocTemplateId::FuelEcon:
+            docTemplate.SetViewClass<CFuelEcon>();
+            break;
+        case DocTemplateId::EngPerfComparison:
+            docTemplate.SetViewClass<CEngPerfComparison>();
+            break;
+        case DocTemplateId::PerfCompView:
+            docTemplate.SetViewClass<CPerfCompView>();
             break;
         case DocTemplateId::AccelTableView:
             docTemplate.SetViewClass<CAccelTableView>();

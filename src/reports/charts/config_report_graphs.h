@@ -7,8 +7,9 @@
 
 class CTorvaneGraph;
 
-// The pair for the gradeability, operating range, shift schedule,
-// startability and vehicle power pages; false (and no charts) for any other
+// The pair for the fuel economy, gradeability, operating range, shift
+// schedule, startability, vehicle power and engine performance comparison
+// pages; false (and no charts) for any other
 // page type.
 bool MakeConfigReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph>& chart,
                             std::unique_ptr<CTorvaneGraph>& copy);

@@ -1,6 +1,8 @@
 #include "reports/charts/graph_views.h"
 
 #include "reports/charts/acceleration_graph.h"
+#include "reports/charts/eng_perf_comp_graph.h"
+#include "reports/charts/fuel_econ_graph.h"
 #include "reports/charts/grade_graph.h"
 #include "reports/charts/idle_fuel_graph.h"
 #include "reports/charts/op_range_graph.h"
@@ -35,6 +37,20 @@ COperatingRange::COperatingRange(CTorvaneDoc& document, QWidget* parent) : CRepo
 }
 
 std::string COperatingRange::GetViewTitle() const { return "Operating Range"; }
+
+CFuelEcon::CFuelEcon(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
+{
+    SetGraph(std::make_unique<CFuelEconGraph>());
+}
+
+std::string CFuelEcon::GetViewTitle() const { return "Constant Speed Fuel Economy"; }
+
+CEngPerfComparison::CEngPerfComparison(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
+{
+    SetGraph(std::make_unique<CEngPerfCompGraph>());
+}
+
+std::string CEngPerfComparison::GetViewTitle() const { return "Engine Power Comparison Graph"; }
 
 CShiftSchedule::CShiftSchedule(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
 {

@@ -31,6 +31,23 @@ public:
     std::string GetViewTitle() const override;
 };
 
+// Fuel economy against vehicle speed in the two highest gears.
+class CFuelEcon : public CReportView {
+    Q_OBJECT
+public:
+    explicit CFuelEcon(CTorvaneDoc& document, QWidget* parent = nullptr);
+    std::string GetViewTitle() const override;
+};
+
+// The engines of a performance comparison: power or torque against engine
+// speed.
+class CEngPerfComparison : public CReportView {
+    Q_OBJECT
+public:
+    explicit CEngPerfComparison(CTorvaneDoc& document, QWidget* parent = nullptr);
+    std::string GetViewTitle() const override;
+};
+
 // Engine speed against vehicle speed as the transmission shifts up (and
 // down).
 class CShiftSchedule : public CReportView {

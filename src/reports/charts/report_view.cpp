@@ -1,6 +1,7 @@
 #include "reports/charts/report_view.h"
 
 #include "app/command_ids.h"
+#include "app/config_comp_doc.h"
 #include "app/config_doc.h"
 #include "app/journey_doc.h"
 #include "app/torvane_app.h"
@@ -32,6 +33,8 @@ bool CReportView::HasChartData(const CTorvaneDoc* document)
     // would be passed on to the application's current document.
     if (const auto* config = qobject_cast<const CConfigDoc*>(document))
         return config->IsConfigComplete();
+    if (const auto* comparison = qobject_cast<const CConfigCompDoc*>(document))
+        return comparison->HasPerfTables();
     if (const auto* journey = qobject_cast<const CJourneyDoc*>(document))
         return journey->HasRoute();
     if (const auto* results = dynamic_cast<const CSimResultsSource*>(document))

@@ -403,8 +403,8 @@ void TestConfigResults::resultWindowsNeedTheirViews()
     for (const RESULT& result : RESULTS)
         tables.Set(result.format, CViewFormats::TABLE);
     // Of the program's own views seven table views and the acceleration,
-    // gradeability, operating range, shift schedule, startability and
-    // vehicle power charts are built.
+    // fuel economy, gradeability, operating range, shift schedule,
+    // startability and vehicle power charts are built.
     const auto tableBuilt = [](const RESULT& result) {
         const DocTemplateId id = result.table;
         return id == DocTemplateId::AccelTableView || id == DocTemplateId::GradeTableView ||
@@ -414,9 +414,10 @@ void TestConfigResults::resultWindowsNeedTheirViews()
     };
     const auto chartBuilt = [](const RESULT& result) {
         const DocTemplateId id = result.chart;
-        return id == DocTemplateId::Acceleration || id == DocTemplateId::Gradeability ||
-               id == DocTemplateId::OperatingRange || id == DocTemplateId::ShiftSchedule ||
-               id == DocTemplateId::Startability || id == DocTemplateId::VehiclePower;
+        return id == DocTemplateId::Acceleration || id == DocTemplateId::FuelEcon ||
+               id == DocTemplateId::Gradeability || id == DocTemplateId::OperatingRange ||
+               id == DocTemplateId::ShiftSchedule || id == DocTemplateId::Startability ||
+               id == DocTemplateId::VehiclePower;
     };
     for (const RESULT& result : RESULTS) {
         QCOMPARE(bare.config->CanOpenResultWindow(result.window, charts), chartBuilt(result));
@@ -426,11 +427,11 @@ void TestConfigResults::resultWindowsNeedTheirViews()
     // The configuration's own window is the summary's.
     QVERIFY(bare.config->CanOpenResultWindow(ResultWindow::Summary, charts));
     QVERIFY(bare.config->HasResultWindow(ResultWindow::Summary));
-    // All Graphs opens only what can be made (the six charts), and
+    // All Graphs opens only what can be made (the seven charts), and
     // reports nothing.
     CScopedRecordingSink sink;
     bare.config->OnPerformanceAllGraphs(charts);
-    QCOMPARE(bare.config->GetViewCount(), 7);
+    QCOMPARE(bare.config->GetViewCount(), 8);
     QVERIFY(sink.Messages().empty());
 
     AppWithConfig registered;

@@ -1,0 +1,44 @@
+#include "reports/views/perf_comp_view.h"
+
+#include "app/config_comp_doc.h"
+
+#include <vector>
+
+namespace {
+
+// As wide as the other comparison windows' page.
+constexpr int COMPARISON_SCREEN_WIDTH = 1024;
+
+} // namespace
+
+CPerfCompView::CPerfCompView(CTorvaneDoc& document, QWidget* parent) : CTorvaneView(document, parent)
+{
+    m_nScreenWidth = COMPARISON_SCREEN_WIDTH;
+}
+
+std::string CPerfCompView::GetViewTitle() const
+{
+    return "Engine Performance Comparison Table";
+}
+
+void CPerfCompView::OnDraw(CCanvas& dc)
+{
+    const auto* comparison = qobject_cast<const CConfigCompDoc*>(GetDocument());
+    if (!comparison)
+        return;
+    std::vector<ENGINE_COMPARISON_ENTRY> entries;
+    if (comparison->m_PerfStore) {
+        for (const auto& entry : comparison->m_PerfStore->m_Entries) {
+            if (entry)
+                entries.push_back(
+                    {entry->m_Name, entry->m_Description, entry->m_Comment, entry->m_Table.get()});
+        }
+    }
+    NextLine(dc);
+    // The table is laid out on the screen's page, which is wider than the
+    // printed one; printing keeps its own width.
+    const int printedWidth = m_nPageWidth;
+    m_nPageWidth = m_nScreenWidth;
+    DrawEngineComparisonPage(dc, &entries);
+    m_nPageWidth = printedWidth;
+}
