@@ -12,6 +12,7 @@
 #include "model/engine.h"
 #include "ui_engine_dialog.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -46,6 +47,11 @@ CEngineDialog::CEngineDialog(const CEngine& engine, QWidget* parent)
                                   m_Ui->rating->verticalScrollBar()->sizeHint().width() + 2 * m_Ui->rating->frameWidth());
     m_Ui->rating->setMinimumHeight(metrics.height() * 14);
     m_Ui->rating->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The combos are filled when the dialog opens: they grow to their texts then.
+    m_Ui->ratingType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_Ui->year->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_Ui->speedLimit->setMinimumWidth(m_Ui->speedLimit->fontMetrics().horizontalAdvance(QStringLiteral("402.336000")) +
+                                      m_Ui->speedLimit->fontMetrics().averageCharWidth() * 2);
 }
 
 CEngineDialog::~CEngineDialog() = default;
