@@ -1308,16 +1308,16 @@ void TestWalkthrough::theEngineIsChosenInItsDialog()
             switch (step) {
             case Asked:
                 ratingAtStart = currentRating();
-                Shot(dialog, "43-engine-dialog");
+                Shot(dialog, "48-engine-dialog");
                 applied = choose(dialog);
                 QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Apply), Qt::LeftButton);
-                Shot(dialog, "44-engine-applied");
+                Shot(dialog, "49-engine-applied");
                 step = Chosen;
                 QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
                 break;
             case AskedAgain:
                 choose(dialog);
-                Shot(dialog, "46-engine-chosen-again");
+                Shot(dialog, "51-engine-chosen-again");
                 step = ChosenAgain;
                 QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
                 break;
@@ -1346,7 +1346,7 @@ void TestWalkthrough::theEngineIsChosenInItsDialog()
             afterCancel = currentRating();
             markAfterCancel = frame->ComponentMark(1);
             step = Cancelled;
-            QTimer::singleShot(300, frame, [frame] { Shot(frame, "45-engine-cancelled"); });
+            QTimer::singleShot(300, frame, [frame] { Shot(frame, "50-engine-cancelled"); });
             break;
         case Cancelled:
             step = AskedAgain;
@@ -1359,7 +1359,7 @@ void TestWalkthrough::theEngineIsChosenInItsDialog()
                 ratingType = config->GetConfig().GetEngine().m_Rated.RatingType;
             step = Done;
             QTimer::singleShot(300, frame, [frame] {
-                Shot(frame, "47-engine-in-the-summary");
+                Shot(frame, "52-engine-in-the-summary");
                 frame->close();
             });
             break;
