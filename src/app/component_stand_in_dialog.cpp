@@ -3,6 +3,7 @@
 #include "app/config_doc.h"
 #include "dialogs/applic_dialog.h"
 #include "dialogs/trans_dialog.h"
+#include "dialogs/engine_dialog.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "model/config.h"
@@ -98,32 +99,6 @@ protected:
     QWidget* m_Parent;
 };
 
-class CEngineStandIn : public CStandIn<CEngineEditor> {
-public:
-    using CStandIn::CStandIn;
-    void SetEngine(CConfigDoc& document, const CEngine& engine) override
-    {
-        m_Document = &document;
-        m_RatingId = engine.GetRatingId();
-        m_Model = engine.m_Rated.Model;
-        m_Exempt = engine.m_ExemptGears;
-        m_Records.SelectRatingId(m_RatingId);
-    }
-    void GetEngine(CEngine&) const override {}
-    std::uint16_t GetRatingId() const override { return m_Records.GetRatingId(m_RatingId); }
-    // Pairings are chosen in the engine's own dialog.
-    bool IsCruiseRating() const override { return false; }
-    std::string GetEngineModel() const override { return m_Records.GetEngineModel(m_Model); }
-    std::uint16_t GetTorqueLimit() const override { return 0; }
-    std::uint16_t GetExemptGears() const override { return m_Exempt; }
-
-private:
-    void apply() override { m_Document->ApplyEngine(*this); }
-    std::uint16_t m_RatingId = 0;
-    std::string m_Model;
-    std::uint16_t m_Exempt = 0;
-};
-
 class CDrivelineStandIn : public CStandIn<CDrivelineEditor> {
 public:
     using CStandIn::CStandIn;
@@ -206,9 +181,9 @@ std::unique_ptr<CApplicationEditor> CStandInEditors::MakeApplicationEditor()
     return MakeApplicDialog(m_Parent);
 }
 
-std::unique_ptr<CEngineEditor> CStandInEditors::MakeEngineEditor(const CEngine&)
+std::unique_ptr<CEngineEditor> CStandInEditors::MakeEngineEditor(const CEngine& engine)
 {
-    return std::make_unique<CEngineStandIn>(COMPONENT_ENGINE, m_Parent);
+    return MakeEngineDialog(engine, m_Parent);
 }
 
 std::unique_ptr<CTransmissionEditor> CStandInEditors::MakeTransmissionEditor()

@@ -1,5 +1,6 @@
 #include "simulation/qt/dynamometer_dialogs.h"
 
+#include "dialogs/engine_select_controls.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/qt/window_helpers.h"
@@ -7,20 +8,21 @@
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "model/config_tables.h"
+#include "model/engine_select.h"
 #include "simulation/dynamometer.h"
 #include "simulation/string_ids.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QScrollBar>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,79 +35,81 @@ constexpr int kBrowseControl = 1521;
 constexpr int kGenerateLogControl = 1522;
 constexpr int kRatingControl = 1025;
 
-// The rating's tab-separated columns, each in a column of its own: power,
-// torque, dual power (none for a cruise pair) and the fuel marker.
-QStringList ratingColumns(const std::string& rating)
-{
-    QStringList columns = QString::fromStdString(rating).split(QLatin1Char('\t'));
-    if (columns.size() == 3)
-        columns.insert(2, QString());
-    for (QString& column : columns)
-        column = column.trimmed();
-    return columns;
-}
-
 } // namespace
 
-CDynamometerEngineDlg::CDynamometerEngineDlg(std::vector<DYNO_ENGINE_CHOICE> choices, QWidget* parent)
-    : QDialog(parent), m_Choices(std::move(choices))
+CDynamometerEngineDlg::CDynamometerEngineDlg(const CEngineTables& tables, const CUnitSettings& units,
+                                             QWidget* parent)
+    : QDialog(parent),
+      m_Select(std::make_unique<CEngineSelect>(tables.engines, tables.cruisePairs, NO_ENGINE_RATING, units))
 {
     setWindowTitle(QStringLiteral("Select Engine"));
-
-    m_Ratings = new QTreeWidget(this);
+    m_RatingType = new QComboBox(this);
+    m_Year = new QComboBox(this);
+    m_EngineType = new QListWidget(this);
+    m_Ratings = new QListWidget(this);
     m_Ratings->setProperty(kControlIdProperty, kRatingControl);
-    m_Ratings->setRootIsDecorated(false);
-    m_Ratings->setUniformRowHeights(true);
-    m_Ratings->setAllColumnsShowFocus(true);
-    m_Ratings->setHeaderLabels({QStringLiteral("Rating Year"), QStringLiteral("Engine Type"), QStringLiteral("Rated"),
-                                QStringLiteral("Peak Torque"), QStringLiteral("Dual"), QStringLiteral("Fuel")});
-    for (const DYNO_ENGINE_CHOICE& choice : m_Choices)
-        new QTreeWidgetItem(m_Ratings, QStringList{QString::fromStdString(choice.year),
-                                                   QString::fromStdString(choice.engineType)} +
-                                           ratingColumns(choice.rating));
-    for (int column = 0; column < m_Ratings->columnCount(); ++column)
-        m_Ratings->resizeColumnToContents(column);
-    auto* label = new QLabel(QStringLiteral("&Rating:"), this);
-    label->setBuddy(m_Ratings);
+    auto* controls = new CEngineSelectControls(*m_Select, m_RatingType, m_Year, m_EngineType, m_Ratings, this);
+    const QFontMetrics metrics = m_Ratings->fontMetrics();
+    m_Ratings->setMinimumWidth(CEngineSelectControls::RatingListWidth(metrics) +
+                               m_Ratings->verticalScrollBar()->sizeHint().width() + 2 * m_Ratings->frameWidth());
+    m_Ratings->setMinimumHeight(metrics.height() * 12);
+
+    auto labelled = [this](const QString& text, QWidget* buddy) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(buddy);
+        return label;
+    };
+    auto* left = new QVBoxLayout;
+    left->addWidget(labelled(QStringLiteral("Rating &Type:"), m_RatingType));
+    left->addWidget(m_RatingType);
+    left->addWidget(labelled(QStringLiteral("Rating &Year:"), m_Year));
+    left->addWidget(m_Year);
+    left->addWidget(labelled(QStringLiteral("&Engine Type:"), m_EngineType));
+    left->addWidget(m_EngineType, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(labelled(QStringLiteral("&Rating:"), m_Ratings));
+    right->addWidget(m_Ratings, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
 
     QDialogButtonBox* buttons = MakeOkCancelButtons(this);
     m_Ok = buttons->button(QDialogButtonBox::Ok);
-
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label);
-    layout->addWidget(m_Ratings, 1);
+    layout->addLayout(columns, 1);
     layout->addWidget(buttons);
 
-    connect(m_Ratings, &QTreeWidget::itemSelectionChanged, this,
-            [this] { m_Ok->setEnabled(!m_Ratings->selectedItems().isEmpty()); });
-    if (m_Ratings->topLevelItemCount() > 0)
-        m_Ratings->setCurrentItem(m_Ratings->topLevelItem(0));
-    m_Ok->setEnabled(m_Ratings->currentItem() != nullptr);
+    controls->Init(15);
+    auto updateOk = [this] { m_Ok->setEnabled(m_Select->Current().ratingId != NO_ENGINE_RATING); };
+    for (QComboBox* combo : {m_RatingType, m_Year})
+        connect(combo, &QComboBox::currentIndexChanged, this, updateOk);
+    for (QListWidget* list : {m_EngineType, m_Ratings})
+        connect(list, &QListWidget::itemSelectionChanged, this, updateOk);
+    updateOk();
     m_Ratings->setFocus();
-    resize(qMax(sizeHint().width(), m_Ratings->header()->length() + 60), 420);
 }
+
+CDynamometerEngineDlg::~CDynamometerEngineDlg() = default;
 
 std::optional<DYNO_ENGINE_CHOICE> CDynamometerEngineDlg::GetChoice() const
 {
-    const QList<QTreeWidgetItem*> selected = m_Ratings->selectedItems();
-    if (selected.isEmpty())
+    const ENGINE_SELECT_ITEM* year = m_Select->Years().Selected();
+    const ENGINE_SELECT_ITEM* engineType = m_Select->EngineTypes().Selected();
+    const ENGINE_SELECT_ITEM* rating = m_Select->Ratings().Selected();
+    if (!year || !engineType || !rating || m_Select->Current().ratingId == NO_ENGINE_RATING)
         return std::nullopt;
-    const int row = m_Ratings->indexOfTopLevelItem(selected.front());
-    if (row < 0 || row >= static_cast<int>(m_Choices.size()))
-        return std::nullopt;
-    return m_Choices[static_cast<std::size_t>(row)];
+    return DYNO_ENGINE_CHOICE{m_Select->Current().ratingId, year->text, engineType->text, rating->text};
 }
 
 std::optional<DYNO_ENGINE_CHOICE> ChooseDynoEngine(QWidget* parent)
 {
     const CCurrentUser* user = GetCurrentUser();
     const CUnitSettings units = user ? user->m_Units : CUnitSettings();
-    std::vector<DYNO_ENGINE_CHOICE> choices = DynoEngineChoices(ProgramConfigTables().engine, units);
-    if (choices.empty()) {
+    CDynamometerEngineDlg dialog(ProgramConfigTables().engine, units, parent);
+    if (dialog.Select().Entries().empty()) {
         ShowMessage(LoadStringOrThrow(IDS_DYNO_NO_RATINGS), MB_OK);
         return std::nullopt;
     }
-    CDynamometerEngineDlg dialog(std::move(choices), parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.GetChoice();

@@ -7,32 +7,45 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class CDynamometer;
+class CEngineSelect;
+class CUnitSettings;
+class QComboBox;
+struct CEngineTables;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTreeWidget;
 
-// "Select Engine": one row per rating (year, engine type, rating), the first
-// selected. OK needs a selected row.
+// "Select Engine": one rating chosen through rating type, year, engine type
+// and rating among the engines of every vehicle type. OK needs a rating.
 class CDynamometerEngineDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CDynamometerEngineDlg(std::vector<DYNO_ENGINE_CHOICE> choices, QWidget* parent = nullptr);
+    CDynamometerEngineDlg(const CEngineTables& tables, const CUnitSettings& units, QWidget* parent = nullptr);
+    ~CDynamometerEngineDlg() override;
 
-    // The row selected when OK was pressed (or now, before it).
+    // The texts of the year, engine type and rating selected when OK was
+    // pressed (or now, before it) with the rating id, a pair's for a pair.
     std::optional<DYNO_ENGINE_CHOICE> GetChoice() const;
+    const CEngineSelect& Select() const { return *m_Select; }
 
-    QTreeWidget* RatingList() const { return m_Ratings; }
+    QComboBox* RatingTypeList() const { return m_RatingType; }
+    QComboBox* YearList() const { return m_Year; }
+    QListWidget* EngineTypeList() const { return m_EngineType; }
+    QListWidget* RatingList() const { return m_Ratings; }
     QPushButton* OkButton() const { return m_Ok; }
 
 private:
-    std::vector<DYNO_ENGINE_CHOICE> m_Choices;
-    QTreeWidget* m_Ratings = nullptr;
+    std::unique_ptr<CEngineSelect> m_Select;
+    QComboBox* m_RatingType = nullptr;
+    QComboBox* m_Year = nullptr;
+    QListWidget* m_EngineType = nullptr;
+    QListWidget* m_Ratings = nullptr;
     QPushButton* m_Ok = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "foundation/services.h"
 #include "foundation/unit_settings.h"
 #include "model/config_tables.h"
+#include "model/engine_select.h"
 #include "simulation/dynamometer.h"
 #include "simulation/qt/dynamometer_dialogs.h"
 
@@ -73,7 +74,10 @@ struct Program {
     {
         const fs::path path = folders.Root() / name;
         // Recorded on the rating Select Engine offers first.
-        const int engine = DynoEngineChoices(ProgramConfigTables().engine, CUnitSettings()).front().ratingId;
+        const CEngineTables tables = ProgramConfigTables().engine;
+        CEngineSelect select(tables.engines, tables.cruisePairs, NO_ENGINE_RATING);
+        select.InitControls(15);
+        const int engine = select.Current().ratingId;
         std::ofstream(path) << "Yard loop\nmiles=12\nengineid=" << engine << "\n" << data;
         return path;
     }

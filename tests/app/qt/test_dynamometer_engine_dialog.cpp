@@ -1,5 +1,6 @@
-// "Select Engine" of the dynamometer: the ratings in one list, the first
-// selected, chosen by keys, OK the default, Escape cancels; and the program's
+// "Select Engine" of the dynamometer: rating type, year, engine type and
+// rating over engines of every vehicle type, the texts and id it gives back
+// (a pair's for a pair), OK the default, Escape cancels; and the program's
 // call, on the shipped engine data and on none.
 #include "app_test_folders.h"
 #include "modal.h"
@@ -8,21 +9,84 @@
 #include "simulation/qt/dynamometer_dialogs.h"
 
 #include "app/torvane_app.h"
+#include "datafiles/cp_engine_data_file.h"
+#include "datafiles/engine_data_file.h"
+#include "datafiles/fuel_map_data_file.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
+#include "fueldata/fuel_data_data_file.h"
+#include "model/engine_select.h"
+#include "model/engine_tables.h"
 
-#include <QTreeWidget>
+#include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
 namespace {
 
-std::vector<DYNO_ENGINE_CHOICE> ThreeRatings()
+class DynoPairTable : public CCPEngineDataFile {
+public:
+    using CCPEngineDataFile::AddRecord;
+};
+
+// Four engines of 2021, one of each vehicle type, the truck's paired with a
+// cruise-power engine; and one of 2019.
+struct DynoEngines {
+    DynoEngines()
+    {
+        const struct {
+            int id;
+            const char* model;
+            int vehType;
+            int hp;
+            int year;
+            bool cruiseOnly;
+        } rows[] = {{1101, "TRUCK", 1, 450, 2021, false}, {1102, "COACH", 2, 400, 2021, false},
+                    {1103, "TRANSIT", 4, 300, 2021, false}, {1104, "FIRE", 8, 500, 2021, false},
+                    {1105, "TRUCK", 1, 480, 2021, true},   {1106, "OLD", 15, 350, 2019, false}};
+        for (const auto& row : rows) {
+            CEngineData record;
+            record.m_EngineId = row.id;
+            record.m_Model = row.model;
+            record.m_VehType = row.vehType;
+            record.m_RatedHP = row.hp;
+            record.m_RatedRPM = 1800;
+            record.m_PeakTorque = 1650;
+            record.m_PeakTorqueRPM = 1200;
+            record.m_FuelType = 2;
+            record.m_Rating = 1;
+            record.m_Cert = 1;
+            record.m_ModelYear = row.year;
+            record.m_CruisePowerOnlyFlag = row.cruiseOnly;
+            for (int i = 0; i < 10; ++i) {
+                record.m_RPM[i] = 1000.0 + 100.0 * i;
+                record.m_HP[i] = 100.0 + 30.0 * i;
+            }
+            engines.AddEngine(record, false);
+        }
+        CCPEngineData pair;
+        pair.m_CruiseRatingID = 10001;
+        pair.m_RatedEngineID = 1101;
+        pair.m_CruiseEngineID = 1105;
+        pair.m_ModelYear = 2021;
+        pairs.AddRecord(pair, false);
+    }
+    CEngineTables Tables() const { return {engines, pairs, fuelMaps, fuelData}; }
+
+    CEngineDataFile engines;
+    DynoPairTable pairs;
+    CFuelMapDataFile fuelMaps;
+    CFuelDataDataFile fuelData;
+};
+
+QStringList dynoListed(const QListWidget* list)
 {
-    return {{1101, "2021", "VK14", "450@1800\t1650@1200\t\t "},
-            {1102, "2021", "VK14", "500@1800\t1850@1200\t\t#1"},
-            {20001, "2019", "WRN9", "285/330@2100\t860/900@1300\t "}};
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
 }
 
 } // namespace
@@ -30,64 +94,72 @@ std::vector<DYNO_ENGINE_CHOICE> ThreeRatings()
 class TestDynamometerEngineDialog : public QObject {
     Q_OBJECT
 private slots:
-    void showsTheRatingsAndChoosesByKeys();
+    void everyVehicleTypeAndTheChosenTexts();
     void escapeCancels();
-    void noRowsNoOk();
+    void noRatingNoOk();
     void chooseOnTheShippedEngines();
     void noEngineDataIsTold();
 };
 
-void TestDynamometerEngineDialog::showsTheRatingsAndChoosesByKeys()
+void TestDynamometerEngineDialog::everyVehicleTypeAndTheChosenTexts()
 {
-    CDynamometerEngineDlg dialog(ThreeRatings());
+    const DynoEngines data;
+    CDynamometerEngineDlg dialog(data.Tables(), CUnitSettings());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Engine"));
-    QTreeWidget* list = dialog.RatingList();
-    QCOMPARE(list->topLevelItemCount(), 3);
-    QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("2021"));
-    QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("VK14"));
-    // The rating's columns each in a column; a pair has no dual power.
-    const QStringList second{"500@1800", "1850@1200", "", "#1"};
-    const QStringList third{"285/330@2100", "860/900@1300", "", ""};
-    for (int column = 0; column < 4; ++column) {
-        QCOMPARE(list->topLevelItem(1)->text(2 + column), second[column]);
-        QCOMPARE(list->topLevelItem(2)->text(2 + column), third[column]);
-    }
-    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(dialog.Select().VehicleMask(), std::uint16_t{15});
+    QCOMPARE(dialog.YearList()->currentText(), QStringLiteral("2021"));
+    QCOMPARE(dynoListed(dialog.EngineTypeList()),
+             (QStringList{"COACH", "FIRE", "TRANSIT", "TRUCK"}));
     QVERIFY(dialog.OkButton()->isDefault());
-    QVERIFY(dialog.GetChoice());
-    QCOMPARE(dialog.GetChoice()->ratingId, 1101);
+    QCOMPARE(QApplication::focusWidget(), dialog.RatingList());
 
-    // Down twice, then Enter: the third, with its own texts, not the shown ones.
-    QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_Return);
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    const auto choice = dialog.GetChoice();
+    dialog.EngineTypeList()->setCurrentRow(3);
+    // The pair and the truck engine carry the same rated power: table order.
+    QCOMPARE(dynoListed(dialog.RatingList()),
+             (QStringList{"450@1800\t1650@1200\t\t ", "450/480@1800\t1650/1650@1200\t "}));
+    QTest::keyClick(dialog.RatingList(), Qt::Key_Down);
+    auto choice = dialog.GetChoice();
     QVERIFY(choice);
-    QCOMPARE(choice->ratingId, 20001);
+    QCOMPARE(choice->ratingId, 10001);
+    QCOMPARE(QString::fromStdString(choice->year), QStringLiteral("2021"));
+    QCOMPARE(QString::fromStdString(choice->engineType), QStringLiteral("TRUCK"));
+    QCOMPARE(QString::fromStdString(choice->rating), QStringLiteral("450/480@1800\t1650/1650@1200\t "));
+
+    dialog.YearList()->setCurrentIndex(1);
+    QCOMPARE(dialog.YearList()->currentText(), QStringLiteral("2019"));
+    QTest::keyClick(dialog.RatingList(), Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    choice = dialog.GetChoice();
+    QVERIFY(choice);
+    QCOMPARE(choice->ratingId, 1106);
+    QCOMPARE(QString::fromStdString(choice->engineType), QStringLiteral("OLD"));
     QCOMPARE(QString::fromStdString(choice->year), QStringLiteral("2019"));
-    QCOMPARE(QString::fromStdString(choice->engineType), QStringLiteral("WRN9"));
-    QCOMPARE(QString::fromStdString(choice->rating), QStringLiteral("285/330@2100\t860/900@1300\t "));
 }
 
 void TestDynamometerEngineDialog::escapeCancels()
 {
-    CDynamometerEngineDlg dialog(ThreeRatings());
+    const DynoEngines data;
+    CDynamometerEngineDlg dialog(data.Tables(), CUnitSettings());
     WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
 }
 
-void TestDynamometerEngineDialog::noRowsNoOk()
+void TestDynamometerEngineDialog::noRatingNoOk()
 {
-    CDynamometerEngineDlg dialog({});
+    const DynoEngines none;
+    CEngineDataFile empty;
+    DynoPairTable noPairs;
+    CDynamometerEngineDlg dialog({empty, noPairs, none.fuelMaps, none.fuelData}, CUnitSettings());
     dialog.show();
     QVERIFY(!dialog.OkButton()->isEnabled());
     QVERIFY(!dialog.GetChoice());
 
-    CDynamometerEngineDlg some(ThreeRatings());
+    const DynoEngines data;
+    CDynamometerEngineDlg some(data.Tables(), CUnitSettings());
     some.show();
+    QVERIFY(some.OkButton()->isEnabled());
     some.RatingList()->clearSelection();
     QVERIFY(!some.OkButton()->isEnabled());
     QVERIFY(!some.GetChoice());
@@ -98,21 +170,22 @@ void TestDynamometerEngineDialog::chooseOnTheShippedEngines()
     CAppTestFolders folders("torvane-dyno-engines", CAppTestFolders::Data::Shipped);
     CTorvaneApp app(CTorvaneApp::DataLoad::AtStartUp);
     GetCurrentUser()->m_Units = CUnitSettings();
-    int rows = 0;
-    QString first;
-    WhenModal([&rows, &first](QWidget* modal) {
+    QString engineType;
+    QString rating;
+    WhenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<CDynamometerEngineDlg*>(modal);
         QVERIFY(dialog);
-        rows = dialog->RatingList()->topLevelItemCount();
-        first = dialog->RatingList()->topLevelItem(0)->text(1);
-        dialog->resize(dialog->width(), 420);
+        QVERIFY(dialog->EngineTypeList()->count() > 0);
+        QVERIFY(dialog->RatingList()->count() > 0);
+        engineType = dialog->EngineTypeList()->currentItem()->text();
+        rating = dialog->RatingList()->currentItem()->text();
         SaveShot(dialog, QStringLiteral("dynamometer_select_engine"));
         QTest::keyClick(dialog->RatingList(), Qt::Key_Return);
     });
     const auto choice = ChooseDynoEngine(nullptr);
-    QVERIFY(rows > 10);
     QVERIFY(choice);
-    QCOMPARE(QString::fromStdString(choice->engineType), first);
+    QCOMPARE(QString::fromStdString(choice->engineType), engineType);
+    QCOMPARE(QString::fromStdString(choice->rating), rating);
     QVERIFY(choice->ratingId >= 0);
 }
 

@@ -22,6 +22,8 @@
 #include "app/user_details_dialog.h"
 #include "dialogs/aero_options_dialog.h"
 #include "dialogs/applic_dialog.h"
+#include "dialogs/engine_dialog.h"
+#include "ui_engine_dialog.h"
 #include "ui_aero_options_dialog.h"
 #include "ui_applic_dialog.h"
 #include "dialogs/gears_dialog.h"
@@ -154,6 +156,28 @@ CMainFrame* VisibleMainFrame()
     return nullptr;
 }
 
+// Picks the rating of that id in the engine dialog as a user does: its
+// rating type, year, engine type, then its row.
+void ChooseRating(CEngineDialog* dialog, int ratingId)
+{
+    const ENGINE_RATING_ENTRY* entry = nullptr;
+    for (const auto& one : dialog->Select().Entries())
+        if (one->ratingId == ratingId)
+            entry = one.get();
+    if (!entry)
+        return;
+    const Ui::EngineDialog& ui = dialog->Controls();
+    ui.ratingType->setCurrentIndex(ui.ratingType->findData(entry->ratingType));
+    ui.year->setCurrentIndex(ui.year->findData(entry->modelYear));
+    const QList<QListWidgetItem*> types =
+        ui.engineType->findItems(QString::fromStdString(entry->model), Qt::MatchFixedString);
+    if (!types.isEmpty())
+        ui.engineType->setCurrentItem(types.front());
+    for (int row = 0; row < ui.rating->count(); ++row)
+        if (ui.rating->item(row)->data(Qt::UserRole).toInt() == ratingId)
+            ui.rating->setCurrentRow(row);
+}
+
 } // namespace
 
 class TestWalkthrough : public QObject {
@@ -169,6 +193,7 @@ private slots:
     void aReportIsPreviewedAndPrintedToPdf();
     void theApplicationIsChosenWithItsAerodynamics();
     void aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved();
+    void theEngineIsChosenInItsDialog();
 
 private:
     fs::path m_Root;
@@ -272,14 +297,10 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
             }
             return;
         }
-        if (auto* engine = qobject_cast<CComponentStandInDialog*>(modal)) {
+        if (auto* engine = qobject_cast<CEngineDialog*>(modal)) {
             if (seen.insert("engine-dialog").second) {
-                engine->resize(640, 420);
                 Shot(engine, "09-engine-dialog");
-                for (int row = 0; row < engine->List()->count(); ++row) {
-                    if (engine->List()->item(row)->text().startsWith(QLatin1String("1025 ")))
-                        engine->List()->setCurrentRow(row);
-                }
+                ChooseRating(engine, 1025);
                 engine->accept();
             }
             return;
@@ -360,15 +381,6 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
 }
 
 namespace {
-
-// Picks the rating of that engine id in the engine's list.
-void ChooseRating(CComponentStandInDialog* dialog, int engineId)
-{
-    const QString start = QString::number(engineId) + QLatin1Char(' ');
-    for (int row = 0; row < dialog->List()->count(); ++row)
-        if (dialog->List()->item(row)->text().startsWith(start))
-            dialog->List()->setCurrentRow(row);
-}
 
 int CurrentRating()
 {
@@ -466,11 +478,10 @@ void TestWalkthrough::aSampleIsEditedSavedUnderANewNameAndReopened()
             static_cast<QDialog*>(files)->accept();
             return;
         }
-        if (auto* engine = qobject_cast<CComponentStandInDialog*>(modal)) {
-            engine->resize(640, 420);
+        if (auto* engine = qobject_cast<CEngineDialog*>(modal)) {
             if (step == TryEngine) {
                 ChooseRating(engine, 1160);
-                engine->Buttons()->button(QDialogButtonBox::Apply)->click();
+                engine->Controls().buttons->button(QDialogButtonBox::Apply)->click();
                 Shot(engine, "11-engine-applied");
                 step = Tried;
                 engine->reject();
@@ -1003,7 +1014,7 @@ void TestWalkthrough::aReportIsPreviewedAndPrintedToPdf()
             static_cast<QDialog*>(files)->accept();
             return;
         }
-        if (auto* engine = qobject_cast<CComponentStandInDialog*>(modal); engine && step == ChooseEngine) {
+        if (auto* engine = qobject_cast<CEngineDialog*>(modal); engine && step == ChooseEngine) {
             ChooseRating(engine, 1160);
             step = EngineChosen;
             engine->accept();
@@ -1410,6 +1421,130 @@ void TestWalkthrough::aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved()
         bits += std::popcount(byte);
     QCOMPARE(bits, 2);
     QCOMPARE(int(mask[0]), 0x01); // gear 1 with ratio 1.0: the largest combined ratio
+}
+
+// A new configuration's engine chosen as a new user would: rating type
+// "Euro V", its newest year, an engine type and its second rating, Apply,
+// then Cancel; then the same with OK. The engine's mark and the summary show
+// the rating after OK only.
+void TestWalkthrough::theEngineIsChosenInItsDialog()
+{
+    enum Step { LogIn, New, Created, Asked, Chosen, Cancelled, AskedAgain, ChosenAgain, Closed, Done };
+    Step step = LogIn;
+    CMainFrame* mainFrame = nullptr;
+    int ratingAtStart = -1;
+    int applied = -1;
+    int afterCancel = -1;
+    int afterOk = -1;
+    int ratingType = -1;
+    QString markAfterCancel;
+    QString markAfterOk;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+    // Euro V, the newest year, the first engine type, its second rating (or
+    // its first when it has one).
+    const auto choose = [](CEngineDialog* dialog) {
+        const Ui::EngineDialog& ui = dialog->Controls();
+        ui.ratingType->setCurrentIndex(ui.ratingType->findText(QStringLiteral("Euro V")));
+        ui.year->setCurrentIndex(0);
+        ui.engineType->setCurrentRow(0);
+        ui.rating->setCurrentRow(ui.rating->count() > 1 ? 1 : 0);
+        return ui.rating->currentItem() ? ui.rating->currentItem()->data(Qt::UserRole).toInt() : -1;
+    };
+    const auto currentRating = [] {
+        const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc();
+        return config ? int(config->GetConfig().GetEngine().GetRatingId()) : -1;
+    };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = New;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->button(QMessageBox::No))
+                box->button(QMessageBox::No)->click();
+            else if (box->button(QMessageBox::Ok))
+                box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        if (auto* dialog = qobject_cast<CEngineDialog*>(modal)) {
+            const Ui::EngineDialog& ui = dialog->Controls();
+            switch (step) {
+            case Asked:
+                ratingAtStart = currentRating();
+                Shot(dialog, "48-engine-dialog");
+                applied = choose(dialog);
+                QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Apply), Qt::LeftButton);
+                Shot(dialog, "49-engine-applied");
+                step = Chosen;
+                QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+                break;
+            case AskedAgain:
+                choose(dialog);
+                Shot(dialog, "51-engine-chosen-again");
+                step = ChosenAgain;
+                QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                break;
+            default:
+                break;
+            }
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case New:
+            step = Created;
+            later([frame] { frame->Command(ID_FILE_NEW_CONFIGURATION)->trigger(); });
+            break;
+        case Created:
+            if (!GetTorvaneApp()->GetCurrentConfigDoc())
+                return;
+            step = Asked;
+            later([frame] { frame->Command(ID_EDIT_ENGINE)->trigger(); });
+            break;
+        case Chosen:
+            afterCancel = currentRating();
+            markAfterCancel = frame->ComponentMark(1);
+            step = Cancelled;
+            QTimer::singleShot(300, frame, [frame] { Shot(frame, "50-engine-cancelled"); });
+            break;
+        case Cancelled:
+            step = AskedAgain;
+            later([frame] { frame->Command(ID_EDIT_ENGINE)->trigger(); });
+            break;
+        case ChosenAgain:
+            afterOk = currentRating();
+            markAfterOk = frame->ComponentMark(1);
+            if (const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
+                ratingType = config->GetConfig().GetEngine().m_Rated.RatingType;
+            step = Done;
+            QTimer::singleShot(300, frame, [frame] {
+                Shot(frame, "52-engine-in-the-summary");
+                frame->close();
+            });
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    QVERIFY(applied > 0);
+    QVERIFY(applied != ratingAtStart);
+    QCOMPARE(afterCancel, ratingAtStart);
+    QCOMPARE(afterOk, applied);
+    QCOMPARE(ratingType, 8);
+    QCOMPARE(markAfterOk, QString::fromStdString(ComponentMarkText(1)));
+    QVERIFY(markAfterCancel != markAfterOk);
 }
 
 QTEST_MAIN(TestWalkthrough)

@@ -1,0 +1,117 @@
+#include "dialogs/engine_dialog.h"
+
+#include "app/config_doc.h"
+#include "dialogs/engine_select_controls.h"
+#include "dialogs/field_checks.h"
+#include "dialogs/field_validator.h"
+#include "foundation/current_user.h"
+#include "foundation/message_sink.h"
+#include "foundation/services.h"
+#include "model/application.h"
+#include "model/config_tables.h"
+#include "model/engine.h"
+#include "ui_engine_dialog.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <exception>
+
+namespace {
+
+CUnitSettings currentUnits()
+{
+    const CCurrentUser* user = GetCurrentUser();
+    return user ? user->m_Units : CUnitSettings();
+}
+
+} // namespace
+
+CEngineDialog::CEngineDialog(const CEngine& engine, QWidget* parent)
+    : QDialog(parent), m_Ui(std::make_unique<Ui::EngineDialog>()), m_Values(currentUnits())
+{
+    const CEngineTables tables = ProgramConfigTables().engine;
+    m_Select = std::make_unique<CEngineSelect>(tables.engines, tables.cruisePairs, engine, m_Values.units);
+    m_Ui->setupUi(this);
+    m_Ui->buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    m_Ui->buttons->button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply"));
+    connect(m_Ui->buttons, &QDialogButtonBox::accepted, this, &CEngineDialog::accept);
+    connect(m_Ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_Ui->buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &CEngineDialog::onApply);
+    m_Controls = new CEngineSelectControls(*m_Select, m_Ui->ratingType, m_Ui->year, m_Ui->engineType, m_Ui->rating,
+                                           this);
+    // Wide enough for the widest rating line at its tab stops.
+    const QFontMetrics metrics = m_Ui->rating->fontMetrics();
+    m_Ui->rating->setMinimumWidth(CEngineSelectControls::RatingListWidth(metrics) +
+                                  m_Ui->rating->verticalScrollBar()->sizeHint().width() + 2 * m_Ui->rating->frameWidth());
+    m_Ui->rating->setMinimumHeight(metrics.height() * 14);
+    m_Ui->rating->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The combos are filled when the dialog opens: they grow to their texts then.
+    m_Ui->ratingType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_Ui->year->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_Ui->speedLimit->setMinimumWidth(m_Ui->speedLimit->fontMetrics().horizontalAdvance(QStringLiteral("402.336000")) +
+                                      m_Ui->speedLimit->fontMetrics().averageCharWidth() * 2);
+}
+
+CEngineDialog::~CEngineDialog() = default;
+
+void CEngineDialog::SetEngine(CConfigDoc& document, const CEngine& engine)
+{
+    m_Document = &document;
+    m_Values.Set(engine);
+}
+
+void CEngineDialog::GetEngine(CEngine& engine) const { m_Values.Get(engine, m_Select->Current()); }
+
+bool CEngineDialog::Run() { return exec() == QDialog::Accepted; }
+
+void CEngineDialog::showEvent(QShowEvent* event)
+{
+    if (!m_Initialised) {
+        m_Initialised = true;
+        initialise();
+    }
+    QDialog::showEvent(event);
+}
+
+void CEngineDialog::initialise()
+{
+    ShowFieldNumber(m_Ui->speedLimit, m_Values.speedLimit);
+    m_Ui->speedUnit->setText(QString::fromStdString(m_Values.units.GetSpeedLabel()));
+    const std::uint8_t vehicleType = m_Document ? m_Document->GetApplication().m_VehicleType : 0;
+    m_Controls->Init(GetApplicationClassBit(vehicleType));
+    m_Ui->speedLimit->setMaxLength(m_Values.SpeedLimitLength());
+}
+
+bool CEngineDialog::takeFields()
+{
+    CFieldValidator checks;
+    checks.AddNumber(m_Ui->speedLimit, m_Values.SpeedLimitLow(), m_Values.SpeedLimitHigh(), m_Values.speedLimit);
+    checks.Add(m_Ui->rating, [this] { return CEngineValues::CheckRating(m_Select->Current().ratingId); });
+    return checks.Validate();
+}
+
+void CEngineDialog::accept()
+{
+    if (!takeFields())
+        return;
+    QDialog::accept();
+}
+
+void CEngineDialog::onApply()
+{
+    if (!takeFields() || !m_Document)
+        return;
+    // The event loop cannot pass an error on: it is told here and the dialog stays open.
+    try {
+        m_Document->ApplyEngine(*this);
+    } catch (const std::exception& error) {
+        ShowCaptionedMessage(error.what(), "Error", MB_OK | MB_ICONERROR);
+    }
+}
+
+std::unique_ptr<CEngineEditor> MakeEngineDialog(const CEngine& engine, QWidget* parent)
+{
+    return std::make_unique<CEngineDialog>(engine, parent);
+}

@@ -1,0 +1,386 @@
+// The engine configuration dialog over a new configuration on the shipped
+// engines: the engines its vehicle type may have, the speed limit in both
+// units, no rating chosen, what Apply writes into the engine, Apply, Cancel
+// and OK through the document, and the rating list's columns.
+#include "app/component_stand_in_dialog.h"
+#include "app/config_doc.h"
+#include "app/torvane_app.h"
+#include "app_test_folders.h"
+#include "dialogs/engine_dialog.h"
+#include "dialogs/engine_select_controls.h"
+#include "foundation/current_user.h"
+#include "foundation/message_sink.h"
+#include "foundation/services.h"
+#include "dataset/data_file_manager.h"
+#include "datafiles/engine_data_file.h"
+#include "model/application.h"
+#include "model/config.h"
+#include "model/engine.h"
+#include "modal.h"
+#include "shots.h"
+#include "ui_engine_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::vector<std::string> engineTexts(const CScopedRecordingSink& sink)
+{
+    std::vector<std::string> shown;
+    for (const auto& message : sink.Messages())
+        shown.push_back(message.text);
+    return shown;
+}
+
+const ENGINE_RATING_ENTRY* entryOf(const CEngineSelect& select, int ratingId)
+{
+    for (const auto& entry : select.Entries())
+        if (entry->ratingId == ratingId)
+            return entry.get();
+    return nullptr;
+}
+
+void clickButton(const CEngineDialog& dialog, QDialogButtonBox::StandardButton which)
+{
+    dialog.Controls().buttons->button(which)->click();
+}
+
+// Switches the user's units for the life of the object.
+class CEngineUnitsFor {
+public:
+    explicit CEngineUnitsFor(int preset) : m_Before(GetCurrentUser()->m_Units)
+    {
+        GetCurrentUser()->m_Units.SetPreset(preset);
+    }
+    ~CEngineUnitsFor() { GetCurrentUser()->m_Units = m_Before; }
+
+private:
+    CUnitSettings m_Before;
+};
+
+} // namespace
+
+class TestEngineDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void theVehicleTypeDecidesTheEngines();
+    void speedLimit_data();
+    void speedLimit();
+    void noRatingSelected();
+    void anEngineTypeWithoutRatingsOfTheYear();
+    void applyWritesTheEngine();
+    void applyCancelAndOkThroughTheDocument();
+    void theRatingLinesFitAtTheirTabStops();
+
+private:
+    std::unique_ptr<CEngineDialog> open();
+
+    std::unique_ptr<CAppTestFolders> m_Folders;
+    std::unique_ptr<CTorvaneApp> m_App;
+    QMdiArea m_Area;
+    QPointer<CConfigDoc> m_Doc;
+};
+
+void TestEngineDialog::initTestCase()
+{
+    m_Folders = std::make_unique<CAppTestFolders>("torvane-engine-dialog", CAppTestFolders::Data::Shipped);
+    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
+    m_Area.resize(900, 700);
+    m_Area.show();
+    m_App->SetMainWindow(&m_Area, &m_Area);
+}
+
+void TestEngineDialog::cleanupTestCase()
+{
+    m_App.reset();
+    m_Folders.reset();
+}
+
+void TestEngineDialog::init()
+{
+    m_Doc = m_App->NewConfiguration();
+    QVERIFY(m_Doc);
+}
+
+void TestEngineDialog::cleanup()
+{
+    if (m_Doc) {
+        m_Doc->SetModifiedFlag(false);
+        m_Doc->OnCloseDocument();
+    }
+}
+
+std::unique_ptr<CEngineDialog> TestEngineDialog::open()
+{
+    auto dialog = std::make_unique<CEngineDialog>(m_Doc->GetConfig().m_Engine);
+    dialog->SetEngine(*m_Doc, m_Doc->GetConfig().m_Engine);
+    dialog->show();
+    dialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(dialog.get()))
+        qWarning("the dialog did not become active");
+    return dialog;
+}
+
+void TestEngineDialog::theVehicleTypeDecidesTheEngines()
+{
+    const struct {
+        std::uint8_t vehicleType;
+        std::uint16_t mask;
+    } cases[] = {{4, 2}, {7, 2}, {3, 4}, {8, 8}, {10, 8}, {0, 1}, {11, 1}};
+    for (const auto& c : cases) {
+        m_Doc->GetApplication().m_VehicleType = c.vehicleType;
+        const auto dialog = open();
+        const CEngineSelect& select = dialog->Select();
+        QCOMPARE(select.VehicleMask(), c.mask);
+        // Every rating of every year and engine type shown is one of the class.
+        QComboBox* yearList = dialog->Controls().year;
+        for (int year = 0; year < yearList->count(); ++year) {
+            yearList->setCurrentIndex(year);
+            for (int type = 0; type < dialog->Controls().engineType->count(); ++type) {
+                dialog->Controls().engineType->setCurrentRow(type);
+                QListWidget* ratings = dialog->Controls().rating;
+                for (int row = 0; row < ratings->count(); ++row) {
+                    const ENGINE_RATING_ENTRY* entry = entryOf(select, ratings->item(row)->data(Qt::UserRole).toInt());
+                    QVERIFY(entry);
+                    QVERIFY2(entry->vehicleTypes & c.mask, qPrintable(QString::number(c.vehicleType)));
+                }
+            }
+        }
+    }
+    // A coach's list is not the truck's: the shipped data has coach-only engines.
+    m_Doc->GetApplication().m_VehicleType = 4;
+    const auto coach = open();
+    QVERIFY(coach->Controls().year->count() > 0);
+}
+
+void TestEngineDialog::speedLimit_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("prompt");
+    const QString mph = QStringLiteral("Please enter a number between 30 and 250.");
+    const QString kmh = QStringLiteral("Please enter a number between 48.28032 and 402.336.");
+    QTest::newRow("mile/h below") << 0 << "29.9" << mph;
+    QTest::newRow("mile/h above") << 0 << "250.1" << mph;
+    QTest::newRow("mile/h lowest") << 0 << "30" << "";
+    QTest::newRow("mile/h highest") << 0 << "250" << "";
+    QTest::newRow("km/h lowest") << 1 << "48.28032" << "";
+    QTest::newRow("km/h highest") << 1 << "402.336" << "";
+    QTest::newRow("km/h below") << 1 << "48.28" << kmh;
+    QTest::newRow("km/h above") << 1 << "402.34" << kmh;
+}
+
+void TestEngineDialog::speedLimit()
+{
+    QFETCH(int, preset);
+    QFETCH(QString, text);
+    QFETCH(QString, prompt);
+    const CEngineUnitsFor units(preset);
+    const double factor = preset == 1 ? 1.609344 : 1.0;
+    CScopedRecordingSink sink;
+    const double before = m_Doc->GetConfig().m_Engine.GetSpeedLimit(1.0);
+    const auto dialog = open();
+    const Ui::EngineDialog& ui = dialog->Controls();
+    QCOMPARE(ui.speedLimit->text().toDouble(), before * factor);
+    QCOMPARE(ui.speedUnit->text(), preset == 1 ? QStringLiteral("km/h") : QStringLiteral("mile/h"));
+    QCOMPARE(ui.speedLimit->maxLength(), 10);
+    ui.speedLimit->setText(text);
+    clickButton(*dialog, QDialogButtonBox::Apply);
+    if (prompt.isEmpty()) {
+        QVERIFY(engineTexts(sink).empty());
+        QVERIFY(qAbs(m_Doc->GetConfig().m_Engine.GetSpeedLimit(factor) - text.toDouble()) < 1e-9);
+    } else {
+        QCOMPARE(engineTexts(sink), std::vector<std::string>{prompt.toStdString()});
+        QCOMPARE(QApplication::focusWidget(), ui.speedLimit);
+        QCOMPARE(m_Doc->GetConfig().m_Engine.GetSpeedLimit(1.0), before);
+        QVERIFY(!m_Doc->IsModified());
+        // OK is refused alike.
+        clickButton(*dialog, QDialogButtonBox::Ok);
+        QVERIFY(dialog->isVisible());
+    }
+}
+
+void TestEngineDialog::noRatingSelected()
+{
+    CScopedRecordingSink sink;
+    const std::uint16_t before = m_Doc->GetConfig().m_Engine.GetRatingId();
+    const auto dialog = open();
+    QVERIFY(dialog->Controls().rating->count() > 0);
+    dialog->Controls().rating->clearSelection();
+    QCOMPARE(dialog->GetRatingId(), NO_ENGINE_RATING);
+    for (const auto button : {QDialogButtonBox::Apply, QDialogButtonBox::Ok}) {
+        sink.Sink().Clear();
+        clickButton(*dialog, button);
+        QCOMPARE(engineTexts(sink), std::vector<std::string>{"Please select an engine rating."});
+        QCOMPARE(QApplication::focusWidget(), dialog->Controls().rating);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(m_Doc->GetConfig().m_Engine.GetRatingId(), before);
+        QVERIFY(!m_Doc->IsModified());
+    }
+}
+
+void TestEngineDialog::anEngineTypeWithoutRatingsOfTheYear()
+{
+    // A cruise-power-only engine of a model of its own: its engine type is
+    // listed for its year, but it has no rating line.
+    CEngineDataFile& engines = GetDataFileManager()->GetEngineDataFile();
+    CEngineData record;
+    QCOMPARE(engines.GetEngine(record, 1001), 0);
+    record.m_EngineId = 1999;
+    record.m_Model = "AAONLY";
+    record.m_CruisePowerOnlyFlag = true;
+    QCOMPARE(engines.AddEngine(record, false), 0);
+    const auto removed = qScopeGuard([&] { engines.DeleteEngine(record, false); });
+    CScopedRecordingSink sink;
+    const auto dialog = open();
+    const Ui::EngineDialog& ui = dialog->Controls();
+    ui.year->setCurrentIndex(ui.year->findText(QString::number(record.m_ModelYear)));
+    const QList<QListWidgetItem*> found = ui.engineType->findItems(QStringLiteral("AAONLY"), Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    ui.engineType->setCurrentItem(found.front());
+    QCOMPARE(ui.rating->count(), 0);
+    clickButton(*dialog, QDialogButtonBox::Ok);
+    QCOMPARE(engineTexts(sink), std::vector<std::string>{"Please select an engine rating."});
+    QVERIFY(dialog->isVisible());
+}
+
+void TestEngineDialog::applyWritesTheEngine()
+{
+    CScopedRecordingSink sink;
+    CEngine& engine = m_Doc->GetConfig().m_Engine;
+    engine.m_Droop = 75;
+    {
+        const auto dialog = open();
+        const Ui::EngineDialog& ui = dialog->Controls();
+        ui.ratingType->setCurrentIndex(6);
+        QCOMPARE(ui.ratingType->currentText(), QStringLiteral("Euro V"));
+        QVERIFY(ui.rating->count() > 0);
+        const int chosen = ui.rating->currentItem()->data(Qt::UserRole).toInt();
+        clickButton(*dialog, QDialogButtonBox::Apply);
+        QVERIFY(engineTexts(sink).empty());
+        QCOMPARE(engine.m_Droop, std::uint16_t{0});
+        QCOMPARE(engine.m_Rated.RatingType, std::uint16_t{8});
+        QCOMPARE(int(engine.GetRatingId()), chosen);
+        QCOMPARE(QString::fromStdString(engine.m_Rated.Model), ui.engineType->currentItem()->text());
+    }
+    // A torque limit shown in Nm comes back in the same lb-ft.
+    const CEngineUnitsFor metric(1);
+    engine.m_ExemptGears = 2;
+    QVERIFY(engine.SetTorqueLimit(1499, 1.0) || engine.m_TorqueLimited);
+    const auto dialog = open();
+    QCOMPARE(dialog->GetTorqueLimit(), std::uint16_t{2033});
+    QCOMPARE(dialog->GetExemptGears(), std::uint16_t{2});
+    clickButton(*dialog, QDialogButtonBox::Apply);
+    QVERIFY(engineTexts(sink).empty());
+    QCOMPARE(engine.m_TorqueLimit, std::uint16_t{1499});
+    QCOMPARE(engine.m_ExemptGears, std::uint16_t{2});
+}
+
+void TestEngineDialog::applyCancelAndOkThroughTheDocument()
+{
+    CStandInEditors editors;
+    SetComponentEditors(&editors);
+    const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
+    CScopedRecordingSink sink;
+    const auto ratingId = [this] { return m_Doc->GetConfig().m_Engine.GetRatingId(); };
+    const std::uint16_t before = ratingId();
+    const int beforeStatus = m_Doc->GetComponentStatus(COMPONENT_ENGINE);
+    const bool modifiedBefore = m_Doc->IsModified();
+    int applied = -1;
+    auto chooseAnother = [&](CEngineDialog* dialog) {
+        QListWidget* ratings = dialog->Controls().rating;
+        QVERIFY(ratings->count() > 1);
+        ratings->setCurrentRow(ratings->currentRow() == 0 ? 1 : 0);
+        applied = ratings->currentItem()->data(Qt::UserRole).toInt();
+        QVERIFY(applied != before);
+    };
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CEngineDialog*>(modal);
+        QVERIFY(dialog);
+        chooseAnother(dialog);
+        clickButton(*dialog, QDialogButtonBox::Apply);
+        QCOMPARE(int(m_Doc->GetConfig().m_Engine.GetRatingId()), applied);
+        QVERIFY(m_Doc->IsModified());
+        clickButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    m_Doc->OnEditEngine();
+    QCOMPARE(m_Doc->GetConfig().m_Engine.GetRatingId(), before);
+    QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ENGINE), beforeStatus);
+    QCOMPARE(m_Doc->IsModified(), modifiedBefore);
+
+    // Cancel alone leaves the configuration and its modified flag.
+    m_Doc->SetModifiedFlag(true);
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CEngineDialog*>(modal);
+        QVERIFY(dialog);
+        chooseAnother(dialog);
+        clickButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    m_Doc->OnEditEngine();
+    QCOMPARE(ratingId(), before);
+    QVERIFY(m_Doc->IsModified());
+
+    // OK after Apply applies what is chosen then.
+    int atOk = -1;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CEngineDialog*>(modal);
+        QVERIFY(dialog);
+        chooseAnother(dialog);
+        clickButton(*dialog, QDialogButtonBox::Apply);
+        QListWidget* ratings = dialog->Controls().rating;
+        ratings->setCurrentRow(ratings->currentRow() == 0 ? 1 : 0);
+        atOk = ratings->currentItem()->data(Qt::UserRole).toInt();
+        clickButton(*dialog, QDialogButtonBox::Ok);
+    });
+    m_Doc->OnEditEngine();
+    QCOMPARE(int(ratingId()), atOk);
+    QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ENGINE), STATUS_SET);
+    QVERIFY(engineTexts(sink).empty());
+}
+
+void TestEngineDialog::theRatingLinesFitAtTheirTabStops()
+{
+    for (const int preset : {0, 1}) {
+        const CEngineUnitsFor units(preset);
+        const auto dialog = open();
+        SaveShot(dialog.get(), preset == 1 ? QStringLiteral("engine_dialog_kmh") : QStringLiteral("engine_dialog_mph"));
+        QListWidget* ratings = dialog->Controls().rating;
+        auto* delegate = qobject_cast<CTabStopDelegate*>(ratings->itemDelegate());
+        QVERIFY(delegate);
+        // The widest line the shipped data can make in this dialog: a pair and
+        // a dual-power line at their largest.
+        const QStringList widest{QStringLiteral("1119/1193@2100\t2712/3390@1200\t#1"),
+                                 QStringLiteral("1119@2100\t2712@1200\t1193@1900\t#1")};
+        QApplication::processEvents();
+        for (const QString& line : widest) {
+            ratings->addItem(line);
+            QApplication::processEvents();
+            QVERIFY2(delegate->TextWidth(line, ratings->fontMetrics()) <= ratings->viewport()->width(),
+                     qPrintable(line));
+            QVERIFY(!ratings->horizontalScrollBar()->isVisible());
+            const QList<int> starts = delegate->ColumnStarts(line);
+            for (int column = 0; column < starts.size(); ++column)
+                QCOMPARE(starts[column], column * delegate->TabStop());
+            // Each column ends before the next stop.
+            for (const QString& column : line.split(QLatin1Char('\t')))
+                QVERIFY(ratings->fontMetrics().horizontalAdvance(column) < delegate->TabStop());
+        }
+    }
+}
+
+QTEST_MAIN(TestEngineDialog)
+#include "test_engine_dialog.moc"
