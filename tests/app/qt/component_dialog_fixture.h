@@ -12,7 +12,9 @@
 #include "model/config.h"
 
 #include <QMdiArea>
+#include <QDialog>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <fstream>
@@ -124,4 +126,14 @@ inline void ShowActive(QWidget* dialog)
     dialog->activateWindow();
     if (!QTest::qWaitForWindowActive(dialog))
         qWarning("the dialog did not become active");
+}
+
+// Ends a modal dialog that a test step left open, so that a failed check
+// inside the step cannot leave the test waiting for ever.
+inline auto RejectAtEnd(QWidget* modal)
+{
+    return qScopeGuard([modal] {
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
+            dialog->reject();
+    });
 }

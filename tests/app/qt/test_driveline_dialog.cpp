@@ -214,6 +214,7 @@ void TestDrivelineDialog::applyOkAndCancel()
     const bool modifiedBefore = m_Doc->IsModified();
     bool looked = false;
     WhenModal([&](QWidget* modal) {
+        const auto closing = RejectAtEnd(modal);
         auto* dialog = qobject_cast<CDrivelineDlg*>(modal);
         QVERIFY(dialog);
         const Ui::DrivelineDialog& ui = dialog->Controls();
@@ -231,6 +232,7 @@ void TestDrivelineDialog::applyOkAndCancel()
     QCOMPARE(m_Doc->IsModified(), modifiedBefore);
 
     WhenModal([&](QWidget* modal) {
+        const auto closing = RejectAtEnd(modal);
         auto* dialog = qobject_cast<CDrivelineDlg*>(modal);
         QVERIFY(dialog);
         dialog->Controls().maker->setCurrentIndex(dialog->Controls().maker->findText("Acme"));
@@ -243,6 +245,7 @@ void TestDrivelineDialog::applyOkAndCancel()
     // An empty driveline opens on the default maker's top row, which OK takes.
     m_Doc->GetConfig().m_Driveline = CDrivelineData();
     WhenModal([&](QWidget* modal) {
+        const auto closing = RejectAtEnd(modal);
         auto* dialog = qobject_cast<CDrivelineDlg*>(modal);
         QVERIFY(dialog);
         QTest::keyClick(dialog, Qt::Key_Return);
@@ -255,6 +258,7 @@ void TestDrivelineDialog::applyOkAndCancel()
     // A maker gone from the table: OK keeps the configuration's driveline.
     m_Doc->GetConfig().m_Driveline = CDrivelineData{"Gone", "G1", 1234.0};
     WhenModal([&](QWidget* modal) {
+        const auto closing = RejectAtEnd(modal);
         auto* dialog = qobject_cast<CDrivelineDlg*>(modal);
         QVERIFY(dialog);
         dialog->Controls().buttons->button(QDialogButtonBox::Ok)->click();
