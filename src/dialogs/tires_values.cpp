@@ -98,11 +98,11 @@ void CTiresValues::TypeSize(double shown)
     m_TypedHere = true;
 }
 
-double CTiresValues::SizeLow() const { return std::ceil(TIRE_SIZE_LOW / units.GetDistanceFactor() * 100.0) / 100.0; }
+double CTiresValues::SizeLow() const { return std::round(TIRE_SIZE_LOW / units.GetDistanceFactor() * 100.0) / 100.0; }
 
 double CTiresValues::SizeHigh() const
 {
-    return std::floor(TIRE_SIZE_HIGH / units.GetDistanceFactor() * 100.0) / 100.0;
+    return std::round(TIRE_SIZE_HIGH / units.GetDistanceFactor() * 100.0) / 100.0;
 }
 
 std::string CTiresValues::SizeLabel() const { return "revs/" + units.GetDistanceLabel(); }

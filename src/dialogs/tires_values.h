@@ -42,8 +42,8 @@ public:
     void SelectModel(int index);
     // The size the user typed, in the shown unit.
     void TypeSize(double shown);
-    // The shown size limits of the user's unit, to two decimals within
-    // 200..2000 revs/mile.
+    // The shown size limits of the user's unit, to two decimals: 124.27 and
+    // 1242.74 revs/km, which still come back as 200 and 2000 revs/mile.
     double SizeLow() const;
     double SizeHigh() const;
     // "revs/km".

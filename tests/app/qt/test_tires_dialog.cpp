@@ -138,10 +138,10 @@ void TestTiresDialog::theSizeRange_data()
     QTest::newRow("200") << 0 << "200" << "";
     QTest::newRow("2000") << 0 << "2000" << "";
     QTest::newRow("2001") << 0 << "2001" << "Please enter a number between 200 and 2000.";
-    QTest::newRow("124 km") << 1 << "124" << "Please enter a number between 124.28 and 1242.74.";
-    QTest::newRow("124.28 km") << 1 << "124.28" << "";
+    QTest::newRow("124 km") << 1 << "124" << "Please enter a number between 124.27 and 1242.74.";
+    QTest::newRow("124.27 km") << 1 << "124.27" << "";
     QTest::newRow("1242.74 km") << 1 << "1242.74" << "";
-    QTest::newRow("1243 km") << 1 << "1243" << "Please enter a number between 124.28 and 1242.74.";
+    QTest::newRow("1243 km") << 1 << "1243" << "Please enter a number between 124.27 and 1242.74.";
     QTest::newRow("letters") << 0 << "big" << "Please enter a number.";
 }
 
