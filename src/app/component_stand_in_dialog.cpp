@@ -1,9 +1,13 @@
 #include "app/component_stand_in_dialog.h"
 
 #include "app/config_doc.h"
+#include "dialogs/accessories_dialog.h"
 #include "dialogs/applic_dialog.h"
 #include "dialogs/trans_dialog.h"
 #include "dialogs/engine_dialog.h"
+#include "dialogs/axles_dialog.h"
+#include "dialogs/driveline_dialog.h"
+#include "dialogs/tires_dialog.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "model/config.h"
@@ -193,22 +197,22 @@ std::unique_ptr<CTransmissionEditor> CStandInEditors::MakeTransmissionEditor()
 
 std::unique_ptr<CDrivelineEditor> CStandInEditors::MakeDrivelineEditor()
 {
-    return std::make_unique<CDrivelineStandIn>(COMPONENT_DRIVELINE, m_Parent);
+    return MakeDrivelineDialog(m_Parent);
 }
 
 std::unique_ptr<CTiresEditor> CStandInEditors::MakeTiresEditor()
 {
-    return std::make_unique<CTiresStandIn>(COMPONENT_TIRES, m_Parent);
+    return MakeTiresDialog(m_Parent);
 }
 
 std::unique_ptr<CAxlesEditor> CStandInEditors::MakeAxlesEditor()
 {
-    return std::make_unique<CAxlesStandIn>(COMPONENT_AXLES, m_Parent);
+    return MakeAxlesDialog(m_Parent);
 }
 
 std::unique_ptr<CAccessoriesEditor> CStandInEditors::MakeAccessoriesEditor()
 {
-    return std::make_unique<CAccessoriesStandIn>(COMPONENT_ACCESSORIES, m_Parent);
+    return MakeAccessoriesDialog(m_Parent);
 }
 
 std::unique_ptr<CAdvisoryNotesWindow> CStandInNotesWindows::MakeAdvisoryNotesWindow()

@@ -2,8 +2,8 @@
 // The interim component dialog: the records of the component's table in a
 // list, OK, Apply and Cancel. Every component's command shows it until the
 // component has a dialog of its own; CStandInEditors makes one for each
-// component command without one (the application's is CApplicDialog, the engine's CEngineDialog,
-// the transmission's CTransDialog), and CStandInNotesWindows shows the advisory notes in a
+// component command without one (every component now has its own dialog), and
+// CStandInNotesWindows shows the advisory notes in a
 // message box until their window exists.
 #include "app/component_editors.h"
 #include "app/component_stand_in.h"

@@ -192,23 +192,16 @@ void TestComponentStandIn::okTakesTheChosenRecord()
         chosen = dialog->List()->currentItem()->text();
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    doc->OnEditDriveline();
-    QVERIFY(chosen.startsWith(QString::fromStdString(doc->GetDriveline().m_Manufacturer)));
-    QVERIFY(chosen.contains(QString::fromStdString(" " + doc->GetDriveline().m_Model + " ")));
-    QCOMPARE(doc->GetComponentStatus(COMPONENT_DRIVELINE), 1);
+    doc->OnEditTransmission();
+    QVERIFY(chosen.startsWith(QString::fromStdString(doc->GetTransmission().GetManufacturer())));
+    QVERIFY(chosen.contains(QString::fromStdString(" " + doc->GetTransmission().GetModel() + " ")));
+    QCOMPARE(doc->GetComponentStatus(COMPONENT_TRANSMISSION), 1);
     QVERIFY(doc->IsModified());
 
-    // The accessories list nothing and keep their values.
-    doc->GetAccessories().m_FanLoss = 12.5;
-    WhenModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<CComponentStandInDialog*>(modal);
-        QVERIFY(dialog);
-        QVERIFY(!dialog->List());
-        QTest::keyClick(dialog, Qt::Key_Return);
-    });
-    doc->OnEditAccessories();
-    QCOMPARE(doc->GetComponentStatus(COMPONENT_ACCESSORIES), 1);
-    QCOMPARE(doc->GetAccessories().m_FanLoss, 12.5);
+    // The accessories list nothing.
+    CComponentStandIn accessories(COMPONENT_ACCESSORIES, GetDataFileManager());
+    CComponentStandInDialog empty(accessories, {});
+    QVERIFY(!empty.List());
     doc->SetModifiedFlag(false);
     doc->OnCloseDocument();
     SetComponentEditors(nullptr);

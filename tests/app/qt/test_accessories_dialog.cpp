@@ -1,0 +1,234 @@
+// The accessories dialog: the loss limits in hp and kW, the fields that the
+// fan type and the losses box disable (still checked and written), and
+// Apply, OK and Cancel through the document.
+#include "app/component_stand_in_dialog.h"
+#include "component_dialog_fixture.h"
+#include "dialogs/accessories_dialog.h"
+#include "model/accessories.h"
+#include "modal.h"
+#include "shots.h"
+#include "ui_accessories_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+namespace {
+
+void typeInto(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+CAccessories userLosses(double fan, double peak, double rated)
+{
+    CAccessories accessories;
+    accessories.SetFanType(3);
+    accessories.m_FanLoss = fan;
+    accessories.m_UserLosses = 1;
+    accessories.m_PeakTorqueLoss = peak;
+    accessories.m_RatedSpeedLoss = rated;
+    return accessories;
+}
+
+} // namespace
+
+class TestAccessoriesDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void theLossLimits_data();
+    void theLossLimits();
+    void disabledFieldsAreStillWritten();
+    void aDisabledFieldRefused();
+    void applyOkAndCancel();
+
+private:
+    std::unique_ptr<CAccessoriesDialog> open(const CAccessories& accessories);
+
+    std::unique_ptr<CComponentDialogFixture> m_Fixture;
+    CConfigDoc* m_Doc = nullptr;
+};
+
+void TestAccessoriesDialog::initTestCase()
+{
+    m_Fixture = std::make_unique<CComponentDialogFixture>("torvane-accessories-dialog");
+}
+
+void TestAccessoriesDialog::cleanupTestCase()
+{
+    m_Fixture->CloseConfiguration();
+    m_Fixture.reset();
+}
+
+void TestAccessoriesDialog::init()
+{
+    m_Doc = m_Fixture->NewConfiguration();
+    QVERIFY(m_Doc);
+}
+
+std::unique_ptr<CAccessoriesDialog> TestAccessoriesDialog::open(const CAccessories& accessories)
+{
+    auto dialog = std::make_unique<CAccessoriesDialog>();
+    dialog->SetAccessories(*m_Doc, accessories);
+    ShowActive(dialog.get());
+    return dialog;
+}
+
+void TestAccessoriesDialog::theLossLimits_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("typing");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<double>("storedHp");
+    QTest::newRow("372.85 kW") << 1 << "372.85" << "" << 500.0;
+    QTest::newRow("373 kW") << 1 << "373" << "Please enter a number between 0 and 372.85." << 0.0;
+    QTest::newRow("20 kW") << 1 << "20" << "" << 20.0 / 0.7457;
+    QTest::newRow("500 hp") << 0 << "500" << "" << 500.0;
+    QTest::newRow("501 hp") << 0 << "501" << "Please enter a number between 0 and 500." << 0.0;
+    QTest::newRow("-1 hp") << 0 << "-1" << "Please enter a number between 0 and 500." << 0.0;
+    QTest::newRow("letters") << 0 << "lots" << "Please enter a number." << 0.0;
+}
+
+void TestAccessoriesDialog::theLossLimits()
+{
+    QFETCH(int, preset);
+    QFETCH(QString, typing);
+    QFETCH(QString, prompt);
+    QFETCH(double, storedHp);
+    CScopedRecordingSink sink;
+    const CUnitsFor units(preset);
+    const auto dialog = open(userLosses(10.0, 10.0, 10.0));
+    const Ui::AccessoriesDialog& ui = dialog->Controls();
+    const QString unit = preset ? QString("kW") : QString("hp");
+    QCOMPARE(ui.fanLossUnit->text(), unit);
+    QCOMPARE(ui.peakUnit->text(), unit);
+    QCOMPARE(ui.ratedUnit->text(), unit);
+    typeInto(ui.peakLoss, typing);
+    ui.buttons->button(QDialogButtonBox::Ok)->click();
+    if (prompt.isEmpty()) {
+        QVERIFY(sink.Messages().empty());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        CAccessories back;
+        dialog->GetAccessories(back);
+        QVERIFY(qAbs(back.m_PeakTorqueLoss - storedHp) < 1e-9);
+        QVERIFY(qAbs(back.m_RatedSpeedLoss - 10.0) < 1e-9);
+    } else {
+        QCOMPARE(Prompts(sink), std::vector<std::string>{prompt.toStdString()});
+        QVERIFY(dialog->isVisible());
+        QVERIFY(ui.peakLoss->hasFocus());
+    }
+    if (QTest::currentDataTag() == QLatin1String("372.85 kW"))
+        SaveShot(dialog.get(), "accessories_metric");
+    if (QTest::currentDataTag() == QLatin1String("500 hp"))
+        SaveShot(dialog.get(), "accessories_us");
+}
+
+void TestAccessoriesDialog::disabledFieldsAreStillWritten()
+{
+    CScopedRecordingSink sink;
+    const auto dialog = open(userLosses(12.0, 30.0, 40.0));
+    const Ui::AccessoriesDialog& ui = dialog->Controls();
+    QVERIFY(ui.userFan->isChecked());
+    QVERIFY(ui.fanLoss->isEnabled());
+    QVERIFY(ui.peakLoss->isEnabled() && ui.ratedLoss->isEnabled());
+    typeInto(ui.fanLoss, "15");
+    typeInto(ui.peakLoss, "35");
+    ui.fixedFan->click();
+    QVERIFY(!ui.fanLoss->isEnabled());
+    QCOMPARE(ui.fanLoss->text(), QString("15"));
+    ui.userLosses->click();
+    QVERIFY(!ui.peakLoss->isEnabled() && !ui.ratedLoss->isEnabled());
+    ui.airConditioning->click();
+    ui.buttons->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(sink.Messages().empty());
+    CAccessories back;
+    dialog->GetAccessories(back);
+    QCOMPARE(back.m_FanType, std::uint8_t{1});
+    QCOMPARE(back.m_FanLoss, 15.0);
+    QCOMPARE(back.m_UserLosses, std::uint8_t{0});
+    QCOMPARE(back.m_PeakTorqueLoss, 35.0);
+    QCOMPARE(back.m_RatedSpeedLoss, 40.0);
+    QCOMPARE(back.m_AirConditioning, std::uint8_t{0});
+    CAccessories fixed;
+    fixed.SetFanType(1);
+    QCOMPARE(back.m_FanFactor, fixed.m_FanFactor);
+}
+
+void TestAccessoriesDialog::aDisabledFieldRefused()
+{
+    CScopedRecordingSink sink;
+    CAccessories stored = userLosses(12.0, 600.0, 40.0);
+    stored.m_UserLosses = 0;
+    const auto dialog = open(stored);
+    QVERIFY(!dialog->Controls().peakLoss->isEnabled());
+    dialog->Controls().buttons->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(Prompts(sink), std::vector<std::string>{"At Peak Torque: Please enter a number between 0 and 500."});
+    QVERIFY(dialog->isVisible());
+}
+
+void TestAccessoriesDialog::applyOkAndCancel()
+{
+    CStandInEditors editors;
+    SetComponentEditors(&editors);
+    const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
+    CScopedRecordingSink sink;
+    const CAccessories before = m_Doc->GetAccessories();
+    const bool modifiedBefore = m_Doc->IsModified();
+    const auto statusBefore = m_Doc->GetComponentStatus(COMPONENT_ACCESSORIES);
+    bool looked = false;
+    WhenModal([&](QWidget* modal) {
+        const auto closing = RejectAtEnd(modal);
+        auto* dialog = qobject_cast<CAccessoriesDialog*>(modal);
+        QVERIFY(dialog);
+        const Ui::AccessoriesDialog& ui = dialog->Controls();
+        ui.viscousFan->click();
+        ui.buttons->button(QDialogButtonBox::Apply)->click();
+        QCOMPARE(m_Doc->GetAccessories().m_FanType, std::uint8_t{2});
+        QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ACCESSORIES), STATUS_SET);
+        // Bad input: nothing more is applied and the dialog stays.
+        ui.userLosses->click();
+        typeInto(ui.peakLoss, "x");
+        ui.fixedFan->click();
+        ui.buttons->button(QDialogButtonBox::Apply)->click();
+        QCOMPARE(m_Doc->GetAccessories().m_FanType, std::uint8_t{2});
+        ui.buttons->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(dialog->isVisible());
+        looked = true;
+        ui.buttons->button(QDialogButtonBox::Cancel)->click();
+    });
+    m_Doc->OnEditAccessories();
+    QVERIFY(looked);
+    QCOMPARE(sink.Messages().size(), std::size_t{2});
+    QCOMPARE(m_Doc->GetAccessories().m_FanType, before.m_FanType);
+    QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ACCESSORIES), statusBefore);
+    QCOMPARE(m_Doc->IsModified(), modifiedBefore);
+
+    WhenModal([&](QWidget* modal) {
+        const auto closing = RejectAtEnd(modal);
+        auto* dialog = qobject_cast<CAccessoriesDialog*>(modal);
+        QVERIFY(dialog);
+        dialog->Controls().viscousFan->click();
+        dialog->Controls().buttons->button(QDialogButtonBox::Cancel)->click();
+    });
+    m_Doc->OnEditAccessories();
+    QCOMPARE(m_Doc->GetAccessories().m_FanType, before.m_FanType);
+
+    WhenModal([&](QWidget* modal) {
+        const auto closing = RejectAtEnd(modal);
+        auto* dialog = qobject_cast<CAccessoriesDialog*>(modal);
+        QVERIFY(dialog);
+        dialog->Controls().viscousFan->click();
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    m_Doc->OnEditAccessories();
+    QCOMPARE(m_Doc->GetAccessories().m_FanType, std::uint8_t{2});
+    QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ACCESSORIES), STATUS_SET);
+}
+
+QTEST_MAIN(TestAccessoriesDialog)
+#include "test_accessories_dialog.moc"
