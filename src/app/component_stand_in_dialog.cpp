@@ -2,6 +2,8 @@
 
 #include "app/config_doc.h"
 #include "dialogs/applic_dialog.h"
+#include "dialogs/choice_dialogs.h"
+#include "dialogs/regen_trigger_dialog.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "model/config.h"
@@ -200,19 +202,6 @@ private:
     void apply() override { m_Document->ApplyAccessories(this); }
 };
 
-class CNotesMessage : public CAdvisoryNotesWindow {
-public:
-    void Create(const CConfigWarnings& notes) override
-    {
-        std::string text;
-        for (int i = 0; i < notes.GetCount(); ++i)
-            text += notes.GetWarning(i) + "\n\n";
-        ShowCaptionedMessage(text, "Advisory Notes", MB_OK | MB_ICONINFORMATION);
-    }
-    bool IsCreated() const override { return false; }
-    void SetWarnings(const CConfigWarnings&) override {}
-};
-
 } // namespace
 
 std::unique_ptr<CApplicationEditor> CStandInEditors::MakeApplicationEditor()
@@ -250,7 +239,12 @@ std::unique_ptr<CAccessoriesEditor> CStandInEditors::MakeAccessoriesEditor()
     return std::make_unique<CAccessoriesStandIn>(COMPONENT_ACCESSORIES, m_Parent);
 }
 
-std::unique_ptr<CAdvisoryNotesWindow> CStandInNotesWindows::MakeAdvisoryNotesWindow()
+std::unique_ptr<CRegenerationEditor> CStandInEditors::MakeRegenerationEditor()
 {
-    return std::make_unique<CNotesMessage>();
+    return std::make_unique<CRegenTriggerDialog>(m_Parent);
+}
+
+std::unique_ptr<CPerformanceCurveChooser> CStandInEditors::MakePerformanceCurveChooser()
+{
+    return std::make_unique<CPerformanceDialog>(m_Parent);
 }

@@ -2,11 +2,9 @@
 // The interim component dialog: the records of the component's table in a
 // list, OK, Apply and Cancel. Every component's command shows it until the
 // component has a dialog of its own; CStandInEditors makes one for each
-// component command without one (the application's is CApplicDialog), and CStandInNotesWindows shows the advisory notes in a
-// message box until their window exists.
+// component command without one (the application's is CApplicDialog).
 #include "app/component_editors.h"
 #include "app/component_stand_in.h"
-#include "model/advisory_notes_window.h"
 #include "model/removed_gears_chooser.h"
 
 #include <QDialog>
@@ -50,6 +48,10 @@ public:
     std::unique_ptr<CAccessoriesEditor> MakeAccessoriesEditor() override;
     // Keeps the gear combinations as they are.
     CRemovedGearsChooser& RemovedGearsChooser() override { return m_KeepGears; }
+    std::unique_ptr<CRegenerationEditor> MakeRegenerationEditor() override;
+    std::unique_ptr<CPerformanceCurveChooser> MakePerformanceCurveChooser() override;
+    bool HasRegenerationEditor() const override { return true; }
+    bool HasPerformanceCurveChooser() const override { return true; }
 
 private:
     class CKeepGears : public CRemovedGearsChooser {
@@ -58,11 +60,4 @@ private:
     };
     QWidget* m_Parent;
     CKeepGears m_KeepGears;
-};
-
-// The advisory notes as one message box, shown when the notes window would
-// open; no window stays open.
-class CStandInNotesWindows : public CAdvisoryNotesWindowFactory {
-public:
-    std::unique_ptr<CAdvisoryNotesWindow> MakeAdvisoryNotesWindow() override;
 };
