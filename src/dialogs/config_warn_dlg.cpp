@@ -15,11 +15,14 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
 
 constexpr int FONT_POINTS = 14;
+// Keeps the text off the list's border, on either side.
+constexpr int TEXT_INSET = 4;
 
 QFont listFont()
 {
@@ -43,7 +46,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         const QFontMetrics metrics(m_Font);
-        const QRect text = metrics.boundingRect(QRect(0, 0, m_WrapWidth, INT_MAX / 2), Qt::TextWordWrap,
+        const QRect text = metrics.boundingRect(QRect(0, 0, textWidth(), INT_MAX / 2), Qt::TextWordWrap,
                                                 index.data(Qt::DisplayRole).toString());
         return QSize(m_WrapWidth, text.height() + metrics.descent());
     }
@@ -56,7 +59,7 @@ public:
         painter->fillRect(option.rect, selected ? colours.highlight() : colours.base());
         painter->setFont(m_Font);
         painter->setPen(selected ? colours.color(QPalette::HighlightedText) : colours.color(QPalette::Text));
-        const QRect text(option.rect.left(), option.rect.top(), m_WrapWidth, option.rect.height());
+        const QRect text(option.rect.left() + TEXT_INSET, option.rect.top(), textWidth(), option.rect.height());
         painter->drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
         painter->restore();
         if (option.state & QStyle::State_HasFocus) {
@@ -70,6 +73,8 @@ public:
     }
 
 private:
+    int textWidth() const { return std::max(1, m_WrapWidth - 2 * TEXT_INSET); }
+
     QFont m_Font;
     int m_WrapWidth = 100;
 };

@@ -70,6 +70,8 @@ void TestConfigWarnDlg::longNotesWrapAndAreMeasuredAgainAfterAResize()
     const auto notes = fixtureNotes();
     CConfigWarnWindow* window = openWindow(*notes);
     QVERIFY(window);
+    // The window shows the notes picture as its icon (and minimised).
+    QVERIFY(!window->windowIcon().pixmap(32, 32).isNull());
     window->resize(620, 300);
     QApplication::processEvents();
     QListWidget* list = window->List();
