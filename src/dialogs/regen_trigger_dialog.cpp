@@ -3,6 +3,7 @@
 #include "dialogs/field_validator.h"
 #include "ui_regen_trigger_dialog.h"
 
+#include <QPalette>
 #include <QPushButton>
 
 CRegenTriggerDialog::CRegenTriggerDialog(QWidget* parent)
@@ -12,6 +13,15 @@ CRegenTriggerDialog::CRegenTriggerDialog(QWidget* parent)
     m_Ui->buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(m_Ui->buttons, &QDialogButtonBox::accepted, this, &CRegenTriggerDialog::accept);
     connect(m_Ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The defaults are shown, not edited: they look like the dialog's
+    // background and Tab passes them by (a click still selects their text).
+    for (const REGEN_FIELD& field : RegenFields()) {
+        QLineEdit* shown = DefaultField(field);
+        QPalette colours = shown->palette();
+        colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+        shown->setPalette(colours);
+        shown->setFocusPolicy(Qt::ClickFocus);
+    }
     // textEdited comes from the user's typing only, never from showFields.
     for (const REGEN_FIELD& field : RegenFields()) {
         const RegenGroup group = field.group;

@@ -126,8 +126,10 @@ void TestChoiceDialogs::regenOkWithoutTypingKeepsTheFlags()
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.GetFields().values, fields.values);
-    for (const REGEN_FIELD& field : RegenFields())
+    for (const REGEN_FIELD& field : RegenFields()) {
         QVERIFY(dialog.DefaultField(field)->isReadOnly());
+        QVERIFY(!(dialog.DefaultField(field)->focusPolicy() & Qt::TabFocus));
+    }
 }
 
 void TestChoiceDialogs::regenTypingSetsOneFlagAndCopyClearsIt()
