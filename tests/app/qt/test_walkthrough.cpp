@@ -22,6 +22,10 @@
 #include "app/user_details_dialog.h"
 #include "dialogs/aero_options_dialog.h"
 #include "dialogs/applic_dialog.h"
+#include "dialogs/config_warn_dlg.h"
+#include "dialogs/regen_trigger_dialog.h"
+#include "model/advisory_notes_window.h"
+#include "ui_regen_trigger_dialog.h"
 #include "ui_aero_options_dialog.h"
 #include "ui_applic_dialog.h"
 #include "app/welcome_dialog.h"
@@ -161,6 +165,7 @@ private slots:
     void theMenusFollowTheAccessLevel();
     void aReportIsPreviewedAndPrintedToPdf();
     void theApplicationIsChosenWithItsAerodynamics();
+    void theNotesAreReadAndTheRegenerationDefaultsCopiedBack();
 
 private:
     fs::path m_Root;
@@ -1243,6 +1248,135 @@ void TestWalkthrough::theApplicationIsChosenWithItsAerodynamics()
     QCOMPARE(shownOnApply, QStringLiteral("Line Haul Tractor"));
     QCOMPARE(chosen, QStringList({"Line Haul Tractor", "Roof Fairing", "2"}));
     QVERIFY(applicationSet);
+}
+
+// A sample with advisory notes is opened and the user answers Yes to seeing
+// them: the notes window is resized, a hint asked for and the window closed
+// with Esc; then the regeneration editor of the sample's engine copies the
+// highway defaults back over a typed value.
+void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
+{
+    const fs::path sample = m_Root / "Manual T10-1650.cfg";
+    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / sample.filename(), sample);
+
+    enum Step { LogIn, Open, ChooseSample, Opened, Notes, Hint, Closed, Regen, Done };
+    Step step = LogIn;
+    CMainFrame* mainFrame = nullptr;
+    QString hintCaption;
+    int rowsShown = 0;
+    bool notesClosed = false;
+    QString copiedBack;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+    const auto notesWindow = []() -> CConfigWarnWindow* {
+        auto* made = static_cast<CConfigWarnDlg*>(GetConfigWarnDlg());
+        return made ? made->Window() : nullptr;
+    };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = Open;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->text().contains(QLatin1String("advisory notes")) && box->button(QMessageBox::Yes)) {
+                step = Notes;
+                box->button(QMessageBox::Yes)->click();
+            } else if (step == Hint && box->button(QMessageBox::Ok)) {
+                hintCaption = box->windowTitle();
+                Shot(box, "51-advisory-note-hint");
+                step = Closed;
+                box->button(QMessageBox::Ok)->click();
+            } else if (box->button(QMessageBox::Ok)) {
+                box->button(QMessageBox::Ok)->click();
+            }
+            return;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (step != ChooseSample || !FileChosen(files, sample))
+                return;
+            step = Opened;
+            static_cast<QDialog*>(files)->accept();
+            return;
+        }
+        if (auto* regen = qobject_cast<CRegenTriggerDialog*>(modal); regen && step == Regen) {
+            for (const REGEN_FIELD& field : RegenFields())
+                if (std::string_view(field.current) == "highwayMinutes")
+                    Type(regen->CurrentField(field), "12");
+            Shot(regen, "52-regeneration-typed");
+            QTest::mouseClick(regen->Controls().copyHighway, Qt::LeftButton);
+            Shot(regen, "53-regeneration-defaults-copied");
+            for (const REGEN_FIELD& field : RegenFields())
+                if (std::string_view(field.current) == "highwayMinutes")
+                    copiedBack = regen->CurrentField(field)->text() == regen->DefaultField(field)->text()
+                                     ? regen->CurrentField(field)->text()
+                                     : QString();
+            step = Done;
+            QTest::mouseClick(regen->Controls().buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case Open:
+            step = ChooseSample;
+            later([frame] { frame->Command(ID_FILE_OPEN_CONFIGURATION)->trigger(); });
+            break;
+        case Notes: {
+            CConfigWarnWindow* window = notesWindow();
+            if (!window || !window->isVisible())
+                return;
+            window->resize(640, 320);
+            QApplication::processEvents();
+            Shot(window, "49-advisory-notes-wide");
+            window->resize(340, 320);
+            QApplication::processEvents();
+            Shot(window, "50-advisory-notes-narrow");
+            rowsShown = window->List()->count();
+            step = Hint;
+            later([window] {
+                window->activateWindow();
+                window->List()->setFocus();
+                QTest::keyClick(window->List(), Qt::Key_Return);
+            });
+            break;
+        }
+        case Closed:
+            if (CConfigWarnWindow* window = notesWindow()) {
+                QTest::keyClick(window->List(), Qt::Key_Escape);
+                notesClosed = !IsConfigWarnDlgOpen();
+            }
+            step = Regen;
+            later([frame] {
+                QAction* command = frame->Command(ID_UTILITIES_REGENERATION_EDITOR);
+                if (command->isEnabled())
+                    command->trigger();
+                else if (CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
+                    config->OnRegenerationEditor();
+            });
+            break;
+        case Done:
+            look.stop();
+            QTimer::singleShot(300, frame, [frame] { frame->close(); });
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    QCOMPARE(rowsShown, 2);
+    QCOMPARE(hintCaption, QStringLiteral("Hint"));
+    QVERIFY(notesClosed);
+    QVERIFY(!copiedBack.isEmpty());
+    QVERIFY(copiedBack != QStringLiteral("12"));
 }
 
 QTEST_MAIN(TestWalkthrough)
