@@ -8,6 +8,8 @@
 #include "dialogs/axles_dialog.h"
 #include "dialogs/driveline_dialog.h"
 #include "dialogs/tires_dialog.h"
+#include "dialogs/choice_dialogs.h"
+#include "dialogs/regen_trigger_dialog.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "model/config.h"
@@ -165,19 +167,6 @@ private:
     void apply() override { m_Document->ApplyAccessories(this); }
 };
 
-class CNotesMessage : public CAdvisoryNotesWindow {
-public:
-    void Create(const CConfigWarnings& notes) override
-    {
-        std::string text;
-        for (int i = 0; i < notes.GetCount(); ++i)
-            text += notes.GetWarning(i) + "\n\n";
-        ShowCaptionedMessage(text, "Advisory Notes", MB_OK | MB_ICONINFORMATION);
-    }
-    bool IsCreated() const override { return false; }
-    void SetWarnings(const CConfigWarnings&) override {}
-};
-
 } // namespace
 
 std::unique_ptr<CApplicationEditor> CStandInEditors::MakeApplicationEditor()
@@ -215,7 +204,12 @@ std::unique_ptr<CAccessoriesEditor> CStandInEditors::MakeAccessoriesEditor()
     return MakeAccessoriesDialog(m_Parent);
 }
 
-std::unique_ptr<CAdvisoryNotesWindow> CStandInNotesWindows::MakeAdvisoryNotesWindow()
+std::unique_ptr<CRegenerationEditor> CStandInEditors::MakeRegenerationEditor()
 {
-    return std::make_unique<CNotesMessage>();
+    return std::make_unique<CRegenTriggerDialog>(m_Parent);
+}
+
+std::unique_ptr<CPerformanceCurveChooser> CStandInEditors::MakePerformanceCurveChooser()
+{
+    return std::make_unique<CPerformanceDialog>(m_Parent);
 }

@@ -2,13 +2,10 @@
 // The interim component dialog: the records of the component's table in a
 // list, OK, Apply and Cancel. Every component's command shows it until the
 // component has a dialog of its own; CStandInEditors makes one for each
-// component command without one (every component now has its own dialog), and
-// CStandInNotesWindows shows the advisory notes in a
-// message box until their window exists.
+// component command without one; every component now has its own dialog.
 #include "app/component_editors.h"
 #include "app/component_stand_in.h"
 #include "dialogs/gears_dialog.h"
-#include "model/advisory_notes_window.h"
 #include "model/removed_gears_chooser.h"
 
 #include <QDialog>
@@ -51,15 +48,12 @@ public:
     std::unique_ptr<CAxlesEditor> MakeAxlesEditor() override;
     std::unique_ptr<CAccessoriesEditor> MakeAccessoriesEditor() override;
     CRemovedGearsChooser& RemovedGearsChooser() override { return m_Gears; }
+    std::unique_ptr<CRegenerationEditor> MakeRegenerationEditor() override;
+    std::unique_ptr<CPerformanceCurveChooser> MakePerformanceCurveChooser() override;
+    bool HasRegenerationEditor() const override { return true; }
+    bool HasPerformanceCurveChooser() const override { return true; }
 
 private:
     QWidget* m_Parent;
     CGearsChooser m_Gears;
-};
-
-// The advisory notes as one message box, shown when the notes window would
-// open; no window stays open.
-class CStandInNotesWindows : public CAdvisoryNotesWindowFactory {
-public:
-    std::unique_ptr<CAdvisoryNotesWindow> MakeAdvisoryNotesWindow() override;
 };

@@ -272,6 +272,9 @@ void CConfigDoc::OnCloseDocument()
     // mark: it may be closing itself (its windows close their documents), and
     // the recount below has it show the configuration that remains current.
     m_pConfig->SetStatusObserver(nullptr);
+    // The notes window may show this configuration's notes; it goes with it.
+    if (IsConfigWarnDlgOpen())
+        DestroyConfigWarnDlg();
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         m_pConfig->SetStatus(component, STATUS_NOT_SET);
     CTorvaneDoc::OnCloseDocument();

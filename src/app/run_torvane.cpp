@@ -24,6 +24,9 @@
 #include "app/torvane_app.h"
 #include "app/user_admin_dialog.h"
 #include "app/welcome_dialog.h"
+#include "dialogs/choice_dialogs.h"
+#include "dialogs/config_warn_dlg.h"
+#include "dialogs/environment_dialog.h"
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
@@ -204,8 +207,12 @@ int RunTorvane(const TORVANE_RUN& run)
     CStandInEditors standInEditors(&frame);
     SetComponentEditors(&standInEditors);
     CCalculatorTools calculators(&frame);
-    CStandInNotesWindows standInNotes;
-    SetAdvisoryNotesWindowFactory(&standInNotes);
+    CConfigWarnDlgFactory notesWindows(&frame);
+    SetAdvisoryNotesWindowFactory(&notesWindows);
+    CEnvironmentDialogs environment(&frame);
+    SetEnvironmentChooser(&environment);
+    CFuelMapTool fuelMap(&frame);
+    SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, &fuelMap);
     connectEditCommands(frame, torvane);
     ConnectPerfCompCommands(frame, torvane);
     ConnectSimCompCommands(frame, torvane);
@@ -240,6 +247,8 @@ int RunTorvane(const TORVANE_RUN& run)
     const int result = QApplication::exec();
     torvane.SetCurrentConfigListener({});
     SetAdvisoryNotesWindowFactory(nullptr);
+    SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, nullptr);
+    SetEnvironmentChooser(nullptr);
     SetComponentEditors(nullptr);
     torvane.Logout();
     if (run.boxes)

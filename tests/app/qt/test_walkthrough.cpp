@@ -24,6 +24,10 @@
 #include "dialogs/applic_dialog.h"
 #include "dialogs/engine_dialog.h"
 #include "ui_engine_dialog.h"
+#include "dialogs/config_warn_dlg.h"
+#include "dialogs/regen_trigger_dialog.h"
+#include "model/advisory_notes_window.h"
+#include "ui_regen_trigger_dialog.h"
 #include "ui_aero_options_dialog.h"
 #include "ui_applic_dialog.h"
 #include "dialogs/gears_dialog.h"
@@ -194,6 +198,7 @@ private slots:
     void theApplicationIsChosenWithItsAerodynamics();
     void aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved();
     void theEngineIsChosenInItsDialog();
+    void theNotesAreReadAndTheRegenerationDefaultsCopiedBack();
 
 private:
     fs::path m_Root;
@@ -366,12 +371,12 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
     QVERIFY(summaryChecked);
     QCOMPARE(enabled[ID_PERFORMANCE_ACCELERATION], false);
     QCOMPARE(enabled[ID_PERFORMANCE_ALL_GRAPHS], false);
-    // The component commands reach the document; the editors that have no
-    // dialog yet stay disabled.
+    // The component commands reach the document; the regeneration editor
+    // has its dialog, the editors that have none yet stay disabled.
     QCOMPARE(enabled[ID_EDIT_ENGINE], true);
     // Notes only for a complete configuration that has some.
     QCOMPARE(enabled[ID_PERFORMANCE_ADVISORY_NOTES], false);
-    QCOMPARE(enabled[ID_UTILITIES_REGENERATION_EDITOR], false);
+    QCOMPARE(enabled[ID_UTILITIES_REGENERATION_EDITOR], true);
     QCOMPARE(enabled[ID_UTILITIES_SHIFT_SCHEDULE], false);
     QVERIFY(seen.count("engine-dialog"));
     QCOMPARE(engineId, 1025);
@@ -1545,6 +1550,135 @@ void TestWalkthrough::theEngineIsChosenInItsDialog()
     QCOMPARE(ratingType, 8);
     QCOMPARE(markAfterOk, QString::fromStdString(ComponentMarkText(1)));
     QVERIFY(markAfterCancel != markAfterOk);
+}
+
+// A sample with advisory notes is opened and the user answers Yes to seeing
+// them: the notes window is resized, a hint asked for and the window closed
+// with Esc; then the regeneration editor of the sample's engine copies the
+// highway defaults back over a typed value.
+void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
+{
+    const fs::path sample = m_Root / "Manual T10-1650.cfg";
+    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / sample.filename(), sample);
+
+    enum Step { LogIn, Open, ChooseSample, Opened, Notes, Hint, Closed, Regen, Done };
+    Step step = LogIn;
+    CMainFrame* mainFrame = nullptr;
+    QString hintCaption;
+    int rowsShown = 0;
+    bool notesClosed = false;
+    QString copiedBack;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+    const auto notesWindow = []() -> CConfigWarnWindow* {
+        auto* made = static_cast<CConfigWarnDlg*>(GetConfigWarnDlg());
+        return made ? made->Window() : nullptr;
+    };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = Open;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->text().contains(QLatin1String("advisory notes")) && box->button(QMessageBox::Yes)) {
+                step = Notes;
+                box->button(QMessageBox::Yes)->click();
+            } else if (step == Hint && box->button(QMessageBox::Ok)) {
+                hintCaption = box->windowTitle();
+                Shot(box, "51-advisory-note-hint");
+                step = Closed;
+                box->button(QMessageBox::Ok)->click();
+            } else if (box->button(QMessageBox::Ok)) {
+                box->button(QMessageBox::Ok)->click();
+            }
+            return;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (step != ChooseSample || !FileChosen(files, sample))
+                return;
+            step = Opened;
+            static_cast<QDialog*>(files)->accept();
+            return;
+        }
+        if (auto* regen = qobject_cast<CRegenTriggerDialog*>(modal); regen && step == Regen) {
+            for (const REGEN_FIELD& field : RegenFields())
+                if (std::string_view(field.current) == "highwayMinutes")
+                    Type(regen->CurrentField(field), "12");
+            Shot(regen, "52-regeneration-typed");
+            QTest::mouseClick(regen->Controls().copyHighway, Qt::LeftButton);
+            Shot(regen, "53-regeneration-defaults-copied");
+            for (const REGEN_FIELD& field : RegenFields())
+                if (std::string_view(field.current) == "highwayMinutes")
+                    copiedBack = regen->CurrentField(field)->text() == regen->DefaultField(field)->text()
+                                     ? regen->CurrentField(field)->text()
+                                     : QString();
+            step = Done;
+            QTest::mouseClick(regen->Controls().buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case Open:
+            step = ChooseSample;
+            later([frame] { frame->Command(ID_FILE_OPEN_CONFIGURATION)->trigger(); });
+            break;
+        case Notes: {
+            CConfigWarnWindow* window = notesWindow();
+            if (!window || !window->isVisible())
+                return;
+            window->resize(640, 320);
+            QApplication::processEvents();
+            Shot(window, "49-advisory-notes-wide");
+            window->resize(340, 320);
+            QApplication::processEvents();
+            Shot(window, "50-advisory-notes-narrow");
+            rowsShown = window->List()->count();
+            step = Hint;
+            later([window] {
+                window->activateWindow();
+                window->List()->setFocus();
+                QTest::keyClick(window->List(), Qt::Key_Return);
+            });
+            break;
+        }
+        case Closed:
+            if (CConfigWarnWindow* window = notesWindow()) {
+                QTest::keyClick(window->List(), Qt::Key_Escape);
+                notesClosed = !IsConfigWarnDlgOpen();
+            }
+            step = Regen;
+            later([frame] {
+                QAction* command = frame->Command(ID_UTILITIES_REGENERATION_EDITOR);
+                if (command->isEnabled())
+                    command->trigger();
+                else if (CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
+                    config->OnRegenerationEditor();
+            });
+            break;
+        case Done:
+            look.stop();
+            QTimer::singleShot(300, frame, [frame] { frame->close(); });
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    QCOMPARE(rowsShown, 2);
+    QCOMPARE(hintCaption, QStringLiteral("Hint"));
+    QVERIFY(notesClosed);
+    QVERIFY(!copiedBack.isEmpty());
+    QVERIFY(copiedBack != QStringLiteral("12"));
 }
 
 QTEST_MAIN(TestWalkthrough)
