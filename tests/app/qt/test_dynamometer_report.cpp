@@ -21,6 +21,7 @@
 #include "simulation/dynamometer.h"
 #include "simulation/qt/dynamometer_dialogs.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -30,7 +31,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include <algorithm>
@@ -43,7 +43,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Candidate {
-    int index;  // in Select Engine's list
+    int index;
     int ratingId;
     double maxRpm;
 };
@@ -77,6 +77,31 @@ void writeProfile(const fs::path& path, int engine, double topRpm)
     out << 3610 << "," << std::lround(topRpm) << ",90\n";
 }
 
+// Walks Select Engine's cascade (rating type, year, engine type) to the
+// rating with id ratingId and selects it; false when it is not offered.
+bool selectRating(CDynamometerEngineDlg* dialog, int ratingId)
+{
+    QComboBox* types = dialog->RatingTypeList();
+    for (int t = 0; t < types->count(); ++t) {
+        types->setCurrentIndex(t);
+        QComboBox* years = dialog->YearList();
+        for (int y = 0; y < years->count(); ++y) {
+            years->setCurrentIndex(y);
+            QListWidget* models = dialog->EngineTypeList();
+            for (int m = 0; m < models->count(); ++m) {
+                models->setCurrentRow(m);
+                QListWidget* ratings = dialog->RatingList();
+                for (int r = 0; r < ratings->count(); ++r)
+                    if (ratings->item(r)->data(Qt::UserRole).toInt() == ratingId) {
+                        ratings->setCurrentRow(r);
+                        return true;
+                    }
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TestDynamometerReport : public QObject {
@@ -107,16 +132,16 @@ void TestDynamometerReport::previewedAndPrintedAsAUserWould()
     writeProfile(profile, fast.front().ratingId, slow.maxRpm + 25.0);
 
     // Engines in the order fast, slow, fast, fast.
-    const std::vector<int> order{fast[0].index, slow.index, fast[1].index, fast[2].index};
+    const std::vector<int> order{fast[0].ratingId, slow.ratingId, fast[1].ratingId, fast[2].ratingId};
     int previewPages = 0;
     WhenModal([&](QWidget* modal) {
         auto* setup = qobject_cast<CDynamometerSetupDlg*>(modal);
         QVERIFY(setup);
-        for (const int index : order) {
-            WhenModal([index](QWidget* select) {
+        for (const int ratingId : order) {
+            WhenModal([ratingId](QWidget* select) {
                 auto* engines = qobject_cast<CDynamometerEngineDlg*>(select);
                 QVERIFY(engines);
-                engines->RatingList()->setCurrentItem(engines->RatingList()->topLevelItem(index));
+                QVERIFY(selectRating(engines, ratingId));
                 QTest::keyClick(select, Qt::Key_Return);
             });
             QTest::mouseClick(setup->AddEngineButton(), Qt::LeftButton);
