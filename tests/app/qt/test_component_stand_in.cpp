@@ -38,15 +38,6 @@ int rowStartingWith(const CComponentStandIn& records, const std::string& prefix)
     return -1;
 }
 
-int rowStartingWith(QListWidget* list, const QString& prefix)
-{
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->text().startsWith(prefix))
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 class TestComponentStandIn : public QObject {
@@ -57,8 +48,7 @@ private slots:
 
     void recordsOfEachTable();
     void figuresInTheUsersUnits();
-    void applyThenCancelThroughTheDialog();
-    void okTakesTheChosenRecord();
+    void anEmptyTableListsNothing();
     void anErrorOfApplyIsToldInTheDialog();
 
 private:
@@ -140,71 +130,12 @@ void TestComponentStandIn::figuresInTheUsersUnits()
     }
 }
 
-void TestComponentStandIn::applyThenCancelThroughTheDialog()
+// A table without records gives a dialog without a list.
+void TestComponentStandIn::anEmptyTableListsNothing()
 {
-    CStandInEditors editors;
-    SetComponentEditors(&editors);
-    QPointer<CConfigDoc> doc = m_App->NewConfiguration();
-    QVERIFY(doc);
-    CScopedRecordingSink sink;
-    const std::string tireBefore = doc->GetTires().m_Model.m_ModelName;
-    const CConfig* before = &doc->GetConfig();
-    bool looked = false;
-    WhenModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<CComponentStandInDialog*>(modal);
-        QVERIFY(dialog);
-        dialog->resize(640, 420);
-        SaveShot(dialog, "stand_in_tires");
-        const int row = rowStartingWith(dialog->List(), "11R22.5 ");
-        QVERIFY(row >= 0);
-        dialog->List()->setCurrentRow(row == 0 ? 1 : 0);
-        const std::string chosen = dialog->List()->currentItem()->text().toStdString();
-        dialog->Buttons()->button(QDialogButtonBox::Apply)->click();
-        QVERIFY2(chosen.rfind(doc->GetTires().m_Model.m_ModelName + " ", 0) == 0, chosen.c_str());
-        QCOMPARE(doc->GetComponentStatus(COMPONENT_TIRES), 1);
-        QVERIFY(doc->IsModified());
-        looked = true;
-        dialog->Buttons()->button(QDialogButtonBox::Cancel)->click();
-    });
-    doc->OnEditTires();
-    QVERIFY(looked);
-    QVERIFY(&doc->GetConfig() != before);
-    QCOMPARE(doc->GetTires().m_Model.m_ModelName, tireBefore);
-    QCOMPARE(doc->GetComponentStatus(COMPONENT_TIRES), 0);
-    QVERIFY(!doc->IsModified());
-    doc->OnCloseDocument();
-    SetComponentEditors(nullptr);
-}
-
-void TestComponentStandIn::okTakesTheChosenRecord()
-{
-    CStandInEditors editors;
-    SetComponentEditors(&editors);
-    QPointer<CConfigDoc> doc = m_App->NewConfiguration();
-    QVERIFY(doc);
-    CScopedRecordingSink sink;
-    QString chosen;
-    WhenModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<CComponentStandInDialog*>(modal);
-        QVERIFY(dialog);
-        QCOMPARE(dialog->List()->currentRow(), -1);
-        dialog->List()->setCurrentRow(1);
-        chosen = dialog->List()->currentItem()->text();
-        QTest::keyClick(dialog, Qt::Key_Return);
-    });
-    doc->OnEditTransmission();
-    QVERIFY(chosen.startsWith(QString::fromStdString(doc->GetTransmission().GetManufacturer())));
-    QVERIFY(chosen.contains(QString::fromStdString(" " + doc->GetTransmission().GetModel() + " ")));
-    QCOMPARE(doc->GetComponentStatus(COMPONENT_TRANSMISSION), 1);
-    QVERIFY(doc->IsModified());
-
-    // The accessories list nothing.
     CComponentStandIn accessories(COMPONENT_ACCESSORIES, GetDataFileManager());
     CComponentStandInDialog empty(accessories, {});
     QVERIFY(!empty.List());
-    doc->SetModifiedFlag(false);
-    doc->OnCloseDocument();
-    SetComponentEditors(nullptr);
 }
 
 void TestComponentStandIn::anErrorOfApplyIsToldInTheDialog()

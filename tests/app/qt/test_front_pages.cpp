@@ -25,6 +25,8 @@
 #include "model/config_tables.h"
 #include "performance/result_frame.h"
 #include "reports/charts/acceleration_graph.h"
+#include "reports/charts/eng_perf_comp_graph.h"
+#include "reports/charts/fuel_econ_graph.h"
 #include "reports/charts/grade_graph.h"
 #include "reports/charts/op_range_graph.h"
 #include "reports/charts/shift_graph.h"
@@ -629,11 +631,13 @@ void TestFrontPages::reportSources()
     QCOMPARE(m_Config->PeekResult(ResultSlot::Acceleration), rebuilt);
 
     // The chart pairs: two new charts of the page's class; none where the
-    // class does not exist yet (fuel economy) or the type has no chart.
+    // type has no chart.
     const std::map<int, const std::type_info*> classes = {
         {PAGE_ACCELERATION, &typeid(CAccelerationGraph)}, {PAGE_GRADEABILITY, &typeid(CGradeGraph)},
         {PAGE_OPERATING_RANGE, &typeid(COpRangeGraph)},   {PAGE_SHIFT_SCHEDULE, &typeid(CShiftGraph)},
         {PAGE_STARTABILITY, &typeid(CStartGraph)},        {PAGE_VEHICLE_POWER, &typeid(CVehiclePowerGraph)},
+        {PAGE_FUEL_ECONOMY, &typeid(CFuelEconGraph)},
+        {PAGE_ENGINE_PERFORMANCE_COMPARISON, &typeid(CEngPerfCompGraph)},
     };
     for (int type = 0; type < REPORT_PAGE_COUNT; ++type) {
         std::unique_ptr<CTorvaneGraph> chart;

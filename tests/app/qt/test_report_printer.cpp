@@ -322,7 +322,7 @@ void TestReportPrinter::chartPicturesLeaveNoWindows_data()
 {
     QTest::addColumn<bool>("results");
     QTest::addColumn<QList<int>>("withPicture");
-    QTest::newRow("configuration") << false << QList<int>{2, 4, 5, 6, 7, 8};
+    QTest::newRow("configuration") << false << QList<int>{2, 3, 4, 5, 6, 7, 8, 25};
     QTest::newRow("finished run") << true << QList<int>{11, 12, 13, 14, 15};
 }
 
