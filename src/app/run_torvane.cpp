@@ -4,7 +4,7 @@
 #include "app/app_commands.h"
 #include "app/access_codes.h"
 #include "app/command_ids.h"
-#include "app/component_stand_in_dialog.h"
+#include "app/component_dialog_factory.h"
 #include "app/config_doc.h"
 #include "app/customers_dialog.h"
 #include "app/dynamometer_command.h"
@@ -204,8 +204,8 @@ int RunTorvane(const TORVANE_RUN& run)
     frame.SetCommandHandler(ID_UTILITIES_SELECT_CONFIGURATION, [&] { SelectConfiguration(torvane, &frame); });
     connectResultCommands(frame, torvane);
     // Until each component has its own dialog, one list of its records.
-    CStandInEditors standInEditors(&frame);
-    SetComponentEditors(&standInEditors);
+    CComponentDialogFactory componentDialogs(&frame);
+    SetComponentEditors(&componentDialogs);
     CCalculatorTools calculators(&frame);
     CConfigWarnDlgFactory notesWindows(&frame);
     SetAdvisoryNotesWindowFactory(&notesWindows);

@@ -1,7 +1,7 @@
 // The accessories dialog: the loss limits in hp and kW, the fields that the
 // fan type and the losses box disable (still checked and written), and
 // Apply, OK and Cancel through the document.
-#include "app/component_stand_in_dialog.h"
+#include "app/component_dialog_factory.h"
 #include "component_dialog_fixture.h"
 #include "dialogs/accessories_dialog.h"
 #include "model/accessories.h"
@@ -173,7 +173,7 @@ void TestAccessoriesDialog::aDisabledFieldRefused()
 
 void TestAccessoriesDialog::applyOkAndCancel()
 {
-    CStandInEditors editors;
+    CComponentDialogFactory editors;
     SetComponentEditors(&editors);
     const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
     CScopedRecordingSink sink;

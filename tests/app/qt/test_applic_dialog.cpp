@@ -4,7 +4,7 @@
 // or estimated, no application chosen, the axles while they are not set,
 // Apply then Cancel, and the picture. The checks shared by every component
 // dialog are tested here too, without a window.
-#include "app/component_stand_in_dialog.h"
+#include "app/component_dialog_factory.h"
 #include "app/config_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
@@ -457,7 +457,7 @@ void TestApplicDialog::theAxlesWhileTheyAreNotSet()
 
 void TestApplicDialog::applyThenCancelRestoresTheConfiguration()
 {
-    CStandInEditors editors;
+    CComponentDialogFactory editors;
     SetComponentEditors(&editors);
     const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
     CScopedRecordingSink sink;

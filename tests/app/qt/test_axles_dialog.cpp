@@ -2,7 +2,7 @@
 // the ratio limits and order, ALM of the house maker, a typed ratio, the
 // makers of each drive type, a quad drive, the count raised for road trains,
 // and Apply, OK and Cancel through the document.
-#include "app/component_stand_in_dialog.h"
+#include "app/component_dialog_factory.h"
 #include "component_dialog_fixture.h"
 #include "dialogs/axles_dialog.h"
 #include "model/application.h"
@@ -233,7 +233,7 @@ void TestAxlesDialog::makersOfEachDriveType()
 
 void TestAxlesDialog::theCountRaisedForRoadTrains()
 {
-    CStandInEditors editors;
+    CComponentDialogFactory editors;
     SetComponentEditors(&editors);
     const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
     CScopedRecordingSink sink;
@@ -253,7 +253,7 @@ void TestAxlesDialog::theCountRaisedForRoadTrains()
 
 void TestAxlesDialog::applyOkAndCancel()
 {
-    CStandInEditors editors;
+    CComponentDialogFactory editors;
     SetComponentEditors(&editors);
     const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
     CScopedRecordingSink sink;

@@ -3,7 +3,7 @@
 // data and sample configurations.
 #include "app/app_commands.h"
 #include "app/command_ids.h"
-#include "app/component_stand_in_dialog.h"
+#include "app/component_dialog_factory.h"
 #include "app/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
@@ -270,7 +270,7 @@ void TestConfigWindowCommands::regenerationEditorOkAndCancel()
 {
     CScopedRecordingSink sink;
     Program program;
-    CStandInEditors editors(&program.frame);
+    CComponentDialogFactory editors(&program.frame);
     SetComponentEditors(&editors);
     const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
     CConfigDoc* config = program.openSample(kManual);

@@ -2,7 +2,7 @@
 // drivelines last first, the torque column in both units, the maker the
 // dialog opens on, drivelines of one name, the warning for files without a
 // driveline, and Apply, OK and Cancel through the document.
-#include "app/component_stand_in_dialog.h"
+#include "app/component_dialog_factory.h"
 #include "component_dialog_fixture.h"
 #include "dialogs/driveline_dialog.h"
 #include "dialogs/driveline_values.h"
@@ -206,7 +206,7 @@ void TestDrivelineDialog::aFileWithoutADriveline()
 
 void TestDrivelineDialog::applyOkAndCancel()
 {
-    CStandInEditors editors;
+    CComponentDialogFactory editors;
     SetComponentEditors(&editors);
     const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
     CScopedRecordingSink sink;

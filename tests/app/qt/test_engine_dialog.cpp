@@ -2,7 +2,7 @@
 // engines: the engines its vehicle type may have, the speed limit in both
 // units, no rating chosen, what Apply writes into the engine, Apply, Cancel
 // and OK through the document, and the rating list's columns.
-#include "app/component_stand_in_dialog.h"
+#include "app/component_dialog_factory.h"
 #include "app/config_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
@@ -292,7 +292,7 @@ void TestEngineDialog::applyWritesTheEngine()
 
 void TestEngineDialog::applyCancelAndOkThroughTheDocument()
 {
-    CStandInEditors editors;
+    CComponentDialogFactory editors;
     SetComponentEditors(&editors);
     const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
     CScopedRecordingSink sink;

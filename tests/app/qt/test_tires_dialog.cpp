@@ -2,7 +2,7 @@
 // revs/km and back, its range, the model and the typed size with the radius
 // each brings, a model or a type without records, and Apply, OK and Cancel
 // through the document.
-#include "app/component_stand_in_dialog.h"
+#include "app/component_dialog_factory.h"
 #include "component_dialog_fixture.h"
 #include "dialogs/tires_dialog.h"
 #include "model/tires.h"
@@ -232,7 +232,7 @@ void TestTiresDialog::modelsAndTypesWithoutRecords()
 
 void TestTiresDialog::applyOkAndCancel()
 {
-    CStandInEditors editors;
+    CComponentDialogFactory editors;
     SetComponentEditors(&editors);
     const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
     CScopedRecordingSink sink;

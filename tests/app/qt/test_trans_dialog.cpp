@@ -3,7 +3,7 @@
 // each row and its grey drawing, the shift-schedule kinds, the auxiliary box
 // by application and by automatic, the buttons by access level, Delete,
 // the checks at Apply, Apply then Cancel; and its three small dialogs.
-#include "app/component_stand_in_dialog.h"
+#include "app/component_dialog_factory.h"
 #include "app/config_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
@@ -531,7 +531,7 @@ void TestTransDialog::makersAndGearCountsAreWholeNames()
     addTransmission({"Acme", 10, "X"});
     addTransmission({"ACME", 13, "X"});
     m_Doc->GetApplication().m_AppCode = 9;
-    CStandInEditors editors;
+    CComponentDialogFactory editors;
     SetComponentEditors(&editors);
     const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
     CScopedRecordingSink sink;
@@ -587,7 +587,7 @@ void TestTransDialog::applyThenCancelRestoresTheConfiguration()
     CTransmission& transmission = m_Doc->GetTransmission();
     transmission.m_Manufacturer = "Acme";
     transmission.m_NForwardGears = 10;
-    CStandInEditors editors;
+    CComponentDialogFactory editors;
     SetComponentEditors(&editors);
     const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
     CScopedRecordingSink sink;

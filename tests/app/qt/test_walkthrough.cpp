@@ -9,7 +9,7 @@
 #include "app/custom_file_dialog.h"
 #include "app/access_code_setup.h"
 #include "app/command_ids.h"
-#include "app/component_stand_in_dialog.h"
+#include "app/component_dialog_factory.h"
 #include "app/config_doc.h"
 #include "app/login_dialog.h"
 #include "app/main_frame.h"
