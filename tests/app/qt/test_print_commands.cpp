@@ -112,7 +112,7 @@ private:
     QTimer m_Timer;
 };
 
-// Ticks pages (of the kind, when given), then presses button.
+// Selects pages (of the kind, when given), then presses button.
 std::function<void(CPrintReportsDialog&)> choose(std::vector<int> pages, QPushButton* (CPrintReportsDialog::*button)() const,
                                                  QRadioButton* (CPrintReportsDialog::*kind)() const = nullptr)
 {
@@ -122,7 +122,7 @@ std::function<void(CPrintReportsDialog&)> choose(std::vector<int> pages, QPushBu
         QListWidget* list = dialog.ReportList();
         for (int row = 0; row < list->count(); ++row) {
             if (std::find(pages.begin(), pages.end(), list->item(row)->data(Qt::UserRole).toInt()) != pages.end())
-                list->item(row)->setCheckState(Qt::Checked);
+                list->item(row)->setSelected(true);
         }
         QTest::mouseClick((dialog.*button)(), Qt::LeftButton);
     };
