@@ -290,7 +290,8 @@ void TestResultsDocument::completeConfigurationsRunInOpeningOrder()
         frame->resize(frame->sizeHint());
         QApplication::processEvents();
         SaveShot(frame, QStringLiteral("results_summary"));
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Manual T10-1650.cfg: Simulation Summary"));
+        // A results document has no file: the caption is the view's title.
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Simulation Summary"));
     }
 }
 
