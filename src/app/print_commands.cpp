@@ -15,6 +15,8 @@
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
+#include "model/config.h"
+#include "simulation/sim_data.h"
 #include "reports/views/config_view.h"
 #include "reports/views/torvane_view.h"
 
@@ -138,12 +140,22 @@ void CPrintCommands::OnFilePrintReports()
         ShowMessage(LoadStringOrThrow(IDS_RESULTS_OUTDATED), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
 
-    // A kind is offered when something can print it: the current
-    // configuration's or results' summary, or a comparison's report view.
-    const bool configComplete = config && config->IsConfigComplete();
     const bool hasResults = results && results->HasResults();
-    CPrintReportsChoice choice(configComplete || (!config && firstReportView(perfComp)),
-                               hasResults || (!results && firstReportView(simComp)), accessLevel());
+    PRINT_REPORTS_STATE state;
+    state.configComplete = config && config->IsConfigComplete();
+    if (config) {
+        state.configAutomatic = config->GetConfig().m_Transmission.IsAutomatic();
+        state.configNoAdvancedMap = config->GetConfig().m_Engine.IsFuelMapAdvNone();
+    }
+    state.hasResults = hasResults;
+    if (const CConfig* run = results ? results->GetSimDataRef().GetConfig() : nullptr) {
+        state.runAutomatic = run->m_Transmission.IsAutomatic();
+        state.runNoAdvancedMap = run->m_Engine.IsFuelMapAdvNone();
+    }
+    state.perfComparison = firstReportView(perfComp) != nullptr;
+    state.simComparison = firstReportView(simComp) != nullptr;
+    state.accessLevel = accessLevel();
+    CPrintReportsChoice choice(state);
     const CConfigDoc* selected = m_App.GetSelectedConfig();
     CPrintReportsDialog dialog(choice, selected ? selected->GetTitle() : std::string(), &m_Frame);
     const int answer = dialog.exec();
@@ -161,7 +173,7 @@ void CPrintCommands::OnFilePrintReports()
             m_Selection.Set(type, 0);
     }
     bool configurationPages = false;
-    for (int type : choice.GetChosen()) {
+    for (int type : choice.GetSelection()) {
         const std::uint8_t kind = g_reportPages[static_cast<std::size_t>(type)].kind;
         if (((kind & REPORT_PERFORMANCE) && performance) || ((kind & REPORT_SIMULATION) && simulation))
             m_Selection.Set(type, 1);

@@ -3,56 +3,81 @@
 #include "reports/printing/report_pages.h"
 
 #include <algorithm>
-#include <iterator>
 
-CPrintReportsChoice::CPrintReportsChoice(bool canPrintPerformance, bool canPrintSimulation, int accessLevel)
-    : m_bPerformance(canPrintPerformance), m_bSimulation(canPrintSimulation), m_nAccessLevel(accessLevel),
-      m_nKind(canPrintSimulation ? REPORT_SIMULATION : REPORT_PERFORMANCE)
+CPrintReportsChoice::CPrintReportsChoice(const PRINT_REPORTS_STATE& state)
+    : m_State(state),
+      m_nKind(state.hasResults || state.simComparison ? REPORT_SIMULATION : REPORT_PERFORMANCE)
 {
-    offer();
+    fillReportList();
 }
 
 bool CPrintReportsChoice::CanChoose(std::uint8_t kind) const
 {
-    return (kind == REPORT_PERFORMANCE && m_bPerformance) || (kind == REPORT_SIMULATION && m_bSimulation);
+    if (kind == REPORT_PERFORMANCE)
+        return m_State.configComplete || m_State.perfComparison;
+    if (kind == REPORT_SIMULATION)
+        return m_State.hasResults || m_State.simComparison;
+    return false;
 }
 
-bool CPrintReportsChoice::SetKind(std::uint8_t kind)
+void CPrintReportsChoice::SetKind(std::uint8_t kind)
 {
-    if (!CanChoose(kind))
-        return false;
     m_nKind = kind;
-    offer();
-    return true;
+    fillReportList();
 }
 
-void CPrintReportsChoice::offer()
+void CPrintReportsChoice::fillReportList()
 {
-    m_Offered = CanChoose(m_nKind) ? OfferedPageTypes(m_nKind, m_nAccessLevel) : std::vector<int>{};
-    m_Chosen.assign(m_Offered.size(), false);
-}
+    const bool simulation = m_nKind == REPORT_SIMULATION;
+    const bool automatic = simulation ? m_State.runAutomatic : m_State.configAutomatic;
+    const bool noAdvancedMap = simulation ? m_State.runNoAdvancedMap : m_State.configNoAdvancedMap;
+    const bool documentReady = simulation ? m_State.hasResults : m_State.configComplete;
+    const bool mayRestricted = m_State.accessLevel == 1 || m_State.accessLevel == 3;
 
-void CPrintReportsChoice::SetChosen(int pageType, bool chosen)
-{
-    const auto it = std::find(m_Offered.begin(), m_Offered.end(), pageType);
-    if (it != m_Offered.end())
-        m_Chosen[static_cast<std::size_t>(std::distance(m_Offered.begin(), it))] = chosen;
-}
-
-bool CPrintReportsChoice::IsChosen(int pageType) const
-{
-    const auto it = std::find(m_Offered.begin(), m_Offered.end(), pageType);
-    return it != m_Offered.end() && m_Chosen[static_cast<std::size_t>(std::distance(m_Offered.begin(), it))];
-}
-
-void CPrintReportsChoice::ChooseAll() { m_Chosen.assign(m_Offered.size(), true); }
-
-std::vector<int> CPrintReportsChoice::GetChosen() const
-{
-    std::vector<int> chosen;
-    for (std::size_t i = 0; i < m_Offered.size(); ++i) {
-        if (m_Chosen[i])
-            chosen.push_back(m_Offered[i]);
+    m_Offered.clear();
+    m_Selection.clear();
+    m_nRead = 0;
+    for (int type = 0; type < REPORT_PAGE_COUNT; ++type) {
+        const REPORT_PAGE& page = g_reportPages[static_cast<std::size_t>(type)];
+        if (page.restricted != 0 && !mayRestricted)
+            continue;
+        if ((page.kind & m_nKind) == 0)
+            continue;
+        if (automatic && (type == PAGE_FUEL_ECONOMY || type == PAGE_IDLE_FUEL_ANALYSIS))
+            continue;
+        if (noAdvancedMap && (type == PAGE_FUEL_ECONOMY || type == PAGE_PERCENT_OF_FUEL ||
+                              type == PAGE_IDLE_FUEL_ANALYSIS))
+            continue;
+        if (!automatic && (type == PAGE_ENGINE_CONVERTER_MATCH || type == PAGE_TRANSMISSION_OUTPUT))
+            continue;
+        const bool ready = type == PAGE_PERFORMANCE_COMPARISON   ? m_State.perfComparison
+                           : type == PAGE_SIMULATION_COMPARISON ? m_State.simComparison
+                                                                 : documentReady;
+        if (ready)
+            m_Offered.push_back(type);
     }
-    return chosen;
+}
+
+void CPrintReportsChoice::SetSelection(const std::vector<int>& pageTypes)
+{
+    m_Selection.clear();
+    for (int type : pageTypes) {
+        if (std::find(m_Offered.begin(), m_Offered.end(), type) != m_Offered.end() &&
+            m_Selection.size() < static_cast<std::size_t>(REPORT_PAGE_COUNT))
+            m_Selection.push_back(type);
+    }
+    m_nRead = 0;
+}
+
+int CPrintReportsChoice::GetFirstReport()
+{
+    m_nRead = 0;
+    return GetNextReport();
+}
+
+int CPrintReportsChoice::GetNextReport()
+{
+    if (m_nRead >= m_Selection.size())
+        return NO_MORE_REPORTS;
+    return m_Selection[m_nRead++];
 }

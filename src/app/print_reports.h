@@ -1,41 +1,62 @@
 #pragma once
 // What the Print Reports dialog holds: the kind of report (performance or
-// simulation, each choosable only when something can print it), the page
-// types the catalogue offers for that kind to the user's access level, in
-// catalogue order, and which of them are ticked.
+// simulation), the page types offered for it, in catalogue order, and the
+// pages the user selected. Which pages are offered depends on the user's
+// access level, on the configuration a kind would print (an automatic
+// transmission, an engine without an advanced fuel map) and on the
+// documents that are open.
 #include <cstdint>
 #include <vector>
 
+// The documents the dialog looks at when it opens.
+struct PRINT_REPORTS_STATE {
+    // The current configuration document and whether its configuration is
+    // complete; its transmission and engine.
+    bool configComplete = false;
+    bool configAutomatic = false;
+    bool configNoAdvancedMap = false;
+    // The current results document holds finished results; the transmission
+    // and engine of the configuration of its run.
+    bool hasResults = false;
+    bool runAutomatic = false;
+    bool runNoAdvancedMap = false;
+    // A performance or simulation comparison document is open.
+    bool perfComparison = false;
+    bool simComparison = false;
+    int accessLevel = 0;
+};
+
+// What GetFirstReport and GetNextReport answer past the last selected page.
+constexpr int NO_MORE_REPORTS = 26;
+
 class CPrintReportsChoice {
 public:
-    // The kinds that something can print, and the user's access level. The
-    // kind starts as simulation when a simulation report can be printed,
-    // else performance.
-    CPrintReportsChoice(bool canPrintPerformance, bool canPrintSimulation, int accessLevel);
+    // The kind starts as simulation when finished results or a simulation
+    // comparison exist, else as performance.
+    explicit CPrintReportsChoice(const PRINT_REPORTS_STATE& state);
 
-    // REPORT_PERFORMANCE or REPORT_SIMULATION.
+    // Whether the kind's radio button is enabled: something can print it.
     bool CanChoose(std::uint8_t kind) const;
     std::uint8_t GetKind() const { return m_nKind; }
-    // Another kind: its pages are offered, none ticked. A kind that cannot
-    // be printed is refused (false) and nothing changes.
-    bool SetKind(std::uint8_t kind);
+    // Another kind: its pages are offered, none selected.
+    void SetKind(std::uint8_t kind);
 
-    // The page types offered for the kind; none while it cannot be printed.
+    // The page types offered for the kind, in catalogue order.
     const std::vector<int>& GetOffered() const { return m_Offered; }
-    // Ticks or clears an offered page type; any other is ignored.
-    void SetChosen(int pageType, bool chosen);
-    bool IsChosen(int pageType) const;
-    void ChooseAll();
-    // The ticked page types in the order they are offered.
-    std::vector<int> GetChosen() const;
+    // The selected page types, in list order (every one must be offered).
+    void SetSelection(const std::vector<int>& pageTypes);
+    const std::vector<int>& GetSelection() const { return m_Selection; }
+    // The first selected page type (the read position starts again), then
+    // the next ones; NO_MORE_REPORTS after the last.
+    int GetFirstReport();
+    int GetNextReport();
 
 private:
-    void offer();
+    void fillReportList();
 
-    bool m_bPerformance;
-    bool m_bSimulation;
-    int m_nAccessLevel;
+    PRINT_REPORTS_STATE m_State;
     std::uint8_t m_nKind;
     std::vector<int> m_Offered;
-    std::vector<bool> m_Chosen; // one per offered type
+    std::vector<int> m_Selection;
+    std::size_t m_nRead = 0;
 };

@@ -1,6 +1,8 @@
 #include "app/print_reports_dialog.h"
 
 #include "app/print_reports.h"
+#include "app/string_ids.h"
+#include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 #include "reports/printing/report_pages.h"
 
@@ -48,17 +50,12 @@ CPrintReportsDialog::CPrintReportsDialog(CPrintReportsChoice& choice, const std:
 
     auto* listLabel = new QLabel(QStringLiteral("&Reports:"), this);
     m_List = new QListWidget(this);
+    m_List->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_List->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listLabel->setBuddy(m_List);
-    connect(m_List, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        m_Choice.SetChosen(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
-    });
     m_SelectAll = new QPushButton(QStringLiteral("Select &All"), this);
     m_SelectAll->setAutoDefault(false);
-    connect(m_SelectAll, &QPushButton::clicked, this, [this] {
-        m_Choice.ChooseAll();
-        fillList();
-    });
+    connect(m_SelectAll, &QPushButton::clicked, m_List, &QListWidget::selectAll);
 
     auto* buttons = new QDialogButtonBox(Qt::Horizontal, this);
     m_Print = buttons->addButton(QStringLiteral("Print"), QDialogButtonBox::AcceptRole);
@@ -68,8 +65,8 @@ CPrintReportsDialog::CPrintReportsDialog(CPrintReportsChoice& choice, const std:
     m_Print->setDefault(true);
     m_Preview->setAutoDefault(false);
     m_Cancel->setAutoDefault(false);
-    connect(m_Print, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_Preview, &QPushButton::clicked, this, [this] { done(PREVIEW); });
+    connect(m_Print, &QPushButton::clicked, this, [this] { finish(QDialog::Accepted); });
+    connect(m_Preview, &QPushButton::clicked, this, [this] { finish(PREVIEW); });
     connect(m_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* listRow = new QHBoxLayout;
@@ -95,31 +92,42 @@ CPrintReportsDialog::CPrintReportsDialog(CPrintReportsChoice& choice, const std:
     fillList();
     // Tall enough for the longest list (the performance pages at the highest
     // level) without scrolling.
-    const int rows = static_cast<int>(OfferedPageTypes(REPORT_PERFORMANCE, 3).size());
-    m_List->setMinimumHeight(rows * m_List->fontMetrics().height() + 2 * m_List->frameWidth() + 8);
+    constexpr int LONGEST_LIST = 13;
+    m_List->setMinimumHeight(LONGEST_LIST * m_List->fontMetrics().height() + 2 * m_List->frameWidth() + 8);
     m_List->setMinimumWidth(m_List->fontMetrics().horizontalAdvance(QStringLiteral("Engine Performance Comparison")) +
-                            m_List->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                             m_List->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
     m_List->setFocus();
 }
 
 void CPrintReportsDialog::chooseKind(std::uint8_t kind)
 {
-    if (m_Choice.SetKind(kind))
-        fillList();
+    m_Choice.SetKind(kind);
+    fillList();
 }
 
 void CPrintReportsDialog::fillList()
 {
-    const QSignalBlocker quiet(m_List);
     m_List->clear();
     for (int type : m_Choice.GetOffered()) {
         const REPORT_PAGE& page = g_reportPages[static_cast<std::size_t>(type)];
         auto* item = new QListWidgetItem(QString::fromStdString(LoadStringOrEmpty(page.titleId)), m_List);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setData(Qt::UserRole, type);
-        item->setCheckState(m_Choice.IsChosen(type) ? Qt::Checked : Qt::Unchecked);
     }
-    if (m_List->count() > 0)
-        m_List->setCurrentRow(0);
+}
+
+void CPrintReportsDialog::finish(int result)
+{
+    std::vector<int> selected;
+    for (int row = 0; row < m_List->count(); ++row) {
+        if (m_List->item(row)->isSelected())
+            selected.push_back(m_List->item(row)->data(Qt::UserRole).toInt());
+    }
+    if (selected.empty()) {
+        // Printing nothing would only look like a failed print.
+        ShowMessage(LoadStringOrThrow(IDS_SELECT_A_PAGE_TO_PRINT), MB_OK | MB_ICONWARNING);
+        m_List->setFocus();
+        return;
+    }
+    m_Choice.SetSelection(selected);
+    done(result);
 }

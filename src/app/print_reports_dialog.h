@@ -1,8 +1,8 @@
 #pragma once
 // "Print Reports": the kind of report (performance or simulation) and the
-// pages to print, each a ticked line of the list; Print (the default
-// button), Preview or Cancel. It only binds its controls to the choice it
-// is given (print_reports.h).
+// pages to print, selected in the list; Print (the default button), Preview
+// or Cancel. It only binds its controls to the choice it is given
+// (print_reports.h): each list row carries its page type.
 #include <QDialog>
 
 #include <string>
@@ -32,6 +32,9 @@ public:
 private:
     void fillList();
     void chooseKind(std::uint8_t kind);
+    // The selection into the choice and the dialog ended with result, or
+    // the message and the dialog left open when nothing is selected.
+    void finish(int result);
 
     CPrintReportsChoice& m_Choice;
     QRadioButton* m_Performance = nullptr;

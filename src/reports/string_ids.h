@@ -12,4 +12,5 @@
 #include "reports/strings_comparison.inc"
 #include "reports/strings_worksheet.inc"
 #include "reports/strings_letter.inc"
+#include "reports/strings_results.inc"
 #undef TEXT

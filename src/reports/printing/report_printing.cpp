@@ -326,4 +326,5 @@ void CReportDrawing::EndPrinting(CReportJob& job)
     m_pEngGearTable = nullptr;
     job.ownedTables.clear();
     job.worksheetTables.clear();
+    ReleaseJobTables(job);
 }

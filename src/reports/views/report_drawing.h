@@ -144,6 +144,15 @@ public:
     // Nothing without a current customer's name; no section kinds.
     void DrawCustomerSection(CCanvas& dc, bool frames, FontRole text, FontRole heading);
 
+    // === The vehicle summary (vehicle_summary.cpp) =======================================
+    // Ten lines of two label/value pairs that name the vehicle of
+    // GetConfig(), from the current position with the caller's font and line
+    // step, then one blank line; the left pair of a line stays on it, the
+    // right pair moves down (line 10's left pair moves down itself when the
+    // vehicle has no auxiliary box). Values are in a copy of the current
+    // user's units. Nothing without a configuration.
+    void DrawVehicleSummary(CCanvas& dc);
+
     // === Report printing (report_printing.cpp) =========================================
     // A print job's pass over the view, in the order the printer asks for
     // it: PreparePrinting, BeginPrinting, then per page PreparePrintPage and
@@ -174,6 +183,9 @@ public:
     void PrintPage(CReportJob& job, CCanvas& dc, int pageWidth, int pageBottom, bool preview);
     // Frees the job's tables and pictures.
     void EndPrinting(CReportJob& job);
+    // The last step of EndPrinting: a view frees the tables it built for the
+    // job's pages (and takes them off those pages).
+    virtual void ReleaseJobTables(CReportJob&) {}
 
     // Header and footer of a printed page; the body starts five 11 pt lines
     // below the top of the text area.

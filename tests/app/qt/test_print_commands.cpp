@@ -112,7 +112,7 @@ private:
     QTimer m_Timer;
 };
 
-// Ticks pages (of the kind, when given), then presses button.
+// Selects pages (of the kind, when given), then presses button.
 std::function<void(CPrintReportsDialog&)> choose(std::vector<int> pages, QPushButton* (CPrintReportsDialog::*button)() const,
                                                  QRadioButton* (CPrintReportsDialog::*kind)() const = nullptr)
 {
@@ -122,7 +122,7 @@ std::function<void(CPrintReportsDialog&)> choose(std::vector<int> pages, QPushBu
         QListWidget* list = dialog.ReportList();
         for (int row = 0; row < list->count(); ++row) {
             if (std::find(pages.begin(), pages.end(), list->item(row)->data(Qt::UserRole).toInt()) != pages.end())
-                list->item(row)->setCheckState(Qt::Checked);
+                list->item(row)->setSelected(true);
         }
         QTest::mouseClick((dialog.*button)(), Qt::LeftButton);
     };
@@ -299,8 +299,8 @@ void TestPrintCommands::aComparisonAloneprintsThroughItsView()
         QCOMPARE(marked(program.output.sent[0].selection), std::vector<int>{PAGE_PERFORMANCE_COMPARISON});
     }
     {
-        // A simulation comparison prints through its own view; the front
-        // cover alone brings no advisory notes.
+        // A simulation comparison prints through its own view; without
+        // results it is the only page offered, and brings no advisory notes.
         Program program;
         CTorvaneDoc* comparison = program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::SimComp), true);
         QVERIFY(comparison);
@@ -313,8 +313,7 @@ void TestPrintCommands::aComparisonAloneprintsThroughItsView()
         QCOMPARE(program.output.sent.size(), std::size_t(1));
         QCOMPARE(program.output.sent[0].view.data(),
                  static_cast<CTorvaneView*>(comparison->FindView<CSimCompView>()));
-        QCOMPARE(marked(program.output.sent[0].selection),
-                 (std::vector<int>{PAGE_FRONT_COVER, PAGE_SIMULATION_COMPARISON}));
+        QCOMPARE(marked(program.output.sent[0].selection), std::vector<int>{PAGE_SIMULATION_COMPARISON});
     }
 }
 

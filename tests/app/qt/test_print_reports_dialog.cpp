@@ -1,9 +1,11 @@
-// Print Reports: the choice it holds (the kinds that can be printed, the
-// pages offered to the user's level, the ticked ones in list order, a new
-// kind starting afresh) and the dialog over it (the kind buttons, the
-// catalogue's names in the list, Print, Preview, Cancel and Escape).
+// Print Reports: the pages it offers for a kind of report against the
+// user's level, the configuration the kind prints and the open documents;
+// the dialog over it (the kind buttons and their rules, a new kind emptying
+// the list, Select All, Print, Preview, Cancel, Escape, the caption, and a
+// print of nothing refused with a message).
 #include "app/print_reports.h"
 #include "app/print_reports_dialog.h"
+#include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 #include "reports/printing/report_pages.h"
 #include "shots.h"
@@ -12,19 +14,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <vector>
 
 namespace {
-
-QStringList listed(const CPrintReportsDialog& dialog)
-{
-    QStringList names;
-    for (int row = 0; row < dialog.ReportList()->count(); ++row)
-        names << dialog.ReportList()->item(row)->text();
-    return names;
-}
 
 QListWidgetItem* itemOf(const CPrintReportsDialog& dialog, int pageType)
 {
@@ -36,148 +32,247 @@ QListWidgetItem* itemOf(const CPrintReportsDialog& dialog, int pageType)
     return nullptr;
 }
 
+std::vector<int> listedTypes(const CPrintReportsDialog& dialog)
+{
+    std::vector<int> types;
+    for (int row = 0; row < dialog.ReportList()->count(); ++row)
+        types.push_back(dialog.ReportList()->item(row)->data(Qt::UserRole).toInt());
+    return types;
+}
+
+std::vector<int> readSelection(CPrintReportsChoice& choice)
+{
+    std::vector<int> types;
+    for (int type = choice.GetFirstReport();; type = choice.GetNextReport()) {
+        types.push_back(type);
+        if (type == NO_MORE_REPORTS)
+            break;
+    }
+    return types;
+}
+
+// Complete configuration and finished results, manual with an advanced map.
+PRINT_REPORTS_STATE everything(int level)
+{
+    PRINT_REPORTS_STATE state;
+    state.configComplete = true;
+    state.hasResults = true;
+    state.accessLevel = level;
+    return state;
+}
+
 } // namespace
 
 class TestPrintReportsDialog : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void theChoiceFollowsKindAndLevel();
-    void theChoiceKeepsTheTickedPagesInListOrder();
-    void theListShowsTheCatalogueNamesAndTicksThrough();
-    void printPreviewCancelAndEscape();
+    void offeredPages();
+    void theKindButtonsFollowTheirRules();
+    void switchingTheKindEmptiesTheList();
+    void theButtonsEndTheDialog();
+    void nothingSelectedKeepsTheDialogOpen();
+    void shot_data();
     void shot();
 };
 
-void TestPrintReportsDialog::theChoiceFollowsKindAndLevel()
+void TestPrintReportsDialog::offeredPages()
 {
     struct Case {
         const char* name;
-        bool performance;
-        bool simulation;
         int level;
         std::uint8_t kind;
-        bool restrictedOffered;
+        bool automatic;
+        bool advancedMap;
+        bool perfComparison;
+        bool simComparison;
+        bool document; // a complete configuration, or finished results
+        std::vector<int> offered;
     };
+    constexpr std::uint8_t P = REPORT_PERFORMANCE;
+    constexpr std::uint8_t S = REPORT_SIMULATION;
     const Case cases[] = {
-        {"performance only, level 2", true, false, 2, REPORT_PERFORMANCE, false},
-        {"both: simulation first, level 1", true, true, 1, REPORT_SIMULATION, true},
-        {"simulation only, level 3", false, true, 3, REPORT_SIMULATION, true},
+        {"level 0, manual", 0, P, false, true, false, false, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 25}},
+        {"level 0, manual, comparisons open", 0, P, false, true, true, true, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 25}},
+        {"level 2, manual", 2, P, false, true, false, false, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 25}},
+        {"level 1, manual", 1, P, false, true, false, false, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 19, 25}},
+        {"level 3, automatic", 3, P, true, true, false, false, true, {0, 1, 2, 4, 5, 6, 7, 8, 19, 20, 21, 25}},
+        {"level 0, automatic", 0, P, true, true, false, false, true, {0, 1, 2, 4, 5, 6, 7, 8, 25}},
+        {"level 3, no advanced map", 3, P, false, false, false, false, true, {0, 1, 2, 4, 5, 6, 7, 8, 19, 25}},
+        {"no configuration, a comparison open", 3, P, false, true, true, false, false, {9}},
+        {"simulation, level 0, manual", 0, S, false, true, false, false, true, {0, 10, 11, 12, 13, 14, 15, 16}},
+        {"simulation, level 0, comparison open", 0, S, false, true, false, true, true,
+         {0, 10, 11, 12, 13, 14, 15, 16, 17}},
+        {"simulation, level 3, manual", 3, S, false, true, false, false, true,
+         {0, 10, 11, 12, 13, 14, 15, 16, 19, 22}},
+        {"simulation, level 1, automatic", 1, S, true, true, false, false, true,
+         {0, 10, 11, 12, 13, 14, 16, 19, 20, 21, 22}},
+        {"simulation, level 0, automatic", 0, S, true, true, false, false, true, {0, 10, 11, 12, 13, 14, 16}},
+        {"simulation, level 0, no advanced map", 0, S, false, false, false, false, true, {0, 10, 11, 12, 14, 16}},
+        {"simulation, no results, a comparison open", 3, S, false, true, false, true, false, {17}},
     };
     for (const Case& c : cases) {
-        CPrintReportsChoice choice(c.performance, c.simulation, c.level);
-        QVERIFY2(choice.GetKind() == c.kind, c.name);
-        QVERIFY2(choice.GetOffered() == OfferedPageTypes(c.kind, c.level), c.name);
-        const auto& offered = choice.GetOffered();
-        const bool restricted =
-            std::find(offered.begin(), offered.end(), PAGE_ENGINEERING_SUMMARY) != offered.end();
-        QVERIFY2(restricted == c.restrictedOffered, c.name);
+        PRINT_REPORTS_STATE state;
+        state.accessLevel = c.level;
+        state.perfComparison = c.perfComparison;
+        state.simComparison = c.simComparison;
+        state.configComplete = c.kind == P && c.document;
+        state.hasResults = c.kind == S && c.document;
+        // The other kind's configuration plays no part.
+        state.configAutomatic = c.kind == P ? c.automatic : !c.automatic;
+        state.configNoAdvancedMap = c.kind == P ? !c.advancedMap : c.advancedMap;
+        state.runAutomatic = c.kind == S ? c.automatic : !c.automatic;
+        state.runNoAdvancedMap = c.kind == S ? !c.advancedMap : c.advancedMap;
+        CPrintReportsChoice choice(state);
+        choice.SetKind(c.kind);
+        QVERIFY2(choice.GetOffered() == c.offered, c.name);
+
+        // The dialog lists the same, each row with its page type and name.
+        CPrintReportsDialog dialog(choice, "");
+        QVERIFY2(listedTypes(dialog) == c.offered, c.name);
+        QCOMPARE(itemOf(dialog, c.offered.front())->text(),
+                 QString::fromStdString(LoadStringOrThrow(g_reportPages[c.offered.front()].titleId)));
     }
-
-    // A kind nothing can print is refused; with neither, nothing is offered.
-    CPrintReportsChoice performanceOnly(true, false, 2);
-    QVERIFY(!performanceOnly.SetKind(REPORT_SIMULATION));
-    QCOMPARE(performanceOnly.GetKind(), REPORT_PERFORMANCE);
-    CPrintReportsChoice neither(false, false, 3);
-    QVERIFY(neither.GetOffered().empty());
-    neither.ChooseAll();
-    QVERIFY(neither.GetChosen().empty());
 }
 
-void TestPrintReportsDialog::theChoiceKeepsTheTickedPagesInListOrder()
-{
-    CPrintReportsChoice choice(true, true, 3);
-    QVERIFY(choice.SetKind(REPORT_PERFORMANCE));
-    choice.SetChosen(PAGE_ACCELERATION, true);
-    choice.SetChosen(PAGE_FRONT_COVER, true);
-    choice.SetChosen(PAGE_GEAR_SHIFT_SUMMARY, true); // a simulation page: not offered here
-    choice.SetChosen(PAGE_GRADEABILITY, true);
-    choice.SetChosen(PAGE_GRADEABILITY, false);
-    QCOMPARE(choice.GetChosen(), (std::vector<int>{PAGE_FRONT_COVER, PAGE_ACCELERATION}));
-
-    // Another kind starts with nothing ticked, pages of both kinds included.
-    QVERIFY(choice.SetKind(REPORT_SIMULATION));
-    QVERIFY(choice.GetChosen().empty());
-    QVERIFY(!choice.IsChosen(PAGE_FRONT_COVER));
-    choice.ChooseAll();
-    QCOMPARE(choice.GetChosen(), OfferedPageTypes(REPORT_SIMULATION, 3));
-}
-
-void TestPrintReportsDialog::theListShowsTheCatalogueNamesAndTicksThrough()
-{
-    CPrintReportsChoice choice(true, false, 2);
-    CPrintReportsDialog dialog(choice, "T800.CFG");
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Print Reports: T800.CFG"));
-    QVERIFY(dialog.PerformanceButton()->isEnabled() && dialog.PerformanceButton()->isChecked());
-    QVERIFY(!dialog.SimulationButton()->isEnabled());
-    QStringList expected;
-    for (int type : OfferedPageTypes(REPORT_PERFORMANCE, 2))
-        expected << QString::fromStdString(LoadStringOrThrow(g_reportPages[static_cast<std::size_t>(type)].titleId));
-    QCOMPARE(listed(dialog), expected);
-    QVERIFY(expected.contains(QStringLiteral("Acceleration")));
-    QVERIFY(!expected.contains(QStringLiteral("Engineering Vehicle Summary")));
-
-    // Space ticks the current line.
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.ReportList()->setCurrentItem(itemOf(dialog, PAGE_ACCELERATION));
-    dialog.ReportList()->setFocus();
-    QTest::keyClick(dialog.ReportList(), Qt::Key_Space);
-    QCOMPARE(choice.GetChosen(), std::vector<int>{PAGE_ACCELERATION});
-    QTest::mouseClick(dialog.SelectAllButton(), Qt::LeftButton);
-    QCOMPARE(choice.GetChosen(), OfferedPageTypes(REPORT_PERFORMANCE, 2));
-    QCOMPARE(itemOf(dialog, PAGE_VEHICLE_POWER)->checkState(), Qt::Checked);
-
-    // Switching kinds refills the list.
-    CPrintReportsChoice both(true, true, 1);
-    CPrintReportsDialog second(both, "");
-    QCOMPARE(second.windowTitle(), QStringLiteral("Print Reports"));
-    QVERIFY(second.SimulationButton()->isChecked());
-    QVERIFY(itemOf(second, PAGE_TRIP_ACTIVITY));
-    second.PerformanceButton()->click();
-    QCOMPARE(both.GetKind(), REPORT_PERFORMANCE);
-    QVERIFY(!itemOf(second, PAGE_TRIP_ACTIVITY));
-    QVERIFY(itemOf(second, PAGE_ACCELERATION));
-}
-
-void TestPrintReportsDialog::printPreviewCancelAndEscape()
+void TestPrintReportsDialog::theKindButtonsFollowTheirRules()
 {
     struct Case {
         const char* name;
-        int expected;
-        std::function<void(CPrintReportsDialog&)> act;
+        bool configComplete;
+        bool hasResults;
+        bool perfComparison;
+        bool simComparison;
+        bool performanceEnabled;
+        bool simulationEnabled;
+        std::uint8_t initial;
     };
     const Case cases[] = {
-        {"Print", QDialog::Accepted, [](CPrintReportsDialog& d) { QTest::mouseClick(d.PrintButton(), Qt::LeftButton); }},
-        {"Return", QDialog::Accepted, [](CPrintReportsDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }},
-        {"Preview", CPrintReportsDialog::PREVIEW,
-         [](CPrintReportsDialog& d) { QTest::mouseClick(d.PreviewButton(), Qt::LeftButton); }},
-        {"Alt+V", CPrintReportsDialog::PREVIEW,
-         [](CPrintReportsDialog& d) {
-             // Mnemonics reach only the active window.
-             QApplication::setActiveWindow(&d);
-             QTest::keyClick(d.ReportList(), Qt::Key_V, Qt::AltModifier);
-         }},
-        {"Cancel", QDialog::Rejected, [](CPrintReportsDialog& d) { QTest::mouseClick(d.CancelButton(), Qt::LeftButton); }},
-        {"Escape", QDialog::Rejected, [](CPrintReportsDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"configuration", true, false, false, false, true, false, REPORT_PERFORMANCE},
+        {"results", false, true, false, false, false, true, REPORT_SIMULATION},
+        {"both", true, true, false, false, true, true, REPORT_SIMULATION},
+        {"performance comparison", false, false, true, false, true, false, REPORT_PERFORMANCE},
+        {"simulation comparison", false, false, false, true, false, true, REPORT_SIMULATION},
+        {"nothing", false, false, false, false, false, false, REPORT_PERFORMANCE},
     };
     for (const Case& c : cases) {
-        CPrintReportsChoice choice(true, false, 3);
+        PRINT_REPORTS_STATE state;
+        state.configComplete = c.configComplete;
+        state.hasResults = c.hasResults;
+        state.perfComparison = c.perfComparison;
+        state.simComparison = c.simComparison;
+        CPrintReportsChoice choice(state);
         CPrintReportsDialog dialog(choice, "");
-        QTimer::singleShot(0, &dialog, [&dialog, &c] { c.act(dialog); });
-        QVERIFY2(dialog.exec() == c.expected, c.name);
+        QVERIFY2(dialog.PerformanceButton()->isEnabled() == c.performanceEnabled, c.name);
+        QVERIFY2(dialog.SimulationButton()->isEnabled() == c.simulationEnabled, c.name);
+        QVERIFY2(choice.GetKind() == c.initial, c.name);
+        QVERIFY2((c.initial == REPORT_SIMULATION ? dialog.SimulationButton() : dialog.PerformanceButton())->isChecked(),
+                 c.name);
     }
+}
+
+void TestPrintReportsDialog::switchingTheKindEmptiesTheList()
+{
+    CPrintReportsChoice choice(everything(3));
+    CPrintReportsDialog dialog(choice, "");
+    QCOMPARE(choice.GetKind(), REPORT_SIMULATION);
+    itemOf(dialog, PAGE_TRIP_ACTIVITY)->setSelected(true);
+    dialog.PerformanceButton()->click();
+    QCOMPARE(choice.GetKind(), REPORT_PERFORMANCE);
+    QVERIFY(!itemOf(dialog, PAGE_TRIP_ACTIVITY));
+    QVERIFY(dialog.ReportList()->selectedItems().isEmpty());
+    itemOf(dialog, PAGE_ACCELERATION)->setSelected(true);
+    dialog.SimulationButton()->click();
+    QVERIFY(dialog.ReportList()->selectedItems().isEmpty());
+    QCOMPARE(listedTypes(dialog), (std::vector<int>{0, 10, 11, 12, 13, 14, 15, 16, 19, 22}));
+}
+
+void TestPrintReportsDialog::theButtonsEndTheDialog()
+{
+    struct Case {
+        const char* name;
+        std::function<void(CPrintReportsDialog&)> press;
+        int result;
+        std::vector<int> read;
+    };
+    const Case cases[] = {
+        {"Select All, Print",
+         [](CPrintReportsDialog& d) {
+             QTest::mouseClick(d.SelectAllButton(), Qt::LeftButton);
+             QTest::mouseClick(d.PrintButton(), Qt::LeftButton);
+         },
+         QDialog::Accepted, {0, 10, 11, 12, 13, 14, 15, 16, 19, 22, NO_MORE_REPORTS}},
+        {"two pages, Preview",
+         [](CPrintReportsDialog& d) {
+             itemOf(d, PAGE_TRIP_ACTIVITY)->setSelected(true);
+             itemOf(d, PAGE_FRONT_COVER)->setSelected(true);
+             QTest::mouseClick(d.PreviewButton(), Qt::LeftButton);
+         },
+         CPrintReportsDialog::PREVIEW, {PAGE_FRONT_COVER, PAGE_TRIP_ACTIVITY, NO_MORE_REPORTS}},
+        {"Cancel",
+         [](CPrintReportsDialog& d) {
+             QTest::mouseClick(d.SelectAllButton(), Qt::LeftButton);
+             QTest::mouseClick(d.CancelButton(), Qt::LeftButton);
+         },
+         QDialog::Rejected, {NO_MORE_REPORTS}},
+        {"Escape",
+         [](CPrintReportsDialog& d) {
+             QTest::mouseClick(d.SelectAllButton(), Qt::LeftButton);
+             QTest::keyClick(&d, Qt::Key_Escape);
+         },
+         QDialog::Rejected, {NO_MORE_REPORTS}},
+    };
+    for (const Case& c : cases) {
+        CPrintReportsChoice choice(everything(3));
+        CPrintReportsDialog dialog(choice, "Manual T10-1650.cfg");
+        QCOMPARE(dialog.windowTitle(), QString("Print Reports: Manual T10-1650.cfg"));
+        QTimer::singleShot(0, &dialog, [&dialog, &c] { c.press(dialog); });
+        QVERIFY2(dialog.exec() == c.result, c.name);
+        QVERIFY2(readSelection(choice) == c.read, c.name);
+    }
+    CPrintReportsChoice choice(everything(0));
+    CPrintReportsDialog untitled(choice, "");
+    QCOMPARE(untitled.windowTitle(), QString("Print Reports"));
+    QVERIFY(untitled.PrintButton()->isDefault());
+}
+
+void TestPrintReportsDialog::nothingSelectedKeepsTheDialogOpen()
+{
+    for (auto button : {&CPrintReportsDialog::PrintButton, &CPrintReportsDialog::PreviewButton}) {
+        CScopedRecordingSink sink;
+        CPrintReportsChoice choice(everything(0));
+        CPrintReportsDialog dialog(choice, "");
+        dialog.show();
+        QTest::mouseClick((dialog.*button)(), Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(sink.Messages().size(), std::size_t{1});
+        QCOMPARE(sink.Messages().front().text, std::string("Please select at least one page to print."));
+        QCOMPARE(choice.GetFirstReport(), NO_MORE_REPORTS);
+        dialog.reject();
+    }
+}
+
+void TestPrintReportsDialog::shot_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("level0_performance") << 0 << int{REPORT_PERFORMANCE};
+    QTest::newRow("level0_simulation") << 0 << int{REPORT_SIMULATION};
+    QTest::newRow("level3_performance") << 3 << int{REPORT_PERFORMANCE};
+    QTest::newRow("level3_simulation") << 3 << int{REPORT_SIMULATION};
 }
 
 void TestPrintReportsDialog::shot()
 {
-    CPrintReportsChoice choice(true, true, 3);
-    choice.SetKind(REPORT_PERFORMANCE);
-    CPrintReportsDialog dialog(choice, "MANUAL T10-1650.CFG");
+    QFETCH(int, level);
+    QFETCH(int, kind);
+    CPrintReportsChoice choice(everything(level));
+    CPrintReportsDialog dialog(choice, "Manual T10-1650.cfg");
+    (kind == REPORT_PERFORMANCE ? dialog.PerformanceButton() : dialog.SimulationButton())->click();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    itemOf(dialog, PAGE_FRONT_COVER)->setCheckState(Qt::Checked);
-    itemOf(dialog, PAGE_ACCELERATION)->setCheckState(Qt::Checked);
-    SaveShot(&dialog, QStringLiteral("print_reports"));
+    dialog.ReportList()->item(1)->setSelected(true);
+    SaveShot(&dialog, QStringLiteral("print_reports_%1").arg(QTest::currentDataTag()));
 }
 
 QTEST_MAIN(TestPrintReportsDialog)

@@ -46,6 +46,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -229,6 +230,7 @@ private slots:
     void nothingSelectedPrintsNothing();
     void reportsToPdf_data();
     void reportsToPdf();
+    void theWholeSimulationReportAtLevel3();
     void previewCountsThePagesAndPrintsThem();
     void aPageRangePrintsItsPagesAsTheWholeJobWould();
     void thePrintDialogComesFirstAndItsCancelPrintsNothing();
@@ -294,7 +296,7 @@ void TestReportPrinter::reportSources_data()
     QTest::addColumn<int>("view"); // 0 configuration, 1 finished run, 2 run without results
     QTest::addColumn<QList<int>>("withTable");
     QTest::newRow("configuration") << 0 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 25};
-    QTest::newRow("finished run") << 1 << QList<int>{11, 12, 13, 14, 15};
+    QTest::newRow("finished run") << 1 << QList<int>{10, 11, 12, 13, 14, 15, 16, 22};
     QTest::newRow("run without results") << 2 << QList<int>{};
 }
 
@@ -438,6 +440,62 @@ void TestReportPrinter::reportsToPdf()
             QVERIFY2(inkShare(pdf.rasters.at(page), inRaster) > 0.02,
                      qPrintable(QString::number(inkShare(pdf.rasters.at(page), inRaster))));
     }
+}
+
+// Every page a user at level 3 gets when Print Reports selects all of a
+// manual run's simulation report: the command adds the advisory notes.
+void TestReportPrinter::theWholeSimulationReportAtLevel3()
+{
+    CPageSelection selection = chosen(REPORT_SIMULATION, {PAGE_FRONT_COVER, PAGE_SIMULATION_LETTER,
+                                                          PAGE_GEAR_SHIFT_SUMMARY, PAGE_PERCENT_OF_TIME,
+                                                          PAGE_PERCENT_OF_FUEL, PAGE_PERCENT_OF_SPEED,
+                                                          PAGE_IDLE_FUEL_ANALYSIS, PAGE_TRIP_ACTIVITY,
+                                                          PAGE_ENGINEERING_SUMMARY, PAGE_ATD_REGENERATION});
+    selection.Set(PAGE_ADVISORY_NOTES, 1);
+
+    // The trip activity and regeneration tables have no chart above them:
+    // the later pages' room from their first page on.
+    {
+        CReportJob job(selection, 3);
+        m_ResultsView->PreparePrinting(job);
+        for (int type : {PAGE_TRIP_ACTIVITY, PAGE_ATD_REGENERATION}) {
+            const TABLE_PAGING& paging = job.Page(type).paging;
+            QVERIFY(paging.nPageLines > 0);
+            QCOMPARE(paging.nFirstPageLines, paging.nPageLines);
+        }
+        CDataTable* trip = job.Page(PAGE_TRIP_ACTIVITY).table;
+        QVERIFY(trip);
+        QVERIFY(trip->GetRowCount() <= job.Page(PAGE_TRIP_ACTIVITY).paging.nPageLines);
+        QCOMPARE(job.Page(PAGE_TRIP_ACTIVITY).pageCount, 1);
+        m_ResultsView->EndPrinting(job);
+        // The tables the view built for the job went with it.
+        QVERIFY(!job.Page(PAGE_TRIP_ACTIVITY).table);
+        QVERIFY(!job.Page(PAGE_SIMULATION_LETTER).table);
+        QCOMPARE(job.Page(PAGE_GEAR_SHIFT_SUMMARY).table,
+                 static_cast<CDataTable*>(&m_Results->GetSimDataRef().m_GearSummary));
+    }
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("simulation.pdf"));
+    const std::unique_ptr<QPrinter> printer = pdfPrinter(path);
+    const REPORT_PRINT_OUTCOME outcome = PrintReport(*m_ResultsView, selection, 3, *printer);
+    QVERIFY2(outcome.error.empty(), outcome.error.c_str());
+    QVERIFY(outcome.pages >= 12);
+    const PRINTED_PDF pdf = readPdf(path, folder.filePath(QStringLiteral("simulation-level3")));
+    QCOMPARE(pdf.pages, outcome.pages);
+    QCOMPARE(int(pdf.rasters.size()), outcome.pages);
+    for (const QImage& page : pdf.rasters)
+        QVERIFY(page.height() > page.width());
+    for (const char* text : {"Trip Activity", "Trip Distance", "hh:mm:ss", "ATD Regeneration",
+                             "Number of Regenerations", "Gear Shift Summary"})
+        QVERIFY2(pdf.text.contains(QString::fromUtf8(text)), text);
+    const QStringList pages = pdf.text.split(QLatin1Char('\f'));
+    const auto tripPage = std::find_if(pages.begin(), pages.end(), [](const QString& page) {
+        return page.contains(QStringLiteral("Trip Distance")) && page.contains(QStringLiteral("hh:mm:ss"));
+    });
+    QVERIFY(tripPage != pages.end());
+    QVERIFY2(tripPage->contains(QStringLiteral("Page 1 of 1")), qPrintable(*tripPage));
 }
 
 void TestReportPrinter::previewCountsThePagesAndPrintsThem()

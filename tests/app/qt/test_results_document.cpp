@@ -8,7 +8,6 @@
 #include "app/journey_doc.h"
 #include "app/main_frame.h"
 #include "app/results_doc.h"
-#include "app/results_summary.h"
 #include "app/results_view.h"
 #include "app/sim_comp_doc.h"
 #include "app/string_ids.h"
@@ -121,8 +120,6 @@ private slots:
     void cleanupTestCase();
     void cleanup();
 
-    void summaryLinesOfARun_data();
-    void summaryLinesOfARun();
     void runEndCodesGiveTheRunState_data();
     void runEndCodesGiveTheRunState();
     void completeConfigurationsRunInOpeningOrder();
@@ -201,64 +198,6 @@ std::vector<CResultsDoc*> TestResultsDocument::resultsDocuments() const
 CSimCompDoc* TestResultsDocument::simComparison() const
 {
     return qobject_cast<CSimCompDoc*>(m_App->FindSimCompDoc());
-}
-
-// --- The summary's lines ---------------------------------------------------------------
-
-void TestResultsDocument::summaryLinesOfARun_data()
-{
-    QTest::addColumn<int>("runState");
-    QTest::addColumn<int>("endCode");
-    QTest::addColumn<int>("preset"); // 0 English, 1 metric
-    QTest::addColumn<QStringList>("expected");
-    // The run's figures on the one line a comparison row shows beneath it.
-    QTest::addColumn<QString>("figures");
-    const QString english = QStringLiteral("6.25 mile/gal, 32.4 mile/h, 1:02:05");
-
-    QTest::newRow("finished, English") << 1 << 3 << 0
-                                       << QStringList{"Route=Tavrin port arterial", "Run=Completed the route",
-                                                      "Fuel Economy=6.25 mile/gal", "Average Speed=32.4 mile/h",
-                                                      "Trip Time=1:02:05", "Fuel Used=4.00 gal",
-                                                      "Distance=25.00 mile"}
-                                       << english;
-    QTest::newRow("stalled, metric") << 1 << 2 << 1
-                                     << QStringList{"Route=Tavrin port arterial", "Run=Stalled",
-                                                    "Fuel Economy=2.66 km/L", "Average Speed=52.1 km/h",
-                                                    "Trip Time=1:02:05", "Fuel Used=15.14 L",
-                                                    "Distance=40.23 km"}
-                                     << QStringLiteral("2.66 km/L, 52.1 km/h, 1:02:05");
-    QTest::newRow("ended early") << 1 << 0 << 0
-                                 << QStringList{"Route=Tavrin port arterial", "Run=Ended early",
-                                                "Fuel Economy=6.25 mile/gal", "Average Speed=32.4 mile/h",
-                                                "Trip Time=1:02:05", "Fuel Used=4.00 gal", "Distance=25.00 mile"}
-                                 << english;
-    QTest::newRow("no results yet") << 0 << -1 << 0 << QStringList{"No simulation results yet.="} << english;
-    QTest::newRow("failed") << 2 << 1 << 0 << QStringList{"The simulation ended without results.="} << english;
-}
-
-void TestResultsDocument::summaryLinesOfARun()
-{
-    QFETCH(int, runState);
-    QFETCH(int, endCode);
-    QFETCH(int, preset);
-    QFETCH(QStringList, expected);
-    QFETCH(QString, figures);
-
-    CSimData run;
-    run.m_RouteName = "Tavrin port arterial";
-    run.m_SimTable.m_FuelEconomy = 6.25;
-    run.m_SimTable.m_AverageSpeed = 32.4;
-    run.m_SimTable.m_TripTime = 3725.0;
-    run.m_SimTable.m_TripFuel = 4.0;
-    run.m_SimTable.m_TripDistance = 25.0;
-    CUnitSettings units;
-    units.SetPreset(preset);
-
-    QStringList lines;
-    for (const RESULTS_SUMMARY_LINE& line : ResultsSummaryLines(&run, runState, endCode, units))
-        lines << QString::fromStdString(line.label + "=" + line.value);
-    QCOMPARE(lines, expected);
-    QCOMPARE(QString::fromStdString(RunFiguresText(run.m_SimTable, units)), figures);
 }
 
 void TestResultsDocument::runEndCodesGiveTheRunState_data()
@@ -351,7 +290,8 @@ void TestResultsDocument::completeConfigurationsRunInOpeningOrder()
         frame->resize(frame->sizeHint());
         QApplication::processEvents();
         SaveShot(frame, QStringLiteral("results_summary"));
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Manual T10-1650.cfg: Simulation Summary"));
+        // A results document has no file: the caption is the view's title.
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Simulation Summary"));
     }
 }
 
