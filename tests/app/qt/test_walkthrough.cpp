@@ -956,13 +956,13 @@ void TestWalkthrough::theMenusFollowTheAccessLevel()
 
 namespace {
 
-// Ticks the lines of the Print Reports list whose names are given.
-void TickReports(CPrintReportsDialog* dialog, const QStringList& names)
+// Selects the lines of the Print Reports list whose names are given.
+void SelectReports(CPrintReportsDialog* dialog, const QStringList& names)
 {
     for (int row = 0; row < dialog->ReportList()->count(); ++row) {
         QListWidgetItem* item = dialog->ReportList()->item(row);
         if (names.contains(item->text()))
-            item->setCheckState(Qt::Checked);
+            item->setSelected(true);
     }
 }
 
@@ -1039,7 +1039,7 @@ void TestWalkthrough::aReportIsPreviewedAndPrintedToPdf()
             reports->resize(reports->sizeHint());
             if (step == PreviewAsked) {
                 reports->PerformanceButton()->click();
-                TickReports(reports, {QStringLiteral("Front Cover"), QStringLiteral("Acceleration")});
+                SelectReports(reports, {QStringLiteral("Front Cover"), QStringLiteral("Acceleration")});
                 Shot(reports, "40-print-reports-performance");
                 step = Previewing;
                 reports->PreviewButton()->click();
