@@ -36,9 +36,6 @@
 namespace {
 
 const char* const MANUAL = "Manual T10-1650.cfg";
-// A shipped 2010 engine that takes DEF: a base map of 8 points a line and
-// a DEF map of 9.
-constexpr std::uint16_t DEF_ENGINE = 1051;
 
 // Two lines (1200 and 1800 r/min): power first + 50 k + 10 line hp, fuel
 // 30 + 10 k + line lb/h.
@@ -445,21 +442,18 @@ void TestFuelMapPlot::commandPlotsTheChosenLine()
 
 void TestFuelMapPlot::whatAUserSees()
 {
-    // The manual sample with a shipped DEF engine, as the engine dialog puts
-    // it on.
-    const CDataFileManager& data = m_App->DataFiles();
-    const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(), data.GetFuelMapDataFile(),
-                               data.GetFuelDataDataFile()};
-    CEngine& engine = m_Doc->GetConfig().m_Engine;
-    QCOMPARE(engine.LoadFromDataFiles(DEF_ENGINE, false, tables), 0);
-    QVERIFY(engine.SetupSplines());
+    // The manual sample as shipped: its engine takes DEF.
+    QPointer<CConfigDoc> sample = OpenSampleCopy(*m_App, m_Folders->Root(), MANUAL, "def-sample.cfg");
+    QVERIFY(sample);
+    const CEngine& engine = sample->GetConfig().m_Engine;
     QVERIFY(engine.UsesDef());
-    m_Doc->SetFuelMapChoices(FUEL_MAP_CHOICES{0, 0, 5});
+    QVERIFY(!engine.IsFuelMapAdvNone());
+    sample->SetFuelMapChoices(FUEL_MAP_CHOICES{0, 0, 5});
 
     CFuelMapGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.SDKPaint = 1;
-    chart.FillData(m_Doc);
+    chart.FillData(sample);
     chart.SetDrawMode(DRAW_MODE_DRAW);
     const QImage image = chart.GetImage();
     QCOMPARE(image.size(), QSize(800, 400));
@@ -473,6 +467,7 @@ void TestFuelMapPlot::whatAUserSees()
     QVERIFY(HasDrawnText(drawing, QStringLiteral("Advanced Map (DEF)")));
     // The two maps differ: the DEF map is not the fuel map again.
     QVERIFY(chart.GraphData.Get(0, 3) != chart.GraphData.Get(1, 3));
+    sample->OnCloseDocument();
 }
 
 QTEST_MAIN(TestFuelMapPlot)
