@@ -267,6 +267,9 @@ void CTorvaneApp::RegisterTemplates()
         case DocTemplateId::FuelEcon:
             docTemplate.SetViewClass<CFuelEcon>();
             break;
+        case DocTemplateId::FuelMap:
+            docTemplate.SetViewClass<CFuelMap>();
+            break;
         case DocTemplateId::EngPerfComparison:
             docTemplate.SetViewClass<CEngPerfComparison>();
             break;

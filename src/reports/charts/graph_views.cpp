@@ -3,6 +3,7 @@
 #include "reports/charts/acceleration_graph.h"
 #include "reports/charts/eng_perf_comp_graph.h"
 #include "reports/charts/fuel_econ_graph.h"
+#include "reports/charts/fuel_map_graph.h"
 #include "reports/charts/grade_graph.h"
 #include "reports/charts/idle_fuel_graph.h"
 #include "reports/charts/op_range_graph.h"
@@ -44,6 +45,13 @@ CFuelEcon::CFuelEcon(CTorvaneDoc& document, QWidget* parent) : CReportView(docum
 }
 
 std::string CFuelEcon::GetViewTitle() const { return "Constant Speed Fuel Economy"; }
+
+CFuelMap::CFuelMap(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
+{
+    SetGraph(std::make_unique<CFuelMapGraph>());
+}
+
+std::string CFuelMap::GetViewTitle() const { return "Fuel Map"; }
 
 CEngPerfComparison::CEngPerfComparison(CTorvaneDoc& document, QWidget* parent) : CReportView(document, parent)
 {

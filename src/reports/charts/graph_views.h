@@ -39,6 +39,15 @@ public:
     std::string GetViewTitle() const override;
 };
 
+// One engine-speed line of the engine's base and advanced fuel maps, the
+// quantities the Fuel Map dialog chose against each other.
+class CFuelMap : public CReportView {
+    Q_OBJECT
+public:
+    explicit CFuelMap(CTorvaneDoc& document, QWidget* parent = nullptr);
+    std::string GetViewTitle() const override;
+};
+
 // The engines of a performance comparison: power or torque against engine
 // speed.
 class CEngPerfComparison : public CReportView {

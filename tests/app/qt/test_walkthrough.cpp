@@ -22,6 +22,10 @@
 #include "app/user_details_dialog.h"
 #include "dialogs/aero_options_dialog.h"
 #include "dialogs/applic_dialog.h"
+#include "dialogs/choice_dialogs.h"
+#include "ui_fuel_map_dialog.h"
+#include "reports/charts/graph_views.h"
+#include "reports/charts/torvane_graph.h"
 #include "dialogs/engine_dialog.h"
 #include "ui_engine_dialog.h"
 #include "dialogs/config_warn_dlg.h"
@@ -211,6 +215,7 @@ private slots:
     void theEngineIsChosenInItsDialog();
     void theNotesAreReadAndTheRegenerationDefaultsCopiedBack();
     void aNewConfigurationIsCompletedWithTheSevenDialogs();
+    void theFuelMapsOfASampleArePlotted();
 
 private:
     fs::path m_Root;
@@ -1691,6 +1696,119 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
     QVERIFY(notesClosed);
     QVERIFY(!copiedBack.isEmpty());
     QVERIFY(copiedBack != QStringLiteral("12"));
+}
+
+// An administrator opens a shipped sample, whose engine takes DEF, and
+// plots one engine-speed line of its fuel and DEF maps through Utilities >
+// Fuel Map Plot: fuel in L/hr against power, at the map's sixth line.
+void TestWalkthrough::theFuelMapsOfASampleArePlotted()
+{
+    const fs::path sample = m_Root / "Manual T10-1650.cfg";
+    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / sample.filename(), sample);
+
+    enum Step { LogIn, Open, ChooseSample, Opened, Asked, Plotted, Done };
+    Step step = LogIn;
+    CMainFrame* mainFrame = nullptr;
+    int accessLevel = -1;
+    bool commandEnabled = false;
+    QString chosenLine;
+    QString caption;
+    short points = 0;
+    std::string leftTitle;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* login = qobject_cast<CLoginDialog*>(modal); login && step == LogIn) {
+            Type(login->NameEdit(), "guest");
+            Type(login->PasswordEdit(), "torque");
+            step = Open;
+            login->accept();
+            return;
+        }
+        if (auto* welcome = qobject_cast<CWelcome*>(modal)) {
+            welcome->ContinueButton()->click();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->button(QMessageBox::No))
+                box->button(QMessageBox::No)->click();
+            else if (box->button(QMessageBox::Ok))
+                box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (step != ChooseSample || !FileChosen(files, sample))
+                return;
+            step = Opened;
+            static_cast<QDialog*>(files)->accept();
+            return;
+        }
+        if (auto* dialog = qobject_cast<CFuelMapDialog*>(modal); dialog && step == Asked) {
+            const Ui::FuelMapDialog& ui = dialog->Controls();
+            ui.yAxis->setCurrentIndex(ui.yAxis->findText(QStringLiteral("Fuel (L/hr)")));
+            ui.rpm->setCurrentIndex(std::min(5, ui.rpm->count() - 1));
+            chosenLine = ui.rpm->currentText();
+            Shot(dialog, "54-fuel-map-dialog");
+            step = Plotted;
+            QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case Open:
+            step = ChooseSample;
+            later([frame] { frame->Command(ID_FILE_OPEN_CONFIGURATION)->trigger(); });
+            break;
+        case Opened:
+            if (!GetTorvaneApp()->GetCurrentConfigDoc())
+                return;
+            accessLevel = GetCurrentUser()->m_AccessLevel;
+            frame->Refresh();
+            commandEnabled = frame->Command(ID_UTILITIES_FUEL_MAP_PLOT)->isEnabled();
+            step = Asked;
+            later([frame] { frame->Command(ID_UTILITIES_FUEL_MAP_PLOT)->trigger(); });
+            break;
+        case Plotted: {
+            CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc();
+            CFuelMap* view = config ? config->FindView<CFuelMap>() : nullptr;
+            if (!view || view->IsRefreshPending())
+                return;
+            if (QWidget* window = view->window(); window && window != frame)
+                caption = window->windowTitle();
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) {
+                caption = sub->windowTitle();
+                sub->resize(820, 460);
+            }
+            points = view->GetGraph()->NumPoints;
+            leftTitle = view->GetGraph()->LeftTitle;
+            step = Done;
+            QTimer::singleShot(300, frame, [frame, view] {
+                Shot(view, "55-fuel-map-window");
+                Shot(frame, "56-fuel-map-in-the-frame");
+                frame->close();
+            });
+            break;
+        }
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    QCOMPARE(accessLevel, 3);
+    QVERIFY(commandEnabled);
+    QVERIFY(!chosenLine.isEmpty());
+    QVERIFY2(caption.contains(QStringLiteral("Fuel Map")), qPrintable(caption));
+    QVERIFY(points > 1);
+    QCOMPARE(leftTitle, std::string("Fuel (L/hr)"));
 }
 
 QTEST_MAIN(TestWalkthrough)
