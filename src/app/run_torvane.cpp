@@ -27,6 +27,7 @@
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/config_warn_dlg.h"
 #include "dialogs/environment_dialog.h"
+#include "dialogs/trans_ed_dialog.h"
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
@@ -213,6 +214,8 @@ int RunTorvane(const TORVANE_RUN& run)
     SetEnvironmentChooser(&environment);
     CFuelMapTool fuelMap(&frame);
     SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, &fuelMap);
+    CTransEdEditor transmissionEditor;
+    SetTransDataEditor(&transmissionEditor);
     connectEditCommands(frame, torvane);
     ConnectPerfCompCommands(frame, torvane);
     ConnectSimCompCommands(frame, torvane);
@@ -248,6 +251,7 @@ int RunTorvane(const TORVANE_RUN& run)
     torvane.SetCurrentConfigListener({});
     SetAdvisoryNotesWindowFactory(nullptr);
     SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, nullptr);
+    SetTransDataEditor(nullptr);
     SetEnvironmentChooser(nullptr);
     SetComponentEditors(nullptr);
     torvane.Logout();
