@@ -24,6 +24,7 @@
 #include "app/torvane_app.h"
 #include "app/user_admin_dialog.h"
 #include "app/welcome_dialog.h"
+#include "dialogs/axle_editor_dialogs.h"
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/config_warn_dlg.h"
 #include "dialogs/environment_dialog.h"
@@ -216,6 +217,8 @@ int RunTorvane(const TORVANE_RUN& run)
     SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, &fuelMap);
     CTransEdEditor transmissionEditor;
     SetTransDataEditor(&transmissionEditor);
+    CAxleDataTool axleEditor(&frame);
+    SetToolDialog(ID_UTILITIES_AXLE_DATA_EDITOR, &axleEditor);
     connectEditCommands(frame, torvane);
     ConnectPerfCompCommands(frame, torvane);
     ConnectSimCompCommands(frame, torvane);
@@ -252,6 +255,7 @@ int RunTorvane(const TORVANE_RUN& run)
     SetAdvisoryNotesWindowFactory(nullptr);
     SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, nullptr);
     SetTransDataEditor(nullptr);
+    SetToolDialog(ID_UTILITIES_AXLE_DATA_EDITOR, nullptr);
     SetEnvironmentChooser(nullptr);
     SetComponentEditors(nullptr);
     torvane.Logout();
