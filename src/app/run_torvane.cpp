@@ -28,6 +28,7 @@
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/config_warn_dlg.h"
 #include "dialogs/environment_dialog.h"
+#include "dialogs/tire_editor_dialogs.h"
 #include "dialogs/trans_ed_dialog.h"
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/services.h"
@@ -219,6 +220,8 @@ int RunTorvane(const TORVANE_RUN& run)
     SetTransDataEditor(&transmissionEditor);
     CAxleDataTool axleEditor(&frame);
     SetToolDialog(ID_UTILITIES_AXLE_DATA_EDITOR, &axleEditor);
+    CTireDataTool tireEditor(&frame);
+    SetToolDialog(ID_UTILITIES_TIRE_DATA_EDITOR, &tireEditor);
     connectEditCommands(frame, torvane);
     ConnectPerfCompCommands(frame, torvane);
     ConnectSimCompCommands(frame, torvane);
@@ -256,6 +259,7 @@ int RunTorvane(const TORVANE_RUN& run)
     SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, nullptr);
     SetTransDataEditor(nullptr);
     SetToolDialog(ID_UTILITIES_AXLE_DATA_EDITOR, nullptr);
+    SetToolDialog(ID_UTILITIES_TIRE_DATA_EDITOR, nullptr);
     SetEnvironmentChooser(nullptr);
     SetComponentEditors(nullptr);
     torvane.Logout();
