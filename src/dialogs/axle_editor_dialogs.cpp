@@ -185,7 +185,8 @@ CAxleSelDialog::CAxleSelDialog(QWidget* parent) : QDialog(parent)
         readControls();
         fill(m_Values.maker, m_Values.driveIndex);
     });
-    connect(m_Ratios, &QComboBox::currentIndexChanged, this, [this](int index) { m_Values.SelectRatio(index); });
+    connect(m_Ratios, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_Values.SelectRatio(index); });
     connect(m_Add, &QPushButton::clicked, this, &CAxleSelDialog::onAdd);
     connect(m_Modify, &QPushButton::clicked, this, &CAxleSelDialog::onModify);
     connect(m_Delete, &QPushButton::clicked, this, &CAxleSelDialog::onDelete);
@@ -204,7 +205,8 @@ void CAxleSelDialog::fill(const std::string& maker, int driveIndex)
         if (m_Values.makerIndex >= 0)
             m_Makers->setCurrentRow(m_Values.makerIndex);
     }
-    checkRadio(m_Types, m_TypeGroup, m_Values.ratios.empty() && m_Values.makers.empty() ? -1 : m_Values.driveIndex);
+    checkRadio(m_Types, m_TypeGroup,
+               m_Values.ratios.empty() && m_Values.makers.empty() ? -1 : m_Values.driveIndex);
     showRatios();
 }
 
@@ -233,7 +235,8 @@ void CAxleSelDialog::readControls()
 void CAxleSelDialog::onAdd()
 {
     readControls();
-    CAxleEdDialog editor(CAxleEdValues::Mode::Add, m_Values.maker, m_Values.driveIndex, m_Values.Ratio(), this);
+    CAxleEdDialog editor(CAxleEdValues::Mode::Add, m_Values.maker, m_Values.driveIndex, m_Values.Ratio(),
+                         this);
     if (editor.exec() == QDialog::Accepted)
         fill({}, -1);
 }

@@ -14,7 +14,8 @@ namespace {
 
 std::string lowered(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -31,7 +32,8 @@ std::vector<std::string> CAxleSelValues::Makers(const std::vector<CAxleData>& re
     std::vector<std::string> makers;
     for (const CAxleData& record : records) {
         const std::string key = lowered(record.m_Manufacturer);
-        if (std::none_of(makers.begin(), makers.end(), [&](const std::string& m) { return lowered(m) == key; }))
+        if (std::none_of(makers.begin(), makers.end(),
+                         [&](const std::string& m) { return lowered(m) == key; }))
             makers.push_back(record.m_Manufacturer);
     }
     // A sorted list box orders without regard to case.
@@ -40,7 +42,10 @@ std::vector<std::string> CAxleSelValues::Makers(const std::vector<CAxleData>& re
     return makers;
 }
 
-std::string CAxleSelValues::RatioText(double ratio) { return FormatC("%1.3f", ratio); }
+std::string CAxleSelValues::RatioText(double ratio)
+{
+    return FormatC("%1.3f", ratio);
+}
 
 void CAxleSelValues::Fill(const std::vector<CAxleData>& records, std::string chosenMaker, int chosenIndex)
 {
@@ -68,13 +73,15 @@ void CAxleSelValues::Fill(const std::vector<CAxleData>& records, std::string cho
 
 double CAxleSelValues::Ratio() const
 {
-    return ratioIndex >= 0 && ratioIndex < static_cast<int>(ratios.size()) ? ratios[static_cast<std::size_t>(ratioIndex)]
-                                                                          : 0.0;
+    return ratioIndex >= 0 && ratioIndex < static_cast<int>(ratios.size())
+               ? ratios[static_cast<std::size_t>(ratioIndex)]
+               : 0.0;
 }
 
 std::string CAxleSelValues::DeleteQuestion() const
 {
-    return FormatText(IDS_DELETE_AXLE_QUESTION, driveName(driveIndex), RatioText(Ratio()).c_str(), maker.c_str());
+    return FormatText(IDS_DELETE_AXLE_QUESTION, driveName(driveIndex), RatioText(Ratio()).c_str(),
+                      maker.c_str());
 }
 
 std::string CAxleSelValues::Delete(CAxleDataFile& table)
@@ -108,7 +115,8 @@ std::string CAxleEdValues::CheckRatio() const
 std::string CAxleEdValues::Accept(CAxleDataFile& table)
 {
     double ratio = 0.0;
-    if (std::string prompt = CheckNumberField(ratioText, AXLE_ED_RATIO_LOW, AXLE_ED_RATIO_HIGH, ratio); !prompt.empty())
+    if (std::string prompt = CheckNumberField(ratioText, AXLE_ED_RATIO_LOW, AXLE_ED_RATIO_HIGH, ratio);
+        !prompt.empty())
         return prompt;
     // The ratio as it was unless the user typed another: the shown text of a
     // ratio with more digits than the field keeps must not move the record.

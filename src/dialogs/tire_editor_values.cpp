@@ -11,7 +11,10 @@
 
 #include <cmath>
 
-CTiresSelValues::CTiresSelValues(const CUnitSettings& units) : units(units), model(CTires().m_Model.m_ModelName) {}
+CTiresSelValues::CTiresSelValues(const CUnitSettings& units)
+    : units(units), model(CTires().m_Model.m_ModelName)
+{
+}
 
 void CTiresSelValues::SelectType(const std::vector<CTireData>& records, int chosen)
 {
@@ -48,8 +51,9 @@ const CTireData* CTiresSelValues::Chosen(const std::vector<CTireData>& records) 
     if (modelIndex < 0 || modelIndex >= static_cast<int>(models.size()))
         return nullptr;
     const int position = models[static_cast<std::size_t>(modelIndex)].second;
-    return position >= 0 && position < static_cast<int>(records.size()) ? &records[static_cast<std::size_t>(position)]
-                                                                        : nullptr;
+    return position >= 0 && position < static_cast<int>(records.size())
+               ? &records[static_cast<std::size_t>(position)]
+               : nullptr;
 }
 
 std::string CTiresSelValues::DeleteQuestion() const
@@ -69,7 +73,10 @@ std::string CTiresSelValues::Delete(CTireDataFile& table) const
     return DeleteRefusal(table.DeleteTire(key, true));
 }
 
-std::string CTiresSelValues::SizeLabel() const { return "revs/" + units.GetDistanceLabel(); }
+std::string CTiresSelValues::SizeLabel() const
+{
+    return "revs/" + units.GetDistanceLabel();
+}
 
 CTiresEdValues::CTiresEdValues(Mode mode, const CUnitSettings& units, int type, const CTireData* chosen)
     : mode(mode), type(type), m_Units(units)

@@ -112,7 +112,8 @@ void CTransEdDialog::build()
     for (int i = 0; i < MAX_REVERSE_GEARS; ++i) {
         QLineEdit* field = ratioField(reverseBox);
         m_Reverse[static_cast<std::size_t>(i)] = field;
-        reverse->addWidget(new QLabel(QString::number(i + 1) + QLatin1Char(':'), reverseBox), 1 + i, 0, Qt::AlignRight);
+        reverse->addWidget(new QLabel(QString::number(i + 1) + QLatin1Char(':'), reverseBox), 1 + i, 0,
+                           Qt::AlignRight);
         reverse->addWidget(field, 1 + i, 1);
     }
     reverse->setRowStretch(MAX_REVERSE_GEARS + 1, 1);
@@ -179,7 +180,8 @@ void CTransEdDialog::initialise()
     std::optional<CTransmissionTables> tables;
     if (data)
         tables.emplace(CTransmissionTables{data->GetTransmissionDataFile(), data->GetAutomaticGearDataFile(),
-                                           data->GetConverterLossDataFile(), data->GetTorqueConverterDataFile()});
+                                           data->GetConverterLossDataFile(),
+                                           data->GetTorqueConverterDataFile()});
     const std::string refused = m_Values.Open(tables ? &*tables : nullptr);
     if (mode == TransEdMode::Add && m_Manufacturer->count() > 0)
         m_Values.texts.manufacturer = m_Manufacturer->itemText(0).toStdString();
@@ -338,8 +340,7 @@ void CTransEdDialog::accept()
     std::vector<std::string> makers;
     for (int i = 0; i < m_Manufacturer->count(); ++i)
         makers.push_back(m_Manufacturer->itemText(i).toStdString());
-    const TRANS_ED_PROMPT prompt =
-        m_Values.Accept(data->GetTransmissionDataFile(), makers, accessLevel());
+    const TRANS_ED_PROMPT prompt = m_Values.Accept(data->GetTransmissionDataFile(), makers, accessLevel());
     push();
     if (prompt.Refused()) {
         refuse(prompt);
@@ -350,8 +351,9 @@ void CTransEdDialog::accept()
 
 bool CTransEdEditor::Edit(Mode mode, CTransDialog& owner, bool& keyChanged)
 {
-    const TransEdMode shown = mode == Mode::Add ? TransEdMode::Add : mode == Mode::Modify ? TransEdMode::Modify
-                                                                                           : TransEdMode::View;
+    const TransEdMode shown = mode == Mode::Add      ? TransEdMode::Add
+                              : mode == Mode::Modify ? TransEdMode::Modify
+                                                     : TransEdMode::View;
     CTransEdDialog dialog(shown, owner);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     keyChanged = accepted && dialog.KeyChanged();

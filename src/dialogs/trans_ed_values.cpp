@@ -81,12 +81,14 @@ std::string CTransEdValues::Open(const CTransmissionTables* tables)
                 m_TorqueLimit = m_Transmission.m_TorqueLimit;
             for (int i = 0; i < MAX_FORWARD_GEARS; ++i)
                 m_Forward[static_cast<std::size_t>(i)] =
-                    i < m_ForwardCount ? m_Transmission.GetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(i))
-                                       : 1.0;
+                    i < m_ForwardCount
+                        ? m_Transmission.GetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(i))
+                        : 1.0;
             for (int i = 0; i < MAX_REVERSE_GEARS; ++i)
                 m_Reverse[static_cast<std::size_t>(i)] =
-                    i < m_ReverseCount ? m_Transmission.GetGearDataRatio(Direction::Reverse, static_cast<std::uint8_t>(i))
-                                       : 1.0;
+                    i < m_ReverseCount
+                        ? m_Transmission.GetGearDataRatio(Direction::Reverse, static_cast<std::uint8_t>(i))
+                        : 1.0;
         }
         texts.manufacturer = m_Selection.manufacturer;
         texts.model = m_Selection.model;
@@ -110,15 +112,18 @@ void CTransEdValues::show()
 
 std::string CTransEdValues::LeaveForwardCount()
 {
-    return leaveCount(texts.forwardCount, m_ForwardCount, 1, MAX_FORWARD_GEARS, IDS_FORWARD_COUNT_RANGE, true);
+    return leaveCount(texts.forwardCount, m_ForwardCount, 1, MAX_FORWARD_GEARS, IDS_FORWARD_COUNT_RANGE,
+                      true);
 }
 
 std::string CTransEdValues::LeaveReverseCount()
 {
-    return leaveCount(texts.reverseCount, m_ReverseCount, 0, MAX_REVERSE_GEARS, IDS_REVERSE_COUNT_RANGE, false);
+    return leaveCount(texts.reverseCount, m_ReverseCount, 0, MAX_REVERSE_GEARS, IDS_REVERSE_COUNT_RANGE,
+                      false);
 }
 
-std::string CTransEdValues::leaveCount(std::string& text, int& count, int low, int high, unsigned prompt, bool forward)
+std::string CTransEdValues::leaveCount(std::string& text, int& count, int low, int high, unsigned prompt,
+                                       bool forward)
 {
     const int old = count;
     const double typed = std::fabs(ParseLeadingNumber(text));
@@ -127,12 +132,14 @@ std::string CTransEdValues::leaveCount(std::string& text, int& count, int low, i
         text = std::to_string(old);
         return LoadStringOrThrow(prompt);
     }
-    const std::span<std::string> fields = forward ? std::span<std::string>(texts.forward) : std::span<std::string>(texts.reverse);
+    const std::span<std::string> fields =
+        forward ? std::span<std::string>(texts.forward) : std::span<std::string>(texts.reverse);
     const std::span<double> ratios = forward ? std::span<double>(m_Forward) : std::span<double>(m_Reverse);
     if (wanted > old) {
         // A count grown from none has no ratio to copy: the first forward
         // ratio is the nearest sensible start.
-        const double copied = old > 0 ? ratioOf(fields[static_cast<std::size_t>(old - 1)], ratios[static_cast<std::size_t>(old - 1)])
+        const double copied = old > 0 ? ratioOf(fields[static_cast<std::size_t>(old - 1)],
+                                                ratios[static_cast<std::size_t>(old - 1)])
                                       : ratioOf(texts.forward[0], m_Forward[0]);
         for (int i = old; i < wanted; ++i) {
             ratios[static_cast<std::size_t>(i)] = copied;
@@ -167,19 +174,22 @@ TRANS_ED_PROMPT CTransEdValues::Check()
         return {prompt, TransEdField::ReverseCount};
     for (int i = 0; i < forward; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        prompt = CheckNumberField(texts.forward[at], TRANS_ED_RATIO_LOW, TRANS_ED_RATIO_HIGH, forwardRatios[at]);
+        prompt =
+            CheckNumberField(texts.forward[at], TRANS_ED_RATIO_LOW, TRANS_ED_RATIO_HIGH, forwardRatios[at]);
         if (!prompt.empty())
             return {prompt, TransEdField::Forward, i};
     }
     for (int i = 0; i < reverse; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        prompt = CheckNumberField(texts.reverse[at], TRANS_ED_RATIO_LOW, TRANS_ED_RATIO_HIGH, reverseRatios[at]);
+        prompt =
+            CheckNumberField(texts.reverse[at], TRANS_ED_RATIO_LOW, TRANS_ED_RATIO_HIGH, reverseRatios[at]);
         if (!prompt.empty())
             return {prompt, TransEdField::Reverse, i};
     }
     if (!m_TorqueNotApplicable) {
         const double factor = m_Units.GetTorqueFactor();
-        prompt = CheckNumberField(texts.torque, TRANS_ED_TORQUE_LOW * factor, TRANS_ED_TORQUE_HIGH * factor, torque);
+        prompt = CheckNumberField(texts.torque, TRANS_ED_TORQUE_LOW * factor, TRANS_ED_TORQUE_HIGH * factor,
+                                  torque);
         if (!prompt.empty())
             return {prompt, TransEdField::Torque};
     }
@@ -215,11 +225,17 @@ TRANS_ED_PROMPT CTransEdValues::Accept(CTransmissionDataFile& table, const std::
     }
     for (int i = 1; i < m_ForwardCount; ++i)
         if (m_Forward[static_cast<std::size_t>(i)] >= m_Forward[static_cast<std::size_t>(i - 1)])
-            return {FormatC((LoadStringOrThrow(IDS_FORWARD_NOT_DESCENDING) + LoadStringOrThrow(IDS_RATIO_FIRST_INCORRECT)).c_str(), i + 1),
+            return {FormatC((LoadStringOrThrow(IDS_FORWARD_NOT_DESCENDING) +
+                             LoadStringOrThrow(IDS_RATIO_FIRST_INCORRECT))
+                                .c_str(),
+                            i + 1),
                     TransEdField::Forward, i};
     for (int i = 1; i < m_ReverseCount; ++i)
         if (m_Reverse[static_cast<std::size_t>(i)] >= m_Reverse[static_cast<std::size_t>(i - 1)])
-            return {FormatC((LoadStringOrThrow(IDS_REVERSE_NOT_DESCENDING) + LoadStringOrThrow(IDS_RATIO_FIRST_INCORRECT)).c_str(), i + 1),
+            return {FormatC((LoadStringOrThrow(IDS_REVERSE_NOT_DESCENDING) +
+                             LoadStringOrThrow(IDS_RATIO_FIRST_INCORRECT))
+                                .c_str(),
+                            i + 1),
                     TransEdField::Reverse, i};
     if (m_Mode == TransEdMode::View)
         return {};
@@ -228,7 +244,10 @@ TRANS_ED_PROMPT CTransEdValues::Accept(CTransmissionDataFile& table, const std::
     storeInto(edited);
     CTransmissionData record;
     if (m_Mode == TransEdMode::Add) {
-        edited.m_Sales = accessLevel == CCurrentUser::ENGINEERING_LEVEL || accessLevel == CCurrentUser::ADMINISTRATOR_LEVEL ? 0 : 1;
+        edited.m_Sales =
+            accessLevel == CCurrentUser::ENGINEERING_LEVEL || accessLevel == CCurrentUser::ADMINISTRATOR_LEVEL
+                ? 0
+                : 1;
         edited.ToTransmissionData(record);
         prompt.text = AddRefusal(table.AddTransmission(record, true));
     } else {
@@ -252,7 +271,8 @@ void CTransEdValues::storeInto(CTransmission& transmission) const
     // taken to the nearest whole lb-ft, so that a value shown in Nm and typed
     // back comes home.
     const double factor = m_Units.GetTorqueFactor();
-    const long torque = texts.torque == m_ShownTorque ? std::lround(m_TorqueLimit) : std::lround(m_CheckedTorque / factor);
+    const long torque =
+        texts.torque == m_ShownTorque ? std::lround(m_TorqueLimit) : std::lround(m_CheckedTorque / factor);
     if (!m_TorqueNotApplicable)
         transmission.m_TorqueLimit = static_cast<std::uint16_t>(torque);
     transmission.m_Manufacturer = texts.manufacturer;
@@ -263,8 +283,10 @@ void CTransEdValues::storeInto(CTransmission& transmission) const
     transmission.m_NForwardGears = static_cast<std::uint8_t>(m_ForwardCount);
     transmission.m_NReverseGears = static_cast<std::uint8_t>(m_ReverseCount);
     for (int i = 0; i < m_ForwardCount; ++i)
-        transmission.SetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(i), m_Forward[static_cast<std::size_t>(i)]);
+        transmission.SetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(i),
+                                      m_Forward[static_cast<std::size_t>(i)]);
     for (int i = 0; i < m_ReverseCount; ++i)
-        transmission.SetGearDataRatio(Direction::Reverse, static_cast<std::uint8_t>(i), m_Reverse[static_cast<std::size_t>(i)]);
+        transmission.SetGearDataRatio(Direction::Reverse, static_cast<std::uint8_t>(i),
+                                      m_Reverse[static_cast<std::size_t>(i)]);
     transmission.SetDefaultEfficiencies();
 }

@@ -77,7 +77,8 @@ public:
     // the record added or modified. makers: the makers listed, whose letter
     // case a typed maker takes. Refused: nothing written (a table that could
     // not save has the change in memory only).
-    TRANS_ED_PROMPT Accept(CTransmissionDataFile& table, const std::vector<std::string>& makers, int accessLevel);
+    TRANS_ED_PROMPT Accept(CTransmissionDataFile& table, const std::vector<std::string>& makers,
+                           int accessLevel);
 
     TransEdMode Mode() const { return m_Mode; }
     int ForwardCount() const { return m_ForwardCount; }

@@ -27,7 +27,10 @@
 
 namespace {
 
-CAxleDataFile& axles() { return GetDataFileManager()->GetAxleDataFile(); }
+CAxleDataFile& axles()
+{
+    return GetDataFileManager()->GetAxleDataFile();
+}
 
 void addAxle(const char* maker, int driveAxles, double ratio)
 {
@@ -47,7 +50,10 @@ bool hasAxleIn(const CAxleDataFile& table, const char* maker, int driveAxles, do
     return false;
 }
 
-bool hasAxle(const char* maker, int driveAxles, double ratio) { return hasAxleIn(axles(), maker, driveAxles, ratio); }
+bool hasAxle(const char* maker, int driveAxles, double ratio)
+{
+    return hasAxleIn(axles(), maker, driveAxles, ratio);
+}
 
 QStringList itemsOf(const QComboBox* combo)
 {
@@ -65,7 +71,10 @@ QStringList itemsOf(const QListWidget* list)
     return texts;
 }
 
-QPushButton* okOf(QWidget* dialog) { return dialog->findChild<QPushButton*>(QStringLiteral("ok")); }
+QPushButton* okOf(QWidget* dialog)
+{
+    return dialog->findChild<QPushButton*>(QStringLiteral("ok"));
+}
 
 } // namespace
 
@@ -241,8 +250,9 @@ void TestAxleEditor::deleteAsksFirst()
     QCOMPARE(axles().DeleteAxle(key, false), 0);
     browser.DeleteButton()->click();
     QCOMPARE(sink.Texts().size(), std::size_t{2});
-    QCOMPARE(sink.Texts()[1], std::string("The record could not be deleted.\n\nThe record is no longer in the table; "
-                                          "nothing was changed."));
+    QCOMPARE(sink.Texts()[1],
+             std::string("The record could not be deleted.\n\nThe record is no longer in the table; "
+                         "nothing was changed."));
     QCOMPARE(itemsOf(browser.Ratios()), (QStringList{"3.550", "4.100"}));
 }
 
@@ -256,7 +266,8 @@ void TestAxleEditor::editorRefusals()
     QCOMPARE(itemsOf(editor.Manufacturer()), (QStringList{"Acme", "Dana"}));
     QVERIFY(editor.DriveType(1)->isChecked());
     okOf(&editor)->click();
-    QCOMPARE(Prompts(sink), std::vector<std::string>{"The table already holds a record with this key; nothing was added."});
+    QCOMPARE(Prompts(sink),
+             std::vector<std::string>{"The table already holds a record with this key; nothing was added."});
     QVERIFY(editor.isVisible());
 
     struct CASE {
@@ -271,7 +282,7 @@ void TestAxleEditor::editorRefusals()
         else
             okOf(&editor)->click();
         const std::string expected = std::string(c.ratio) == "x" ? "Please enter a number."
-                                                                  : "Please enter a number between 1 and 12.";
+                                                                 : "Please enter a number between 1 and 12.";
         QCOMPARE(Prompts(sink), std::vector<std::string>{expected});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor.Ratio()));
         QVERIFY(editor.isVisible());
@@ -299,8 +310,8 @@ void TestAxleEditor::modifyToAnotherRecordsKey()
     ShowEditor(&editor);
     TypeInto(editor.Ratio(), "3.55");
     okOf(&editor)->click();
-    QCOMPARE(Prompts(sink),
-             std::vector<std::string>{"Another record of the table already has this key; nothing was changed."});
+    QCOMPARE(Prompts(sink), std::vector<std::string>{
+                                "Another record of the table already has this key; nothing was changed."});
     QVERIFY(editor.isVisible());
     QCOMPARE(editor.Ratio()->text(), QString("3.55"));
     editor.reject();

@@ -26,7 +26,10 @@
 
 namespace {
 
-CTireDataFile& tires() { return GetDataFileManager()->GetTireDataFile(); }
+CTireDataFile& tires()
+{
+    return GetDataFileManager()->GetTireDataFile();
+}
 
 void addTire(int type, const char* model, int size, double radius)
 {
@@ -47,7 +50,10 @@ std::optional<CTireData> tireIn(const CTireDataFile& table, int type, const char
     return std::nullopt;
 }
 
-std::optional<CTireData> tire(int type, const char* model) { return tireIn(tires(), type, model); }
+std::optional<CTireData> tire(int type, const char* model)
+{
+    return tireIn(tires(), type, model);
+}
 
 QStringList modelsOf(const QComboBox* combo)
 {
@@ -64,7 +70,10 @@ void chooseType(QListWidget* list, int code)
             list->setCurrentRow(row);
 }
 
-QPushButton* okOf(QWidget* dialog) { return dialog->findChild<QPushButton*>(QStringLiteral("ok")); }
+QPushButton* okOf(QWidget* dialog)
+{
+    return dialog->findChild<QPushButton*>(QStringLiteral("ok"));
+}
 
 } // namespace
 
@@ -117,8 +126,12 @@ void TestTireEditor::sizeInBothUnits_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("edited");
-    QTest::newRow("mile") << 0 << "516.0" << "revs/mile" << "516";
-    QTest::newRow("km") << 1 << "320.6" << "revs/km" << "320.6";
+    QTest::newRow("mile") << 0 << "516.0"
+                          << "revs/mile"
+                          << "516";
+    QTest::newRow("km") << 1 << "320.6"
+                        << "revs/km"
+                        << "320.6";
 }
 
 void TestTireEditor::sizeInBothUnits()
@@ -214,8 +227,9 @@ void TestTireEditor::addFromTheChosenRecord()
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor->Size()));
     });
     browser.AddButton()->click();
-    QCOMPARE(Prompts(sink), (std::vector<std::string>{"The table already holds a record with this key; nothing was added.",
-                                                      "Please enter a number between 200 and 2000."}));
+    QCOMPARE(Prompts(sink),
+             (std::vector<std::string>{"The table already holds a record with this key; nothing was added.",
+                                       "Please enter a number between 200 and 2000."}));
     QCOMPARE(FilesUnder(userFolder()), before);
 }
 

@@ -5,20 +5,20 @@
 #include "app/config_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "component_dialog_fixture.h"
 #include "datafiles/converter_compatibility_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "dialogs/trans_dialog.h"
 #include "dialogs/trans_ed_dialog.h"
 #include "editor_fixture.h"
-#include "component_dialog_fixture.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
+#include "modal.h"
 #include "model/config.h"
 #include "model/engine.h"
 #include "model/transmission.h"
-#include "modal.h"
 #include "shots.h"
 #include "ui_trans_dialog.h"
 
@@ -44,7 +44,10 @@ struct EDITOR_TRANSMISSION {
     int number = 0;
 };
 
-CTransmissionDataFile& table() { return GetDataFileManager()->GetTransmissionDataFile(); }
+CTransmissionDataFile& table()
+{
+    return GetDataFileManager()->GetTransmissionDataFile();
+}
 
 void addRecord(const EDITOR_TRANSMISSION& fixture, const std::function<void(CTransmissionData&)>& more = {})
 {
@@ -83,14 +86,20 @@ CTransmissionData key(const char* maker, int gears, const char* model)
 
 class CLevelFor {
 public:
-    explicit CLevelFor(int level) : m_Before(GetCurrentUser()->m_AccessLevel) { GetCurrentUser()->m_AccessLevel = level; }
+    explicit CLevelFor(int level) : m_Before(GetCurrentUser()->m_AccessLevel)
+    {
+        GetCurrentUser()->m_AccessLevel = level;
+    }
     ~CLevelFor() { GetCurrentUser()->m_AccessLevel = m_Before; }
 
 private:
     int m_Before;
 };
 
-QPushButton* okOf(QDialog& dialog) { return dialog.findChild<QPushButton*>(QStringLiteral("ok")); }
+QPushButton* okOf(QDialog& dialog)
+{
+    return dialog.findChild<QPushButton*>(QStringLiteral("ok"));
+}
 
 constexpr int ENGINE_ID = 4711;
 
@@ -173,7 +182,10 @@ void TestTransEdDialog::cleanup()
     }
 }
 
-void TestTransEdDialog::writeFiles() { QCOMPARE(table().WriteBinaryFile(), 0); }
+void TestTransEdDialog::writeFiles()
+{
+    QCOMPARE(table().WriteBinaryFile(), 0);
+}
 
 std::unique_ptr<CTransDialog> TestTransEdDialog::openOwner(const char* maker, int gears, const char* model)
 {
@@ -369,10 +381,14 @@ void TestTransEdDialog::torqueInBothUnits_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("typed"); // empty: left alone
     QTest::addColumn<int>("stored");
-    QTest::newRow("1500 lb-ft shown in Nm") << "M10" << 10 << "2033.73" << "" << 1500;
-    QTest::newRow("101 lb-ft left alone") << "M12" << 12 << "136.93782" << "" << 101;
-    QTest::newRow("136.94 Nm typed") << "M12" << 12 << "136.93782" << "136.94" << 101;
-    QTest::newRow("2034 Nm typed") << "M10" << 10 << "2033.73" << "2034" << 1500;
+    QTest::newRow("1500 lb-ft shown in Nm") << "M10" << 10 << "2033.73"
+                                            << "" << 1500;
+    QTest::newRow("101 lb-ft left alone") << "M12" << 12 << "136.93782"
+                                          << "" << 101;
+    QTest::newRow("136.94 Nm typed") << "M12" << 12 << "136.93782"
+                                     << "136.94" << 101;
+    QTest::newRow("2034 Nm typed") << "M10" << 10 << "2033.73"
+                                   << "2034" << 1500;
 }
 
 void TestTransEdDialog::torqueInBothUnits()
@@ -412,7 +428,8 @@ void TestTransEdDialog::duplicateModels()
     TypeInto(editor.Reverse(0), "12");
     TypeInto(editor.Reverse(1), "10");
     okOf(editor)->click();
-    QCOMPARE(Prompts(sink), std::vector<std::string>{"Error: The Transmission Model Name you entered already exists!"});
+    QCOMPARE(Prompts(sink),
+             std::vector<std::string>{"Error: The Transmission Model Name you entered already exists!"});
     QVERIFY(editor.isVisible());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor.Model()));
     QCOMPARE(editor.Model()->selectedText(), QString("M10"));

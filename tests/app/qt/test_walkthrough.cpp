@@ -1694,8 +1694,24 @@ QTEST_MAIN(TestWalkthrough)
 // fits it in the axles dialog, then deletes that ratio again.
 void TestWalkthrough::aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted()
 {
-    enum Step { LogIn, New, Created, Transmission, Adding, Added, TransmissionSet, AxleBrowser, AxleAdding,
-                AxleAdded, AxleClosed, Axles, AxlesSet, Deleting, Deleted, Done };
+    enum Step {
+        LogIn,
+        New,
+        Created,
+        Transmission,
+        Adding,
+        Added,
+        TransmissionSet,
+        AxleBrowser,
+        AxleAdding,
+        AxleAdded,
+        AxleClosed,
+        Axles,
+        AxlesSet,
+        Deleting,
+        Deleted,
+        Done
+    };
     Step step = LogIn;
     CMainFrame* mainFrame = nullptr;
     QString maker;
@@ -1708,7 +1724,8 @@ void TestWalkthrough::aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted(
     const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
     const auto choose = [](QListWidget* list, const QString& start) {
         for (int row = 0; row < list->count(); ++row)
-            if (list->item(row)->text() == start || list->item(row)->text().startsWith(start + QLatin1Char('\t'))) {
+            if (list->item(row)->text() == start ||
+                list->item(row)->text().startsWith(start + QLatin1Char('\t'))) {
                 list->scrollToItem(list->item(row));
                 list->setCurrentRow(row);
                 return;
@@ -1749,8 +1766,8 @@ void TestWalkthrough::aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted(
             QTest::keyClick(editor->ForwardCount(), Qt::Key_Tab);
             if (!editor->Forward(12)->isEnabled())
                 return;
-            const char* const ratios[] = {"12.8", "10.7", "8.9", "7.4", "6.2", "5.1", "4.3", "3.5",
-                                          "2.9", "2.4", "1.9", "1.4", "1"};
+            const char* const ratios[] = {"12.8", "10.7", "8.9", "7.4", "6.2", "5.1", "4.3",
+                                          "3.5",  "2.9",  "2.4", "1.9", "1.4", "1"};
             for (int i = 0; i < 13; ++i)
                 Type(editor->Forward(i), ratios[i]);
             Type(editor->Reverse(0), "13.1");
