@@ -24,9 +24,12 @@
 #include "app/torvane_app.h"
 #include "app/user_admin_dialog.h"
 #include "app/welcome_dialog.h"
+#include "dialogs/axle_editor_dialogs.h"
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/config_warn_dlg.h"
 #include "dialogs/environment_dialog.h"
+#include "dialogs/tire_editor_dialogs.h"
+#include "dialogs/trans_ed_dialog.h"
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
@@ -213,6 +216,12 @@ int RunTorvane(const TORVANE_RUN& run)
     SetEnvironmentChooser(&environment);
     CFuelMapTool fuelMap(&frame);
     SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, &fuelMap);
+    CTransEdEditor transmissionEditor;
+    SetTransDataEditor(&transmissionEditor);
+    CAxleDataTool axleEditor(&frame);
+    SetToolDialog(ID_UTILITIES_AXLE_DATA_EDITOR, &axleEditor);
+    CTireDataTool tireEditor(&frame);
+    SetToolDialog(ID_UTILITIES_TIRE_DATA_EDITOR, &tireEditor);
     connectEditCommands(frame, torvane);
     ConnectPerfCompCommands(frame, torvane);
     ConnectSimCompCommands(frame, torvane);
@@ -248,6 +257,9 @@ int RunTorvane(const TORVANE_RUN& run)
     torvane.SetCurrentConfigListener({});
     SetAdvisoryNotesWindowFactory(nullptr);
     SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, nullptr);
+    SetTransDataEditor(nullptr);
+    SetToolDialog(ID_UTILITIES_AXLE_DATA_EDITOR, nullptr);
+    SetToolDialog(ID_UTILITIES_TIRE_DATA_EDITOR, nullptr);
     SetEnvironmentChooser(nullptr);
     SetComponentEditors(nullptr);
     torvane.Logout();

@@ -21,6 +21,10 @@
 #include "app/torvane_app.h"
 #include "app/user_details_dialog.h"
 #include "dialogs/aero_options_dialog.h"
+#include "dialogs/axle_editor_dialogs.h"
+#include "dialogs/axles_dialog.h"
+#include "dialogs/trans_ed_dialog.h"
+#include "ui_axles_dialog.h"
 #include "dialogs/applic_dialog.h"
 #include "dialogs/choice_dialogs.h"
 #include "ui_fuel_map_dialog.h"
@@ -216,6 +220,7 @@ private slots:
     void theNotesAreReadAndTheRegenerationDefaultsCopiedBack();
     void aNewConfigurationIsCompletedWithTheSevenDialogs();
     void theFuelMapsOfASampleArePlotted();
+    void aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted();
 
 private:
     fs::path m_Root;
@@ -1811,8 +1816,217 @@ void TestWalkthrough::theFuelMapsOfASampleArePlotted()
     QCOMPARE(leftTitle, std::string("Fuel (L/hr)"));
 }
 
-QTEST_MAIN(TestWalkthrough)
-#include "test_walkthrough.moc"
+
+// An engineer adds a 13-speed manual transmission from the transmission
+// dialog's Add and fits it, adds an axle ratio with the axle data editor and
+// fits it in the axles dialog, then deletes that ratio again.
+void TestWalkthrough::aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted()
+{
+    enum Step {
+        LogIn,
+        New,
+        Created,
+        Transmission,
+        Adding,
+        Added,
+        TransmissionSet,
+        AxleBrowser,
+        AxleAdding,
+        AxleAdded,
+        AxleClosed,
+        Axles,
+        AxlesSet,
+        Deleting,
+        Deleted,
+        Done
+    };
+    Step step = LogIn;
+    CMainFrame* mainFrame = nullptr;
+    QString maker;
+    std::string fittedModel;
+    int fittedGears = 0;
+    std::string fittedAxleMaker;
+    double fittedRatio = 0.0;
+    bool ratioGone = false;
+    bool closing = false;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+    const auto choose = [](QListWidget* list, const QString& start) {
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->text() == start ||
+                list->item(row)->text().startsWith(start + QLatin1Char('\t'))) {
+                list->scrollToItem(list->item(row));
+                list->setCurrentRow(row);
+                return;
+            }
+    };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = New;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            Shot(box, step == Deleting ? "52-delete-axle-question" : "52-message");
+            if (step == Deleting && box->button(QMessageBox::Yes)) {
+                step = Deleted;
+                box->button(QMessageBox::Yes)->click();
+            } else if (box->button(QMessageBox::No))
+                box->button(QMessageBox::No)->click();
+            else if (box->button(QMessageBox::Ok))
+                box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        if (auto* editor = qobject_cast<CTransEdDialog*>(modal); editor && step == Adding) {
+            // A count is taken as its field is left: typed only once the
+            // editor has the keyboard.
+            if (QApplication::activeWindow() != editor) {
+                editor->activateWindow();
+                return;
+            }
+            maker = editor->Manufacturer()->currentText();
+            Type(editor->Model(), "WALK-13");
+            Type(editor->Torque(), "1850");
+            editor->ForwardCount()->setFocus();
+            Type(editor->ForwardCount(), "13");
+            QTest::keyClick(editor->ForwardCount(), Qt::Key_Tab);
+            if (!editor->Forward(12)->isEnabled())
+                return;
+            const char* const ratios[] = {"12.8", "10.7", "8.9", "7.4", "6.2", "5.1", "4.3",
+                                          "3.5",  "2.9",  "2.4", "1.9", "1.4", "1"};
+            for (int i = 0; i < 13; ++i)
+                Type(editor->Forward(i), ratios[i]);
+            Type(editor->Reverse(0), "13.1");
+            Type(editor->Reverse(1), "11.2");
+            Shot(editor, "48-transmission-editor-add");
+            step = Added;
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+            return;
+        }
+        if (auto* dialog = qobject_cast<CTransDialog*>(modal)) {
+            const Ui::TransDialog& ui = dialog->Controls();
+            if (step == Transmission) {
+                step = Adding;
+                later([button = ui.add] { QTest::mouseClick(button, Qt::LeftButton); });
+            } else if (step == Added) {
+                choose(ui.makers, maker);
+                choose(ui.gearCounts, QStringLiteral("13"));
+                choose(ui.models, QStringLiteral(" WALK-13"));
+                Shot(dialog, "49-transmission-added");
+                step = TransmissionSet;
+                QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            }
+            return;
+        }
+        if (auto* editor = qobject_cast<CAxleEdDialog*>(modal); editor && step == AxleAdding) {
+            if (QApplication::activeWindow() != editor) {
+                editor->activateWindow();
+                return;
+            }
+            editor->Manufacturer()->setEditText(QStringLiteral("Walk"));
+            Type(editor->Ratio(), "3.91");
+            editor->DriveType(1)->click();
+            Shot(editor, "50-axle-editor-add");
+            step = AxleAdded;
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+            return;
+        }
+        if (auto* browser = qobject_cast<CAxleSelDialog*>(modal)) {
+            if (step == AxleBrowser) {
+                step = AxleAdding;
+                later([button = browser->AddButton()] { QTest::mouseClick(button, Qt::LeftButton); });
+            } else if (step == AxleAdded) {
+                choose(browser->Makers(), QStringLiteral("Walk"));
+                Shot(browser, "50-axle-ratio-added");
+                step = AxleClosed;
+                browser->accept();
+            } else if (step == Deleting && browser->Values().maker != "Walk") {
+                choose(browser->Makers(), QStringLiteral("Walk"));
+                browser->DriveType(1)->click();
+                later([button = browser->DeleteButton()] { QTest::mouseClick(button, Qt::LeftButton); });
+            } else if (step == Deleted) {
+                ratioGone = browser->Values().maker != "Walk" || browser->Ratios()->findText("3.910") < 0;
+                Shot(browser, "53-axle-ratio-deleted");
+                step = Done;
+                browser->accept();
+            }
+            return;
+        }
+        if (auto* axles = qobject_cast<CAxlesDialog*>(modal); axles && step == Axles) {
+            if (QApplication::activeWindow() != axles) {
+                axles->activateWindow();
+                return;
+            }
+            const Ui::AxlesDialog& ui = axles->Controls();
+            ui.tandem->click();
+            choose(ui.makers, QStringLiteral("Walk"));
+            ui.singleSpeed->click();
+            const int index = ui.ratio->findText(QStringLiteral("3.91"), Qt::MatchStartsWith);
+            if (index >= 0)
+                ui.ratio->setCurrentIndex(index);
+            Shot(axles, "51-axles-with-the-new-ratio");
+            step = AxlesSet;
+            QTest::mouseClick(ui.buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case New:
+            step = Created;
+            later([frame] { frame->Command(ID_FILE_NEW_CONFIGURATION)->trigger(); });
+            break;
+        case Created:
+            if (!GetTorvaneApp()->GetCurrentConfigDoc())
+                return;
+            step = Transmission;
+            later([frame] { frame->Command(ID_EDIT_TRANSMISSION)->trigger(); });
+            break;
+        case TransmissionSet:
+            step = AxleBrowser;
+            later([frame] { frame->Command(ID_UTILITIES_AXLE_DATA_EDITOR)->trigger(); });
+            break;
+        case AxleClosed:
+            step = Axles;
+            later([frame] { frame->Command(ID_EDIT_AXLES)->trigger(); });
+            break;
+        case AxlesSet:
+            if (const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc()) {
+                const CTransmission& transmission = config->GetConfig().m_Transmission;
+                fittedModel = transmission.GetModel();
+                fittedGears = transmission.m_NForwardGears;
+                fittedAxleMaker = config->GetConfig().m_Axles.m_Manufacturer;
+                fittedRatio = config->GetConfig().m_Axles.GetRatio(0);
+            }
+            Shot(frame, "51-configuration-summary");
+            step = Deleting;
+            later([frame] { frame->Command(ID_UTILITIES_AXLE_DATA_EDITOR)->trigger(); });
+            break;
+        case Done:
+            if (!closing) {
+                closing = true;
+                QTimer::singleShot(300, frame, [frame] { frame->close(); });
+            }
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    QCOMPARE(fittedModel, std::string("WALK-13"));
+    QCOMPARE(fittedGears, 13);
+    QCOMPARE(fittedAxleMaker, std::string("Walk"));
+    QCOMPARE(fittedRatio, 3.91);
+    QVERIFY(ratioGone);
+}
 
 namespace {
 
@@ -2070,3 +2284,6 @@ void TestWalkthrough::aNewConfigurationIsCompletedWithTheSevenDialogs()
         QVERIFY2(found->second == bytes, stream.c_str());
     }
 }
+
+QTEST_MAIN(TestWalkthrough)
+#include "test_walkthrough.moc"

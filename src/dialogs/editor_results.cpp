@@ -1,0 +1,45 @@
+#include "dialogs/editor_results.h"
+
+#include "datafiles/data_file_results.h"
+#include "dialogs/string_ids.h"
+#include "foundation/string_table.h"
+
+std::string AddRefusal(int result)
+{
+    switch (result) {
+    case DF_SUCCESS:
+        return {};
+    case ADD_KEY_EXISTS:
+        return LoadStringOrThrow(IDS_EDITOR_RECORD_EXISTS);
+    case ADD_NO_MEMORY:
+        return LoadStringOrThrow(IDS_EDITOR_NO_MEMORY);
+    case RECORD_DOES_NOT_FIT:
+        return LoadStringOrThrow(IDS_EDITOR_DOES_NOT_FIT);
+    default:
+        return LoadStringOrThrow(IDS_EDITOR_NOT_SAVED);
+    }
+}
+
+std::string ModifyRefusal(int result)
+{
+    switch (result) {
+    case DF_SUCCESS:
+        return {};
+    case MODIFY_NOT_FOUND:
+        return LoadStringOrThrow(IDS_EDITOR_NOT_FOUND);
+    case MODIFY_KEY_TAKEN:
+        return LoadStringOrThrow(IDS_EDITOR_KEY_TAKEN);
+    case RECORD_DOES_NOT_FIT:
+        return LoadStringOrThrow(IDS_EDITOR_DOES_NOT_FIT);
+    default:
+        return LoadStringOrThrow(IDS_EDITOR_NOT_SAVED);
+    }
+}
+
+std::string DeleteRefusal(int result)
+{
+    if (result == DF_SUCCESS)
+        return {};
+    return LoadStringOrThrow(IDS_EDITOR_NOT_DELETED) + "\n\n" +
+           LoadStringOrThrow(result == DELETE_NOT_FOUND ? IDS_EDITOR_NOT_FOUND : IDS_EDITOR_NOT_SAVED);
+}

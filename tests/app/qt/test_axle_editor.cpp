@@ -1,0 +1,353 @@
+// The axle data browser and editor over fixture axle records in a scratch
+// user folder: the lists by maker and drive type, ratios kept exactly, add,
+// modify and delete with their refusals, and the user's files untouched by
+// anything refused or cancelled.
+#include "app/command_ids.h"
+#include "app/torvane_app.h"
+#include "app/utilities_menu.h"
+#include "app_test_folders.h"
+#include "component_dialog_fixture.h"
+#include "datafiles/axle_data_file.h"
+#include "dataset/data_file_manager.h"
+#include "dialogs/axle_editor_dialogs.h"
+#include "dialogs/tire_editor_dialogs.h"
+#include "editor_fixture.h"
+#include "foundation/message_sink.h"
+#include "foundation/services.h"
+#include "modal.h"
+#include "scripted_sink.h"
+#include "shots.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+CAxleDataFile& axles()
+{
+    return GetDataFileManager()->GetAxleDataFile();
+}
+
+void addAxle(const char* maker, int driveAxles, double ratio)
+{
+    CAxleData record;
+    record.m_Manufacturer = maker;
+    record.m_NDriveAxles = driveAxles;
+    record.m_Ratio = ratio;
+    QCOMPARE(axles().AddAxle(record, false), 0);
+}
+
+bool hasAxleIn(const CAxleDataFile& table, const char* maker, int driveAxles, double ratio)
+{
+    CAxleData record;
+    for (int i = 0; table.GetRecord(record, i) == 0; ++i)
+        if (record.m_Manufacturer == maker && record.m_NDriveAxles == driveAxles && record.m_Ratio == ratio)
+            return true;
+    return false;
+}
+
+bool hasAxle(const char* maker, int driveAxles, double ratio)
+{
+    return hasAxleIn(axles(), maker, driveAxles, ratio);
+}
+
+QStringList itemsOf(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+QStringList itemsOf(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+QPushButton* okOf(QWidget* dialog)
+{
+    return dialog->findChild<QPushButton*>(QStringLiteral("ok"));
+}
+
+} // namespace
+
+class TestAxleEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void opensOnTheFirstRecord();
+    void anEmptyTable();
+    void exactRatiosAreModifiedAndDeleted();
+    void deletingTheLastRatioRefills();
+    void deleteAsksFirst();
+    void editorRefusals();
+    void modifyToAnotherRecordsKey();
+    void theDataEditorCommands();
+
+private:
+    std::filesystem::path userFolder() const { return m_Folders->Root() / "user"; }
+
+    std::unique_ptr<CAppTestFolders> m_Folders;
+    std::unique_ptr<CTorvaneApp> m_App;
+};
+
+void TestAxleEditor::initTestCase()
+{
+    m_Folders = std::make_unique<CAppTestFolders>("torvane-axle-editor", CAppTestFolders::Data::Shipped);
+    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
+}
+
+void TestAxleEditor::cleanupTestCase()
+{
+    m_App.reset();
+    m_Folders.reset();
+}
+
+void TestAxleEditor::init()
+{
+    axles().ResetLists();
+    addAxle("Dana", 2, 3.55);
+    addAxle("Dana", 2, 4.10);
+    addAxle("Dana", 1, 3.42);
+    addAxle("Acme", 2, 3.7083);
+    addAxle("Acme", 3, 4.33);
+    QCOMPARE(axles().WriteBinaryFile(), 0);
+}
+
+void TestAxleEditor::opensOnTheFirstRecord()
+{
+    CAxleSelDialog browser;
+    ShowActive(&browser);
+    SaveShot(&browser, "axle_browser");
+    QCOMPARE(itemsOf(browser.Makers()), (QStringList{"Acme", "Dana"}));
+    QCOMPARE(browser.Makers()->currentItem()->text(), QString("Dana"));
+    QVERIFY(browser.DriveType(1)->isChecked());
+    QCOMPARE(itemsOf(browser.Ratios()), (QStringList{"3.550", "4.100"}));
+    QVERIFY(browser.ModifyButton()->isEnabled());
+
+    browser.Makers()->setCurrentRow(0);
+    QCOMPARE(itemsOf(browser.Ratios()), (QStringList{"3.708"}));
+    QVERIFY(browser.DriveType(1)->isChecked());
+    browser.DriveType(0)->click();
+    QCOMPARE(itemsOf(browser.Ratios()), QStringList{});
+    QVERIFY(!browser.ModifyButton()->isEnabled());
+    QVERIFY(!browser.DeleteButton()->isEnabled());
+    QVERIFY(browser.AddButton()->isEnabled());
+    browser.DriveType(2)->click();
+    QCOMPARE(itemsOf(browser.Ratios()), (QStringList{"4.330"}));
+}
+
+void TestAxleEditor::anEmptyTable()
+{
+    axles().ResetLists();
+    CScopedRecordingSink sink;
+    CAxleSelDialog browser;
+    ShowActive(&browser);
+    QCOMPARE(browser.Makers()->count(), 0);
+    QCOMPARE(browser.Ratios()->count(), 0);
+    QVERIFY(!browser.ModifyButton()->isEnabled());
+    QVERIFY(!browser.DeleteButton()->isEnabled());
+    WhenModal([](QWidget* modal) {
+        auto* editor = qobject_cast<CAxleEdDialog*>(modal);
+        QVERIFY(editor);
+        const auto end = RejectAtEnd(modal);
+        ShowEditor(modal);
+        SaveShot(editor, "axle_editor_add");
+        editor->Manufacturer()->setEditText("Neu");
+        TypeInto(editor->Ratio(), "4.11");
+        editor->DriveType(1)->click();
+        okOf(editor)->click();
+    });
+    browser.AddButton()->click();
+    QCOMPARE(Prompts(sink), std::vector<std::string>{});
+    QVERIFY(hasAxle("Neu", 2, 4.11));
+    QCOMPARE(itemsOf(browser.Makers()), QStringList{"Neu"});
+    QCOMPARE(itemsOf(browser.Ratios()), QStringList{"4.110"});
+
+    CAxleDataFile reloaded;
+    QVERIFY(reloaded.Load() >= 0);
+    QVERIFY(hasAxleIn(reloaded, "Neu", 2, 4.11));
+}
+
+void TestAxleEditor::exactRatiosAreModifiedAndDeleted()
+{
+    CScriptedSink sink({IDYES});
+    CAxleSelDialog browser;
+    ShowActive(&browser);
+    browser.Makers()->setCurrentRow(0);
+    QCOMPARE(browser.Ratios()->currentText(), QString("3.708"));
+    WhenModal([](QWidget* modal) {
+        auto* editor = qobject_cast<CAxleEdDialog*>(modal);
+        QVERIFY(editor);
+        const auto end = RejectAtEnd(modal);
+        ShowEditor(modal);
+        QCOMPARE(editor->Ratio()->text(), QString("3.7083"));
+        // Only the type changes: the ratio stays exactly as it was.
+        editor->DriveType(2)->click();
+        okOf(editor)->click();
+    });
+    browser.ModifyButton()->click();
+    QVERIFY(sink.Texts().empty());
+    QVERIFY(hasAxle("Acme", 3, 3.7083));
+    QVERIFY(!hasAxle("Acme", 2, 3.7083));
+
+    browser.DriveType(2)->click();
+    QCOMPARE(itemsOf(browser.Ratios()), (QStringList{"3.708", "4.330"}));
+    browser.Ratios()->setCurrentIndex(0);
+    browser.DeleteButton()->click();
+    QCOMPARE(sink.Texts(), std::vector<std::string>{"Delete the tridem axle ratio 3.708 of Acme?"});
+    QCOMPARE(sink.Flags().front() & 0xF00u, static_cast<unsigned>(MB_DEFBUTTON2));
+    QVERIFY(!hasAxle("Acme", 3, 3.7083));
+    QCOMPARE(itemsOf(browser.Ratios()), QStringList{"4.330"});
+    QCOMPARE(browser.Ratios()->currentIndex(), 0);
+}
+
+void TestAxleEditor::deletingTheLastRatioRefills()
+{
+    CScriptedSink sink({IDYES});
+    CAxleSelDialog browser;
+    ShowActive(&browser);
+    browser.Makers()->setCurrentRow(0); // Acme, tandem: 3.7083 alone
+    browser.DeleteButton()->click();
+    QVERIFY(!hasAxle("Acme", 2, 3.7083));
+    QCOMPARE(browser.Makers()->currentItem()->text(), QString("Dana"));
+    QVERIFY(browser.DriveType(1)->isChecked());
+    QCOMPARE(itemsOf(browser.Ratios()), (QStringList{"3.550", "4.100"}));
+}
+
+void TestAxleEditor::deleteAsksFirst()
+{
+    const auto before = FilesUnder(userFolder());
+    {
+        CScriptedSink sink; // the default answer: No
+        CAxleSelDialog browser;
+        ShowActive(&browser);
+        browser.DeleteButton()->click();
+        QCOMPARE(sink.Texts().size(), std::size_t{1});
+        QCOMPARE(itemsOf(browser.Ratios()), (QStringList{"3.550", "4.100"}));
+    }
+    QVERIFY(hasAxle("Dana", 2, 3.55));
+    QCOMPARE(FilesUnder(userFolder()), before);
+
+    // A record gone behind the browser's back: the refusal is told and the row stays.
+    CScriptedSink sink({IDYES});
+    CAxleSelDialog browser;
+    ShowActive(&browser);
+    CAxleData key;
+    key.m_Manufacturer = "Dana";
+    key.m_NDriveAxles = 2;
+    key.m_Ratio = 3.55;
+    QCOMPARE(axles().DeleteAxle(key, false), 0);
+    browser.DeleteButton()->click();
+    QCOMPARE(sink.Texts().size(), std::size_t{2});
+    QCOMPARE(sink.Texts()[1],
+             std::string("The record could not be deleted.\n\nThe record is no longer in the table; "
+                         "nothing was changed."));
+    QCOMPARE(itemsOf(browser.Ratios()), (QStringList{"3.550", "4.100"}));
+}
+
+void TestAxleEditor::editorRefusals()
+{
+    const auto before = FilesUnder(userFolder());
+    CScopedRecordingSink sink;
+    CAxleEdDialog editor(CAxleEdValues::Mode::Add, "Dana", 1, 3.55);
+    ShowEditor(&editor);
+    SaveShot(&editor, "axle_editor");
+    QCOMPARE(itemsOf(editor.Manufacturer()), (QStringList{"Acme", "Dana"}));
+    QVERIFY(editor.DriveType(1)->isChecked());
+    okOf(&editor)->click();
+    QCOMPARE(Prompts(sink),
+             std::vector<std::string>{"The table already holds a record with this key; nothing was added."});
+    QVERIFY(editor.isVisible());
+
+    struct CASE {
+        const char* ratio;
+        bool byRadio;
+    };
+    for (const CASE c : {CASE{"0.99", false}, CASE{"12.01", false}, CASE{"12.01", true}, CASE{"x", false}}) {
+        sink.Sink().Clear();
+        TypeInto(editor.Ratio(), c.ratio);
+        if (c.byRadio)
+            editor.DriveType(0)->click();
+        else
+            okOf(&editor)->click();
+        const std::string expected = std::string(c.ratio) == "x" ? "Please enter a number."
+                                                                 : "Please enter a number between 1 and 12.";
+        QCOMPARE(Prompts(sink), std::vector<std::string>{expected});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor.Ratio()));
+        QVERIFY(editor.isVisible());
+    }
+    QCOMPARE(FilesUnder(userFolder()), before);
+
+    // Ten characters at most; a comma is stored as a blank.
+    sink.Sink().Clear();
+    editor.Manufacturer()->lineEdit()->clear();
+    QTest::keyClicks(editor.Manufacturer()->lineEdit(), "Long,Name-Cut");
+    QCOMPARE(editor.Manufacturer()->currentText(), QString("Long,Name-"));
+    TypeInto(editor.Ratio(), "5.29");
+    okOf(&editor)->click();
+    QCOMPARE(Prompts(sink), std::vector<std::string>{});
+    QVERIFY(!editor.isVisible());
+    QVERIFY(hasAxle("Long Name-", 1, 5.29));
+    QVERIFY(FilesUnder(userFolder()) != before);
+}
+
+void TestAxleEditor::modifyToAnotherRecordsKey()
+{
+    const auto before = FilesUnder(userFolder());
+    CScopedRecordingSink sink;
+    CAxleEdDialog editor(CAxleEdValues::Mode::Modify, "Dana", 1, 4.10);
+    ShowEditor(&editor);
+    TypeInto(editor.Ratio(), "3.55");
+    okOf(&editor)->click();
+    QCOMPARE(Prompts(sink), std::vector<std::string>{
+                                "Another record of the table already has this key; nothing was changed."});
+    QVERIFY(editor.isVisible());
+    QCOMPARE(editor.Ratio()->text(), QString("3.55"));
+    editor.reject();
+    QVERIFY(hasAxle("Dana", 2, 4.10));
+    QCOMPARE(FilesUnder(userFolder()), before);
+}
+
+void TestAxleEditor::theDataEditorCommands()
+{
+    // Sales users never see the data editors; engineers do.
+    CUtilitiesMenu menu;
+    menu.Trim(0);
+    QVERIFY(!menu.Find(ID_UTILITIES_AXLE_DATA_EDITOR));
+    QVERIFY(!menu.Find(ID_UTILITIES_TIRE_DATA_EDITOR));
+    menu.Trim(1);
+    QVERIFY(menu.Find(ID_UTILITIES_AXLE_DATA_EDITOR));
+    QVERIFY(menu.Find(ID_UTILITIES_TIRE_DATA_EDITOR));
+
+    // Each command's tool opens its browser, no configuration needed.
+    CAxleDataTool axleTool;
+    CTireDataTool tireTool;
+    bool axleBrowser = false;
+    bool tireBrowser = false;
+    WhenModal([&axleBrowser](QWidget* modal) {
+        axleBrowser = qobject_cast<CAxleSelDialog*>(modal) != nullptr;
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    axleTool.Run(nullptr);
+    WhenModal([&tireBrowser](QWidget* modal) {
+        tireBrowser = qobject_cast<CTiresSelDialog*>(modal) != nullptr;
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    tireTool.Run(nullptr);
+    QVERIFY(axleBrowser);
+    QVERIFY(tireBrowser);
+}
+
+QTEST_MAIN(TestAxleEditor)
+#include "test_axle_editor.moc"
