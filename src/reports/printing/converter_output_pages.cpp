@@ -98,7 +98,6 @@ std::vector<ADVISORY_NOTE_TEXT> CReportDrawing::GetAdvisoryNoteTexts() const
 
 void CReportDrawing::DrawConverterMatchPage(CReportJob& job, CCanvas& dc, int page)
 {
-    (void)job;
     const std::string title = LoadStringOrThrow(IDS_PAGE_ENGINE_CONVERTER_MATCH);
     DrawPageFrame(dc, title, page, 2);
     const CConfig* config = GetConfig();
