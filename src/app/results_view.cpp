@@ -210,6 +210,8 @@ CDataTable* CResultsView::GetReportTable(int pageType)
         return nullptr;
     CSimData& run = document->GetSimDataRef();
     switch (pageType) {
+    case PAGE_TRANSMISSION_OUTPUT:
+        return BuildTransOutputTable();
     case PAGE_SIMULATION_LETTER:
         m_pRouteSummaryTable.reset();
         m_pRouteSummaryTable = std::make_unique<CRouteSummaryTable>(&run);

@@ -111,6 +111,16 @@ public:
     // Width and height of one line of text in the selected font.
     CanvasSize GetTextExtent(std::string_view text) const;
 
+    // Word-wrapped text in a box whose left, right and top are given: the
+    // text breaks at blanks into lines no wider than the box (a word wider
+    // than the box stands on a line of its own; a line feed always breaks),
+    // and the box reaches down as far as the lines need, one line height of
+    // the selected font each. Measure gives that box without drawing; Draw
+    // draws the lines into it (aligned by align's horizontal flag) and gives
+    // the same box. An empty text is one empty line high.
+    CanvasRect MeasureWrappedText(const CanvasRect& box, std::string_view text) const;
+    CanvasRect DrawWrappedText(const CanvasRect& box, std::string_view text, unsigned align = TEXT_LEFT);
+
     // One of the program's pictures, named by its resource (":/pictures/..."),
     // stretched into the rectangle.
     void DrawImage(const CanvasRect& rect, const std::string& image);
@@ -140,6 +150,10 @@ protected:
     virtual void OnFill(const CanvasRect& rect, CanvasColor color) = 0;
     virtual void OnText(CanvasPoint at, std::string_view text, unsigned align, FontRole font) = 0;
     virtual CanvasSize OnMeasure(std::string_view text, FontRole font) const = 0;
+    // A wrapped text's lines, already broken to fit box: each line drawn at
+    // the top of its line height; a backend may keep the request whole too.
+    virtual void OnWrappedText(const CanvasRect& box, std::string_view text, const std::vector<std::string>& lines,
+                               unsigned align, FontRole font);
     virtual void OnImage(const CanvasRect& rect, const std::string& image) = 0;
     virtual CanvasSize OnImageSize(const std::string& image) const = 0;
     virtual void OnPicture(const CanvasRect& rect, const CCanvasPicture& picture) = 0;
@@ -147,6 +161,9 @@ protected:
     virtual void OnClip(const std::optional<CanvasRect>& clip) = 0;
 
 private:
+    std::vector<std::string> wrapLines(int width, std::string_view text) const;
+    int wrapLineHeight() const;
+
     struct SavedState {
         CanvasPoint position;
         FontRole font;

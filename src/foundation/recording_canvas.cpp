@@ -83,6 +83,7 @@ void CRecordingCanvas::Clear()
 {
     m_Texts.clear();
     m_Lines.clear();
+    m_WrappedTexts.clear();
     m_Rectangles.clear();
     m_Fills.clear();
     m_Images.clear();

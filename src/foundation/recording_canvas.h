@@ -36,6 +36,14 @@ public:
         unsigned align = TEXT_LEFT | TEXT_TOP;
         FontRole font = FontRole::Body;
     };
+    // A word-wrapped text as requested, with the box it filled; its lines
+    // are among the texts too.
+    struct WrappedText {
+        CanvasRect box;
+        std::string text;
+        std::vector<std::string> lines;
+        FontRole font = FontRole::Body;
+    };
     struct Line {
         CanvasPoint from;
         CanvasPoint to;
@@ -57,6 +65,7 @@ public:
 
     const std::vector<Text>& Texts() const { return m_Texts; }
     const std::vector<Line>& Lines() const { return m_Lines; }
+    const std::vector<WrappedText>& WrappedTexts() const { return m_WrappedTexts; }
     const std::vector<CanvasRect>& Rectangles() const { return m_Rectangles; }
     const std::vector<Fill>& Fills() const { return m_Fills; }
     const std::vector<Image>& Images() const { return m_Images; }
@@ -82,6 +91,12 @@ protected:
     {
         m_Texts.push_back({at, std::string(text), align, font});
     }
+    void OnWrappedText(const CanvasRect& box, std::string_view text, const std::vector<std::string>& lines,
+                       unsigned align, FontRole font) override
+    {
+        m_WrappedTexts.push_back({box, std::string(text), lines, font});
+        CNullCanvas::OnWrappedText(box, text, lines, align, font);
+    }
     void OnImage(const CanvasRect& rect, const std::string& image) override
     {
         m_Images.push_back({rect, image, GetClip()});
@@ -101,6 +116,7 @@ private:
     std::map<std::string, CanvasSize> m_ImageSizes;
     std::vector<Text> m_Texts;
     std::vector<Line> m_Lines;
+    std::vector<WrappedText> m_WrappedTexts;
     std::vector<CanvasRect> m_Rectangles;
     std::vector<Fill> m_Fills;
     std::vector<Image> m_Images;

@@ -13,4 +13,5 @@
 #include "reports/strings_worksheet.inc"
 #include "reports/strings_letter.inc"
 #include "reports/strings_results.inc"
+#include "reports/strings_converter.inc"
 #undef TEXT

@@ -234,21 +234,6 @@ void CReportDrawing::PrintSimComparisonPage(CReportJob&, CCanvas& dc)
     PrintSimComparisonPage(dc, GetSimComparisonStore());
 }
 
-void CReportDrawing::DrawConverterMatchPage(CReportJob& job, CCanvas& dc, int page)
-{
-    DrawPageFrame(dc, headingOf(PAGE_ENGINE_CONVERTER_MATCH), page, jobPageCount(job, PAGE_ENGINE_CONVERTER_MATCH));
-}
-
-void CReportDrawing::DrawTransmissionOutputPage(CReportJob& job, CCanvas& dc, int page)
-{
-    DrawPageFrame(dc, headingOf(PAGE_TRANSMISSION_OUTPUT), page, jobPageCount(job, PAGE_TRANSMISSION_OUTPUT));
-}
-
-void CReportDrawing::DrawAdvisoryNotesPage(CReportJob& job, CCanvas& dc, int page)
-{
-    DrawPageFrame(dc, headingOf(PAGE_ADVISORY_NOTES), page, jobPageCount(job, PAGE_ADVISORY_NOTES));
-}
-
 namespace {
 
 // Where a worksheet block stands across the page.

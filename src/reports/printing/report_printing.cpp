@@ -6,6 +6,7 @@
 
 #include "foundation/data_table.h"
 #include "foundation/settings_store.h"
+#include "reports/tables/converter_match_tables.h"
 #include "reports/tables/eng_fuel_table.h"
 #include "reports/tables/eng_gear_table.h"
 #include "reports/tables/engine_power_table.h"
@@ -169,7 +170,11 @@ int CReportDrawing::PreparePrinting(CReportJob& job)
         if (!job.Selection().IsSelected(type))
             continue;
         PreparePrintTable(job, type);
-        const int count = type == PAGE_ENGINEERING_SUMMARY ? GetEngineeringPageCount(job) : job.Page(type).pageCount;
+        int count = job.Page(type).pageCount;
+        if (type == PAGE_ENGINEERING_SUMMARY)
+            count = GetEngineeringPageCount(job);
+        else if (type == PAGE_ADVISORY_NOTES)
+            count = job.Page(type).pageCount = GetAdvisoryNotesPageCount();
         job.Selection().Set(type, count);
         total += std::max(count, 0);
     }
@@ -204,15 +209,18 @@ void CReportDrawing::PreparePrintTable(CReportJob& job, int pageType)
     if (pageType == PAGE_SUMMARY_LETTER || pageType == PAGE_SIMULATION_LETTER)
         page.pageCount = 1;
     page.table = table;
+    // A table built for this job alone goes with the job.
+    if (m_pTransOutputTable && table == m_pTransOutputTable.get())
+        job.ownedTables.push_back(std::move(m_pTransOutputTable));
 }
 
 int CReportDrawing::GetEngineeringPageCount(const CReportJob& job) const { return job.AccessLevel() == 3 ? 3 : 2; }
 
 void CReportDrawing::BeginPrinting(CReportJob& job)
 {
+    const CConfig* config = GetConfig();
     if (job.Selection().IsSelected(PAGE_ENGINEERING_SUMMARY)) {
         job.Selection().Set(PAGE_ENGINEERING_SUMMARY, GetEngineeringPageCount(job));
-        const CConfig* config = GetConfig();
         auto gears = std::make_unique<CEngGearTable>();
         gears->Init(config);
         gears->Fill(config);
@@ -229,8 +237,14 @@ void CReportDrawing::BeginPrinting(CReportJob& job)
         m_pEnginePowerTable = power.get();
         job.ownedTables.push_back(std::move(power));
     }
-    // The converter match's two tables are built here into job.ownedTables
-    // once their builders exist; until then that page is drawn without them.
+    if (job.Selection().IsSelected(PAGE_ENGINE_CONVERTER_MATCH) && config) {
+        auto match = std::make_unique<CEngineConverterTable>(*config);
+        auto lockup = std::make_unique<CConverterLockupTable>(*config);
+        m_pEngineConverterTable = match.get();
+        m_pConverterLockupTable = lockup.get();
+        job.ownedTables.push_back(std::move(match));
+        job.ownedTables.push_back(std::move(lockup));
+    }
     // The worksheet's unit labels are the user's at the start of the job.
     if (job.Selection().IsSelected(PAGE_WORKSHEET))
         job.worksheetTables = MakeWorksheetTables(CurrentUnitSettings());
@@ -324,6 +338,8 @@ void CReportDrawing::EndPrinting(CReportJob& job)
     m_pEnginePowerTable = nullptr;
     m_pEngFuelTable = nullptr;
     m_pEngGearTable = nullptr;
+    m_pEngineConverterTable = nullptr;
+    m_pConverterLockupTable = nullptr;
     job.ownedTables.clear();
     job.worksheetTables.clear();
     ReleaseJobTables(job);

@@ -134,6 +134,8 @@ CDataTable* CConfigView::GetReportTable(int pageType)
 {
     if (pageType == PAGE_ENGINE_PERFORMANCE_COMPARISON)
         return BuildEngPerfCompReportTable();
+    if (pageType == PAGE_TRANSMISSION_OUTPUT)
+        return BuildTransOutputTable();
     CConfigDoc* document = configDoc();
     if (!document)
         return nullptr;

@@ -26,6 +26,8 @@ class CConfigTable;
 class CDataTable;
 class CEngFuelTable;
 class CEngGearTable;
+class CEngineConverterTable;
+class CConverterLockupTable;
 class CEnginePowerTable;
 class CPerfStore;
 class CSettingsStore;
@@ -49,6 +51,12 @@ struct ENGINE_COMPARISON_ENTRY {
     std::string description;
     std::string comment;
     const CDataTable* table = nullptr;
+};
+
+// One advisory note as the notes page prints it: the warning, then its tip.
+struct ADVISORY_NOTE_TEXT {
+    std::string warning;
+    std::string tip;
 };
 
 class CReportDrawing {
@@ -242,6 +250,27 @@ public:
     void DrawConverterData(CCanvas& dc, const CConfig& config, FontRole heading);
     void DrawRearAxleData(CCanvas& dc, const CConfig& config, FontRole heading);
     void DrawTireData(CCanvas& dc, const CConfig& config, FontRole heading);
+
+    // === Converter match, transmission output, advisory notes (converter_output_pages.cpp) ===
+    // A new transmission output table of GetConfig() in place of the one held
+    // (none without a configuration); a print job takes it over.
+    CDataTable* BuildTransOutputTable();
+    // The advisory notes of GetConfig() from the current position in the
+    // text area; page (1..) says which of the notes' pages: a note and its
+    // tip are never split between pages, and no page reaches into its
+    // footer. Nothing without a configuration.
+    void DrawAdvisoryNotes(CCanvas& dc, int page = 1);
+    // The notes the page prints: those GetConfig() keeps.
+    virtual std::vector<ADVISORY_NOTE_TEXT> GetAdvisoryNoteTexts() const;
+    // Pages the advisory notes of GetConfig() take (1 without notes or
+    // without a configuration).
+    int GetAdvisoryNotesPageCount() const;
+    // text word-wrapped in column of a columns-way split of the text area
+    // from the current position, in font when given; with moveBelow the
+    // position goes to the text area's left edge below it. Nothing goes to
+    // the clipboard.
+    void DrawWrappedText(CCanvas& dc, const std::string& text, unsigned align, int columns, int column,
+                         bool moveBelow, std::optional<FontRole> font = {});
     // === Comparison tables (comparison_drawing.cpp) ====================================
     // Up to four entries side by side: a label column, then one column per
     // entry in a five-column split of the text area. The first entry that
@@ -341,6 +370,11 @@ public:
     CEnginePowerTable* m_pEnginePowerTable = nullptr;
     CEngFuelTable* m_pEngFuelTable = nullptr;
     CEngGearTable* m_pEngGearTable = nullptr;
+    // The converter match page's tables while a job that prints it runs.
+    CEngineConverterTable* m_pEngineConverterTable = nullptr;
+    CConverterLockupTable* m_pConverterLockupTable = nullptr;
+    // The transmission output table last built, until a print job takes it.
+    std::unique_ptr<CDataTable> m_pTransOutputTable;
 
 protected:
     // Hands the finished grid to the system clipboard; nothing here.

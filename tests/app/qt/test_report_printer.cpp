@@ -290,13 +290,14 @@ void TestReportPrinter::cleanupTestCase()
 // Which view gives a table for which page type: the configuration's
 // summary and steady-state results 1..8 and the engines of the automatic performance
 // comparison its opening filled (25), the run's five tables 11..15 only once it has
-// run, nothing for the types whose sources come later.
+// run, the transmission output (21) of either's configuration, nothing for the
+// types whose sources come later.
 void TestReportPrinter::reportSources_data()
 {
     QTest::addColumn<int>("view"); // 0 configuration, 1 finished run, 2 run without results
     QTest::addColumn<QList<int>>("withTable");
-    QTest::newRow("configuration") << 0 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 25};
-    QTest::newRow("finished run") << 1 << QList<int>{10, 11, 12, 13, 14, 15, 16, 22};
+    QTest::newRow("configuration") << 0 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 21, 25};
+    QTest::newRow("finished run") << 1 << QList<int>{10, 11, 12, 13, 14, 15, 16, 21, 22};
     QTest::newRow("run without results") << 2 << QList<int>{};
 }
 

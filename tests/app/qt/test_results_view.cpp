@@ -24,6 +24,7 @@
 #include "reports/printing/report_pages.h"
 #include "reports/tables/atd_regen_table.h"
 #include "reports/tables/route_summary_table.h"
+#include "reports/tables/transmission_output_table.h"
 #include "reports/tables/trip_activity_table.h"
 #include "shots.h"
 #include "simulation/loaded_route.h"
@@ -390,11 +391,13 @@ void TestResultsView::reportTablesAndCharts()
     QVERIFY(dynamic_cast<CRouteSummaryTable*>(results.GetReportTable(PAGE_SIMULATION_LETTER)));
     QVERIFY(dynamic_cast<CTripActivityTable*>(results.GetReportTable(PAGE_TRIP_ACTIVITY)));
     QVERIFY(dynamic_cast<CATDRegenTable*>(results.GetReportTable(PAGE_ATD_REGENERATION)));
+    QVERIFY(dynamic_cast<CTransmissionOutputTable*>(results.GetReportTable(PAGE_TRANSMISSION_OUTPUT)));
     // A second print of the page builds its table again, in the units of that moment.
     CDataTable* letter = results.GetReportTable(PAGE_SIMULATION_LETTER);
     QVERIFY(letter && letter->GetRowCount() > 0);
     for (int type = 0; type < REPORT_PAGE_COUNT; ++type) {
-        if ((type < PAGE_SIMULATION_LETTER || type > PAGE_TRIP_ACTIVITY) && type != PAGE_ATD_REGENERATION)
+        if ((type < PAGE_SIMULATION_LETTER || type > PAGE_TRIP_ACTIVITY) && type != PAGE_ATD_REGENERATION &&
+            type != PAGE_TRANSMISSION_OUTPUT)
             QVERIFY2(!results.GetReportTable(type), qPrintable(QString::number(type)));
     }
 

@@ -221,6 +221,7 @@ private slots:
     void aNewConfigurationIsCompletedWithTheSevenDialogs();
     void theFuelMapsOfASampleArePlotted();
     void aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted();
+    void anAutomaticsConverterOutputAndNotesPagesArePrintedToPdf();
 
 private:
     fs::path m_Root;
@@ -2282,6 +2283,109 @@ void TestWalkthrough::aNewConfigurationIsCompletedWithTheSevenDialogs()
         const auto found = after.find(stream);
         QVERIFY2(found != after.end(), stream.c_str());
         QVERIFY2(found->second == bytes, stream.c_str());
+    }
+}
+
+// An engineer opens the automatic sample and prints its Engine-Converter
+// Match and Transmission Output pages, with the advisory notes the command
+// adds, to a PDF file through the print dialog.
+void TestWalkthrough::anAutomaticsConverterOutputAndNotesPagesArePrintedToPdf()
+{
+    const fs::path sample = m_Root / "Automatic KB-6 Severe.cfg";
+    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / sample.filename(), sample);
+    const fs::path pdf = m_Root / "converter report.pdf";
+
+    enum Step { LogIn, Open, ChooseSample, Opened, PrintAsked, Printing, Done };
+    Step step = LogIn;
+    bool closing = false;
+    CMainFrame* mainFrame = nullptr;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = Open;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->button(QMessageBox::No))
+                box->button(QMessageBox::No)->click();
+            else if (box->button(QMessageBox::Ok))
+                box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (step != ChooseSample || !FileChosen(files, sample))
+                return;
+            step = Opened;
+            static_cast<QDialog*>(files)->accept();
+            return;
+        }
+        if (auto* reports = qobject_cast<CPrintReportsDialog*>(modal); reports && step == PrintAsked) {
+            reports->resize(reports->sizeHint());
+            reports->PerformanceButton()->click();
+            SelectReports(reports, {QStringLiteral("Engine-Converter Match"), QStringLiteral("Transmission Output")});
+            Shot(reports, "49-print-reports-converter");
+            QPrinter& printer = GetTorvaneApp()->Printer();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf.string()));
+            step = Printing;
+            reports->PrintButton()->click();
+            return;
+        }
+        if (auto* print = qobject_cast<QPrintDialog*>(modal); print && step == Printing) {
+            step = Done;
+            print->accept();
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case Open:
+            step = ChooseSample;
+            later([frame] { frame->Command(ID_FILE_OPEN_CONFIGURATION)->trigger(); });
+            break;
+        case Opened:
+            if (!GetTorvaneApp()->IsCurrentConfigComplete())
+                return;
+            step = PrintAsked;
+            later([frame] { frame->Command(ID_FILE_PRINT_REPORTS)->trigger(); });
+            break;
+        case Done:
+            if (!fs::exists(pdf) || closing)
+                return;
+            closing = true;
+            QTimer::singleShot(300, frame, [frame] { frame->close(); });
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    QVERIFY(fs::exists(pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()),
+                                             QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* wanted : {"Engine-Converter Match", "LOCKUP OPERATION", "TRANSMISSION OUTPUT PERFORMANCE",
+                               "Forward 1, Ratio", "BTU/min", "Advisory Notes", "The following is a list of advisory"})
+        QVERIFY2(printed.contains(QLatin1String(wanted)), wanted);
+    if (const QByteArray folder = qgetenv("TORVANE_SHOTS_DIR"); !folder.isEmpty()) {
+        QProcess raster;
+        raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                                 QString::fromStdString(pdf.string()),
+                                                 QString::fromUtf8(folder) + QStringLiteral("/49-printed-page")});
+        QVERIFY(raster.waitForFinished(60000));
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(Canvas, LineStartsAtTheCurrentPositionAndMovesIt)
@@ -88,6 +91,56 @@ TEST(Canvas, FixedMetricCountsCharactersNotBytes)
     EXPECT_EQ(FixedTextExtent("", FontRole::Body), (CanvasSize{0, 12}));
     EXPECT_EQ(FixedTextExtent("km/h", FontRole::Body).cx, 24);
     EXPECT_EQ(FixedTextExtent("ft\xC2\xB2", FontRole::Body).cx, 18);
+}
+
+// Body text is 6 units a character and 12 a line on the fixed metric: a box
+// 60 wide holds ten characters a line.
+TEST(Canvas, WrappedTextBreaksAtBlanksAndMeasuresWhatItDraws)
+{
+    struct CASE {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const CASE cases[] = {
+        {"short", {"short"}},
+        {"one two three four", {"one two", "three four"}},
+        // A word wider than the box stands alone rather than being cut.
+        {"a verylongwordindeed b", {"a", "verylongwordindeed", "b"}},
+        {"first\nsecond", {"first", "second"}},
+        {"", {""}},
+    };
+    for (const CASE& c : cases) {
+        CRecordingCanvas canvas;
+        const CanvasRect box{100, -40, 160, -40};
+        const CanvasRect measured = canvas.MeasureWrappedText(box, c.text);
+        const CanvasRect drawn = canvas.DrawWrappedText(box, c.text);
+        EXPECT_EQ(measured, drawn) << c.text;
+        EXPECT_EQ(drawn.bottom, -40 - 12 * static_cast<int>(c.lines.size())) << c.text;
+        ASSERT_EQ(canvas.WrappedTexts().size(), 1u);
+        EXPECT_EQ(canvas.WrappedTexts()[0].lines, c.lines) << c.text;
+        // Each non-empty line drawn from the box's left edge, one line lower each.
+        int y = -40;
+        std::size_t drawnLine = 0;
+        for (const std::string& line : c.lines) {
+            if (!line.empty()) {
+                ASSERT_LT(drawnLine, canvas.Texts().size());
+                EXPECT_EQ(canvas.Texts()[drawnLine].text, line);
+                EXPECT_EQ(canvas.Texts()[drawnLine].at, (CanvasPoint{100, y}));
+                ++drawnLine;
+            }
+            y -= 12;
+        }
+        EXPECT_EQ(drawnLine, canvas.Texts().size()) << c.text;
+    }
+}
+
+TEST(Canvas, WrappedTextUsesTheSelectedFontsWidthAndHeight)
+{
+    CRecordingCanvas canvas;
+    canvas.SelectFont(FontRole::TextBold); // 9 wide, 17 high
+    const CanvasRect drawn = canvas.DrawWrappedText({0, 0, 45, 0}, "abcd efgh");
+    EXPECT_EQ(drawn.bottom, -34);
+    EXPECT_EQ(canvas.WrappedTexts()[0].font, FontRole::TextBold);
 }
 
 } // namespace
