@@ -523,13 +523,11 @@ bool CGridCtl::takePlaceOf(QWidget* placeholder, QWidget* grid)
     setObjectName(placeholder->objectName());
     setMinimumSize(placeholder->minimumSize());
     setSizePolicy(placeholder->sizePolicy());
+    // At the placeholder's place at once, not only after the next layout pass.
+    setGeometry(placeholder->geometry());
     QLayout* layout = parent->layout();
-    QLayoutItem* replaced = layout ? layout->replaceWidget(placeholder, this, Qt::FindChildrenRecursively) : nullptr;
-    if (replaced) {
+    if (QLayoutItem* replaced = layout ? layout->replaceWidget(placeholder, this, Qt::FindChildrenRecursively) : nullptr)
         delete replaced;
-    } else {
-        setGeometry(placeholder->geometry());
-    }
     placeholder->hide();
     placeholder->deleteLater();
     auto* inside = new QVBoxLayout(this);
