@@ -158,6 +158,11 @@ void TestShiftEditDlg::opening()
     QCOMPARE(grid.GetCurrentRow(), 2);
     QCOMPARE(grid.GetCurrentColumn(), 1);
     QCOMPARE(grid.OpenEditor()->geometry().left(), grid.GetColumnWidth(0));
+    // Escape and Enter belong to the cell, not to the dialog's buttons.
+    QTest::keyClick(grid.OpenEditor(), Qt::Key_Escape);
+    QTest::keyClick(grid.OpenEditor(), Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(grid.GetCurrentColumn(), 2);
 }
 
 void TestShiftEditDlg::cellLimits_data()

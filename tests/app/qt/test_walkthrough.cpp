@@ -385,13 +385,13 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
     QVERIFY(summaryChecked);
     QCOMPARE(enabled[ID_PERFORMANCE_ACCELERATION], false);
     QCOMPARE(enabled[ID_PERFORMANCE_ALL_GRAPHS], false);
-    // The component commands reach the document; the regeneration editor
-    // has its dialog, the editors that have none yet stay disabled.
+    // The component commands reach the document; the regeneration and
+    // shift schedule editors have their dialogs.
     QCOMPARE(enabled[ID_EDIT_ENGINE], true);
     // Notes only for a complete configuration that has some.
     QCOMPARE(enabled[ID_PERFORMANCE_ADVISORY_NOTES], false);
     QCOMPARE(enabled[ID_UTILITIES_REGENERATION_EDITOR], true);
-    QCOMPARE(enabled[ID_UTILITIES_SHIFT_SCHEDULE], false);
+    QCOMPARE(enabled[ID_UTILITIES_SHIFT_SCHEDULE], true);
     QVERIFY(seen.count("engine-dialog"));
     QCOMPARE(engineId, 1025);
     QCOMPARE(engineMark, QString::fromStdString(ComponentMarkText(1)));
