@@ -26,6 +26,7 @@
 #include "app/welcome_dialog.h"
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/config_warn_dlg.h"
+#include "dialogs/engine_sel_dialog.h"
 #include "dialogs/environment_dialog.h"
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/services.h"
@@ -213,6 +214,8 @@ int RunTorvane(const TORVANE_RUN& run)
     SetEnvironmentChooser(&environment);
     CFuelMapTool fuelMap(&frame);
     SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, &fuelMap);
+    CEngineDataEditorTool engineDataEditor(&frame);
+    SetToolDialog(ID_UTILITIES_ENGINE_DATA_EDITOR, &engineDataEditor);
     connectEditCommands(frame, torvane);
     ConnectPerfCompCommands(frame, torvane);
     ConnectSimCompCommands(frame, torvane);
@@ -248,6 +251,7 @@ int RunTorvane(const TORVANE_RUN& run)
     torvane.SetCurrentConfigListener({});
     SetAdvisoryNotesWindowFactory(nullptr);
     SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, nullptr);
+    SetToolDialog(ID_UTILITIES_ENGINE_DATA_EDITOR, nullptr);
     SetEnvironmentChooser(nullptr);
     SetComponentEditors(nullptr);
     torvane.Logout();
