@@ -7,6 +7,7 @@
 #include "dialogs/driveline_dialog.h"
 #include "dialogs/engine_dialog.h"
 #include "dialogs/regen_trigger_dialog.h"
+#include "dialogs/shift_edit_dlg.h"
 #include "dialogs/tires_dialog.h"
 #include "dialogs/trans_dialog.h"
 
@@ -53,4 +54,9 @@ std::unique_ptr<CRegenerationEditor> CComponentDialogFactory::MakeRegenerationEd
 std::unique_ptr<CPerformanceCurveChooser> CComponentDialogFactory::MakePerformanceCurveChooser()
 {
     return std::make_unique<CPerformanceDialog>(m_Parent);
+}
+
+std::unique_ptr<CShiftScheduleEditor> CComponentDialogFactory::MakeShiftScheduleEditor()
+{
+    return std::make_unique<CShiftEditDlg>(m_Parent);
 }

@@ -21,6 +21,8 @@ public:
     CRemovedGearsChooser& RemovedGearsChooser() override { return m_Gears; }
     std::unique_ptr<CRegenerationEditor> MakeRegenerationEditor() override;
     std::unique_ptr<CPerformanceCurveChooser> MakePerformanceCurveChooser() override;
+    std::unique_ptr<CShiftScheduleEditor> MakeShiftScheduleEditor() override;
+    bool HasShiftScheduleEditor() const override { return true; }
     bool HasRegenerationEditor() const override { return true; }
     bool HasPerformanceCurveChooser() const override { return true; }
 

@@ -30,7 +30,15 @@
 #include "ui_regen_trigger_dialog.h"
 #include "ui_aero_options_dialog.h"
 #include "ui_applic_dialog.h"
+#include "dialogs/accessories_dialog.h"
+#include "dialogs/axles_dialog.h"
+#include "dialogs/driveline_dialog.h"
 #include "dialogs/gears_dialog.h"
+#include "dialogs/tires_dialog.h"
+#include "ui_accessories_dialog.h"
+#include "ui_axles_dialog.h"
+#include "ui_driveline_dialog.h"
+#include "ui_tires_dialog.h"
 #include "dialogs/trans_dialog.h"
 #include "dialogs/trans_sub_dialogs.h"
 #include "ui_aux_trans_dialog.h"
@@ -45,10 +53,13 @@
 #include "datafiles/data_file.h"
 #include "foundation/current_user.h"
 #include "foundation/qt/message_box_sink.h"
+#include "foundation/recording_canvas.h"
+#include "foundation/storage_helper.h"
 #include "foundation/services.h"
 #include "foundation/settings_store.h"
 #include "foundation/version.h"
 #include "model/config.h"
+#include "reports/views/config_view.h"
 #include "simulation/qt/prepare_sim_dialog.h"
 #include "simulation/qt/progress_dialog.h"
 #include "simulation/qt/route_builder_dialog.h"
@@ -199,6 +210,7 @@ private slots:
     void aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved();
     void theEngineIsChosenInItsDialog();
     void theNotesAreReadAndTheRegenerationDefaultsCopiedBack();
+    void aNewConfigurationIsCompletedWithTheSevenDialogs();
 
 private:
     fs::path m_Root;
@@ -1683,3 +1695,260 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
 
 QTEST_MAIN(TestWalkthrough)
 #include "test_walkthrough.moc"
+
+namespace {
+
+// Every stream a configuration writes, by its path in the document: what a
+// saved configuration holds of each component, to compare two of them.
+void CollectStreams(const CStorageElement& element, const std::string& path,
+                    std::map<std::string, std::vector<std::uint8_t>>& streams)
+{
+    if (!element.m_IsStorage) {
+        streams[path] = element.m_Bytes;
+        return;
+    }
+    for (const auto& [name, child] : element.m_Children)
+        CollectStreams(*child, path.empty() ? name : path + "/" + name, streams);
+}
+
+std::map<std::string, std::vector<std::uint8_t>> ConfigStreams(const CConfig& config)
+{
+    const std::shared_ptr<CStorageElement> root = CStorageElement::NewStorage();
+    CStorageHelper storage(root);
+    std::map<std::string, std::vector<std::uint8_t>> streams;
+    if (Succeeded(config.WriteStream(storage)))
+        CollectStreams(*root, {}, streams);
+    return streams;
+}
+
+// The texts the configuration's summary window draws.
+QStringList SummaryTexts(CMainFrame* frame)
+{
+    QStringList texts;
+    for (QMdiSubWindow* window : frame->MdiArea()->subWindowList())
+        if (auto* view = qobject_cast<CConfigView*>(window->widget())) {
+            CRecordingCanvas canvas;
+            view->OnDraw(canvas);
+            for (const std::string& text : canvas.TextStrings())
+                texts << QString::fromStdString(text);
+        }
+    return texts;
+}
+
+} // namespace
+
+// A new configuration completed by hand with the seven component dialogs
+// only, in the order of the component bar's buttons: every component gets
+// its mark, the summary shows what was chosen, and the configuration saved
+// and opened again holds every component exactly as it was.
+void TestWalkthrough::aNewConfigurationIsCompletedWithTheSevenDialogs()
+{
+    const fs::path saved = m_Root / "Line haul by hand.cfg";
+    enum Step { LogIn, New, Created, Application, Engine, Transmission, Driveline, Tires, Axles, Accessories,
+                Completed, SaveAs, Saved, Reopen, Reopened, Done };
+    Step step = LogIn;
+    CMainFrame* mainFrame = nullptr;
+    QStringList marksAtStart;
+    QStringList marks;
+    QStringList summary;
+    std::map<std::string, std::vector<std::uint8_t>> before;
+    std::map<std::string, std::vector<std::uint8_t>> after;
+    QStringList reopenedMarks;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+    const auto chooseRow = [](QListWidget* list, const QString& start) {
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->text() == start || list->item(row)->text().startsWith(start + QLatin1Char('\t'))) {
+                list->scrollToItem(list->item(row));
+                list->setCurrentRow(row);
+                return;
+            }
+    };
+    const auto chooseItem = [](QComboBox* box, const QString& text) {
+        box->setCurrentIndex(box->findText(text, Qt::MatchStartsWith));
+    };
+    const auto marksOf = [](const CMainFrame* frame) {
+        QStringList all;
+        for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
+            all << frame->ComponentMark(component);
+        return all;
+    };
+    // The step's command, once: each dialog's OK moves the step on and lets
+    // the next command go.
+    bool asked = false;
+    const auto ask = [&](CMainFrame* frame, int command) {
+        if (asked)
+            return;
+        asked = true;
+        later([frame, command] { frame->Command(command)->trigger(); });
+    };
+    const auto ok = [&asked](QDialogButtonBox* buttons) {
+        asked = false;
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = New;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->button(QMessageBox::No))
+                box->button(QMessageBox::No)->click();
+            else if (box->button(QMessageBox::Ok))
+                box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if ((step != SaveAs && step != Reopen) || !FileChosen(files, saved))
+                return;
+            step = step == SaveAs ? Saved : Reopened;
+            static_cast<QDialog*>(files)->accept();
+            return;
+        }
+        if (auto* dialog = qobject_cast<CApplicDialog*>(modal); dialog && step == Application) {
+            const Ui::ApplicDialog& ui = dialog->Controls();
+            QTest::mouseClick(ui.truck, Qt::LeftButton);
+            chooseRow(ui.applications, QStringLiteral("Line Haul Tractor"));
+            Shot(dialog, "55-new-application");
+            step = Engine;
+            ok(ui.buttons);
+            return;
+        }
+        if (auto* dialog = qobject_cast<CEngineDialog*>(modal); dialog && step == Engine) {
+            ChooseRating(dialog, 1160);
+            Shot(dialog, "56-new-engine");
+            step = Transmission;
+            ok(dialog->Controls().buttons);
+            return;
+        }
+        if (auto* dialog = qobject_cast<CTransDialog*>(modal); dialog && step == Transmission) {
+            const Ui::TransDialog& ui = dialog->Controls();
+            chooseRow(ui.makers, QStringLiteral("Torbek"));
+            chooseRow(ui.gearCounts, QStringLiteral("10"));
+            chooseRow(ui.models, QStringLiteral(" T10-1650"));
+            Shot(dialog, "57-new-transmission");
+            step = Driveline;
+            ok(ui.buttons);
+            return;
+        }
+        if (auto* dialog = qobject_cast<CDrivelineDlg*>(modal); dialog && step == Driveline) {
+            const Ui::DrivelineDialog& ui = dialog->Controls();
+            chooseItem(ui.maker, QStringLiteral("Ardent Driveline"));
+            ui.models->setCurrentItem(ui.models->topLevelItem(0));
+            Shot(dialog, "58-new-driveline");
+            step = Tires;
+            ok(ui.buttons);
+            return;
+        }
+        if (auto* dialog = qobject_cast<CTiresDialog*>(modal); dialog && step == Tires) {
+            const Ui::TiresDialog& ui = dialog->Controls();
+            chooseRow(ui.types, QStringLiteral("Low Profile Radial"));
+            chooseItem(ui.model, QStringLiteral("275/80 R22.5"));
+            Shot(dialog, "59-new-tires");
+            step = Axles;
+            ok(ui.buttons);
+            return;
+        }
+        if (auto* dialog = qobject_cast<CAxlesDialog*>(modal); dialog && step == Axles) {
+            const Ui::AxlesDialog& ui = dialog->Controls();
+            QTest::mouseClick(ui.tandem, Qt::LeftButton);
+            chooseRow(ui.makers, QStringLiteral("Halvik"));
+            QTest::mouseClick(ui.singleSpeed, Qt::LeftButton);
+            chooseItem(ui.ratio, QStringLiteral("3.36"));
+            Shot(dialog, "60-new-axles");
+            step = Accessories;
+            ok(ui.buttons);
+            return;
+        }
+        if (auto* dialog = qobject_cast<CAccessoriesDialog*>(modal); dialog && step == Accessories) {
+            const Ui::AccessoriesDialog& ui = dialog->Controls();
+            // On its label: the button stretches across the group, past its text.
+            QTest::mouseClick(ui.viscousFan, Qt::LeftButton, {}, QPoint(8, ui.viscousFan->height() / 2));
+            ui.airConditioning->setChecked(true);
+            Shot(dialog, "61-new-accessories");
+            step = Completed;
+            ok(ui.buttons);
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case New:
+            step = Created;
+            later([frame] { frame->Command(ID_FILE_NEW_CONFIGURATION)->trigger(); });
+            break;
+        case Created:
+            if (!GetTorvaneApp()->GetCurrentConfigDoc())
+                return;
+            marksAtStart = marksOf(frame);
+            step = Application;
+            break;
+        case Application: ask(frame, ID_EDIT_APPLICATION); break;
+        case Engine: ask(frame, ID_EDIT_ENGINE); break;
+        case Transmission: ask(frame, ID_EDIT_TRANSMISSION); break;
+        case Driveline: ask(frame, ID_EDIT_DRIVELINE); break;
+        case Tires: ask(frame, ID_EDIT_TIRES); break;
+        case Axles: ask(frame, ID_EDIT_AXLES); break;
+        case Accessories: ask(frame, ID_EDIT_ACCESSORIES); break;
+        case Completed:
+            marks = marksOf(frame);
+            summary = SummaryTexts(frame);
+            before = ConfigStreams(GetTorvaneApp()->GetCurrentConfigDoc()->GetConfig());
+            Shot(frame, "62-new-configuration-complete");
+            step = SaveAs;
+            later([frame] { frame->Command(ID_FILE_SAVE_CONFIGURATION_AS)->trigger(); });
+            break;
+        case Saved:
+            if (!fs::exists(saved))
+                return;
+            frame->MdiArea()->closeAllSubWindows();
+            step = Reopen;
+            later([frame] { frame->Command(ID_FILE_OPEN_CONFIGURATION)->trigger(); });
+            break;
+        case Reopened:
+            if (const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc()) {
+                after = ConfigStreams(config->GetConfig());
+                reopenedMarks = marksOf(frame);
+            }
+            step = Done;
+            QTimer::singleShot(300, frame, [frame] {
+                Shot(frame, "63-new-configuration-reopened");
+                frame->close();
+            });
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+
+    const QString set = QString::fromStdString(ComponentMarkText(STATUS_SET));
+    // A new configuration has only its standard accessories.
+    QStringList accessoriesOnly(CONFIG_COMPONENT_COUNT, QString::fromStdString(ComponentMarkText(STATUS_NOT_SET)));
+    accessoriesOnly[COMPONENT_ACCESSORIES] = set;
+    QCOMPARE(marksAtStart, accessoriesOnly);
+    QCOMPARE(marks, QStringList(CONFIG_COMPONENT_COUNT, set));
+    QCOMPARE(reopenedMarks, marks);
+    for (const char* chosen : {"Line Haul Tractor", "T10-1650", "Torbek", "Low Profile Radial", "275/80 R22.5",
+                               "Halvik", "Viscous", "AD-20 Heavy Duty"})
+        QVERIFY2(summary.contains(QString::fromUtf8(chosen)), chosen);
+    QVERIFY2(summary.filter(QStringLiteral("3.36")).size() > 0, qPrintable(summary.join(QLatin1Char('|'))));
+
+    // Component by component, so that a difference names its component.
+    QVERIFY(!before.empty());
+    QCOMPARE(after.size(), before.size());
+    for (const auto& [stream, bytes] : before) {
+        const auto found = after.find(stream);
+        QVERIFY2(found != after.end(), stream.c_str());
+        QVERIFY2(found->second == bytes, stream.c_str());
+    }
+}
