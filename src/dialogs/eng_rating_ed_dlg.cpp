@@ -31,7 +31,7 @@ CEngRatingEdDlg::CEngRatingEdDlg(RatingEditMode mode, std::uint16_t ratingId, co
     setWindowTitle(QStringLiteral("Engine Rating Editor"));
     m_Values.LoadRating(engines, ratingId, mode);
     build();
-    show(m_Values.Show());
+    showFields(m_Values.Show());
     onDualPower();
     if (m_Mode == RatingEditMode::View) {
         for (const auto& [field, widget] : m_Fields)
@@ -164,7 +164,7 @@ QLabel* CEngRatingEdDlg::UnitLabel(RatingField field) const
     return it == m_Units.end() ? nullptr : it->second;
 }
 
-void CEngRatingEdDlg::show(const RATING_FIELDS& shown)
+void CEngRatingEdDlg::showFields(const RATING_FIELDS& shown)
 {
     m_EngineId->setText(qt(shown.engineId));
     m_CurveNumber->setText(qt(shown.curveNumber));

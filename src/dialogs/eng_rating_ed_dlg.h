@@ -43,7 +43,7 @@ public:
 
 private:
     void build();
-    void show(const RATING_FIELDS& fields);
+    void showFields(const RATING_FIELDS& fields);
     RATING_FIELDS fields() const;
     void onDualPower();
     void onRating();

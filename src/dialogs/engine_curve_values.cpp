@@ -7,6 +7,7 @@
 #include "model/engine_rating.h"
 #include "model/string_ids.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -167,7 +168,7 @@ CEngineCurveValues::CURVE_PROBLEM CEngineCurveValues::CheckCurve() const
 {
     const int count = m_Curve.m_Count;
     if (count < 2)
-        return {LoadStringOrThrow(IDS_CURVE_NEEDS_RISING_POINTS), count};
+        return {LoadStringOrThrow(IDS_CURVE_NEEDS_RISING_POINTS), std::min(count, ROWS - 1)};
     for (int i = 1; i < count; ++i)
         if (!(m_Curve.m_X[i] > m_Curve.m_X[i - 1]))
             return {LoadStringOrThrow(IDS_CURVE_NEEDS_RISING_POINTS), i};
@@ -175,6 +176,6 @@ CEngineCurveValues::CURVE_PROBLEM CEngineCurveValues::CheckCurve() const
         return {LoadStringOrThrow(IDS_CURVE_FIRST_SPEED), 0};
     for (int i = 0; i < count; ++i)
         if (!(m_Curve.m_Y[i] > 0.0))
-            return {LoadStringOrThrow(IDS_CURVE_ZERO_POWER), i};
+            return {LoadStringOrThrow(IDS_CURVE_ZERO_POWER), i, 1};
     return {};
 }

@@ -67,6 +67,7 @@ public:
     struct CURVE_PROBLEM {
         std::string message;
         int row = -1;
+        int column = 0;
     };
     CURVE_PROBLEM CheckCurve() const;
 

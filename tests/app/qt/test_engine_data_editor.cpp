@@ -143,6 +143,7 @@ private slots:
     void addStoresACopyAndListsFollowTheTable();
     void aSaveThatFailsKeepsTheEditorOpen();
     void deleteAsksAndKeepsPairsWhole();
+    void theCurveButtonEditsACopy();
     void theCommandIsHiddenForSales();
 
 private:
@@ -647,6 +648,43 @@ void TestEngineDataEditor::deleteAsksAndKeepsPairsWhole()
     again->DeleteButton()->click();
     QCOMPARE(m_Pairs->GetCount(), 0);
     QCOMPARE(sink.Texts().size(), std::size_t(4));
+}
+
+void TestEngineDataEditor::theCurveButtonEditsACopy()
+{
+    CScopedRecordingSink sink;
+    CEngRatingEdDlg editor(RatingEditMode::Modify, 1001, *m_Engines, {});
+    editor.show();
+    const std::vector<double> before(editor.Values().Rating().Curve.m_X.begin(),
+                                     editor.Values().Rating().Curve.m_X.end());
+    const auto typeFirstSpeed = [](bool ok) {
+        WhenModal([ok](QWidget* modal) {
+            auto* curve = qobject_cast<CEngineEditDlg*>(modal);
+            const auto close = qScopeGuard([modal] {
+                if (modal->isVisible())
+                    qobject_cast<QDialog*>(modal)->reject();
+            });
+            QVERIFY(curve);
+            QCOMPARE(int{curve->Curve().m_Count}, 10);
+            curve->Grid().EditCellAt(0, 0, true);
+            QLineEdit* cell = curve->Grid().OpenEditor();
+            QVERIFY(cell);
+            cell->selectAll();
+            QTest::keyClicks(cell, QStringLiteral("950"));
+            QTest::keyClick(cell, Qt::Key_Tab);
+            QCOMPARE(curve->Curve().m_X[0], 950.0);
+            (ok ? curve->OkButton() : curve->CancelButton())->click();
+        });
+    };
+    typeFirstSpeed(false);
+    editor.RatingButton()->click();
+    QCOMPARE(std::vector<double>(editor.Values().Rating().Curve.m_X.begin(), editor.Values().Rating().Curve.m_X.end()),
+             before);
+    typeFirstSpeed(true);
+    editor.RatingButton()->click();
+    QCOMPARE(editor.Values().Rating().Curve.m_X[0], 950.0);
+    QCOMPARE(editor.Values().Rating().Curve.m_X[1], before[1]);
+    QVERIFY(sink.Messages().empty());
 }
 
 void TestEngineDataEditor::theCommandIsHiddenForSales()
