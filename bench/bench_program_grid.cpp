@@ -1,4 +1,4 @@
-// The editors' program grid: a grid of 3 columns in a window of 300 by 400
+// The editors' program grid: a grid of 3 columns in a window of 300 by 300
 // pixels, on the offscreen platform. One paint of the whole window with 16
 // and with 16384 rows (only the visible cells are drawn, so both should cost
 // the same), and paging with the keyboard from the top of 16384 rows to the
@@ -6,9 +6,11 @@
 #include "bench_app.h"
 #include "dialogs/torvane_grid.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +37,7 @@ struct GRID_BENCH {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* placeholder = new QFrame(&window);
-        placeholder->setFixedSize(300, 400);
+        placeholder->setFixedSize(300, 300);
         layout->addWidget(placeholder);
         if (!host.Create(placeholder))
             throw std::runtime_error("the grid was not hosted");
@@ -43,6 +45,11 @@ struct GRID_BENCH {
         for (int column = 0; column < 3; ++column)
             grid.SetColumnWidth(column, 90);
         window.show();
+        // Exposed, so that every scroll repaints the window as on screen.
+        for (int round = 0; round < 10 && !window.windowHandle()->isExposed(); ++round)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!window.windowHandle()->isExposed())
+            throw std::runtime_error("the window was not exposed");
     }
     QWidget window;
     CNumberGrid grid;

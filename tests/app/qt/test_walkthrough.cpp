@@ -31,6 +31,7 @@
 #include "ui_engine_dialog.h"
 #include "dialogs/config_warn_dlg.h"
 #include "dialogs/regen_trigger_dialog.h"
+#include "dialogs/shift_edit_dlg.h"
 #include "model/advisory_notes_window.h"
 #include "ui_regen_trigger_dialog.h"
 #include "ui_aero_options_dialog.h"
@@ -216,6 +217,7 @@ private slots:
     void theEngineIsChosenInItsDialog();
     void theNotesAreReadAndTheRegenerationDefaultsCopiedBack();
     void aNewConfigurationIsCompletedWithTheSevenDialogs();
+    void aSampleGetsAUserEnteredShiftSchedule();
     void aRatingIsAddedWithItsCurveUsedAndDeleted();
 
 private:
@@ -1697,6 +1699,133 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
     QVERIFY(notesClosed);
     QVERIFY(!copiedBack.isEmpty());
     QVERIFY(copiedBack != QStringLiteral("12"));
+}
+
+// A sample's shift schedule entered by hand as a new user would: the editor
+// opened from the Utilities menu, gear 5's up-shift typed over with the mouse
+// and keys, Apply, the summary behind it read, then OK.
+void TestWalkthrough::aSampleGetsAUserEnteredShiftSchedule()
+{
+    const fs::path sample = m_Root / "Manual T10-1650.cfg";
+    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / sample.filename(), sample);
+
+    enum Step { LogIn, Open, ChooseSample, Opened, Editing, Applied, Done };
+    Step step = LogIn;
+    CMainFrame* mainFrame = nullptr;
+    bool commandEnabled = false;
+    bool closing = false;
+    QString typedCell;
+    std::string afterApply;
+    std::string afterOk;
+    double upShift = 0.0;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+    const auto schedule = [] {
+        const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc();
+        return config ? config->GetConfig().m_Transmission.GetShiftScheduleName() : std::string();
+    };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = Open;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->button(QMessageBox::No))
+                box->button(QMessageBox::No)->click();
+            else if (box->button(QMessageBox::Ok))
+                box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (step != ChooseSample || !FileChosen(files, sample))
+                return;
+            step = Opened;
+            static_cast<QDialog*>(files)->accept();
+            return;
+        }
+        if (auto* dialog = qobject_cast<CShiftEditDlg*>(modal)) {
+            CShiftGrid& grid = dialog->Grid();
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (step == Editing) {
+                Shot(dialog, "54-shift-editor-opened");
+                // Gear 5's up-shift, clicked, typed over, left with Enter.
+                const QPoint cell(grid.GetColumnWidth(0) + grid.GetColumnWidth(1) + 5, 4 * grid.GetRowHeight() + 5);
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+                QTest::keyClicks(grid.OpenEditor(), QStringLiteral("1800"));
+                QTest::keyClick(grid.OpenEditor(), Qt::Key_Return);
+                typedCell = grid.GetCellText(4, 2);
+                Shot(dialog, "55-shift-editor-typed");
+                for (QAbstractButton* button : buttons->buttons())
+                    if (buttons->buttonRole(button) == QDialogButtonBox::ApplyRole)
+                        QTest::mouseClick(button, Qt::LeftButton);
+                afterApply = schedule();
+                step = Applied;
+                later([&mainFrame] {
+                    if (mainFrame)
+                        Shot(mainFrame, "56-summary-after-apply");
+                });
+            } else if (step == Applied) {
+                step = Done;
+                for (QAbstractButton* button : buttons->buttons())
+                    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                        QTest::mouseClick(button, Qt::LeftButton);
+            }
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case Open:
+            step = ChooseSample;
+            later([frame] { frame->Command(ID_FILE_OPEN_CONFIGURATION)->trigger(); });
+            break;
+        case Opened:
+            if (!GetTorvaneApp()->GetCurrentConfigDoc())
+                return;
+            step = Editing;
+            later([frame, &commandEnabled] {
+                // The Utilities menu refreshes its commands as it opens.
+                frame->Refresh();
+                QAction* command = frame->Command(ID_UTILITIES_SHIFT_SCHEDULE);
+                commandEnabled = command->isEnabled();
+                if (commandEnabled)
+                    command->trigger();
+                else if (CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
+                    config->OnUserShiftSchedule();
+            });
+            break;
+        case Done:
+            // The look goes on: closing asks whether to save the changes.
+            if (closing)
+                return;
+            closing = true;
+            afterOk = schedule();
+            if (const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
+                upShift = config->GetConfig().m_Transmission.GetUpshiftRpm(Direction::Forward, 4);
+            QTimer::singleShot(300, frame, [frame] {
+                Shot(frame, "57-summary-after-ok");
+                frame->close();
+            });
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    QVERIFY(commandEnabled);
+    QCOMPARE(typedCell, QStringLiteral("1800.0"));
+    QCOMPARE(afterApply, std::string("User-Entered"));
+    QCOMPARE(afterOk, std::string("User-Entered"));
+    QCOMPARE(upShift, 1800.0);
 }
 
 QTEST_MAIN(TestWalkthrough)
