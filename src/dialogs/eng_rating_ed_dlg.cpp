@@ -19,8 +19,14 @@
 
 namespace {
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
-std::string text(const QLineEdit* edit) { return edit->text().toStdString(); }
+QString qt(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+std::string text(const QLineEdit* edit)
+{
+    return edit->text().toStdString();
+}
 
 } // namespace
 
@@ -69,8 +75,8 @@ void CEngRatingEdDlg::build()
             grid->addWidget(unitLabel(field, unit), row, column + 2);
         m_Fields[field] = edit;
     };
-    const auto addCombo = [&](RatingField field, const QString& caption, int row, int column, QComboBox*& combo,
-                              const std::vector<std::pair<std::string, int>>& items) {
+    const auto addCombo = [&](RatingField field, const QString& caption, int row, int column,
+                              QComboBox*& combo, const std::vector<std::pair<std::string, int>>& items) {
         auto* label = new QLabel(caption, this);
         combo = new QComboBox(this);
         for (const auto& [name, code] : items)
@@ -80,18 +86,21 @@ void CEngRatingEdDlg::build()
         grid->addWidget(combo, row, column + 1);
         m_Fields[field] = combo;
     };
-    const auto addCheck = [&](RatingField field, const QString& caption, int row, int column, QCheckBox*& box) {
+    const auto addCheck = [&](RatingField field, const QString& caption, int row, int column,
+                              QCheckBox*& box) {
         box = new QCheckBox(caption, this);
         grid->addWidget(box, row, column, 1, 2);
         m_Fields[field] = box;
     };
 
-    addCombo(RatingField::Rating, QStringLiteral("&Rating:"), 0, 0, m_Rating, CEngineRatingValues::RatingItems());
+    addCombo(RatingField::Rating, QStringLiteral("&Rating:"), 0, 0, m_Rating,
+             CEngineRatingValues::RatingItems());
     addEdit(RatingField::Model, QStringLiteral("&Model:"), 1, 0, m_Model,
             static_cast<int>(CEngineRatingValues::MODEL_LENGTH), {});
     addEdit(RatingField::Year, QStringLiteral("&Year:"), 2, 0, m_Year, 0, {});
     addEdit(RatingField::CertCode, QStringLiteral("C&ert Code:"), 3, 0, m_CertCode, 0, {});
-    addCombo(RatingField::Cert, QStringLiteral("Cert&ification:"), 4, 0, m_Cert, CEngineRatingValues::CertItems());
+    addCombo(RatingField::Cert, QStringLiteral("Cert&ification:"), 4, 0, m_Cert,
+             CEngineRatingValues::CertItems());
     addEdit(RatingField::CurveNumber, QStringLiteral("Curve &No:"), 5, 0, m_CurveNumber,
             static_cast<int>(CEngineRatingValues::CURVE_NUMBER_LENGTH), {});
     addEdit(RatingField::EngineId, QStringLiteral("VELTA Id:"), 6, 0, m_EngineId, 0, {});

@@ -27,8 +27,8 @@ public:
 
     // The rating with that id loaded from the table (a message and an empty
     // editor when it is not there).
-    CEngRatingEdDlg(RatingEditMode mode, std::uint16_t ratingId, const CEngineDataFile& engines, StoreRating store,
-                    QWidget* parent = nullptr);
+    CEngRatingEdDlg(RatingEditMode mode, std::uint16_t ratingId, const CEngineDataFile& engines,
+                    StoreRating store, QWidget* parent = nullptr);
     ~CEngRatingEdDlg() override;
 
     const CEngineRatingValues& Values() const { return m_Values; }
@@ -55,8 +55,8 @@ private:
     std::map<RatingField, QLabel*> m_Units;
     QLineEdit *m_EngineId = nullptr, *m_CurveNumber = nullptr, *m_FuelMap = nullptr, *m_Model = nullptr,
               *m_Year = nullptr, *m_CertCode = nullptr, *m_Inertia = nullptr, *m_RatedPower = nullptr,
-              *m_PeakTorque = nullptr, *m_T800Torque = nullptr, *m_RatedRpm = nullptr, *m_MinPeakRpm = nullptr,
-              *m_MaxPeakRpm = nullptr, *m_DualPower = nullptr, *m_DualRpm = nullptr;
+              *m_PeakTorque = nullptr, *m_T800Torque = nullptr, *m_RatedRpm = nullptr,
+              *m_MinPeakRpm = nullptr, *m_MaxPeakRpm = nullptr, *m_DualPower = nullptr, *m_DualRpm = nullptr;
     QComboBox *m_Rating = nullptr, *m_Cert = nullptr, *m_FuelType = nullptr;
     QCheckBox *m_btnDualPower = nullptr, *m_btnCruiseOnly = nullptr, *m_Truck = nullptr, *m_Transit = nullptr,
               *m_Coach = nullptr, *m_FireTruck = nullptr;

@@ -18,12 +18,16 @@ constexpr double TORQUE_CONSTANT = 5252.0;
 
 } // namespace
 
-CEngineCurveValues::CEngineCurveValues(const CUnitSettings& units) : m_Units(units), m_Curve(ENGINE_RATING_CURVE_SLOTS)
+CEngineCurveValues::CEngineCurveValues(const CUnitSettings& units)
+    : m_Units(units), m_Curve(ENGINE_RATING_CURVE_SLOTS)
 {
     m_Curve.m_Count = 0;
 }
 
-void CEngineCurveValues::SetCurve(const CPowerCurve& curve) { m_Curve.Copy(curve); }
+void CEngineCurveValues::SetCurve(const CPowerCurve& curve)
+{
+    m_Curve.Copy(curve);
+}
 
 std::string CEngineCurveValues::CellText(int row, int column) const
 {
@@ -59,7 +63,10 @@ std::string CEngineCurveValues::UnitLine(int column) const
 
 // The limit as the message shows it (one decimal), so that the 1491.4 kW it
 // offers is taken although 2000 hp is a hair more.
-double CEngineCurveValues::shownLimit(double limit) const { return std::round(limit * 10.0) / 10.0; }
+double CEngineCurveValues::shownLimit(double limit) const
+{
+    return std::round(limit * 10.0) / 10.0;
+}
 
 void CEngineCurveValues::zeroSlot(int index)
 {

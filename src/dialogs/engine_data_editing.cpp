@@ -7,19 +7,22 @@
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 
-CEngineDataEditing::CEngineDataEditing(CEngineDataFile& engines, CCPEngineDataFile& pairs, std::uint16_t ratingId,
-                                       const CUnitSettings& units)
+CEngineDataEditing::CEngineDataEditing(CEngineDataFile& engines, CCPEngineDataFile& pairs,
+                                       std::uint16_t ratingId, const CUnitSettings& units)
     : CEngineSelect(engines, pairs, ratingId, units), m_EngineTable(engines), m_PairTable(pairs)
 {
 }
 
-CEngineDataEditing::CEngineDataEditing(CEngineDataFile& engines, CCPEngineDataFile& pairs, const CEngine& engine,
-                                       const CUnitSettings& units)
+CEngineDataEditing::CEngineDataEditing(CEngineDataFile& engines, CCPEngineDataFile& pairs,
+                                       const CEngine& engine, const CUnitSettings& units)
     : CEngineSelect(engines, pairs, engine, units), m_EngineTable(engines), m_PairTable(pairs)
 {
 }
 
-void CEngineDataEditing::Init() { InitControls(ALL_VEHICLE_TYPES); }
+void CEngineDataEditing::Init()
+{
+    InitControls(ALL_VEHICLE_TYPES);
+}
 
 void CEngineDataEditing::OnRatingListChanged()
 {
@@ -97,8 +100,8 @@ bool CEngineDataEditing::Delete()
         ShowMessageBox(IDS_RATING_USED_BY_CRUISE_RATING);
         return false;
     }
-    if (ShowMessage(LoadStringOrThrow(IDS_DELETE_RATING_QUESTION), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
-        IDYES)
+    if (ShowMessage(LoadStringOrThrow(IDS_DELETE_RATING_QUESTION),
+                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return false;
     const int result = pair ? m_PairTable.DeleteCPEngineAndSave(id) : m_EngineTable.DeleteEngineAndSave(id);
     if (result != DF_SUCCESS) {

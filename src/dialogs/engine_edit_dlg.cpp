@@ -160,7 +160,10 @@ void CEngineEditDlg::commitCell(int row, int column)
     m_EngineGrid.EditCellAt(row, column, false);
 }
 
-int CEngineEditDlg::currentRow() const { return std::max(m_EngineGrid.GetCurrentRow(), 0); }
+int CEngineEditDlg::currentRow() const
+{
+    return std::max(m_EngineGrid.GetCurrentRow(), 0);
+}
 
 void CEngineEditDlg::OnInsertRow()
 {

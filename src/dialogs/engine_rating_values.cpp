@@ -30,9 +30,15 @@ int indexOfCode(const std::vector<std::pair<std::string, int>>& items, int code)
     return -1;
 }
 
-std::string whole(double value) { return FormatC("%.0f", value); }
+std::string whole(double value)
+{
+    return FormatC("%.0f", value);
+}
 
-double roundTo3(double value) { return std::round(value * 1000.0) / 1000.0; }
+double roundTo3(double value)
+{
+    return std::round(value * 1000.0) / 1000.0;
+}
 
 // A whole number within low..high: the prompt, or empty with value set.
 std::string checkWhole(const std::string& text, double low, double high, double& value)
@@ -60,8 +66,8 @@ const std::vector<std::pair<std::string, int>>& CEngineRatingValues::RatingItems
 const std::vector<std::pair<std::string, int>>& CEngineRatingValues::CertItems()
 {
     static const std::vector<std::pair<std::string, int>> items = {
-        {"50 State", 1},        {"49 State", 2},        {"Australia ADR30", 3},
-        {"Euro II", 4},         {"Australia ADR70", 5}, {"Australia ADR80.2", 6}};
+        {"50 State", 1}, {"49 State", 2},        {"Australia ADR30", 3},
+        {"Euro II", 4},  {"Australia ADR70", 5}, {"Australia ADR80.2", 6}};
     return items;
 }
 
@@ -71,7 +77,8 @@ const std::vector<std::pair<std::string, int>>& CEngineRatingValues::FuelTypeIte
     return items;
 }
 
-bool CEngineRatingValues::LoadRating(const CEngineDataFile& engines, std::uint16_t engineId, RatingEditMode mode)
+bool CEngineRatingValues::LoadRating(const CEngineDataFile& engines, std::uint16_t engineId,
+                                     RatingEditMode mode)
 {
     int largest = FIRST_USER_ENGINE_ID;
     const CEngineData* found = nullptr;
@@ -128,7 +135,10 @@ bool CEngineRatingValues::LoadRating(const CEngineDataFile& engines, std::uint16
     return found != nullptr;
 }
 
-RATING_FIELDS CEngineRatingValues::Show() const { return m_Shown; }
+RATING_FIELDS CEngineRatingValues::Show() const
+{
+    return m_Shown;
+}
 
 std::optional<CEngineRatingValues::REFUSAL> CEngineRatingValues::Take(const RATING_FIELDS& fields)
 {
@@ -197,14 +207,15 @@ std::optional<CEngineRatingValues::REFUSAL> CEngineRatingValues::Take(const RATI
     m_Rating.DualHPRPM = word(dualRpm);
     m_Rating.DualHPFlag = fields.dualPowerFlag ? 1 : 0;
     m_Rating.CruisePowerOnlyFlag = fields.cruiseOnly ? 1 : 0;
-    m_Rating.VehType = static_cast<std::uint16_t>((fields.truck ? TRUCK_BIT : 0) | (fields.coach ? COACH_BIT : 0) |
-                                                  (fields.transit ? TRANSIT_BIT : 0) |
-                                                  (fields.fireTruck ? FIRE_TRUCK_BIT : 0));
+    m_Rating.VehType = static_cast<std::uint16_t>(
+        (fields.truck ? TRUCK_BIT : 0) | (fields.coach ? COACH_BIT : 0) | (fields.transit ? TRANSIT_BIT : 0) |
+        (fields.fireTruck ? FIRE_TRUCK_BIT : 0));
     // A list without a selection keeps the stored code.
     if (fields.cert >= 0 && fields.cert < static_cast<int>(CertItems().size()))
         m_Rating.Cert = static_cast<std::int16_t>(CertItems()[static_cast<std::size_t>(fields.cert)].second);
     if (fields.rating >= 0 && fields.rating < static_cast<int>(RatingItems().size()))
-        m_Rating.Rating = static_cast<std::int16_t>(RatingItems()[static_cast<std::size_t>(fields.rating)].second);
+        m_Rating.Rating =
+            static_cast<std::int16_t>(RatingItems()[static_cast<std::size_t>(fields.rating)].second);
     if (fields.fuelType >= 0 && fields.fuelType < static_cast<int>(FuelTypeItems().size()))
         m_Rating.FuelType =
             static_cast<std::int16_t>(FuelTypeItems()[static_cast<std::size_t>(fields.fuelType)].second);

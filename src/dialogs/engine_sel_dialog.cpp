@@ -20,13 +20,15 @@
 
 CEngineSelDialog::CEngineSelDialog(CEngineDataFile& engines, CCPEngineDataFile& pairs, const CEngine& engine,
                                    QWidget* parent)
-    : CEngineSelDialog(std::make_unique<CEngineDataEditing>(engines, pairs, engine, CurrentDialogUnits()), parent)
+    : CEngineSelDialog(std::make_unique<CEngineDataEditing>(engines, pairs, engine, CurrentDialogUnits()),
+                       parent)
 {
 }
 
 CEngineSelDialog::CEngineSelDialog(CEngineDataFile& engines, CCPEngineDataFile& pairs, std::uint16_t ratingId,
                                    QWidget* parent)
-    : CEngineSelDialog(std::make_unique<CEngineDataEditing>(engines, pairs, ratingId, CurrentDialogUnits()), parent)
+    : CEngineSelDialog(std::make_unique<CEngineDataEditing>(engines, pairs, ratingId, CurrentDialogUnits()),
+                       parent)
 {
 }
 
@@ -97,7 +99,8 @@ void CEngineSelDialog::build()
     layout->addLayout(columns);
     layout->addLayout(bottom);
 
-    m_Controls = new CEngineSelectControls(*m_Editing, m_RatingType, m_Year, m_EngineType, m_RatingList, this);
+    m_Controls =
+        new CEngineSelectControls(*m_Editing, m_RatingType, m_Year, m_EngineType, m_RatingList, this);
     // After the chooser has taken the new selection.
     connect(m_RatingList, &QListWidget::itemSelectionChanged, this, &CEngineSelDialog::updateButtons);
     connect(m_Add, &QPushButton::clicked, this, [this] { EditRating(RatingEditMode::Add); });
@@ -142,6 +145,7 @@ void CEngineDataEditorTool::Run(CConfigDoc* current)
     CDataFileManager* data = GetDataFileManager();
     if (!current || !data)
         return;
-    CEngineSelDialog dialog(data->GetEngineDataFile(), data->GetCPEngineDataFile(), current->GetEngine(), m_Parent);
+    CEngineSelDialog dialog(data->GetEngineDataFile(), data->GetCPEngineDataFile(), current->GetEngine(),
+                            m_Parent);
     dialog.exec();
 }

@@ -61,8 +61,9 @@ struct ENGINE_ROW {
 std::string engineLine(const ENGINE_ROW& r)
 {
     std::ostringstream line;
-    line << r.id << ',' << r.model << ',' << r.hp << ",1800," << r.torque << ",1100,0,0,-1,1300,0,0,1,2,FM0370,NONE,"
-         << r.torque - 200 << ",0.354,15,1," << r.cert << ',' << r.year << ',' << r.gearing << ",5292,C-" << r.id;
+    line << r.id << ',' << r.model << ',' << r.hp << ",1800," << r.torque
+         << ",1100,0,0,-1,1300,0,0,1,2,FM0370,NONE," << r.torque - 200 << ",0.354,15,1," << r.cert << ','
+         << r.year << ',' << r.gearing << ",5292,C-" << r.id;
     for (int i = 0; i < 16; ++i)
         line << ',' << (i < 10 ? 1000 + 100 * i : 0);
     for (int i = 0; i < 16; ++i)
@@ -186,7 +187,8 @@ void TestEngineDataEditor::cleanup()
     m_Folders.reset();
 }
 
-void TestEngineDataEditor::writeTables(const std::vector<ENGINE_ROW>& shipped, const std::vector<ENGINE_ROW>& users)
+void TestEngineDataEditor::writeTables(const std::vector<ENGINE_ROW>& shipped,
+                                       const std::vector<ENGINE_ROW>& users)
 {
     CEngineDataFile engines;
     CCPEngineDataFile pairs;
@@ -292,10 +294,10 @@ void TestEngineDataEditor::fieldsShowAndKeepTheStoredValues()
     const RATING_FIELDS shown = values.Show();
     QCOMPARE(shown.cert, -1); // certification 7 has no item
     QCOMPARE(shown.rating, 0);
-    QCOMPARE(shown.ratedPower, std::string("373")); // 500 hp
+    QCOMPARE(shown.ratedPower, std::string("373"));  // 500 hp
     QCOMPARE(shown.peakTorque, std::string("2508")); // 1850 lb-ft
     QCOMPARE(shown.t800Torque, std::string("2237")); // 1650 lb-ft, the fraction dropped
-    QCOMPARE(shown.inertia, std::string("0.48")); // 0.354 x 1.35582, to 3 decimals
+    QCOMPARE(shown.inertia, std::string("0.48"));    // 0.354 x 1.35582, to 3 decimals
     QCOMPARE(values.InertiaLabel(), std::string("Nm/sec\u00b2"));
 
     // Untouched fields go back as they were, not as their rounded display.
@@ -334,6 +336,9 @@ void TestEngineDataEditor::fieldsShowAndKeepTheStoredValues()
         QCOMPARE(editor->UnitLabel(RatingField::PeakTorque)->text(), QStringLiteral("Nm"));
         QCOMPARE(editor->UnitLabel(RatingField::Inertia)->text(), QStringLiteral("Nm/sec\u00b2"));
         QCOMPARE(editor->UnitLabel(RatingField::RatedRpm)->text(), QStringLiteral("r/min"));
+        QCOMPARE(edit(*editor, RatingField::Model)->maxLength(), 10);
+        QCOMPARE(edit(*editor, RatingField::CurveNumber)->maxLength(), 15);
+        QCOMPARE(edit(*editor, RatingField::FuelMap)->maxLength(), 8);
         edit(*editor, RatingField::Model)->setText(QStringLiteral("VK14B"));
         editor->OkButton()->click();
     });
@@ -367,30 +372,43 @@ void TestEngineDataEditor::checksInTheirOrder_data()
     QTest::addColumn<QString>("prompt");
     const int none = -1;
     const auto at = [](RatingField field) { return static_cast<int>(field); };
-    QTest::newRow("max below min") << "maxPeakRpm" << "1000" << false << at(RatingField::MaxPeakRpm)
+    QTest::newRow("max below min") << "maxPeakRpm"
+                                   << "1000" << false << at(RatingField::MaxPeakRpm)
                                    << "Please enter a number between 1100 and 1800.";
-    QTest::newRow("max at min") << "maxPeakRpm" << "1100" << false << none << "";
-    QTest::newRow("min below 800") << "minPeakRpm" << "799" << false << at(RatingField::MinPeakRpm)
+    QTest::newRow("max at min") << "maxPeakRpm"
+                                << "1100" << false << none << "";
+    QTest::newRow("min below 800") << "minPeakRpm"
+                                   << "799" << false << at(RatingField::MinPeakRpm)
                                    << "Please enter a number between 800 and 1800.";
-    QTest::newRow("min at 800, max below 800") << "min800max" << "799" << false << at(RatingField::MaxPeakRpm)
-                                               << "Please enter a number between 800 and 1800.";
-    QTest::newRow("max above rated") << "maxPeakRpm" << "1801" << false << at(RatingField::MaxPeakRpm)
+    QTest::newRow("min at 800, max below 800")
+        << "min800max"
+        << "799" << false << at(RatingField::MaxPeakRpm) << "Please enter a number between 800 and 1800.";
+    QTest::newRow("max above rated") << "maxPeakRpm"
+                                     << "1801" << false << at(RatingField::MaxPeakRpm)
                                      << "Please enter a number between 1100 and 1800.";
-    QTest::newRow("dual speed unchecked") << "dualRpm" << "500" << false << none << "";
-    QTest::newRow("dual speed checked") << "dualRpm" << "500" << true << at(RatingField::DualRpm)
-                                        << "Please enter a number between 800 and 1800.";
-    QTest::newRow("model of 11") << "model" << "VK14ABCDEFG" << false << at(RatingField::Model)
+    QTest::newRow("dual speed unchecked") << "dualRpm"
+                                          << "500" << false << none << "";
+    QTest::newRow("dual speed checked")
+        << "dualRpm"
+        << "500" << true << at(RatingField::DualRpm) << "Please enter a number between 800 and 1800.";
+    QTest::newRow("model of 11") << "model"
+                                 << "VK14ABCDEFG" << false << at(RatingField::Model)
                                  << "Enter no more than 10 characters.";
-    QTest::newRow("curve no of 16") << "curveNumber" << "ABCDEFGHIJKLMNOP" << false << at(RatingField::CurveNumber)
+    QTest::newRow("curve no of 16") << "curveNumber"
+                                    << "ABCDEFGHIJKLMNOP" << false << at(RatingField::CurveNumber)
                                     << "Enter no more than 15 characters.";
-    QTest::newRow("fuel map of 9") << "fuelMap" << "FM0370123" << false << at(RatingField::FuelMap)
+    QTest::newRow("fuel map of 9") << "fuelMap"
+                                   << "FM0370123" << false << at(RatingField::FuelMap)
                                    << "Enter no more than 8 characters.";
-    QTest::newRow("id not a number") << "engineId" << "12a" << false << at(RatingField::EngineId)
+    QTest::newRow("id not a number") << "engineId"
+                                     << "12a" << false << at(RatingField::EngineId)
                                      << "Please enter a whole number.";
-    QTest::newRow("power with a fraction") << "ratedPower" << "450.5" << false << at(RatingField::RatedPower)
-                                           << "Please enter a whole number.";
-    QTest::newRow("id beyond 16 bits") << "engineId" << "65536" << false << at(RatingField::EngineId)
-                                       << "Please enter a number between 0 and 65535.";
+    QTest::newRow("power with a fraction")
+        << "ratedPower"
+        << "450.5" << false << at(RatingField::RatedPower) << "Please enter a whole number.";
+    QTest::newRow("id beyond 16 bits")
+        << "engineId"
+        << "65536" << false << at(RatingField::EngineId) << "Please enter a number between 0 and 65535.";
 }
 
 void TestEngineDataEditor::checksInTheirOrder()
@@ -407,9 +425,10 @@ void TestEngineDataEditor::checksInTheirOrder()
     RATING_FIELDS fields = values.Show();
     fields.dualPowerFlag = dualPower;
     const std::map<QString, std::string*> byName = {
-        {"maxPeakRpm", &fields.maxPeakRpm}, {"minPeakRpm", &fields.minPeakRpm}, {"dualRpm", &fields.dualRpm},
-        {"model", &fields.model},           {"curveNumber", &fields.curveNumber}, {"fuelMap", &fields.fuelMap},
-        {"engineId", &fields.engineId},     {"ratedPower", &fields.ratedPower}};
+        {"maxPeakRpm", &fields.maxPeakRpm},   {"minPeakRpm", &fields.minPeakRpm},
+        {"dualRpm", &fields.dualRpm},         {"model", &fields.model},
+        {"curveNumber", &fields.curveNumber}, {"fuelMap", &fields.fuelMap},
+        {"engineId", &fields.engineId},       {"ratedPower", &fields.ratedPower}};
     if (field == "min800max") {
         fields.minPeakRpm = "800";
         fields.maxPeakRpm = text.toStdString();
@@ -446,7 +465,8 @@ void TestEngineDataEditor::aPairNamesNoEngineRecord()
             const bool control = qobject_cast<QLineEdit*>(input) || qobject_cast<QComboBox*>(input) ||
                                  qobject_cast<QCheckBox*>(input) || qobject_cast<QPushButton*>(input);
             if (control && input != editor->CancelButton())
-                QVERIFY2(!input->isEnabled(), qPrintable(input->objectName() + input->metaObject()->className()));
+                QVERIFY2(!input->isEnabled(),
+                         qPrintable(input->objectName() + input->metaObject()->className()));
         }
         QVERIFY(editor->CancelButton()->isEnabled());
         editor->CancelButton()->click();
@@ -496,7 +516,8 @@ void TestEngineDataEditor::modifyMovesTheRecordOrIsRefused()
         edit(*editor, RatingField::EngineId)->setText(QStringLiteral("1001"));
         edit(*editor, RatingField::Model)->setText(QStringLiteral("VK16"));
         editor->OkButton()->click();
-        stayedOpen = editor->isVisible() && edit(*editor, RatingField::EngineId)->text() == QStringLiteral("1001");
+        stayedOpen =
+            editor->isVisible() && edit(*editor, RatingField::EngineId)->text() == QStringLiteral("1001");
         editor->CancelButton()->click();
     });
     browser->ModifyButton()->click();
@@ -625,7 +646,8 @@ void TestEngineDataEditor::deleteAsksAndKeepsPairsWhole()
     // Used by the pair: said so, not asked, nothing deleted.
     browser->DeleteButton()->click();
     QCOMPARE(sink.Texts(),
-             std::vector<std::string>{"This rating is used as part of a cruise rating.\nDelete the cruise rating first."});
+             std::vector<std::string>{
+                 "This rating is used as part of a cruise rating.\nDelete the cruise rating first."});
     QCOMPARE(tableIds(), (std::vector<int>{1001, 1002, 1003, 20000}));
     QCOMPARE(userFiles(), before);
 
@@ -678,7 +700,8 @@ void TestEngineDataEditor::theCurveButtonEditsACopy()
     };
     typeFirstSpeed(false);
     editor.RatingButton()->click();
-    QCOMPARE(std::vector<double>(editor.Values().Rating().Curve.m_X.begin(), editor.Values().Rating().Curve.m_X.end()),
+    QCOMPARE(std::vector<double>(editor.Values().Rating().Curve.m_X.begin(),
+                                 editor.Values().Rating().Curve.m_X.end()),
              before);
     typeFirstSpeed(true);
     editor.RatingButton()->click();

@@ -83,7 +83,10 @@ void TestEngineEditDlg::init()
     m_Scope = std::make_unique<CScopedServiceContext>(m_Context);
 }
 
-void TestEngineEditDlg::cleanup() { m_Scope.reset(); }
+void TestEngineEditDlg::cleanup()
+{
+    m_Scope.reset();
+}
 
 std::unique_ptr<CEngineEditDlg> TestEngineEditDlg::open(const CPowerCurve& curve)
 {
@@ -118,22 +121,30 @@ void TestEngineEditDlg::cellLimits_data()
     QTest::addColumn<double>("power");    // of point 1 afterwards, hp
     QTest::addColumn<double>("speed");    // of point 1 afterwards
     const QString speedRange = QStringLiteral("Value must be in range 800.0 to 6000.0");
-    QTest::newRow("6000 r/min") << 0 << 0 << "6000" << "" << 315.0 << 6000.0;
-    QTest::newRow("800 r/min") << 0 << 0 << "800" << "" << 315.0 << 800.0;
+    QTest::newRow("6000 r/min") << 0 << 0 << "6000"
+                                << "" << 315.0 << 6000.0;
+    QTest::newRow("800 r/min") << 0 << 0 << "800"
+                               << "" << 315.0 << 800.0;
     QTest::newRow("6000.5 r/min") << 0 << 0 << "6000.5" << speedRange << 315.0 << 1100.0;
     QTest::newRow("799.9 r/min") << 0 << 0 << "799.9" << speedRange << 315.0 << 1100.0;
     QTest::newRow("r/min not a number") << 0 << 0 << "fast" << speedRange << 315.0 << 1100.0;
-    QTest::newRow("power not a number") << 0 << 1 << "lots" << "Value must be in range 0.0 to 2000.0" << 315.0
-                                        << 1100.0;
-    QTest::newRow("2000 hp") << 0 << 1 << "2000" << "" << 2000.0 << 1100.0;
-    QTest::newRow("1491.4 kW") << 1 << 1 << "1491.4" << "" << 1491.4 / 0.7457 << 1100.0;
-    QTest::newRow("1491.5 kW") << 1 << 1 << "1491.5" << "Value must be in range 0.0 to 1491.4" << 315.0 << 1100.0;
-    QTest::newRow("10000.1 lb-ft") << 0 << 2 << "10000.1" << "Value must be in range 0.0 to 10000.0" << 315.0
-                                   << 1100.0;
-    QTest::newRow("13558.3 Nm") << 1 << 2 << "13558.3" << "Value must be in range 0.0 to 13558.2" << 315.0 << 1100.0;
+    QTest::newRow("power not a number") << 0 << 1 << "lots"
+                                        << "Value must be in range 0.0 to 2000.0" << 315.0 << 1100.0;
+    QTest::newRow("2000 hp") << 0 << 1 << "2000"
+                             << "" << 2000.0 << 1100.0;
+    QTest::newRow("1491.4 kW") << 1 << 1 << "1491.4"
+                               << "" << 1491.4 / 0.7457 << 1100.0;
+    QTest::newRow("1491.5 kW") << 1 << 1 << "1491.5"
+                               << "Value must be in range 0.0 to 1491.4" << 315.0 << 1100.0;
+    QTest::newRow("10000.1 lb-ft") << 0 << 2 << "10000.1"
+                                   << "Value must be in range 0.0 to 10000.0" << 315.0 << 1100.0;
+    QTest::newRow("13558.3 Nm") << 1 << 2 << "13558.3"
+                                << "Value must be in range 0.0 to 13558.2" << 315.0 << 1100.0;
     // A torque sets the power that gives it at the point's speed.
-    QTest::newRow("1500 lb-ft") << 0 << 2 << "1500" << "" << 1500.0 * 1100.0 / 5252.0 << 1100.0;
-    QTest::newRow("2000 Nm") << 1 << 2 << "2000" << "" << 2000.0 * 1100.0 / 5252.0 / 1.35582 << 1100.0;
+    QTest::newRow("1500 lb-ft") << 0 << 2 << "1500"
+                                << "" << 1500.0 * 1100.0 / 5252.0 << 1100.0;
+    QTest::newRow("2000 Nm") << 1 << 2 << "2000"
+                             << "" << 2000.0 * 1100.0 / 5252.0 / 1.35582 << 1100.0;
 }
 
 void TestEngineEditDlg::cellLimits()
@@ -275,7 +286,8 @@ void TestEngineEditDlg::okNeedsRisingSpeeds_data()
     QTest::addColumn<std::vector<double>>("hp");
     QTest::addColumn<QString>("message"); // empty when OK closes
     QTest::addColumn<int>("row");
-    const QString rising = QStringLiteral("The power curve needs at least 2 points with rising engine speeds.");
+    const QString rising =
+        QStringLiteral("The power curve needs at least 2 points with rising engine speeds.");
     using V = std::vector<double>;
     QTest::newRow("none") << V{} << V{} << rising << 0;
     QTest::newRow("one point") << V{1000} << V{300} << rising << 1;
@@ -284,7 +296,8 @@ void TestEngineEditDlg::okNeedsRisingSpeeds_data()
     QTest::newRow("from 800") << V{800, 1400} << V{300, 320}
                               << QStringLiteral("The power curve must start above 800 r/min.") << 0;
     QTest::newRow("a power of 0") << V{1000, 1400} << V{300, 0}
-                                  << QStringLiteral("Every point of the power curve needs a power above 0.") << 1;
+                                  << QStringLiteral("Every point of the power curve needs a power above 0.")
+                                  << 1;
     QTest::newRow("rising") << V{900, 1400} << V{300, 320} << "" << -1;
 }
 
