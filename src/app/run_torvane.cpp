@@ -27,6 +27,7 @@
 #include "dialogs/axle_editor_dialogs.h"
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/config_warn_dlg.h"
+#include "dialogs/engine_sel_dialog.h"
 #include "dialogs/environment_dialog.h"
 #include "dialogs/tire_editor_dialogs.h"
 #include "dialogs/trans_ed_dialog.h"
@@ -222,6 +223,8 @@ int RunTorvane(const TORVANE_RUN& run)
     SetToolDialog(ID_UTILITIES_AXLE_DATA_EDITOR, &axleEditor);
     CTireDataTool tireEditor(&frame);
     SetToolDialog(ID_UTILITIES_TIRE_DATA_EDITOR, &tireEditor);
+    CEngineDataEditorTool engineDataEditor(&frame);
+    SetToolDialog(ID_UTILITIES_ENGINE_DATA_EDITOR, &engineDataEditor);
     connectEditCommands(frame, torvane);
     ConnectPerfCompCommands(frame, torvane);
     ConnectSimCompCommands(frame, torvane);
@@ -260,6 +263,7 @@ int RunTorvane(const TORVANE_RUN& run)
     SetTransDataEditor(nullptr);
     SetToolDialog(ID_UTILITIES_AXLE_DATA_EDITOR, nullptr);
     SetToolDialog(ID_UTILITIES_TIRE_DATA_EDITOR, nullptr);
+    SetToolDialog(ID_UTILITIES_ENGINE_DATA_EDITOR, nullptr);
     SetEnvironmentChooser(nullptr);
     SetComponentEditors(nullptr);
     torvane.Logout();

@@ -15,4 +15,8 @@ public:
 
     // Deletes the first pair with key's CruiseRatingID: 0; -1 none; -2 saving failed.
     int DeleteCPEngine(const CCPEngineData& key, bool save) { return DeleteRecord(key, save); }
+    // Deletes the first pair with that CruiseRatingID and saves. A save that
+    // fails puts the pair back where it was, so that the table still holds
+    // what its files hold: 0, DELETE_NOT_FOUND or DELETE_SAVE_FAILED.
+    int DeleteCPEngineAndSave(int cruiseRatingId);
 };

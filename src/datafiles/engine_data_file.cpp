@@ -41,6 +41,21 @@ CEngineData* CEngineDataFile::FindEngine(int engineId) const
     return FindRecord(key);
 }
 
+int CEngineDataFile::DeleteEngineAndSave(int engineId)
+{
+    const CEngineData* found = FindEngine(engineId);
+    if (!found)
+        return DELETE_NOT_FOUND;
+    const CEngineData removed(*found);
+    const int index = m_MasterList.IndexOf(found);
+    const bool userPart = IsUserRecord(found);
+    DeleteRecord(removed, false);
+    if (WriteBinaryFile() == 0)
+        return DF_SUCCESS;
+    RestoreRecord(removed, index, userPart);
+    return DELETE_SAVE_FAILED;
+}
+
 bool CEngineDataFile::KeepParsedRecord(const CEngineData& record) const
 {
     return record.m_RPM[0] > CLUTCH_ENGAGE_RPM_OF_CURVES;

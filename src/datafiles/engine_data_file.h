@@ -29,6 +29,11 @@ public:
         return ModifyRecord(oldKey, record, save);
     }
     int DeleteEngine(const CEngineData& key, bool save) { return DeleteRecord(key, save); }
+    // Deletes the first record with that EngineId and saves. A save that
+    // fails puts the record back where it was, in its part, so that the table
+    // still holds what its files hold: 0, DELETE_NOT_FOUND or
+    // DELETE_SAVE_FAILED.
+    int DeleteEngineAndSave(int engineId);
     // Resets out, then copies the record with that EngineId: 0, or -1 when none.
     int GetEngine(CEngineData& out, int engineId) const;
     CEngineData* FindEngine(int engineId) const;

@@ -2,6 +2,7 @@
 // rating types and the model-year queries that pick a new configuration's engine.
 #include "data_file_test_support.h"
 
+#include "datafiles/cp_engine_data_file.h"
 #include "datafiles/engine_data_file.h"
 #include "foundation/constants.h"
 
@@ -182,3 +183,42 @@ TEST_F(EngineTable, AnEmptyTableAnswersZeroAndThrows)
     EXPECT_EQ(thrownBy([&] { table.GetEngineForYear(out, 0, 0); }), "No engines for the year");
 }
 
+
+// The engine editor deletes a rating or a pair and saves at once: a save that
+// fails must leave the table as its files are, the record in its place and
+// part, or the lists would show a rating that the next start brings back.
+TEST_F(EngineTable, ADeleteWhoseSaveFailsPutsTheRecordBackInItsPlace)
+{
+    CopyFixture("engine");
+    CopyFixture("cp-engine");
+    CEngineDataFile engines;
+    CCPEngineDataFile pairs;
+    ASSERT_EQ(engines.Load(), 0) << Problems(engines);
+    ASSERT_EQ(pairs.Load(), 0) << Problems(pairs);
+    const std::vector<int> before = ids(engines);
+    const auto isUser = [&](int id) { return engines.IsUserRecord(engines.FindEngine(id)); };
+
+    CDataFile::SetWriteFaultForTests([](const std::string& path) { return path.ends_with("U.csv"); });
+    for (const int id : {1002, 2001}) {
+        SCOPED_TRACE(id);
+        const bool user = isUser(id);
+        EXPECT_EQ(engines.DeleteEngineAndSave(id), DELETE_SAVE_FAILED);
+        EXPECT_EQ(ids(engines), before);
+        EXPECT_EQ(isUser(id), user);
+    }
+    EXPECT_EQ(pairs.DeleteCPEngineAndSave(6001), DELETE_SAVE_FAILED);
+    ASSERT_EQ(pairs.GetCount(), 3);
+    EXPECT_EQ(pairs.m_MasterList.GetAt(2)->m_CruiseRatingID, 6001);
+    CDataFile::SetWriteFaultForTests({});
+
+    EXPECT_EQ(engines.DeleteEngineAndSave(1234), DELETE_NOT_FOUND);
+    EXPECT_EQ(pairs.DeleteCPEngineAndSave(1234), DELETE_NOT_FOUND);
+    EXPECT_EQ(engines.DeleteEngineAndSave(2001), 0);
+    EXPECT_EQ(pairs.DeleteCPEngineAndSave(6001), 0);
+    CEngineDataFile reloaded;
+    CCPEngineDataFile reloadedPairs;
+    ASSERT_EQ(reloaded.Load(), 0);
+    ASSERT_EQ(reloadedPairs.Load(), 0);
+    EXPECT_EQ(ids(reloaded), (std::vector<int>{1001, 1002, 1003, 1004, 1006}));
+    EXPECT_EQ(reloadedPairs.GetCount(), 2);
+}

@@ -39,6 +39,11 @@
 #include "ui_regen_trigger_dialog.h"
 #include "ui_aero_options_dialog.h"
 #include "ui_applic_dialog.h"
+#include "dialogs/eng_rating_ed_dlg.h"
+#include "dialogs/engine_edit_dlg.h"
+#include "dialogs/engine_sel_dialog.h"
+#include "dataset/data_file_manager.h"
+#include "datafiles/engine_data_file.h"
 #include "dialogs/accessories_dialog.h"
 #include "dialogs/axles_dialog.h"
 #include "dialogs/driveline_dialog.h"
@@ -224,6 +229,7 @@ private slots:
     void aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted();
     void anAutomaticsConverterOutputAndNotesPagesArePrintedToPdf();
     void aSampleGetsAUserEnteredShiftSchedule();
+    void aRatingIsAddedWithItsCurveUsedAndDeleted();
 
 private:
     fs::path m_Root;
@@ -2516,6 +2522,172 @@ void TestWalkthrough::aSampleGetsAUserEnteredShiftSchedule()
     QCOMPARE(afterApply, std::string("User-Entered"));
     QCOMPARE(afterOk, std::string("User-Entered"));
     QCOMPARE(upShift, 1800.0);
+}
+
+// A user at the engineering level adds an engine rating in the engine data
+// editor, a copy of the configuration's rating with a power of its own and a
+// new first point of its power curve; then chooses it in the engine dialog of
+// the configuration and applies it; then deletes it in the editor again.
+void TestWalkthrough::aRatingIsAddedWithItsCurveUsedAndDeleted()
+{
+    enum Step { LogIn, New, Created, Browsing, Adding, Curve, Added, Listed, Choosing, Chosen, Deleting, Deleted, Done };
+    Step step = LogIn;
+    CMainFrame* mainFrame = nullptr;
+    int newId = -1;
+    int appliedRating = -1;
+    bool inTableAfterAdd = false;
+    bool inTableAfterDelete = true;
+    double firstPower = 0.0;
+    bool closing = false;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = New;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (step == Deleting && box->text().contains(QStringLiteral("Delete the selected rating?"))) {
+                Shot(box, "66-rating-delete-question");
+                step = Deleted;
+                box->button(QMessageBox::Yes)->click();
+            } else if (box->button(QMessageBox::No)) {
+                box->button(QMessageBox::No)->click();
+            } else if (box->button(QMessageBox::Ok)) {
+                box->button(QMessageBox::Ok)->click();
+            }
+            return;
+        }
+        if (auto* browser = qobject_cast<CEngineSelDialog*>(modal)) {
+            switch (step) {
+            case Browsing: {
+                // An engine of its own, not a cruise pair, to copy.
+                QListWidget* ratings = browser->RatingList();
+                for (int row = 0; row < ratings->count() && browser->Editing().Current().cruise; ++row)
+                    ratings->setCurrentRow(row);
+                Shot(browser, "60-engine-data-selection");
+                step = Adding;
+                later([browser] { QTest::mouseClick(browser->AddButton(), Qt::LeftButton); });
+                break;
+            }
+            case Added:
+                Shot(browser, "64-engine-data-selection-after-add");
+                step = Listed;
+                QTest::mouseClick(browser->CloseButton(), Qt::LeftButton);
+                break;
+            case Deleting:
+                if (browser->Editing().SelectedId() != newId)
+                    return;
+                Shot(browser, "65-engine-data-selection-to-delete");
+                later([browser] { QTest::mouseClick(browser->DeleteButton(), Qt::LeftButton); });
+                break;
+            case Deleted:
+                Shot(browser, "67-engine-data-selection-after-delete");
+                inTableAfterDelete = GetDataFileManager()->GetEngineDataFile().FindEngine(newId) != nullptr;
+                step = Done;
+                QTest::mouseClick(browser->CloseButton(), Qt::LeftButton);
+                break;
+            default:
+                break;
+            }
+            return;
+        }
+        if (auto* editor = qobject_cast<CEngRatingEdDlg*>(modal)) {
+            auto* power = qobject_cast<QLineEdit*>(editor->Field(RatingField::RatedPower));
+            auto* curveNumber = qobject_cast<QLineEdit*>(editor->Field(RatingField::CurveNumber));
+            switch (step) {
+            case Adding:
+                newId = qobject_cast<QLineEdit*>(editor->Field(RatingField::EngineId))->text().toInt();
+                Shot(editor, "61-rating-editor-add");
+                Type(power, "777");
+                Type(curveNumber, "MY-CURVE-1");
+                step = Curve;
+                later([editor] { QTest::mouseClick(editor->RatingButton(), Qt::LeftButton); });
+                break;
+            case Curve:
+                // Back from the curve.
+                firstPower = editor->Values().Rating().Curve.m_Y[0];
+                Shot(editor, "63-rating-editor-filled");
+                step = Added;
+                QTest::mouseClick(editor->OkButton(), Qt::LeftButton);
+                break;
+            default:
+                break;
+            }
+            return;
+        }
+        if (auto* curve = qobject_cast<CEngineEditDlg*>(modal)) {
+            if (step != Curve)
+                return;
+            curve->Grid().EditCellAt(0, 1, true);
+            if (QLineEdit* cell = curve->Grid().OpenEditor()) {
+                cell->selectAll();
+                QTest::keyClicks(cell, QStringLiteral("222"));
+                QTest::keyClick(cell, Qt::Key_Tab);
+            }
+            Shot(curve, "62-power-curve-editor");
+            QTest::mouseClick(curve->OkButton(), Qt::LeftButton);
+            return;
+        }
+        if (auto* dialog = qobject_cast<CEngineDialog*>(modal)) {
+            if (step != Choosing)
+                return;
+            ChooseRating(dialog, newId);
+            Shot(dialog, "68-engine-dialog-own-rating");
+            step = Chosen;
+            QTest::mouseClick(dialog->Controls().buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case New:
+            step = Created;
+            later([frame] { frame->Command(ID_FILE_NEW_CONFIGURATION)->trigger(); });
+            break;
+        case Created:
+            if (!GetTorvaneApp()->GetCurrentConfigDoc())
+                return;
+            step = Browsing;
+            later([frame] { frame->Command(ID_UTILITIES_ENGINE_DATA_EDITOR)->trigger(); });
+            break;
+        case Listed:
+            inTableAfterAdd = GetDataFileManager()->GetEngineDataFile().FindEngine(newId) != nullptr;
+            step = Choosing;
+            later([frame] { frame->Command(ID_EDIT_ENGINE)->trigger(); });
+            break;
+        case Chosen:
+            if (const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
+                appliedRating = config->GetConfig().GetEngine().GetRatingId();
+            step = Deleting;
+            // The browser starts at the configuration's engine: the new rating.
+            later([frame] { frame->Command(ID_UTILITIES_ENGINE_DATA_EDITOR)->trigger(); });
+            break;
+        case Done:
+            if (closing)
+                return;
+            closing = true;
+            QTimer::singleShot(300, frame, [frame] { frame->close(); });
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    QCOMPARE(newId, 20001);
+    QVERIFY(inTableAfterAdd);
+    QCOMPARE(firstPower, 222.0);
+    QCOMPARE(appliedRating, newId);
+    QVERIFY(!inTableAfterDelete);
 }
 
 QTEST_MAIN(TestWalkthrough)
