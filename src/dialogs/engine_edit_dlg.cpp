@@ -150,6 +150,7 @@ void CEngineEditDlg::commitCell(int row, int column)
     case CEngineCurveValues::Commit::Refused:
         break;
     }
+    m_bRefused = true;
     // The message box must commit nothing while it holds the focus.
     m_GridCtl.SetEditText(QString::fromStdString(result.previousText));
     if (CTorvaneCell* editor = m_EngineGrid.GetEditor()) {
@@ -165,20 +166,38 @@ int CEngineEditDlg::currentRow() const
     return std::max(m_EngineGrid.GetCurrentRow(), 0);
 }
 
+// A cell is committed on leaving it, and on losing the focus only while its
+// text is being edited: a value typed after a click into the cell would be
+// dropped without a word when the user goes straight to a button.
+bool CEngineEditDlg::commitOpenCell()
+{
+    if (!m_EngineGrid.OpenEditor())
+        return true;
+    m_bRefused = false;
+    m_EngineGrid.CommitEdit();
+    return !m_bRefused;
+}
+
 void CEngineEditDlg::OnInsertRow()
 {
+    if (!commitOpenCell())
+        return;
     if (m_Values.InsertRow(currentRow()))
         m_EngineGrid.Redraw();
 }
 
 void CEngineEditDlg::OnDeleteRow()
 {
+    if (!commitOpenCell())
+        return;
     if (m_Values.DeleteRow(currentRow()))
         m_EngineGrid.Redraw();
 }
 
 void CEngineEditDlg::accept()
 {
+    if (!commitOpenCell())
+        return;
     const CEngineCurveValues::CURVE_PROBLEM problem = m_Values.CheckCurve();
     if (problem.message.empty()) {
         QDialog::accept();

@@ -54,6 +54,9 @@ private:
     void initDialog();
     void onGridNotify(int code, int row, int column);
     void commitCell(int row, int column);
+    // Stores what the open cell holds before a button acts on the curve;
+    // false when that entry was refused.
+    bool commitOpenCell();
     int currentRow() const;
 
     CEngineCurveValues m_Values;
@@ -67,4 +70,5 @@ private:
     QPushButton* m_Ok = nullptr;
     QPushButton* m_Cancel = nullptr;
     bool m_bInitialised = false;
+    bool m_bRefused = false;
 };

@@ -156,6 +156,7 @@ void CShiftEditDlg::commitCell(int row, int column)
     case CShiftEditValues::Commit::Kind::Refused:
         break;
     }
+    m_bRefused = true;
     // The message box must commit nothing while it holds the focus.
     m_GridCtl.SetEditText(QString::fromStdString(result.shownText));
     if (CTorvaneCell* editor = m_ShiftGrid.GetEditor()) {
@@ -176,14 +177,26 @@ bool CShiftEditDlg::ValidateSchedule()
     return false;
 }
 
+// A cell is committed on leaving it, and on losing the focus only while its
+// text is being edited: a value typed after a click into the cell would be
+// dropped without a word when the user goes straight to Apply or OK.
+bool CShiftEditDlg::commitOpenCell()
+{
+    if (!m_ShiftGrid.OpenEditor())
+        return true;
+    m_bRefused = false;
+    m_ShiftGrid.CommitEdit();
+    return !m_bRefused;
+}
+
 void CShiftEditDlg::OnApply()
 {
-    if (ValidateSchedule() && m_pDoc)
+    if (commitOpenCell() && ValidateSchedule() && m_pDoc)
         m_pDoc->ApplyShiftSchedule(this);
 }
 
 void CShiftEditDlg::accept()
 {
-    if (ValidateSchedule())
+    if (commitOpenCell() && ValidateSchedule())
         QDialog::accept();
 }

@@ -57,6 +57,9 @@ private:
     void initDialog();
     void onGridNotify(int code, int row, int column);
     void commitCell(int row, int column);
+    // Stores what the open cell holds before a button acts on the schedule;
+    // false when that entry was refused.
+    bool commitOpenCell();
 
     CConfigDoc* m_pDoc = nullptr;
     CShiftEditValues m_Values;
@@ -66,4 +69,5 @@ private:
     QLabel* m_Headings[3] = {};
     QPushButton* m_Apply = nullptr;
     bool m_bInitialised = false;
+    bool m_bRefused = false;
 };

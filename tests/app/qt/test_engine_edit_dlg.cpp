@@ -64,6 +64,8 @@ private Q_SLOTS:
     void insertAndDeleteRows();
     void okNeedsRisingSpeeds_data();
     void okNeedsRisingSpeeds();
+    void theButtonsTakeAValueTypedAfterAClick_data();
+    void theButtonsTakeAValueTypedAfterAClick();
 
 private:
     std::unique_ptr<CEngineEditDlg> open(const CPowerCurve& curve);
@@ -326,6 +328,45 @@ void TestEngineEditDlg::okNeedsRisingSpeeds()
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->Grid().GetCurrentRow(), row);
     QCOMPARE(speeds(dialog->Curve()), rpm);
+}
+
+void TestEngineEditDlg::theButtonsTakeAValueTypedAfterAClick_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("insert"); // Insert Row, else OK
+    QTest::addColumn<std::vector<double>>("rpm");
+    QTest::addColumn<bool>("refused");
+    using V = std::vector<double>;
+    QTest::newRow("OK") << "1250" << false << V{1000, 1100, 1250} << false;
+    QTest::newRow("Insert Row") << "1250" << true << V{1000, 1100, 1250, 1250} << false;
+    QTest::newRow("OK, refused") << "9000" << false << V{1000, 1100, 1200} << true;
+    QTest::newRow("Insert Row, refused") << "9000" << true << V{1000, 1100, 1200} << true;
+}
+
+// A click into the open cell places the caret and ends its text mode, so
+// leaving the cell for a button does not commit it: the button must, or the
+// typed value is lost without a word.
+void TestEngineEditDlg::theButtonsTakeAValueTypedAfterAClick()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, insert);
+    QFETCH(std::vector<double>, rpm);
+    QFETCH(bool, refused);
+    CScopedRecordingSink sink;
+    const auto dialog = open(curveOf(3));
+    QVERIFY(dialog);
+    dialog->Grid().EditCellAt(2, 0, true);
+    QLineEdit* editor = dialog->Grid().OpenEditor();
+    QVERIFY(editor);
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(4, editor->height() / 2));
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    QPushButton* button = insert ? dialog->InsertRowButton() : dialog->OkButton();
+    button->setFocus(); // as a click takes it
+    button->click();
+    QCOMPARE(speeds(dialog->Curve()), rpm);
+    QCOMPARE(messages(sink).size(), std::size_t(refused ? 1 : 0));
+    QCOMPARE(dialog->isVisible(), insert || refused);
 }
 
 QTEST_MAIN(TestEngineEditDlg)

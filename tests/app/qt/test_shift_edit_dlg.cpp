@@ -64,6 +64,7 @@ private Q_SLOTS:
     void neighbours();
     void okOrder();
     void command();
+    void applyAndOkTakeAValueTypedAfterAClick();
 
 private:
     std::unique_ptr<CShiftEditDlg> open(const CTransmission& transmission);
@@ -343,6 +344,32 @@ void TestShiftEditDlg::command()
     incomplete->OnUserShiftSchedule();
     QCOMPARE(Texts(sink), (std::vector<std::string>{"This option is not available for automatic transmissions.",
                                                     "You must complete the configuration before selecting this option."}));
+}
+
+// A click into the open cell places the caret and ends its text mode, so
+// leaving the cell for a button does not commit it: Apply and OK must, or
+// the typed value is lost without a word.
+void TestShiftEditDlg::applyAndOkTakeAValueTypedAfterAClick()
+{
+    CScopedRecordingSink sink;
+    const double up = std::round(stored(*open(), 4, 2)) - 30.0;
+    for (const bool ok : {false, true}) {
+        auto dialog = open();
+        QVERIFY(dialog);
+        dialog->Grid().EditCellAt(4, 2, true);
+        QLineEdit* editor = dialog->Grid().OpenEditor();
+        QVERIFY(editor);
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(4, editor->height() / 2));
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::number(up, 'f', 1));
+        if (ok)
+            dialog->accept();
+        else
+            dialog->OnApply();
+        QCOMPARE(stored(*dialog, 4, 2), up);
+        QCOMPARE(dialog->isVisible(), !ok);
+    }
+    QVERIFY(Texts(sink).empty());
 }
 
 QTEST_MAIN(TestShiftEditDlg)
