@@ -413,45 +413,54 @@ void CGrid::OnLButtonDown(int x, int y)
     Notify();
 }
 
+bool CGrid::stepRowUp(int& y)
+{
+    if (m_nCurRow == 0)
+        return false;
+    if (y < m_nRowHeight)
+        OnVScroll(QAbstractSlider::SliderSingleStepSub);
+    else
+        y -= m_nRowHeight;
+    return true;
+}
+
+bool CGrid::stepRowDown(int& y)
+{
+    if (m_nCurRow >= m_nRows - 1)
+        return false;
+    if (y + 2 * m_nRowHeight > m_cyClient)
+        OnVScroll(QAbstractSlider::SliderSingleStepAdd);
+    else
+        y += m_nRowHeight;
+    return true;
+}
+
+void CGrid::stepHome(int& x, int& y)
+{
+    if (m_nCurCol != 0) {
+        OnHScroll(QAbstractSlider::SliderMove, 0);
+        x = 0;
+    } else {
+        OnVScroll(QAbstractSlider::SliderMove, 0);
+        y = 0;
+    }
+}
+
 bool CGrid::MoveCell(int key)
 {
     if (!m_bEditorOpen)
         return false;
     int x = (m_nCurCol - m_nLeftCol) * m_nCellWidth;
     int y = (m_nCurRow - m_nTopRow) * m_nRowHeight;
-    const auto up = [&]() -> bool {
-        if (m_nCurRow == 0)
-            return false;
-        if (y < m_nRowHeight)
-            OnVScroll(QAbstractSlider::SliderSingleStepSub);
-        else
-            y -= m_nRowHeight;
-        return true;
-    };
-    const auto down = [&]() -> bool {
-        if (m_nCurRow >= m_nRows - 1)
-            return false;
-        if (y + 2 * m_nRowHeight > m_cyClient)
-            OnVScroll(QAbstractSlider::SliderSingleStepAdd);
-        else
-            y += m_nRowHeight;
-        return true;
-    };
     switch (key) {
     case Qt::Key_Home:
-        if (m_nCurCol != 0) {
-            OnHScroll(QAbstractSlider::SliderMove, 0);
-            x = 0;
-        } else {
-            OnVScroll(QAbstractSlider::SliderMove, 0);
-            y = 0;
-        }
+        stepHome(x, y);
         break;
     case Qt::Key_Left:
         if (m_nCurRow == 0 && m_nCurCol == 0)
             return false;
         if (m_nCurCol == 0) {
-            if (!up())
+            if (!stepRowUp(y))
                 return false;
         } else if (x < m_nCellWidth) {
             OnHScroll(QAbstractSlider::SliderSingleStepSub);
@@ -460,7 +469,7 @@ bool CGrid::MoveCell(int key)
         }
         break;
     case Qt::Key_Up:
-        if (!up())
+        if (!stepRowUp(y))
             return false;
         break;
     case Qt::Key_Right:
@@ -469,7 +478,7 @@ bool CGrid::MoveCell(int key)
                 return false;
             OnHScroll(QAbstractSlider::SliderMove, 0);
             x = 0;
-            down();
+            stepRowDown(y);
         } else if (x + 2 * m_nCellWidth > m_cxClient) {
             OnHScroll(QAbstractSlider::SliderSingleStepAdd);
         } else {
@@ -477,7 +486,7 @@ bool CGrid::MoveCell(int key)
         }
         break;
     case Qt::Key_Down:
-        if (!down())
+        if (!stepRowDown(y))
             return false;
         break;
     default:

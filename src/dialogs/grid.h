@@ -117,6 +117,13 @@ protected:
     // The text color's dotted halftone around a cell rectangle (inclusive right
     // and bottom edge, shared with the neighbours).
     static void frameCell(class QPainter& painter, const QRect& cell);
+    // The keyboard's moves that both grids share, from the current cell at
+    // (x, y) in the viewport: a row up or down, scrolling by one row when
+    // the row would leave the window (false at the first or last row), and
+    // Home (the row's first column, or from there the first row).
+    bool stepRowUp(int& y);
+    bool stepRowDown(int& y);
+    void stepHome(int& x, int& y);
 
     int m_nCurRow = -1;
     int m_nCurCol = -1;

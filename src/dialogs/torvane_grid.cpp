@@ -409,24 +409,6 @@ bool CTorvaneGrid::MoveCell(int key)
         return false;
     int x = ColumnLeft(m_nCurCol);
     int y = (m_nCurRow - m_nTopRow) * m_nRowHeight;
-    const auto up = [&]() -> bool {
-        if (m_nCurRow == 0)
-            return false;
-        if (y < m_nRowHeight)
-            OnVScroll(QAbstractSlider::SliderSingleStepSub);
-        else
-            y -= m_nRowHeight;
-        return true;
-    };
-    const auto down = [&]() -> bool {
-        if (m_nCurRow >= m_nRows - 1)
-            return false;
-        if (y + 2 * m_nRowHeight > m_cyClient)
-            OnVScroll(QAbstractSlider::SliderSingleStepAdd);
-        else
-            y += m_nRowHeight;
-        return true;
-    };
     switch (key) {
     case Qt::Key_PageUp:
         if (m_nCurRow == 0)
@@ -445,19 +427,13 @@ bool CTorvaneGrid::MoveCell(int key)
             y = m_cyClient - m_nRowHeight;
         break;
     case Qt::Key_Home:
-        if (m_nCurCol != 0) {
-            OnHScroll(QAbstractSlider::SliderMove, 0);
-            x = 0;
-        } else {
-            OnVScroll(QAbstractSlider::SliderMove, 0);
-            y = 0;
-        }
+        stepHome(x, y);
         break;
     case Qt::Key_Left:
         if (m_nCurRow == 0 && m_nCurCol == 0)
             return false;
         if (m_nCurCol == 0) {
-            if (!up())
+            if (!stepRowUp(y))
                 return false;
         } else if (m_nCurCol == m_nLeftCol) {
             OnHScroll(QAbstractSlider::SliderSingleStepSub);
@@ -466,7 +442,7 @@ bool CTorvaneGrid::MoveCell(int key)
         }
         break;
     case Qt::Key_Up:
-        if (!up())
+        if (!stepRowUp(y))
             return false;
         break;
     case Qt::Key_Right:
@@ -475,7 +451,7 @@ bool CTorvaneGrid::MoveCell(int key)
                 return false;
             OnHScroll(QAbstractSlider::SliderMove, 0);
             x = 0;
-            down();
+            stepRowDown(y);
         } else if (x + GetColumnWidth(m_nCurCol) > m_cxClient) {
             OnHScroll(QAbstractSlider::SliderSingleStepAdd);
         } else {
@@ -483,7 +459,7 @@ bool CTorvaneGrid::MoveCell(int key)
         }
         break;
     case Qt::Key_Down:
-        if (!down())
+        if (!stepRowDown(y))
             return false;
         break;
     default:
