@@ -43,17 +43,9 @@ CEngineData* CEngineDataFile::FindEngine(int engineId) const
 
 int CEngineDataFile::DeleteEngineAndSave(int engineId)
 {
-    const CEngineData* found = FindEngine(engineId);
-    if (!found)
-        return DELETE_NOT_FOUND;
-    const CEngineData removed(*found);
-    const int index = m_MasterList.IndexOf(found);
-    const bool userPart = IsUserRecord(found);
-    DeleteRecord(removed, false);
-    if (WriteBinaryFile() == 0)
-        return DF_SUCCESS;
-    RestoreRecord(removed, index, userPart);
-    return DELETE_SAVE_FAILED;
+    CEngineData key;
+    key.m_EngineId = engineId;
+    return DeleteRecordAndSave(key);
 }
 
 bool CEngineDataFile::KeepParsedRecord(const CEngineData& record) const

@@ -167,6 +167,10 @@ protected:
     // in, and an iteration goes on with the record it would have given next.
     // 0, or ADD_NO_MEMORY. Nothing is saved.
     int RestoreRecord(const TRecord& record, int index, bool userPart);
+    // Deletes the record with key's key and saves; a save that fails puts the
+    // record back where it was, in its part, so that the table still holds
+    // what its files hold: 0, DELETE_NOT_FOUND or DELETE_SAVE_FAILED.
+    int DeleteRecordAndSave(const TRecord& key);
 
 private:
     struct Staged {

@@ -236,6 +236,21 @@ template <class TRecord> int CTableDataFile<TRecord>::DeleteRecord(const TRecord
     return DF_SUCCESS;
 }
 
+template <class TRecord> int CTableDataFile<TRecord>::DeleteRecordAndSave(const TRecord& key)
+{
+    const TRecord* found = FindRecord(key);
+    if (!found)
+        return DELETE_NOT_FOUND;
+    const TRecord removed(*found);
+    const int index = m_MasterList.IndexOf(found);
+    const bool userPart = IsUserRecord(found);
+    DeleteRecord(removed, false);
+    if (this->WriteBinaryFile() == 0)
+        return DF_SUCCESS;
+    RestoreRecord(removed, index, userPart);
+    return DELETE_SAVE_FAILED;
+}
+
 template <class TRecord>
 int CTableDataFile<TRecord>::RestoreRecord(const TRecord& record, int index, bool userPart)
 {

@@ -142,14 +142,6 @@ void CTorvaneGrid::SetRows(int count)
     Reset();
 }
 
-void CTorvaneGrid::SetColumns(int count)
-{
-    if (count < 0 || count > 1000)
-        return;
-    m_nCols = count;
-    Reset();
-}
-
 void CTorvaneGrid::Notify()
 {
     emitNotify(GRID_NOTIFY_CELL, m_nCurRow, m_nCurCol, false);

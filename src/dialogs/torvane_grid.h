@@ -60,9 +60,9 @@ public:
     // and after, and the larger of the row count and the whole rows that fit.
     virtual void OnScrollRows(int oldTopRow, int newTopRow, int rowBound);
 
-    // 0 to 1000 columns, 0 to 16384 rows; anything else is ignored.
+    // 0 to 16384 rows (the base grid's columns, 0 to 1000); anything else is
+    // ignored.
     void SetRows(int count) override;
-    void SetColumns(int count) override;
     void Reset() override;
     // Sends the commit when the editor's text differs from the current cell's.
     void CommitEdit() override;
