@@ -31,21 +31,142 @@ private:
     locale_t m_Previous;
 };
 
-std::string vformat(const char* format, va_list args)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+// One conversion (spec holds exactly one, with its '*' ints before the value).
+template <class... Values> std::string formatOne(const std::string& spec, Values... values)
 {
-    CLocaleScope scope;
     char small[128];
-    va_list copy;
-    va_copy(copy, args);
-    const int needed = std::vsnprintf(small, sizeof small, format, copy);
-    va_end(copy);
+    const int needed = std::snprintf(small, sizeof small, spec.c_str(), values...);
     if (needed < 0)
         return {};
     if (static_cast<std::size_t>(needed) < sizeof small)
         return std::string(small, static_cast<std::size_t>(needed));
     std::vector<char> big(static_cast<std::size_t>(needed) + 1);
-    std::vsnprintf(big.data(), big.size(), format, args);
+    std::snprintf(big.data(), big.size(), spec.c_str(), values...);
     return std::string(big.data(), static_cast<std::size_t>(needed));
+}
+#pragma GCC diagnostic pop
+
+// A number printed with a sign but no digit other than 0: a negative value
+// that rounds to zero, which reads as a fault ("-0.0").
+bool isSignedZero(const std::string& text)
+{
+    bool zero = false;
+    for (char c : text) {
+        if (c >= '1' && c <= '9')
+            return false;
+        zero = zero || c == '0';
+    }
+    return zero && text.find('-') != std::string::npos;
+}
+
+// printf of format, one conversion at a time, so that a floating value that
+// rounds to zero prints as zero without a sign, in its field's width.
+std::string vformat(const char* format, va_list args)
+{
+    CLocaleScope scope;
+    std::string out;
+    const char* p = format;
+    while (*p) {
+        const char* percent = std::strchr(p, '%');
+        if (!percent) {
+            out.append(p);
+            break;
+        }
+        out.append(p, percent);
+        if (percent[1] == '%') {
+            out += '%';
+            p = percent + 2;
+            continue;
+        }
+        const char* q = percent + 1;
+        int stars[2] = {0, 0};
+        int starCount = 0;
+        while (*q && std::strchr("-+ #0'", *q))
+            ++q;
+        for (bool precision = false;; precision = true) {
+            if (*q == '*') {
+                stars[starCount++] = va_arg(args, int);
+                ++q;
+            } else {
+                while (*q >= '0' && *q <= '9')
+                    ++q;
+            }
+            if (precision || *q != '.')
+                break;
+            ++q;
+        }
+        std::string length;
+        while (*q && std::strchr("hlLjzt", *q))
+            length += *q++;
+        const char conversion = *q;
+        if (conversion == '\0') {
+            out.append(percent);
+            break;
+        }
+        const std::string spec(percent, q + 1);
+        p = q + 1;
+        const auto one = [&](auto value) {
+            switch (starCount) {
+            case 0:
+                return formatOne(spec, value);
+            case 1:
+                return formatOne(spec, stars[0], value);
+            default:
+                return formatOne(spec, stars[0], stars[1], value);
+            }
+        };
+        switch (conversion) {
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A': {
+            if (length == "L") {
+                const long double value = va_arg(args, long double);
+                std::string text = one(value);
+                out += std::signbit(value) && isSignedZero(text) ? one(0.0L) : text;
+            } else {
+                const double value = va_arg(args, double);
+                std::string text = one(value);
+                out += std::signbit(value) && isSignedZero(text) ? one(0.0) : text;
+            }
+            break;
+        }
+        case 's':
+            out += one(va_arg(args, const char*));
+            break;
+        case 'p':
+            out += one(va_arg(args, void*));
+            break;
+        case 'n':
+            (void)va_arg(args, void*); // counts nothing here
+            break;
+        case 'c':
+            out += one(va_arg(args, int));
+            break;
+        default: {
+            const bool isUnsigned = std::strchr("ouxX", conversion) != nullptr;
+            if (length == "ll" || length == "j" || length == "l" || length == "z" || length == "t") {
+                if (isUnsigned)
+                    out += one(va_arg(args, unsigned long long));
+                else
+                    out += one(va_arg(args, long long));
+            } else if (isUnsigned) {
+                out += one(va_arg(args, unsigned));
+            } else {
+                out += one(va_arg(args, int));
+            }
+            break;
+        }
+        }
+    }
+    return out;
 }
 
 // True when the first conversion of format has an 'l' length modifier.

@@ -250,6 +250,33 @@ TEST(Format, FixedPatterns)
     EXPECT_EQ(FormatDouble(1e70, "%.1f").size(), 73u);
 }
 
+// A value that rounds to zero prints as zero, in its field, whatever the
+// format around it; every other value and conversion prints as printf does.
+TEST(Format, ValuesThatRoundToZeroHaveNoSign)
+{
+    struct Case {
+        double value;
+        const char* format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-0.04, "%.1f", "0.0"},          {-0.0, "%.1f", "0.0"},         {-0.04, "% 6.1f", "   0.0"},
+        {-0.04, "%6.1f", "   0.0"},      {-0.04, "%-6.1f|", "0.0   |"},  {-0.4, "%.0f%%", "0%"},
+        {-0.004, "%+.2f", "+0.00"},      {-1e-9, "%e", "0.000000e+00"}, {-0.05, "%.1f", "-0.1"},
+        {-0.06, "%.1f", "-0.1"},         {-2.5, "%.1f", "-2.5"},        {0.04, "%.1f", "0.0"},
+        {-1e-300, "%g", "-1e-300"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDouble(c.value, c.format), c.text) << c.format << " of " << c.value;
+
+    // Among other conversions, and with the width and precision as arguments.
+    EXPECT_EQ(FormatC("Grade %s: %*.*f %%, gear %d of %ld", "low", 5, 1, -0.01, -3, 12L),
+              "Grade low:   0.0 %, gear -3 of 12");
+    EXPECT_EQ(FormatC("%s %.1f", "-0.0", -0.01), "-0.0 0.0");
+    EXPECT_EQ(FormatC("%5.1Lf|%c|%x|%llu", -0.01L, 'A', 255u, 18446744073709551615ull),
+              "  0.0|A|ff|18446744073709551615");
+}
+
 namespace {
 
 // Switches LC_NUMERIC to a locale with a decimal comma, compiling one into a
