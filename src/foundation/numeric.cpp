@@ -219,3 +219,26 @@ double EvaluateSpline(double x, const double* xs, const double* ys, std::uint8_t
     const double s = 1.0 - t;
     return t * ys[i + 1] + s * ys[i] + h[i] * h[i] * ((t * t * t - t) * M[i + 1] + (s * s * s - s) * M[i]) / 6.0;
 }
+
+ROUND_AXIS RoundAxis(double span, int maxIntervals)
+{
+    ROUND_AXIS axis;
+    if (!(span > 0.0) || !std::isfinite(span))
+        return axis;
+    const int most = std::max(1, maxIntervals);
+    double decade = std::pow(10.0, std::floor(std::log10(span / most)));
+    for (;; decade *= 10.0) {
+        for (const double mantissa : {1.0, 2.0, 5.0}) {
+            const double step = mantissa * decade;
+            // A span a hair over a whole number of steps (a sum of
+            // segment lengths) does not take one step more.
+            const double count = std::ceil(span / step - 1e-9);
+            if (count <= most) {
+                axis.step = step;
+                axis.intervals = std::max(1, static_cast<int>(count));
+                axis.max = axis.intervals * step;
+                return axis;
+            }
+        }
+    }
+}

@@ -46,3 +46,15 @@ bool SetupSpline(const std::vector<double>& xs, const double* ys, std::uint8_t n
 // width shows calculation error 4 and uses the interval's midpoint.
 double EvaluateSpline(double x, const double* xs, const double* ys, std::uint8_t n,
                       const double* secondDerivatives, const double* widths);
+
+// An axis from 0 that covers a span in round steps (1, 2 or 5 times a power
+// of ten): the smallest such step that needs at most maxIntervals of them,
+// the axis's end (a whole number of steps, at least the span) and the number
+// of steps. A span of 0 or less, or one that is not finite, gives an axis of
+// one step of 1.
+struct ROUND_AXIS {
+    double step = 1.0;
+    double max = 1.0;
+    int intervals = 1;
+};
+ROUND_AXIS RoundAxis(double span, int maxIntervals);

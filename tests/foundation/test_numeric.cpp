@@ -190,3 +190,28 @@ TEST(Spline, ZeroWidthShowsCodeFour)
     ASSERT_EQ(sink.Messages().size(), 1u);
     EXPECT_NE(sink.Messages()[0].text.find("(Error Code = 00000004)"), std::string::npos);
 }
+
+// Route lengths in km and in miles get round steps, never a fifth of the
+// length (153, 306, 460 ... km).
+TEST(RoundAxis, RoundStepsCoverTheSpan)
+{
+    struct Case {
+        double span;
+        int maxIntervals;
+        double step;
+        double max;
+        int intervals;
+    };
+    const Case cases[] = {
+        {766.0, 8, 100.0, 800.0, 8}, {476.0, 8, 100.0, 500.0, 5}, {12.3, 8, 2.0, 14.0, 7},
+        {0.8, 8, 0.1, 0.8, 8},       {100.0, 5, 20.0, 100.0, 5},  {100.0000000001, 5, 20.0, 100.0, 5},
+        {3.0, 8, 0.5, 3.0, 6},       {45.0, 1, 50.0, 50.0, 1},    {0.0, 8, 1.0, 1.0, 1},
+        {-5.0, 8, 1.0, 1.0, 1},
+    };
+    for (const auto& c : cases) {
+        const ROUND_AXIS axis = RoundAxis(c.span, c.maxIntervals);
+        EXPECT_DOUBLE_EQ(axis.step, c.step) << c.span;
+        EXPECT_DOUBLE_EQ(axis.max, c.max) << c.span;
+        EXPECT_EQ(axis.intervals, c.intervals) << c.span;
+    }
+}

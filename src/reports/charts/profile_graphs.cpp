@@ -2,6 +2,7 @@
 
 #include "app/journey_doc.h"
 #include "app/wait_cursor.h"
+#include "foundation/numeric.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "performance/result_frame.h"
@@ -20,6 +21,8 @@ constexpr double ALTITUDE_STEP_M = 1500.0;
 // Kit colours of the altitude line and the speed line.
 constexpr int ALTITUDE_COLOUR = 9;
 constexpr int SPEED_COLOUR = 12;
+// The distance axis steps in round distances, at most this many of them.
+constexpr int MOST_DISTANCE_TICKS = 10;
 
 void createProfileGraph(CTorvaneGraph& graph, QWidget* parent, const QRect& rect)
 {
@@ -71,8 +74,15 @@ void fillProfile(CTorvaneGraph& graph, const CRouteEng& route, bool steps, const
     }
     graph.NumPoints = static_cast<short>(points);
     graph.XAxisStyle = static_cast<short>(profile.m_XAxisStyle);
+    // Ticks at round distances, in miles or km alike: the axis runs on to
+    // the next one past the route's end.
     graph.XAxisMax = profile.m_XAxisMax;
     graph.XAxisTicks = static_cast<short>(profile.m_XAxisTicks);
+    if (profile.m_XAxisMax > 0.0f) {
+        const ROUND_AXIS distance = RoundAxis(profile.m_XAxisMax, MOST_DISTANCE_TICKS);
+        graph.XAxisMax = distance.max;
+        graph.XAxisTicks = static_cast<short>(distance.intervals);
+    }
     graph.YAxisMax.Set(0, ProfileAltitudeCeiling(highest, units.IsMetricLength()));
 }
 

@@ -12,6 +12,7 @@
 #include "app_test_folders.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
+#include "foundation/numeric.h"
 #include "foundation/services.h"
 #include "model/config.h"
 #include "performance/result_frame.h"
@@ -267,14 +268,17 @@ void TestProfileGraphs::titlesInTheUsersUnits()
         QCOMPARE(sim.RightTitle, std::string(expected.simRight));
         QCOMPARE(sim.BottomTitle, std::string(expected.bottom));
 
-        // Distances in mile or km; the axis ends at the route's end.
+        // Distances in mile or km; the axis runs in round steps to the first
+        // one at or past the route's end.
         const CRouteEng& points = document->GetLoadedRoute().m_Route;
         const double last = route.XPosData.Get(0, static_cast<std::size_t>(route.NumPoints - 1));
         const double factor = expected.units.GetDistanceFactor();
         QVERIFY(std::abs(last - points.GetEndDistance() / 5280.0 * factor) < 1e-9);
         QCOMPARE(route.XAxisStyle, short(2));
-        QCOMPARE(route.XAxisTicks, short(5));
-        QVERIFY(std::abs(route.XAxisMax - last) < 1e-4);
+        QCOMPARE(route.XAxisMax, RoundAxis(last, 10).max);
+        QCOMPARE(route.XAxisTicks, short(RoundAxis(last, 10).intervals));
+        QVERIFY(route.XAxisMax >= last - 1e-4);
+        QVERIFY(route.XAxisTicks <= 10);
         QCOMPARE(route.GraphData.Get(0, 0), points.GetPoint(0).m_Altitude * expected.units.GetLengthFactor());
         QCOMPARE(route.OverlayData.Get(0, 0), points.GetPoint(0).m_SpeedLimit * factor);
     }
@@ -414,13 +418,13 @@ void TestProfileGraphs::loadingAnotherRouteRedrawsTheProfile()
     const CTorvaneGraph& chart = *view->GetGraph();
     QCOMPARE(chart.GetDrawMode(), DRAW_MODE_DRAW);
     const double loopEnd = document->GetLoadedRoute().m_Route.GetEndDistance() / 5280.0;
-    QVERIFY(std::abs(chart.XAxisMax - loopEnd) < 1e-4);
+    QCOMPARE(chart.XAxisMax, RoundAxis(loopEnd, 10).max);
     QCOMPARE(chart.YAxisMax[0], 5000.0);
 
     QCOMPARE(routeDocument(KORRIN_GAP), document);
     const double gapEnd = document->GetLoadedRoute().m_Route.GetEndDistance() / 5280.0;
     QVERIFY(std::abs(gapEnd - loopEnd) > 1.0);
-    QVERIFY(std::abs(chart.XAxisMax - gapEnd) < 1e-4);
+    QCOMPARE(chart.XAxisMax, RoundAxis(gapEnd, 10).max);
     const double last = chart.XPosData.Get(0, static_cast<std::size_t>(chart.NumPoints - 1));
     QVERIFY(std::abs(last - gapEnd) < 1e-9);
     QCOMPARE(chart.GetDrawMode(), DRAW_MODE_DRAW);
