@@ -86,6 +86,22 @@ std::string CClipboardText::GetCell(int row, int col) const
     return m_Rows[static_cast<std::size_t>(row)].szCells[static_cast<std::size_t>(col)];
 }
 
+void CClipboardText::RemoveRows(int first, int count)
+{
+    first = std::max(first, 0);
+    count = std::min(count, m_nRows - first);
+    if (count <= 0)
+        return;
+    for (int row = first; row + count < m_nRows; ++row)
+        m_Rows[static_cast<std::size_t>(row)].szCells = m_Rows[static_cast<std::size_t>(row + count)].szCells;
+    // The rows left over are kept, empty, for a later copy.
+    for (int row = m_nRows - count; row < m_nRows; ++row) {
+        for (std::string& cell : m_Rows[static_cast<std::size_t>(row)].szCells)
+            cell.clear();
+    }
+    m_nRows -= count;
+}
+
 void CClipboardText::SetInclude(int col, bool include)
 {
     if (col < 0 || col >= GetWidth())

@@ -45,6 +45,10 @@ public:
     // The text at a place; "ERROR_GE_2" for a row never allocated or a column
     // outside the grid's width.
     std::string GetCell(int row, int col) const;
+    // Takes count rows in use out from first on; the rows below move up and
+    // the rows in use shrink by the rows taken. Rows beyond those in use are
+    // not touched.
+    void RemoveRows(int first, int count);
     // Leaves a column out of the text (or takes it back in).
     void SetInclude(int col, bool include);
 

@@ -624,6 +624,64 @@ int CDataTable::DrawNotes(CCanvas* canvas, const CanvasRect& rect, int lineHeigh
 
 // ---- Text copy ----
 
+namespace {
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+} // namespace
+
+std::string CDataTable::GetJoinedHeading(int col) const
+{
+    // Columns in the order the headings are laid out: the row headings first.
+    std::vector<int> order{m_nColumns};
+    for (int c = 0; c < m_nColumns; ++c)
+        order.push_back(c);
+    const auto at = std::find(order.begin(), order.end(), col);
+    if (at == order.end())
+        throwIndex("column", col);
+    std::string joined;
+    for (int line = 0; line < HeadingLineCount(); ++line) {
+        std::string text;
+        // A group's heading stands right of the "???" of its other columns.
+        for (auto next = at; next != order.end(); ++next) {
+            if (*next != col && *next < m_nColumns && m_Widths[idx(*next)] == 0)
+                continue;
+            text = checkedAt(m_Headings[line], *next, "column");
+            if (text != kMergedHeading)
+                break;
+            text.clear();
+        }
+        text = trimmed(text);
+        if (text.empty())
+            continue;
+        if (!joined.empty())
+            joined += ' ';
+        joined += text;
+    }
+    return joined;
+}
+
+void CDataTable::TidyForSpreadsheet(CClipboardText& clip) const
+{
+    const int headingLines = HeadingLineCount();
+    if (headingLines > 0) {
+        clip.SetCell(0, 0, GetJoinedHeading(m_nColumns));
+        for (int c = 0; c < m_nColumns; ++c)
+            clip.SetCell(0, c + 1, GetJoinedHeading(c));
+        clip.RemoveRows(1, headingLines - 1);
+    }
+    for (int row = 0; row < clip.GetRowCount(); ++row) {
+        for (int col = 0; col < clip.GetColumnCount(); ++col)
+            clip.SetCell(row, col, trimmed(clip.GetCell(row, col)));
+    }
+}
+
 int CDataTable::CopyToClipboardText(CClipboardText& clip) const
 {
     clip.Reset();

@@ -167,6 +167,16 @@ public:
     // Writes the table into the clipboard grid as heading lines, a blank line,
     // the rows with their break lines, a blank line and the trailing lines.
     int CopyToClipboardText(CClipboardText& clip) const;
+    // Makes a grid that CopyToClipboardText filled from this table ready for
+    // a spreadsheet, as Edit > Copy of a table view gives it: the heading
+    // lines become one row whose cells join each column's lines (trimmed,
+    // blank ones left out, the rest joined by a blank; a heading centred over
+    // a group of columns stands in each of them), and no cell keeps the
+    // blanks that pad it to its column's width.
+    void TidyForSpreadsheet(CClipboardText& clip) const;
+    // The joined heading of data column col (m_nColumns: the row-heading
+    // column), as TidyForSpreadsheet writes it.
+    std::string GetJoinedHeading(int col) const;
 
     // Builders append to the break, block, trailing and note arrays directly
     // and set m_nHeadingLines (0 to 4).

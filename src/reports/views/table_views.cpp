@@ -16,6 +16,8 @@
 #include "reports/views/table_view_layout.h"
 #include "simulation/sim_data.h"
 
+#include <QFontInfo>
+
 #include <exception>
 #include <utility>
 #include <optional>
@@ -32,6 +34,12 @@ void CTableView::OnDraw(CCanvas& dc)
     OnTableDrawn();
 }
 
+double CTableView::PageZoom() const
+{
+    const double bodyPoints = FontRoleEmHeight(FontRole::Body) * 72.0 / 100.0;
+    return TableViewZoom(QFontInfo(font()).pointSizeF(), bodyPoints);
+}
+
 void CTableView::OnEditCopy()
 {
     CTorvaneApp* app = GetTorvaneApp();
@@ -43,6 +51,8 @@ void CTableView::OnEditCopy()
             return;
         CClipboardText& text = app->ClipboardText();
         CopyTableText(*table, text);
+        // A spreadsheet takes it as one heading row over plain values.
+        table->TidyForSpreadsheet(text);
         CopyToClipboard(text);
     } catch (const std::exception& error) {
         // A table that cannot be built or copied is told; the clipboard keeps

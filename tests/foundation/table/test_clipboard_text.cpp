@@ -162,6 +162,82 @@ TEST(TableCopy, LaterSmallerCopyLeavesNoOldLines)
     EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"", "", "a"}));
 }
 
+// What a spreadsheet gets from a table view: one heading row, numbers and
+// texts without the blanks of their columns' widths; a hidden column stays
+// out and the rest of the copy keeps its shape.
+TEST(SpreadsheetCopy, HeadingLinesJoinIntoOneRowAndCellsLoseTheirPadding)
+{
+    CDataTable table(0, 0);
+    FillSpeedTorqueTable(table);
+    table.SetColumnHeading(0, 0, "Distance, ");
+    table.SetColumnHeading(0, 1, "  km");
+    table.m_TrailingLines = {"  Note"};
+    CClipboardText clip;
+    table.CopyToClipboardText(clip);
+    table.TidyForSpreadsheet(clip);
+    EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"Gear\tDistance, km\tTorque lb-ft", "\t\t",
+                                                               "1st\t12.3\t1234.50", "2nd\t8.0\t900.00", "\t\t",
+                                                               "Note\t\t"}));
+}
+
+// A heading centred over a group of columns ("???" left of it) names each
+// column of the group; a table without heading lines only loses padding.
+TEST(SpreadsheetCopy, GroupHeadingsStandInEveryColumnOfTheGroup)
+{
+    CDataTable table(1, 4);
+    table.m_nHeadingLines = 3;
+    for (int c = 0; c <= 4; ++c)
+        table.SetColumn(c, TABLE_COLUMN{{"", "", "", ""}, 0, 6, 1, TA_RIGHT});
+    table.SetColumn(2, TABLE_COLUMN{{"", "", "", ""}, 0, 0, 0, TA_RIGHT});
+    const char* headings[3][5] = {{"???", "???", "Hidden", "Gradeability, %", "Gear"},
+                                  {"Low", "???", "x", "High", ""},
+                                  {"1050 RPM", "Shift RPM", "", "", ""}};
+    for (int line = 0; line < 3; ++line) {
+        for (int c = 0; c <= 4; ++c)
+            table.SetColumnHeading(c, line, headings[line][c]);
+    }
+    EXPECT_EQ(table.GetJoinedHeading(0), "Gradeability, % Low 1050 RPM");
+    EXPECT_EQ(table.GetJoinedHeading(1), "Gradeability, % High Shift RPM");
+    EXPECT_EQ(table.GetJoinedHeading(3), "Gradeability, % High");
+    EXPECT_EQ(table.GetJoinedHeading(4), "Gear");
+    EXPECT_THROW(table.GetJoinedHeading(5), std::invalid_argument);
+
+    table.SetRowHeading(0, "1");
+    table.SetDouble(-0.01, 0, 0);
+    table.SetString("  x", 0, 1);
+    table.SetString("y ", 0, 3);
+    CClipboardText clip;
+    table.CopyToClipboardText(clip);
+    table.TidyForSpreadsheet(clip);
+    EXPECT_EQ(Lines(clip.GetText()).front(),
+              "Gear\tGradeability, % Low 1050 RPM\tGradeability, % High Shift RPM\tGradeability, % High");
+    EXPECT_EQ(Lines(clip.GetText()).back(), "1\t0.0\tx\ty");
+
+    CDataTable plain(1, 1);
+    plain.m_nHeadingLines = 0;
+    plain.SetColumn(0, TABLE_COLUMN{{"Ignored", "", "", ""}, 0, 8, 0, TA_RIGHT});
+    plain.SetString("  a  ", 0, 0);
+    plain.CopyToClipboardText(clip);
+    plain.TidyForSpreadsheet(clip);
+    EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"\t", "\ta"}));
+}
+
+TEST(ClipboardGrid, RemoveRowsMovesTheRestUp)
+{
+    CClipboardText clip;
+    for (int row = 0; row < 4; ++row)
+        clip.SetCell(row, 0, std::string(1, static_cast<char>('a' + row)));
+    clip.RemoveRows(1, 2);
+    EXPECT_EQ(clip.GetRowCount(), 2);
+    EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"a", "d"}));
+    clip.RemoveRows(1, 5);
+    clip.RemoveRows(-1, 0);
+    EXPECT_EQ(clip.GetText(), "a");
+    // The rows freed are empty when they come back.
+    clip.SetCell(2, 0, "e");
+    EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"a", "", "e"}));
+}
+
 // A refused column still grows the grid to its row, and the columns in use to
 // the grid's width but no further.
 TEST(ClipboardGrid, SingleCellsOutsideTheGridAreRefused)
