@@ -7,6 +7,7 @@
 #include "model/config.h"
 #include "model/physics.h"
 #include "model/string_ids.h"
+#include "performance/chart_labels.h"
 #include "performance/result_frame.h"
 #include "performance/string_ids.h"
 #include "reports/charts/graph_kit.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -31,6 +33,9 @@ constexpr short LABEL_LINES_ABOVE = 4;
 // A callout's pointer is 3 % of the chart's height long.
 constexpr double CALLOUT_POINTER = 0.03;
 constexpr short LABEL_LINES_RIGHT = 3;
+// A gear's number climbs at most this many of its heights clear of the
+// numbers of the gears before it.
+constexpr int MOST_GEAR_LABEL_STEPS = 3;
 
 int cut(double v) { return static_cast<int>(v); }
 
@@ -257,18 +262,36 @@ void CVehiclePowerGraph::DrawLabels(CGraphKit& kit)
     if (m_bCruise)
         drawCruiseLegend(kit, plot);
 
-    kit.SetTextScale(m_GearLabelSize);
-    for (int c = GRADE_COUNT; c < GRADE_COUNT + m_GearCurves; ++c) {
-        const auto s = static_cast<std::size_t>(c);
-        DrawDataLabel(kit, XPosData.Get(s, 0), GraphData.Get(s, 0), std::to_string(c - GRADE_COUNT + 1),
-                      CHART_TEXT_ABOVE, GEAR_COLOUR);
-    }
+    if (plot.HasRanges())
+        drawGearLabels(kit, plot);
 
     const std::string vsl = LoadStringOrThrow(IDS_VSL_TEXT) + std::to_string(std::lround(m_SpeedLimit));
     kit.SetTextScale(VSL_LABEL_SIZE);
     // Over the grade labels, its pointer's head clear of them.
     const double lift = gradeRow > 0.0 ? gradeRow + CALLOUT_POINTER * kit.GetChartHeight() : 0.0;
     DrawTopLabel(kit, m_SpeedLimit, vsl, lift);
+}
+
+void CVehiclePowerGraph::drawGearLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot)
+{
+    kit.SetTextScale(m_GearLabelSize);
+    // The low gears start close together: their numbers stand over each
+    // other instead of on top of each other.
+    std::vector<std::string> texts;
+    std::vector<CHART_LABEL_BOX> boxes;
+    for (int c = GRADE_COUNT; c < GRADE_COUNT + m_GearCurves; ++c) {
+        const auto s = static_cast<std::size_t>(c);
+        texts.push_back(std::to_string(c - GRADE_COUNT + 1));
+        boxes.push_back({plot.MapX(XPosData.Get(s, 0)), plot.MapY(GraphData.Get(s, 0)),
+                         kit.GetTextWidth(texts.back(), CHART_TEXT_ABOVE),
+                         kit.GetTextHeight(texts.back(), CHART_TEXT_ABOVE)});
+    }
+    const std::vector<std::optional<double>> placed =
+        SpreadChartLabels(boxes, plot.bottom + plot.height, MOST_GEAR_LABEL_STEPS);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (placed[i])
+            kit.DrawText(cut(boxes[i].x), cut(*placed[i]), texts[i], CHART_TEXT_ABOVE, GEAR_COLOUR);
+    }
 }
 
 double CVehiclePowerGraph::drawGradeLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot)

@@ -89,6 +89,7 @@ private:
     // The height of the labels drawn on the plot's top edge; 0 for none.
     double drawGradeLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot);
     void drawCruiseLegend(CGraphKit& kit, const PLOT_GEOMETRY& plot);
+    void drawGearLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot);
 
     std::array<double, GRADE_COUNT> m_Grades{0.0, 0.5, 1.0, 2.0, 3.0, 4.0, 6.0, 8.0, 10.0, 12.0, 15.0, 20.0};
     int m_GradeLabelSize = VSL_LABEL_SIZE;
