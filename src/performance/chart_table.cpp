@@ -215,6 +215,47 @@ void CChartTable::Draw(CChartKit& kit)
     LayoutEqual();
     SetAllFontSizes(GetCommonFontSize(kit));
     LayoutRowHeights(kit);
+    DrawCells(kit);
+}
+
+void CChartTable::SizeToText(CChartKit& kit, int fontSize)
+{
+    SetAllFontSizes(fontSize);
+    kit.SetTextScale(fontSize);
+    const double o = kit.GetTextWidth("O", CHART_TEXT_LEFT);
+    std::vector<double> widths(static_cast<std::size_t>(std::max(0, m_ColumnCount)), 0.0);
+    for (const Row& row : m_Rows) {
+        for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c) {
+            for (const CChartText& text : row[c].m_Texts) {
+                double need = kit.GetTextWidth(text.m_Text, CHART_TEXT_LEFT);
+                if (text.m_Highlight) {
+                    const int span = CharacterCount(text.m_Text) * row[c].m_HighlightFactor;
+                    need = std::max(need, static_cast<double>(span));
+                }
+                widths[c] = std::max(widths[c], need + 2.0 * o);
+            }
+        }
+    }
+    double top = y;
+    for (Row& row : m_Rows) {
+        const double line = row.empty() ? 0.0 : row.front().GetLineHeight(kit, fontSize);
+        const double rowHeight = std::max(1, GetRowTextCount(row)) * line + line / 2.0;
+        double left = x;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            row[c].SetPosition(left, top);
+            row[c].SetSize(c < widths.size() ? widths[c] : 0.0, rowHeight);
+            left += row[c].GetWidth();
+        }
+        top -= rowHeight;
+    }
+    width = 0.0;
+    for (double w : widths)
+        width += w;
+    height = y - top;
+}
+
+void CChartTable::DrawCells(CChartKit& kit) const
+{
     for (const Row& row : m_Rows) {
         for (const CChartCell& cell : row)
             cell.Draw(kit);

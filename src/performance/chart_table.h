@@ -99,6 +99,14 @@ public:
 
     // Lays the table out in its frame and draws every cell.
     void Draw(CChartKit& kit);
+    // Sizes the table to its texts at fontSize (percent) from its top-left
+    // corner: each column as wide as its widest text (or highlight) and two
+    // "O"s, each row as tall as its fullest cell's lines and half a line.
+    // A legend so sized reads as well as the chart's other texts, whatever
+    // the chart's size.
+    void SizeToText(CChartKit& kit, int fontSize);
+    // Draws every cell where it lies, at its own font size.
+    void DrawCells(CChartKit& kit) const;
 
     int GetRowTextCount(const Row& row) const;
     double GetRowTextHeight(CChartKit& kit, const Row& row) const;

@@ -24,6 +24,9 @@ constexpr int LAUNCH_COLOUR = 12;
 constexpr int LEGEND_FILL = 15;
 constexpr int SCREEN_PANEL = 15;
 constexpr int PRINT_PANEL = 7;
+// The legend's text size: that of the axes' labels (the chart's own text at
+// 100 %).
+constexpr int LEGEND_TEXT_SIZE = 100;
 // Colour entries of a chart with one value per gear.
 constexpr std::size_t SINGLE_VALUE_COLOURS = 6;
 
@@ -221,10 +224,12 @@ void CStartGraph::DrawTables(CChartKit& kit, double a, double b)
         }
     }
     if (m_bLegendBuilt && !m_Legend.m_Rows.empty()) {
-        const int h = static_cast<int>(c * 0.15);
-        m_Legend.SetPosition(c - f - h, b - f);
-        m_Legend.SetSize(h, b * 0.1);
-        m_Legend.Draw(kit);
+        // As large as the axes' labels, at the top right of the bars: sized
+        // first, then laid out again where its width puts it.
+        m_Legend.SizeToText(kit, LEGEND_TEXT_SIZE);
+        m_Legend.SetPosition(c - f - m_Legend.width, b - f);
+        m_Legend.SizeToText(kit, LEGEND_TEXT_SIZE);
+        m_Legend.DrawCells(kit);
     }
 }
 

@@ -481,9 +481,12 @@ void TestShiftStartGraphs::startPanelLayoutAndPrintedCopy()
     QVERIFY(std::abs(guide.x - 559.7) < 1e-9 && guide.y == 380.0);
     QVERIFY(std::abs(guide.width - 213.6) < 1e-9 && guide.height == 360.0);
     const CChartTable& legend = chart->GetLegend();
-    QVERIFY(std::abs(legend.x - 427.3) < 1e-9 && std::abs(legend.y - 373.3) < 1e-9);
-    QCOMPARE(legend.width, 79.0);
-    QCOMPARE(legend.height, 40.0);
+    // The legend's text is as large as the axes' labels, the legend as
+    // large as its text needs, its right edge where the bars' area ends.
+    QCOMPARE(legend.m_Rows[0][1].GetFontSize(), 100);
+    QCOMPARE(legend.width, 44.0 + 98.0);
+    QCOMPARE(legend.height, 18.0);
+    QVERIFY(std::abs(legend.x + legend.width - 506.3) < 1e-9 && std::abs(legend.y - 373.3) < 1e-9);
     QVERIFY(kit.HasText("Application Catagory"));
     QVERIFY(kit.HasText("Line Haul / Long Haul"));
     QVERIFY(kit.HasText("Startability"));

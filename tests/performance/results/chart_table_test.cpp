@@ -215,3 +215,36 @@ TEST(ChartTable, TheGuideAsAGridOfStrings)
 }
 
 } // namespace
+
+// A legend sized to its text keeps the size asked for, however small its
+// frame was: each column as wide as its widest text (a highlight counted at
+// its own width) and two "O"s, each row its lines and half a line.
+TEST(ChartTable, SizedToItsTextAtTheSizeAsked)
+{
+    RecordingKit kit;
+    CChartTable legend;
+    legend.SetSize(1.0, 1.0);
+    CChartCell swatch;
+    CChartText blanks;
+    blanks.m_Text = "   ";
+    blanks.m_Highlight = true;
+    swatch.AddText(blanks);
+    legend.AddRow({swatch, CellOf({"Startability"})});
+    legend.AddRow({swatch, CellOf({"Power", "Launch"})});
+    legend.SetPosition(100.0, 300.0);
+    legend.SizeToText(kit, 50);
+
+    // At 50 %: "O" 5 wide and 10 high.
+    EXPECT_DOUBLE_EQ(legend.width, 40.0 + 70.0);
+    EXPECT_DOUBLE_EQ(legend.height, 15.0 + 25.0);
+    const CChartCell& name = legend.m_Rows[1][1];
+    EXPECT_EQ(name.GetFontSize(), 50);
+    EXPECT_DOUBLE_EQ(name.GetX(), 140.0);
+    EXPECT_DOUBLE_EQ(name.GetY(), 285.0);
+    EXPECT_DOUBLE_EQ(name.GetHeight(), 25.0);
+
+    legend.DrawCells(kit);
+    ASSERT_EQ(kit.texts.size(), 5u);
+    EXPECT_EQ(kit.scale, 50);
+    EXPECT_EQ(kit.texts[1].text, "Startability");
+}
