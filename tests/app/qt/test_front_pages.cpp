@@ -461,7 +461,7 @@ void TestFrontPages::letterNameLines()
     }
     if (!user.isEmpty())
         QCOMPARE(page->FindText("Application Engineer")->at.y, firstLine - 7 * 17);
-    QVERIFY(page->FindText("Subject: Computed Vehicle Performance(Torvane)"));
+    QVERIFY(page->FindText("Subject: Computed Vehicle Performance (Torvane)"));
 }
 
 // State and zip, a missing city: the lines close up, the block stays six
@@ -734,7 +734,7 @@ void TestFrontPages::coverAndLetterToPdf()
     QVERIFY2(!path.startsWith(QStringLiteral("failed")), qPrintable(path));
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     for (const char* expected : {"Harbor Freightways", "March 07, 2024", "Summary Letter", "Dear Dana Whitfield,",
-                                 "Subject: Computed Vehicle Performance(Torvane)", "DISCLAIMER:", "Page 1 of 1",
+                                 "Subject: Computed Vehicle Performance (Torvane)", "DISCLAIMER:", "Page 1 of 1",
                                  "Resistance", "Shift-in RPM"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     const QString cover = run(QStringLiteral("pdftotext"),
