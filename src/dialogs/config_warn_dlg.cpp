@@ -20,18 +20,12 @@
 
 namespace {
 
-constexpr int FONT_POINTS = 14;
 // Keeps the text off the list's border, on either side.
 constexpr int TEXT_INSET = 4;
 
-QFont listFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(FONT_POINTS);
-    font.setWeight(QFont::Normal);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
+// The notes read in the desktop's own font, as every other window does (a
+// font of fixed points stood out at twice their size).
+QFont listFont() { return QApplication::font(); }
 
 } // namespace
 

@@ -75,10 +75,11 @@ void TestConfigWarnDlg::longNotesWrapAndAreMeasuredAgainAfterAResize()
     window->resize(620, 300);
     QApplication::processEvents();
     QListWidget* list = window->List();
-    const int lineHeight = QFontMetrics(QFont(QStringLiteral("Arial"), 14)).lineSpacing();
+    // The notes are in the program's own font.
+    const int lineHeight = QFontMetrics(QApplication::font()).lineSpacing();
     const int wide = rowHeight(list, 0);
     QVERIFY2(wide >= 2 * lineHeight, "the long note takes several lines");
-    QVERIFY(rowHeight(list, 1) < 2 * lineHeight);
+    QVERIFY(rowHeight(list, 1) <= lineHeight + QFontMetrics(QApplication::font()).descent());
     SaveShot(window, QStringLiteral("notes_wide"));
     const QImage wideGrab = window->grab().toImage();
 
