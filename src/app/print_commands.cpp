@@ -198,7 +198,11 @@ void CPrintCommands::preview(CTorvaneView* view)
     if (frame) {
         m_Frame.MdiArea()->setActiveSubWindow(frame);
         frame->raise();
-        frame->showNormal();
+        // A minimised report window comes back; the others keep their state
+        // (maximised windows stay so, rather than being piled up behind the
+        // preview).
+        if (frame->isMinimized())
+            frame->showNormal();
     }
     // The preview fills the main window: the component bar makes room, and
     // the report's window stays open under it.

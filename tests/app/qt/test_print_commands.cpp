@@ -72,6 +72,7 @@ struct RecordingOutput : CReportOutput {
         CPageSelection selection;
         bool componentBarHidden = false;
         bool closeEnabled = true;
+        bool maximised = false;
     };
 
     explicit RecordingOutput(CMainFrame& frame) : m_Frame(frame) {}
@@ -86,7 +87,9 @@ struct RecordingOutput : CReportOutput {
 private:
     void record(const char* verb, CTorvaneView& view, const CPageSelection& selection)
     {
-        sent.push_back({verb, &view, selection, m_Frame.ComponentBar()->isHidden(), closeItemEnabled(view)});
+        QMdiSubWindow* frame = view.GetParentFrame();
+        sent.push_back({verb, &view, selection, m_Frame.ComponentBar()->isHidden(), closeItemEnabled(view),
+                        frame && frame->isMaximized()});
     }
 
     CMainFrame& m_Frame;
@@ -364,6 +367,11 @@ void TestPrintCommands::thePreviewPutsTheComponentBarAway()
     CConfigDoc* config = program.openSample(kManual);
     QVERIFY(config);
     QVERIFY(!program.frame.ComponentBar()->isHidden());
+    // The windows are maximised, as the program opens them on a small screen.
+    config->ToggleResultWindow(ResultWindow::Acceleration, program.frame.ViewFormats());
+    const QList<QMdiSubWindow*> windows = program.frame.MdiArea()->subWindowList();
+    QVERIFY(windows.size() >= 2);
+    windows.front()->showMaximized();
     DialogAnswers dialogs(choose({PAGE_ACCELERATION}, &CPrintReportsDialog::PreviewButton));
     program.printReports();
     QCOMPARE(program.output.sent.size(), std::size_t(1));
@@ -373,6 +381,10 @@ void TestPrintCommands::thePreviewPutsTheComponentBarAway()
     QVERIFY(sent.componentBarHidden);
     QVERIFY(!sent.closeEnabled);
     QCOMPARE(program.frame.MdiArea()->activeSubWindow(), sent.view->GetParentFrame());
+    // The preview keeps the windows as they were: still maximised.
+    QVERIFY(sent.maximised);
+    for (QMdiSubWindow* window : program.frame.MdiArea()->subWindowList())
+        QVERIFY(window->isMaximized());
 
     QVERIFY(!program.frame.ComponentBar()->isHidden());
     QVERIFY(closeItemEnabled(*sent.view));
