@@ -2,6 +2,7 @@
 
 #include "app/pictures.h"
 #include "foundation/current_user.h"
+#include "foundation/qt/window_helpers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -81,6 +82,12 @@ CWelcome::CWelcome(CCurrentUser& user, QWidget* parent) : QDialog(parent), m_Use
             m_OpenConfiguration();
     });
     connect(m_Continue, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void CWelcome::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    CenterWindowOver(this, nullptr);
 }
 
 void CWelcome::accept()

@@ -10,6 +10,7 @@
 
 class CCurrentUser;
 class QCheckBox;
+class QShowEvent;
 class QPushButton;
 
 class CWelcome : public QDialog {
@@ -28,6 +29,12 @@ public:
     QPushButton* ContinueButton() const { return m_Continue; }
 
     void accept() override;
+
+protected:
+    // Centred on the screen each time it shows: at start-up the main window
+    // behind it is still taking its maximised size, so centring on it would
+    // put the dialog off the middle.
+    void showEvent(QShowEvent* event) override;
 
 private:
     CCurrentUser& m_User;

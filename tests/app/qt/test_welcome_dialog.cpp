@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 class TestWelcomeDialog : public QObject {
@@ -17,6 +18,7 @@ private slots:
     void welcomeFlag_data();
     void welcomeFlag();
     void shortcutsRunTheirCommands();
+    void centredOnTheScreenWhateverItsParent();
     void shots();
 };
 
@@ -87,6 +89,22 @@ void TestWelcomeDialog::shortcutsRunTheirCommands()
     texts.sort();
     QCOMPARE(texts, QStringList({"&Customers - Select an existing customer or add a new one.",
                                  "&Open Configuration - Open an existing configuration."}));
+}
+
+// At start-up the main window behind the dialog has not yet taken its
+// maximised size: the dialog stands in the middle of the screen, not of that.
+void TestWelcomeDialog::centredOnTheScreenWhateverItsParent()
+{
+    QWidget frame;
+    frame.setGeometry(0, 0, 200, 150);
+    frame.show();
+    CCurrentUser user;
+    CWelcome dialog(user, &frame);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect screen(QPoint(0, 0), dialog.screen()->size());
+    const QPoint offset = dialog.frameGeometry().center() - screen.center();
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestWelcomeDialog::shots()
