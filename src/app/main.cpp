@@ -42,7 +42,8 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Torvane"));
+    // No display name: the platform would add it to every window's title,
+    // after the main window's own "Torvane - " once more.
     // Every window without an icon of its own, the document windows among them.
     QApplication::setWindowIcon(ProgramIcon());
 

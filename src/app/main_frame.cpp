@@ -90,6 +90,10 @@ CMainFrame::CMainFrame(QWidget* parent, int screenWidth) : QMainWindow(parent), 
     setAcceptDrops(true);
     setCentralWidget(m_MdiArea);
     m_MdiArea->setViewMode(QMdiArea::SubWindowView);
+    // Windows that reach past the area (tiled at their least size on a small
+    // screen) stay within reach.
+    m_MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Chosen once: a later change of the screen keeps the toolbar as it is.
     m_ToolbarSide = ToolbarImageSize(screenWidth > 0 ? screenWidth : primaryScreenWidth());
 
@@ -289,8 +293,11 @@ void CMainFrame::updateFromCurrentConfig()
     if (!m_Links.currentConfig)
         return;
     const std::optional<FRAME_CONFIG> config = m_Links.currentConfig();
-    if (!config)
+    if (!config) {
+        // A closed file is not named: the title is the product's alone.
+        setWindowTitle(qText(LoadStringOrThrow(IDS_APPLICATION_TITLE)));
         return;
+    }
     for (int component = 0; component < COMPONENT_COUNT; ++component)
         SetComponentMark(component, config->status[static_cast<std::size_t>(component)]);
     setWindowTitle(qText(MainFrameTitle(config->title)));

@@ -294,10 +294,11 @@ void TestMainFrame::titleAndMarksFollowTheCurrentConfiguration()
     frame.Refresh();
     QCOMPARE(frame.windowTitle(), QStringLiteral("Torvane - untitled"));
 
-    // Without a configuration the title and the marks stay as they are.
+    // Without a configuration (the last one closed) the title names no
+    // file; the marks stay as they are.
     current.reset();
     frame.Refresh();
-    QCOMPARE(frame.windowTitle(), QStringLiteral("Torvane - untitled"));
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Torvane"));
     QCOMPARE(frame.ComponentMark(0), QString(QChar(0x2714)));
 }
 
