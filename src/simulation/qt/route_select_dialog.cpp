@@ -16,7 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +46,19 @@ void fillList(QListWidget* list, const std::vector<LISTBOX_ENTRY>& rows, int sel
         list->clearSelection();
     else
         list->scrollToItem(list->item(selected));
+}
+
+// A list at least as wide as its longest row, so that no name is cut; it
+// never narrows again, so the dialog does not jump as the rows change.
+void widenToRows(QListWidget* list)
+{
+    int widest = 0;
+    for (int row = 0; row < list->count(); ++row)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(row)->text()));
+    const int room = widest + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width() +
+                     list->fontMetrics().averageCharWidth() * 2;
+    if (room > list->minimumWidth())
+        list->setMinimumWidth(room);
 }
 
 QLabel* labelFor(const char* text, QWidget* buddy, QWidget* parent)
@@ -192,6 +208,7 @@ void CRouteSelectDialog::showLists()
         m_Category->setCurrentIndex(m_Select.GetCategory());
     }
     fillList(m_Origins, m_Select.Origins(), m_Select.GetOrigin());
+    widenToRows(m_Origins);
     fillList(m_Destinations, m_Select.Destinations(), m_Select.GetDestination());
     {
         const QSignalBlocker blocker(m_Path);
