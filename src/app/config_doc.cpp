@@ -3,6 +3,7 @@
 
 #include "app/component_editors.h"
 #include "app/doc_template.h"
+#include "app/main_frame_rules.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
 #include "app/view_formats.h"
@@ -27,6 +28,10 @@
 #include "performance/result_tables.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QFileDialog>
 #include <QString>
 
@@ -39,6 +44,10 @@ namespace {
 // The file filter of the Save dialog, the configuration template's first.
 constexpr const char* CONFIG_FILTER = "Configuration Files (*.cfg);;All Files (*.*)";
 constexpr const char* CONFIG_EXTENSION = ".cfg";
+// The least size of a tiled result window, in characters and lines of the
+// window's font: a chart still reads with its titles and labels.
+constexpr int LEAST_TILE_CHARACTERS = 48;
+constexpr int LEAST_TILE_LINES = 18;
 
 std::optional<std::string> showSaveFileDialog(const std::string& proposed)
 {
@@ -458,13 +467,48 @@ void CConfigDoc::OnPerformanceAllGraphs(const CViewFormats& formats)
                                       ResultWindow::Gradeability,  ResultWindow::OperatingRange,
                                       ResultWindow::ShiftSchedule, ResultWindow::Startability,
                                       ResultWindow::VehiclePower,  ResultWindow::FuelEconomy};
+    const QPointer<CConfigDoc> self(this);
     for (ResultWindow window : ORDER) {
+        if (!self)
+            return;
         if (window == ResultWindow::FuelEconomy && !HasFuelEconomy())
             continue;
         const CDocTemplate* docTemplate = chosenTemplate(window, formats);
         if (!docTemplate || !docTemplate->GetViewKind() || FindView(*docTemplate->GetViewKind()))
             continue;
         ToggleResultWindow(window, formats);
+    }
+    if (!self)
+        return;
+    // Seven windows opened each at its own size pile up and run off the
+    // area: they are tiled inside it instead, in the order above.
+    QList<QMdiSubWindow*> frames;
+    for (ResultWindow window : ORDER) {
+        const CDocTemplate* docTemplate = chosenTemplate(window, formats);
+        CDocumentView* view =
+            docTemplate && docTemplate->GetViewKind() ? FindView(*docTemplate->GetViewKind()) : nullptr;
+        if (QMdiSubWindow* frame = view ? view->GetParentFrame() : nullptr; frame && !frames.contains(frame))
+            frames.append(frame);
+    }
+    TileAllGraphs(frames);
+}
+
+void TileAllGraphs(const QList<QMdiSubWindow*>& frames)
+{
+    QMdiArea* area = frames.isEmpty() ? nullptr : frames.front()->mdiArea();
+    if (!area)
+        return;
+    const QFontMetrics metrics(area->font());
+    const QSize least(metrics.averageCharWidth() * LEAST_TILE_CHARACTERS, metrics.lineSpacing() * LEAST_TILE_LINES);
+    const QSize room = area->viewport()->size();
+    const std::vector<WINDOW_TILE> tiles =
+        TileWindows(room.width(), room.height(), static_cast<int>(frames.size()), least.width(), least.height());
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        const WINDOW_TILE& tile = tiles[static_cast<std::size_t>(i)];
+        QMdiSubWindow* frame = frames[i];
+        if (frame->isMaximized() || frame->isMinimized())
+            frame->showNormal();
+        frame->setGeometry(tile.x, tile.y, tile.width, tile.height);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/torvane_doc.h"
 #include "foundation/summary.h"
 
+#include <QList>
 #include <QPointer>
 
 #include <array>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <string>
 
+class QMdiSubWindow;
 class CAccessories;
 class CAccessoriesEditor;
 class CApplicationEditor;
@@ -304,3 +306,8 @@ private:
     int m_nFileMajor = 1;
     int m_nFileMinor = 7;
 };
+
+// Tiles the windows inside their MDI area in the order given (TileWindows),
+// each at least a readable size; a maximised or minimised one becomes a
+// normal window first.
+void TileAllGraphs(const QList<QMdiSubWindow*>& frames);

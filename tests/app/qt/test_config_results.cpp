@@ -24,6 +24,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QtTest>
 
@@ -366,6 +367,7 @@ void TestConfigResults::allGraphsOpensOnlyWhatIsMissing()
     QFETCH(bool, tables);
     AppWithConfig fixture(automatic ? AUTOMATIC : MANUAL);
     QVERIFY(fixture.config);
+    fixture.area.resize(1600, 900);
     CConfigDoc& config = *fixture.config;
     QCOMPARE(config.HasFuelEconomy(), !automatic);
     CViewFormats formats;
@@ -385,6 +387,18 @@ void TestConfigResults::allGraphsOpensOnlyWhatIsMissing()
         const bool applies = result.window != ResultWindow::FuelEconomy || !automatic;
         QCOMPARE(fixture.viewOf(tables ? result.table : result.chart) != nullptr, applies);
         QVERIFY(!fixture.viewOf(tables ? result.chart : result.table));
+    }
+    // Tiled inside the area in the order of the menu, none over another, none
+    // past the area's edges (it is large enough for them).
+    QList<QMdiSubWindow*> windows;
+    for (CDocumentView* view : config.GetViews())
+        windows.append(view->GetParentFrame());
+    const QRect room(QPoint(0, 0), fixture.area.viewport()->size());
+    for (QMdiSubWindow* window : windows) {
+        QVERIFY(!window->isMaximized());
+        QVERIFY2(room.contains(window->geometry()), qPrintable(window->windowTitle()));
+        for (QMdiSubWindow* other : windows)
+            QVERIFY(other == window || !other->geometry().intersects(window->geometry()));
     }
 
     // Everything open: nothing opens and nothing closes.

@@ -33,6 +33,8 @@ private slots:
     void utilitiesMenuShrinksAfterALowerLogin();
     void helpIsFoundBesideTheProgramThenInTheDataFolder();
     void allChartsSetsTheElevenChoicesOnly();
+    void tilesStayReadable_data();
+    void tilesStayReadable();
 };
 
 void TestFrameRules::toolbarImageSizeByScreenWidth_data()
@@ -217,6 +219,40 @@ void TestFrameRules::helpIsFoundBesideTheProgramThenInTheDataFolder()
     QVERIFY(!FindHelpFile("bin", "", "index.html"));
     QVERIFY(!FindHelpFile("", "", "index.html"));
     fs::remove_all(root);
+}
+
+void TestFrameRules::tilesStayReadable_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QSize>("tile");
+    const QSize least(400, 300);
+    // All Graphs: the summary and seven results.
+    QTest::newRow("eight on a wide screen") << QSize(1900, 900) << 8 << 4 << QSize(475, 450);
+    QTest::newRow("seven on a wide screen") << QSize(1900, 900) << 7 << 4 << QSize(475, 450);
+    QTest::newRow("eight on a small screen, at their least size") << QSize(1000, 560) << 8 << 4 << least;
+    QTest::newRow("one fills the area") << QSize(1000, 560) << 1 << 1 << QSize(1000, 560);
+    QTest::newRow("two side by side") << QSize(1000, 560) << 2 << 2 << QSize(500, 560);
+    QTest::newRow("none") << QSize(1000, 560) << 0 << 0 << QSize();
+}
+
+void TestFrameRules::tilesStayReadable()
+{
+    QFETCH(QSize, area);
+    QFETCH(int, count);
+    QFETCH(int, columns);
+    QFETCH(QSize, tile);
+    const std::vector<WINDOW_TILE> tiles = TileWindows(area.width(), area.height(), count, 400, 300);
+    QCOMPARE(int(tiles.size()), count);
+    for (int i = 0; i < count; ++i) {
+        const WINDOW_TILE& at = tiles[std::size_t(i)];
+        QCOMPARE(QSize(at.width, at.height), tile);
+        // Rows of equal tiles, left to right, no two overlapping.
+        QCOMPARE(at.x, i % columns * tile.width());
+        QCOMPARE(at.y, i / columns * tile.height());
+        QVERIFY(at.width >= 400 && at.height >= 300);
+    }
 }
 
 void TestFrameRules::allChartsSetsTheElevenChoicesOnly()
