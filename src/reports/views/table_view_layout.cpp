@@ -12,6 +12,13 @@ constexpr int OUTLINE_GAP = 3;
 
 } // namespace
 
+double TableViewZoom(double windowFontPoints, double bodyFontPoints)
+{
+    if (!(windowFontPoints > 0.0) || !(bodyFontPoints > 0.0))
+        return 1.0;
+    return std::max(1.0, windowFontPoints / bodyFontPoints);
+}
+
 CanvasRect TableViewRect(const CReportDrawing& drawing, int top, const CDataTable& table, int divisor,
                          TableViewLines lines)
 {

@@ -19,6 +19,11 @@ constexpr int TABLE_SPAN_NARROW = 4;
 // the 8 pt one (the startability table's tighter frame).
 enum class TableViewLines { Step11pt, Spaced8pt };
 
+// How much a table view enlarges its page on the screen: so much that the
+// page's body text is as large as the window's font, but never below the
+// page's own size (1). Sizes in points; 1 when either is unknown (0 or less).
+double TableViewZoom(double windowFontPoints, double bodyFontPoints);
+
 // The lines a table view sets in one page, far more than any result has.
 constexpr int TABLE_VIEW_PAGE_LINES = 500;
 

@@ -31,6 +31,9 @@ public:
     // The table's text on the clipboard, as it was last prepared for display.
     void OnEditCopy() override;
 
+    // The page at the window's font size (TableViewZoom).
+    double PageZoom() const override;
+
     // The span divisor of the frame (TABLE_SPAN_WIDE and its twins).
     virtual int GetTableSpan() const = 0;
     // The height of a line of the frame.

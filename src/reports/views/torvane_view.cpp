@@ -40,15 +40,17 @@ public:
         setMouseTracking(true);
     }
 
-    // Pixels per logical unit of 0.01 inch.
-    double ScaleX() const { return logicalDpiX() / 100.0; }
-    double ScaleY() const { return logicalDpiY() / 100.0; }
+    // Pixels per logical unit of 0.01 inch, as the page is shown.
+    double ScaleX() const { return logicalDpiX() / 100.0 * m_View.PageZoom(); }
+    double ScaleY() const { return logicalDpiY() / 100.0 * m_View.PageZoom(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::TextAntialiasing);
+        const double zoom = m_View.PageZoom();
+        painter.scale(zoom, zoom);
         const CTorvaneApp* app = GetTorvaneApp();
         CPainterCanvas canvas(painter,
                               QString::fromStdString(app ? app->GetPrintFontFace() : std::string("Arial")));
@@ -215,6 +217,15 @@ void CTorvaneView::OnScrollSizeChanged()
     const CanvasSize size = GetScrollSize();
     m_Page->setFixedSize(static_cast<int>(std::lround(size.cx * m_Page->ScaleX())),
                          static_cast<int>(std::lround(size.cy * m_Page->ScaleY())));
+}
+
+void CTorvaneView::changeEvent(QEvent* event)
+{
+    CDocumentView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        OnScrollSizeChanged();
+        m_Page->update();
+    }
 }
 
 void CTorvaneView::keyPressEvent(QKeyEvent* event)

@@ -71,6 +71,10 @@ public:
     const CSimStore* GetSimComparisonStore() const override;
     std::optional<std::vector<ENGINE_COMPARISON_ENTRY>> GetEngineComparisonEntries() const override;
 
+    // How much larger than its own size the page is shown: 1 but for the
+    // table views, which follow the window's font.
+    virtual double PageZoom() const { return 1.0; }
+
     // The page widget inside the scroll area.
     QWidget* Page() const;
     QScrollArea* ScrollArea() const { return m_Scroll; }
@@ -82,6 +86,8 @@ protected:
     void PutOnClipboard(const CClipboardText& text) override;
     void OnScrollSizeChanged() override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A new font may show the page at another size (PageZoom).
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class CTorvaneViewPage;

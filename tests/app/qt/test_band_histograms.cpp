@@ -105,13 +105,6 @@ int countColour(const QImage& image, const QRect& area, int colour)
     return count;
 }
 
-std::string textOf(const CDataTable& table)
-{
-    CClipboardText clip;
-    table.CopyToClipboardText(clip);
-    return clip.GetText();
-}
-
 QString pdfText(const QString& path)
 {
     QProcess process;
@@ -609,7 +602,11 @@ void TestBandHistograms::bandTableViewsFrameAndCopy()
 
     CScopedRecordingSink sink;
     view->OnEditCopy();
-    const std::string text = textOf(*table);
+    // As a spreadsheet takes it: one heading row, cells without padding.
+    CClipboardText clip;
+    table->CopyToClipboardText(clip);
+    table->TidyForSpreadsheet(clip);
+    const std::string text = clip.GetText();
     QVERIFY(text.find('\t') != std::string::npos);
     QVERIFY(text.find("\r\n") != std::string::npos);
     QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), text);

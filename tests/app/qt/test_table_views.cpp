@@ -43,6 +43,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -154,10 +155,12 @@ bool hasText(const CRecordingCanvas& canvas, const std::string& text)
     return false;
 }
 
+// The text Edit > Copy of a table view gives of the table.
 std::string textOf(const CDataTable& table)
 {
     CClipboardText clip;
     table.CopyToClipboardText(clip);
+    table.TidyForSpreadsheet(clip);
     return clip.GetText();
 }
 
@@ -199,6 +202,7 @@ private slots:
     void rangeTableRebuiltAfterAChange();
     void runViewsDrawAndCopyTheRunsTables();
     void sampleAccelerationTableDrawsAsRecorded();
+    void thePageFollowsTheWindowsFont();
 
 private:
     std::unique_ptr<CAppTestFolders> m_Folders;
@@ -437,6 +441,14 @@ void TestTableViews::unitsChangeShowsAtNextDrawingAndInTheCopy()
     QVERIFY(copied.find("mile/h") == std::string::npos);
     QCOMPARE(copied, textOf(*table));
     QCOMPARE(clipboardText(), copied);
+    // For a spreadsheet: the headings in one row, units included, and no
+    // cell padded with blanks.
+    const QStringList lines = QString::fromStdString(copied).split(QStringLiteral("\r\n"));
+    QVERIFY(lines.front().contains(QLatin1String("km/h")));
+    QVERIFY(lines.at(1).trimmed().isEmpty());
+    for (const QString& line : lines)
+        for (const QString& cell : line.split(QLatin1Char('\t')))
+            QVERIFY2(cell == cell.trimmed(), qPrintable(line));
 
     // The fuel economy table's notes follow the units too.
     auto* fuel = program.openTable<CFuelTableView>(ResultWindow::FuelEconomy, ViewFormat::FuelEconomy);
@@ -625,6 +637,36 @@ void TestTableViews::sampleAccelerationTableDrawsAsRecorded()
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     SaveShot(frame, "table-acceleration");
+}
+
+// A table reads at the desktop's font size: its page is enlarged until the
+// body text is as large as the window's font, never made smaller than the
+// printed page.
+void TestTableViews::thePageFollowsTheWindowsFont()
+{
+    QCOMPARE(TableViewZoom(12.0, 8.0), 1.5);
+    QCOMPARE(TableViewZoom(6.0, 8.0), 1.0);
+    QCOMPARE(TableViewZoom(0.0, 8.0), 1.0);
+
+    AppWithSample program(m_Folders->Root());
+    QVERIFY(program.config);
+    auto* view = program.openTable<CAccelTableView>(ResultWindow::Acceleration, ViewFormat::Acceleration);
+    QVERIFY(view);
+    const double body = FontRoleEmHeight(FontRole::Body) * 72.0 / 100.0;
+    QFont small = view->font();
+    small.setPointSizeF(body / 2.0);
+    view->setFont(small);
+    drawn(*view);
+    QCOMPARE(view->PageZoom(), 1.0);
+    const QSize printed = view->Page()->size();
+
+    QFont large = view->font();
+    large.setPointSizeF(body * 2.0);
+    view->setFont(large);
+    QVERIFY(std::abs(view->PageZoom() - 2.0) < 0.05);
+    const QSize shown = view->Page()->size();
+    QVERIFY(std::abs(shown.width() - 2 * printed.width()) <= 2);
+    QVERIFY(std::abs(shown.height() - 2 * printed.height()) <= 2);
 }
 
 void TestTableViews::startabilityCopyNamesEachGearOnce()
