@@ -28,7 +28,7 @@ constexpr int UPSHIFT_COLOUR = 12;
 // Limit lines: one line, or two bounding a filled band.
 constexpr short ONE_LIMIT = 2;
 constexpr short LIMIT_BAND = 4;
-// The callout's distance from the chart's right edge.
+// The callout's distance from the plot's right edge.
 constexpr double CALLOUT_INSET = 6.0;
 
 } // namespace
@@ -193,7 +193,9 @@ void CShiftGraph::DrawLabels(CGraphKit& kit)
     const PLOT_GEOMETRY& plot = GetPlotGeometry();
     if (!plot.HasRanges())
         return;
-    DrawChartCallout(kit, CALLOUT_LEFT, kit.GetChartWidth() - CALLOUT_INSET, plot.MapY(m_CalloutRpm),
+    // At the plot's right edge, inside it: the chart's margin beyond is too
+    // narrow to hold the box.
+    DrawChartCallout(kit, CALLOUT_LEFT, plot.left + plot.width - CALLOUT_INSET, plot.MapY(m_CalloutRpm),
                      LoadStringOrThrow(IDS_PEAK_TORQUE_RPM));
 }
 

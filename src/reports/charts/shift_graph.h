@@ -4,8 +4,8 @@
 // the down-shift line and a connector from the start of the top gear to the
 // peak-torque r/min in it. The engine's peak-torque r/min stand as a band
 // (both given) or a line (one given) across the plot; over the drawn chart
-// a "VSL" label marks the vehicle speed limit and a callout at the right
-// edge names the peak-torque r/min.
+// a "VSL" label marks the vehicle speed limit and a callout at the plot's
+// right edge names the peak-torque r/min.
 //
 // What the labels need is taken from the configuration the chart was filled
 // from, and the printed copy takes it along.

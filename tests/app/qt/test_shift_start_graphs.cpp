@@ -404,10 +404,14 @@ void TestShiftStartGraphs::shiftLabels()
     QCOMPARE(kit.anchors.size(), std::size_t(2));
     QVERIFY(std::abs(kit.anchors[0].x - plot.MapX(labelAt)) < 1e-9);
     // The style-3 callout names the peak torque one word a line at the
-    // right edge, at the middle of the band.
+    // plot's right edge, inside the plot, at the middle of the band.
     QVERIFY(kit.HasText("Peak") && kit.HasText("Torque") && kit.HasText("RPM"));
-    QCOMPARE(kit.anchors[1].x, 800.0 - 6.0);
+    QCOMPARE(kit.anchors[1].x, 80.0 + 640.0 - 6.0);
     QCOMPARE(kit.anchors[1].y, plot.MapY(1250.0));
+    for (const CRecordingGraphKit::TEXT& text : kit.texts) {
+        if (text.text == "Peak" || text.text == "Torque" || text.text == "RPM")
+            QVERIFY(text.x > plot.left && text.x + 7.0 * double(text.text.size()) < plot.left + plot.width);
+    }
 }
 
 void TestShiftStartGraphs::startBarsAndLegend_data()
