@@ -7,8 +7,11 @@
 
 namespace {
 
-// The outline stands this far outside the table on every side.
+// The outline stands this far outside the table on every side...
 constexpr int OUTLINE_GAP = 3;
+// ... and further on the right: the last column's figures end at the
+// table's right edge and would touch the line.
+constexpr int LAST_COLUMN_ROOM = 8;
 
 } // namespace
 
@@ -33,7 +36,7 @@ CanvasRect TableViewRect(const CReportDrawing& drawing, int top, const CDataTabl
 
 CanvasRect TableViewOutline(const CanvasRect& tableRect)
 {
-    return {tableRect.left - OUTLINE_GAP, tableRect.top + OUTLINE_GAP, tableRect.right + OUTLINE_GAP,
+    return {tableRect.left - OUTLINE_GAP, tableRect.top + OUTLINE_GAP, tableRect.right + OUTLINE_GAP + LAST_COLUMN_ROOM,
             tableRect.bottom - OUTLINE_GAP};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a table view lays out its one table: two lines below where drawing
 // starts, centred on the layout width between 1/D and (D - 1)/D of it, with
-// an outline three units outside, and the whole table as one page. The
+// an outline just outside, and the whole table as one page. The
 // outline allows an 11 pt line for every heading line and row plus one, so
 // it reaches well below the 8 pt rows. Plain C++: tests draw it on a
 // recording canvas without a window.
@@ -34,7 +34,8 @@ constexpr int TABLE_VIEW_PAGE_LINES = 500;
 CanvasRect TableViewRect(const CReportDrawing& drawing, int top, const CDataTable& table, int divisor,
                          TableViewLines lines = TableViewLines::Step11pt);
 
-// The outline drawn around the table's rectangle.
+// The outline drawn around the table's rectangle: three units outside it,
+// with room for the last column's figures on the right.
 CanvasRect TableViewOutline(const CanvasRect& tableRect);
 
 // Draws table as a table view shows it, from the canvas's current position,

@@ -592,9 +592,10 @@ void TestBandHistograms::bandTableViewsFrameAndCopy()
     view->DrawView(canvas);
     QCOMPARE(canvas.Rectangles().size(), std::size_t(1));
     const CanvasRect& outline = canvas.Rectangles()[0];
-    // The table 120..660 and (4 + 13 + 1) x 17 = 306 high; its frame 3 outside.
+    // The table 120..660 and (4 + 13 + 1) x 17 = 306 high; its frame 3 outside,
+    // 11 on the right.
     QCOMPARE(outline.left, 117);
-    QCOMPARE(outline.right, 663);
+    QCOMPARE(outline.right, 671);
     QCOMPARE(outline.top - outline.bottom, 312);
     const CanvasRect tableRect = TableViewRect(*view, outline.top - 3, *table, TABLE_SPAN_WIDE);
     QCOMPARE(tableRect, (CanvasRect{120, outline.top - 3, 660, outline.top - 3 - 306}));

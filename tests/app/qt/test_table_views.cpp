@@ -254,10 +254,11 @@ void TestTableViews::bodyIsFramedAndScrollAreaCoversIt()
 
     // Two 11 pt lines down, eight lines of frame.
     QCOMPARE(rect, (CanvasRect{120, -34, 660, -34 - 8 * 17}));
-    // The outline alone, three units outside the table; the headings on
-    // their shade inside it.
+    // The outline alone, three units outside the table and eleven on the
+    // right, where the last column's figures end; the headings on their
+    // shade inside it.
     QCOMPARE(canvas.Rectangles().size(), std::size_t(1));
-    QCOMPARE(canvas.Rectangles()[0], (CanvasRect{117, -31, 663, -173}));
+    QCOMPARE(canvas.Rectangles()[0], (CanvasRect{117, -31, 671, -173}));
     QVERIFY(!canvas.Fills().empty());
     QCOMPARE(canvas.Fills()[0].rect.left, 118);
     QVERIFY(canvas.FindText("Head"));
@@ -267,7 +268,7 @@ void TestTableViews::bodyIsFramedAndScrollAreaCoversIt()
     // The scroll area reaches past the frame's right edge by the right
     // margin, though the text area ends at 580, and below it by the
     // bottom margin.
-    QCOMPARE(drawing.GetScrollSize(), (CanvasSize{663 + 40, 20 + 173}));
+    QCOMPARE(drawing.GetScrollSize(), (CanvasSize{671 + 40, 20 + 173}));
 
     // A narrow table stays within the text area's width.
     CScreenDrawing narrow;
@@ -585,7 +586,7 @@ void TestTableViews::runViewsDrawAndCopyTheRunsTables()
         const auto canvas = drawn(view);
         QCOMPARE(canvas->Rectangles().size(), std::size_t(1));
         QCOMPARE(canvas->Rectangles()[0].left, 117);
-        QCOMPARE(canvas->Rectangles()[0].right, 663);
+        QCOMPARE(canvas->Rectangles()[0].right, 671);
         QVERIFY(canvas->waitCursorAtFrame);
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
         // Every row of the table is drawn.
