@@ -47,7 +47,7 @@ const std::array<UNIT_QUANTITY, CUnitsChoice::QUANTITY_COUNT>& CUnitsChoice::Qua
          {{0, IDS_UNIT_HP}, {1, IDS_UNIT_KW}}},
         {"&Speed:", 1094, &S::SpeedUnit, &S::GetSpeedLabel,
          {{0, IDS_UNIT_MILE_PER_H}, {1, IDS_UNIT_KM_PER_H}}},
-        {"&Torque", 1095, &S::TorqueUnit, &S::GetTorqueLabel,
+        {"&Torque:", 1095, &S::TorqueUnit, &S::GetTorqueLabel,
          {{0, IDS_UNIT_LB_FT}, {1, IDS_UNIT_NM}}},
         {"&Volume:", 1096, &S::VolumeUnit, &S::GetVolumeLabel,
          {{0, IDS_UNIT_GAL}, {1, IDS_UNIT_IGAL}, {2, IDS_UNIT_L}}},

@@ -83,7 +83,7 @@ void TestUnitsDialog::listsHoldTheirUnits_data()
                              << QStringList{"mile/gal", "mile/igal", "km/L", "L/100km"};
     QTest::newRow("power") << int(POWER) << "&Power:" << 1092 << QStringList{"hp", "kW"};
     QTest::newRow("speed") << int(SPEED) << "&Speed:" << 1094 << QStringList{"mile/h", "km/h"};
-    QTest::newRow("torque") << int(TORQUE) << "&Torque" << 1095 << QStringList{"lb-ft", "Nm"};
+    QTest::newRow("torque") << int(TORQUE) << "&Torque:" << 1095 << QStringList{"lb-ft", "Nm"};
     QTest::newRow("volume") << int(VOLUME) << "&Volume:" << 1096 << QStringList{"gal", "igal", "L"};
     QTest::newRow("weight") << int(WEIGHT) << "&Weight:" << 1097 << QStringList{"lb", "kg"};
     QTest::newRow("temperature") << int(TEMPERATURE) << "Temperat&ure:" << 1098
