@@ -210,6 +210,7 @@ void CRouteSelectDialog::showLists()
     fillList(m_Origins, m_Select.Origins(), m_Select.GetOrigin());
     widenToRows(m_Origins);
     fillList(m_Destinations, m_Select.Destinations(), m_Select.GetDestination());
+    widenToRows(m_Destinations);
     {
         const QSignalBlocker blocker(m_Path);
         m_Path->clear();

@@ -240,11 +240,12 @@ void TestRouteSelectDialog::chooseRouteOnTheShippedNetwork()
         QVERIFY(dialog);
         QCOMPARE(dialog->GetChoice().m_RouteId, 9);
         QVERIFY(dialog->GetChoice().m_Reversed);
-        // Every origin's name is shown whole, the longest too.
-        QListWidget* origins = dialog->OriginList();
-        for (int row = 0; row < origins->count(); ++row) {
-            const int text = origins->fontMetrics().horizontalAdvance(origins->item(row)->text());
-            QVERIFY2(text <= origins->viewport()->width(), qPrintable(origins->item(row)->text()));
+        // Every origin and destination is shown whole, the longest too.
+        for (QListWidget* list : {dialog->OriginList(), dialog->DestinationList()}) {
+            for (int row = 0; row < list->count(); ++row) {
+                const int text = list->fontMetrics().horizontalAdvance(list->item(row)->text());
+                QVERIFY2(text <= list->viewport()->width(), qPrintable(list->item(row)->text()));
+            }
         }
         SaveShot(dialog, QStringLiteral("route-select"));
         dialog->accept();
