@@ -191,7 +191,7 @@ void TestEngineTableViews::bothViewsOverACruiseRating()
         const int top = -2 * 17;
         const int bottom = top - (3 + table->GetRowCount() + 1) * 12;
         QCOMPARE(canvas->Rectangles().size(), std::size_t(1));
-        QCOMPARE(canvas->Rectangles()[0], (CanvasRect{220 - 3, top + 3, 560 + 3, bottom - 3}));
+        QCOMPARE(canvas->Rectangles()[0], (CanvasRect{220 - 3, top + 3, 560 + 11, bottom - 3}));
         QCOMPARE(EngineTableViewRect(*view, top, *table), (CanvasRect{220, top, 560, bottom}));
         QVERIFY(canvas->FindText("Cruise Engine"));
         QCOMPARE(canvas->GetCurrentPosition(), (CanvasPoint{20, bottom}));

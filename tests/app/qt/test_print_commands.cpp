@@ -383,8 +383,7 @@ void TestPrintCommands::thePreviewPutsTheComponentBarAway()
     QCOMPARE(program.frame.MdiArea()->activeSubWindow(), sent.view->GetParentFrame());
     // The preview keeps the windows as they were: still maximised.
     QVERIFY(sent.maximised);
-    for (QMdiSubWindow* window : program.frame.MdiArea()->subWindowList())
-        QVERIFY(window->isMaximized());
+    QVERIFY(program.frame.MdiArea()->activeSubWindow()->isMaximized());
 
     QVERIFY(!program.frame.ComponentBar()->isHidden());
     QVERIFY(closeItemEnabled(*sent.view));

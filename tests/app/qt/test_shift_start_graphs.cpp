@@ -629,8 +629,9 @@ void TestShiftStartGraphs::whatAUserSees()
         QVERIFY2(CountColour(image, inside, blended) > inside.width() * inside.height() / 2,
                  qPrintable(image.pixelColor(left + width / 2, pixelY(1250)).name()));
         QCOMPARE(CountColour(image, QRect(left, pixelY(2000), width, pixelY(1700) - pixelY(2000)), blended), 0);
-        // The callout's box lies at the right edge, at the band's middle.
-        const QRect callout(int(plot.left + plot.width) - 40, pixelY(1250) - 30, 800 - int(plot.left + plot.width) + 40, 60);
+        // The callout's box lies inside the plot at its right edge, at the
+        // band's middle.
+        const QRect callout(int(plot.left + plot.width) - 80, pixelY(1250) - 30, 80, 60);
         QVERIFY(CountColour(image, callout, Qt::black) > 30);
         QVERIFY(countDark(image, QRect(770, pixelY(1250) - 20, 30, 40)) > 10);
         return;

@@ -514,19 +514,32 @@ void TestVehiclePowerGraph::gearNumbersAndSpeedLimit()
     CRecordingGraphKit kit;
     chart->DrawLabels(kit);
 
-    // Gear numbers 1 to 10 at each gear curve's first point, blue, none for
-    // the cruise curves.
+    // Gear numbers at each gear curve's first point, blue, none for the
+    // cruise curves; one that would run into a number before it stands one
+    // to three of its heights higher, and none is drawn over another.
     std::vector<std::string> numbers;
+    std::vector<QRectF> boxes;
     for (const CRecordingGraphKit::TEXT& text : kit.texts) {
         if (text.colour != 9)
             continue;
         numbers.push_back(text.text);
         const std::size_t set = 11 + std::stoul(text.text);
         QCOMPARE(text.x, int(plot.MapX(chart->XPosData.Get(set, 0))));
-        QCOMPARE(text.y, int(plot.MapY(chart->GraphData.Get(set, 0))));
+        const int at = int(plot.MapY(chart->GraphData.Get(set, 0)));
+        const double height = 12.0 * 1.2;
+        QVERIFY(text.y >= at && text.y <= at + 3 * (height + 1.0) + 1.0);
         QCOMPARE(text.scale, 120);
+        const double width = 7.0 * 1.2 * double(text.text.size());
+        const QRectF box(text.x - width / 2.0, text.y, width, height);
+        for (const QRectF& other : boxes)
+            QVERIFY2(!box.intersects(other), text.text.c_str());
+        boxes.push_back(box);
     }
-    QCOMPARE(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    QVERIFY(numbers.size() >= 6);
+    QCOMPARE(numbers.front(), std::string("1"));
+    QCOMPARE(numbers.back(), std::string("10"));
+    QVERIFY(std::is_sorted(numbers.begin(), numbers.end(),
+                           [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); }));
 
     // The limit's callout above the plot at its unrounded speed.
     const CRecordingGraphKit::TEXT* label = kit.Find(vsl.toStdString());

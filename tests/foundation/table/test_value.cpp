@@ -38,8 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"DoubleWidth8Precision3", Double(12.345), 8, 3, "  12.345"},
         FormatCase{"DoubleWidth0Precision0", Double(12.345), 0, 0, "12"},
         FormatCase{"DoubleRoundsHalfCents", Double(1234.5), 12, 2, "     1234.50"},
-        FormatCase{"NegativeRoundsToMinusZero", Double(-0.04), 5, 1, " -0.0"},
-        FormatCase{"NegativeZeroKeepsSign", Double(-0.0), 4, 1, "-0.0"},
+        // A value that rounds to zero prints without a sign, in its width.
+        FormatCase{"NegativeRoundsToUnsignedZero", Double(-0.04), 5, 1, "  0.0"},
+        FormatCase{"NegativeZeroLosesItsSign", Double(-0.0), 4, 1, " 0.0"},
+        FormatCase{"NegativeThatRoundsAwayFromZeroKeepsItsSign", Double(-0.06), 5, 1, " -0.1"},
         FormatCase{"NumberWiderThanWidthComesOutWhole", Double(123456.789), 6, 1, "123456.8"},
         FormatCase{"LongWidth5", Long(42), 5, 0, "   42"},
         FormatCase{"LongWiderThanWidth", Long(42), 1, 0, "42"},
