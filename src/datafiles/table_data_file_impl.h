@@ -147,6 +147,12 @@ template <class TRecord> bool CTableDataFile<TRecord>::KeepParsedRecord(const TR
     return true;
 }
 
+template <class TRecord>
+std::string CTableDataFile<TRecord>::ParsedRecordProblem(const TRecord&, const TRecord*)
+{
+    return {};
+}
+
 template <class TRecord> std::string CTableDataFile<TRecord>::KeyOf(const TRecord& record)
 {
     record_codec::CKeyBuilder builder;
@@ -440,8 +446,16 @@ template <class TRecord> int CTableDataFile<TRecord>::readCsvPart(bool user, CRe
 template <class TRecord>
 int CTableDataFile<TRecord>::readCsvFile(bool user, CRecordList<TRecord>& out, bool* headerRead)
 {
+    const TRecord* previous = nullptr;
     return Base::readCsvFile(
-        GetPartFileName(false, user), out, [this](const TRecord& record) { return KeepParsedRecord(record); },
+        GetPartFileName(false, user), out,
+        [this, &previous](const TRecord& record, std::string& problem) {
+            problem = ParsedRecordProblem(record, previous);
+            if (!problem.empty() || !KeepParsedRecord(record))
+                return false;
+            previous = &record;
+            return true;
+        },
         headerRead);
 }
 
