@@ -375,7 +375,12 @@ template <class TRecord> int CTableDataFile<TRecord>::loadUserOnly()
     // when the table has one. Without a user folder it cannot be, and the
     // table stays empty.
     TRecord fallback;
-    if (MakeDefaultRecord(fallback)) {
+    const bool withDefault = MakeDefaultRecord(fallback);
+    // An intact cache without records is what the write would make again:
+    // every start of a user without customers rewrote it for nothing.
+    if (!withDefault && (flags & (CACHE_NOT_OPENED | CACHE_BAD_HEADER | CACHE_READ_ERROR)) == 0)
+        return DF_SUCCESS;
+    if (withDefault) {
         CRecordList<TRecord> one;
         *one.AddNew() = fallback;
         adopt(one, true);
