@@ -134,7 +134,7 @@ bool CConfigDoc::OnOpenDocument(const std::string& path)
         hr = ReadConfigDocument(path, read);
     }
     if (Failed(hr)) {
-        ShowFileError(hr);
+        ShowFileError(DocumentReadError(hr));
         return false;
     }
 
