@@ -17,6 +17,15 @@ std::size_t RowStoragesPresent(const CStorageElement& root)
     return present;
 }
 
+// The store written into a new storage tree.
+std::shared_ptr<CStorageElement> WrittenStore(const CSimStore& store)
+{
+    auto root = CStorageElement::NewStorage();
+    CStorageHelper storage(root);
+    EXPECT_EQ(store.Write(storage), S_OK);
+    return root;
+}
+
 // Seeded damage to a whole store: flipped bits in the names of its
 // elements and in its rows' elements, a damaged header, damaged streams. A
 // store that reads holds a row for every row storage there, and every row
@@ -96,12 +105,7 @@ TEST_F(ComparisonStorage, ARowMissingComponentsOrCutShortIsDamaged)
         ASSERT_TRUE(row);
         store.m_Rows.push_back(std::move(row));
     }
-    const auto written = [&] {
-        auto root = CStorageElement::NewStorage();
-        CStorageHelper storage(root);
-        EXPECT_EQ(store.Write(storage), S_OK);
-        return root;
-    };
+    const auto written = [&] { return WrittenStore(store); };
     const auto child = [](CStorageElement& parent, const std::string& name) -> CStorageElement* {
         for (auto& [childName, element] : parent.m_Children) {
             if (childName == name)
@@ -237,12 +241,7 @@ TEST_F(ComparisonStorage, AStoreWithAMissingRowOrDamagedHeaderHoldsNoRows)
         ASSERT_TRUE(row);
         store.m_Rows.push_back(std::move(row));
     }
-    const auto written = [&] {
-        auto root = CStorageElement::NewStorage();
-        CStorageHelper storage(root);
-        EXPECT_EQ(store.Write(storage), S_OK);
-        return root;
-    };
+    const auto written = [&] { return WrittenStore(store); };
     const auto setCount = [](CStorageElement& root, std::int32_t count) {
         auto& bytes = root.FindChild("SimStoreHeader")->m_Bytes;
         for (int i = 0; i < 4; ++i)
