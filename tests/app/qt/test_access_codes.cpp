@@ -516,11 +516,11 @@ namespace {
 // A scratch installation of the program: <root>/bin/torvane (a hard link to
 // the built program where the file system allows, else a copy) and the data
 // folder <root>/share/torvane, where its key file goes, as for an
-// installation under a prefix.
+// installation under a prefix. It lies in the temporary folder, which every
+// user may pass through, whatever folders hold the build.
 class CScratchInstallation {
 public:
-    CScratchInstallation()
-        : m_Root(QCoreApplication::applicationDirPath() + QStringLiteral("/access-install-XXXXXX"))
+    CScratchInstallation() : m_Root(QDir::tempPath() + QStringLiteral("/torvane-install-XXXXXX"))
     {
         const QString built = QString::fromLocal8Bit(qgetenv("TORVANE_TEST_PROGRAM"));
         if (!m_Root.isValid() || built.isEmpty() || !QDir(m_Root.path()).mkpath(QStringLiteral("bin")) ||
@@ -531,9 +531,9 @@ public:
             !QFile::copy(built, m_Program))
             m_Program.clear();
         // Every user may run it and read its folder, as in /usr/local.
-        for (const QString& folder : {QString(), QStringLiteral("/bin"), QStringLiteral("/share"),
-                                      QStringLiteral("/share/torvane")})
-            ::chmod(QFile::encodeName(m_Root.path() + folder).constData(), 0755);
+        for (const QString& path : {QString(), QStringLiteral("/bin"), QStringLiteral("/share"),
+                                    QStringLiteral("/share/torvane"), QStringLiteral("/bin/torvane")})
+            ::chmod(QFile::encodeName(m_Root.path() + path).constData(), 0755);
     }
 
     bool IsValid() const { return !m_Program.isEmpty(); }
@@ -639,6 +639,10 @@ void TestAccessCodes::aUserWhoCannotWriteTheKeyFileChangesNothing()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"TORVANE_CONFIG_HOME", "XDG_CONFIG_HOME", "HOME"})
         environment.insert(QString::fromLatin1(variable), home.path());
+    // The other user may not read the build's leak suppressions, which the
+    // sanitizer takes for a fatal error; the owner's runs check for leaks.
+    environment.remove(QStringLiteral("LSAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
 
     const std::string mine = typedTwice("mine1", "mine2", "mine3");
     for (const std::string& input : {mine, kAdministrator + "\n" + mine}) {
