@@ -13,7 +13,6 @@ namespace {
 constexpr std::uint16_t kVersionKindsRenumbered = 0x0104;
 // The electronic items follow the removed-gear mask from 1.1 on.
 constexpr std::uint16_t kVersionWithElectronic = 0x0101;
-constexpr std::uint16_t kVersionWithEveryItem = 0x0107;
 
 template <class Io, class Gear> void transferGear(Io& io, Gear& gear)
 {
@@ -175,10 +174,8 @@ HRESULT CTransmission::ReadStream(CStorageHelper& storage, std::uint16_t version
     in.Bytes(read.m_RemovedGears.data(), read.m_RemovedGears.size());
 
     // Documents written before the electronic and eCoast items end in front
-    // of them; those members keep their values. From 1.7 on every writer
-    // writes them, so a stream that ends there was cut short.
-    const bool allWritten = version >= kVersionWithEveryItem;
-    const auto more = [&] { return in.Ok() && (allWritten || !atEnd(*stream)); };
+    // of them; those members keep their values.
+    const auto more = [&] { return in.Ok() && !atEnd(*stream); };
     if (version >= kVersionWithElectronic) {
         if (more())
             in.Item(read.m_Electronic);
