@@ -131,7 +131,6 @@ TEST_F(ComparisonStorage, ARowMissingComponentsIsDamaged)
     std::fill(status->m_Bytes.begin(), status->m_Bytes.end(), 0);
     EXPECT_TRUE(Failed(read(lost)));
 }
-}
 
 TEST_F(ComparisonStorage, AStoreOfThreeRowsComesBackWhole)
 {
