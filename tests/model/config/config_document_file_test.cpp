@@ -355,21 +355,9 @@ TEST_F(ConfigDocumentFile, FiguresNoRoadVehicleHasRefuseTheDocument)
     CStorageHelper source;
     ASSERT_EQ(source.OpenDocument(DocSample("Manual T10-1650.cfg")), S_OK);
     for (const char* zeroed : {"Application", "Tires", "Axles"}) {
-        CStorageHelper root;
-        ASSERT_EQ(root.CreateDocument(path), S_OK);
-        for (const char* name : {"Header", "\005SummaryInformation", "Status", "Application", "Engine",
-                                 "Transmission", "Axles", "Tires", "Accessories", "Driveline"}) {
-            Bytes bytes = NamedStreamBytes(source, name);
-            if (std::string(name) == zeroed)
-                std::fill(bytes.begin(), bytes.end(), 0);
-            auto stream = root.CreateStream(name);
-            ASSERT_TRUE(stream);
-            if (!bytes.empty())
-                ASSERT_EQ(stream->WriteBytes(bytes.data(), bytes.size()), S_OK);
-        }
-        CCurrentCustomer customer;
-        ASSERT_EQ(customer.WriteToStorage(root), S_OK);
-        ASSERT_EQ(root.Commit(), S_OK);
+        Bytes bytes = NamedStreamBytes(source, zeroed);
+        std::fill(bytes.begin(), bytes.end(), 0);
+        ASSERT_EQ(WriteDocumentReplacing(source, path, zeroed, bytes), S_OK);
         CONFIG_DOCUMENT document;
         EXPECT_EQ(ReadConfigDocument(path, document), STG_E_DOCFILECORRUPT) << zeroed << " zeroed";
     }

@@ -22,8 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kDocumentElements[] = {"Header", "\005SummaryInformation", "Status", "Application", "Engine",
-                                 "Transmission", "Axles", "Tires", "Accessories", "Driveline"};
 const char* const kDamagedStreams[] = {"Application", "Engine", "Transmission", "Axles", "Tires", "Accessories"};
 const int kEveryResult[] = {RESULT_ACCELERATION, RESULT_FUEL_ECONOMY,  RESULT_GRADEABILITY, RESULT_OPERATING_RANGE,
                         RESULT_SHIFT_SCHEDULE, RESULT_STARTABILITY, RESULT_VEHICLE_POWER};
@@ -93,18 +91,7 @@ TEST_F(DamagedDocuments, ADocumentThatOpensGivesFiniteResults)
                     std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                               bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), at + 24)), 0);
                 }
-                CStorageHelper root;
-                ASSERT_EQ(root.CreateDocument(path), S_OK);
-                for (const char* name : kDocumentElements) {
-                    const Bytes kept = std::string(name) == damaged ? bytes : NamedStreamBytes(source, name);
-                    auto stream = root.CreateStream(name);
-                    ASSERT_TRUE(stream);
-                    if (!kept.empty())
-                        ASSERT_EQ(stream->WriteBytes(kept.data(), kept.size()), S_OK);
-                }
-                CCurrentCustomer customer;
-                ASSERT_EQ(customer.WriteToStorage(root), S_OK);
-                ASSERT_EQ(root.Commit(), S_OK);
+                ASSERT_EQ(WriteDocumentReplacing(source, path, damaged, bytes), S_OK);
 
                 CONFIG_DOCUMENT document;
                 if (Failed(ReadConfigDocument(path, document)) || !document.config->IsComplete())
