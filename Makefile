@@ -22,8 +22,11 @@ build: deps
 	cmake -S . -B build/release $(call generator,build/release) -DCMAKE_BUILD_TYPE=Release -DTORVANE_BUILD_TESTS=OFF
 	cmake --build build/release -j $(JOBS)
 
-# A new installation has no access codes and nobody could log in: the first run
-# asks for them on the terminal (later runs find them set and go straight on).
+# A new build has no access codes and nobody could log in: the first run asks
+# the owner of the build tree for them on the terminal and keeps their keys in
+# build/release/access-codes.ini (later runs find them set and go straight on).
+# Only who can write that file sets or changes them, with the current
+# administrator code: ./build/release/torvane --set-access-codes
 run: build
 	./build/release/torvane --set-access-codes-if-missing
 	./build/release/torvane

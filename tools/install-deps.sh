@@ -12,6 +12,7 @@ packages=(
   libx11-dev                   # Xlib and XKB: the status bar reads the lock keys under X11
   libqt6opengl6-dev            # Qt6OpenGL's CMake package, which Qt6Charts' asks for
   libgsf-1-dev libgsf-bin
+  libargon2-dev                # Argon2id: the memory-hard keys of the access codes
   libgtest-dev libbenchmark-dev
   python3 python3-olefile      # the data generators; the reader that checks our compound files
   poppler-utils                # pdfinfo and pdftotext read the printed PDF

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <csignal>
+#include <filesystem>
 #include <cstdlib>
 #include <istream>
 #include <optional>
@@ -88,53 +89,94 @@ int refuse(std::ostream& out, const std::string& why)
     return EXIT_FAILURE;
 }
 
+// The typed codes, wiped however the setup ends.
+struct TYPED_CODES {
+    std::array<std::string, LEVEL_NAMES.size()> codes;
+    std::string current;
+    ~TYPED_CODES()
+    {
+        for (std::string& code : codes)
+            ForgetSecret(code);
+        ForgetSecret(current);
+    }
+};
+
 } // namespace
 
-int RunAccessCodeSetup(AccessCodeSetupMode mode, CSettingsStore& settings, const CKeyDerivation& derivation,
-                       std::istream& in, std::ostream& out, bool hideTyping, int iterations)
+bool CanReplaceFile(const std::filesystem::path& file)
 {
-    CAccessCodes codes(settings, derivation);
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::absolute(file, ec).parent_path();
+    while (!folder.empty() && !std::filesystem::exists(folder, ec) && folder != folder.parent_path())
+        folder = folder.parent_path();
+    // The file is replaced by a rename in its folder, so the folder must be
+    // writable even when the file is.
+    if (folder.empty() || ::access(folder.c_str(), W_OK | X_OK) != 0)
+        return false;
+    return !std::filesystem::exists(file, ec) || ::access(file.c_str(), W_OK) == 0;
+}
+
+int RunAccessCodeSetup(AccessCodeSetupMode mode, CSettingsStore& keys, const CKeyDerivation& derivation,
+                       std::istream& in, std::ostream& out, bool hideTyping, const KEY_WORK_FACTOR& work)
+{
+    CAccessCodes codes(keys, derivation, work);
     if (mode == AccessCodeSetupMode::IfMissing && codes.AreSet())
         return EXIT_SUCCESS;
+    const std::string file = keys.File().string();
+    if (!CanReplaceFile(keys.File())) {
+        return refuse(out, "The access codes belong to the installation, and only its owner can set them: you "
+                           "cannot write " +
+                               file + ".");
+    }
+
+    TYPED_CODES typed;
+    const CHiddenTyping hidden(hideTyping);
+    if (codes.HasAdministratorCode()) {
+        out << "The access codes are set; to replace them, type the current administrator code: " << std::flush;
+        auto current = readLine(in);
+        if (!current)
+            return refuse(out, "The input ended before the administrator code.");
+        typed.current = std::move(*current);
+        if (!codes.IsAdministratorCode(typed.current))
+            return refuse(out, "That is not the current administrator code.");
+    }
 
     out << "Torvane asks for one of three access codes at login; the code decides the access level.\n"
            "Type the code of each level twice: 1 to "
         << CAccessCodes::MAX_CODE_LENGTH << " characters, a different code per level; case does not matter."
         << (hideTyping ? " What you type is not shown." : "") << '\n';
 
-    std::array<std::string, LEVEL_NAMES.size()> typed;
-    {
-        const CHiddenTyping hidden(hideTyping);
-        for (std::size_t i = 0; i < typed.size(); ++i) {
-            const std::string level = LEVEL_NAMES[i];
-            out << "Access code for " << level << ": " << std::flush;
-            auto first = readLine(in);
-            if (!first)
-                return refuse(out, "The input ended before the " + level + " code.");
-            if (!CAccessCodes::HasAcceptedLength(*first)) {
-                return refuse(out, "The " + level + " code must have 1 to " +
-                                       std::to_string(CAccessCodes::MAX_CODE_LENGTH) + " characters.");
-            }
-            for (std::size_t earlier = 0; earlier < i; ++earlier) {
-                if (CAccessCodes::AreSameCode(*first, typed[earlier])) {
-                    return refuse(out, "The " + level + " code is the " + LEVEL_NAMES[earlier] +
-                                           " code; each level needs a code of its own.");
-                }
-            }
-            out << "The same again: " << std::flush;
-            const auto again = readLine(in);
-            if (!again)
-                return refuse(out, "The input ended before the " + level + " code was confirmed.");
-            if (*again != *first)
-                return refuse(out, "The two entries of the " + level + " code differ.");
-            typed[i] = std::move(*first);
+    for (std::size_t i = 0; i < typed.codes.size(); ++i) {
+        const std::string level = LEVEL_NAMES[i];
+        out << "Access code for " << level << ": " << std::flush;
+        auto first = readLine(in);
+        if (!first)
+            return refuse(out, "The input ended before the " + level + " code.");
+        typed.codes[i] = std::move(*first);
+        if (!CAccessCodes::HasAcceptedLength(typed.codes[i])) {
+            return refuse(out, "The " + level + " code must have 1 to " +
+                                   std::to_string(CAccessCodes::MAX_CODE_LENGTH) + " characters.");
         }
+        for (std::size_t earlier = 0; earlier < i; ++earlier) {
+            if (CAccessCodes::AreSameCode(typed.codes[i], typed.codes[earlier])) {
+                return refuse(out, "The " + level + " code is the " + LEVEL_NAMES[earlier] +
+                                       " code; each level needs a code of its own.");
+            }
+        }
+        out << "The same again: " << std::flush;
+        auto again = readLine(in);
+        if (!again)
+            return refuse(out, "The input ended before the " + level + " code was confirmed.");
+        const bool same = *again == typed.codes[i];
+        ForgetSecret(*again);
+        if (!same)
+            return refuse(out, "The two entries of the " + level + " code differ.");
     }
 
-    if (!codes.SetCodes(typed[0], typed[1], typed[2], iterations))
-        return refuse(out, "The access codes could not be stored in " + settings.File().string() + ".");
-    out << "The sales, engineering and administrator access codes are set; " << settings.File().string()
-        << " keeps salted keys of them, not the codes.\n"
+    if (!codes.SetCodes(typed.codes[0], typed.codes[1], typed.codes[2]))
+        return refuse(out, "The access codes could not be stored in " + file + ".");
+    out << "The sales, engineering and administrator access codes are set; " << file
+        << " keeps salted keys of them, not the codes, and only its owner can change them.\n"
         << std::flush;
     return EXIT_SUCCESS;
 }

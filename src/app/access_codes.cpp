@@ -1,10 +1,13 @@
 #include "app/access_codes.h"
 
+#include "foundation/installed_files.h"
 #include "foundation/settings_store.h"
 
 #include <array>
 #include <cstddef>
 #include <string>
+
+#include <string.h> // explicit_bzero
 
 namespace {
 
@@ -15,15 +18,20 @@ struct LEVEL_ENTRY {
 
 // In the order a typed code is compared with them.
 constexpr std::array<LEVEL_ENTRY, 3> LEVELS{{{0, "Sales"}, {1, "Engineering"}, {3, "Administrator"}}};
+constexpr int ADMINISTRATOR_LEVEL = 3;
 
 constexpr char SALT_VALUE[] = "Salt";
 constexpr char KEY_VALUE[] = "Key";
 constexpr char ITERATIONS_VALUE[] = "Iterations";
+constexpr char ALGORITHM_VALUE[] = "Algorithm";
+constexpr char MEMORY_VALUE[] = "Memory";
+constexpr char LANES_VALUE[] = "Lanes";
+constexpr char ARGON2ID_NAME[] = "argon2id";
 
 struct STORED_KEY {
     std::string salt; // raw bytes
     std::string key;  // raw bytes
-    int iterations = 0;
+    KEY_WORK_FACTOR work;
 };
 
 std::string levelKey(const LEVEL_ENTRY& level)
@@ -40,9 +48,17 @@ const LEVEL_ENTRY* findLevel(int level)
     return nullptr;
 }
 
-bool isAcceptedIterations(long long iterations)
+bool inRange(long long value, long long least, long long most) { return value >= least && value <= most; }
+
+// Whether a stored work factor makes a guess at least as dear as the
+// program's own does, and is no damage that would stall the login.
+bool isAcceptedWork(const KEY_WORK_FACTOR& stored, const KEY_WORK_FACTOR& own)
 {
-    return iterations >= 1 && iterations <= CAccessCodes::MAX_ITERATIONS;
+    if (stored.algorithm == KeyAlgorithm::Pbkdf2Sha256)
+        return inRange(stored.passes, CAccessCodes::PBKDF2_LEAST_ITERATIONS, CAccessCodes::MAX_ITERATIONS);
+    return inRange(stored.passes, own.passes, CAccessCodes::MAX_PASSES) &&
+           inRange(stored.memoryKiB, own.memoryKiB, CAccessCodes::MAX_MEMORY_KIB) &&
+           inRange(stored.lanes, 1, CAccessCodes::MAX_LANES);
 }
 
 std::string toHex(std::string_view bytes)
@@ -86,21 +102,42 @@ std::optional<std::string> fromHex(std::string_view text)
     return bytes;
 }
 
-// The level's stored key, or none when a value is missing or malformed: such a
-// level counts as not set and matches no code.
-std::optional<STORED_KEY> readStoredKey(const CSettingsStore& settings, const LEVEL_ENTRY& level)
+// The level's stored key, or none when a value is missing or malformed or
+// its work factor is below the program's own: such a level counts as not set
+// and matches no code.
+std::optional<STORED_KEY> readStoredKey(const CSettingsStore& keys, const LEVEL_ENTRY& level,
+                                        const KEY_WORK_FACTOR& own)
 {
     const std::string key = levelKey(level);
-    const auto saltText = settings.GetString(key, SALT_VALUE);
-    const auto keyText = settings.GetString(key, KEY_VALUE);
-    const auto iterations = settings.GetInt(key, ITERATIONS_VALUE);
-    if (!saltText || !keyText || !iterations || !isAcceptedIterations(*iterations))
+    const auto saltText = keys.GetString(key, SALT_VALUE);
+    const auto keyText = keys.GetString(key, KEY_VALUE);
+    const auto iterations = keys.GetInt(key, ITERATIONS_VALUE);
+    if (!saltText || !keyText || !iterations || !inRange(*iterations, 1, CAccessCodes::MAX_ITERATIONS))
+        return std::nullopt;
+    KEY_WORK_FACTOR work;
+    work.passes = static_cast<int>(*iterations);
+    const auto algorithm = keys.GetString(key, ALGORITHM_VALUE);
+    if (!algorithm) {
+        work.algorithm = KeyAlgorithm::Pbkdf2Sha256;
+    } else if (*algorithm == ARGON2ID_NAME) {
+        const auto memory = keys.GetInt(key, MEMORY_VALUE);
+        const auto lanes = keys.GetInt(key, LANES_VALUE);
+        if (!memory || !lanes || !inRange(*memory, 1, CAccessCodes::MAX_MEMORY_KIB) ||
+            !inRange(*lanes, 1, CAccessCodes::MAX_LANES))
+            return std::nullopt;
+        work.algorithm = KeyAlgorithm::Argon2id;
+        work.memoryKiB = static_cast<int>(*memory);
+        work.lanes = static_cast<int>(*lanes);
+    } else {
+        return std::nullopt;
+    }
+    if (!isAcceptedWork(work, own))
         return std::nullopt;
     auto salt = fromHex(*saltText);
     auto derived = fromHex(*keyText);
     if (!salt || !derived)
         return std::nullopt;
-    return STORED_KEY{std::move(*salt), std::move(*derived), static_cast<int>(*iterations)};
+    return STORED_KEY{std::move(*salt), std::move(*derived), work};
 }
 
 // Codes are compared without regard to case; the login box's codes are ASCII,
@@ -127,72 +164,113 @@ bool equalInConstantTime(std::string_view first, std::string_view second)
     return difference == 0;
 }
 
-std::optional<STORED_KEY> newKey(const CKeyDerivation& derivation, std::string_view code, int iterations)
+std::optional<STORED_KEY> newKey(const CKeyDerivation& derivation, std::string_view code,
+                                 const KEY_WORK_FACTOR& work)
 {
-    if (!CAccessCodes::HasAcceptedLength(code) || !isAcceptedIterations(iterations))
+    if (!CAccessCodes::HasAcceptedLength(code))
         return std::nullopt;
     STORED_KEY stored;
     stored.salt = derivation.NewSalt();
     if (stored.salt.empty())
         return std::nullopt;
-    stored.key = derivation.DeriveKey(folded(code), stored.salt, iterations);
+    std::string text = folded(code);
+    stored.key = derivation.DeriveKey(text, stored.salt, work);
+    ForgetSecret(text);
     if (stored.key.empty())
         return std::nullopt;
-    stored.iterations = iterations;
+    stored.work = work;
     return stored;
 }
 
-void store(CSettingsStore& settings, const LEVEL_ENTRY& level, const STORED_KEY& stored)
+void store(CSettingsStore& keys, const LEVEL_ENTRY& level, const STORED_KEY& stored)
 {
     const std::string key = levelKey(level);
-    settings.SetString(key, SALT_VALUE, toHex(stored.salt));
-    settings.SetString(key, KEY_VALUE, toHex(stored.key));
-    settings.SetInt(key, ITERATIONS_VALUE, stored.iterations);
+    // A level is replaced whole: no value of an older key may stay beside it.
+    keys.DeleteKey(key);
+    keys.SetString(key, SALT_VALUE, toHex(stored.salt));
+    keys.SetString(key, KEY_VALUE, toHex(stored.key));
+    keys.SetInt(key, ITERATIONS_VALUE, stored.work.passes);
+    if (stored.work.algorithm == KeyAlgorithm::Argon2id) {
+        keys.SetString(key, ALGORITHM_VALUE, ARGON2ID_NAME);
+        keys.SetInt(key, MEMORY_VALUE, stored.work.memoryKiB);
+        keys.SetInt(key, LANES_VALUE, stored.work.lanes);
+    }
 }
 
 } // namespace
 
-CAccessCodes::CAccessCodes(CSettingsStore& settings, const CKeyDerivation& derivation)
-    : m_Settings(settings), m_Derivation(derivation)
+void ForgetSecret(std::string& text)
+{
+    if (!text.empty())
+        ::explicit_bzero(text.data(), text.size());
+    text.clear();
+}
+
+KEY_WORK_FACTOR CAccessCodes::StandardWorkFactor()
+{
+    return KEY_WORK_FACTOR{KeyAlgorithm::Argon2id, 3, 64 * 1024, 1};
+}
+
+CAccessCodes::CAccessCodes(CSettingsStore& keys, const CKeyDerivation& derivation, const KEY_WORK_FACTOR& work)
+    : m_Keys(keys), m_Derivation(derivation), m_Work(work)
 {
 }
+
+std::filesystem::path CAccessCodes::InstallationFile() { return FindInstalledFile("access-codes.ini"); }
 
 bool CAccessCodes::AreSet() const
 {
     for (const LEVEL_ENTRY& level : LEVELS) {
-        if (!readStoredKey(m_Settings, level))
+        if (!readStoredKey(m_Keys, level, m_Work))
             return false;
     }
     return true;
+}
+
+bool CAccessCodes::matchesLevel(int level, const std::string& code) const
+{
+    const LEVEL_ENTRY* entry = findLevel(level);
+    const auto stored = entry ? readStoredKey(m_Keys, *entry, m_Work) : std::nullopt;
+    if (!stored)
+        return false;
+    std::string derived = m_Derivation.DeriveKey(code, stored->salt, stored->work);
+    const bool same = !derived.empty() && equalInConstantTime(derived, stored->key);
+    ForgetSecret(derived);
+    return same;
 }
 
 std::optional<int> CAccessCodes::LevelFor(std::string_view typed) const
 {
     if (!HasAcceptedLength(typed))
         return std::nullopt;
-    const std::string code = folded(typed);
+    std::string code = folded(typed);
+    std::optional<int> found;
     for (const LEVEL_ENTRY& level : LEVELS) {
-        const auto stored = readStoredKey(m_Settings, level);
-        if (stored &&
-            equalInConstantTime(m_Derivation.DeriveKey(code, stored->salt, stored->iterations), stored->key))
-            return level.level;
+        if (matchesLevel(level.level, code)) {
+            found = level.level;
+            break;
+        }
     }
-    return std::nullopt;
+    ForgetSecret(code);
+    return found;
 }
 
-bool CAccessCodes::SetCode(int level, std::string_view code, int iterations)
+bool CAccessCodes::HasAdministratorCode() const
 {
-    const LEVEL_ENTRY* entry = findLevel(level);
-    if (!entry)
-        return false;
-    const auto stored = newKey(m_Derivation, code, iterations);
-    if (!stored)
-        return false;
-    return m_Settings.Change([&] { store(m_Settings, *entry, *stored); });
+    return readStoredKey(m_Keys, *findLevel(ADMINISTRATOR_LEVEL), m_Work).has_value();
 }
 
-bool CAccessCodes::SetCodes(std::string_view sales, std::string_view engineering,
-                            std::string_view administrator, int iterations)
+bool CAccessCodes::IsAdministratorCode(std::string_view typed) const
+{
+    if (!HasAcceptedLength(typed))
+        return false;
+    std::string code = folded(typed);
+    const bool same = matchesLevel(ADMINISTRATOR_LEVEL, code);
+    ForgetSecret(code);
+    return same;
+}
+
+bool CAccessCodes::SetCodes(std::string_view sales, std::string_view engineering, std::string_view administrator)
 {
     const std::array<std::string_view, LEVELS.size()> codes{sales, engineering, administrator};
     for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -203,15 +281,24 @@ bool CAccessCodes::SetCodes(std::string_view sales, std::string_view engineering
     }
     std::array<STORED_KEY, LEVELS.size()> keys;
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        auto stored = newKey(m_Derivation, codes[i], iterations);
+        auto stored = newKey(m_Derivation, codes[i], m_Work);
         if (!stored)
             return false;
         keys[i] = std::move(*stored);
     }
-    return m_Settings.Change([&] {
+    const bool written = m_Keys.Change([&] {
         for (std::size_t i = 0; i < LEVELS.size(); ++i)
-            store(m_Settings, LEVELS[i], keys[i]);
+            store(m_Keys, LEVELS[i], keys[i]);
     });
+    if (!written)
+        return false;
+    // The program of every user reads the keys, whatever the umask of the one
+    // who set them; only the owner writes them.
+    using std::filesystem::perms;
+    std::error_code ec;
+    std::filesystem::permissions(m_Keys.File(),
+                                 perms::owner_read | perms::owner_write | perms::group_read | perms::others_read, ec);
+    return !ec;
 }
 
 bool CAccessCodes::HasAcceptedLength(std::string_view code)

@@ -1,24 +1,51 @@
 #pragma once
 // The installation's three access codes, which decide the access level at
 // login: sales (level 0), engineering (1) and administrator (3). They are never
-// in the source and never stored in the clear: the settings keep, per level, a
-// salt from a secure random source, an iteration count and the derived key of
-// the code folded to lower case. A typed code is folded the same way and
-// compared with the three keys in that order, in constant time.
+// in the source and never stored in the clear: the installation's key file
+// keeps, per level, a salt from a secure random source, the work factor and
+// the derived key of the code folded to lower case. A typed code is folded
+// the same way and compared with the three keys in that order, in constant
+// time.
 //
-// The derivation itself (PBKDF2 with HMAC-SHA256) comes from Qt's password
-// digestor, behind CKeyDerivation, so that this logic stays plain C++.
+// The codes belong to the installation, not to a user: the key file lies
+// beside the installation's data (InstallationFile), where only its owner
+// can write, and no environment variable moves it. Every user's program must
+// read it, so each guess is made expensive: new keys are Argon2id with 64 MiB
+// of memory; older PBKDF2-HMAC-SHA256 keys still count while their iteration
+// count is at least PBKDF2_LEAST_ITERATIONS. A stored work factor below the
+// program's own counts as no key at all: a file edited down to one round must
+// not make the codes cheap to guess from it.
+//
+// The derivations themselves sit behind CKeyDerivation, so that this logic
+// stays plain C++.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 class CSettingsStore;
 
+enum class KeyAlgorithm {
+    Pbkdf2Sha256, // the older keys: passes is the iteration count
+    Argon2id,
+};
+
+struct KEY_WORK_FACTOR {
+    KeyAlgorithm algorithm = KeyAlgorithm::Argon2id;
+    int passes = 0;    // Argon2 passes over the memory, or PBKDF2 iterations
+    int memoryKiB = 0; // Argon2 only
+    int lanes = 0;     // Argon2 only
+
+    bool operator==(const KEY_WORK_FACTOR&) const = default;
+};
+
 class CKeyDerivation {
 public:
     virtual ~CKeyDerivation() = default;
-    // The derived key of code with salt over iterations rounds (raw bytes).
-    virtual std::string DeriveKey(std::string_view code, std::string_view salt, int iterations) const = 0;
+    // The derived key of code with salt (raw bytes); empty when the work
+    // factor is one the derivation refuses.
+    virtual std::string DeriveKey(std::string_view code, std::string_view salt,
+                                  const KEY_WORK_FACTOR& work) const = 0;
     // A new salt of 16 bytes from a secure random source.
     virtual std::string NewSalt() const = 0;
 };
@@ -38,25 +65,45 @@ class CAccessCodes : public CAccessCodeCheck {
 public:
     // The longest code the login box takes.
     static constexpr int MAX_CODE_LENGTH = 10;
-    static constexpr int DEFAULT_ITERATIONS = 100000;
-    // A stored count above this is damage, not a choice: it would keep the
-    // login busy for minutes.
+    // Current guidance for PBKDF2 with SHA-256; fewer rounds are refused.
+    static constexpr int PBKDF2_LEAST_ITERATIONS = 600000;
+    // Stored work factors above these are damage, not a choice: they would
+    // keep the login busy for minutes or take more memory than a desk has.
     static constexpr int MAX_ITERATIONS = 10000000;
+    static constexpr int MAX_PASSES = 64;
+    static constexpr int MAX_MEMORY_KIB = 4 * 1024 * 1024;
+    static constexpr int MAX_LANES = 16;
 
-    CAccessCodes(CSettingsStore& settings, const CKeyDerivation& derivation);
+    // New keys: Argon2id, 3 passes over 64 MiB, one lane (one derivation
+    // takes about a tenth of a second here, and as much memory per guess).
+    static KEY_WORK_FACTOR StandardWorkFactor();
+
+    // keys is the installation's key file (InstallationFile) or, in tests, a
+    // file of their own; work is the program's own work factor: new keys get
+    // it, and stored Argon2 keys below it are refused.
+    CAccessCodes(CSettingsStore& keys, const CKeyDerivation& derivation,
+                 const KEY_WORK_FACTOR& work = StandardWorkFactor());
+
+    // The installation's key file: "access-codes.ini" beside the program when
+    // it is there, else in the installed program's data folder
+    // (<prefix>/share/torvane); a new one goes into that data folder when it
+    // exists, else beside the program (a build tree). Found from the
+    // program's own path only.
+    static std::filesystem::path InstallationFile();
 
     bool AreSet() const override;
     std::optional<int> LevelFor(std::string_view typed) const override;
-    // Stores the code of level (0, 1 or 3) with a new salt: false when the
-    // level is not one of those, the code is empty or longer than
-    // MAX_CODE_LENGTH characters, or the settings cannot be written.
-    bool SetCode(int level, std::string_view code, int iterations = DEFAULT_ITERATIONS);
-    // Stores all three codes with one write of the settings: every key is
-    // derived first, so nothing is stored when any code is refused (as
-    // SetCode refuses it), two of them are the same code (the later level
-    // could never be reached) or a key cannot be made.
-    bool SetCodes(std::string_view sales, std::string_view engineering, std::string_view administrator,
-                  int iterations = DEFAULT_ITERATIONS);
+    // Whether the administrator level has a key that can be checked, and
+    // whether typed is that code.
+    bool HasAdministratorCode() const;
+    bool IsAdministratorCode(std::string_view typed) const;
+
+    // Stores all three codes with one write of the key file, which is then
+    // readable by every user (0644): every key is derived first, so nothing
+    // is stored when any code is refused (empty or longer than
+    // MAX_CODE_LENGTH characters), two of them are the same code (the later
+    // level could never be reached) or a key cannot be made.
+    bool SetCodes(std::string_view sales, std::string_view engineering, std::string_view administrator);
 
     // Whether code has a length the login box takes: 1 to MAX_CODE_LENGTH
     // characters (UTF-8).
@@ -65,10 +112,19 @@ public:
     static bool AreSameCode(std::string_view first, std::string_view second);
     // Where the keys are kept: one key below this per level, "Sales",
     // "Engineering" and "Administrator", with the values "Salt" and "Key"
-    // (hexadecimal) and "Iterations".
+    // (hexadecimal), "Iterations" (passes or rounds) and, for Argon2id keys,
+    // "Algorithm", "Memory" (KiB) and "Lanes". A key without "Algorithm" is
+    // PBKDF2-HMAC-SHA256, as the first keys were.
     static constexpr char SETTINGS_KEY[] = "Software\\Varnholt Derovu Corporation\\Torvane\\Access Codes";
 
 private:
-    CSettingsStore& m_Settings;
+    bool matchesLevel(int level, const std::string& folded) const;
+
+    CSettingsStore& m_Keys;
     const CKeyDerivation& m_Derivation;
+    KEY_WORK_FACTOR m_Work;
 };
+
+// Overwrites the bytes of a typed code before the string lets them go, so
+// that they do not linger in freed memory; the string is then empty.
+void ForgetSecret(std::string& text);

@@ -59,7 +59,7 @@ bool OpenComparisonFile(const std::string& path, int kind, std::int16_t oldest, 
         hr = readBody(root, version);
     }
     if (Failed(hr)) {
-        ShowFileError(hr);
+        ShowFileError(DocumentReadError(hr));
         return false;
     }
     return true;

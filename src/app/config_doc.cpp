@@ -143,7 +143,7 @@ bool CConfigDoc::OnOpenDocument(const std::string& path)
         hr = ReadConfigDocument(path, read);
     }
     if (Failed(hr)) {
-        ShowFileError(hr);
+        ShowFileError(DocumentReadError(hr));
         return false;
     }
 

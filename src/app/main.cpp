@@ -34,10 +34,9 @@ int main(int argc, char* argv[])
     // Setting the access codes is a terminal dialogue before anything else:
     // no window, no data load, and it works without a display.
     if (const auto mode = accessCodeSetupMode(argc, argv)) {
-        CSettingsStore settings;
+        CSettingsStore keys(CAccessCodes::InstallationFile());
         const CQtKeyDerivation derivation;
-        return RunAccessCodeSetup(*mode, settings, derivation, std::cin, std::cout,
-                                  ::isatty(STDIN_FILENO) != 0);
+        return RunAccessCodeSetup(*mode, keys, derivation, std::cin, std::cout, ::isatty(STDIN_FILENO) != 0);
     }
 
     QApplication app(argc, argv);

@@ -126,6 +126,23 @@ void CMainFrame::SetLinks(MAIN_FRAME_LINKS links)
 
 // --- Commands -------------------------------------------------------------------
 
+namespace {
+
+// The data editors and the administration tools change data files: the menu
+// hides them below their level, and the command refuses them itself, since a
+// shortcut or a stale menu reaches it all the same.
+bool mayRunAtUsersLevel(int id)
+{
+    const CCurrentUser* user = GetCurrentUser();
+    if (CUtilitiesMenu::MayRun(id, user ? user->m_AccessLevel : 0))
+        return true;
+    ShowMessage(LoadStringOrThrow(IDS_COMMAND_NEEDS_ACCESS_LEVEL), MB_OK | MB_ICONWARNING,
+                IDS_COMMAND_NEEDS_ACCESS_LEVEL);
+    return false;
+}
+
+} // namespace
+
 void CMainFrame::createCommands()
 {
     for (const COMMAND_ENTRY& entry : CommandTable()) {
@@ -148,6 +165,8 @@ void CMainFrame::createCommands()
         connect(action, &QAction::triggered, this, [this, id] {
             const auto it = m_Commands.find(id);
             if (it == m_Commands.end() || !it->second.run)
+                return;
+            if (!mayRunAtUsersLevel(id))
                 return;
             const std::function<void()> run = it->second.run;
             QPointer<CMainFrame> alive(this);

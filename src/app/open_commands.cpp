@@ -90,7 +90,7 @@ DOCUMENT_FILE_CHECK CheckDocumentFile(const std::filesystem::path& path, int kin
     int readKind = 0;
     const HRESULT hr = root.ReadHeader(version, readKind);
     if (Failed(hr) || readKind != kind) {
-        ShowFileError(hr);
+        ShowFileError(Failed(hr) ? DocumentReadError(hr) : hr);
         return check;
     }
     check.valid = true;

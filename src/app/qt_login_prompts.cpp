@@ -1,8 +1,11 @@
 #include "app/qt_login_prompts.h"
 
+#include "app/access_codes.h"
 #include "app/login_dialog.h"
 #include "app/units_dialog.h"
 #include "app/user_details_dialog.h"
+
+#include <QLineEdit>
 
 bool CQtLoginPrompts::ShowLoginDialog(std::string& name, std::string& password)
 {
@@ -12,7 +15,10 @@ bool CQtLoginPrompts::ShowLoginDialog(std::string& name, std::string& password)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     name = dialog.GetName();
+    ForgetSecret(password);
     password = dialog.GetPassword();
+    // The box's own copy goes with the box; cleared first all the same.
+    dialog.PasswordEdit()->clear();
     return true;
 }
 

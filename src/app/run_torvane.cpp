@@ -33,6 +33,7 @@
 #include "dialogs/trans_ed_dialog.h"
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/services.h"
+#include "foundation/settings_store.h"
 #include "foundation/string_table.h"
 #include "model/advisory_notes_window.h"
 #include "model/config.h"
@@ -136,7 +137,10 @@ int RunTorvane(const TORVANE_RUN& run)
 
     CQtLoginPrompts dialogs;
     CQtKeyDerivation derivation;
-    CAccessCodes installed(torvane.Settings(), derivation);
+    // The installation's codes, never the user's settings: a user who could
+    // write their own keys there would log in at any level.
+    CSettingsStore installationKeys(CAccessCodes::InstallationFile());
+    CAccessCodes installed(installationKeys, derivation);
     CLoginPrompts& prompts = run.prompts ? *run.prompts : dialogs;
     const CAccessCodeCheck& codes = run.codes ? *run.codes : installed;
     if (!torvane.Login(prompts, codes))

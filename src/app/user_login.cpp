@@ -60,17 +60,21 @@ CUserLogin::CUserLogin(CCurrentUser& user, CUserDataFile& users, CAddressDataFil
 
 bool CUserLogin::Login()
 {
-    // Kept across the attempts, so that the box shows the last one again.
+    // Kept across the attempts, so that the box shows the last one again;
+    // the code is wiped once the login is over, either way.
     std::string name;
-    std::string password;
+    struct TYPED_CODE {
+        std::string text;
+        ~TYPED_CODE() { ForgetSecret(text); }
+    } password;
     for (;;) {
-        if (!m_Prompts.ShowLoginDialog(name, password))
+        if (!m_Prompts.ShowLoginDialog(name, password.text))
             return false;
-        int result = LoginExistingUser(name, password);
+        int result = LoginExistingUser(name, password.text);
         if (result == INVALID_CODE)
             continue;
         if (result != 0)
-            result = LoginNewUser(name, password);
+            result = LoginNewUser(name, password.text);
         if (result == 0) {
             m_Features.UseFeature(loginFeature(m_User.m_AccessLevel));
             return true;

@@ -85,6 +85,24 @@ void CUtilitiesMenu::Trim(int accessLevel)
     }
 }
 
+int CUtilitiesMenu::RequiredAccessLevel(int id)
+{
+    const auto holds = [id](const std::vector<int>& group) {
+        return std::find(group.begin(), group.end(), id) != group.end();
+    };
+    if (holds(AdministrationGroup()))
+        return 3;
+    if (holds(DataEditorGroup()))
+        return 1;
+    return 0;
+}
+
+bool CUtilitiesMenu::MayRun(int id, int accessLevel)
+{
+    const int level = accessLevel == 1 || accessLevel == 3 ? accessLevel : 0;
+    return level >= RequiredAccessLevel(id);
+}
+
 const UTILITY_ITEM* CUtilitiesMenu::Find(int id) const
 {
     const auto it = std::find_if(m_Items.begin(), m_Items.end(), [id](const UTILITY_ITEM& i) { return i.id == id; });

@@ -34,6 +34,15 @@ public:
     // The item of a command, or null when the menu does not hold it now.
     const UTILITY_ITEM* Find(int id) const;
 
+    // The least access level at which the command may run: 1 for the data
+    // editors, 3 for the administration tools, 0 for every other command.
+    // The command's handler asks it as well as the menu, since a key or a
+    // test reaches a handler without the menu.
+    static int RequiredAccessLevel(int id);
+    // Whether a user at accessLevel may run the command (any level but 1
+    // and 3 counts as 0, as Trim counts it).
+    static bool MayRun(int id, int accessLevel);
+
     static const std::vector<int>& FirstGroup();
     static const std::vector<int>& DataEditorGroup();
     static const std::vector<int>& AdministrationGroup();

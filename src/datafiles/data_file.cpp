@@ -621,18 +621,19 @@ double CDataFile::FloatToDouble(float value)
 
 int CDataFile::ParseCsvInt(const char* text, bool* ok)
 {
-    if (ok)
-        *ok = true;
     while (isCsvBlank(*text))
         ++text;
     bool negative = false;
+    bool sign = false;
     if (*text == '+' || *text == '-') {
         negative = *text == '-';
+        sign = true;
         ++text;
     }
     long long value = 0;
     bool overflow = false;
-    for (; *text >= '0' && *text <= '9'; ++text) {
+    int digits = 0;
+    for (; *text >= '0' && *text <= '9'; ++text, ++digits) {
         value = value * 10 + (*text - '0');
         if (value > static_cast<long long>(INT_MAX) + 1) {
             overflow = true;
@@ -641,6 +642,15 @@ int CDataFile::ParseCsvInt(const char* text, bool* ok)
     }
     if (negative)
         value = -value;
+    // atoi stops at the first character that is no digit, so "infinity" read
+    // 0 and "5<DLE>0" read 5, and the line went on as if it were whole. Only
+    // blanks may follow the digits, and a sign needs digits after it; a blank
+    // field is still 0.
+    while (isCsvBlank(*text))
+        ++text;
+    const bool whole = *text == '\0' && !(sign && digits == 0);
+    if (ok)
+        *ok = whole;
     if (overflow || value > INT_MAX || value < INT_MIN) {
         if (ok)
             *ok = false;

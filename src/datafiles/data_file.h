@@ -227,7 +227,9 @@ public:
     // comes back as the double nearest 3.42.
     static double FloatToDouble(float value);
     // atoi/atof of a field, in the C locale. ParseCsvInt reports through ok
-    // whether the digits fit an int (atoi's own result is undefined then).
+    // whether the field is a whole number that fits an int: blanks, an
+    // optional sign and digits, then blanks only (a blank field is 0 and
+    // whole); what atoi reads is returned all the same.
     static int ParseCsvInt(const char* text, bool* ok = nullptr);
     static double ParseCsvDouble(const char* text);
 

@@ -136,9 +136,11 @@ private:
 };
 
 // Reads the fields of the line in the read buffer. The conversions are the
-// lenient ones of the CSV format (a short line leaves zeros, "12ab" is 12);
-// refused here are a number too large for an int and one that is not finite
-// ("nan", "inf", "1e999"), which no figure of a table can be. Texts come out
+// lenient ones of the CSV format (a short line leaves zeros, "12ab" is 12 as
+// a decimal); refused here are an integer or yes/no field that is anything
+// but a whole number of an int's size ("infinity", "12ab") and a decimal
+// that is not finite ("nan", "inf", "1e999"), which no figure of a table can
+// be. Texts come out
 // as FieldText makes them. position is null after the last field when the
 // line was too long.
 class CParser {
@@ -147,18 +149,15 @@ public:
 
     CParser() : position(CDataFile::ReadBuffer()) {}
 
-    void Int(const char* column, int& value, CacheInt, unsigned = FIELD_PLAIN)
-    {
-        const char* text = nullptr;
-        position = CDataFile::ReadField(position, text);
-        bool ok = true;
-        value = text ? CDataFile::ParseCsvInt(text, &ok) : 0;
-        if (!ok && problem.empty())
-            problem = NotAWholeNumberText(column, text);
-    }
     void Double(const char* column, double& value, unsigned = FIELD_PLAIN) { readDouble(column, value); }
     void Double8(const char* column, double& value) { readDouble(column, value); }
-    void Bool(const char*, bool& value) { position = CDataFile::ReadBool(position, value); }
+    void Int(const char* column, int& value, CacheInt, unsigned = FIELD_PLAIN) { readInt(column, value); }
+    void Bool(const char* column, bool& value)
+    {
+        int number = 0;
+        readInt(column, number);
+        value = number != 0;
+    }
     void Text(const char*, std::string& value, int width, unsigned = FIELD_PLAIN)
     {
         const char* text = nullptr;
@@ -184,6 +183,15 @@ public:
     std::string problem;
 
 private:
+    void readInt(const char* column, int& value)
+    {
+        const char* text = nullptr;
+        position = CDataFile::ReadField(position, text);
+        bool ok = true;
+        value = text ? CDataFile::ParseCsvInt(text, &ok) : 0;
+        if (!ok && problem.empty())
+            problem = NotAWholeNumberText(column, text);
+    }
     void readDouble(const char* column, double& value)
     {
         const char* text = nullptr;

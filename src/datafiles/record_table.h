@@ -64,8 +64,10 @@ protected:
 
     // Reads the CSV at path, each line into a record made at the end of out,
     // which is taken back when the line fails or keep refuses the record.
-    // PART_READ, or how the part failed (ReadTextPart); the records before a
-    // failed line stay in out.
+    // keep(record, problem) answers whether the parsed record enters out;
+    // when it sets problem instead, the line fails with that problem and the
+    // reading stops there. PART_READ, or how the part failed (ReadTextPart);
+    // the records before a failed line stay in out.
     template <class Keep>
     int readCsvFile(const std::string& path, CRecordList<TRecord>& out, Keep keep, bool* headerRead = nullptr);
 

@@ -9,6 +9,7 @@
 #include "datafiles/record_codec.h"
 
 #include <cassert>
+#include <filesystem>
 #include <cstring>
 
 template <class TRecord> CRecordTable<TRecord>::CRecordTable(const char* name, const char* csvHeader)
@@ -112,14 +113,21 @@ template <class Keep>
 int CRecordTable<TRecord>::readCsvFile(const std::string& path, CRecordList<TRecord>& out, Keep keep,
                                        bool* headerRead)
 {
+    // Room for the records the file's size promises, taking each line to be
+    // as long as the header: a long file then grows its list a few times,
+    // not a line at a time.
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path, ec);
+    if (!ec && !m_Header.empty())
+        out.Reserve(static_cast<std::size_t>(bytes / (m_Header.size() + 1)));
     return ReadTextPart(
         path, m_Header,
         [&](std::string& problem) {
             TRecord& record = *out.AddNew();
             const bool parsed = parseLine(record, problem);
-            if (!parsed || !keep(record))
+            if (!parsed || !keep(record, problem))
                 out.RemoveLast();
-            return parsed;
+            return parsed && problem.empty();
         },
         headerRead);
 }

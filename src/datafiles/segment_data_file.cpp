@@ -103,9 +103,19 @@ bool CSegmentDataFile::refuseRoadValues()
     return false;
 }
 
+std::string CSegmentDataFile::ParsedRecordProblem(const CSegmentData& row, const CSegmentData* previous)
+{
+    ++m_RowsParsed;
+    const std::string problem = RowValueProblem(row, previous);
+    if (!problem.empty() && m_ValueRefusal.empty())
+        m_ValueRefusal = ProblemText(LegRowContextText(GetName(), m_RowsParsed), problem);
+    return problem;
+}
+
 int CSegmentDataFile::LoadLegFile(const std::string& legFileName)
 {
     m_ValueRefusal.clear();
+    m_RowsParsed = 0;
     if (const std::string problem = LegFileNameProblem(legFileName); !problem.empty()) {
         // Neither the previous leg's rows nor its files may stand in for this one.
         ResetLists();
@@ -118,6 +128,13 @@ int CSegmentDataFile::LoadLegFile(const std::string& legFileName)
     SetName(legFileName);
     SetFileStem(GetRouteSubfolder() + legFileName);
     const int loaded = CTableDataFile::Load();
+    // A CSV row refused while it was read refuses the leg, whatever an older
+    // cache would still give.
+    if (!m_ValueRefusal.empty()) {
+        ReportProblem(m_ValueRefusal);
+        ResetLists();
+        return LOAD_FAILED;
+    }
     if (loaded == DF_SUCCESS && refuseRoadValues())
         return LOAD_FAILED;
     return loaded;

@@ -86,9 +86,15 @@ public:
     // Why a leg file name cannot name a segment file; empty when it can.
     static std::string LegFileNameProblem(const std::string& legFileName);
 
+protected:
+    // A CSV row with a value no road has refuses the leg at that row.
+    std::string ParsedRecordProblem(const CSegmentData& row, const CSegmentData* previous) override;
+
 private:
     // Refuses the loaded rows when one of them holds a value no road has.
     bool refuseRoadValues();
+
+    int m_RowsParsed = 0; // CSV rows taken so far by the load running
 
     std::string m_ValueRefusal;
 };

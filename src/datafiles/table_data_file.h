@@ -139,6 +139,11 @@ protected:
     // Whether a record parsed from a CSV line enters the table; records left out
     // are dropped silently. Cache records are not tested.
     virtual bool KeepParsedRecord(const TRecord&) const;
+    // Why a record parsed from a CSV line, previous being the record of the
+    // line before it (null for the first), makes its file damaged; empty
+    // when it does not. A problem fails the line and stops the reading at
+    // once, so that a long file with a bad early line is not read whole.
+    virtual std::string ParsedRecordProblem(const TRecord& record, const TRecord* previous);
 
     static std::string KeyOf(const TRecord& record);
 

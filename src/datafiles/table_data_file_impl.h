@@ -147,6 +147,12 @@ template <class TRecord> bool CTableDataFile<TRecord>::KeepParsedRecord(const TR
     return true;
 }
 
+template <class TRecord>
+std::string CTableDataFile<TRecord>::ParsedRecordProblem(const TRecord&, const TRecord*)
+{
+    return {};
+}
+
 template <class TRecord> std::string CTableDataFile<TRecord>::KeyOf(const TRecord& record)
 {
     record_codec::CKeyBuilder builder;
@@ -369,7 +375,12 @@ template <class TRecord> int CTableDataFile<TRecord>::loadUserOnly()
     // when the table has one. Without a user folder it cannot be, and the
     // table stays empty.
     TRecord fallback;
-    if (MakeDefaultRecord(fallback)) {
+    const bool withDefault = MakeDefaultRecord(fallback);
+    // An intact cache without records is what the write would make again:
+    // every start of a user without customers rewrote it for nothing.
+    if (!withDefault && (flags & (CACHE_NOT_OPENED | CACHE_BAD_HEADER | CACHE_READ_ERROR)) == 0)
+        return DF_SUCCESS;
+    if (withDefault) {
         CRecordList<TRecord> one;
         *one.AddNew() = fallback;
         adopt(one, true);
@@ -440,8 +451,16 @@ template <class TRecord> int CTableDataFile<TRecord>::readCsvPart(bool user, CRe
 template <class TRecord>
 int CTableDataFile<TRecord>::readCsvFile(bool user, CRecordList<TRecord>& out, bool* headerRead)
 {
+    const TRecord* previous = nullptr;
     return Base::readCsvFile(
-        GetPartFileName(false, user), out, [this](const TRecord& record) { return KeepParsedRecord(record); },
+        GetPartFileName(false, user), out,
+        [this, &previous](const TRecord& record, std::string& problem) {
+            problem = ParsedRecordProblem(record, previous);
+            if (!problem.empty() || !KeepParsedRecord(record))
+                return false;
+            previous = &record;
+            return true;
+        },
         headerRead);
 }
 

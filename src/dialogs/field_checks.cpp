@@ -4,6 +4,7 @@
 #include "foundation/string_table.h"
 
 #include <charconv>
+#include <cmath>
 
 std::string FormatFieldNumber(double value)
 {
@@ -48,6 +49,10 @@ std::optional<double> ParseFieldNumber(std::string_view text)
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
         return std::nullopt;
+    // from_chars reads "nan" and "inf", which no field means and every range
+    // test lets through (a NaN compares false with both limits).
+    if (!std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -55,7 +60,7 @@ double ParseLeadingNumber(std::string_view text)
 {
     text = trimmed(text);
     double value = 0.0;
-    if (readNumber(text, value).ec != std::errc())
+    if (readNumber(text, value).ec != std::errc() || !std::isfinite(value))
         return 0.0;
     return value;
 }

@@ -15,12 +15,13 @@
 // Up to 15 significant digits without trailing zeros: 1.27, 6.096, 80000.
 std::string FormatFieldNumber(double value);
 
-// The whole text as a number (blanks around it allowed); none when anything
-// else is in it or it is empty.
+// The whole text as a finite number (blanks around it allowed); none when
+// anything else is in it, it is empty, or it reads as NaN or infinity.
 std::optional<double> ParseFieldNumber(std::string_view text);
 
 // The leading numeric part of the text, as fields that are checked when they
-// lose the focus read it ("2.5x" is 2.5); 0 when there is none.
+// lose the focus read it ("2.5x" is 2.5); 0 when there is none or it is not
+// finite ("nan", "inf").
 double ParseLeadingNumber(std::string_view text);
 
 // "Please enter a number." when the text is not one; "Please enter a number

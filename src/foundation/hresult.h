@@ -45,3 +45,6 @@ inline constexpr HRESULT E_OLDFILEVERSION = TORVANE_E_WRONGVERSION;
 // knows (NEWEST_DOCUMENT_VERSION): its layout is not one the readers know,
 // so it is refused rather than read as the newest.
 inline constexpr HRESULT TORVANE_E_NEWERVERSION = MakeHResult(0x80050002u);
+// A save refused because the document it would replace is marked read-only
+// (no write permission for anyone); the user is offered Save As instead.
+inline constexpr HRESULT TORVANE_E_READONLYFILE = MakeHResult(0x80050003u);

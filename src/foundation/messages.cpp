@@ -32,6 +32,12 @@ constexpr FileErrorEntry kFileErrors[] = {
     // damaged: the user is told its format is wrong rather than "unknown".
     {STG_E_DOCFILECORRUPT, IDS_FILE_WRONG_FORMAT},
     {STG_E_READFAULT, IDS_FILE_WRONG_FORMAT},
+    {STG_E_INVALIDHEADER, IDS_FILE_WRONG_FORMAT},
+    // What the file system says of a save or open, rather than "unknown".
+    {STG_E_MEDIUMFULL, IDS_FILE_DISK_FULL},
+    {STG_E_PATHNOTFOUND, IDS_FILE_PATH_NOT_FOUND},
+    {STG_E_WRITEFAULT, IDS_FILE_WRITE_FAULT},
+    {TORVANE_E_READONLYFILE, IDS_FILE_READ_ONLY},
 };
 
 } // namespace
@@ -50,6 +56,24 @@ unsigned FileErrorStringId(HRESULT code)
             return entry.textId;
     }
     return IDS_UNKNOWN_FILE_ERROR;
+}
+
+HRESULT DocumentReadError(HRESULT code)
+{
+    switch (code) {
+    case STG_E_FILENOTFOUND:
+    case STG_E_PATHNOTFOUND:
+    case STG_E_ACCESSDENIED:
+    case STG_E_TOOMANYOPENFILES:
+    case STG_E_INSUFFICIENTMEMORY:
+    case STG_E_INVALIDNAME:
+    case STG_E_SHAREREQUIRED:
+    case TORVANE_E_WRONGVERSION:
+    case TORVANE_E_NEWERVERSION:
+        return code;
+    default:
+        return Failed(code) ? STG_E_DOCFILECORRUPT : code;
+    }
 }
 
 void ShowFileError(HRESULT code)

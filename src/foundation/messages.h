@@ -11,6 +11,13 @@ int ShowMessageBox(unsigned id);
 // the known table show "Unknown file error".
 void ShowFileError(HRESULT code);
 
+// The code to report for a document whose read failed with code: a cause
+// the file system or the version check names stays; any other failure (a
+// stream or storage missing or cut short, a figure no save writes, E_FAIL)
+// means the document is damaged, STG_E_DOCFILECORRUPT, which ShowFileError
+// shows as "The file exists but is of an incorrect format.".
+HRESULT DocumentReadError(HRESULT code);
+
 // The string-table id of the message ShowFileError shows for a code.
 unsigned FileErrorStringId(HRESULT code);
 

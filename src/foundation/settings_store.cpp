@@ -221,6 +221,10 @@ long long CSettingsStore::GetInt(const std::string& key, const std::string& name
 
 bool CSettingsStore::SetString(const std::string& key, const std::string& name, const std::string& value)
 {
+    // Writing the same value again would rewrite (and sync) the whole file
+    // for nothing, as opening a document did for its recent-file entry.
+    if (GetString(key, name) == value)
+        return true;
     m_Keys[key][name] = value;
     return changed();
 }

@@ -32,7 +32,8 @@ public:
     long long GetInt(const std::string& key, const std::string& name, long long fallback) const;
 
     // Each change is saved at once; false when the file could not be written
-    // (the value is kept in memory all the same).
+    // (the value is kept in memory all the same). Setting a value it already
+    // has writes nothing.
     bool SetString(const std::string& key, const std::string& name, const std::string& value);
     bool SetInt(const std::string& key, const std::string& name, long long value);
     bool DeleteValue(const std::string& key, const std::string& name);

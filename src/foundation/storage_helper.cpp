@@ -103,6 +103,8 @@ HRESULT hresultFromErrno(int error)
     case EMFILE:
     case ENFILE:
         return STG_E_TOOMANYOPENFILES;
+    case ENAMETOOLONG:
+        return STG_E_INVALIDNAME;
     case ENOMEM:
         return STG_E_INSUFFICIENTMEMORY;
     default:
@@ -265,8 +267,19 @@ bool writeCompoundFile(const CStorageElement& root, std::FILE* file, const std::
     return ok && !gsf_output_error(sink.get());
 }
 
+// Whether the file at path exists with no write permission for anyone: the
+// user marked it read-only, and a save that renames a new file over it would
+// replace it all the same (the folder's permission is what a rename needs).
+bool isMarkedReadOnly(const std::filesystem::path& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0222) == 0;
+}
+
 HRESULT saveCompoundFile(const CStorageElement& root, const std::filesystem::path& target)
 {
+    if (isMarkedReadOnly(target))
+        return TORVANE_E_READONLYFILE;
     initGsfOnce();
     errno = 0;
     CTempFileBeside temp(target);

@@ -90,7 +90,8 @@ int CFuelDataDataFile::Load()
 int CFuelDataDataFile::LoadTextFile()
 {
     ResetLists();
-    const int result = readCsvFile(GetBaseFileName(false), m_MasterList, [](const CFuelDataData&) { return true; });
+    const int result = readCsvFile(GetBaseFileName(false), m_MasterList,
+                                   [](const CFuelDataData&, std::string&) { return true; });
     SetRecordCount(m_MasterList.GetCount());
     return result == PART_READ ? DF_SUCCESS : PART_FAILED;
 }

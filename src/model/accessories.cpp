@@ -1,5 +1,7 @@
 #include "model/accessories.h"
 
+#include "model/road_vehicle_limits.h"
+
 #include "foundation/format.h"
 #include "foundation/messages.h"
 #include "foundation/numeric.h"
@@ -117,6 +119,14 @@ std::string CAccessories::GetPeakTorqueLossText(const CUnitSettings& units) cons
 std::string CAccessories::GetRatedSpeedLossText(const CUnitSettings& units) const
 {
     return FormatUserLoss(m_RatedSpeedLoss, "Rated Speed", units);
+}
+
+bool CAccessories::IsRunnable() const
+{
+    using namespace road_vehicle;
+    const auto power = [](double hp) { return IsWithin(hp, -MOST_ACCESSORY_POWER, MOST_ACCESSORY_POWER); };
+    return IsWithin(m_FanFactor, -MOST_FAN_FACTOR, MOST_FAN_FACTOR) && power(m_FanLoss) &&
+           power(m_PeakTorqueLoss) && power(m_RatedSpeedLoss);
 }
 
 HRESULT CAccessories::WriteStream(CStorageHelper& storage) const

@@ -65,6 +65,10 @@ public:
     // cannot be opened); else the first failing read. The version is not used.
     HRESULT WriteStream(CStorageHelper& storage) const;
     HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
+    // Whether the fan factor and the three losses are such as a road
+    // vehicle's accessories can have (road_vehicle_limits.h): every result
+    // takes them off the engine's power.
+    bool IsRunnable() const;
 
     double m_FanFactor = 0.0;          // fan power / engine power (fan types 0..2)
     double m_FanLoss = 0.0;            // hp, fan type 3

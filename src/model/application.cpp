@@ -1,5 +1,7 @@
 #include "model/application.h"
 
+#include "model/road_vehicle_limits.h"
+
 #include "foundation/format.h"
 #include "foundation/storage_helper.h"
 #include "foundation/string_table.h"
@@ -241,6 +243,15 @@ void transferItems(Io& io, App& app, bool withReserved)
 }
 
 } // namespace
+
+bool CApplication::IsRunnable() const
+{
+    using namespace road_vehicle;
+    return IsWithin(m_GrossWeight, LEAST_GROSS_WEIGHT, MOST_GROSS_WEIGHT) &&
+           IsWithin(m_Height, LEAST_HEIGHT, MOST_HEIGHT) && IsWithin(m_Width, LEAST_WIDTH, MOST_WIDTH) &&
+           m_DragCoefficient > 0.0 && m_DragCoefficient <= MOST_DRAG_COEFFICIENT && m_SurfaceRollFactor > 0.0 &&
+           m_SurfaceRollFactor <= MOST_ROLL_FACTOR && IsWithin(m_TrailerGap, -MOST_TRAILER_GAP, MOST_TRAILER_GAP);
+}
 
 HRESULT CApplication::WriteStream(CStorageHelper& storage) const
 {

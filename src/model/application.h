@@ -88,6 +88,11 @@ public:
     // major * 256 + minor; documents of 1.2 and older lack m_Reserved.
     HRESULT WriteStream(CStorageHelper& storage) const;
     HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
+    // Whether the figures the calculations divide by or multiply into every
+    // result (weight, height and width of the frontal area, drag coefficient,
+    // surface factor, trailer gap) are what a road vehicle can have
+    // (road_vehicle_limits.h).
+    bool IsRunnable() const;
 
     double m_Height = 13.5;             // ft
     double m_Width = 102.0;             // in

@@ -1,5 +1,7 @@
 #include "model/axles.h"
 
+#include "model/road_vehicle_limits.h"
+
 #include "foundation/constants.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"
@@ -68,7 +70,11 @@ void CAxles::UpdateEfficiencies()
 bool CAxles::IsRunnable() const
 {
     // A step without an axle speed runs on the first, so it is always in use.
-    return m_Ratio[0] > 0.0 && (GetSpeedCount() < 2 || m_Ratio[1] > 0.0);
+    const auto usable = [this](std::size_t speed) {
+        return IsWithin(m_Ratio[speed], road_vehicle::LEAST_RATIO, road_vehicle::MOST_RATIO) &&
+               IsWithin(m_Efficiency[speed], road_vehicle::LEAST_EFFICIENCY, road_vehicle::MOST_EFFICIENCY);
+    };
+    return usable(0) && (GetSpeedCount() < 2 || usable(1));
 }
 
 std::string CAxles::GetDescription() const

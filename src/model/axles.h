@@ -42,8 +42,9 @@ public:
     // 0.005 more, and with ALM 0.01 more again.
     void UpdateEfficiencies();
 
-    // Whether the speed conversions can run: the ratio of every axle speed in
-    // use (the first, and the second of a two-speed axle) above 0.
+    // Whether the speed conversions can run: the ratio and efficiency of every
+    // axle speed in use (the first, and the second of a two-speed axle) such
+    // as a road vehicle's axle can have (road_vehicle_limits.h).
     bool IsRunnable() const;
 
     // "Tandem (3.42)", "Single (4.11/2.64 w/ALM)"; a drive type outside 1..4

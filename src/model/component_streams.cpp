@@ -141,9 +141,11 @@ HRESULT ReadConfigStreams(CConfig& config, CStorageHelper& storage, int major, i
         const auto isSet = [&](int index) { return config.GetStatus(index) == STATUS_SET; };
         const bool limitedStored = version >= kVersionWithLimitedCurve;
         const auto runnable = [&] {
-            return (!isSet(COMPONENT_ENGINE) || config.m_Engine.IsRunnable(limitedStored)) &&
+            return (!isSet(COMPONENT_APPLICATION) || config.m_Application.IsRunnable()) &&
+                   (!isSet(COMPONENT_ENGINE) || config.m_Engine.IsRunnable(limitedStored)) &&
                    (!isSet(COMPONENT_TRANSMISSION) || config.m_Transmission.IsRunnable()) &&
                    (!isSet(COMPONENT_AXLES) || config.m_Axles.IsRunnable()) &&
+                   (!isSet(COMPONENT_ACCESSORIES) || config.m_Accessories.IsRunnable()) &&
                    (!isSet(COMPONENT_TIRES) || config.m_Tires.IsRunnable());
         };
         if (!runnable())

@@ -1,5 +1,7 @@
 #include "model/power_curve.h"
 
+#include "model/road_vehicle_limits.h"
+
 #include "foundation/debug_output.h"
 #include "foundation/storage_helper.h"
 
@@ -91,6 +93,13 @@ bool CPowerCurve::IsRunnable() const
         return false;
     for (std::size_t i = 1; i < n; ++i) {
         if (!(m_X[i] > m_X[i - 1]))
+            return false;
+    }
+    // Points no engine or loss curve has (a damaged exponent) would pass
+    // every step above and overflow in the first calculation.
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!(m_X[i] <= road_vehicle::MOST_ENGINE_SPEED) ||
+            !IsWithin(m_Y[i], -road_vehicle::MOST_CURVE_VALUE, road_vehicle::MOST_CURVE_VALUE))
             return false;
     }
     const auto finite = [](double value) { return std::isfinite(value); };

@@ -1,5 +1,7 @@
 #include "model/tires.h"
 
+#include "model/road_vehicle_limits.h"
+
 #include "foundation/constants.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
@@ -95,6 +97,14 @@ HRESULT CTires::WriteStream(CStorageHelper& storage) const
     out.Item(static_cast<std::uint8_t>(m_Model.m_TireType)).Item(m_SizeEdited);
     stream->CloseStream();
     return out.Result();
+}
+
+bool CTires::IsRunnable() const
+{
+    using namespace road_vehicle;
+    return IsWithin(m_Model.m_RevsPerMile, LEAST_TIRE_REVS, MOST_TIRE_REVS) &&
+           IsWithin(m_Model.m_LoadedRadius, LEAST_LOADED_RADIUS, MOST_LOADED_RADIUS) &&
+           IsWithin(m_RollSpeedCoeff, 0.0, MOST_ROLL_COEFFICIENT) && IsWithin(m_RollBaseCoeff, 0.0, MOST_ROLL_COEFFICIENT);
 }
 
 HRESULT CTires::ReadStream(CStorageHelper& storage, std::uint16_t /*version*/)

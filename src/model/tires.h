@@ -44,9 +44,10 @@ public:
     double GetRevsPerDistance(double factor) const;
     // Rotational inertia of one tire, lb ft^2.
     double GetTireInertia() const;
-    // Whether the speed and force conversions can run: revolutions per mile
-    // and loaded radius above 0, as every tire of the data has them.
-    bool IsRunnable() const { return m_Model.m_RevsPerMile > 0 && m_Model.m_LoadedRadius > 0.0; }
+    // Whether the speed and force conversions can run: revolutions per mile,
+    // loaded radius and rolling coefficients such as a road vehicle's tire
+    // can have (road_vehicle_limits.h), as every tire of the data has them.
+    bool IsRunnable() const;
     // "Bias Ply" .. "Fuel Efficient Radial"; empty for another type.
     std::string GetTypeName() const;
 

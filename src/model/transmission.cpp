@@ -2,6 +2,8 @@
 // texts that describe it.
 #include "model/transmission.h"
 
+#include "model/road_vehicle_limits.h"
+
 #include "datafiles/transmission_data_file.h"
 #include "foundation/format.h"
 #include "foundation/messages.h"
@@ -85,22 +87,31 @@ void CTransmission::SetGearDataRatio(Direction direction, std::uint8_t gear, dou
 
 bool CTransmission::IsRunnable() const
 {
-    const auto positive = [](double ratio) { return ratio > 0.0; };
-    const auto ratioPositive = [&](const auto& entry) { return positive(entry.Ratio); };
+    using namespace road_vehicle;
+    const auto positive = [](double ratio) { return IsWithin(ratio, LEAST_RATIO, MOST_RATIO); };
+    // The input and auxiliary efficiencies may be 0 where no box uses them.
+    const auto fraction = [](double efficiency) { return IsWithin(efficiency, 0.0, MOST_EFFICIENCY); };
+    const auto efficient = [](double efficiency) { return IsWithin(efficiency, LEAST_EFFICIENCY, MOST_EFFICIENCY); };
+    const auto ratioPositive = [&](const TRANS_GEAR& gear) {
+        return positive(gear.Ratio) && efficient(gear.Efficiency) && IsWithin(gear.ShiftTime, 0.0, MOST_SHIFT_TIME);
+    };
     const std::span<const TRANS_GEAR> forward = gearTable(Direction::Forward);
     const std::span<const TRANS_GEAR> reverse = gearTable(Direction::Reverse);
     const auto aux =
         std::span<const double>(m_AuxRatio).first(std::min<std::size_t>(m_NAuxRatios, MAX_AUX_RATIOS));
-    const auto finite = [](double value) { return std::isfinite(value); };
+    const auto engineSpeed = [](double rpm) { return IsWithin(rpm, -MOST_ENGINE_SPEED, MOST_ENGINE_SPEED); };
+    const auto roadSpeed = [](double speed) { return IsWithin(speed, -MOST_ROAD_SPEED, MOST_ROAD_SPEED); };
     const auto stepRunnable = [&](const GEAR_ENTRY& step) {
-        return positive(step.Ratio) && finite(step.Efficiency) && finite(step.UpshiftRpm) &&
-               finite(step.DownshiftRpm) && finite(step.UpshiftSpeed) && finite(step.DownshiftSpeed);
+        return positive(step.Ratio) && efficient(step.Efficiency) && IsWithin(step.ShiftTime, 0.0, MOST_SHIFT_TIME) &&
+               engineSpeed(step.UpshiftRpm) && engineSpeed(step.DownshiftRpm) && roadSpeed(step.UpshiftSpeed) &&
+               roadSpeed(step.DownshiftSpeed);
     };
     return !forward.empty() && std::all_of(forward.begin(), forward.end(), ratioPositive) &&
            std::all_of(reverse.begin(), reverse.end(), ratioPositive) &&
            std::all_of(aux.begin(), aux.end(), positive) &&
            std::all_of(m_ForwardSteps.begin(), m_ForwardSteps.end(), stepRunnable) &&
            std::all_of(m_ReverseSteps.begin(), m_ReverseSteps.end(), stepRunnable) && positive(m_InRatio) &&
+           fraction(m_InEfficiency) && fraction(m_AuxEfficiency) &&
            m_Converter.IsMatchFinite();
 }
 

@@ -1,6 +1,7 @@
 #include "simulation/config_table.h"
 
 #include "foundation/storage_helper.h"
+#include "model/component_streams.h"
 #include "model/config.h"
 #include "model/stream_items.h"
 
@@ -119,6 +120,15 @@ HRESULT CConfigTable::readRow(CStorageHelper& storage, std::int16_t version, std
     HRESULT hr = config->ReadStream(storage, major, minor);
     if (Failed(hr))
         return hr;
+    // A row is made only from a complete configuration, so every component
+    // is promised (the driveline from 1.7 on): a status that lost one, with
+    // its stream, is a damaged row, which would otherwise show its figures
+    // for a vehicle without tires or transmission.
+    for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component) {
+        const bool promised = component != COMPONENT_DRIVELINE || IsVersionAbove16(major, minor);
+        if (promised && config->GetStatus(component) == STATUS_NOT_SET)
+            return STG_E_DOCFILECORRUPT;
+    }
 
     CConfigFigures figures = *this;
     std::unique_ptr<CStorageHelper> stream = storage.OpenStream(CONFIG_RESULTS_STREAM);

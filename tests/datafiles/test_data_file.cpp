@@ -322,6 +322,25 @@ TEST(DataFileNumbers, IntegersTooLargeForAnIntAreFlagged)
     EXPECT_EQ(CDataFile::ParseCsvDouble("abc"), 0.0);
 }
 
+TEST(DataFileNumbers, AnIntegerFieldIsWholeOnlyWithBlanksSignAndDigits)
+{
+    const struct {
+        const char* text;
+        int value; // what atoi reads, returned in every case
+        bool whole;
+    } cases[] = {
+        {"42", 42, true},         {" -7\t", -7, true},   {"+3", 3, true},        {"", 0, true},
+        {"  ", 0, true},          {"infinity", 0, false}, {"5\x10" "0", 5, false}, {"12ab", 12, false},
+        {"1.5", 1, false},        {"-", 0, false},        {"+ 1", 0, false},      {"0x10", 0, false},
+        {"1 2", 1, false},        {"--1", 0, false},
+    };
+    for (const auto& c : cases) {
+        bool ok = !c.whole;
+        EXPECT_EQ(CDataFile::ParseCsvInt(c.text, &ok), c.value) << c.text;
+        EXPECT_EQ(ok, c.whole) << c.text;
+    }
+}
+
 // --- Cache header -----------------------------------------------------------------
 
 TEST(DataFileHeader, MatchesOnlyItsOwnNameAndRecordSize)

@@ -87,6 +87,26 @@ TEST_F(FieldValues, ANumberThatIsNotFiniteFailsItsCsvLineNamingTheField)
     }
 }
 
+// atoi would read "infinity" as 0 and "5<DLE>0" as 5 and let the line pass;
+// a Path.csv line then pointed at leg 0 and two routes vanished unnamed.
+TEST_F(FieldValues, AnIntegerFieldThatIsNoWholeNumberFailsItsCsvLineNamingTheField)
+{
+    const char* const found[] = {"infinity", "5\x10" "0", "12ab", "1.5", "-", "+", "0x10", "1 2", "nan"};
+    for (const char* text : found) {
+        SCOPED_TRACE(text);
+        WriteData("Gauge.csv", kHeader + "2,fine,1.5,2.5,3,4,5\n" + text + ",a,0,0,0,0,0\n");
+        CGaugeTable table;
+        EXPECT_EQ(table.Load(), LOAD_FAILED);
+        EXPECT_TRUE(HasProblem(table, {"Gauge.csv line 3", "GaugeId", std::string("\"") + text + "\"", "whole number"}))
+            << Problems(table);
+    }
+    // Blanks around the digits, a sign and an empty field are still numbers.
+    WriteData("Gauge.csv", kHeader + " +7 ,a,0,0,0,0,0\n\t-0\t,b,0,0,0,0,0\n,c,0,0,0,0,0\n");
+    std::filesystem::remove(DataDir() / "Gauge.dat");
+    CGaugeTable table;
+    ASSERT_EQ(table.Load(), 0) << Problems(table);
+}
+
 // A finite number that a 4-byte float would give back as infinite is refused
 // as well; an 8-byte field and a whole number held at its field's end take it.
 TEST_F(FieldValues, ANumberBeyondAFloatIsRefusedOnlyWhereAFloatKeepsIt)

@@ -5,6 +5,8 @@
 
 #include "datafiles/table_data_file_impl.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 class CContactData {
@@ -77,6 +79,31 @@ TEST_F(UserOnlyTable, WithNoFilesTheDefaultRecordIsCachedOrAnEmptyCacheIsMade)
     const std::string cache = ReadUser("ContactU.dat");
     ASSERT_EQ(cache.size(), 44u);
     EXPECT_EQ(cache.substr(36, 4), std::string(4, '\0')); // a header counting no record
+}
+
+// A user without customers has an empty customer cache; every start from it
+// rewrote it, the same bytes each time (a rename, so a new inode).
+TEST_F(UserOnlyTable, AnEmptyCacheWithoutADefaultIsLeftAloneAtTheNextStart)
+{
+    const auto inode = [&] {
+        struct stat info {};
+        return ::stat((UserDir() / "ContactU.dat").c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    {
+        CContactTable first(false);
+        ASSERT_EQ(first.Load(), 0);
+    }
+    const auto made = inode();
+    ASSERT_NE(made, 0u);
+    CContactTable next(false);
+    ASSERT_EQ(next.Load(), 0);
+    EXPECT_EQ(next.GetCount(), 0);
+    EXPECT_EQ(inode(), made);
+    // A cache that does not read is still made anew.
+    WriteUser("ContactU.dat", "not a cache");
+    CContactTable damaged(false);
+    ASSERT_EQ(damaged.Load(), 0);
+    EXPECT_EQ(ReadUser("ContactU.dat").size(), 44u);
 }
 
 TEST_F(UserOnlyTable, WithoutAUserFolderTheTableStaysEmptyAndTheLoadSucceeds)

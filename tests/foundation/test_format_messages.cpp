@@ -196,6 +196,11 @@ TEST(Messages, FileErrorTable)
         {0x80030106, "SHARE.EXE must be loaded for reading and writing files."},
         {0x80030109, "The file exists but is of an incorrect format."}, // damaged
         {0x8003001E, "The file exists but is of an incorrect format."}, // cut short
+        {0x800300FB, "The file exists but is of an incorrect format."}, // no compound file
+        {0x80030070, "There is not enough space on the disk to save the file."},
+        {0x80030003, "The folder of the specified file does not exist."},
+        {0x8003001D, "The file could not be written."},
+        {0x80050003, "The file is read-only and was not replaced. Use Save As to save under another name."},
         {0x00000000, "Unknown file error"},
         {0x80004005, "Unknown file error"},
     };
@@ -206,6 +211,32 @@ TEST(Messages, FileErrorTable)
         EXPECT_EQ(sink.Messages()[0].text, c.text) << std::hex << c.code;
         EXPECT_EQ(sink.Messages()[0].flags, unsigned(MB_OK | MB_ICONWARNING));
     }
+}
+
+// A document whose read fails for any cause the file system or the version
+// check does not name is damaged, and says so rather than "unknown".
+TEST(Messages, AFailedDocumentReadIsDamageUnlessItsCauseIsNamed)
+{
+    const struct {
+        HRESULT code;
+        HRESULT reported;
+    } cases[] = {
+        {E_FAIL, STG_E_DOCFILECORRUPT},
+        {STG_E_INVALIDHEADER, STG_E_DOCFILECORRUPT},
+        {STG_E_READFAULT, STG_E_DOCFILECORRUPT},
+        {E_INVALIDARG, STG_E_DOCFILECORRUPT},
+        {STG_E_FILENOTFOUND, STG_E_FILENOTFOUND},
+        {STG_E_PATHNOTFOUND, STG_E_PATHNOTFOUND},
+        {STG_E_ACCESSDENIED, STG_E_ACCESSDENIED},
+        {STG_E_INSUFFICIENTMEMORY, STG_E_INSUFFICIENTMEMORY},
+        {TORVANE_E_WRONGVERSION, TORVANE_E_WRONGVERSION},
+        {TORVANE_E_NEWERVERSION, TORVANE_E_NEWERVERSION},
+        {S_OK, S_OK},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DocumentReadError(c.code), c.reported) << std::hex << c.code;
+    EXPECT_EQ(LoadStringOrThrow(FileErrorStringId(DocumentReadError(E_FAIL))),
+              "The file exists but is of an incorrect format.");
 }
 
 TEST(Messages, CalculationErrorCarriesEightHexDigits)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <cctype>
@@ -212,6 +214,31 @@ TEST_F(SettingsStoreTest, AChangeIsWrittenOnceAtItsEnd)
     CSettingsStore unwritable(m_Dir / "settings.ini" / "x" / "settings.ini"); // its folder is a file
     EXPECT_FALSE(unwritable.Change([&] { unwritable.SetInt("k", "x", 1); }));
     EXPECT_EQ(unwritable.GetInt("k", "x", 0), 1);
+}
+
+// Opening a document stored its recent-file entry again, unchanged, and the
+// whole file was rewritten and synced each time; the file is replaced by a
+// rename, so a write shows as a new inode.
+TEST_F(SettingsStoreTest, AValueSetAgainUnchangedWritesNothing)
+{
+    CSettingsStore store(m_File);
+    ASSERT_TRUE(store.SetString(kVersionKey, "Current", "7.1.0.0"));
+    ASSERT_TRUE(store.SetInt(kVersionKey, "Runs", 3));
+    const auto inode = [&] {
+        struct stat info {};
+        return ::stat(m_File.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const auto written = inode();
+    ASSERT_NE(written, 0u);
+    EXPECT_TRUE(store.SetString(kVersionKey, "Current", "7.1.0.0"));
+    EXPECT_TRUE(store.Change([&] {
+        store.SetInt(kVersionKey, "Runs", 3);
+        store.DeleteValue(kVersionKey, "Never set");
+    }));
+    EXPECT_EQ(inode(), written);
+    EXPECT_TRUE(store.SetInt(kVersionKey, "Runs", 4));
+    EXPECT_NE(inode(), written);
+    EXPECT_EQ(CSettingsStore(m_File).GetInt(kVersionKey, "Runs", 0), 4);
 }
 
 TEST_F(SettingsStoreTest, CreateKeyMakesAnEmptyKeyThatSurvives)

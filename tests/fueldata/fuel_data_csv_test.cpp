@@ -83,7 +83,7 @@ TEST_F(FuelDataCsv, FieldsReadAsTheCsvReaderReadsThem)
     const Case cases[] = {
         {"7,1500,1,2,3", {7, 1500, 1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {" 12abc,3.9, 2.5x,,7", {12, 3, 2.5, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {" 12 ,3, 2.5x,,7", {12, 3, 2.5, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"8,800,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22",
          {8, 800, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
         {longest, {9, 900, 1.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -101,6 +101,15 @@ TEST_F(FuelDataCsv, FieldsReadAsTheCsvReaderReadsThem)
     ASSERT_EQ(lines.size(), std::size(cases));
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_TRUE(lines[i] == cases[i].expected) << "\"" << cases[i].line << "\"";
+
+    // A whole-number field is digits alone: atoi's "12abc" as 12 or "3.9" as
+    // 3 fails the line, naming the field.
+    for (const char* line : {" 12abc,3,2.5", "12,3.9,2.5"}) {
+        WriteData("FuelData.csv", std::string(HEADER) + "7,1500,1\n" + line + "\n");
+        CFuelDataDataFile damaged;
+        EXPECT_NE(damaged.LoadTextFile(), 0) << line;
+        EXPECT_TRUE(HasProblem(damaged, {"FuelData.csv line 3", "expected a whole number"})) << Problems(damaged);
+    }
 }
 
 TEST_F(FuelDataCsv, HeaderOnlyGivesAnEmptyTableAndStillOffersTheSource)

@@ -2,10 +2,14 @@
 // A component stream's bytes as a test lays them out field by field, apart
 // from the component's own writer; and random damage to a valid stream for
 // the readers' robustness runs.
+#include "foundation/current_customer.h"
 #include "foundation/storage/storage_test_util.h"
+#include "foundation/storage_helper.h"
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <initializer_list>
 #include <iterator>
 #include <random>
 #include <string>
@@ -67,4 +71,28 @@ inline Bytes DamagedStream(const Bytes& valid, std::mt19937& random)
         }
     }
     return bytes;
+}
+
+// The elements of a configuration document, in the order a save writes them.
+inline constexpr std::initializer_list<const char*> kDocumentElements = {
+    "Header", "\005SummaryInformation", "Status", "Application", "Engine",
+    "Transmission", "Axles", "Tires", "Accessories", "Driveline"};
+
+// Writes a configuration document at path from source's elements, the one
+// named replaced by bytes, with an empty customer; the first failure, or S_OK.
+inline HRESULT WriteDocumentReplacing(CStorageHelper& source, const std::filesystem::path& path,
+                                      const std::string& replaced, const Bytes& bytes)
+{
+    CStorageHelper root;
+    HRESULT hr = root.CreateDocument(path);
+    for (const char* name : kDocumentElements) {
+        if (Failed(hr))
+            return hr;
+        const Bytes kept = name == replaced ? bytes : NamedStreamBytes(source, name);
+        auto stream = root.CreateStream(name);
+        hr = !stream ? E_FAIL : kept.empty() ? S_OK : stream->WriteBytes(kept.data(), kept.size());
+    }
+    if (Succeeded(hr))
+        hr = CCurrentCustomer().WriteToStorage(root);
+    return Succeeded(hr) ? root.Commit() : hr;
 }

@@ -1,13 +1,19 @@
 // The installation's access codes: which level a typed code gives, what the
-// settings file keeps of them (never a code, in any case or as hexadecimal),
-// and the set-up dialogue on the terminal, fed here by string streams.
+// key file keeps of them (never a code, in any case or as hexadecimal), which
+// stored work factors count, and the set-up dialogue on the terminal, fed
+// here by string streams; then the command line itself, run on a scratch
+// installation by its owner and by a user who cannot write its key file.
 #include "app/access_code_setup.h"
 #include "app/access_codes.h"
 #include "app/qt_key_derivation.h"
 #include "foundation/settings_store.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <fstream>
@@ -16,11 +22,13 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
-// Few rounds: the tests are about what is stored and compared, not about cost.
-constexpr int kIterations = 3;
+// Little work: the tests are about what is stored and compared, not about
+// cost (the program's own work factor is tested where it matters).
+const KEY_WORK_FACTOR kWork{KeyAlgorithm::Argon2id, 1, 8, 1};
 
 // The codes that the tests set, as typed: mixed case, and each long enough
 // that its hexadecimal form cannot turn up by chance among the random salts
@@ -91,6 +99,14 @@ private slots:
     void setupIfMissingLeavesSetCodesAlone();
     void setupIfMissingAsksWhenALevelIsMissing();
     void qtDerivationIsPbkdf2WithSha256();
+    void qtDerivationIsArgon2id();
+    void keysBelowTheProgramsWorkAreRefused_data();
+    void keysBelowTheProgramsWorkAreRefused();
+    void olderPbkdf2KeysStillLogIn();
+    void theKeyFileIsReadableByEveryUserWhateverTheUmask();
+    void theKeyFileIsTheInstallationsWhateverTheEnvironment();
+    void theOwnerSetsAndReplacesTheCodesOnTheCommandLine();
+    void aUserWhoCannotWriteTheKeyFileChangesNothing();
 
 private:
     struct SetupRun {
@@ -101,6 +117,10 @@ private:
     // The three codes set through the set-up, as the user would.
     void setStandardCodes();
     std::string levelKey(const char* level) const { return kLevelsKey + "\\" + level; }
+    std::filesystem::path keyFile() const
+    {
+        return std::filesystem::path(QFile::encodeName(m_Dir->path()).toStdString()) / "access-codes.ini";
+    }
 
     std::unique_ptr<QTemporaryDir> m_Dir;
     std::unique_ptr<CSettingsStore> m_Settings;
@@ -111,9 +131,7 @@ void TestAccessCodes::init()
 {
     m_Dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_Dir->isValid());
-    qputenv("TORVANE_CONFIG_HOME", QFile::encodeName(m_Dir->path()));
-    m_Settings = std::make_unique<CSettingsStore>();
-    QCOMPARE(m_Settings->File().parent_path().string(), QFile::encodeName(m_Dir->path()).toStdString());
+    m_Settings = std::make_unique<CSettingsStore>(keyFile());
 }
 
 void TestAccessCodes::cleanup()
@@ -127,15 +145,17 @@ TestAccessCodes::SetupRun TestAccessCodes::runSetup(AccessCodeSetupMode mode, co
     std::istringstream in(input);
     std::ostringstream out;
     SetupRun run;
-    run.result = RunAccessCodeSetup(mode, *m_Settings, m_Derivation, in, out, false, kIterations);
+    run.result = RunAccessCodeSetup(mode, *m_Settings, m_Derivation, in, out, false, kWork);
     run.output = out.str();
     return run;
 }
 
 void TestAccessCodes::setStandardCodes()
 {
-    const SetupRun run =
-        runSetup(AccessCodeSetupMode::Always, typedTwice(kSales, kEngineering, kAdministrator));
+    // Codes that are set are replaced only with the administrator code.
+    const bool set = CAccessCodes(*m_Settings, m_Derivation, kWork).HasAdministratorCode();
+    const SetupRun run = runSetup(AccessCodeSetupMode::Always, (set ? kAdministrator + "\n" : std::string()) +
+                                                                  typedTwice(kSales, kEngineering, kAdministrator));
     QVERIFY2(run.result == 0, run.output.c_str());
 }
 
@@ -161,7 +181,7 @@ void TestAccessCodes::typedCodeGivesItsLevel()
     QFETCH(QByteArray, typed);
     QFETCH(int, level);
     setStandardCodes();
-    const CAccessCodes codes(*m_Settings, m_Derivation);
+    const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
     QVERIFY(codes.AreSet());
     QCOMPARE(levelOf(codes, typed.toStdString()), level);
 }
@@ -209,9 +229,9 @@ void TestAccessCodes::codesWorkAfterARestart()
 {
     setStandardCodes();
     m_Settings.reset();
-    CSettingsStore restarted;
+    CSettingsStore restarted(keyFile());
     const CQtKeyDerivation derivation;
-    const CAccessCodes codes(restarted, derivation);
+    const CAccessCodes codes(restarted, derivation, kWork);
     QVERIFY(codes.AreSet());
     QCOMPARE(levelOf(codes, "marlin"), 0);
     QCOMPARE(levelOf(codes, "RATCHET"), 1);
@@ -220,7 +240,7 @@ void TestAccessCodes::codesWorkAfterARestart()
 
 void TestAccessCodes::withoutCodesNothingIsSet()
 {
-    const CAccessCodes codes(*m_Settings, m_Derivation);
+    const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
     QVERIFY(!codes.AreSet());
     QCOMPARE(levelOf(codes, kSales), -1);
     QCOMPARE(levelOf(codes, ""), -1);
@@ -240,6 +260,13 @@ void TestAccessCodes::brokenLevelIsNotSet_data()
     QTest::newRow("sales without salt") << "Sales" << "Salt" << QString() << sales;
     QTest::newRow("administrator without key") << "Administrator" << "Key" << QString() << administrator;
     QTest::newRow("engineering without count") << "Engineering" << "Iterations" << QString() << engineering;
+    QTest::newRow("administrator without memory") << "Administrator" << "Memory" << QString() << administrator;
+    QTest::newRow("sales without lanes") << "Sales" << "Lanes" << QString() << sales;
+    QTest::newRow("no lanes") << "Sales" << "Lanes" << "0" << sales;
+    QTest::newRow("unknown algorithm") << "Engineering" << "Algorithm" << "md5" << engineering;
+    QTest::newRow("absurd memory") << "Engineering" << "Memory" << "99999999999" << engineering;
+    // An Argon2 key turned into a PBKDF2 one by dropping its algorithm.
+    QTest::newRow("algorithm dropped") << "Administrator" << "Algorithm" << QString() << administrator;
     QTest::newRow("salt not hexadecimal") << "Sales" << "Salt" << "zz00112233445566778899aabbccddee" << sales;
     QTest::newRow("salt empty") << "Sales" << "Salt" << "" << sales;
     QTest::newRow("key of odd length") << "Engineering" << "Key" << "abc" << engineering;
@@ -267,7 +294,7 @@ void TestAccessCodes::brokenLevelIsNotSet()
     else
         QVERIFY(m_Settings->SetString(key, value.toStdString(), stored.toStdString()));
 
-    const CAccessCodes codes(*m_Settings, m_Derivation);
+    const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
     QVERIFY(!codes.AreSet());
     QCOMPARE(levelOf(codes, code.toStdString()), -1);
     // The other levels still let their users in.
@@ -280,19 +307,26 @@ void TestAccessCodes::brokenLevelIsNotSet()
 
 void TestAccessCodes::refusedSetupStoresNothing_data()
 {
+    // What the user types after the current administrator code, which every
+    // row but the first two gives right (in another case than set).
+    QTest::addColumn<QByteArray>("current"); // null: the input ends at once
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("why");
     const std::string sales = kSales + "\n" + kSales + "\n";
     const std::string engineering = kEngineering + "\n" + kEngineering + "\n";
     const auto row = [](const char* name, const std::string& input, const char* why) {
-        QTest::newRow(name) << QByteArray::fromStdString(input) << QByteArray(why);
+        QTest::newRow(name) << QByteArray("OLD3") << QByteArray::fromStdString(input) << QByteArray(why);
     };
+    QTest::newRow("no input at all") << QByteArray() << QByteArray()
+                                     << QByteArray("The input ended before the administrator code.");
+    QTest::newRow("wrong current code")
+        << QByteArray("old2") << QByteArray::fromStdString(typedTwice(kSales, kEngineering, kAdministrator))
+        << QByteArray("That is not the current administrator code.");
     row("no input", "", "The input ended before the sales code.");
     row("empty code", "\n\n" + engineering, "The sales code must have 1 to 10 characters.");
     row("11 characters", sales + engineering + "WardenShips\nWardenShips\n",
         "The administrator code must have 1 to 10 characters.");
-    row("entries differ", sales + kEngineering + "\nRatChat\n",
-        "The two entries of the engineering code differ.");
+    row("entries differ", sales + kEngineering + "\nRatChat\n", "The two entries of the engineering code differ.");
     row("ends before confirming", sales + engineering + kAdministrator + "\n",
         "The input ended before the administrator code was confirmed.");
     row("ends after two levels", sales + engineering, "The input ended before the administrator code.");
@@ -302,19 +336,21 @@ void TestAccessCodes::refusedSetupStoresNothing_data()
 
 void TestAccessCodes::refusedSetupStoresNothing()
 {
+    QFETCH(QByteArray, current);
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, why);
     // Codes set before, which a refused set-up must leave as they were.
-    QVERIFY(CAccessCodes(*m_Settings, m_Derivation).SetCodes("old1", "old2", "old3", kIterations));
+    QVERIFY(CAccessCodes(*m_Settings, m_Derivation, kWork).SetCodes("old1", "old2", "old3"));
     const std::string before = fileText(m_Settings->File());
 
-    const SetupRun run = runSetup(AccessCodeSetupMode::Always, input.toStdString());
+    const SetupRun run = runSetup(AccessCodeSetupMode::Always,
+                                  current.isNull() ? std::string() : current.toStdString() + "\n" + input.toStdString());
     QVERIFY(run.result != 0);
     QVERIFY2(run.output.find(why.toStdString() + " Nothing was stored.\n") != std::string::npos,
              run.output.c_str());
     QCOMPARE(fileText(m_Settings->File()), before);
-    CSettingsStore reread;
-    const CAccessCodes codes(reread, m_Derivation);
+    CSettingsStore reread(keyFile());
+    const CAccessCodes codes(reread, m_Derivation, kWork);
     QCOMPARE(levelOf(codes, "OLD3"), 3);
     QCOMPARE(levelOf(codes, kSales), -1);
 
@@ -340,7 +376,7 @@ void TestAccessCodes::setupIfMissingAsksWhenALevelIsMissing()
     QVERIFY(m_Settings->DeleteKey(levelKey("Administrator")));
     const SetupRun run = runSetup(AccessCodeSetupMode::IfMissing, typedTwice("new1", "new2", "new3"));
     QCOMPARE(run.result, 0);
-    const CAccessCodes codes(*m_Settings, m_Derivation);
+    const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
     QVERIFY(codes.AreSet());
     QCOMPARE(levelOf(codes, "NEW3"), 3);
     QCOMPARE(levelOf(codes, kSales), -1);
@@ -351,12 +387,278 @@ void TestAccessCodes::qtDerivationIsPbkdf2WithSha256()
     // The published PBKDF2-HMAC-SHA256 example (password "passwd", salt
     // "salt", one round), cut to our key length: password and salt are not
     // swapped and the hash is SHA-256.
-    QCOMPARE(QByteArray::fromStdString(m_Derivation.DeriveKey("passwd", "salt", 1)).toHex(),
+    const KEY_WORK_FACTOR oneRound{KeyAlgorithm::Pbkdf2Sha256, 1, 0, 0};
+    QCOMPARE(QByteArray::fromStdString(m_Derivation.DeriveKey("passwd", "salt", oneRound)).toHex(),
              QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"));
-    QCOMPARE(m_Derivation.DeriveKey("passwd", "salt", 0), std::string());
+    QCOMPARE(m_Derivation.DeriveKey("passwd", "salt", {KeyAlgorithm::Pbkdf2Sha256, 0, 0, 0}), std::string());
     const std::string first = m_Derivation.NewSalt();
     QCOMPARE(first.size(), std::size_t(CQtKeyDerivation::SALT_LENGTH));
     QVERIFY(first != m_Derivation.NewSalt());
+}
+
+void TestAccessCodes::qtDerivationIsArgon2id()
+{
+    // The reference implementation's Argon2id (version 1.3) example: 2 passes
+    // over 64 MiB, one lane, password "password", salt "somesalt".
+    const KEY_WORK_FACTOR work{KeyAlgorithm::Argon2id, 2, 64 * 1024, 1};
+    QCOMPARE(QByteArray::fromStdString(m_Derivation.DeriveKey("password", "somesalt", work)).toHex(),
+             QByteArray("09316115d5cf24ed5a15a31a3ba326e5cf32edc24702987c02b6566f61913cf7"));
+    QCOMPARE(m_Derivation.DeriveKey("password", "somesalt", {KeyAlgorithm::Argon2id, 0, 64, 1}), std::string());
+    QCOMPARE(m_Derivation.DeriveKey("password", "somesalt", {KeyAlgorithm::Argon2id, 1, 4, 1}), std::string());
+}
+
+void TestAccessCodes::keysBelowTheProgramsWorkAreRefused_data()
+{
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<int>("memoryKiB");
+    QTest::addColumn<bool>("taken");
+    const KEY_WORK_FACTOR own = CAccessCodes::StandardWorkFactor();
+    QTest::newRow("the program's own") << own.passes << own.memoryKiB << true;
+    QTest::newRow("more passes and memory") << own.passes + 1 << 2 * own.memoryKiB << true;
+    QTest::newRow("one pass less") << own.passes - 1 << own.memoryKiB << false;
+    QTest::newRow("half the memory") << own.passes << own.memoryKiB / 2 << false;
+    QTest::newRow("edited down to one pass over 8 KiB") << 1 << 8 << false;
+}
+
+void TestAccessCodes::keysBelowTheProgramsWorkAreRefused()
+{
+    // A key file copied from a weaker setting, or edited to make guessing
+    // cheap, must not let anybody in: the level counts as not set, and the
+    // program derives nothing from it.
+    QFETCH(int, passes);
+    QFETCH(int, memoryKiB);
+    QFETCH(bool, taken);
+    QVERIFY(CAccessCodes(*m_Settings, m_Derivation, kWork).SetCodes(kSales, kEngineering, kAdministrator));
+    QVERIFY(m_Settings->SetInt(levelKey("Administrator"), "Iterations", passes));
+    QVERIFY(m_Settings->SetInt(levelKey("Administrator"), "Memory", memoryKiB));
+
+    class CNoDerivation : public CKeyDerivation {
+    public:
+        std::string DeriveKey(std::string_view, std::string_view, const KEY_WORK_FACTOR&) const override
+        {
+            ++derived;
+            return std::string(32, 'k');
+        }
+        std::string NewSalt() const override { return std::string(16, 's'); }
+        mutable int derived = 0;
+    } counting;
+    const CAccessCodes codes(*m_Settings, counting);
+    QCOMPARE(codes.HasAdministratorCode(), taken);
+    codes.IsAdministratorCode(kAdministrator);
+    QCOMPARE(counting.derived, taken ? 1 : 0);
+}
+
+void TestAccessCodes::olderPbkdf2KeysStillLogIn()
+{
+    // The first keys were PBKDF2-HMAC-SHA256 without an "Algorithm" value;
+    // such a key stays good while its rounds meet today's guidance.
+    setStandardCodes();
+    const std::string salt = m_Derivation.NewSalt();
+    const std::string key = levelKey("Engineering");
+    const auto storePbkdf2 = [&](int iterations) {
+        const std::string derived =
+            m_Derivation.DeriveKey("ratchet", salt, {KeyAlgorithm::Pbkdf2Sha256, iterations, 0, 0});
+        QVERIFY(m_Settings->DeleteKey(key));
+        QVERIFY(m_Settings->SetString(key, "Salt", hexOf(salt, false)));
+        QVERIFY(m_Settings->SetString(key, "Key", hexOf(derived, false)));
+        QVERIFY(m_Settings->SetInt(key, "Iterations", iterations));
+    };
+    storePbkdf2(CAccessCodes::PBKDF2_LEAST_ITERATIONS);
+    const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
+    QVERIFY(codes.AreSet());
+    QCOMPARE(levelOf(codes, "RatChet"), 1);
+    // The 100,000 rounds of the first keys are refused.
+    storePbkdf2(100000);
+    QVERIFY(!codes.AreSet());
+    QCOMPARE(levelOf(codes, "RatChet"), -1);
+    QCOMPARE(levelOf(codes, kAdministrator), 3);
+}
+
+void TestAccessCodes::theKeyFileIsReadableByEveryUserWhateverTheUmask()
+{
+    const mode_t before = ::umask(077);
+    const bool set = CAccessCodes(*m_Settings, m_Derivation, kWork).SetCodes(kSales, kEngineering, kAdministrator);
+    ::umask(before);
+    QVERIFY(set);
+    struct stat info {};
+    QCOMPARE(::stat(keyFile().c_str(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0644));
+}
+
+void TestAccessCodes::theKeyFileIsTheInstallationsWhateverTheEnvironment()
+{
+    const std::filesystem::path file = CAccessCodes::InstallationFile();
+    QCOMPARE(file.filename().string(), std::string("access-codes.ini"));
+    const QByteArray elsewhere = QFile::encodeName(m_Dir->path());
+    const char* const variables[] = {"TORVANE_CONFIG_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "TORVANE_USER_DIR",
+                                     "HOME"};
+    std::vector<std::optional<QByteArray>> before;
+    for (const char* variable : variables) {
+        before.push_back(qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt);
+        qputenv(variable, elsewhere);
+    }
+    const std::filesystem::path moved = CAccessCodes::InstallationFile();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i])
+            qputenv(variables[i], *before[i]);
+        else
+            qunsetenv(variables[i]);
+    }
+    QCOMPARE(moved, file);
+    // Beside the program (a build tree) or in the installed data folder.
+    const std::filesystem::path program = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    QVERIFY2(file.parent_path() == program || file.parent_path() == program.parent_path() / "share" / "torvane",
+             file.c_str());
+}
+
+namespace {
+
+// A scratch installation of the program: <root>/bin/torvane (a hard link to
+// the built program where the file system allows, else a copy) and the data
+// folder <root>/share/torvane, where its key file goes, as for an
+// installation under a prefix. It lies in the temporary folder, which every
+// user may pass through, whatever folders hold the build.
+class CScratchInstallation {
+public:
+    CScratchInstallation() : m_Root(QDir::tempPath() + QStringLiteral("/torvane-install-XXXXXX"))
+    {
+        const QString built = QString::fromLocal8Bit(qgetenv("TORVANE_TEST_PROGRAM"));
+        if (!m_Root.isValid() || built.isEmpty() || !QDir(m_Root.path()).mkpath(QStringLiteral("bin")) ||
+            !QDir(m_Root.path()).mkpath(QStringLiteral("share/torvane")))
+            return;
+        m_Program = m_Root.path() + QStringLiteral("/bin/torvane");
+        if (::link(QFile::encodeName(built).constData(), QFile::encodeName(m_Program).constData()) != 0 &&
+            !QFile::copy(built, m_Program))
+            m_Program.clear();
+        // Every user may run it and read its folder, as in /usr/local.
+        for (const QString& path : {QString(), QStringLiteral("/bin"), QStringLiteral("/share"),
+                                    QStringLiteral("/share/torvane"), QStringLiteral("/bin/torvane")})
+            ::chmod(QFile::encodeName(m_Root.path() + path).constData(), 0755);
+    }
+
+    bool IsValid() const { return !m_Program.isEmpty(); }
+    std::filesystem::path KeyFile() const
+    {
+        return QFile::encodeName(m_Root.path() + QStringLiteral("/share/torvane/access-codes.ini")).toStdString();
+    }
+
+    struct RUN {
+        int status = -1;
+        std::string output;
+    };
+    // Runs `torvane --set-access-codes` with input on its standard input; as
+    // uid when one is given (the caller is root), else as the caller.
+    RUN SetCodes(const std::string& input, std::optional<uid_t> uid = std::nullopt,
+                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        if (uid) {
+            const QString id = QString::number(*uid);
+            process.start(QStringLiteral("setpriv"),
+                          {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
+                           QStringLiteral("--clear-groups"), QStringLiteral("--"), m_Program,
+                           QStringLiteral("--set-access-codes")});
+        } else {
+            process.start(m_Program, {QStringLiteral("--set-access-codes")});
+        }
+        RUN run;
+        if (!process.waitForStarted(30000))
+            return run;
+        process.write(QByteArray::fromStdString(input));
+        process.closeWriteChannel();
+        if (!process.waitForFinished(120000))
+            return run;
+        run.output = process.readAll().toStdString();
+        run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return run;
+    }
+
+private:
+    QTemporaryDir m_Root;
+    QString m_Program;
+};
+
+// The level a typed code gives with the key file at path, by the program's
+// own work factor.
+int installedLevelOf(const std::filesystem::path& path, std::string_view typed)
+{
+    CSettingsStore keys(path);
+    const CQtKeyDerivation derivation;
+    return CAccessCodes(keys, derivation).LevelFor(typed).value_or(-1);
+}
+
+} // namespace
+
+void TestAccessCodes::theOwnerSetsAndReplacesTheCodesOnTheCommandLine()
+{
+    const CScratchInstallation installation;
+    QVERIFY(installation.IsValid());
+    const auto first = installation.SetCodes(typedTwice(kSales, kEngineering, kAdministrator));
+    QVERIFY2(first.status == 0, first.output.c_str());
+    QCOMPARE(installedLevelOf(installation.KeyFile(), lowerCase(kAdministrator)), 3);
+    const std::string set = fileText(installation.KeyFile());
+    QVERIFY(set.find("argon2id") != std::string::npos);
+
+    // Set codes are replaced only after the current administrator code.
+    const std::string fresh = typedTwice("new1", "new2", "new3");
+    const auto wrong = installation.SetCodes(kEngineering + "\n" + fresh);
+    QCOMPARE(wrong.status, 1);
+    QVERIFY2(wrong.output.find("That is not the current administrator code.") != std::string::npos,
+             wrong.output.c_str());
+    QCOMPARE(fileText(installation.KeyFile()), set);
+    const auto replaced = installation.SetCodes(upperCase(kAdministrator) + "\n" + fresh);
+    QVERIFY2(replaced.status == 0, replaced.output.c_str());
+    QCOMPARE(installedLevelOf(installation.KeyFile(), "NEW2"), 1);
+    QCOMPARE(installedLevelOf(installation.KeyFile(), kAdministrator), -1);
+}
+
+void TestAccessCodes::aUserWhoCannotWriteTheKeyFileChangesNothing()
+{
+    // The owner sets the codes; another user then tries to set codes of
+    // their own, as the very first set-up and with their own settings folder.
+    const CScratchInstallation installation;
+    QVERIFY(installation.IsValid());
+    const auto owner = installation.SetCodes(typedTwice(kSales, kEngineering, kAdministrator));
+    QVERIFY2(owner.status == 0, owner.output.c_str());
+    const std::string set = fileText(installation.KeyFile());
+
+    // As root, the test runs the program as the unprivileged "nobody"; as
+    // anybody else, it takes the write bits away from its own installation.
+    std::optional<uid_t> other;
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    if (::geteuid() == 0) {
+        other = 65534;
+        QVERIFY(::chown(QFile::encodeName(home.path()).constData(), *other, *other) == 0);
+    } else {
+        QVERIFY(::chmod(installation.KeyFile().parent_path().c_str(), 0555) == 0);
+        QVERIFY(::chmod(installation.KeyFile().c_str(), 0444) == 0);
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"TORVANE_CONFIG_HOME", "XDG_CONFIG_HOME", "HOME"})
+        environment.insert(QString::fromLatin1(variable), home.path());
+    // The other user may not read the build's leak suppressions, which the
+    // sanitizer takes for a fatal error; the owner's runs check for leaks.
+    environment.remove(QStringLiteral("LSAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+
+    const std::string mine = typedTwice("mine1", "mine2", "mine3");
+    for (const std::string& input : {mine, kAdministrator + "\n" + mine}) {
+        const auto run = installation.SetCodes(input, other, environment);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.output.find("only its owner can set them") != std::string::npos, run.output.c_str());
+        QVERIFY2(run.output.find("Nothing was stored.") != std::string::npos, run.output.c_str());
+        QCOMPARE(fileText(installation.KeyFile()), set);
+    }
+    // Nothing of the codes went where the user could put their own.
+    QVERIFY(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    QCOMPARE(installedLevelOf(installation.KeyFile(), "mine3"), -1);
+    QCOMPARE(installedLevelOf(installation.KeyFile(), kAdministrator), 3);
+    if (!other) {
+        ::chmod(installation.KeyFile().parent_path().c_str(), 0755);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAccessCodes)

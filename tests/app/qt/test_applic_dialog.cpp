@@ -104,6 +104,8 @@ private slots:
     void cleanup();
 
     void fieldNumbersReadAndShownInTheCLocale();
+    void nonFiniteTextIsNoNumber_data();
+    void nonFiniteTextIsNoNumber();
     void theTruckAndBusLists();
     void anApplicationBringsItsDefaults();
     void heightWidthAndWeightLimits_data();
@@ -189,6 +191,27 @@ void TestApplicDialog::fieldNumbersReadAndShownInTheCLocale()
     QCOMPARE(CheckTextField("elevenchars", 10, text), std::string("Enter no more than 10 characters."));
     QCOMPARE(CheckTextField("Zürich1234", 10, text), std::string());
     QCOMPARE(text, std::string("Zürich1234"));
+}
+
+void TestApplicDialog::nonFiniteTextIsNoNumber_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    for (const char* text : {"nan", "-nan", "NaN", "nan(123)", " nan ", "inf", "+inf", "-infinity", "INF", "1e999"})
+        QTest::newRow(text) << QByteArray(text);
+}
+
+void TestApplicDialog::nonFiniteTextIsNoNumber()
+{
+    // A NaN compares false with both limits, so a range check alone takes it;
+    // the tire editor then stored a tire of size 0.
+    QFETCH(QByteArray, text);
+    const std::string typed = text.toStdString();
+    QVERIFY(!ParseFieldNumber(typed));
+    QCOMPARE(ParseLeadingNumber(typed), 0.0);
+    double value = -1.0;
+    QCOMPARE(CheckNumberField(typed, 200.0, 2000.0, value), std::string("Please enter a number."));
+    QCOMPARE(CheckNumberField(typed, value), std::string("Please enter a number."));
+    QCOMPARE(value, -1.0);
 }
 
 void TestApplicDialog::theTruckAndBusLists()

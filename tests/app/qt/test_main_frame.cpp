@@ -6,6 +6,7 @@
 #include "app/pictures.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
+#include "foundation/qt/message_box_sink.h"
 #include "foundation/services.h"
 #include "shots.h"
 
@@ -114,6 +115,8 @@ private slots:
     void utilitiesMenuByAccessLevel_data();
     void utilitiesMenuByAccessLevel();
     void utilitiesMenuGrowsBackAfterALevelThreeLogin();
+    void dataCommandsRefuseALevelBelowTheirs_data();
+    void dataCommandsRefuseALevelBelowTheirs();
     void componentMarks_data();
     void componentMarks();
     void titleAndMarksFollowTheCurrentConfiguration();
@@ -253,6 +256,48 @@ void TestMainFrame::utilitiesMenuGrowsBackAfterALevelThreeLogin()
     QVERIFY(items[14]->isSeparator());
     QCOMPARE(items[18]->text(), QStringLiteral("Data Verification Test"));
     QCOMPARE(items[0]->text(), QStringLiteral("&Select Configuration..."));
+}
+
+void TestMainFrame::dataCommandsRefuseALevelBelowTheirs_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("level"); // the level of the login after the menu was built
+    QTest::addColumn<bool>("runs");
+    // clang-format off
+    QTest::newRow("export at sales") << int(ID_UTILITIES_EXPORT_CSV) << 0 << false;
+    QTest::newRow("export at engineering") << int(ID_UTILITIES_EXPORT_CSV) << 1 << false;
+    QTest::newRow("export at administrator") << int(ID_UTILITIES_EXPORT_CSV) << 3 << true;
+    QTest::newRow("regeneration editor at engineering") << int(ID_UTILITIES_REGENERATION_EDITOR) << 1 << false;
+    QTest::newRow("tire editor at sales") << int(ID_UTILITIES_TIRE_DATA_EDITOR) << 0 << false;
+    QTest::newRow("tire editor at engineering") << int(ID_UTILITIES_TIRE_DATA_EDITOR) << 1 << true;
+    QTest::newRow("an unknown level counts as sales") << int(ID_UTILITIES_AXLE_DATA_EDITOR) << 2 << false;
+    QTest::newRow("a tool of everyone at sales") << int(ID_UTILITIES_RATIO_CALCULATOR) << 0 << true;
+    // clang-format on
+}
+
+void TestMainFrame::dataCommandsRefuseALevelBelowTheirs()
+{
+    // The menu was built for an administrator, who then logged in again at a
+    // lower level: a shortcut still reaches the command before the menu is
+    // trimmed again, and the command itself must refuse.
+    QFETCH(int, command);
+    QFETCH(int, level);
+    QFETCH(bool, runs);
+    UserContext context(3);
+    CMainFrame frame;
+    int ran = 0;
+    frame.SetCommandHandler(command, [&ran] { ++ran; });
+    QVERIFY(frame.Command(command)->isEnabled());
+    context.user.m_AccessLevel = level;
+    CScopedRecordingSink sink;
+    frame.Command(command)->trigger();
+    QCOMPARE(ran, runs ? 1 : 0);
+    QCOMPARE(sink.Messages().size(), std::size_t(runs ? 0 : 1));
+    if (!runs) {
+        QCOMPARE(sink.Messages()[0].text, std::string("Your access level does not open this command. Log in again "
+                                                      "with an access code of a level that does."));
+        QCOMPARE(sink.Messages()[0].flags & MB_ICONMASK, unsigned(MB_ICONWARNING));
+    }
 }
 
 void TestMainFrame::componentMarks_data()
@@ -560,6 +605,28 @@ void TestMainFrame::shots()
         SaveShot(frame.UtilitiesMenu(), QStringLiteral("utilities_menu"));
         frame.UtilitiesMenu()->hide();
     }
+
+    // A command below the user's level, refused in the program's own box.
+    CMessageBoxSink boxes;
+    SetMessageSink(&boxes);
+    CMainFrame frame;
+    frame.SetCommandHandler(ID_UTILITIES_EXPORT_CSV, [] {});
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    boxes.SetParent(&frame);
+    context.user.m_AccessLevel = 1;
+    bool shown = false;
+    QTimer::singleShot(300, [&shown] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            SaveShot(box, QStringLiteral("command_refused"));
+            shown = true;
+            box->close();
+        }
+    });
+    frame.Command(ID_UTILITIES_EXPORT_CSV)->trigger();
+    boxes.SetParent(nullptr);
+    SetMessageSink(nullptr);
+    QVERIFY(shown);
 }
 
 // Local files dropped on the window are handed on one by one; anything else

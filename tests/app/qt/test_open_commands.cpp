@@ -227,8 +227,9 @@ void TestOpenCommands::wrongFilesAreRefused()
     command(program.app);
     std::vector<std::string> expected;
     if (storageError) {
-        // A header that names another kind was read: its code is the read's.
-        const HRESULT code = file == "bare.cfg" ? E_FAIL : S_OK;
+        // A header that names another kind was read: its code is the read's;
+        // a file without one is damaged, and says so.
+        const HRESULT code = file == "bare.cfg" ? STG_E_DOCFILECORRUPT : S_OK;
         expected.push_back(storageErrorOf(code));
     }
     expected.push_back(refusal.toStdString());

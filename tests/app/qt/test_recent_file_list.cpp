@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,6 +31,7 @@ private slots:
     void cleanup() { std::filesystem::remove(scratchSettings()); }
     void newestFirstAndFourAtMost();
     void theNextStartFindsTheList();
+    void reopeningTheNewestFileWritesNothing();
 };
 
 void TestRecentFileList::newestFirstAndFourAtMost()
@@ -65,6 +67,27 @@ void TestRecentFileList::theNextStartFindsTheList()
     CRecentFileList list(settings, KEY, 4);
     list.Load();
     QCOMPARE(list.GetEntries(), (Paths{"/trucks/new truck.cfg", "/trucks/old.cfg"}));
+}
+
+// Every open of a document adds it to the list: opening the newest one again
+// changes nothing, and the settings file is not rewritten (a write replaces
+// it by a rename, so it shows as a new inode).
+void TestRecentFileList::reopeningTheNewestFileWritesNothing()
+{
+    CSettingsStore settings(scratchSettings());
+    CRecentFileList list(settings, KEY, 4);
+    QVERIFY(list.Add("/trucks/old.cfg"));
+    QVERIFY(list.Add("/trucks/new truck.cfg"));
+    const auto inode = [] {
+        struct stat info {};
+        return ::stat(scratchSettings().c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const auto written = inode();
+    QVERIFY(written != 0);
+    QVERIFY(list.Add("/trucks/new truck.cfg"));
+    QCOMPARE(inode(), written);
+    QVERIFY(list.Add("/trucks/old.cfg"));
+    QVERIFY(inode() != written);
 }
 
 QTEST_MAIN(TestRecentFileList)

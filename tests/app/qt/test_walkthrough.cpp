@@ -207,6 +207,9 @@ void ChooseRating(CEngineDialog* dialog, int ratingId)
             ui.rating->setCurrentRow(row);
 }
 
+// The scratch installation's codes, which every run of the program is given.
+const CAccessCodeCheck* g_Codes = nullptr;
+
 } // namespace
 
 class TestWalkthrough : public QObject {
@@ -234,6 +237,9 @@ private slots:
 private:
     fs::path m_Root;
     DATA_FOLDERS m_Folders;
+    CQtKeyDerivation m_Derivation;
+    std::unique_ptr<CSettingsStore> m_Keys;
+    std::unique_ptr<CAccessCodes> m_Codes;
 };
 
 void TestWalkthrough::init()
@@ -248,16 +254,23 @@ void TestWalkthrough::init()
     m_Folders.installParent = m_Root.string() + "/";
     CDataFile::SetDefaultFolders(&m_Folders);
 
-    // The installation's codes, set as the administrator sets them.
-    CSettingsStore settings;
-    const CQtKeyDerivation derivation;
+    // The installation's codes, set as its owner sets them, in a key file of
+    // the scratch installation that the program's runs are given; little
+    // work per key, for speed.
+    const KEY_WORK_FACTOR work{KeyAlgorithm::Argon2id, 1, 8, 1};
+    m_Keys = std::make_unique<CSettingsStore>(m_Root / "access-codes.ini");
     std::istringstream typed("haul\nhaul\ngearing\ngearing\ntorque\ntorque\n");
     std::ostringstream told;
-    QCOMPARE(RunAccessCodeSetup(AccessCodeSetupMode::Always, settings, derivation, typed, told, false, 1000), 0);
+    QCOMPARE(RunAccessCodeSetup(AccessCodeSetupMode::Always, *m_Keys, m_Derivation, typed, told, false, work), 0);
+    m_Codes = std::make_unique<CAccessCodes>(*m_Keys, m_Derivation, work);
+    g_Codes = m_Codes.get();
 }
 
 void TestWalkthrough::cleanup()
 {
+    g_Codes = nullptr;
+    m_Codes.reset();
+    m_Keys.reset();
     CDataFile::SetDefaultFolders(nullptr);
     std::error_code ec;
     fs::remove_all(m_Root, ec);
@@ -385,6 +398,7 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
     SetMessageSink(&boxes);
     TORVANE_RUN run;
     run.boxes = &boxes;
+    run.codes = g_Codes;
     run.splashMilliseconds = 600;
     const int result = RunTorvane(run);
     SetMessageSink(nullptr);
@@ -453,6 +467,7 @@ int RunReturningUser(const std::function<int()>& step)
     SetMessageSink(&boxes);
     TORVANE_RUN run;
     run.boxes = &boxes;
+    run.codes = g_Codes;
     run.splashMilliseconds = 0;
     const int result = RunTorvane(run);
     SetMessageSink(nullptr);

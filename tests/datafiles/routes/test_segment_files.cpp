@@ -219,11 +219,26 @@ TEST_P(RoadValues, AreRefusedWithTheLegTheRowAndTheField)
     EXPECT_TRUE(HasProblem(leg, {leg.GetValueRefusal()})) << Problems(leg);
     EXPECT_EQ(leg.GetCount(), 0) << "no row of a refused leg";
     EXPECT_EQ(leg.GetRecordCount(), 0);
+    // Refused at the row, before the rest was read and cached.
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / inRouteFiles("Road.leg")));
+}
 
-    // Read from its cache alone, the leg is refused the same.
-    std::filesystem::remove(DataDir() / inRouteFiles("Road.csv"));
+// A leg CSV whose lines end in CR alone, with a row no road has near its
+// start and 200,000 rows behind it, is refused at that row: nothing behind it
+// is read, and no cache is written of it.
+TEST_F(SegmentFile, ALongLegIsRefusedAtItsFirstDamagedRow)
+{
+    std::string rows = std::string(kHeader).substr(0, std::string(kHeader).size() - 1) + "\r0,100,1,55,0\r";
+    rows += "0.1,1e9,1,55,0\r";
+    for (int i = 2; i < 200000; ++i)
+        rows += std::to_string(i) + ",100,1,55,0\r";
+    WriteData(inRouteFiles("Road.csv"), rows);
+    CSegmentDataFile leg;
     EXPECT_EQ(leg.LoadLegFile("Road"), -1);
-    EXPECT_EQ(leg.GetValueRefusal(), "leg \"Road\" " + c.refusal);
+    EXPECT_EQ(leg.GetValueRefusal(), "leg \"Road\" row 2: Altitude is 1e+09 ft, expected -1500 to 30000 ft");
+    EXPECT_TRUE(HasProblem(leg, {"Road.csv line 3", "Altitude"})) << Problems(leg);
+    EXPECT_EQ(leg.GetCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / inRouteFiles("Road.leg")));
 }
 
 INSTANTIATE_TEST_SUITE_P(

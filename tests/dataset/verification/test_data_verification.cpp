@@ -141,7 +141,8 @@ const REPORT_CASE REPORT_CASES[] = {
     // Legs holding a value no road has (a billion feet up, a distance going
     // back, a limit a hair below zero): each refused where rules F, G and H
     // load it, with the row and the field.
-    {"road-values", {"clean", "road-values"}, 12},
+    // A leg refused at its first damaged row gets no ".leg" cache (rule B).
+    {"road-values", {"clean", "road-values"}, 15},
     // Every table empty but one engine: its "NONE" maps fail without a map
     // record to stop the search, and so does its -1 without a gearing record;
     // every other block holds only its leading empty line, or nothing.

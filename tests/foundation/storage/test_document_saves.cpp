@@ -102,6 +102,33 @@ TEST(DocumentSave, KeepsTheModeOfTheDocumentItReplaces)
     EXPECT_EQ(PermissionsOf(kept), 0600u);
 }
 
+// Causes the file system names come back as their own codes, each with a
+// message of its own (not "Unknown file error").
+TEST(DocumentSave, ACauseTheFileSystemNamesIsReportedAsSuch)
+{
+    ScratchFolder folder;
+    EXPECT_EQ(saveDocument(folder / "no such folder" / "truck.cfg", 1), STG_E_PATHNOTFOUND);
+    EXPECT_EQ(saveDocument(folder / (std::string(300, 'n') + ".cfg"), 1), STG_E_INVALIDNAME);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{});
+}
+
+// A document marked read-only (0444) in a folder the user may write is not
+// replaced: the rename would replace it, and root may write it anyway.
+TEST(DocumentSave, RefusesToReplaceADocumentMarkedReadOnly)
+{
+    ScratchFolder folder;
+    const auto path = folder / "locked.cfg";
+    ASSERT_EQ(saveDocument(path, 1, Bytes(10, 0x11)), S_OK);
+    const Bytes old = ReadFileAsBytes(path);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_EQ(saveDocument(path, 1, Bytes(10, 0x22)), TORVANE_E_READONLYFILE);
+    EXPECT_EQ(ReadFileAsBytes(path), old);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"locked.cfg"});
+    // Writable by its owner only is not read-only.
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    EXPECT_EQ(saveDocument(path, 1, Bytes(10, 0x22)), S_OK);
+}
+
 // A save killed part-way left its temporary file; the next save of the same
 // document removes it, and nothing else beside it.
 TEST(DocumentSave, RemovesWhatAKilledSaveOfItLeft)

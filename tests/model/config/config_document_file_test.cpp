@@ -22,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cfloat>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -305,6 +307,59 @@ TEST_F(ConfigDocumentFile, DamagedFilesFailAndLeaveNoTrace)
             ASSERT_EQ(root.Commit(), S_OK);
             check(std::string(element) + " variant " + std::to_string(variant));
         }
+    }
+}
+
+// Figures that the calculations divide by or take roots of, finite but such
+// as no road vehicle has (a damaged exponent, a run of zero bytes), refuse
+// the document as damaged: opened, they gave infinite results.
+TEST_F(ConfigDocumentFile, FiguresNoRoadVehicleHasRefuseTheDocument)
+{
+    const fs::path path = m_Folder / "figures.cfg";
+    const CONFIG_DOCUMENT sample = ReadSample("Manual T10-1650.cfg");
+    const auto readBack = [&](const CConfig& config) {
+        EXPECT_EQ(WriteConfigDocument(path, config, m_Current, CSummary()), S_OK);
+        CONFIG_DOCUMENT document;
+        return ReadConfigDocument(path, document);
+    };
+    ASSERT_EQ(readBack(*sample.config), S_OK);
+
+    const struct {
+        const char* name;
+        std::function<void(CConfig&)> damage;
+    } cases[] = {
+        {"drag coefficient -1.6e308", [](CConfig& c) { c.m_Application.m_DragCoefficient = -1.6e308; }},
+        {"drag coefficient 0", [](CConfig& c) { c.m_Application.m_DragCoefficient = 0.0; }},
+        {"gross weight 0", [](CConfig& c) { c.m_Application.m_GrossWeight = 0.0; }},
+        {"gross weight 1e300", [](CConfig& c) { c.m_Application.m_GrossWeight = 1e300; }},
+        {"height 0", [](CConfig& c) { c.m_Application.m_Height = 0.0; }},
+        {"width -102", [](CConfig& c) { c.m_Application.m_Width = -102.0; }},
+        {"surface factor 0", [](CConfig& c) { c.m_Application.m_SurfaceRollFactor = 0.0; }},
+        {"gear efficiency -FLT_MAX",
+         [](CConfig& c) { c.m_Transmission.m_ForwardGears[0].Efficiency = -FLT_MAX; }},
+        {"gear ratio 1e30", [](CConfig& c) { c.m_Transmission.m_ForwardGears[0].Ratio = 1e30; }},
+        {"step efficiency -FLT_MAX",
+         [](CConfig& c) { c.m_Transmission.m_ForwardSteps[0].Efficiency = -FLT_MAX; }},
+        {"axle ratio 1e200", [](CConfig& c) { c.m_Axles.m_Ratio[0] = 1e200; }},
+        {"axle efficiency 0", [](CConfig& c) { c.m_Axles.m_Efficiency[0] = 0.0; }},
+        {"loaded radius 1e300", [](CConfig& c) { c.m_Tires.m_Model.m_LoadedRadius = 1e300; }},
+        {"rolling coefficient -1e300", [](CConfig& c) { c.m_Tires.m_RollBaseCoeff = -1e300; }},
+    };
+    for (const auto& c : cases) {
+        CConfig damaged = *sample.config;
+        c.damage(damaged);
+        EXPECT_EQ(readBack(damaged), STG_E_DOCFILECORRUPT) << c.name;
+    }
+
+    // A component stream turned into zero bytes of its own length.
+    CStorageHelper source;
+    ASSERT_EQ(source.OpenDocument(DocSample("Manual T10-1650.cfg")), S_OK);
+    for (const char* zeroed : {"Application", "Tires", "Axles"}) {
+        Bytes bytes = NamedStreamBytes(source, zeroed);
+        std::fill(bytes.begin(), bytes.end(), 0);
+        ASSERT_EQ(WriteDocumentReplacing(source, path, zeroed, bytes), S_OK);
+        CONFIG_DOCUMENT document;
+        EXPECT_EQ(ReadConfigDocument(path, document), STG_E_DOCFILECORRUPT) << zeroed << " zeroed";
     }
 }
 

@@ -17,6 +17,15 @@ std::size_t RowStoragesPresent(const CStorageElement& root)
     return present;
 }
 
+// The store written into a new storage tree.
+std::shared_ptr<CStorageElement> WrittenStore(const CSimStore& store)
+{
+    auto root = CStorageElement::NewStorage();
+    CStorageHelper storage(root);
+    EXPECT_EQ(store.Write(storage), S_OK);
+    return root;
+}
+
 // Seeded damage to a whole store: flipped bits in the names of its
 // elements and in its rows' elements, a damaged header, damaged streams. A
 // store that reads holds a row for every row storage there, and every row
@@ -67,6 +76,11 @@ TEST_F(ComparisonStorage, SeededDamageOfAStoreLosesNoRowUnseen)
             const CSimTable& row = *read.m_Rows[i];
             ASSERT_TRUE(row.m_Config);
             EXPECT_EQ(NonFiniteRowValues(row), std::vector<std::string>{}) << "row " << i;
+            // The figures made again from the row's configuration, as a copy
+            // of the row makes them, are finite too.
+            CSimTable again;
+            again.Copy(&row);
+            EXPECT_EQ(NonFiniteRowValues(again), std::vector<std::string>{}) << "row " << i << " recomputed";
             auto rowStorage = storage.OpenSubStorage(CSimStore::RowStorageName(i));
             ASSERT_TRUE(rowStorage);
             const std::int16_t rowVersion = CConfigTable::RowVersion(*rowStorage, COMPARISON_VERSION);
@@ -77,6 +91,45 @@ TEST_F(ComparisonStorage, SeededDamageOfAStoreLosesNoRowUnseen)
     }
     EXPECT_GT(failed, kVariants / 10);
     EXPECT_LT(failed, kVariants);
+}
+
+// A row is made only from a complete configuration: one whose Status lost
+// components together with their streams is a damaged row, not a row
+// without them.
+TEST_F(ComparisonStorage, ARowMissingComponentsIsDamaged)
+{
+    CScopedRecordingSink sink;
+    CSimStore store;
+    for (const char* name : {"A", "B"}) {
+        auto row = RunRow(SHIPPED_MANUAL, name);
+        ASSERT_TRUE(row);
+        store.m_Rows.push_back(std::move(row));
+    }
+    const auto written = [&] { return WrittenStore(store); };
+    const auto child = [](CStorageElement& parent, const std::string& name) -> CStorageElement* {
+        for (auto& [childName, element] : parent.m_Children) {
+            if (childName == name)
+                return element.get();
+        }
+        return nullptr;
+    };
+    const auto read = [](const std::shared_ptr<CStorageElement>& root) {
+        CStorageHelper storage(root);
+        CSimStore result;
+        return result.Read(storage, COMPARISON_VERSION);
+    };
+    ASSERT_EQ(read(written()), S_OK);
+
+    auto lost = written();
+    CStorageElement* row = child(*lost, CSimStore::RowStorageName(1));
+    ASSERT_TRUE(row);
+    std::erase_if(row->m_Children, [](const auto& entry) {
+        return entry.first == "Tires" || entry.first == "Transmission";
+    });
+    CStorageElement* status = child(*row, "Status");
+    ASSERT_TRUE(status);
+    std::fill(status->m_Bytes.begin(), status->m_Bytes.end(), 0);
+    EXPECT_TRUE(Failed(read(lost)));
 }
 
 TEST_F(ComparisonStorage, AStoreOfThreeRowsComesBackWhole)
@@ -180,12 +233,7 @@ TEST_F(ComparisonStorage, AStoreWithAMissingRowOrDamagedHeaderHoldsNoRows)
         ASSERT_TRUE(row);
         store.m_Rows.push_back(std::move(row));
     }
-    const auto written = [&] {
-        auto root = CStorageElement::NewStorage();
-        CStorageHelper storage(root);
-        EXPECT_EQ(store.Write(storage), S_OK);
-        return root;
-    };
+    const auto written = [&] { return WrittenStore(store); };
     const auto setCount = [](CStorageElement& root, std::int32_t count) {
         auto& bytes = root.FindChild("SimStoreHeader")->m_Bytes;
         for (int i = 0; i < 4; ++i)
