@@ -174,18 +174,23 @@ HRESULT CTransmission::ReadStream(CStorageHelper& storage, std::uint16_t version
     in.Bytes(read.m_RemovedGears.data(), read.m_RemovedGears.size());
 
     // Documents written before the electronic and eCoast items end in front
-    // of them; those members keep their values.
+    // of them; those members keep their values. The items came in pairs, so
+    // no writer ended a stream inside one: a stream that does was cut short.
     const auto more = [&] { return in.Ok() && !atEnd(*stream); };
-    if (version >= kVersionWithElectronic) {
-        if (more())
-            in.Item(read.m_Electronic);
-        if (more())
-            in.Item(read.m_ElectronicThreshold);
+    const auto pairCut = [&] {
+        if (in.Ok() && atEnd(*stream))
+            in.Fail(STG_E_DOCFILECORRUPT);
+    };
+    if (version >= kVersionWithElectronic && more()) {
+        in.Item(read.m_Electronic);
+        pairCut();
+        in.Item(read.m_ElectronicThreshold);
     }
-    if (more())
+    if (more()) {
         in.Item(read.m_ECoast);
-    if (more())
+        pairCut();
         in.Item(read.m_ECoastOn);
+    }
     if (in.Ok())
         *this = std::move(read);
     return finish(in);

@@ -219,6 +219,8 @@ TEST(TransmissionStream, OlderDocumentsEndBeforeTheElectronicAndECoastItems)
     Layout threshold;
     threshold.Double(275.0);
     withElectronic.insert(withElectronic.end(), threshold.m_Bytes.begin(), threshold.m_Bytes.end());
+    Bytes withECoastOnly = withElectronic;
+    withECoastOnly.push_back(1);
 
     struct Case {
         const char* what;
@@ -232,6 +234,10 @@ TEST(TransmissionStream, OlderDocumentsEndBeforeTheElectronicAndECoastItems)
         {"ends after the electronic items", withElectronic, S_OK, 275.0, 0},
         {"ends inside the threshold", Bytes(withElectronic.begin(), withElectronic.end() - 3),
          STG_E_READFAULT, 500.0, 0},
+        // No writer ended a stream between the two items of a pair.
+        {"ends before the threshold", Bytes(withElectronic.begin(), withElectronic.end() - 8),
+         STG_E_DOCFILECORRUPT, 500.0, 0},
+        {"ends between the eCoast flags", withECoastOnly, STG_E_DOCFILECORRUPT, 500.0, 0},
     };
     for (const Case& c : cases) {
         CTransmission read;

@@ -94,9 +94,9 @@ TEST_F(ComparisonStorage, SeededDamageOfAStoreLosesNoRowUnseen)
 }
 
 // A row is made only from a complete configuration: one whose Status lost
-// components together with their streams is a damaged row, not a row
-// without them.
-TEST_F(ComparisonStorage, ARowMissingComponentsIsDamaged)
+// components together with their streams, or whose Transmission stream was
+// cut, is a damaged row, not a row without them.
+TEST_F(ComparisonStorage, ARowMissingComponentsOrCutShortIsDamaged)
 {
     CScopedRecordingSink sink;
     CSimStore store;
@@ -130,6 +130,13 @@ TEST_F(ComparisonStorage, ARowMissingComponentsIsDamaged)
     ASSERT_TRUE(status);
     std::fill(status->m_Bytes.begin(), status->m_Bytes.end(), 0);
     EXPECT_TRUE(Failed(read(lost)));
+
+    // A stream cut inside its last pair of items is no older document's.
+    auto cut = written();
+    CStorageElement* transmission = child(*child(*cut, CSimStore::RowStorageName(0)), "Transmission");
+    ASSERT_TRUE(transmission);
+    transmission->m_Bytes.pop_back();
+    EXPECT_TRUE(Failed(read(cut)));
 }
 
 TEST_F(ComparisonStorage, AStoreOfThreeRowsComesBackWhole)
