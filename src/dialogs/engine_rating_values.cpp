@@ -77,7 +77,7 @@ const std::vector<std::pair<std::string, int>>& CEngineRatingValues::FuelTypeIte
     return items;
 }
 
-bool CEngineRatingValues::LoadRating(const CEngineDataFile& engines, std::uint16_t engineId,
+bool CEngineRatingValues::LoadRating(const CEngineDataFile& engines, std::optional<std::uint16_t> engineId,
                                      RatingEditMode mode)
 {
     int largest = FIRST_USER_ENGINE_ID;
@@ -87,7 +87,7 @@ bool CEngineRatingValues::LoadRating(const CEngineDataFile& engines, std::uint16
         if (!record)
             continue;
         largest = std::max(largest, record->m_EngineId);
-        if (!found && record->m_EngineId == engineId)
+        if (!found && engineId && record->m_EngineId == *engineId)
             found = record;
     }
     m_NextId = largest + 1;
