@@ -1,6 +1,7 @@
 #include "dialogs/engine_rating_values.h"
 
 #include "datafiles/engine_data_file.h"
+#include "dialogs/editor_results.h"
 #include "dialogs/field_checks.h"
 #include "dialogs/string_ids.h"
 #include "foundation/format.h"
@@ -170,7 +171,13 @@ std::optional<CEngineRatingValues::REFUSAL> CEngineRatingValues::Take(const RATI
         {RatingField::CurveNumber,
          [&] { return CheckTextField(fields.curveNumber, CURVE_NUMBER_LENGTH, curveNumber); }},
         {RatingField::FuelMap, [&] { return CheckTextField(fields.fuelMap, FUEL_MAP_LENGTH, fuelMap); }},
-        {RatingField::Model, [&] { return CheckTextField(fields.model, MODEL_LENGTH, model); }},
+        {RatingField::Model,
+         [&] {
+             // The engine type list is made of the models: without one the
+             // rating could be neither found nor deleted again.
+             std::string prompt = CheckTextField(fields.model, MODEL_LENGTH, model);
+             return prompt.empty() && IsBlankName(model) ? LoadStringOrThrow(IDS_ENTER_MODEL) : prompt;
+         }},
         {RatingField::Year, [&] { return checkWhole(fields.year, 0, WORD_HIGH, year); }},
         {RatingField::CertCode, [&] { return checkWhole(fields.certCode, 0, WORD_HIGH, certCode); }},
         {RatingField::Inertia, [&] { return CheckNumberField(fields.inertia, inertia); }},

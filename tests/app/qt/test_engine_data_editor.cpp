@@ -141,8 +141,8 @@ private slots:
     void checksInTheirOrder();
     void aPairNamesNoEngineRecord();
     void aPairNeverOpensAnEngineOfItsId();
-    void aRatingNeedsAnIdOfItsOwn_data();
-    void aRatingNeedsAnIdOfItsOwn();
+    void aRatingNeedsAModelAndAnIdOfItsOwn_data();
+    void aRatingNeedsAModelAndAnIdOfItsOwn();
     void modifyMovesTheRecordOrIsRefused();
     void addStoresACopyAndListsFollowTheTable();
     void aSaveThatFailsKeepsTheEditorOpen();
@@ -398,6 +398,11 @@ void TestEngineDataEditor::checksInTheirOrder_data()
     QTest::newRow("model of 11") << "model"
                                  << "VK14ABCDEFG" << false << at(RatingField::Model)
                                  << "Enter no more than 10 characters.";
+    // The engine types are the models: a rating without one is listed under none.
+    QTest::newRow("no model") << "model"
+                              << "" << false << at(RatingField::Model) << "Please enter a model.";
+    QTest::newRow("a model of blanks") << "model"
+                                       << "  " << false << at(RatingField::Model) << "Please enter a model.";
     QTest::newRow("curve no of 16") << "curveNumber"
                                     << "ABCDEFGHIJKLMNOP" << false << at(RatingField::CurveNumber)
                                     << "Enter no more than 15 characters.";
@@ -543,7 +548,7 @@ void TestEngineDataEditor::aPairNeverOpensAnEngineOfItsId()
     QCOMPARE(stored.m_RatedHP, 440);
 }
 
-void TestEngineDataEditor::aRatingNeedsAnIdOfItsOwn_data()
+void TestEngineDataEditor::aRatingNeedsAModelAndAnIdOfItsOwn_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("id");
@@ -553,6 +558,9 @@ void TestEngineDataEditor::aRatingNeedsAnIdOfItsOwn_data()
     const auto at = [](RatingField field) { return static_cast<int>(field); };
     const int add = static_cast<int>(RatingEditMode::Add);
     const int modify = static_cast<int>(RatingEditMode::Modify);
+    QTest::newRow("add without a model") << add << "20001" << "" << at(RatingField::Model) << "Please enter a model.";
+    QTest::newRow("modify without a model")
+        << modify << "1002" << " " << at(RatingField::Model) << "Please enter a model.";
     QTest::newRow("add with a pair's id") << add << "10001" << "VK14" << at(RatingField::EngineId)
                                           << "A cruise power rating already uses VELTA Id 10001.";
     QTest::newRow("modify to a pair's id") << modify << "10001" << "VK14" << at(RatingField::EngineId)
@@ -563,7 +571,7 @@ void TestEngineDataEditor::aRatingNeedsAnIdOfItsOwn_data()
 
 // Refused with the field to mend in focus, and nothing stored: the tables
 // and the user's files as they were.
-void TestEngineDataEditor::aRatingNeedsAnIdOfItsOwn()
+void TestEngineDataEditor::aRatingNeedsAModelAndAnIdOfItsOwn()
 {
     QFETCH(int, mode);
     QFETCH(QString, id);
