@@ -73,7 +73,7 @@ int CAddressOwnerTable<TRecord>::DeleteWithAddress(const std::string& name, CAdd
     }
     const TRecord owner(*found);
     const int ownerIndex = this->m_MasterList.IndexOf(found);
-    const bool ownerInUserPart = this->IsUserRecord(found);
+    const RecordPart ownerPart = this->PartOf(found);
     CAddressData addressKey;
     addressKey.m_AddressId = owner.m_AddressId;
     std::optional<CAddressData> address;
@@ -91,11 +91,11 @@ int CAddressOwnerTable<TRecord>::DeleteWithAddress(const std::string& name, CAdd
 
     const auto undo = [&](bool addressWritten) {
         if (address) {
-            addresses.RestoreRecord(*address, addressIndex, true);
+            addresses.RestoreRecord(*address, addressIndex, RecordPart::User);
             if (addressWritten)
                 addresses.WriteBinaryFile();
         }
-        this->RestoreRecord(owner, ownerIndex, ownerInUserPart);
+        this->RestoreRecord(owner, ownerIndex, ownerPart);
         this->WriteBinaryFile();
     };
     if (this->WriteBinaryFile() != 0) {

@@ -289,6 +289,8 @@ std::string CDataFile::GetPartFileName(bool binary, bool user) const
     return MakeFileName(GetFileStem(), binary, user);
 }
 
+std::string CDataFile::GetDeletedFileName() const { return m_UserFolder + "/" + GetFileStem() + "U.del"; }
+
 std::string CDataFile::GetInstallPath(const std::string& relative) const { return m_InstallParent + relative; }
 
 // --- Opening and closing -----------------------------------------------------------

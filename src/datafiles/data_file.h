@@ -140,6 +140,11 @@ public:
     std::string GetBaseFileName(bool binary) const;
     std::string GetUserFileName(bool binary) const;
     std::string GetPartFileName(bool binary, bool user) const;
+    // The user part's file of the shipped records that the user deleted or
+    // changed (userFolder/nameU.del), in the table's CSV form: the shipped
+    // files are never written, so the user part remembers what is to be left
+    // out of them (a changed record's new version is among the user's).
+    std::string GetDeletedFileName() const;
     // The cache file of a part to read: the one MakeFileName names, except that
     // a base cache kept in the base-cache folder gives way to the data folder's
     // own cache when it is missing or older than that one (a shipped cache).

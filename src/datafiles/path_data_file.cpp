@@ -24,7 +24,7 @@ std::vector<REMOVED_PATH> CPathDataFile::TakeRoutePaths(int routeId)
 {
     std::vector<REMOVED_PATH> taken;
     while (const CPathData* path = findFirst([&](const CPathData& p) { return p.m_RouteId == routeId; })) {
-        REMOVED_PATH removed{*path, m_MasterList.IndexOf(path), IsUserRecord(path)};
+        REMOVED_PATH removed{*path, m_MasterList.IndexOf(path), PartOf(path)};
         DeleteRecord(removed.record, false);
         taken.push_back(std::move(removed));
     }
@@ -36,7 +36,7 @@ void CPathDataFile::PutBackRoutePaths(const std::vector<REMOVED_PATH>& taken)
     // Each index was taken with the records before it already gone, so the
     // last one goes back first.
     for (auto it = taken.rbegin(); it != taken.rend(); ++it)
-        RestoreRecord(it->record, it->index, it->userPart);
+        RestoreRecord(it->record, it->index, it->part);
 }
 
 template class CRecordTable<CPathData>;

@@ -13,7 +13,7 @@
 struct REMOVED_PATH {
     CPathData record;
     int index = -1;
-    bool userPart = false;
+    RecordPart part = RecordPart::Base;
 };
 
 // Instantiated once, in path_data_file.cpp.

@@ -2,8 +2,8 @@
 // The typed list of a table's records, in file order. The list owns its
 // records; an entry may be empty (a record that could not be allocated), which
 // the readers of a table report with their empty-entry result. Each entry also
-// says which part of a two-part table its record belongs to, so that telling a
-// user record from a base record costs no search.
+// says which part of a two-part table its record belongs to (RecordPart), so
+// that telling a user record from a base record costs no search.
 //
 // A table is read at start-up as hundreds of records at once, so records made
 // by AddNew live in blocks of slots that the list allocates a few at a time,
@@ -12,12 +12,21 @@
 // until it is removed or the list is emptied; a removed record's slot is given
 // back with the rest of its block when the list is emptied.
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <iterator>
 #include <memory>
 #include <new>
 #include <utility>
 #include <vector>
+
+// Which part of a table a record belongs to, and so where it is saved and
+// what deleting it must leave behind.
+enum class RecordPart : unsigned char {
+    Base,         // shipped with the program
+    User,         // the user's own
+    UserOverBase, // the user's change of a shipped record, standing in for it
+};
 
 template <class TRecord>
 class CRecordList {
@@ -26,13 +35,12 @@ public:
     // record is destroyed in place, a record of its own is deleted).
     class Entry {
     public:
-        Entry(TRecord* record, bool inSlot, bool userPart) noexcept
-            : m_Record(record), m_InSlot(inSlot), m_UserPart(userPart)
+        Entry(TRecord* record, bool inSlot, RecordPart part) noexcept
+            : m_Record(record), m_InSlot(inSlot), m_Part(part)
         {
         }
         Entry(Entry&& other) noexcept
-            : m_Record(std::exchange(other.m_Record, nullptr)), m_InSlot(other.m_InSlot),
-              m_UserPart(other.m_UserPart)
+            : m_Record(std::exchange(other.m_Record, nullptr)), m_InSlot(other.m_InSlot), m_Part(other.m_Part)
         {
         }
         Entry& operator=(Entry&& other) noexcept
@@ -41,7 +49,7 @@ public:
                 dispose();
                 m_Record = std::exchange(other.m_Record, nullptr);
                 m_InSlot = other.m_InSlot;
-                m_UserPart = other.m_UserPart;
+                m_Part = other.m_Part;
             }
             return *this;
         }
@@ -54,8 +62,9 @@ public:
         TRecord& operator*() const { return *m_Record; }
         explicit operator bool() const { return m_Record != nullptr; }
         bool InSlot() const { return m_InSlot; }
-        bool IsUserPart() const { return m_UserPart; }
-        void SetUserPart(bool userPart) { m_UserPart = userPart; }
+        bool IsUserPart() const { return m_Part != RecordPart::Base; }
+        RecordPart Part() const { return m_Part; }
+        void SetPart(RecordPart part) { m_Part = part; }
 
     private:
         void dispose()
@@ -71,7 +80,7 @@ public:
 
         TRecord* m_Record;
         bool m_InSlot;
-        bool m_UserPart;
+        RecordPart m_Part;
     };
 
     CRecordList() = default;
@@ -92,8 +101,11 @@ public:
 
     // Takes ownership of a record allocated with new; a null record is kept as
     // an empty entry.
-    void AddTail(TRecord* record, bool userPart = false) { m_Items.emplace_back(record, false, userPart); }
-    void AddTail(std::unique_ptr<TRecord> record, bool userPart = false) { AddTail(record.release(), userPart); }
+    void AddTail(TRecord* record, RecordPart part = RecordPart::Base) { m_Items.emplace_back(record, false, part); }
+    void AddTail(std::unique_ptr<TRecord> record, RecordPart part = RecordPart::Base)
+    {
+        AddTail(record.release(), part);
+    }
 
     // Room for count more records made by AddNew, in as few blocks as their
     // size allows, when the number to come is known.
@@ -117,7 +129,7 @@ public:
         Block& block = m_Blocks.back();
         TRecord* record = ::new (&block.cells[block.used].record) TRecord();
         ++block.used;
-        m_Items.emplace_back(record, true, false);
+        m_Items.emplace_back(record, true, RecordPart::Base);
         return record;
     }
 
@@ -168,11 +180,21 @@ public:
     {
         return index >= 0 && index < GetCount() && m_Items[static_cast<std::size_t>(index)].IsUserPart();
     }
-    // Marks every entry as belonging to the user part, or to the base part.
-    void SetUserPart(bool userPart)
+    // The part of the entry at index; Base outside the list.
+    RecordPart PartAt(int index) const
+    {
+        return index >= 0 && index < GetCount() ? m_Items[static_cast<std::size_t>(index)].Part() : RecordPart::Base;
+    }
+    void SetPartAt(int index, RecordPart part)
+    {
+        if (index >= 0 && index < GetCount())
+            m_Items[static_cast<std::size_t>(index)].SetPart(part);
+    }
+    // Marks every entry as belonging to that part.
+    void SetPart(RecordPart part)
     {
         for (auto& entry : m_Items)
-            entry.SetUserPart(userPart);
+            entry.SetPart(part);
     }
 
     // Index of the entry holding record, or -1.
@@ -186,10 +208,10 @@ public:
 
     // Takes ownership of a record allocated with new and puts it before the
     // entry at index; at the end when index is the count or beyond it.
-    void InsertAt(int index, TRecord* record, bool userPart = false)
+    void InsertAt(int index, TRecord* record, RecordPart part = RecordPart::Base)
     {
         const auto at = index >= 0 && index < GetCount() ? m_Items.begin() + index : m_Items.end();
-        m_Items.emplace(at, record, false, userPart);
+        m_Items.emplace(at, record, false, part);
     }
 
     // Deletes the entry at index (and its record).
@@ -197,6 +219,21 @@ public:
     {
         if (index >= 0 && index < GetCount())
             m_Items.erase(m_Items.begin() + index);
+    }
+
+    // Keeps the entries at the indexes of order, in that order, each in the
+    // part given with it; deletes the others (their slots are given back
+    // with the rest of their blocks). Every index at most once.
+    void Rearrange(const std::vector<std::pair<int, RecordPart>>& order)
+    {
+        std::vector<Entry> kept;
+        kept.reserve(std::max(order.size(), m_Items.capacity()));
+        for (const auto& [index, part] : order) {
+            assert(index >= 0 && index < GetCount() && "an entry of the list");
+            kept.push_back(std::move(m_Items[static_cast<std::size_t>(index)]));
+            kept.back().SetPart(part);
+        }
+        m_Items = std::move(kept);
     }
 
     // Deletes every record and gives back every block.

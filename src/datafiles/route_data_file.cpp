@@ -108,11 +108,11 @@ int CRouteDataFile::DeleteUserRoute(int routeId, CPathDataFile& paths)
         return DELETE_BUILT_IN_ROUTE;
     const CRouteData route(*found);
     const int index = m_MasterList.IndexOf(found);
-    const bool userPart = IsUserRecord(found);
+    const RecordPart part = PartOf(found);
     const std::vector<REMOVED_PATH> taken = paths.TakeRoutePaths(routeId);
     DeleteRecord(route, false);
     const auto undo = [&] {
-        RestoreRecord(route, index, userPart);
+        RestoreRecord(route, index, part);
         paths.PutBackRoutePaths(taken);
     };
     // The route goes first, so that the files never hold a route whose legs

@@ -11,6 +11,10 @@
 //   two parts    the same for the base part (data folder) and then the user
 //                part (user folder); base records come first in the all list.
 //                Load fails (-1) only when the base part could not be had.
+//                The user part stands over the base part (user_part_overlay.h):
+//                the shipped records named in the user part's deleted-records
+//                file (GetDeletedFileName) are left out, each replaced in its
+//                place by the user record of its key when there is one.
 //   user only    the user part alone (addresses, customers, users), which
 //                never fails the start-up: a CSV that gives records rewrites
 //                the cache; when neither the CSV nor the cache gives a record,
@@ -32,11 +36,16 @@
 //                 the old key; -2 saving failed; RECORD_DOES_NOT_FIT
 //   DeleteRecord  0; -1 no record has the key; -2 saving failed
 //   Commas (and line ends) in texts become blanks before the key is looked up,
-//   in the stored record and in the caller's. A save writes the caches of both
-//   parts and, after the user cache, the user CSV, so that the user's records
-//   are read back from either at the next start; the user's files are flushed
-//   to the disk before they replace the old ones. A failed save leaves the
-//   change in memory, and the user's files as they were (WriteBinaryFile).
+//   in the stored record and in the caller's. In a two-part table a shipped
+//   record that is changed (Modify) or deleted (Delete) is remembered as
+//   deleted in the user part, and its changed version, in its place, belongs
+//   to the user part; so the shipped files, which an installation may not let
+//   the program write, are never written by a save. A save writes the user cache, the user CSV, so that the
+//   user's records are read back from either at the next start, and the
+//   deleted records; a single-part table's save writes its cache. The user's
+//   files are flushed to the disk before they replace the old ones. A failed
+//   save leaves the change in memory, and the user's files as they were
+//   (WriteBinaryFile).
 //
 // Records are found by key through an index built on the first look-up after
 // a load and kept up to date by the record operations; each entry of the all
@@ -94,18 +103,22 @@ public:
     // A user-only table writes its one part: 0 or -1.
     int WriteTextFile() override;
 
-    // Every cache part, and the user CSV beside the user cache: 0, or -1 with
-    // the user's files as they were.
+    // The save of the record operations: a single-part table's cache; a
+    // table with a user part its user cache, its user CSV and, with a base
+    // part, its deleted-records file (removed when it would list none). The
+    // base part is written only by Load, from its CSV. 0, or -1 with the
+    // user's files as they were.
     //
     // A save is what the next start loads, or nothing: that start reads the
     // user CSV when there is one, and the user cache only without it. So the
-    // base cache goes first, and its failure ends the save before the user's
-    // files are touched; then the user cache; the user CSV last, as the step
-    // that makes the save. Written the other way round, a cache that failed
-    // after the CSV was replaced would leave a change that was reported as not
-    // saved to come back at the next start. When the CSV cannot be written,
-    // the user cache is put back as it was (if it could be read beforehand),
-    // for a start that finds no CSV (or one it cannot take) reads the cache.
+    // user cache goes first; then the user CSV, as the step that makes the
+    // save of the records; the deleted records last, so that a save cut off
+    // before them shows a shipped record the user renamed under both names
+    // rather than under neither. Written the other way round, a cache that failed after the CSV
+    // was replaced would leave a change that was reported as not saved to
+    // come back at the next start. When a later file cannot be written, the
+    // earlier ones are put back as they were (those that could be read
+    // beforehand).
     int WriteBinaryFile() override;
 
     // One part: appended to the all list (the user part marked as such), 0 or -1.
@@ -125,6 +138,13 @@ public:
 
     // Whether a record of the all list belongs to the user part.
     bool IsUserRecord(const TRecord* record) const;
+    // The part of a record of the all list; Base for any other.
+    RecordPart PartOf(const TRecord* record) const;
+
+    // The shipped records that the user deleted or changed, as they were
+    // shipped, in that order; what the deleted-records file holds after a
+    // save.
+    const CRecordList<TRecord>& GetDeletedRecords() const { return m_DeletedList; }
 
 protected:
     // name: the table name of the cache header and the files; policy: which
@@ -169,13 +189,17 @@ protected:
 
     // Undoes a DeleteRecord (a change of two tables that failed half-way): a
     // copy of record goes back to index of the all list, in the part it was
-    // in, and an iteration goes on with the record it would have given next.
-    // 0, or ADD_NO_MEMORY. Nothing is saved.
-    int RestoreRecord(const TRecord& record, int index, bool userPart);
+    // in (PartOf before the delete), the deletion of a shipped record that
+    // the delete remembered is forgotten, and an iteration goes on with the
+    // record it would have given next. 0, or ADD_NO_MEMORY. Nothing is saved.
+    int RestoreRecord(const TRecord& record, int index, RecordPart part);
     // Deletes the record with key's key and saves; a save that fails puts the
     // record back where it was, in its part, so that the table still holds
     // what its files hold: 0, DELETE_NOT_FOUND or DELETE_SAVE_FAILED.
     int DeleteRecordAndSave(const TRecord& key);
+    // ModifyRecord and a save; a save that fails puts the record back as it
+    // was, in its part: the results of ModifyRecord with save.
+    int ModifyRecordAndSave(const TRecord& oldKey, TRecord& record);
 
 private:
     struct Staged {
@@ -228,10 +252,25 @@ private:
 
     // The records of one part in all-list order.
     std::vector<const TRecord*> partRecords(bool user) const;
+    // A CSV of the table's header and these records; durable as for
+    // OpenTextFile. 0 or -1 (reported).
+    int writeCsv(const std::string& path, const std::vector<const TRecord*>& records, bool durable);
 
     void adopt(CRecordList<TRecord>& records, bool user);
 
+    // The deleted-records file into m_DeletedList (a two-part table's), then
+    // the user records of the all list put over the base records. Problems of
+    // the file are reported; the records before them are taken.
+    void overlayUserPart();
+    // The deleted-records file from m_DeletedList: written, or removed when
+    // there is none to list. 0 or -1 (reported).
+    int writeDeletedRecords();
+    // Whether packed, the two records are the same bytes: what the files
+    // would hold of them.
+    bool sameWhenStored(const TRecord& a, const TRecord& b) const;
+
     TablePolicy m_Policy;
+    CRecordList<TRecord> m_DeletedList;
     bool m_CsvDamaged = false; // the last user-only CSV read stopped at damage
     // Key text to the first record of the all list with that key; built on the
     // first look-up after a load.

@@ -7,10 +7,15 @@
 
 #include "datafiles/record_codec.h"
 #include "datafiles/record_table_impl.h"
+#include "datafiles/user_part_overlay.h"
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <new>
+#include <string>
+#include <system_error>
+#include <vector>
 
 template <class TRecord>
 CTableDataFile<TRecord>::CTableDataFile(const char* name, TablePolicy policy, const char* csvHeader)
@@ -35,6 +40,7 @@ template <class TRecord> int CTableDataFile<TRecord>::Load()
         user = loadPart(true);
     adopt(base.records, false);
     adopt(user.records, true);
+    overlayUserPart();
     return base.loaded ? DF_SUCCESS : LOAD_FAILED;
 }
 
@@ -67,15 +73,29 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteBinaryFile()
 {
     if (m_Policy == TablePolicy::BasePart)
         return WriteBinaryFile(false);
-    if (m_Policy == TablePolicy::BaseAndUserParts && WriteBinaryFile(false) != 0)
-        return PART_FAILED;
     const std::string cache = GetPartFileName(true, true);
-    const auto previous = this->BackupFile(cache);
+    const std::string csv = GetPartFileName(false, true);
+    const auto cacheBefore = this->BackupFile(cache);
+    const auto putBack = [this](const std::string& path, const typename Base::FILE_BACKUP& backup) {
+        if (backup.taken)
+            this->RestoreFile(path, backup);
+    };
     if (WriteBinaryFile(true) != 0)
         return PART_FAILED;
+    if (m_Policy == TablePolicy::UserPartOnly) {
+        if (WriteTextFile(true) == 0)
+            return DF_SUCCESS;
+        putBack(cache, cacheBefore);
+        return PART_FAILED;
+    }
+    const auto csvBefore = this->BackupFile(csv);
     if (WriteTextFile(true) != 0) {
-        if (previous.taken)
-            this->RestoreFile(cache, previous);
+        putBack(cache, cacheBefore);
+        return PART_FAILED;
+    }
+    if (writeDeletedRecords() != 0) {
+        putBack(csv, csvBefore);
+        putBack(cache, cacheBefore);
         return PART_FAILED;
     }
     return DF_SUCCESS;
@@ -99,10 +119,16 @@ template <class TRecord> int CTableDataFile<TRecord>::LoadBinaryFile(bool user)
 
 template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile(bool user)
 {
-    const auto records = partRecords(user);
+    return writeCsv(GetPartFileName(false, user), partRecords(user), user);
+}
+
+template <class TRecord>
+int CTableDataFile<TRecord>::writeCsv(const std::string& path, const std::vector<const TRecord*>& records,
+                                      bool durable)
+{
     return this->WriteTextPart(
-        GetPartFileName(false, user), this->GetHeaderText(), static_cast<int>(records.size()),
-        [&](int i) { return this->FormatTextRecord(*records[static_cast<std::size_t>(i)]) == 0; }, user);
+        path, this->GetHeaderText(), static_cast<int>(records.size()),
+        [&](int i) { return this->FormatTextRecord(*records[static_cast<std::size_t>(i)]) == 0; }, durable);
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::WriteBinaryFile(bool user)
@@ -114,6 +140,7 @@ template <class TRecord> int CTableDataFile<TRecord>::ResetLists()
 {
     m_KeyIndex.Clear();
     m_KeyIndexBuilt = false;
+    m_DeletedList.RemoveAll();
     return Base::ResetLists();
 }
 
@@ -135,6 +162,11 @@ int CTableDataFile<TRecord>::UnpackRecord(const unsigned char* buffer, TRecord& 
 template <class TRecord> bool CTableDataFile<TRecord>::IsUserRecord(const TRecord* record) const
 {
     return record && m_MasterList.IsUserPartAt(m_MasterList.IndexOf(record));
+}
+
+template <class TRecord> RecordPart CTableDataFile<TRecord>::PartOf(const TRecord* record) const
+{
+    return record ? m_MasterList.PartAt(m_MasterList.IndexOf(record)) : RecordPart::Base;
 }
 
 template <class TRecord> bool CTableDataFile<TRecord>::MakeDefaultRecord(TRecord&) const
@@ -189,7 +221,7 @@ template <class TRecord> int CTableDataFile<TRecord>::AddRecord(TRecord& record,
     if (!added)
         return ADD_NO_MEMORY;
     candidate.CopyTo(record);
-    m_MasterList.AddTail(added, m_Policy != TablePolicy::BasePart);
+    m_MasterList.AddTail(added, m_Policy != TablePolicy::BasePart ? RecordPart::User : RecordPart::Base);
     m_KeyIndex.Add(KeyOf(*added), added);
     this->SetRecordCount(m_MasterList.GetCount());
     if (save && WriteBinaryFile() != 0)
@@ -211,9 +243,21 @@ int CTableDataFile<TRecord>::ModifyRecord(const TRecord& oldKey, TRecord& record
     if (!refuseUnfit(candidate))
         return RECORD_DOES_NOT_FIT;
     const std::string previousKey = KeyOf(*target);
-    candidate.CopyTo(*target); // keeps its place and its part
+    const std::string newKey = KeyOf(candidate);
+    const int index = m_MasterList.IndexOf(target);
+    const RecordPart part = m_MasterList.PartAt(index);
+    // The shipped record stays in the shipped files and is remembered as
+    // deleted; the user's changed version, under the same key, stands in for
+    // it, and under another key is a record of the user's own.
+    if (m_Policy == TablePolicy::BaseAndUserParts && part == RecordPart::Base &&
+        !sameWhenStored(candidate, *target)) {
+        m_DeletedList.AddTail(new TRecord(*target));
+        m_MasterList.SetPartAt(index, newKey == previousKey ? RecordPart::UserOverBase : RecordPart::User);
+    } else if (part == RecordPart::UserOverBase && newKey != previousKey) {
+        m_MasterList.SetPartAt(index, RecordPart::User);
+    }
+    candidate.CopyTo(*target); // keeps its place
     candidate.CopyTo(record);
-    const std::string newKey = KeyOf(*target);
     if (newKey != previousKey) {
         unindex(previousKey, target);
         m_KeyIndex.Add(newKey, target);
@@ -230,6 +274,9 @@ template <class TRecord> int CTableDataFile<TRecord>::DeleteRecord(const TRecord
         return DELETE_NOT_FOUND;
     const std::string foundKey = KeyOf(*found);
     const int index = m_MasterList.IndexOf(found);
+    // A change of a shipped record is remembered as its deletion already.
+    if (m_Policy == TablePolicy::BaseAndUserParts && m_MasterList.PartAt(index) == RecordPart::Base)
+        m_DeletedList.AddTail(new TRecord(*found));
     m_MasterList.RemoveAt(index);
     unindex(foundKey, nullptr);
     if (this->m_Cursor > index)
@@ -249,21 +296,58 @@ template <class TRecord> int CTableDataFile<TRecord>::DeleteRecordAndSave(const 
         return DELETE_NOT_FOUND;
     const TRecord removed(*found);
     const int index = m_MasterList.IndexOf(found);
-    const bool userPart = IsUserRecord(found);
+    const RecordPart part = PartOf(found);
     DeleteRecord(removed, false);
     if (this->WriteBinaryFile() == 0)
         return DF_SUCCESS;
-    RestoreRecord(removed, index, userPart);
+    RestoreRecord(removed, index, part);
     return DELETE_SAVE_FAILED;
 }
 
 template <class TRecord>
-int CTableDataFile<TRecord>::RestoreRecord(const TRecord& record, int index, bool userPart)
+int CTableDataFile<TRecord>::ModifyRecordAndSave(const TRecord& oldKey, TRecord& record)
+{
+    const TRecord* target = FindRecord(oldKey);
+    const int index = m_MasterList.IndexOf(target);
+    const TRecord before = target ? *target : TRecord();
+    const RecordPart part = PartOf(target);
+    const int deleted = m_DeletedList.GetCount();
+    const int result = ModifyRecord(oldKey, record, false);
+    if (result != DF_SUCCESS)
+        return result;
+    if (this->WriteBinaryFile() == 0)
+        return DF_SUCCESS;
+    TRecord* changed = m_MasterList.GetAt(index);
+    before.CopyTo(*changed);
+    m_MasterList.SetPartAt(index, part);
+    while (m_DeletedList.GetCount() > deleted)
+        m_DeletedList.RemoveLast();
+    m_KeyIndexBuilt = false; // its key may have moved back before a twin's
+    return MODIFY_SAVE_FAILED;
+}
+
+template <class TRecord>
+int CTableDataFile<TRecord>::RestoreRecord(const TRecord& record, int index, RecordPart part)
 {
     TRecord* restored = new (std::nothrow) TRecord(record);
     if (!restored)
         return ADD_NO_MEMORY;
-    m_MasterList.InsertAt(index, restored, userPart && m_Policy != TablePolicy::BasePart);
+    if (m_Policy == TablePolicy::BasePart)
+        part = RecordPart::Base;
+    else if (m_Policy == TablePolicy::UserPartOnly)
+        part = RecordPart::User;
+    m_MasterList.InsertAt(index, restored, part);
+    if (m_Policy == TablePolicy::BaseAndUserParts && part == RecordPart::Base) {
+        // The deletion that DeleteRecord remembered: the last with its key.
+        const std::string key = KeyOf(record);
+        for (int i = m_DeletedList.GetCount() - 1; i >= 0; --i) {
+            const TRecord* deleted = m_DeletedList.GetAt(i);
+            if (deleted && KeyOf(*deleted) == key) {
+                m_DeletedList.RemoveAt(i);
+                break;
+            }
+        }
+    }
     m_KeyIndexBuilt = false; // it may come before a twin of its key
     if (this->m_Cursor >= index)
         ++this->m_Cursor;
@@ -440,6 +524,7 @@ int CTableDataFile<TRecord>::loadBoth(int (CTableDataFile::*readPart)(bool, CRec
     CRecordList<TRecord> user;
     const bool userRead = (this->*readPart)(true, user) == 0;
     adopt(user, true);
+    overlayUserPart();
     return (baseRead ? PART_BASE_READ : 0) | (userRead ? PART_USER_READ : 0);
 }
 
@@ -521,11 +606,75 @@ template <class TRecord> std::vector<const TRecord*> CTableDataFile<TRecord>::pa
 
 template <class TRecord> void CTableDataFile<TRecord>::adopt(CRecordList<TRecord>& records, bool user)
 {
-    records.SetUserPart(user && m_Policy != TablePolicy::BasePart);
+    records.SetPart(user && m_Policy != TablePolicy::BasePart ? RecordPart::User : RecordPart::Base);
     if (m_KeyIndexBuilt)
         for (const auto& record : records)
             if (record)
                 m_KeyIndex.Add(KeyOf(*record), record.get());
     m_MasterList.AddTail(std::move(records));
     this->SetRecordCount(m_MasterList.GetCount());
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::overlayUserPart()
+{
+    if (m_Policy != TablePolicy::BaseAndUserParts)
+        return;
+    m_DeletedList.RemoveAll();
+    Base::readCsvFile(this->GetDeletedFileName(), m_DeletedList, [](const TRecord&) { return true; });
+    // Their keys must meet the shipped records' as these came back from
+    // the cache.
+    roundAsCached(m_DeletedList);
+    if (m_DeletedList.IsEmpty())
+        return; // the user part stands over nothing: the parts as they are
+    std::vector<std::string> shippedKeys;
+    std::vector<std::string> userKeys;
+    std::vector<int> shippedAt;
+    std::vector<int> userAt;
+    int position = 0;
+    for (const auto& entry : m_MasterList) {
+        // An empty entry has no key to meet: one that no record has.
+        std::string key = entry ? KeyOf(*entry) : '\0' + std::to_string(position);
+        (entry.IsUserPart() ? userKeys : shippedKeys).push_back(std::move(key));
+        (entry.IsUserPart() ? userAt : shippedAt).push_back(position++);
+    }
+    std::vector<std::string> deletedKeys;
+    for (const auto& deleted : m_DeletedList)
+        if (deleted)
+            deletedKeys.push_back(KeyOf(*deleted));
+    auto order = OverlayUserPart(shippedKeys, userKeys, deletedKeys);
+    const int shipped = static_cast<int>(shippedAt.size());
+    for (auto& [index, part] : order)
+        index = index < shipped ? shippedAt[static_cast<std::size_t>(index)]
+                                : userAt[static_cast<std::size_t>(index - shipped)];
+    m_MasterList.Rearrange(order);
+    m_KeyIndex.Clear();
+    m_KeyIndexBuilt = false;
+    this->SetRecordCount(m_MasterList.GetCount());
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::writeDeletedRecords()
+{
+    const std::string path = this->GetDeletedFileName();
+    if (m_DeletedList.IsEmpty()) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        if (!ec)
+            return DF_SUCCESS;
+        this->ReportProblem(WriteFailedText(path, ec.message()));
+        return PART_FAILED;
+    }
+    std::vector<const TRecord*> records;
+    for (const auto& deleted : m_DeletedList)
+        if (deleted)
+            records.push_back(deleted.get());
+    return writeCsv(path, records, true);
+}
+
+template <class TRecord> bool CTableDataFile<TRecord>::sameWhenStored(const TRecord& a, const TRecord& b) const
+{
+    const std::size_t size = static_cast<std::size_t>(this->GetRecordSize());
+    std::vector<unsigned char> packedA(size, 0);
+    std::vector<unsigned char> packedB(size, 0);
+    std::string problem;
+    return packInto(a, packedA.data(), problem) && packInto(b, packedB.data(), problem) && packedA == packedB;
 }

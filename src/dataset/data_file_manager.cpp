@@ -382,6 +382,8 @@ int CDataFileManager::LoadAll()
                 continue;
             targets.emplace_back(table->GetPartFileName(false, user));
             targets.emplace_back(table->GetPartFileName(true, user));
+            if (user)
+                targets.emplace_back(table->GetDeletedFileName());
         }
     }
     RemoveStaleTempFiles(targets);

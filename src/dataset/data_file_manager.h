@@ -100,7 +100,9 @@ public:
     int LoadSegmentFiles();
 
     // Writes the CSV of every table but the FuelData table (both parts of a
-    // two-part table, the user part of a user-only one), then the segment CSV
+    // two-part table, each with the records the table holds of it: a shipped
+    // record the user changed is in the user part, one deleted in neither;
+    // the user part of a user-only one), then the segment CSV
     // of every leg whose cache exists. Every file is written beside its
     // target and replaces it only when whole, so a table that cannot be
     // written keeps its previous CSV; the export goes on with the next.

@@ -121,6 +121,13 @@ void CAxleEdDialog::accept()
     CDataFileManager* data = GetDataFileManager();
     if (!data)
         return;
+    // In the order of the fields.
+    if (const std::string makerPrompt = m_Values.CheckMaker(); !makerPrompt.empty()) {
+        ShowMessage(makerPrompt, MB_OK | MB_ICONWARNING);
+        m_Manufacturer->setFocus(Qt::OtherFocusReason);
+        m_Manufacturer->lineEdit()->selectAll();
+        return;
+    }
     const std::string ratioPrompt = m_Values.CheckRatio();
     if (!ratioPrompt.empty()) {
         refuseRatio(ratioPrompt);

@@ -106,6 +106,11 @@ CAxleEdValues::CAxleEdValues(Mode mode, std::string maker, int driveIndex, doubl
     m_Key.m_Ratio = ratio;
 }
 
+std::string CAxleEdValues::CheckMaker() const
+{
+    return IsBlankName(maker) ? LoadStringOrThrow(IDS_ENTER_MANUFACTURER) : std::string();
+}
+
 std::string CAxleEdValues::CheckRatio() const
 {
     double ratio = 0.0;
@@ -114,6 +119,8 @@ std::string CAxleEdValues::CheckRatio() const
 
 std::string CAxleEdValues::Accept(CAxleDataFile& table)
 {
+    if (std::string prompt = CheckMaker(); !prompt.empty())
+        return prompt;
     double ratio = 0.0;
     if (std::string prompt = CheckNumberField(ratioText, AXLE_ED_RATIO_LOW, AXLE_ED_RATIO_HIGH, ratio);
         !prompt.empty())
@@ -126,7 +133,9 @@ std::string CAxleEdValues::Accept(CAxleDataFile& table)
     record.m_Manufacturer = maker;
     record.m_NDriveAxles = driveIndex + 1;
     record.m_Ratio = ratio;
+    const std::string taken = FormatText(IDS_AXLE_EXISTS, driveName(driveIndex),
+                                         CAxleSelValues::RatioText(ratio).c_str(), maker.c_str());
     if (mode == Mode::Add)
-        return AddRefusal(table.AddAxle(record, true));
-    return ModifyRefusal(table.ModifyAxle(m_Key, record, true));
+        return AddRefusal(table.AddAxle(record, true), taken);
+    return ModifyRefusal(table.ModifyAxle(m_Key, record, true), taken);
 }

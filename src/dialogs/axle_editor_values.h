@@ -50,11 +50,15 @@ public:
     enum class Mode { Add, Modify };
     CAxleEdValues(Mode mode, std::string maker, int driveIndex, double ratio);
 
+    // The manufacturer: "Please enter a manufacturer." when there is none
+    // (the browser lists the ratios by their makers), else empty.
+    std::string CheckMaker() const;
     // The ratio as its field shows it: a prompt when it is not a number
     // within 1..12, else empty.
     std::string CheckRatio() const;
-    // OK: the ratio checked, then the record added or changed and saved.
-    // Empty, or why not (the table unchanged, unless only the save failed).
+    // OK: the manufacturer and the ratio checked, then the record added or
+    // changed and saved. Empty, or why not (the table unchanged, unless only
+    // the save failed).
     std::string Accept(CAxleDataFile& table);
 
     Mode mode;

@@ -4,13 +4,18 @@
 #include "dialogs/string_ids.h"
 #include "foundation/string_table.h"
 
-std::string AddRefusal(int result)
+bool IsBlankName(std::string_view text)
+{
+    return text.find_first_not_of(" \t,") == std::string_view::npos;
+}
+
+std::string AddRefusal(int result, const std::string& keyTaken)
 {
     switch (result) {
     case DF_SUCCESS:
         return {};
     case ADD_KEY_EXISTS:
-        return LoadStringOrThrow(IDS_EDITOR_RECORD_EXISTS);
+        return keyTaken;
     case ADD_NO_MEMORY:
         return LoadStringOrThrow(IDS_EDITOR_NO_MEMORY);
     case RECORD_DOES_NOT_FIT:
@@ -20,7 +25,7 @@ std::string AddRefusal(int result)
     }
 }
 
-std::string ModifyRefusal(int result)
+std::string ModifyRefusal(int result, const std::string& keyTaken)
 {
     switch (result) {
     case DF_SUCCESS:
@@ -28,7 +33,7 @@ std::string ModifyRefusal(int result)
     case MODIFY_NOT_FOUND:
         return LoadStringOrThrow(IDS_EDITOR_NOT_FOUND);
     case MODIFY_KEY_TAKEN:
-        return LoadStringOrThrow(IDS_EDITOR_KEY_TAKEN);
+        return keyTaken;
     case RECORD_DOES_NOT_FIT:
         return LoadStringOrThrow(IDS_EDITOR_DOES_NOT_FIT);
     default:

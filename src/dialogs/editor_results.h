@@ -1,12 +1,22 @@
 #pragma once
-// The reason a data editor tells when the table refuses its change: the
-// tables answer with numbers (datafiles/data_file_results.h), the user is
-// told in words, and the editor stays open with what was typed.
+// What the data editors tell the user about the names and keys of their
+// records: a name missing, and the reason when the table refuses a change.
+// The tables answer with numbers (datafiles/data_file_results.h), the user
+// is told in words, and the editor stays open with what was typed.
 #include <string>
+#include <string_view>
 
-// Empty for success; else the text for the result of an add.
-std::string AddRefusal(int result);
-// The same for a modify.
-std::string ModifyRefusal(int result);
+// Whether a name or key field holds nothing a list could show: empty, or
+// only blanks and commas (the tables store a comma as a blank). A record
+// stored so is listed as a blank entry, or under no entry at all, and could
+// not be chosen again.
+bool IsBlankName(std::string_view text);
+
+// Empty for success; else the text for the result of an add. keyTaken is
+// what the user is told when a record with the same key is there already,
+// naming it ("A tire named 'X' is already in the list.").
+std::string AddRefusal(int result, const std::string& keyTaken);
+// The same for a modify; keyTaken when the new key is another record's.
+std::string ModifyRefusal(int result, const std::string& keyTaken);
 // The same for a delete, headed by "The record could not be deleted."
 std::string DeleteRefusal(int result);

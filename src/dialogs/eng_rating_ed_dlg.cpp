@@ -30,12 +30,12 @@ std::string text(const QLineEdit* edit)
 
 } // namespace
 
-CEngRatingEdDlg::CEngRatingEdDlg(RatingEditMode mode, std::uint16_t ratingId, const CEngineDataFile& engines,
-                                 StoreRating store, QWidget* parent)
+CEngRatingEdDlg::CEngRatingEdDlg(RatingEditMode mode, std::optional<std::uint16_t> engineId,
+                                 const CEngineDataFile& engines, StoreRating store, QWidget* parent)
     : QDialog(parent), m_Mode(mode), m_Values(CurrentDialogUnits()), m_Store(std::move(store))
 {
     setWindowTitle(QStringLiteral("Engine Rating Editor"));
-    m_Values.LoadRating(engines, ratingId, mode);
+    m_Values.LoadRating(engines, engineId, mode);
     build();
     showFields(m_Values.Show());
     onDualPower();
@@ -250,16 +250,22 @@ void CEngRatingEdDlg::accept()
 {
     if (m_Mode == RatingEditMode::View)
         return;
-    if (const auto refusal = m_Values.Take(fields())) {
-        ShowMessage(refusal->prompt, MB_OK | MB_ICONWARNING);
-        if (QWidget* field = Field(refusal->field)) {
+    const auto focusOn = [this](RatingField refused) {
+        if (QWidget* field = Field(refused)) {
             field->setFocus(Qt::OtherFocusReason);
             if (auto* edit = qobject_cast<QLineEdit*>(field))
                 edit->selectAll();
         }
+    };
+    if (const auto refusal = m_Values.Take(fields())) {
+        ShowMessage(refusal->prompt, MB_OK | MB_ICONWARNING);
+        focusOn(refusal->field);
         return;
     }
-    if (m_Store && !m_Store(m_Values.Rating()))
+    const RatingStore stored = m_Store ? m_Store(m_Values.Rating()) : RatingStore::Stored;
+    if (stored == RatingStore::IdTaken)
+        focusOn(RatingField::EngineId);
+    if (stored != RatingStore::Stored)
         return;
     QDialog::accept();
 }

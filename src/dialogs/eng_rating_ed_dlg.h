@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class CEngineDataFile;
 class QCheckBox;
@@ -22,12 +23,13 @@ class QPushButton;
 class CEngRatingEdDlg : public QDialog {
     Q_OBJECT
 public:
-    // True when the rating was stored; false keeps the editor open.
-    using StoreRating = std::function<bool(const CEngineRating&)>;
+    // Anything but Stored keeps the editor open; IdTaken puts the focus on
+    // the VELTA Id.
+    using StoreRating = std::function<RatingStore(const CEngineRating&)>;
 
-    // The rating with that id loaded from the table (a message and an empty
-    // editor when it is not there).
-    CEngRatingEdDlg(RatingEditMode mode, std::uint16_t ratingId, const CEngineDataFile& engines,
+    // The engine record with that id loaded from the table (a message and an
+    // empty editor when it is not there, or when no id is given).
+    CEngRatingEdDlg(RatingEditMode mode, std::optional<std::uint16_t> engineId, const CEngineDataFile& engines,
                     StoreRating store, QWidget* parent = nullptr);
     ~CEngRatingEdDlg() override;
 

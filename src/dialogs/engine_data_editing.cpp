@@ -30,18 +30,35 @@ void CEngineDataEditing::OnRatingListChanged()
         m_Listener();
 }
 
-bool CEngineDataEditing::Store(RatingEditMode mode, std::uint16_t openedId, const CEngineRating& rating)
+std::optional<std::uint16_t> CEngineDataEditing::SelectedEngineId() const
+{
+    if (Current().cruise)
+        return std::nullopt;
+    return SelectedId();
+}
+
+RatingStore CEngineDataEditing::Store(RatingEditMode mode, std::uint16_t openedId, const CEngineRating& rating)
 {
     if (mode == RatingEditMode::View)
-        return true;
-    const auto idTaken = [&rating] {
-        ShowMessage(FormatText(IDS_ENGINE_ID_EXISTS, static_cast<int>(rating.EngineId)));
-        return false;
+        return RatingStore::Stored;
+    const auto told = [](RatingStore answer, const std::string& text) {
+        ShowMessage(text);
+        return answer;
+    };
+    const auto idTaken = [&] {
+        return told(RatingStore::IdTaken, FormatText(IDS_ENGINE_ID_EXISTS, static_cast<int>(rating.EngineId)));
     };
     const auto notSaved = [] {
         ShowMessageBox(IDS_ENGINE_DATA_NOT_SAVED);
-        return false;
+        return RatingStore::Refused;
     };
+    const auto notFound = [] {
+        ShowMessageBox(IDS_ENGINE_RECORD_NOT_FOUND);
+        return RatingStore::Refused;
+    };
+    const bool idMoves = mode == RatingEditMode::Add || rating.EngineId != openedId;
+    if (idMoves && isPairId(rating.EngineId))
+        return told(RatingStore::IdTaken, FormatText(IDS_ENGINE_ID_OF_PAIR, static_cast<int>(rating.EngineId)));
     if (mode == RatingEditMode::Add) {
         // Not part of a rating: a new record has no gearing recommendation.
         CEngineData record;
@@ -49,29 +66,37 @@ bool CEngineDataEditing::Store(RatingEditMode mode, std::uint16_t openedId, cons
         const int result = m_EngineTable.AddEngine(record, true);
         if (result == ADD_KEY_EXISTS)
             return idTaken();
+        if (result == DF_SUCCESS)
+            return RatingStore::Stored;
         if (result == ADD_SAVE_FAILED)
             m_EngineTable.DeleteEngine(record, false); // the table as its files are
-        return result == DF_SUCCESS || notSaved();
+        return notSaved();
     }
 
     CEngineData original;
-    if (m_EngineTable.GetEngine(original, openedId) != DF_SUCCESS) {
-        ShowMessageBox(IDS_ENGINE_RECORD_NOT_FOUND);
-        return false;
-    }
+    if (m_EngineTable.GetEngine(original, openedId) != DF_SUCCESS)
+        return notFound();
     // What the rating does not hold (the gearing recommendation) stays.
     CEngineData record(original);
     rating.ToEngineData(record);
-    const int result = m_EngineTable.ModifyEngine(original, record, true);
-    if (result == MODIFY_KEY_TAKEN)
+    switch (m_EngineTable.ModifyEngineAndSave(original, record)) {
+    case DF_SUCCESS:
+        return RatingStore::Stored;
+    case MODIFY_KEY_TAKEN:
         return idTaken();
-    if (result == MODIFY_NOT_FOUND) {
-        ShowMessageBox(IDS_ENGINE_RECORD_NOT_FOUND);
-        return false;
+    case MODIFY_NOT_FOUND:
+        return notFound();
+    default:
+        return notSaved();
     }
-    if (result == MODIFY_SAVE_FAILED)
-        m_EngineTable.ModifyEngine(record, original, false);
-    return result == DF_SUCCESS || notSaved();
+}
+
+bool CEngineDataEditing::isPairId(std::uint16_t id) const
+{
+    for (const auto& pair : m_PairTable.m_MasterList)
+        if (pair && pair->m_CruiseRatingID == id)
+            return true;
+    return false;
 }
 
 void CEngineDataEditing::Reload()

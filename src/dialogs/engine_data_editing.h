@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class CCPEngineDataFile;
 class CEngine;
@@ -36,15 +37,24 @@ public:
     bool CanView() const { return Ratings().Selected() != nullptr; }
     bool CanModify() const { return CanView() && !Current().cruise; }
     bool CanDelete() const { return CanView(); }
-    // The id the rating editor opens with: the selection's.
+    // The selection's rating id: an engine's EngineId or a pair's
+    // CruiseRatingID.
     std::uint16_t SelectedId() const { return Current().ratingId; }
+    // The engine record the rating editor opens with: the selected engine's;
+    // none for a cruise pair, whose id names no engine record (even when an
+    // engine happens to hold that number).
+    std::optional<std::uint16_t> SelectedEngineId() const;
 
     // The edited rating into the engine table, saved: added (Add) or
-    // written over the record that had openedId (Modify). False, with the
-    // reason told ("An engine with VELTA Id ... already exists.", "The
-    // engine record was not found.", "The engine data could not be saved."),
-    // when the table refuses it; the table then holds what it held.
-    bool Store(RatingEditMode mode, std::uint16_t openedId, const CEngineRating& rating);
+    // written over the record that had openedId (Modify). Refused, with the
+    // reason told, when its VELTA Id is another engine's ("An engine with
+    // VELTA Id ... already exists.") or a cruise pair's ("A cruise power
+    // rating already uses VELTA Id ...": the browser lists pairs and engines
+    // by these ids together; a Modify may keep an id it had), when the
+    // record is gone ("The engine record was not found.") or when it cannot
+    // be saved ("The engine data could not be saved."); the table then holds
+    // what it held.
+    RatingStore Store(RatingEditMode mode, std::uint16_t openedId, const CEngineRating& rating);
 
     // After an edit: every rating loaded again in table order and the
     // cascade filled from the selection.
@@ -65,6 +75,7 @@ public:
 
 private:
     bool usedByPair(std::uint16_t engineId) const;
+    bool isPairId(std::uint16_t id) const;
 
     CEngineDataFile& m_EngineTable;
     CCPEngineDataFile& m_PairTable;

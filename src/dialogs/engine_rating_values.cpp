@@ -1,6 +1,7 @@
 #include "dialogs/engine_rating_values.h"
 
 #include "datafiles/engine_data_file.h"
+#include "dialogs/editor_results.h"
 #include "dialogs/field_checks.h"
 #include "dialogs/string_ids.h"
 #include "foundation/format.h"
@@ -77,7 +78,7 @@ const std::vector<std::pair<std::string, int>>& CEngineRatingValues::FuelTypeIte
     return items;
 }
 
-bool CEngineRatingValues::LoadRating(const CEngineDataFile& engines, std::uint16_t engineId,
+bool CEngineRatingValues::LoadRating(const CEngineDataFile& engines, std::optional<std::uint16_t> engineId,
                                      RatingEditMode mode)
 {
     int largest = FIRST_USER_ENGINE_ID;
@@ -87,7 +88,7 @@ bool CEngineRatingValues::LoadRating(const CEngineDataFile& engines, std::uint16
         if (!record)
             continue;
         largest = std::max(largest, record->m_EngineId);
-        if (!found && record->m_EngineId == engineId)
+        if (!found && engineId && record->m_EngineId == *engineId)
             found = record;
     }
     m_NextId = largest + 1;
@@ -170,7 +171,13 @@ std::optional<CEngineRatingValues::REFUSAL> CEngineRatingValues::Take(const RATI
         {RatingField::CurveNumber,
          [&] { return CheckTextField(fields.curveNumber, CURVE_NUMBER_LENGTH, curveNumber); }},
         {RatingField::FuelMap, [&] { return CheckTextField(fields.fuelMap, FUEL_MAP_LENGTH, fuelMap); }},
-        {RatingField::Model, [&] { return CheckTextField(fields.model, MODEL_LENGTH, model); }},
+        {RatingField::Model,
+         [&] {
+             // The engine type list is made of the models: without one the
+             // rating could be neither found nor deleted again.
+             std::string prompt = CheckTextField(fields.model, MODEL_LENGTH, model);
+             return prompt.empty() && IsBlankName(model) ? LoadStringOrThrow(IDS_ENTER_MODEL) : prompt;
+         }},
         {RatingField::Year, [&] { return checkWhole(fields.year, 0, WORD_HIGH, year); }},
         {RatingField::CertCode, [&] { return checkWhole(fields.certCode, 0, WORD_HIGH, certCode); }},
         {RatingField::Inertia, [&] { return CheckNumberField(fields.inertia, inertia); }},

@@ -16,6 +16,13 @@ class CEngineDataFile;
 
 enum class RatingEditMode { View = 0, Add = 1, Modify = 2 };
 
+// What the table made of an edited rating handed to it.
+enum class RatingStore {
+    Stored,
+    IdTaken, // refused: another engine or a cruise pair has its VELTA Id
+    Refused, // refused for another reason, already told
+};
+
 // The controls of the editor, in the order OK checks them.
 enum class RatingField {
     EngineId,
@@ -82,9 +89,10 @@ public:
     // The rating with that id from the table. The id the next added rating
     // gets is the larger of 20000 and the largest id in use, plus 1; Add
     // starts from the copy with that id. When the table has no such rating,
-    // View and Add say so ("Cannot retrieve engine data.") and start from an
-    // empty rating (Add still with the new id). False when not found.
-    bool LoadRating(const CEngineDataFile& engines, std::uint16_t engineId, RatingEditMode mode);
+    // or no id is given (a cruise pair is selected, whose id names no engine
+    // record), View and Add say so ("Cannot retrieve engine data.") and start
+    // from an empty rating (Add still with the new id). False when not found.
+    bool LoadRating(const CEngineDataFile& engines, std::optional<std::uint16_t> engineId, RatingEditMode mode);
 
     // The drop-down lists' items: text and stored code.
     static const std::vector<std::pair<std::string, int>>& RatingItems();

@@ -125,7 +125,7 @@ void CEngineSelDialog::EditRating(RatingEditMode mode)
     const std::uint16_t id = m_Editing->SelectedId();
     CEngineDataEditing& editing = *m_Editing;
     CEngRatingEdDlg editor(
-        mode, id, editing.Engines(),
+        mode, m_Editing->SelectedEngineId(), editing.Engines(),
         [&editing, mode, id](const CEngineRating& rating) { return editing.Store(mode, id, rating); }, this);
     editor.exec();
     m_Editing->Reload();

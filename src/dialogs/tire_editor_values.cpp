@@ -110,6 +110,9 @@ std::string CTiresEdValues::Accept(CTireDataFile& table, int& field)
     field = 0;
     if (std::string prompt = CheckTextField(model, TIRE_ED_MODEL_LENGTH, checkedModel); !prompt.empty())
         return prompt;
+    // The browser lists a type's tires by their models.
+    if (IsBlankName(checkedModel))
+        return LoadStringOrThrow(IDS_ENTER_MODEL);
     double shown = 0.0;
     field = 1;
     if (std::string prompt = CheckNumberField(sizeText, SizeLow(), SizeHigh(), shown); !prompt.empty())
@@ -131,10 +134,11 @@ std::string CTiresEdValues::Accept(CTireDataFile& table, int& field)
         tires.SetSize(static_cast<double>(revsPerMile), 1.0, 0.0);
         record.m_LoadedRadius = tires.m_Model.m_LoadedRadius;
     }
+    const std::string taken = FormatText(IDS_TIRE_EXISTS, record.m_Model.c_str());
     if (mode == Mode::Add)
-        return AddRefusal(table.AddTire(record, true));
+        return AddRefusal(table.AddTire(record, true), taken);
     CTireData key;
     key.m_Type = m_Original.m_Type;
     key.m_Model = m_Original.m_Model;
-    return ModifyRefusal(table.ModifyTire(key, record, true));
+    return ModifyRefusal(table.ModifyTire(key, record, true), taken);
 }

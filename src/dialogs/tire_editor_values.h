@@ -54,9 +54,10 @@ public:
     double SizeLow() const;
     double SizeHigh() const;
 
-    // OK: the fields checked in order (the model's length, the size), then
-    // the record added or changed and saved. Empty, or why not; field is 0
-    // for the model, 1 for the size, -1 for the table's refusal.
+    // OK: the fields checked in order (the model: its length, and there;
+    // the size), then the record added or changed and saved. Empty, or why
+    // not; field is 0 for the model, 1 for the size, -1 for the table's
+    // refusal.
     std::string Accept(CTireDataFile& table, int& field);
 
     Mode mode;

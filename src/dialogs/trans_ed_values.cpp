@@ -42,6 +42,14 @@ bool sameIgnoringCase(const std::string& a, const std::string& b)
     return a.size() == b.size() && ::strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
 }
 
+// What the user is told when the table holds a transmission of the record's
+// key (maker and model in any letter case, forward gears) already.
+std::string keyTaken(const CTransmissionData& record)
+{
+    return FormatText(IDS_TRANSMISSION_EXISTS, record.m_Manufacturer.c_str(), record.m_Model.c_str(),
+                      record.m_NForwardGears);
+}
+
 } // namespace
 
 CTransEdValues::CTransEdValues(TransEdMode mode, const CUnitSettings& units, TRANS_ED_SELECTION selection)
@@ -193,9 +201,10 @@ TRANS_ED_PROMPT CTransEdValues::Check()
         if (!prompt.empty())
             return {prompt, TransEdField::Torque};
     }
-    if (maker.empty())
+    // Blanks are no name either: the record would be listed under none.
+    if (IsBlankName(maker))
         return {LoadStringOrThrow(IDS_NO_MANUFACTURER), TransEdField::Manufacturer};
-    if (model.empty())
+    if (IsBlankName(model))
         return {LoadStringOrThrow(IDS_NO_MODEL), TransEdField::Model};
     m_ForwardCount = forward;
     m_ReverseCount = reverse;
@@ -249,14 +258,14 @@ TRANS_ED_PROMPT CTransEdValues::Accept(CTransmissionDataFile& table, const std::
                 ? 0
                 : 1;
         edited.ToTransmissionData(record);
-        prompt.text = AddRefusal(table.AddTransmission(record, true));
+        prompt.text = AddRefusal(table.AddTransmission(record, true), keyTaken(record));
     } else {
         CTransmissionData key;
         key.m_Manufacturer = m_Selection.manufacturer;
         key.m_NForwardGears = m_Selection.gears;
         key.m_Model = m_Selection.model;
         edited.ToTransmissionData(record);
-        prompt.text = ModifyRefusal(table.ModifyTransmission(key, record, true));
+        prompt.text = ModifyRefusal(table.ModifyTransmission(key, record, true), keyTaken(record));
         m_KeyChanged = texts.manufacturer != m_Selection.manufacturer || texts.model != m_Selection.model ||
                        m_ForwardCount != m_Selection.gears;
     }

@@ -61,6 +61,7 @@ TEST_F(EngineTable, CurvesStartingAtTheClutchSpeedAreDroppedFromTheCsvOnly)
     r.m_RPM[0] = 800.0;
     ASSERT_EQ(table.ModifyEngine(r, r, true), 0);
     std::filesystem::remove(DataDir() / "Engine.csv");
+    std::filesystem::remove(UserDir() / "EngineU.csv");
     CEngineDataFile fromCache;
     ASSERT_EQ(fromCache.Load(), 0);
     ASSERT_EQ(fromCache.GetEngine(r, 1006), 0);
@@ -106,15 +107,16 @@ TEST_F(EngineTable, RecordOperationsKeepTheirCodesAndCommas)
     EXPECT_EQ(table.ModifyEngine(r, moved, false), -3);
     CEngineData key;
     key.m_EngineId = 1003;
+    const std::string baseCache = ReadData("Engine.dat");
     ASSERT_EQ(table.DeleteEngine(key, true), 0);
     EXPECT_EQ(table.DeleteEngine(key, true), -1);
-    EXPECT_EQ(ReadData("Engine.dat").size(), 44u + 4 * 219);
+    EXPECT_EQ(ReadData("Engine.dat"), baseCache);
 
-    // The shipped CSV brings the deleted base record back; the user's record
-    // survives from the user part.
+    // The deleted base record stays deleted, kept so in the user part; the
+    // user's record survives from it too.
     CEngineDataFile next;
     ASSERT_EQ(next.Load(), 0);
-    EXPECT_EQ(ids(next), (std::vector<int>{1001, 1002, 1003, 1004, 1006, 2001, 3001}));
+    EXPECT_EQ(ids(next), (std::vector<int>{1001, 1002, 1004, 1006, 2001, 3001}));
 }
 
 TEST_F(EngineTable, ModelYearQueriesRunOnRatingTypes)
@@ -209,6 +211,8 @@ TEST_F(EngineTable, ADeleteWhoseSaveFailsPutsTheRecordBackInItsPlace)
     EXPECT_EQ(pairs.DeleteCPEngineAndSave(6001), DELETE_SAVE_FAILED);
     ASSERT_EQ(pairs.GetCount(), 3);
     EXPECT_EQ(pairs.m_MasterList.GetAt(2)->m_CruiseRatingID, 6001);
+    // Nor is the shipped rating remembered as deleted, for the next save.
+    EXPECT_TRUE(engines.GetDeletedRecords().IsEmpty());
     CDataFile::SetWriteFaultForTests({});
 
     EXPECT_EQ(engines.DeleteEngineAndSave(1234), DELETE_NOT_FOUND);
@@ -221,4 +225,48 @@ TEST_F(EngineTable, ADeleteWhoseSaveFailsPutsTheRecordBackInItsPlace)
     ASSERT_EQ(reloadedPairs.Load(), 0);
     EXPECT_EQ(ids(reloaded), (std::vector<int>{1001, 1002, 1003, 1004, 1006}));
     EXPECT_EQ(reloadedPairs.GetCount(), 2);
+}
+
+// The same for a change of a rating, which moves a shipped rating into the
+// user's part, or gives it another id and remembers the old one as deleted.
+TEST_F(EngineTable, AModifyWhoseSaveFailsPutsTheRecordBackAsItWas)
+{
+    CopyFixture("engine");
+    struct Change {
+        int id;
+        int newId;
+    };
+    for (const Change change : {Change{1002, 1002}, Change{1002, 1010}, Change{2001, 2001}, Change{2001, 2010}}) {
+        SCOPED_TRACE(std::to_string(change.id) + " to " + std::to_string(change.newId));
+        std::filesystem::remove(UserDir() / "EngineU.del");
+        CopyFixture("engine");
+        CEngineDataFile engines;
+        ASSERT_EQ(engines.Load(), 0) << Problems(engines);
+        const std::vector<int> before = ids(engines);
+        CEngineData original;
+        ASSERT_EQ(engines.GetEngine(original, change.id), 0);
+        const RecordPart part = engines.PartOf(engines.FindEngine(change.id));
+        CEngineData changed(original);
+        changed.m_EngineId = change.newId;
+        changed.m_RatedHP = 444;
+
+        CDataFile::SetWriteFaultForTests([](const std::string& path) { return path.ends_with("U.csv"); });
+        CEngineData attempt(changed);
+        EXPECT_EQ(engines.ModifyEngineAndSave(original, attempt), MODIFY_SAVE_FAILED);
+        CDataFile::SetWriteFaultForTests({});
+        EXPECT_EQ(ids(engines), before);
+        CEngineData now;
+        ASSERT_EQ(engines.GetEngine(now, change.id), 0);
+        EXPECT_EQ(now.m_RatedHP, original.m_RatedHP);
+        EXPECT_EQ(engines.PartOf(engines.FindEngine(change.id)), part);
+        EXPECT_TRUE(engines.GetDeletedRecords().IsEmpty());
+
+        attempt = changed;
+        ASSERT_EQ(engines.ModifyEngineAndSave(original, attempt), 0);
+        CEngineDataFile reloaded;
+        ASSERT_EQ(reloaded.Load(), 0) << Problems(reloaded);
+        ASSERT_EQ(reloaded.GetEngine(now, change.newId), 0);
+        EXPECT_EQ(now.m_RatedHP, 444);
+        EXPECT_EQ(reloaded.FindEngine(change.id) != nullptr, change.id == change.newId);
+    }
 }

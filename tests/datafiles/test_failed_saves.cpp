@@ -2,7 +2,9 @@
 // failure, and then the next start loads what was there before the save:
 // never a change that was reported as not saved. Every write of a save is
 // made to fail in turn, with and without a user CSV beside the cache; a save
-// that fails nowhere is what the next start loads.
+// that fails nowhere is what the next start loads. The changes of shipped
+// records are among them: kept in the user part, whose deleted-records file
+// is one more write.
 #include "data_file_test_support.h"
 
 #include "datafiles/tire_data_file.h"
@@ -11,6 +13,14 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+template <class Table>
+struct SAVE_OPERATION {
+    const char* what;
+    std::function<int(Table&)> save;
+    int failed;             // its result when a write fails
+    bool changesShipped = false; // it deletes or changes a shipped record
+};
 
 // The table's user records before the save, and one save of each kind.
 template <class Table>
@@ -35,6 +45,11 @@ struct SaveCase<CUserDataFile> {
         return table.ModifyUser("ann", r, true);
     }
     static int Delete(CUserDataFile& table) { return table.DeleteUser("bo", true); }
+    static std::vector<SAVE_OPERATION<CUserDataFile>> Operations()
+    {
+        return {{"add", Add, ADD_SAVE_FAILED}, {"modify", Modify, MODIFY_SAVE_FAILED},
+                {"delete", Delete, DELETE_SAVE_FAILED}};
+    }
 };
 
 template <>
@@ -61,6 +76,26 @@ struct SaveCase<CTireDataFile> {
         return table.ModifyTire(r, r, true);
     }
     static int Delete(CTireDataFile& table) { return table.DeleteTire(tire(4, "Wide Base", 0), true); }
+    static int ModifyShipped(CTireDataFile& table)
+    {
+        CTireData r = tire(1, "22.5 LP", 505);
+        return table.ModifyTire(r, r, true);
+    }
+    static int RenameShipped(CTireDataFile& table)
+    {
+        CTireData r = tire(1, "22.5 LP2", 501);
+        return table.ModifyTire(tire(1, "22.5 LP", 0), r, true);
+    }
+    static int DeleteShipped(CTireDataFile& table) { return table.DeleteTire(tire(1, "22.5 LP", 0), true); }
+    static std::vector<SAVE_OPERATION<CTireDataFile>> Operations()
+    {
+        return {{"add", Add, ADD_SAVE_FAILED},
+                {"modify", Modify, MODIFY_SAVE_FAILED},
+                {"delete", Delete, DELETE_SAVE_FAILED},
+                {"modify a shipped tire", ModifyShipped, MODIFY_SAVE_FAILED, true},
+                {"rename a shipped tire", RenameShipped, MODIFY_SAVE_FAILED, true},
+                {"delete a shipped tire", DeleteShipped, DELETE_SAVE_FAILED, true}};
+    }
 };
 
 template <class Table>
@@ -75,6 +110,7 @@ protected:
         m_Header = probe.GetHeaderText() + "\n";
         m_Csv = probe.GetUserFileName(false);
         m_Cache = probe.GetUserFileName(true);
+        m_Deleted = probe.GetDeletedFileName();
         if (Case::base)
             WriteFileBytes(probe.GetBaseFileName(false), m_Header + Case::base);
     }
@@ -88,6 +124,7 @@ protected:
     // CSV afterwards when csv is false.
     void startFrom(bool csv)
     {
+        std::filesystem::remove(m_Deleted);
         WriteFileBytes(m_Csv, m_Header + Case::user);
         ASSERT_FALSE(loaded().empty());
         if (!csv)
@@ -110,6 +147,7 @@ protected:
     std::string m_Header;
     std::string m_Csv;
     std::string m_Cache;
+    std::string m_Deleted;
 };
 
 using SavedTables = ::testing::Types<CUserDataFile, CTireDataFile>;
@@ -118,23 +156,14 @@ TYPED_TEST_SUITE(FailedSave, SavedTables);
 TYPED_TEST(FailedSave, IsNeverLoadedAtTheNextStartAndASaveThatWorksIs)
 {
     using Case = typename TestFixture::Case;
-    struct Operation {
-        const char* what;
-        std::function<int(TypeParam&)> save;
-        int failed;
-    };
-    const Operation operations[] = {
-        {"add", Case::Add, ADD_SAVE_FAILED},
-        {"modify", Case::Modify, MODIFY_SAVE_FAILED},
-        {"delete", Case::Delete, DELETE_SAVE_FAILED},
-    };
-    TypeParam probe;
-    const std::string files[] = {probe.GetBaseFileName(true), this->m_Cache, this->m_Csv};
+    std::vector<std::string> files = {this->m_Cache, this->m_Csv};
+    if (Case::base)
+        files.push_back(this->m_Deleted); // only a table with shipped records has one
     for (const bool csvBefore : {true, false}) {
-        for (const Operation& operation : operations) {
+        for (const SAVE_OPERATION<TypeParam>& operation : Case::Operations()) {
             for (const std::string& failing : files) {
-                if (!TestFixture::Case::base && failing == files[0])
-                    continue; // a table of the user's records only has no base part
+                if (failing == this->m_Deleted && !operation.changesShipped)
+                    continue; // a save that leaves every shipped record writes none
                 SCOPED_TRACE(std::string(operation.what) + (csvBefore ? ", a CSV before" : ", no CSV before") +
                              ", failing " + std::filesystem::path(failing).filename().string());
                 this->startFrom(csvBefore);

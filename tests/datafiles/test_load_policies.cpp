@@ -260,29 +260,35 @@ TEST_F(TwoPartTable, SavedUserRecordsSurviveTheNextStartOverAnOlderUserCsv)
                                                      "Eaton,1,2.47"}));
 }
 
-TEST_F(TwoPartTable, SavingWritesTheUserPartAndRewritesTheBaseCacheFromMemory)
+TEST_F(TwoPartTable, SavingWritesTheUserPartAndNeverTheBaseFiles)
 {
     CopyFixture("axle");
     CAxleDataFile table;
     table.Load();
+    const std::string baseCache = ReadData("Axle.dat");
     CAxleData base = axleRecord("Meritor", 2, 4.1);
     ASSERT_EQ(table.DeleteAxle(base, true), 0);
-    EXPECT_EQ(ReadData("Axle.dat").size(), 44u + 2 * 16);
     CAxleData added = axleRecord("Eaton", 1, 2.47);
     ASSERT_EQ(table.AddAxle(added, true), 0);
+    EXPECT_EQ(ReadData("Axle.dat"), baseCache);
+    EXPECT_EQ(ReadData("Axle.csv"), ReadFileBytes(FixturePath("axle/Axle.csv")));
     EXPECT_EQ(ReadUser("AxleU.dat").size(), 44u + 3 * 16);
     EXPECT_EQ(ReadUser("AxleU.csv"), ReadFileBytes(FixturePath("axle/AxleU.csv")) + "Eaton,1,2.47\n");
-    // The shipped CSV still has the base record and brings it back.
+    // The user part remembers the shipped record deleted.
+    EXPECT_EQ(ReadUser("AxleU.del"), "Manufacturer,NDriveAxles,Ratio\nMeritor,2,4.1\n");
     CAxleDataFile next;
     next.Load();
-    EXPECT_TRUE(next.FindAxle(base) != nullptr);
+    EXPECT_EQ(next.FindAxle(base), nullptr);
+    EXPECT_EQ(rows(next), (std::vector<std::string>{"Dana,1,3.7", "Meritor,2,3.42", "Custom,1,5.29", "Dana,2,2.64",
+                                                    "Eaton,1,2.47"}));
 }
 
-TEST_F(TwoPartTable, ModifyKeepsAPartAndRefusesAnotherRecordsKey)
+TEST_F(TwoPartTable, ModifyKeepsAPlaceAndRefusesAnotherRecordsKey)
 {
     CopyFixture("axle");
     CAxleDataFile table;
     table.Load();
+    const std::string baseCache = ReadData("Axle.dat");
     CAxleData a = axleRecord("Meritor", 2, 4.1);
     CAxleData toB = axleRecord("Dana", 1, 3.7);
     EXPECT_EQ(table.ModifyAxle(a, toB, false), -3);
@@ -296,8 +302,9 @@ TEST_F(TwoPartTable, ModifyKeepsAPartAndRefusesAnotherRecordsKey)
     CAxleData r;
     ASSERT_EQ(table.GetRecord(r, 1), 0);
     EXPECT_EQ(r.m_Ratio, 4.3);
-    EXPECT_FALSE(table.IsUserRecord(table.FindAxle(changed)));
-    EXPECT_EQ(ReadData("Axle.dat").size(), 44u + 3 * 16);
+    // A shipped record given another key is the user's own from then on.
+    EXPECT_TRUE(table.IsUserRecord(table.FindAxle(changed)));
+    EXPECT_EQ(ReadData("Axle.dat"), baseCache);
 }
 
 TEST_F(TwoPartTable, DeleteAndIterationResults)
@@ -355,16 +362,15 @@ TEST_F(TwoPartTable, AFoundRecordStaysWhereItIsWhileOthersComeAndGo)
     EXPECT_EQ(table.GetRecordCount(), 3);
 }
 
-// A save that cannot write the user cache, or the base cache, fails (the base
-// part's failure is not hidden behind the user part's success) and leaves the
-// change in memory.
+// A save that cannot write the user cache, or the user CSV, fails and leaves
+// the change in memory.
 TEST_F(TwoPartTable, AFailedSaveIsReportedAndKeepsTheChangeInMemory)
 {
-    for (const bool blockUser : {true, false}) {
+    for (const char* file : {"AxleU.dat", "AxleU.csv"}) {
         CopyFixture("axle");
         CAxleDataFile table;
         table.Load();
-        const auto blocked = blockUser ? UserDir() / "AxleU.dat" : DataDir() / "Axle.dat";
+        const auto blocked = UserDir() / file;
         std::filesystem::remove(blocked);
         std::filesystem::create_directory(blocked);
         CAxleData added = axleRecord("Eaton", 1, 2.47);

@@ -115,8 +115,11 @@ TEST_F(ReadOnlyData, TablesLoadAndUserRecordsSaveAsFromAWritableFolder)
     ASSERT_NE(reloaded.FindEngine(4242), nullptr);
     EXPECT_TRUE(reloaded.IsUserRecord(reloaded.FindEngine(4242)));
     EXPECT_EQ(reloaded.GetCount(), static_cast<int>(m_Engines.size()) + 1);
-    // The base CSV is read again at the start, as from a writable folder.
-    EXPECT_EQ(reloaded.FindEngine(changed.m_EngineId)->m_RatedHP, shippedHP);
+    // The change of a shipped record lasts, from the user part, over the
+    // base CSV read again at the start.
+    EXPECT_EQ(reloaded.FindEngine(changed.m_EngineId)->m_RatedHP, 435);
+    EXPECT_NE(shippedHP, 435);
+    EXPECT_TRUE(reloaded.IsUserRecord(reloaded.FindEngine(changed.m_EngineId)));
 
     EXPECT_EQ(listing(DataDir()), before);
 }
@@ -138,6 +141,7 @@ TEST_F(ReadOnlyData, AShippedCacheServesUntilTheTableKeepsANewerOneApart)
         CEngineDataFile shipped;
         ASSERT_EQ(shipped.Load(), 0);
     }
+    const std::string csv = ReadData("Engine.csv");
     std::filesystem::remove(DataDir() / "Engine.csv");
     KeepBaseCachesIn(CacheDir());
     CEngineDataFile engines;
@@ -145,11 +149,15 @@ TEST_F(ReadOnlyData, AShippedCacheServesUntilTheTableKeepsANewerOneApart)
     EXPECT_EQ(dump(engines), m_Engines);
     EXPECT_FALSE(std::filesystem::exists(CacheDir() / "Engine.dat"));
 
-    CEngineData changed;
-    ASSERT_EQ(engines.GetRecord(changed, 1), 0);
-    changed.m_RatedHP = 111;
-    ASSERT_EQ(engines.ModifyEngine(changed, changed, true), 0) << Problems(engines);
+    // A CSV without its first record, read and cached apart; gone again,
+    // the cache kept apart is newer than the shipped one and serves.
+    WriteData("Engine.csv", csv.substr(0, csv.find('\n') + 1) + csv.substr(csv.find('\n', csv.find('\n') + 1) + 1));
+    {
+        CEngineDataFile fromCsv;
+        ASSERT_EQ(fromCsv.Load(), 0) << Problems(fromCsv);
+    }
+    std::filesystem::remove(DataDir() / "Engine.csv");
     CEngineDataFile reloaded;
     ASSERT_EQ(reloaded.Load(), 0) << Problems(reloaded);
-    EXPECT_EQ(reloaded.FindEngine(changed.m_EngineId)->m_RatedHP, 111);
+    EXPECT_EQ(reloaded.GetCount(), static_cast<int>(m_Engines.size()) - 1);
 }

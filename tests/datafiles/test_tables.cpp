@@ -89,20 +89,24 @@ TEST_F(CPEngineTable, CacheFieldsKeepWhatTheirWidthsHold)
     EXPECT_NE(ReadData("CPEngine.csv").find("5001,1001,1003,10001,10003,1,1,1,2021,5292,FR31353\n"), std::string::npos);
 }
 
-TEST_F(CPEngineTable, DeletingABasePairRewritesTheBaseCacheWithoutIt)
+TEST_F(CPEngineTable, ADeletedBasePairStaysDeletedAndTheBaseFilesAsTheyWere)
 {
     CopyFixture("cp-engine");
     CCPEngineDataFile table;
     table.Load();
+    const std::string baseCache = ReadData("CPEngine.dat");
     CCPEngineData key;
     key.m_CruiseRatingID = 9999;
     EXPECT_EQ(table.DeleteCPEngine(key, true), -1);
     key.m_CruiseRatingID = 5001;
     ASSERT_EQ(table.DeleteCPEngine(key, true), 0);
-    EXPECT_EQ(ReadData("CPEngine.dat").size(), 44u + 33);
+    EXPECT_EQ(ReadData("CPEngine.dat"), baseCache);
     EXPECT_EQ(ReadUser("CPEngineU.dat").size(), 44u + 33);
+    EXPECT_TRUE(ReadUser("CPEngineU.del").starts_with(table.GetHeaderText() + "\n5001,1001,1003,"));
+    CCPEngineDataFile next;
+    next.Load();
     CCPEngineData r;
-    ASSERT_EQ(table.GetFirst(r), 0);
+    ASSERT_EQ(next.GetFirst(r), 0);
     EXPECT_EQ(r.m_CruiseRatingID, 5002);
 }
 

@@ -266,9 +266,21 @@ void TestAxleEditor::editorRefusals()
     QCOMPARE(itemsOf(editor.Manufacturer()), (QStringList{"Acme", "Dana"}));
     QVERIFY(editor.DriveType(1)->isChecked());
     okOf(&editor)->click();
-    QCOMPARE(Prompts(sink),
-             std::vector<std::string>{"The table already holds a record with this key; nothing was added."});
+    QCOMPARE(Prompts(sink), std::vector<std::string>{"The tandem axle ratio 3.550 of 'Dana' is already in the list."});
     QVERIFY(editor.isVisible());
+
+    // No maker, or one of blanks and commas only: a blank row the browser
+    // could not select again. Asked for before the ratio.
+    TypeInto(editor.Ratio(), "x");
+    for (const char* maker : {"", "  ", ", ,"}) {
+        sink.Sink().Clear();
+        editor.Manufacturer()->setEditText(QString::fromUtf8(maker));
+        okOf(&editor)->click();
+        QCOMPARE(Prompts(sink), std::vector<std::string>{"Please enter a manufacturer."});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor.Manufacturer()));
+        QVERIFY(editor.isVisible());
+    }
+    editor.Manufacturer()->setEditText(QStringLiteral("Dana"));
 
     struct CASE {
         const char* ratio;
@@ -310,8 +322,7 @@ void TestAxleEditor::modifyToAnotherRecordsKey()
     ShowEditor(&editor);
     TypeInto(editor.Ratio(), "3.55");
     okOf(&editor)->click();
-    QCOMPARE(Prompts(sink), std::vector<std::string>{
-                                "Another record of the table already has this key; nothing was changed."});
+    QCOMPARE(Prompts(sink), std::vector<std::string>{"The tandem axle ratio 3.550 of 'Dana' is already in the list."});
     QVERIFY(editor.isVisible());
     QCOMPARE(editor.Ratio()->text(), QString("3.55"));
     editor.reject();

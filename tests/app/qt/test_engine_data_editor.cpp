@@ -140,6 +140,9 @@ private slots:
     void checksInTheirOrder_data();
     void checksInTheirOrder();
     void aPairNamesNoEngineRecord();
+    void aPairNeverOpensAnEngineOfItsId();
+    void aRatingNeedsAModelAndAnIdOfItsOwn_data();
+    void aRatingNeedsAModelAndAnIdOfItsOwn();
     void modifyMovesTheRecordOrIsRefused();
     void addStoresACopyAndListsFollowTheTable();
     void aSaveThatFailsKeepsTheEditorOpen();
@@ -216,7 +219,8 @@ std::string TestEngineDataEditor::userFiles() const
 {
     std::string bytes;
     for (const std::string& path : {m_Engines->GetUserFileName(false), m_Engines->GetUserFileName(true),
-                                    m_Pairs->GetUserFileName(false), m_Pairs->GetUserFileName(true)})
+                                    m_Engines->GetDeletedFileName(), m_Pairs->GetUserFileName(false),
+                                    m_Pairs->GetUserFileName(true), m_Pairs->GetDeletedFileName()})
         bytes += path + ":" + readFile(path) + "\n";
     return bytes;
 }
@@ -394,6 +398,11 @@ void TestEngineDataEditor::checksInTheirOrder_data()
     QTest::newRow("model of 11") << "model"
                                  << "VK14ABCDEFG" << false << at(RatingField::Model)
                                  << "Enter no more than 10 characters.";
+    // The engine types are the models: a rating without one is listed under none.
+    QTest::newRow("no model") << "model"
+                              << "" << false << at(RatingField::Model) << "Please enter a model.";
+    QTest::newRow("a model of blanks") << "model"
+                                       << "  " << false << at(RatingField::Model) << "Please enter a model.";
     QTest::newRow("curve no of 16") << "curveNumber"
                                     << "ABCDEFGHIJKLMNOP" << false << at(RatingField::CurveNumber)
                                     << "Enter no more than 15 characters.";
@@ -498,6 +507,97 @@ void TestEngineDataEditor::aPairNamesNoEngineRecord()
     const std::string before = userFiles();
     browser->EditRating(RatingEditMode::Modify);
     QCOMPARE(userFiles(), before);
+}
+
+// Pairs and engines are listed by their ids together, and an engine may hold
+// a pair's id (from files older than the rule below): a pair still opens no
+// engine, neither to view nor to copy.
+void TestEngineDataEditor::aPairNeverOpensAnEngineOfItsId()
+{
+    std::vector<ENGINE_ROW> shipped = SHIPPED;
+    shipped.push_back({10001, "VK13", 430, 1500, 1, 2019});
+    writeTables(shipped, USERS);
+    loadTables();
+    CScopedRecordingSink sink;
+    const auto browser = openBrowser(1001);
+    choose(*browser, 10001);
+    QVERIFY(!browser->Editing().SelectedEngineId());
+    for (const RatingEditMode mode : {RatingEditMode::View, RatingEditMode::Add}) {
+        sink.Sink().Clear();
+        QString model = "?";
+        QString id;
+        WithEditor([&](CEngRatingEdDlg& editor) {
+            model = edit(editor, RatingField::Model)->text();
+            id = edit(editor, RatingField::EngineId)->text();
+            editor.CancelButton()->click();
+        });
+        browser->EditRating(mode);
+        QCOMPARE(texts(sink), std::vector<std::string>{"Cannot retrieve engine data."});
+        QCOMPARE(model, QString());
+        QCOMPARE(id, mode == RatingEditMode::Add ? QStringLiteral("20001") : QStringLiteral("0"));
+    }
+
+    // That engine keeps its id when it is changed; no other rating may take it.
+    CEngineDataEditing editing(*m_Engines, *m_Pairs, 10001);
+    CEngineRatingValues values;
+    QVERIFY(values.LoadRating(*m_Engines, 10001, RatingEditMode::Modify));
+    values.Rating().RatedHP = 440;
+    QCOMPARE(editing.Store(RatingEditMode::Modify, 10001, values.Rating()), RatingStore::Stored);
+    CEngineData stored;
+    QCOMPARE(m_Engines->GetEngine(stored, 10001), 0);
+    QCOMPARE(stored.m_RatedHP, 440);
+}
+
+void TestEngineDataEditor::aRatingNeedsAModelAndAnIdOfItsOwn_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("focus"); // a RatingField
+    QTest::addColumn<QString>("prompt");
+    const auto at = [](RatingField field) { return static_cast<int>(field); };
+    const int add = static_cast<int>(RatingEditMode::Add);
+    const int modify = static_cast<int>(RatingEditMode::Modify);
+    QTest::newRow("add without a model") << add << "20001" << "" << at(RatingField::Model) << "Please enter a model.";
+    QTest::newRow("modify without a model")
+        << modify << "1002" << " " << at(RatingField::Model) << "Please enter a model.";
+    QTest::newRow("add with a pair's id") << add << "10001" << "VK14" << at(RatingField::EngineId)
+                                          << "A cruise power rating already uses VELTA Id 10001.";
+    QTest::newRow("modify to a pair's id") << modify << "10001" << "VK14" << at(RatingField::EngineId)
+                                           << "A cruise power rating already uses VELTA Id 10001.";
+    QTest::newRow("add with an engine's id") << add << "1003" << "VK14" << at(RatingField::EngineId)
+                                             << "An engine with VELTA Id 1003 already exists.";
+}
+
+// Refused with the field to mend in focus, and nothing stored: the tables
+// and the user's files as they were.
+void TestEngineDataEditor::aRatingNeedsAModelAndAnIdOfItsOwn()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, id);
+    QFETCH(QString, model);
+    QFETCH(int, focus);
+    QFETCH(QString, prompt);
+    CScopedRecordingSink sink;
+    const auto browser = openBrowser(1002);
+    const std::string before = userFiles();
+    bool stayedOpen = false;
+    WithEditor([&](CEngRatingEdDlg& editor) {
+        edit(editor, RatingField::EngineId)->setText(id);
+        edit(editor, RatingField::Model)->setText(model);
+        editor.OkButton()->click();
+        stayedOpen = editor.isVisible();
+        QCOMPARE(editor.focusWidget(), editor.Field(static_cast<RatingField>(focus)));
+        editor.CancelButton()->click();
+    });
+    browser->EditRating(static_cast<RatingEditMode>(mode));
+    QVERIFY(stayedOpen);
+    QCOMPARE(texts(sink), std::vector<std::string>{prompt.toStdString()});
+    QCOMPARE(userFiles(), before);
+    QCOMPARE(tableIds(), (std::vector<int>{1001, 1002, 1003, 20000}));
+    CEngineData record;
+    QCOMPARE(m_Engines->GetEngine(record, 1002), 0);
+    QCOMPARE(record.m_Model, std::string("VK14"));
 }
 
 void TestEngineDataEditor::modifyMovesTheRecordOrIsRefused()

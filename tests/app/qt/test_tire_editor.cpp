@@ -88,6 +88,8 @@ private slots:
     void sizeInBothUnits();
     void aTypeWithoutRecords();
     void addFromTheChosenRecord();
+    void aModelIsRequired_data();
+    void aModelIsRequired();
     void modifyRenamesAndKeepsTheRadius_data();
     void modifyRenamesAndKeepsTheRadius();
     void deleteSelectsTheFirstModel();
@@ -228,9 +230,48 @@ void TestTireEditor::addFromTheChosenRecord()
     });
     browser.AddButton()->click();
     QCOMPARE(Prompts(sink),
-             (std::vector<std::string>{"The table already holds a record with this key; nothing was added.",
+             (std::vector<std::string>{"A tire named '295/75R22.5' is already in the list.",
                                        "Please enter a number between 200 and 2000."}));
     QCOMPARE(FilesUnder(userFolder()), before);
+}
+
+void TestTireEditor::aModelIsRequired_data()
+{
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("add, empty") << true << "";
+    QTest::newRow("add, blanks") << true << "   ";
+    QTest::newRow("add, a comma") << true << ",";
+    QTest::newRow("modify, empty") << false << "";
+}
+
+// A tire without a model would be a blank entry of the model list: the
+// editor asks for the model, before the size, and the files stay as they are.
+void TestTireEditor::aModelIsRequired()
+{
+    QFETCH(bool, add);
+    QFETCH(QString, model);
+    const auto before = FilesUnder(userFolder());
+    CScopedRecordingSink sink;
+    CTiresSelDialog browser;
+    ShowActive(&browser);
+    bool stayedOpen = false;
+    WhenModal([model, &stayedOpen](QWidget* modal) {
+        auto* editor = qobject_cast<CTiresEdDialog*>(modal);
+        QVERIFY(editor);
+        const auto end = RejectAtEnd(modal);
+        ShowEditor(modal);
+        TypeInto(editor->Model(), model);
+        TypeInto(editor->Size(), "x");
+        okOf(editor)->click();
+        stayedOpen = editor->isVisible();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor->Model()));
+    });
+    (add ? browser.AddButton() : browser.ModifyButton())->click();
+    QVERIFY(stayedOpen);
+    QCOMPARE(Prompts(sink), std::vector<std::string>{"Please enter a model."});
+    QCOMPARE(FilesUnder(userFolder()), before);
+    QCOMPARE(modelsOf(browser.Models()), (QStringList{"275/80R22.5", "295/75R22.5"}));
 }
 
 void TestTireEditor::modifyRenamesAndKeepsTheRadius_data()

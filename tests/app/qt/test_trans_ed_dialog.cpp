@@ -240,6 +240,12 @@ void TestTransEdDialog::addOpensWithDefaultsAndChecksInOrder()
     okOf(editor)->click();
     QCOMPARE(Prompts(sink), std::vector<std::string>{"No model has been entered"});
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor.Model()));
+    // Blanks and commas (stored as blanks) are no model either.
+    sink.Sink().Clear();
+    TypeInto(editor.Model(), " , ");
+    okOf(editor)->click();
+    QCOMPARE(Prompts(sink), std::vector<std::string>{"No model has been entered"});
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor.Model()));
 
     sink.Sink().Clear();
     TypeInto(editor.Model(), "New9");
@@ -439,8 +445,8 @@ void TestTransEdDialog::duplicateModels()
     sink.Sink().Clear();
     TypeInto(editor.Model(), "m10");
     okOf(editor)->click();
-    QCOMPARE(Prompts(sink),
-             std::vector<std::string>{"The table already holds a record with this key; nothing was added."});
+    QCOMPARE(Prompts(sink), std::vector<std::string>{
+                                "The transmission 'Acme m10' with 10 forward gears is already in the list."});
     QVERIFY(editor.isVisible());
     QCOMPARE(editor.Model()->text(), QString("m10"));
     QCOMPARE(FilesUnder(m_Folders->Root() / "user"), before);

@@ -307,19 +307,24 @@ TEST_F(RouteNetwork, TwinPathRecordsBothLoadAndTheFirstIsFound)
     EXPECT_FALSE(path.m_Reversed);
 }
 
-TEST_F(RouteNetwork, DeletingABasePathRewritesTheBaseCacheAndKeepsTheUserCache)
+TEST_F(RouteNetwork, ADeletedBasePathIsKeptDeletedInTheUserPartBesideItsRecords)
 {
     CopyFixture("network");
     CPathDataFile paths;
     ASSERT_EQ(paths.Load(), 0);
+    const std::string baseCache = ReadData(routeFile("Path.dat"));
     const std::string userCache = ReadUser(routeFile("PathU.dat"));
     CPathData key;
     key.m_RouteId = 3;
     key.m_PathIndex = 1;
     ASSERT_EQ(paths.DeletePath(key, true), 0);
-    EXPECT_EQ(ReadData(routeFile("Path.dat")).size(), 44u + 6 * 6);
+    EXPECT_EQ(ReadData(routeFile("Path.dat")), baseCache);
     EXPECT_EQ(ReadUser(routeFile("PathU.dat")), userCache);
+    EXPECT_TRUE(ReadUser(routeFile("PathU.del")).starts_with(paths.GetHeaderText() + "\n3,1,"));
     EXPECT_EQ(paths.DeletePath(key, true), -1);
+    CPathDataFile next;
+    ASSERT_EQ(next.Load(), 0);
+    EXPECT_EQ(next.FindPath(key), nullptr);
 }
 
 // --- What the caches hold ------------------------------------------------------------
@@ -416,22 +421,26 @@ TEST_F(RouteNetwork, AddingARouteTurnsCommasIntoBlanksInTheTableAndTheCallersRec
     EXPECT_EQ(counted.m_Description, "a b c");
 }
 
-TEST_F(RouteNetwork, ADeletedShippedRouteComesBackFromItsCsvAtTheNextStart)
+TEST_F(RouteNetwork, ADeletedShippedRouteStaysDeletedOverItsShippedFiles)
 {
     CopyFixture("network");
+    const std::string shippedCsv = ReadData(routeFile("Route.csv"));
     {
         CRouteDataFile routes;
         ASSERT_EQ(routes.Load(), 0);
+        const std::string shippedCache = ReadData(routeFile("Route.dat"));
         CRouteData key;
         key.m_RouteId = 2;
         ASSERT_EQ(routes.DeleteRoute(key, true), 0);
-        EXPECT_EQ(ReadData(routeFile("Route.dat")).size(), 44u + 3 * 58);
+        EXPECT_EQ(ReadData(routeFile("Route.dat")), shippedCache);
         EXPECT_EQ(routes.DeleteRoute(key, true), -1);
     }
+    EXPECT_EQ(ReadData(routeFile("Route.csv")), shippedCsv);
     CRouteDataFile routes;
     ASSERT_EQ(routes.Load(), 0);
     CRouteData route;
-    EXPECT_EQ(routes.GetRoute(route, 2), 0);
+    EXPECT_EQ(routes.GetRoute(route, 2), -1);
+    EXPECT_EQ(routes.GetRoute(route, 3), 0);
 }
 
 // --- The route builder and the route deletion ---------------------------------------------

@@ -1,0 +1,68 @@
+#include "datafiles/user_part_overlay.h"
+
+#include <deque>
+#include <unordered_map>
+
+namespace {
+
+// Indexes by key, first first; each taken once.
+class CIndexQueues {
+public:
+    void Add(const std::string& key, int index) { m_Queues[key].push_back(index); }
+    // The first index of key not taken yet, taken; -1 when none.
+    int Take(const std::string& key)
+    {
+        const auto found = m_Queues.find(key);
+        if (found == m_Queues.end() || found->second.empty())
+            return -1;
+        const int index = found->second.front();
+        found->second.pop_front();
+        return index;
+    }
+
+private:
+    std::unordered_map<std::string, std::deque<int>> m_Queues;
+};
+
+} // namespace
+
+std::vector<std::pair<int, RecordPart>> OverlayUserPart(const std::vector<std::string>& shippedKeys,
+                                                        const std::vector<std::string>& userKeys,
+                                                        const std::vector<std::string>& deletedKeys)
+{
+    const int shipped = static_cast<int>(shippedKeys.size());
+    CIndexQueues open;
+    for (int i = 0; i < shipped; ++i)
+        open.Add(shippedKeys[static_cast<std::size_t>(i)], i);
+
+    constexpr int KEPT = -1;
+    constexpr int SET_ASIDE = -2;
+    std::vector<int> standIn(shippedKeys.size(), KEPT);
+    CIndexQueues setAside;
+    for (const std::string& key : deletedKeys) {
+        if (const int index = open.Take(key); index >= 0) {
+            standIn[static_cast<std::size_t>(index)] = SET_ASIDE;
+            setAside.Add(key, index);
+        }
+    }
+    std::vector<int> ownRecords;
+    for (int u = 0; u < static_cast<int>(userKeys.size()); ++u) {
+        if (const int index = setAside.Take(userKeys[static_cast<std::size_t>(u)]); index >= 0)
+            standIn[static_cast<std::size_t>(index)] = shipped + u;
+        else
+            ownRecords.push_back(shipped + u);
+    }
+
+    std::vector<std::pair<int, RecordPart>> order;
+    order.reserve(shippedKeys.size() + userKeys.size());
+    for (int i = 0; i < shipped; ++i) {
+        const int by = standIn[static_cast<std::size_t>(i)];
+        if (by == KEPT)
+            order.emplace_back(i, RecordPart::Base);
+        else if (by != SET_ASIDE)
+            order.emplace_back(by, RecordPart::UserOverBase);
+    }
+    for (const int u : ownRecords)
+        order.emplace_back(u, RecordPart::User);
+    return order;
+}

@@ -1,0 +1,230 @@
+// The user's changes of shipped records, kept in the user part over shipped
+// files that are never written: the plan that puts the user part over the
+// shipped one, then the Axle table's records changed, deleted and added, and
+// what the next start makes of them.
+#include "data_file_test_support.h"
+
+#include "datafiles/axle_data_file.h"
+#include "datafiles/user_part_overlay.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using OVERLAY = std::vector<std::pair<int, RecordPart>>;
+
+struct OverlayCase {
+    const char* name;
+    std::vector<std::string> shipped;
+    std::vector<std::string> user;
+    std::vector<std::string> deleted;
+    OVERLAY expected; // indexes: shipped records, then user record i as shipped.size() + i
+};
+
+constexpr RecordPart kBase = RecordPart::Base;
+constexpr RecordPart kOwn = RecordPart::User;
+constexpr RecordPart kOver = RecordPart::UserOverBase;
+
+class UserPartOverlay : public ::testing::TestWithParam<OverlayCase> {};
+
+TEST_P(UserPartOverlay, PutsTheUserPartOverTheShippedOne)
+{
+    const OverlayCase& c = GetParam();
+    EXPECT_EQ(OverlayUserPart(c.shipped, c.user, c.deleted), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, UserPartOverlay,
+    ::testing::Values(
+        OverlayCase{"nothing_of_the_user", {"a", "b"}, {}, {}, {{0, kBase}, {1, kBase}}},
+        OverlayCase{"own_records_follow", {"a", "b"}, {"x", "y"}, {}, {{0, kBase}, {1, kBase}, {2, kOwn}, {3, kOwn}}},
+        OverlayCase{"a_deleted_record_leaves", {"a", "b", "c"}, {}, {"b"}, {{0, kBase}, {2, kBase}}},
+        OverlayCase{"a_changed_record_takes_the_place_of_the_shipped_one",
+                    {"a", "b", "c"},
+                    {"x", "b"},
+                    {"b"},
+                    {{0, kBase}, {4, kOver}, {2, kBase}, {3, kOwn}}},
+        // As a user part written before deletions were kept has them.
+        OverlayCase{"a_record_of_a_shipped_key_not_set_aside_stays_beside_it",
+                    {"a", "b"},
+                    {"b"},
+                    {},
+                    {{0, kBase}, {1, kBase}, {2, kOwn}}},
+        OverlayCase{"a_deletion_of_no_shipped_record_does_nothing", {"a"}, {"a"}, {"z"}, {{0, kBase}, {1, kOwn}}},
+        OverlayCase{"one_user_record_stands_in_for_one_shipped_record",
+                    {"a"},
+                    {"a", "a"},
+                    {"a"},
+                    {{1, kOver}, {2, kOwn}}},
+        // Twins of a key (a shipped file may hold them): each deletion sets
+        // aside one, the first left.
+        OverlayCase{"one_deletion_takes_one_twin", {"a", "t", "t"}, {}, {"t"}, {{0, kBase}, {2, kBase}}},
+        OverlayCase{"a_change_takes_the_first_twin", {"t", "a", "t"}, {"t"}, {"t"}, {{3, kOver}, {1, kBase}, {2, kBase}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The records as "maker,drives,ratio" with their part: "s" shipped, "u" the
+// user's own, "o" the user's over a shipped one.
+std::vector<std::string> listedWithParts(const CAxleDataFile& table)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < table.GetCount(); ++i) {
+        const CAxleData* r = table.m_MasterList.GetAt(i);
+        const RecordPart part = table.PartOf(r);
+        out.push_back(r->m_Manufacturer + "," + std::to_string(r->m_NDriveAxles) + "," +
+                      CDataFile::FormatCsvDouble(r->m_Ratio) +
+                      (part == RecordPart::Base ? " s" : part == RecordPart::User ? " u" : " o"));
+    }
+    return out;
+}
+
+} // namespace
+
+// The fixture's shipped part: Dana 1 3.7, Meritor 2 4.1, Meritor 2 3.42; its
+// user part: Custom 1 5.29, Dana 2 2.64.
+class ShippedRecordChanges : public DataFolderTest {
+protected:
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        CopyFixture("axle");
+        CAxleDataFile first; // the caches written, as at the first start
+        ASSERT_EQ(first.Load(), 0);
+        m_BaseCsv = ReadData("Axle.csv");
+        m_BaseCache = ReadData("Axle.dat");
+    }
+
+    // What the next start loads.
+    std::vector<std::string> nextStart()
+    {
+        CAxleDataFile table;
+        EXPECT_EQ(table.Load(), 0) << Problems(table);
+        EXPECT_TRUE(table.GetProblems().empty()) << Problems(table);
+        return listedWithParts(table);
+    }
+
+    void expectShippedFilesAsShipped()
+    {
+        EXPECT_EQ(ReadData("Axle.csv"), m_BaseCsv);
+        EXPECT_EQ(ReadData("Axle.dat"), m_BaseCache);
+    }
+
+    std::string m_BaseCsv;
+    std::string m_BaseCache;
+};
+
+TEST_F(ShippedRecordChanges, LastOverTheShippedFilesUntilTheUsersFilesGo)
+{
+    CAxleDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    // The maker's letter case is no part of the key: the same record changed.
+    CAxleData dana{"DANA", 1, 3.7};
+    ASSERT_EQ(table.ModifyAxle(CAxleData{"Dana", 1, 3.7}, dana, true), 0);
+    ASSERT_EQ(table.DeleteAxle(CAxleData{"Meritor", 2, 3.42}, true), 0);
+    CAxleData added{"Eaton", 1, 2.47};
+    ASSERT_EQ(table.AddAxle(added, true), 0);
+    const std::vector<std::string> expected = {"DANA,1,3.7 o", "Meritor,2,4.1 s", "Custom,1,5.29 u", "Dana,2,2.64 u",
+                                               "Eaton,1,2.47 u"};
+    EXPECT_EQ(listedWithParts(table), expected);
+    expectShippedFilesAsShipped();
+    // The user CSV keeps its header and columns; the deleted-records file
+    // lists what the shipped part loses, in the same form.
+    EXPECT_EQ(ReadUser("AxleU.csv"), "Manufacturer,NDriveAxles,Ratio\nDANA,1,3.7\nCustom,1,5.29\nDana,2,2.64\n"
+                                     "Eaton,1,2.47\n");
+    // The shipped record changed, as shipped, and the one deleted.
+    EXPECT_EQ(ReadUser("AxleU.del"), "Manufacturer,NDriveAxles,Ratio\nDana,1,3.7\nMeritor,2,3.42\n");
+
+    EXPECT_EQ(nextStart(), expected);
+    EXPECT_EQ(nextStart(), expected);
+    // From the user cache alone, as when the user CSV is gone.
+    std::filesystem::remove(UserDir() / "AxleU.csv");
+    EXPECT_EQ(nextStart(), expected);
+    expectShippedFilesAsShipped();
+
+    for (const char* file : {"AxleU.dat", "AxleU.del"})
+        std::filesystem::remove(UserDir() / file);
+    EXPECT_EQ(nextStart(), (std::vector<std::string>{"Dana,1,3.7 s", "Meritor,2,4.1 s", "Meritor,2,3.42 s"}));
+}
+
+// Whatever the user did to a shipped record before, deleting it leaves it
+// deleted; the user's own records go without a trace.
+TEST_F(ShippedRecordChanges, ADeleteLeavesTheShippedRecordDeletedWhateverTheUserDidBefore)
+{
+    CAxleDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    // Changed, then deleted.
+    CAxleData dana{"DANA", 1, 3.7};
+    ASSERT_EQ(table.ModifyAxle(dana, dana, true), 0);
+    ASSERT_EQ(table.DeleteAxle(dana, true), 0);
+    // Given another key: the user's own record.
+    CAxleData moved{"Meritor", 2, 4.3};
+    ASSERT_EQ(table.ModifyAxle(CAxleData{"Meritor", 2, 4.1}, moved, true), 0);
+    // Deleted, and added again: at the next start in the shipped one's place.
+    ASSERT_EQ(table.DeleteAxle(CAxleData{"Meritor", 2, 3.42}, true), 0);
+    CAxleData again{"Meritor", 2, 3.42};
+    ASSERT_EQ(table.AddAxle(again, true), 0);
+    ASSERT_EQ(table.DeleteAxle(CAxleData{"Custom", 1, 5.29}, true), 0);
+    EXPECT_EQ(ReadUser("AxleU.del"), "Manufacturer,NDriveAxles,Ratio\nDana,1,3.7\nMeritor,2,4.1\nMeritor,2,3.42\n");
+    EXPECT_EQ(listedWithParts(table),
+              (std::vector<std::string>{"Meritor,2,4.3 u", "Dana,2,2.64 u", "Meritor,2,3.42 u"}));
+    EXPECT_EQ(nextStart(), (std::vector<std::string>{"Meritor,2,3.42 o", "Meritor,2,4.3 u", "Dana,2,2.64 u"}));
+    expectShippedFilesAsShipped();
+
+    CAxleDataFile next;
+    ASSERT_EQ(next.Load(), 0);
+    ASSERT_EQ(next.DeleteAxle(CAxleData{"Meritor", 2, 3.42}, true), 0);
+    EXPECT_EQ(next.GetDeletedRecords().GetCount(), 3);
+    EXPECT_EQ(nextStart(), (std::vector<std::string>{"Meritor,2,4.3 u", "Dana,2,2.64 u"}));
+}
+
+TEST_F(ShippedRecordChanges, AChangeThatStoresNothingNewLeavesTheRecordShipped)
+{
+    CAxleDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    CAxleData same{"Meritor", 2, 4.1};
+    ASSERT_EQ(table.ModifyAxle(same, same, true), 0);
+    EXPECT_EQ(table.PartOf(table.FindAxle(same)), RecordPart::Base);
+    EXPECT_EQ(ReadUser("AxleU.csv"), ReadFileBytes(FixturePath("axle/AxleU.csv")));
+    EXPECT_FALSE(std::filesystem::exists(UserDir() / "AxleU.del"));
+}
+
+// A user part of the release before: no deleted-records file, and a record
+// the user deleted from the shipped part and added again under its key,
+// which came back beside it at every start. It still does, for the data
+// verification to report.
+TEST_F(ShippedRecordChanges, AnOlderUserPartLoadsAsItDidTwinsAndAll)
+{
+    WriteUser("AxleU.csv", "Manufacturer,NDriveAxles,Ratio\nCustom,1,5.29\nmeritor,2,4.1\n");
+    std::filesystem::remove(UserDir() / "AxleU.dat");
+    EXPECT_EQ(nextStart(), (std::vector<std::string>{"Dana,1,3.7 s", "Meritor,2,4.1 s", "Meritor,2,3.42 s",
+                                                     "Custom,1,5.29 u", "meritor,2,4.1 u"}));
+}
+
+TEST_F(ShippedRecordChanges, ADamagedDeletedRecordsFileIsReportedAndItsWholeLinesTaken)
+{
+    WriteUser("AxleU.del", "Manufacturer,NDriveAxles,Ratio\nMeritor,2,4.1\nDana,1");
+    CAxleDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    EXPECT_TRUE(HasProblem(table, {"AxleU.del", "line 3"})) << Problems(table);
+    EXPECT_EQ(listedWithParts(table), (std::vector<std::string>{"Dana,1,3.7 s", "Meritor,2,3.42 s",
+                                                                "Custom,1,5.29 u", "Dana,2,2.64 u"}));
+}
+
+// Export To CSV writes the records the program uses, each in its part: a
+// shipped record the user changed in the user's CSV, one deleted in neither.
+TEST_F(ShippedRecordChanges, TheExportWritesWhatTheTableHolds)
+{
+    CAxleDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    CAxleData dana{"DANA", 1, 3.7};
+    ASSERT_EQ(table.ModifyAxle(dana, dana, true), 0);
+    ASSERT_EQ(table.DeleteAxle(CAxleData{"Meritor", 2, 3.42}, true), 0);
+    ASSERT_EQ(table.WriteTextFile(), 0);
+    EXPECT_EQ(ReadData("Axle.csv"), "Manufacturer,NDriveAxles,Ratio\nMeritor,2,4.1\n");
+    EXPECT_EQ(ReadUser("AxleU.csv"), "Manufacturer,NDriveAxles,Ratio\nDANA,1,3.7\nCustom,1,5.29\nDana,2,2.64\n");
+    std::vector<std::string> exported;
+    for (const std::string& row : nextStart())
+        exported.push_back(row.substr(0, row.size() - 2));
+    EXPECT_EQ(exported, (std::vector<std::string>{"Meritor,2,4.1", "DANA,1,3.7", "Custom,1,5.29", "Dana,2,2.64"}));
+}
