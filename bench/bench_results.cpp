@@ -63,7 +63,7 @@ std::unique_ptr<CDataTable> EnginePowerTable(const CEngine& engine)
     return table;
 }
 
-class COneEngineStore : public CPerfStore {
+class COneEngineStore : public CPerfStoreReader {
 public:
     explicit COneEngineStore(const CEngine& engine) : m_Table(EnginePowerTable(engine)) {}
     int GetCount() const override { return 1; }

@@ -620,7 +620,7 @@ template <class TRecord> void CTableDataFile<TRecord>::overlayUserPart()
     if (m_Policy != TablePolicy::BaseAndUserParts)
         return;
     m_DeletedList.RemoveAll();
-    Base::readCsvFile(this->GetDeletedFileName(), m_DeletedList, [](const TRecord&) { return true; });
+    Base::readCsvFile(this->GetDeletedFileName(), m_DeletedList, [](const TRecord&, std::string&) { return true; });
     // Their keys must meet the shipped records' as these came back from
     // the cache.
     roundAsCached(m_DeletedList);

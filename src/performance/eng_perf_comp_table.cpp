@@ -27,7 +27,7 @@ void CopyCurve(CDataTable& table, const CDataTable& curves, int from, int to, do
 
 } // namespace
 
-CEngPerfCompTable::CEngPerfCompTable(const CPerfStore* store) : CDataTable(0, 0)
+CEngPerfCompTable::CEngPerfCompTable(const CPerfStoreReader* store) : CDataTable(0, 0)
 {
     const CUnitSettings units = DisplayUnitSettings();
     if (!store)

@@ -10,14 +10,15 @@
 
 #include <string>
 
-// What the comparison reads of a performance comparison's store: at most
-// four engines in the order they were added, each with its texts and its
-// engine power table, whose columns 0 to 2 hold engine r/min, hp and lb-ft of
-// the rated curve and 3 to 5 those of the cruise curve, in internal units (a
+// What the comparison reads of a performance comparison's store (the
+// document's own store lives in the simulation layer above): at most four
+// engines in the order they were added, each with its texts and its engine
+// power table, whose columns 0 to 2 hold engine r/min, hp and lb-ft of the
+// rated curve and 3 to 5 those of the cruise curve, in internal units (a
 // point that a curve lacks is a text cell, which reads as 0).
-class CPerfStore {
+class CPerfStoreReader {
 public:
-    virtual ~CPerfStore() = default;
+    virtual ~CPerfStoreReader() = default;
     virtual int GetCount() const = 0;
     virtual std::string GetName(int index) const = 0;
     virtual std::string GetDescription(int index) const = 0;
@@ -31,5 +32,5 @@ public:
     static constexpr int kMaxEngines = 4;
 
     // Without a store the table stays empty, without columns.
-    explicit CEngPerfCompTable(const CPerfStore* store);
+    explicit CEngPerfCompTable(const CPerfStoreReader* store);
 };

@@ -15,7 +15,7 @@
 namespace {
 
 // The table takes the entries as its store.
-class CEntryStore : public CPerfStore {
+class CEntryStore : public CPerfStoreReader {
 public:
     explicit CEntryStore(const std::vector<ENGINE_COMPARISON_ENTRY>& entries) : m_Entries(entries) {}
     int GetCount() const override { return static_cast<int>(m_Entries.size()); }

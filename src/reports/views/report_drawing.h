@@ -29,7 +29,6 @@ class CEngGearTable;
 class CEngineConverterTable;
 class CConverterLockupTable;
 class CEnginePowerTable;
-class CPerfStore;
 class CSettingsStore;
 class CSimStore;
 class CSimTable;

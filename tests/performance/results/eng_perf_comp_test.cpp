@@ -11,7 +11,7 @@ struct Engine {
     std::vector<std::vector<double>> rows; // r/min, hp, lb-ft of the rated and cruise curves; empty: no point
 };
 
-class TestStore : public CPerfStore {
+class TestStore : public CPerfStoreReader {
 public:
     void Add(const std::string& name, int ratedPoints, int cruisePoints)
     {

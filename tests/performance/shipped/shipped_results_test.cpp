@@ -84,7 +84,7 @@ std::unique_ptr<CDataTable> EnginePowerTable(const CEngine& engine)
     return table;
 }
 
-class ShippedStore : public CPerfStore {
+class ShippedStore : public CPerfStoreReader {
 public:
     void Add(const std::string& name, const CConfig& config)
     {
