@@ -15,16 +15,22 @@
 #include "simulation/run/shipped_vehicle.h"
 
 #include "foundation/message_sink.h"
+#include "model/config_document_file.h"
 #include "performance/result_tables.h"
 #include "performance/start_table.h"
+#include "simulation/shift_strategy.h"
+#include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -174,6 +180,186 @@ TEST_F(TestTractors, Runs)
             }
         }
     }
+}
+
+// --- The key figures of the test tractors on four shipped routes -------------------------
+
+// Passes every step to the configuration's own strategy and watches the states
+// it makes: the gear changes made while moving (for the shifts into a gear and
+// straight back out of it on level road), and the time in top gear with the
+// engine r/min it turned there.
+class CWatchingStrategy : public CShiftStrategy {
+public:
+    explicit CWatchingStrategy(const CShiftStrategy& inner) : m_Inner(inner) {}
+
+    void Step(CSimState& last, CSimData& results, CStepContext& context) const override
+    {
+        const std::size_t from = results.m_States.size() - 1;
+        m_Inner.Step(last, results, context);
+        const int top = context.config.m_Transmission.GetStepCount(Direction::Forward) - 1;
+        for (std::size_t i = from; i < results.m_States.size(); ++i)
+            watch(results.m_States[i], top, context.route);
+    }
+
+    // Shifts into a gear and, as the next shift, back out to the gear it came
+    // from, both made at a grade of at most 1 %.
+    int LevelReturns() const { return m_LevelReturns; }
+    double TopGearSeconds() const { return m_TopSeconds; }
+    double TopGearRpm() const { return m_TopSeconds > 0.0 ? m_TopRpmSeconds / m_TopSeconds : 0.0; }
+
+private:
+    struct SHIFT {
+        int from;
+        int to;
+        bool level;
+    };
+
+    void watch(const CSimState& state, int top, const CRouteEng& route) const
+    {
+        const CVehicleState& v = state.m_Vehicle;
+        if (m_Seen && v.m_Time > m_Time && m_Gear == top && v.m_Gear == top) {
+            m_TopSeconds += v.m_Time - m_Time;
+            m_TopRpmSeconds += (v.m_Time - m_Time) * state.m_Info.m_EngineRpm;
+        }
+        if (m_Seen && v.m_Gear != m_Gear && v.m_Speed > SimConstants().tolerance) {
+            const bool level = v.m_Segment < route.GetCount() && std::fabs(route.GetGrade(v.m_Segment)) <= 1.0;
+            const SHIFT shift{m_Gear, v.m_Gear, level};
+            if (m_HasShift && m_Shift.to == shift.from && m_Shift.from == shift.to && m_Shift.level && shift.level)
+                ++m_LevelReturns;
+            m_Shift = shift;
+            m_HasShift = true;
+        }
+        m_Seen = true;
+        m_Gear = v.m_Gear;
+        m_Time = v.m_Time;
+    }
+
+    const CShiftStrategy& m_Inner;
+    mutable bool m_Seen = false;
+    mutable int m_Gear = 0;
+    mutable double m_Time = 0.0;
+    mutable bool m_HasShift = false;
+    mutable SHIFT m_Shift{};
+    mutable int m_LevelReturns = 0;
+    mutable double m_TopSeconds = 0.0;
+    mutable double m_TopRpmSeconds = 0.0;
+};
+
+// The flat interstate, the plains interstate, the mountain crossing and the
+// stop-heavy downtown loop.
+const int kFigureRoutes[] = {1, 2, 9, 19};
+
+std::string Fixed(double value, int decimals)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+struct FIGURES {
+    const char* box = "";
+    std::string route;
+    int end = 0;
+    CSimTable row;
+    int regenerations = 0;
+    double regenerationFuel = 0.0; // lb
+    double regenerationTime = 0.0; // s counted
+    double topGearRpm = 0.0;
+    int levelReturns = 0;
+};
+
+// One way at 80,000 lb at the program's own pace (100 steps a tick).
+FIGURES RunFigures(const char* box, const CConfig& config, int routeId)
+{
+    const CLoadedRoute loaded = ShippedRoute(routeId);
+    CSimData results;
+    results.SetConfig(config);
+    CSimRunDriver driver;
+    RUN_OPTIONS options = QuietTrip();
+    FIGURES figures;
+    figures.box = box;
+    figures.route = std::to_string(routeId) + " " + loaded.m_Route.m_RouteName;
+    if (!driver.Setup(loaded, results, options)) {
+        ADD_FAILURE() << box << " on " << routeId;
+        return figures;
+    }
+    const CWatchingStrategy watching(*ShiftStrategyFor(*results.GetConfig()));
+    driver.UseStrategy(watching);
+    figures.end = driver.RunToEnd();
+    const CSimState& last = results.m_States.back();
+    figures.row.CSimResultBlock::operator=(results.m_SimTable);
+    figures.regenerations = last.m_RegenCount;
+    figures.regenerationFuel = last.m_RegenFuelTotal;
+    figures.regenerationTime = last.m_RegenTimeTotal;
+    figures.topGearRpm = watching.TopGearRpm();
+    figures.levelReturns = watching.LevelReturns();
+    return figures;
+}
+
+std::string Clock(double seconds)
+{
+    const long s = std::lround(seconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+    return text;
+}
+
+// The key figures of the test tractors one way over the flat interstate, the
+// plains interstate, the mountain crossing and the stop-heavy downtown loop:
+// with the regeneration defaults the configuration document gives them (none
+// falls due one way on these routes), time, average speed, economy, shifts,
+// top gear and what the fleet figures are judged by (DEF share, engine r/min
+// in top gear, a gear shifted into and straight back out of on level road,
+// per 100 miles); then with the regeneration triggers edited to a tenth of
+// the defaults, the regenerations, their fuel and their counted time.
+TEST_F(TestTractors, Figures)
+{
+    CScopedRecordingSink sink;
+    std::ofstream out(DumpFile("figures.txt"), std::ios::binary | std::ios::trunc);
+    ASSERT_TRUE(out);
+    ScopedUnits units(0);
+    std::vector<FIGURES> defaults;
+    std::vector<FIGURES> tenth;
+    for (const char* box : kBoxes) {
+        auto config = ShippedTractor(box);
+        ASSERT_TRUE(config);
+        const auto key = RegenApplicationKey(config->m_Application.GetCategory());
+        ASSERT_TRUE(key);
+        LoadRegenerationDefaults(*config, *key, Manager(), false);
+        ASSERT_TRUE(config->m_Regen.m_RegenDataLoaded);
+        CConfig edited = *config;
+        CRegenSettings& regen = edited.m_Regen;
+        regen.m_TriggersEdited = 1;
+        regen.m_EditTriggerHours = regen.m_TriggerHours / 10.0;
+        regen.m_EditTriggerMiles = regen.m_TriggerMiles / 10.0;
+        regen.m_EditTriggerKg = regen.m_TriggerKg / 10.0;
+        for (const int routeId : kFigureRoutes) {
+            defaults.push_back(RunFigures(box, *config, routeId));
+            tenth.push_back(RunFigures(box, edited, routeId));
+        }
+    }
+    out << "| vehicle | route | end | time | mile/h | mile/gal | shifts | % top gear | top gear r/min "
+           "| regenerations | DEF % of fuel | level returns per 100 mi |\n"
+           "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    for (const FIGURES& f : defaults) {
+        const CSimResultBlock& row = f.row;
+        out << "| " << f.box << " | " << f.route << " | " << f.end << " | " << Clock(row.m_TripTime) << " | "
+            << Fixed(row.m_AverageSpeed, 1) << " | " << Fixed(row.m_FuelEconomy, 2) << " | " << row.m_ShiftCount
+            << " | " << Fixed(row.m_TopGearTimePercent, 1) << " | " << Fixed(f.topGearRpm, 0) << " | "
+            << f.regenerations << " | "
+            << Fixed(row.m_TripFuel > 0.0 ? 100.0 * row.m_TripDef / row.m_TripFuel : 0.0, 2) << " | "
+            << Fixed(row.m_TripDistance > 0.0 ? 100.0 * f.levelReturns / row.m_TripDistance : 0.0, 2) << " |\n";
+    }
+    out << "\nTriggers at a tenth of the defaults:\n\n"
+           "| vehicle | route | end | mile/gal | regenerations | regeneration fuel lb | regeneration time s |\n"
+           "|---|---|---|---|---|---|---|\n";
+    for (const FIGURES& f : tenth)
+        out << "| " << f.box << " | " << f.route << " | " << f.end << " | " << Fixed(f.row.m_FuelEconomy, 2) << " | "
+            << f.regenerations << " | " << Fixed(f.regenerationFuel, 1) << " | " << Fixed(f.regenerationTime, 0)
+            << " |\n";
+    out.close();
+    std::ifstream written(DumpFile("figures.txt"));
+    std::cout << written.rdbuf();
 }
 
 } // namespace
