@@ -28,7 +28,7 @@ constexpr double kUnlimited = std::numeric_limits<double>::max();
 bool isSteady(const CSimState& state)
 {
     const bool holding = std::fabs(state.m_Info.m_Acceleration) <= SimConstants().tolerance;
-    return state.m_Vehicle.m_Speed > 0.0 && holding;
+    return !state.m_Vehicle.IsAtRest() && holding;
 }
 
 } // namespace
@@ -41,7 +41,7 @@ const CAutomaticStrategy& AutomaticStrategy()
 
 void CAutomaticStrategy::Step(CSimState& last, CSimData& results, CStepContext& context) const
 {
-    if (last.m_Vehicle.m_Speed == 0.0 &&
+    if (last.m_Vehicle.IsAtRest() &&
         (last.m_Info.m_EngineRpm == 0.0 || last.m_Info.m_Mode == MODE_WAITING)) {
         LaunchAutomatic(last, context);
         if (context.endCode)
@@ -53,7 +53,7 @@ void CAutomaticStrategy::Step(CSimState& last, CSimData& results, CStepContext& 
     if (context.endCode)
         return;
     const CVehicleState& v = next.m_Vehicle;
-    if (v.m_Speed <= 0.0 && next.m_Info.m_Acceleration <= 0.0 && v.m_Gear == 0 && !v.m_Braking)
+    if (v.IsAtRest() && next.m_Info.m_Acceleration <= 0.0 && v.m_Gear == 0 && !v.m_Braking)
         context.endCode = STEP_STALLED;
 }
 
@@ -128,10 +128,10 @@ void CAutomaticStrategy::StepAutomatic(CSimState& state, CStepContext& context) 
         }
     }
     if (!found) {
-        context.endCode = v.m_Speed == 0.0 ? STEP_STALLED : STEP_ERROR;
+        context.endCode = v.IsAtRest() ? STEP_STALLED : STEP_ERROR;
         return;
     }
-    if (v.m_Speed == 0.0 && info.m_Acceleration <= 0.0 && !v.m_Braking) {
+    if (v.IsAtRest() && info.m_Acceleration <= 0.0 && !v.m_Braking) {
         context.endCode = STEP_STALLED;
         return;
     }
@@ -167,7 +167,7 @@ bool CAutomaticStrategy::ApplyDemand(CSimState& state, CStepContext& context, bo
     CVehicleState& v = state.m_Vehicle;
     CVehicleInfo& info = state.m_Info;
     const bool wantedSteady = std::fabs(wanted) <= tolerance;
-    if (v.m_Speed > 0.0 && info.m_Mode == MODE_DRIVE && !state.m_Stale && steady == wantedSteady)
+    if (!v.IsAtRest() && info.m_Mode == MODE_DRIVE && !state.m_Stale && steady == wantedSteady)
         return true;
     const CConfig& config = context.config;
     if (wantedSteady)

@@ -69,7 +69,7 @@ void CManualStrategy::Step(CSimState& last, CSimData& results, CStepContext& con
 
 void CManualStrategy::run(CSimState& state, CSimData& results, CStepContext& context) const
 {
-    if (state.m_Vehicle.m_Speed == 0.0) {
+    if (state.m_Vehicle.IsAtRest()) {
         LaunchManual(state, context);
         if (context.endCode)
             return;
@@ -299,8 +299,7 @@ bool CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimSta
     const CTransmission& transmission = config.m_Transmission;
     const int from = state.m_Vehicle.m_Gear;
     const int steps = forwardSteps(config);
-    if (state.m_Vehicle.m_Speed < std::numeric_limits<double>::min() && transmission.IsAutomatedFamily() &&
-        gearStep < 0)
+    if (state.m_Vehicle.IsAtRest() && transmission.IsAutomatedFamily() && gearStep < 0)
         return false;
 
     // The clutch opens: the vehicle coasts on the road load for the shift.
@@ -399,7 +398,7 @@ CSimState CManualStrategy::ShiftTimePath(const CSimState& state, CStepContext& c
     CSimState moving = state;
     CVehicleState& w = moving.m_Vehicle;
     while (subStep > 0.0 && w.HasNextPoint(context.route) && context.TakeSubStep()) {
-        if (w.m_Speed == 0.0) {
+        if (w.IsAtRest()) {
             // Standing with the clutch open: the rest of the shift time passes.
             moving.m_SavedInfo = moving.m_Info;
             const double startTime = w.m_Time;

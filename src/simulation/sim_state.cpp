@@ -31,12 +31,14 @@ bool CSimState::HandleStop(CSimData& results, const CConfig& config, const CRout
         return false;
     const CSegEng& point = route.GetPoint(segment);
     double idle = point.m_IdleTime;
-    if (m_Vehicle.m_Speed != 0.0 || idle == 0.0 ||
+    if (!m_Vehicle.IsAtRest() || idle == 0.0 ||
         std::fabs(m_Vehicle.m_Distance - point.m_Distance) > SimConstants().tolerance)
         return false;
     CSimState waiting = *this;
     if (idle == CSegEng::STOP_WITHOUT_IDLING)
         idle = 0.0;
+    // It stands on the stop point, whatever hair of speed its halt left.
+    waiting.m_Vehicle.m_Speed = 0.0;
     waiting.m_Info.SetWaiting(config);
     waiting.m_Vehicle.Idle(config, waiting.m_Info.m_FuelRate, waiting.m_Info.m_DefRate, idle);
     waiting.m_SavedInfo = waiting.m_Info;

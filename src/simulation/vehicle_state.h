@@ -87,6 +87,11 @@ public:
     // The smaller of speed and the speed at governed r/min in the top gear.
     double TopSpeedCap(const CConfig& config, double speed) const;
 
+    // Standing: a speed within the simulation's speed tolerance of 0. Every
+    // test whether the vehicle stands or moves asks this, never the speed
+    // against 0 itself.
+    bool IsAtRest() const;
+
     // The limit that the look-ahead and the advances keep to at point index:
     // limits from 55 mile/h up become the top speed cap with exceed.
     double EffectiveLimit(const CConfig& config, const CRouteEng& route, std::size_t index,
@@ -140,6 +145,7 @@ private:
     void walkAhead(const CConfig& config, const CRouteEng& route, double deceleration, bool exceed,
                    Visit visit) const;
     void move(double time, double distance);
+    void haltAtStop(const CRouteEng& route);
     bool arrive(const CConfig& config, const CRouteEng& route, bool exceed);
 };
 

@@ -1,7 +1,8 @@
 // The run driver: quiet runs of shipped vehicles over shipped routes with
-// plausible totals, one-way and round-trip distances, stops, the end codes
-// and their messages, End and Abort, the trace, and memory that does not
-// grow with the route.
+// plausible totals, one-way and round-trip distances, stops and the halt at
+// them, the end codes and their messages, End and Abort, the trace, and
+// memory that does not grow with the route.
+#include "recorded_run.h"
 #include "shipped_vehicle.h"
 
 #include "foundation/current_user.h"
@@ -172,6 +173,44 @@ TEST_F(RunDriver, StopsOnARouteIdleTheirTime)
     EXPECT_GT(marker.row.m_TripTime, through.row.m_TripTime + 20.0);
     EXPECT_NEAR(idle.row.m_TripTime - marker.row.m_TripTime, 120.0, 1e-6);
     EXPECT_GT(idle.row.m_TripFuel, marker.row.m_TripFuel);
+}
+
+TEST_F(RunDriver, ATruckBrakedToAStopStandsStillAndShiftsNothingThere)
+{
+    const double mile = 5280.0;
+    const CLoadedRoute road =
+        Synthetic({Point(0, 55), Point(mile, 55, 0, CSegEng::STOP_WITHOUT_IDLING), Point(2 * mile, 55)});
+    const double tolerance = SimConstants().tolerance;
+    for (const char* transmission : {SHIPPED_MANUAL, SHIPPED_AUTOMATED, SHIPPED_AUTOMATIC}) {
+        SCOPED_TRACE(transmission);
+        CScopedRecordingSink sink;
+        auto config = ShippedTractor(transmission);
+        ASSERT_TRUE(config);
+        const RECORDED_RUN run = RecordRun(*config, road);
+        ASSERT_EQ(run.code, RUN_FINISHED);
+        const std::vector<CSimState>& states = run.states;
+        std::size_t arrival = 0;
+        while (arrival < states.size() && states[arrival].m_Vehicle.m_Distance < mile - tolerance)
+            ++arrival;
+        ASSERT_LT(arrival, states.size());
+        const CSimState& arrived = states[arrival];
+        EXPECT_EQ(arrived.m_Vehicle.m_Speed, 0.0) << "braked to a halt";
+        // Until it waits there (no time, the stop has no idling), no gear is
+        // worked: a shift's time would pass at the stop.
+        std::size_t waiting = arrival;
+        while (waiting < states.size() && states[waiting].m_Info.m_Mode != MODE_WAITING) {
+            const int mode = states[waiting].m_Info.m_Mode;
+            EXPECT_TRUE(mode != MODE_GEAR_DOWN && mode != MODE_GEAR_UP)
+                << "a shift at " << states[waiting].m_Vehicle.m_Speed << " mile/h";
+            ++waiting;
+        }
+        ASSERT_LT(waiting, states.size());
+        EXPECT_EQ(states[waiting].m_Vehicle.m_Time, arrived.m_Vehicle.m_Time);
+        EXPECT_EQ(states[waiting].m_Vehicle.m_Gear, StartGear(*config));
+        // The end of the route is a stop too.
+        EXPECT_EQ(run.last.m_Vehicle.m_Speed, 0.0);
+        EXPECT_NEAR(run.last.m_Vehicle.m_Distance, 2 * mile, tolerance);
+    }
 }
 
 TEST_F(RunDriver, AWaitingStateIdlesInTheStartGear)

@@ -1,0 +1,110 @@
+#pragma once
+// A whole run with every state it made kept: the run driver drops all but the
+// current state after each batch of steps, so a strategy that passes each step
+// to the configuration's own and copies what the step left in the list keeps
+// them. A run can be driven at any pace (steps a tick), or to its end as a
+// quiet run is.
+#include "shipped_vehicle.h"
+
+#include "simulation/shift_strategy.h"
+#include "simulation/sim_constants.h"
+#include "simulation/sim_data.h"
+#include "simulation/sim_run_driver.h"
+
+#include <cmath>
+#include <vector>
+
+class CRecordingStrategy : public CShiftStrategy {
+public:
+    explicit CRecordingStrategy(const CShiftStrategy& inner) : m_Inner(inner) {}
+
+    // The state the step starts from (the last one the step before made, or
+    // the waiting state a stop appended), as it was before the step, and each
+    // state the step appended.
+    void Step(CSimState& last, CSimData& results, CStepContext& context) const override
+    {
+        const std::size_t from = results.m_States.size();
+        m_States.push_back(last);
+        m_Inner.Step(last, results, context);
+        m_States.insert(m_States.end(), results.m_States.begin() + static_cast<std::ptrdiff_t>(from),
+                        results.m_States.end());
+    }
+
+    const std::vector<CSimState>& States() const { return m_States; }
+
+private:
+    const CShiftStrategy& m_Inner;
+    mutable std::vector<CSimState> m_States;
+};
+
+struct RECORDED_RUN {
+    int code = -1;
+    std::vector<CSimState> states; // as the steps made them, see CRecordingStrategy
+    CSimState last;                // the run's last state
+    CSimResultBlock row;
+    int graphPoints = 0;
+};
+
+// RunToEnd's pace: the steps of a timer tick.
+constexpr int PACE_OF_A_WHOLE_RUN = 0;
+
+// config over route for trip, pace steps a tick (PACE_OF_A_WHOLE_RUN: to its
+// end in one call, as a quiet run goes).
+inline RECORDED_RUN RecordRun(const CConfig& config, const CLoadedRoute& route, RUN_OPTIONS trip = QuietTrip(),
+                              int pace = PACE_OF_A_WHOLE_RUN)
+{
+    RECORDED_RUN run;
+    CSimData results;
+    results.SetConfig(config);
+    CSimRunDriver driver;
+    if (!driver.Setup(route, results, trip)) {
+        ADD_FAILURE() << "the run was not set up";
+        return run;
+    }
+    const CRecordingStrategy recording(*ShiftStrategyFor(*results.GetConfig()));
+    driver.UseStrategy(recording);
+    if (pace == PACE_OF_A_WHOLE_RUN) {
+        run.code = driver.RunToEnd();
+    } else {
+        driver.Start();
+        while (!driver.IsOver())
+            driver.Tick(pace);
+        run.code = driver.GetEndCode();
+    }
+    run.states = recording.States();
+    if (!results.m_States.empty())
+        run.last = results.m_States.back();
+    run.row = results.m_SimTable;
+    run.graphPoints = static_cast<int>(results.m_GraphData.GetCount());
+    return run;
+}
+
+// A gear changed while the vehicle moved.
+struct GEAR_CHANGE {
+    int from;
+    int to;
+    double distance; // ft
+};
+
+inline std::vector<GEAR_CHANGE> MovingGearChanges(const std::vector<CSimState>& states)
+{
+    std::vector<GEAR_CHANGE> changes;
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        const CVehicleState& before = states[i - 1].m_Vehicle;
+        const CVehicleState& after = states[i].m_Vehicle;
+        if (after.m_Gear != before.m_Gear && after.m_Speed > SimConstants().tolerance)
+            changes.push_back({before.m_Gear, after.m_Gear, after.m_Distance});
+    }
+    return changes;
+}
+
+// How often a gear was shifted into and, as the next shift, straight back
+// out of to the gear before it.
+inline int ShiftsStraightBack(const std::vector<GEAR_CHANGE>& changes)
+{
+    int back = 0;
+    for (std::size_t i = 1; i < changes.size(); ++i)
+        if (changes[i].from == changes[i - 1].to && changes[i].to == changes[i - 1].from)
+            ++back;
+    return back;
+}
