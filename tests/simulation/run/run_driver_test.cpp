@@ -1,7 +1,7 @@
 // The run driver: quiet runs of shipped vehicles over shipped routes with
 // plausible totals, one-way and round-trip distances, stops and the halt at
-// them, the end codes and their messages, End and Abort, the trace, and
-// memory that does not grow with the route.
+// them, the end codes and their messages, End and Abort, the trace, memory
+// that does not grow with the route, and runs that end the same at any pace.
 #include "recorded_run.h"
 #include "shipped_vehicle.h"
 
@@ -173,6 +173,64 @@ TEST_F(RunDriver, StopsOnARouteIdleTheirTime)
     EXPECT_GT(marker.row.m_TripTime, through.row.m_TripTime + 20.0);
     EXPECT_NEAR(idle.row.m_TripTime - marker.row.m_TripTime, 120.0, 1e-6);
     EXPECT_GT(idle.row.m_TripFuel, marker.row.m_TripFuel);
+}
+
+// Every state a run made, field by field, and what it left in its results.
+testing::AssertionResult SameRun(const RECORDED_RUN& a, const RECORDED_RUN& b)
+{
+    if (a.code != b.code)
+        return testing::AssertionFailure() << "end codes " << a.code << " and " << b.code;
+    if (a.states.size() != b.states.size())
+        return testing::AssertionFailure() << a.states.size() << " and " << b.states.size() << " states";
+    const auto differ = [](const CSimState& x, const CSimState& y) {
+        const CVehicleState& u = x.m_Vehicle;
+        const CVehicleState& v = y.m_Vehicle;
+        return u.m_Time != v.m_Time || u.m_Distance != v.m_Distance || u.m_Speed != v.m_Speed ||
+               u.m_Gear != v.m_Gear || u.m_Segment != v.m_Segment || u.m_FuelUsed != v.m_FuelUsed ||
+               u.m_DefUsed != v.m_DefUsed || u.m_RegenTime != v.m_RegenTime || x.m_RegenCount != y.m_RegenCount ||
+               x.m_Info.m_Mode != y.m_Info.m_Mode || x.m_Info.m_EngineRpm != y.m_Info.m_EngineRpm ||
+               x.m_Info.m_Acceleration != y.m_Info.m_Acceleration;
+    };
+    for (std::size_t i = 0; i < a.states.size(); ++i) {
+        if (differ(a.states[i], b.states[i]))
+            return testing::AssertionFailure() << "state " << i << " at " << a.states[i].m_Vehicle.m_Time << " and "
+                                               << b.states[i].m_Vehicle.m_Time << " s";
+    }
+    if (differ(a.last, b.last))
+        return testing::AssertionFailure() << "the last states, at " << a.last.m_Vehicle.m_Time << " and "
+                                           << b.last.m_Vehicle.m_Time << " s";
+    const CSimResultBlock& x = a.row;
+    const CSimResultBlock& y = b.row;
+    if (x.m_TripTime != y.m_TripTime || x.m_TripFuel != y.m_TripFuel || x.m_ShiftCount != y.m_ShiftCount ||
+        x.m_AverageLoad != y.m_AverageLoad || x.m_TopGearTimePercent != y.m_TopGearTimePercent ||
+        x.m_CruiseTime != y.m_CruiseTime)
+        return testing::AssertionFailure() << "the totals: " << x.m_TripTime << " s, " << x.m_ShiftCount
+                                           << " shifts, load " << x.m_AverageLoad << " % and " << y.m_TripTime
+                                           << " s, " << y.m_ShiftCount << " shifts, load " << y.m_AverageLoad << " %";
+    if (a.graphPoints != b.graphPoints)
+        return testing::AssertionFailure() << a.graphPoints << " and " << b.graphPoints << " graph points";
+    return testing::AssertionSuccess();
+}
+
+TEST_F(RunDriver, ARunEndsAtTheSameStateWhateverItsPace)
+{
+    // A mile to a stop without idling, a mile to a minute's stop, a mile to the end.
+    const double mile = 5280.0;
+    const CLoadedRoute road =
+        Synthetic({Point(0, 55), Point(mile, 55, 0, CSegEng::STOP_WITHOUT_IDLING), Point(2 * mile, 55, 0, 60.0),
+                   Point(3 * mile, 55)});
+    for (const char* transmission : {SHIPPED_MANUAL, SHIPPED_AUTOMATED, SHIPPED_AUTOMATIC}) {
+        SCOPED_TRACE(transmission);
+        CScopedRecordingSink sink;
+        auto config = ShippedTractor(transmission);
+        ASSERT_TRUE(config);
+        const RECORDED_RUN whole = RecordRun(*config, road);
+        ASSERT_EQ(whole.code, RUN_FINISHED);
+        for (const int pace : {1, 7, CSimRunDriver::STEPS_PER_TICK}) {
+            SCOPED_TRACE(testing::Message() << pace << " steps a tick");
+            EXPECT_TRUE(SameRun(RecordRun(*config, road, QuietTrip(), pace), whole));
+        }
+    }
 }
 
 TEST_F(RunDriver, ATruckBrakedToAStopStandsStillAndShiftsNothingThere)
