@@ -384,14 +384,15 @@ void CVehicleState::Idle(const CConfig& config, double fuelRate, double defRate,
 double CVehicleState::DrawRegeneration(double seconds)
 {
     // The last advance of a regeneration may pass its end: it takes what is
-    // left of the dose, not a share beyond it.
+    // left of the dose and of the time, not a share beyond them. The time
+    // left still goes below 0, which tells the bookkeeping it has ended.
     double drawn = m_RegenFuelLeft;
     if (m_RegenTimeLeft > 0.0 && seconds < m_RegenTimeLeft)
         drawn = m_RegenFuelLeft * seconds / m_RegenTimeLeft;
+    m_RegenTime += std::min(seconds, std::max(m_RegenTimeLeft, 0.0));
     m_RegenFuelLeft -= drawn;
     m_RegenTimeLeft -= seconds;
     m_RegenFuel += drawn;
-    m_RegenTime += seconds;
     return drawn;
 }
 

@@ -79,7 +79,8 @@ public:
     void Idle(const CConfig& config, double fuelRate, double defRate, double seconds);
     // Takes seconds' share of the regeneration in progress, in proportion to
     // the time left; returns the dosed fuel drawn (lb), never more than the
-    // dose left (all of it once the time left is used up).
+    // dose left (all of it once the time left is used up). The regeneration's
+    // time counts up to the time left, no further.
     double DrawRegeneration(double seconds);
 
     // The altitude at m_Distance, linear between the current point and the next.
