@@ -250,12 +250,10 @@ void CAutomaticStrategy::SteadyStep(CSimState& state, CStepContext& context, dou
     const double startTime = v.m_Time;
     if (v.AdvanceByDistance(context.config, context.route, 0.0, distance, state.m_ExceedSpeedLimit))
         state.m_Stale = true;
-    v.AddFuelAndDef(context.config, state.m_SavedInfo.m_FuelRate, state.m_SavedInfo.m_DefRate,
-                    v.m_Time - startTime);
-    // A steady step takes no fuel-map decision, but a regeneration whose time
-    // it used up ends here rather than running on with no time left.
-    if (state.m_Regenerating && !(v.m_RegenTimeLeft > 0.0))
-        state.EndRegeneration(context);
+    // A steady step keeps its fuel map, but not a regeneration waiting: a
+    // cruise may be all steady steps, and one that falls due starts here, as
+    // one whose time is used up ends here.
+    state.FuelBookkeeping(context, v.m_Time - startTime, CSimState::MapChoice::Keep);
 }
 
 double CAutomaticStrategy::TimeStepSearch(CSimState& state, CStepContext& context, double& timeStep,

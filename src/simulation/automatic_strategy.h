@@ -41,7 +41,9 @@ public:
     // neither speedCap nor a standstill.
     void LimitStepLength(const CSimState& state, CStepContext& context, bool steady, double speedCap,
                          double grade, double& distanceStep, double& timeStep) const;
-    // Covers distance ft at the speed held, at the current fuel and DEF rates.
+    // Covers distance ft at the speed held, at the current fuel and DEF rates;
+    // keeps the fuel map, but starts a regeneration that is due and ends one
+    // whose time is up.
     void SteadyStep(CSimState& state, CStepContext& context, double distance) const;
     // Shortens the time step until the operating point at its end keeps to
     // the engine's limits; returns the speed at its end. After 199 rejected

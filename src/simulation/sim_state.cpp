@@ -171,7 +171,7 @@ void clearAccumulators(CVehicleState& v)
 
 } // namespace
 
-void CSimState::FuelBookkeeping(CStepContext& context, double seconds)
+void CSimState::FuelBookkeeping(CStepContext& context, double seconds, MapChoice map)
 {
     const CConfig& config = context.config;
     CVehicleState& v = m_Vehicle;
@@ -186,9 +186,11 @@ void CSimState::FuelBookkeeping(CStepContext& context, double seconds)
 
     if (!config.m_Regen.m_RegenDataLoaded) {
         v.m_RegenSimulated = false;
-        const bool hard = v.m_Altitude > kAdvancedMapAltitude || v.m_Speed > kAdvancedMapSpeed ||
-                          v.m_HighLoad60 || v.m_HighLoad120;
-        setMap(hard ? kMapAdvanced : kMapBase, hard);
+        if (map == MapChoice::Choose) {
+            const bool hard = v.m_Altitude > kAdvancedMapAltitude || v.m_Speed > kAdvancedMapSpeed ||
+                              v.m_HighLoad60 || v.m_HighLoad120;
+            setMap(hard ? kMapAdvanced : kMapBase, hard);
+        }
         integrate();
         return;
     }

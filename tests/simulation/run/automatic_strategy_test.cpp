@@ -2,7 +2,8 @@
 // downshift r/min by load, the step lengths, the launch and shift sequence of
 // the six-speed automatic, a limit that rises ahead, the engine's r/min at
 // highway speed, the fuel-map choice at its thresholds and the regeneration
-// steps.
+// steps, in steady steps too.
+#include "recorded_run.h"
 #include "shipped_vehicle.h"
 
 #include "foundation/message_sink.h"
@@ -338,6 +339,62 @@ TEST_F(AutomaticStrategy, RegenerationStartsAtItsTriggerEndsWithItsTimeAndRearms
     EXPECT_EQ(off.m_Info.m_MapSelect, 0);
     EXPECT_DOUBLE_EQ(off.m_Vehicle.m_RegenTimeAcc, 100.0);
     EXPECT_GT(off.m_Vehicle.m_RegenFuelAcc, 0.0);
+}
+
+// Regeneration data with a time trigger of hours (the others out of reach)
+// and regenerations of minutes.
+void RegenerateEvery(CConfig& config, double hours, double minutes)
+{
+    config.m_Regen.m_RegenDataLoaded = 1;
+    config.m_Regen.m_TriggerHours = hours;
+    config.m_Regen.m_TriggerMiles = 1000.0;
+    config.m_Regen.m_TriggerKg = 1000.0;
+    config.m_Regen.m_HwyRatio = {1.0, 1.0, 1.0};
+    config.m_Regen.m_HwyRegen = {minutes, 0.5};
+}
+
+TEST_F(AutomaticStrategy, ARegenerationThatFallsDueWhileHoldingSpeedStarts)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    RegenerateEvery(*config, 0.0, 20.0);
+    const CLoadedRoute flat = Synthetic({Point(0, 65), Point(100000, 65)});
+    CStepContext context{*config, flat.m_Route};
+    CSimState state = Cruising(*config, 55.0);
+    state.m_Vehicle.UpdateBrakingPoint(*config, flat.m_Route, false);
+    state.m_Vehicle.m_RegenSimulated = true;
+    automatic.SteadyStep(state, context, 880.0);
+    EXPECT_EQ(state.m_RegenCount, 1);
+    EXPECT_TRUE(state.m_Regenerating);
+    EXPECT_STREQ(state.m_FuelMapText, "Regen");
+    EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenTimeLeft, 1200.0);
+}
+
+TEST_F(AutomaticStrategy, RegeneratesAsOftenAsAManualOnACruise)
+{
+    // 200 miles of level road, a point every mile: the automatic holds its
+    // speed in steady steps from point to point, as the manual does on its
+    // steady paths. Due every half hour, ten minutes each.
+    std::vector<CSegEng> points;
+    for (int mile = 0; mile <= 200; ++mile)
+        points.push_back(Point(mile * 5280.0, 55));
+    const CLoadedRoute road = Synthetic(points);
+    int regenerations[2] = {0, 0};
+    int index = 0;
+    for (const char* transmission : {SHIPPED_MANUAL, SHIPPED_AUTOMATIC}) {
+        SCOPED_TRACE(transmission);
+        CScopedRecordingSink sink;
+        auto config = ShippedTractor(transmission);
+        ASSERT_TRUE(config);
+        RegenerateEvery(*config, 0.5, 10.0);
+        const RECORDED_RUN run = RecordRun(*config, road);
+        ASSERT_EQ(run.code, RUN_FINISHED);
+        regenerations[index++] = run.last.m_RegenCount;
+    }
+    // 3.6 hours: a regeneration every 40 minutes or so.
+    EXPECT_GE(regenerations[0], 4);
+    EXPECT_NEAR(regenerations[1], regenerations[0], 1) << "the automatic's against the manual's";
 }
 
 } // namespace
