@@ -103,9 +103,42 @@ bool CSegmentDataFile::refuseRoadValues()
     return false;
 }
 
+bool CSegmentDataFile::KeepParsedRecord(const CSegmentData&) const
+{
+    const char* line = ReadBuffer();
+    const int length = LastLineLength();
+    bool blank = true;
+    for (int i = 0; blank && i < length; ++i)
+        blank = line[i] == ' ' || line[i] == '\t';
+    if (blank) {
+        if (m_PendingEmptyLine == 0)
+            m_PendingEmptyLine = GetTextLineNumber();
+        return false;
+    }
+    if (m_PendingEmptyLine != 0 && m_EmptyLineBetweenRows == 0)
+        m_EmptyLineBetweenRows = m_PendingEmptyLine;
+    m_PendingEmptyLine = 0;
+    return true;
+}
+
+bool CSegmentDataFile::refuseEmptyLine()
+{
+    const int line = m_EmptyLineBetweenRows;
+    m_PendingEmptyLine = 0;
+    m_EmptyLineBetweenRows = 0;
+    if (line == 0)
+        return false;
+    m_ValueRefusal = ProblemText(LegLineContextText(GetName(), line), LegLineEmptyText());
+    ReportProblem(m_ValueRefusal);
+    ResetLists();
+    return true;
+}
+
 int CSegmentDataFile::LoadLegFile(const std::string& legFileName)
 {
     m_ValueRefusal.clear();
+    m_PendingEmptyLine = 0;
+    m_EmptyLineBetweenRows = 0;
     if (const std::string problem = LegFileNameProblem(legFileName); !problem.empty()) {
         // Neither the previous leg's rows nor its files may stand in for this one.
         ResetLists();
@@ -118,6 +151,9 @@ int CSegmentDataFile::LoadLegFile(const std::string& legFileName)
     SetName(legFileName);
     SetFileStem(GetRouteSubfolder() + legFileName);
     const int loaded = CTableDataFile::Load();
+    // Whatever the cache held: the CSV, as it is now, is damaged.
+    if (refuseEmptyLine())
+        return LOAD_FAILED;
     if (loaded == DF_SUCCESS && refuseRoadValues())
         return LOAD_FAILED;
     return loaded;
