@@ -21,6 +21,10 @@ constexpr double kOverSpeedMargin = 20.0;   // r/min
 constexpr double kUnderSpeedMargin = 100.0; // r/min
 constexpr double kTimeStepDivisor = 1.3;
 constexpr int kTimeStepTries = 199;
+// How far above its downshift r/min a gear taken for economy must turn: about
+// what a rise of half a percent in grade adds to the downshift r/min of a
+// loaded truck at road speed, so that the box does not shift back at once.
+constexpr double kEconomyUpshiftMargin = 50.0; // r/min
 constexpr double kUnlimited = std::numeric_limits<double>::max();
 
 // Moving at a speed it holds: the operating point is fuelled as a steady one,
@@ -205,7 +209,8 @@ bool CAutomaticStrategy::TryShift(CSimState& state, CStepContext& context, int g
     info.UpdateDefRate(config);
     bool taken = false;
     if (up)
-        taken = !pointFound || (engineRpmBefore >= governedRpm && info.m_Acceleration >= 0.0);
+        taken = !pointFound || (engineRpmBefore >= governedRpm && info.m_Acceleration >= 0.0) ||
+                HoldsAboveItsDownshift(state, config, wanted);
     else
         taken = !pointFound || (shaftRpmBefore <= downshiftRpm && info.m_EngineRpm <= governedRpm);
     if (!taken)
@@ -215,6 +220,20 @@ bool CAutomaticStrategy::TryShift(CSimState& state, CStepContext& context, int g
     state.m_SavedInfo = info;
     state.m_Stale = true;
     return true;
+}
+
+bool CAutomaticStrategy::HoldsAboveItsDownshift(const CSimState& state, const CConfig& config,
+                                                double wanted) const
+{
+    const CVehicleInfo& info = state.m_Info;
+    if (state.m_Vehicle.m_Braking || info.m_Braking)
+        return false;
+    // Held to full power, the gear does not give what is wanted.
+    if (info.m_Acceleration < wanted - SimConstants().tolerance)
+        return false;
+    // The shaft r/min, as the downshift test takes it: behind a converter
+    // that slips it is below the engine's.
+    return info.m_ShaftRpm > DownshiftRpm(state, config) + kEconomyUpshiftMargin;
 }
 
 void CAutomaticStrategy::LimitStepLength(const CSimState& state, CStepContext& context, bool steady,

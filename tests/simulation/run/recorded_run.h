@@ -83,7 +83,9 @@ inline RECORDED_RUN RecordRun(const CConfig& config, const CLoadedRoute& route, 
 struct GEAR_CHANGE {
     int from;
     int to;
+    double time;     // s
     double distance; // ft
+    bool braking;    // for a limit or a stop ahead
 };
 
 inline std::vector<GEAR_CHANGE> MovingGearChanges(const std::vector<CSimState>& states)
@@ -93,18 +95,41 @@ inline std::vector<GEAR_CHANGE> MovingGearChanges(const std::vector<CSimState>& 
         const CVehicleState& before = states[i - 1].m_Vehicle;
         const CVehicleState& after = states[i].m_Vehicle;
         if (after.m_Gear != before.m_Gear && after.m_Speed > SimConstants().tolerance)
-            changes.push_back({before.m_Gear, after.m_Gear, after.m_Distance});
+            changes.push_back({before.m_Gear, after.m_Gear, after.m_Time, after.m_Distance, after.m_Braking});
     }
     return changes;
 }
 
-// How often a gear was shifted into and, as the next shift, straight back
-// out of to the gear before it.
+// How often a gear was shifted into and, as the next shift within a minute,
+// straight back out of to the gear before it: the box hunting between two
+// gears. Shifts down while braking for a stop or a lower limit are no hunting.
 inline int ShiftsStraightBack(const std::vector<GEAR_CHANGE>& changes)
 {
+    constexpr double kWithin = 60.0; // s
     int back = 0;
-    for (std::size_t i = 1; i < changes.size(); ++i)
-        if (changes[i].from == changes[i - 1].to && changes[i].to == changes[i - 1].from)
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        const GEAR_CHANGE& into = changes[i - 1];
+        const GEAR_CHANGE& outOf = changes[i];
+        if (!into.braking && !outOf.braking && outOf.from == into.to && outOf.to == into.from &&
+            outOf.time - into.time <= kWithin)
             ++back;
+    }
     return back;
+}
+
+// The share (0 to 1) of the run's time spent in gear with the engine between
+// lowRpm and highRpm: each interval between states counted with the later
+// state's gear and r/min.
+inline double ShareOfTimeInGear(const RECORDED_RUN& run, int gear, double lowRpm, double highRpm)
+{
+    const std::vector<CSimState>& states = run.states;
+    double inGear = 0.0;
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        const CSimState& state = states[i];
+        const double rpm = state.m_Info.m_EngineRpm;
+        if (state.m_Vehicle.m_Gear == gear && rpm >= lowRpm && rpm <= highRpm)
+            inGear += state.m_Vehicle.m_Time - states[i - 1].m_Vehicle.m_Time;
+    }
+    const double total = run.last.m_Vehicle.m_Time;
+    return total > 0.0 ? inGear / total : 0.0;
 }

@@ -121,18 +121,34 @@ TEST_F(RunDriver, QuietRunsOfShippedVehiclesFinishWithPlausibleTotals)
 TEST_F(RunDriver, TheTestTractorsMakeLongHaulEconomyOnTheFlatInterstate)
 {
     // What a long-haul tractor at 80,000 lb makes at highway speed on a flat
-    // road, whichever box it has: the figure a customer compares with his fleet.
+    // road, whichever box it has: the figure a customer compares with his
+    // fleet, with DEF at a few percent of its diesel, and a box that does not
+    // hunt between two gears. The automatic cruises in its top gear, at the
+    // r/min its gearing is bought for, and makes about what the manual does.
+    double manualEconomy = 0.0;
     for (const char* transmission : {SHIPPED_MANUAL, SHIPPED_AUTOMATED, SHIPPED_AUTOMATIC}) {
         SCOPED_TRACE(transmission);
         CScopedRecordingSink sink;
         auto config = ShippedTractor(transmission);
         ASSERT_TRUE(config);
-        const RunOutcome run = Simulate(*config, ShippedRoute(COASTAL_INTERSTATE));
+        const RECORDED_RUN run = RecordRun(*config, ShippedRoute(COASTAL_INTERSTATE));
         ASSERT_EQ(run.code, RUN_FINISHED);
-        EXPECT_GE(run.row.m_FuelEconomy, 5.5);
-        EXPECT_LE(run.row.m_FuelEconomy, 7.5);
-        EXPECT_GE(run.row.m_AverageSpeed, 62.0);
-        EXPECT_LE(run.row.m_AverageSpeed, 65.0);
+        const CSimResultBlock& row = run.row;
+        EXPECT_GE(row.m_FuelEconomy, 5.5);
+        EXPECT_LE(row.m_FuelEconomy, 7.5);
+        EXPECT_GE(row.m_AverageSpeed, 62.0);
+        EXPECT_LE(row.m_AverageSpeed, 65.0);
+        EXPECT_GE(row.m_TripDef, 0.02 * row.m_TripFuel);
+        EXPECT_LE(row.m_TripDef, 0.05 * row.m_TripFuel);
+        // At most twice in a hundred miles.
+        EXPECT_LE(ShiftsStraightBack(MovingGearChanges(run.states)), 2.0 * row.m_TripDistance / 100.0);
+        if (transmission == std::string(SHIPPED_MANUAL))
+            manualEconomy = row.m_FuelEconomy;
+        if (transmission == std::string(SHIPPED_AUTOMATIC)) {
+            const int top = config->m_Transmission.GetStepCount(Direction::Forward) - 1;
+            EXPECT_GE(ShareOfTimeInGear(run, top, 1350.0, 1550.0), 0.8);
+            EXPECT_GE(row.m_FuelEconomy, 0.95 * manualEconomy);
+        }
     }
 }
 
