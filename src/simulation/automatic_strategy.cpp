@@ -43,15 +43,15 @@ const CAutomaticStrategy& AutomaticStrategy()
     return strategy;
 }
 
-void CAutomaticStrategy::Step(CSimState& last, CSimData& results, CStepContext& context) const
+void CAutomaticStrategy::Step(const CSimState& last, CSimData& results, CStepContext& context) const
 {
-    if (last.m_Vehicle.IsAtRest() &&
-        (last.m_Info.m_EngineRpm == 0.0 || last.m_Info.m_Mode == MODE_WAITING)) {
-        LaunchAutomatic(last, context);
+    CSimState next = last;
+    if (next.m_Vehicle.IsAtRest() &&
+        (next.m_Info.m_EngineRpm == 0.0 || next.m_Info.m_Mode == MODE_WAITING)) {
+        LaunchAutomatic(next, context);
         if (context.endCode)
             return;
     }
-    CSimState next = last;
     StepAutomatic(next, context);
     results.m_States.push_back(next);
     if (context.endCode)

@@ -18,10 +18,10 @@ class CConfig;
 
 class CAutomaticStrategy : public CShiftStrategy {
 public:
-    // Launches last when it stands with the engine off or waits at a stop,
-    // then appends one step of a copy; a copy left standing in the first gear
-    // without acceleration and without braking has stalled (end code 2).
-    void Step(CSimState& last, CSimData& results, CStepContext& context) const override;
+    // Appends one step of a copy of last, launched first when it stands with
+    // the engine off or waits at a stop; a copy left standing in the first
+    // gear without acceleration and without braking has stalled (end code 2).
+    void Step(const CSimState& last, CSimData& results, CStepContext& context) const override;
 
     // Start from rest: the launch gear, the clutch closed at idle.
     void LaunchAutomatic(CSimState& state, CStepContext& context) const;

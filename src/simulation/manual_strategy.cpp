@@ -56,15 +56,13 @@ void CManualStrategy::noteEvent(CSimState& state, bool event)
     state.m_EconomyHold = false;
 }
 
-void CManualStrategy::Step(CSimState& last, CSimData& results, CStepContext& context) const
+void CManualStrategy::Step(const CSimState& last, CSimData& results, CStepContext& context) const
 {
     assert(!results.m_States.empty() && &last == &results.m_States.back());
-    // The step appends to the list that holds last, so it works on a copy
-    // and puts what it made of the state back in its place at the end.
-    const std::size_t index = results.m_States.size() - 1;
+    // The states the step appends carry what it makes of last (a launch, its
+    // operating point).
     CSimState state = last;
     run(state, results, context);
-    results.m_States[index] = state;
 }
 
 void CManualStrategy::run(CSimState& state, CSimData& results, CStepContext& context) const

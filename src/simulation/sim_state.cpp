@@ -37,8 +37,10 @@ bool CSimState::HandleStop(CSimData& results, const CConfig& config, const CRout
     CSimState waiting = *this;
     if (idle == CSegEng::STOP_WITHOUT_IDLING)
         idle = 0.0;
-    // It stands on the stop point, whatever hair of speed its halt left.
+    // It stands on the stop point, whatever hair of speed its halt left, and
+    // its idling is no cruise.
     waiting.m_Vehicle.m_Speed = 0.0;
+    waiting.m_Vehicle.m_Cruise = false;
     waiting.m_Info.SetWaiting(config);
     waiting.m_Vehicle.Idle(config, waiting.m_Info.m_FuelRate, waiting.m_Info.m_DefRate, idle);
     waiting.m_SavedInfo = waiting.m_Info;

@@ -6,6 +6,7 @@
 // quiet run is.
 #include "shipped_vehicle.h"
 
+#include "performance/result_test_support.h"
 #include "simulation/shift_strategy.h"
 #include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"
@@ -21,7 +22,7 @@ public:
     // The state the step starts from (the last one the step before made, or
     // the waiting state a stop appended), as it was before the step, and each
     // state the step appended.
-    void Step(CSimState& last, CSimData& results, CStepContext& context) const override
+    void Step(const CSimState& last, CSimData& results, CStepContext& context) const override
     {
         const std::size_t from = results.m_States.size();
         m_States.push_back(last);
@@ -42,6 +43,7 @@ struct RECORDED_RUN {
     std::vector<CSimState> states; // as the steps made them, see CRecordingStrategy
     CSimState last;                // the run's last state
     CSimResultBlock row;
+    std::string tables; // the text of the run's result tables
     int graphPoints = 0;
 };
 
@@ -75,6 +77,12 @@ inline RECORDED_RUN RecordRun(const CConfig& config, const CLoadedRoute& route, 
     if (!results.m_States.empty())
         run.last = results.m_States.back();
     run.row = results.m_SimTable;
+    for (const CDataTable* table : {static_cast<const CDataTable*>(&results.m_GearSummary),
+                                    static_cast<const CDataTable*>(&results.m_FuelData),
+                                    static_cast<const CDataTable*>(&results.m_TimeData),
+                                    static_cast<const CDataTable*>(&results.m_SpeedData),
+                                    static_cast<const CDataTable*>(&results.m_IdleData)})
+        run.tables += TableText(*table);
     run.graphPoints = static_cast<int>(results.m_GraphData.GetCount());
     return run;
 }

@@ -223,6 +223,8 @@ testing::AssertionResult SameRun(const RECORDED_RUN& a, const RECORDED_RUN& b)
         return testing::AssertionFailure() << "the totals: " << x.m_TripTime << " s, " << x.m_ShiftCount
                                            << " shifts, load " << x.m_AverageLoad << " % and " << y.m_TripTime
                                            << " s, " << y.m_ShiftCount << " shifts, load " << y.m_AverageLoad << " %";
+    if (a.tables != b.tables)
+        return testing::AssertionFailure() << "the result tables";
     if (a.graphPoints != b.graphPoints)
         return testing::AssertionFailure() << a.graphPoints << " and " << b.graphPoints << " graph points";
     return testing::AssertionSuccess();
@@ -235,16 +237,31 @@ TEST_F(RunDriver, ARunEndsAtTheSameStateWhateverItsPace)
     const CLoadedRoute road =
         Synthetic({Point(0, 55), Point(mile, 55, 0, CSegEng::STOP_WITHOUT_IDLING), Point(2 * mile, 55, 0, 60.0),
                    Point(3 * mile, 55)});
-    for (const char* transmission : {SHIPPED_MANUAL, SHIPPED_AUTOMATED, SHIPPED_AUTOMATIC}) {
-        SCOPED_TRACE(transmission);
+    RUN_OPTIONS thereAndBack = QuietTrip();
+    thereAndBack.m_RoundTrip = true;
+    const struct {
+        const char* transmission;
+        CLoadedRoute route;
+        RUN_OPTIONS trip;
+    } cases[] = {
+        {SHIPPED_MANUAL, road, QuietTrip()},
+        {SHIPPED_AUTOMATED, road, QuietTrip()},
+        {SHIPPED_AUTOMATIC, road, QuietTrip()},
+        // Back up the descent, the automated box comes to rest a little short
+        // of the end, in a gear it shifted into while rolling to a halt, and
+        // pulls away from there in its start step.
+        {SHIPPED_AUTOMATED, ShippedRoute(KORRIN_GAP_DESCENT), thereAndBack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.transmission << " over " << c.route.m_Route.m_RouteName);
         CScopedRecordingSink sink;
-        auto config = ShippedTractor(transmission);
+        auto config = ShippedTractor(c.transmission);
         ASSERT_TRUE(config);
-        const RECORDED_RUN whole = RecordRun(*config, road);
+        const RECORDED_RUN whole = RecordRun(*config, c.route, c.trip);
         ASSERT_EQ(whole.code, RUN_FINISHED);
         for (const int pace : {1, 7, CSimRunDriver::STEPS_PER_TICK}) {
             SCOPED_TRACE(testing::Message() << pace << " steps a tick");
-            EXPECT_TRUE(SameRun(RecordRun(*config, road, QuietTrip(), pace), whole));
+            EXPECT_TRUE(SameRun(RecordRun(*config, c.route, c.trip, pace), whole));
         }
     }
 }
@@ -378,7 +395,7 @@ TEST_F(RunDriver, TheStepBudgetEndsARunInError)
 // A step that ends with a code no step has: what a broken strategy would do.
 class CUnknownEnd : public CShiftStrategy {
 public:
-    void Step(CSimState&, CSimData&, CStepContext& context) const override { context.endCode = 7; }
+    void Step(const CSimState&, CSimData&, CStepContext& context) const override { context.endCode = 7; }
 };
 
 TEST_F(RunDriver, AnUnknownEndCodeIsAnErrorAndSaysSoOnStandardError)

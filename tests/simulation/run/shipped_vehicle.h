@@ -57,6 +57,7 @@ inline double FleetAxleRatio(const std::string& transmissionModel)
 // Routes of the shipped network.
 constexpr int COASTAL_INTERSTATE = 1; // 476 miles, flat
 constexpr int KORRIN_GAP = 9;         // 59.4 miles over a 4.8 % crossing
+constexpr int KORRIN_GAP_DESCENT = 11; // 24 miles down its western side
 
 inline CConfigTables ShippedConfigTables()
 {
