@@ -66,6 +66,16 @@ std::string LegRowContextText(const std::string& legFileName, int row)
     return FormatText(IDS_LEG_ROW_CONTEXT, legFileName.c_str(), row);
 }
 
+std::string LegLineContextText(const std::string& legFileName, int line)
+{
+    return FormatText(IDS_LEG_LINE_CONTEXT, legFileName.c_str(), line);
+}
+
+std::string LegLineEmptyText()
+{
+    return LoadStringOrThrow(IDS_LEG_LINE_EMPTY);
+}
+
 std::string NotFiniteText(const char* column, double value)
 {
     return FormatText(IDS_SEGMENT_NOT_FINITE, column, FormatC("%g", value).c_str());

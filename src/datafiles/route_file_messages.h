@@ -29,3 +29,7 @@ std::string OutOfRangeText(const char* column, double value, const char* unit, d
 std::string DistanceGoesBackText(double distance, double previous);
 std::string GradeTooSteepText(double grade, double steepest);
 std::string SpeedLimitOutOfRangeText(double limit, double lowest, double highest);
+// An empty line between a leg's rows: "leg "<name>" line <n>", where, counted
+// as the file counts its lines; "the line is empty", what.
+std::string LegLineContextText(const std::string& legFileName, int line);
+std::string LegLineEmptyText();

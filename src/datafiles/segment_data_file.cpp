@@ -105,6 +105,10 @@ bool CSegmentDataFile::refuseRoadValues()
 
 std::string CSegmentDataFile::ParsedRecordProblem(const CSegmentData& row, const CSegmentData* previous)
 {
+    // An empty line reads as a row of zeros; it is no row, and
+    // KeepParsedRecord passes over it.
+    if (lastLineIsBlank())
+        return {};
     ++m_RowsParsed;
     const std::string problem = RowValueProblem(row, previous);
     if (!problem.empty() && m_ValueRefusal.empty())
@@ -112,10 +116,48 @@ std::string CSegmentDataFile::ParsedRecordProblem(const CSegmentData& row, const
     return problem;
 }
 
+bool CSegmentDataFile::lastLineIsBlank() const
+{
+    const char* line = ReadBuffer();
+    const int length = LastLineLength();
+    for (int i = 0; i < length; ++i)
+        if (line[i] != ' ' && line[i] != '\t')
+            return false;
+    return true;
+}
+
+bool CSegmentDataFile::KeepParsedRecord(const CSegmentData&) const
+{
+    if (lastLineIsBlank()) {
+        if (m_PendingEmptyLine == 0)
+            m_PendingEmptyLine = GetTextLineNumber();
+        return false;
+    }
+    if (m_PendingEmptyLine != 0 && m_EmptyLineBetweenRows == 0)
+        m_EmptyLineBetweenRows = m_PendingEmptyLine;
+    m_PendingEmptyLine = 0;
+    return true;
+}
+
+bool CSegmentDataFile::refuseEmptyLine()
+{
+    const int line = m_EmptyLineBetweenRows;
+    m_PendingEmptyLine = 0;
+    m_EmptyLineBetweenRows = 0;
+    if (line == 0)
+        return false;
+    m_ValueRefusal = ProblemText(LegLineContextText(GetName(), line), LegLineEmptyText());
+    ReportProblem(m_ValueRefusal);
+    ResetLists();
+    return true;
+}
+
 int CSegmentDataFile::LoadLegFile(const std::string& legFileName)
 {
     m_ValueRefusal.clear();
     m_RowsParsed = 0;
+    m_PendingEmptyLine = 0;
+    m_EmptyLineBetweenRows = 0;
     if (const std::string problem = LegFileNameProblem(legFileName); !problem.empty()) {
         // Neither the previous leg's rows nor its files may stand in for this one.
         ResetLists();
@@ -128,8 +170,11 @@ int CSegmentDataFile::LoadLegFile(const std::string& legFileName)
     SetName(legFileName);
     SetFileStem(GetRouteSubfolder() + legFileName);
     const int loaded = CTableDataFile::Load();
-    // A CSV row refused while it was read refuses the leg, whatever an older
-    // cache would still give.
+    // Whatever an older cache would still give: the CSV, as it is now, is
+    // damaged. An empty line between rows comes first, as the rows after it
+    // were still read.
+    if (refuseEmptyLine())
+        return LOAD_FAILED;
     if (!m_ValueRefusal.empty()) {
         ReportProblem(m_ValueRefusal);
         ResetLists();

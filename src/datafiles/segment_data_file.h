@@ -20,6 +20,11 @@
 // take such a value literally: one flipped exponent bit in a cache makes a
 // cliff a billion feet high. Successive rows at the same distance stay (the
 // data verification reports them).
+//
+// A line of the CSV that is empty, or holds only blanks, is no row. At the
+// end of the file it is what an editor leaves there and is passed over;
+// between rows it refuses the leg, the problem naming the line as the file
+// counts it.
 #include "datafiles/segment_data.h"
 #include "datafiles/table_data_file.h"
 
@@ -93,8 +98,18 @@ protected:
 private:
     // Refuses the loaded rows when one of them holds a value no road has.
     bool refuseRoadValues();
+    // Refuses the loaded rows when the CSV read held an empty line between rows.
+    bool refuseEmptyLine();
+    // Passes over the records of empty CSV lines, noting where one stood
+    // between rows.
+    bool KeepParsedRecord(const CSegmentData& record) const override;
+    bool lastLineIsBlank() const;
 
     int m_RowsParsed = 0; // CSV rows taken so far by the load running
 
     std::string m_ValueRefusal;
+    // The CSV read in progress: the first empty line not yet followed by a
+    // row, and the first one that was (0 for none).
+    mutable int m_PendingEmptyLine = 0;
+    mutable int m_EmptyLineBetweenRows = 0;
 };

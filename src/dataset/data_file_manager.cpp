@@ -44,26 +44,32 @@ bool isLater(const timespec& a, const timespec& b)
 }
 
 // The lines of a CSV after its header, as its reader takes them: every line
-// feed ends a line, and text after the last one is a line too. -1 when the
-// file cannot be read.
+// feed ends a line, and text after the last one is a line too; a line that is
+// empty or holds only blanks is no row. -1 when the file cannot be read.
 long long csvDataLines(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return -1;
     long long lines = 0;
-    char last = '\n';
+    bool filled = false; // the line so far holds more than blanks
     char buffer[65536];
     ssize_t got = 0;
     while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
-        for (ssize_t i = 0; i < got; ++i)
-            lines += buffer[i] == '\n' ? 1 : 0;
-        last = buffer[got - 1];
+        for (ssize_t i = 0; i < got; ++i) {
+            const char c = buffer[i];
+            if (c == '\n') {
+                lines += filled ? 1 : 0;
+                filled = false;
+            } else if (c != ' ' && c != '\t' && c != '\r') {
+                filled = true;
+            }
+        }
     }
     ::close(fd);
     if (got < 0)
         return -1;
-    if (last != '\n')
+    if (filled)
         ++lines;
     return lines > 0 ? lines - 1 : 0;
 }

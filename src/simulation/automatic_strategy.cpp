@@ -21,6 +21,10 @@ constexpr double kOverSpeedMargin = 20.0;   // r/min
 constexpr double kUnderSpeedMargin = 100.0; // r/min
 constexpr double kTimeStepDivisor = 1.3;
 constexpr int kTimeStepTries = 199;
+// How far above its downshift r/min a gear taken for economy must turn: about
+// what a rise of half a percent in grade adds to the downshift r/min of a
+// loaded truck at road speed, so that the box does not shift back at once.
+constexpr double kEconomyUpshiftMargin = 50.0; // r/min
 constexpr double kUnlimited = std::numeric_limits<double>::max();
 
 // Moving at a speed it holds: the operating point is fuelled as a steady one,
@@ -28,7 +32,7 @@ constexpr double kUnlimited = std::numeric_limits<double>::max();
 bool isSteady(const CSimState& state)
 {
     const bool holding = std::fabs(state.m_Info.m_Acceleration) <= SimConstants().tolerance;
-    return state.m_Vehicle.m_Speed > 0.0 && holding;
+    return !state.m_Vehicle.IsAtRest() && holding;
 }
 
 } // namespace
@@ -39,21 +43,21 @@ const CAutomaticStrategy& AutomaticStrategy()
     return strategy;
 }
 
-void CAutomaticStrategy::Step(CSimState& last, CSimData& results, CStepContext& context) const
+void CAutomaticStrategy::Step(const CSimState& last, CSimData& results, CStepContext& context) const
 {
-    if (last.m_Vehicle.m_Speed == 0.0 &&
-        (last.m_Info.m_EngineRpm == 0.0 || last.m_Info.m_Mode == MODE_WAITING)) {
-        LaunchAutomatic(last, context);
+    CSimState next = last;
+    if (next.m_Vehicle.IsAtRest() &&
+        (next.m_Info.m_EngineRpm == 0.0 || next.m_Info.m_Mode == MODE_WAITING)) {
+        LaunchAutomatic(next, context);
         if (context.endCode)
             return;
     }
-    CSimState next = last;
     StepAutomatic(next, context);
     results.m_States.push_back(next);
     if (context.endCode)
         return;
     const CVehicleState& v = next.m_Vehicle;
-    if (v.m_Speed <= 0.0 && next.m_Info.m_Acceleration <= 0.0 && v.m_Gear == 0 && !v.m_Braking)
+    if (v.IsAtRest() && next.m_Info.m_Acceleration <= 0.0 && v.m_Gear == 0 && !v.m_Braking)
         context.endCode = STEP_STALLED;
 }
 
@@ -128,10 +132,10 @@ void CAutomaticStrategy::StepAutomatic(CSimState& state, CStepContext& context) 
         }
     }
     if (!found) {
-        context.endCode = v.m_Speed == 0.0 ? STEP_STALLED : STEP_ERROR;
+        context.endCode = v.IsAtRest() ? STEP_STALLED : STEP_ERROR;
         return;
     }
-    if (v.m_Speed == 0.0 && info.m_Acceleration <= 0.0 && !v.m_Braking) {
+    if (v.IsAtRest() && info.m_Acceleration <= 0.0 && !v.m_Braking) {
         context.endCode = STEP_STALLED;
         return;
     }
@@ -167,7 +171,7 @@ bool CAutomaticStrategy::ApplyDemand(CSimState& state, CStepContext& context, bo
     CVehicleState& v = state.m_Vehicle;
     CVehicleInfo& info = state.m_Info;
     const bool wantedSteady = std::fabs(wanted) <= tolerance;
-    if (v.m_Speed > 0.0 && info.m_Mode == MODE_DRIVE && !state.m_Stale && steady == wantedSteady)
+    if (!v.IsAtRest() && info.m_Mode == MODE_DRIVE && !state.m_Stale && steady == wantedSteady)
         return true;
     const CConfig& config = context.config;
     if (wantedSteady)
@@ -205,7 +209,8 @@ bool CAutomaticStrategy::TryShift(CSimState& state, CStepContext& context, int g
     info.UpdateDefRate(config);
     bool taken = false;
     if (up)
-        taken = !pointFound || (engineRpmBefore >= governedRpm && info.m_Acceleration >= 0.0);
+        taken = !pointFound || (engineRpmBefore >= governedRpm && info.m_Acceleration >= 0.0) ||
+                HoldsAboveItsDownshift(state, config, wanted);
     else
         taken = !pointFound || (shaftRpmBefore <= downshiftRpm && info.m_EngineRpm <= governedRpm);
     if (!taken)
@@ -215,6 +220,20 @@ bool CAutomaticStrategy::TryShift(CSimState& state, CStepContext& context, int g
     state.m_SavedInfo = info;
     state.m_Stale = true;
     return true;
+}
+
+bool CAutomaticStrategy::HoldsAboveItsDownshift(const CSimState& state, const CConfig& config,
+                                                double wanted) const
+{
+    const CVehicleInfo& info = state.m_Info;
+    if (state.m_Vehicle.m_Braking || info.m_Braking)
+        return false;
+    // Held to full power, the gear does not give what is wanted.
+    if (info.m_Acceleration < wanted - SimConstants().tolerance)
+        return false;
+    // The shaft r/min, as the downshift test takes it: behind a converter
+    // that slips it is below the engine's.
+    return info.m_ShaftRpm > DownshiftRpm(state, config) + kEconomyUpshiftMargin;
 }
 
 void CAutomaticStrategy::LimitStepLength(const CSimState& state, CStepContext& context, bool steady,
@@ -250,12 +269,10 @@ void CAutomaticStrategy::SteadyStep(CSimState& state, CStepContext& context, dou
     const double startTime = v.m_Time;
     if (v.AdvanceByDistance(context.config, context.route, 0.0, distance, state.m_ExceedSpeedLimit))
         state.m_Stale = true;
-    v.AddFuelAndDef(context.config, state.m_SavedInfo.m_FuelRate, state.m_SavedInfo.m_DefRate,
-                    v.m_Time - startTime);
-    // A steady step takes no fuel-map decision, but a regeneration whose time
-    // it used up ends here rather than running on with no time left.
-    if (state.m_Regenerating && !(v.m_RegenTimeLeft > 0.0))
-        state.EndRegeneration(context);
+    // A steady step keeps its fuel map, but not a regeneration waiting: a
+    // cruise may be all steady steps, and one that falls due starts here, as
+    // one whose time is used up ends here.
+    state.FuelBookkeeping(context, v.m_Time - startTime, CSimState::MapChoice::Keep);
 }
 
 double CAutomaticStrategy::TimeStepSearch(CSimState& state, CStepContext& context, double& timeStep,

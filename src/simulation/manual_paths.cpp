@@ -106,7 +106,7 @@ bool CManualStrategy::SpeedSubStep(CSimState& state, CStepContext& context, doub
     const double tolerance = SimConstants().tolerance;
     CVehicleState& v = state.m_Vehicle;
     CVehicleInfo& info = state.m_Info;
-    if (v.m_Speed > 0.0) {
+    if (!v.IsAtRest()) {
         if (change > 0.0 && !(info.m_Acceleration >= tolerance))
             return true;
         if (change < 0.0 && !(info.m_Acceleration < 0.0))

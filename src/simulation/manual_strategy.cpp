@@ -56,20 +56,18 @@ void CManualStrategy::noteEvent(CSimState& state, bool event)
     state.m_EconomyHold = false;
 }
 
-void CManualStrategy::Step(CSimState& last, CSimData& results, CStepContext& context) const
+void CManualStrategy::Step(const CSimState& last, CSimData& results, CStepContext& context) const
 {
     assert(!results.m_States.empty() && &last == &results.m_States.back());
-    // The step appends to the list that holds last, so it works on a copy
-    // and puts what it made of the state back in its place at the end.
-    const std::size_t index = results.m_States.size() - 1;
+    // The states the step appends carry what it makes of last (a launch, its
+    // operating point).
     CSimState state = last;
     run(state, results, context);
-    results.m_States[index] = state;
 }
 
 void CManualStrategy::run(CSimState& state, CSimData& results, CStepContext& context) const
 {
-    if (state.m_Vehicle.m_Speed == 0.0) {
+    if (state.m_Vehicle.IsAtRest()) {
         LaunchManual(state, context);
         if (context.endCode)
             return;
@@ -299,8 +297,7 @@ bool CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimSta
     const CTransmission& transmission = config.m_Transmission;
     const int from = state.m_Vehicle.m_Gear;
     const int steps = forwardSteps(config);
-    if (state.m_Vehicle.m_Speed < std::numeric_limits<double>::min() && transmission.IsAutomatedFamily() &&
-        gearStep < 0)
+    if (state.m_Vehicle.IsAtRest() && transmission.IsAutomatedFamily() && gearStep < 0)
         return false;
 
     // The clutch opens: the vehicle coasts on the road load for the shift.
@@ -399,7 +396,7 @@ CSimState CManualStrategy::ShiftTimePath(const CSimState& state, CStepContext& c
     CSimState moving = state;
     CVehicleState& w = moving.m_Vehicle;
     while (subStep > 0.0 && w.HasNextPoint(context.route) && context.TakeSubStep()) {
-        if (w.m_Speed == 0.0) {
+        if (w.IsAtRest()) {
             // Standing with the clutch open: the rest of the shift time passes.
             moving.m_SavedInfo = moving.m_Info;
             const double startTime = w.m_Time;

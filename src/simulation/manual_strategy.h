@@ -23,9 +23,9 @@
 
 class CManualStrategy : public CShiftStrategy {
 public:
-    // Launches last when it stands, then runs the shift checks and paths on
-    // it in their order; the states they make are appended to results.
-    void Step(CSimState& last, CSimData& results, CStepContext& context) const override;
+    // Launches a copy of last when it stands, then runs the shift checks and
+    // paths on it in their order; the states they make are appended to results.
+    void Step(const CSimState& last, CSimData& results, CStepContext& context) const override;
 
     // --- What the shift checks and paths share (manual_strategy.cpp) ------------
     // Start from rest; end code 2 when not even full power holds the vehicle

@@ -13,9 +13,10 @@ struct CStepContext;
 class CShiftStrategy {
 public:
     virtual ~CShiftStrategy() = default;
-    // One step from last (the last state of results' list, which it may change
-    // before appending); appends the step's states and may set the end code.
-    virtual void Step(CSimState& last, CSimData& results, CStepContext& context) const = 0;
+    // One step from last, the last state of results' list, which stays as it
+    // is: the run's tables may have taken it in already. Appends the step's
+    // states and may set the end code.
+    virtual void Step(const CSimState& last, CSimData& results, CStepContext& context) const = 0;
 };
 
 // The strategy that drives config, or null when none can (a transmission

@@ -93,19 +93,30 @@ double CSimData::GetTotalFuel() const
 
 // --- Accumulators ----------------------------------------------------------------------
 
+namespace {
+
+// Takes the interval up to state into the average load: weighted by the load
+// of the state before it. The first state of a batch is the one the batch
+// before ended with, whose interval that batch took in: only its load carries
+// over, so the average does not depend on where the batches end.
+void takeLoad(const CSimState& state, bool firstOfBatch, double& time, double& sum, double& lastLoad)
+{
+    const double dt = stepDuration(state);
+    if (!firstOfBatch && dt > 0.0) {
+        time += dt;
+        sum += lastLoad * dt;
+    }
+    lastLoad = stateLoad(state);
+}
+
+} // namespace
+
 double CSimData::UpdateAverageLoad()
 {
-    for (const CSimState& state : m_States) {
-        const double dt = stepDuration(state);
-        if (dt > 0.0) {
-            m_LoadTime += dt;
-            m_LoadTimeSum += m_LastLoad * dt;
-        }
-        m_LastLoad = stateLoad(state);
-    }
+    for (std::size_t i = 0; i < m_States.size(); ++i)
+        takeLoad(m_States[i], i == 0, m_LoadTime, m_LoadTimeSum, m_LastLoad);
     const double average = m_LoadTime > 0.0 ? m_LoadTimeSum / m_LoadTime : 0.0;
     m_SimTable.m_AverageLoad = average;
-    m_LastLoad = average;
     return average;
 }
 
@@ -114,20 +125,18 @@ double CSimData::PeekAverageLoad(std::size_t index) const
     double time = m_LoadTime;
     double sum = m_LoadTimeSum;
     double last = m_LastLoad;
-    for (std::size_t i = 0; i <= index && i < m_States.size(); ++i) {
-        const double dt = stepDuration(m_States[i]);
-        if (dt > 0.0) {
-            time += dt;
-            sum += last * dt;
-        }
-        last = stateLoad(m_States[i]);
-    }
+    for (std::size_t i = 0; i <= index && i < m_States.size(); ++i)
+        takeLoad(m_States[i], i == 0, time, sum, last);
     return time > 0.0 ? sum / time : 0.0;
 }
 
 void CSimData::AddGraphPoints()
 {
-    for (const CSimState& state : m_States) {
+    // The batch's first state is the last one of the batch before, already
+    // drawn (but for the run's first).
+    const std::size_t first = m_GraphData.GetCount() > 0 ? 1 : 0;
+    for (std::size_t i = first; i < m_States.size(); ++i) {
+        const CSimState& state = m_States[i];
         CSegEng point;
         point.m_Distance = state.m_Vehicle.m_Distance;
         point.m_Altitude = state.m_Vehicle.m_Altitude;

@@ -71,7 +71,8 @@ public:
 
     // --- Accumulators, once per batch of steps, in this order -------------------
     // The time-weighted average load (percent) over the run so far; a batch in
-    // which no time passed keeps the average it had.
+    // which no time passed keeps the average it had. The batch's first state
+    // is the last of the batch before, whose interval that batch took in.
     double UpdateAverageLoad();
     // The average UpdateAverageLoad would give through state index of the
     // list, without taking anything in (the trace's running figure).

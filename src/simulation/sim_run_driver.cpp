@@ -133,6 +133,12 @@ int CSimRunDriver::RunToEnd()
 
 // --- Steps -------------------------------------------------------------------------------
 
+bool CSimRunDriver::hasReachedTheEnd(const CSimState& state) const
+{
+    return m_Route.GetCount() > 0 &&
+           state.m_Vehicle.m_Distance >= m_Route.GetEndDistance() - SimConstants().tolerance;
+}
+
 void CSimRunDriver::traceState(std::size_t index)
 {
     if (!m_TraceFile)
@@ -167,6 +173,13 @@ int CSimRunDriver::RunSteps(int steps)
             m_StepCount += granted - left;
             if (left == 0 && endCode == RUN_ERROR)
                 diagnostic("VEHICLE_ERROR in ::::::::::CSimRunDriver::RunSteps - step limit\n");
+        }
+        // The step that reaches the end of the route ends the run, at once and
+        // at its stop, whatever the batch: a batch that went on would take one
+        // step more there than a batch ending with it.
+        if (endCode == RUN_RUNNING && hasReachedTheEnd(states.back())) {
+            states.back().HandleStop(results, config, m_Route);
+            endCode = RUN_FINISHED;
         }
         for (std::size_t i = taken + 1; i < states.size(); ++i) {
             CSimState& state = states[i];

@@ -27,6 +27,7 @@
 class CConfig;
 class CShiftStrategy;
 class CSimData;
+class CSimState;
 
 // The trip of one run, as the trip dialog gives it.
 struct RUN_OPTIONS {
@@ -136,6 +137,8 @@ private:
     void finishRun();
     void endOfRun();
     bool confirmTermination() const;
+    // The state stands at (or has passed) the run route's last point.
+    bool hasReachedTheEnd(const CSimState& state) const;
     void traceState(std::size_t index);
 
     CRouteEng m_Route;

@@ -31,12 +31,16 @@ bool CSimState::HandleStop(CSimData& results, const CConfig& config, const CRout
         return false;
     const CSegEng& point = route.GetPoint(segment);
     double idle = point.m_IdleTime;
-    if (m_Vehicle.m_Speed != 0.0 || idle == 0.0 ||
+    if (!m_Vehicle.IsAtRest() || idle == 0.0 ||
         std::fabs(m_Vehicle.m_Distance - point.m_Distance) > SimConstants().tolerance)
         return false;
     CSimState waiting = *this;
     if (idle == CSegEng::STOP_WITHOUT_IDLING)
         idle = 0.0;
+    // It stands on the stop point, whatever hair of speed its halt left, and
+    // its idling is no cruise.
+    waiting.m_Vehicle.m_Speed = 0.0;
+    waiting.m_Vehicle.m_Cruise = false;
     waiting.m_Info.SetWaiting(config);
     waiting.m_Vehicle.Idle(config, waiting.m_Info.m_FuelRate, waiting.m_Info.m_DefRate, idle);
     waiting.m_SavedInfo = waiting.m_Info;
@@ -169,7 +173,7 @@ void clearAccumulators(CVehicleState& v)
 
 } // namespace
 
-void CSimState::FuelBookkeeping(CStepContext& context, double seconds)
+void CSimState::FuelBookkeeping(CStepContext& context, double seconds, MapChoice map)
 {
     const CConfig& config = context.config;
     CVehicleState& v = m_Vehicle;
@@ -184,9 +188,11 @@ void CSimState::FuelBookkeeping(CStepContext& context, double seconds)
 
     if (!config.m_Regen.m_RegenDataLoaded) {
         v.m_RegenSimulated = false;
-        const bool hard = v.m_Altitude > kAdvancedMapAltitude || v.m_Speed > kAdvancedMapSpeed ||
-                          v.m_HighLoad60 || v.m_HighLoad120;
-        setMap(hard ? kMapAdvanced : kMapBase, hard);
+        if (map == MapChoice::Choose) {
+            const bool hard = v.m_Altitude > kAdvancedMapAltitude || v.m_Speed > kAdvancedMapSpeed ||
+                              v.m_HighLoad60 || v.m_HighLoad120;
+            setMap(hard ? kMapAdvanced : kMapBase, hard);
+        }
         integrate();
         return;
     }

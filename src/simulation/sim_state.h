@@ -95,8 +95,11 @@ public:
     bool RegenerationDue(const CConfig& config, int duty) const;
     void StartRegeneration(const CConfig& config, int duty);
     // After an advance of seconds: the fuel map and regeneration state machine,
-    // then fuel and DEF at the saved info's rates.
-    void FuelBookkeeping(CStepContext& context, double seconds);
+    // then fuel and DEF at the saved info's rates. Without regeneration data
+    // the map is chosen by altitude, speed and load, or kept as it is (a
+    // steady step); a regeneration falls due, runs and ends in every advance.
+    enum class MapChoice { Choose, Keep };
+    void FuelBookkeeping(CStepContext& context, double seconds, MapChoice map = MapChoice::Choose);
     // Ends a regeneration whose time is used up and re-arms the next.
     void EndRegeneration(CStepContext& context);
 

@@ -307,7 +307,8 @@ void CVehicleInfo::UpdateDefRate(const CConfig& config)
 double CVehicleInfo::TrialSpeedStep(double speed, bool braking) const
 {
     double change = 0.0;
-    if (m_AccelPower > 0.0 || (speed == 0.0 && !braking))
+    const bool atRest = speed <= SimConstants().tolerance;
+    if (m_AccelPower > 0.0 || (atRest && !braking))
         change = m_MaxTargetSpeed - speed;
     else if (m_AccelPower < 0.0 || braking)
         change = m_MinTargetSpeed - speed;

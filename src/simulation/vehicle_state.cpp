@@ -113,6 +113,8 @@ double CVehicleState::lookAheadLimit(const CConfig& config, const CSegEng& point
     return point.m_SpeedLimit;
 }
 
+bool CVehicleState::IsAtRest() const { return m_Speed <= SimConstants().tolerance; }
+
 void CVehicleState::Reset()
 {
     const bool advancedMap = m_AdvancedMap;
@@ -129,7 +131,7 @@ void CVehicleState::UpdateSegment(const CRouteEng& route)
         return;
     const CSegEng& c = route.GetPoint(candidate);
     const double tolerance = SimConstants().tolerance;
-    if (m_Distance >= c.m_Distance - tolerance && m_Distance <= c.m_Distance + tolerance && m_Speed == 0.0 &&
+    if (m_Distance >= c.m_Distance - tolerance && m_Distance <= c.m_Distance + tolerance && IsAtRest() &&
         std::fabs(c.m_IdleTime) >= ZERO_SPEED) {
         m_Segment = candidate;
         return;
@@ -242,7 +244,7 @@ bool CVehicleState::AdvanceSegment(const CRouteEng& route)
     if (next == CRouteEng::NO_POINT || m_Segment == CRouteEng::NO_POINT)
         return false;
     const CSegEng& point = route.GetPoint(next);
-    if (m_Distance >= point.m_Distance && m_Speed != 0.0 && std::fabs(point.m_IdleTime) < ZERO_SPEED) {
+    if (m_Distance >= point.m_Distance && !IsAtRest() && std::fabs(point.m_IdleTime) < ZERO_SPEED) {
         m_Segment = next;
         return true;
     }
@@ -267,6 +269,20 @@ void CVehicleState::move(double time, double distance)
     }
     if (m_AdvancedMap)
         m_AdvancedMapTime += time;
+}
+
+void CVehicleState::haltAtStop(const CRouteEng& route)
+{
+    // Braking to a stop ends on the stop point at the square root of the
+    // rounding left in the distance to it, some millionths of a mile/h: the
+    // vehicle has halted there.
+    const std::size_t next = NextPoint(route);
+    if (next == CRouteEng::NO_POINT)
+        return;
+    const CSegEng& stop = route.GetPoint(next);
+    if (std::fabs(stop.m_IdleTime) >= ZERO_SPEED &&
+        std::fabs(m_Distance - stop.m_Distance) <= SimConstants().tolerance)
+        m_Speed = 0.0;
 }
 
 bool CVehicleState::arrive(const CConfig& config, const CRouteEng& route, bool exceed)
@@ -299,6 +315,8 @@ bool CVehicleState::AdvanceByDistance(const CConfig& config, const CRouteEng& ro
         m_Speed = settledSpeed(SpeedAfterDistance(m_Speed, acceleration, distance), limit);
     }
     move(time, distance);
+    if (acceleration < 0.0)
+        haltAtStop(route);
     return arrive(config, route, exceed);
 }
 
@@ -366,14 +384,15 @@ void CVehicleState::Idle(const CConfig& config, double fuelRate, double defRate,
 double CVehicleState::DrawRegeneration(double seconds)
 {
     // The last advance of a regeneration may pass its end: it takes what is
-    // left of the dose, not a share beyond it.
+    // left of the dose and of the time, not a share beyond them. The time
+    // left still goes below 0, which tells the bookkeeping it has ended.
     double drawn = m_RegenFuelLeft;
     if (m_RegenTimeLeft > 0.0 && seconds < m_RegenTimeLeft)
         drawn = m_RegenFuelLeft * seconds / m_RegenTimeLeft;
+    m_RegenTime += std::min(seconds, std::max(m_RegenTimeLeft, 0.0));
     m_RegenFuelLeft -= drawn;
     m_RegenTimeLeft -= seconds;
     m_RegenFuel += drawn;
-    m_RegenTime += seconds;
     return drawn;
 }
 

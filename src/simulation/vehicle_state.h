@@ -79,13 +79,19 @@ public:
     void Idle(const CConfig& config, double fuelRate, double defRate, double seconds);
     // Takes seconds' share of the regeneration in progress, in proportion to
     // the time left; returns the dosed fuel drawn (lb), never more than the
-    // dose left (all of it once the time left is used up).
+    // dose left (all of it once the time left is used up). The regeneration's
+    // time counts up to the time left, no further.
     double DrawRegeneration(double seconds);
 
     // The altitude at m_Distance, linear between the current point and the next.
     double AltitudeAt(const CRouteEng& route) const;
     // The smaller of speed and the speed at governed r/min in the top gear.
     double TopSpeedCap(const CConfig& config, double speed) const;
+
+    // Standing: a speed within the simulation's speed tolerance of 0. Every
+    // test whether the vehicle stands or moves asks this, never the speed
+    // against 0 itself.
+    bool IsAtRest() const;
 
     // The limit that the look-ahead and the advances keep to at point index:
     // limits from 55 mile/h up become the top speed cap with exceed.
@@ -140,6 +146,7 @@ private:
     void walkAhead(const CConfig& config, const CRouteEng& route, double deceleration, bool exceed,
                    Visit visit) const;
     void move(double time, double distance);
+    void haltAtStop(const CRouteEng& route);
     bool arrive(const CConfig& config, const CRouteEng& route, bool exceed);
 };
 

@@ -110,6 +110,41 @@ TEST_F(SegmentFile, AHeaderOnlyCsvGivesAnEmptyLegAndACacheOfNoRows)
     EXPECT_EQ(leg.GetLast(row), -1);
 }
 
+// An editor's newline at the end of the file is no row: a row of zeros there
+// took the leg back to its start, and the route was refused for a row the
+// file does not visibly have.
+TEST_F(SegmentFile, EmptyLinesAtTheEndAreNoRows)
+{
+    const struct {
+        const char* name;
+        std::string rows;
+    } cases[] = {
+        {"OneLineFeed", "0,100,1,50,0\n5,90,1,50,0\n\n"},
+        {"CrLf", "0,100,1,50,0\r\n5,90,1,50,0\r\n\r\n"},
+        {"Several", "0,100,1,50,0\n5,90,1,50,0\n\n\n\n"},
+        {"Blanks", "0,100,1,50,0\n5,90,1,50,0\n  \t\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteData(inRouteFiles("Road.csv"), kHeader + c.rows);
+        CSegmentDataFile leg;
+        ASSERT_EQ(leg.LoadLegFile("Road"), 0) << Problems(leg);
+        EXPECT_TRUE(leg.GetProblems().empty()) << Problems(leg);
+        EXPECT_EQ(forwards(leg), (std::vector<double>{0, 5}));
+    }
+}
+
+TEST_F(SegmentFile, AnEmptyLineInsideRefusesTheLegAtItsLine)
+{
+    // The header is line 1: the empty line is line 3.
+    WriteData(inRouteFiles("Road.csv"), std::string(kHeader) + "0,100,1,50,0\n\n5,90,1,50,0\n");
+    CSegmentDataFile leg;
+    EXPECT_EQ(leg.LoadLegFile("Road"), -1);
+    EXPECT_EQ(leg.GetValueRefusal(), "leg \"Road\" line 3: the line is empty");
+    EXPECT_TRUE(HasProblem(leg, {leg.GetValueRefusal()})) << Problems(leg);
+    EXPECT_EQ(leg.GetCount(), 0);
+}
+
 TEST_F(SegmentFile, RepeatedDistancesAreKeptInFileOrder)
 {
     // The verification test reports such a leg; the file reads what it holds,

@@ -391,6 +391,20 @@ TEST_F(DataFileManager, TheSegmentStepMakesAgainACacheThatHoldsOtherRowsThanItsC
     EXPECT_TRUE(SameFile(StampOf(RouteFile("GammaLoop.leg")), loopCache));
 }
 
+TEST_F(DataFileManager, ALegCsvEndingInAnEmptyLineKeepsItsCacheFromStartToStart)
+{
+    CopyDataSet();
+    WriteFileBytes(RouteFile("AlphaBeta.csv"), ReadFileBytes(RouteFile("AlphaBeta.csv")) + "\n");
+    DateBack(DataDir());
+    CDataFileManager manager;
+    ASSERT_EQ(manager.LoadAll(), 0);
+    const FileStamp cache = StampOf(RouteFile("AlphaBeta.leg"));
+
+    EXPECT_EQ(manager.LoadSegmentFiles(), 0);
+    EXPECT_TRUE(SameFile(StampOf(RouteFile("AlphaBeta.leg")), cache)) << "not made again";
+    EXPECT_EQ(CachedRows(DataDir() / "Route Files", "AlphaBeta").size(), 4u);
+}
+
 TEST_F(DataFileManager, TheSegmentStepTakesLegNamesAsNamesOnly)
 {
     CopyDataSet();

@@ -116,7 +116,8 @@ TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstG
         EXPECT_NEAR(now.m_SavedInfo.m_EngineRpm,
                     std::max(800.0, config->GetEngineRpmAtSpeed(middle, Direction::Forward, 0)), 1e-6);
     }
-    EXPECT_TRUE(results.m_States.front().m_Info.m_Engaged) << "the launch closed the clutch";
+    EXPECT_TRUE(results.m_States[1].m_Info.m_Engaged) << "the launch closed the clutch";
+    EXPECT_FALSE(results.m_States.front().m_Info.m_Engaged) << "on a copy: the state before stays as it was";
 
     // At the gear's upshift speed the upshift is forced: the clutch is open
     // for second gear's shift time, the truck coasts, and no reason is given.

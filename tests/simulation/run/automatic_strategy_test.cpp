@@ -1,8 +1,10 @@
 // The automatic strategy on a shipped tractor: which boxes it drives, its
 // downshift r/min by load, the step lengths, the launch and shift sequence of
-// the six-speed automatic, a limit that rises ahead, the engine's r/min at
-// highway speed, the fuel-map choice at its thresholds and the regeneration
-// steps.
+// the six-speed automatic, its upshifts for economy and its top gear at road
+// speed, a limit that rises ahead, the engine's r/min at highway speed, the
+// fuel-map choice at its thresholds and the regeneration steps, in steady
+// steps too.
+#include "recorded_run.h"
 #include "shipped_vehicle.h"
 
 #include "foundation/message_sink.h"
@@ -150,6 +152,62 @@ TEST_F(AutomaticStrategy, TheAutomaticLaunchesInFirstAndShiftsUpOneStepAtATime)
     for (std::size_t i = 0; i < up.size(); ++i)
         EXPECT_EQ(up[i], static_cast<int>(i) + 1);
     EXPECT_GE(up.back(), 4) << "into the lockup steps at road speed";
+}
+
+TEST_F(AutomaticStrategy, ShiftsUpForEconomyIntoAGearThatHoldsTheSpeedWellAboveItsDownshift)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    const int top = config->m_Transmission.GetStepCount(Direction::Forward) - 1;
+    // Holding a speed in fifth, far below governed r/min (some 1,570-1,680
+    // r/min here); sixth turns some 190 r/min less, over the downshift r/min
+    // its load gives (1,370-1,480 r/min) with room to spare, or too little.
+    const struct {
+        const char* name;
+        double speed; // mile/h, also the limit: held, unless a higher one is given
+        double limit;
+        double grade; // percent
+        bool up;
+    } cases[] = {
+        {"LevelRoad", 64.0, 64.0, 0.0, true},
+        {"HalfAPercentUp", 64.0, 64.0, 0.5, true},
+        {"OnePercentUp", 64.0, 64.0, 1.0, false},
+        {"TooCloseToItsDownshift", 60.0, 60.0, 0.0, false},
+        {"AcceleratingAtFullPower", 60.0, 70.0, 0.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CLoadedRoute road =
+            Synthetic({Point(0, c.limit, 0.0), Point(100000, c.limit, 1000.0 * c.grade), Point(200000, c.limit)});
+        CStepContext context{*config, road.m_Route};
+        CSimState state = Cruising(*config, c.speed);
+        state.m_Vehicle.SetGear(*config, 80000.0, top - 1);
+        state.m_Vehicle.UpdateBrakingPoint(*config, road.m_Route, false);
+        automatic.StepAutomatic(state, context);
+        ASSERT_EQ(context.endCode, STEP_RUNNING);
+        EXPECT_EQ(state.m_Vehicle.m_Gear, c.up ? top : top - 1);
+        if (c.up) {
+            EXPECT_EQ(state.m_Info.m_Mode, MODE_GEAR_UP);
+            EXPECT_LT(state.m_Info.m_EngineRpm, config->m_Engine.GetGovernedRpm());
+        }
+    }
+}
+
+TEST_F(AutomaticStrategy, CruisesInItsTopGearAndStaysThere)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    // 30 miles of level road at 65 mile/h, a point every mile.
+    std::vector<CSegEng> points;
+    for (int mile = 0; mile <= 30; ++mile)
+        points.push_back(Point(mile * 5280.0, 65));
+    const RECORDED_RUN run = RecordRun(*config, Synthetic(points));
+    ASSERT_EQ(run.code, RUN_FINISHED);
+    const int top = config->m_Transmission.GetStepCount(Direction::Forward) - 1;
+    EXPECT_GE(ShareOfTimeInGear(run, top, 1350.0, 1550.0), 0.8);
+    EXPECT_EQ(ShiftsStraightBack(MovingGearChanges(run.states)), 0);
 }
 
 TEST_F(AutomaticStrategy, OnlyABoxWithAConverterShiftsByLoad)
@@ -338,6 +396,62 @@ TEST_F(AutomaticStrategy, RegenerationStartsAtItsTriggerEndsWithItsTimeAndRearms
     EXPECT_EQ(off.m_Info.m_MapSelect, 0);
     EXPECT_DOUBLE_EQ(off.m_Vehicle.m_RegenTimeAcc, 100.0);
     EXPECT_GT(off.m_Vehicle.m_RegenFuelAcc, 0.0);
+}
+
+// Regeneration data with a time trigger of hours (the others out of reach)
+// and regenerations of minutes.
+void RegenerateEvery(CConfig& config, double hours, double minutes)
+{
+    config.m_Regen.m_RegenDataLoaded = 1;
+    config.m_Regen.m_TriggerHours = hours;
+    config.m_Regen.m_TriggerMiles = 1000.0;
+    config.m_Regen.m_TriggerKg = 1000.0;
+    config.m_Regen.m_HwyRatio = {1.0, 1.0, 1.0};
+    config.m_Regen.m_HwyRegen = {minutes, 0.5};
+}
+
+TEST_F(AutomaticStrategy, ARegenerationThatFallsDueWhileHoldingSpeedStarts)
+{
+    CScopedRecordingSink sink;
+    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+    ASSERT_TRUE(config);
+    RegenerateEvery(*config, 0.0, 20.0);
+    const CLoadedRoute flat = Synthetic({Point(0, 65), Point(100000, 65)});
+    CStepContext context{*config, flat.m_Route};
+    CSimState state = Cruising(*config, 55.0);
+    state.m_Vehicle.UpdateBrakingPoint(*config, flat.m_Route, false);
+    state.m_Vehicle.m_RegenSimulated = true;
+    automatic.SteadyStep(state, context, 880.0);
+    EXPECT_EQ(state.m_RegenCount, 1);
+    EXPECT_TRUE(state.m_Regenerating);
+    EXPECT_STREQ(state.m_FuelMapText, "Regen");
+    EXPECT_DOUBLE_EQ(state.m_Vehicle.m_RegenTimeLeft, 1200.0);
+}
+
+TEST_F(AutomaticStrategy, RegeneratesAsOftenAsAManualOnACruise)
+{
+    // 200 miles of level road, a point every mile: the automatic holds its
+    // speed in steady steps from point to point, as the manual does on its
+    // steady paths. Due every half hour, ten minutes each.
+    std::vector<CSegEng> points;
+    for (int mile = 0; mile <= 200; ++mile)
+        points.push_back(Point(mile * 5280.0, 55));
+    const CLoadedRoute road = Synthetic(points);
+    int regenerations[2] = {0, 0};
+    int index = 0;
+    for (const char* transmission : {SHIPPED_MANUAL, SHIPPED_AUTOMATIC}) {
+        SCOPED_TRACE(transmission);
+        CScopedRecordingSink sink;
+        auto config = ShippedTractor(transmission);
+        ASSERT_TRUE(config);
+        RegenerateEvery(*config, 0.5, 10.0);
+        const RECORDED_RUN run = RecordRun(*config, road);
+        ASSERT_EQ(run.code, RUN_FINISHED);
+        regenerations[index++] = run.last.m_RegenCount;
+    }
+    // 3.6 hours: a regeneration every 40 minutes or so.
+    EXPECT_GE(regenerations[0], 4);
+    EXPECT_NEAR(regenerations[1], regenerations[0], 1) << "the automatic's against the manual's";
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The run driver: quiet runs of shipped vehicles over shipped routes with
-// plausible totals, one-way and round-trip distances, stops, the end codes
-// and their messages, End and Abort, the trace, and memory that does not
-// grow with the route.
+// plausible totals, one-way and round-trip distances, stops and the halt at
+// them, the end codes and their messages, End and Abort, the trace, memory
+// that does not grow with the route, and runs that end the same at any pace.
+#include "recorded_run.h"
 #include "shipped_vehicle.h"
 
 #include "foundation/current_user.h"
@@ -120,18 +121,34 @@ TEST_F(RunDriver, QuietRunsOfShippedVehiclesFinishWithPlausibleTotals)
 TEST_F(RunDriver, TheTestTractorsMakeLongHaulEconomyOnTheFlatInterstate)
 {
     // What a long-haul tractor at 80,000 lb makes at highway speed on a flat
-    // road, whichever box it has: the figure a customer compares with his fleet.
+    // road, whichever box it has: the figure a customer compares with his
+    // fleet, with DEF at a few percent of its diesel, and a box that does not
+    // hunt between two gears. The automatic cruises in its top gear, at the
+    // r/min its gearing is bought for, and makes about what the manual does.
+    double manualEconomy = 0.0;
     for (const char* transmission : {SHIPPED_MANUAL, SHIPPED_AUTOMATED, SHIPPED_AUTOMATIC}) {
         SCOPED_TRACE(transmission);
         CScopedRecordingSink sink;
         auto config = ShippedTractor(transmission);
         ASSERT_TRUE(config);
-        const RunOutcome run = Simulate(*config, ShippedRoute(COASTAL_INTERSTATE));
+        const RECORDED_RUN run = RecordRun(*config, ShippedRoute(COASTAL_INTERSTATE));
         ASSERT_EQ(run.code, RUN_FINISHED);
-        EXPECT_GE(run.row.m_FuelEconomy, 5.5);
-        EXPECT_LE(run.row.m_FuelEconomy, 7.5);
-        EXPECT_GE(run.row.m_AverageSpeed, 62.0);
-        EXPECT_LE(run.row.m_AverageSpeed, 65.0);
+        const CSimResultBlock& row = run.row;
+        EXPECT_GE(row.m_FuelEconomy, 5.5);
+        EXPECT_LE(row.m_FuelEconomy, 7.5);
+        EXPECT_GE(row.m_AverageSpeed, 62.0);
+        EXPECT_LE(row.m_AverageSpeed, 65.0);
+        EXPECT_GE(row.m_TripDef, 0.02 * row.m_TripFuel);
+        EXPECT_LE(row.m_TripDef, 0.05 * row.m_TripFuel);
+        // At most twice in a hundred miles.
+        EXPECT_LE(ShiftsStraightBack(MovingGearChanges(run.states)), 2.0 * row.m_TripDistance / 100.0);
+        if (transmission == std::string(SHIPPED_MANUAL))
+            manualEconomy = row.m_FuelEconomy;
+        if (transmission == std::string(SHIPPED_AUTOMATIC)) {
+            const int top = config->m_Transmission.GetStepCount(Direction::Forward) - 1;
+            EXPECT_GE(ShareOfTimeInGear(run, top, 1350.0, 1550.0), 0.8);
+            EXPECT_GE(row.m_FuelEconomy, 0.95 * manualEconomy);
+        }
     }
 }
 
@@ -172,6 +189,119 @@ TEST_F(RunDriver, StopsOnARouteIdleTheirTime)
     EXPECT_GT(marker.row.m_TripTime, through.row.m_TripTime + 20.0);
     EXPECT_NEAR(idle.row.m_TripTime - marker.row.m_TripTime, 120.0, 1e-6);
     EXPECT_GT(idle.row.m_TripFuel, marker.row.m_TripFuel);
+}
+
+// Every state a run made, field by field, and what it left in its results.
+testing::AssertionResult SameRun(const RECORDED_RUN& a, const RECORDED_RUN& b)
+{
+    if (a.code != b.code)
+        return testing::AssertionFailure() << "end codes " << a.code << " and " << b.code;
+    if (a.states.size() != b.states.size())
+        return testing::AssertionFailure() << a.states.size() << " and " << b.states.size() << " states";
+    const auto differ = [](const CSimState& x, const CSimState& y) {
+        const CVehicleState& u = x.m_Vehicle;
+        const CVehicleState& v = y.m_Vehicle;
+        return u.m_Time != v.m_Time || u.m_Distance != v.m_Distance || u.m_Speed != v.m_Speed ||
+               u.m_Gear != v.m_Gear || u.m_Segment != v.m_Segment || u.m_FuelUsed != v.m_FuelUsed ||
+               u.m_DefUsed != v.m_DefUsed || u.m_RegenTime != v.m_RegenTime || x.m_RegenCount != y.m_RegenCount ||
+               x.m_Info.m_Mode != y.m_Info.m_Mode || x.m_Info.m_EngineRpm != y.m_Info.m_EngineRpm ||
+               x.m_Info.m_Acceleration != y.m_Info.m_Acceleration;
+    };
+    for (std::size_t i = 0; i < a.states.size(); ++i) {
+        if (differ(a.states[i], b.states[i]))
+            return testing::AssertionFailure() << "state " << i << " at " << a.states[i].m_Vehicle.m_Time << " and "
+                                               << b.states[i].m_Vehicle.m_Time << " s";
+    }
+    if (differ(a.last, b.last))
+        return testing::AssertionFailure() << "the last states, at " << a.last.m_Vehicle.m_Time << " and "
+                                           << b.last.m_Vehicle.m_Time << " s";
+    const CSimResultBlock& x = a.row;
+    const CSimResultBlock& y = b.row;
+    if (x.m_TripTime != y.m_TripTime || x.m_TripFuel != y.m_TripFuel || x.m_ShiftCount != y.m_ShiftCount ||
+        x.m_AverageLoad != y.m_AverageLoad || x.m_TopGearTimePercent != y.m_TopGearTimePercent ||
+        x.m_CruiseTime != y.m_CruiseTime)
+        return testing::AssertionFailure() << "the totals: " << x.m_TripTime << " s, " << x.m_ShiftCount
+                                           << " shifts, load " << x.m_AverageLoad << " % and " << y.m_TripTime
+                                           << " s, " << y.m_ShiftCount << " shifts, load " << y.m_AverageLoad << " %";
+    if (a.tables != b.tables)
+        return testing::AssertionFailure() << "the result tables";
+    if (a.graphPoints != b.graphPoints)
+        return testing::AssertionFailure() << a.graphPoints << " and " << b.graphPoints << " graph points";
+    return testing::AssertionSuccess();
+}
+
+TEST_F(RunDriver, ARunEndsAtTheSameStateWhateverItsPace)
+{
+    // A mile to a stop without idling, a mile to a minute's stop, a mile to the end.
+    const double mile = 5280.0;
+    const CLoadedRoute road =
+        Synthetic({Point(0, 55), Point(mile, 55, 0, CSegEng::STOP_WITHOUT_IDLING), Point(2 * mile, 55, 0, 60.0),
+                   Point(3 * mile, 55)});
+    RUN_OPTIONS thereAndBack = QuietTrip();
+    thereAndBack.m_RoundTrip = true;
+    const struct {
+        const char* transmission;
+        CLoadedRoute route;
+        RUN_OPTIONS trip;
+    } cases[] = {
+        {SHIPPED_MANUAL, road, QuietTrip()},
+        {SHIPPED_AUTOMATED, road, QuietTrip()},
+        {SHIPPED_AUTOMATIC, road, QuietTrip()},
+        // Back up the descent, the automated box comes to rest a little short
+        // of the end, in a gear it shifted into while rolling to a halt, and
+        // pulls away from there in its start step.
+        {SHIPPED_AUTOMATED, ShippedRoute(KORRIN_GAP_DESCENT), thereAndBack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.transmission << " over " << c.route.m_Route.m_RouteName);
+        CScopedRecordingSink sink;
+        auto config = ShippedTractor(c.transmission);
+        ASSERT_TRUE(config);
+        const RECORDED_RUN whole = RecordRun(*config, c.route, c.trip);
+        ASSERT_EQ(whole.code, RUN_FINISHED);
+        for (const int pace : {1, 7, CSimRunDriver::STEPS_PER_TICK}) {
+            SCOPED_TRACE(testing::Message() << pace << " steps a tick");
+            EXPECT_TRUE(SameRun(RecordRun(*config, c.route, c.trip, pace), whole));
+        }
+    }
+}
+
+TEST_F(RunDriver, ATruckBrakedToAStopStandsStillAndShiftsNothingThere)
+{
+    const double mile = 5280.0;
+    const CLoadedRoute road =
+        Synthetic({Point(0, 55), Point(mile, 55, 0, CSegEng::STOP_WITHOUT_IDLING), Point(2 * mile, 55)});
+    const double tolerance = SimConstants().tolerance;
+    for (const char* transmission : {SHIPPED_MANUAL, SHIPPED_AUTOMATED, SHIPPED_AUTOMATIC}) {
+        SCOPED_TRACE(transmission);
+        CScopedRecordingSink sink;
+        auto config = ShippedTractor(transmission);
+        ASSERT_TRUE(config);
+        const RECORDED_RUN run = RecordRun(*config, road);
+        ASSERT_EQ(run.code, RUN_FINISHED);
+        const std::vector<CSimState>& states = run.states;
+        std::size_t arrival = 0;
+        while (arrival < states.size() && states[arrival].m_Vehicle.m_Distance < mile - tolerance)
+            ++arrival;
+        ASSERT_LT(arrival, states.size());
+        const CSimState& arrived = states[arrival];
+        EXPECT_EQ(arrived.m_Vehicle.m_Speed, 0.0) << "braked to a halt";
+        // Until it waits there (no time, the stop has no idling), no gear is
+        // worked: a shift's time would pass at the stop.
+        std::size_t waiting = arrival;
+        while (waiting < states.size() && states[waiting].m_Info.m_Mode != MODE_WAITING) {
+            const int mode = states[waiting].m_Info.m_Mode;
+            EXPECT_TRUE(mode != MODE_GEAR_DOWN && mode != MODE_GEAR_UP)
+                << "a shift at " << states[waiting].m_Vehicle.m_Speed << " mile/h";
+            ++waiting;
+        }
+        ASSERT_LT(waiting, states.size());
+        EXPECT_EQ(states[waiting].m_Vehicle.m_Time, arrived.m_Vehicle.m_Time);
+        EXPECT_EQ(states[waiting].m_Vehicle.m_Gear, StartGear(*config));
+        // The end of the route is a stop too.
+        EXPECT_EQ(run.last.m_Vehicle.m_Speed, 0.0);
+        EXPECT_NEAR(run.last.m_Vehicle.m_Distance, 2 * mile, tolerance);
+    }
 }
 
 TEST_F(RunDriver, AWaitingStateIdlesInTheStartGear)
@@ -265,7 +395,7 @@ TEST_F(RunDriver, TheStepBudgetEndsARunInError)
 // A step that ends with a code no step has: what a broken strategy would do.
 class CUnknownEnd : public CShiftStrategy {
 public:
-    void Step(CSimState&, CSimData&, CStepContext& context) const override { context.endCode = 7; }
+    void Step(const CSimState&, CSimData&, CStepContext& context) const override { context.endCode = 7; }
 };
 
 TEST_F(RunDriver, AnUnknownEndCodeIsAnErrorAndSaysSoOnStandardError)

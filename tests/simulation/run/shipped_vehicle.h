@@ -30,9 +30,11 @@ constexpr const char* SHIPPED_AUTOMATED = "VX9-OA-1450";
 constexpr const char* SHIPPED_MANUAL = "T10-1650";
 
 // The axle ratio a fleet buys with each transmission, so that the top gear
-// cruises at 65 mile/h at 1250-1550 r/min on the default tires: a fast ratio
-// of the shipped axle table behind the direct-drive manual; the overdrive
-// boxes keep the configuration's 3.42. Any other box keeps 3.42 too.
+// cruises at 65 mile/h at 1350-1550 r/min on the default tires: a fast ratio
+// of the shipped axle table behind the direct-drive manual; the automated box
+// keeps the configuration's 3.42. The automatic's deep overdrive takes a
+// slower one, which keeps its top gear at road speed above the downshift
+// r/min a loaded truck's load gives it. Any other box keeps 3.42.
 constexpr double DEFAULT_AXLE_RATIO = 3.42;
 struct FleetGearing {
     const char* transmission;
@@ -41,7 +43,7 @@ struct FleetGearing {
 constexpr FleetGearing FLEET_GEARING[] = {
     {SHIPPED_MANUAL, 2.64},
     {SHIPPED_AUTOMATED, DEFAULT_AXLE_RATIO},
-    {SHIPPED_AUTOMATIC, DEFAULT_AXLE_RATIO},
+    {SHIPPED_AUTOMATIC, 4.11},
 };
 
 inline double FleetAxleRatio(const std::string& transmissionModel)
@@ -55,6 +57,7 @@ inline double FleetAxleRatio(const std::string& transmissionModel)
 // Routes of the shipped network.
 constexpr int COASTAL_INTERSTATE = 1; // 476 miles, flat
 constexpr int KORRIN_GAP = 9;         // 59.4 miles over a 4.8 % crossing
+constexpr int KORRIN_GAP_DESCENT = 11; // 24 miles down its western side
 
 inline CConfigTables ShippedConfigTables()
 {

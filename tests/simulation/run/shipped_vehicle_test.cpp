@@ -1,6 +1,6 @@
 // The tractors of the whole-run tests are geared, dosed and fuelled as a
 // fleet runs them: at 65 mile/h on level road the top gear turns the engine
-// at 1250-1550 r/min on an axle ratio the shipped table offers, the engine
+// at 1350-1550 r/min on an axle ratio the shipped table offers, the engine
 // doses 2-5 % of its diesel volume as DEF there, and the constant-speed fuel
 // economy at 62-65 mile/h is that of a long-haul tractor.
 #include "shipped_vehicle.h"
@@ -35,7 +35,7 @@ TEST_F(ShippedVehicle, TopGearCruisesInTheFleetBandOnAShippedAxleRatio)
         const auto top =
             static_cast<std::uint8_t>(config->m_Transmission.GetStepCount(Direction::Forward) - 1);
         const double rpm = config->GetEngineRpmAtSpeed(CRUISE_SPEED, Direction::Forward, top);
-        EXPECT_GE(rpm, 1250.0);
+        EXPECT_GE(rpm, 1350.0);
         EXPECT_LE(rpm, 1550.0);
     }
 }
@@ -62,8 +62,10 @@ TEST_F(ShippedVehicle, DosesTwoToFivePercentOfItsDieselAtCruise)
 
 TEST_F(ShippedVehicle, CruisesAtTheEconomyOfALongHaulTractor)
 {
-    // Around 6-7.5 mile/gal at a steady 62-65 mile/h in top gear, so that
-    // whole runs, with their launches and hills, land at 5.5-7.5.
+    // Around 5.6-7.5 mile/gal at a steady 62-65 mile/h in top gear, so that
+    // whole runs, with their launches and hills, land at 5.5-7.5. The
+    // automatic's top gear turns the fastest there, at some 1,500 r/min: its
+    // box shifts down below about 1,390 r/min under that load.
     constexpr int economyColumn = 3; // mile/gal in the table's own rows
     CScopedRecordingSink sink;
     for (const FleetGearing& gearing : FLEET_GEARING) {
@@ -78,7 +80,7 @@ TEST_F(ShippedVehicle, CruisesAtTheEconomyOfALongHaulTractor)
             table.AddRow(*config, top, speed, config->m_Engine.GetFuelDensity(true), ratio,
                          config->m_Tires.GetRevsPerDistance(1.0));
             const double economy = table.GetDouble(table.GetRowCount() - 1, economyColumn);
-            EXPECT_GE(economy, 5.8) << speed << " mile/h";
+            EXPECT_GE(economy, 5.6) << speed << " mile/h";
             EXPECT_LE(economy, 7.5) << speed << " mile/h";
         }
     }

@@ -181,20 +181,21 @@ TEST_F(Kinematics, IdlingPassesTimeAndReturnsToTheStartGear)
     EXPECT_EQ(vehicle.m_Gear, 1);
 }
 
-TEST_F(Kinematics, RegenerationIsDrawnInProportionToTimeAndNeverBeyondItsDose)
+TEST_F(Kinematics, RegenerationIsDrawnInProportionToTimeAndNeverBeyondItsDoseNorItsTime)
 {
     CVehicleState vehicle;
     vehicle.m_RegenTimeLeft = 1200.0;
     vehicle.m_RegenFuelLeft = 3.0;
     for (int i = 0; i < 119; ++i)
         EXPECT_NEAR(vehicle.DrawRegeneration(10.0), 0.025, 1e-12);
-    // The last 10 s; then a step past the end takes nothing more.
+    // The last 10 s within an advance of 15 s; then an advance past the end
+    // takes nothing more. The regeneration lasted its 1200 s, no more.
     EXPECT_NEAR(vehicle.DrawRegeneration(15.0), 0.025, 1e-12);
     EXPECT_NEAR(vehicle.m_RegenFuelLeft, 0.0, 1e-12);
     EXPECT_LE(vehicle.m_RegenTimeLeft, 0.0);
     EXPECT_NEAR(vehicle.DrawRegeneration(10.0), 0.0, 1e-12);
     EXPECT_NEAR(vehicle.m_RegenFuel, 3.0, 1e-9);
-    EXPECT_DOUBLE_EQ(vehicle.m_RegenTime, 1190.0 + 15.0 + 10.0);
+    EXPECT_DOUBLE_EQ(vehicle.m_RegenTime, 1200.0);
 }
 
 TEST_F(Kinematics, OperationsWithoutAPointThrow)
