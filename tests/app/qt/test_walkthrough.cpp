@@ -11,6 +11,7 @@
 #include "app/command_ids.h"
 #include "app/component_dialog_factory.h"
 #include "app/config_doc.h"
+#include "app/customers_dialog.h"
 #include "app/login_dialog.h"
 #include "app/main_frame.h"
 #include "app/main_frame_rules.h"
@@ -65,6 +66,7 @@
 #include "app/sim_comp_doc.h"
 #include "app/doc_template.h"
 #include "datafiles/data_file.h"
+#include "foundation/current_customer.h"
 #include "foundation/current_user.h"
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/recording_canvas.h"
@@ -274,6 +276,9 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
     bool summaryChecked = false;
     QString engineMark;
     int engineId = -1;
+    QString customerLine;
+    int customerRows = -1;
+    std::string customerName;
 
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
@@ -305,6 +310,33 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
             }
             return;
         }
+        // The new user adds the first customer from the welcome, as a person
+        // does on a first start: Customers, Add Customer..., a name and a
+        // company, OK, and the dialog closed with the new customer current.
+        if (auto* customers = qobject_cast<CCustomersDialog*>(modal)) {
+            if (seen.insert("customers").second) {
+                Shot(customers, "05b-customers");
+                // Later: the Details dialog runs its own loop, which this look
+                // must not be inside of.
+                QTimer::singleShot(0, customers->GetAddButton(), &QPushButton::click);
+            } else if (seen.count("customer-details") && seen.insert("customer-added").second) {
+                customerLine = customers->GetCurrentCustomerEdit()->text();
+                customerRows = customers->GetList()->count();
+                customerName = GetCurrentCustomer()->m_Name;
+                Shot(customers, "05d-customer-added");
+                customers->accept();
+            }
+            return;
+        }
+        if (auto* details = qobject_cast<CUserDetailsDialog*>(modal); details && seen.count("customers")) {
+            if (seen.insert("customer-details").second) {
+                Type(details->GetEdit(CUserDetails::Field::Name), "Morgan Ellery");
+                Type(details->GetEdit(CUserDetails::Field::Company), "Ellery Bulk Haulage");
+                Shot(details, "05c-customer-details");
+                QTest::keyClick(details, Qt::Key_Return);
+            }
+            return;
+        }
         if (auto* details = qobject_cast<CUserDetailsDialog*>(modal)) {
             if (seen.insert("details").second) {
                 Type(details->GetEdit(CUserDetails::Field::Title), "Application Engineer");
@@ -322,6 +354,8 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
         if (auto* welcome = qobject_cast<CWelcome*>(modal)) {
             if (seen.insert("welcome").second) {
                 Shot(welcome, "05-welcome");
+                QTimer::singleShot(0, welcome->CustomerButton(), &QPushButton::click);
+            } else if (seen.count("customer-added") && seen.insert("welcome-continued").second) {
                 welcome->ContinueButton()->click();
             }
             return;
@@ -390,9 +424,12 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
     SetMessageSink(nullptr);
 
     QCOMPARE(result, 0);
-    for (const char* window : {"splash", "login", "new-user", "details", "welcome", "release-notes", "about",
-                               "main-window"})
+    for (const char* window : {"splash", "login", "new-user", "details", "welcome", "customers", "customer-details",
+                               "customer-added", "welcome-continued", "release-notes", "about", "main-window"})
         QVERIFY2(seen.count(window), window);
+    QCOMPARE(customerRows, 1);
+    QCOMPARE(customerLine, QStringLiteral("Morgan Ellery (Ellery Bulk Haulage)"));
+    QCOMPARE(customerName, std::string("Morgan Ellery"));
     QCOMPARE(openConfigurations, 1);
     QCOMPARE(accessLevel, CCurrentUser::ADMINISTRATOR_LEVEL);
     QCOMPARE(userName, std::string("Dana Whitfield"));
