@@ -9,6 +9,7 @@
 #include "app/main_frame_rules.h"
 #include "app/pictures.h"
 #include "app/string_ids.h"
+#include "app/torvane_doc.h"
 #include "foundation/atomic_file.h"
 #include "foundation/installed_files.h"
 #include "foundation/current_user.h"
@@ -597,18 +598,48 @@ void CMainFrame::OpenHelp(const std::string& page)
 
 // --- Closing --------------------------------------------------------------------
 
-bool CMainFrame::CloseAllDocumentWindows()
+namespace {
+
+// The area's windows, the active one first, then back through the ones used
+// before; a window that goes while the caller works drops out.
+QList<QPointer<QMdiSubWindow>> windowsLastUsedFirst(const QMdiArea& area)
 {
-    QList<QMdiSubWindow*> order = m_MdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    QList<QMdiSubWindow*> order = area.subWindowList(QMdiArea::ActivationHistoryOrder);
     std::reverse(order.begin(), order.end());
-    // A document that closes may take its other windows with it.
     QList<QPointer<QMdiSubWindow>> windows;
     for (QMdiSubWindow* window : order)
         windows.append(window);
-    for (const QPointer<QMdiSubWindow>& window : windows) {
+    return windows;
+}
+
+CTorvaneDoc* documentOf(const QMdiSubWindow* window)
+{
+    const auto* view = window ? qobject_cast<const CDocumentView*>(window->widget()) : nullptr;
+    return view ? view->GetDocument() : nullptr;
+}
+
+} // namespace
+
+bool CMainFrame::SaveModifiedDocuments()
+{
+    std::vector<const CTorvaneDoc*> asked;
+    for (const QPointer<QMdiSubWindow>& window : windowsLastUsedFirst(*m_MdiArea)) {
+        CTorvaneDoc* document = documentOf(window);
+        if (!document || std::find(asked.begin(), asked.end(), document) != asked.end())
+            continue;
+        asked.push_back(document);
+        if (!document->SaveModified())
+            return false;
+    }
+    return true;
+}
+
+bool CMainFrame::CloseWindowsWithoutDocument()
+{
+    for (const QPointer<QMdiSubWindow>& window : windowsLastUsedFirst(*m_MdiArea)) {
         // A hidden window was closed before, or belongs to a document that
         // the application closes by itself.
-        if (!window || window->isHidden())
+        if (!window || window->isHidden() || documentOf(window))
             continue;
         if (!window->close())
             return false;
@@ -652,12 +683,16 @@ void CMainFrame::dropEvent(QDropEvent* event)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    // A Cancel in any save question keeps the program open with the
-    // documents that are still open.
-    if (!CloseAllDocumentWindows()) {
+    // Every question comes before anything closes: a Cancel in any of them
+    // leaves every window as it was. Closing the windows one by one instead
+    // would close the documents answered before the Cancel, and a results
+    // window could stay without its configuration.
+    if (!SaveModifiedDocuments() || !CloseWindowsWithoutDocument()) {
         event->ignore();
         return;
     }
+    // The documents answered No are still changed; they close without a
+    // second question.
     if (m_Links.closeRemainingDocuments)
         m_Links.closeRemainingDocuments();
     event->accept();
