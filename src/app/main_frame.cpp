@@ -75,6 +75,18 @@ bool isUtility(int id)
     return false;
 }
 
+// The desktop's own keys of a standard command. A desktop that names none for
+// Save As (a bare X11 session) gets the one most desktops use.
+QList<QKeySequence> standardKeys(COMMAND_STANDARD_KEY key)
+{
+    if (key != COMMAND_STANDARD_KEY::SAVE_AS)
+        return {};
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (keys.isEmpty())
+        keys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    return keys;
+}
+
 // The width of the area that a maximised window fills on the primary screen.
 int primaryScreenWidth()
 {
@@ -134,8 +146,12 @@ void CMainFrame::createCommands()
             action->setToolTip(qText(shortText));
         action->setStatusTip(qText(prompt));
         action->setWhatsThis(qText(prompt));
+        QList<QKeySequence> keys;
         if (*entry.keys)
-            action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(entry.keys)));
+            keys = QKeySequence::listFromString(QString::fromUtf8(entry.keys));
+        keys += standardKeys(entry.standardKey);
+        if (!keys.isEmpty())
+            action->setShortcuts(keys);
         if (*entry.picture)
             action->setIcon(PictureIcon(QString::fromUtf8(entry.picture), {16, m_ToolbarSide}, devicePixelRatioF()));
         action->setEnabled(false);

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QMdiSubWindow>
@@ -130,6 +131,7 @@ private slots:
     void previewHidesTheComponentBar();
     void closingAsksEveryDocumentWindow();
     void aCancelKeepsTheProgramOpen();
+    void saveAsIsTheDesktopsKeyAndCtrlAIsLeftToTheField();
     void shots();
 };
 
@@ -532,6 +534,35 @@ void TestMainFrame::aCancelKeepsTheProgramOpen()
     QVERIFY(frame.isVisible());
     QCOMPARE(frame.MdiArea()->subWindowList().size(), 2);
     QCOMPARE(closedRest, 0);
+}
+
+// Ctrl+A selects all on this desktop; Save Configuration As takes the
+// desktop's own Save As key.
+void TestMainFrame::saveAsIsTheDesktopsKeyAndCtrlAIsLeftToTheField()
+{
+    CMainFrame frame;
+    int savedAs = 0;
+    frame.SetCommandHandler(ID_FILE_SAVE_CONFIGURATION_AS, [&savedAs] { ++savedAs; });
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QAction* saveAs = frame.Command(ID_FILE_SAVE_CONFIGURATION_AS);
+    QList<QKeySequence> expected = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (expected.isEmpty())
+        expected = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
+    QCOMPARE(saveAs->shortcuts(), expected);
+    for (QAction* action : frame.actions())
+        QVERIFY2(!action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_A)), qPrintable(action->text()));
+
+    auto* field = new QLineEdit(QStringLiteral("Fleet trial"));
+    QMdiSubWindow* window = frame.MdiArea()->addSubWindow(field);
+    window->show();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(field->selectedText(), QStringLiteral("Fleet trial"));
+    QCOMPARE(savedAs, 0);
+
+    QTest::keySequence(&frame, expected.front());
+    QCOMPARE(savedAs, 1);
 }
 
 void TestMainFrame::shots()
