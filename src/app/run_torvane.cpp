@@ -32,6 +32,7 @@
 #include "dialogs/tire_editor_dialogs.h"
 #include "dialogs/trans_ed_dialog.h"
 #include "foundation/qt/message_box_sink.h"
+#include "foundation/qt/window_helpers.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
 #include "model/advisory_notes_window.h"
@@ -237,7 +238,7 @@ int RunTorvane(const TORVANE_RUN& run)
     connectSimulationCommands(frame, torvane);
     frame.SetCommandHandler(ID_UTILITIES_TESTS, [&frame, &torvane] {
         const QString script = QFileDialog::getOpenFileName(
-            &frame, QString(), QString::fromStdString(torvane.GetSaveFolder()),
+            &frame, QString(), FileDialogFolder(),
             QStringLiteral("Test Script Files (*.tvn);;All Files (*.*)"));
         if (!script.isEmpty())
             torvane.RunBatchTests(script.toStdString());

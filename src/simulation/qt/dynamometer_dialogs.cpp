@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -211,6 +213,9 @@ void CDynamometerSetupDlg::browse()
 {
     QFileDialog dialog(this, QStringLiteral("Select Load Profile"));
     dialog.setFileMode(QFileDialog::ExistingFile);
+    const QFileInfo typed(m_FileName->text());
+    dialog.setDirectory(!m_FileName->text().isEmpty() && typed.absoluteDir().exists() ? typed.absolutePath()
+                                                                                      : FileDialogFolder());
     dialog.setNameFilters({QStringLiteral("Load Profile Files (*.lpf)"), QStringLiteral("All Files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
