@@ -3,6 +3,7 @@
 #include "datafiles/axle_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "dialogs/component_dialog.h"
+#include "dialogs/field_validator.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 
@@ -110,9 +111,7 @@ void CAxleEdDialog::pull()
 
 void CAxleEdDialog::refuseRatio(const std::string& prompt)
 {
-    ShowMessage(prompt, MB_OK | MB_ICONWARNING);
-    m_Ratio->setFocus(Qt::OtherFocusReason);
-    m_Ratio->selectAll();
+    ShowFieldPrompt(m_Ratio, prompt);
 }
 
 void CAxleEdDialog::accept()

@@ -2,6 +2,8 @@
 
 #include "dialogs/component_dialog.h"
 #include "dialogs/engine_edit_dlg.h"
+#include "dialogs/field_validator.h"
+#include "foundation/label_text.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 #include "model/string_ids.h"
@@ -251,12 +253,7 @@ void CEngRatingEdDlg::accept()
     if (m_Mode == RatingEditMode::View)
         return;
     if (const auto refusal = m_Values.Take(fields())) {
-        ShowMessage(refusal->prompt, MB_OK | MB_ICONWARNING);
-        if (QWidget* field = Field(refusal->field)) {
-            field->setFocus(Qt::OtherFocusReason);
-            if (auto* edit = qobject_cast<QLineEdit*>(field))
-                edit->selectAll();
-        }
+        ShowFieldPrompt(Field(refusal->field), refusal->prompt);
         return;
     }
     if (m_Store && !m_Store(m_Values.Rating()))

@@ -281,8 +281,8 @@ void TestAxleEditor::editorRefusals()
             editor.DriveType(0)->click();
         else
             okOf(&editor)->click();
-        const std::string expected = std::string(c.ratio) == "x" ? "Please enter a number."
-                                                                 : "Please enter a number between 1 and 12.";
+        const std::string expected = std::string(c.ratio) == "x" ? "Ratio: Please enter a number."
+                                                                 : "Ratio: Please enter a number between 1 and 12.";
         QCOMPARE(Prompts(sink), std::vector<std::string>{expected});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor.Ratio()));
         QVERIFY(editor.isVisible());

@@ -229,7 +229,7 @@ void TestTireEditor::addFromTheChosenRecord()
     browser.AddButton()->click();
     QCOMPARE(Prompts(sink),
              (std::vector<std::string>{"The table already holds a record with this key; nothing was added.",
-                                       "Please enter a number between 200 and 2000."}));
+                                       "Size: Please enter a number between 200 and 2000."}));
     QCOMPARE(FilesUnder(userFolder()), before);
 }
 

@@ -679,13 +679,14 @@ void TestTransDialog::auxiliaryRatiosDialog_data()
     QTest::newRow("two falling") << 2 << QStringList{"2.5", "1.8", "1", "1"} << "" << 0;
     QTest::newRow("two equal") << 2 << QStringList{"2.5", "2.5", "1", "1"} << falling << 2;
     QTest::newRow("four, last equal") << 4 << QStringList{"3.0", "2.0", "1.5", "1.5"} << falling << 4;
+    // A message names its field.
     QTest::newRow("below range") << 2 << QStringList{"0.49", "0.4", "1", "1"}
-                                 << "Please enter a number between 0.5 and 4." << 1;
+                                 << "Ratio 1: Please enter a number between 0.5 and 4." << 1;
+    // The fields of unused ratios are greyed out and not checked.
     QTest::newRow("two, unused out of range") << 2 << QStringList{"2", "1", "9", "0"} << "" << 0;
-    QTest::newRow("two, unused not a number") << 2 << QStringList{"2", "1", "x", "1"} << "Please enter a number."
-                                              << 0;
+    QTest::newRow("two, unused not a number") << 2 << QStringList{"2", "1", "x", "1"} << "" << 0;
     QTest::newRow("three, third in range") << 3 << QStringList{"2", "1", "9", "0"}
-                                           << "Please enter a number between 0.5 and 4." << 3;
+                                           << "Ratio 3: Please enter a number between 0.5 and 4." << 3;
 }
 
 void TestTransDialog::auxiliaryRatiosDialog()
