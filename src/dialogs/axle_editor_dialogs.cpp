@@ -33,7 +33,8 @@ QGroupBox* driveTypeGroup(QWidget* parent, std::array<QRadioButton*, 3>& radios,
     auto* box = new QGroupBox(QStringLiteral("Drive Axle Type"), parent);
     auto* layout = new QVBoxLayout(box);
     group = new QButtonGroup(parent);
-    const char* const texts[] = {"&Single", "&Tandem", "T&ridem"};
+    // Not T&ridem: Alt+R is the ratio's, and typing after it would go here.
+    const char* const texts[] = {"&Single", "&Tandem", "Tr&idem"};
     for (int i = 0; i < 3; ++i) {
         radios[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromUtf8(texts[i]), box);
         group->addButton(radios[static_cast<std::size_t>(i)], i);
@@ -139,7 +140,7 @@ CAxleSelDialog::CAxleSelDialog(QWidget* parent) : QDialog(parent)
     m_Makers = new QListWidget(this);
     m_Ratios = new QComboBox(this);
     m_Add = new QPushButton(QStringLiteral("&Add..."), this);
-    m_Modify = new QPushButton(QStringLiteral("&Modify..."), this);
+    m_Modify = new QPushButton(QStringLiteral("M&odify..."), this);
     m_Delete = new QPushButton(QStringLiteral("&Delete"), this);
     m_Add->setAutoDefault(false);
     m_Modify->setAutoDefault(false);

@@ -122,7 +122,7 @@ CDynamometerSetupDlg::CDynamometerSetupDlg(CDynamometer& dyno, QWidget* parent, 
 {
     setWindowTitle(QStringLiteral("Dynamometer Setup"));
 
-    auto* engineGroup = new QGroupBox(QStringLiteral("Select Up To 4 Engines:"), this);
+    auto* engineGroup = new QGroupBox(QStringLiteral("Select Up To 4 &Engines:"), this);
     m_Engines = new QListWidget(engineGroup);
     m_Engines->setProperty(kControlIdProperty, kEngineListControl);
     m_AddEngine = new QPushButton(QStringLiteral("&Add Engine"), engineGroup);
@@ -142,7 +142,7 @@ CDynamometerSetupDlg::CDynamometerSetupDlg(CDynamometer& dyno, QWidget* parent, 
     auto* profileGroup = new QGroupBox(QStringLiteral("Select Load Profile:"), this);
     m_FileName = new QLineEdit(profileGroup);
     m_FileName->setProperty(kControlIdProperty, kFileNameControl);
-    auto* fileLabel = new QLabel(QStringLiteral("File Name:"), profileGroup);
+    auto* fileLabel = new QLabel(QStringLiteral("&File Name:"), profileGroup);
     fileLabel->setBuddy(m_FileName);
     m_Browse = new QPushButton(QStringLiteral("&Browse..."), profileGroup);
     m_Browse->setProperty(kControlIdProperty, kBrowseControl);

@@ -91,6 +91,7 @@ private slots:
     void deletingTheLastRatioRefills();
     void deleteAsksFirst();
     void editorRefusals();
+    void altRLeadsToTheRatio();
     void modifyToAnotherRecordsKey();
     void theDataEditorCommands();
 
@@ -254,6 +255,22 @@ void TestAxleEditor::deleteAsksFirst()
              std::string("The record could not be deleted.\n\nThe record is no longer in the table; "
                          "nothing was changed."));
     QCOMPARE(itemsOf(browser.Ratios()), (QStringList{"3.550", "4.100"}));
+}
+
+// Alt+R is the ratio's alone: what is typed after it goes into the ratio,
+// not to a drive type that would then be taken with its preset ratio.
+void TestAxleEditor::altRLeadsToTheRatio()
+{
+    CScopedRecordingSink sink;
+    CAxleEdDialog editor(CAxleEdValues::Mode::Add, "Dana", 1, 2.47);
+    ShowEditor(&editor);
+    QTest::keyClick(&editor, Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor.Ratio()));
+    editor.Ratio()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "3.91");
+    QCOMPARE(editor.Ratio()->text(), QString("3.91"));
+    QVERIFY(editor.DriveType(1)->isChecked());
+    editor.reject();
 }
 
 void TestAxleEditor::editorRefusals()
