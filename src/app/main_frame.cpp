@@ -165,8 +165,10 @@ void CMainFrame::createCommands()
             const std::function<void()> run = it->second.run;
             QPointer<CMainFrame> alive(this);
             run();
-            if (alive)
-                Refresh();
+            if (!alive)
+                return;
+            Refresh();
+            takeBackActivation();
         });
         m_Commands[id].action = action;
     }
@@ -586,6 +588,23 @@ void CMainFrame::onComponentButton(int component)
         ShowCaptionedMessage(error.what(), LoadStringOrThrow(IDS_ERROR_CAPTION), MB_OK | MB_ICONERROR);
     }
     Refresh();
+    takeBackActivation();
+}
+
+void CMainFrame::takeBackActivation()
+{
+    // The command's keys (Ctrl+P and the rest) belong to this window and
+    // reach it only while it is the active one. A command whose modal
+    // windows have closed (a run: its trip dialog, its progress window, its
+    // messages) may leave no window active, or a hidden one: the system does
+    // not always give the activation back. Then the next key would do
+    // nothing until the user clicks the window.
+    if (!isVisible() || isMinimized() || QApplication::activeModalWidget())
+        return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible())
+        return;
+    activateWindow();
 }
 
 void CMainFrame::SetPreviewMode(bool preview)

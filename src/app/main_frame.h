@@ -133,6 +133,9 @@ private:
     };
 
     void createCommands();
+    // After a command: the activation back to this window when the command's
+    // windows left none (or a hidden one) active.
+    void takeBackActivation();
     void createMenus();
     void createToolBar(int screenWidth);
     void createComponentBar();

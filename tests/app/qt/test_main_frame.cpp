@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -132,6 +133,7 @@ private slots:
     void closingAsksEveryDocumentWindow();
     void aCancelKeepsTheProgramOpen();
     void saveAsIsTheDesktopsKeyAndCtrlAIsLeftToTheField();
+    void keysStillReachTheWindowAfterACommandsWindowsClose();
     void shots();
 };
 
@@ -563,6 +565,29 @@ void TestMainFrame::saveAsIsTheDesktopsKeyAndCtrlAIsLeftToTheField()
 
     QTest::keySequence(&frame, expected.front());
     QCOMPARE(savedAs, 1);
+}
+
+// A command whose modal windows leave no window active when they close (as
+// the system may after a run's progress window): the main window takes the
+// activation back, so that the next Ctrl+P still prints.
+void TestMainFrame::keysStillReachTheWindowAfterACommandsWindowsClose()
+{
+    CMainFrame frame;
+    int printed = 0;
+    frame.SetCommandHandler(ID_FILE_PRINT_REPORTS, [&printed] { ++printed; });
+    frame.SetCommandHandler(ID_SIMULATION_RUN, [] {
+        QDialog progress;
+        progress.show();
+        QApplication::setActiveWindow(&progress);
+        progress.hide();
+        QApplication::setActiveWindow(nullptr);
+    });
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.Command(ID_SIMULATION_RUN)->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&frame));
+    QTest::keyClick(QApplication::activeWindow(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(printed, 1);
 }
 
 void TestMainFrame::shots()
