@@ -168,7 +168,7 @@ void CMainFrame::createCommands()
             if (!alive)
                 return;
             Refresh();
-            takeBackActivation();
+            TakeBackActivation();
         });
         m_Commands[id].action = action;
     }
@@ -588,10 +588,10 @@ void CMainFrame::onComponentButton(int component)
         ShowCaptionedMessage(error.what(), LoadStringOrThrow(IDS_ERROR_CAPTION), MB_OK | MB_ICONERROR);
     }
     Refresh();
-    takeBackActivation();
+    TakeBackActivation();
 }
 
-void CMainFrame::takeBackActivation()
+void CMainFrame::TakeBackActivation()
 {
     // The command's keys (Ctrl+P and the rest) belong to this window and
     // reach it only while it is the active one. A command whose modal

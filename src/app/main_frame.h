@@ -100,6 +100,12 @@ public:
     QMenu* UtilitiesMenu() const { return m_UtilitiesPopup; }
     QMenu* WindowMenu() const { return m_WindowPopup; }
 
+    // The activation back to this window when the modal windows that have
+    // just closed (a command's, the start-up's) left none, or a hidden one,
+    // active: the command keys reach this window only while it is active.
+    // Runs by itself after every command.
+    void TakeBackActivation();
+
     // The component bar is hidden while a print preview fills the window.
     void SetPreviewMode(bool preview);
 
@@ -133,9 +139,6 @@ private:
     };
 
     void createCommands();
-    // After a command: the activation back to this window when the command's
-    // windows left none (or a hidden one) active.
-    void takeBackActivation();
     void createMenus();
     void createToolBar(int screenWidth);
     void createComponentBar();

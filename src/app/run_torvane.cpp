@@ -256,6 +256,9 @@ int RunTorvane(const TORVANE_RUN& run)
         CAboutDlg about(&frame);
         about.exec();
     });
+    // The login, welcome and release notes came and went before the window
+    // had the keyboard; Ctrl+N must work without a click first.
+    frame.TakeBackActivation();
 
     const int result = QApplication::exec();
     torvane.SetCurrentConfigListener({});
