@@ -60,8 +60,8 @@ const std::string kOtherRoute = "The current simulation may have been run on a d
                                 "from the one recorded in the Simulation Comparison table.\n"
                                 "Please load an appropriate table or open a new one.";
 // The same route on a trip of another length: what differs is named.
-const std::string kOtherTrip = "The current simulation was run on the route of the Simulation Comparison table,\n"
-                               "but not on the same trip:\n\n"
+const std::string kOtherTrip = "The current simulation was run on the route of the\n"
+                               "Simulation Comparison table, but not on the same trip:\n\n"
                                "Distance: 30.0 mile in this run, 25.0 mile in the table\n"
                                "\nRun it again with the trip settings of the table, or open a new table.";
 const std::string kMixed = "It is not possible to mix Manual and Automatic Configurations";

@@ -2753,6 +2753,19 @@ bool Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     return true;
 }
 
+// The main window pictured as a screen of 1920 x 1080 and one of 1024 x 700
+// show it maximised, whatever the display the walk runs on.
+void ShotAtScreenSizes(QWidget* frame, const char* name)
+{
+    const QSize before = frame->size();
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 700)}) {
+        frame->resize(size);
+        QCoreApplication::processEvents();
+        Shot(frame, (std::string(name) + "-" + std::to_string(size.width())).c_str());
+    }
+    frame->resize(before);
+}
+
 int SubWindowCount(const CMainFrame* frame) { return static_cast<int>(frame->MdiArea()->subWindowList().size()); }
 
 int OpenConfigurations() { return GetTorvaneApp()->GetOpenConfigCount(); }
@@ -2856,7 +2869,7 @@ void TestWalkthrough::aQuitIsCancelledAndEveryWindowStays()
             windowsAfter = SubWindowCount(frame);
             configurationsAfter = OpenConfigurations();
             stillShown = frame->isVisible();
-            Shot(frame, "91-quit-cancelled");
+            ShotAtScreenSizes(frame, "91-quit-cancelled");
             step = QuitAgain;
             later([frame] { frame->close(); });
             break;
@@ -3161,7 +3174,7 @@ void TestWalkthrough::aConfigurationIsMadeSavedRunAndPrintedByKeyboardAlone()
         case Printed:
             step = Done;
             QTimer::singleShot(300, frame, [frame] {
-                Shot(frame, "98-keyboard-done");
+                ShotAtScreenSizes(frame, "98-keyboard-done");
                 frame->close();
             });
             break;
