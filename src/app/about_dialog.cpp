@@ -47,7 +47,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     const QFontMetrics metrics(m_Notes->font());
     m_Notes->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('x')) * 84, metrics.lineSpacing() * 20);
 
-    auto* notesLabel = new QLabel(QStringLiteral("Release Notes:"), this);
+    auto* notesLabel = new QLabel(QStringLiteral("&Release Notes:"), this);
     notesLabel->setBuddy(m_Notes);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

@@ -16,7 +16,8 @@ const std::vector<COMMAND_ENTRY>& CommandTable()
         {ID_FILE_NEW_CONFIGURATION, "&New Configuration", "Ctrl+N", "new_configuration"},
         {ID_FILE_OPEN_CONFIGURATION, "&Open Configuration...", "Ctrl+O", "open_configuration"},
         {ID_FILE_SAVE_CONFIGURATION, "&Save Configuration", "Ctrl+S", "save_configuration"},
-        {ID_FILE_SAVE_CONFIGURATION_AS, "Save Configuration &As...", "Ctrl+A", ""},
+        // Not Ctrl+A: the desktop's Select All, which the focused field keeps.
+        {ID_FILE_SAVE_CONFIGURATION_AS, "Save Configuration &As...", "", "", COMMAND_STANDARD_KEY::SAVE_AS},
         {ID_FILE_PRINT_REPORTS, "&Print Reports...", "Ctrl+P", "print"},
         {ID_FILE_PRINT_WORKSHEET, "Print Wor&ksheet", "", ""},
         {ID_FILE_PRINT_SETUP, "P&rinter Setup...", "", ""},

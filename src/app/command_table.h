@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+// A key the desktop decides rather than the table, so that it is the one
+// users of the desktop know.
+enum class COMMAND_STANDARD_KEY { NONE, SAVE_AS };
+
 struct COMMAND_ENTRY {
     int id = 0;
     const char* menuText = "";  // with its "&" mnemonic; empty for a command without a menu item
     const char* keys = "";      // key sequences in portable text, "; " between two
     const char* picture = "";   // base name of its toolbar picture; empty when not on the toolbar
+    COMMAND_STANDARD_KEY standardKey = COMMAND_STANDARD_KEY::NONE; // besides keys
 };
 
 // Every command of the program, in no particular order.

@@ -3,6 +3,7 @@
 #include "app/torvane_app.h"
 #include "app/wait_cursor.h"
 #include "foundation/messages.h"
+#include "foundation/qt/window_helpers.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
 #include "foundation/summary.h"
@@ -71,9 +72,8 @@ std::optional<std::string> ChooseComparisonPath(const std::string& path, const s
     std::string proposed = path.empty() ? title : path;
     if (std::filesystem::path(proposed).extension().empty())
         proposed += extension;
-    const CTorvaneApp* app = GetTorvaneApp();
-    if (path.empty() && app && !app->GetSaveFolder().empty())
-        proposed = (std::filesystem::path(app->GetSaveFolder()) / proposed).string();
+    if (const QString folder = FileDialogFolder(); path.empty() && !folder.isEmpty())
+        proposed = (std::filesystem::path(folder.toStdString()) / proposed).string();
     std::optional<std::string> chosen = dialog(proposed);
     if (!chosen || chosen->empty())
         return std::nullopt;

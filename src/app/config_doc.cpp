@@ -15,6 +15,7 @@
 #include "foundation/feature_tracker.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
+#include "foundation/qt/window_helpers.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
 #include "model/advisory_notes_window.h"
@@ -205,8 +206,8 @@ bool CConfigDoc::SaveDocument(bool saveAs)
         if (proposed.find('.') == std::string::npos)
             proposed += CONFIG_EXTENSION;
         CTorvaneApp* app = GetTorvaneApp();
-        if (app && !app->GetSaveFolder().empty())
-            proposed = (std::filesystem::path(app->GetSaveFolder()) / proposed).string();
+        if (const QString folder = FileDialogFolder(); !folder.isEmpty())
+            proposed = (std::filesystem::path(folder.toStdString()) / proposed).string();
         const std::optional<std::string> chosen = saveFileDialog()(proposed);
         if (!chosen || chosen->empty())
             return false;

@@ -8,6 +8,7 @@
 // information as its second base.
 #include "app/torvane_doc.h"
 #include "foundation/summary.h"
+#include "simulation/trip_setup.h"
 
 #include <QList>
 #include <QPointer>
@@ -110,6 +111,11 @@ public:
     // none (or it has closed).
     CTorvaneDoc* GetResultsDoc() const { return m_pResultsDoc; }
     void SetResultsDoc(CTorvaneDoc* document) { m_pResultsDoc = document; }
+    // The trip the configuration was last run on, offered again at its next
+    // run; none before its first run. Kept while the document is open, not
+    // in its file.
+    const std::optional<TRIP_CHOICES>& GetLastTrip() const { return m_LastTrip; }
+    void SetLastTrip(const TRIP_CHOICES& trip) { m_LastTrip = trip; }
 
     // The other configurations are asked to save their changes, then the
     // component statuses start over: only the accessories are set.
@@ -300,6 +306,7 @@ private:
 
     std::unique_ptr<CConfig> m_pConfig;
     QPointer<CTorvaneDoc> m_pResultsDoc;
+    std::optional<TRIP_CHOICES> m_LastTrip;
 
     std::array<std::unique_ptr<CDataTable>, static_cast<std::size_t>(ResultSlot::Count)> m_Results;
     std::optional<FUEL_MAP_CHOICES> m_FuelMapChoices;

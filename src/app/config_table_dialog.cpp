@@ -9,7 +9,7 @@
 
 CConfigTableDialog::CConfigTableDialog(const CConfigStore& store, const CConfig* current, QWidget* parent)
     : CComparisonTableDialog({"Edit Performance Comparison Table", "C&onfigurations:", "&Description:",
-                              "&Add Current Configuration", "&Delete Configuration"},
+                              "&Add Current Configuration", "De&lete Configuration"},
                              CConfigTableEdit::MAX_DESCRIPTION, current != nullptr, store.m_Comment, parent),
       m_Edit(store, current)
 {

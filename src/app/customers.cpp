@@ -165,8 +165,11 @@ bool CCustomers::RemoveCustomer()
 
 int CCustomers::insertSorted(Row row)
 {
-    const auto place = std::upper_bound(m_Rows.begin(), m_Rows.end(), row, RowBefore);
-    return static_cast<int>(m_Rows.insert(place, std::move(row)) - m_Rows.begin());
+    // The index before the insertion: the insertion may move the rows, and
+    // begin() taken after it in the same expression may be the old one.
+    const auto index = std::upper_bound(m_Rows.begin(), m_Rows.end(), row, RowBefore) - m_Rows.begin();
+    m_Rows.insert(m_Rows.begin() + index, std::move(row));
+    return static_cast<int>(index);
 }
 
 void CCustomers::takeCurrent(const std::string& name, const std::string& title, int addressId)

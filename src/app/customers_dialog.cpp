@@ -41,7 +41,7 @@ void CCustomersDialog::build()
     setWindowTitle(QStringLiteral("Customers"));
     m_Current = new QLineEdit(this);
     m_Current->setReadOnly(true);
-    auto* currentLabel = new QLabel(QStringLiteral("Current Customer:"), this);
+    auto* currentLabel = new QLabel(QStringLiteral("C&urrent Customer:"), this);
     currentLabel->setBuddy(m_Current);
     m_List = new QListWidget(this);
     m_List->setSelectionMode(QAbstractItemView::SingleSelection);

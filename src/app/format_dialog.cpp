@@ -12,11 +12,12 @@
 
 namespace {
 
-// The label of each choice, in the order of CFormatChoices::Views().
+// The label of each choice, in the order of CFormatChoices::Views(), each
+// with a letter of its own (A is Apply's).
 constexpr std::array<const char*, CFormatChoices::COUNT> kLabels = {
-    "Startability",   "Shift Schedule", "Vehicle Power Capabilities", "Idlewise",
-    "Operating Range", "Gradeability",  "Constant Speed Fuel Economy", "Acceleration",
-    "Fuel in Load/RPM Bands", "Time in Load/RPM Bands", "Gear Shift Summary",
+    "S&tartability",    "&Shift Schedule", "&Vehicle Power Capabilities",  "&Idlewise",
+    "&Operating Range", "&Gradeability",   "Constant Speed &Fuel Economy", "A&cceleration",
+    "Fuel in &Load/RPM Bands", "Ti&me in Load/RPM Bands", "Gea&r Shift Summary",
 };
 
 // Where each choice sits: the steady-state results down the left column, the
@@ -62,7 +63,7 @@ CFormatDialog::CFormatDialog(QWidget* parent) : QDialog(parent)
                 m_Choices.Set(slot, index);
         });
     }
-    auto* allLabel = new QLabel(QStringLiteral("All Charts"), this);
+    auto* allLabel = new QLabel(QStringLiteral("All C&harts"), this);
     m_AllCharts = formatCombo(this);
     m_AllCharts->setCurrentIndex(-1);
     allLabel->setBuddy(m_AllCharts);
@@ -72,6 +73,7 @@ CFormatDialog::CFormatDialog(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
     m_Apply = buttons->button(QDialogButtonBox::Apply);
+    m_Apply->setText(QStringLiteral("&Apply"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

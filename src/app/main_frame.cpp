@@ -9,6 +9,7 @@
 #include "app/main_frame_rules.h"
 #include "app/pictures.h"
 #include "app/string_ids.h"
+#include "app/torvane_doc.h"
 #include "foundation/atomic_file.h"
 #include "foundation/installed_files.h"
 #include "foundation/current_user.h"
@@ -72,6 +73,18 @@ bool isUtility(int id)
             return true;
     }
     return false;
+}
+
+// The desktop's own keys of a standard command. A desktop that names none for
+// Save As (a bare X11 session) gets the one most desktops use.
+QList<QKeySequence> standardKeys(COMMAND_STANDARD_KEY key)
+{
+    if (key != COMMAND_STANDARD_KEY::SAVE_AS)
+        return {};
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (keys.isEmpty())
+        keys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    return keys;
 }
 
 // The width of the area that a maximised window fills on the primary screen.
@@ -154,8 +167,12 @@ void CMainFrame::createCommands()
             action->setToolTip(qText(shortText));
         action->setStatusTip(qText(prompt));
         action->setWhatsThis(qText(prompt));
+        QList<QKeySequence> keys;
         if (*entry.keys)
-            action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(entry.keys)));
+            keys = QKeySequence::listFromString(QString::fromUtf8(entry.keys));
+        keys += standardKeys(entry.standardKey);
+        if (!keys.isEmpty())
+            action->setShortcuts(keys);
         if (*entry.picture)
             action->setIcon(PictureIcon(QString::fromUtf8(entry.picture), {16, m_ToolbarSide}, devicePixelRatioF()));
         action->setEnabled(false);
@@ -171,8 +188,10 @@ void CMainFrame::createCommands()
             const std::function<void()> run = it->second.run;
             QPointer<CMainFrame> alive(this);
             run();
-            if (alive)
-                Refresh();
+            if (!alive)
+                return;
+            Refresh();
+            TakeBackActivation();
         });
         m_Commands[id].action = action;
     }
@@ -595,6 +614,23 @@ void CMainFrame::onComponentButton(int component)
         ShowCaptionedMessage(error.what(), LoadStringOrThrow(IDS_ERROR_CAPTION), MB_OK | MB_ICONERROR);
     }
     Refresh();
+    TakeBackActivation();
+}
+
+void CMainFrame::TakeBackActivation()
+{
+    // The command's keys (Ctrl+P and the rest) belong to this window and
+    // reach it only while it is the active one. A command whose modal
+    // windows have closed (a run: its trip dialog, its progress window, its
+    // messages) may leave no window active, or a hidden one: the system does
+    // not always give the activation back. Then the next key would do
+    // nothing until the user clicks the window.
+    if (!isVisible() || isMinimized() || QApplication::activeModalWidget())
+        return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible())
+        return;
+    activateWindow();
 }
 
 void CMainFrame::SetPreviewMode(bool preview)
@@ -623,18 +659,48 @@ void CMainFrame::OpenHelp(const std::string& page)
 
 // --- Closing --------------------------------------------------------------------
 
-bool CMainFrame::CloseAllDocumentWindows()
+namespace {
+
+// The area's windows, the active one first, then back through the ones used
+// before; a window that goes while the caller works drops out.
+QList<QPointer<QMdiSubWindow>> windowsLastUsedFirst(const QMdiArea& area)
 {
-    QList<QMdiSubWindow*> order = m_MdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    QList<QMdiSubWindow*> order = area.subWindowList(QMdiArea::ActivationHistoryOrder);
     std::reverse(order.begin(), order.end());
-    // A document that closes may take its other windows with it.
     QList<QPointer<QMdiSubWindow>> windows;
     for (QMdiSubWindow* window : order)
         windows.append(window);
-    for (const QPointer<QMdiSubWindow>& window : windows) {
+    return windows;
+}
+
+CTorvaneDoc* documentOf(const QMdiSubWindow* window)
+{
+    const auto* view = window ? qobject_cast<const CDocumentView*>(window->widget()) : nullptr;
+    return view ? view->GetDocument() : nullptr;
+}
+
+} // namespace
+
+bool CMainFrame::SaveModifiedDocuments()
+{
+    std::vector<const CTorvaneDoc*> asked;
+    for (const QPointer<QMdiSubWindow>& window : windowsLastUsedFirst(*m_MdiArea)) {
+        CTorvaneDoc* document = documentOf(window);
+        if (!document || std::find(asked.begin(), asked.end(), document) != asked.end())
+            continue;
+        asked.push_back(document);
+        if (!document->SaveModified())
+            return false;
+    }
+    return true;
+}
+
+bool CMainFrame::CloseWindowsWithoutDocument()
+{
+    for (const QPointer<QMdiSubWindow>& window : windowsLastUsedFirst(*m_MdiArea)) {
         // A hidden window was closed before, or belongs to a document that
         // the application closes by itself.
-        if (!window || window->isHidden())
+        if (!window || window->isHidden() || documentOf(window))
             continue;
         if (!window->close())
             return false;
@@ -678,12 +744,16 @@ void CMainFrame::dropEvent(QDropEvent* event)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    // A Cancel in any save question keeps the program open with the
-    // documents that are still open.
-    if (!CloseAllDocumentWindows()) {
+    // Every question comes before anything closes: a Cancel in any of them
+    // leaves every window as it was. Closing the windows one by one instead
+    // would close the documents answered before the Cancel, and a results
+    // window could stay without its configuration.
+    if (!SaveModifiedDocuments() || !CloseWindowsWithoutDocument()) {
         event->ignore();
         return;
     }
+    // The documents answered No are still changed; they close without a
+    // second question.
     if (m_Links.closeRemainingDocuments)
         m_Links.closeRemainingDocuments();
     event->accept();

@@ -45,8 +45,8 @@ struct MAIN_FRAME_LINKS {
     std::function<void(int component)> editComponent;
     // File > New Configuration.
     std::function<void()> newConfiguration;
-    // Once every document window has closed: close the documents that are
-    // left, without questions.
+    // Once every changed document was asked about its changes and no window
+    // refused to close: close every document, without questions.
     std::function<void()> closeRemainingDocuments;
     // A document file dropped on the window, to open as the command line's.
     std::function<void(const std::string& path)> openFile;
@@ -100,13 +100,24 @@ public:
     QMenu* UtilitiesMenu() const { return m_UtilitiesPopup; }
     QMenu* WindowMenu() const { return m_WindowPopup; }
 
+    // The activation back to this window when the modal windows that have
+    // just closed (a command's, the start-up's) left none, or a hidden one,
+    // active: the command keys reach this window only while it is active.
+    // Runs by itself after every command.
+    void TakeBackActivation();
+
     // The component bar is hidden while a print preview fills the window.
     void SetPreviewMode(bool preview);
 
-    // Closes the document windows, the active one first, each asking about
-    // its document's changes. False when one refuses (a Cancel): the closing
-    // stops there and that window and the ones not yet asked stay open.
-    bool CloseAllDocumentWindows();
+    // Asks each changed document whether to save it: the active window's
+    // first, then back through the windows used before, each document once.
+    // False at the first Cancel (or a save that did not happen); nothing is
+    // closed either way.
+    bool SaveModifiedDocuments();
+    // Closes the windows that show no document, the active one first; each
+    // may refuse. False when one refuses: the closing stops there and that
+    // window and the ones not yet asked stay open.
+    bool CloseWindowsWithoutDocument();
     // The minimised document windows in rows along the bottom of the area.
     void ArrangeIcons();
 

@@ -9,6 +9,7 @@
 #include "app/torvane_app.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
+#include "foundation/qt/window_helpers.h"
 #include "foundation/storage_helper.h"
 #include "foundation/string_table.h"
 
@@ -43,7 +44,7 @@ std::optional<std::string> chooseFile(CTorvaneApp& app, DocTemplateId kind, unsi
 {
     OPEN_FILE_REQUEST request;
     request.title = LoadStringOrThrow(titleId);
-    request.initialFolder = app.GetSaveFolder();
+    request.initialFolder = FileDialogFolder().toStdString();
     request.filterName = app.GetTemplate(kind).GetDocStrings().filterName;
     request.allFilesName = LoadStringOrThrow(IDS_ALL_FILES_FILTER);
     std::optional<std::string> path = openFileDialog()(request);

@@ -102,18 +102,26 @@ void CResultsDoc::RunSimulation(int index)
     const CLoadedRoute& loaded = route->GetLoadedRoute();
     wait.reset();
 
-    CPrepareSim trip(config.m_Application.GetGrossWeight(1.0), app->GetMainWindow());
+    const double grossWeight = config.m_Application.GetGrossWeight(1.0);
+    CPrepareSim trip(grossWeight, app->GetMainWindow());
     trip.SetConfig(&config, configDoc->GetTitle());
+    // The same trip again by default, so that a second run joins the first in
+    // the simulation comparison.
+    const std::optional<TRIP_CHOICES>& lastTrip = configDoc->GetLastTrip();
+    if (lastTrip)
+        trip.OfferLastTrip(*lastTrip, grossWeight);
+    // The first configuration decides the round trip of all.
+    trip.SetRoundTrip(index > 0 ? app->GetRunRoundTrip() : lastTrip && lastTrip->m_RoundTrip, index > 0);
     // An urban route prescribes its own trip: one way, for every configuration.
     if (loaded.m_Route.m_Duty == CRouteEng::DUTY_URBAN) {
         app->SetRunRoundTrip(false);
         trip.SetTripLocked(true);
     }
-    trip.SetRoundTrip(app->GetRunRoundTrip(), index > 0);
     if (trip.exec() != QDialog::Accepted)
         return;
 
     const CTripSetup& setup = trip.Setup();
+    configDoc->SetLastTrip(setup.Choices(grossWeight));
     setup.ApplyRegen(config, userAccessLevel());
     m_nPercentIdle = setup.m_PercentIdle;
     m_nStops = static_cast<int>(setup.m_Stops);

@@ -32,6 +32,7 @@
 #include "dialogs/tire_editor_dialogs.h"
 #include "dialogs/trans_ed_dialog.h"
 #include "foundation/qt/message_box_sink.h"
+#include "foundation/qt/window_helpers.h"
 #include "foundation/services.h"
 #include "foundation/settings_store.h"
 #include "foundation/string_table.h"
@@ -241,7 +242,7 @@ int RunTorvane(const TORVANE_RUN& run)
     connectSimulationCommands(frame, torvane);
     frame.SetCommandHandler(ID_UTILITIES_TESTS, [&frame, &torvane] {
         const QString script = QFileDialog::getOpenFileName(
-            &frame, QString(), QString::fromStdString(torvane.GetSaveFolder()),
+            &frame, QString(), FileDialogFolder(),
             QStringLiteral("Test Script Files (*.tvn);;All Files (*.*)"));
         if (!script.isEmpty())
             torvane.RunBatchTests(script.toStdString());
@@ -259,6 +260,9 @@ int RunTorvane(const TORVANE_RUN& run)
         CAboutDlg about(&frame);
         about.exec();
     });
+    // The login, welcome and release notes came and went before the window
+    // had the keyboard; Ctrl+N must work without a click first.
+    frame.TakeBackActivation();
 
     const int result = QApplication::exec();
     torvane.SetCurrentConfigListener({});

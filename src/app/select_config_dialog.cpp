@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QDialogButtonBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -51,9 +52,13 @@ CSelectConfigDialog::CSelectConfigDialog(CTorvaneApp& app, QWidget* parent) : QD
     connect(m_List, &QComboBox::currentIndexChanged, this, [this](int index) { m_Choice.SetSelection(index); });
 
     QDialogButtonBox* buttons = MakeOkCancelButtons(this);
+    // A label, so that the list has a key and a name for those who cannot
+    // see the window.
+    auto* label = new QLabel(QStringLiteral("&Configuration:"), this);
+    label->setBuddy(m_List);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addSpacing(8);
+    layout->addWidget(label);
     layout->addWidget(m_List);
     layout->addSpacing(8);
     layout->addWidget(buttons);

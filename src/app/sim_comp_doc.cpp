@@ -13,10 +13,13 @@
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
 #include "foundation/string_table.h"
+#include "model/display_units.h"
 #include "simulation/sim_data.h"
 
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,16 @@ void showDifferentRoute()
     ShowMessage(LoadStringOrThrow(IDS_DIFFERENT_ROUTE_1) + LoadStringOrThrow(IDS_DIFFERENT_ROUTE_2) +
                     LoadStringOrThrow(IDS_DIFFERENT_ROUTE_3),
                 MB_OK);
+}
+
+// The same route on another trip: the user can put that right, once told
+// which of the trip's settings differ.
+void showDifferentTrip(const std::vector<std::string>& differences)
+{
+    std::string text = LoadStringOrThrow(IDS_DIFFERENT_TRIP_1);
+    for (const std::string& line : differences)
+        text += line + "\n";
+    ShowMessage(text + LoadStringOrThrow(IDS_DIFFERENT_TRIP_2), MB_OK);
 }
 
 } // namespace
@@ -73,7 +86,10 @@ bool CSimCompDoc::takeRoute(const CRouteDataSettings& route)
     }
     if (m_SimStore->IsEqual(route))
         return true;
-    showDifferentRoute();
+    if (route.IsSameRoute(*m_SimStore))
+        showDifferentTrip(route.TripDifferences(*m_SimStore, CurrentUnitSettings()));
+    else
+        showDifferentRoute();
     return false;
 }
 

@@ -134,6 +134,7 @@ CTorvaneApp::CTorvaneApp(DataLoad load)
     m_Services.dataFolder = m_DataFiles->GetAddressDataFile().GetDataFolder();
     m_Services.userDataFolder = m_DataFiles->GetAddressDataFile().GetUserFolder();
     m_Services.releaseNotesPath = FindInstalledFile("ReleaseNotes.txt").string();
+    m_Services.lastSaveFolder = &m_SaveFolder;
     SetServiceContext(&m_Services);
     // The language module, read from the program's own location only: its
     // texts replace the built-in ones; one that cannot be read changes nothing.

@@ -107,8 +107,11 @@ bool CUserAdmin::ChangeDetails(CDetailsEditor& editor)
 
 int CUserAdmin::insertSorted(const std::string& name)
 {
-    const auto place =
+    // The index before the insertion, which may move the names.
+    const auto index =
         std::upper_bound(m_Names.begin(), m_Names.end(), name,
-                         [](const std::string& a, const std::string& b) { return ListedBefore(a, b); });
-    return static_cast<int>(m_Names.insert(place, name) - m_Names.begin());
+                         [](const std::string& a, const std::string& b) { return ListedBefore(a, b); }) -
+        m_Names.begin();
+    m_Names.insert(m_Names.begin() + index, name);
+    return static_cast<int>(index);
 }

@@ -56,7 +56,7 @@ CWelcome::CWelcome(CCurrentUser& user, QWidget* parent) : QDialog(parent), m_Use
 
     auto* byDefault =
         new QLabel(QStringLiteral("By default Torvane will open a new, empty, configuration for no customer."), this);
-    m_DontShowAgain = new QCheckBox(QStringLiteral("Don't display this welcome screen again"), this);
+    m_DontShowAgain = new QCheckBox(QStringLiteral("&Don't display this welcome screen again"), this);
     m_Continue = new QPushButton(QStringLiteral("Continue"), this);
     m_Continue->setDefault(true);
 

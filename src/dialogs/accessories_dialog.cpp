@@ -2,10 +2,7 @@
 
 #include "app/config_doc.h"
 #include "dialogs/component_dialog.h"
-#include "dialogs/field_checks.h"
 #include "dialogs/field_validator.h"
-#include "dialogs/string_ids.h"
-#include "foundation/string_table.h"
 #include "ui_accessories_dialog.h"
 
 #include <QButtonGroup>
@@ -85,19 +82,9 @@ bool CAccessoriesDialog::takeFields()
     const double high = ACCESSORY_LOSS_HIGH_HP * m_Values.units.GetPowerFactor();
     CAccessoriesValues taken = m_Values;
     CFieldValidator checks;
-    // Disabled fields are checked and written too; their prompt says which
-    // field it is, as the user cannot see it take the focus.
-    const auto addLoss = [&](QLineEdit* field, const QString& name, double& value) {
-        checks.Add(field, [field, name, high, &value] {
-            const std::string prompt = CheckNumberField(field->text().toStdString(), 0.0, high, value);
-            if (prompt.empty() || field->isEnabled())
-                return prompt;
-            return FormatText(IDS_DISABLED_FIELD_PROMPT, name.toStdString().c_str(), prompt.c_str());
-        });
-    };
-    addLoss(m_Ui->fanLoss, QStringLiteral("User-Entered Loss:"), taken.fanLoss);
-    addLoss(m_Ui->peakLoss, QStringLiteral("At Peak Torque:"), taken.peakTorqueLoss);
-    addLoss(m_Ui->ratedLoss, QStringLiteral("At Rated Speed:"), taken.ratedSpeedLoss);
+    checks.AddNumber(m_Ui->fanLoss, 0.0, high, taken.fanLoss);
+    checks.AddNumber(m_Ui->peakLoss, 0.0, high, taken.peakTorqueLoss);
+    checks.AddNumber(m_Ui->ratedLoss, 0.0, high, taken.ratedSpeedLoss);
     if (!checks.Validate())
         return false;
     taken.airConditioning = m_Ui->airConditioning->isChecked() ? 1 : 0;

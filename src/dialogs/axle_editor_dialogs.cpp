@@ -3,6 +3,7 @@
 #include "datafiles/axle_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "dialogs/component_dialog.h"
+#include "dialogs/field_validator.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 
@@ -32,7 +33,8 @@ QGroupBox* driveTypeGroup(QWidget* parent, std::array<QRadioButton*, 3>& radios,
     auto* box = new QGroupBox(QStringLiteral("Drive Axle Type"), parent);
     auto* layout = new QVBoxLayout(box);
     group = new QButtonGroup(parent);
-    const char* const texts[] = {"&Single", "&Tandem", "T&ridem"};
+    // Not T&ridem: Alt+R is the ratio's, and typing after it would go here.
+    const char* const texts[] = {"&Single", "&Tandem", "Tr&idem"};
     for (int i = 0; i < 3; ++i) {
         radios[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromUtf8(texts[i]), box);
         group->addButton(radios[static_cast<std::size_t>(i)], i);
@@ -110,9 +112,7 @@ void CAxleEdDialog::pull()
 
 void CAxleEdDialog::refuseRatio(const std::string& prompt)
 {
-    ShowMessage(prompt, MB_OK | MB_ICONWARNING);
-    m_Ratio->setFocus(Qt::OtherFocusReason);
-    m_Ratio->selectAll();
+    ShowFieldPrompt(m_Ratio, prompt);
 }
 
 void CAxleEdDialog::accept()
@@ -147,7 +147,7 @@ CAxleSelDialog::CAxleSelDialog(QWidget* parent) : QDialog(parent)
     m_Makers = new QListWidget(this);
     m_Ratios = new QComboBox(this);
     m_Add = new QPushButton(QStringLiteral("&Add..."), this);
-    m_Modify = new QPushButton(QStringLiteral("&Modify..."), this);
+    m_Modify = new QPushButton(QStringLiteral("M&odify..."), this);
     m_Delete = new QPushButton(QStringLiteral("&Delete"), this);
     m_Add->setAutoDefault(false);
     m_Modify->setAutoDefault(false);

@@ -19,7 +19,7 @@ CDrivelineDlg::CDrivelineDlg(QWidget* parent)
     m_Ui->setupUi(this);
     m_Ui->buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     m_Ui->buttons->button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply"));
-    connect(m_Ui->buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_Ui->buttons, &QDialogButtonBox::accepted, this, &CDrivelineDlg::accept);
     connect(m_Ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_Ui->buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &CDrivelineDlg::onApply);
     QHeaderView* header = m_Ui->models->header();
@@ -63,7 +63,7 @@ void CDrivelineDlg::initialise()
         m_Ui->maker->clear();
         for (const std::string& maker : m_Values.Makers())
             m_Ui->maker->addItem(QString::fromStdString(maker));
-        m_Ui->maker->setCurrentIndex(m_Values.FindMaker(m_Values.driveline.m_Manufacturer));
+        m_Ui->maker->setCurrentIndex(m_Values.OpeningMaker());
     }
     connect(m_Ui->maker, &QComboBox::currentIndexChanged, this, &CDrivelineDlg::fillModels);
     connect(m_Ui->models, &QTreeWidget::itemSelectionChanged, this, &CDrivelineDlg::onSelection);
@@ -100,9 +100,25 @@ void CDrivelineDlg::onSelection()
         m_Values.driveline = m_Rows[static_cast<std::size_t>(row)].record;
 }
 
+bool CDrivelineDlg::checked()
+{
+    const std::string prompt = m_Values.Validate();
+    if (prompt.empty())
+        return true;
+    ShowMessage(prompt, MB_OK | MB_ICONWARNING);
+    m_Ui->models->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void CDrivelineDlg::accept()
+{
+    if (checked())
+        QDialog::accept();
+}
+
 void CDrivelineDlg::onApply()
 {
-    if (m_Document)
+    if (m_Document && checked())
         RunDialogApply([this] { m_Document->ApplyDriveline(this); });
 }
 

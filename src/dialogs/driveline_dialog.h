@@ -30,6 +30,9 @@ public:
     const CDrivelineValues& Values() const { return m_Values; }
     const Ui::DrivelineDialog& Controls() const { return *m_Ui; }
 
+    // OK closes only with a driveline chosen; without one it says so.
+    void accept() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -38,6 +41,8 @@ private:
     void fillModels();
     void onSelection();
     void onApply();
+    // Validate's message when nothing is chosen, with the focus on the list.
+    bool checked();
 
     std::unique_ptr<Ui::DrivelineDialog> m_Ui;
     CDrivelineValues m_Values;

@@ -46,6 +46,21 @@ int CDrivelineValues::FindMaker(const std::string& name) const
     return -1;
 }
 
+int CDrivelineValues::OpeningMaker() const
+{
+    const int found = FindMaker(driveline.m_Manufacturer);
+    if (found >= 0 || m_Makers.empty())
+        return found;
+    return 0;
+}
+
+std::string CDrivelineValues::Validate() const
+{
+    if (driveline.m_Manufacturer.empty() || driveline.m_Model.empty())
+        return LoadStringOrThrow(IDS_SELECT_DRIVELINE);
+    return {};
+}
+
 std::vector<DRIVELINE_ROW> CDrivelineValues::Rows(const std::string& maker) const
 {
     std::vector<DRIVELINE_ROW> rows;

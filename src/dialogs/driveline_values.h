@@ -30,12 +30,19 @@ public:
     // name ignoring case; an empty name looks for the default maker. -1 for
     // none.
     int FindMaker(const std::string& name) const;
+    // The maker the dialog opens on: the held driveline's (FindMaker), else
+    // the first, so that the list shows something whenever the table has a
+    // driveline; -1 for an empty table.
+    int OpeningMaker() const;
     // The maker's drivelines, last in the table first; none for an unknown
     // maker.
     std::vector<DRIVELINE_ROW> Rows(const std::string& maker) const;
     // The row of the held driveline (its model and torque, else its model)
     // among rows, else 0; -1 for no row.
     int FindRow(const std::vector<DRIVELINE_ROW>& rows) const;
+    // The check of Apply and OK: "Please select a driveline." while none is
+    // held, else empty.
+    std::string Validate() const;
     // "Max Torque (Nm)".
     std::string TorqueHeading() const;
     // The torque in the user's unit, cut to a whole number.

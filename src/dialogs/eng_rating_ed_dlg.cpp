@@ -2,6 +2,8 @@
 
 #include "dialogs/component_dialog.h"
 #include "dialogs/engine_edit_dlg.h"
+#include "dialogs/field_validator.h"
+#include "foundation/label_text.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 #include "model/string_ids.h"
@@ -68,6 +70,7 @@ void CEngRatingEdDlg::build()
         if (maxLength > 0)
             edit->setMaxLength(maxLength);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
+        edit->setAccessibleName(qt(WithoutMnemonic(caption.toStdString())));
         label->setBuddy(edit);
         grid->addWidget(label, row, column);
         grid->addWidget(edit, row, column + 1);
@@ -103,22 +106,24 @@ void CEngRatingEdDlg::build()
              CEngineRatingValues::CertItems());
     addEdit(RatingField::CurveNumber, QStringLiteral("Curve &No:"), 5, 0, m_CurveNumber,
             static_cast<int>(CEngineRatingValues::CURVE_NUMBER_LENGTH), {});
-    addEdit(RatingField::EngineId, QStringLiteral("VELTA Id:"), 6, 0, m_EngineId, 0, {});
-    addEdit(RatingField::FuelMap, QStringLiteral("Fuel Map:"), 7, 0, m_FuelMap,
+    addEdit(RatingField::EngineId, QStringLiteral("&VELTA Id:"), 6, 0, m_EngineId, 0, {});
+    addEdit(RatingField::FuelMap, QStringLiteral("Fue&l Map:"), 7, 0, m_FuelMap,
             static_cast<int>(CEngineRatingValues::FUEL_MAP_LENGTH), {});
-    addCombo(RatingField::FuelType, QStringLiteral("Fuel Type:"), 8, 0, m_FuelType,
+    addCombo(RatingField::FuelType, QStringLiteral("F&uel Type:"), 8, 0, m_FuelType,
              CEngineRatingValues::FuelTypeItems());
-    addEdit(RatingField::Inertia, QStringLiteral("Engine Inertia:"), 9, 0, m_Inertia, 0,
+    addEdit(RatingField::Inertia, QStringLiteral("En&gine Inertia:"), 9, 0, m_Inertia, 0,
             qt(m_Values.InertiaLabel()));
 
     const QString power = qt(m_Values.PowerLabel());
     const QString torque = qt(m_Values.TorqueLabel());
-    addEdit(RatingField::MinPeakRpm, QStringLiteral("Min Peak Torque RPM:"), 0, 3, m_MinPeakRpm, 0, rpm);
-    addEdit(RatingField::MaxPeakRpm, QStringLiteral("Max Peak Torque RPM:"), 1, 3, m_MaxPeakRpm, 0, rpm);
-    addEdit(RatingField::PeakTorque, QStringLiteral("Peak Torque:"), 2, 3, m_PeakTorque, 0, torque);
-    addEdit(RatingField::T800Torque, QStringLiteral("T800 Torque:"), 3, 3, m_T800Torque, 0, torque);
-    addEdit(RatingField::RatedRpm, QStringLiteral("Rated RPM:"), 4, 3, m_RatedRpm, 0, rpm);
-    addEdit(RatingField::RatedPower, QStringLiteral("Rated Power:"), 5, 3, m_RatedPower, 0, power);
+    addEdit(RatingField::MinPeakRpm, QStringLiteral("Min Pea&k Torque RPM:"), 0, 3, m_MinPeakRpm, 0, rpm);
+    addEdit(RatingField::MaxPeakRpm, QStringLiteral("Ma&x Peak Torque RPM:"), 1, 3, m_MaxPeakRpm, 0, rpm);
+    addEdit(RatingField::PeakTorque, QStringLiteral("Peak Tor&que:"), 2, 3, m_PeakTorque, 0, torque);
+    addEdit(RatingField::T800Torque, QStringLiteral("T&800 Torque:"), 3, 3, m_T800Torque, 0, torque);
+    addEdit(RatingField::RatedRpm, QStringLiteral("Rated R&PM:"), 4, 3, m_RatedRpm, 0, rpm);
+    addEdit(RatingField::RatedPower, QStringLiteral("Rated Po&wer:"), 5, 3, m_RatedPower, 0, power);
+    // No letter is left for the two dual-power fields: they are the values of
+    // this box, which Alt+D reaches, and follow it in the Tab order.
     addCheck(RatingField::DualPowerFlag, QStringLiteral("&Dual Power"), 6, 3, m_btnDualPower);
     addEdit(RatingField::DualRpm, QStringLiteral("Dual Power RPM:"), 7, 3, m_DualRpm, 0, rpm);
     addEdit(RatingField::DualPower, QStringLiteral("Dual Power:"), 8, 3, m_DualPower, 0, power);
@@ -250,21 +255,19 @@ void CEngRatingEdDlg::accept()
 {
     if (m_Mode == RatingEditMode::View)
         return;
-    const auto focusOn = [this](RatingField refused) {
-        if (QWidget* field = Field(refused)) {
-            field->setFocus(Qt::OtherFocusReason);
-            if (auto* edit = qobject_cast<QLineEdit*>(field))
-                edit->selectAll();
-        }
-    };
     if (const auto refusal = m_Values.Take(fields())) {
-        ShowMessage(refusal->prompt, MB_OK | MB_ICONWARNING);
-        focusOn(refusal->field);
+        ShowFieldPrompt(Field(refusal->field), refusal->prompt);
         return;
     }
     const RatingStore stored = m_Store ? m_Store(m_Values.Rating()) : RatingStore::Stored;
-    if (stored == RatingStore::IdTaken)
-        focusOn(RatingField::EngineId);
+    // The store has said why; the id is what to change.
+    if (stored == RatingStore::IdTaken) {
+        if (QWidget* id = Field(RatingField::EngineId)) {
+            id->setFocus(Qt::OtherFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(id))
+                edit->selectAll();
+        }
+    }
     if (stored != RatingStore::Stored)
         return;
     QDialog::accept();

@@ -2,9 +2,11 @@
 // The checks of a component dialog's fields at Apply and OK, shared by every
 // component dialog so that they refuse input alike:
 // - the fields are checked in the order they were added;
+// - a disabled number or text field is skipped and its value left as it was;
 // - the first refused one shows its prompt (dialogs/field_checks.h) through
-//   the message sink, takes the focus with its text selected, and Validate
-//   returns false without storing anything, so nothing is applied;
+//   the message sink, after the field's label for a number or a text field,
+//   takes the focus with its text selected, and Validate returns false
+//   without storing anything, so nothing is applied;
 // - when every field passes, each value is stored and Validate returns true.
 //
 //     CFieldValidator checks;
@@ -46,3 +48,13 @@ private:
 };
 
 void ShowFieldNumber(QLineEdit* field, double value);
+
+// Whether prompt is one of the standard prompts of dialogs/field_checks.h
+// (a number, a whole number, a range, a length), which say nothing of the
+// field they are about.
+bool IsStandardFieldPrompt(const std::string& prompt);
+
+// Tells a field's refusal: a standard prompt after the field's label (or,
+// for a field without one, its accessible name), a text of the dialog's own
+// as it is; a warning; then the field takes the focus with its text selected.
+void ShowFieldPrompt(QWidget* field, const std::string& prompt);

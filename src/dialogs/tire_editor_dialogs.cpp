@@ -3,6 +3,7 @@
 #include "datafiles/tire_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "dialogs/component_dialog.h"
+#include "dialogs/field_validator.h"
 #include "dialogs/tires_values.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -98,12 +99,8 @@ void CTiresEdDialog::accept()
     int field = -1;
     const std::string refused = m_Values.Accept(data->GetTireDataFile(), field);
     if (!refused.empty()) {
-        ShowMessage(refused, MB_OK | MB_ICONWARNING);
         QLineEdit* focus = field == 0 ? m_Model : field == 1 ? m_Size : nullptr;
-        if (focus) {
-            focus->setFocus(Qt::OtherFocusReason);
-            focus->selectAll();
-        }
+        ShowFieldPrompt(focus, refused);
         return;
     }
     QDialog::accept();

@@ -144,14 +144,16 @@ void CTransDialog::FillSelectionLists(bool reset)
         m_Ui->makers->addItem(ALL);
         auto* all = new QListWidgetItem(ALL, m_Ui->gearCounts);
         all->setData(Qt::UserRole, 0);
-        const QString maker = QString::fromStdString(m_Values.manufacturer);
-        for (int row = 0; row + 1 < m_Ui->makers->count(); ++row)
+        const CTransValues::FILTERS filters =
+            table ? m_Values.FiltersToSelect(*table) : CTransValues::FILTERS{ALL.toStdString(), 0};
+        const QString maker = QString::fromStdString(filters.maker);
+        for (int row = 0; row < m_Ui->makers->count(); ++row)
             if (m_Ui->makers->item(row)->text().compare(maker, Qt::CaseInsensitive) == 0) {
                 m_Ui->makers->setCurrentRow(row);
                 break;
             }
-        for (int row = 0; row + 1 < m_Ui->gearCounts->count(); ++row)
-            if (m_Ui->gearCounts->item(row)->data(Qt::UserRole).toInt() == m_Values.gears) {
+        for (int row = 0; row < m_Ui->gearCounts->count(); ++row)
+            if (m_Ui->gearCounts->item(row)->data(Qt::UserRole).toInt() == filters.gears) {
                 m_Ui->gearCounts->setCurrentRow(row);
                 break;
             }

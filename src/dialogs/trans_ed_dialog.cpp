@@ -3,6 +3,7 @@
 #include "datafiles/transmission_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "dialogs/component_dialog.h"
+#include "dialogs/field_validator.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -91,6 +92,8 @@ void CTransEdDialog::build()
     auto* forward = new QGridLayout(forwardBox);
     m_ForwardCount = new QLineEdit(forwardBox);
     m_ForwardCount->setMaximumWidth(50);
+    // "Number:" alone would not tell the two counts apart in a message.
+    m_ForwardCount->setAccessibleName(QStringLiteral("Number of forward gears:"));
     forward->addWidget(label("N&umber:", m_ForwardCount), 0, 0);
     forward->addWidget(m_ForwardCount, 0, 1);
     for (int i = 0; i < MAX_FORWARD_GEARS; ++i) {
@@ -98,8 +101,11 @@ void CTransEdDialog::build()
         m_Forward[static_cast<std::size_t>(i)] = field;
         const int column = i < 9 ? 0 : 2;
         const int row = 1 + i % 9;
-        forward->addWidget(new QLabel(QString::number(i + 1) + QLatin1Char(':'), forwardBox), row, column,
-                           Qt::AlignRight);
+        // Named for the gear, not reached by a letter: Tab goes on from the count.
+        auto* gear = new QLabel(QString::number(i + 1) + QLatin1Char(':'), forwardBox);
+        gear->setBuddy(field);
+        field->setAccessibleName(QStringLiteral("Forward %1:").arg(i + 1));
+        forward->addWidget(gear, row, column, Qt::AlignRight);
         forward->addWidget(field, row, column + 1);
     }
 
@@ -107,13 +113,16 @@ void CTransEdDialog::build()
     auto* reverse = new QGridLayout(reverseBox);
     m_ReverseCount = new QLineEdit(reverseBox);
     m_ReverseCount->setMaximumWidth(50);
+    m_ReverseCount->setAccessibleName(QStringLiteral("Number of reverse gears:"));
     reverse->addWidget(label("Num&ber:", m_ReverseCount), 0, 0);
     reverse->addWidget(m_ReverseCount, 0, 1);
     for (int i = 0; i < MAX_REVERSE_GEARS; ++i) {
         QLineEdit* field = ratioField(reverseBox);
         m_Reverse[static_cast<std::size_t>(i)] = field;
-        reverse->addWidget(new QLabel(QString::number(i + 1) + QLatin1Char(':'), reverseBox), 1 + i, 0,
-                           Qt::AlignRight);
+        auto* gear = new QLabel(QString::number(i + 1) + QLatin1Char(':'), reverseBox);
+        gear->setBuddy(field);
+        field->setAccessibleName(QStringLiteral("Reverse %1:").arg(i + 1));
+        reverse->addWidget(gear, 1 + i, 0, Qt::AlignRight);
         reverse->addWidget(field, 1 + i, 1);
     }
     reverse->setRowStretch(MAX_REVERSE_GEARS + 1, 1);
@@ -258,9 +267,7 @@ void CTransEdDialog::leaveForwardCount()
     const std::string prompt = m_Values.LeaveForwardCount();
     push();
     if (!prompt.empty()) {
-        ShowMessage(prompt, MB_OK | MB_ICONWARNING);
-        m_ForwardCount->setFocus(Qt::OtherFocusReason);
-        m_ForwardCount->selectAll();
+        ShowFieldPrompt(m_ForwardCount, prompt);
         return;
     }
     enableRatioFields();
@@ -274,9 +281,7 @@ void CTransEdDialog::leaveReverseCount()
     const std::string prompt = m_Values.LeaveReverseCount();
     push();
     if (!prompt.empty()) {
-        ShowMessage(prompt, MB_OK | MB_ICONWARNING);
-        m_ReverseCount->setFocus(Qt::OtherFocusReason);
-        m_ReverseCount->selectAll();
+        ShowFieldPrompt(m_ReverseCount, prompt);
         return;
     }
     enableRatioFields();
@@ -320,14 +325,10 @@ QLineEdit* CTransEdDialog::fieldOf(const TRANS_ED_PROMPT& prompt) const
 
 void CTransEdDialog::refuse(const TRANS_ED_PROMPT& prompt)
 {
-    ShowMessage(prompt.text, MB_OK | MB_ICONWARNING);
     // The focus leaving the torque field for the refused one must not check
     // everything again and tell the same twice.
     m_Refusing = true;
-    if (QLineEdit* field = fieldOf(prompt)) {
-        field->setFocus(Qt::OtherFocusReason);
-        field->selectAll();
-    }
+    ShowFieldPrompt(fieldOf(prompt), prompt.text);
     m_Refusing = false;
 }
 

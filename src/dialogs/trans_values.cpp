@@ -226,6 +226,20 @@ std::vector<TRANS_ROW> CTransValues::Rows(const CTransmissionDataFile& table, co
     return rows;
 }
 
+CTransValues::FILTERS CTransValues::FiltersToSelect(const CTransmissionDataFile& table) const
+{
+    const std::vector<std::string> makers = Makers(table);
+    const auto listed = std::find_if(makers.begin(), makers.end(),
+                                     [this](const std::string& maker) { return sameNoCase(maker, manufacturer); });
+    if (listed == makers.end())
+        return {"All", 0};
+    if (gears > 0 && !Rows(table, *listed, gears).empty())
+        return {*listed, gears};
+    if (!Rows(table, *listed, 0).empty())
+        return {*listed, 0};
+    return {"All", 0};
+}
+
 int CTransValues::RowToSelect(const std::vector<TRANS_ROW>& rows) const
 {
     int sameKey = -1;

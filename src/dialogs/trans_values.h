@@ -71,6 +71,16 @@ public:
     // case ignored) or empty for no selection; gears: 0 for all, -1 for no
     // selection.
     std::vector<TRANS_ROW> Rows(const CTransmissionDataFile& table, const std::string& maker, int gears) const;
+    // The maker ("All" for every one) and gear count (0 for every one) the
+    // lists are set to when they are filled: the held transmission's, when
+    // they list something; else its maker with every gear count, when that
+    // lists something; else everything. So the model list is empty only for
+    // an empty table.
+    struct FILTERS {
+        std::string maker;
+        int gears = 0;
+    };
+    FILTERS FiltersToSelect(const CTransmissionDataFile& table) const;
     // Of rows, the one to select: the held record's, else its model's (the
     // last of several), else the first; -1 for none.
     int RowToSelect(const std::vector<TRANS_ROW>& rows) const;

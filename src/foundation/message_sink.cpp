@@ -30,6 +30,14 @@ int DefaultMessageBoxResult(unsigned flags)
     }
 }
 
+unsigned MessageBoxIcon(unsigned flags)
+{
+    if ((flags & MB_ICONMASK) != 0)
+        return flags & MB_ICONMASK;
+    const unsigned buttons = flags & MB_BUTTONMASK;
+    return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? MB_ICONQUESTION : MB_ICONWARNING;
+}
+
 int CRecordingMessageSink::Show(const std::string& text, unsigned flags, unsigned helpId)
 {
     m_Messages.push_back({text, flags, helpId, {}});

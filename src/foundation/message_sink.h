@@ -27,6 +27,12 @@ enum MessageBoxResult : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 // The answer a box gives when the user just presses Enter.
 int DefaultMessageBoxResult(unsigned flags);
 
+// The one icon rule of every message box: the icon the caller gives; without
+// one, the question mark for a box that asks (Yes and No), else the warning,
+// as most boxes tell of something refused or gone wrong. A box that only
+// informs gives MB_ICONINFORMATION itself.
+unsigned MessageBoxIcon(unsigned flags);
+
 class CMessageSink {
 public:
     virtual ~CMessageSink() = default;

@@ -23,6 +23,9 @@ struct CServiceContext {
     std::string dataFolder;
     std::string userDataFolder;
     std::string releaseNotesPath;
+    // The folder the user last saved a document to; null or empty before the
+    // first save.
+    const std::string* lastSaveFolder = nullptr;
 };
 
 // Installs the context (not owned); null removes it.
@@ -39,6 +42,7 @@ CSettingsStore* GetSettingsStore();
 std::string GetDataFolder();
 std::string GetUserDataFolder();
 std::string GetReleaseNotesPath();
+std::string GetLastSaveFolder();
 
 // Installs a context for the life of a scope and restores the previous one.
 class CScopedServiceContext {

@@ -59,7 +59,69 @@ bool CRouteDataSettings::IsEqual(const CRouteDataSettings& other) const
         return false;
     if (m_MaxAltitude != other.m_MaxAltitude || m_MinAltitude != other.m_MinAltitude)
         return false;
+    return IsSameRoute(other);
+}
+
+bool CRouteDataSettings::IsSameRoute(const CRouteDataSettings& other) const
+{
     return GetRouteCount() == other.GetRouteCount() && m_RouteName == other.m_RouteName;
+}
+
+namespace {
+
+std::string differenceLine(unsigned what, const std::string& run, const std::string& recorded)
+{
+    return FormatText(IDS_TRIP_DIFFERENCE_LINE, LoadStringOrEmpty(what).c_str(), run.c_str(), recorded.c_str());
+}
+
+std::string tripKind(const CRouteDataSettings& trip)
+{
+    return LoadStringOrEmpty(trip.m_RoundTrip ? IDS_TRIP_DIFF_KIND_ROUND_TRIP : IDS_TRIP_DIFF_KIND_ONE_WAY);
+}
+
+} // namespace
+
+std::vector<std::string> CRouteDataSettings::TripDifferences(const CRouteDataSettings& recorded,
+                                                             const CUnitSettings& units) const
+{
+    std::vector<std::string> lines;
+    if (IsEqual(recorded))
+        return lines;
+    if (!IsSameRoute(recorded))
+        lines.push_back(differenceLine(IDS_TRIP_DIFF_ROUTE, m_RouteName, recorded.m_RouteName));
+    const bool sameKind = (m_RoundTrip != 0) == (recorded.m_RoundTrip != 0);
+    if (!sameKind)
+        lines.push_back(differenceLine(IDS_TRIP_DIFF_KIND, tripKind(*this), tripKind(recorded)));
+    // A one-way run of half the table's round trip is the same trip; the
+    // distance differs only when that doubling does not explain it.
+    const double scale = sameKind ? 1.0 : (m_RoundTrip ? 0.5 : 2.0);
+    if (m_Distance * scale != recorded.m_Distance) {
+        const auto distance = [&units](double miles) {
+            return FormatC("%.1f %s", miles * units.GetDistanceFactor(), units.GetDistanceLabel().c_str());
+        };
+        lines.push_back(differenceLine(IDS_TRIP_DIFF_DISTANCE, distance(m_Distance), distance(recorded.m_Distance)));
+    }
+    if (!sameTripLength(*this, recorded) || m_Stops != recorded.m_Stops) {
+        if (m_Stops != recorded.m_Stops)
+            lines.push_back(
+                differenceLine(IDS_TRIP_DIFF_STOPS, std::to_string(m_Stops), std::to_string(recorded.m_Stops)));
+        else if (sameKind && m_IdleTime != recorded.m_IdleTime)
+            lines.push_back(differenceLine(IDS_TRIP_DIFF_IDLE_TIME, FormatC("%.0f s", m_IdleTime),
+                                           FormatC("%.0f s", recorded.m_IdleTime)));
+    }
+    if (m_SurfaceClass != recorded.m_SurfaceClass)
+        lines.push_back(differenceLine(IDS_TRIP_DIFF_SURFACE, std::to_string(m_SurfaceClass),
+                                       std::to_string(recorded.m_SurfaceClass)));
+    const auto altitude = [&units](double feet) {
+        return FormatC("%.0f %s", feet * units.GetLengthFactor(), units.GetLengthLabel().c_str());
+    };
+    if (m_MaxAltitude != recorded.m_MaxAltitude)
+        lines.push_back(
+            differenceLine(IDS_TRIP_DIFF_HIGHEST_POINT, altitude(m_MaxAltitude), altitude(recorded.m_MaxAltitude)));
+    if (m_MinAltitude != recorded.m_MinAltitude)
+        lines.push_back(
+            differenceLine(IDS_TRIP_DIFF_LOWEST_POINT, altitude(m_MinAltitude), altitude(recorded.m_MinAltitude)));
+    return lines;
 }
 
 std::string CRouteDataSettings::GetTripText() const { return GetTripText(CurrentUnitSettings()); }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CStorageHelper;
 class CUnitSettings;
@@ -34,6 +35,16 @@ public:
     // altitude extremes and route name. Stops, speed zones, grades and weights
     // play no part.
     bool IsEqual(const CRouteDataSettings& other) const;
+    // Whether both name the same route (the comparison's route name test).
+    bool IsSameRoute(const CRouteDataSettings& other) const;
+    // Why IsEqual tells this trip (a run's) from recorded (a comparison's):
+    // one line for each difference, "<what>: <this> in this run, <recorded>
+    // in the table", in the units of units: the route, the kind of trip
+    // (only where it changes more than the doubling of a round trip), the
+    // distance, the stops (each stop the trip dialog adds is a point of the
+    // route), the idle time at the stops when the stops agree, the surface
+    // class and the highest and lowest point. Empty when IsEqual holds.
+    std::vector<std::string> TripDifferences(const CRouteDataSettings& recorded, const CUnitSettings& units) const;
 
     // "One Way Trip - Outbound weight 80000 lb", or the round trip's text with
     // both weights, in the weight unit of units; empty when the text is missing

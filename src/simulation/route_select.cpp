@@ -101,6 +101,7 @@ void CRouteSelect::fillDestinations()
         return;
     const int origin = selectedKey(m_Origins, m_Origin);
     CUniqueListboxEntryList found;
+    std::vector<int> withLegs;
     CRouteData route;
     for (int i = 0; m_Network.routes.GetRecord(route, i) == DF_SUCCESS; ++i) {
         int otherEnd = -1;
@@ -117,13 +118,26 @@ void CRouteSelect::fillDestinations()
                                      ? route.m_Description
                                      : name + " (" + route.m_Description + ")";
         found.AddUnique(route.m_RouteId, text);
+        if (!CRouteData::IsNamedByDescription(route.m_RouteCategoryId))
+            withLegs.push_back(route.m_RouteId);
     }
     m_Destinations = found.Entries();
     SortRows(m_Destinations);
-    if (m_Current.m_RouteId < 0)
-        m_Destination = m_Destinations.empty() ? -1 : 0;
-    else
+    if (m_Current.m_RouteId >= 0) {
         m_Destination = FindRow(m_Destinations, m_Current.m_RouteId);
+        return;
+    }
+    // The list holds every category's routes from the origin. Outside the
+    // urban categories, an urban route sorted first would open on an empty
+    // path list: the first route that lists its legs is chosen instead.
+    m_Destination = m_Destinations.empty() ? -1 : 0;
+    if (CRouteData::IsNamedByDescription(m_Current.m_RouteCategoryId))
+        return;
+    const auto first = std::find_if(m_Destinations.begin(), m_Destinations.end(), [&](const LISTBOX_ENTRY& row) {
+        return std::find(withLegs.begin(), withLegs.end(), row.key) != withLegs.end();
+    });
+    if (first != m_Destinations.end())
+        m_Destination = static_cast<int>(first - m_Destinations.begin());
 }
 
 void CRouteSelect::fillPath()

@@ -49,7 +49,9 @@ public:
     // The user's choice of a row; each clears the current route, and the
     // lists below the changed one are filled again, each with its first row
     // selected, so that the first destination listed becomes the current
-    // route. A row outside a list changes nothing.
+    // route; outside the urban categories, the first destination that lists
+    // its legs (an urban route sorted before it would show an empty path).
+    // A row outside a list changes nothing.
     void SelectCategory(int row);
     void SelectOrigin(int row);
     void SelectDestination(int row);

@@ -275,7 +275,7 @@ void CSimRunDriver::endOfRun()
     }
     m_EndMessage = LoadStringOrThrow(message);
     if (!m_Quiet)
-        ShowMessage(m_EndMessage, MB_OK);
+        ShowMessage(m_EndMessage, m_EndCode == RUN_FINISHED ? MB_OK | MB_ICONINFORMATION : MB_OK);
     finishRun();
 }
 

@@ -1,12 +1,14 @@
 #include "simulation/trip_setup.h"
 
 #include "foundation/current_user.h"
+#include "foundation/label_text.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "simulation/sim_run_driver.h"
 #include "simulation/string_ids.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -59,6 +61,31 @@ CTripSetup::CTripSetup(double weightLb, const CUnitSettings& units)
     m_ReturnWeight = weightLb * m_WeightFactor;
 }
 
+void CTripSetup::OfferLastTrip(const TRIP_CHOICES& last, double grossWeightLb)
+{
+    if (last.m_GrossWeight == grossWeightLb) {
+        m_OutboundWeight = last.m_OutboundWeight * m_WeightFactor;
+        m_ReturnWeight = last.m_ReturnWeight * m_WeightFactor;
+    }
+    m_RoundTrip = last.m_RoundTrip;
+    m_ExceedSpeedLimit = last.m_ExceedSpeedLimit;
+    m_PercentIdle = std::min(last.m_PercentIdle, MAX_PERCENT_IDLE);
+    m_OfferedStops = std::min(last.m_Stops, MAX_STOPS);
+}
+
+TRIP_CHOICES CTripSetup::Choices(double grossWeightLb) const
+{
+    TRIP_CHOICES choices;
+    choices.m_OutboundWeight = m_OutboundWeight;
+    choices.m_ReturnWeight = m_ReturnWeight;
+    choices.m_GrossWeight = grossWeightLb;
+    choices.m_RoundTrip = m_RoundTrip;
+    choices.m_ExceedSpeedLimit = m_ExceedSpeedLimit;
+    choices.m_PercentIdle = m_PercentIdle;
+    choices.m_Stops = m_Stops;
+    return choices;
+}
+
 void CTripSetup::SetRoundTrip(bool roundTrip, bool locked)
 {
     m_RoundTrip = roundTrip;
@@ -68,8 +95,12 @@ void CTripSetup::SetRoundTrip(bool roundTrip, bool locked)
 void CTripSetup::SetTripLocked(bool locked)
 {
     m_TripLocked = locked;
-    if (locked)
-        m_RoundTrip = false;
+    if (!locked)
+        return;
+    m_RoundTrip = false;
+    m_ExceedSpeedLimit = false;
+    m_PercentIdle = 0;
+    m_OfferedStops = 1;
 }
 
 void CTripSetup::SetConfig(const CConfig* config, int accessLevel)
@@ -96,33 +127,41 @@ std::string CTripSetup::FormatWeight(double value)
     return std::string(text, result.ptr);
 }
 
+const char* CTripSetup::FieldLabel(TRIP_FIELD field)
+{
+    switch (field) {
+    case TRIP_FIELD_PERCENT_IDLE: return "&Percent Idle Time";
+    case TRIP_FIELD_STOPS: return "&Number of stops (one way)";
+    case TRIP_FIELD_OUTBOUND_WEIGHT: return "&Outbound Weight:";
+    case TRIP_FIELD_RETURN_WEIGHT: return "&Return Weight:";
+    case TRIP_FIELD_NONE: break;
+    }
+    return "";
+}
+
 TRIP_FIELD CTripSetup::Accept(const TRIP_ENTRY& entry)
 {
-    const auto integerIn = [](const std::string& text, unsigned high, TRIP_FIELD field,
-                              unsigned& value) -> TRIP_FIELD {
+    const auto refuse = [](TRIP_FIELD field, const std::string& prompt) {
+        ShowMessage(NamedFieldPrompt(FieldLabel(field), prompt), MB_OK | MB_ICONWARNING);
+        return field;
+    };
+    const auto integerIn = [&refuse](const std::string& text, unsigned high, TRIP_FIELD field,
+                                     unsigned& value) -> TRIP_FIELD {
         const auto parsed = ParseUnsigned(text);
-        if (!parsed && !IsAllDigits(text)) {
-            ShowMessage(LoadStringOrEmpty(IDS_TRIP_ENTER_INTEGER));
-            return field;
-        }
-        if (!parsed || *parsed > high) {
-            ShowMessage(FormatText(IDS_TRIP_INTEGER_RANGE, "0", std::to_string(high).c_str()));
-            return field;
-        }
+        if (!parsed && !IsAllDigits(text))
+            return refuse(field, LoadStringOrEmpty(IDS_TRIP_ENTER_INTEGER));
+        if (!parsed || *parsed > high)
+            return refuse(field, FormatText(IDS_TRIP_INTEGER_RANGE, "0", std::to_string(high).c_str()));
         value = *parsed;
         return TRIP_FIELD_NONE;
     };
-    const auto weightIn = [this](const std::string& text, TRIP_FIELD field, double& value) -> TRIP_FIELD {
+    const auto weightIn = [this, &refuse](const std::string& text, TRIP_FIELD field, double& value) -> TRIP_FIELD {
         const auto parsed = ParseDouble(text);
-        if (!parsed) {
-            ShowMessage(LoadStringOrEmpty(IDS_TRIP_ENTER_NUMBER));
-            return field;
-        }
-        if (!(*parsed >= MinWeight() && *parsed <= MaxWeight())) {
-            ShowMessage(FormatText(IDS_TRIP_NUMBER_RANGE, FormatWeight(MinWeight()).c_str(),
-                                   FormatWeight(MaxWeight()).c_str()));
-            return field;
-        }
+        if (!parsed)
+            return refuse(field, LoadStringOrEmpty(IDS_TRIP_ENTER_NUMBER));
+        if (!(*parsed >= MinWeight() && *parsed <= MaxWeight()))
+            return refuse(field, FormatText(IDS_TRIP_NUMBER_RANGE, FormatWeight(MinWeight()).c_str(),
+                                            FormatWeight(MaxWeight()).c_str()));
         value = *parsed;
         return TRIP_FIELD_NONE;
     };
@@ -130,13 +169,13 @@ TRIP_FIELD CTripSetup::Accept(const TRIP_ENTRY& entry)
     unsigned percentIdle = 0;
     unsigned stops = 0;
     double outbound = 0.0;
-    double back = 0.0;
+    double back = m_ReturnWeight;
     TRIP_FIELD failed = integerIn(entry.m_PercentIdle, MAX_PERCENT_IDLE, TRIP_FIELD_PERCENT_IDLE, percentIdle);
     if (failed == TRIP_FIELD_NONE)
         failed = integerIn(entry.m_Stops, MAX_STOPS, TRIP_FIELD_STOPS, stops);
     if (failed == TRIP_FIELD_NONE)
         failed = weightIn(entry.m_OutboundWeight, TRIP_FIELD_OUTBOUND_WEIGHT, outbound);
-    if (failed == TRIP_FIELD_NONE)
+    if (failed == TRIP_FIELD_NONE && IsReturnWeightEnabled(entry.m_RoundTrip))
         failed = weightIn(entry.m_ReturnWeight, TRIP_FIELD_RETURN_WEIGHT, back);
     if (failed != TRIP_FIELD_NONE)
         return failed;

@@ -22,6 +22,19 @@ struct TRIP_ENTRY {
     std::string m_ReturnWeight;
 };
 
+// The trip a configuration was last run on, kept by its document and offered
+// again at its next run, so that a second run of the same trip joins the
+// first in a simulation comparison. Weights in lb.
+struct TRIP_CHOICES {
+    double m_OutboundWeight = 0.0;
+    double m_ReturnWeight = 0.0;
+    double m_GrossWeight = 0.0; // the configuration's when the trip was chosen
+    bool m_RoundTrip = false;
+    bool m_ExceedSpeedLimit = false;
+    unsigned m_PercentIdle = 0;
+    unsigned m_Stops = 1;
+};
+
 // The box an entry was refused in.
 enum TRIP_FIELD : int {
     TRIP_FIELD_NONE = 0,
@@ -42,11 +55,19 @@ public:
     // Both weights are weightLb in the unit of units.
     CTripSetup(double weightLb, const CUnitSettings& units);
 
+    // The configuration's last trip, offered instead of the defaults: its
+    // choices, and its weights while the configuration's gross weight is
+    // still grossWeightLb, the one it was chosen with (a changed vehicle
+    // starts again from its own weight). Called before SetRoundTrip and
+    // SetTripLocked, which may overrule its round trip and its choices.
+    void OfferLastTrip(const TRIP_CHOICES& last, double grossWeightLb);
+    // After Accept: the trip to offer at the configuration's next run.
+    TRIP_CHOICES Choices(double grossWeightLb) const;
     // The round trip as the first configuration of a run command chose it,
     // and whether it may still be changed.
     void SetRoundTrip(bool roundTrip, bool locked);
-    // The route prescribes its own trip: one way, and none of the trip's
-    // choices may be changed.
+    // The route prescribes its own trip: one way, no idle time, one stop, the
+    // speed limits kept, and none of these may be changed.
     void SetTripLocked(bool locked);
     // The Regen box: checked when the configuration's regeneration data are
     // loaded; it may be changed only by the administrator and only for an
@@ -60,11 +81,11 @@ public:
     bool IsRegenEnabled() const { return m_RegenEnabled; }
 
     // The texts the boxes open with: the weights with up to 15 significant
-    // digits, and one stop whatever m_Stops holds.
+    // digits, and one stop (or the last trip's stops) whatever m_Stops holds.
     std::string OutboundWeightText() const { return FormatWeight(m_OutboundWeight); }
     std::string ReturnWeightText() const { return FormatWeight(m_ReturnWeight); }
     std::string PercentIdleText() const;
-    static std::string StopsText() { return "1"; }
+    std::string StopsText() const { return std::to_string(m_OfferedStops); }
     std::string WeightLabel() const { return m_Units.GetWeightLabel(); }
     double MinWeight() const { return MIN_WEIGHT * m_WeightFactor; }
     double MaxWeight() const { return MAX_WEIGHT * m_WeightFactor; }
@@ -73,9 +94,12 @@ public:
     // number, or one out of its range, is shown its message through the
     // message sink and returned, and every field stays as it was; otherwise
     // every field takes its box, the weights in pounds, and TRIP_FIELD_NONE
-    // is returned. The return weight is checked even when its box is
-    // disabled.
+    // is returned. A message names its box. The return weight of a one-way
+    // trip, whose box is disabled, is neither checked nor taken: it stays as
+    // the dialog opened with it.
     TRIP_FIELD Accept(const TRIP_ENTRY& entry);
+    // The label of a box, with its mnemonic; empty for none.
+    static const char* FieldLabel(TRIP_FIELD field);
 
     // After Accept: the trip of the run (weights, exceed, round trip, stops).
     void FillRunOptions(RUN_OPTIONS& options) const;
@@ -99,4 +123,5 @@ private:
     CUnitSettings m_Units;
     double m_WeightFactor = 1.0;
     bool m_RegenEnabled = false;
+    unsigned m_OfferedStops = 1;
 };

@@ -270,6 +270,25 @@ TEST(MessageSink, DefaultAnswers)
     }
 }
 
+TEST(MessageSink, OneIconRule)
+{
+    struct Case {
+        unsigned flags;
+        unsigned icon;
+    };
+    const Case cases[] = {
+        {MB_OK, MB_ICONWARNING},                                   // "Please enter a company name."
+        {MB_OKCANCEL, MB_ICONWARNING},
+        {MB_YESNO, MB_ICONQUESTION},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, MB_ICONQUESTION},
+        {MB_OK | MB_ICONINFORMATION, MB_ICONINFORMATION},          // the caller's own wins
+        {MB_YESNO | MB_ICONERROR, MB_ICONERROR},
+        {MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2, MB_ICONQUESTION},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageBoxIcon(c.flags), c.icon) << std::hex << c.flags;
+}
+
 TEST(Format, FixedPatterns)
 {
     EXPECT_EQ(FormatInt(7, "%5ld"), "    7");

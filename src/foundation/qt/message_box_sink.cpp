@@ -19,7 +19,7 @@ int CMessageBoxSink::showBox(const QString& caption, const std::string& text, un
     box.setWindowTitle(caption);
     box.setText(QString::fromStdString(text));
 
-    switch (flags & MB_ICONMASK) {
+    switch (MessageBoxIcon(flags)) {
     case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
     case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
     case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;

@@ -1,10 +1,15 @@
 #include "foundation/qt/window_helpers.h"
 
+#include "foundation/file_folders.h"
+#include "foundation/services.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
@@ -117,4 +122,13 @@ QDialogButtonBox* MakeOkCancelButtons(QDialog* dialog)
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
+}
+
+QString FileDialogFolder()
+{
+    const std::filesystem::path folder =
+        InitialFileFolder(GetLastSaveFolder(),
+                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
+                          QDir::homePath().toStdString());
+    return QString::fromStdString(folder.string());
 }

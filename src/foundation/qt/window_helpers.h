@@ -43,3 +43,7 @@ struct CDocFilterList {
 // string takes the extension without its dot and the new entry becomes selected.
 void AppendDocFilter(CDocFilterList& list, const std::string& filterName, const std::string& extension,
                      std::string* defaultExtension);
+
+// The folder a file dialog opens in: the last save folder, else the user's
+// documents folder, else the home folder (foundation/file_folders.h).
+QString FileDialogFolder();

@@ -46,15 +46,15 @@ CIdlewiseDialog::CIdlewiseDialog(const CUnitSettings& units, QWidget* parent)
         QString unit;
     };
     const ROW inputRows[IDLE_INPUT_COUNT] = {
-        {QStringLiteral("Number of vehicles:"), QStringLiteral("units")},
-        {QStringLiteral("Annual mileage:"), distance},
-        {QStringLiteral("Current fuel economy:"), economy},
-        {QStringLiteral("Current idle percentage:"), percent},
-        {QStringLiteral("Idle fuel usage/hour:"), volume},
-        {QStringLiteral("Average speed:"), speed},
-        {QString::fromStdString(m_Calculation.GetFuelCostLabel()), QString()},
-        {QStringLiteral("Equipment cost/vehicle:"), QString()},
-        {QStringLiteral("Idle percentage target:"), percent},
+        {QStringLiteral("&Number of vehicles:"), QStringLiteral("units")},
+        {QStringLiteral("&Annual mileage:"), distance},
+        {QStringLiteral("Current fuel &economy:"), economy},
+        {QStringLiteral("Current &idle percentage:"), percent},
+        {QStringLiteral("Idle fuel &usage/hour:"), volume},
+        {QStringLiteral("Average &speed:"), speed},
+        {QStringLiteral("&") + QString::fromStdString(m_Calculation.GetFuelCostLabel()), QString()},
+        {QStringLiteral("E&quipment cost/vehicle:"), QString()},
+        {QStringLiteral("Idle percentage &target:"), percent},
     };
     const ROW resultRows[IDLE_RESULT_COUNT] = {
         {QStringLiteral("Resulting fuel economy:"), economy},

@@ -1,5 +1,6 @@
 #include "performance/qt/ratio_calculator.h"
 
+#include "foundation/label_text.h"
 #include "foundation/string_table.h"
 #include "model/string_ids.h"
 #include "performance/qt/calculator_units.h"
@@ -41,6 +42,8 @@ CRatioCalculator::CRatioCalculator(const CConfig* current, QWidget* parent)
     for (int quantity = 0; quantity < RATIO_QUANTITY_COUNT; ++quantity) {
         auto* radio = new QRadioButton(QString::fromUtf8(CAPTIONS[quantity]), this);
         auto* edit = new QLineEdit(this);
+        // The field is the value of the choice beside it, and named by it.
+        edit->setAccessibleName(QString::fromStdString(WithoutMnemonic(CAPTIONS[quantity])));
         auto* result = new QLabel(this);
         auto* unit = new QLabel(unitTexts[quantity], this);
         result->setFrameStyle(QFrame::Panel | QFrame::Sunken);

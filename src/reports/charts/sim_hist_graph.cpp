@@ -99,7 +99,7 @@ int CSimHistGraph::OnHotSpot(CTorvaneDoc* document, long hit)
     const CSimData* run = finishedRun(document);
     if (!run || set >= BAND_COUNT || point >= BAND_COUNT)
         return 0;
-    ShowMessage(GetTipText(*run, set, point), MB_OK);
+    ShowMessage(GetTipText(*run, set, point), MB_OK | MB_ICONINFORMATION);
     return 0;
 }
 

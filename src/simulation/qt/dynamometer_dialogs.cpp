@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -120,7 +122,7 @@ CDynamometerSetupDlg::CDynamometerSetupDlg(CDynamometer& dyno, QWidget* parent, 
 {
     setWindowTitle(QStringLiteral("Dynamometer Setup"));
 
-    auto* engineGroup = new QGroupBox(QStringLiteral("Select Up To 4 Engines:"), this);
+    auto* engineGroup = new QGroupBox(QStringLiteral("Select Up To 4 &Engines:"), this);
     m_Engines = new QListWidget(engineGroup);
     m_Engines->setProperty(kControlIdProperty, kEngineListControl);
     m_AddEngine = new QPushButton(QStringLiteral("&Add Engine"), engineGroup);
@@ -140,7 +142,7 @@ CDynamometerSetupDlg::CDynamometerSetupDlg(CDynamometer& dyno, QWidget* parent, 
     auto* profileGroup = new QGroupBox(QStringLiteral("Select Load Profile:"), this);
     m_FileName = new QLineEdit(profileGroup);
     m_FileName->setProperty(kControlIdProperty, kFileNameControl);
-    auto* fileLabel = new QLabel(QStringLiteral("File Name:"), profileGroup);
+    auto* fileLabel = new QLabel(QStringLiteral("&File Name:"), profileGroup);
     fileLabel->setBuddy(m_FileName);
     m_Browse = new QPushButton(QStringLiteral("&Browse..."), profileGroup);
     m_Browse->setProperty(kControlIdProperty, kBrowseControl);
@@ -211,6 +213,9 @@ void CDynamometerSetupDlg::browse()
 {
     QFileDialog dialog(this, QStringLiteral("Select Load Profile"));
     dialog.setFileMode(QFileDialog::ExistingFile);
+    const QFileInfo typed(m_FileName->text());
+    dialog.setDirectory(!m_FileName->text().isEmpty() && typed.absoluteDir().exists() ? typed.absolutePath()
+                                                                                      : FileDialogFolder());
     dialog.setNameFilters({QStringLiteral("Load Profile Files (*.lpf)"), QStringLiteral("All Files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

@@ -84,10 +84,11 @@ CPrepareSim::CPrepareSim(double weightLb, QWidget* parent)
     };
     grid->addWidget(m_Exceed, 0, 0, 1, 3);
     grid->addWidget(m_RoundTrip, 1, 0, 1, 3);
-    addRow(2, QStringLiteral("&Outbound Weight:"), m_Outbound, m_OutboundUnit);
-    addRow(3, QStringLiteral("&Return Weight:"), m_Return, m_ReturnUnit);
-    addRow(4, QStringLiteral("&Percent Idle Time"), m_PercentIdle, new QLabel(QStringLiteral("%"), this));
-    addRow(5, QStringLiteral("&Number of stops (one way)"), m_Stops, nullptr);
+    const auto label = [](TRIP_FIELD field) { return QString::fromUtf8(CTripSetup::FieldLabel(field)); };
+    addRow(2, label(TRIP_FIELD_OUTBOUND_WEIGHT), m_Outbound, m_OutboundUnit);
+    addRow(3, label(TRIP_FIELD_RETURN_WEIGHT), m_Return, m_ReturnUnit);
+    addRow(4, label(TRIP_FIELD_PERCENT_IDLE), m_PercentIdle, new QLabel(QStringLiteral("%"), this));
+    addRow(5, label(TRIP_FIELD_STOPS), m_Stops, nullptr);
     grid->setColumnStretch(1, 1);
 
     QDialogButtonBox* buttons = MakeOkCancelButtons(this);
@@ -131,7 +132,7 @@ void CPrepareSim::initControls()
     m_Outbound->setText(QString::fromStdString(m_Setup.OutboundWeightText()));
     m_Return->setText(QString::fromStdString(m_Setup.ReturnWeightText()));
     m_PercentIdle->setText(QString::fromStdString(m_Setup.PercentIdleText()));
-    m_Stops->setText(QString::fromStdString(CTripSetup::StopsText()));
+    m_Stops->setText(QString::fromStdString(m_Setup.StopsText()));
     m_Exceed->setChecked(m_Setup.m_ExceedSpeedLimit);
     m_RoundTrip->setChecked(m_Setup.m_RoundTrip);
     m_RoundTrip->setEnabled(m_Setup.IsRoundTripEnabled());

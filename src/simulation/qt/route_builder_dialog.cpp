@@ -63,15 +63,15 @@ CRouteBuilderDialog::CRouteBuilderDialog(const ROUTE_NETWORK& network, QWidget* 
     m_End->setProperty(kControlIdProperty, kEndControl);
     m_Path = new QListWidget(this);
     m_Path->setProperty(kControlIdProperty, kPathControl);
-    m_Add = new QPushButton(QStringLiteral("Add >>"), this);
+    m_Add = new QPushButton(QStringLiteral("&Add >>"), this);
     m_Add->setProperty(kControlIdProperty, kAddControl);
-    m_Remove = new QPushButton(QStringLiteral("Remove"), this);
+    m_Remove = new QPushButton(QStringLiteral("Re&move"), this);
     m_Remove->setProperty(kControlIdProperty, kRemoveControl);
     for (QPushButton* button : {m_Add, m_Remove})
         button->setAutoDefault(false);
-    m_City = new QRadioButton(QStringLiteral("City"), this);
+    m_City = new QRadioButton(QStringLiteral("C&ity"), this);
     m_City->setProperty(kControlIdProperty, kCityControl);
-    m_Region = new QRadioButton(QStringLiteral("Region"), this);
+    m_Region = new QRadioButton(QStringLiteral("&Region"), this);
     m_Region->setProperty(kControlIdProperty, kRegionControl);
     auto* sortGroup = new QButtonGroup(this);
     sortGroup->addButton(m_City);
@@ -85,13 +85,13 @@ CRouteBuilderDialog::CRouteBuilderDialog(const ROUTE_NETWORK& network, QWidget* 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(labelFor("Route Category:", m_Category, this), 0, 0);
+    grid->addWidget(labelFor("Route &Category:", m_Category, this), 0, 0);
     grid->addWidget(m_Category, 1, 0);
-    grid->addWidget(labelFor("Route Description (e.g. I-95):", m_Description, this), 0, 2);
+    grid->addWidget(labelFor("Route &Description (e.g. I-95):", m_Description, this), 0, 2);
     grid->addWidget(m_Description, 1, 2);
-    grid->addWidget(labelFor("Starting Point:", m_Start, this), 2, 0);
+    grid->addWidget(labelFor("&Starting Point:", m_Start, this), 2, 0);
     grid->addWidget(m_Start, 3, 0);
-    grid->addWidget(labelFor("End Point:", m_End, this), 4, 0);
+    grid->addWidget(labelFor("&End Point:", m_End, this), 4, 0);
     grid->addWidget(m_End, 5, 0);
     auto* legButtons = new QVBoxLayout;
     legButtons->addStretch();
@@ -99,7 +99,7 @@ CRouteBuilderDialog::CRouteBuilderDialog(const ROUTE_NETWORK& network, QWidget* 
     legButtons->addWidget(m_Remove);
     legButtons->addStretch();
     grid->addLayout(legButtons, 5, 1);
-    grid->addWidget(labelFor("Path:", m_Path, this), 4, 2);
+    grid->addWidget(labelFor("&Path:", m_Path, this), 4, 2);
     grid->addWidget(m_Path, 5, 2);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(2, 3);

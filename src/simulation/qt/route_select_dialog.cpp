@@ -82,7 +82,7 @@ CRouteSelectDialog::CRouteSelectDialog(const ROUTE_NETWORK& network, int current
     m_Origins->setProperty(kControlIdProperty, kOriginControl);
     m_Destinations = new QListWidget(this);
     m_Destinations->setProperty(kControlIdProperty, kDestinationControl);
-    m_PathLabel = new QLabel(QStringLiteral("Path:"), this);
+    m_PathLabel = new QLabel(QStringLiteral("&Path:"), this);
     m_PathLabel->setProperty(kControlIdProperty, kPathLabelControl);
     m_PathLabel->setTextFormat(Qt::PlainText);
     m_Path = new QListWidget(this);
@@ -111,11 +111,11 @@ CRouteSelectDialog::CRouteSelectDialog(const ROUTE_NETWORK& network, int current
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(labelFor("Category:", m_Category, this), 0, 0);
+    grid->addWidget(labelFor("C&ategory:", m_Category, this), 0, 0);
     grid->addWidget(m_Category, 1, 0);
-    grid->addWidget(labelFor("Origin:", m_Origins, this), 2, 0);
+    grid->addWidget(labelFor("Ori&gin:", m_Origins, this), 2, 0);
     grid->addWidget(m_Origins, 3, 0);
-    grid->addWidget(labelFor("Destination:", m_Destinations, this), 2, 1);
+    grid->addWidget(labelFor("D&estination:", m_Destinations, this), 2, 1);
     grid->addWidget(m_Destinations, 3, 1);
     grid->addWidget(m_PathLabel, 4, 0, 1, 2);
     grid->addWidget(m_Path, 5, 0, 1, 2);
@@ -218,7 +218,9 @@ void CRouteSelectDialog::showLists()
             m_Path->addItem(QString::fromStdString(row));
     }
     const auto& name = m_Select.PathName();
-    m_PathLabel->setText(name ? QStringLiteral("Path: ") + QString::fromStdString(*name) : QStringLiteral("Path:"));
+    // An ampersand of the route's name is shown, not taken for the mnemonic.
+    m_PathLabel->setText(name ? QStringLiteral("&Path: ") + QString::fromStdString(*name).replace(QLatin1Char('&'), QStringLiteral("&&"))
+                              : QStringLiteral("&Path:"));
     const bool enabled = m_Select.AreRouteButtonsEnabled();
     for (QWidget* control : std::initializer_list<QWidget*>{m_City, m_Region, m_NewRoute, m_DeleteRoute})
         control->setEnabled(enabled);

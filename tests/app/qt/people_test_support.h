@@ -33,7 +33,7 @@ public:
 
     int Show(const std::string& text, unsigned flags, unsigned helpId) override
     {
-        m_Messages.push_back({text, flags, helpId});
+        m_Messages.push_back({text, flags, helpId, {}});
         if ((flags & MB_BUTTONMASK) == MB_OK || m_Answers.empty())
             return DefaultMessageBoxResult(flags);
         const int answer = m_Answers.front();

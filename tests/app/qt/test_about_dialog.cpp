@@ -161,7 +161,7 @@ void TestAboutDialog::theBoxShowsTheVersionAndTheNotes()
 
     QLabel* notesLabel = nullptr;
     for (QLabel* label : dialog.findChildren<QLabel*>())
-        if (label->text() == QStringLiteral("Release Notes:"))
+        if (label->text() == QStringLiteral("&Release Notes:"))
             notesLabel = label;
     QVERIFY(notesLabel);
     QCOMPARE(notesLabel->buddy(), dialog.NotesEdit());

@@ -43,8 +43,8 @@ private slots:
 
     void theLossLimits_data();
     void theLossLimits();
-    void disabledFieldsAreStillWritten();
-    void aDisabledFieldRefused();
+    void disabledFieldsKeepTheirStoredValues();
+    void aDisabledFieldIsNotChecked();
     void applyOkAndCancel();
 
 private:
@@ -86,12 +86,13 @@ void TestAccessoriesDialog::theLossLimits_data()
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<double>("storedHp");
     QTest::newRow("372.85 kW") << 1 << "372.85" << "" << 500.0;
-    QTest::newRow("373 kW") << 1 << "373" << "Please enter a number between 0 and 372.85." << 0.0;
+    // A message names its field.
+    QTest::newRow("373 kW") << 1 << "373" << "At Peak Torque: Please enter a number between 0 and 372.85." << 0.0;
     QTest::newRow("20 kW") << 1 << "20" << "" << 20.0 / 0.7457;
     QTest::newRow("500 hp") << 0 << "500" << "" << 500.0;
-    QTest::newRow("501 hp") << 0 << "501" << "Please enter a number between 0 and 500." << 0.0;
-    QTest::newRow("-1 hp") << 0 << "-1" << "Please enter a number between 0 and 500." << 0.0;
-    QTest::newRow("letters") << 0 << "lots" << "Please enter a number." << 0.0;
+    QTest::newRow("501 hp") << 0 << "501" << "At Peak Torque: Please enter a number between 0 and 500." << 0.0;
+    QTest::newRow("-1 hp") << 0 << "-1" << "At Peak Torque: Please enter a number between 0 and 500." << 0.0;
+    QTest::newRow("letters") << 0 << "lots" << "At Peak Torque: Please enter a number." << 0.0;
 }
 
 void TestAccessoriesDialog::theLossLimits()
@@ -128,7 +129,9 @@ void TestAccessoriesDialog::theLossLimits()
         SaveShot(dialog.get(), "accessories_us");
 }
 
-void TestAccessoriesDialog::disabledFieldsAreStillWritten()
+// A greyed-out field cannot be corrected, so what it shows is not taken: its
+// value stays as stored.
+void TestAccessoriesDialog::disabledFieldsKeepTheirStoredValues()
 {
     CScopedRecordingSink sink;
     const auto dialog = open(userLosses(12.0, 30.0, 40.0));
@@ -149,9 +152,9 @@ void TestAccessoriesDialog::disabledFieldsAreStillWritten()
     CAccessories back;
     dialog->GetAccessories(back);
     QCOMPARE(back.m_FanType, std::uint8_t{1});
-    QCOMPARE(back.m_FanLoss, 15.0);
+    QCOMPARE(back.m_FanLoss, 12.0);
     QCOMPARE(back.m_UserLosses, std::uint8_t{0});
-    QCOMPARE(back.m_PeakTorqueLoss, 35.0);
+    QCOMPARE(back.m_PeakTorqueLoss, 30.0);
     QCOMPARE(back.m_RatedSpeedLoss, 40.0);
     QCOMPARE(back.m_AirConditioning, std::uint8_t{0});
     CAccessories fixed;
@@ -159,16 +162,32 @@ void TestAccessoriesDialog::disabledFieldsAreStillWritten()
     QCOMPARE(back.m_FanFactor, fixed.m_FanFactor);
 }
 
-void TestAccessoriesDialog::aDisabledFieldRefused()
+// A loss refused while its field was open no longer blocks OK once another
+// fan type greys the field out; a stored value out of range in a greyed-out
+// field does not either.
+void TestAccessoriesDialog::aDisabledFieldIsNotChecked()
 {
     CScopedRecordingSink sink;
     CAccessories stored = userLosses(12.0, 600.0, 40.0);
     stored.m_UserLosses = 0;
     const auto dialog = open(stored);
-    QVERIFY(!dialog->Controls().peakLoss->isEnabled());
-    dialog->Controls().buttons->button(QDialogButtonBox::Ok)->click();
-    QCOMPARE(Prompts(sink), std::vector<std::string>{"At Peak Torque: Please enter a number between 0 and 500."});
+    const Ui::AccessoriesDialog& ui = dialog->Controls();
+    QVERIFY(!ui.peakLoss->isEnabled());
+    typeInto(ui.fanLoss, "600");
+    ui.buttons->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(Prompts(sink), std::vector<std::string>{"User-Entered Loss: Please enter a number between 0 and 500."});
     QVERIFY(dialog->isVisible());
+
+    sink.Sink().Clear();
+    ui.viscousFan->click();
+    ui.buttons->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(sink.Messages().empty());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    CAccessories back;
+    dialog->GetAccessories(back);
+    QCOMPARE(back.m_FanType, std::uint8_t{2});
+    QCOMPARE(back.m_FanLoss, 12.0);
+    QCOMPARE(back.m_PeakTorqueLoss, 600.0);
 }
 
 void TestAccessoriesDialog::applyOkAndCancel()

@@ -289,29 +289,31 @@ void TestApplicDialog::heightWidthAndWeightLimits_data()
     QTest::addColumn<QString>("prompt"); // empty: taken
     const QString english = "Please enter a number between %1 and %2.";
     const QString number = "Please enter a number.";
+    // Each prompt names its field.
     const struct {
         int preset;
         const char* field;
+        const char* name;
         const char* low;
         const char* high;
         const char* below;
         const char* above;
     } ranges[] = {
-        {0, "height", "6", "20", "5.99", "20.01"},
-        {0, "width", "50", "240", "49.9", "240.1"},
-        {0, "weight", "4000", "900000", "3999", "900001"},
-        {1, "height", "1.8288", "6.096", "1.8287", "6.0961"},
-        {1, "width", "1.27", "6.096", "1.2699", "6.0961"},
-        {1, "weight", "1814.36948", "408233.133", "1814.36", "408233.14"},
+        {0, "height", "Height: ", "6", "20", "5.99", "20.01"},
+        {0, "width", "Width: ", "50", "240", "49.9", "240.1"},
+        {0, "weight", "Weight (GCW): ", "4000", "900000", "3999", "900001"},
+        {1, "height", "Height: ", "1.8288", "6.096", "1.8287", "6.0961"},
+        {1, "width", "Width: ", "1.27", "6.096", "1.2699", "6.0961"},
+        {1, "weight", "Weight (GCW): ", "1814.36948", "408233.133", "1814.36", "408233.14"},
     };
     for (const auto& r : ranges) {
-        const QString prompt = english.arg(r.low, r.high);
+        const QString prompt = r.name + english.arg(r.low, r.high);
         const QString tag = QString("%1 %2 ").arg(r.preset ? "metric" : "english", r.field);
         QTest::newRow(qPrintable(tag + r.low)) << r.preset << r.field << r.low << QString();
         QTest::newRow(qPrintable(tag + r.high)) << r.preset << r.field << r.high << QString();
         QTest::newRow(qPrintable(tag + r.below)) << r.preset << r.field << r.below << prompt;
         QTest::newRow(qPrintable(tag + r.above)) << r.preset << r.field << r.above << prompt;
-        QTest::newRow(qPrintable(tag + "not a number")) << r.preset << r.field << "1O" << number;
+        QTest::newRow(qPrintable(tag + "not a number")) << r.preset << r.field << "1O" << r.name + number;
     }
 }
 

@@ -91,6 +91,7 @@ private slots:
     void deletingTheLastRatioRefills();
     void deleteAsksFirst();
     void editorRefusals();
+    void altRLeadsToTheRatio();
     void modifyToAnotherRecordsKey();
     void theDataEditorCommands();
 
@@ -256,6 +257,22 @@ void TestAxleEditor::deleteAsksFirst()
     QCOMPARE(itemsOf(browser.Ratios()), (QStringList{"3.550", "4.100"}));
 }
 
+// Alt+R is the ratio's alone: what is typed after it goes into the ratio,
+// not to a drive type that would then be taken with its preset ratio.
+void TestAxleEditor::altRLeadsToTheRatio()
+{
+    CScopedRecordingSink sink;
+    CAxleEdDialog editor(CAxleEdValues::Mode::Add, "Dana", 1, 2.47);
+    ShowEditor(&editor);
+    QTest::keyClick(&editor, Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor.Ratio()));
+    editor.Ratio()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "3.91");
+    QCOMPARE(editor.Ratio()->text(), QString("3.91"));
+    QVERIFY(editor.DriveType(1)->isChecked());
+    editor.reject();
+}
+
 void TestAxleEditor::editorRefusals()
 {
     const auto before = FilesUnder(userFolder());
@@ -293,8 +310,8 @@ void TestAxleEditor::editorRefusals()
             editor.DriveType(0)->click();
         else
             okOf(&editor)->click();
-        const std::string expected = std::string(c.ratio) == "x" ? "Please enter a number."
-                                                                 : "Please enter a number between 1 and 12.";
+        const std::string expected = std::string(c.ratio) == "x" ? "Ratio: Please enter a number."
+                                                                 : "Ratio: Please enter a number between 1 and 12.";
         QCOMPARE(Prompts(sink), std::vector<std::string>{expected});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor.Ratio()));
         QVERIFY(editor.isVisible());

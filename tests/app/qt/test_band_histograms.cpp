@@ -391,12 +391,12 @@ void TestBandHistograms::tipsOfBars()
                                  band.toStdString();
     QCOMPARE(chart->GetTipText(run, set, point), expected);
 
-    // The click shows it, once, with an OK button.
+    // The click shows it, once, with an OK button: information, not a warning.
     CScopedRecordingSink sink;
     QCOMPARE(chart->OnHotSpot(results, (long(set) << 16) | point), 0);
     QCOMPARE(sink.Messages().size(), std::size_t(1));
     QCOMPARE(sink.Messages()[0].text, expected);
-    QCOMPARE(sink.Messages()[0].flags, unsigned(MB_OK));
+    QCOMPARE(sink.Messages()[0].flags, unsigned(MB_OK | MB_ICONINFORMATION));
 }
 
 void TestBandHistograms::aClickOnADrawnBarShowsItsTip()

@@ -9,6 +9,7 @@
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "foundation/current_customer.h"
+#include "foundation/qt/window_helpers.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
 #include "model/config.h"
@@ -380,7 +381,11 @@ void TestConfigDocFile::directSaveAndWhenTheDialogShows()
     ::chmod(path.c_str(), 0444);
     const Bytes saved = fileBytes(path);
     QVERIFY(!config->SaveDocument(false));
-    QCOMPARE(program.dialog.offered, std::vector<std::string>{kSample});
+    // Offered in the folder the file dialogs open in: before any save in
+    // this run, the user's documents (or home) folder, never the current one.
+    const fs::path folder = FileDialogFolder().toStdString();
+    QVERIFY(folder.is_absolute());
+    QCOMPARE(program.dialog.offered, std::vector<std::string>{(folder / kSample).string()});
     ::chmod(path.c_str(), 0644);
 
     // An incomplete configuration: the dialog too.

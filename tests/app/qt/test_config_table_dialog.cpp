@@ -204,7 +204,7 @@ void TestConfigTableDialog::theWidgets()
     QCOMPARE(BuddyLabelOf(&dialog, dialog.Description())->text(), QStringLiteral("&Description:"));
     QCOMPARE(BuddyLabelOf(&dialog, dialog.Comment())->text(), QStringLiteral("&Comment:"));
     QCOMPARE(dialog.AddButton()->text(), QStringLiteral("&Add Current Configuration"));
-    QCOMPARE(dialog.DeleteButton()->text(), QStringLiteral("&Delete Configuration"));
+    QCOMPARE(dialog.DeleteButton()->text(), QStringLiteral("De&lete Configuration"));
     QVERIFY(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isDefault());
     QCOMPARE(dialog.List()->selectionMode(), QAbstractItemView::ExtendedSelection);
 

@@ -94,6 +94,8 @@ private slots:
     void changingACustomer_data();
     void changingACustomer();
     void dialogAddsACustomerButNotAUsersName();
+    void dialogAddsTheFirstCustomers_data();
+    void dialogAddsTheFirstCustomers();
     void dialogSelectsByDoubleClickAndClearsWithNoneSelected();
     void dialogWithoutCustomersDisablesTheirButtons();
 
@@ -451,6 +453,45 @@ void TestCustomers::dialogAddsACustomerButNotAUsersName()
     QCOMPARE(dialog.GetCurrentCustomerEdit()->text(), QStringLiteral("Zoe (Zed Co)"));
     QCOMPARE(m_Current.m_Name, std::string("Zoe"));
     QVERIFY(!m_Folder->Customers().FindCustomer("METRIC"));
+}
+
+// The list grows by the new row: with no customer yet (a first start) or one,
+// its rows move to new memory as the row goes in, and the new row must still
+// be the one selected and named as current.
+void TestCustomers::dialogAddsTheFirstCustomers_data()
+{
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("none yet, as on a first start") << QStringList{} << QStringList{"Zoe (Zed Co)"};
+    QTest::newRow("one") << QStringList{"Walk-in"} << QStringList{"Walk-in ()", "Zoe (Zed Co)"};
+}
+
+void TestCustomers::dialogAddsTheFirstCustomers()
+{
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, rows);
+    for (const char* name : {"Anna", "Ann", "Bob (Jr)", "Bob", "Walk-in", "Ghost"})
+        if (!kept.contains(QString::fromLatin1(name)))
+            QCOMPARE(m_Folder->Customers().DeleteCustomerWithAddress(name, m_Folder->Addresses(), true), 0);
+    m_Current.Clear();
+    CCustomersDialog dialog(m_Folder->Customers(), m_Folder->Addresses(), m_Folder->Users(), m_Current);
+    dialog.Init();
+    dialog.show();
+    QVERIFY(dialog.GetCurrentCustomerEdit()->text().isEmpty());
+
+    WhenDetailsOpen([](CUserDetailsDialog& details) {
+        details.GetEdit(CUserDetails::Field::Name)->setText(QStringLiteral("Zoe"));
+        details.GetEdit(CUserDetails::Field::Company)->setText(QStringLiteral("Zed Co"));
+        PressOk(details);
+    });
+    QTest::mouseClick(dialog.GetAddButton(), Qt::LeftButton);
+    QCOMPARE(RowTexts(*dialog.GetList()), rows);
+    QVERIFY(dialog.GetList()->currentItem());
+    QCOMPARE(dialog.GetList()->currentItem()->text(), QStringLiteral("Zoe (Zed Co)"));
+    QCOMPARE(dialog.GetCurrentCustomerEdit()->text(), QStringLiteral("Zoe (Zed Co)"));
+    QCOMPARE(m_Current.m_Name, std::string("Zoe"));
+    QCOMPARE(m_Current.Company(), std::string("Zed Co"));
+    QVERIFY(dialog.GetSelectButton()->isEnabled());
 }
 
 void TestCustomers::dialogSelectsByDoubleClickAndClearsWithNoneSelected()

@@ -6,6 +6,8 @@
 #include "component_dialog_fixture.h"
 #include "dialogs/driveline_dialog.h"
 #include "dialogs/driveline_values.h"
+#include "datafiles/driveline_data_file.h"
+#include "dataset/data_file_manager.h"
 #include "modal.h"
 #include "shots.h"
 #include "ui_driveline_dialog.h"
@@ -54,6 +56,7 @@ private slots:
     void aMakersDrivelinesLastFirst();
     void theTorqueColumnInBothUnits();
     void theMakerItOpensOn();
+    void okWithNothingChosen();
     void drivelinesOfOneName();
     void aFileWithoutADriveline();
     void applyOkAndCancel();
@@ -163,11 +166,28 @@ void TestDrivelineDialog::theMakerItOpensOn()
         const auto dialog = open({"abcd", "X1", 900.0});
         QCOMPARE(dialog->Controls().maker->currentText(), QString("ABCD"));
     }
+    // A maker the table no longer has: the dialog opens on the first maker,
+    // so that the list shows something to choose, and its top row is chosen.
     const auto dialog = open({"Gone", "G1", 1234.0});
-    QCOMPARE(dialog->Controls().maker->currentIndex(), -1);
+    QCOMPARE(dialog->Controls().maker->currentText(), QString("ABC"));
+    QCOMPARE(dialog->Controls().models->topLevelItemCount(), 1);
+    QCOMPARE(dialog->GetDriveline().m_Model, std::string("Y1"));
+}
+
+// With nothing to choose, OK says what is missing and keeps the dialog open.
+void TestDrivelineDialog::okWithNothingChosen()
+{
+    CScopedRecordingSink sink;
+    CDrivelineDataFile& table = GetDataFileManager()->GetDrivelineDataFile();
+    table.ResetLists();
+    const auto reload = qScopeGuard([&table] { table.Load(); });
+    const auto dialog = open({});
     QCOMPARE(dialog->Controls().models->topLevelItemCount(), 0);
-    QCOMPARE(dialog->GetDriveline().m_Model, std::string("G1"));
-    QCOMPARE(dialog->GetDriveline().m_MDT, 1234.0);
+    dialog->Controls().buttons->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(Prompts(sink), std::vector<std::string>{"Please select a driveline."});
+    QCOMPARE(sink.Messages()[0].flags, unsigned(MB_OK | MB_ICONWARNING));
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->Controls().models->hasFocus());
 }
 
 void TestDrivelineDialog::drivelinesOfOneName()
@@ -255,7 +275,8 @@ void TestDrivelineDialog::applyOkAndCancel()
     QCOMPARE(m_Doc->GetDriveline().m_Model, std::string("RPL 25"));
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_DRIVELINE), STATUS_SET);
 
-    // A maker gone from the table: OK keeps the configuration's driveline.
+    // A maker gone from the table: the first maker's top row is shown chosen,
+    // and OK takes it.
     m_Doc->GetConfig().m_Driveline = CDrivelineData{"Gone", "G1", 1234.0};
     WhenModal([&](QWidget* modal) {
         const auto closing = RejectAtEnd(modal);
@@ -264,8 +285,8 @@ void TestDrivelineDialog::applyOkAndCancel()
         dialog->Controls().buttons->button(QDialogButtonBox::Ok)->click();
     });
     m_Doc->OnEditDriveline();
-    QCOMPARE(m_Doc->GetDriveline().m_Model, std::string("G1"));
-    QCOMPARE(m_Doc->GetDriveline().m_MDT, 1234.0);
+    QCOMPARE(m_Doc->GetDriveline().m_Manufacturer, std::string("ABC"));
+    QCOMPARE(m_Doc->GetDriveline().m_Model, std::string("Y1"));
 }
 
 QTEST_MAIN(TestDrivelineDialog)

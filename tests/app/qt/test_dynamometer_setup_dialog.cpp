@@ -129,7 +129,7 @@ void TestDynamometerSetupDialog::controlsAndKeys()
     QCOMPARE(dialog.CancelButton()->text(), QStringLiteral("Cancel"));
     QLabel* fileLabel = BuddyLabelOf(&dialog, dialog.FileNameEdit());
     QVERIFY(fileLabel);
-    QCOMPARE(fileLabel->text(), QStringLiteral("File Name:"));
+    QCOMPARE(fileLabel->text(), QStringLiteral("&File Name:"));
     QVERIFY(dialog.RunButton()->isDefault());
     for (QPushButton* button : {dialog.AddEngineButton(), dialog.RemoveButton(), dialog.BrowseButton()})
         QVERIFY(!button->autoDefault());

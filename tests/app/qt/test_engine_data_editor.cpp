@@ -641,7 +641,7 @@ void TestEngineDataEditor::modifyMovesTheRecordOrIsRefused()
         editor->CancelButton()->click();
     });
     browser->ModifyButton()->click();
-    QCOMPARE(texts(sink), std::vector<std::string>{"Please enter a number between 800 and 1800."});
+    QCOMPARE(texts(sink), std::vector<std::string>{"Min Peak Torque RPM: Please enter a number between 800 and 1800."});
     QCOMPARE(userFiles(), before);
 
     // To an unused id: the record moves there, in its place in the table,

@@ -172,8 +172,8 @@ void TestEngineDialog::speedLimit_data()
     QTest::addColumn<int>("preset");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("prompt");
-    const QString mph = QStringLiteral("Please enter a number between 30 and 250.");
-    const QString kmh = QStringLiteral("Please enter a number between 48.28032 and 402.336.");
+    const QString mph = QStringLiteral("Speed Limit: Please enter a number between 30 and 250.");
+    const QString kmh = QStringLiteral("Speed Limit: Please enter a number between 48.28032 and 402.336.");
     QTest::newRow("mile/h below") << 0 << "29.9" << mph;
     QTest::newRow("mile/h above") << 0 << "250.1" << mph;
     QTest::newRow("mile/h lowest") << 0 << "30" << "";

@@ -13,7 +13,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QMdiSubWindow>
@@ -133,6 +135,8 @@ private slots:
     void previewHidesTheComponentBar();
     void closingAsksEveryDocumentWindow();
     void aCancelKeepsTheProgramOpen();
+    void saveAsIsTheDesktopsKeyAndCtrlAIsLeftToTheField();
+    void keysStillReachTheWindowAfterACommandsWindowsClose();
     void shots();
 };
 
@@ -578,6 +582,58 @@ void TestMainFrame::aCancelKeepsTheProgramOpen()
     QVERIFY(frame.isVisible());
     QCOMPARE(frame.MdiArea()->subWindowList().size(), 2);
     QCOMPARE(closedRest, 0);
+}
+
+// Ctrl+A selects all on this desktop; Save Configuration As takes the
+// desktop's own Save As key.
+void TestMainFrame::saveAsIsTheDesktopsKeyAndCtrlAIsLeftToTheField()
+{
+    CMainFrame frame;
+    int savedAs = 0;
+    frame.SetCommandHandler(ID_FILE_SAVE_CONFIGURATION_AS, [&savedAs] { ++savedAs; });
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QAction* saveAs = frame.Command(ID_FILE_SAVE_CONFIGURATION_AS);
+    QList<QKeySequence> expected = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (expected.isEmpty())
+        expected = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
+    QCOMPARE(saveAs->shortcuts(), expected);
+    for (QAction* action : frame.actions())
+        QVERIFY2(!action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_A)), qPrintable(action->text()));
+
+    auto* field = new QLineEdit(QStringLiteral("Fleet trial"));
+    QMdiSubWindow* window = frame.MdiArea()->addSubWindow(field);
+    window->show();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(field->selectedText(), QStringLiteral("Fleet trial"));
+    QCOMPARE(savedAs, 0);
+
+    QTest::keySequence(&frame, expected.front());
+    QCOMPARE(savedAs, 1);
+}
+
+// A command whose modal windows leave no window active when they close (as
+// the system may after a run's progress window): the main window takes the
+// activation back, so that the next Ctrl+P still prints.
+void TestMainFrame::keysStillReachTheWindowAfterACommandsWindowsClose()
+{
+    CMainFrame frame;
+    int printed = 0;
+    frame.SetCommandHandler(ID_FILE_PRINT_REPORTS, [&printed] { ++printed; });
+    frame.SetCommandHandler(ID_SIMULATION_RUN, [] {
+        QDialog progress;
+        progress.show();
+        QApplication::setActiveWindow(&progress);
+        progress.hide();
+        QApplication::setActiveWindow(nullptr);
+    });
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.Command(ID_SIMULATION_RUN)->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&frame));
+    QTest::keyClick(QApplication::activeWindow(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(printed, 1);
 }
 
 void TestMainFrame::shots()

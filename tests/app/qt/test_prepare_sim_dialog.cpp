@@ -80,12 +80,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("1000 stops") << 0 << "stops" << "1000" << "Please enter an integer between 0 and 999.";
-        QTest::newRow("100 % idle") << 0 << "idle" << "100" << "Please enter an integer between 0 and 99.";
+        // Each message names its box.
+        QTest::newRow("1000 stops") << 0 << "stops" << "1000"
+                                    << "Number of stops (one way): Please enter an integer between 0 and 999.";
+        QTest::newRow("100 % idle") << 0 << "idle" << "100"
+                                    << "Percent Idle Time: Please enter an integer between 0 and 99.";
         QTest::newRow("light outbound in kg")
-            << 1 << "outbound" << "1814" << "Please enter a number between 1814.36948 and 408233.133.";
-        QTest::newRow("heavy return, one way") << 0 << "return" << "900001"
-                                               << "Please enter a number between 4000 and 900000.";
+            << 1 << "outbound" << "1814"
+            << "Outbound Weight: Please enter a number between 1814.36948 and 408233.133.";
+        QTest::newRow("heavy return, round trip") << 0 << "return" << "900001"
+                                                  << "Return Weight: Please enter a number between 4000 and 900000.";
     }
     void refusedEntriesKeepTheDialogOpen()
     {
@@ -101,6 +105,8 @@ private Q_SLOTS:
                           : box == "idle"     ? dialog.PercentIdleEdit()
                           : box == "outbound" ? dialog.OutboundWeightEdit()
                                               : dialog.ReturnWeightEdit();
+        if (box == "return")
+            dialog.RoundTripBox()->click();
         edit->setText(value);
 
         CScopedRecordingSink sink;
@@ -109,12 +115,26 @@ private Q_SLOTS:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(sink.Messages().size(), size_t(1));
         QCOMPARE(QString::fromStdString(sink.Messages()[0].text), message);
-        if (edit->isEnabled())
-            QTRY_VERIFY(edit->hasFocus());
+        QTRY_VERIFY(edit->hasFocus());
         // Corrected, the same dialog closes.
         edit->setText(box == "stops" ? "999" : box == "idle" ? "99" : preset ? "1814.3695" : "900000");
         dialog.OkButton()->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // A one-way trip's return weight box is greyed out; what it holds does
+    // not stop OK and is not taken.
+    void aOneWayTripIgnoresItsReturnWeight()
+    {
+        CPrepareSim dialog(80000.0);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.ReturnWeightEdit()->setText(QStringLiteral("900001"));
+        CScopedRecordingSink sink;
+        dialog.OkButton()->click();
+        QVERIFY(sink.Messages().empty());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.Setup().m_ReturnWeight, 80000.0);
     }
 
     void returnWeightFollowsRoundTrip()

@@ -51,20 +51,20 @@ void TestRouteBuilderDialog::controlsAndKeys()
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Build Route"));
     const std::vector<std::pair<QWidget*, QString>> labels{
-        {dialog.CategoryCombo(), "Route Category:"},
-        {dialog.DescriptionEdit(), "Route Description (e.g. I-95):"},
-        {dialog.StartCombo(), "Starting Point:"},
-        {dialog.EndList(), "End Point:"},
-        {dialog.PathList(), "Path:"}};
+        {dialog.CategoryCombo(), "Route &Category:"},
+        {dialog.DescriptionEdit(), "Route &Description (e.g. I-95):"},
+        {dialog.StartCombo(), "&Starting Point:"},
+        {dialog.EndList(), "&End Point:"},
+        {dialog.PathList(), "&Path:"}};
     for (const auto& [field, text] : labels) {
         QLabel* label = BuddyLabelOf(&dialog, field);
         QVERIFY2(label, qPrintable(text));
         QCOMPARE(label->text(), text);
     }
-    QCOMPARE(dialog.AddButton()->text(), QStringLiteral("Add >>"));
-    QCOMPARE(dialog.RemoveButton()->text(), QStringLiteral("Remove"));
-    QCOMPARE(dialog.CityButton()->text(), QStringLiteral("City"));
-    QCOMPARE(dialog.RegionButton()->text(), QStringLiteral("Region"));
+    QCOMPARE(dialog.AddButton()->text(), QStringLiteral("&Add >>"));
+    QCOMPARE(dialog.RemoveButton()->text(), QStringLiteral("Re&move"));
+    QCOMPARE(dialog.CityButton()->text(), QStringLiteral("C&ity"));
+    QCOMPARE(dialog.RegionButton()->text(), QStringLiteral("&Region"));
     QCOMPARE(dialog.SaveButton()->text(), QStringLiteral("Save"));
     QVERIFY(dialog.SaveButton()->isDefault());
     QVERIFY(!dialog.AddButton()->autoDefault());

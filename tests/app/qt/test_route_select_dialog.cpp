@@ -53,9 +53,9 @@ void TestRouteSelectDialog::controlsAndKeys()
     CRouteSelectDialog dialog(network.Network(), -1, false);
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Route"));
-    const std::vector<std::pair<QWidget*, QString>> labels{{dialog.CategoryCombo(), "Category:"},
-                                                           {dialog.OriginList(), "Origin:"},
-                                                           {dialog.DestinationList(), "Destination:"}};
+    const std::vector<std::pair<QWidget*, QString>> labels{{dialog.CategoryCombo(), "C&ategory:"},
+                                                           {dialog.OriginList(), "Ori&gin:"},
+                                                           {dialog.DestinationList(), "D&estination:"}};
     for (const auto& [field, text] : labels) {
         QLabel* label = BuddyLabelOf(&dialog, field);
         QVERIFY2(label, qPrintable(text));
@@ -79,7 +79,7 @@ void TestRouteSelectDialog::controlsAndKeys()
     QCOMPARE(dialog.CategoryCombo()->currentText(), QStringLiteral("Local"));
     QCOMPARE(CurrentText(dialog.OriginList()), QStringLiteral("Aston, North"));
     QCOMPARE(CurrentText(dialog.DestinationList()), QStringLiteral("Brill, South ()"));
-    QCOMPARE(dialog.PathLabel()->text(), QStringLiteral("Path: Aston, North to Brill, South"));
+    QCOMPARE(dialog.PathLabel()->text(), QStringLiteral("&Path: Aston, North to Brill, South"));
 
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -93,7 +93,7 @@ void TestRouteSelectDialog::opensOnTheCurrentRouteReversed()
     QCOMPARE(dialog.CategoryCombo()->currentText(), QStringLiteral("Local"));
     QCOMPARE(CurrentText(dialog.OriginList()), QStringLiteral("Cray, East"));
     QCOMPARE(CurrentText(dialog.DestinationList()), QStringLiteral("Aston, North (Coast run)"));
-    QCOMPARE(dialog.PathLabel()->text(), QStringLiteral("Path: Cray, East to Aston, North (Coast run)"));
+    QCOMPARE(dialog.PathLabel()->text(), QStringLiteral("&Path: Cray, East to Aston, North (Coast run)"));
     QCOMPARE(RowsOf(dialog.PathList()),
              (QStringList{"Cray, East to Brill, South (Ridge)", "Brill, South to Aston, North (Shore)"}));
     QTest::keyClick(dialog.DestinationList(), Qt::Key_Return);
@@ -110,7 +110,7 @@ void TestRouteSelectDialog::pickingACategoryOrOriginChoosesItsFirstRoute()
     dialog.CategoryCombo()->setCurrentIndex(dialog.CategoryCombo()->findText("Transit"));
     QCOMPARE(RowsOf(dialog.OriginList()), QStringList{"Fenwick, Bay"});
     QCOMPARE(CurrentText(dialog.DestinationList()), QStringLiteral("Downtown"));
-    QCOMPARE(dialog.PathLabel()->text(), QStringLiteral("Path: Downtown"));
+    QCOMPARE(dialog.PathLabel()->text(), QStringLiteral("&Path: Downtown"));
     QCOMPARE(dialog.PathList()->count(), 0);
     for (QWidget* control : std::initializer_list<QWidget*>{dialog.CityButton(), dialog.RegionButton(),
                                                             dialog.NewRouteButton(), dialog.DeleteRouteButton()})
@@ -170,7 +170,7 @@ void TestRouteSelectDialog::deletingRoutes()
     QVERIFY(network.Paths().GetRoutePath(5001).empty());
     QCOMPARE(CurrentText(dialog.OriginList()), QStringLiteral("Eyre"));
     QCOMPARE(dialog.DestinationList()->count(), 0);
-    QCOMPARE(dialog.PathLabel()->text(), QStringLiteral("Path:"));
+    QCOMPARE(dialog.PathLabel()->text(), QStringLiteral("&Path:"));
     QCOMPARE(dialog.GetChoice().m_RouteId, -1);
 }
 
@@ -217,7 +217,7 @@ void TestRouteSelectDialog::aBuiltRouteBecomesCurrent()
     QTRY_VERIFY(built);
     QCOMPARE(dialog.GetChoice().m_RouteId, 5002);
     QCOMPARE(CurrentText(dialog.OriginList()), QStringLiteral("Dunmore, West"));
-    QCOMPARE(dialog.PathLabel()->text(), QStringLiteral("Path: Dunmore, West to Eyre"));
+    QCOMPARE(dialog.PathLabel()->text(), QStringLiteral("&Path: Dunmore, West to Eyre"));
     QCOMPARE(RowsOf(dialog.PathList()), QStringList{"Dunmore, West to Eyre (Drop)"});
 
     // Cancel in the builder keeps the route chosen before.

@@ -59,6 +59,11 @@ const std::string kOutOfDate = "The file version is out of date.";
 const std::string kOtherRoute = "The current simulation may have been run on a different route\n"
                                 "from the one recorded in the Simulation Comparison table.\n"
                                 "Please load an appropriate table or open a new one.";
+// The same route on a trip of another length: what differs is named.
+const std::string kOtherTrip = "The current simulation was run on the route of the\n"
+                               "Simulation Comparison table, but not on the same trip:\n\n"
+                               "Distance: 30.0 mile in this run, 25.0 mile in the table\n"
+                               "\nRun it again with the trip settings of the table, or open a new table.";
 const std::string kMixed = "It is not possible to mix Manual and Automatic Configurations";
 const std::string kAlready = "These results are already in the comparison table!";
 const std::string kFull = "Please delete previous result(s) before adding another";
@@ -431,7 +436,7 @@ void TestSimCompDoc::addingRefusesOtherRoutesKindsNamesAndAFifthRow()
     };
     const Case cases[] = {
         {"another route", kManual, "Harbour loop", 25.0, "Other", kOtherRoute},
-        {"the same name, another distance", kManual, kRoute, 30.0, "Other", kOtherRoute},
+        {"the same name, another distance", kManual, kRoute, 30.0, "Other", kOtherTrip},
         {"an automatic", kAutomatic, kRoute, 25.0, "Automatic", kMixed},
         {"a name already there", kManual, kRoute, 25.0, "Manual", kAlready},
         {"no name", kManual, kRoute, 25.0, "", kNoName},

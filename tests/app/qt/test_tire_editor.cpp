@@ -231,7 +231,7 @@ void TestTireEditor::addFromTheChosenRecord()
     browser.AddButton()->click();
     QCOMPARE(Prompts(sink),
              (std::vector<std::string>{"A tire named '295/75R22.5' is already in the list.",
-                                       "Please enter a number between 200 and 2000."}));
+                                       "Size: Please enter a number between 200 and 2000."}));
     QCOMPARE(FilesUnder(userFolder()), before);
 }
 

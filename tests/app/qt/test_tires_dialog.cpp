@@ -134,15 +134,15 @@ void TestTiresDialog::theSizeRange_data()
     QTest::addColumn<int>("preset");
     QTest::addColumn<QString>("typing");
     QTest::addColumn<QString>("prompt");
-    QTest::newRow("199") << 0 << "199" << "Please enter a number between 200 and 2000.";
+    QTest::newRow("199") << 0 << "199" << "Size: Please enter a number between 200 and 2000.";
     QTest::newRow("200") << 0 << "200" << "";
     QTest::newRow("2000") << 0 << "2000" << "";
-    QTest::newRow("2001") << 0 << "2001" << "Please enter a number between 200 and 2000.";
-    QTest::newRow("124 km") << 1 << "124" << "Please enter a number between 124.27 and 1242.74.";
+    QTest::newRow("2001") << 0 << "2001" << "Size: Please enter a number between 200 and 2000.";
+    QTest::newRow("124 km") << 1 << "124" << "Size: Please enter a number between 124.27 and 1242.74.";
     QTest::newRow("124.27 km") << 1 << "124.27" << "";
     QTest::newRow("1242.74 km") << 1 << "1242.74" << "";
-    QTest::newRow("1243 km") << 1 << "1243" << "Please enter a number between 124.27 and 1242.74.";
-    QTest::newRow("letters") << 0 << "big" << "Please enter a number.";
+    QTest::newRow("1243 km") << 1 << "1243" << "Size: Please enter a number between 124.27 and 1242.74.";
+    QTest::newRow("letters") << 0 << "big" << "Size: Please enter a number.";
 }
 
 void TestTiresDialog::theSizeRange()
@@ -226,7 +226,7 @@ void TestTiresDialog::modelsAndTypesWithoutRecords()
     QCOMPARE(dialog->Values().tires.m_Model.m_ModelName, std::string());
     QCOMPARE(dialog->Values().tires.m_Model.m_TireType, std::int16_t{0});
     ui.buttons->button(QDialogButtonBox::Ok)->click();
-    QCOMPARE(Prompts(sink), std::vector<std::string>{"Please enter a number between 200 and 2000."});
+    QCOMPARE(Prompts(sink), std::vector<std::string>{"Size: Please enter a number between 200 and 2000."});
     QVERIFY(dialog->isVisible());
 }
 

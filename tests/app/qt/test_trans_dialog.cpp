@@ -147,6 +147,8 @@ private slots:
     void cleanup();
 
     void anEmptyTable();
+    void opensOnAChoiceThatListsSomething_data();
+    void opensOnAChoiceThatListsSomething();
     void approval_data();
     void approval();
     void theAutomatedFamilysSchedule();
@@ -251,6 +253,43 @@ void TestTransDialog::anEmptyTable()
     QCOMPARE(sink.Messages().size(), std::size_t{1});
     QCOMPARE(sink.Messages().front().text, std::string("Please select a transmission."));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.models));
+}
+
+// The lists open on the configuration's maker and gear count when they list
+// a model; else on its maker with every gear count; else on everything.
+void TestTransDialog::opensOnAChoiceThatListsSomething_data()
+{
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<int>("gears");
+    QTest::addColumn<QString>("openMaker");
+    QTest::addColumn<QString>("openGears");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("the configuration's") << "Acme" << 13 << "Acme" << "13" << 1;
+    QTest::newRow("a gear count the maker has not") << "Acme" << 12 << "Acme" << "All" << 2;
+    QTest::newRow("a maker no longer listed") << "Gone" << 10 << "All" << "All" << 3;
+    QTest::newRow("no transmission yet") << "" << 0 << "All" << "All" << 3;
+}
+
+void TestTransDialog::opensOnAChoiceThatListsSomething()
+{
+    QFETCH(QString, maker);
+    QFETCH(int, gears);
+    QFETCH(QString, openMaker);
+    QFETCH(QString, openGears);
+    QFETCH(int, rows);
+    addTransmission({"Acme", 10, "M10"});
+    addTransmission({"Acme", 13, "M13"});
+    addTransmission({"Zed", 12, "Z12"});
+    m_Doc->GetTransmission().m_Manufacturer = maker.toStdString();
+    m_Doc->GetTransmission().m_NForwardGears = static_cast<std::uint8_t>(gears);
+    CScopedRecordingSink sink;
+    const auto dialog = open();
+    const Ui::TransDialog& ui = dialog->Controls();
+    QVERIFY(ui.makers->currentItem() && ui.gearCounts->currentItem());
+    QCOMPARE(ui.makers->currentItem()->text(), openMaker);
+    QCOMPARE(ui.gearCounts->currentItem()->text(), openGears);
+    QCOMPARE(ui.models->count(), rows);
+    QCOMPARE(ui.models->currentRow(), 0);
 }
 
 void TestTransDialog::approval_data()
@@ -679,13 +718,14 @@ void TestTransDialog::auxiliaryRatiosDialog_data()
     QTest::newRow("two falling") << 2 << QStringList{"2.5", "1.8", "1", "1"} << "" << 0;
     QTest::newRow("two equal") << 2 << QStringList{"2.5", "2.5", "1", "1"} << falling << 2;
     QTest::newRow("four, last equal") << 4 << QStringList{"3.0", "2.0", "1.5", "1.5"} << falling << 4;
+    // A message names its field.
     QTest::newRow("below range") << 2 << QStringList{"0.49", "0.4", "1", "1"}
-                                 << "Please enter a number between 0.5 and 4." << 1;
+                                 << "Ratio 1: Please enter a number between 0.5 and 4." << 1;
+    // The fields of unused ratios are greyed out and not checked.
     QTest::newRow("two, unused out of range") << 2 << QStringList{"2", "1", "9", "0"} << "" << 0;
-    QTest::newRow("two, unused not a number") << 2 << QStringList{"2", "1", "x", "1"} << "Please enter a number."
-                                              << 0;
+    QTest::newRow("two, unused not a number") << 2 << QStringList{"2", "1", "x", "1"} << "" << 0;
     QTest::newRow("three, third in range") << 3 << QStringList{"2", "1", "9", "0"}
-                                           << "Please enter a number between 0.5 and 4." << 3;
+                                           << "Ratio 3: Please enter a number between 0.5 and 4." << 3;
 }
 
 void TestTransDialog::auxiliaryRatiosDialog()

@@ -203,8 +203,8 @@ void TestTransEdDialog::addOpensWithDefaultsAndChecksInOrder_data()
 {
     QTest::addColumn<int>("units");
     QTest::addColumn<QString>("rangePrompt");
-    QTest::newRow("lb-ft") << 0 << "Please enter a number between 100 and 10000.";
-    QTest::newRow("Nm") << 1 << "Please enter a number between 135.582 and 13558.2.";
+    QTest::newRow("lb-ft") << 0 << "Torque limit: Please enter a number between 100 and 10000.";
+    QTest::newRow("Nm") << 1 << "Torque limit: Please enter a number between 135.582 and 13558.2.";
 }
 
 void TestTransEdDialog::addOpensWithDefaultsAndChecksInOrder()
@@ -287,9 +287,9 @@ void TestTransEdDialog::gearCountsCheckedWhenLeft()
         const char* prompt;
     };
     const CASE cases[] = {
-        {editor.ForwardCount(), "1", "Please enter a number between 3 and 18."},
-        {editor.ForwardCount(), "2", "Please enter a number between 3 and 18."},
-        {editor.ReverseCount(), "0", "Please enter a number between 1 and 4."},
+        {editor.ForwardCount(), "1", "Number of forward gears: Please enter a number between 3 and 18."},
+        {editor.ForwardCount(), "2", "Number of forward gears: Please enter a number between 3 and 18."},
+        {editor.ReverseCount(), "0", "Number of reverse gears: Please enter a number between 1 and 4."},
     };
     TypeInto(editor.Torque(), "1500");
     TypeInto(editor.Model(), "New");
@@ -617,7 +617,8 @@ void TestTransEdDialog::viewMode()
         okOf(editor)->click();
         QCOMPARE(!editor.isVisible(), c.closes);
         if (!c.closes) {
-            QCOMPARE(Prompts(sink), std::vector<std::string>{"Please enter a number between 1 and 4."});
+            QCOMPARE(Prompts(sink),
+                     std::vector<std::string>{"Number of reverse gears: Please enter a number between 1 and 4."});
             editor.reject();
         }
         QCOMPARE(FilesUnder(m_Folders->Root() / "user"), before);

@@ -11,6 +11,7 @@
 #include "app/command_ids.h"
 #include "app/component_dialog_factory.h"
 #include "app/config_doc.h"
+#include "app/customers_dialog.h"
 #include "app/login_dialog.h"
 #include "app/main_frame.h"
 #include "app/main_frame_rules.h"
@@ -65,6 +66,7 @@
 #include "app/sim_comp_doc.h"
 #include "app/doc_template.h"
 #include "datafiles/data_file.h"
+#include "foundation/current_customer.h"
 #include "foundation/current_user.h"
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/recording_canvas.h"
@@ -233,6 +235,9 @@ private slots:
     void anAutomaticsConverterOutputAndNotesPagesArePrintedToPdf();
     void aSampleGetsAUserEnteredShiftSchedule();
     void aRatingIsAddedWithItsCurveUsedAndDeleted();
+    void aQuitIsCancelledAndEveryWindowStays();
+    void aSecondRunOfTheSameTripJoinsTheComparison();
+    void aConfigurationIsMadeSavedRunAndPrintedByKeyboardAlone();
 
 private:
     fs::path m_Root;
@@ -287,6 +292,9 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
     bool summaryChecked = false;
     QString engineMark;
     int engineId = -1;
+    QString customerLine;
+    int customerRows = -1;
+    std::string customerName;
 
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
@@ -318,6 +326,33 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
             }
             return;
         }
+        // The new user adds the first customer from the welcome, as a person
+        // does on a first start: Customers, Add Customer..., a name and a
+        // company, OK, and the dialog closed with the new customer current.
+        if (auto* customers = qobject_cast<CCustomersDialog*>(modal)) {
+            if (seen.insert("customers").second) {
+                Shot(customers, "05b-customers");
+                // Later: the Details dialog runs its own loop, which this look
+                // must not be inside of.
+                QTimer::singleShot(0, customers->GetAddButton(), &QPushButton::click);
+            } else if (seen.count("customer-details") && seen.insert("customer-added").second) {
+                customerLine = customers->GetCurrentCustomerEdit()->text();
+                customerRows = customers->GetList()->count();
+                customerName = GetCurrentCustomer()->m_Name;
+                Shot(customers, "05d-customer-added");
+                customers->accept();
+            }
+            return;
+        }
+        if (auto* details = qobject_cast<CUserDetailsDialog*>(modal); details && seen.count("customers")) {
+            if (seen.insert("customer-details").second) {
+                Type(details->GetEdit(CUserDetails::Field::Name), "Morgan Ellery");
+                Type(details->GetEdit(CUserDetails::Field::Company), "Ellery Bulk Haulage");
+                Shot(details, "05c-customer-details");
+                QTest::keyClick(details, Qt::Key_Return);
+            }
+            return;
+        }
         if (auto* details = qobject_cast<CUserDetailsDialog*>(modal)) {
             if (seen.insert("details").second) {
                 Type(details->GetEdit(CUserDetails::Field::Title), "Application Engineer");
@@ -335,6 +370,8 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
         if (auto* welcome = qobject_cast<CWelcome*>(modal)) {
             if (seen.insert("welcome").second) {
                 Shot(welcome, "05-welcome");
+                QTimer::singleShot(0, welcome->CustomerButton(), &QPushButton::click);
+            } else if (seen.count("customer-added") && seen.insert("welcome-continued").second) {
                 welcome->ContinueButton()->click();
             }
             return;
@@ -404,9 +441,12 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
     SetMessageSink(nullptr);
 
     QCOMPARE(result, 0);
-    for (const char* window : {"splash", "login", "new-user", "details", "welcome", "release-notes", "about",
-                               "main-window"})
+    for (const char* window : {"splash", "login", "new-user", "details", "welcome", "customers", "customer-details",
+                               "customer-added", "welcome-continued", "release-notes", "about", "main-window"})
         QVERIFY2(seen.count(window), window);
+    QCOMPARE(customerRows, 1);
+    QCOMPARE(customerLine, QStringLiteral("Morgan Ellery (Ellery Bulk Haulage)"));
+    QCOMPARE(customerName, std::string("Morgan Ellery"));
     QCOMPARE(openConfigurations, 1);
     QCOMPARE(accessLevel, CCurrentUser::ADMINISTRATOR_LEVEL);
     QCOMPARE(userName, std::string("Dana Whitfield"));
@@ -452,6 +492,9 @@ int RunReturningUser(const std::function<int()>& step)
             shown += QStringLiteral(": ") + box->text();
         if (auto* files = qobject_cast<QFileDialog*>(modal))
             shown += QStringLiteral(": ") + files->selectedFiles().join(QLatin1Char(','));
+        if (const QWidget* focus = QApplication::focusWidget())
+            shown += QStringLiteral(", focus on ") + QString::fromLatin1(focus->metaObject()->className()) +
+                     QLatin1Char(' ') + focus->objectName();
         qWarning("walk-through stopped at step %d, modal window %s", step(), qPrintable(shown));
         QCoreApplication::exit(99);
     });
@@ -2703,6 +2746,466 @@ void TestWalkthrough::aRatingIsAddedWithItsCurveUsedAndDeleted()
     QCOMPARE(firstPower, 222.0);
     QCOMPARE(appliedRating, newId);
     QVERIFY(!inTableAfterDelete);
+}
+
+
+namespace {
+
+// A key as a person presses it: into the open menu, else the focused control
+// of the active window. False when no window of the program is active, and
+// the key is lost.
+bool Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    // An open menu takes the keys first.
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    if (!target)
+        return false;
+    QTest::keyClick(target, key, modifiers);
+    return true;
+}
+
+// The main window pictured as a screen of 1920 x 1080 and one of 1024 x 700
+// show it maximised, whatever the display the walk runs on.
+void ShotAtScreenSizes(QWidget* frame, const char* name)
+{
+    const QSize before = frame->size();
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 700)}) {
+        frame->resize(size);
+        QCoreApplication::processEvents();
+        Shot(frame, (std::string(name) + "-" + std::to_string(size.width())).c_str());
+    }
+    frame->resize(before);
+}
+
+int SubWindowCount(const CMainFrame* frame) { return static_cast<int>(frame->MdiArea()->subWindowList().size()); }
+
+int OpenConfigurations() { return GetTorvaneApp()->GetOpenConfigCount(); }
+
+} // namespace
+
+// A saved sample is open with a result window, and a second configuration
+// has been changed. The user quits and answers Cancel to the question about
+// the second one: every window stays, the sample's too. Quitting again and
+// answering No ends the program.
+void TestWalkthrough::aQuitIsCancelledAndEveryWindowStays()
+{
+    const fs::path sample = m_Root / "Manual T10-1650.cfg";
+    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / "Manual T10-1650.cfg", sample);
+    enum Step { LogIn, Open, ChooseSample, Opened, Chart, NewOne, Change, Changed, Quit, Cancelled, QuitAgain, Done };
+    Step step = LogIn;
+    CMainFrame* mainFrame = nullptr;
+    QStringList questions;
+    int windowsBefore = -1;
+    int windowsAfter = -1;
+    int configurationsBefore = -1;
+    int configurationsAfter = -1;
+    bool stillShown = false;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = Open;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->text().startsWith(QLatin1String("Save changes")) && (step == Quit || step == QuitAgain)) {
+                questions << box->text();
+                if (step == Quit) {
+                    Shot(box, "90-quit-save-question");
+                    step = Cancelled;
+                    box->button(QMessageBox::Cancel)->click();
+                } else {
+                    step = Done;
+                    box->button(QMessageBox::No)->click();
+                }
+                return;
+            }
+            if (box->button(QMessageBox::No))
+                box->button(QMessageBox::No)->click();
+            else if (box->button(QMessageBox::Ok))
+                box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (step != ChooseSample || !FileChosen(files, sample))
+                return;
+            step = Opened;
+            static_cast<QDialog*>(files)->accept();
+            return;
+        }
+        if (auto* dialog = qobject_cast<CAccessoriesDialog*>(modal); dialog && step == Change) {
+            dialog->Controls().airConditioning->click();
+            step = Changed;
+            dialog->Controls().buttons->button(QDialogButtonBox::Ok)->click();
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case Open:
+            step = ChooseSample;
+            later([frame] { frame->Command(ID_FILE_OPEN_CONFIGURATION)->trigger(); });
+            break;
+        case Opened:
+            if (!GetTorvaneApp()->IsCurrentConfigComplete())
+                return;
+            step = Chart;
+            later([frame] { frame->Command(ID_PERFORMANCE_ACCELERATION)->trigger(); });
+            break;
+        case Chart:
+            step = NewOne;
+            later([frame] { frame->Command(ID_FILE_NEW_CONFIGURATION)->trigger(); });
+            break;
+        case NewOne:
+            if (OpenConfigurations() < 2)
+                return;
+            step = Change;
+            later([frame] { frame->Command(ID_EDIT_ACCESSORIES)->trigger(); });
+            break;
+        case Changed:
+            windowsBefore = SubWindowCount(frame);
+            configurationsBefore = OpenConfigurations();
+            Shot(frame, "89-before-quitting");
+            step = Quit;
+            // Alt+F4: the window manager's close of the main window.
+            later([frame] { frame->close(); });
+            break;
+        case Cancelled:
+            windowsAfter = SubWindowCount(frame);
+            configurationsAfter = OpenConfigurations();
+            stillShown = frame->isVisible();
+            ShotAtScreenSizes(frame, "91-quit-cancelled");
+            step = QuitAgain;
+            later([frame] { frame->close(); });
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    // Only the changed configuration was asked, twice: once cancelled, once No.
+    QCOMPARE(questions.size(), 2);
+    QVERIFY(!questions.front().contains(QLatin1String("Manual T10-1650")));
+    QVERIFY(stillShown);
+    // The start's new configuration, the sample's summary and chart, the
+    // comparison, the changed one.
+    QVERIFY(windowsBefore >= 5);
+    QCOMPARE(windowsAfter, windowsBefore);
+    QCOMPARE(configurationsBefore, 3);
+    QCOMPARE(configurationsAfter, configurationsBefore);
+}
+
+// The same route is run twice with 5 % idle time and two stops: the trip
+// dialog offers the first run's settings again, and the second run joins
+// the automatic simulation comparison, which refuses nothing.
+void TestWalkthrough::aSecondRunOfTheSameTripJoinsTheComparison()
+{
+    const fs::path sample = m_Root / "Manual T10-1650.cfg";
+    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / "Manual T10-1650.cfg", sample);
+    enum Step { LogIn, Open, ChooseSample, Opened, ChooseRoute, RouteChosen, FirstRun, FirstRunning, FirstDone,
+                SecondRun, SecondRunning, Done };
+    Step step = LogIn;
+    CMainFrame* mainFrame = nullptr;
+    QStringList refusals;
+    QString offeredIdle;
+    QString offeredStops;
+    int rowsAfterFirst = -1;
+    int rowsAfterSecond = -1;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+    const auto rows = [] {
+        const auto* comparison = qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->FindSimCompDoc());
+        return comparison ? static_cast<int>(comparison->m_SimStore->m_Rows.size()) : -1;
+    };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = Open;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            const QString text = box->text();
+            if (text.contains(QLatin1String("Simulation Comparison table")))
+                refusals << text;
+            if (text.startsWith(QLatin1String("Close existing simulation results")))
+                box->button(QMessageBox::Ok)->click();
+            else if (box->button(QMessageBox::No))
+                box->button(QMessageBox::No)->click();
+            else if (box->button(QMessageBox::Ok)) {
+                if (text.contains(QLatin1String("completed the route")))
+                    step = step == FirstRunning ? FirstDone : step == SecondRunning ? Done : step;
+                box->button(QMessageBox::Ok)->click();
+            }
+            return;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (step != ChooseSample || !FileChosen(files, sample))
+                return;
+            step = Opened;
+            static_cast<QDialog*>(files)->accept();
+            return;
+        }
+        if (auto* select = qobject_cast<CRouteSelectDialog*>(modal); select && step == ChooseRoute) {
+            step = RouteChosen;
+            select->OkButton()->click();
+            return;
+        }
+        if (auto* details = qobject_cast<CPrepareSim*>(modal)) {
+            if (step == FirstRun) {
+                details->PercentIdleEdit()->setText(QStringLiteral("5"));
+                details->StopsEdit()->setText(QStringLiteral("2"));
+                step = FirstRunning;
+            } else if (step == SecondRun) {
+                offeredIdle = details->PercentIdleEdit()->text();
+                offeredStops = details->StopsEdit()->text();
+                Shot(details, "92-second-run-offers-the-last-trip");
+                step = SecondRunning;
+            }
+            details->OkButton()->click();
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case Open:
+            step = ChooseSample;
+            later([frame] { frame->Command(ID_FILE_OPEN_CONFIGURATION)->trigger(); });
+            break;
+        case Opened:
+            if (!GetTorvaneApp()->IsCurrentConfigComplete())
+                return;
+            step = ChooseRoute;
+            later([frame] { frame->Command(ID_SIMULATION_SELECT_ROUTE)->trigger(); });
+            break;
+        case RouteChosen:
+            if (!CurrentRoute())
+                return;
+            step = FirstRun;
+            later([frame] { frame->Command(ID_SIMULATION_RUN)->trigger(); });
+            break;
+        case FirstDone:
+            rowsAfterFirst = rows();
+            step = SecondRun;
+            later([frame] { frame->Command(ID_SIMULATION_RUN)->trigger(); });
+            break;
+        case Done:
+            rowsAfterSecond = rows();
+            QTimer::singleShot(300, frame, [frame] {
+                Shot(frame, "93-second-run-joined");
+                frame->close();
+            });
+            step = static_cast<Step>(Done + 1);
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done) + 1);
+    QCOMPARE(offeredIdle, QStringLiteral("5"));
+    QCOMPARE(offeredStops, QStringLiteral("2"));
+    QVERIFY2(refusals.isEmpty(), qPrintable(refusals.join(QLatin1Char('\n'))));
+    QCOMPARE(rowsAfterFirst, 1);
+    // The first run's row went with its results; the second run took its place.
+    QCOMPARE(rowsAfterSecond, 1);
+}
+
+// A new configuration is completed with the seven component dialogs, saved,
+// run and its report dialog opened with the keyboard alone: the component
+// bar's Alt keys, Enter for each dialog's OK, Ctrl+S, the Simulation menu by
+// Alt+S and R, and Ctrl+P once the run is over.
+void TestWalkthrough::aConfigurationIsMadeSavedRunAndPrintedByKeyboardAlone()
+{
+    const fs::path saved = m_Root / "By keyboard.cfg";
+    enum Step { LogIn, New, Created, Application, Engine, Transmission, Driveline, Tires, Axles, Accessories,
+                Completed, Save, Saved, RunMenu, RunItem, Route, Trip, Running, RunOver, Print, Printed, Done };
+    Step step = LogIn;
+    CMainFrame* mainFrame = nullptr;
+    QStringList refused;
+    QStringList marks;
+    bool keyLost = false;
+    bool reportsOpened = false;
+    // Each component key once: a dialog's Enter moves the step on.
+    bool asked = false;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+    const auto press = [&keyLost](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (!Press(key, modifiers))
+            keyLost = true;
+    };
+    const auto askFor = [&](Qt::Key letter) {
+        if (asked)
+            return;
+        asked = true;
+        later([press, letter] { press(letter, Qt::AltModifier); });
+    };
+    const auto enter = [&](Step next) {
+        asked = false;
+        step = next;
+        press(Qt::Key_Return);
+    };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = New;
+            return;
+        }
+        // A person types into a window once it is there and has the keyboard.
+        if (modal && (QApplication::activeWindow() != modal || !QApplication::focusWidget()))
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            // A refused OK would leave its dialog open; say which.
+            if (!box->button(QMessageBox::No) && !box->text().contains(QLatin1String("completed the route")))
+                refused << box->text();
+            if (box->text().contains(QLatin1String("completed the route")))
+                step = RunOver;
+            // Escape is No where a box asks, Enter its OK where it tells.
+            press(box->button(QMessageBox::No) ? Qt::Key_Escape : Qt::Key_Return);
+            return;
+        }
+        if (auto* dialog = qobject_cast<CApplicDialog*>(modal); dialog && step == Application) {
+            const Ui::ApplicDialog& ui = dialog->Controls();
+            if (!ui.truck->isChecked()) {
+                press(Qt::Key_T, Qt::AltModifier);
+                return;
+            }
+            if (!ui.applications->hasFocus()) {
+                press(Qt::Key_L, Qt::AltModifier);
+                return;
+            }
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Line Haul"));
+            Shot(dialog, "94-keyboard-application");
+            enter(Engine);
+            return;
+        }
+        if (qobject_cast<CEngineDialog*>(modal) && step == Engine)
+            return enter(Transmission);
+        if (auto* dialog = qobject_cast<CTransDialog*>(modal); dialog && step == Transmission) {
+            Shot(dialog, "95-keyboard-transmission");
+            return enter(Driveline);
+        }
+        if (auto* dialog = qobject_cast<CDrivelineDlg*>(modal); dialog && step == Driveline) {
+            Shot(dialog, "96-keyboard-driveline");
+            return enter(Tires);
+        }
+        if (qobject_cast<CTiresDialog*>(modal) && step == Tires)
+            return enter(Axles);
+        if (qobject_cast<CAxlesDialog*>(modal) && step == Axles)
+            return enter(Accessories);
+        if (qobject_cast<CAccessoriesDialog*>(modal) && step == Accessories)
+            return enter(Completed);
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (step != Save || !FileChosen(files, saved))
+                return;
+            step = Saved;
+            press(Qt::Key_Return);
+            return;
+        }
+        if (qobject_cast<CRouteSelectDialog*>(modal) && step == Route) {
+            step = Trip;
+            press(Qt::Key_Return);
+            return;
+        }
+        if (qobject_cast<CPrepareSim*>(modal) && step == Trip) {
+            step = Running;
+            press(Qt::Key_Return);
+            return;
+        }
+        if (auto* reports = qobject_cast<CPrintReportsDialog*>(modal); reports && step == Print) {
+            reportsOpened = true;
+            Shot(reports, "97-keyboard-print-reports");
+            step = Printed;
+            press(Qt::Key_Escape);
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case New:
+            step = Created;
+            later([press] { press(Qt::Key_N, Qt::ControlModifier); });
+            break;
+        case Created:
+            if (GetTorvaneApp()->GetCurrentConfigDoc())
+                step = Application;
+            break;
+        // The component bar's buttons: &Application, E&ngine, &Transmission,
+        // &Driveline, Ti&res, A&xles, Access&ories.
+        case Application: askFor(Qt::Key_A); break;
+        case Engine: askFor(Qt::Key_N); break;
+        case Transmission: askFor(Qt::Key_T); break;
+        case Driveline: askFor(Qt::Key_D); break;
+        case Tires: askFor(Qt::Key_R); break;
+        case Axles: askFor(Qt::Key_X); break;
+        case Accessories: askFor(Qt::Key_O); break;
+        case Completed:
+            for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
+                marks << frame->ComponentMark(component);
+            step = Save;
+            later([press] { press(Qt::Key_S, Qt::ControlModifier); });
+            break;
+        case Saved:
+            if (!fs::exists(saved))
+                return;
+            step = RunMenu;
+            later([press] { press(Qt::Key_S, Qt::AltModifier); });
+            break;
+        case RunMenu:
+            if (!QApplication::activePopupWidget())
+                return;
+            step = Route;
+            later([press] { press(Qt::Key_R); });
+            break;
+        case RunOver:
+            // The run's windows have closed: Ctrl+P must reach the main window.
+            step = Print;
+            QTimer::singleShot(200, frame, [press] { press(Qt::Key_P, Qt::ControlModifier); });
+            break;
+        case Printed:
+            step = Done;
+            QTimer::singleShot(300, frame, [frame] {
+                ShotAtScreenSizes(frame, "98-keyboard-done");
+                frame->close();
+            });
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+    QCOMPARE(result, 0);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1Char('\n'))));
+    QVERIFY(!keyLost);
+    QCOMPARE(int(step), int(Done));
+    QCOMPARE(marks, QStringList(CONFIG_COMPONENT_COUNT, QString::fromStdString(ComponentMarkText(STATUS_SET))));
+    QVERIFY(fs::exists(saved));
+    QVERIFY(reportsOpened);
 }
 
 QTEST_MAIN(TestWalkthrough)

@@ -43,9 +43,14 @@ void TestMessageBoxSink::answers_data()
                         << int(QMessageBox::Warning);
     QTest::newRow("yes") << unsigned(MB_YESNO | MB_ICONQUESTION) << int(QMessageBox::Yes) << int(IDYES)
                          << int(QMessageBox::Question);
-    QTest::newRow("no") << unsigned(MB_YESNO) << int(QMessageBox::No) << int(IDNO) << int(QMessageBox::NoIcon);
+    QTest::newRow("no, a question without an icon of its own")
+        << unsigned(MB_YESNO) << int(QMessageBox::No) << int(IDNO) << int(QMessageBox::Question);
     QTest::newRow("default of yes/no is no with the second default")
-        << unsigned(MB_YESNO | MB_DEFBUTTON2) << int(QMessageBox::NoButton) << int(IDNO) << int(QMessageBox::NoIcon);
+        << unsigned(MB_YESNO | MB_DEFBUTTON2) << int(QMessageBox::NoButton) << int(IDNO) << int(QMessageBox::Question);
+    QTest::newRow("ok without an icon of its own warns") << unsigned(MB_OK) << int(QMessageBox::Ok) << int(IDOK)
+                                                         << int(QMessageBox::Warning);
+    QTest::newRow("ok that informs") << unsigned(MB_OK | MB_ICONINFORMATION) << int(QMessageBox::Ok) << int(IDOK)
+                                     << int(QMessageBox::Information);
     QTest::newRow("cancel") << unsigned(MB_YESNOCANCEL | MB_ICONERROR) << int(QMessageBox::Cancel) << int(IDCANCEL)
                             << int(QMessageBox::Critical);
 }

@@ -71,7 +71,7 @@ void TestIdlewiseDialog::defaultsAndResults()
     SaveCalculatorShot(&dialog, QStringLiteral("idlewise_%1").arg(QTest::currentDataTag()));
     for (int input = 0; input < IDLE_INPUT_COUNT; ++input)
         QCOMPARE(dialog.Input(input)->text(), inputs[input]);
-    QCOMPARE(dialog.FuelCostLabel()->text(), costLabel);
+    QCOMPARE(dialog.FuelCostLabel()->text(), QStringLiteral("&") + costLabel);
     QCOMPARE(resultTexts(dialog), results);
     for (int result = 0; result < IDLE_RESULT_COUNT; ++result)
         QVERIFY(dialog.Result(result)->isReadOnly());

@@ -167,6 +167,67 @@ INSTANTIATE_TEST_SUITE_P(
         EqualCase{"NeitherHasAName", CRouteDataSettings(), CRouteDataSettings(), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Why a run cannot join a comparison, in the words and units the user knows:
+// one line for each compared setting that differs, this run's value first.
+struct DifferenceCase {
+    const char* name;
+    CRouteDataSettings run;
+    CRouteDataSettings recorded;
+    bool metric;
+    std::vector<std::string> lines;
+};
+
+class RouteDataSettingsDifferences : public ::testing::TestWithParam<DifferenceCase> {};
+
+TEST_P(RouteDataSettingsDifferences, NameWhatDiffers)
+{
+    const DifferenceCase& c = GetParam();
+    CUnitSettings units;
+    if (c.metric)
+        units.SetPreset(1);
+    EXPECT_EQ(c.run.TripDifferences(c.recorded, units), c.lines);
+    EXPECT_EQ(c.run.IsSameRoute(c.recorded), c.run.m_RouteName == c.recorded.m_RouteName);
+}
+
+CRouteDataSettings WithStops(CRouteDataSettings s, int stops)
+{
+    // Each stop the trip dialog adds is a point idling 1e-6 s.
+    s.m_Stops = stops;
+    s.m_IdleTime += stops * 1e-6;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RouteDataSettingsDifferences,
+    ::testing::Values(
+        DifferenceCase{"TheSameTripHasNone", WithStops(OneWay(100, 600), 2), WithStops(OneWay(100, 600), 2), false, {}},
+        DifferenceCase{"AOneWayRunJoinsARoundTripTable", OneWay(100, 600), RoundTrip(200, 1200), false, {}},
+        DifferenceCase{"MoreStops", WithStops(OneWay(100, 600), 3), WithStops(OneWay(100, 600), 2), false,
+                       {"Stops on the trip: 3 in this run, 2 in the table"}},
+        DifferenceCase{"IdleTimeWithTheSameStops", OneWay(100, 660), OneWay(100, 600), false,
+                       {"Idle time on the route: 660 s in this run, 600 s in the table"}},
+        DifferenceCase{"DistanceInKilometres", OneWay(100, 600), OneWay(120, 600), true,
+                       {"Distance: 160.9 km in this run, 193.1 km in the table"}},
+        DifferenceCase{"ARoundTripOfAnotherLength", RoundTrip(150, 1200), OneWay(100, 600), false,
+                       {"Trip: round trip in this run, one way in the table",
+                        "Distance: 150.0 mile in this run, 100.0 mile in the table"}},
+        DifferenceCase{"SurfaceAndAltitudesInMetres", OneWay(100, 600),
+                       With(OneWay(100, 600),
+                            [](CRouteDataSettings& s) {
+                                s.m_SurfaceClass = 1;
+                                s.m_MaxAltitude = 3280.84;
+                                s.m_MinAltitude = 0.0;
+                            }),
+                       true,
+                       {"Surface class: 0 in this run, 1 in the table",
+                        "Highest point: 914 m in this run, 1000 m in the table",
+                        "Lowest point: 30 m in this run, 0 m in the table"}},
+        DifferenceCase{"AnotherRoute", OneWay(100, 600),
+                       With(OneWay(100, 600), [](CRouteDataSettings& s) { s.m_RouteName = "Korrin Gap crossing"; }),
+                       false,
+                       {"Route: Aston, North to Brill, North in this run, Korrin Gap crossing in the table"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RouteDataSettings, TripTextInTheUsersWeightUnit)
 {
     CRouteDataSettings s;

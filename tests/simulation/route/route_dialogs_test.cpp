@@ -147,6 +147,28 @@ TEST_F(RouteSelection, WithoutARouteShowsCategoryZeroAndItsFirstOriginAndDestina
     EXPECT_TRUE(select.AreRouteButtonsEnabled());
 }
 
+// Outside the urban categories a route whose legs are listed is chosen
+// first, not an urban route sorted before it, whose path stays empty.
+TEST_F(RouteSelection, AnOriginOpensOnADestinationThatListsItsLegs)
+{
+    // The Local category from Aston: Harbour (urban) renamed to sort first,
+    // the regional route after it is chosen.
+    CRouteData key;
+    key.m_RouteId = 5;
+    CRouteData* harbour = m_Routes->FindRoute(key);
+    ASSERT_TRUE(harbour);
+    harbour->m_Description = "Aaa harbour";
+    CRouteSelect select(Network());
+    select.Open();
+    EXPECT_EQ(RowTexts(select.Destinations()).front(), "Aaa harbour");
+    EXPECT_EQ(SelectedText(select.Destinations(), select.GetDestination()), "Brill, South ()");
+    EXPECT_EQ(select.PathRows(), (std::vector<std::string>{"Aston, North to Brill, South (Shore)"}));
+
+    // In an urban category the first row, as before.
+    select.SelectCategory(FindRow(select.Categories(), 101));
+    EXPECT_EQ(SelectedText(select.Destinations(), select.GetDestination()), "Aaa harbour");
+}
+
 TEST_F(RouteSelection, AReversibleRouteEnteredAtItsDestinationIsReversed)
 {
     CRouteSelect select(Network());

@@ -18,7 +18,7 @@ TRIP_ENTRY EntryOf(const CTripSetup& setup)
 {
     TRIP_ENTRY entry;
     entry.m_PercentIdle = setup.PercentIdleText();
-    entry.m_Stops = CTripSetup::StopsText();
+    entry.m_Stops = setup.StopsText();
     entry.m_OutboundWeight = setup.OutboundWeightText();
     entry.m_ReturnWeight = setup.ReturnWeightText();
     return entry;
@@ -30,10 +30,11 @@ TEST(TripSetup, KilogramUserSeesKilogramsAndGetsPoundsBack)
     EXPECT_EQ(setup.OutboundWeightText(), "36287.3896");
     EXPECT_EQ(setup.ReturnWeightText(), "36287.3896");
     EXPECT_EQ(setup.WeightLabel(), "kg");
-    EXPECT_EQ(CTripSetup::StopsText(), "1");
+    EXPECT_EQ(setup.StopsText(), "1");
 
     CScopedRecordingSink sink;
     TRIP_ENTRY entry = EntryOf(setup);
+    entry.m_RoundTrip = true;
     entry.m_ReturnWeight = "20000";
     ASSERT_EQ(setup.Accept(entry), TRIP_FIELD_NONE);
     EXPECT_TRUE(sink.Messages().empty());
@@ -63,32 +64,32 @@ TEST(TripSetup, EntriesOutOfRangeAreRefusedWithTheirMessage)
     };
     const CASE cases[] = {
         {"idle 100", false, [](TRIP_ENTRY& e) { e.m_PercentIdle = "100"; }, TRIP_FIELD_PERCENT_IDLE,
-         "Please enter an integer between 0 and 99."},
+         "Percent Idle Time: Please enter an integer between 0 and 99."},
         {"idle not a number", false, [](TRIP_ENTRY& e) { e.m_PercentIdle = "ten"; }, TRIP_FIELD_PERCENT_IDLE,
-         "Please enter an integer."},
+         "Percent Idle Time: Please enter an integer."},
         {"idle negative", false, [](TRIP_ENTRY& e) { e.m_PercentIdle = "-1"; }, TRIP_FIELD_PERCENT_IDLE,
-         "Please enter an integer."},
+         "Percent Idle Time: Please enter an integer."},
         {"stops 1000", false, [](TRIP_ENTRY& e) { e.m_Stops = "1000"; }, TRIP_FIELD_STOPS,
-         "Please enter an integer between 0 and 999."},
+         "Number of stops (one way): Please enter an integer between 0 and 999."},
         {"stops beyond any integer", false, [](TRIP_ENTRY& e) { e.m_Stops = "99999999999999999999"; },
-         TRIP_FIELD_STOPS, "Please enter an integer between 0 and 999."},
-        {"stops empty", false, [](TRIP_ENTRY& e) { e.m_Stops = ""; }, TRIP_FIELD_STOPS, "Please enter an integer."},
+         TRIP_FIELD_STOPS, "Number of stops (one way): Please enter an integer between 0 and 999."},
+        {"stops empty", false, [](TRIP_ENTRY& e) { e.m_Stops = ""; }, TRIP_FIELD_STOPS,
+         "Number of stops (one way): Please enter an integer."},
         {"outbound too light", false, [](TRIP_ENTRY& e) { e.m_OutboundWeight = "3999.99"; },
-         TRIP_FIELD_OUTBOUND_WEIGHT, "Please enter a number between 4000 and 900000."},
+         TRIP_FIELD_OUTBOUND_WEIGHT, "Outbound Weight: Please enter a number between 4000 and 900000."},
         {"outbound in kg too heavy", true, [](TRIP_ENTRY& e) { e.m_OutboundWeight = "408233.134"; },
-         TRIP_FIELD_OUTBOUND_WEIGHT, "Please enter a number between 1814.36948 and 408233.133."},
+         TRIP_FIELD_OUTBOUND_WEIGHT, "Outbound Weight: Please enter a number between 1814.36948 and 408233.133."},
         {"outbound not a number", false, [](TRIP_ENTRY& e) { e.m_OutboundWeight = "80,000"; },
-         TRIP_FIELD_OUTBOUND_WEIGHT, "Please enter a number."},
-        // The return weight is checked on a one-way trip too.
+         TRIP_FIELD_OUTBOUND_WEIGHT, "Outbound Weight: Please enter a number."},
         {"return too heavy", false, [](TRIP_ENTRY& e) { e.m_ReturnWeight = "900001"; }, TRIP_FIELD_RETURN_WEIGHT,
-         "Please enter a number between 4000 and 900000."},
+         "Return Weight: Please enter a number between 4000 and 900000."},
         // The first refused box in the dialog's order is the one named.
         {"idle before weight", false,
          [](TRIP_ENTRY& e) {
              e.m_OutboundWeight = "1";
              e.m_PercentIdle = "100";
          },
-         TRIP_FIELD_PERCENT_IDLE, "Please enter an integer between 0 and 99."},
+         TRIP_FIELD_PERCENT_IDLE, "Percent Idle Time: Please enter an integer between 0 and 99."},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,10 +102,24 @@ TEST(TripSetup, EntriesOutOfRangeAreRefusedWithTheirMessage)
         EXPECT_EQ(setup.Accept(entry), c.field);
         ASSERT_EQ(sink.Messages().size(), 1u);
         EXPECT_EQ(sink.Messages()[0].text, c.message);
+        EXPECT_EQ(sink.Messages()[0].flags, unsigned(MB_OK | MB_ICONWARNING));
         // Nothing is taken from a refused entry.
         EXPECT_FALSE(setup.m_RoundTrip);
         EXPECT_EQ(setup.m_OutboundWeight, shown);
     }
+}
+
+// A one-way trip's return weight box is greyed out: what it holds is neither
+// checked nor taken, and the weight stays as the dialog opened with it.
+TEST(TripSetup, AOneWayTripLeavesItsReturnWeightAlone)
+{
+    CTripSetup setup(80000.0, CUnitSettings());
+    TRIP_ENTRY entry = EntryOf(setup);
+    entry.m_ReturnWeight = "900001";
+    CScopedRecordingSink sink;
+    ASSERT_EQ(setup.Accept(entry), TRIP_FIELD_NONE);
+    EXPECT_TRUE(sink.Messages().empty());
+    EXPECT_DOUBLE_EQ(setup.m_ReturnWeight, 80000.0);
 }
 
 TEST(TripSetup, RangeLimitsAreAccepted)
@@ -147,6 +162,60 @@ TEST(TripSetup, WhichBoxesMayBeChanged)
     EXPECT_FALSE(urban.m_RoundTrip);
     EXPECT_FALSE(urban.IsRoundTripEnabled());
     EXPECT_FALSE(urban.IsTripChoiceEnabled());
+}
+
+// A configuration's next run offers its last trip: the same choices, so that
+// the run joins the first in a comparison; the weights only while the
+// vehicle's gross weight is the one they were chosen with.
+TEST(TripSetup, TheLastTripIsOfferedAgain)
+{
+    CTripSetup first(80000.0, Metric());
+    TRIP_ENTRY entry = EntryOf(first);
+    entry.m_RoundTrip = true;
+    entry.m_ExceedSpeedLimit = true;
+    entry.m_PercentIdle = "5";
+    entry.m_Stops = "2";
+    entry.m_OutboundWeight = "30000";
+    entry.m_ReturnWeight = "15000";
+    CScopedRecordingSink sink;
+    ASSERT_EQ(first.Accept(entry), TRIP_FIELD_NONE);
+    const TRIP_CHOICES last = first.Choices(80000.0);
+    EXPECT_EQ(last.m_GrossWeight, 80000.0);
+    EXPECT_EQ(last.m_Stops, 2u);
+
+    struct CASE {
+        const char* name;
+        double grossWeight;
+        const char* outbound;
+        const char* back;
+    };
+    const CASE cases[] = {
+        {"same vehicle", 80000.0, "30000", "15000"},
+        {"heavier vehicle: its own weight", 90000.0, "40823.3133", "40823.3133"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTripSetup again(c.grossWeight, Metric());
+        again.OfferLastTrip(last, c.grossWeight);
+        EXPECT_TRUE(again.m_RoundTrip);
+        EXPECT_TRUE(again.m_ExceedSpeedLimit);
+        EXPECT_EQ(again.PercentIdleText(), "5");
+        EXPECT_EQ(again.StopsText(), "2");
+        EXPECT_EQ(again.OutboundWeightText(), c.outbound);
+        EXPECT_EQ(again.ReturnWeightText(), c.back);
+        ASSERT_EQ(again.Accept(EntryOf(again)), TRIP_FIELD_NONE);
+        EXPECT_EQ(again.m_PercentIdle, 5u);
+        EXPECT_EQ(again.m_Stops, 2u);
+    }
+
+    // A route with a trip of its own keeps the defaults, whatever came before.
+    CTripSetup urban(80000.0, Metric());
+    urban.OfferLastTrip(last, 80000.0);
+    urban.SetTripLocked(true);
+    EXPECT_FALSE(urban.m_RoundTrip);
+    EXPECT_FALSE(urban.m_ExceedSpeedLimit);
+    EXPECT_EQ(urban.PercentIdleText(), "0");
+    EXPECT_EQ(urban.StopsText(), "1");
 }
 
 TEST(TripSetup, RegenerationFollowsTheBoxOnlyForTheAdministrator)
