@@ -31,6 +31,7 @@
 #include "dialogs/environment_dialog.h"
 #include "dialogs/tire_editor_dialogs.h"
 #include "dialogs/trans_ed_dialog.h"
+#include "foundation/installed_files.h"
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
@@ -236,8 +237,9 @@ int RunTorvane(const TORVANE_RUN& run)
     frame.SetCommandHandler(ID_SIMULATION_SELECT_ROUTE, [&torvane] { torvane.OnSimulationSelectRoute(); });
     connectSimulationCommands(frame, torvane);
     frame.SetCommandHandler(ID_UTILITIES_TESTS, [&frame, &torvane] {
+        // A user without scripts of their own starts at the shipped example.
         const QString script = QFileDialog::getOpenFileName(
-            &frame, QString(), QString::fromStdString(torvane.GetSaveFolder()),
+            &frame, QString(), QString::fromStdString(ExampleStartFolder(torvane.GetSaveFolder(), ".tvn").string()),
             QStringLiteral("Test Script Files (*.tvn);;All Files (*.*)"));
         if (!script.isEmpty())
             torvane.RunBatchTests(script.toStdString());

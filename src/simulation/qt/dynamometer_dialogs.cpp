@@ -211,6 +211,8 @@ void CDynamometerSetupDlg::browse()
 {
     QFileDialog dialog(this, QStringLiteral("Select Load Profile"));
     dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!m_BrowseFolder.isEmpty())
+        dialog.setDirectory(m_BrowseFolder);
     dialog.setNameFilters({QStringLiteral("Load Profile Files (*.lpf)"), QStringLiteral("All Files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
