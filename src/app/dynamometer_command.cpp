@@ -5,6 +5,8 @@
 #include "app/torvane_app.h"
 #include "app/wait_cursor.h"
 #include "foundation/feature_tracker.h"
+#include "foundation/installed_files.h"
+#include "foundation/qt/window_helpers.h"
 #include "simulation/dynamometer.h"
 #include "simulation/qt/dynamometer_dialogs.h"
 
@@ -41,6 +43,7 @@ void CDynamometerCommand::Run()
 
     {
         CDynamometerSetupDlg setup(*m_Dyno, &m_Frame);
+        setup.SetBrowseFolder(QString::fromStdString(ExampleStartFolder(FileDialogFolder().toStdString(), ".lpf").string()));
         if (setup.exec() != QDialog::Accepted) {
             m_Dyno.reset();
             return;

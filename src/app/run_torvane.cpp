@@ -31,6 +31,7 @@
 #include "dialogs/environment_dialog.h"
 #include "dialogs/tire_editor_dialogs.h"
 #include "dialogs/trans_ed_dialog.h"
+#include "foundation/installed_files.h"
 #include "foundation/qt/message_box_sink.h"
 #include "foundation/qt/window_helpers.h"
 #include "foundation/services.h"
@@ -241,8 +242,9 @@ int RunTorvane(const TORVANE_RUN& run)
     frame.SetCommandHandler(ID_SIMULATION_SELECT_ROUTE, [&torvane] { torvane.OnSimulationSelectRoute(); });
     connectSimulationCommands(frame, torvane);
     frame.SetCommandHandler(ID_UTILITIES_TESTS, [&frame, &torvane] {
+        // A user without scripts of their own starts at the shipped example.
         const QString script = QFileDialog::getOpenFileName(
-            &frame, QString(), FileDialogFolder(),
+            &frame, QString(), QString::fromStdString(ExampleStartFolder(FileDialogFolder().toStdString(), ".tvn").string()),
             QStringLiteral("Test Script Files (*.tvn);;All Files (*.*)"));
         if (!script.isEmpty())
             torvane.RunBatchTests(script.toStdString());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <string>
 
@@ -23,7 +25,9 @@ struct INSTALLED_FILE_CASE {
     Found found;
 };
 
-class InstalledFileSearch : public ::testing::TestWithParam<INSTALLED_FILE_CASE> {
+// A scratch tree: a program folder, a current folder, and room for an
+// installation's data folder.
+class ScratchInstallation : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -44,6 +48,9 @@ protected:
 
     fs::path m_Root;
 };
+
+class InstalledFileSearch : public ScratchInstallation,
+                            public ::testing::WithParamInterface<INSTALLED_FILE_CASE> {};
 
 TEST(InstalledFiles, TheInstallationsDataFolderIsShareTorvaneBesideTheProgramsFolder)
 {
@@ -80,5 +87,54 @@ INSTANTIATE_TEST_SUITE_P(
         INSTALLED_FILE_CASE{"MissingFromAnInstallation", Place::InstalledFolderOnly, Found::Installed},
         INSTALLED_FILE_CASE{"MissingEverywhere", Place::None, Found::Beside}),
     [](const ::testing::TestParamInfo<INSTALLED_FILE_CASE>& info) { return std::string(info.param.name); });
+
+// Where the Dynamometer's and the batch tests' open dialogs start: the
+// user's own folder once it holds a file of the kind, else the examples.
+struct EXAMPLE_FOLDER_CASE {
+    const char* name;
+    const char* ownFiles;  // files in the user's folder, blank-separated; null: no such folder
+    bool samplesThere;
+    const char* expected;  // "own" or "samples"
+};
+
+class ExampleFolder : public ScratchInstallation, public ::testing::WithParamInterface<EXAMPLE_FOLDER_CASE> {};
+
+TEST_P(ExampleFolder, StartsWhereTheUserFindsAFileOfTheKind)
+{
+    const EXAMPLE_FOLDER_CASE& c = GetParam();
+    const fs::path own = m_Root / "own";
+    const fs::path samples = Installed() / "samples";
+    if (c.ownFiles) {
+        fs::create_directories(own);
+        std::string names = c.ownFiles;
+        for (std::size_t start = 0; start < names.size();) {
+            const std::size_t end = std::min(names.find(' ', start), names.size());
+            if (end > start)
+                Touch(own / names.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    if (c.samplesThere)
+        Touch(samples / "Regional delivery.lpf");
+    const fs::path expected = std::string(c.expected) == "own" ? own : samples;
+    EXPECT_EQ(ExampleStartFolder(own, ".lpf", samples), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, ExampleFolder,
+    ::testing::Values(
+        EXAMPLE_FOLDER_CASE{"OwnProfile", "trip.lpf", true, "own"},
+        EXAMPLE_FOLDER_CASE{"OnlyOtherKinds", "truck.cfg trip.lpf.txt", true, "samples"},
+        EXAMPLE_FOLDER_CASE{"EmptyFolder", "", true, "samples"},
+        EXAMPLE_FOLDER_CASE{"NoFolderYet", nullptr, true, "samples"},
+        EXAMPLE_FOLDER_CASE{"NoExamplesInstalled", "", false, "own"}),
+    [](const ::testing::TestParamInfo<EXAMPLE_FOLDER_CASE>& info) { return std::string(info.param.name); });
+
+TEST(ExampleFolderWithoutAFolder, AUserWhoNeverSavedGetsTheExamples)
+{
+    const fs::path samples = fs::temp_directory_path();
+    EXPECT_EQ(ExampleStartFolder({}, ".tvn", samples), samples);
+    EXPECT_EQ(ExampleStartFolder({}, ".tvn", samples / "not-there-at-all"), fs::path());
+}
 
 } // namespace

@@ -214,8 +214,10 @@ void CDynamometerSetupDlg::browse()
     QFileDialog dialog(this, QStringLiteral("Select Load Profile"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     const QFileInfo typed(m_FileName->text());
-    dialog.setDirectory(!m_FileName->text().isEmpty() && typed.absoluteDir().exists() ? typed.absolutePath()
-                                                                                      : FileDialogFolder());
+    if (!m_FileName->text().isEmpty() && typed.absoluteDir().exists())
+        dialog.setDirectory(typed.absolutePath());
+    else
+        dialog.setDirectory(m_BrowseFolder.isEmpty() ? FileDialogFolder() : m_BrowseFolder);
     dialog.setNameFilters({QStringLiteral("Load Profile Files (*.lpf)"), QStringLiteral("All Files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

@@ -77,6 +77,10 @@ public:
     QPushButton* RunButton() const { return m_Run; }
     QPushButton* CancelButton() const { return m_Cancel; }
 
+    // The folder "&Browse..." opens in; empty: the file dialog's own choice.
+    void SetBrowseFolder(const QString& folder) { m_BrowseFolder = folder; }
+    const QString& BrowseFolder() const { return m_BrowseFolder; }
+
 private:
     void addEngine();
     void removeEngine();
@@ -95,4 +99,5 @@ private:
     QCheckBox* m_GenerateLog = nullptr;
     QPushButton* m_Run = nullptr;
     QPushButton* m_Cancel = nullptr;
+    QString m_BrowseFolder;
 };

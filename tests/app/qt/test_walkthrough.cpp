@@ -64,6 +64,7 @@
 #include "app/results_doc.h"
 #include "app/results_view.h"
 #include "app/sim_comp_doc.h"
+#include "app/config_comp_doc.h"
 #include "app/doc_template.h"
 #include "datafiles/data_file.h"
 #include "foundation/current_customer.h"
@@ -127,6 +128,20 @@ void Shot(QWidget* window, const char* name)
         return;
     fs::create_directories(folder.toStdString());
     window->grab().save(QString::fromUtf8(folder) + QLatin1Char('/') + QLatin1String(name) + QLatin1String(".png"));
+}
+
+// Saves every page of a printed PDF as a picture when the run asks for
+// pictures; false when the pages could not be rasterised.
+bool ShotsOfPdf(const fs::path& pdf, const char* name, int dpi = 60)
+{
+    const QByteArray folder = qgetenv("TORVANE_SHOTS_DIR");
+    if (folder.isEmpty())
+        return true;
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QString::fromStdString(pdf.string()),
+                  QString::fromUtf8(folder) + QLatin1Char('/') + QLatin1String(name)});
+    return raster.waitForFinished(60000) && raster.exitCode() == 0;
 }
 
 void Type(QLineEdit* field, const char* text)
@@ -238,6 +253,7 @@ private slots:
     void aQuitIsCancelledAndEveryWindowStays();
     void aSecondRunOfTheSameTripJoinsTheComparison();
     void aConfigurationIsMadeSavedRunAndPrintedByKeyboardAlone();
+    void theGuidesTourIsFollowed();
 
 private:
     fs::path m_Root;
@@ -1228,13 +1244,7 @@ void TestWalkthrough::aReportIsPreviewedAndPrintedToPdf()
     QVERIFY(info.waitForFinished(30000));
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+([6-9]|[1-9][0-9])"))), qPrintable(text));
-    if (const QByteArray folder = qgetenv("TORVANE_SHOTS_DIR"); !folder.isEmpty()) {
-        QProcess raster;
-        raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                                                 QString::fromStdString(pdf.string()),
-                                                 QString::fromUtf8(folder) + QStringLiteral("/44-printed-page")});
-        QVERIFY(raster.waitForFinished(60000));
-    }
+    QVERIFY(ShotsOfPdf(pdf, "44-printed-page"));
 }
 
 // A new configuration's application chosen as a new user would: Bus and
@@ -2446,13 +2456,7 @@ void TestWalkthrough::anAutomaticsConverterOutputAndNotesPagesArePrintedToPdf()
     for (const char* wanted : {"Engine-Converter Match", "LOCKUP OPERATION", "TRANSMISSION OUTPUT PERFORMANCE",
                                "Forward 1, Ratio", "BTU/min", "Advisory Notes", "The following is a list of advisory"})
         QVERIFY2(printed.contains(QLatin1String(wanted)), wanted);
-    if (const QByteArray folder = qgetenv("TORVANE_SHOTS_DIR"); !folder.isEmpty()) {
-        QProcess raster;
-        raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                                                 QString::fromStdString(pdf.string()),
-                                                 QString::fromUtf8(folder) + QStringLiteral("/49-printed-page")});
-        QVERIFY(raster.waitForFinished(60000));
-    }
+    QVERIFY(ShotsOfPdf(pdf, "49-printed-page"));
 }
 
 // A sample's shift schedule entered by hand as a new user would: the editor
@@ -3206,6 +3210,238 @@ void TestWalkthrough::aConfigurationIsMadeSavedRunAndPrintedByKeyboardAlone()
     QCOMPARE(marks, QStringList(CONFIG_COMPONENT_COUNT, QString::fromStdString(ComponentMarkText(STATUS_SET))));
     QVERIFY(fs::exists(saved));
     QVERIFY(reportsOpened);
+}
+
+namespace {
+
+// Saves the main window at a size that reads on a web page, for the README:
+// the configuration's summary on the left, its two charts on the right, the
+// windows it does not show (the start's empty configuration, the automatic
+// comparison) closed. The window gets its size back afterwards.
+void ShotOfMainWindow(CMainFrame* frame, const char* name)
+{
+    if (qgetenv("TORVANE_SHOTS_DIR").isEmpty())
+        return;
+    const QRect before = frame->geometry();
+    frame->showNormal();
+    frame->resize(1280, 800);
+    QCoreApplication::processEvents();
+    for (QMdiSubWindow* window : frame->MdiArea()->subWindowList()) {
+        const QString title = window->windowTitle();
+        if (title == QLatin1String("Configuration Summary") || title == QLatin1String("Performance Comparison Table"))
+            window->close();
+    }
+    QCoreApplication::processEvents();
+    const QSize area = frame->MdiArea()->viewport()->size();
+    const int left = area.width() * 9 / 20;
+    for (QMdiSubWindow* window : frame->MdiArea()->subWindowList()) {
+        const QString title = window->windowTitle();
+        if (title.endsWith(QLatin1String("Configuration Summary")))
+            window->setGeometry(0, 0, left, area.height());
+        else if (title.endsWith(QLatin1String("Acceleration")))
+            window->setGeometry(left, 0, area.width() - left, area.height() / 2);
+        else if (title.endsWith(QLatin1String("Gradeability")))
+            window->setGeometry(left, area.height() / 2, area.width() - left, area.height() - area.height() / 2);
+    }
+    QCoreApplication::processEvents();
+    Shot(frame, name);
+    frame->setGeometry(before);
+}
+
+// Chooses the first row of list whose text holds text; false when there is
+// none yet.
+bool ChooseRow(QListWidget* list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchContains);
+    if (found.isEmpty())
+        return false;
+    list->setCurrentItem(found.front());
+    return true;
+}
+
+} // namespace
+
+// The tour of the guide and the README, as a new user follows it: the manual
+// sample opened, its acceleration and gradeability charts, the shipped
+// performance comparison, the Korrin Gap crossing chosen in Select Route,
+// the run with the proposed trip, the shipped simulation comparison, and the
+// simulation report printed to a PDF file.
+void TestWalkthrough::theGuidesTourIsFollowed()
+{
+    // Copies in a folder of the user's own, as the guide suggests.
+    const fs::path samples = m_Root / "samples";
+    fs::copy(fs::path(TORVANE_SOURCE_DIR) / "samples", samples);
+    const fs::path sample = samples / "Manual T10-1650.cfg";
+    const fs::path performance = samples / "Three samples.pct";
+    const fs::path simulation = samples / "Korrin Gap runs.sct";
+    const fs::path pdf = m_Root / "customer report.pdf";
+
+    enum Step {
+        LogIn, Open, ChooseSample, Opened, Charts, OpenComparison, ChooseComparison, ComparisonOpened, ChooseAsked,
+        Chosen, RunAsked, Running, Finished, OpenSimComparison, ChooseSimComparison, SimComparisonOpened,
+        PrintAsked, Printing, Done
+    };
+    Step step = LogIn;
+    int perfRows = 0;
+    int simRows = 0;
+    QString routeName;
+    bool closing = false;
+    CMainFrame* mainFrame = nullptr;
+    const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (bool loggedIn = false; AnswerGreeting(modal, step == LogIn, loggedIn)) {
+            if (loggedIn)
+                step = Open;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->button(QMessageBox::No)) {
+                box->button(QMessageBox::No)->click();
+                return;
+            }
+            if (step == Running && box->button(QMessageBox::Ok)) {
+                step = Finished;
+                box->button(QMessageBox::Ok)->click();
+            }
+            return;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            const fs::path wanted = step == ChooseSample ? sample : step == ChooseComparison ? performance : simulation;
+            if ((step != ChooseSample && step != ChooseComparison && step != ChooseSimComparison) ||
+                !FileChosen(files, wanted))
+                return;
+            step = static_cast<Step>(step + 1);
+            static_cast<QDialog*>(files)->accept();
+            return;
+        }
+        if (auto* select = qobject_cast<CRouteSelectDialog*>(modal); select && step == ChooseAsked) {
+            const int category = select->CategoryCombo()->findText(QStringLiteral("Mountain Grades"));
+            if (category < 0)
+                return;
+            select->CategoryCombo()->setCurrentIndex(category);
+            if (!ChooseRow(select->OriginList(), QStringLiteral("Maelstead")) ||
+                !ChooseRow(select->DestinationList(), QStringLiteral("(Korrin Gap crossing)")))
+                return;
+            select->resize(640, 540);
+            Shot(select, "60-tour-select-route");
+            step = Chosen;
+            select->OkButton()->click();
+            return;
+        }
+        if (auto* details = qobject_cast<CPrepareSim*>(modal); details && step == RunAsked) {
+            step = Running;
+            details->OkButton()->click();
+            return;
+        }
+        if (auto* reports = qobject_cast<CPrintReportsDialog*>(modal); reports && step == PrintAsked) {
+            reports->resize(reports->sizeHint());
+            reports->SimulationButton()->click();
+            reports->SelectAllButton()->click();
+            Shot(reports, "63-tour-print-reports");
+            // What choosing "Print to File (PDF)" and a name in the print dialog sets.
+            QPrinter& printer = GetTorvaneApp()->Printer();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf.string()));
+            step = Printing;
+            reports->PrintButton()->click();
+            return;
+        }
+        if (auto* print = qobject_cast<QPrintDialog*>(modal); print && step == Printing) {
+            print->resize(760, 560);
+            Shot(print, "64-tour-print-dialog");
+            step = Done;
+            print->accept();
+            return;
+        }
+        if (modal)
+            return;
+        if (!mainFrame && !(mainFrame = VisibleMainFrame()))
+            return;
+        CMainFrame* frame = mainFrame;
+        switch (step) {
+        case Open:
+            step = ChooseSample;
+            later([frame] { frame->Command(ID_FILE_OPEN_CONFIGURATION)->trigger(); });
+            break;
+        case Opened:
+            if (!GetTorvaneApp()->IsCurrentConfigComplete())
+                return;
+            step = Charts;
+            later([frame] {
+                frame->Command(ID_PERFORMANCE_GRADEABILITY)->trigger();
+                frame->Command(ID_PERFORMANCE_ACCELERATION)->trigger();
+            });
+            break;
+        case Charts:
+            step = OpenComparison;
+            QTimer::singleShot(500, frame, [frame, &step] {
+                ShotOfMainWindow(frame, "readme-main-window");
+                step = ChooseComparison;
+                frame->Command(ID_PERF_COMP_OPEN)->trigger();
+            });
+            break;
+        case ComparisonOpened: {
+            const auto* comparison = qobject_cast<const CConfigCompDoc*>(GetTorvaneApp()->FindPerfCompDoc());
+            if (!comparison)
+                return;
+            perfRows = static_cast<int>(comparison->m_ConfigStore->GetCount());
+            step = ChooseAsked;
+            QTimer::singleShot(300, frame, [frame] {
+                Shot(frame, "61-tour-performance-comparison");
+                frame->Command(ID_SIMULATION_SELECT_ROUTE)->trigger();
+            });
+            break;
+        }
+        case Chosen:
+            if (!CurrentRoute())
+                return;
+            routeName = QString::fromStdString(CurrentRoute()->m_Route.m_RouteName);
+            step = RunAsked;
+            later([frame] { frame->Command(ID_SIMULATION_RUN)->trigger(); });
+            break;
+        case Finished:
+            step = OpenSimComparison;
+            QTimer::singleShot(300, frame, [frame, &step] {
+                Shot(frame, "62-tour-simulation-summary");
+                step = ChooseSimComparison;
+                frame->Command(ID_SIM_COMP_OPEN)->trigger();
+            });
+            break;
+        case SimComparisonOpened: {
+            const auto* comparison = qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->FindSimCompDoc());
+            if (!comparison || comparison->GetPathName() != simulation.string())
+                return;
+            simRows = static_cast<int>(comparison->m_SimStore->GetCount());
+            step = PrintAsked;
+            QTimer::singleShot(300, frame, [frame] {
+                Shot(frame, "62b-tour-simulation-comparison");
+                frame->Command(ID_FILE_PRINT_REPORTS)->trigger();
+            });
+            break;
+        }
+        case Done:
+            if (!fs::exists(pdf) || closing)
+                return;
+            closing = true;
+            QTimer::singleShot(300, frame, [frame] { frame->close(); });
+            break;
+        default:
+            break;
+        }
+    });
+    look.start(50);
+    const int result = RunReturningUser([&step] { return int(step); });
+
+    QCOMPARE(result, 0);
+    QCOMPARE(int(step), int(Done));
+    QCOMPARE(perfRows, 3);
+    QCOMPARE(simRows, 2);
+    QVERIFY2(routeName.contains(QStringLiteral("Korrin Gap crossing")), qPrintable(routeName));
+    QVERIFY(fs::exists(pdf));
+    QVERIFY(ShotsOfPdf(pdf, "65-tour-customer-report", 80));
 }
 
 QTEST_MAIN(TestWalkthrough)

@@ -112,4 +112,36 @@ TEST_F(ShippedDyno, RecordedTripOnTwoShippedEngines)
     EXPECT_EQ(profile.m_Stats->m_RpmLimits, vk.m_RpmLimits);
 }
 
+// The shipped example, an hour of regional delivery recorded on the samples'
+// engine: it loads whole and gives that engine a loaded regional tractor's
+// fuel and DEF over its miles.
+TEST_F(ShippedDyno, TheShippedRegionalDeliveryProfile)
+{
+    ASSERT_EQ(Mask(), 0);
+    CScopedRecordingSink sink;
+    const CConfigTables tables = ShippedConfigTables();
+    CDynamometer dyno(tables.engine);
+    ASSERT_EQ(dyno.AddEngine(SHIPPED_ENGINE_ID, "VK14, 2021, 450 hp"), 0);
+    ASSERT_EQ(dyno.SetLoadProfileFile(
+                  (std::filesystem::path(TORVANE_SOURCE_DIR) / "samples" / "Regional delivery.lpf").string()),
+              0);
+    ASSERT_EQ(dyno.Run(), 0);
+    EXPECT_TRUE(sink.Messages().empty());
+
+    const CDynoLoadProfile& profile = *dyno.m_LoadProfile;
+    EXPECT_EQ(profile.m_ItemCount, 3601);
+    EXPECT_EQ(profile.m_EngineId, SHIPPED_ENGINE_ID);
+    ASSERT_NE(profile.m_Engine, nullptr);
+    EXPECT_DOUBLE_EQ(profile.m_Stats->m_TotalTime, 3600.0);
+    const CDynoEngine& engine = *dyno.m_Engines[0];
+    ASSERT_FALSE(engine.m_Error) << engine.m_ErrorText;
+    const double gallons = engine.m_Results->m_TotalFuel / engine.m_Engine->GetFuelDensity(true);
+    const double mpg = profile.m_Miles / gallons;
+    EXPECT_GT(mpg, 4.0);
+    EXPECT_LT(mpg, 8.5);
+    const double defGallons = engine.m_Results->m_TotalDef / engine.m_Engine->GetDefDensity();
+    EXPECT_GT(defGallons / gallons, 0.01);
+    EXPECT_LT(defGallons / gallons, 0.15);
+}
+
 } // namespace

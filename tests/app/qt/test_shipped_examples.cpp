@@ -1,0 +1,221 @@
+// Every file shipped in samples/ opens through the command a user opens it
+// with: configurations through File > Open Configuration, comparisons
+// through the Open of their Comparison Tables, the load profile through
+// Utilities > Dynamometer and the test script through Configuration/Route
+// Tests. A file of a kind the program does not open, or a kind without an
+// example, fails too, so a new example cannot be shipped untried.
+#include "app_test_folders.h"
+#include "modal.h"
+
+#include "app/command_ids.h"
+#include "app/config_comp_doc.h"
+#include "app/config_doc.h"
+#include "app/dynamometer_command.h"
+#include "app/main_frame.h"
+#include "app/open_commands.h"
+#include "app/sim_comp_doc.h"
+#include "app/torvane_app.h"
+#include "foundation/message_sink.h"
+#include "simulation/config_store.h"
+#include "simulation/dynamometer.h"
+#include "simulation/dyno_load_profile.h"
+#include "simulation/qt/dynamometer_dialogs.h"
+#include "simulation/sim_store.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSamples = fs::path(TORVANE_SOURCE_DIR) / "samples";
+const std::set<std::string> kKinds = {".cfg", ".pct", ".sct", ".lpf", ".tvn"};
+
+// What the program opens: the examples, not what a run of them leaves
+// beside them in a build (results.txt, logs) nor the folder's own files.
+std::vector<fs::path> ShippedExamples()
+{
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(kSamples))
+        if (entry.is_regular_file() && entry.path().filename().string().front() != '.' &&
+            entry.path().extension() != ".txt")
+            found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<std::string> Lines(const fs::path& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            lines.push_back(line);
+    return lines;
+}
+
+struct Program {
+    Program() : folders("torvane-examples", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
+    {
+        app.SetMainWindow(&frame, frame.MdiArea());
+        fs::create_directories(work());
+        SetOpenFileDialog([this](const OPEN_FILE_REQUEST&) -> std::optional<std::string> { return answer; });
+    }
+    ~Program()
+    {
+        SetOpenFileDialog({});
+        app.CloseAllDocuments();
+    }
+    fs::path work() const { return folders.Root() / "work"; }
+
+    CAppTestFolders folders;
+    CTorvaneApp app;
+    CMainFrame frame;
+    std::optional<std::string> answer;
+};
+
+} // namespace
+
+class TestShippedExamples : public QObject {
+    Q_OBJECT
+private slots:
+    void everyKindHasAnExampleAndNoOtherIsShipped();
+    void eachOpensThroughItsCommand_data();
+    void eachOpensThroughItsCommand();
+};
+
+void TestShippedExamples::everyKindHasAnExampleAndNoOtherIsShipped()
+{
+    std::set<std::string> kinds;
+    for (const fs::path& example : ShippedExamples()) {
+        QVERIFY2(kKinds.count(example.extension().string()), example.c_str());
+        kinds.insert(example.extension().string());
+    }
+    QCOMPARE(kinds, kKinds);
+}
+
+void TestShippedExamples::eachOpensThroughItsCommand_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const fs::path& example : ShippedExamples())
+        QTest::newRow(example.filename().c_str()) << QString::fromStdString(example.string());
+}
+
+void TestShippedExamples::eachOpensThroughItsCommand()
+{
+    QFETCH(QString, file);
+    const fs::path example = file.toStdString();
+    const std::string kind = example.extension().string();
+    Program program;
+    CScopedRecordingSink sink;
+
+    if (kind == ".cfg") {
+        program.answer = example.string();
+        OnFileOpenConfiguration(program.app);
+        const CConfigDoc* config = program.app.GetCurrentConfigDoc();
+        QVERIFY(config);
+        QCOMPARE(fs::path(config->GetPathName()), example);
+        QVERIFY(program.app.IsCurrentConfigComplete());
+    } else if (kind == ".pct") {
+        program.answer = example.string();
+        OnPerfCompOpen(program.app);
+        const auto* comparison = qobject_cast<const CConfigCompDoc*>(program.app.FindPerfCompDoc());
+        QVERIFY(comparison);
+        QVERIFY(comparison->m_ConfigStore->GetCount() >= 2);
+        for (const auto& row : comparison->m_ConfigStore->m_Rows) {
+            QVERIFY(!row->m_Description.empty());
+            QVERIFY2(row->m_GearedSpeed > 40.0, row->m_Description.c_str());
+        }
+    } else if (kind == ".sct") {
+        program.answer = example.string();
+        OnSimCompOpen(program.app);
+        const auto* comparison = qobject_cast<const CSimCompDoc*>(program.app.FindSimCompDoc());
+        QVERIFY(comparison);
+        const CSimStore& store = *comparison->m_SimStore;
+        QVERIFY(store.GetCount() >= 2);
+        QVERIFY(!store.m_RouteName.empty());
+        for (const auto& row : store.m_Rows) {
+            QVERIFY2(row->m_TripTime > 0.0 && row->m_FuelEconomy > 2.0, row->m_Description.c_str());
+            QVERIFY(row->IsEqual(store));
+        }
+    } else if (kind == ".lpf") {
+        // From a folder of the user's own that holds a profile, the dialog
+        // browses there; the profile is the shipped one.
+        const fs::path own = program.work() / "profiles";
+        fs::create_directories(own);
+        std::ofstream(own / "earlier.lpf") << "Earlier\nmiles=1\nengineid=1\n0,800,10\n";
+        program.app.SetSaveFolder(own.string());
+        CDynamometerCommand* command = ConnectDynamometerCommand(program.frame, program.app);
+        QString browseFolder;
+        WhenModal([&browseFolder, example](QWidget* modal) {
+            auto* setup = qobject_cast<CDynamometerSetupDlg*>(modal);
+            QVERIFY(setup);
+            browseFolder = setup->BrowseFolder();
+            WhenModal([](QWidget* select) { QTest::keyClick(select, Qt::Key_Return); });
+            QTest::mouseClick(setup->AddEngineButton(), Qt::LeftButton);
+            setup->FileNameEdit()->setText(QString::fromStdString(example.string()));
+            QTest::mouseClick(setup->RunButton(), Qt::LeftButton);
+        });
+        program.frame.Command(ID_UTILITIES_DYNAMOMETER)->trigger();
+        QCOMPARE(browseFolder.toStdString(), own.string());
+        const CDynamometer* run = command->GetDynamometer();
+        QVERIFY(run);
+        QVERIFY(run->m_LoadProfile);
+        const CDynoLoadProfile& profile = *run->m_LoadProfile;
+        QVERIFY2(!profile.m_Error, profile.m_ErrorText.c_str());
+        QVERIFY(profile.m_ItemCount > 100);
+        QVERIFY(profile.m_Miles > 1.0);
+        // Recorded on an engine of the shipped data, whose bands it uses.
+        QVERIFY(profile.m_Engine);
+        QVERIFY(profile.m_Stats && profile.m_Stats->m_TotalTime > 0.0);
+    } else if (kind == ".tvn") {
+        // Beside copies of the configurations it names, in a folder the
+        // results may be written to, as the guide tells the user.
+        const fs::path folder = program.work() / "tests";
+        fs::create_directories(folder);
+        for (const fs::path& other : ShippedExamples())
+            if (other.extension() == ".cfg" || other == example)
+                fs::copy_file(other, folder / other.filename());
+        program.app.RunBatchTests((folder / example.filename()).string());
+        const std::vector<std::string> lines = Lines(folder / "results.txt");
+        QVERIFY(lines.size() > 1);
+        QVERIFY2(lines[0].rfind("Configuration File, Route Name,", 0) == 0, lines[0].c_str());
+        std::size_t runs = 0;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            QVERIFY2(lines[i].find("**") == std::string::npos, lines[i].c_str());
+            ++runs;
+        }
+        // Every configuration over every route.
+        std::size_t configurations = 0;
+        std::size_t routes = 0;
+        bool inRoutes = false;
+        for (const std::string& line : Lines(example)) {
+            if (line.front() == ';')
+                continue;
+            if (line.find("[Routes]") != std::string::npos)
+                inRoutes = true;
+            else if (line.find('[') == std::string::npos)
+                ++(inRoutes ? routes : configurations);
+        }
+        QCOMPARE(runs, configurations * routes);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no command opens ") + file));
+    }
+    // Questions (such as whether to read a configuration's advisory notes)
+    // are fine; a warning or an error is not.
+    for (const auto& message : sink.Messages())
+        QVERIFY2((message.flags & (MB_YESNO | MB_YESNOCANCEL | MB_OKCANCEL)) != 0, message.text.c_str());
+}
+
+QTEST_MAIN(TestShippedExamples)
+#include "test_shipped_examples.moc"
