@@ -31,7 +31,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -205,14 +204,9 @@ public:
 // The modal dialog open now, once it is; null after the timeout.
 template <class T> T* waitForModal(int timeoutMs = 20000)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < timeoutMs) {
-        if (T* found = qobject_cast<T*>(QApplication::activeModalWidget()))
-            return found;
-        QTest::qWait(20);
-    }
-    return nullptr;
+    if (!QTest::qWaitFor([] { return qobject_cast<T*>(QApplication::activeModalWidget()) != nullptr; }, timeoutMs))
+        return nullptr;
+    return qobject_cast<T*>(QApplication::activeModalWidget());
 }
 
 } // namespace
@@ -400,8 +394,7 @@ void TestReportPrinter::reportsToPdf()
     const REPORT_PRINT_OUTCOME outcome =
         PrintReport(*view, chosen(kind, std::vector<int>(types.begin(), types.end())), 1, *printer);
     QVERIFY2(outcome.error.empty(), outcome.error.c_str());
-    if (outcome.pages == 0)
-        QSKIP("the job engine counts no pages yet");
+    QVERIFY(outcome.pages > 0);
     QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Portrait);
 
     const PRINTED_PDF pdf = readPdf(path, folder.filePath(QString::fromUtf8(QTest::currentDataTag())));
@@ -507,8 +500,7 @@ void TestReportPrinter::previewCountsThePagesAndPrintsThem()
     const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
     const std::unique_ptr<QPrinter> reference = pdfPrinter(printed);
     const int pages = PrintReport(*m_ConfigView, selection, 1, *reference).pages;
-    if (pages == 0)
-        QSKIP("the job engine counts no pages yet");
+    QVERIFY(pages > 0);
 
     const QString fromPreview = folder.filePath(QStringLiteral("preview.pdf"));
     const std::unique_ptr<QPrinter> printer = pdfPrinter(fromPreview);
@@ -553,8 +545,6 @@ void TestReportPrinter::aFailingDrawerEndsItsJob()
         CFailingCoverView failing(*m_Config, *m_ConfigView);
         const std::unique_ptr<QPrinter> printer = pdfPrinter(failed);
         const REPORT_PRINT_OUTCOME outcome = PrintReport(failing, selection, 1, *printer);
-        if (outcome.pages == 0 && outcome.error.empty())
-            QSKIP("the job engine counts no pages yet");
         QCOMPARE(outcome.pages, 0);
         QCOMPARE(outcome.error, std::string("String 57541 is missing."));
     }
@@ -576,8 +566,8 @@ void TestReportPrinter::aFailingDrawerClosesThePreview()
         CReportJob job(selection, 1);
         const int pages = failing.PreparePrinting(job);
         failing.EndPrinting(job);
-        if (pages == 0)
-            QSKIP("the job engine counts no pages yet");
+        // The preview must have pages to draw, or the failing cover is never reached.
+        QVERIFY(pages > 0);
     }
     // Should the preview stay open, it is closed after a while and the case fails.
     bool leftOpen = false;
