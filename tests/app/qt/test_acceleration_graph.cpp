@@ -8,6 +8,7 @@
 #include "app_test_folders.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
+#include "needed_tools.h"
 #include "performance/acceleration_table.h"
 #include "reports/charts/acceleration_graph.h"
 #include "reports/charts/chart_palette.h"
@@ -412,9 +413,9 @@ void TestAccelerationGraph::printedToPdf()
         CPainterCanvas canvas(painter);
         canvas.DrawPicture(placed, *picture);
     }
+    REQUIRE_TOOLS("pdftotext", "pdftoppm");
     const QString text = pdfText(pdf);
-    if (text.isNull())
-        QSKIP("pdftotext is not installed");
+    QVERIFY2(!text.isNull(), "pdftotext could not read the printed PDF");
     for (const char* title : {"Vehicle Speed, mile/h", "Distance, mile", "Time, seconds"})
         QVERIFY2(text.contains(QString::fromLatin1(title)), qPrintable(QString::fromLatin1(title) + " in: " + text));
 

@@ -23,6 +23,7 @@
 #include "foundation/qt/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
+#include "needed_tools.h"
 #include "performance/result_frame.h"
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/graph_views.h"
@@ -666,9 +667,9 @@ void TestBandHistograms::printedPagesToPdf()
         CPainterCanvas canvas(painter);
         canvas.DrawPicture(placed, *picture);
     }
+    REQUIRE_TOOLS("pdftotext", "pdftoppm");
     const QString text = pdfText(pdf);
-    if (text.isNull())
-        QSKIP("pdftotext is not installed");
+    QVERIFY2(!text.isNull(), "pdftotext could not read the printed PDF");
     // The depth axis's title runs along the slanted axis, which pdftotext
     // gives in pieces; the others read whole.
     for (const QString& title : titles)

@@ -14,6 +14,7 @@
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
+#include "needed_tools.h"
 #include "performance/result_frame.h"
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/config_report_graphs.h"
@@ -475,9 +476,9 @@ void TestFuelEconEngineGraphs::fuelEconomyPrintedPage()
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("economy.pdf"));
     QVERIFY(PrintChartToPdf(*copy, pdf));
+    REQUIRE_TOOLS("pdftotext", "pdftoppm");
     const QString text = PdfText(pdf);
-    if (text.isNull())
-        QSKIP("pdftotext is not installed");
+    QVERIFY2(!text.isNull(), "pdftotext could not read the printed PDF");
     for (const std::string& wanted :
          {std::string("Fuel Economy, mile/gal"), std::string("Vehicle Speed, mile/h"), texts[0], texts[1]})
         QVERIFY2(text.contains(QString::fromStdString(wanted)),
@@ -512,9 +513,9 @@ void TestFuelEconEngineGraphs::printedReportPages()
         QVERIFY2(outcome.error.empty(), outcome.error.c_str());
         QCOMPARE(outcome.pages, 2);
     }
+    REQUIRE_TOOLS("pdftotext", "pdftoppm");
     const QString text = PdfText(pdf);
-    if (text.isNull())
-        QSKIP("pdftotext is not installed");
+    QVERIFY2(!text.isNull(), "pdftotext could not read the printed PDF");
     CFuelEconGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.FillData(m_Manual);

@@ -14,6 +14,7 @@
 #include "foundation/services.h"
 #include "model/config.h"
 #include "model/gear_entry.h"
+#include "needed_tools.h"
 #include "performance/result_frame.h"
 #include "reports/charts/acceleration_graph.h"
 #include "reports/charts/chart_palette.h"
@@ -604,9 +605,9 @@ void TestGradeGraph::printedPage()
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("gradeability.pdf"));
     QVERIFY(PrintChartToPdf(*copy, pdf));
+    REQUIRE_TOOLS("pdftotext", "pdftoppm");
     const QString text = PdfText(pdf);
-    if (text.isNull())
-        QSKIP("pdftotext is not installed");
+    QVERIFY2(!text.isNull(), "pdftotext could not read the printed PDF");
     for (const char* wanted : {"Grade, %", "Top Gear", "Shift RPM", "Cruise Power", "Gear"})
         QVERIFY2(text.contains(QString::fromLatin1(wanted)), qPrintable(QString::fromLatin1(wanted) + " in: " + text));
     const QImage page = PdfPage(pdf, folder.filePath(QStringLiteral("page")));

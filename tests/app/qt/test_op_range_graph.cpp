@@ -13,6 +13,7 @@
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "model/config.h"
+#include "needed_tools.h"
 #include "performance/result_frame.h"
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/config_report_graphs.h"
@@ -329,9 +330,9 @@ void TestOpRangeGraph::printedPage()
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("range.pdf"));
     QVERIFY(PrintChartToPdf(*copy, pdf));
+    REQUIRE_TOOLS("pdftotext", "pdftoppm");
     const QString text = PdfText(pdf);
-    if (text.isNull())
-        QSKIP("pdftotext is not installed");
+    QVERIFY2(!text.isNull(), "pdftotext could not read the printed PDF");
     QVERIFY2(text.contains(QStringLiteral("Vehicle Speed, mile/h")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Gear")));
     const QImage page = PdfPage(pdf, folder.filePath(QStringLiteral("page")));

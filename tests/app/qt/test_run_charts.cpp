@@ -25,6 +25,7 @@
 #include "foundation/services.h"
 #include "model/config.h"
 #include "model/gear_entry.h"
+#include "needed_tools.h"
 #include "performance/result_frame.h"
 #include "reports/charts/acceleration_graph.h"
 #include "reports/charts/chart_callout.h"
@@ -713,9 +714,9 @@ void TestRunCharts::printedPages()
     QVERIFY2(outcome.error.empty(), outcome.error.c_str());
     QVERIFY(outcome.pages >= 2);
 
+    REQUIRE_TOOLS("pdftotext", "pdftoppm");
     const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (text.isEmpty())
-        QSKIP("pdftotext is not installed");
+    QVERIFY2(!text.isEmpty(), "pdftotext could not read the printed PDF");
     for (const QString& wanted : {QStringLiteral("Gear"), QStringLiteral("Percentage of Trip Time Spent at Idle"),
                                   QStringLiteral("Trip Idle")})
         QVERIFY2(text.contains(wanted), qPrintable(wanted + " in: " + text));

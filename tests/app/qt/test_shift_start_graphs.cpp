@@ -10,6 +10,7 @@
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "model/config.h"
+#include "needed_tools.h"
 #include "performance/result_frame.h"
 #include "performance/shift_table.h"
 #include "reports/charts/chart_palette.h"
@@ -677,9 +678,9 @@ void TestShiftStartGraphs::printedPages()
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
     QVERIFY(PrintChartToPdf(*copy, pdf));
+    REQUIRE_TOOLS("pdftotext", "pdftoppm");
     const QString text = PdfText(pdf);
-    if (text.isNull())
-        QSKIP("pdftotext is not installed");
+    QVERIFY2(!text.isNull(), "pdftotext could not read the printed PDF");
     for (const QString& wanted : texts)
         QVERIFY2(text.contains(wanted), qPrintable(wanted + " in:\n" + text));
     const QImage image = PdfPage(pdf, folder.filePath(QStringLiteral("page")));

@@ -11,6 +11,7 @@
 #include "foundation/current_user.h"
 #include "model/config.h"
 #include "model/physics.h"
+#include "needed_tools.h"
 #include "performance/result_frame.h"
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/config_report_graphs.h"
@@ -778,9 +779,9 @@ void TestVehiclePowerGraph::printedPage()
     const REPORT_PRINT_OUTCOME outcome = PrintReport(*view, selection, 1, printer);
     QVERIFY2(outcome.error.empty(), outcome.error.c_str());
     QVERIFY(outcome.pages > 0);
+    REQUIRE_TOOLS("pdftotext", "pdftoppm");
     const QString text = PdfText(path);
-    if (text.isNull())
-        QSKIP("pdftotext is not installed");
+    QVERIFY2(!text.isNull(), "pdftotext could not read the printed PDF");
     for (const char* wanted : {"Wheel Power, hp", "Vehicle Speed, mile/h", "VSL", "½%", "20%"})
         QVERIFY2(text.contains(QString::fromUtf8(wanted)), qPrintable(QString::fromUtf8(wanted) + " in: " + text));
     const QImage page = PdfPage(path, folder.filePath(QStringLiteral("page")));

@@ -1,5 +1,6 @@
 #include "foundation/data_table.h"
 #include "foundation/qt/painter_canvas.h"
+#include "needed_tools.h"
 
 #include <QImage>
 #include <QPageSize>
@@ -7,7 +8,6 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -160,9 +160,7 @@ void TestPainterCanvas::fontRolesDiffer()
 
 void TestPainterCanvas::multiPageTableToPdf()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        QFAIL("pdftotext and pdfinfo (poppler-utils) are needed: run tools/install-deps.sh");
+    REQUIRE_TOOLS("pdftotext", "pdfinfo");
 
     CDataTable table(0, 0);
     fillGearTable(table, 60);
