@@ -557,7 +557,9 @@ void TestBandHistograms::commandsOpenChartOrTable()
             auto* bandTable = dynamic_cast<CBandTableView*>(view);
             QVERIFY(table && bandTable);
             QCOMPARE(QString::fromStdString(bandTable->GetViewTitle()), tableTitle);
-            QTest::qWait(50);
+            // The first paint sizes the page to the table; the picture shows
+            // the page at that size.
+            bandTable->Page()->repaint();
             SaveShot(frame, shotName + QStringLiteral("-table"));
         }
         // The same command closes it again.

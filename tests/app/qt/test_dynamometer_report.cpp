@@ -154,17 +154,17 @@ void TestDynamometerReport::previewedAndPrintedAsAUserWould()
                 WhenModal(look);
                 return;
             }
+            // The preview drew its pages when it was shown; each picture
+            // waits until the preview stands at its page.
             dialog->resize(1100, 900);
-            QTest::qWait(300);
             auto* pages = dialog->findChild<QPrintPreviewWidget*>();
             QVERIFY(pages);
             previewPages = pages->pageCount();
-            pages->setCurrentPage(1);
-            QTest::qWait(100);
-            SaveShot(dialog, QStringLiteral("dyno_preview_page1"));
-            pages->setCurrentPage(2);
-            QTest::qWait(100);
-            SaveShot(dialog, QStringLiteral("dyno_preview_page2"));
+            for (const int page : {1, 2}) {
+                pages->setCurrentPage(page);
+                QTRY_COMPARE(pages->currentPage(), page);
+                SaveShot(dialog, QStringLiteral("dyno_preview_page%1").arg(page));
+            }
             dialog->reject();
         };
         WhenModal(look);

@@ -437,7 +437,7 @@ void TestProfileGraphs::theWindowsAsAUserSeesThem()
     auto* view = document->FindView<CRouteView>();
     QVERIFY(view && view->GetParentFrame());
     view->GetParentFrame()->resize(900, 500);
-    QTest::qWait(2 * CReportView::REFRESH_PERIOD);
+    QTRY_VERIFY(!view->IsRefreshPending());
     SaveShot(view->GetParentFrame(), QStringLiteral("profile-route"));
 
     CRunDoc run;
@@ -447,13 +447,15 @@ void TestProfileGraphs::theWindowsAsAUserSeesThem()
     window->resize(900, 500);
     sim->OnInitialUpdate();
     window->show();
-    QTest::qWait(2 * CReportView::REFRESH_PERIOD);
+    QTRY_VERIFY(!sim->IsRefreshPending());
     QVERIFY(sim->GetGraph()->GetPlotGeometry().HasRanges());
     SaveShot(window, QStringLiteral("profile-sim"));
 
     GetCurrentUser()->m_Units = MetricUnitSettings();
+    // The update lays the chart out anew before it returns; the axes of the
+    // old units are deleted later, and the picture is taken once they are.
     run.UpdateAllViews(nullptr);
-    QTest::qWait(CReportView::REFRESH_PERIOD);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SaveShot(window, QStringLiteral("profile-sim-metric"));
     delete window;
 }

@@ -20,6 +20,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -81,6 +83,7 @@ public:
         CReportView::RefreshGraph();
     }
     CLineChart& Chart() const { return *m_Chart; }
+    int TimerPeriod() const { return m_nTimerPeriod; }
 
     QElapsedTimer opened;
     int refreshes = 0;
@@ -278,7 +281,13 @@ void TestReportView::oneRefreshAfterOpening()
     QTRY_COMPARE_WITH_TIMEOUT(lineView->refreshes, 1, 2000);
     QVERIFY(lineView->refreshedAfter >= 45);
     QVERIFY(!lineView->IsRefreshPending());
-    QTest::qWait(200);
+    // A timer that repeated would fire again within one more of its periods:
+    // wait out two and see that no second refresh came.
+    QTimer twoPeriods;
+    twoPeriods.setSingleShot(true);
+    QSignalSpy passed(&twoPeriods, &QTimer::timeout);
+    twoPeriods.start(2 * lineView->TimerPeriod());
+    QVERIFY(passed.wait());
     QCOMPARE(lineView->refreshes, 1);
     QCOMPARE(lineView->Chart().GetWindow()->size(), lineView->size());
 }

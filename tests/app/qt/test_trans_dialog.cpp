@@ -676,7 +676,6 @@ void TestTransDialog::greyRowsAreDrawnInTheDisabledColour()
     QCOMPARE(ui.models->currentRow(), 2);
     QCOMPARE(ui.models->item(1)->data(Qt::UserRole).toInt(), 0);
     QVERIFY(!ui.legend->isEnabled());
-    QTest::qWait(20);
     SaveShot(dialog.get(), "trans_dialog");
     const QImage image = ui.models->viewport()->grab().toImage();
     const QColor background = ui.models->palette().color(QPalette::Active, QPalette::Base);

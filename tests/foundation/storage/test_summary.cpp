@@ -9,10 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace {
 
@@ -102,15 +100,20 @@ TEST_F(SummaryTest, LaterSaveCountsTheRevisionAndKeepsTheCreation)
 {
     CSummary summary;
     summary.PrepareForSave();
-    const FILETIME created = summary.m_Created;
-    const FILETIME firstSaved = summary.m_LastSaved;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // The first save as if it were a day old, so that the second one's time
+    // cannot equal it by chance of the clock.
+    const FILETIME created = FileTimeFromTicks(ticks(summary.m_Created) - 864'000'000'000ULL);
+    summary.m_Created = created;
+    summary.m_LastSaved = created;
 
     m_User.m_Name = "Bert";
+    const std::uint64_t before = ticks(GetCurrentFileTime());
     summary.PrepareForSave();
+    const std::uint64_t after = ticks(GetCurrentFileTime());
     EXPECT_EQ(summary.m_RevNumber, "2");
     EXPECT_EQ(ticks(summary.m_Created), ticks(created));
-    EXPECT_GT(ticks(summary.m_LastSaved), ticks(firstSaved));
+    EXPECT_GE(ticks(summary.m_LastSaved), before);
+    EXPECT_LE(ticks(summary.m_LastSaved), after);
     EXPECT_EQ(summary.m_Author, "Ann");
     EXPECT_EQ(summary.m_LastAuthor, "Bert");
 }
