@@ -13,6 +13,7 @@
 #include "app/torvane_app.h"
 #include "app/view_formats.h"
 #include "app_test_folders.h"
+#include "comparison_file_damage.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"
@@ -29,8 +30,6 @@
 #include "shots.h"
 #include "simulation/automated_test.h"
 
-#include <glib.h>
-
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -44,11 +43,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -56,37 +52,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 const char* const kManual = "Manual T10-1650.cfg";
 const char* const kAutomated = "Automated VX9-OA-1450.cfg";
 const char* const kAutomatic = "Automatic KB-6 Severe.cfg";
 const std::string kOutOfDate = "The file version is out of date.";
 const std::string kFull = "Please delete a configuration before adding another";
-
-Bytes fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes streamBytes(CStorageHelper& storage, const char* name)
-{
-    auto stream = storage.OpenStream(name);
-    if (!stream)
-        return {};
-    std::uint64_t size = 0;
-    stream->GetSize(size);
-    Bytes bytes(static_cast<std::size_t>(size));
-    stream->ReadBytes(bytes.data(), bytes.size());
-    return bytes;
-}
 
 std::vector<std::string> descriptions(const CConfigCompDoc& doc)
 {
@@ -270,13 +240,13 @@ void TestPerfCompDoc::aFileOfThreeRowsHoldsItsLayoutAndReopens()
     {
         CStorageHelper file;
         QCOMPARE(file.OpenDocument(path), S_OK);
-        QCOMPARE(streamBytes(file, "Header"), (Bytes{0x07, 0x01, 0x00, 0x01, 0x06, 0x00, 0x04}));
+        QCOMPARE(StreamBytes(file, "Header"), (Bytes{0x07, 0x01, 0x00, 0x01, 0x06, 0x00, 0x04}));
         QVERIFY(file.OpenStream("\005SummaryInformation"));
         Bytes count{3, 0, 0, 0, 13, 0};
         const std::string comment = "Three trucks";
         count.insert(count.end(), comment.begin(), comment.end());
         count.push_back(0);
-        QCOMPARE(streamBytes(file, "count"), count);
+        QCOMPARE(StreamBytes(file, "count"), count);
         for (const char* name : {"Config_0", "Config_1", "Config_2"})
             QVERIFY2(file.OpenSubStorage(name), name);
         QVERIFY(!file.HasElement("Config_3"));
@@ -365,58 +335,16 @@ void TestPerfCompDoc::filesOfAnotherKindOrAnOldVersionAreRefused()
     QCOMPARE(program.comparisonCount(), 0);
 }
 
-// Seeded damage to the whole file: every variant opens whole or is refused
-// with a message and leaves no document behind (under the sanitizers: never
-// a crash).
+// Seeded damage to the whole file: every variant opens whole or is refused.
 void TestPerfCompDoc::damagedFilesFailCleanly()
 {
-    // The container library reports damaged files on the GLib log as well.
-    const GLogFunc previous =
-        g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
-    struct Restore {
-        GLogFunc handler;
-        ~Restore() { g_log_set_default_handler(handler, nullptr); }
-    } restore{previous};
     Program program;
     const fs::path good = program.work() / "good.pct";
     QVERIFY(threeRows(program, good));
     program.comparison()->OnCloseDocument();
-    const Bytes original = fileBytes(good);
-    const fs::path path = program.work() / "damaged.pct";
-    std::mt19937 random(7115);
-    int refused = 0;
-    for (int variant = 0; variant < 60; ++variant) {
-        Bytes bytes = original;
-        const int changes = 1 + static_cast<int>(random() % 3);
-        for (int i = 0; i < changes && !bytes.empty(); ++i) {
-            const std::size_t at = random() % bytes.size();
-            switch (random() % 3) {
-            case 0:
-                bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8));
-                break;
-            case 1:
-                for (std::size_t n = 0; n < 8 && at + n < bytes.size(); ++n)
-                    bytes[at + n] = static_cast<std::uint8_t>(random());
-                break;
-            default:
-                bytes.resize(at);
-                break;
-            }
-        }
-        writeBytes(path, bytes);
-        const std::size_t messages = program.sink.Texts().size();
-        auto* doc = qobject_cast<CConfigCompDoc*>(program.app.OpenDocumentFile(path.string()));
-        if (doc) {
-            for (const auto& row : doc->m_ConfigStore->m_Rows)
-                QVERIFY(row->m_Config);
-            doc->OnCloseDocument();
-            continue;
-        }
-        ++refused;
-        QVERIFY2(program.sink.Texts().size() > messages, qPrintable(QString::number(variant)));
-        QCOMPARE(program.comparisonCount(), 0);
-    }
-    QVERIFY(refused > 0);
+    CheckDamagedComparisonFiles<CConfigCompDoc>(program, good, 7115, [](const CConfigCompDoc& doc) -> const auto& {
+        return doc.m_ConfigStore->m_Rows;
+    });
 }
 
 // A save that fails part-way (a comment too long to be counted) and, for a
@@ -428,14 +356,14 @@ void TestPerfCompDoc::aFailedSaveKeepsTheOldFileAndTheChanges()
     const fs::path path = program.work() / "kept.pct";
     CConfigCompDoc* doc = threeRows(program, path);
     QVERIFY(doc);
-    const Bytes saved = fileBytes(path);
+    const Bytes saved = FileBytes(path);
     const std::string summaryTitle = doc->m_Title;
 
     doc->m_ConfigStore->m_Comment.assign(70000, 'x');
     doc->SetModifiedFlag(true);
     QVERIFY(!doc->SaveDocument(false));
     QCOMPARE(program.sink.Texts().size(), std::size_t{1});
-    QCOMPARE(fileBytes(path), saved);
+    QCOMPARE(FileBytes(path), saved);
     QVERIFY(doc->IsModified());
     QCOMPARE(doc->GetPathName(), path.string());
     QCOMPARE(doc->m_Title, summaryTitle);
@@ -450,7 +378,7 @@ void TestPerfCompDoc::aFailedSaveKeepsTheOldFileAndTheChanges()
         program.dialog.answer = inside.string();
         QVERIFY(!doc->SaveDocument(true));
         ::chmod(locked.c_str(), 0755);
-        QCOMPARE(fileBytes(inside), saved);
+        QCOMPARE(FileBytes(inside), saved);
         QVERIFY(doc->IsModified());
         QCOMPARE(doc->GetPathName(), path.string());
     }

@@ -12,6 +12,7 @@
 #include "app/sim_comp_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "comparison_file_damage.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"
@@ -26,8 +27,6 @@
 #include "simulation/config_store.h"
 #include "simulation/sim_data.h"
 
-#include <glib.h>
-
 #include <QMdiArea>
 #include <QtTest>
 
@@ -37,19 +36,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 const char* const kManual = "Manual T10-1650.cfg";
 const char* const kAutomated = "Automated VX9-OA-1450.cfg";
@@ -68,30 +62,6 @@ const std::string kMixed = "It is not possible to mix Manual and Automatic Confi
 const std::string kAlready = "These results are already in the comparison table!";
 const std::string kFull = "Please delete previous result(s) before adding another";
 const std::string kNoName = "Please type in a brief description for the current\nresults before adding it into the table";
-
-Bytes fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes streamBytes(CStorageHelper& storage, const char* name)
-{
-    auto stream = storage.OpenStream(name);
-    if (!stream)
-        return {};
-    std::uint64_t size = 0;
-    stream->GetSize(size);
-    Bytes bytes(static_cast<std::size_t>(size));
-    stream->ReadBytes(bytes.data(), bytes.size());
-    return bytes;
-}
 
 std::vector<std::string> descriptions(const CSimCompDoc& doc)
 {
@@ -223,14 +193,14 @@ void TestSimCompDoc::aFileOfTwoRowsHoldsItsLayoutAndReopens()
     {
         CStorageHelper file;
         QCOMPARE(file.OpenDocument(path), S_OK);
-        QCOMPARE(streamBytes(file, "Header"), (Bytes{0x07, 0x01, 0x00, 0x01, 0x06, 0x00, 0x05}));
+        QCOMPARE(StreamBytes(file, "Header"), (Bytes{0x07, 0x01, 0x00, 0x01, 0x06, 0x00, 0x05}));
         QVERIFY(file.OpenStream("\005SummaryInformation"));
         QVERIFY(file.OpenStream("RouteData"));
         Bytes header{2, 0, 0, 0, 11, 0};
         const std::string comment = "Two trucks";
         header.insert(header.end(), comment.begin(), comment.end());
         header.insert(header.end(), {0, 0, 0, 0, 0});
-        QCOMPARE(streamBytes(file, "SimStoreHeader"), header);
+        QCOMPARE(StreamBytes(file, "SimStoreHeader"), header);
         QVERIFY(file.OpenSubStorage("SimTable_0"));
         QVERIFY(file.OpenSubStorage("SimTable_1"));
         QVERIFY(!file.HasElement("SimTable_2"));
@@ -319,58 +289,16 @@ void TestSimCompDoc::filesOfAnotherKindOrAnOldVersionAreRefused()
     QCOMPARE(program.comparisonCount(), 0);
 }
 
-// Seeded damage to the whole file: every variant opens whole or is refused
-// with a message and leaves no document behind (under the sanitizers: never
-// a crash).
+// Seeded damage to the whole file: every variant opens whole or is refused.
 void TestSimCompDoc::damagedFilesFailCleanly()
 {
-    // The container library reports damaged files on the GLib log as well.
-    const GLogFunc previous =
-        g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
-    struct Restore {
-        GLogFunc handler;
-        ~Restore() { g_log_set_default_handler(handler, nullptr); }
-    } restore{previous};
     Program program;
     const fs::path good = program.work() / "good.sct";
     QVERIFY(twoRows(program, good));
     program.comparison()->OnCloseDocument();
-    const Bytes original = fileBytes(good);
-    const fs::path path = program.work() / "damaged.sct";
-    std::mt19937 random(7117);
-    int refused = 0;
-    for (int variant = 0; variant < 60; ++variant) {
-        Bytes bytes = original;
-        const int changes = 1 + static_cast<int>(random() % 3);
-        for (int i = 0; i < changes && !bytes.empty(); ++i) {
-            const std::size_t at = random() % bytes.size();
-            switch (random() % 3) {
-            case 0:
-                bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8));
-                break;
-            case 1:
-                for (std::size_t n = 0; n < 8 && at + n < bytes.size(); ++n)
-                    bytes[at + n] = static_cast<std::uint8_t>(random());
-                break;
-            default:
-                bytes.resize(at);
-                break;
-            }
-        }
-        writeBytes(path, bytes);
-        const std::size_t messages = program.sink.Texts().size();
-        auto* doc = qobject_cast<CSimCompDoc*>(program.app.OpenDocumentFile(path.string()));
-        if (doc) {
-            for (const auto& row : doc->m_SimStore->m_Rows)
-                QVERIFY(row->m_Config);
-            doc->OnCloseDocument();
-            continue;
-        }
-        ++refused;
-        QVERIFY2(program.sink.Texts().size() > messages, qPrintable(QString::number(variant)));
-        QCOMPARE(program.comparisonCount(), 0);
-    }
-    QVERIFY(refused > 0);
+    CheckDamagedComparisonFiles<CSimCompDoc>(program, good, 7117, [](const CSimCompDoc& doc) -> const auto& {
+        return doc.m_SimStore->m_Rows;
+    });
 }
 
 // A save that fails part-way (a comment too long to be counted) and, for a
@@ -382,7 +310,7 @@ void TestSimCompDoc::aFailedSaveKeepsTheOldFileAndTheChanges()
     const fs::path path = program.work() / "kept.sct";
     CSimCompDoc* doc = twoRows(program, path);
     QVERIFY(doc);
-    const Bytes saved = fileBytes(path);
+    const Bytes saved = FileBytes(path);
     const std::string summaryTitle = doc->m_Title;
 
     doc->m_SimStore->m_Comment.assign(70000, 'x');
@@ -390,7 +318,7 @@ void TestSimCompDoc::aFailedSaveKeepsTheOldFileAndTheChanges()
     doc->OnFileSave();
     QCOMPARE(program.sink.Texts().size(), std::size_t{1});
     QVERIFY(program.dialog.offered.empty());
-    QCOMPARE(fileBytes(path), saved);
+    QCOMPARE(FileBytes(path), saved);
     QVERIFY(doc->IsModified());
     QCOMPARE(doc->GetPathName(), path.string());
     QCOMPARE(doc->m_Title, summaryTitle);
@@ -401,7 +329,7 @@ void TestSimCompDoc::aFailedSaveKeepsTheOldFileAndTheChanges()
     doc->SetModifiedFlag(false);
     QVERIFY(!doc->AddResults("Third"));
     QCOMPARE(descriptions(*doc), (std::vector<std::string>{"Manual", "Automated", "Third"}));
-    QCOMPARE(fileBytes(path), saved);
+    QCOMPARE(FileBytes(path), saved);
     QVERIFY(doc->IsModified());
 
     if (::geteuid() != 0) {
@@ -414,7 +342,7 @@ void TestSimCompDoc::aFailedSaveKeepsTheOldFileAndTheChanges()
         program.dialog.answer = inside.string();
         QVERIFY(!doc->SaveDocument(true));
         ::chmod(locked.c_str(), 0755);
-        QCOMPARE(fileBytes(inside), saved);
+        QCOMPARE(FileBytes(inside), saved);
         QVERIFY(doc->IsModified());
         QCOMPARE(doc->GetPathName(), path.string());
     }
