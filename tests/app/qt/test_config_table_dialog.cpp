@@ -10,12 +10,11 @@
 #include "app/doc_template.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
-#include "dialog_checks.h"
+#include "comparison_table_checks.h"
 #include "modal.h"
 #include "model/config.h"
 #include "model/config_document_file.h"
 #include "scripted_sink.h"
-#include "shots.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -48,22 +47,7 @@ std::unique_ptr<CConfig> sampleConfig()
 
 CConfigStore storeOf(std::initializer_list<const char*> names)
 {
-    CConfigStore store;
-    store.m_Comment = "Fleet study";
-    for (const char* name : names) {
-        CConfigTable& row = store.AddRow();
-        row.m_Description = name;
-        row.m_Subject = std::string("Subject of ") + name;
-    }
-    return store;
-}
-
-std::vector<std::string> descriptions(const CConfigStore& store)
-{
-    std::vector<std::string> names;
-    for (const auto& row : store.m_Rows)
-        names.push_back(row->m_Description);
-    return names;
+    return TableStoreOf<CConfigStore>(names, "Fleet study");
 }
 
 struct Program {
@@ -103,14 +87,7 @@ void TestConfigTableDialog::initTestCase()
 
 void TestConfigTableDialog::theCopyShowsFourLinesAtMost()
 {
-    const CConfigStore store = storeOf({"A", "B", "C", "D", "E"});
-    CConfigTableEdit edit(store, nullptr);
-    QCOMPARE(edit.Lines(), (std::vector<std::string>{"A\tSubject of A", "B\tSubject of B", "C\tSubject of C",
-                                                     "D\tSubject of D"}));
-    QCOMPARE(edit.GetComment(), std::string("Fleet study"));
-    CConfigTableDialog dialog(store, nullptr);
-    QCOMPARE(dialog.List()->topLevelItemCount(), 4);
-    QCOMPARE(dialog.List()->selectedItems().size(), 0);
+    CheckFourLinesAtMost<CConfigStore, CConfigTableEdit, CConfigTableDialog>("Fleet study");
 }
 
 // Added once until the list is filled again by Delete; then again.
@@ -121,7 +98,7 @@ void TestConfigTableDialog::addingTheCurrentConfiguration()
     CConfigTableEdit edit(storeOf({"A", "B", "C"}), config.get());
     edit.SetDescription("TRUCK");
     QCOMPARE(edit.AddCurrentConfiguration(), CConfigTableEdit::AddResult::Added);
-    QCOMPARE(descriptions(edit.Store()), (std::vector<std::string>{"A", "B", "C", "TRUCK"}));
+    QCOMPARE(Descriptions(edit.Store()), (std::vector<std::string>{"A", "B", "C", "TRUCK"}));
     QVERIFY(edit.Store().m_Rows.back()->m_Config);
     QVERIFY(!edit.Store().m_Rows.back()->m_Subject.empty());
     QVERIFY(edit.IsAdded());
@@ -130,7 +107,7 @@ void TestConfigTableDialog::addingTheCurrentConfiguration()
     edit.DeleteLines({3});
     QVERIFY(!edit.IsAdded());
     QCOMPARE(edit.AddCurrentConfiguration(), CConfigTableEdit::AddResult::Added);
-    QCOMPARE(descriptions(edit.Store()), (std::vector<std::string>{"A", "B", "C", "AGAIN"}));
+    QCOMPARE(Descriptions(edit.Store()), (std::vector<std::string>{"A", "B", "C", "AGAIN"}));
     QVERIFY(sink.Texts().empty());
 }
 
@@ -148,88 +125,37 @@ void TestConfigTableDialog::refusalsAndAuto()
     QCOMPARE(sink.Texts(), (std::vector<std::string>{kFull, kNoDescription}));
     edit.SetDescription("auto");
     QCOMPARE(edit.AddCurrentConfiguration(), CConfigTableEdit::AddResult::Added);
-    QCOMPARE(descriptions(edit.Store()), (std::vector<std::string>{"A", "Config 2"}));
+    QCOMPARE(Descriptions(edit.Store()), (std::vector<std::string>{"A", "Config 2"}));
     QCOMPARE(edit.GetDescription(), std::string());
 }
 
-// The k-th selected line in ascending order removes the row at its position
-// less k: the right rows go whatever order the selection came in.
 void TestConfigTableDialog::deletingSelectedLines()
 {
-    CConfigTableEdit edit(storeOf({"A", "B", "C", "D"}), nullptr);
-    edit.DeleteLines({3, 0, 2});
-    QCOMPARE(descriptions(edit.Store()), std::vector<std::string>{"B"});
-    edit.DeleteLines({5});
-    QCOMPARE(descriptions(edit.Store()), std::vector<std::string>{"B"});
-
-    CConfigTableDialog dialog(storeOf({"A", "B", "C"}), nullptr);
-    dialog.List()->topLevelItem(0)->setSelected(true);
-    dialog.List()->topLevelItem(2)->setSelected(true);
-    QTest::mouseClick(dialog.DeleteButton(), Qt::LeftButton);
-    QCOMPARE(descriptions(dialog.Edit().Store()), std::vector<std::string>{"B"});
-    QCOMPARE(dialog.List()->topLevelItemCount(), 1);
+    CheckDeletingSelectedLines<CConfigStore, CConfigTableEdit, CConfigTableDialog>();
 }
 
 void TestConfigTableDialog::theDescriptionCountsCharacters()
 {
-    CConfigTableEdit edit(storeOf({}), nullptr);
-    edit.SetDescription("ABCDEFGHIJKLMNOP");
-    QCOMPARE(edit.GetDescription(), std::string("ABCDEFGHIJKL"));
-    // Two bytes each: twelve characters are 24 bytes.
-    std::string umlauts;
-    for (int i = 0; i < 14; ++i)
-        umlauts += "\xC3\x84";
-    edit.SetDescription(umlauts);
-    QCOMPARE(edit.GetDescription(), umlauts.substr(0, 24));
-
-    CConfigTableDialog dialog(storeOf({}), nullptr);
-    QCOMPARE(dialog.Description()->maxLength(), 12);
+    CheckDescriptionCountsCharacters<CConfigStore, CConfigTableEdit, CConfigTableDialog>();
 }
 
 void TestConfigTableDialog::theWidgets()
 {
     const auto config = sampleConfig();
-    CScriptedSink sink;
     QWidget parent;
     parent.resize(900, 700);
     parent.show();
     CConfigTableDialog dialog(storeOf({"Baseline.cfg", "Automated VX9-OA-1450.cfg"}), config.get(), &parent);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Performance Comparison Table"));
-    for (QWidget* field : {static_cast<QWidget*>(dialog.List()), static_cast<QWidget*>(dialog.Description()),
-                           static_cast<QWidget*>(dialog.Comment())})
-        QVERIFY(BuddyLabelOf(&dialog, field));
-    QCOMPARE(BuddyLabelOf(&dialog, dialog.List())->text(), QStringLiteral("C&onfigurations:"));
-    QCOMPARE(BuddyLabelOf(&dialog, dialog.Description())->text(), QStringLiteral("&Description:"));
-    QCOMPARE(BuddyLabelOf(&dialog, dialog.Comment())->text(), QStringLiteral("&Comment:"));
-    QCOMPARE(dialog.AddButton()->text(), QStringLiteral("&Add Current Configuration"));
-    QCOMPARE(dialog.DeleteButton()->text(), QStringLiteral("De&lete Configuration"));
-    QVERIFY(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isDefault());
-    QCOMPARE(dialog.List()->selectionMode(), QAbstractItemView::ExtendedSelection);
-
-    // Empty description: told, and the description box takes the focus.
-    dialog.List()->setFocus();
-    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
-    QCOMPARE(sink.Texts(), std::vector<std::string>{kNoDescription});
-    QCOMPARE(QApplication::focusWidget(), dialog.Description());
-
-    QTest::keyClicks(dialog.Description(), "Proposed");
-    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
-    QCOMPARE(dialog.List()->topLevelItemCount(), 3);
-    QCOMPARE(dialog.List()->topLevelItem(2)->text(0), QStringLiteral("Proposed"));
-    dialog.Comment()->setPlainText(QStringLiteral("Three candidates\nfor the regional fleet"));
-    SaveShot(&dialog, QStringLiteral("config_table_dialog"));
-    dialog.accept();
-    QCOMPARE(dialog.Edit().GetComment(), std::string("Three candidates\nfor the regional fleet"));
+    CheckTheWidgets(dialog, {QStringLiteral("Edit Performance Comparison Table"), QStringLiteral("C&onfigurations:"),
+                             QStringLiteral("&Description:"), QStringLiteral("&Add Current Configuration"),
+                             QStringLiteral("De&lete Configuration"), kNoDescription, "Proposed",
+                             QStringLiteral("Three candidates\nfor the regional fleet"),
+                             QStringLiteral("config_table_dialog")});
 }
 
 void TestConfigTableDialog::withoutACompleteConfigurationAddIsOff()
 {
-    CConfigTableDialog dialog(storeOf({"A"}), nullptr);
-    QVERIFY(!dialog.Description()->isEnabled());
-    QVERIFY(!dialog.AddButton()->isEnabled());
-    QVERIFY(dialog.DeleteButton()->isEnabled());
+    CheckAddIsOffWithNothingToAdd<CConfigStore, CConfigTableDialog>();
 }
 
 void TestConfigTableDialog::editTakesTheCopyOnOkOnly()
@@ -252,7 +178,7 @@ void TestConfigTableDialog::editTakesTheCopyOnOkOnly()
     });
     doc->OnEdit();
     QCOMPARE(doc->m_ConfigStore.get(), before);
-    QCOMPARE(descriptions(*doc->m_ConfigStore), (std::vector<std::string>{"A", "B"}));
+    QCOMPARE(Descriptions(*doc->m_ConfigStore), (std::vector<std::string>{"A", "B"}));
     QVERIFY(!doc->IsModified());
 
     WhenModal([](QWidget* modal) {
@@ -264,7 +190,7 @@ void TestConfigTableDialog::editTakesTheCopyOnOkOnly()
         dialog->accept();
     });
     doc->OnEdit();
-    QCOMPARE(descriptions(*doc->m_ConfigStore), std::vector<std::string>{"B"});
+    QCOMPARE(Descriptions(*doc->m_ConfigStore), std::vector<std::string>{"B"});
     QCOMPARE(doc->m_ConfigStore->m_Comment, std::string("edited"));
     QVERIFY(doc->IsModified());
     doc->SetModifiedFlag(false);

@@ -11,12 +11,11 @@
 #include "app/sim_table_edit.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
-#include "dialog_checks.h"
+#include "comparison_table_checks.h"
 #include "modal.h"
 #include "model/config.h"
 #include "model/config_document_file.h"
 #include "scripted_sink.h"
-#include "shots.h"
 #include "simulation/sim_data.h"
 
 #include <QDialogButtonBox>
@@ -68,23 +67,9 @@ std::unique_ptr<CSimTable> runOf(const char* sample, const std::string& route = 
 
 CSimStore storeOf(std::initializer_list<const char*> names, std::int32_t automatic = 0)
 {
-    CSimStore store;
-    store.m_Comment = "Route study";
+    CSimStore store = TableStoreOf<CSimStore>(names, "Route study");
     store.m_Automatic = automatic;
-    for (const char* name : names) {
-        CSimTable& row = store.AddRow();
-        row.m_Description = name;
-        row.m_Subject = std::string("Subject of ") + name;
-    }
     return store;
-}
-
-std::vector<std::string> descriptions(const CSimStore& store)
-{
-    std::vector<std::string> names;
-    for (const auto& row : store.m_Rows)
-        names.push_back(row->m_Description);
-    return names;
 }
 
 struct Program {
@@ -136,14 +121,7 @@ void TestSimTableDialog::initTestCase()
 
 void TestSimTableDialog::theCopyShowsFourLinesAtMost()
 {
-    const CSimStore store = storeOf({"A", "B", "C", "D", "E"});
-    CSimTableEdit edit(store, nullptr);
-    QCOMPARE(edit.Lines(), (std::vector<std::string>{"A\tSubject of A", "B\tSubject of B", "C\tSubject of C",
-                                                     "D\tSubject of D"}));
-    QCOMPARE(edit.GetComment(), std::string("Route study"));
-    CSimTableDialog dialog(store, nullptr);
-    QCOMPARE(dialog.List()->topLevelItemCount(), 4);
-    QCOMPARE(dialog.List()->selectedItems().size(), 0);
+    CheckFourLinesAtMost<CSimStore, CSimTableEdit, CSimTableDialog>("Route study");
 }
 
 // Added once until the list is filled again by Delete; a description that is
@@ -166,7 +144,7 @@ void TestSimTableDialog::addingTheLastRun()
     edit.DeleteLines({});
     QVERIFY(!edit.IsAdded());
     QCOMPARE(edit.AddCurrentSimulation(), CSimTableEdit::AddResult::Added);
-    QCOMPARE(descriptions(edit.Store()), (std::vector<std::string>{"KB-6", "KB-6"}));
+    QCOMPARE(Descriptions(edit.Store()), (std::vector<std::string>{"KB-6", "KB-6"}));
     QVERIFY(sink.Texts().empty());
 }
 
@@ -184,96 +162,46 @@ void TestSimTableDialog::refusalsAndAuto()
         CSimTableEdit mixed(storeOf({"A"}, 0), automatic.get());
         mixed.SetDescription("E");
         QCOMPARE(mixed.AddCurrentSimulation(), CSimTableEdit::AddResult::MixedKinds);
-        QCOMPARE(descriptions(mixed.Store()), std::vector<std::string>{"A"});
+        QCOMPARE(Descriptions(mixed.Store()), std::vector<std::string>{"A"});
     }
     CSimTableEdit edit(storeOf({"A"}), manual.get());
     QCOMPARE(edit.AddCurrentSimulation(), CSimTableEdit::AddResult::NoDescription);
     QCOMPARE(sink.Texts(), (std::vector<std::string>{kFull, kMixed, kNoDescription}));
     edit.SetDescription("auto");
     QCOMPARE(edit.AddCurrentSimulation(), CSimTableEdit::AddResult::Added);
-    QCOMPARE(descriptions(edit.Store()), (std::vector<std::string>{"A", "Config 2"}));
+    QCOMPARE(Descriptions(edit.Store()), (std::vector<std::string>{"A", "Config 2"}));
     QCOMPARE(edit.GetDescription(), std::string());
 }
 
-// The k-th selected line in ascending order removes the row at its position
-// less k: the right rows go whatever order the selection came in.
 void TestSimTableDialog::deletingSelectedLines()
 {
-    CSimTableEdit edit(storeOf({"A", "B", "C", "D"}), nullptr);
-    edit.DeleteLines({3, 0, 2});
-    QCOMPARE(descriptions(edit.Store()), std::vector<std::string>{"B"});
-    edit.DeleteLines({5});
-    QCOMPARE(descriptions(edit.Store()), std::vector<std::string>{"B"});
-
-    CSimTableDialog dialog(storeOf({"A", "B", "C"}), nullptr);
-    dialog.List()->topLevelItem(0)->setSelected(true);
-    dialog.List()->topLevelItem(2)->setSelected(true);
-    QTest::mouseClick(dialog.DeleteButton(), Qt::LeftButton);
-    QCOMPARE(descriptions(dialog.Edit().Store()), std::vector<std::string>{"B"});
-    QCOMPARE(dialog.List()->topLevelItemCount(), 1);
+    CheckDeletingSelectedLines<CSimStore, CSimTableEdit, CSimTableDialog>();
 }
 
 void TestSimTableDialog::theDescriptionCountsCharacters()
 {
-    CSimTableEdit edit(storeOf({}), nullptr);
-    edit.SetDescription("ABCDEFGHIJKLMNOP");
-    QCOMPARE(edit.GetDescription(), std::string("ABCDEFGHIJKL"));
-    // Two bytes each: twelve characters are 24 bytes.
-    std::string umlauts;
-    for (int i = 0; i < 14; ++i)
-        umlauts += "\xC3\x84";
-    edit.SetDescription(umlauts);
-    QCOMPARE(edit.GetDescription(), umlauts.substr(0, 24));
-
-    CSimTableDialog dialog(storeOf({}), nullptr);
-    QCOMPARE(dialog.Description()->maxLength(), 12);
+    CheckDescriptionCountsCharacters<CSimStore, CSimTableEdit, CSimTableDialog>();
 }
 
 void TestSimTableDialog::theWidgets()
 {
     const auto run = runOf("Manual T10-1650.cfg");
-    CScriptedSink sink;
     QWidget parent;
     parent.resize(900, 700);
     parent.show();
     CSimTableDialog dialog(storeOf({"Manual T10-1650.cfg", "Automated VX9-OA-1450.cfg"}), run.get(), &parent);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Simulation Comparison Table"));
-    for (QWidget* field : {static_cast<QWidget*>(dialog.List()), static_cast<QWidget*>(dialog.Description()),
-                           static_cast<QWidget*>(dialog.Comment())})
-        QVERIFY(BuddyLabelOf(&dialog, field));
-    QCOMPARE(BuddyLabelOf(&dialog, dialog.List())->text(), QStringLiteral("&Simulations:"));
-    QCOMPARE(BuddyLabelOf(&dialog, dialog.Description())->text(), QStringLiteral("Desc&ription:"));
-    QCOMPARE(BuddyLabelOf(&dialog, dialog.Comment())->text(), QStringLiteral("&Comment:"));
-    QCOMPARE(dialog.AddButton()->text(), QStringLiteral("&Add Current Simulation"));
-    QCOMPARE(dialog.DeleteButton()->text(), QStringLiteral("&Delete Simulation"));
-    QVERIFY(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isDefault());
-    QCOMPARE(dialog.List()->selectionMode(), QAbstractItemView::ExtendedSelection);
-
-    // Empty description: told, and the description box takes the focus.
-    dialog.List()->setFocus();
-    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
-    QCOMPARE(sink.Texts(), std::vector<std::string>{kNoDescription});
-    QCOMPARE(QApplication::focusWidget(), dialog.Description());
-
-    QTest::keyClicks(dialog.Description(), "Lighter axle");
-    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
-    QCOMPARE(dialog.List()->topLevelItemCount(), 3);
-    QCOMPARE(dialog.List()->topLevelItem(2)->text(0), QStringLiteral("Lighter axle"));
+    CheckTheWidgets(dialog, {QStringLiteral("Edit Simulation Comparison Table"), QStringLiteral("&Simulations:"),
+                             QStringLiteral("Desc&ription:"), QStringLiteral("&Add Current Simulation"),
+                             QStringLiteral("&Delete Simulation"), kNoDescription, "Lighter axle",
+                             QStringLiteral("Port arterial, loaded\nthree candidates"),
+                             QStringLiteral("sim_table_dialog")});
+    // The added line shows the run's subject.
     QCOMPARE(dialog.List()->topLevelItem(2)->text(1).toStdString(), run->m_Subject);
-    dialog.Comment()->setPlainText(QStringLiteral("Port arterial, loaded\nthree candidates"));
-    SaveShot(&dialog, QStringLiteral("sim_table_dialog"));
-    dialog.accept();
-    QCOMPARE(dialog.Edit().GetComment(), std::string("Port arterial, loaded\nthree candidates"));
 }
 
 void TestSimTableDialog::withoutARunAddIsOff()
 {
-    CSimTableDialog dialog(storeOf({"A"}), nullptr);
-    QVERIFY(!dialog.Description()->isEnabled());
-    QVERIFY(!dialog.AddButton()->isEnabled());
-    QVERIFY(dialog.DeleteButton()->isEnabled());
+    CheckAddIsOffWithNothingToAdd<CSimStore, CSimTableDialog>();
 }
 
 void TestSimTableDialog::editChecksTheRouteThenTakesTheCopyOnOkOnly()
@@ -308,7 +236,7 @@ void TestSimTableDialog::editChecksTheRouteThenTakesTheCopyOnOkOnly()
     });
     doc->OnEdit();
     QCOMPARE(doc->m_SimStore.get(), before);
-    QCOMPARE(descriptions(*doc->m_SimStore), (std::vector<std::string>{"A", "B"}));
+    QCOMPARE(Descriptions(*doc->m_SimStore), (std::vector<std::string>{"A", "B"}));
     QVERIFY(!doc->IsModified());
 
     // OK: the copy, with the run added under a description already there.
@@ -321,7 +249,7 @@ void TestSimTableDialog::editChecksTheRouteThenTakesTheCopyOnOkOnly()
         dialog->accept();
     });
     doc->OnEdit();
-    QCOMPARE(descriptions(*doc->m_SimStore), (std::vector<std::string>{"A", "B", "B"}));
+    QCOMPARE(Descriptions(*doc->m_SimStore), (std::vector<std::string>{"A", "B", "B"}));
     QCOMPARE(doc->m_SimStore->m_Comment, std::string("edited"));
     QCOMPARE(doc->m_SimStore->m_Rows[2]->m_TripDistance, 25.0);
     QVERIFY(doc->IsModified());
