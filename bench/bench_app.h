@@ -2,18 +2,24 @@
 // The program's application object for a window benchmark: a scratch copy of
 // the shipped data (the repository's is never written), its own settings
 // folder, the data loaded and the main window made, on the offscreen
-// platform. Made once per benchmark program and kept to its end.
+// platform. Made once per benchmark program (Once) and kept until its
+// benchmarks have run; the scratch folder goes with it.
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "datafiles/data_file.h"
 
 #include <QApplication>
 
+#include <benchmark/benchmark.h>
+
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace bench_app {
 
@@ -36,6 +42,18 @@ struct CBenchApp {
         frame = std::make_unique<CMainFrame>();
         app->SetMainWindow(frame.get(), frame->MdiArea());
     }
+    // The window and the application go first: they still read the data
+    // folder as they close.
+    ~CBenchApp()
+    {
+        frame.reset();
+        app.reset();
+        CDataFile::SetDefaultFolders(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    CBenchApp(const CBenchApp&) = delete;
+    CBenchApp& operator=(const CBenchApp&) = delete;
 
     std::filesystem::path root;
     DATA_FOLDERS folders;
@@ -43,21 +61,47 @@ struct CBenchApp {
     std::unique_ptr<CMainFrame> frame;
 };
 
-// The one QApplication of a benchmark program, offscreen and quiet, made
-// before make() builds the benchmark's state; both live to the end.
-template <class TBench, class TMake>
-TBench& Once(const char* programName, TMake make)
+// The benchmark states Once made, in the order they were made.
+inline std::vector<std::function<void()>>& MadeOnce()
 {
-    static int argc = 1;
-    static std::string name = programName;
-    static char* argv[] = {name.data(), nullptr};
+    static std::vector<std::function<void()>> destroyers;
+    return destroyers;
+}
+
+// The benchmark's state, made by make() at the first call and kept until
+// the benchmarks have run (Main destroys it).
+template <class TBench, class TMake>
+TBench& Once(TMake make)
+{
     static TBench* bench = [&make] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        new QApplication(argc, argv);
-        return make();
+        TBench* made = make();
+        MadeOnce().push_back([made] { delete made; });
+        return made;
     }();
     return *bench;
 }
 
+// The main of a window benchmark program: its one QApplication, offscreen
+// and quiet, lives on main's stack through the benchmarks; every state Once
+// made is destroyed, newest first, before it goes, so that the windows close
+// and the scratch folders are removed.
+inline int Main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (auto destroy = MadeOnce().rbegin(); destroy != MadeOnce().rend(); ++destroy)
+        (*destroy)();
+    MadeOnce().clear();
+    return 0;
+}
+
 } // namespace bench_app
+
+#define TORVANE_BENCH_APP_MAIN()                                                                                       \
+    int main(int argc, char** argv) { return bench_app::Main(argc, argv); }

@@ -55,7 +55,7 @@ struct DYNO_REPORT_BENCH : bench_app::CBenchApp {
 
 DYNO_REPORT_BENCH& Bench()
 {
-    return bench_app::Once<DYNO_REPORT_BENCH>("bench_dyno_report", [] { return new DYNO_REPORT_BENCH(); });
+    return bench_app::Once<DYNO_REPORT_BENCH>([] { return new DYNO_REPORT_BENCH(); });
 }
 
 void BM_DynoReportToPdf(benchmark::State& state)
@@ -103,3 +103,5 @@ void BM_DynoPreviewPageRedrawn(benchmark::State& state)
 
 BENCHMARK(BM_DynoReportToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DynoPreviewPageRedrawn)->Unit(benchmark::kMillisecond);
+
+TORVANE_BENCH_APP_MAIN()

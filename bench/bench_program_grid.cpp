@@ -58,7 +58,7 @@ struct GRID_BENCH {
 
 GRID_BENCH& Bench()
 {
-    return bench_app::Once<GRID_BENCH>("bench_program_grid", [] { return new GRID_BENCH(); });
+    return bench_app::Once<GRID_BENCH>([] { return new GRID_BENCH(); });
 }
 
 void BM_GridPaint(benchmark::State& state)
@@ -93,3 +93,5 @@ void BM_GridPageToBottom(benchmark::State& state)
 
 BENCHMARK(BM_GridPaint)->Arg(16)->Arg(16384)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridPageToBottom)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+TORVANE_BENCH_APP_MAIN()

@@ -58,7 +58,7 @@ struct REPORT_BENCH : bench_app::CBenchApp {
 
 REPORT_BENCH& Bench()
 {
-    return bench_app::Once<REPORT_BENCH>("bench_report_printing", [] { return new REPORT_BENCH(); });
+    return bench_app::Once<REPORT_BENCH>([] { return new REPORT_BENCH(); });
 }
 
 // Ten pages: the front cover, Acceleration with its chart (2 pages), Fuel
@@ -129,7 +129,7 @@ struct CUSTOMER_REPORTS : bench_app::CBenchApp {
 
 CUSTOMER_REPORTS& Reports()
 {
-    return bench_app::Once<CUSTOMER_REPORTS>("bench_report_printing", [] { return new CUSTOMER_REPORTS(); });
+    return bench_app::Once<CUSTOMER_REPORTS>([] { return new CUSTOMER_REPORTS(); });
 }
 
 enum class Report { Automatic, Manual, Simulation };
@@ -238,3 +238,5 @@ BENCHMARK(BM_PerformanceReportToPdf)->Unit(benchmark::kMillisecond);
 // 0 the automatic, 1 the manual, 2 the simulation report.
 BENCHMARK(BM_CustomerReportToPdf)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomerReportPreviewShown)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+TORVANE_BENCH_APP_MAIN()

@@ -63,8 +63,7 @@ struct VEHICLE_POWER_BENCH : bench_app::CBenchApp {
 
 VEHICLE_POWER_BENCH& Bench()
 {
-    return bench_app::Once<VEHICLE_POWER_BENCH>("bench_vehicle_power_chart",
-                                                [] { return new VEHICLE_POWER_BENCH(); });
+    return bench_app::Once<VEHICLE_POWER_BENCH>([] { return new VEHICLE_POWER_BENCH(); });
 }
 
 // One fill from the configuration, one layout with the labels, one render
@@ -84,3 +83,5 @@ void BM_VehiclePowerFillAndRender(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_VehiclePowerFillAndRender)->Unit(benchmark::kMillisecond);
+
+TORVANE_BENCH_APP_MAIN()
