@@ -8,13 +8,16 @@
 // PDF, and the same report in the print preview up to the moment its first
 // page shows: every page type an engineering user may print for the
 // automatic and for the manual sample with a four-row performance comparison
-// open, and every simulation page of a run over a shipped route.
+// open, and every simulation page of a run over a shipped route, finished
+// as the program finishes one. Each benchmark first checks that the pages
+// it prints hold their tables.
 #include "app/config_comp_doc.h"
 #include "app/config_doc.h"
 #include "app/doc_template.h"
 #include "app/results_doc.h"
 #include "app/results_view.h"
 #include "bench_app.h"
+#include "reports/printing/report_job.h"
 #include "reports/printing/report_printer.h"
 #include "reports/views/config_view.h"
 #include "simulation/loaded_route.h"
@@ -34,6 +37,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +65,36 @@ REPORT_BENCH& Bench()
     return bench_app::Once<REPORT_BENCH>([] { return new REPORT_BENCH(); });
 }
 
+// The page types that print a table of the document's results.
+const std::vector<int> TABLE_PAGES = {
+    PAGE_ACCELERATION,       PAGE_FUEL_ECONOMY,    PAGE_GRADEABILITY,    PAGE_OPERATING_RANGE,
+    PAGE_SHIFT_SCHEDULE,     PAGE_STARTABILITY,    PAGE_VEHICLE_POWER,   PAGE_SIMULATION_LETTER,
+    PAGE_GEAR_SHIFT_SUMMARY, PAGE_PERCENT_OF_TIME, PAGE_PERCENT_OF_FUEL, PAGE_PERCENT_OF_SPEED,
+    PAGE_IDLE_FUEL_ANALYSIS, PAGE_TRIP_ACTIVITY,   PAGE_ATD_REGENERATION};
+
+// Whether every selected page that prints a table gets one with rows when
+// the job is prepared; else the benchmark is skipped with the page's type,
+// since it would time page frames that no user prints.
+bool pagesHoldTheirTables(benchmark::State& state, CTorvaneView& view, const CPageSelection& selection,
+                          int accessLevel)
+{
+    CReportJob job(selection, accessLevel);
+    view.PreparePrinting(job);
+    int bare = -1;
+    for (int type : TABLE_PAGES) {
+        const CDataTable* table = job.Page(type).table;
+        if (selection.IsSelected(type) && (!table || table->GetRowCount() == 0)) {
+            bare = type;
+            break;
+        }
+    }
+    view.EndPrinting(job);
+    if (bare < 0)
+        return true;
+    state.SkipWithError(("page type " + std::to_string(bare) + " has no table to print").c_str());
+    return false;
+}
+
 // Ten pages: the front cover, Acceleration with its chart (2 pages), Fuel
 // Economy, Gradeability, Shift Schedule, Startability and Vehicle Power.
 void BM_PerformanceReportToPdf(benchmark::State& state)
@@ -70,6 +104,8 @@ void BM_PerformanceReportToPdf(benchmark::State& state)
     CPageSelection selection;
     selection.Choose(REPORT_PERFORMANCE, {PAGE_FRONT_COVER, PAGE_ACCELERATION, PAGE_FUEL_ECONOMY,
                                           PAGE_GRADEABILITY, PAGE_SHIFT_SCHEDULE, PAGE_STARTABILITY, PAGE_VEHICLE_POWER});
+    if (!pagesHoldTheirTables(state, *bench.view, selection, 1))
+        return;
     int pages = 0;
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
@@ -116,10 +152,15 @@ struct CUSTOMER_REPORTS : bench_app::CBenchApp {
         trip.m_OutboundWeight = 80000.0;
         trip.m_ReturnWeight = 80000.0;
         trip.m_Quiet = true;
-        if (RunRouteSimulation(nullptr, results->GetSimDataRef(), route, &automatic->GetConfig(), trip) !=
-            RUN_FINISHED)
+        const int end = RunRouteSimulation(nullptr, results->GetSimDataRef(), route, &automatic->GetConfig(), trip);
+        if (end != RUN_FINISHED)
             throw std::runtime_error("the run did not finish");
-        results->UpdateAllViews(nullptr);
+        // What the progress window does as a run ends: the idle time added,
+        // the results marked as there and the views refreshed. Without it
+        // the report has nothing to print but its page frames.
+        results->OnRunComplete(end);
+        if (!results->HasResults())
+            throw std::runtime_error("the run left no results");
     }
 
     CConfigDoc* manual = nullptr;
@@ -190,6 +231,8 @@ void BM_CustomerReportToPdf(benchmark::State& state)
     const auto report = static_cast<Report>(state.range(0));
     CTorvaneView& view = viewOf(report);
     const CPageSelection selection = selectionOf(report);
+    if (!pagesHoldTheirTables(state, view, selection, 3))
+        return;
     QTemporaryDir folder;
     int pages = 0;
     for (auto _ : state) {
@@ -212,6 +255,8 @@ void BM_CustomerReportPreviewShown(benchmark::State& state)
     const auto report = static_cast<Report>(state.range(0));
     CTorvaneView& view = viewOf(report);
     const CPageSelection selection = selectionOf(report);
+    if (!pagesHoldTheirTables(state, view, selection, 3))
+        return;
     int pages = 0;
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
