@@ -10,6 +10,7 @@
 #include "simulation/dyno_log_file.h"
 #include "simulation/string_ids.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -97,6 +98,23 @@ private:
     bool m_Eof = false;
     bool m_Failed = false;
 };
+
+// The line ends of a file, counted in blocks, and the file back at its
+// start. A profile holds at most one item more than its line ends.
+std::size_t CountLineEnds(std::FILE* file)
+{
+    std::vector<char> block(64 * 1024);
+    std::size_t count = 0;
+    while (const std::size_t n = std::fread(block.data(), 1, block.size(), file))
+        count += static_cast<std::size_t>(std::count(block.data(), block.data() + n, '\n'));
+    std::rewind(file);
+    return count;
+}
+
+// Room for this many items is made at once, so that a long profile's list is
+// never moved as it grows (a ten-hour one would otherwise be copied about
+// twenty times); beyond it the list grows as it must.
+constexpr std::size_t kMostItemsReserved = std::size_t{1} << 22;
 
 // A read as text: the characters before a NUL (binary junk ends the text
 // there) and before the line end.
@@ -279,6 +297,7 @@ int CDynoLoadProfile::Load()
     if (!file)
         return fail(-3, LoadStringOrThrow(IDS_DYNO_CANNOT_OPEN_PROFILE));
 
+    const std::size_t lineEnds = CountLineEnds(file.get());
     CProfileReader reader(file.get());
     std::string read;
     if (reader.Next(read) != CProfileReader::LINE)
@@ -302,6 +321,12 @@ int CDynoLoadProfile::Load()
         // Without its recording engine the profile still loads.
     }
     m_Stats->SetBands(m_Engine.get());
+
+    // Only a hint: without the room the items are read all the same.
+    try {
+        m_Items.reserve(std::min(lineEnds + 1, kMostItemsReserved));
+    } catch (const std::bad_alloc&) {
+    }
 
     double previousTime = 0.0;
     for (int line = 4;; ++line) {

@@ -11,7 +11,8 @@
 //
 // The file is not trusted: every line is checked, and a damaged file of any
 // size ends in an error that names its line (or a clean load), with memory in
-// proportion to the items it holds. Failures are negative codes; the profile
+// proportion to its lines (room for one item a line is made at the start, up
+// to a bound). It is read in blocks, in time linear in its length. Failures are negative codes; the profile
 // keeps an error flag and the failure's text, which the caller shows.
 #include "model/engine_tables.h"
 #include "simulation/dyno_bands.h"
