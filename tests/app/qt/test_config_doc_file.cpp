@@ -8,6 +8,7 @@
 #include "app/doc_template.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "document_file_damage.h"
 #include "foundation/current_customer.h"
 #include "foundation/qt/window_helpers.h"
 #include "foundation/services.h"
@@ -24,8 +25,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
@@ -36,22 +35,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 const char* const kSample = "Manual T10-1650.cfg";
 const std::string kOutOfDate = "The file version is out of date.";
-
-Bytes fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The Save dialog as the test scripts it: records what it was offered and
 // answers the path it was given (none: Cancel).
@@ -237,29 +222,14 @@ void TestConfigDocFile::refusedFilesLeaveNoTrace()
 void TestConfigDocFile::damagedFilesLeaveNoTrace()
 {
     Program program;
-    const Bytes original = fileBytes(program.sampleCopy());
+    const Bytes original = FileBytes(program.sampleCopy());
     const fs::path path = program.work() / "damaged.cfg";
     std::mt19937 random(1107);
     int refused = 0;
     for (int variant = 0; variant < 60; ++variant) {
         Bytes bytes = original;
-        const int changes = 1 + static_cast<int>(random() % 3);
-        for (int i = 0; i < changes && !bytes.empty(); ++i) {
-            const std::size_t at = random() % bytes.size();
-            switch (random() % 3) {
-            case 0:
-                bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8));
-                break;
-            case 1:
-                for (std::size_t n = 0; n < 8 && at + n < bytes.size(); ++n)
-                    bytes[at + n] = static_cast<std::uint8_t>(random());
-                break;
-            default:
-                bytes.resize(at);
-                break;
-            }
-        }
-        writeBytes(path, bytes);
+        Damage(bytes, random);
+        WriteBytes(path, bytes);
         GetCurrentCustomer()->m_Name = "Kept";
         const std::size_t messages = program.sink.Texts().size();
         CConfigDoc* config = program.open(path);
@@ -322,7 +292,7 @@ void TestConfigDocFile::otherKindsStayRefused()
 {
     Program program;
     const fs::path path = program.work() / "comparison.pct";
-    writeBytes(path, Bytes{1, 2, 3});
+    WriteBytes(path, Bytes{1, 2, 3});
     QVERIFY(!program.app.OpenDocumentFile(path.string()));
     QCOMPARE(program.sink.Texts().size(), std::size_t{1});
     QCOMPARE(program.configCount(), 0);
@@ -371,15 +341,15 @@ void TestConfigDocFile::directSaveAndWhenTheDialogShows()
     QVERIFY(config);
     config->GetConfig().m_Application.m_GrossWeight = 66000;
     config->SetModifiedFlag(true);
-    const Bytes before = fileBytes(path);
+    const Bytes before = FileBytes(path);
     QVERIFY(config->SaveDocument(false));
     QVERIFY(program.dialog.offered.empty());
-    QVERIFY(fileBytes(path) != before);
+    QVERIFY(FileBytes(path) != before);
     QVERIFY(!config->IsModified());
 
     // A file marked read-only: the dialog, and Cancel saves nothing.
     ::chmod(path.c_str(), 0444);
-    const Bytes saved = fileBytes(path);
+    const Bytes saved = FileBytes(path);
     QVERIFY(!config->SaveDocument(false));
     // Offered in the folder the file dialogs open in: before any save in
     // this run, the user's documents (or home) folder, never the current one.
@@ -392,7 +362,7 @@ void TestConfigDocFile::directSaveAndWhenTheDialogShows()
     config->GetConfig().SetStatus(0, 0);
     QVERIFY(!config->SaveDocument(false));
     QCOMPARE(program.dialog.offered.size(), std::size_t{2});
-    QCOMPARE(fileBytes(path), saved);
+    QCOMPARE(FileBytes(path), saved);
 }
 
 // A storage that fails part-way (the customer's name cannot be counted) and,
@@ -408,8 +378,8 @@ void TestConfigDocFile::failedSavesKeepEverything()
     const fs::path other = program.sampleCopy("other.cfg");
     config->SetModifiedFlag(true);
     const auto recent = program.app.RecentFiles().GetEntries();
-    const Bytes pathBytes = fileBytes(path);
-    const Bytes otherBytes = fileBytes(other);
+    const Bytes pathBytes = FileBytes(path);
+    const Bytes otherBytes = FileBytes(other);
 
     const std::string name = GetCurrentCustomer()->m_Name;
     GetCurrentCustomer()->m_Name.assign(40000, 'x');
@@ -428,11 +398,11 @@ void TestConfigDocFile::failedSavesKeepEverything()
         program.dialog.answer = inside.string();
         QVERIFY(!config->SaveDocument(true));
         ::chmod(locked.c_str(), 0755);
-        QCOMPARE(fileBytes(inside), pathBytes);
+        QCOMPARE(FileBytes(inside), pathBytes);
     }
 
-    QCOMPARE(fileBytes(path), pathBytes);
-    QCOMPARE(fileBytes(other), otherBytes);
+    QCOMPARE(FileBytes(path), pathBytes);
+    QCOMPARE(FileBytes(other), otherBytes);
     QVERIFY(config->IsModified());
     QCOMPARE(config->GetPathName(), path.string());
     QCOMPARE(config->GetTitle(), std::string(kSample));

@@ -13,7 +13,7 @@
 #include "app/torvane_app.h"
 #include "app/view_formats.h"
 #include "app_test_folders.h"
-#include "comparison_file_damage.h"
+#include "document_file_damage.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"

@@ -1,8 +1,10 @@
 #pragma once
-// The bytes of a comparison file, and seeded damage to a whole one: bits
+// The bytes of a document file, and seeded damage to a whole one: bits
 // flipped, runs overwritten, the file cut short. Every variant must open
 // whole or be refused with a message, leaving no document behind; under the
-// sanitizers, never a crash. Both comparison kinds are held to it alike.
+// sanitizers, never a crash. Both comparison kinds are held to it by one
+// case (CheckDamagedComparisonFiles); the configuration's own case damages
+// its file the same way (Damage).
 #include "foundation/storage_helper.h"
 
 #include <glib.h>
