@@ -28,8 +28,6 @@ protected:
     void TearDown() override { EXPECT_EQ(CountedRecord::living, 0); }
 };
 
-} // namespace
-
 TEST_F(RecordList, RecordsKeepTheirAddressesAcrossBlocksAndWhenHandedOver)
 {
     CRecordList<CountedRecord> list;
@@ -92,3 +90,5 @@ TEST_F(RecordList, ARecordTakenBackAtOnceLeavesNoHole)
     EXPECT_EQ(list.GetAt(0), kept);
     EXPECT_EQ(list.GetCount(), 2);
 }
+
+} // namespace

@@ -41,8 +41,6 @@ std::string readAll(const std::filesystem::path& p)
     return s.str();
 }
 
-} // namespace
-
 TEST_F(SettingsStoreTest, ValuesSurviveAReload)
 {
     {
@@ -105,8 +103,6 @@ TEST_F(SettingsStoreTest, AtomicWriteReplacesWholeOrNotAtAll)
     EXPECT_EQ(entries, 1);
 }
 
-namespace {
-
 struct ParseCase {
     const char* what;
     std::string text;
@@ -114,8 +110,6 @@ struct ParseCase {
 };
 
 class SettingsFileText : public SettingsStoreTest, public ::testing::WithParamInterface<ParseCase> {};
-
-} // namespace
 
 // A file the store cannot make sense of is kept aside, never replaced by a run
 // that could not read it; that run starts from defaults and saves normally.
@@ -251,3 +245,5 @@ TEST_F(SettingsStoreTest, CreateKeyMakesAnEmptyKeyThatSurvives)
     EXPECT_TRUE(again.HasKey(kFeaturesKey));
     EXPECT_TRUE(again.ValueNames(kFeaturesKey).empty());
 }
+
+} // namespace

@@ -707,7 +707,7 @@ void TestComponentEditing::regenerationEditorRefuses()
     editing.editors.script.cruise = false;
     editing.editors.script.ratingId = situation == "2004" ? 1001 : 1025;
     doc.OnEditEngine();
-    QCOMPARE(doc.GetConfig().m_Regen.m_RegenDataLoaded, std::uint8_t{situation == "2004" ? 0 : 1});
+    QCOMPARE(doc.GetConfig().m_Regen.m_RegenDataLoaded, static_cast<std::uint8_t>(situation == "2004" ? 0 : 1));
     if (situation == "incomplete")
         doc.SetComponentStatus(COMPONENT_TIRES, 0);
     CRegenDetailsData* details =

@@ -46,8 +46,6 @@ protected:
     void TearDown() override { ArmTempFileWriteFault(0, 0); }
 };
 
-} // namespace
-
 // The smallest document, its header alone, takes three writes: two of them
 // are made while libgsf goes on seeking and writing, and no libgsf call
 // reports their failure. Each write of the save fails in turn.
@@ -142,3 +140,5 @@ TEST(DocumentSave, RemovesWhatAKilledSaveOfItLeft)
     std::sort(entries.begin(), entries.end());
     EXPECT_EQ(entries, (std::vector<std::string>{"bus.cfg", "coach.cfg.tmp-Q7rT2x"}));
 }
+
+} // namespace

@@ -73,8 +73,6 @@ void expectSameFields(const CSummary& a, const CSummary& b)
     EXPECT_EQ(FileTimeToTicks(a.m_LastSaved), FileTimeToTicks(b.m_LastSaved));
 }
 
-} // namespace
-
 // ---- PrepareForSave ----
 
 TEST_F(SummaryTest, FirstSaveOfANewDocument)
@@ -421,3 +419,5 @@ TEST_F(SummaryTest, SavedDocumentOpensInOlefile)
     EXPECT_EQ(lines[7], "Torvane");
     EXPECT_EQ(lines[8], std::to_string(FileTimeToTicks(summary.m_Created) / 10000000));
 }
+
+} // namespace

@@ -298,8 +298,9 @@ TEST_F(ConfigDocumentFile, DamagedFilesFailAndLeaveNoTrace)
             for (const char* name : elements) {
                 const Bytes kept = name == element ? DamagedStream(bytes, random) : NamedStreamBytes(copy, name);
                 auto stream = root.CreateStream(name);
-                if (!kept.empty())
+                if (!kept.empty()) {
                     ASSERT_EQ(stream->WriteBytes(kept.data(), kept.size()), S_OK);
+                }
             }
             CCurrentCustomer customer;
             ASSERT_EQ(customer.ReadFromStorage(copy, 0x0107), S_OK);

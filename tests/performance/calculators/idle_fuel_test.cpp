@@ -11,16 +11,6 @@ namespace {
 
 using IdleFuel = ResultTest;
 
-using Results = std::array<const char*, IDLE_RESULT_COUNT>;
-
-Results resultsOf(const CIdleFuelCalculation& calculation)
-{
-    Results results{};
-    for (int result = 0; result < IDLE_RESULT_COUNT; ++result)
-        results[static_cast<std::size_t>(result)] = calculation.GetResultText(result).c_str();
-    return results;
-}
-
 TEST_F(IdleFuel, ResultsInEachUserUnits)
 {
     struct Case {
@@ -135,8 +125,9 @@ TEST_F(IdleFuel, CheckingNamesTheFirstFieldOutOfItsRange)
         const bool fails = *c.message != '\0';
         EXPECT_EQ(calculation.Validate(), fails ? c.input : -1) << c.text;
         ASSERT_EQ(recorded.Messages().size(), fails ? 1u : 0u) << c.text;
-        if (fails)
+        if (fails) {
             EXPECT_EQ(recorded.Messages()[0].text, c.message);
+        }
     }
 
     // The first field in order, and the defaults themselves are all good.

@@ -62,8 +62,6 @@ protected:
     ScratchFolder m_Folder;
 };
 
-} // namespace
-
 TEST_F(DamagedDocuments, ADocumentThatOpensGivesFiniteResults)
 {
     // The container library reports damaged streams on the GLib log too.
@@ -109,3 +107,5 @@ TEST_F(DamagedDocuments, ADocumentThatOpensGivesFiniteResults)
     // looked at some.
     EXPECT_GT(opened, 20);
 }
+
+} // namespace

@@ -97,10 +97,11 @@ TEST_F(TripActivity, FuelAndFluidFiguresOnlyWhereTheVehicleGivesThem)
             EXPECT_EQ(row.unit, same.unit) << number;
             const bool hidden = (contains(TRIP_FUEL_ROWS, number) && !c.fuel) ||
                                 (contains(TRIP_DEF_ROWS, number) && !c.def);
-            if (hidden)
+            if (hidden) {
                 EXPECT_EQ(row.value, "-") << number;
-            else if (contains(TRIP_FUEL_ROWS, number) || contains(TRIP_DEF_ROWS, number))
+            } else if (contains(TRIP_FUEL_ROWS, number) || contains(TRIP_DEF_ROWS, number)) {
                 EXPECT_NE(row.value, "-") << number;
+            }
         }
         EXPECT_EQ(tripRow(table, 4).value, "10.0");
         EXPECT_EQ(tripRow(table, 6).unit, "gal");
