@@ -1,7 +1,6 @@
 #include "dialogs/torvane_grid.h"
 
 #include <QAbstractSlider>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,53 +13,6 @@
 CTorvaneGrid* CTorvaneCell::torvaneGrid() const
 {
     return qobject_cast<CTorvaneGrid*>(grid());
-}
-
-void CTorvaneCell::keyPressEvent(QKeyEvent* event)
-{
-    CTorvaneGrid* owner = torvaneGrid();
-    const int key = event->key();
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        m_bTextMode = false;
-        if (owner)
-            owner->MoveCell(key == Qt::Key_Backtab || shift ? Qt::Key_Left : Qt::Key_Right);
-        event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        m_bTextMode = !m_bTextMode;
-        if (owner)
-            owner->MoveCell(Qt::Key_Right);
-        event->accept();
-        return;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        m_bTextMode = false;
-        if (owner)
-            owner->MoveCell(key);
-        event->accept();
-        return;
-    case Qt::Key_Home:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        if (isModified() || m_bTextMode)
-            break;
-        if (owner)
-            owner->MoveCell(key);
-        event->accept();
-        return;
-    case Qt::Key_Escape:
-        event->accept();
-        return;
-    default:
-        break;
-    }
-    QLineEdit::keyPressEvent(event);
 }
 
 void CTorvaneCell::mousePressEvent(QMouseEvent* event)

@@ -37,11 +37,12 @@ public:
     void SetTextMode(bool on) { m_bTextMode = on; }
     // Cleared by an owner refusing a text, so that its message box commits nothing.
     bool m_bCommitAllowed = true;
+    static constexpr CELL_KEY_RULES KEY_RULES{.enterMoves = true, .pageKeys = true, .modifiedKeepsArrows = true};
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    CELL_KEY_RULES keyRules() const override { return KEY_RULES; }
     CTorvaneGrid* torvaneGrid() const;
 };
 
