@@ -450,11 +450,16 @@ void CGrid::stepHome(int& x, int& y)
 
 bool CGrid::MoveCell(int key)
 {
-    if (!m_bEditorOpen)
+    if (!OpenEditor())
         return false;
-    int x = (m_nCurCol - m_nLeftCol) * m_nCellWidth;
+    int x = currentCellLeft();
     int y = (m_nCurRow - m_nTopRow) * m_nRowHeight;
     switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (!stepPage(key, y))
+            return false;
+        break;
     case Qt::Key_Home:
         stepHome(x, y);
         break;
@@ -464,10 +469,8 @@ bool CGrid::MoveCell(int key)
         if (m_nCurCol == 0) {
             if (!stepRowUp(y))
                 return false;
-        } else if (x < m_nCellWidth) {
-            OnHScroll(QAbstractSlider::SliderSingleStepSub);
         } else {
-            x -= m_nCellWidth;
+            stepColumnLeft(x);
         }
         break;
     case Qt::Key_Up:
@@ -481,10 +484,8 @@ bool CGrid::MoveCell(int key)
             OnHScroll(QAbstractSlider::SliderMove, 0);
             x = 0;
             stepRowDown(y);
-        } else if (x + 2 * m_nCellWidth > m_cxClient) {
-            OnHScroll(QAbstractSlider::SliderSingleStepAdd);
         } else {
-            x += m_nCellWidth;
+            stepColumnRight(x);
         }
         break;
     case Qt::Key_Down:
@@ -497,6 +498,26 @@ bool CGrid::MoveCell(int key)
     OnLButtonDown(x, y);
     return true;
 }
+
+int CGrid::currentCellLeft() { return (m_nCurCol - m_nLeftCol) * m_nCellWidth; }
+
+void CGrid::stepColumnLeft(int& x)
+{
+    if (x < m_nCellWidth)
+        OnHScroll(QAbstractSlider::SliderSingleStepSub);
+    else
+        x -= m_nCellWidth;
+}
+
+void CGrid::stepColumnRight(int& x)
+{
+    if (x + 2 * m_nCellWidth > m_cxClient)
+        OnHScroll(QAbstractSlider::SliderSingleStepAdd);
+    else
+        x += m_nCellWidth;
+}
+
+bool CGrid::stepPage(int, int&) { return true; }
 
 void CGrid::focusInEvent(QFocusEvent* event)
 {

@@ -147,6 +147,15 @@ protected:
     bool stepRowUp(int& y);
     bool stepRowDown(int& y);
     void stepHome(int& x, int& y);
+    // Where the two grids' moves differ. x of the current cell's left edge in
+    // the viewport, and a step one column left or right from there that
+    // scrolls a column when the cell would leave the window; the base grid's
+    // columns are all m_nCellWidth wide. Page Up and Page Down (false at the
+    // first or last row); the base grid has no page moves and stays put.
+    virtual int currentCellLeft();
+    virtual void stepColumnLeft(int& x);
+    virtual void stepColumnRight(int& x);
+    virtual bool stepPage(int key, int& y);
 
     int m_nCurRow = -1;
     int m_nCurCol = -1;

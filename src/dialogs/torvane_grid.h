@@ -67,7 +67,6 @@ public:
     void Reset() override;
     // Sends the commit when the editor's text differs from the current cell's.
     void CommitEdit() override;
-    bool MoveCell(int key) override;
     void OnLButtonDown(int x, int y) override;
     void OnVScroll(int action, int position = 0) override;
     void OnHScroll(int action, int position = 0) override;
@@ -92,6 +91,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void OnSize(int cx, int cy) override;
     void Notify() override;
+    int currentCellLeft() override;
+    void stepColumnLeft(int& x) override;
+    void stepColumnRight(int& x) override;
+    bool stepPage(int key, int& y) override;
     // The editing contract every derived grid follows: the cell checked, the
     // cell left committed (stopping when the owner kept the editor there), the
     // editor placed and filled with the cell's text, all of it selected, text
