@@ -11,6 +11,7 @@
 #include "datafiles/data_file.h"
 #include "datafiles/engine_data_file.h"
 #include "datafiles/fuel_map_data_file.h"
+#include "foundation/engine_constants.h"
 #include "fueldata/fuel_data_data_file.h"
 #include "model/engine.h"
 #include "model/engine_tables.h"

@@ -8,7 +8,6 @@
 #include "app/torvane_app.h"
 #include "app/view_formats.h"
 #include "app/wait_cursor.h"
-#include "datafiles/regen_data_file.h"
 #include "datafiles/regen_details_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "foundation/current_user.h"
@@ -892,34 +891,20 @@ void CConfigDoc::OnRegenerationEditor()
     fields.ratedPower = std::to_string(rating.RatedHP);
     const std::string applicationKey = GetApplicationKey(m_pConfig->m_Application.GetCategory());
     const CDataFileManager* tables = GetDataFileManager();
-    const CRegenDetailsData* details =
-        tables ? tables->GetRegenDetailsDataFile().FindRegenDetails(applicationKey, rating.ModelYear, rating.Model,
-                                                                     rating.RatedHP)
-               : nullptr;
-    if (details)
-        fields.powerThreshold = std::to_string(details->m_HPThreshold);
+    CRegenSettings looked = regen;
+    const REGEN_LOOKUP found =
+        tables ? LookUpRegenerationDefaults(looked, rating, applicationKey, *tables) : REGEN_LOOKUP{};
+    if (found.details)
+        fields.powerThreshold = std::to_string(found.details->m_HPThreshold);
 
     fields.values = regen;
     if (m_RegenEdited != 1 || HasRegenerationKeyChanged()) {
-        const CRegenTriggerData* trigger =
-            details ? tables->GetRegenTriggerDataFile().FindTrigger(details->m_TriggerID) : nullptr;
-        const CRegenAccumulatorData* accumulator =
-            details ? tables->GetRegenAccumulatorDataFile().FindAccumulator(details->m_AccumulatorID) : nullptr;
-        const CRegenDosageData* dosage =
-            details ? tables->GetRegenDosageDataFile().FindDosage(details->m_DosageID) : nullptr;
-        if (!trigger || !accumulator || !dosage) {
+        // Unlike an open, the editor shows defaults only when all of them are there.
+        if (!found.complete) {
             ShowMessage(LoadStringOrThrow(IDS_NO_ATD_SUPPORT), MB_OK | MB_ICONWARNING);
             return;
         }
-        CRegenSettings& shown = fields.values;
-        shown.m_TriggerHours = shown.m_EditTriggerHours = trigger->m_TriggerHours;
-        shown.m_TriggerMiles = shown.m_EditTriggerMiles = trigger->m_TriggerMiles;
-        shown.m_TriggerKg = shown.m_EditTriggerKg = trigger->m_TriggerFuel;
-        shown.m_HwyRatio = shown.m_EditHwyRatio = {accumulator->m_Time, accumulator->m_Mile, accumulator->m_Fuel};
-        shown.m_UrbanRatio = shown.m_EditUrbanRatio = {accumulator->m_UrbanTime, accumulator->m_UrbanMile,
-                                                       accumulator->m_UrbanFuel};
-        shown.m_HwyRegen = shown.m_EditHwyRegen = {dosage->m_TimeInRegen, dosage->m_FuelDosage};
-        shown.m_UrbanRegen = shown.m_EditUrbanRegen = {dosage->m_UrbanTimeInRegen, dosage->m_UrbanFuelDosage};
+        fields.values = looked;
     }
     regen.m_TriggerHours = fields.values.m_TriggerHours;
     regen.m_TriggerMiles = fields.values.m_TriggerMiles;

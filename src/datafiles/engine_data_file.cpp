@@ -3,14 +3,12 @@
 #include "datafiles/string_ids.h"
 #include "datafiles/table_data_file_impl.h"
 
+#include "foundation/engine_constants.h"
 #include "foundation/string_table.h"
 
 #include <stdexcept>
 
 namespace {
-// Every engine curve starts above the speed at which the clutch engages.
-constexpr double CLUTCH_ENGAGE_RPM_OF_CURVES = 800.0;
-
 [[noreturn]] void throwText(unsigned id) { throw std::runtime_error(LoadStringOrThrow(id)); }
 } // namespace
 
@@ -50,7 +48,7 @@ int CEngineDataFile::DeleteEngineAndSave(int engineId)
 
 bool CEngineDataFile::KeepParsedRecord(const CEngineData& record) const
 {
-    return record.m_RPM[0] > CLUTCH_ENGAGE_RPM_OF_CURVES;
+    return record.m_RPM[0] > CLUTCH_ENGAGE_RPM;
 }
 
 void CEngineDataFile::BuildQueryList()

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 CAccessoriesDialog::CAccessoriesDialog(QWidget* parent)
-    : QDialog(parent), m_Ui(std::make_unique<Ui::AccessoriesDialog>()), m_Values(CurrentDialogUnits())
+    : CComponentDialog(parent), m_Ui(std::make_unique<Ui::AccessoriesDialog>()), m_Values(CurrentDialogUnits())
 {
     m_Ui->setupUi(this);
     auto* fans = new QButtonGroup(this);
@@ -18,12 +18,7 @@ CAccessoriesDialog::CAccessoriesDialog(QWidget* parent)
     fans->addButton(m_Ui->fixedFan, 1);
     fans->addButton(m_Ui->viscousFan, 2);
     fans->addButton(m_Ui->userFan, 3);
-    m_Ui->buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    m_Ui->buttons->button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply"));
-    connect(m_Ui->buttons, &QDialogButtonBox::accepted, this, &CAccessoriesDialog::accept);
-    connect(m_Ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_Ui->buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
-            &CAccessoriesDialog::onApply);
+    connectButtons(*m_Ui->buttons);
     connect(fans, &QButtonGroup::idClicked, this, [this](int type) {
         m_Values.fanType = type;
         showEnabling();
@@ -40,17 +35,6 @@ void CAccessoriesDialog::SetAccessories(CConfigDoc& document, const CAccessories
 {
     m_Document = &document;
     m_Values.Set(accessories);
-}
-
-bool CAccessoriesDialog::Run() { return exec() == QDialog::Accepted; }
-
-void CAccessoriesDialog::showEvent(QShowEvent* event)
-{
-    if (!m_Initialised) {
-        m_Initialised = true;
-        initialise();
-    }
-    QDialog::showEvent(event);
 }
 
 void CAccessoriesDialog::initialise()
@@ -93,17 +77,7 @@ bool CAccessoriesDialog::takeFields()
     return true;
 }
 
-void CAccessoriesDialog::accept()
-{
-    if (takeFields())
-        QDialog::accept();
-}
-
-void CAccessoriesDialog::onApply()
-{
-    if (takeFields() && m_Document)
-        RunDialogApply([this] { m_Document->ApplyAccessories(this); });
-}
+void CAccessoriesDialog::applyTo(CConfigDoc& document) { document.ApplyAccessories(this); }
 
 std::unique_ptr<CAccessoriesEditor> MakeAccessoriesDialog(QWidget* parent)
 {

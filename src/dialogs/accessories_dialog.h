@@ -5,8 +5,7 @@
 // editor; Apply and OK hand it back to the document.
 #include "app/component_editors.h"
 #include "dialogs/accessories_values.h"
-
-#include <QDialog>
+#include "dialogs/component_dialog.h"
 
 #include <memory>
 
@@ -14,7 +13,7 @@ namespace Ui {
 class AccessoriesDialog;
 }
 
-class CAccessoriesDialog : public QDialog, public CAccessoriesEditor {
+class CAccessoriesDialog : public CComponentDialog, public CAccessoriesEditor {
     Q_OBJECT
 public:
     explicit CAccessoriesDialog(QWidget* parent = nullptr);
@@ -22,27 +21,21 @@ public:
 
     void SetAccessories(CConfigDoc& document, const CAccessories& accessories) override;
     void GetAccessories(CAccessories& accessories) const override { m_Values.Get(accessories); }
-    bool Run() override;
+    bool Run() override { return runModal(); }
 
     const CAccessoriesValues& Values() const { return m_Values; }
     const Ui::AccessoriesDialog& Controls() const { return *m_Ui; }
-    void accept() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void initialise() override;
+    bool takeFields() override;
+    void applyTo(CConfigDoc& document) override;
 
 private:
-    void initialise();
     void showEnabling();
-    // The controls into the values, checked; false (with the prompt shown)
-    // when a field is refused.
-    bool takeFields();
-    void onApply();
 
     std::unique_ptr<Ui::AccessoriesDialog> m_Ui;
     CAccessoriesValues m_Values;
-    CConfigDoc* m_Document = nullptr;
-    bool m_Initialised = false;
 };
 
 std::unique_ptr<CAccessoriesEditor> MakeAccessoriesDialog(QWidget* parent);

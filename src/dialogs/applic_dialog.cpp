@@ -61,7 +61,7 @@ bool isFocusLeftByUser(QEvent* event)
 } // namespace
 
 CApplicDialog::CApplicDialog(QWidget* parent)
-    : QDialog(parent), m_Ui(std::make_unique<Ui::ApplicDialog>()), m_Values(currentUnits())
+    : CComponentDialog(parent), m_Ui(std::make_unique<Ui::ApplicDialog>()), m_Values(currentUnits())
 {
     m_Ui->setupUi(this);
     m_Ui->picture->SetFit(CPictureFrame::Fit::Scaled);
@@ -73,11 +73,7 @@ CApplicDialog::CApplicDialog(QWidget* parent)
     tractor->setObjectName(QStringLiteral("tractorButtons"));
     tractor->addButton(m_Ui->conventional, 0);
     tractor->addButton(m_Ui->cabOver, 1);
-    m_Ui->buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    m_Ui->buttons->button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply"));
-    connect(m_Ui->buttons, &QDialogButtonBox::accepted, this, &CApplicDialog::accept);
-    connect(m_Ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_Ui->buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &CApplicDialog::onApply);
+    connectButtons(*m_Ui->buttons);
     // Clicked, not toggled: a click on the kind already checked starts the list again.
     connect(m_Ui->truck, &QRadioButton::clicked, this, [this] { onKind(0); });
     connect(m_Ui->bus, &QRadioButton::clicked, this, [this] { onKind(1); });
@@ -110,17 +106,6 @@ void CApplicDialog::GetApplication(CApplication& application) const
         axles.SetDriveType(m_Values.axleCount >= 3 ? 2 : 1);
         axles.m_AxleCount = static_cast<std::uint8_t>(m_Values.axleCount);
     }
-}
-
-bool CApplicDialog::Run() { return exec() == QDialog::Accepted; }
-
-void CApplicDialog::showEvent(QShowEvent* event)
-{
-    if (!m_Initialised) {
-        m_Initialised = true;
-        initialise();
-    }
-    QDialog::showEvent(event);
 }
 
 void CApplicDialog::initialise()
@@ -292,17 +277,7 @@ void CApplicDialog::accept()
     QDialog::accept();
 }
 
-void CApplicDialog::onApply()
-{
-    if (!takeFields() || !m_Document)
-        return;
-    // The event loop cannot pass an error on: it is told here and the dialog stays open.
-    try {
-        m_Document->ApplyApplication(this);
-    } catch (const std::exception& error) {
-        ShowCaptionedMessage(error.what(), "Error", MB_OK | MB_ICONERROR);
-    }
-}
+void CApplicDialog::applyTo(CConfigDoc& document) { document.ApplyApplication(this); }
 
 void CApplicDialog::onOptions()
 {

@@ -8,8 +8,7 @@
 // document.
 #include "app/component_editors.h"
 #include "dialogs/applic_values.h"
-
-#include <QDialog>
+#include "dialogs/component_dialog.h"
 
 #include <memory>
 
@@ -19,7 +18,7 @@ namespace Ui {
 class ApplicDialog;
 }
 
-class CApplicDialog : public QDialog, public CApplicationEditor {
+class CApplicDialog : public CComponentDialog, public CApplicationEditor {
     Q_OBJECT
 public:
     explicit CApplicDialog(QWidget* parent = nullptr);
@@ -29,7 +28,7 @@ public:
     // Also sets the configuration's axles from the application while the
     // user has not set them.
     void GetApplication(CApplication& application) const override;
-    bool Run() override;
+    bool Run() override { return runModal(); }
 
     const CApplicValues& Values() const { return m_Values; }
     const Ui::ApplicDialog& Controls() const { return *m_Ui; }
@@ -37,22 +36,19 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void initialise() override;
+    bool takeFields() override;
+    void applyTo(CConfigDoc& document) override;
 
 private:
-    void initialise();
     void fillList(int kind, bool selectFirst);
     void onKind(int kind);
     void onSelection();
     void onTractorType();
     void onOptions();
-    void onApply();
     // The drag coefficient typed, when the field is left or at Apply and OK:
     // true when taken.
     bool checkDrag(bool leaving = false);
-    // The fields into the values, checked; false (with the prompt shown and
-    // the focus on the field) when one is refused.
-    bool takeFields();
     void showFields();
     void showTractorRadios();
     void showPicture();
@@ -61,8 +57,6 @@ private:
 
     std::unique_ptr<Ui::ApplicDialog> m_Ui;
     CApplicValues m_Values;
-    CConfigDoc* m_Document = nullptr;
-    bool m_Initialised = false;
 };
 
 // The application's editor for the document's Application command.

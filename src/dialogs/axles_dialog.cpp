@@ -28,7 +28,7 @@ std::vector<CAxleData> axleTable()
 } // namespace
 
 CAxlesDialog::CAxlesDialog(QWidget* parent)
-    : QDialog(parent), m_Ui(std::make_unique<Ui::AxlesDialog>()), m_Values(axleTable())
+    : CComponentDialog(parent), m_Ui(std::make_unique<Ui::AxlesDialog>()), m_Values(axleTable())
 {
     m_Ui->setupUi(this);
     m_Ui->axleCount->setValidator(new QIntValidator(0, 99, m_Ui->axleCount));
@@ -40,11 +40,7 @@ CAxlesDialog::CAxlesDialog(QWidget* parent)
     auto* speeds = new QButtonGroup(this);
     speeds->addButton(m_Ui->singleSpeed, 0);
     speeds->addButton(m_Ui->twoSpeed, 1);
-    m_Ui->buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    m_Ui->buttons->button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply"));
-    connect(m_Ui->buttons, &QDialogButtonBox::accepted, this, &CAxlesDialog::accept);
-    connect(m_Ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_Ui->buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &CAxlesDialog::onApply);
+    connectButtons(*m_Ui->buttons);
     connect(drives, &QButtonGroup::idClicked, this, &CAxlesDialog::onDriveType);
     connect(speeds, &QButtonGroup::idClicked, this, [this](int mode) {
         m_Values.speedMode = mode;
@@ -59,17 +55,6 @@ void CAxlesDialog::SetAxles(CConfigDoc& document, const CAxles& axles)
 {
     m_Document = &document;
     m_Values.Set(axles);
-}
-
-bool CAxlesDialog::Run() { return exec() == QDialog::Accepted; }
-
-void CAxlesDialog::showEvent(QShowEvent* event)
-{
-    if (!m_Initialised) {
-        m_Initialised = true;
-        initialise();
-    }
-    QDialog::showEvent(event);
 }
 
 void CAxlesDialog::initialise()
@@ -174,16 +159,6 @@ bool CAxlesDialog::takeFields()
     return true;
 }
 
-void CAxlesDialog::accept()
-{
-    if (takeFields())
-        QDialog::accept();
-}
-
-void CAxlesDialog::onApply()
-{
-    if (takeFields() && m_Document)
-        RunDialogApply([this] { m_Document->ApplyAxles(this); });
-}
+void CAxlesDialog::applyTo(CConfigDoc& document) { document.ApplyAxles(this); }
 
 std::unique_ptr<CAxlesEditor> MakeAxlesDialog(QWidget* parent) { return std::make_unique<CAxlesDialog>(parent); }

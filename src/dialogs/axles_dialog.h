@@ -6,8 +6,7 @@
 // back to the document.
 #include "app/component_editors.h"
 #include "dialogs/axles_values.h"
-
-#include <QDialog>
+#include "dialogs/component_dialog.h"
 
 #include <memory>
 
@@ -15,7 +14,7 @@ namespace Ui {
 class AxlesDialog;
 }
 
-class CAxlesDialog : public QDialog, public CAxlesEditor {
+class CAxlesDialog : public CComponentDialog, public CAxlesEditor {
     Q_OBJECT
 public:
     explicit CAxlesDialog(QWidget* parent = nullptr);
@@ -25,30 +24,26 @@ public:
     void GetAxles(CAxles& axles) const override { m_Values.Get(axles); }
     int GetAxleCount() const override { return m_Values.axleCount; }
     void SetAxleCount(int count) override { m_Values.axleCount = count; }
-    bool Run() override;
+    bool Run() override { return runModal(); }
 
     const CAxlesValues& Values() const { return m_Values; }
     const Ui::AxlesDialog& Controls() const { return *m_Ui; }
-    void accept() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void initialise() override;
+    bool takeFields() override;
+    void applyTo(CConfigDoc& document) override;
 
 private:
-    void initialise();
     void onDriveType(int driveType);
     void onMaker();
     void showMakers();
     void showMaker();
     void showRatios();
     void showSpeedMode();
-    bool takeFields();
-    void onApply();
 
     std::unique_ptr<Ui::AxlesDialog> m_Ui;
     CAxlesValues m_Values;
-    CConfigDoc* m_Document = nullptr;
-    bool m_Initialised = false;
 };
 
 std::unique_ptr<CAxlesEditor> MakeAxlesDialog(QWidget* parent);

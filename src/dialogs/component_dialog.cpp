@@ -4,6 +4,9 @@
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+
 #include <exception>
 
 CUnitSettings CurrentDialogUnits()
@@ -19,4 +22,40 @@ void RunDialogApply(const std::function<void()>& apply)
     } catch (const std::exception& error) {
         ShowCaptionedMessage(error.what(), "Error", MB_OK | MB_ICONERROR);
     }
+}
+
+void ConnectDialogButtons(QDialog& dialog, QDialogButtonBox& buttons)
+{
+    buttons.button(QDialogButtonBox::Ok)->setDefault(true);
+    if (QPushButton* apply = buttons.button(QDialogButtonBox::Apply))
+        apply->setText(QStringLiteral("&Apply"));
+    QObject::connect(&buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(&buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+}
+
+void CComponentDialog::connectButtons(QDialogButtonBox& buttons)
+{
+    ConnectDialogButtons(*this, buttons);
+    connect(buttons.button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &CComponentDialog::onApply);
+}
+
+void CComponentDialog::showEvent(QShowEvent* event)
+{
+    if (!m_Initialised) {
+        m_Initialised = true;
+        initialise();
+    }
+    QDialog::showEvent(event);
+}
+
+void CComponentDialog::accept()
+{
+    if (takeFields())
+        QDialog::accept();
+}
+
+void CComponentDialog::onApply()
+{
+    if (takeFields() && m_Document)
+        RunDialogApply([this] { applyTo(*m_Document); });
 }

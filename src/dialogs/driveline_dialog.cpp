@@ -14,14 +14,10 @@
 #include <QPushButton>
 
 CDrivelineDlg::CDrivelineDlg(QWidget* parent)
-    : QDialog(parent), m_Ui(std::make_unique<Ui::DrivelineDialog>()), m_Values(CurrentDialogUnits())
+    : CComponentDialog(parent), m_Ui(std::make_unique<Ui::DrivelineDialog>()), m_Values(CurrentDialogUnits())
 {
     m_Ui->setupUi(this);
-    m_Ui->buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    m_Ui->buttons->button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply"));
-    connect(m_Ui->buttons, &QDialogButtonBox::accepted, this, &CDrivelineDlg::accept);
-    connect(m_Ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_Ui->buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &CDrivelineDlg::onApply);
+    connectButtons(*m_Ui->buttons);
     QHeaderView* header = m_Ui->models->header();
     header->setSectionsClickable(false);
     header->setStretchLastSection(false);
@@ -37,17 +33,6 @@ void CDrivelineDlg::SetDriveline(CConfigDoc& document, const CDrivelineData& dri
     m_Values.driveline = driveline;
     if (document.IsPreDrivelineFile())
         ShowCaptionedMessage(LoadStringOrThrow(IDS_NO_DRIVELINE), "Warning", MB_OK | MB_ICONINFORMATION);
-}
-
-bool CDrivelineDlg::Run() { return exec() == QDialog::Accepted; }
-
-void CDrivelineDlg::showEvent(QShowEvent* event)
-{
-    if (!m_Initialised) {
-        m_Initialised = true;
-        initialise();
-    }
-    QDialog::showEvent(event);
 }
 
 void CDrivelineDlg::initialise()
@@ -100,7 +85,7 @@ void CDrivelineDlg::onSelection()
         m_Values.driveline = m_Rows[static_cast<std::size_t>(row)].record;
 }
 
-bool CDrivelineDlg::checked()
+bool CDrivelineDlg::takeFields()
 {
     const std::string prompt = m_Values.Validate();
     if (prompt.empty())
@@ -110,17 +95,7 @@ bool CDrivelineDlg::checked()
     return false;
 }
 
-void CDrivelineDlg::accept()
-{
-    if (checked())
-        QDialog::accept();
-}
-
-void CDrivelineDlg::onApply()
-{
-    if (m_Document && checked())
-        RunDialogApply([this] { m_Document->ApplyDriveline(this); });
-}
+void CDrivelineDlg::applyTo(CConfigDoc& document) { document.ApplyDriveline(this); }
 
 std::unique_ptr<CDrivelineEditor> MakeDrivelineDialog(QWidget* parent)
 {

@@ -2,21 +2,16 @@
 
 #include "dialogs/field_checks.h"
 #include "dialogs/string_ids.h"
+#include "foundation/engine_constants.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"
+#include "foundation/units.h"
 #include "model/engine_rating.h"
 #include "model/string_ids.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
-
-namespace {
-
-// Torque in lb-ft from power in hp at an engine speed in r/min.
-constexpr double TORQUE_CONSTANT = 5252.0;
-
-} // namespace
 
 CEngineCurveValues::CEngineCurveValues(const CUnitSettings& units)
     : m_Units(units), m_Curve(ENGINE_RATING_CURVE_SLOTS)
@@ -41,7 +36,7 @@ std::string CEngineCurveValues::CellText(int row, int column) const
     case 1:
         return FormatC("%7.2f", y * m_Units.GetPowerFactor());
     case 2:
-        return FormatC("%7.2f", x > 0.0 ? y * TORQUE_CONSTANT / x * m_Units.GetTorqueFactor() : 0.0);
+        return FormatC("%7.2f", x > 0.0 ? y * LB_FT_RPM_PER_HP / x * m_Units.GetTorqueFactor() : 0.0);
     default:
         return {};
     }
@@ -89,7 +84,7 @@ CEngineCurveValues::COMMIT_RESULT CEngineCurveValues::CommitCell(int row, int co
     // The point the value goes into: the row's own, or one appended with the
     // speed of the row above and no power, kept only when the value is.
     const bool appending = row == count;
-    const double x = appending ? (row == 0 ? RPM_LOW : m_Curve.m_X[row - 1]) : m_Curve.m_X[row];
+    const double x = appending ? (row == 0 ? CLUTCH_ENGAGE_RPM : m_Curve.m_X[row - 1]) : m_Curve.m_X[row];
     const double y = appending ? 0.0 : m_Curve.m_Y[row];
 
     const double powerFactor = m_Units.GetPowerFactor();
@@ -99,7 +94,7 @@ CEngineCurveValues::COMMIT_RESULT CEngineCurveValues::CommitCell(int row, int co
     double previous = 0.0;
     switch (column) {
     case 0:
-        low = RPM_LOW;
+        low = CLUTCH_ENGAGE_RPM;
         high = RPM_HIGH;
         previous = x;
         break;
@@ -109,7 +104,7 @@ CEngineCurveValues::COMMIT_RESULT CEngineCurveValues::CommitCell(int row, int co
         break;
     default:
         high = TORQUE_HIGH * torqueFactor;
-        previous = x >= RPM_LOW ? y * TORQUE_CONSTANT / x * torqueFactor : 0.0;
+        previous = x >= CLUTCH_ENGAGE_RPM ? y * LB_FT_RPM_PER_HP / x * torqueFactor : 0.0;
         break;
     }
     const std::optional<double> value = ParseFieldNumber(text);
@@ -135,8 +130,8 @@ CEngineCurveValues::COMMIT_RESULT CEngineCurveValues::CommitCell(int row, int co
         break;
     default:
         // A point below the clutch-engage speed has no torque to speak of.
-        if (m_Curve.m_X[row] >= RPM_LOW)
-            m_Curve.m_Y[row] = *value * m_Curve.m_X[row] / TORQUE_CONSTANT / torqueFactor;
+        if (m_Curve.m_X[row] >= CLUTCH_ENGAGE_RPM)
+            m_Curve.m_Y[row] = *value * m_Curve.m_X[row] / LB_FT_RPM_PER_HP / torqueFactor;
         break;
     }
     outcome.result = Commit::Stored;
@@ -179,7 +174,7 @@ CEngineCurveValues::CURVE_PROBLEM CEngineCurveValues::CheckCurve() const
     for (int i = 1; i < count; ++i)
         if (!(m_Curve.m_X[i] > m_Curve.m_X[i - 1]))
             return {LoadStringOrThrow(IDS_CURVE_NEEDS_RISING_POINTS), i};
-    if (!(m_Curve.m_X[0] > RPM_LOW))
+    if (!(m_Curve.m_X[0] > CLUTCH_ENGAGE_RPM))
         return {LoadStringOrThrow(IDS_CURVE_FIRST_SPEED), 0};
     for (int i = 0; i < count; ++i)
         if (!(m_Curve.m_Y[i] > 0.0))

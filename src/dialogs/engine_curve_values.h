@@ -15,9 +15,8 @@ public:
     static constexpr int ROWS = 15;
     static constexpr int COLUMNS = 3; // r/min, power, torque
 
-    // Limits of a point in the internal units; power and torque are shown
-    // and compared in the user's units.
-    static constexpr double RPM_LOW = 800.0;
+    // Limits of a point in the internal units (r/min from CLUTCH_ENGAGE_RPM);
+    // power and torque are shown and compared in the user's units.
     static constexpr double RPM_HIGH = 6000.0;
     static constexpr double POWER_HIGH = 2000.0;   // hp
     static constexpr double TORQUE_HIGH = 10000.0; // lb-ft

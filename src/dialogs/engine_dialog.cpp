@@ -29,16 +29,12 @@ CUnitSettings currentUnits()
 } // namespace
 
 CEngineDialog::CEngineDialog(const CEngine& engine, QWidget* parent)
-    : QDialog(parent), m_Ui(std::make_unique<Ui::EngineDialog>()), m_Values(currentUnits())
+    : CComponentDialog(parent), m_Ui(std::make_unique<Ui::EngineDialog>()), m_Values(currentUnits())
 {
     const CEngineTables tables = ProgramConfigTables().engine;
     m_Select = std::make_unique<CEngineSelect>(tables.engines, tables.cruisePairs, engine, m_Values.units);
     m_Ui->setupUi(this);
-    m_Ui->buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    m_Ui->buttons->button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply"));
-    connect(m_Ui->buttons, &QDialogButtonBox::accepted, this, &CEngineDialog::accept);
-    connect(m_Ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_Ui->buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &CEngineDialog::onApply);
+    connectButtons(*m_Ui->buttons);
     m_Controls = new CEngineSelectControls(*m_Select, m_Ui->ratingType, m_Ui->year, m_Ui->engineType, m_Ui->rating,
                                            this);
     // Wide enough for the widest rating line at its tab stops.
@@ -64,17 +60,6 @@ void CEngineDialog::SetEngine(CConfigDoc& document, const CEngine& engine)
 
 void CEngineDialog::GetEngine(CEngine& engine) const { m_Values.Get(engine, m_Select->Current()); }
 
-bool CEngineDialog::Run() { return exec() == QDialog::Accepted; }
-
-void CEngineDialog::showEvent(QShowEvent* event)
-{
-    if (!m_Initialised) {
-        m_Initialised = true;
-        initialise();
-    }
-    QDialog::showEvent(event);
-}
-
 void CEngineDialog::initialise()
 {
     ShowFieldNumber(m_Ui->speedLimit, m_Values.speedLimit);
@@ -92,24 +77,7 @@ bool CEngineDialog::takeFields()
     return checks.Validate();
 }
 
-void CEngineDialog::accept()
-{
-    if (!takeFields())
-        return;
-    QDialog::accept();
-}
-
-void CEngineDialog::onApply()
-{
-    if (!takeFields() || !m_Document)
-        return;
-    // The event loop cannot pass an error on: it is told here and the dialog stays open.
-    try {
-        m_Document->ApplyEngine(*this);
-    } catch (const std::exception& error) {
-        ShowCaptionedMessage(error.what(), "Error", MB_OK | MB_ICONERROR);
-    }
-}
+void CEngineDialog::applyTo(CConfigDoc& document) { document.ApplyEngine(*this); }
 
 std::unique_ptr<CEngineEditor> MakeEngineDialog(const CEngine& engine, QWidget* parent)
 {

@@ -5,10 +5,10 @@
 // chooser CEngineSelect's; this binds them to the controls. The document runs
 // it as the engine's editor; its Apply and OK hand it back to the document.
 #include "app/component_editors.h"
+#include "dialogs/component_dialog.h"
 #include "dialogs/engine_values.h"
 #include "model/engine_select.h"
 
-#include <QDialog>
 
 #include <memory>
 
@@ -19,7 +19,7 @@ namespace Ui {
 class EngineDialog;
 }
 
-class CEngineDialog : public QDialog, public CEngineEditor {
+class CEngineDialog : public CComponentDialog, public CEngineEditor {
     Q_OBJECT
 public:
     // The chooser starts at the configuration's engine, over the program's
@@ -34,29 +34,23 @@ public:
     std::string GetEngineModel() const override { return m_Select->Current().model; }
     std::uint16_t GetTorqueLimit() const override { return m_Values.torqueLimit; }
     std::uint16_t GetExemptGears() const override { return m_Values.exemptGears; }
-    bool Run() override;
+    bool Run() override { return runModal(); }
 
     const CEngineValues& Values() const { return m_Values; }
     const CEngineSelect& Select() const { return *m_Select; }
     const Ui::EngineDialog& Controls() const { return *m_Ui; }
-    void accept() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void initialise() override;
+    bool takeFields() override;
+    void applyTo(CConfigDoc& document) override;
 
 private:
-    void initialise();
-    void onApply();
-    // The speed limit and the rating checked; false (with the prompt shown
-    // and the focus on the field) when one is refused.
-    bool takeFields();
 
     std::unique_ptr<Ui::EngineDialog> m_Ui;
     CEngineValues m_Values;
     std::unique_ptr<CEngineSelect> m_Select;
     CEngineSelectControls* m_Controls = nullptr;
-    CConfigDoc* m_Document = nullptr;
-    bool m_Initialised = false;
 };
 
 // The engine's editor for the document's Engine command.

@@ -4,6 +4,7 @@
 #include "dialogs/editor_results.h"
 #include "dialogs/field_checks.h"
 #include "dialogs/string_ids.h"
+#include "foundation/engine_constants.h"
 #include "foundation/format.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
@@ -185,9 +186,9 @@ std::optional<CEngineRatingValues::REFUSAL> CEngineRatingValues::Take(const RATI
         {RatingField::PeakTorque, [&] { return checkWhole(fields.peakTorque, 0, torqueHigh, peakTorque); }},
         {RatingField::T800Torque, [&] { return checkWhole(fields.t800Torque, 0, torqueHigh, t800Torque); }},
         {RatingField::RatedRpm, [&] { return checkWhole(fields.ratedRpm, 0, WORD_HIGH, ratedRpm); }},
-        {RatingField::MinPeakRpm, [&] { return checkWhole(fields.minPeakRpm, 800, ratedRpm, minPeakRpm); }},
+        {RatingField::MinPeakRpm, [&] { return checkWhole(fields.minPeakRpm, CLUTCH_ENGAGE_RPM, ratedRpm, minPeakRpm); }},
         {RatingField::MaxPeakRpm,
-         [&] { return checkWhole(fields.maxPeakRpm, std::max(800.0, minPeakRpm), ratedRpm, maxPeakRpm); }},
+         [&] { return checkWhole(fields.maxPeakRpm, std::max(CLUTCH_ENGAGE_RPM, minPeakRpm), ratedRpm, maxPeakRpm); }},
         {RatingField::DualPower, [&] { return checkWhole(fields.dualPower, 0, powerHigh, dualPower); }},
         {RatingField::DualRpm,
          [&] {

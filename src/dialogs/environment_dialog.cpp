@@ -1,5 +1,6 @@
 #include "dialogs/environment_dialog.h"
 
+#include "dialogs/component_dialog.h"
 #include "dialogs/field_validator.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
@@ -26,9 +27,7 @@ CEnvironmentDialog::CEnvironmentDialog(double temperature, double pressure, QWid
     m_Ui->pressureUnit->setText(QString::fromStdString(units.GetPressureLabel()));
     ShowFieldNumber(m_Ui->temperature, temperature);
     ShowFieldNumber(m_Ui->pressure, pressure);
-    m_Ui->buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(m_Ui->buttons, &QDialogButtonBox::accepted, this, &CEnvironmentDialog::accept);
-    connect(m_Ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ConnectDialogButtons(*this, *m_Ui->buttons);
 }
 
 CEnvironmentDialog::~CEnvironmentDialog() = default;

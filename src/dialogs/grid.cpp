@@ -51,47 +51,49 @@ bool CCell::event(QEvent* event)
     return QLineEdit::event(event);
 }
 
-void CCell::keyPressEvent(QKeyEvent* event)
+CELL_KEY_ACTION CellKeyAction(int key, bool shift, bool textMode, bool modified, const CELL_KEY_RULES& rules)
 {
-    CGrid* owner = grid();
-    const int key = event->key();
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
     switch (key) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        m_bTextMode = false;
-        if (owner)
-            owner->MoveCell(key == Qt::Key_Backtab || shift ? Qt::Key_Left : Qt::Key_Right);
-        event->accept();
-        return;
+        return {true, key == Qt::Key_Backtab || shift ? Qt::Key_Left : Qt::Key_Right, false};
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        m_bTextMode = !m_bTextMode;
-        event->accept();
-        return;
+        return {true, rules.enterMoves ? Qt::Key_Right : 0, !textMode};
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (!rules.pageKeys)
+            return {false, 0, textMode};
+        return {true, key, false};
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return {true, key, false};
     case Qt::Key_Home:
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (m_bTextMode)
-            break;
-        if (owner)
-            owner->MoveCell(key);
-        event->accept();
-        return;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        m_bTextMode = false;
-        if (owner)
-            owner->MoveCell(key);
-        event->accept();
-        return;
+        if (textMode || (rules.modifiedKeepsArrows && modified))
+            return {false, 0, textMode};
+        return {true, key, textMode};
     case Qt::Key_Escape:
-        event->accept();
-        return;
+        return {true, 0, textMode};
     default:
-        break;
+        return {false, 0, textMode};
     }
-    QLineEdit::keyPressEvent(event);
+}
+
+void CCell::keyPressEvent(QKeyEvent* event)
+{
+    const CELL_KEY_ACTION action =
+        CellKeyAction(event->key(), event->modifiers() & Qt::ShiftModifier, m_bTextMode, isModified(), keyRules());
+    if (!action.handled) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // Before the move: opening the next cell may set the mode afresh.
+    m_bTextMode = action.textMode;
+    if (CGrid* owner = grid(); owner && action.move != 0)
+        owner->MoveCell(action.move);
+    event->accept();
 }
 
 void CCell::focusOutEvent(QFocusEvent* event)
@@ -448,11 +450,16 @@ void CGrid::stepHome(int& x, int& y)
 
 bool CGrid::MoveCell(int key)
 {
-    if (!m_bEditorOpen)
+    if (!OpenEditor())
         return false;
-    int x = (m_nCurCol - m_nLeftCol) * m_nCellWidth;
+    int x = currentCellLeft();
     int y = (m_nCurRow - m_nTopRow) * m_nRowHeight;
     switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (!stepPage(key, y))
+            return false;
+        break;
     case Qt::Key_Home:
         stepHome(x, y);
         break;
@@ -462,10 +469,8 @@ bool CGrid::MoveCell(int key)
         if (m_nCurCol == 0) {
             if (!stepRowUp(y))
                 return false;
-        } else if (x < m_nCellWidth) {
-            OnHScroll(QAbstractSlider::SliderSingleStepSub);
         } else {
-            x -= m_nCellWidth;
+            stepColumnLeft(x);
         }
         break;
     case Qt::Key_Up:
@@ -479,10 +484,8 @@ bool CGrid::MoveCell(int key)
             OnHScroll(QAbstractSlider::SliderMove, 0);
             x = 0;
             stepRowDown(y);
-        } else if (x + 2 * m_nCellWidth > m_cxClient) {
-            OnHScroll(QAbstractSlider::SliderSingleStepAdd);
         } else {
-            x += m_nCellWidth;
+            stepColumnRight(x);
         }
         break;
     case Qt::Key_Down:
@@ -495,6 +498,26 @@ bool CGrid::MoveCell(int key)
     OnLButtonDown(x, y);
     return true;
 }
+
+int CGrid::currentCellLeft() { return (m_nCurCol - m_nLeftCol) * m_nCellWidth; }
+
+void CGrid::stepColumnLeft(int& x)
+{
+    if (x < m_nCellWidth)
+        OnHScroll(QAbstractSlider::SliderSingleStepSub);
+    else
+        x -= m_nCellWidth;
+}
+
+void CGrid::stepColumnRight(int& x)
+{
+    if (x + 2 * m_nCellWidth > m_cxClient)
+        OnHScroll(QAbstractSlider::SliderSingleStepAdd);
+    else
+        x += m_nCellWidth;
+}
+
+bool CGrid::stepPage(int, int&) { return true; }
 
 void CGrid::focusInEvent(QFocusEvent* event)
 {

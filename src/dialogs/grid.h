@@ -25,6 +25,28 @@ inline constexpr int GRID_NOTIFY_COMMIT = 1126;
 // Longest text a cell editor takes.
 inline constexpr int GRID_MAX_TEXT = 79;
 
+// How the grids' editors differ at the keyboard; the base grid has none of these.
+struct CELL_KEY_RULES {
+    bool enterMoves = false;          // Enter also moves to the next cell
+    bool pageKeys = false;            // Page Up and Page Down move by a window
+    bool modifiedKeepsArrows = false; // Home, Left and Right stay in changed text
+};
+
+// What an editor does with a key: handled keys go no further (the others are
+// the line edit's), move is the navigation key for the grid's MoveCell (0 for
+// none), textMode the editor's text mode afterwards.
+struct CELL_KEY_ACTION {
+    bool handled = false;
+    int move = 0;
+    bool textMode = false;
+};
+
+// The one keyboard table of both grids' editors: Tab and Shift+Tab move
+// right and left, Up and Down a row, Home, Left and Right move unless the
+// text mode (or, by rule, changed text) keeps them in the text; Enter toggles
+// the text mode; Escape is swallowed. Keys are Qt::Key values.
+CELL_KEY_ACTION CellKeyAction(int key, bool shift, bool textMode, bool modified, const CELL_KEY_RULES& rules);
+
 // The in-place editor. All keys reach it while a cell is edited: Tab, Enter
 // and Escape never go on to the dialog.
 class CCell : public QLineEdit {
@@ -40,6 +62,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     CGrid* grid() const;
+    virtual CELL_KEY_RULES keyRules() const { return {}; }
 };
 
 class CGrid : public QAbstractScrollArea {
@@ -124,6 +147,15 @@ protected:
     bool stepRowUp(int& y);
     bool stepRowDown(int& y);
     void stepHome(int& x, int& y);
+    // Where the two grids' moves differ. x of the current cell's left edge in
+    // the viewport, and a step one column left or right from there that
+    // scrolls a column when the cell would leave the window; the base grid's
+    // columns are all m_nCellWidth wide. Page Up and Page Down (false at the
+    // first or last row); the base grid has no page moves and stays put.
+    virtual int currentCellLeft();
+    virtual void stepColumnLeft(int& x);
+    virtual void stepColumnRight(int& x);
+    virtual bool stepPage(int key, int& y);
 
     int m_nCurRow = -1;
     int m_nCurCol = -1;

@@ -1,5 +1,6 @@
 #include "dialogs/regen_trigger_dialog.h"
 
+#include "dialogs/component_dialog.h"
 #include "dialogs/field_validator.h"
 #include "ui_regen_trigger_dialog.h"
 
@@ -10,9 +11,7 @@ CRegenTriggerDialog::CRegenTriggerDialog(QWidget* parent)
     : QDialog(parent), m_Ui(std::make_unique<Ui::RegenTriggerDialog>())
 {
     m_Ui->setupUi(this);
-    m_Ui->buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(m_Ui->buttons, &QDialogButtonBox::accepted, this, &CRegenTriggerDialog::accept);
-    connect(m_Ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ConnectDialogButtons(*this, *m_Ui->buttons);
     // The defaults are shown, not edited: they look like the dialog's
     // background and Tab passes them by (a click still selects their text).
     for (const REGEN_FIELD& field : RegenFields()) {

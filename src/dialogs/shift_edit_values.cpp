@@ -2,6 +2,7 @@
 
 #include "dialogs/string_ids.h"
 #include "foundation/current_user.h"
+#include "foundation/engine_constants.h"
 #include "foundation/format.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
@@ -33,7 +34,6 @@ std::optional<double> ParseNumber(const std::string& text)
     return value;
 }
 
-constexpr double BASE_RPM = 800.0;
 
 } // namespace
 
@@ -103,7 +103,7 @@ CShiftEditValues::Commit CShiftEditValues::CommitCell(int row, int column, const
         return result;
 
     const double governed = m_pConfig->m_Engine.GetGovernedRpm();
-    const double base = row == 0 ? 0.0 : BASE_RPM;
+    const double base = row == 0 ? 0.0 : CLUTCH_ENGAGE_RPM;
     double u = speed(base, row);
     const double sg = speed(governed, row);
     const bool upShift = column == 2;

@@ -24,14 +24,10 @@ std::vector<CTireData> tireTable()
 } // namespace
 
 CTiresDialog::CTiresDialog(QWidget* parent)
-    : QDialog(parent), m_Ui(std::make_unique<Ui::TiresDialog>()), m_Values(CurrentDialogUnits(), tireTable())
+    : CComponentDialog(parent), m_Ui(std::make_unique<Ui::TiresDialog>()), m_Values(CurrentDialogUnits(), tireTable())
 {
     m_Ui->setupUi(this);
-    m_Ui->buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    m_Ui->buttons->button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply"));
-    connect(m_Ui->buttons, &QDialogButtonBox::accepted, this, &CTiresDialog::accept);
-    connect(m_Ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_Ui->buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &CTiresDialog::onApply);
+    connectButtons(*m_Ui->buttons);
     // Only the user's typing: the dialog's own setText does not count.
     connect(m_Ui->size, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_Values.TypeSize(ParseLeadingNumber(text.toStdString()));
@@ -48,17 +44,6 @@ void CTiresDialog::SetTires(CConfigDoc& document, const CTires& tires)
 {
     m_Document = &document;
     m_Values.Set(tires);
-}
-
-bool CTiresDialog::Run() { return exec() == QDialog::Accepted; }
-
-void CTiresDialog::showEvent(QShowEvent* event)
-{
-    if (!m_Initialised) {
-        m_Initialised = true;
-        initialise();
-    }
-    QDialog::showEvent(event);
 }
 
 void CTiresDialog::initialise()
@@ -111,16 +96,6 @@ bool CTiresDialog::takeFields()
     return true;
 }
 
-void CTiresDialog::accept()
-{
-    if (takeFields())
-        QDialog::accept();
-}
-
-void CTiresDialog::onApply()
-{
-    if (takeFields() && m_Document)
-        RunDialogApply([this] { m_Document->ApplyTires(this); });
-}
+void CTiresDialog::applyTo(CConfigDoc& document) { document.ApplyTires(this); }
 
 std::unique_ptr<CTiresEditor> MakeTiresDialog(QWidget* parent) { return std::make_unique<CTiresDialog>(parent); }

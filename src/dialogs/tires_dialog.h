@@ -4,9 +4,8 @@
 // The values are CTiresValues'; this binds them to the controls. The document
 // runs it as the tires' editor; Apply and OK hand it back to the document.
 #include "app/component_editors.h"
+#include "dialogs/component_dialog.h"
 #include "dialogs/tires_values.h"
-
-#include <QDialog>
 
 #include <memory>
 
@@ -14,7 +13,7 @@ namespace Ui {
 class TiresDialog;
 }
 
-class CTiresDialog : public QDialog, public CTiresEditor {
+class CTiresDialog : public CComponentDialog, public CTiresEditor {
     Q_OBJECT
 public:
     explicit CTiresDialog(QWidget* parent = nullptr);
@@ -22,28 +21,24 @@ public:
 
     void SetTires(CConfigDoc& document, const CTires& tires) override;
     void GetTires(CTires& tires) const override { m_Values.Get(tires); }
-    bool Run() override;
+    bool Run() override { return runModal(); }
 
     const CTiresValues& Values() const { return m_Values; }
     const Ui::TiresDialog& Controls() const { return *m_Ui; }
-    void accept() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void initialise() override;
+    bool takeFields() override;
+    void applyTo(CConfigDoc& document) override;
 
 private:
-    void initialise();
     void onType();
     void onModel();
     void fillModels();
     void showSize();
-    bool takeFields();
-    void onApply();
 
     std::unique_ptr<Ui::TiresDialog> m_Ui;
     CTiresValues m_Values;
-    CConfigDoc* m_Document = nullptr;
-    bool m_Initialised = false;
 };
 
 std::unique_ptr<CTiresEditor> MakeTiresDialog(QWidget* parent);

@@ -1,7 +1,6 @@
 #include "dialogs/torvane_grid.h"
 
 #include <QAbstractSlider>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,53 +13,6 @@
 CTorvaneGrid* CTorvaneCell::torvaneGrid() const
 {
     return qobject_cast<CTorvaneGrid*>(grid());
-}
-
-void CTorvaneCell::keyPressEvent(QKeyEvent* event)
-{
-    CTorvaneGrid* owner = torvaneGrid();
-    const int key = event->key();
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        m_bTextMode = false;
-        if (owner)
-            owner->MoveCell(key == Qt::Key_Backtab || shift ? Qt::Key_Left : Qt::Key_Right);
-        event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        m_bTextMode = !m_bTextMode;
-        if (owner)
-            owner->MoveCell(Qt::Key_Right);
-        event->accept();
-        return;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        m_bTextMode = false;
-        if (owner)
-            owner->MoveCell(key);
-        event->accept();
-        return;
-    case Qt::Key_Home:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        if (isModified() || m_bTextMode)
-            break;
-        if (owner)
-            owner->MoveCell(key);
-        event->accept();
-        return;
-    case Qt::Key_Escape:
-        event->accept();
-        return;
-    default:
-        break;
-    }
-    QLineEdit::keyPressEvent(event);
 }
 
 void CTorvaneCell::mousePressEvent(QMouseEvent* event)
@@ -395,69 +347,41 @@ void CTorvaneGrid::paintEvent(QPaintEvent* event)
     }
 }
 
-bool CTorvaneGrid::MoveCell(int key)
+int CTorvaneGrid::currentCellLeft() { return ColumnLeft(m_nCurCol); }
+
+void CTorvaneGrid::stepColumnLeft(int& x)
 {
-    if (!OpenEditor())
-        return false;
-    int x = ColumnLeft(m_nCurCol);
-    int y = (m_nCurRow - m_nTopRow) * m_nRowHeight;
-    switch (key) {
-    case Qt::Key_PageUp:
+    if (m_nCurCol == m_nLeftCol)
+        OnHScroll(QAbstractSlider::SliderSingleStepSub);
+    else
+        x -= GetColumnWidth(m_nCurCol - 1);
+}
+
+void CTorvaneGrid::stepColumnRight(int& x)
+{
+    if (x + GetColumnWidth(m_nCurCol) > m_cxClient)
+        OnHScroll(QAbstractSlider::SliderSingleStepAdd);
+    else
+        x += GetColumnWidth(m_nCurCol);
+}
+
+bool CTorvaneGrid::stepPage(int key, int& y)
+{
+    if (key == Qt::Key_PageUp) {
         if (m_nCurRow == 0)
             return false;
         if (y < m_nRowHeight)
             OnVScroll(QAbstractSlider::SliderPageStepSub);
         else
             y = 0;
-        break;
-    case Qt::Key_PageDown:
-        if (m_nCurRow >= m_nRows - 1)
-            return false;
-        if (y + 2 * m_nRowHeight > m_cyClient)
-            OnVScroll(QAbstractSlider::SliderPageStepAdd);
-        else
-            y = m_cyClient - m_nRowHeight;
-        break;
-    case Qt::Key_Home:
-        stepHome(x, y);
-        break;
-    case Qt::Key_Left:
-        if (m_nCurRow == 0 && m_nCurCol == 0)
-            return false;
-        if (m_nCurCol == 0) {
-            if (!stepRowUp(y))
-                return false;
-        } else if (m_nCurCol == m_nLeftCol) {
-            OnHScroll(QAbstractSlider::SliderSingleStepSub);
-        } else {
-            x -= GetColumnWidth(m_nCurCol - 1);
-        }
-        break;
-    case Qt::Key_Up:
-        if (!stepRowUp(y))
-            return false;
-        break;
-    case Qt::Key_Right:
-        if (m_nCurCol >= m_nCols - 1) {
-            if (m_nCurRow >= m_nRows - 1)
-                return false;
-            OnHScroll(QAbstractSlider::SliderMove, 0);
-            x = 0;
-            stepRowDown(y);
-        } else if (x + GetColumnWidth(m_nCurCol) > m_cxClient) {
-            OnHScroll(QAbstractSlider::SliderSingleStepAdd);
-        } else {
-            x += GetColumnWidth(m_nCurCol);
-        }
-        break;
-    case Qt::Key_Down:
-        if (!stepRowDown(y))
-            return false;
-        break;
-    default:
-        break;
+        return true;
     }
-    OnLButtonDown(x, y);
+    if (m_nCurRow >= m_nRows - 1)
+        return false;
+    if (y + 2 * m_nRowHeight > m_cyClient)
+        OnVScroll(QAbstractSlider::SliderPageStepAdd);
+    else
+        y = m_cyClient - m_nRowHeight;
     return true;
 }
 

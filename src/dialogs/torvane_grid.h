@@ -37,11 +37,12 @@ public:
     void SetTextMode(bool on) { m_bTextMode = on; }
     // Cleared by an owner refusing a text, so that its message box commits nothing.
     bool m_bCommitAllowed = true;
+    static constexpr CELL_KEY_RULES KEY_RULES{.enterMoves = true, .pageKeys = true, .modifiedKeepsArrows = true};
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    CELL_KEY_RULES keyRules() const override { return KEY_RULES; }
     CTorvaneGrid* torvaneGrid() const;
 };
 
@@ -66,7 +67,6 @@ public:
     void Reset() override;
     // Sends the commit when the editor's text differs from the current cell's.
     void CommitEdit() override;
-    bool MoveCell(int key) override;
     void OnLButtonDown(int x, int y) override;
     void OnVScroll(int action, int position = 0) override;
     void OnHScroll(int action, int position = 0) override;
@@ -91,6 +91,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void OnSize(int cx, int cy) override;
     void Notify() override;
+    int currentCellLeft() override;
+    void stepColumnLeft(int& x) override;
+    void stepColumnRight(int& x) override;
+    bool stepPage(int key, int& y) override;
     // The editing contract every derived grid follows: the cell checked, the
     // cell left committed (stopping when the owner kept the editor there), the
     // editor placed and filled with the cell's text, all of it selected, text

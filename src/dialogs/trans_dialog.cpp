@@ -48,16 +48,12 @@ const QString ALL = QStringLiteral("All");
 void SetTransDataEditor(CTransDataEditor* editor) { g_Editor = editor; }
 CTransDataEditor* GetTransDataEditor() { return g_Editor; }
 
-CTransDialog::CTransDialog(QWidget* parent) : QDialog(parent), m_Ui(std::make_unique<Ui::TransDialog>())
+CTransDialog::CTransDialog(QWidget* parent) : CComponentDialog(parent), m_Ui(std::make_unique<Ui::TransDialog>())
 {
     m_Ui->setupUi(this);
     // The rows' data is their approval: unapproved rows (0) are grey.
     m_Ui->models->setItemDelegate(new CTabColumnsDelegate({55, 74, 87}, 0, m_Ui->models));
-    m_Ui->buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    m_Ui->buttons->button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply"));
-    connect(m_Ui->buttons, &QDialogButtonBox::accepted, this, &CTransDialog::accept);
-    connect(m_Ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_Ui->buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &CTransDialog::onApply);
+    connectButtons(*m_Ui->buttons);
     connect(m_Ui->auxiliary, &QCheckBox::clicked, this, &CTransDialog::onAuxiliary);
     connect(m_Ui->kinds, &QComboBox::activated, this, &CTransDialog::onKind);
     connect(m_Ui->auxRatios, &QPushButton::clicked, this, &CTransDialog::onAuxRatios);
@@ -84,22 +80,11 @@ void CTransDialog::GetTransmission(CTransmission& transmission) const
 
 bool CTransDialog::IsUserShiftSchedule() const { return m_Values.kind == SHIFT_USER; }
 
-bool CTransDialog::Run() { return exec() == QDialog::Accepted; }
-
 void CTransDialog::GetManufacturerList(std::vector<std::string>& makers) const
 {
     makers.clear();
     for (int row = 0; row + 1 < m_Ui->makers->count(); ++row)
         makers.push_back(m_Ui->makers->item(row)->text().toStdString());
-}
-
-void CTransDialog::showEvent(QShowEvent* event)
-{
-    if (!m_Initialised) {
-        m_Initialised = true;
-        initialise();
-    }
-    QDialog::showEvent(event);
 }
 
 void CTransDialog::initialise()
@@ -308,7 +293,7 @@ void CTransDialog::onDelete()
     ReadModelSelection(true);
 }
 
-bool CTransDialog::validate()
+bool CTransDialog::takeFields()
 {
     int failing = -1;
     const std::string prompt = m_Values.Validate(failing);
@@ -320,22 +305,6 @@ bool CTransDialog::validate()
     return false;
 }
 
-void CTransDialog::accept()
-{
-    if (validate())
-        QDialog::accept();
-}
-
-void CTransDialog::onApply()
-{
-    if (!validate() || !m_Document)
-        return;
-    // The event loop cannot pass an error on: it is told here and the dialog stays open.
-    try {
-        m_Document->ApplyTransmission(*this);
-    } catch (const std::exception& error) {
-        ShowCaptionedMessage(error.what(), "Error", MB_OK | MB_ICONERROR);
-    }
-}
+void CTransDialog::applyTo(CConfigDoc& document) { document.ApplyTransmission(*this); }
 
 std::unique_ptr<CTransmissionEditor> MakeTransDialog(QWidget* parent) { return std::make_unique<CTransDialog>(parent); }

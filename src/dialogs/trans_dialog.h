@@ -8,9 +8,8 @@
 // document runs it as the transmission's editor; its Apply and OK hand it
 // back to the document.
 #include "app/component_editors.h"
+#include "dialogs/component_dialog.h"
 #include "dialogs/trans_values.h"
-
-#include <QDialog>
 
 #include <memory>
 #include <string>
@@ -37,7 +36,7 @@ public:
 void SetTransDataEditor(CTransDataEditor* editor);
 CTransDataEditor* GetTransDataEditor();
 
-class CTransDialog : public QDialog, public CTransmissionEditor {
+class CTransDialog : public CComponentDialog, public CTransmissionEditor {
     Q_OBJECT
 public:
     explicit CTransDialog(QWidget* parent = nullptr);
@@ -46,7 +45,7 @@ public:
     void SetTransmission(CConfigDoc& document, const CTransmission& transmission) override;
     void GetTransmission(CTransmission& transmission) const override;
     bool IsUserShiftSchedule() const override;
-    bool Run() override;
+    bool Run() override { return runModal(); }
 
     // The makers listed, without "All".
     void GetManufacturerList(std::vector<std::string>& makers) const;
@@ -60,13 +59,13 @@ public:
     const TRANS_ROW* SelectedRow() const;
     const CTransValues& Values() const { return m_Values; }
     const Ui::TransDialog& Controls() const { return *m_Ui; }
-    void accept() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void initialise() override;
+    bool takeFields() override;
+    void applyTo(CConfigDoc& document) override;
 
 private:
-    void initialise();
     void showKinds();
     void showButtons();
     void onAuxiliary();
@@ -76,14 +75,10 @@ private:
     void onConverter();
     void onEdit(CTransDataEditor::Mode mode);
     void onDelete();
-    void onApply();
-    bool validate();
 
     std::unique_ptr<Ui::TransDialog> m_Ui;
     CTransValues m_Values;
     std::vector<TRANS_ROW> m_Rows;
-    CConfigDoc* m_Document = nullptr;
-    bool m_Initialised = false;
 };
 
 // The transmission's editor for the document's Transmission command.

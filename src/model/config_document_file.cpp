@@ -83,6 +83,36 @@ std::optional<std::string> RegenApplicationKey(int category)
     return keys[static_cast<std::size_t>(category)];
 }
 
+REGEN_LOOKUP LookUpRegenerationDefaults(CRegenSettings& regen, const CEngineRating& rating,
+                                        const std::string& applicationKey, const CDataFileManager& tables)
+{
+    REGEN_LOOKUP found;
+    found.details = tables.GetRegenDetailsDataFile().FindRegenDetails(applicationKey, rating.ModelYear, rating.Model,
+                                                                       rating.RatedHP);
+    if (!found.details)
+        return found;
+    const CRegenTriggerData* trigger = tables.GetRegenTriggerDataFile().FindTrigger(found.details->m_TriggerID);
+    if (trigger) {
+        regen.m_TriggerHours = regen.m_EditTriggerHours = trigger->m_TriggerHours;
+        regen.m_TriggerMiles = regen.m_EditTriggerMiles = trigger->m_TriggerMiles;
+        regen.m_TriggerKg = regen.m_EditTriggerKg = trigger->m_TriggerFuel;
+    }
+    const CRegenAccumulatorData* accumulator =
+        tables.GetRegenAccumulatorDataFile().FindAccumulator(found.details->m_AccumulatorID);
+    if (accumulator) {
+        regen.m_HwyRatio = regen.m_EditHwyRatio = {accumulator->m_Time, accumulator->m_Mile, accumulator->m_Fuel};
+        regen.m_UrbanRatio = regen.m_EditUrbanRatio = {accumulator->m_UrbanTime, accumulator->m_UrbanMile,
+                                                       accumulator->m_UrbanFuel};
+    }
+    const CRegenDosageData* dosage = tables.GetRegenDosageDataFile().FindDosage(found.details->m_DosageID);
+    if (dosage) {
+        regen.m_HwyRegen = regen.m_EditHwyRegen = {dosage->m_TimeInRegen, dosage->m_FuelDosage};
+        regen.m_UrbanRegen = regen.m_EditUrbanRegen = {dosage->m_UrbanTimeInRegen, dosage->m_UrbanFuelDosage};
+    }
+    found.complete = trigger && accumulator && dosage;
+    return found;
+}
+
 void LoadRegenerationDefaults(CConfig& config, const std::string& applicationKey, const CDataFileManager& tables,
                               bool resetFirst)
 {
@@ -96,32 +126,5 @@ void LoadRegenerationDefaults(CConfig& config, const std::string& applicationKey
     const CEngineRating& rating = config.m_Engine.m_Rated;
     if (rating.ModelYear < 2007)
         return;
-    const CRegenDetailsData* details =
-        tables.GetRegenDetailsDataFile().FindRegenDetails(applicationKey, rating.ModelYear, rating.Model, rating.RatedHP);
-    if (!details) {
-        regen.m_RegenDataLoaded = 0;
-        return;
-    }
-    if (const CRegenTriggerData* trigger = tables.GetRegenTriggerDataFile().FindTrigger(details->m_TriggerID)) {
-        regen.m_TriggerHours = regen.m_EditTriggerHours = trigger->m_TriggerHours;
-        regen.m_TriggerMiles = regen.m_EditTriggerMiles = trigger->m_TriggerMiles;
-        regen.m_TriggerKg = regen.m_EditTriggerKg = trigger->m_TriggerFuel;
-        regen.m_RegenDataLoaded = 1;
-    } else {
-        regen.m_RegenDataLoaded = 0;
-    }
-    if (const CRegenAccumulatorData* accumulator =
-            tables.GetRegenAccumulatorDataFile().FindAccumulator(details->m_AccumulatorID)) {
-        regen.m_HwyRatio = regen.m_EditHwyRatio = {accumulator->m_Time, accumulator->m_Mile, accumulator->m_Fuel};
-        regen.m_UrbanRatio = regen.m_EditUrbanRatio = {accumulator->m_UrbanTime, accumulator->m_UrbanMile,
-                                                       accumulator->m_UrbanFuel};
-    } else {
-        regen.m_RegenDataLoaded = 0;
-    }
-    if (const CRegenDosageData* dosage = tables.GetRegenDosageDataFile().FindDosage(details->m_DosageID)) {
-        regen.m_HwyRegen = regen.m_EditHwyRegen = {dosage->m_TimeInRegen, dosage->m_FuelDosage};
-        regen.m_UrbanRegen = regen.m_EditUrbanRegen = {dosage->m_UrbanTimeInRegen, dosage->m_UrbanFuelDosage};
-    } else {
-        regen.m_RegenDataLoaded = 0;
-    }
+    regen.m_RegenDataLoaded = LookUpRegenerationDefaults(regen, rating, applicationKey, tables).complete ? 1 : 0;
 }

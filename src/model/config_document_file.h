@@ -18,7 +18,10 @@
 
 class CConfig;
 class CDataFileManager;
+class CEngineRating;
+class CRegenDetailsData;
 struct CConfigTables;
+struct CRegenSettings;
 
 // The document kind a configuration file's header names.
 inline constexpr int CONFIG_DOCUMENT_KIND = 1;
@@ -65,6 +68,26 @@ HRESULT ReadConfigDocument(const std::filesystem::path& path, CONFIG_DOCUMENT& d
 // The regeneration tables' key of an application category ("LINE_HAUL_APP"
 // for 0 ... "REFUSE_HAULER_APP" for 7); none for any other category.
 std::optional<std::string> RegenApplicationKey(int category);
+
+// What LookUpRegenerationDefaults found: the details row (null when the
+// tables have none for the engine and application; its power threshold is
+// shown by the editor) and whether it and all three records it names were
+// there.
+struct REGEN_LOOKUP {
+    const CRegenDetailsData* details = nullptr;
+    bool complete = false;
+};
+
+// The one look-up of regeneration defaults: the details row of the rating's
+// model year, model and rated power (whole hp) in an application of that key,
+// then the trigger, accumulator and dosage records it names. Each record
+// found becomes its group's default and edited values in regen (triggers;
+// highway and urban ratios; highway and urban time and fuel per
+// regeneration); a missing one leaves its group as it was. No flag of regen
+// is touched: an open loads what it finds, the editor refuses anything short
+// of complete.
+REGEN_LOOKUP LookUpRegenerationDefaults(CRegenSettings& regen, const CEngineRating& rating,
+                                        const std::string& applicationKey, const CDataFileManager& tables);
 
 // The regeneration defaults of the configuration's engine in an application
 // of that key, from the regeneration tables: the triggers, accumulator

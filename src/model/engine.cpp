@@ -2,6 +2,7 @@
 
 #include "datafiles/cp_engine_data_file.h"
 #include "datafiles/engine_data_file.h"
+#include "foundation/engine_constants.h"
 #include "foundation/messages.h"
 #include "foundation/numeric.h"
 #include "foundation/units.h"

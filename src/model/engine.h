@@ -26,8 +26,6 @@ class CStorageHelper;
 class CTransmissionInput;
 struct CEngineTables;
 
-// Every engine curve starts here; below it the torque falls linearly to 0.
-constexpr double CLUTCH_ENGAGE_RPM = 800.0;
 // Slots of the K-factor curve: the rated curve's 17 and five droop points.
 constexpr int KFACTOR_CURVE_SLOTS = 22;
 // Engine ids from here on name a cruise-power pairing.

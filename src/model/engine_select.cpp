@@ -3,6 +3,7 @@
 #include "datafiles/cp_engine_data_file.h"
 #include "datafiles/engine_data_file.h"
 #include "foundation/constants.h"
+#include "foundation/engine_constants.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/engine.h"

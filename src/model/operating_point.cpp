@@ -2,6 +2,7 @@
 // every time step.
 #include "model/operating_point.h"
 
+#include "foundation/engine_constants.h"
 #include "foundation/services.h"
 #include "model/engine.h"
 #include "model/environment.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-// The power balance never runs the engine slower than this.
-constexpr double kLowestBalanceRpm = 800.0;
 
 // The program's ambient correction; without one, that of the reference
 // conditions (a headless tool, a test).
@@ -119,7 +118,7 @@ CPowerBalance COperatingPointSolver::GetPowerBalance(const CDrivingPoint& point,
     const double speed = point.speed;
     CPowerBalance balance;
     balance.engineRpm =
-        std::max(m_Physics.GetEngineRpmAtSpeed(speed, Direction::Forward, point.step), kLowestBalanceRpm);
+        std::max(m_Physics.GetEngineRpmAtSpeed(speed, Direction::Forward, point.step), CLUTCH_ENGAGE_RPM);
     if (engaged) {
         balance.zeroFuelPower = m_Physics.GetEngine().GetPowerFromFuel(balance.engineRpm, 0.0, true);
         balance.availablePower = m_Physics.GetEnginePower(balance.engineRpm, point.cruise) *

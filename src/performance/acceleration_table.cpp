@@ -1,5 +1,6 @@
 #include "performance/acceleration_table.h"
 
+#include "foundation/engine_constants.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "foundation/units.h"
@@ -32,7 +33,6 @@ enum Column : int {
 
 constexpr double kMaxAcceleration = 50.0; // mile/h per s
 constexpr double kMaxTime = 999.0;        // s
-constexpr double kStartRpm = 800.0;
 constexpr double kStartRpmStep = 100.0;
 // A step adds at least one mile/h and a row at most 50 mile/h per s over at
 // least 1/50 s, so a run of 999 s takes far fewer steps; this only bounds a
@@ -111,7 +111,7 @@ void CAccelerationTable::Calculate(const CConfig& config)
     double speed = 0.0;
     double rpm = config.GetConverterStallRpm();
     if (!automatic) {
-        rpm = kStartRpm;
+        rpm = CLUTCH_ENGAGE_RPM;
         speed = config.GetSpeedAtEngineRpm(rpm, Direction::Forward, step());
     }
     // Through a converter at rest no power reaches the wheels, only force: the
@@ -202,9 +202,9 @@ void CAccelerationTable::Calculate(const CConfig& config)
         } else {
             shiftSpeed = config.GetSpeedAfterShift(previous, roadLoad, step());
             shiftRpm = config.GetEngineRpmAtSpeed(shiftSpeed, Direction::Forward, step());
-            if (shiftRpm < kStartRpm) {
-                shiftRpm = kStartRpm;
-                shiftSpeed = config.GetSpeedAtEngineRpm(kStartRpm, Direction::Forward, step());
+            if (shiftRpm < CLUTCH_ENGAGE_RPM) {
+                shiftRpm = CLUTCH_ENGAGE_RPM;
+                shiftSpeed = config.GetSpeedAtEngineRpm(CLUTCH_ENGAGE_RPM, Direction::Forward, step());
             }
             // A gear without a shift time (bad data) shifts without losing speed.
             shiftAcceleration = shiftTime > 0.0 ? (shiftSpeed - previous) / shiftTime : 0.0;

@@ -1,5 +1,6 @@
 #include "performance/shift_table.h"
 
+#include "foundation/engine_constants.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "model/string_ids.h"
@@ -22,7 +23,6 @@ enum Column : int {
     COLUMN_COUNT = 10,
 };
 
-constexpr int kClutchEngageRpm = 800;
 constexpr std::size_t kNoteBytes = 79;
 
 } // namespace
@@ -150,8 +150,8 @@ void CShiftTable::AddSpeedNotes(const CConfig& config)
     if (transmission.IsAutomatic())
         return;
     auto engagement = [&](unsigned id, Direction direction) {
-        addNote(FormatText(id, transmission.GetTransRatio(direction, 0), kClutchEngageRpm, rpmLabel.c_str(),
-                           units.SpeedToDisplay(config.GetSpeedAtEngineRpm(kClutchEngageRpm, direction, 0)),
+        addNote(FormatText(id, transmission.GetTransRatio(direction, 0), static_cast<int>(CLUTCH_ENGAGE_RPM), rpmLabel.c_str(),
+                           units.SpeedToDisplay(config.GetSpeedAtEngineRpm(CLUTCH_ENGAGE_RPM, direction, 0)),
                            speedLabel.c_str()));
     };
     // A transmission without reverse gears has no first reverse ratio to name.

@@ -1,5 +1,6 @@
 #include "performance/top_speed_search.h"
 
+#include "foundation/engine_constants.h"
 #include "foundation/format.h"
 #include "model/config.h"
 #include "model/string_ids.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kZeroGradeBisections = 10;
 
-constexpr double kLowestRpm = 800.0;
 
 } // namespace
 
@@ -40,7 +40,7 @@ double FindZeroGradeEngineSpeed(const CConfig& config, int gear, bool cruise)
 
 bool EngineRunsAt(const CEngine& engine, double rpm)
 {
-    return !(rpm < kLowestRpm || rpm > engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop));
+    return !(rpm < CLUTCH_ENGAGE_RPM || rpm > engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop));
 }
 
 MaximumSpeed FindMaximumSpeed(const CConfig& config, bool cruise)

@@ -1,5 +1,6 @@
 #include "performance/vehicle_power_table.h"
 
+#include "foundation/engine_constants.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "model/physics.h"
@@ -31,7 +32,6 @@ enum Column : int {
 
 constexpr int kPowerPairs = 6; // columns 4 / 5 to 14 / 15
 constexpr int kMaxPoints = 500;
-constexpr double kFirstStepStartRpm = 800.0;
 constexpr double kStartRpm = 850.0;
 constexpr double kEndRpmAboveRated = 50.0;
 
@@ -126,7 +126,7 @@ CVehiclePowerTable::CVehiclePowerTable(const CConfig& config)
     std::vector<std::vector<VEHICLE_POWER_POINT>> normal;
     std::vector<std::vector<VEHICLE_POWER_POINT>> cruiseLists;
     for (int i = 0; i < gears; ++i) {
-        const double startRpm = i == 0 ? kFirstStepStartRpm : kStartRpm;
+        const double startRpm = i == 0 ? CLUTCH_ENGAGE_RPM : kStartRpm;
         normal.push_back(CalculateVehiclePower(config, i, startRpm, endRpm, false));
         if (cruise && i >= gears - m_CruiseGears)
             cruiseLists.push_back(CalculateVehiclePower(config, i, startRpm, endRpm, true));

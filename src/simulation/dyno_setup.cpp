@@ -2,6 +2,7 @@
 
 #include "datafiles/cp_engine_data_file.h"
 #include "datafiles/engine_data_file.h"
+#include "foundation/engine_constants.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-// Below this first curve speed an engine cannot be driven from the clutch.
-constexpr double kClutchEngageRpm = 800.0;
 // Every vehicle type: truck, coach, transit, fire truck.
 constexpr int kAllVehicleTypes = 15;
 
@@ -56,7 +55,7 @@ std::string CruiseRatingLine(const CEngineData& rated, const CEngineData& cruise
 
 bool Offered(const CEngineData& engine)
 {
-    return engine.m_RPM[0] > kClutchEngageRpm && (engine.m_VehType & kAllVehicleTypes) != 0;
+    return engine.m_RPM[0] > CLUTCH_ENGAGE_RPM && (engine.m_VehType & kAllVehicleTypes) != 0;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // sub-steps up to the next route point or the braking point.
 #include "simulation/manual_strategy.h"
 
+#include "foundation/engine_constants.h"
 #include "model/config.h"
 #include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"

@@ -3,6 +3,7 @@
 // manual_paths.cpp.
 #include "simulation/manual_strategy.h"
 
+#include "foundation/engine_constants.h"
 #include "model/config.h"
 #include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"

@@ -1,5 +1,6 @@
 #include "simulation/vehicle_info.h"
 
+#include "foundation/engine_constants.h"
 #include "model/config.h"
 #include "model/physics.h"
 #include "simulation/route_eng.h"

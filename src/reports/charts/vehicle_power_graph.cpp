@@ -2,6 +2,7 @@
 
 #include "app/config_doc.h"
 #include "app/wait_cursor.h"
+#include "foundation/engine_constants.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "model/config.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr double FIRST_STEP_START_RPM = 800.0;
 constexpr double START_RPM = 850.0;
 constexpr double END_RPM_ABOVE_RATED = 50.0;
 // The fan's coarse pass, then the fine one up to where a curve leaves.
@@ -49,7 +49,7 @@ VEHICLE_POWER_CURVES BuildVehiclePowerCurves(const CConfig& config)
     const double endRpm = engine.m_Rated.RatedRPM + END_RPM_ABOVE_RATED;
     const bool cruise = HasCruiseRating(engine);
     for (int i = 0; i < gears; ++i) {
-        const double startRpm = i == 0 ? FIRST_STEP_START_RPM : START_RPM;
+        const double startRpm = i == 0 ? CLUTCH_ENGAGE_RPM : START_RPM;
         curves.gears.push_back(CalculateVehiclePower(config, i, startRpm, endRpm, false));
         if (cruise && i >= gears - 2)
             curves.cruise.push_back(CalculateVehiclePower(config, i, startRpm, endRpm, true));

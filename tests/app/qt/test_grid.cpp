@@ -66,6 +66,8 @@ struct BaseFixture {
 class TestGrid : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void cellKeysOfBothGrids_data();
+    void cellKeysOfBothGrids();
     void baseRowCounts_data();
     void baseRowCounts();
     void baseEmptyGridPaintsBackgroundAndBeeps();
@@ -83,6 +85,62 @@ private Q_SLOTS:
     void programRefusedCommitKeepsValueAndMoves();
     void programClicksPagingAndRanges();
 };
+
+// The one keyboard table both editors answer from: where the program grid's
+// rules part from the base grid's, a row for each.
+void TestGrid::cellKeysOfBothGrids_data()
+{
+    QTest::addColumn<bool>("program");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<bool>("textMode");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<int>("move");
+    QTest::addColumn<bool>("textModeAfter");
+    const int right = Qt::Key_Right;
+    const int left = Qt::Key_Left;
+    for (const bool program : {false, true}) {
+        const QByteArray grid = program ? "program: " : "base: ";
+        auto row = [&](const char* what) -> QTestData& { return QTest::newRow((grid + what).constData()) << program; };
+        row("Tab moves right, out of text mode") << int(Qt::Key_Tab) << false << true << false << true << right << false;
+        row("Backtab moves left") << int(Qt::Key_Backtab) << false << false << false << true << left << false;
+        row("Shift+Tab moves left") << int(Qt::Key_Tab) << true << false << false << true << left << false;
+        row("Up leaves text mode") << int(Qt::Key_Up) << false << true << false << true << int(Qt::Key_Up) << false;
+        row("Down moves a row") << int(Qt::Key_Down) << false << false << false << true << int(Qt::Key_Down) << false;
+        row("Home moves outside text mode") << int(Qt::Key_Home) << false << false << false << true << int(Qt::Key_Home)
+                                             << false;
+        row("Left in text mode is the text's") << left << false << true << false << false << 0 << true;
+        row("Escape is swallowed") << int(Qt::Key_Escape) << false << true << false << true << 0 << true;
+        row("a letter is the text's") << int(Qt::Key_A) << false << false << true << false << 0 << false;
+    }
+    QTest::newRow("base: Enter toggles text mode, stays") << false << int(Qt::Key_Return) << false << false << false
+                                                           << true << 0 << true;
+    QTest::newRow("program: Enter toggles text mode, moves right") << true << int(Qt::Key_Enter) << false << true
+                                                                    << false << true << right << false;
+    QTest::newRow("base: Right in changed text moves") << false << right << false << false << true << true << right
+                                                        << false;
+    QTest::newRow("program: Right in changed text is the text's") << true << right << false << false << true << false
+                                                                   << 0 << false;
+    QTest::newRow("base: Page Down is the text's") << false << int(Qt::Key_PageDown) << false << true << false << false
+                                                    << 0 << true;
+    QTest::newRow("program: Page Down moves, out of text mode") << true << int(Qt::Key_PageDown) << false << true
+                                                                 << false << true << int(Qt::Key_PageDown) << false;
+}
+
+void TestGrid::cellKeysOfBothGrids()
+{
+    QFETCH(bool, program);
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(bool, textMode);
+    QFETCH(bool, modified);
+    const CELL_KEY_RULES rules = program ? CTorvaneCell::KEY_RULES : CELL_KEY_RULES{};
+    const CELL_KEY_ACTION action = CellKeyAction(key, shift, textMode, modified, rules);
+    QTEST(action.handled, "handled");
+    QTEST(action.move, "move");
+    QTEST(action.textMode, "textModeAfter");
+}
 
 void TestGrid::baseRowCounts_data()
 {

@@ -468,4 +468,68 @@ TEST_F(ConfigDocumentFile, RegenerationDefaultsFromTheTables)
     EXPECT_EQ(config.m_Regen.m_TriggerKg, 0.0);
 }
 
+// The one look-up that an open and the regeneration editor share. A details
+// row whose trigger, accumulator or dosage record is missing loads the groups
+// that are there and is not complete: an open then runs without regeneration
+// (flag 0), the editor refuses it. Groups without a record keep what they held.
+TEST_F(ConfigDocumentFile, RegenerationLookUpLoadsWhatItFinds)
+{
+    struct Case {
+        const char* what;
+        const char* application;
+        int CRegenDetailsData::*missing; // the id the case points nowhere
+        bool details;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"every record there", "LINE_HAUL_APP", nullptr, true, true},
+        {"no details for the application", "NO_SUCH_APP", nullptr, false, false},
+        {"no trigger record", "LINE_HAUL_APP", &CRegenDetailsData::m_TriggerID, true, false},
+        {"no accumulator record", "LINE_HAUL_APP", &CRegenDetailsData::m_AccumulatorID, true, false},
+        {"no dosage record", "LINE_HAUL_APP", &CRegenDetailsData::m_DosageID, true, false},
+    };
+    const CONFIG_DOCUMENT sample = ReadSample("Automatic KB-6 Severe.cfg");
+    const CEngineRating& rating = sample.config->m_Engine.m_Rated;
+    ASSERT_GE(rating.ModelYear, 2007);
+    CRegenDetailsData* row =
+        Manager().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", rating.ModelYear, rating.Model, rating.RatedHP);
+    ASSERT_NE(row, nullptr);
+    const CRegenDetailsData kept = *row;
+    const CRegenTriggerData* trigger = Manager().GetRegenTriggerDataFile().FindTrigger(row->m_TriggerID);
+    const CRegenAccumulatorData* accumulator = Manager().GetRegenAccumulatorDataFile().FindAccumulator(row->m_AccumulatorID);
+    const CRegenDosageData* dosage = Manager().GetRegenDosageDataFile().FindDosage(row->m_DosageID);
+    ASSERT_TRUE(trigger && accumulator && dosage);
+
+    CRegenSettings before;
+    before.m_TriggerHours = before.m_EditTriggerHours = -1.0;
+    before.m_HwyRatio = before.m_EditHwyRatio = before.m_UrbanRatio = before.m_EditUrbanRatio = {-2.0, -2.0, -2.0};
+    before.m_HwyRegen = before.m_EditHwyRegen = before.m_UrbanRegen = before.m_EditUrbanRegen = {-3.0, -3.0};
+    before.m_RegenDataLoaded = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.missing)
+            row->*c.missing = -424242;
+        CRegenSettings regen = before;
+        const REGEN_LOOKUP found = LookUpRegenerationDefaults(regen, rating, c.application, Manager());
+        EXPECT_EQ(found.details != nullptr, c.details);
+        EXPECT_EQ(found.complete, c.complete);
+        EXPECT_EQ(regen.m_RegenDataLoaded, 7) << "the look-up sets no flag";
+        const bool withTrigger = c.details && c.missing != &CRegenDetailsData::m_TriggerID;
+        const bool withRatios = c.details && c.missing != &CRegenDetailsData::m_AccumulatorID;
+        const bool withDosage = c.details && c.missing != &CRegenDetailsData::m_DosageID;
+        EXPECT_EQ(regen.m_TriggerHours, withTrigger ? trigger->m_TriggerHours : -1.0);
+        EXPECT_EQ(regen.m_EditTriggerHours, regen.m_TriggerHours);
+        EXPECT_EQ(regen.m_UrbanRatio[2], withRatios ? accumulator->m_UrbanFuel : -2.0);
+        EXPECT_EQ(regen.m_EditUrbanRatio, regen.m_UrbanRatio);
+        EXPECT_EQ(regen.m_HwyRegen[0], withDosage ? dosage->m_TimeInRegen : -3.0);
+        EXPECT_EQ(regen.m_EditHwyRegen, regen.m_HwyRegen);
+
+        CConfig config = *sample.config;
+        config.m_Regen = before;
+        LoadRegenerationDefaults(config, c.application, Manager(), false);
+        EXPECT_EQ(config.m_Regen.m_RegenDataLoaded, c.complete ? 1 : 0);
+        *row = kept;
+    }
+}
+
 } // namespace
