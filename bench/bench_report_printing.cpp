@@ -11,7 +11,7 @@
 // open, and every simulation page of a run over a shipped route.
 #include "app/config_comp_doc.h"
 #include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "uikit/doc_template.h"
 #include "app/results_doc.h"
 #include "app/results_view.h"
 #include "bench_app.h"

@@ -1,9 +1,9 @@
 #include "app/comparison_file.h"
 
 #include "app/torvane_app.h"
-#include "app/wait_cursor.h"
+#include "uikit/wait_cursor.h"
 #include "foundation/messages.h"
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
 #include "foundation/summary.h"

@@ -1,6 +1,6 @@
 #include "app/comparison_table_dialog.h"
 
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

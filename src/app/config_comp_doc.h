@@ -5,7 +5,7 @@
 // the application (the user data folder's "AutoComp.pct") is such a document,
 // filled and emptied through AddConfig, RemoveConfig, AddPowerTable and
 // RemovePowerTable; its additions save the file at once.
-#include "app/torvane_doc.h"
+#include "uikit/torvane_doc.h"
 #include "foundation/hresult.h"
 #include "foundation/summary.h"
 #include "simulation/config_store.h"

@@ -6,7 +6,7 @@
 // up to date as they close). It reads and writes the configuration file
 // (.cfg, model/config_document_file.h) and carries the file's summary
 // information as its second base.
-#include "app/torvane_doc.h"
+#include "uikit/torvane_doc.h"
 #include "foundation/summary.h"
 #include "simulation/trip_setup.h"
 

@@ -1,7 +1,7 @@
 #include "app/journey_doc.h"
 
 #include "app/torvane_app.h"
-#include "app/wait_cursor.h"
+#include "uikit/wait_cursor.h"
 #include "foundation/services.h"
 #include "reports/charts/graph_views.h"
 

@@ -8,7 +8,7 @@
 // choice cancelled, or a route that failed to load) closes itself; whoever
 // asked for the selection must not touch it afterwards and looks the route
 // document up again.
-#include "app/torvane_doc.h"
+#include "uikit/torvane_doc.h"
 #include "simulation/loaded_route.h"
 
 #include <functional>

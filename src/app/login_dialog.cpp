@@ -1,7 +1,7 @@
 #include "app/login_dialog.h"
 
 #include "app/access_codes.h"
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 #include "app/qt_key_derivation.h"
 #include "app/pictures.h"
 #include "app/run_torvane.h"
-#include "foundation/qt/message_box_sink.h"
+#include "uikit/message_box_sink.h"
 #include "foundation/settings_store.h"
 
 #include <QApplication>

@@ -1,15 +1,15 @@
 #include "app/open_commands.h"
 
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/config_doc.h"
 #include "app/custom_file_dialog.h"
-#include "app/doc_template.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 #include "foundation/storage_helper.h"
 #include "foundation/string_table.h"
 

@@ -1,6 +1,6 @@
 #include "app/print_commands.h"
 
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/config_doc.h"
 #include "app/main_frame.h"
 #include "app/print_reports.h"

@@ -1,6 +1,6 @@
 #include "app/sim_comp_commands.h"
 
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/main_frame.h"
 #include "app/open_commands.h"
 #include "app/sim_comp_doc.h"

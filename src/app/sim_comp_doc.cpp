@@ -6,7 +6,7 @@
 #include "app/sim_table_edit.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
-#include "app/wait_cursor.h"
+#include "uikit/wait_cursor.h"
 #include "foundation/feature_tracker.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"

@@ -5,7 +5,7 @@
 // "AutoComp.sct") is such a document, filled by AddResults after every run
 // with results, which saves the file at once, and emptied by RemoveResults
 // when the results close.
-#include "app/torvane_doc.h"
+#include "uikit/torvane_doc.h"
 #include "foundation/hresult.h"
 #include "foundation/summary.h"
 #include "simulation/sim_store.h"

@@ -1,6 +1,6 @@
 #include "app/units_dialog.h"
 
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "app/user_details_dialog.h"
 
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 
 #include "dataset/data_file_manager.h"
 #include "foundation/services.h"

@@ -6,7 +6,7 @@
 // - "Performance Curve": power or torque in the performance comparison.
 #include "app/component_editors.h"
 #include "app/config_doc.h"
-#include "app/tool_dialogs.h"
+#include "uikit/tool_dialogs.h"
 
 #include <QDialog>
 

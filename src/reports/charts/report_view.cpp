@@ -1,6 +1,6 @@
 #include "reports/charts/report_view.h"
 
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/config_comp_doc.h"
 #include "app/config_doc.h"
 #include "app/journey_doc.h"

@@ -1,6 +1,6 @@
 #include "reports/views/engine_table_views.h"
 
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/config_doc.h"
 #include "foundation/data_table.h"
 #include "model/config.h"

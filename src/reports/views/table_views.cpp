@@ -2,10 +2,10 @@
 
 #include "app/config_doc.h"
 #include "app/torvane_app.h"
-#include "app/wait_cursor.h"
+#include "uikit/wait_cursor.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/message_sink.h"
-#include "foundation/qt/clipboard.h"
+#include "uikit/clipboard.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
 #include "model/config.h"

@@ -7,7 +7,7 @@
 #include "app/config_doc.h"
 #include "app/torvane_app.h"
 #include "dataset/data_file_manager.h"
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/painter_canvas.h"
 #include "model/config.h"
 #include "model/engine_tables.h"
 #include "reports/charts/graph_drawing.h"

@@ -13,8 +13,8 @@
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
-#include "app/view_formats.h"
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/view_formats.h"
+#include "uikit/painter_canvas.h"
 #include "reports/charts/report_view.h"
 
 #include <QMdiArea>

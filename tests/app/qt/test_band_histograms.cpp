@@ -8,19 +8,19 @@
 //
 // TORVANE_SHOTS_DIR=<folder> keeps 800 x 400 pictures of the three charts
 // and the two load and speed table views.
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/results_doc.h"
 #include "app/torvane_app.h"
-#include "app/view_formats.h"
+#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/current_user.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "performance/result_frame.h"

@@ -12,7 +12,7 @@
 // With TORVANE_SHOTS_DIR set the windows are also saved as pictures.
 #include "app/config_comp_doc.h"
 #include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "uikit/doc_template.h"
 #include "app/results_doc.h"
 #include "app/sim_comp_doc.h"
 #include "app/torvane_app.h"

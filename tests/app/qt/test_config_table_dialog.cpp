@@ -7,7 +7,7 @@
 #include "app/config_doc.h"
 #include "app/config_table_dialog.h"
 #include "app/config_table_edit.h"
-#include "app/doc_template.h"
+#include "uikit/doc_template.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dialog_checks.h"

@@ -2,7 +2,7 @@
 // Fuel Map dialog as the documents and commands use them, over the shipped
 // data and sample configurations.
 #include "app/app_commands.h"
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/component_dialog_factory.h"
 #include "app/config_doc.h"
 #include "app/main_frame.h"

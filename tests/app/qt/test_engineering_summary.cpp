@@ -13,7 +13,7 @@
 #include "app_test_folders.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "model/config.h"
 #include "performance/result_frame.h"

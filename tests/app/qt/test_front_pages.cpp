@@ -10,7 +10,7 @@
 //
 // TORVANE_SHOTS_DIR=<folder> keeps the printed pages as PNGs.
 #include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/results_doc.h"
 #include "app/torvane_app.h"

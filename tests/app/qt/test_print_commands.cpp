@@ -2,9 +2,9 @@
 // configuration, which view prints which kind of report, the page marks and
 // the advisory notes that join a configuration's pages, Cancel, the preview
 // with the component bar put away, and the worksheet's errors.
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/print_commands.h"
 #include "app/print_reports_dialog.h"

@@ -5,7 +5,7 @@
 // route profile redrawn when another route is loaded, and both windows as a
 // user sees them.
 #include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "uikit/doc_template.h"
 #include "app/journey_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"

@@ -5,7 +5,7 @@
 #include "app/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
-#include "app/view_formats.h"
+#include "uikit/view_formats.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 

@@ -6,7 +6,7 @@
 //
 // TORVANE_SHOTS_DIR=<folder> keeps a picture of the window.
 #include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/results_doc.h"
 #include "app/results_view.h"

@@ -7,7 +7,7 @@
 #include "app_test_folders.h"
 #include "modal.h"
 
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/config_comp_doc.h"
 #include "app/config_doc.h"
 #include "app/dynamometer_command.h"

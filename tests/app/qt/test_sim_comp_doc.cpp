@@ -4,8 +4,8 @@
 // comparison over a modified one, the Comparison Tables commands and the
 // window. The runs are results documents filled by hand; the tests of Run
 // Simulation make real ones.
-#include "app/command_ids.h"
-#include "app/doc_template.h"
+#include "uikit/command_ids.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/results_doc.h"
 #include "app/sim_comp_commands.h"

@@ -4,7 +4,7 @@
 // there already), the widgets bound to it, and Comparison Tables > Edit:
 // the route check before the dialog, the copy taken on OK and nothing on
 // Cancel.
-#include "app/doc_template.h"
+#include "uikit/doc_template.h"
 #include "app/results_doc.h"
 #include "app/sim_comp_doc.h"
 #include "app/sim_table_dialog.h"

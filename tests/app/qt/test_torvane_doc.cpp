@@ -2,11 +2,11 @@
 // documents in windows of an MDI area, opening and closing views, the save
 // prompt, the save-changes pass over a template's documents and the title a
 // path gives.
-#include "app/blank_view.h"
-#include "app/doc_template.h"
-#include "app/document_view.h"
-#include "app/torvane_child_wnd.h"
-#include "app/torvane_doc.h"
+#include "uikit/blank_view.h"
+#include "uikit/doc_template.h"
+#include "uikit/document_view.h"
+#include "uikit/torvane_child_wnd.h"
+#include "uikit/torvane_doc.h"
 #include "foundation/message_sink.h"
 #include "scripted_sink.h"
 

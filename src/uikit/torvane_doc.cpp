@@ -1,10 +1,10 @@
-#include "app/torvane_doc.h"
+#include "uikit/torvane_doc.h"
 
 #include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "uikit/doc_template.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
-#include "app/wait_cursor.h"
+#include "uikit/wait_cursor.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/services.h"

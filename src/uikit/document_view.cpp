@@ -1,9 +1,9 @@
-#include "app/document_view.h"
+#include "uikit/document_view.h"
 
 #include "app/config_doc.h"
 #include "app/results_doc.h"
 #include "app/torvane_app.h"
-#include "app/torvane_doc.h"
+#include "uikit/torvane_doc.h"
 #include "foundation/services.h"
 
 #include <QMdiSubWindow>

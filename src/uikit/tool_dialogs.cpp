@@ -1,4 +1,4 @@
-#include "app/tool_dialogs.h"
+#include "uikit/tool_dialogs.h"
 
 #include <map>
 

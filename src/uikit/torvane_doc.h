@@ -13,7 +13,7 @@
 // deletes a document once it has closed: after OnCloseDocument, and after
 // anything that may close the document's last window (ToggleView), the
 // document must not be touched.
-#include "app/document_view.h"
+#include "uikit/document_view.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "app/blank_view.h"
+#include "uikit/blank_view.h"
 
 #include <QPalette>
 

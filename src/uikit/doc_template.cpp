@@ -1,9 +1,9 @@
-#include "app/doc_template.h"
+#include "uikit/doc_template.h"
 
-#include "app/document_view.h"
+#include "uikit/document_view.h"
 #include "app/string_ids.h"
-#include "app/torvane_child_wnd.h"
-#include "app/torvane_doc.h"
+#include "uikit/torvane_child_wnd.h"
+#include "uikit/torvane_doc.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 

@@ -9,7 +9,7 @@
 // A template whose document or view is not built yet is registered without
 // the factory: it then makes no documents (CanOpenDocuments) or no windows
 // (CanOpenViews), and the commands that would need it stay disabled.
-#include "app/document_view.h"
+#include "uikit/document_view.h"
 
 #include <QMetaObject>
 #include <QPointer>

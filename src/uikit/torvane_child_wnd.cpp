@@ -1,7 +1,7 @@
-#include "app/torvane_child_wnd.h"
+#include "uikit/torvane_child_wnd.h"
 
-#include "app/document_view.h"
-#include "app/torvane_doc.h"
+#include "uikit/document_view.h"
+#include "uikit/torvane_doc.h"
 
 #include <QCloseEvent>
 

@@ -1,4 +1,4 @@
-#include "foundation/qt/clipboard.h"
+#include "uikit/clipboard.h"
 
 #include "foundation/clipboard_text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A view that shows nothing but a blank page: the window of a document whose
 // own view does not exist yet.
-#include "app/document_view.h"
+#include "uikit/document_view.h"
 
 class CBlankView : public CDocumentView {
     Q_OBJECT

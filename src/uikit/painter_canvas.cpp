@@ -1,4 +1,4 @@
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/painter_canvas.h"
 
 #include <QColor>
 #include <QFontMetricsF>
