@@ -9,10 +9,10 @@
 // page shows: every page type an engineering user may print for the
 // automatic and for the manual sample with a four-row performance comparison
 // open, and every simulation page of a run over a shipped route.
-#include "app/config_comp_doc.h"
-#include "app/config_doc.h"
+#include "documents/config_comp_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
-#include "app/results_doc.h"
+#include "documents/results_doc.h"
 #include "app/results_view.h"
 #include "bench_app.h"
 #include "reports/printing/report_printer.h"

@@ -1,7 +1,7 @@
 #include "app/open_commands.h"
 
 #include "uikit/command_ids.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/custom_file_dialog.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"

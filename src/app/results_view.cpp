@@ -1,6 +1,6 @@
 #include "app/results_view.h"
 
-#include "app/results_doc.h"
+#include "documents/results_doc.h"
 #include "app/string_ids.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"

@@ -2,7 +2,7 @@
 
 #include "uikit/window_helpers.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "app/torvane_app.h"
 

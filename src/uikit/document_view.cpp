@@ -1,7 +1,7 @@
 #include "uikit/document_view.h"
 
-#include "app/config_doc.h"
-#include "app/results_doc.h"
+#include "documents/config_doc.h"
+#include "documents/results_doc.h"
 #include "app/torvane_app.h"
 #include "uikit/torvane_doc.h"
 #include "foundation/services.h"

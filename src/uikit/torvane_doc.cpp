@@ -1,6 +1,6 @@
 #include "uikit/torvane_doc.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"

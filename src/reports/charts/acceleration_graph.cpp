@@ -1,6 +1,6 @@
 #include "reports/charts/acceleration_graph.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/wait_cursor.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"

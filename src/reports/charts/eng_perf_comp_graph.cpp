@@ -1,6 +1,6 @@
 #include "reports/charts/eng_perf_comp_graph.h"
 
-#include "app/config_comp_doc.h"
+#include "documents/config_comp_doc.h"
 #include "uikit/wait_cursor.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"

@@ -1,6 +1,6 @@
 #include "reports/charts/grade_graph.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/wait_cursor.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"

@@ -1,6 +1,6 @@
 #include "reports/charts/profile_graphs.h"
 
-#include "app/journey_doc.h"
+#include "documents/journey_doc.h"
 #include "uikit/wait_cursor.h"
 #include "foundation/numeric.h"
 #include "foundation/string_table.h"

@@ -1,6 +1,6 @@
 #include "reports/views/table_views.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/torvane_app.h"
 #include "uikit/wait_cursor.h"
 #include "foundation/clipboard_text.h"

@@ -1,9 +1,9 @@
 #include "reports/views/torvane_view.h"
 
 #include "uikit/command_ids.h"
-#include "app/config_comp_doc.h"
+#include "documents/config_comp_doc.h"
 #include "app/main_frame.h"
-#include "app/sim_comp_doc.h"
+#include "documents/sim_comp_doc.h"
 #include "app/torvane_app.h"
 #include "uikit/torvane_doc.h"
 #include "foundation/message_sink.h"

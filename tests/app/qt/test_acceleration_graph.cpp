@@ -2,7 +2,7 @@
 // its fixed properties, speed and distance over time from the origin with
 // the breaks between gears left out, the titles in the user's units, the
 // monochrome styles, its legend, and the chart in a graph view.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"

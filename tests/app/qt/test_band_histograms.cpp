@@ -9,10 +9,10 @@
 // TORVANE_SHOTS_DIR=<folder> keeps 800 x 400 pictures of the three charts
 // and the two load and speed table views.
 #include "uikit/command_ids.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
-#include "app/results_doc.h"
+#include "documents/results_doc.h"
 #include "app/torvane_app.h"
 #include "uikit/view_formats.h"
 #include "app_test_folders.h"

@@ -5,7 +5,7 @@
 // window, in English and in metric units, go to TORVANE_SHOTS_DIR.
 #include "app/app_commands.h"
 #include "uikit/command_ids.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app/user_login.h"

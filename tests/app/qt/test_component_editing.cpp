@@ -6,8 +6,8 @@
 // advanced map, the last run's results closed, and the regeneration
 // defaults after OK.
 #include "uikit/blank_view.h"
-#include "app/component_editors.h"
-#include "app/config_doc.h"
+#include "documents/component_editors.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/main_frame_rules.h"
 #include "uikit/view_formats.h"

@@ -4,7 +4,7 @@
 // here), the ".cfg" rule, the direct save's conditions, and saves that fail
 // and keep the old file, the modified flag, the path and the recent-file
 // list.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"

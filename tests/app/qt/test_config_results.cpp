@@ -5,7 +5,7 @@
 // the main window's choice, All Graphs opening only what is missing, and the
 // fuel map chart following new Fuel Map Plot choices.
 #include "uikit/blank_view.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "uikit/document_view.h"
 #include "app/torvane_app.h"

@@ -10,7 +10,7 @@
 //     ./tests/qtest_app_test_config_summary sampleDrawsAsExpected
 // and review the difference like code. With TORVANE_SHOTS_DIR set, the view
 // of the sample is also saved as pictures (English and metric units).
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "uikit/document_view.h"
 #include "app/torvane_app.h"

@@ -5,7 +5,7 @@
 // configuration following the active window, and the path and recent-file
 // rule of the document base.
 #include "uikit/blank_view.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "uikit/document_view.h"
 #include "app/main_frame.h"

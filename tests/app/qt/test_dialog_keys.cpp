@@ -4,7 +4,7 @@
 // dialog also fits a screen of 1024 x 700. With TORVANE_SHOTS_DIR set, each is
 // kept there as a picture.
 #include "app/about_dialog.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/customers_dialog.h"
 #include "app/format_dialog.h"
 #include "app/general_options_dialog.h"
@@ -12,8 +12,8 @@
 #include "app/print_reports.h"
 #include "app/print_reports_dialog.h"
 #include "app/select_config_dialog.h"
-#include "app/config_table_dialog.h"
-#include "app/sim_table_dialog.h"
+#include "documents/config_table_dialog.h"
+#include "documents/sim_table_dialog.h"
 #include "app/torvane_app.h"
 #include "app/units_dialog.h"
 #include "app/user_admin_dialog.h"

@@ -10,7 +10,7 @@
 // comparing them; review the difference before committing it.
 // TORVANE_SHOTS_DIR=<folder> keeps pictures of both as a user sees them.
 #include "uikit/command_ids.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"

@@ -7,7 +7,7 @@
 // both samples printed to PDF and read back.
 //
 // TORVANE_SHOTS_DIR=<folder> keeps every printed page as a PNG.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"

@@ -3,8 +3,8 @@
 // legends from the primitives they draw, their views, and what a user sees
 // of them on screen and on paper.
 #include "app/app_commands.h"
-#include "app/component_editors.h"
-#include "app/config_comp_doc.h"
+#include "documents/component_editors.h"
+#include "documents/config_comp_doc.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "uikit/view_formats.h"

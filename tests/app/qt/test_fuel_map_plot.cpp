@@ -5,7 +5,7 @@
 // Plot command, and a shipped DEF engine's plot as a user sees it.
 #include "app/app_commands.h"
 #include "uikit/command_ids.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "uikit/tool_dialogs.h"
 #include "app/torvane_app.h"

@@ -4,9 +4,9 @@
 // and removing rows, the save question, and the automatic comparison that
 // follows the configurations opened and closed.
 #include "uikit/command_ids.h"
-#include "app/component_editors.h"
-#include "app/config_comp_doc.h"
-#include "app/config_doc.h"
+#include "documents/component_editors.h"
+#include "documents/config_comp_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/perf_comp_commands.h"

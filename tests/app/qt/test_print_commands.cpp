@@ -3,13 +3,13 @@
 // the advisory notes that join a configuration's pages, Cancel, the preview
 // with the component bar put away, and the worksheet's errors.
 #include "uikit/command_ids.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/print_commands.h"
 #include "app/print_reports_dialog.h"
 #include "app/report_output.h"
-#include "app/results_doc.h"
+#include "documents/results_doc.h"
 #include "app/results_view.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"

@@ -8,10 +8,10 @@
 // and the chart pictures they make.
 //
 // TORVANE_SHOTS_DIR=<folder> keeps every printed page as a PNG.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
-#include "app/results_doc.h"
+#include "documents/results_doc.h"
 #include "app/report_output.h"
 #include "app/results_view.h"
 #include "app/torvane_app.h"

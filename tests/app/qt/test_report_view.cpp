@@ -4,7 +4,7 @@
 // the one delayed refresh, the chart kept the view's size, Edit > Copy and
 // the chart deleted with the view.
 #include "uikit/command_ids.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"

@@ -3,13 +3,13 @@
 // choice, the trip dialog and every message box answered by the test; the
 // runs join the automatic simulation comparison and leave it with their
 // results.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
-#include "app/journey_doc.h"
+#include "documents/journey_doc.h"
 #include "app/main_frame.h"
-#include "app/results_doc.h"
+#include "documents/results_doc.h"
 #include "app/results_view.h"
-#include "app/sim_comp_doc.h"
+#include "documents/sim_comp_doc.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
 #include "uikit/view_formats.h"

@@ -10,10 +10,10 @@
 //
 // TORVANE_SHOTS_DIR=<folder> keeps 800 x 400 pictures of both charts and the
 // printed pages.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
-#include "app/results_doc.h"
+#include "documents/results_doc.h"
 #include "app/results_view.h"
 #include "app/torvane_app.h"
 #include "uikit/view_formats.h"

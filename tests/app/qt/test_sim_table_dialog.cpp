@@ -5,10 +5,10 @@
 // the route check before the dialog, the copy taken on OK and nothing on
 // Cancel.
 #include "uikit/doc_template.h"
-#include "app/results_doc.h"
-#include "app/sim_comp_doc.h"
-#include "app/sim_table_dialog.h"
-#include "app/sim_table_edit.h"
+#include "documents/results_doc.h"
+#include "documents/sim_comp_doc.h"
+#include "documents/sim_table_dialog.h"
+#include "documents/sim_table_edit.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dialog_checks.h"

@@ -10,7 +10,7 @@
 // TORVANE_SHOTS_DIR=<folder> keeps pictures of an acceleration table and a
 // run table as a user sees them.
 #include "uikit/command_ids.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"

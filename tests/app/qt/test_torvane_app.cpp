@@ -4,7 +4,7 @@
 // a cancelled login and tables that cannot load end the program before any
 // main window opens.
 #include "app/access_codes.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/run_torvane.h"
 #include "app/torvane_app.h"

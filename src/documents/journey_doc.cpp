@@ -1,4 +1,4 @@
-#include "app/journey_doc.h"
+#include "documents/journey_doc.h"
 
 #include "app/torvane_app.h"
 #include "uikit/wait_cursor.h"

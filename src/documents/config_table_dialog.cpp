@@ -1,6 +1,6 @@
-#include "app/config_table_dialog.h"
+#include "documents/config_table_dialog.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/torvane_app.h"
 #include "foundation/services.h"
 

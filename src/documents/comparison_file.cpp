@@ -1,4 +1,4 @@
-#include "app/comparison_file.h"
+#include "documents/comparison_file.h"
 
 #include "app/torvane_app.h"
 #include "uikit/wait_cursor.h"

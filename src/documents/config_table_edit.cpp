@@ -1,4 +1,4 @@
-#include "app/config_table_edit.h"
+#include "documents/config_table_edit.h"
 
 #include "app/string_ids.h"
 #include "foundation/messages.h"

@@ -3,9 +3,9 @@
 // (description and subject, four lines at most), the description under which
 // the current configuration is added, and the comparison's comment. The
 // dialog works on a copy (CConfigTableEdit); OK hands the copy back.
-#include "app/config_table_edit.h"
+#include "documents/config_table_edit.h"
 
-#include "app/comparison_table_dialog.h"
+#include "documents/comparison_table_dialog.h"
 
 #include <memory>
 

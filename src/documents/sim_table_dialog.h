@@ -3,9 +3,9 @@
 // (description and subject, four lines at most), the description under which
 // the last run is added, and the comparison's comment. The dialog works on a
 // copy (CSimTableEdit); OK hands the copy back.
-#include "app/sim_table_edit.h"
+#include "documents/sim_table_edit.h"
 
-#include "app/comparison_table_dialog.h"
+#include "documents/comparison_table_dialog.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 // the configuration document that was run, and opens and closes the windows
 // of the run's results. It stores nothing in a file: a ".sim" file opens as a
 // document without results, and saving one writes nothing.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/torvane_doc.h"
 #include "reports/charts/sim_results_source.h"
 #include "reports/views/run_data_source.h"

@@ -1,8 +1,8 @@
-#include "app/results_doc.h"
+#include "documents/results_doc.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
-#include "app/journey_doc.h"
+#include "documents/journey_doc.h"
 #include "app/torvane_app.h"
 #include "uikit/view_formats.h"
 #include "uikit/wait_cursor.h"

@@ -1,6 +1,6 @@
-#include "app/sim_table_edit.h"
+#include "documents/sim_table_edit.h"
 
-#include "app/config_table_edit.h"
+#include "documents/config_table_edit.h"
 #include "app/string_ids.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"

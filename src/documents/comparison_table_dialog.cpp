@@ -1,4 +1,4 @@
-#include "app/comparison_table_dialog.h"
+#include "documents/comparison_table_dialog.h"
 
 #include "uikit/window_helpers.h"
 

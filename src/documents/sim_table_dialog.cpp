@@ -1,6 +1,6 @@
-#include "app/sim_table_dialog.h"
+#include "documents/sim_table_dialog.h"
 
-#include "app/results_doc.h"
+#include "documents/results_doc.h"
 #include "app/torvane_app.h"
 #include "foundation/services.h"
 #include "simulation/sim_data.h"

@@ -1,7 +1,7 @@
-#include "app/config_doc.h"
-#include "app/results_doc.h"
+#include "documents/config_doc.h"
+#include "documents/results_doc.h"
 
-#include "app/component_editors.h"
+#include "documents/component_editors.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame_rules.h"
 #include "app/string_ids.h"

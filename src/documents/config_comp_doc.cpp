@@ -1,8 +1,8 @@
-#include "app/config_comp_doc.h"
+#include "documents/config_comp_doc.h"
 
-#include "app/comparison_file.h"
-#include "app/component_editors.h"
-#include "app/config_table_dialog.h"
+#include "documents/comparison_file.h"
+#include "documents/component_editors.h"
+#include "documents/config_table_dialog.h"
 #include "uikit/doc_template.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
