@@ -10,7 +10,7 @@
 #include "app/main_frame.h"
 #include "uikit/tool_dialogs.h"
 #include "app/torvane_app.h"
-#include "app/user_login.h"
+#include "people/user_login.h"
 #include "app_test_folders.h"
 #include "datafiles/cp_engine_data_file.h"
 #include "datafiles/engine_data_file.h"

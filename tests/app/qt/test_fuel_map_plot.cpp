@@ -9,7 +9,7 @@
 #include "app/main_frame.h"
 #include "uikit/tool_dialogs.h"
 #include "app/torvane_app.h"
-#include "app/user_login.h"
+#include "people/user_login.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
 #include "foundation/current_user.h"

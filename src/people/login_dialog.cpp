@@ -1,6 +1,6 @@
-#include "app/login_dialog.h"
+#include "people/login_dialog.h"
 
-#include "app/access_codes.h"
+#include "people/access_codes.h"
 #include "uikit/window_helpers.h"
 
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "app/user_details_dialog.h"
+#include "people/user_details_dialog.h"
 
 #include "uikit/window_helpers.h"
 

@@ -1,8 +1,8 @@
-#include "app/customers.h"
+#include "people/customers.h"
 
-#include "app/listed_names.h"
+#include "people/listed_names.h"
 #include "app/string_ids.h"
-#include "app/user_details.h"
+#include "people/user_details.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/customer_data_file.h"
 #include "foundation/current_customer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The login's questions as the program's dialogs: "Login", "Details" and
 // "Units".
-#include "app/user_login.h"
+#include "people/user_login.h"
 
 class QWidget;
 

@@ -1,9 +1,9 @@
-#include "app/qt_login_prompts.h"
+#include "people/qt_login_prompts.h"
 
-#include "app/access_codes.h"
-#include "app/login_dialog.h"
-#include "app/units_dialog.h"
-#include "app/user_details_dialog.h"
+#include "people/access_codes.h"
+#include "people/login_dialog.h"
+#include "people/units_dialog.h"
+#include "people/user_details_dialog.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "app/access_code_setup.h"
+#include "people/access_code_setup.h"
 
 #include "foundation/settings_store.h"
 

@@ -1,6 +1,6 @@
-#include "app/user_login.h"
+#include "people/user_login.h"
 
-#include "app/access_codes.h"
+#include "people/access_codes.h"
 #include "app/string_ids.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/data_file_results.h"

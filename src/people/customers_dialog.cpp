@@ -1,6 +1,6 @@
-#include "app/customers_dialog.h"
+#include "people/customers_dialog.h"
 
-#include "app/user_details_dialog.h"
+#include "people/user_details_dialog.h"
 #include "dataset/data_file_manager.h"
 #include "foundation/services.h"
 

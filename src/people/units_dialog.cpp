@@ -1,4 +1,4 @@
-#include "app/units_dialog.h"
+#include "people/units_dialog.h"
 
 #include "uikit/window_helpers.h"
 

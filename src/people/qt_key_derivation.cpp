@@ -1,4 +1,4 @@
-#include "app/qt_key_derivation.h"
+#include "people/qt_key_derivation.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

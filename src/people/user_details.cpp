@@ -1,6 +1,6 @@
-#include "app/user_details.h"
+#include "people/user_details.h"
 
-#include "app/listed_names.h"
+#include "people/listed_names.h"
 #include "app/string_ids.h"
 #include "datafiles/user_data_file.h"
 #include "foundation/messages.h"
