@@ -13,7 +13,7 @@
 #include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "documents/results_doc.h"
-#include "app/results_view.h"
+#include "reports/views/results_view.h"
 #include "bench_app.h"
 #include "reports/printing/report_printer.h"
 #include "reports/views/config_view.h"

@@ -6,7 +6,7 @@
 #include "uikit/doc_template.h"
 #include "documents/journey_doc.h"
 #include "documents/results_doc.h"
-#include "app/results_view.h"
+#include "reports/views/results_view.h"
 #include "documents/sim_comp_doc.h"
 #include "uikit/wait_cursor.h"
 #include "uikit/document_view.h"

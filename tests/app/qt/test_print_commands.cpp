@@ -10,7 +10,7 @@
 #include "app/print_reports_dialog.h"
 #include "app/report_output.h"
 #include "documents/results_doc.h"
-#include "app/results_view.h"
+#include "reports/views/results_view.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "foundation/current_user.h"

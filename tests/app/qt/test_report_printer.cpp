@@ -13,7 +13,7 @@
 #include "app/main_frame.h"
 #include "documents/results_doc.h"
 #include "app/report_output.h"
-#include "app/results_view.h"
+#include "reports/views/results_view.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "foundation/current_user.h"

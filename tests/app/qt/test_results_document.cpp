@@ -8,7 +8,7 @@
 #include "documents/journey_doc.h"
 #include "app/main_frame.h"
 #include "documents/results_doc.h"
-#include "app/results_view.h"
+#include "reports/views/results_view.h"
 #include "documents/sim_comp_doc.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"

@@ -9,7 +9,7 @@
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "documents/results_doc.h"
-#include "app/results_view.h"
+#include "reports/views/results_view.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "foundation/current_user.h"

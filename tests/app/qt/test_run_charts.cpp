@@ -14,7 +14,7 @@
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "documents/results_doc.h"
-#include "app/results_view.h"
+#include "reports/views/results_view.h"
 #include "app/torvane_app.h"
 #include "uikit/view_formats.h"
 #include "app_test_folders.h"

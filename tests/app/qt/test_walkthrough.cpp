@@ -62,7 +62,7 @@
 #include "app/welcome_dialog.h"
 #include "documents/journey_doc.h"
 #include "documents/results_doc.h"
-#include "app/results_view.h"
+#include "reports/views/results_view.h"
 #include "documents/sim_comp_doc.h"
 #include "documents/config_comp_doc.h"
 #include "uikit/doc_template.h"

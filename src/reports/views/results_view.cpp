@@ -1,4 +1,4 @@
-#include "app/results_view.h"
+#include "reports/views/results_view.h"
 
 #include "documents/results_doc.h"
 #include "app/string_ids.h"
