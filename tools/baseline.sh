@@ -15,9 +15,18 @@
 #   tools/baseline.sh record <build folder> <output folder>
 #       runs the whole suite once (the PDFs are caught as the tests read them)
 #       and the walk-throughs; the build folder is a test build (make test).
+#   tools/baseline.sh again <build folder> <output folder>
+#       runs the walk-throughs once more into <output folder>/pictures-again:
+#       the pictures that differ between the two runs of one tree are not
+#       stable (the scratch folder's process id in captions and file dialogs,
+#       file dates, which control shows focus, layouts grabbed before they
+#       settle) and compare passes over them.
 #   tools/baseline.sh compare <before folder> <after folder>
-#       exits non-zero when anything but the include counts differs.
+#       exits non-zero when anything but the include counts and the unstable
+#       pictures differs.
 #   tools/baseline.sh includes [source folder]
+#   tools/baseline.sh pdf-text <output folder>
+#       writes pdf-text/ again from the PDFs a record kept in pdf/.
 #
 # The PDFs are caught without the tests' help: every test reads its PDF with
 # pdftotext or pdftoppm, so during the run those two names on PATH lead to a
@@ -48,6 +57,20 @@ include_matrix() {
       }
       END { for (pair in count) { split(pair, p, " "); printf "%-22s -> %-22s %5d\n", p[1], p[2], count[pair] } }' |
     sort
+}
+
+# The printed pages carry the day they were printed on; that day is written
+# as <date> so that records of two days compare.
+pdf_text() {
+  local out=$1 tool=$2
+  rm -rf "$out/pdf-text"
+  (cd "$out/pdf" && find . -name '*.pdf' | sort) | while read -r pdf; do
+    mkdir -p "$out/pdf-text/$(dirname "$pdf")"
+    "$tool" -layout "$out/pdf/$pdf" - |
+      sed -E -e 's#[0-9]{1,2}/[0-9]{1,2}/[0-9]{4}#<date>#g' \
+        -e 's#(January|February|March|April|May|June|July|August|September|October|November|December) [0-9]{1,2}, [0-9]{4}#<date>#g' \
+        > "$out/pdf-text/${pdf%.pdf}.txt"
+  done
 }
 
 record() {
@@ -116,10 +139,7 @@ EOF
 
   echo "PDF text"
   rm -f "$out"/pdf/*.lock
-  (cd "$out/pdf" && find . -name '*.pdf' | sort) | while read -r pdf; do
-    mkdir -p "$out/pdf-text/$(dirname "$pdf")"
-    "$real_text" -layout "$out/pdf/$pdf" "$out/pdf-text/${pdf%.pdf}.txt"
-  done
+  pdf_text "$out" "$real_text"
 
   include_matrix "$here/src" > "$out/includes.txt"
   echo "recorded in $out"
@@ -133,15 +153,18 @@ compare() {
       status=1
     fi
   done
-  # Pictures that show the time of day or a run's own timing differ between
-  # two runs of the same tree; the list of them lives beside this script.
-  local unstable=$here/tools/baseline_unstable_pictures.txt
+  local unstable=0
   (cd "$before/pictures" && ls) | while read -r picture; do
-    if [[ -f $unstable ]] && grep -qxF "$picture" "$unstable"; then
+    if [[ -d $before/pictures-again ]] && ! cmp -s "$before/pictures/$picture" "$before/pictures-again/$picture"; then
       continue
     fi
     cmp -s "$before/pictures/$picture" "$after/pictures/$picture" || echo "picture differs: $picture"
   done | tee "$after/pictures-differ.txt"
+  if [[ -d $before/pictures-again ]]; then
+    unstable=$( (cd "$before/pictures" && ls) | while read -r picture; do
+      cmp -s "$before/pictures/$picture" "$before/pictures-again/$picture" || echo x; done | wc -l)
+    echo "pictures not compared, as two runs of the same tree differ in them: $unstable"
+  fi
   [[ -s $after/pictures-differ.txt ]] && status=1
   diff <(ls "$before/pictures") <(ls "$after/pictures") || status=1
   echo "include counts before and after:"
@@ -152,7 +175,11 @@ compare() {
 
 case ${1:-} in
   record) record "$2" "$3" ;;
+  again)
+    LSAN_OPTIONS=suppressions=$here/tests/lsan.supp bash "$here/tools/walkthrough.sh" "$2" "$3/pictures-again" \
+      > "$3/walkthrough-again.log" 2>&1 ;;
   compare) compare "$2" "$3" ;;
+  pdf-text) pdf_text "$2" "$(command -v pdftotext)" ;;
   includes) include_matrix "${2:-$here/src}" ;;
   *) sed -n '2,/^set -e/p' "$0" | sed '$d'; exit 2 ;;
 esac
