@@ -82,6 +82,9 @@ record() {
   mkdir -p "$out"/{cases,dump,pdf,pdf-text,pictures,tools}
   export LSAN_OPTIONS=suppressions=$here/tests/lsan.supp ASAN_OPTIONS=detect_leaks=0
 
+  # Each program's settings go to a folder of its own, gone at the end.
+  local scratch
+  scratch=$(mktemp -d)
   echo "test case names"
   ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: //p' | sort > "$out/cases/ctest.txt"
   for program in "$build"/tests/test_* "$build"/tests/qtest_*; do
@@ -89,14 +92,14 @@ record() {
     local name
     name=$(basename "$program")
     if [[ $name == qtest_* ]]; then
-      TORVANE_CONFIG_HOME=$(mktemp -d) QT_QPA_PLATFORM=offscreen "$program" -functions > "$out/cases/$name.txt"
+      TORVANE_CONFIG_HOME=$scratch/$name QT_QPA_PLATFORM=offscreen "$program" -functions > "$out/cases/$name.txt"
     else
       "$program" --gtest_list_tests > "$out/cases/$name.txt"
     fi
   done
 
   echo "dump_results"
-  TORVANE_CONFIG_HOME=$(mktemp -d) TORVANE_DUMP="$out/dump" "$build/tools/dump_results" > "$out/dump.log" 2>&1
+  TORVANE_CONFIG_HOME=$scratch/dump_results TORVANE_DUMP="$out/dump" "$build/tools/dump_results" > "$out/dump.log" 2>&1
 
   # The wrappers copy each PDF into pdf/<program that asked>/<n>-<name>, n
   # counting that program's PDFs in the order they were read.
@@ -142,6 +145,7 @@ EOF
   pdf_text "$out" "$real_text"
 
   include_matrix "$here/src" > "$out/includes.txt"
+  rm -rf "$scratch"
   echo "recorded in $out"
 }
 
