@@ -124,6 +124,8 @@ public:
     void OnCloseDocument() override;
     // All seven components set.
     bool IsConfigComplete() const override;
+    // The configurations are the documents of the recent-file list.
+    bool EntersRecentFileList() const override { return true; }
 
     // --- Cached results and result windows ---------------------------------------
     // Each result is computed once from the configuration as it is at its

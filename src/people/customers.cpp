@@ -1,7 +1,7 @@
 #include "people/customers.h"
 
 #include "people/listed_names.h"
-#include "app/string_ids.h"
+#include "people/string_ids.h"
 #include "people/user_details.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/customer_data_file.h"

@@ -1,7 +1,7 @@
 #include "people/user_details.h"
 
 #include "people/listed_names.h"
-#include "app/string_ids.h"
+#include "people/string_ids.h"
 #include "datafiles/user_data_file.h"
 #include "foundation/messages.h"
 

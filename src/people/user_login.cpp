@@ -1,7 +1,7 @@
 #include "people/user_login.h"
 
 #include "people/access_codes.h"
-#include "app/string_ids.h"
+#include "people/string_ids.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/data_file_results.h"
 #include "datafiles/user_data_file.h"

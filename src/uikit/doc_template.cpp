@@ -1,7 +1,7 @@
 #include "uikit/doc_template.h"
 
 #include "uikit/document_view.h"
-#include "app/string_ids.h"
+#include "uikit/string_ids.h"
 #include "uikit/torvane_child_wnd.h"
 #include "uikit/torvane_doc.h"
 #include "foundation/messages.h"

@@ -1,10 +1,7 @@
 #include "uikit/document_view.h"
 
-#include "documents/config_doc.h"
-#include "documents/results_doc.h"
-#include "app/torvane_app.h"
+#include "uikit/document_host.h"
 #include "uikit/torvane_doc.h"
-#include "foundation/services.h"
 
 #include <QMdiSubWindow>
 
@@ -35,15 +32,10 @@ void CDocumentView::OnUpdate(CDocumentView*, long, QObject*) { update(); }
 
 void CDocumentView::OnActivateView(bool activate)
 {
-    if (!activate)
+    if (!activate || !m_pDocument)
         return;
-    auto* config = qobject_cast<CConfigDoc*>(m_pDocument);
-    // A window of a run speaks for the configuration that was run.
-    if (const auto* results = qobject_cast<CResultsDoc*>(m_pDocument))
-        config = results->GetConfigDoc();
-    CTorvaneApp* app = GetTorvaneApp();
-    if (config && app)
-        app->SetSelectedConfig(config);
+    if (CDocumentHost* host = GetDocumentHost())
+        host->DocumentViewActivated(*m_pDocument);
 }
 
 bool CDocumentView::IsCommandEnabled(int) const { return false; }

@@ -31,8 +31,8 @@ public:
     // document and its views agree on; 0 and null mean anything. Repaints.
     virtual void OnUpdate(CDocumentView* sender, long hint, QObject* hintObject);
     // The view's window has become the active one, or (activate false) has
-    // stopped being it. A view of a configuration makes that configuration the
-    // application's selected one.
+    // stopped being it. The host hears of the document whose window it is
+    // (a view of a configuration makes that configuration the selected one).
     virtual void OnActivateView(bool activate);
     // Whether the sub-window's caption follows the document's title; a view
     // that writes its own caption answers false.

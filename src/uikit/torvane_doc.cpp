@@ -1,13 +1,11 @@
 #include "uikit/torvane_doc.h"
 
-#include "documents/config_doc.h"
 #include "uikit/doc_template.h"
-#include "app/string_ids.h"
-#include "app/torvane_app.h"
+#include "uikit/document_host.h"
+#include "uikit/string_ids.h"
 #include "uikit/wait_cursor.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
-#include "foundation/services.h"
 #include "foundation/string_table.h"
 
 #include <QMdiSubWindow>
@@ -53,13 +51,13 @@ void CTorvaneDoc::SetTitle(const std::string& title)
 
 void CTorvaneDoc::SetPathName(const std::string& path, bool addToRecent)
 {
-    if (addToRecent && qobject_cast<const CConfigDoc*>(this)) {
+    if (addToRecent && EntersRecentFileList()) {
         std::error_code error;
         const std::filesystem::path full = std::filesystem::absolute(path, error).lexically_normal();
         m_strPathName = error ? path : full.string();
         SetTitle(std::filesystem::path(m_strPathName).filename().string());
-        if (CTorvaneApp* app = GetTorvaneApp())
-            app->AddToRecentFileList(m_strPathName);
+        if (CDocumentHost* host = GetDocumentHost())
+            host->AddToRecentFileList(m_strPathName);
         return;
     }
 
@@ -141,20 +139,20 @@ bool CTorvaneDoc::CanCloseFrame(QMdiSubWindow* frame)
 // document of the answering kind that does not from asking itself forever.
 bool CTorvaneDoc::HasRoute() const
 {
-    const CTorvaneApp* app = GetTorvaneApp();
-    return app && app->FindRouteDoc() != this && app->HasCurrentRoute();
+    const CDocumentHost* host = GetDocumentHost();
+    return host && host->CurrentRouteDocument() != this && host->HasCurrentRoute();
 }
 
 bool CTorvaneDoc::IsConfigComplete() const
 {
-    const CTorvaneApp* app = GetTorvaneApp();
-    return app && app->GetCurrentConfigDoc() != this && app->IsCurrentConfigComplete();
+    const CDocumentHost* host = GetDocumentHost();
+    return host && host->CurrentConfigDocument() != this && host->IsCurrentConfigComplete();
 }
 
 bool CTorvaneDoc::HasResults() const
 {
-    const CTorvaneApp* app = GetTorvaneApp();
-    return app && app->FindResultsDoc() != this && app->HasCurrentResults();
+    const CDocumentHost* host = GetDocumentHost();
+    return host && host->CurrentResultsDocument() != this && host->HasCurrentResults();
 }
 
 CDocumentView* CTorvaneDoc::FindView(CViewClass viewClass) const

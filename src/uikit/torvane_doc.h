@@ -38,13 +38,16 @@ public:
     // Also the caption of the document's windows.
     virtual void SetTitle(const std::string& title);
     const std::string& GetPathName() const { return m_strPathName; }
-    // With addToRecent, a configuration document takes the full path, the file
-    // name as its title and an entry in the recent-file list. Any other
-    // document (or addToRecent false) takes the path as given and the file
+    // With addToRecent, a document that keeps its files in the recent-file
+    // list (EntersRecentFileList: the configurations) takes the full path, the
+    // file name as its title and an entry in that list. Any other document
+    // (or addToRecent false) takes the path as given and the file
     // name in upper case as its title (a path that names no file, or a name of
     // more than 255 characters, leaves the title); the recent-file list is
     // not touched.
     virtual void SetPathName(const std::string& path, bool addToRecent = true);
+    // Whether the document's files join the recent-file list.
+    virtual bool EntersRecentFileList() const { return false; }
     virtual bool IsModified() const { return m_bModified; }
     virtual void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
     // The template that made the document; null for one made outside any.

@@ -3,7 +3,7 @@
 // access code, the stored spelling of a name, new users, failed attempts that
 // change nothing, and logging out.
 #include "people/access_codes.h"
-#include "app/string_ids.h"
+#include "people/string_ids.h"
 #include "people/user_login.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/data_file.h"
