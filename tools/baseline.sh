@@ -23,7 +23,8 @@
 #       settle) and compare passes over them.
 #   tools/baseline.sh compare <before folder> <after folder>
 #       exits non-zero when anything but the include counts and the unstable
-#       pictures differs.
+#       pictures differs; a picture counts as the same when either run after
+#       (when again was run there too) shows it as the run before did.
 #   tools/baseline.sh includes [source folder]
 #   tools/baseline.sh pdf-text <output folder>
 #       writes pdf-text/ again from the PDFs a record kept in pdf/.
@@ -94,7 +95,9 @@ record() {
     if [[ $name == qtest_* ]]; then
       TORVANE_CONFIG_HOME=$scratch/$name QT_QPA_PLATFORM=offscreen "$program" -functions > "$out/cases/$name.txt"
     else
-      "$program" --gtest_list_tests > "$out/cases/$name.txt"
+      # A parameterized case's listing shows its parameter's bytes, pointers
+      # among them; only the name counts.
+      "$program" --gtest_list_tests | sed -E 's/  # (GetParam|TypeParam)\(?\)? = .*//' > "$out/cases/$name.txt"
     fi
   done
 
@@ -158,11 +161,17 @@ compare() {
     fi
   done
   local unstable=0
+  # A picture is the same when a run after shows it as a run before did;
+  # the ones the two runs before disagree on are not compared.
   (cd "$before/pictures" && ls) | while read -r picture; do
     if [[ -d $before/pictures-again ]] && ! cmp -s "$before/pictures/$picture" "$before/pictures-again/$picture"; then
       continue
     fi
-    cmp -s "$before/pictures/$picture" "$after/pictures/$picture" || echo "picture differs: $picture"
+    local same=0
+    for run in pictures pictures-again; do
+      [[ -f $after/$run/$picture ]] && cmp -s "$before/pictures/$picture" "$after/$run/$picture" && same=1
+    done
+    [[ $same == 1 ]] || echo "picture differs: $picture"
   done | tee "$after/pictures-differ.txt"
   if [[ -d $before/pictures-again ]]; then
     unstable=$( (cd "$before/pictures" && ls) | while read -r picture; do
