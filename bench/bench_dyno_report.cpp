@@ -4,7 +4,7 @@
 // draws it on every repaint, its chart built, pictured and freed anew. The
 // run is made once before the clock starts.
 #include "bench_app.h"
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/painter_canvas.h"
 #include "model/config_tables.h"
 #include "reports/dyno/dyno_report.h"
 #include "reports/dyno/dyno_report_printer.h"

@@ -11,11 +11,11 @@
 // open, and every simulation page of a run over a shipped route, finished
 // as the program finishes one. Each benchmark first checks that the pages
 // it prints hold their tables.
-#include "app/config_comp_doc.h"
-#include "app/config_doc.h"
-#include "app/doc_template.h"
-#include "app/results_doc.h"
-#include "app/results_view.h"
+#include "documents/config_comp_doc.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
+#include "documents/results_doc.h"
+#include "reports/views/results_view.h"
 #include "bench_app.h"
 #include "reports/printing/report_job.h"
 #include "reports/printing/report_printer.h"

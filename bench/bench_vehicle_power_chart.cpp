@@ -2,7 +2,7 @@
 // eighteen-speed transmission and a cruise-rated engine (32 curves of 150
 // points: 12 grades, 18 gears, 2 cruise) filled and rendered offscreen at
 // 800 by 400 with its labels, on the offscreen platform.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "bench_app.h"
 #include "dataset/data_file_manager.h"
 #include "model/config.h"

@@ -2,7 +2,7 @@
 
 #include "app/pictures.h"
 #include "app/release_notes.h"
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 #include "foundation/services.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "app/command_rules.h"
 
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "app/command_table.h"
 
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "foundation/string_table.h"
 #include "foundation/utf8.h"
 

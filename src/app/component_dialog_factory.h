@@ -2,7 +2,7 @@
 // The dialogs behind the component commands of a configuration document: one
 // per component, the removal of combined gears, the regeneration editor and
 // the performance-curve choice, all over one parent window.
-#include "app/component_editors.h"
+#include "documents/component_editors.h"
 #include "dialogs/gears_dialog.h"
 #include "model/removed_gears_chooser.h"
 

@@ -1,12 +1,12 @@
 #include "app/dynamometer_command.h"
 
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
-#include "app/wait_cursor.h"
+#include "uikit/wait_cursor.h"
 #include "foundation/feature_tracker.h"
 #include "foundation/installed_files.h"
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 #include "simulation/dynamometer.h"
 #include "simulation/qt/dynamometer_dialogs.h"
 

@@ -3,7 +3,7 @@
 // eleven result views it offers, in the dialog's order. The main window's
 // choices for time in speed/rpm bands and for the performance curves are not
 // among them and never change here.
-#include "app/view_formats.h"
+#include "uikit/view_formats.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "app/general_options_dialog.h"
 
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 
 #include "foundation/current_user.h"
 

@@ -1,8 +1,8 @@
-#include "app/access_code_setup.h"
-#include "app/qt_key_derivation.h"
+#include "people/access_code_setup.h"
+#include "people/qt_key_derivation.h"
 #include "app/pictures.h"
 #include "app/run_torvane.h"
-#include "foundation/qt/message_box_sink.h"
+#include "uikit/message_box_sink.h"
 #include "foundation/settings_store.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 // that SetCommandHandler connects; a command without a handler stays disabled.
 #include "app/command_rules.h"
 #include "app/utilities_menu.h"
-#include "app/view_formats.h"
+#include "uikit/view_formats.h"
 #include "model/config_status_observer.h"
 
 #include <QMainWindow>
@@ -66,7 +66,7 @@ public:
     QMdiArea* MdiArea() const { return m_MdiArea; }
     void SetLinks(MAIN_FRAME_LINKS links);
 
-    // The action of a command (the ids of app/command_ids.h); null for a
+    // The action of a command (the ids of uikit/command_ids.h); null for a
     // number that is no command.
     QAction* Command(int id) const;
     // Connects a command: run when it is chosen; update, when given, decides

@@ -1,7 +1,7 @@
 #include "app/perf_comp_commands.h"
 
-#include "app/command_ids.h"
-#include "app/config_comp_doc.h"
+#include "uikit/command_ids.h"
+#include "documents/config_comp_doc.h"
 #include "app/main_frame.h"
 #include "app/open_commands.h"
 #include "app/torvane_app.h"

@@ -1,6 +1,6 @@
 #include "app/select_config.h"
 
-#include "app/string_ids.h"
+#include "uikit/string_ids.h"
 #include "foundation/string_table.h"
 #include "foundation/utf8.h"
 

@@ -1,9 +1,9 @@
 #include "app/select_config_dialog.h"
 
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 
-#include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
 #include "app/torvane_app.h"
 
 #include <QAbstractItemView>

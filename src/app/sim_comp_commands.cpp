@@ -1,9 +1,9 @@
 #include "app/sim_comp_commands.h"
 
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/main_frame.h"
 #include "app/open_commands.h"
-#include "app/sim_comp_doc.h"
+#include "documents/sim_comp_doc.h"
 #include "app/torvane_app.h"
 
 namespace {

@@ -1,19 +1,20 @@
 #include "app/torvane_app.h"
 
-#include "app/config_comp_doc.h"
-#include "app/config_doc.h"
+#include "documents/config_comp_doc.h"
+#include "documents/config_doc.h"
 #include "app/default_engine.h"
-#include "app/doc_template.h"
-#include "app/journey_doc.h"
-#include "app/results_doc.h"
-#include "app/results_view.h"
-#include "app/sim_comp_doc.h"
-#include "app/wait_cursor.h"
-#include "app/document_view.h"
+#include "uikit/doc_template.h"
+#include "documents/journey_doc.h"
+#include "documents/results_doc.h"
+#include "reports/views/results_view.h"
+#include "documents/sim_comp_doc.h"
+#include "uikit/wait_cursor.h"
+#include "uikit/document_view.h"
 #include "app/string_ids.h"
-#include "app/torvane_doc.h"
-#include "app/access_codes.h"
-#include "app/user_login.h"
+#include "uikit/string_ids.h"
+#include "uikit/torvane_doc.h"
+#include "people/access_codes.h"
+#include "people/user_login.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/engine_data_file.h"
 #include "dataset/data_file_manager.h"
@@ -49,6 +50,9 @@
 #include <vector>
 
 namespace {
+
+// The application object alive now (GetTorvaneApp).
+CTorvaneApp* g_App = nullptr;
 
 struct TEMPLATE_ENTRY {
     DocTemplateId id;
@@ -120,10 +124,10 @@ CTorvaneApp::CTorvaneApp(DataLoad load)
       m_Version(m_Settings), m_Features(m_Settings),
       m_DataFiles(std::make_unique<CDataFileManager>(CDataFileManager::UserFolder::CreateWhenMissing)),
       m_VehicleConstants(std::make_unique<CVehicleConstants>()), m_Environment(std::make_unique<CEnvironment>()),
-      m_PreviousServices(GetServiceContext()), m_DocManager(std::make_unique<CDocManager>())
+      m_PreviousServices(GetServiceContext()), m_PreviousHost(GetDocumentHost()), m_PreviousApp(g_App),
+      m_DocManager(std::make_unique<CDocManager>())
 {
     CreatePrintFonts();
-    m_Services.app = this;
     m_Services.settings = &m_Settings;
     m_Services.dataFileManager = m_DataFiles.get();
     m_Services.currentUser = &m_CurrentUser;
@@ -136,6 +140,8 @@ CTorvaneApp::CTorvaneApp(DataLoad load)
     m_Services.releaseNotesPath = FindInstalledFile("ReleaseNotes.txt").string();
     m_Services.lastSaveFolder = &m_SaveFolder;
     SetServiceContext(&m_Services);
+    g_App = this;
+    SetDocumentHost(this);
     // The language module, read from the program's own location only: its
     // texts replace the built-in ones; one that cannot be read changes nothing.
     m_Translation = ReadLanguageFile(FindInstalledFile(LANGUAGE_FILE_NAME));
@@ -170,7 +176,11 @@ CTorvaneApp::~CTorvaneApp()
     if (m_Translation)
         SetStringTranslation(nullptr);
     SetServiceContext(m_PreviousServices);
+    SetDocumentHost(m_PreviousHost);
+    g_App = m_PreviousApp;
 }
+
+CTorvaneApp* GetTorvaneApp() { return g_App; }
 
 namespace {
 
@@ -554,6 +564,17 @@ bool CTorvaneApp::HasCurrentResults() const
 {
     const CTorvaneDoc* results = FindResultsDoc();
     return results && results->HasResults();
+}
+
+const CTorvaneDoc* CTorvaneApp::CurrentConfigDocument() const { return GetCurrentConfigDoc(); }
+
+void CTorvaneApp::DocumentViewActivated(CTorvaneDoc& document)
+{
+    auto* config = qobject_cast<CConfigDoc*>(&document);
+    if (const auto* results = qobject_cast<CResultsDoc*>(&document))
+        config = results->GetConfigDoc();
+    if (config)
+        SetSelectedConfig(config);
 }
 
 void CTorvaneApp::SetSelectedConfig(CConfigDoc* document)

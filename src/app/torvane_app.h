@@ -7,6 +7,7 @@
 //
 // Commands never hold a document of their own: they ask the finders here.
 #include "app/print_fonts.h"
+#include "uikit/document_host.h"
 #include "app/recent_file_list.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/current_customer.h"
@@ -81,7 +82,7 @@ enum class DocTemplateId : int {
     Count
 };
 
-class CTorvaneApp {
+class CTorvaneApp : public CDocumentHost {
 public:
     // At most this many configurations are opened by the new and open commands.
     static constexpr int MAX_OPEN_CONFIGS = 4;
@@ -95,7 +96,7 @@ public:
     enum class DataLoad { AtStartUp, None };
 
     explicit CTorvaneApp(DataLoad load = DataLoad::AtStartUp);
-    ~CTorvaneApp();
+    ~CTorvaneApp() override;
     CTorvaneApp(const CTorvaneApp&) = delete;
     CTorvaneApp& operator=(const CTorvaneApp&) = delete;
 
@@ -150,6 +151,10 @@ public:
     // None while no configuration is open; else the selected configuration,
     // or the one opened last when none is selected.
     CConfigDoc* GetCurrentConfigDoc() const;
+    // The questions of the documents' base (CDocumentHost).
+    const CTorvaneDoc* CurrentRouteDocument() const override { return FindRouteDoc(); }
+    const CTorvaneDoc* CurrentConfigDocument() const override;
+    const CTorvaneDoc* CurrentResultsDocument() const override { return FindResultsDoc(); }
     // The results of the current configuration's last run; without them the
     // last results document opened; none when there is none.
     CTorvaneDoc* GetCurrentResultsDoc() const;
@@ -171,9 +176,9 @@ public:
 
     // Whether the current configuration has all its components; false
     // without one.
-    bool IsCurrentConfigComplete() const;
+    bool IsCurrentConfigComplete() const override;
     // Whether the route document has a route selected; false without one.
-    bool HasCurrentRoute() const;
+    bool HasCurrentRoute() const override;
     // Select Route: the open route document, or a new one, asks the user for
     // its route (and closes again when none is chosen).
     void OnSimulationSelectRoute();
@@ -194,12 +199,15 @@ public:
     // it names, one line each in "results.txt" beside the script.
     void RunBatchTests(const std::string& script);
     // Whether the last results document holds a finished run; false without one.
-    bool HasCurrentResults() const;
+    bool HasCurrentResults() const override;
 
     // The configuration that commands act on; ignored while a simulation run
     // is in progress. The main window repaints at once (its marks and caption
     // follow the selected configuration).
     void SetSelectedConfig(CConfigDoc* document);
+    // A window of a configuration, or of a run (which speaks for the
+    // configuration that was run), selects that configuration.
+    void DocumentViewActivated(CTorvaneDoc& document) override;
     CConfigDoc* GetSelectedConfig() const;
     bool IsRunInProgress() const { return m_bRunInProgress; }
     void SetRunInProgress(bool inProgress) { m_bRunInProgress = inProgress; }
@@ -279,7 +287,7 @@ public:
     void CloseAllDocuments();
 
     // --- Recent files ----------------------------------------------------------------
-    void AddToRecentFileList(const std::string& path);
+    void AddToRecentFileList(const std::string& path) override;
     const CRecentFileList& RecentFiles() const { return m_RecentFiles; }
 
     // --- Print fonts -----------------------------------------------------------------
@@ -329,6 +337,8 @@ private:
     std::optional<std::unordered_map<unsigned, std::string>> m_Translation;
     CServiceContext m_Services;
     CServiceContext* m_PreviousServices;
+    CDocumentHost* m_PreviousHost;
+    CTorvaneApp* m_PreviousApp;
 
     std::unique_ptr<CDocManager> m_DocManager;
     CDocTemplate* m_pConfigTemplate = nullptr;
@@ -347,3 +357,6 @@ private:
     bool m_bRunRoundTrip = false;
     bool m_bSuppressAutoComparison = true;
 };
+
+// The application object alive now (the last one made); null when none is.
+CTorvaneApp* GetTorvaneApp();

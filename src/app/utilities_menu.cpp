@@ -1,6 +1,6 @@
 #include "app/utilities_menu.h"
 
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/command_table.h"
 
 #include <algorithm>

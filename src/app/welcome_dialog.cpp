@@ -2,7 +2,7 @@
 
 #include "app/pictures.h"
 #include "foundation/current_user.h"
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

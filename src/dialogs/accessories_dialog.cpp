@@ -1,6 +1,6 @@
 #include "dialogs/accessories_dialog.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "dialogs/component_dialog.h"
 #include "dialogs/field_validator.h"
 #include "ui_accessories_dialog.h"

@@ -3,7 +3,7 @@
 // enters, in the user's power unit. The values are CAccessoriesValues'; this
 // binds them to the controls. The document runs it as the accessories'
 // editor; Apply and OK hand it back to the document.
-#include "app/component_editors.h"
+#include "documents/component_editors.h"
 #include "dialogs/accessories_values.h"
 #include "dialogs/component_dialog.h"
 

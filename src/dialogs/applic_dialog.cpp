@@ -1,6 +1,6 @@
 #include "dialogs/applic_dialog.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "dialogs/aero_options_dialog.h"
 #include "dialogs/field_checks.h"
 #include "dialogs/field_validator.h"

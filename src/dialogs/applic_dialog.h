@@ -6,7 +6,7 @@
 // rules are CApplicValues'; this binds them to the controls. The document
 // runs it as the application's editor; its Apply and OK hand it back to the
 // document.
-#include "app/component_editors.h"
+#include "documents/component_editors.h"
 #include "dialogs/applic_values.h"
 #include "dialogs/component_dialog.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/axles_dialog.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "dataset/data_file_manager.h"
 #include "datafiles/axle_data_file.h"
 #include "dialogs/component_dialog.h"

@@ -4,7 +4,7 @@
 // ratios, and ALM. The values are CAxlesValues'; this binds them to the
 // controls. The document runs it as the axles' editor; Apply and OK hand it
 // back to the document.
-#include "app/component_editors.h"
+#include "documents/component_editors.h"
 #include "dialogs/axles_values.h"
 #include "dialogs/component_dialog.h"
 

@@ -4,9 +4,9 @@
 //   map plot of the current configuration's engine (Utilities > Fuel Map
 //   Plot); OK shows or refreshes the plot.
 // - "Performance Curve": power or torque in the performance comparison.
-#include "app/component_editors.h"
-#include "app/config_doc.h"
-#include "app/tool_dialogs.h"
+#include "documents/component_editors.h"
+#include "documents/config_doc.h"
+#include "uikit/tool_dialogs.h"
 
 #include <QDialog>
 

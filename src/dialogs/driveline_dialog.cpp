@@ -1,6 +1,6 @@
 #include "dialogs/driveline_dialog.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "datafiles/driveline_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "dialogs/component_dialog.h"

@@ -3,7 +3,7 @@
 // by maker and then model with its maximum torque. The values are
 // CDrivelineValues'; this binds them to the controls. The document runs it as
 // the driveline's editor; Apply and OK hand it back to the document.
-#include "app/component_editors.h"
+#include "documents/component_editors.h"
 #include "dialogs/component_dialog.h"
 #include "dialogs/driveline_values.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/engine_dialog.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "dialogs/engine_select_controls.h"
 #include "dialogs/field_checks.h"
 #include "dialogs/field_validator.h"

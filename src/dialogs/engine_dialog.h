@@ -4,7 +4,7 @@
 // type, and its vehicle speed limit. The values are CEngineValues', the
 // chooser CEngineSelect's; this binds them to the controls. The document runs
 // it as the engine's editor; its Apply and OK hand it back to the document.
-#include "app/component_editors.h"
+#include "documents/component_editors.h"
 #include "dialogs/component_dialog.h"
 #include "dialogs/engine_values.h"
 #include "model/engine_select.h"

@@ -1,6 +1,6 @@
 #include "dialogs/engine_sel_dialog.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "dataset/data_file_manager.h"
 #include "dialogs/component_dialog.h"
 #include "dialogs/eng_rating_ed_dlg.h"

@@ -3,7 +3,7 @@
 // configuration simulates with, each default beside its current value. The
 // document fills it and, after OK, keeps the current values and the flags of
 // the groups the user typed in.
-#include "app/component_editors.h"
+#include "documents/component_editors.h"
 #include "dialogs/regen_trigger_values.h"
 
 #include <QDialog>

@@ -3,7 +3,7 @@
 // texts, the default and current value of each of the thirteen settings, and
 // the five flags that mark a group as edited by the user. The copy
 // operations bring a group's defaults back and clear its flags.
-#include "app/component_editors.h"
+#include "documents/component_editors.h"
 
 #include <array>
 #include <cstdint>

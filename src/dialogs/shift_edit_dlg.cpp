@@ -1,6 +1,6 @@
 #include "dialogs/shift_edit_dlg.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "foundation/message_sink.h"
 
 #include <QDialogButtonBox>

@@ -4,7 +4,7 @@
 // program grid over a working copy of the transmission (CShiftEditValues).
 // Apply and OK check the whole schedule and give it to the configuration at
 // once; there is no backup, so Cancel after Apply keeps what Apply stored.
-#include "app/component_editors.h"
+#include "documents/component_editors.h"
 #include "dialogs/shift_edit_values.h"
 #include "dialogs/torvane_grid.h"
 

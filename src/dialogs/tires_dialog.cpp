@@ -1,6 +1,6 @@
 #include "dialogs/tires_dialog.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "dataset/data_file_manager.h"
 #include "datafiles/tire_data_file.h"
 #include "dialogs/component_dialog.h"

@@ -3,7 +3,7 @@
 // size in revolutions per the user's distance unit, which the user may type.
 // The values are CTiresValues'; this binds them to the controls. The document
 // runs it as the tires' editor; Apply and OK hand it back to the document.
-#include "app/component_editors.h"
+#include "documents/component_editors.h"
 #include "dialogs/component_dialog.h"
 #include "dialogs/tires_values.h"
 

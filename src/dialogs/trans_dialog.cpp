@@ -1,6 +1,6 @@
 #include "dialogs/trans_dialog.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "datafiles/converter_compatibility_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "dataset/data_file_manager.h"

@@ -7,7 +7,7 @@
 // and their rules are CTransValues'; this binds them to the controls. The
 // document runs it as the transmission's editor; its Apply and OK hand it
 // back to the document.
-#include "app/component_editors.h"
+#include "documents/component_editors.h"
 #include "dialogs/component_dialog.h"
 #include "dialogs/trans_values.h"
 

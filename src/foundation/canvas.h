@@ -2,7 +2,7 @@
 // The drawing surface of every table, report page and view. Coordinates are
 // logical units of 0.01 inch with y pointing up: a page's lines are drawn one
 // below the other with decreasing y. Implementations: a QPainter canvas for the
-// screen, the printer and PDF (foundation/qt/painter_canvas.h), a recording
+// screen, the printer and PDF (uikit/painter_canvas.h), a recording
 // canvas that tests read and a null canvas that only measures
 // (foundation/recording_canvas.h).
 //

@@ -1,6 +1,6 @@
 #pragma once
 // The grid of texts that Edit > Copy fills before the whole block goes to the
-// clipboard (foundation/qt/clipboard.h): columns joined by TAB, rows by CR LF,
+// clipboard (uikit/clipboard.h): columns joined by TAB, rows by CR LF,
 // no line end after the last row, so a spreadsheet splits it into cells.
 // The application keeps one; every copy begins with Reset, and rows of an
 // earlier, larger copy are kept (emptied) for the next one.

@@ -7,7 +7,6 @@ CServiceContext* g_Context = nullptr;
 void SetServiceContext(CServiceContext* context) { g_Context = context; }
 CServiceContext* GetServiceContext() { return g_Context; }
 
-CTorvaneApp* GetTorvaneApp() { return g_Context ? g_Context->app : nullptr; }
 CDataFileManager* GetDataFileManager() { return g_Context ? g_Context->dataFileManager : nullptr; }
 CVehicleConstants* GetVehicleConstants() { return g_Context ? g_Context->vehicleConstants : nullptr; }
 CEnvironment* GetEnvironment() { return g_Context ? g_Context->environment : nullptr; }

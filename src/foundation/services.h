@@ -4,7 +4,6 @@
 // fixture fills its own. The accessors only look up; they never create or free.
 #include <string>
 
-class CTorvaneApp;
 class CDataFileManager;
 class CVehicleConstants;
 class CEnvironment;
@@ -13,7 +12,6 @@ class CCurrentCustomer;
 class CSettingsStore;
 
 struct CServiceContext {
-    CTorvaneApp* app = nullptr;
     CDataFileManager* dataFileManager = nullptr;
     CVehicleConstants* vehicleConstants = nullptr;
     CEnvironment* environment = nullptr;
@@ -32,7 +30,6 @@ struct CServiceContext {
 void SetServiceContext(CServiceContext* context);
 CServiceContext* GetServiceContext();
 
-CTorvaneApp* GetTorvaneApp();
 CDataFileManager* GetDataFileManager();
 CVehicleConstants* GetVehicleConstants();
 CEnvironment* GetEnvironment();

@@ -1,7 +1,7 @@
 #include "performance/qt/calculator_tools.h"
 
-#include "app/command_ids.h"
-#include "app/config_doc.h"
+#include "uikit/command_ids.h"
+#include "documents/config_doc.h"
 #include "datafiles/axle_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "performance/qt/axle_comparison_dialog.h"

@@ -1,7 +1,7 @@
 #include "reports/charts/acceleration_graph.h"
 
-#include "app/config_doc.h"
-#include "app/wait_cursor.h"
+#include "documents/config_doc.h"
+#include "uikit/wait_cursor.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "performance/acceleration_table.h"

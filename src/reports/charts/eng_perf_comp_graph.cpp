@@ -1,7 +1,7 @@
 #include "reports/charts/eng_perf_comp_graph.h"
 
-#include "app/config_comp_doc.h"
-#include "app/wait_cursor.h"
+#include "documents/config_comp_doc.h"
+#include "uikit/wait_cursor.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"

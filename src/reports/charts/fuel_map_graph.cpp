@@ -1,7 +1,7 @@
 #include "reports/charts/fuel_map_graph.h"
 
-#include "app/config_doc.h"
-#include "app/wait_cursor.h"
+#include "documents/config_doc.h"
+#include "uikit/wait_cursor.h"
 #include "dialogs/string_ids.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"

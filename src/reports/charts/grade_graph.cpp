@@ -1,7 +1,7 @@
 #include "reports/charts/grade_graph.h"
 
-#include "app/config_doc.h"
-#include "app/wait_cursor.h"
+#include "documents/config_doc.h"
+#include "uikit/wait_cursor.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"

@@ -1,6 +1,6 @@
 #include "reports/charts/graph.h"
 
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/painter_canvas.h"
 #include "reports/charts/graph_window.h"
 
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "reports/charts/idle_fuel_graph.h"
 
-#include "app/torvane_doc.h"
-#include "app/wait_cursor.h"
+#include "uikit/torvane_doc.h"
+#include "uikit/wait_cursor.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"

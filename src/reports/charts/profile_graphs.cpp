@@ -1,7 +1,7 @@
 #include "reports/charts/profile_graphs.h"
 
-#include "app/journey_doc.h"
-#include "app/wait_cursor.h"
+#include "documents/journey_doc.h"
+#include "uikit/wait_cursor.h"
 #include "foundation/numeric.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"

@@ -1,9 +1,9 @@
 #include "reports/charts/report_view.h"
 
-#include "app/command_ids.h"
-#include "app/config_comp_doc.h"
-#include "app/config_doc.h"
-#include "app/journey_doc.h"
+#include "uikit/command_ids.h"
+#include "documents/config_comp_doc.h"
+#include "documents/config_doc.h"
+#include "documents/journey_doc.h"
 #include "app/torvane_app.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"

@@ -9,7 +9,7 @@
 //
 // A graph view derives from it, makes its chart in its constructor
 // (SetGraph) and names its title.
-#include "app/document_view.h"
+#include "uikit/document_view.h"
 #include "reports/charts/graph.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "reports/charts/sim_hist_graph.h"
 
-#include "app/torvane_doc.h"
+#include "uikit/torvane_doc.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"

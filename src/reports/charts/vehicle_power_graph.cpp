@@ -1,7 +1,7 @@
 #include "reports/charts/vehicle_power_graph.h"
 
-#include "app/config_doc.h"
-#include "app/wait_cursor.h"
+#include "documents/config_doc.h"
+#include "uikit/wait_cursor.h"
 #include "foundation/engine_constants.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"

@@ -2,9 +2,9 @@
 
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
-#include "app/wait_cursor.h"
+#include "uikit/wait_cursor.h"
 #include "foundation/message_sink.h"
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/painter_canvas.h"
 #include "foundation/services.h"
 #include "reports/dyno/dyno_report.h"
 

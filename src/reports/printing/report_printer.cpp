@@ -1,8 +1,8 @@
 #include "reports/printing/report_printer.h"
 
 #include "app/torvane_app.h"
-#include "app/wait_cursor.h"
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/wait_cursor.h"
+#include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "reports/printing/report_job.h"

@@ -1,6 +1,6 @@
 #include "reports/views/config_view.h"
 
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "performance/result_tables.h"
 #include "reports/charts/acceleration_graph.h"
 #include "reports/charts/config_report_graphs.h"

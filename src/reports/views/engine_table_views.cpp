@@ -1,7 +1,7 @@
 #include "reports/views/engine_table_views.h"
 
-#include "app/command_ids.h"
-#include "app/config_doc.h"
+#include "uikit/command_ids.h"
+#include "documents/config_doc.h"
 #include "foundation/data_table.h"
 #include "model/config.h"
 #include "reports/tables/engine_power_table.h"

@@ -1,6 +1,6 @@
 #include "reports/views/perf_comp_view.h"
 
-#include "app/config_comp_doc.h"
+#include "documents/config_comp_doc.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "reports/views/sim_comp_view.h"
 
-#include "app/sim_comp_doc.h"
+#include "documents/sim_comp_doc.h"
 #include "app/string_ids.h"
 #include "foundation/string_table.h"
 

@@ -9,7 +9,7 @@
 // mode (summary and comparison views) or copies the view's table (table
 // views). An error raised while drawing is shown in place of the body and
 // told once; it never leaves the paint.
-#include "app/document_view.h"
+#include "uikit/document_view.h"
 #include "reports/views/report_drawing.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "dialogs/engine_select_controls.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"

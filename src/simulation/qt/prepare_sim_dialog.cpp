@@ -1,7 +1,7 @@
 #include "simulation/qt/prepare_sim_dialog.h"
 
 #include "foundation/current_user.h"
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 #include "foundation/services.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "simulation/qt/route_builder_dialog.h"
 
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

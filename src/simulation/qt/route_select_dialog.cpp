@@ -2,7 +2,7 @@
 
 #include "simulation/qt/route_builder_dialog.h"
 
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 #include "foundation/services.h"
 
 #include <QAbstractItemView>

@@ -4,10 +4,10 @@
 // as text and as a picture, pixel checks, pictures kept for a person to look
 // at (TORVANE_SHOTS_DIR), and a chart kit that measures 7 units a character
 // and 12 a line at 100 % and records what it draws.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/torvane_app.h"
 #include "dataset/data_file_manager.h"
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/painter_canvas.h"
 #include "model/config.h"
 #include "model/engine_tables.h"
 #include "reports/charts/graph_drawing.h"

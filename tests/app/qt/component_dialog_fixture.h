@@ -3,7 +3,7 @@
 // share: an application over small driveline, axle and tire tables written
 // over a copy of the shipped data, a new configuration in it, the user's
 // units switched for a while, and the prompts a recording sink took.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "foundation/current_user.h"

@@ -2,7 +2,7 @@
 // its fixed properties, speed and distance over time from the origin with
 // the breaks between gears left out, the titles in the user's units, the
 // monochrome styles, its legend, and the chart in a graph view.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
@@ -14,8 +14,8 @@
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
-#include "app/view_formats.h"
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/view_formats.h"
+#include "uikit/painter_canvas.h"
 #include "reports/charts/report_view.h"
 
 #include <QMdiArea>

@@ -3,7 +3,7 @@
 // exclude each other, Full Package and Clear All, the trailer settings
 // without a trailer, an application without tractor options, Cancel, the
 // tractor pictures, and the text of the estimate.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dialogs/aero_options_dialog.h"

@@ -5,7 +5,7 @@
 // Apply then Cancel, and the picture. The checks shared by every component
 // dialog are tested here too, without a window.
 #include "app/component_dialog_factory.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dialogs/aero_options_dialog.h"

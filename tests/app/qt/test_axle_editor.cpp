@@ -2,7 +2,7 @@
 // user folder: the lists by maker and drive type, ratios kept exactly, add,
 // modify and delete with their refusals, and the user's files untouched by
 // anything refused or cancelled.
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/torvane_app.h"
 #include "app/utilities_menu.h"
 #include "app_test_folders.h"

@@ -1,7 +1,7 @@
 // Configuration/Route Tests from the program: the script's configurations
 // opened as File > Open opens them, each run over the script's routes, and
 // the results beside the script; the advisory notes back on afterwards.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"

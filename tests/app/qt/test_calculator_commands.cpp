@@ -4,11 +4,11 @@
 // configuration or marks it modified. Pictures of each dialog over the main
 // window, in English and in metric units, go to TORVANE_SHOTS_DIR.
 #include "app/app_commands.h"
-#include "app/command_ids.h"
-#include "app/config_doc.h"
+#include "uikit/command_ids.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
-#include "app/user_login.h"
+#include "people/user_login.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
 #include "foundation/current_user.h"

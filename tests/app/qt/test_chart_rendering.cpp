@@ -4,7 +4,7 @@
 // rectangle of another size, a click on a bar reaches the chart's target,
 // and the three-dimensional bar chart draws. With TORVANE_SHOTS_DIR set the
 // charts are kept as pictures to look at.
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/painter_canvas.h"
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/graph_kit.h"
 #include "reports/charts/graph_window.h"

@@ -1,6 +1,6 @@
 // The table of command rules: every command against the states that decide
 // it, and the main window taking its items' states from the table.
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/command_rules.h"
 #include "app/command_table.h"
 #include "app/main_frame.h"

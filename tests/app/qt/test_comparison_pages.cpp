@@ -10,11 +10,11 @@
 //     cd build/test && QT_QPA_PLATFORM=offscreen TORVANE_UPDATE_EXPECTED=1
 //     ./tests/qtest_app_test_comparison_pages windowsDrawAsExpected
 // With TORVANE_SHOTS_DIR set the windows are also saved as pictures.
-#include "app/config_comp_doc.h"
-#include "app/config_doc.h"
-#include "app/doc_template.h"
-#include "app/results_doc.h"
-#include "app/sim_comp_doc.h"
+#include "documents/config_comp_doc.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
+#include "documents/results_doc.h"
+#include "documents/sim_comp_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "foundation/clipboard_text.h"

@@ -5,14 +5,14 @@
 // data cannot be read, the fuel economy chart of an engine without an
 // advanced map, the last run's results closed, and the regeneration
 // defaults after OK.
-#include "app/blank_view.h"
-#include "app/component_editors.h"
-#include "app/config_doc.h"
+#include "uikit/blank_view.h"
+#include "documents/component_editors.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/main_frame_rules.h"
-#include "app/view_formats.h"
-#include "app/doc_template.h"
-#include "app/document_view.h"
+#include "uikit/view_formats.h"
+#include "uikit/doc_template.h"
+#include "uikit/document_view.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "datafiles/engine_data_file.h"

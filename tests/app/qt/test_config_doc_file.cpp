@@ -4,13 +4,13 @@
 // here), the ".cfg" rule, the direct save's conditions, and saves that fail
 // and keep the old file, the modified flag, the path and the recent-file
 // list.
-#include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "document_file_damage.h"
 #include "foundation/current_customer.h"
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
 #include "model/config.h"

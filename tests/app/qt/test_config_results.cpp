@@ -4,12 +4,12 @@
 // the changed configuration, the commands toggling the chart or the table by
 // the main window's choice, All Graphs opening only what is missing, and the
 // fuel map chart following new Fuel Map Plot choices.
-#include "app/blank_view.h"
-#include "app/config_doc.h"
-#include "app/doc_template.h"
-#include "app/document_view.h"
+#include "uikit/blank_view.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
+#include "uikit/document_view.h"
 #include "app/torvane_app.h"
-#include "app/view_formats.h"
+#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "datafiles/axle_data_file.h"
 #include "datafiles/tire_data_file.h"

@@ -10,11 +10,11 @@
 //     ./tests/qtest_app_test_config_summary sampleDrawsAsExpected
 // and review the difference like code. With TORVANE_SHOTS_DIR set, the view
 // of the sample is also saved as pictures (English and metric units).
-#include "app/config_doc.h"
-#include "app/doc_template.h"
-#include "app/document_view.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
+#include "uikit/document_view.h"
 #include "app/torvane_app.h"
-#include "app/view_formats.h"
+#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "recorded_drawing.h"
 #include "foundation/clipboard_text.h"

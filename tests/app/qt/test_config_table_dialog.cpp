@@ -3,11 +3,11 @@
 // configuration once until Delete, the refusals and their messages, "auto"),
 // the widgets bound to it, and Comparison Tables > Edit taking the copy on
 // OK and nothing on Cancel.
-#include "app/config_comp_doc.h"
-#include "app/config_doc.h"
-#include "app/config_table_dialog.h"
-#include "app/config_table_edit.h"
-#include "app/doc_template.h"
+#include "documents/config_comp_doc.h"
+#include "documents/config_doc.h"
+#include "documents/config_table_dialog.h"
+#include "documents/config_table_edit.h"
+#include "uikit/doc_template.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "comparison_table_checks.h"

@@ -2,9 +2,9 @@
 // Fuel Map dialog as the documents and commands use them, over the shipped
 // data and sample configurations.
 #include "app/app_commands.h"
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/component_dialog_factory.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"

@@ -4,13 +4,13 @@
 // yet, new configurations with their limit and preset engine, the selected
 // configuration following the active window, and the path and recent-file
 // rule of the document base.
-#include "app/blank_view.h"
-#include "app/config_doc.h"
-#include "app/doc_template.h"
-#include "app/document_view.h"
+#include "uikit/blank_view.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
+#include "uikit/document_view.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
-#include "app/torvane_doc.h"
+#include "uikit/torvane_doc.h"
 #include "app_test_folders.h"
 #include "datafiles/engine_data_file.h"
 #include "dataset/data_file_manager.h"

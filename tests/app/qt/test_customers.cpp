@@ -2,9 +2,9 @@
 // is there; choosing, adding, changing and removing find a row by the name
 // kept with it, so "Ann" is never taken for "Anna" nor "Bob" for "Bob (Jr)";
 // the current customer follows what the user did.
-#include "app/customers.h"
-#include "app/customers_dialog.h"
-#include "app/user_details_dialog.h"
+#include "people/customers.h"
+#include "people/customers_dialog.h"
+#include "people/user_details_dialog.h"
 #include "foundation/current_customer.h"
 
 #include "people_test_support.h"

@@ -5,7 +5,7 @@
 #include "app_test_folders.h"
 #include "modal.h"
 
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/dynamometer_command.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"

@@ -6,7 +6,7 @@
 #include "modal.h"
 #include "shots.h"
 
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/dynamometer_command.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"

@@ -4,13 +4,13 @@
 // Delete through the browser with what they leave in the tables and the
 // user's files, and the command's place in the Utilities menu.
 #include "app/app_commands.h"
-#include "app/blank_view.h"
-#include "app/command_ids.h"
-#include "app/doc_template.h"
+#include "uikit/blank_view.h"
+#include "uikit/command_ids.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
-#include "app/tool_dialogs.h"
+#include "uikit/tool_dialogs.h"
 #include "app/torvane_app.h"
-#include "app/user_login.h"
+#include "people/user_login.h"
 #include "app_test_folders.h"
 #include "datafiles/cp_engine_data_file.h"
 #include "datafiles/engine_data_file.h"

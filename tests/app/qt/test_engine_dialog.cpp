@@ -3,7 +3,7 @@
 // units, no rating chosen, what Apply writes into the engine, Apply, Cancel
 // and OK through the document, and the rating list's columns.
 #include "app/component_dialog_factory.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dialogs/engine_dialog.h"

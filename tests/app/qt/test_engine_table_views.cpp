@@ -9,8 +9,8 @@
 // TORVANE_UPDATE_EXPECTED=1 rewrites the recorded drawings instead of
 // comparing them; review the difference before committing it.
 // TORVANE_SHOTS_DIR=<folder> keeps pictures of both as a user sees them.
-#include "app/command_ids.h"
-#include "app/config_doc.h"
+#include "uikit/command_ids.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"

@@ -1,7 +1,7 @@
 // The main window's rules that need no window: toolbar picture size by screen
 // width, the title, the component marks, the Utilities menu by access level,
 // where the help is found, and the Customize Views choices.
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/command_table.h"
 #include "app/format_choices.h"
 #include "app/main_frame_rules.h"

@@ -9,10 +9,10 @@
 // PDF and read back.
 //
 // TORVANE_SHOTS_DIR=<folder> keeps the printed pages as PNGs.
-#include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
-#include "app/results_doc.h"
+#include "documents/results_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dataset/data_file_manager.h"

@@ -3,11 +3,11 @@
 // legends from the primitives they draw, their views, and what a user sees
 // of them on screen and on paper.
 #include "app/app_commands.h"
-#include "app/component_editors.h"
-#include "app/config_comp_doc.h"
-#include "app/doc_template.h"
+#include "documents/component_editors.h"
+#include "documents/config_comp_doc.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
-#include "app/view_formats.h"
+#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
 #include "foundation/current_user.h"

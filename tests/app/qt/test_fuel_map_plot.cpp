@@ -4,12 +4,12 @@
 // corner, monochrome styling, the Fuel Map window opened by the Fuel Map
 // Plot command, and a shipped DEF engine's plot as a user sees it.
 #include "app/app_commands.h"
-#include "app/command_ids.h"
-#include "app/config_doc.h"
+#include "uikit/command_ids.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
-#include "app/tool_dialogs.h"
+#include "uikit/tool_dialogs.h"
 #include "app/torvane_app.h"
-#include "app/user_login.h"
+#include "people/user_login.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
 #include "foundation/current_user.h"

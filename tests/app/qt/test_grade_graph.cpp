@@ -5,7 +5,7 @@
 // configurations open (on screen and in its printed copy), its window, and
 // what a user sees of it on screen and on paper.
 #include "app/main_frame.h"
-#include "app/view_formats.h"
+#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
 #include "foundation/current_user.h"

@@ -1,8 +1,8 @@
 // The "Login" box: the disclaimer, the limits of name and code (in
 // characters), the unseen code, the name's focus, OK and Cancel, and the Qt
 // login prompts that show it again with the attempt before.
-#include "app/login_dialog.h"
-#include "app/qt_login_prompts.h"
+#include "people/login_dialog.h"
+#include "people/qt_login_prompts.h"
 #include "foundation/address.h"
 
 #include "dialog_checks.h"

@@ -1,12 +1,12 @@
 // The main window: toolbar by screen width, menus, the Utilities menu by
 // access level, the component bar with its marks, the title, the help, and
 // closing with the document windows' save questions.
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/main_frame.h"
 #include "app/pictures.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
-#include "foundation/qt/message_box_sink.h"
+#include "uikit/message_box_sink.h"
 #include "foundation/services.h"
 #include "shots.h"
 

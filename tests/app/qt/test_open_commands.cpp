@@ -5,13 +5,13 @@
 // the recent-file list holds four configurations and opens them into the
 // automatic comparison; every command repaints the main window and leaves
 // the automatic additions suppressed. The file dialog is scripted here.
-#include "app/command_ids.h"
-#include "app/config_comp_doc.h"
-#include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "uikit/command_ids.h"
+#include "documents/config_comp_doc.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/open_commands.h"
-#include "app/sim_comp_doc.h"
+#include "documents/sim_comp_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "foundation/current_customer.h"

@@ -3,15 +3,15 @@
 // drivelines, refused and damaged files, failed saves, the rules of adding
 // and removing rows, the save question, and the automatic comparison that
 // follows the configurations opened and closed.
-#include "app/command_ids.h"
-#include "app/component_editors.h"
-#include "app/config_comp_doc.h"
-#include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "uikit/command_ids.h"
+#include "documents/component_editors.h"
+#include "documents/config_comp_doc.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/perf_comp_commands.h"
 #include "app/torvane_app.h"
-#include "app/view_formats.h"
+#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "document_file_damage.h"
 #include "foundation/current_user.h"

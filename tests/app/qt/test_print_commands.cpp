@@ -2,15 +2,15 @@
 // configuration, which view prints which kind of report, the page marks and
 // the advisory notes that join a configuration's pages, Cancel, the preview
 // with the component bar put away, and the worksheet's errors.
-#include "app/command_ids.h"
-#include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "uikit/command_ids.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/print_commands.h"
 #include "app/print_reports_dialog.h"
 #include "app/report_output.h"
-#include "app/results_doc.h"
-#include "app/results_view.h"
+#include "documents/results_doc.h"
+#include "reports/views/results_view.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "foundation/current_user.h"

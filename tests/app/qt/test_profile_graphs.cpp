@@ -4,9 +4,9 @@
 // steps and its stops as drops to 0, every standstill of a run kept, an open
 // route profile redrawn when another route is loaded, and both windows as a
 // user sees them.
-#include "app/config_doc.h"
-#include "app/doc_template.h"
-#include "app/journey_doc.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
+#include "documents/journey_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"

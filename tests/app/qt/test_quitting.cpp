@@ -2,10 +2,10 @@
 // before any window closes, so that a Cancel leaves every window as it was,
 // whichever document was asked first; without a Cancel everything closes and
 // nothing is asked twice.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
-#include "app/view_formats.h"
+#include "uikit/view_formats.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 

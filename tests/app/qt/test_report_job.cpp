@@ -5,7 +5,7 @@
 // (also after a drawer failed). With TORVANE_SHOTS_DIR set, the pages of the
 // front cover and Acceleration job are also painted into pictures.
 #include "foundation/data_table.h"
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/settings_store.h"
 #include "model/config.h"

@@ -8,16 +8,16 @@
 // and the chart pictures they make.
 //
 // TORVANE_SHOTS_DIR=<folder> keeps every printed page as a PNG.
-#include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
-#include "app/results_doc.h"
+#include "documents/results_doc.h"
 #include "app/report_output.h"
-#include "app/results_view.h"
+#include "reports/views/results_view.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "foundation/current_user.h"
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/painter_canvas.h"
 #include "performance/result_frame.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"

@@ -3,12 +3,12 @@
 // configuration and filled once it is complete, clicks reaching the chart,
 // the one delayed refresh, the chart kept the view's size, Edit > Copy and
 // the chart deleted with the view.
-#include "app/command_ids.h"
-#include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "uikit/command_ids.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
-#include "app/torvane_doc.h"
+#include "uikit/torvane_doc.h"
 #include "app_test_folders.h"
 #include "model/config.h"
 #include "reports/charts/report_view.h"

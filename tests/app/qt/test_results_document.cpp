@@ -3,16 +3,16 @@
 // choice, the trip dialog and every message box answered by the test; the
 // runs join the automatic simulation comparison and leave it with their
 // results.
-#include "app/config_doc.h"
-#include "app/doc_template.h"
-#include "app/journey_doc.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
+#include "documents/journey_doc.h"
 #include "app/main_frame.h"
-#include "app/results_doc.h"
-#include "app/results_view.h"
-#include "app/sim_comp_doc.h"
+#include "documents/results_doc.h"
+#include "reports/views/results_view.h"
+#include "documents/sim_comp_doc.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
-#include "app/view_formats.h"
+#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"

@@ -5,11 +5,11 @@
 // the tables and charts it gives the simulation report's pages.
 //
 // TORVANE_SHOTS_DIR=<folder> keeps a picture of the window.
-#include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
-#include "app/results_doc.h"
-#include "app/results_view.h"
+#include "documents/results_doc.h"
+#include "reports/views/results_view.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "foundation/current_user.h"

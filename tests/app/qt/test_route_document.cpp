@@ -3,8 +3,8 @@
 // round loads again, the same route and direction loads nothing, and a
 // document left without a usable route (a cancelled first choice, a route
 // that fails to load) closes itself; route files read and write nothing.
-#include "app/doc_template.h"
-#include "app/journey_doc.h"
+#include "uikit/doc_template.h"
+#include "documents/journey_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"

@@ -10,13 +10,13 @@
 //
 // TORVANE_SHOTS_DIR=<folder> keeps 800 x 400 pictures of both charts and the
 // printed pages.
-#include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
-#include "app/results_doc.h"
-#include "app/results_view.h"
+#include "documents/results_doc.h"
+#include "reports/views/results_view.h"
 #include "app/torvane_app.h"
-#include "app/view_formats.h"
+#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
 #include "foundation/current_user.h"

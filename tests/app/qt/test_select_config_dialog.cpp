@@ -2,7 +2,7 @@
 // paths shortened by characters), the current configuration selected by its
 // position, OK making the chosen one the selected configuration and bringing
 // its window forward, Cancel changing nothing.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/select_config.h"
 #include "app/select_config_dialog.h"
 #include "app/torvane_app.h"

@@ -2,7 +2,7 @@
 // limits of each cell, the neighbouring gear it moves, the whole schedule's
 // order check, and the command that runs it (Apply, OK, Cancel, refusals).
 #include "app/component_dialog_factory.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"

@@ -4,12 +4,12 @@
 // comparison over a modified one, the Comparison Tables commands and the
 // window. The runs are results documents filled by hand; the tests of Run
 // Simulation make real ones.
-#include "app/command_ids.h"
-#include "app/doc_template.h"
+#include "uikit/command_ids.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
-#include "app/results_doc.h"
+#include "documents/results_doc.h"
 #include "app/sim_comp_commands.h"
-#include "app/sim_comp_doc.h"
+#include "documents/sim_comp_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "document_file_damage.h"

@@ -4,11 +4,11 @@
 // there already), the widgets bound to it, and Comparison Tables > Edit:
 // the route check before the dialog, the copy taken on OK and nothing on
 // Cancel.
-#include "app/doc_template.h"
-#include "app/results_doc.h"
-#include "app/sim_comp_doc.h"
-#include "app/sim_table_dialog.h"
-#include "app/sim_table_edit.h"
+#include "uikit/doc_template.h"
+#include "documents/results_doc.h"
+#include "documents/sim_comp_doc.h"
+#include "documents/sim_table_dialog.h"
+#include "documents/sim_table_edit.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "comparison_table_checks.h"

@@ -9,12 +9,12 @@
 // comparing it; review the difference before committing it.
 // TORVANE_SHOTS_DIR=<folder> keeps pictures of an acceleration table and a
 // run table as a user sees them.
-#include "app/command_ids.h"
-#include "app/config_doc.h"
-#include "app/doc_template.h"
+#include "uikit/command_ids.h"
+#include "documents/config_doc.h"
+#include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
-#include "app/view_formats.h"
+#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "recorded_drawing.h"
 #include "dataset/data_file_manager.h"

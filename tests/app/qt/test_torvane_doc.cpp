@@ -1,12 +1,13 @@
 // The document layer on its own, without the application: templates making
 // documents in windows of an MDI area, opening and closing views, the save
 // prompt, the save-changes pass over a template's documents and the title a
-// path gives.
-#include "app/blank_view.h"
-#include "app/doc_template.h"
-#include "app/document_view.h"
-#include "app/torvane_child_wnd.h"
-#include "app/torvane_doc.h"
+// path gives, and what the documents and views ask of their host.
+#include "uikit/blank_view.h"
+#include "uikit/doc_template.h"
+#include "uikit/document_host.h"
+#include "uikit/document_view.h"
+#include "uikit/torvane_child_wnd.h"
+#include "uikit/torvane_doc.h"
 #include "foundation/message_sink.h"
 #include "scripted_sink.h"
 
@@ -51,6 +52,40 @@ public:
 class CTableView : public CDocumentView {
 public:
     using CDocumentView::CDocumentView;
+};
+
+// A document whose files join the recent-file list, as a configuration's do.
+class CListedDoc : public CFixtureDoc {
+public:
+    bool EntersRecentFileList() const override { return true; }
+};
+
+// A host, installed for its life, that answers the base document's questions
+// with answer, names owner as the current document of every kind, and notes
+// what it is told.
+class CRecordingHost : public CDocumentHost {
+public:
+    CRecordingHost() : m_Previous(SetDocumentHost(this)) {}
+    ~CRecordingHost() override { SetDocumentHost(m_Previous); }
+    CRecordingHost(const CRecordingHost&) = delete;
+    CRecordingHost& operator=(const CRecordingHost&) = delete;
+
+    const CTorvaneDoc* CurrentRouteDocument() const override { return owner; }
+    const CTorvaneDoc* CurrentConfigDocument() const override { return owner; }
+    const CTorvaneDoc* CurrentResultsDocument() const override { return owner; }
+    bool HasCurrentRoute() const override { return answer; }
+    bool IsCurrentConfigComplete() const override { return answer; }
+    bool HasCurrentResults() const override { return answer; }
+    void AddToRecentFileList(const std::string& path) override { recent.push_back(path); }
+    void DocumentViewActivated(CTorvaneDoc& document) override { activated.push_back(&document); }
+
+    const CTorvaneDoc* owner = nullptr;
+    bool answer = true;
+    std::vector<std::string> recent;
+    std::vector<const CTorvaneDoc*> activated;
+
+private:
+    CDocumentHost* m_Previous;
 };
 
 DOC_STRINGS fixtureStrings(const std::string& docName)
@@ -98,6 +133,8 @@ private slots:
     void pathGivesTheUpperCaseTitle();
     void findViewMatchesDerivedClasses();
     void refreshTellsEveryViewButTheSender();
+    void questionsGoToTheHost();
+    void theHostHearsOfListedPathsAndActiveWindows();
 
 private:
     // The fixture documents of docTemplate, opened one after the other.
@@ -385,6 +422,49 @@ void TestTorvaneDoc::refreshTellsEveryViewButTheSender()
     QCOMPARE(first->hints, std::vector<long>{7});
     QVERIFY(second->hints.empty());
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// The current document of a kind answers for itself; the others pass the
+// question to the host, and answer no without one.
+void TestTorvaneDoc::questionsGoToTheHost()
+{
+    CFixtureDoc owner;
+    CFixtureDoc other;
+    const auto answers = [](const CTorvaneDoc& document) {
+        return std::vector<bool>{document.HasRoute(), document.IsConfigComplete(), document.HasResults()};
+    };
+    const std::vector<bool> none(3, false);
+    const std::vector<bool> all(3, true);
+    QCOMPARE(answers(other), none);
+
+    CRecordingHost host;
+    host.owner = &owner;
+    QCOMPARE(answers(other), all);
+    QCOMPARE(answers(owner), none);
+    host.answer = false;
+    QCOMPARE(answers(other), none);
+}
+
+void TestTorvaneDoc::theHostHearsOfListedPathsAndActiveWindows()
+{
+    CRecordingHost host;
+    CListedDoc listed;
+    listed.SetPathName("/work/trucks/../trucks/Line Haul.cfg");
+    QCOMPARE(host.recent, std::vector<std::string>{"/work/trucks/Line Haul.cfg"});
+    QCOMPARE(listed.GetTitle(), std::string("Line Haul.cfg"));
+    CFixtureDoc unlisted;
+    unlisted.SetPathName("/work/trucks/Line Haul.cfg");
+    listed.SetPathName("/work/trucks/Bus.cfg", false);
+    QCOMPARE(host.recent.size(), std::size_t(1));
+
+    CFixtureDoc* first = open(*m_Documents);
+    CFixtureDoc* second = open(*m_Documents);
+    QVERIFY(first && second);
+    m_Area->setActiveSubWindow(first->GetViews().front()->GetParentFrame());
+    QVERIFY(!host.activated.empty());
+    QCOMPARE(host.activated.back(), first);
+    m_Area->setActiveSubWindow(second->GetViews().front()->GetParentFrame());
+    QCOMPARE(host.activated.back(), second);
 }
 
 QTEST_MAIN(TestTorvaneDoc)

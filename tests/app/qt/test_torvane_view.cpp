@@ -3,9 +3,9 @@
 // the section kinds behind the double-click and the cursor, the captions,
 // errors raised while drawing, Edit > Copy reaching the active window, the
 // keys that scroll, and the print-page catalogue with its selection.
-#include "app/command_ids.h"
+#include "uikit/command_ids.h"
 #include "app/main_frame.h"
-#include "app/torvane_doc.h"
+#include "uikit/torvane_doc.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"

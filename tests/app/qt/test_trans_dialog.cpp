@@ -4,7 +4,7 @@
 // by application and by automatic, the buttons by access level, Delete,
 // the checks at Apply, Apply then Cancel; and its three small dialogs.
 #include "app/component_dialog_factory.h"
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "datafiles/converter_compatibility_data_file.h"

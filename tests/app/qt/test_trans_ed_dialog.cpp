@@ -2,7 +2,7 @@
 // folder: add, modify and view from the transmission dialog's selection, the
 // gear counts checked as they are left, the checks of OK in their order, the
 // torque limit in both units, the table written only when everything passed.
-#include "app/config_doc.h"
+#include "documents/config_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "component_dialog_fixture.h"

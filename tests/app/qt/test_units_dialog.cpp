@@ -1,9 +1,9 @@
 // The "Units" dialog and the choices behind it: the nine lists with their
 // items, the English and metric sets, choices by hand, and OK and Cancel
 // through the Qt login prompts.
-#include "app/qt_login_prompts.h"
-#include "app/units_choice.h"
-#include "app/units_dialog.h"
+#include "people/qt_login_prompts.h"
+#include "people/units_choice.h"
+#include "people/units_dialog.h"
 #include "foundation/address.h"
 
 #include "dialog_checks.h"

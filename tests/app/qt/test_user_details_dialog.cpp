@@ -2,7 +2,7 @@
 // has, in that order, and puts the focus on the first field that fails; the
 // zip code and phone number boxes take only their characters; every box
 // holds a number of characters, not bytes; Cancel keeps the preset values.
-#include "app/user_details_dialog.h"
+#include "people/user_details_dialog.h"
 
 #include "people_test_support.h"
 

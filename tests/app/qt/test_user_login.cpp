@@ -2,9 +2,9 @@
 // folder, with the person's answers scripted: levels and counted features per
 // access code, the stored spelling of a name, new users, failed attempts that
 // change nothing, and logging out.
-#include "app/access_codes.h"
-#include "app/string_ids.h"
-#include "app/user_login.h"
+#include "people/access_codes.h"
+#include "people/string_ids.h"
+#include "people/user_login.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/data_file.h"
 #include "datafiles/data_file_results.h"

@@ -5,7 +5,7 @@
 // sees of it on screen, and its printed page.
 #include "app/app_commands.h"
 #include "app/main_frame.h"
-#include "app/view_formats.h"
+#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
 #include "foundation/current_user.h"

@@ -7,7 +7,7 @@
 // it, and the blocks freed with the job. With TORVANE_SHOTS_DIR set, both
 // pages are also printed to worksheet.pdf there.
 #include "foundation/current_user.h"
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "reports/printing/report_job.h"

@@ -1,5 +1,5 @@
 #include "foundation/clipboard_text.h"
-#include "foundation/qt/clipboard.h"
+#include "uikit/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "foundation/qt/message_box_sink.h"
+#include "uikit/message_box_sink.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "foundation/data_table.h"
-#include "foundation/qt/painter_canvas.h"
+#include "uikit/painter_canvas.h"
 #include "needed_tools.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "foundation/qt/window_helpers.h"
+#include "uikit/window_helpers.h"
 
 #include <QCheckBox>
 #include <QDialog>

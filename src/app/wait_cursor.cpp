@@ -1,8 +1,0 @@
-#include "app/wait_cursor.h"
-
-#include <QCursor>
-#include <QGuiApplication>
-
-CWaitCursor::CWaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-
-CWaitCursor::~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }

@@ -1,0 +1,257 @@
+#include "documents/config_comp_doc.h"
+
+#include "documents/comparison_file.h"
+#include "documents/component_editors.h"
+#include "documents/config_table_dialog.h"
+#include "uikit/doc_template.h"
+#include "app/string_ids.h"
+#include "app/torvane_app.h"
+#include "uikit/view_formats.h"
+#include "uikit/wait_cursor.h"
+#include "foundation/feature_tracker.h"
+#include "foundation/message_sink.h"
+#include "foundation/messages.h"
+#include "foundation/services.h"
+#include "foundation/storage_helper.h"
+#include "foundation/string_table.h"
+#include "model/config.h"
+#include "simulation/automated_test.h"
+
+#include <QPointer>
+
+#include <new>
+#include <utility>
+
+namespace {
+
+constexpr const char* AUTO_COMPARISON_FILE = "AutoComp.pct";
+constexpr const char* PERF_COMP_FILTER = "Perf. Comp. Files (*.pct);;All Files (*.*)";
+constexpr const char* PERF_COMP_EXTENSION = ".pct";
+
+std::optional<std::string> showSaveFileDialog(const std::string& proposed)
+{
+    return ShowComparisonSaveDialog(proposed, PERF_COMP_FILTER);
+}
+
+CConfigCompDoc::SaveFileDialog& saveFileDialog()
+{
+    static CConfigCompDoc::SaveFileDialog dialog = showSaveFileDialog;
+    return dialog;
+}
+
+} // namespace
+
+void CConfigCompDoc::SetSaveFileDialog(SaveFileDialog dialog)
+{
+    saveFileDialog() = dialog ? std::move(dialog) : SaveFileDialog(showSaveFileDialog);
+}
+
+std::filesystem::path CConfigCompDoc::AutoComparisonPath()
+{
+    return std::filesystem::path(GetUserDataFolder()) / AUTO_COMPARISON_FILE;
+}
+
+CConfigCompDoc::CConfigCompDoc()
+    : m_ConfigStore(std::make_unique<CConfigStore>()), m_PerfStore(std::make_unique<CPerfStore>())
+{
+}
+
+CConfigCompDoc::~CConfigCompDoc() = default;
+
+bool CConfigCompDoc::isAutoComparison() const
+{
+    return !GetPathName().empty() && std::filesystem::path(GetPathName()) == AutoComparisonPath();
+}
+
+bool CConfigCompDoc::AddConfig(const CConfig& config, const std::string& name)
+{
+    if (m_ConfigStore->GetCount() >= CConfigStore::MAX_ROWS) {
+        if (!IsAutomatedTestRunning())
+            ShowMessageBox(IDS_DELETE_BEFORE_ADDING);
+        return false;
+    }
+    if (name.empty()) {
+        ShowMessageBox(IDS_TYPE_A_DESCRIPTION);
+        return false;
+    }
+    const std::string description = AutoRowDescription(name, m_ConfigStore->GetCount());
+    m_ConfigStore->RemoveDescription(description);
+    CConfigTable& row = m_ConfigStore->AddRow();
+    row.SetConfig(&config);
+    row.m_Description = description;
+
+    if (GetPathName().empty())
+        SetPathName(AutoComparisonPath().string(), false);
+    const bool saved = OnSaveDocument(GetPathName());
+    UpdateAllViews(nullptr);
+    return saved;
+}
+
+bool CConfigCompDoc::RemoveConfig(const std::string& name)
+{
+    if (name.empty()) {
+        ShowMessageBox(IDS_CANNOT_REMOVE_WITHOUT_ID);
+        return false;
+    }
+    const bool removed = m_ConfigStore->RemoveDescription(name) > 0;
+    // The automatic comparison is saved by its additions, not marked here.
+    if (!isAutoComparison())
+        SetModifiedFlag(true);
+    UpdateAllViews(nullptr);
+    return removed;
+}
+
+bool CConfigCompDoc::AddPowerTable(std::unique_ptr<CDataTable> table, const std::string& name,
+                                   const std::string& description, const std::string& comment)
+{
+    if (m_PerfStore->GetCount() >= CConfigStore::MAX_ROWS) {
+        if (!IsAutomatedTestRunning())
+            ShowMessageBox(IDS_PERF_TABLE_FULL);
+        return false;
+    }
+    if (name.empty()) {
+        ShowMessageBox(IDS_NO_POWER_TABLE_DESCRIPTION);
+        return false;
+    }
+    m_PerfStore->RemoveName(name);
+    auto entry = std::make_unique<CPerfTable>();
+    entry->m_Name = name;
+    entry->m_Description = description;
+    entry->m_Comment = comment;
+    entry->SetTable(std::move(table));
+    try {
+        m_PerfStore->m_Entries.push_back(std::move(entry));
+    } catch (const std::bad_alloc&) {
+        // An entry that is not listed would be lost: it goes, and the caller hears so.
+        ShowMessageBox(IDS_ERROR_ADDING_POWER_TABLE);
+        return false;
+    }
+    return true;
+}
+
+bool CConfigCompDoc::RemovePowerTable(const std::string& name)
+{
+    if (name.empty()) {
+        ShowMessageBox(IDS_CANNOT_REMOVE_PERF_TABLE);
+        return false;
+    }
+    const bool removed = m_PerfStore->RemoveName(name) > 0;
+    UpdateAllViews(nullptr);
+    return removed;
+}
+
+void CConfigCompDoc::OnEdit()
+{
+    CTorvaneApp* app = GetTorvaneApp();
+    std::unique_ptr<CConfigStore> edited =
+        EditComparisonTable(*m_ConfigStore, app ? app->GetMainWindow() : nullptr);
+    if (!edited)
+        return;
+    m_ConfigStore = std::move(edited);
+    SetModifiedFlag(true);
+    RefreshViews();
+}
+
+void CConfigCompDoc::OnPlotPerformanceCurves(const CViewFormats& formats)
+{
+    CTorvaneApp* app = GetTorvaneApp();
+    if (!app)
+        return;
+    app->Features().UseFeature(FEATURE_PERFORMANCE_CURVE_PLOTS);
+    CComponentEditors* dialogs = GetComponentEditors();
+    std::unique_ptr<CPerformanceCurveChooser> chooser =
+        dialogs ? dialogs->MakePerformanceCurveChooser() : nullptr;
+    if (!chooser || !chooser->Run())
+        return;
+    CDocTemplate& curves = app->GetTemplate(formats.OpensTable(ViewFormat::PerformanceCurves)
+                                                ? DocTemplateId::PerfCompView
+                                                : DocTemplateId::EngPerfComparison);
+    m_CurveChoice = chooser->GetCurve();
+    // An open window is closed and opened again, so that it is built for the
+    // new curve; closing a document's last window closes the document.
+    if (HasTemplateView(curves)) {
+        const QPointer<CConfigCompDoc> self(this);
+        ToggleTemplateView(&curves);
+        if (!self)
+            return;
+    }
+    ToggleTemplateView(&curves);
+}
+
+void CConfigCompDoc::OnFileSave()
+{
+    if (CTorvaneApp* app = GetTorvaneApp())
+        app->Features().UseFeature(FEATURE_SAVE_PERFORMANCE_COMP);
+    SaveDocument(GetPathName().empty());
+}
+
+void CConfigCompDoc::OnFileSaveAs()
+{
+    if (CTorvaneApp* app = GetTorvaneApp())
+        app->Features().UseFeature(FEATURE_SAVE_PERFORMANCE_COMP);
+    SaveDocument(true);
+}
+
+void CConfigCompDoc::UpdateSummary()
+{
+    PrepareForSave();
+    m_Title = m_ConfigStore->m_Comment;
+    m_Comments = m_ConfigStore->m_Comment;
+}
+
+bool CConfigCompDoc::OnSaveDocument(const std::string& path)
+{
+    if (!SaveComparisonFile(
+            path, DOCUMENT_KIND, *this, [this] { UpdateSummary(); },
+            [this](CStorageHelper& root) { return m_ConfigStore->Write(root); }))
+        return false;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CConfigCompDoc::OnOpenDocument(const std::string& path)
+{
+    SetPathName(path, false);
+    if (!OpenComparisonFile(path, DOCUMENT_KIND, OLDEST_VERSION, *this,
+                            [this](CStorageHelper& root, std::int16_t version) {
+                                return m_ConfigStore->Read(root, version);
+                            }))
+        return false;
+    SetModifiedFlag(false);
+    UpdateAllViews(nullptr);
+    return true;
+}
+
+bool CConfigCompDoc::SaveModified()
+{
+    return PromptToSave(true);
+}
+
+bool CConfigCompDoc::PromptToSave(bool saveAs)
+{
+    if (!IsModified())
+        return true;
+    const int answer = ShowCaptionedMessage(LoadStringOrThrow(IDS_SAVE_CONFIGURATION_FILE), GetTitle(),
+                                            MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDCANCEL)
+        return false;
+    if (answer == IDYES)
+        return SaveDocument(saveAs);
+    return true;
+}
+
+bool CConfigCompDoc::SaveDocument(bool saveAs)
+{
+    std::string path = GetPathName();
+    if (saveAs || path.empty()) {
+        const std::optional<std::string> chosen =
+            ChooseComparisonPath(path, GetTitle(), PERF_COMP_EXTENSION, saveFileDialog());
+        if (!chosen)
+            return false;
+        path = *chosen;
+    }
+    if (!OnSaveDocument(path))
+        return false;
+    SetPathName(path, false);
+    return true;
+}

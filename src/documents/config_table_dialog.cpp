@@ -1,0 +1,56 @@
+#include "documents/config_table_dialog.h"
+
+#include "documents/config_doc.h"
+#include "app/torvane_app.h"
+#include "foundation/services.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+CConfigTableDialog::CConfigTableDialog(const CConfigStore& store, const CConfig* current, QWidget* parent)
+    : CComparisonTableDialog({"Edit Performance Comparison Table", "C&onfigurations:", "&Description:",
+                              "&Add Current Configuration", "De&lete Configuration"},
+                             CConfigTableEdit::MAX_DESCRIPTION, current != nullptr, store.m_Comment, parent),
+      m_Edit(store, current)
+{
+    fillList(m_Edit.Lines());
+}
+
+void CConfigTableDialog::onAdd()
+{
+    m_Edit.SetDescription(m_Description->text().toStdString());
+    switch (m_Edit.AddCurrentConfiguration()) {
+    case CConfigTableEdit::AddResult::Added:
+        m_Description->setText(QString::fromStdString(m_Edit.GetDescription()));
+        fillList(m_Edit.Lines());
+        break;
+    case CConfigTableEdit::AddResult::NoDescription:
+        m_Description->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void CConfigTableDialog::onDelete()
+{
+    m_Edit.DeleteLines(selectedLines());
+    fillList(m_Edit.Lines());
+}
+
+void CConfigTableDialog::accept()
+{
+    m_Edit.SetComment(m_Comment->toPlainText().toStdString());
+    QDialog::accept();
+}
+
+std::unique_ptr<CConfigStore> EditComparisonTable(const CConfigStore& store, QWidget* parent)
+{
+    const CTorvaneApp* app = GetTorvaneApp();
+    const CConfigDoc* current = app ? app->GetCurrentConfigDoc() : nullptr;
+    const CConfig* config = current && current->IsConfigComplete() ? &current->GetConfig() : nullptr;
+    CConfigTableDialog dialog(store, config, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return dialog.Edit().TakeStore();
+}

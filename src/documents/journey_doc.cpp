@@ -1,0 +1,82 @@
+#include "documents/journey_doc.h"
+
+#include "app/torvane_app.h"
+#include "uikit/wait_cursor.h"
+#include "foundation/services.h"
+#include "reports/charts/graph_views.h"
+
+#include <QWidget>
+
+namespace {
+
+// Empty until the application connects the route selection dialog.
+CJourneyDoc::RouteChooser& routeChooser()
+{
+    static CJourneyDoc::RouteChooser chooser;
+    return chooser;
+}
+
+} // namespace
+
+void CJourneyDoc::SetRouteChooser(RouteChooser chooser) { routeChooser() = std::move(chooser); }
+
+const CJourneyDoc::RouteChooser& CJourneyDoc::GetRouteChooser() { return routeChooser(); }
+
+CJourneyDoc::CJourneyDoc() = default;
+
+CJourneyDoc::~CJourneyDoc() { m_LoadedRoute.m_Route.RemoveAll(); }
+
+bool CJourneyDoc::OnNewDocument()
+{
+    if (!CTorvaneDoc::OnNewDocument())
+        return false;
+    m_nRouteStatus = ROUTE_NONE;
+    return true;
+}
+
+bool CJourneyDoc::OnOpenDocument(const std::string& path) { return OpenWithoutFile(path); }
+
+bool CJourneyDoc::OnSaveDocument(const std::string&) { return SaveWithoutFile(); }
+
+bool CJourneyDoc::SaveDocument(bool) { return OnSaveDocument(GetPathName()); }
+
+void CJourneyDoc::SelectRoute()
+{
+    const RouteChooser& chooser = GetRouteChooser();
+    CTorvaneApp* app = GetTorvaneApp();
+    // Over the main window, so that the modal choice cannot hide behind it.
+    QWidget* parent = app ? app->GetMainWindow() : nullptr;
+    const std::optional<ROUTE_CHOICE> choice =
+        chooser ? chooser(parent, m_LoadedRoute.m_RouteId, m_LoadedRoute.m_Reversed) : std::nullopt;
+    if (choice && (choice->m_RouteId != m_LoadedRoute.m_RouteId || choice->m_Reversed != m_LoadedRoute.m_Reversed))
+        LoadRoute(choice->m_RouteId, choice->m_Reversed);
+    // Whatever the answer, a document that holds no usable route goes: the
+    // caller then finds no route document.
+    if (m_LoadedRoute.m_RouteId == -1 || m_nRouteStatus != ROUTE_LOADED)
+        OnCloseDocument();
+}
+
+void CJourneyDoc::LoadRoute(int routeId, bool reversed)
+{
+    if (m_LoadedRoute.Load(routeId, reversed) != CLoadedRoute::LOADED) {
+        SetRouteStatus(ROUTE_FAILED);
+        return;
+    }
+    if (!HasRoute()) {
+        SetRouteStatus(ROUTE_NONE);
+        return;
+    }
+    SetRouteStatus(ROUTE_LOADED);
+    if (FindView<CRouteView>())
+        RefreshViews();
+}
+
+void CJourneyDoc::SetRouteStatus(int status)
+{
+    m_nRouteStatus = status;
+    CTorvaneApp* app = GetTorvaneApp();
+    if (QWidget* window = app ? app->GetMainWindow() : nullptr) {
+        if (window->isVisible())
+            window->repaint();
+    }
+}

@@ -1,0 +1,232 @@
+#include "documents/sim_comp_doc.h"
+
+#include "documents/comparison_file.h"
+#include "documents/results_doc.h"
+#include "documents/sim_table_dialog.h"
+#include "documents/sim_table_edit.h"
+#include "app/string_ids.h"
+#include "app/torvane_app.h"
+#include "uikit/wait_cursor.h"
+#include "foundation/feature_tracker.h"
+#include "foundation/message_sink.h"
+#include "foundation/messages.h"
+#include "foundation/services.h"
+#include "foundation/storage_helper.h"
+#include "foundation/string_table.h"
+#include "model/display_units.h"
+#include "simulation/sim_data.h"
+
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* AUTO_COMPARISON_FILE = "AutoComp.sct";
+constexpr const char* SIM_COMP_FILTER = "Sim. Comp. Files (*.sct);;All Files (*.*)";
+constexpr const char* SIM_COMP_EXTENSION = ".sct";
+
+std::optional<std::string> showSaveFileDialog(const std::string& proposed)
+{
+    return ShowComparisonSaveDialog(proposed, SIM_COMP_FILTER);
+}
+
+CSimCompDoc::SaveFileDialog& saveFileDialog()
+{
+    static CSimCompDoc::SaveFileDialog dialog = showSaveFileDialog;
+    return dialog;
+}
+
+void showDifferentRoute()
+{
+    ShowMessage(LoadStringOrThrow(IDS_DIFFERENT_ROUTE_1) + LoadStringOrThrow(IDS_DIFFERENT_ROUTE_2) +
+                    LoadStringOrThrow(IDS_DIFFERENT_ROUTE_3),
+                MB_OK);
+}
+
+// The same route on another trip: the user can put that right, once told
+// which of the trip's settings differ.
+void showDifferentTrip(const std::vector<std::string>& differences)
+{
+    std::string text = LoadStringOrThrow(IDS_DIFFERENT_TRIP_1);
+    for (const std::string& line : differences)
+        text += line + "\n";
+    ShowMessage(text + LoadStringOrThrow(IDS_DIFFERENT_TRIP_2), MB_OK);
+}
+
+} // namespace
+
+CResultsDoc* LastRunWithResults()
+{
+    const CTorvaneApp* app = GetTorvaneApp();
+    auto* results = app ? qobject_cast<CResultsDoc*>(app->FindResultsDoc()) : nullptr;
+    return results && results->HasResults() ? results : nullptr;
+}
+
+void CSimCompDoc::SetSaveFileDialog(SaveFileDialog dialog)
+{
+    saveFileDialog() = dialog ? std::move(dialog) : SaveFileDialog(showSaveFileDialog);
+}
+
+std::filesystem::path CSimCompDoc::AutoComparisonPath()
+{
+    return std::filesystem::path(GetUserDataFolder()) / AUTO_COMPARISON_FILE;
+}
+
+CSimCompDoc::CSimCompDoc() : m_SimStore(std::make_unique<CSimStore>()) {}
+
+CSimCompDoc::~CSimCompDoc() = default;
+
+bool CSimCompDoc::takeRoute(const CRouteDataSettings& route)
+{
+    if (m_SimStore->GetRouteCount() == 0) {
+        m_SimStore->CRouteDataSettings::Copy(&route);
+        return true;
+    }
+    if (m_SimStore->IsEqual(route))
+        return true;
+    if (route.IsSameRoute(*m_SimStore))
+        showDifferentTrip(route.TripDifferences(*m_SimStore, CurrentUnitSettings()));
+    else
+        showDifferentRoute();
+    return false;
+}
+
+bool CSimCompDoc::AddResults(const std::string& name)
+{
+    if (!m_SimStore)
+        return false;
+    CResultsDoc* results = LastRunWithResults();
+    if (!results)
+        return false;
+    const CSimTable& run = results->GetSimDataRef().m_SimTable;
+    if (!takeRoute(run))
+        return false;
+    if (m_SimStore->GetCount() >= CSimStore::MAX_ROWS) {
+        ShowMessageBox(IDS_DELETE_RESULTS_BEFORE_ADDING);
+        return false;
+    }
+    if (name.empty()) {
+        ShowMessage(LoadStringOrThrow(IDS_TYPE_A_DESCRIPTION_FOR_CURRENT) +
+                        LoadStringOrThrow(IDS_RESULTS_INTO_TABLE),
+                    MB_OK);
+        return false;
+    }
+    const std::int32_t kind = RunTransmissionKind(run);
+    if (m_SimStore->GetCount() > 0) {
+        for (const auto& row : m_SimStore->m_Rows) {
+            if (row && row->m_Description == name) {
+                ShowMessageBox(IDS_RESULTS_ALREADY_IN_TABLE);
+                return false;
+            }
+        }
+        if (kind != m_SimStore->m_Automatic) {
+            ShowMessageBox(IDS_MIXED_TRANSMISSION_KINDS);
+            return false;
+        }
+    } else {
+        m_SimStore->m_Automatic = kind;
+    }
+    CSimTable& row = m_SimStore->AddRow();
+    row.Copy(&run);
+    row.m_Description = name;
+
+    if (GetPathName().empty())
+        SetPathName(AutoComparisonPath().string(), false);
+    // A row that is not yet saved is a change like any other.
+    SetModifiedFlag(true);
+    const bool saved = OnSaveDocument(GetPathName());
+    UpdateAllViews(nullptr);
+    return saved;
+}
+
+bool CSimCompDoc::RemoveResults(const std::string& name)
+{
+    if (name.empty()) {
+        ShowMessageBox(IDS_NO_RESULTS_ID_TO_DELETE);
+        return false;
+    }
+    const bool removed = m_SimStore && m_SimStore->RemoveDescription(name) > 0;
+    UpdateAllViews(nullptr);
+    return removed;
+}
+
+void CSimCompDoc::OnEdit()
+{
+    if (!m_SimStore)
+        return;
+    // A results document without a run (a ".sim" file opened) has no route
+    // to hold against the rows'.
+    if (const CResultsDoc* results = LastRunWithResults();
+        results && !takeRoute(results->GetSimDataRef().m_SimTable))
+        return;
+    CTorvaneApp* app = GetTorvaneApp();
+    std::unique_ptr<CSimStore> edited =
+        EditSimComparisonTable(*m_SimStore, app ? app->GetMainWindow() : nullptr);
+    if (!edited)
+        return;
+    m_SimStore = std::move(edited);
+    SetModifiedFlag(true);
+    RefreshViews();
+}
+
+void CSimCompDoc::OnFileSave()
+{
+    if (CTorvaneApp* app = GetTorvaneApp())
+        app->Features().UseFeature(FEATURE_SAVE_SIMULATION_COMP);
+    if (GetPathName().empty())
+        SaveDocument(true);
+    else
+        OnSaveDocument(GetPathName());
+}
+
+void CSimCompDoc::OnFileSaveAs()
+{
+    if (CTorvaneApp* app = GetTorvaneApp())
+        app->Features().UseFeature(FEATURE_SAVE_SIMULATION_COMP);
+    SaveDocument(true);
+}
+
+void CSimCompDoc::UpdateSummary()
+{
+    PrepareForSave();
+    m_Title = m_SimStore->m_Comment;
+    m_Comments = m_SimStore->m_Comment;
+}
+
+bool CSimCompDoc::OnSaveDocument(const std::string& path)
+{
+    if (!m_SimStore)
+        return false;
+    if (!SaveComparisonFile(
+            path, DOCUMENT_KIND, *this, [this] { UpdateSummary(); },
+            [this](CStorageHelper& root) { return m_SimStore->Write(root); }))
+        return false;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CSimCompDoc::OnOpenDocument(const std::string& path)
+{
+    if (!m_SimStore)
+        return false;
+    SetPathName(path, false);
+    if (!OpenComparisonFile(
+            path, DOCUMENT_KIND, OLDEST_VERSION, *this,
+            [this](CStorageHelper& root, std::int16_t version) { return m_SimStore->Read(root, version); }))
+        return false;
+    SetModifiedFlag(false);
+    UpdateAllViews(nullptr);
+    return true;
+}
+
+bool CSimCompDoc::SaveDocument(bool)
+{
+    const std::optional<std::string> target =
+        ChooseComparisonPath(GetPathName(), GetTitle(), SIM_COMP_EXTENSION, saveFileDialog());
+    if (!target || !OnSaveDocument(*target))
+        return false;
+    SetPathName(*target, false);
+    return true;
+}

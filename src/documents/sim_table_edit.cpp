@@ -1,0 +1,78 @@
+#include "documents/sim_table_edit.h"
+
+#include "documents/config_table_edit.h"
+#include "app/string_ids.h"
+#include "foundation/message_sink.h"
+#include "foundation/messages.h"
+#include "foundation/string_table.h"
+#include "simulation/row_storages.h"
+#include "model/config.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t MAX_DELETED_AT_ONCE = 20;
+
+} // namespace
+
+std::int32_t RunTransmissionKind(const CSimTable& row)
+{
+    return row.m_Config && row.m_Config->m_Transmission.IsAutomatic() ? 1 : 0;
+}
+
+CSimTableEdit::CSimTableEdit(const CSimStore& store, const CSimTable* run)
+    : m_Store(std::make_unique<CSimStore>()), m_pRun(run)
+{
+    m_Store->Copy(&store);
+}
+
+std::vector<std::string> CSimTableEdit::Lines() const
+{
+    return ComparisonRowLines(*m_Store);
+}
+
+void CSimTableEdit::SetDescription(const std::string& description)
+{
+    m_Description = FirstCharacters(description, MAX_DESCRIPTION);
+}
+
+CSimTableEdit::AddResult CSimTableEdit::AddCurrentSimulation()
+{
+    if (m_bAdded)
+        return AddResult::AlreadyAdded;
+    if (m_Store->GetCount() >= CSimStore::MAX_ROWS) {
+        ShowMessageBox(IDS_DELETE_SIMULATION_BEFORE_ADDING);
+        return AddResult::Full;
+    }
+    if (m_Description.empty()) {
+        ShowMessage(LoadStringOrThrow(IDS_TYPE_A_DESCRIPTION_FOR_CURRENT) + LoadStringOrThrow(IDS_SIMULATION_INTO_TABLE),
+                    MB_OK);
+        return AddResult::NoDescription;
+    }
+    std::string description = m_Description;
+    if (description == "auto") {
+        description = FormatText(IDS_CONFIG_N, static_cast<int>(Lines().size() + 1));
+        m_Description.clear();
+    }
+    if (!m_pRun)
+        return AddResult::NoRun;
+    const std::int32_t kind = RunTransmissionKind(*m_pRun);
+    if (m_Store->GetCount() > 0 && kind != m_Store->m_Automatic) {
+        ShowMessageBox(IDS_MIXED_TRANSMISSION_KINDS);
+        return AddResult::MixedKinds;
+    }
+    if (m_Store->GetCount() == 0)
+        m_Store->m_Automatic = kind;
+    CSimTable& row = m_Store->AddRow();
+    row.Copy(m_pRun);
+    row.m_Description = description;
+    m_bAdded = true;
+    return AddResult::Added;
+}
+
+void CSimTableEdit::DeleteLines(std::vector<int> selected)
+{
+    RemoveRowsAt(m_Store->m_Rows, std::move(selected), MAX_DELETED_AT_ONCE);
+    m_bAdded = false;
+}

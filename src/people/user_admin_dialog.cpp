@@ -1,0 +1,103 @@
+#include "people/user_admin_dialog.h"
+
+#include "people/user_details_dialog.h"
+#include "dataset/data_file_manager.h"
+#include "foundation/services.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+CUserAdminDialog::CUserAdminDialog(QWidget* parent)
+    : CUserAdminDialog(GetDataFileManager()->GetUserDataFile(), GetDataFileManager()->GetAddressDataFile(),
+                       *GetCurrentUser(), parent)
+{
+}
+
+CUserAdminDialog::CUserAdminDialog(CUserDataFile& users, CAddressDataFile& addresses,
+                                   CCurrentUser& currentUser, QWidget* parent)
+    : QDialog(parent), m_Users(users), m_Admin(users, addresses, currentUser)
+{
+    build();
+    m_Admin.Open();
+    showRows();
+}
+
+void CUserAdminDialog::build()
+{
+    setWindowTitle(QStringLiteral("User Administration"));
+    m_List = new QListWidget(this);
+    m_List->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* label = new QLabel(QStringLiteral("&Users:"), this);
+    label->setBuddy(m_List);
+
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setDefault(true);
+    m_Remove = new QPushButton(QStringLiteral("&Remove User"), this);
+    m_ChangeDetails = new QPushButton(QStringLiteral("Change &Details..."), this);
+    m_Remove->setEnabled(false);
+    m_ChangeDetails->setEnabled(false);
+
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(label);
+    listColumn->addWidget(m_List);
+    auto* buttonColumn = new QVBoxLayout;
+    buttonColumn->addSpacing(label->sizeHint().height() + listColumn->spacing());
+    buttonColumn->addWidget(close);
+    buttonColumn->addWidget(m_Remove);
+    buttonColumn->addWidget(m_ChangeDetails);
+    buttonColumn->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(listColumn, 1);
+    layout->addLayout(buttonColumn);
+
+    setTabOrder(m_List, close);
+    setTabOrder(close, m_Remove);
+    setTabOrder(m_Remove, m_ChangeDetails);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_Remove, &QPushButton::clicked, this, &CUserAdminDialog::onRemoveUser);
+    connect(m_ChangeDetails, &QPushButton::clicked, this, &CUserAdminDialog::onChangeDetails);
+    connect(m_List, &QListWidget::itemSelectionChanged, this, &CUserAdminDialog::onSelectionChanged);
+    m_List->setFocus();
+}
+
+void CUserAdminDialog::showRows()
+{
+    {
+        const QSignalBlocker quiet(m_List);
+        m_List->clear();
+        for (const std::string& name : m_Admin.Names())
+            m_List->addItem(QString::fromStdString(name));
+        m_List->setCurrentRow(m_Admin.GetSelected());
+    }
+    updateButtons();
+}
+
+void CUserAdminDialog::updateButtons()
+{
+    m_ChangeDetails->setEnabled(m_Admin.CanChangeDetails());
+    m_Remove->setEnabled(m_Admin.CanRemoveUser());
+}
+
+void CUserAdminDialog::onSelectionChanged()
+{
+    const QList<QListWidgetItem*> selected = m_List->selectedItems();
+    m_Admin.Select(selected.isEmpty() ? -1 : m_List->row(selected.front()));
+    updateButtons();
+}
+
+void CUserAdminDialog::onRemoveUser()
+{
+    if (m_Admin.RemoveUser())
+        showRows();
+}
+
+void CUserAdminDialog::onChangeDetails()
+{
+    CDetailsDialogEditor editor(m_Users, this);
+    if (m_Admin.ChangeDetails(editor))
+        showRows();
+}
