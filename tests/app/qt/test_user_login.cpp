@@ -123,7 +123,7 @@ class CScriptedSink : public CMessageSink {
 public:
     int Show(const std::string& text, unsigned flags, unsigned helpId) override
     {
-        m_Messages.push_back({text, flags, helpId});
+        m_Messages.push_back({text, flags, helpId, {}});
         if ((flags & MB_BUTTONMASK) == MB_OK)
             return IDOK;
         if (m_Answers.empty())
