@@ -10,6 +10,8 @@
 #include "model/transmission_tables.h"
 #include "reports/charts/vehicle_power_graph.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -76,6 +78,10 @@ void BM_VehiclePowerFillAndRender(benchmark::State& state)
         bench.chart.SetDrawMode(DRAW_MODE_DRAW);
         const QImage image = bench.chart.GetImage();
         benchmark::DoNotOptimize(image.constBits());
+        // The chart hands the items of its old curves to the event loop to
+        // delete, as the program's loop does between two refreshes; without
+        // this they pile up and every render draws them all again.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["sets"] = bench.chart.NumSets;
 }
