@@ -93,7 +93,12 @@ record() {
     local name
     name=$(basename "$program")
     if [[ $name == qtest_* ]]; then
-      TORVANE_CONFIG_HOME=$scratch/$name QT_QPA_PLATFORM=offscreen "$program" -functions > "$out/cases/$name.txt"
+      # A QtTest program runs the class its first argument names.
+      local class
+      for class in $("$program" --classes); do
+        TORVANE_CONFIG_HOME=$scratch/$name QT_QPA_PLATFORM=offscreen "$program" "$class" -functions |
+          sed "s/^/$class::/" >> "$out/cases/$name.txt"
+      done
     else
       # A parameterized case's listing shows its parameter's bytes, pointers
       # among them; only the name counts.
@@ -116,6 +121,11 @@ record() {
 #!/usr/bin/env bash
 keep=\$TORVANE_BASELINE_PDF
 asker=\$(basename "\$(readlink /proc/\$PPID/exe)")
+# A QtTest program's classes run as processes of their own, side by side:
+# each keeps its PDFs apart, so that their order is the class's own.
+if [[ \$asker == qtest_* ]]; then
+  asker=\$asker.\$(tr '\\0' '\\n' < /proc/\$PPID/cmdline | sed -n 2p)
+fi
 for arg in "\$@"; do
   if [[ -f \$arg && \$(head -c 4 "\$arg" 2>/dev/null) == %PDF ]]; then
     mkdir -p "\$keep/\$asker"

@@ -10,9 +10,9 @@ shots=${2:-${TMPDIR:-/tmp}/torvane-walkthrough}
 screen=${3:-1600x1000}
 mkdir -p "$shots"
 here=$(cd "$(dirname "$0")/.." && pwd)
-for walk in qtest_app_test_walkthrough qtest_app_test_dialog_keys; do
+for walk in TestWalkthrough TestDialogKeys; do
   TORVANE_SHOTS_DIR=$(cd "$shots" && pwd) QT_QPA_PLATFORM=xcb \
     LSAN_OPTIONS=suppressions=$here/tests/lsan.supp \
-    xvfb-run -a -s "-screen 0 ${screen}x24" "$build/tests/$walk"
+    xvfb-run -a -s "-screen 0 ${screen}x24" "$build/tests/qtest_app" "$walk"
 done
 echo "Pictures of every window: $shots"

@@ -4,6 +4,7 @@
 #include "app/about_dialog.h"
 #include "app/release_notes.h"
 #include "foundation/services.h"
+#include "test_classes.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -187,5 +188,5 @@ void TestAboutDialog::theBoxShowsTheVersionAndTheNotes()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
-QTEST_MAIN(TestAboutDialog)
+TORVANE_TEST_CLASS(TestAboutDialog)
 #include "test_about_dialog.moc"

@@ -4,6 +4,7 @@
 // are installed later.
 #include "app/app_commands.h"
 #include "app_test_folders.h"
+#include "test_classes.h"
 #include "uikit/blank_view.h"
 #include "uikit/command_ids.h"
 #include "documents/component_editors.h"
@@ -500,5 +501,5 @@ void TestAppCommands::paneKeysStayWithoutEffect()
     }
 }
 
-QTEST_MAIN(TestAppCommands)
+TORVANE_TEST_CLASS(TestAppCommands)
 #include "test_app_commands.moc"

@@ -6,6 +6,7 @@
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "model/config.h"
+#include "test_classes.h"
 
 #include <QtTest>
 
@@ -54,5 +55,5 @@ void TestBatchCommand::aScriptRunsItsConfigurationsOverItsRoutes()
     app.CloseAllDocuments();
 }
 
-QTEST_MAIN(TestBatchCommand)
+TORVANE_TEST_CLASS(TestBatchCommand)
 #include "test_batch_command.moc"

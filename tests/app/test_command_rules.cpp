@@ -1,5 +1,6 @@
 // The table of command rules: every command against the states that decide
 // it, and the main window taking its items' states from the table.
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "app/command_rules.h"
 #include "app/command_table.h"
@@ -231,5 +232,5 @@ void TestCommandRules::theWindowTakesTheTablesStateButNeedsAHandler()
     QVERIFY(frame.Command(ID_PERFORMANCE_ACCELERATION)->isChecked());
 }
 
-QTEST_MAIN(TestCommandRules)
+TORVANE_TEST_CLASS(TestCommandRules)
 #include "test_command_rules.moc"

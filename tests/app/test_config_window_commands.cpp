@@ -2,6 +2,7 @@
 // Fuel Map dialog as the documents and commands use them, over the shipped
 // data and sample configurations.
 #include "app/app_commands.h"
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "app/component_dialog_factory.h"
 #include "documents/config_doc.h"
@@ -348,5 +349,5 @@ void TestConfigWindowCommands::fuelMapOfAnEngineThatUsesDef()
     QCOMPARE(listed, expected);
 }
 
-QTEST_MAIN(TestConfigWindowCommands)
+TORVANE_TEST_CLASS(TestConfigWindowCommands)
 #include "test_config_window_commands.moc"

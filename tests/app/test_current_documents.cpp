@@ -4,6 +4,7 @@
 // yet, new configurations with their limit and preset engine, the selected
 // configuration following the active window, and the path and recent-file
 // rule of the document base.
+#include "test_classes.h"
 #include "uikit/blank_view.h"
 #include "documents/config_doc.h"
 #include "uikit/doc_template.h"
@@ -490,5 +491,5 @@ void TestCurrentDocuments::mainWindowWithTwoConfigurations()
         QVERIFY(frame.grab().save(QString::fromLocal8Bit(shots) + "/main_window_two_configurations.png"));
 }
 
-QTEST_MAIN(TestCurrentDocuments)
+TORVANE_TEST_CLASS(TestCurrentDocuments)
 #include "test_current_documents.moc"

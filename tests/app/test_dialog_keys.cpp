@@ -59,6 +59,7 @@
 #include "simulation/qt/route_select_dialog.h"
 #include "simulation/route_builder.h"
 #include "simulation/sim_store.h"
+#include "test_classes.h"
 
 #include "app_test_folders.h"
 #include "chart_checks.h"
@@ -386,5 +387,5 @@ void TestDialogKeys::theWalkFindsClashesAndUnlabelledFields()
     QCOMPARE(problems[3], QStringLiteral("mnemonic leads nowhere: QLabel \"&Orphan\""));
 }
 
-QTEST_MAIN(TestDialogKeys)
+TORVANE_TEST_CLASS(TestDialogKeys)
 #include "test_dialog_keys.moc"

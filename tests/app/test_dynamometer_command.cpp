@@ -4,6 +4,7 @@
 // failing profile keep no run; without a report the logs are the output.
 #include "app_test_folders.h"
 #include "modal.h"
+#include "test_classes.h"
 
 #include "uikit/command_ids.h"
 #include "app/dynamometer_command.h"
@@ -197,5 +198,5 @@ void TestDynamometerCommand::withoutAReportTheLogsAreTheOutput()
     QCOMPARE(first, std::string("INPUTS:\r"));
 }
 
-QTEST_MAIN(TestDynamometerCommand)
+TORVANE_TEST_CLASS(TestDynamometerCommand)
 #include "test_dynamometer_command.moc"

@@ -6,6 +6,7 @@
 #include "app/file_details.h"
 #include "foundation/storage_helper.h"
 #include "foundation/summary.h"
+#include "test_classes.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -221,5 +222,5 @@ void TestFileDetails::dialogShowsTheSelectedConfiguration()
 
 Q_DECLARE_METATYPE(FILETIME)
 
-QTEST_MAIN(TestFileDetails)
+TORVANE_TEST_CLASS(TestFileDetails)
 #include "test_file_details.moc"

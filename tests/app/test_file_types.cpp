@@ -2,6 +2,7 @@
 // .cfg, .pct or .sct is the Torvane document of that name, while a text file
 // named .cfg (the settings of many another program) stays text.
 #include "foundation/storage_helper.h"
+#include "test_classes.h"
 
 #include <QMimeDatabase>
 #include <QProcess>
@@ -93,5 +94,5 @@ void TestFileTypes::typeOfAFile()
     QCOMPARE(found.inherits(QStringLiteral("application/x-ole-storage")), compound);
 }
 
-QTEST_MAIN(TestFileTypes)
+TORVANE_TEST_CLASS(TestFileTypes)
 #include "test_file_types.moc"

@@ -1,6 +1,7 @@
 // Customize Views: the dialog shows the main window's choices, "All Charts"
 // sets all eleven, OK stores them in the main window, Apply followed by
 // Cancel (or Escape) stores nothing.
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "app/format_dialog.h"
 #include "app/main_frame.h"
@@ -148,5 +149,5 @@ void TestFormatDialog::shots()
     SaveShot(&dialog, QStringLiteral("customize_views"));
 }
 
-QTEST_MAIN(TestFormatDialog)
+TORVANE_TEST_CLASS(TestFormatDialog)
 #include "test_format_dialog.moc"

@@ -1,6 +1,7 @@
 // The main window's rules that need no window: toolbar picture size by screen
 // width, the title, the component marks, the Utilities menu by access level,
 // where the help is found, and the Customize Views choices.
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "app/command_table.h"
 #include "app/format_choices.h"
@@ -277,5 +278,5 @@ void TestFrameRules::allChartsSetsTheElevenChoicesOnly()
     QVERIFY(!views.contains(ViewFormat::PerformanceCurves));
 }
 
-QTEST_APPLESS_MAIN(TestFrameRules)
+TORVANE_TEST_CLASS_APPLESS(TestFrameRules)
 #include "test_frame_rules.moc"

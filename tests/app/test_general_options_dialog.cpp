@@ -3,6 +3,7 @@
 #include "app/general_options_dialog.h"
 #include "foundation/current_user.h"
 #include "shots.h"
+#include "test_classes.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -68,5 +69,5 @@ void TestGeneralOptionsDialog::shots()
     SaveShot(&dialog, QStringLiteral("options"));
 }
 
-QTEST_MAIN(TestGeneralOptionsDialog)
+TORVANE_TEST_CLASS(TestGeneralOptionsDialog)
 #include "test_general_options_dialog.moc"

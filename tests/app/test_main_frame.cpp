@@ -1,6 +1,7 @@
 // The main window: toolbar by screen width, menus, the Utilities menu by
 // access level, the component bar with its marks, the title, the help, and
 // closing with the document windows' save questions.
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "app/main_frame.h"
 #include "app/pictures.h"
@@ -715,5 +716,5 @@ void TestMainFrame::droppedFilesOpenAsTheCommandLinesDo()
     QVERIFY(!enterText.isAccepted());
 }
 
-QTEST_MAIN(TestMainFrame)
+TORVANE_TEST_CLASS(TestMainFrame)
 #include "test_main_frame.moc"

@@ -5,6 +5,7 @@
 // the recent-file list holds four configurations and opens them into the
 // automatic comparison; every command repaints the main window and leaves
 // the automatic additions suppressed. The file dialog is scripted here.
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
@@ -432,5 +433,5 @@ void TestOpenCommands::recentFileListHoldsFourConfigurations()
              (std::vector<std::string>{opened[0], opened[4], opened[3], opened[2]}));
 }
 
-QTEST_MAIN(TestOpenCommands)
+TORVANE_TEST_CLASS(TestOpenCommands)
 #include "test_open_commands.moc"

@@ -2,6 +2,7 @@
 // configuration, which view prints which kind of report, the page marks and
 // the advisory notes that join a configuration's pages, Cancel, the preview
 // with the component bar put away, and the worksheet's errors.
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "documents/config_doc.h"
 #include "uikit/doc_template.h"
@@ -441,5 +442,5 @@ void TestPrintCommands::printerSetupLeavesThePrinterInPortrait()
     QCOMPARE(&program.app.Printer(), &printer);
 }
 
-QTEST_MAIN(TestPrintCommands)
+TORVANE_TEST_CLASS(TestPrintCommands)
 #include "test_print_commands.moc"

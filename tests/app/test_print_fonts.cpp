@@ -7,6 +7,7 @@
 #include "app_test_folders.h"
 #include "foundation/canvas.h"
 #include "foundation/settings_store.h"
+#include "test_classes.h"
 
 #include <QtTest>
 
@@ -177,5 +178,5 @@ void TestPrintFonts::theApplicationHandsThemOut()
     QVERIFY(app.Settings().DeleteKey(key));
 }
 
-QTEST_MAIN(TestPrintFonts)
+TORVANE_TEST_CLASS(TestPrintFonts)
 #include "test_print_fonts.moc"

@@ -9,6 +9,7 @@
 #include "foundation/string_table.h"
 #include "reports/printing/report_pages.h"
 #include "shots.h"
+#include "test_classes.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -275,5 +276,5 @@ void TestPrintReportsDialog::shot()
     SaveShot(&dialog, QStringLiteral("print_reports_%1").arg(QTest::currentDataTag()));
 }
 
-QTEST_MAIN(TestPrintReportsDialog)
+TORVANE_TEST_CLASS(TestPrintReportsDialog)
 #include "test_print_reports_dialog.moc"

@@ -5,6 +5,7 @@
 #include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
+#include "test_classes.h"
 #include "uikit/view_formats.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
@@ -55,7 +56,7 @@ void TestQuitting::everyQuestionComesBeforeAnyWindowCloses()
 
     // A: a saved sample with two result windows, changed; B: a new
     // configuration, changed and used last.
-    CScriptedSink sink;
+    CAnsweringSink sink;
     const fs::path sample = folders.Root() / "A.cfg";
     fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / "Manual T10-1650.cfg", sample);
     QPointer<CConfigDoc> a = qobject_cast<CConfigDoc*>(app.OpenDocumentFile(sample.string()));
@@ -97,5 +98,5 @@ void TestQuitting::everyQuestionComesBeforeAnyWindowCloses()
     app.CloseAllDocuments();
 }
 
-QTEST_MAIN(TestQuitting)
+TORVANE_TEST_CLASS(TestQuitting)
 #include "test_quitting.moc"

@@ -2,6 +2,7 @@
 // settings so that the next start finds the same list.
 #include "app/recent_file_list.h"
 #include "foundation/settings_store.h"
+#include "test_classes.h"
 
 #include <QtTest>
 
@@ -90,5 +91,5 @@ void TestRecentFileList::reopeningTheNewestFileWritesNothing()
     QVERIFY(inode() != written);
 }
 
-QTEST_MAIN(TestRecentFileList)
+TORVANE_TEST_CLASS(TestRecentFileList)
 #include "test_recent_file_list.moc"

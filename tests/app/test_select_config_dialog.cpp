@@ -10,6 +10,7 @@
 #include "foundation/message_sink.h"
 #include "modal.h"
 #include "shots.h"
+#include "test_classes.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -213,5 +214,5 @@ void TestSelectConfigDialog::shot()
     dialog.List()->hidePopup();
 }
 
-QTEST_MAIN(TestSelectConfigDialog)
+TORVANE_TEST_CLASS(TestSelectConfigDialog)
 #include "test_select_config_dialog.moc"

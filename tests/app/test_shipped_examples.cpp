@@ -6,6 +6,7 @@
 // example, fails too, so a new example cannot be shipped untried.
 #include "app_test_folders.h"
 #include "modal.h"
+#include "test_classes.h"
 
 #include "uikit/command_ids.h"
 #include "documents/config_comp_doc.h"
@@ -217,5 +218,5 @@ void TestShippedExamples::eachOpensThroughItsCommand()
         QVERIFY2((message.flags & (MB_YESNO | MB_YESNOCANCEL | MB_OKCANCEL)) != 0, message.text.c_str());
 }
 
-QTEST_MAIN(TestShippedExamples)
+TORVANE_TEST_CLASS(TestShippedExamples)
 #include "test_shipped_examples.moc"

@@ -2,6 +2,7 @@
 // middle, framed by one pixel on each side, centred on the screen.
 #include "app/title_splash.h"
 #include "shots.h"
+#include "test_classes.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -55,5 +56,5 @@ void TestTitleSplash::pictureRectIsCentred()
     QCOMPARE(CTitle::PictureRect(window).size(), QSize(467, 525));
 }
 
-QTEST_MAIN(TestTitleSplash)
+TORVANE_TEST_CLASS(TestTitleSplash)
 #include "test_title_splash.moc"

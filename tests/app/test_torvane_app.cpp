@@ -16,6 +16,7 @@
 #include "foundation/services.h"
 #include "foundation/settings_store.h"
 #include "foundation/version.h"
+#include "test_classes.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -295,5 +296,5 @@ void TestTorvaneApp::aFileNamedOnTheCommandLineOpens()
     QVERIFY(answers.texts.empty() || answers.texts.size() == 1); // at most the release-notes question
 }
 
-QTEST_MAIN(TestTorvaneApp)
+TORVANE_TEST_CLASS(TestTorvaneApp)
 #include "test_torvane_app.moc"

@@ -8,6 +8,7 @@
 #include "app/about_dialog.h"
 #include "app/custom_file_dialog.h"
 #include "people/access_code_setup.h"
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "app/component_dialog_factory.h"
 #include "documents/config_doc.h"
@@ -3444,5 +3445,5 @@ void TestWalkthrough::theGuidesTourIsFollowed()
     QVERIFY(ShotsOfPdf(pdf, "65-tour-customer-report", 80));
 }
 
-QTEST_MAIN(TestWalkthrough)
+TORVANE_TEST_CLASS(TestWalkthrough)
 #include "test_walkthrough.moc"

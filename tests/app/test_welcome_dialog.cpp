@@ -4,6 +4,7 @@
 #include "app/welcome_dialog.h"
 #include "foundation/current_user.h"
 #include "shots.h"
+#include "test_classes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -116,5 +117,5 @@ void TestWelcomeDialog::shots()
     SaveShot(&dialog, QStringLiteral("welcome"));
 }
 
-QTEST_MAIN(TestWelcomeDialog)
+TORVANE_TEST_CLASS(TestWelcomeDialog)
 #include "test_welcome_dialog.moc"

@@ -7,6 +7,7 @@
 #include "model/accessories.h"
 #include "modal.h"
 #include "shots.h"
+#include "test_classes.h"
 #include "ui_accessories_dialog.h"
 
 #include <QDialogButtonBox>
@@ -249,5 +250,5 @@ void TestAccessoriesDialog::applyOkAndCancel()
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ACCESSORIES), STATUS_SET);
 }
 
-QTEST_MAIN(TestAccessoriesDialog)
+TORVANE_TEST_CLASS(TestAccessoriesDialog)
 #include "test_accessories_dialog.moc"

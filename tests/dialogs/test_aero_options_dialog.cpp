@@ -16,6 +16,7 @@
 #include "model/aerodynamics.h"
 #include "modal.h"
 #include "shots.h"
+#include "test_classes.h"
 #include "ui_aero_options_dialog.h"
 #include "ui_applic_dialog.h"
 
@@ -386,5 +387,5 @@ void TestAeroOptionsDialog::theEstimateRoundsHalfUp()
     QCOMPARE(aero.FormatDragCoefficient(), std::string("0.13"));
 }
 
-QTEST_MAIN(TestAeroOptionsDialog)
+TORVANE_TEST_CLASS(TestAeroOptionsDialog)
 #include "test_aero_options_dialog.moc"

@@ -20,6 +20,7 @@
 #include "model/config.h"
 #include "modal.h"
 #include "shots.h"
+#include "test_classes.h"
 #include "ui_aero_options_dialog.h"
 #include "ui_applic_dialog.h"
 
@@ -579,5 +580,5 @@ void TestApplicDialog::thePictureOfTheVehicle()
     }
 }
 
-QTEST_MAIN(TestApplicDialog)
+TORVANE_TEST_CLASS(TestApplicDialog)
 #include "test_applic_dialog.moc"

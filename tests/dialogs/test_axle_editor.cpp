@@ -2,6 +2,7 @@
 // user folder: the lists by maker and drive type, ratios kept exactly, add,
 // modify and delete with their refusals, and the user's files untouched by
 // anything refused or cancelled.
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "app/torvane_app.h"
 #include "app/utilities_menu.h"
@@ -377,5 +378,5 @@ void TestAxleEditor::theDataEditorCommands()
     QVERIFY(tireBrowser);
 }
 
-QTEST_MAIN(TestAxleEditor)
+TORVANE_TEST_CLASS(TestAxleEditor)
 #include "test_axle_editor.moc"

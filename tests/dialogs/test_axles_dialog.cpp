@@ -10,6 +10,7 @@
 #include "model/transmission.h"
 #include "modal.h"
 #include "shots.h"
+#include "test_classes.h"
 #include "ui_axles_dialog.h"
 
 #include <QDialogButtonBox>
@@ -307,5 +308,5 @@ void TestAxlesDialog::applyOkAndCancel()
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_AXLES), STATUS_SET);
 }
 
-QTEST_MAIN(TestAxlesDialog)
+TORVANE_TEST_CLASS(TestAxlesDialog)
 #include "test_axles_dialog.moc"

@@ -7,6 +7,7 @@
 #include "foundation/message_sink.h"
 #include "model/engine.h"
 #include "shots.h"
+#include "test_classes.h"
 #include "ui_environment_dialog.h"
 #include "ui_fuel_map_dialog.h"
 #include "ui_performance_dialog.h"
@@ -231,5 +232,5 @@ void TestChoiceDialogs::performanceCurve()
     QCOMPARE(cancelled.GetCurve(), 0);
 }
 
-QTEST_MAIN(TestChoiceDialogs)
+TORVANE_TEST_CLASS(TestChoiceDialogs)
 #include "test_choice_dialogs.moc"

@@ -8,6 +8,7 @@
 #include "model/config_warnings.h"
 #include "performance/string_ids.h"
 #include "shots.h"
+#include "test_classes.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -189,5 +190,5 @@ void TestConfigWarnDlg::theWindowKeepsItsOwnCopyOfTheNotes()
     QCOMPARE(window->List()->count(), 2);
 }
 
-QTEST_MAIN(TestConfigWarnDlg)
+TORVANE_TEST_CLASS(TestConfigWarnDlg)
 #include "test_config_warn_dlg.moc"

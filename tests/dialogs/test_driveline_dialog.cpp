@@ -10,6 +10,7 @@
 #include "dataset/data_file_manager.h"
 #include "modal.h"
 #include "shots.h"
+#include "test_classes.h"
 #include "ui_driveline_dialog.h"
 
 #include <QDialogButtonBox>
@@ -289,5 +290,5 @@ void TestDrivelineDialog::applyOkAndCancel()
     QCOMPARE(m_Doc->GetDriveline().m_Model, std::string("Y1"));
 }
 
-QTEST_MAIN(TestDrivelineDialog)
+TORVANE_TEST_CLASS(TestDrivelineDialog)
 #include "test_driveline_dialog.moc"

@@ -4,6 +4,7 @@
 // Delete through the browser with what they leave in the tables and the
 // user's files, and the command's place in the Utilities menu.
 #include "app/app_commands.h"
+#include "test_classes.h"
 #include "uikit/blank_view.h"
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
@@ -835,5 +836,5 @@ void TestEngineDataEditor::theCommandIsHiddenForSales()
     SetToolDialog(ID_UTILITIES_ENGINE_DATA_EDITOR, nullptr);
 }
 
-QTEST_MAIN(TestEngineDataEditor)
+TORVANE_TEST_CLASS(TestEngineDataEditor)
 #include "test_engine_data_editor.moc"

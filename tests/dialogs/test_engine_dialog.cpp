@@ -18,6 +18,7 @@
 #include "model/engine.h"
 #include "modal.h"
 #include "shots.h"
+#include "test_classes.h"
 #include "ui_engine_dialog.h"
 
 #include <QComboBox>
@@ -382,5 +383,5 @@ void TestEngineDialog::theRatingLinesFitAtTheirTabStops()
     }
 }
 
-QTEST_MAIN(TestEngineDialog)
+TORVANE_TEST_CLASS(TestEngineDialog)
 #include "test_engine_dialog.moc"

@@ -7,6 +7,7 @@
 #include "foundation/services.h"
 #include "model/engine_rating.h"
 #include "shots.h"
+#include "test_classes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -369,5 +370,5 @@ void TestEngineEditDlg::theButtonsTakeAValueTypedAfterAClick()
     QCOMPARE(dialog->isVisible(), insert || refused);
 }
 
-QTEST_MAIN(TestEngineEditDlg)
+TORVANE_TEST_CLASS(TestEngineEditDlg)
 #include "test_engine_edit_dlg.moc"

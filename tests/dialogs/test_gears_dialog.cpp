@@ -7,6 +7,7 @@
 #include "model/transmission.h"
 #include "modal.h"
 #include "shots.h"
+#include "test_classes.h"
 #include "ui_gears_dialog.h"
 
 #include <QDialogButtonBox>
@@ -176,5 +177,5 @@ void TestGearsDialog::cancelLeavesTheMask()
     QCOMPARE(transmission.m_RemovedGears, expected);
 }
 
-QTEST_MAIN(TestGearsDialog)
+TORVANE_TEST_CLASS(TestGearsDialog)
 #include "test_gears_dialog.moc"

@@ -3,6 +3,7 @@
 #include "dialogs/grid.h"
 #include "dialogs/torvane_grid.h"
 #include "foundation/message_sink.h"
+#include "test_classes.h"
 
 #include <QFrame>
 #include <QScrollBar>
@@ -460,5 +461,5 @@ void TestGrid::programClicksPagingAndRanges()
     QCOMPARE(f.grid.horizontalScrollBar()->maximum(), 0);
 }
 
-QTEST_MAIN(TestGrid)
+TORVANE_TEST_CLASS(TestGrid)
 #include "test_grid.moc"

@@ -14,6 +14,7 @@
 #include "model/config.h"
 #include "modal.h"
 #include "shots.h"
+#include "test_classes.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -372,5 +373,5 @@ void TestShiftEditDlg::applyAndOkTakeAValueTypedAfterAClick()
     QVERIFY(Texts(sink).empty());
 }
 
-QTEST_MAIN(TestShiftEditDlg)
+TORVANE_TEST_CLASS(TestShiftEditDlg)
 #include "test_shift_edit_dlg.moc"

@@ -14,6 +14,7 @@
 #include "modal.h"
 #include "scripted_sink.h"
 #include "shots.h"
+#include "test_classes.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -334,5 +335,5 @@ void TestTireEditor::deleteSelectsTheFirstModel()
     QCOMPARE(browser.Size()->text(), QString("516.0"));
 }
 
-QTEST_MAIN(TestTireEditor)
+TORVANE_TEST_CLASS(TestTireEditor)
 #include "test_tire_editor.moc"

@@ -8,6 +8,7 @@
 #include "model/tires.h"
 #include "modal.h"
 #include "shots.h"
+#include "test_classes.h"
 #include "ui_tires_dialog.h"
 
 #include <QDialogButtonBox>
@@ -289,5 +290,5 @@ void TestTiresDialog::applyOkAndCancel()
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_TIRES), STATUS_SET);
 }
 
-QTEST_MAIN(TestTiresDialog)
+TORVANE_TEST_CLASS(TestTiresDialog)
 #include "test_tires_dialog.moc"

@@ -22,6 +22,7 @@
 #include "modal.h"
 #include "scripted_sink.h"
 #include "shots.h"
+#include "test_classes.h"
 #include "ui_aux_trans_dialog.h"
 #include "ui_converter_dialog.h"
 #include "ui_prog_shift_dialog.h"
@@ -863,5 +864,5 @@ void TestTransDialog::converterDialog()
     QCOMPARE(number, 5);
 }
 
-QTEST_MAIN(TestTransDialog)
+TORVANE_TEST_CLASS(TestTransDialog)
 #include "test_trans_dialog.moc"

@@ -20,6 +20,7 @@
 #include "model/engine.h"
 #include "model/transmission.h"
 #include "shots.h"
+#include "test_classes.h"
 #include "ui_trans_dialog.h"
 
 #include <QComboBox>
@@ -650,5 +651,5 @@ void TestTransEdDialog::cancelChangesNothing()
     QVERIFY(!table().FindTransmission(key("Acme", 9, "Never")));
 }
 
-QTEST_MAIN(TestTransEdDialog)
+TORVANE_TEST_CLASS(TestTransEdDialog)
 #include "test_trans_ed_dialog.moc"

@@ -5,6 +5,7 @@
 // data cannot be read, the fuel economy chart of an engine without an
 // advanced map, the last run's results closed, and the regeneration
 // defaults after OK.
+#include "test_classes.h"
 #include "uikit/blank_view.h"
 #include "documents/component_editors.h"
 #include "documents/config_doc.h"
@@ -825,5 +826,5 @@ void TestComponentEditing::userShiftScheduleApplyStaysAfterCancel()
         QCOMPARE(doc.GetComponentStatus(component), 1);
 }
 
-QTEST_MAIN(TestComponentEditing)
+TORVANE_TEST_CLASS(TestComponentEditing)
 #include "test_component_editing.moc"

@@ -5,6 +5,7 @@
 // and keep the old file, the modified flag, the path and the recent-file
 // list.
 #include "documents/config_doc.h"
+#include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
@@ -436,5 +437,5 @@ void TestConfigDocFile::saveAsEntersTheRecentFileList()
     QCOMPARE(reopened->GetConfig().m_Transmission.m_Model, std::string("T10-1650"));
 }
 
-QTEST_MAIN(TestConfigDocFile)
+TORVANE_TEST_CLASS(TestConfigDocFile)
 #include "test_config_doc_file.moc"

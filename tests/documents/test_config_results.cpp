@@ -4,6 +4,7 @@
 // the changed configuration, the commands toggling the chart or the table by
 // the main window's choice, All Graphs opening only what is missing, and the
 // fuel map chart following new Fuel Map Plot choices.
+#include "test_classes.h"
 #include "uikit/blank_view.h"
 #include "documents/config_doc.h"
 #include "uikit/doc_template.h"
@@ -524,5 +525,5 @@ void TestConfigResults::fuelMapPlotOnTheOnlyWindowAsksToSave()
     QVERIFY(!fixture.app.GetTemplate(DocTemplateId::Config).HasDocuments());
 }
 
-QTEST_MAIN(TestConfigResults)
+TORVANE_TEST_CLASS(TestConfigResults)
 #include "test_config_results.moc"

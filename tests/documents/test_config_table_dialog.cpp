@@ -7,6 +7,7 @@
 #include "documents/config_doc.h"
 #include "documents/config_table_dialog.h"
 #include "documents/config_table_edit.h"
+#include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
@@ -196,5 +197,5 @@ void TestConfigTableDialog::editTakesTheCopyOnOkOnly()
     doc->SetModifiedFlag(false);
 }
 
-QTEST_MAIN(TestConfigTableDialog)
+TORVANE_TEST_CLASS(TestConfigTableDialog)
 #include "test_config_table_dialog.moc"

@@ -3,6 +3,7 @@
 // drivelines, refused and damaged files, failed saves, the rules of adding
 // and removing rows, the save question, and the automatic comparison that
 // follows the configurations opened and closed.
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "documents/component_editors.h"
 #include "documents/config_comp_doc.h"
@@ -810,5 +811,5 @@ void TestPerfCompDoc::plotPerformanceCurves()
     QVERIFY(chart());
 }
 
-QTEST_MAIN(TestPerfCompDoc)
+TORVANE_TEST_CLASS(TestPerfCompDoc)
 #include "test_perf_comp_doc.moc"

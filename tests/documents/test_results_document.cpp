@@ -4,6 +4,7 @@
 // runs join the automatic simulation comparison and leave it with their
 // results.
 #include "documents/config_doc.h"
+#include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "documents/journey_doc.h"
 #include "app/main_frame.h"
@@ -539,5 +540,5 @@ void TestResultsDocument::aSimFileOpensWithoutResults()
     QVERIFY(results->PromptToSave(true));
 }
 
-QTEST_MAIN(TestResultsDocument)
+TORVANE_TEST_CLASS(TestResultsDocument)
 #include "test_results_document.moc"

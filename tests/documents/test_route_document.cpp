@@ -3,6 +3,7 @@
 // round loads again, the same route and direction loads nothing, and a
 // document left without a usable route (a cancelled first choice, a route
 // that fails to load) closes itself; route files read and write nothing.
+#include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "documents/journey_doc.h"
 #include "app/main_frame.h"
@@ -286,5 +287,5 @@ void TestRouteDocument::selectRouteCommand()
     QVERIFY(route->GetLoadedRoute().m_Reversed);
 }
 
-QTEST_MAIN(TestRouteDocument)
+TORVANE_TEST_CLASS(TestRouteDocument)
 #include "test_route_document.moc"

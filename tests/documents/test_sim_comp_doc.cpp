@@ -4,6 +4,7 @@
 // comparison over a modified one, the Comparison Tables commands and the
 // window. The runs are results documents filled by hand; the tests of Run
 // Simulation make real ones.
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
@@ -609,5 +610,5 @@ void TestSimCompDoc::theViewDrawsTheRouteAndTheRows()
         QVERIFY(text.text != "Manual");
 }
 
-QTEST_MAIN(TestSimCompDoc)
+TORVANE_TEST_CLASS(TestSimCompDoc)
 #include "test_sim_comp_doc.moc"

@@ -4,6 +4,7 @@
 // there already), the widgets bound to it, and Comparison Tables > Edit:
 // the route check before the dialog, the copy taken on OK and nothing on
 // Cancel.
+#include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "documents/results_doc.h"
 #include "documents/sim_comp_doc.h"
@@ -262,5 +263,5 @@ void TestSimTableDialog::editChecksTheRouteThenTakesTheCopyOnOkOnly()
     QCOMPARE(doc->m_SimStore->m_RouteName, std::string("Harbour loop"));
 }
 
-QTEST_MAIN(TestSimTableDialog)
+TORVANE_TEST_CLASS(TestSimTableDialog)
 #include "test_sim_table_dialog.moc"

@@ -7,6 +7,7 @@
 #include "people/access_codes.h"
 #include "people/qt_key_derivation.h"
 #include "foundation/settings_store.h"
+#include "test_classes.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -661,5 +662,5 @@ void TestAccessCodes::aUserWhoCannotWriteTheKeyFileChangesNothing()
     }
 }
 
-QTEST_GUILESS_MAIN(TestAccessCodes)
+TORVANE_TEST_CLASS_GUILESS(TestAccessCodes)
 #include "test_access_codes.moc"

@@ -6,6 +6,7 @@
 #include "people/customers_dialog.h"
 #include "people/user_details_dialog.h"
 #include "foundation/current_customer.h"
+#include "test_classes.h"
 
 #include "people_test_support.h"
 
@@ -249,7 +250,7 @@ void TestCustomers::removingACustomer()
     m_Current = customerOf(current.toStdString());
     const int addressId = m_Folder->Customers().FindCustomer(removed.toStdString())->m_AddressId;
     const auto before = m_Folder->State();
-    CScriptedSink sink;
+    CAnsweringSink sink;
     sink.Answer(answer);
     CCustomers customers = makeCustomers();
     customers.Open();
@@ -282,7 +283,7 @@ void TestCustomers::removingACustomer()
 
 void TestCustomers::removingTheLastCustomerClearsTheCurrentOne()
 {
-    CScriptedSink sink;
+    CAnsweringSink sink;
     CCustomers customers = makeCustomers();
     customers.Open();
     for (int left = 5; left > 0; --left) {
@@ -316,7 +317,7 @@ void TestCustomers::addingACustomer()
     QFETCH(QString, message);
     const auto before = m_Folder->State();
     const CCurrentCustomer current = m_Current;
-    CScriptedSink sink;
+    CAnsweringSink sink;
     CCustomers customers = makeCustomers();
     customers.Init();
     customers.Open();
@@ -378,7 +379,7 @@ void TestCustomers::changingACustomer()
     const CCurrentCustomer changedBefore = customerOf(changed.toStdString());
     const int addressId = m_Folder->Customers().FindCustomer(changed.toStdString())->m_AddressId;
     const auto before = m_Folder->State();
-    CScriptedSink sink;
+    CAnsweringSink sink;
     CCustomers customers = makeCustomers();
     customers.Init();
     customers.Open();
@@ -423,7 +424,7 @@ void TestCustomers::changingACustomer()
 
 void TestCustomers::dialogAddsACustomerButNotAUsersName()
 {
-    CScriptedSink sink;
+    CAnsweringSink sink;
     CCustomersDialog dialog(m_Folder->Customers(), m_Folder->Addresses(), m_Folder->Users(), m_Current);
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Customers"));
@@ -531,5 +532,5 @@ void TestCustomers::dialogWithoutCustomersDisablesTheirButtons()
     QVERIFY(dialog.GetAddButton()->isEnabled());
 }
 
-QTEST_MAIN(TestCustomers)
+TORVANE_TEST_CLASS(TestCustomers)
 #include "test_customers.moc"

@@ -4,6 +4,7 @@
 #include "people/login_dialog.h"
 #include "people/qt_login_prompts.h"
 #include "foundation/address.h"
+#include "test_classes.h"
 
 #include "dialog_checks.h"
 
@@ -203,5 +204,5 @@ void TestLoginDialog::cancelledPromptsKeepWhatWasThere()
     QCOMPARE(password, std::string("wrong"));
 }
 
-QTEST_MAIN(TestLoginDialog)
+TORVANE_TEST_CLASS(TestLoginDialog)
 #include "test_login_dialog.moc"

@@ -6,6 +6,7 @@
 #include "people/user_admin.h"
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
+#include "test_classes.h"
 
 #include "people_test_support.h"
 
@@ -146,7 +147,7 @@ void TestPeopleFailedSaves::aFailedSaveChangesNothing()
     QFETCH(QString, failing);
     QFETCH(QString, told);
     const auto before = m_Folder->State();
-    CScriptedSink sink;
+    CAnsweringSink sink;
     std::vector<std::string> seenBefore;
     const Outcome outcome = run(operation, failing.toStdString(), seenBefore);
 
@@ -163,5 +164,5 @@ void TestPeopleFailedSaves::aFailedSaveChangesNothing()
     QVERIFY(m_Folder->State() != before);
 }
 
-QTEST_MAIN(TestPeopleFailedSaves)
+TORVANE_TEST_CLASS(TestPeopleFailedSaves)
 #include "test_people_failed_saves.moc"

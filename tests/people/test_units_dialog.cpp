@@ -5,6 +5,7 @@
 #include "people/units_choice.h"
 #include "people/units_dialog.h"
 #include "foundation/address.h"
+#include "test_classes.h"
 
 #include "dialog_checks.h"
 
@@ -262,5 +263,5 @@ void TestUnitsDialog::keyboardReachesEveryControl()
     QTRY_VERIFY((dialog.GetUnits(units), units == MetricSet()));
 }
 
-QTEST_MAIN(TestUnitsDialog)
+TORVANE_TEST_CLASS(TestUnitsDialog)
 #include "test_units_dialog.moc"

@@ -6,6 +6,7 @@
 #include "people/user_admin_dialog.h"
 #include "people/user_details_dialog.h"
 #include "foundation/current_user.h"
+#include "test_classes.h"
 
 #include "people_test_support.h"
 
@@ -142,7 +143,7 @@ void TestUserAdmin::removingAUserTakesItsAddressAlong()
     QFETCH(QString, selected);
     const int addressId = m_Folder->Users().FindUser(removed.toStdString())->m_AddressId;
     const auto before = m_Folder->State();
-    CScriptedSink sink;
+    CAnsweringSink sink;
     sink.Answer(answer);
     CUserAdmin admin(m_Folder->Users(), m_Folder->Addresses(), m_Current);
     admin.Open();
@@ -186,7 +187,7 @@ void TestUserAdmin::theLoggedInUserRenamesThemselves()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     QFETCH(QStringList, rows);
-    CScriptedSink sink;
+    CAnsweringSink sink;
     CUserAdmin admin(m_Folder->Users(), m_Folder->Addresses(), m_Current);
     admin.Open();
     CScriptedDetails details;
@@ -227,7 +228,7 @@ void TestUserAdmin::aNameAnotherUserHasChangesNothing()
 {
     const auto before = m_Folder->State();
     const CCurrentUser current = m_Current;
-    CScriptedSink sink;
+    CAnsweringSink sink;
     CUserAdmin admin(m_Folder->Users(), m_Folder->Addresses(), m_Current);
     admin.Open();
     CScriptedDetails details;
@@ -246,7 +247,7 @@ void TestUserAdmin::aNameAnotherUserHasChangesNothing()
 void TestUserAdmin::onlyTheLoggedInUserIsChangedAndOnlyOthersRemoved()
 {
     const auto before = m_Folder->State();
-    CScriptedSink sink;
+    CAnsweringSink sink;
     CUserAdmin admin(m_Folder->Users(), m_Folder->Addresses(), m_Current);
     admin.Open();
     QVERIFY(!admin.RemoveUser()); // the logged-in user
@@ -285,7 +286,7 @@ void TestUserAdmin::dialogButtonsFollowTheSelection()
 
 void TestUserAdmin::dialogChangesDetailsThroughTheDetailsDialog()
 {
-    CScriptedSink sink;
+    CAnsweringSink sink;
     CUserAdminDialog dialog(m_Folder->Users(), m_Folder->Addresses(), m_Current);
     dialog.show();
     bool checked = false;
@@ -313,7 +314,7 @@ void TestUserAdmin::dialogChangesDetailsThroughTheDetailsDialog()
 
 void TestUserAdmin::dialogRemovesTheSelectedUser()
 {
-    CScriptedSink sink;
+    CAnsweringSink sink;
     sink.Answer(IDYES);
     CUserAdminDialog dialog(m_Folder->Users(), m_Folder->Addresses(), m_Current);
     dialog.show();
@@ -326,5 +327,5 @@ void TestUserAdmin::dialogRemovesTheSelectedUser()
     QVERIFY(!m_Folder->Users().FindUser("guest"));
 }
 
-QTEST_MAIN(TestUserAdmin)
+TORVANE_TEST_CLASS(TestUserAdmin)
 #include "test_user_admin.moc"

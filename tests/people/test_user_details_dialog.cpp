@@ -3,6 +3,7 @@
 // zip code and phone number boxes take only their characters; every box
 // holds a number of characters, not bytes; Cancel keeps the preset values.
 #include "people/user_details_dialog.h"
+#include "test_classes.h"
 
 #include "people_test_support.h"
 
@@ -94,7 +95,7 @@ void TestUserDetailsDialog::okChecksInOrder()
     QFETCH(QString, message);
     QFETCH(Field, focus);
 
-    CScriptedSink sink;
+    CAnsweringSink sink;
     CUserDetailsDialog dialog(m_Folder->Users());
     dialog.SetDetails(preset.toStdString(), "Title", MakeAddress("", "Ames"));
     dialog.GetEdit(Field::Name)->setText(name);
@@ -120,7 +121,7 @@ void TestUserDetailsDialog::okChecksInOrder()
 
 void TestUserDetailsDialog::okGivesTheEnteredValues()
 {
-    CScriptedSink sink;
+    CAnsweringSink sink;
     CUserDetailsDialog dialog(m_Folder->Users());
     CAddress preset;
     preset.m_Lines[4] = "kept";
@@ -141,7 +142,7 @@ void TestUserDetailsDialog::okGivesTheEnteredValues()
 
 void TestUserDetailsDialog::cancelKeepsThePresetValues()
 {
-    CScriptedSink sink;
+    CAnsweringSink sink;
     CUserDetailsDialog dialog(m_Folder->Users());
     dialog.SetDetails("Metric", "Engineer", MakeAddress("Metric Works", "Portland"));
     QCOMPARE(dialog.GetEdit(Field::Company)->text(), QStringLiteral("Metric Works"));
@@ -271,5 +272,5 @@ void TestUserDetailsDialog::everyBoxIsReachedByKeyboardInOrder()
     QVERIFY(OkButton(dialog)->isDefault());
 }
 
-QTEST_MAIN(TestUserDetailsDialog)
+TORVANE_TEST_CLASS(TestUserDetailsDialog)
 #include "test_user_details_dialog.moc"

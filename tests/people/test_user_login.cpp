@@ -15,6 +15,7 @@
 #include "foundation/message_sink.h"
 #include "foundation/settings_store.h"
 #include "foundation/string_table.h"
+#include "test_classes.h"
 
 #include <QtTest>
 
@@ -605,5 +606,5 @@ void TestUserLogin::onlyOkChangesTheUnits()
     QCOMPARE(m_WriteCount, 0); // the record follows at the logout
 }
 
-QTEST_GUILESS_MAIN(TestUserLogin)
+TORVANE_TEST_CLASS_GUILESS(TestUserLogin)
 #include "test_user_login.moc"

@@ -14,6 +14,7 @@
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
+#include "test_classes.h"
 #include "uikit/view_formats.h"
 #include "uikit/painter_canvas.h"
 #include "reports/charts/report_view.h"
@@ -451,5 +452,5 @@ void TestAccelerationGraph::openedByTheChartChoice()
     QVERIFY(!m_Config->FindView<CAcceleration>());
 }
 
-QTEST_MAIN(TestAccelerationGraph)
+TORVANE_TEST_CLASS(TestAccelerationGraph)
 #include "test_acceleration_graph.moc"

@@ -8,6 +8,7 @@
 //
 // TORVANE_SHOTS_DIR=<folder> keeps 800 x 400 pictures of the three charts
 // and the two load and speed table views.
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "documents/config_doc.h"
 #include "uikit/doc_template.h"
@@ -693,5 +694,5 @@ void TestBandHistograms::printedPagesToPdf()
         page.save(QDir(shots).filePath(QStringLiteral("bands-pdf-%1.png").arg(QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-'))));
 }
 
-QTEST_MAIN(TestBandHistograms)
+TORVANE_TEST_CLASS(TestBandHistograms)
 #include "test_band_histograms.moc"

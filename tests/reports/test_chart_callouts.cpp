@@ -2,6 +2,7 @@
 // frame, and where its text stands, on a kit that measures 10 units a
 // character and 20 a line and records what it is asked to draw.
 #include "reports/charts/chart_callout.h"
+#include "test_classes.h"
 
 #include <QtTest>
 
@@ -158,5 +159,5 @@ void TestChartCallouts::noOtherStyle()
     }
 }
 
-QTEST_MAIN(TestChartCallouts)
+TORVANE_TEST_CLASS(TestChartCallouts)
 #include "test_chart_callouts.moc"

@@ -7,6 +7,7 @@
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/graph_kit.h"
 #include "reports/charts/torvane_graph.h"
+#include "test_classes.h"
 
 #include <QtTest>
 
@@ -376,5 +377,5 @@ void TestChartProperties::topLabelAsACalloutAboveThePlot()
     QCOMPARE(kit.texts[0].flags, CHART_TEXT_CENTRED);
 }
 
-QTEST_MAIN(TestChartProperties)
+TORVANE_TEST_CLASS(TestChartProperties)
 #include "test_chart_properties.moc"

@@ -4,6 +4,7 @@
 // rectangle of another size, a click on a bar reaches the chart's target,
 // and the three-dimensional bar chart draws. With TORVANE_SHOTS_DIR set the
 // charts are kept as pictures to look at.
+#include "test_classes.h"
 #include "uikit/painter_canvas.h"
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/graph_kit.h"
@@ -413,5 +414,5 @@ void TestChartRendering::clearedShowsNoData()
     QCOMPARE(countColour(image, image.rect(), 12), 0);
 }
 
-QTEST_MAIN(TestChartRendering)
+TORVANE_TEST_CLASS(TestChartRendering)
 #include "test_chart_rendering.moc"

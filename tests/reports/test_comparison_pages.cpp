@@ -5,13 +5,14 @@
 // the simulation comparison's rows, the engine comparison page's geometry,
 // the printed pages 9, 17 and 25, and the two comparison windows.
 //
-// The windows' recorded drawings are tests/app/qt/fixtures/comparison/*.txt;
+// The windows' recorded drawings are tests/reports/fixtures/comparison/*.txt;
 // after a deliberate change rewrite them with
 //     cd build/test && QT_QPA_PLATFORM=offscreen TORVANE_UPDATE_EXPECTED=1
-//     ./tests/qtest_app_test_comparison_pages windowsDrawAsExpected
+//     ./tests/qtest_reports TestComparisonPages windowsDrawAsExpected
 // With TORVANE_SHOTS_DIR set the windows are also saved as pictures.
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
+#include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "documents/results_doc.h"
 #include "documents/sim_comp_doc.h"
@@ -815,5 +816,5 @@ void TestComparisonPages::printedToPdf()
         QVERIFY2(simText.contains(QString::fromStdString(expected)), expected.c_str());
 }
 
-QTEST_MAIN(TestComparisonPages)
+TORVANE_TEST_CLASS(TestComparisonPages)
 #include "test_comparison_pages.moc"

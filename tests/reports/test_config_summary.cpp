@@ -4,13 +4,14 @@
 // the configuration's other windows with it, asking to save first), and the
 // recorded drawing of a shipped sample compared with an expected file.
 //
-// The expected drawing is tests/app/qt/fixtures/summary/manual_t10_1650.txt.
+// The expected drawing is tests/reports/fixtures/summary/manual_t10_1650.txt.
 // After a deliberate change of the summary rewrite it with
 //     cd build/test && QT_QPA_PLATFORM=offscreen TORVANE_UPDATE_EXPECTED=1
-//     ./tests/qtest_app_test_config_summary sampleDrawsAsExpected
+//     ./tests/qtest_reports TestConfigSummary sampleDrawsAsExpected
 // and review the difference like code. With TORVANE_SHOTS_DIR set, the view
 // of the sample is also saved as pictures (English and metric units).
 #include "documents/config_doc.h"
+#include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "uikit/document_view.h"
 #include "app/torvane_app.h"
@@ -716,5 +717,5 @@ void TestConfigSummary::sampleDrawsAsExpected()
     }
 }
 
-QTEST_MAIN(TestConfigSummary)
+TORVANE_TEST_CLASS(TestConfigSummary)
 #include "test_config_summary.moc"

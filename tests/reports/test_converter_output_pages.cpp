@@ -24,6 +24,7 @@
 #include "reports/tables/transmission_output_table.h"
 #include "reports/views/config_view.h"
 #include "reports/views/report_drawing.h"
+#include "test_classes.h"
 
 #include <QDir>
 #include <QFile>
@@ -556,5 +557,5 @@ void TestConverterOutputPages::automaticPagesPrintToPdf()
     }
 }
 
-QTEST_MAIN(TestConverterOutputPages)
+TORVANE_TEST_CLASS(TestConverterOutputPages)
 #include "test_converter_output_pages.moc"

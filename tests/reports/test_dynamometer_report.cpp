@@ -5,6 +5,7 @@
 #include "app_test_folders.h"
 #include "modal.h"
 #include "shots.h"
+#include "test_classes.h"
 
 #include "uikit/command_ids.h"
 #include "app/dynamometer_command.h"
@@ -198,5 +199,5 @@ void TestDynamometerReport::previewedAndPrintedAsAUserWould()
     SetDynoReportOpener(nullptr);
 }
 
-QTEST_MAIN(TestDynamometerReport)
+TORVANE_TEST_CLASS(TestDynamometerReport)
 #include "test_dynamometer_report.moc"

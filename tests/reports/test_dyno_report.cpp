@@ -13,6 +13,7 @@
 #include "reports/dyno/dyno_report_printer.h"
 #include "reports/printing/report_job.h"
 #include "simulation/dynamometer.h"
+#include "test_classes.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -569,5 +570,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDynoReport)
+TORVANE_TEST_CLASS(TestDynoReport)
 #include "test_dyno_report.moc"

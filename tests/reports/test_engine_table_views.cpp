@@ -9,6 +9,7 @@
 // TORVANE_UPDATE_EXPECTED=1 rewrites the recorded drawings instead of
 // comparing them; review the difference before committing it.
 // TORVANE_SHOTS_DIR=<folder> keeps pictures of both as a user sees them.
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "documents/config_doc.h"
 #include "app/main_frame.h"
@@ -253,5 +254,5 @@ void TestEngineTableViews::sampleDrawsAsRecorded()
     SaveShot(frame, name);
 }
 
-QTEST_MAIN(TestEngineTableViews)
+TORVANE_TEST_CLASS(TestEngineTableViews)
 #include "test_engine_table_views.moc"

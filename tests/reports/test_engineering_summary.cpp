@@ -13,6 +13,7 @@
 #include "app_test_folders.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
+#include "test_classes.h"
 #include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "model/config.h"
@@ -693,5 +694,5 @@ void TestEngineeringSummary::samplesPrintToPdf()
     }
 }
 
-QTEST_MAIN(TestEngineeringSummary)
+TORVANE_TEST_CLASS(TestEngineeringSummary)
 #include "test_engineering_summary.moc"

@@ -10,6 +10,7 @@
 //
 // TORVANE_SHOTS_DIR=<folder> keeps the printed pages as PNGs.
 #include "documents/config_doc.h"
+#include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "documents/results_doc.h"
@@ -787,5 +788,5 @@ void TestFrontPages::simulationLetterToPdf()
     document->OnCloseDocument();
 }
 
-QTEST_MAIN(TestFrontPages)
+TORVANE_TEST_CLASS(TestFrontPages)
 #include "test_front_pages.moc"

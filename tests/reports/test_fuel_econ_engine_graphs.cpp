@@ -5,6 +5,7 @@
 #include "app/app_commands.h"
 #include "documents/component_editors.h"
 #include "documents/config_comp_doc.h"
+#include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "uikit/view_formats.h"
@@ -894,5 +895,5 @@ void TestFuelEconEngineGraphs::whatAUserSees()
     doc->OnCloseDocument();
 }
 
-QTEST_MAIN(TestFuelEconEngineGraphs)
+TORVANE_TEST_CLASS(TestFuelEconEngineGraphs)
 #include "test_fuel_econ_engine_graphs.moc"

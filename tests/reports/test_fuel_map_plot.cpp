@@ -4,6 +4,7 @@
 // corner, monochrome styling, the Fuel Map window opened by the Fuel Map
 // Plot command, and a shipped DEF engine's plot as a user sees it.
 #include "app/app_commands.h"
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "documents/config_doc.h"
 #include "app/main_frame.h"
@@ -470,5 +471,5 @@ void TestFuelMapPlot::whatAUserSees()
     sample->OnCloseDocument();
 }
 
-QTEST_MAIN(TestFuelMapPlot)
+TORVANE_TEST_CLASS(TestFuelMapPlot)
 #include "test_fuel_map_plot.moc"

@@ -5,6 +5,7 @@
 // configurations open (on screen and in its printed copy), its window, and
 // what a user sees of it on screen and on paper.
 #include "app/main_frame.h"
+#include "test_classes.h"
 #include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
@@ -655,5 +656,5 @@ void TestGradeGraph::inItsView()
     QVERIFY(!m_Manual->FindView<CGradeabilityView>());
 }
 
-QTEST_MAIN(TestGradeGraph)
+TORVANE_TEST_CLASS(TestGradeGraph)
 #include "test_grade_graph.moc"

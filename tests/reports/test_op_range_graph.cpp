@@ -5,6 +5,7 @@
 // screen and on paper.
 #include "app/app_commands.h"
 #include "app/main_frame.h"
+#include "test_classes.h"
 #include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
@@ -342,5 +343,5 @@ void TestOpRangeGraph::printedPage()
     QVERIFY(CountColour(page, plot, Qt::black) > 500);
 }
 
-QTEST_MAIN(TestOpRangeGraph)
+TORVANE_TEST_CLASS(TestOpRangeGraph)
 #include "test_op_range_graph.moc"

@@ -5,6 +5,7 @@
 // route profile redrawn when another route is loaded, and both windows as a
 // user sees them.
 #include "documents/config_doc.h"
+#include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "documents/journey_doc.h"
 #include "app/main_frame.h"
@@ -460,5 +461,5 @@ void TestProfileGraphs::theWindowsAsAUserSeesThem()
     delete window;
 }
 
-QTEST_MAIN(TestProfileGraphs)
+TORVANE_TEST_CLASS(TestProfileGraphs)
 #include "test_profile_graphs.moc"

@@ -5,6 +5,7 @@
 // (also after a drawer failed). With TORVANE_SHOTS_DIR set, the pages of the
 // front cover and Acceleration job are also painted into pictures.
 #include "foundation/data_table.h"
+#include "test_classes.h"
 #include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/settings_store.h"
@@ -662,5 +663,5 @@ void TestReportJob::pagesPainted()
     drawing.EndPrinting(job);
 }
 
-QTEST_MAIN(TestReportJob)
+TORVANE_TEST_CLASS(TestReportJob)
 #include "test_report_job.moc"

@@ -3,6 +3,7 @@
 // load from their resources and draw something. When TORVANE_SHOTS_DIR names a
 // folder the vehicle pictures are also written there on one sheet to look at.
 #include "reports/printing/report_job.h"
+#include "test_classes.h"
 
 #include <QDir>
 #include <QImage>
@@ -144,5 +145,5 @@ void TestReportPictures::contactSheet()
     QVERIFY(logo.save(QDir(folder).filePath(QStringLiteral("report_logo.png"))));
 }
 
-QTEST_MAIN(TestReportPictures)
+TORVANE_TEST_CLASS(TestReportPictures)
 #include "test_report_pictures.moc"

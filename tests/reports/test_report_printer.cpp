@@ -9,6 +9,7 @@
 //
 // TORVANE_SHOTS_DIR=<folder> keeps every printed page as a PNG.
 #include "documents/config_doc.h"
+#include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "documents/results_doc.h"
@@ -672,5 +673,5 @@ void TestReportPrinter::thePrintDialogComesFirstAndItsCancelPrintsNothing()
     printer.setOutputFileName({});
 }
 
-QTEST_MAIN(TestReportPrinter)
+TORVANE_TEST_CLASS(TestReportPrinter)
 #include "test_report_printer.moc"

@@ -3,6 +3,7 @@
 // configuration and filled once it is complete, clicks reaching the chart,
 // the one delayed refresh, the chart kept the view's size, Edit > Copy and
 // the chart deleted with the view.
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "documents/config_doc.h"
 #include "uikit/doc_template.h"
@@ -337,5 +338,5 @@ void TestReportView::closingDeletesTheChartOnce()
     QVERIFY(!chartWindow);
 }
 
-QTEST_MAIN(TestReportView)
+TORVANE_TEST_CLASS(TestReportView)
 #include "test_report_view.moc"

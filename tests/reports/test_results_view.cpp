@@ -6,6 +6,7 @@
 //
 // TORVANE_SHOTS_DIR=<folder> keeps a picture of the window.
 #include "documents/config_doc.h"
+#include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "documents/results_doc.h"
@@ -429,5 +430,5 @@ void TestResultsView::shot()
     SaveShot(m_Frame.get(), "simulation_summary");
 }
 
-QTEST_MAIN(TestResultsView)
+TORVANE_TEST_CLASS(TestResultsView)
 #include "test_results_view.moc"

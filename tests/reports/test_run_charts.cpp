@@ -11,6 +11,7 @@
 // TORVANE_SHOTS_DIR=<folder> keeps 800 x 400 pictures of both charts and the
 // printed pages.
 #include "documents/config_doc.h"
+#include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "documents/results_doc.h"
@@ -752,5 +753,5 @@ void TestRunCharts::printedPages()
     QCOMPARE(charted, 2);
 }
 
-QTEST_MAIN(TestRunCharts)
+TORVANE_TEST_CLASS(TestRunCharts)
 #include "test_run_charts.moc"

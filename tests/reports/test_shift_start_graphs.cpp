@@ -21,6 +21,7 @@
 #include "reports/charts/shift_graph.h"
 #include "reports/charts/start_graph.h"
 #include "reports/printing/report_pages.h"
+#include "test_classes.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -690,5 +691,5 @@ void TestShiftStartGraphs::printedPages()
     QVERIFY(CountColour(image, plot, Qt::black) > 500);
 }
 
-QTEST_MAIN(TestShiftStartGraphs)
+TORVANE_TEST_CLASS(TestShiftStartGraphs)
 #include "test_shift_start_graphs.moc"

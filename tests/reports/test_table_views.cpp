@@ -9,6 +9,7 @@
 // comparing it; review the difference before committing it.
 // TORVANE_SHOTS_DIR=<folder> keeps pictures of an acceleration table and a
 // run table as a user sees them.
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "documents/config_doc.h"
 #include "uikit/doc_template.h"
@@ -709,5 +710,5 @@ void TestTableViews::startabilityCopyNamesEachGearOnce()
     QVERIFY(copied.find("Application") != std::string::npos);
 }
 
-QTEST_MAIN(TestTableViews)
+TORVANE_TEST_CLASS(TestTableViews)
 #include "test_table_views.moc"

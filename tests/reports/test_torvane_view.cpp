@@ -3,6 +3,7 @@
 // the section kinds behind the double-click and the cursor, the captions,
 // errors raised while drawing, Edit > Copy reaching the active window, the
 // keys that scroll, and the print-page catalogue with its selection.
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "app/main_frame.h"
 #include "uikit/torvane_doc.h"
@@ -420,5 +421,5 @@ void TestTorvaneView::selectionOfAReportKind()
     QCOMPARE(selection.Get(1), -1);
 }
 
-QTEST_MAIN(TestTorvaneView)
+TORVANE_TEST_CLASS(TestTorvaneView)
 #include "test_torvane_view.moc"

@@ -5,6 +5,7 @@
 // sees of it on screen, and its printed page.
 #include "app/app_commands.h"
 #include "app/main_frame.h"
+#include "test_classes.h"
 #include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
@@ -793,5 +794,5 @@ void TestVehiclePowerGraph::printedPage()
     QVERIFY(CountColour(page, upper, GraphColour(16)) > 2000);
 }
 
-QTEST_MAIN(TestVehiclePowerGraph)
+TORVANE_TEST_CLASS(TestVehiclePowerGraph)
 #include "test_vehicle_power_graph.moc"

@@ -7,6 +7,7 @@
 // it, and the blocks freed with the job. With TORVANE_SHOTS_DIR set, both
 // pages are also printed to worksheet.pdf there.
 #include "foundation/current_user.h"
+#include "test_classes.h"
 #include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
@@ -289,5 +290,5 @@ void TestWorksheetPage::printedToPdf()
     QCOMPARE(total, 2);
 }
 
-QTEST_MAIN(TestWorksheetPage)
+TORVANE_TEST_CLASS(TestWorksheetPage)
 #include "test_worksheet_page.moc"

@@ -1,6 +1,6 @@
 #pragma once
 // What the tests of the user and customer dialogs share: a scratch user
-// folder holding the people fixtures (tests/app/qt/fixtures/people), the
+// folder holding the people fixtures (tests/people/fixtures), the
 // address, user and customer tables loaded from it, a dump of both their
 // memory and their files, a message sink whose questions the test answers,
 // and a Details editor that answers with scripted values.
@@ -24,12 +24,12 @@
 
 // Records every message; answers each question with the next scripted
 // answer, or with its default button when none is left.
-class CScriptedSink : public CMessageSink {
+class CAnsweringSink : public CMessageSink {
 public:
-    CScriptedSink() : m_Previous(&GetMessageSink()) { SetMessageSink(this); }
-    ~CScriptedSink() override { SetMessageSink(m_Previous); }
-    CScriptedSink(const CScriptedSink&) = delete;
-    CScriptedSink& operator=(const CScriptedSink&) = delete;
+    CAnsweringSink() : m_Previous(&GetMessageSink()) { SetMessageSink(this); }
+    ~CAnsweringSink() override { SetMessageSink(m_Previous); }
+    CAnsweringSink(const CAnsweringSink&) = delete;
+    CAnsweringSink& operator=(const CAnsweringSink&) = delete;
 
     int Show(const std::string& text, unsigned flags, unsigned helpId) override
     {
@@ -112,7 +112,7 @@ public:
         m_Folders.installParent = m_Root.string() + "/";
         CDataFile::SetDefaultFolders(&m_Folders);
         for (const char* file : {"AddressU.csv", "UserU.csv", "CustomerU.csv"})
-            std::filesystem::copy_file(std::filesystem::path(TORVANE_TEST_DIR) / "qt/fixtures/people" / file,
+            std::filesystem::copy_file(std::filesystem::path(TORVANE_TESTS_DIR) / "people/fixtures" / file,
                                        UserDir() / file);
         m_Addresses = std::make_unique<CAddressDataFile>();
         m_Users = std::make_unique<CUserDataFile>();

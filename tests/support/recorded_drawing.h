@@ -1,10 +1,10 @@
 #pragma once
 // A recorded drawing as text, one line a text, rectangle, fill and line, and
-// its comparison with an expected file kept under tests/app/qt/fixtures, so
+// its comparison with an expected file kept under tests/reports/fixtures, so
 // that any change of a window's drawing shows in review.
 //
 // TORVANE_UPDATE_EXPECTED=1 rewrites the expected files instead of comparing:
-//     cd build/test && QT_QPA_PLATFORM=offscreen TORVANE_UPDATE_EXPECTED=1 tests/qtest_app_<test>
+//     cd build/test && QT_QPA_PLATFORM=offscreen TORVANE_UPDATE_EXPECTED=1 tests/qtest_<folder> <TestClass>
 #include "foundation/recording_canvas.h"
 
 #include <cstdlib>
@@ -73,7 +73,7 @@ inline bool UpdatingExpectedFiles()
 // asked); else the first line that differs, or that the file is missing.
 inline std::string DifferenceFromExpectedFile(const std::string& drawn, const std::string& name)
 {
-    const std::filesystem::path path = std::filesystem::path(TORVANE_TEST_DIR) / "qt" / "fixtures" / name;
+    const std::filesystem::path path = std::filesystem::path(TORVANE_TESTS_DIR) / "reports" / "fixtures" / name;
     if (UpdatingExpectedFiles()) {
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary | std::ios::trunc) << drawn;

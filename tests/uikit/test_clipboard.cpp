@@ -1,4 +1,5 @@
 #include "foundation/clipboard_text.h"
+#include "test_classes.h"
 #include "uikit/clipboard.h"
 
 #include <QClipboard>
@@ -22,5 +23,5 @@ void TestClipboard::gridGoesOnTheClipboardAsText()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Gear\tSpeed\r\n1st\t  12.3"));
 }
 
-QTEST_MAIN(TestClipboard)
+TORVANE_TEST_CLASS(TestClipboard)
 #include "test_clipboard.moc"

@@ -1,3 +1,4 @@
+#include "test_classes.h"
 #include "uikit/message_box_sink.h"
 
 #include <QAbstractButton>
@@ -87,5 +88,5 @@ void TestMessageBoxSink::captionedBoxShowsItsCaption()
     QCOMPARE(text, QStringLiteral("Fiailed to bring up index"));
 }
 
-QTEST_MAIN(TestMessageBoxSink)
+TORVANE_TEST_CLASS(TestMessageBoxSink)
 #include "test_message_box_sink.moc"

@@ -1,4 +1,5 @@
 #include "foundation/data_table.h"
+#include "test_classes.h"
 #include "uikit/painter_canvas.h"
 #include "needed_tools.h"
 
@@ -284,5 +285,5 @@ void TestPainterCanvas::clipHidesWhatLiesOutsideUntilRestore()
     QVERIFY(isDark(image, 10, 160));
 }
 
-QTEST_MAIN(TestPainterCanvas)
+TORVANE_TEST_CLASS(TestPainterCanvas)
 #include "test_painter_canvas.moc"

@@ -2,6 +2,7 @@
 // documents in windows of an MDI area, opening and closing views, the save
 // prompt, the save-changes pass over a template's documents and the title a
 // path gives, and what the documents and views ask of their host.
+#include "test_classes.h"
 #include "uikit/blank_view.h"
 #include "uikit/doc_template.h"
 #include "uikit/document_host.h"
@@ -467,5 +468,5 @@ void TestTorvaneDoc::theHostHearsOfListedPathsAndActiveWindows()
     QCOMPARE(host.activated.back(), second);
 }
 
-QTEST_MAIN(TestTorvaneDoc)
+TORVANE_TEST_CLASS(TestTorvaneDoc)
 #include "test_torvane_doc.moc"

@@ -1,3 +1,4 @@
+#include "test_classes.h"
 #include "uikit/window_helpers.h"
 
 #include <QCheckBox>
@@ -147,5 +148,5 @@ void TestWindowHelpers::appendDocFilter()
     QCOMPARE(list.ToQtFilter(), QStringLiteral("Configuration Files (*.cfg);;Performance Comparison (*.pct)"));
 }
 
-QTEST_MAIN(TestWindowHelpers)
+TORVANE_TEST_CLASS(TestWindowHelpers)
 #include "test_window_helpers.moc"

@@ -3,13 +3,14 @@
 // an upshift at 1800 r/min, and a small axle table of its maker's ratios:
 // the current column, one list column per alternative lined up with the row
 // labels, the speed unit, and sideways scrolling.
-#include "../../app/qt/app_test_folders.h"
-#include "../../app/qt/chart_checks.h"
+#include "app_test_folders.h"
+#include "chart_checks.h"
 #include "calculator_test_support.h"
 #include "datafiles/axle_data_file.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "performance/qt/axle_comparison_dialog.h"
+#include "test_classes.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -191,5 +192,5 @@ void TestAxleComparisonDialog::anEmptyTableLeavesTheListEmpty()
     QCOMPARE(dialog.Current(2)->text(), QStringLiteral("1912"));
 }
 
-QTEST_MAIN(TestAxleComparisonDialog)
+TORVANE_TEST_CLASS(TestAxleComparisonDialog)
 #include "test_axle_comparison_dialog.moc"

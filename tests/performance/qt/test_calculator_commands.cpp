@@ -4,6 +4,7 @@
 // configuration or marks it modified. Pictures of each dialog over the main
 // window, in English and in metric units, go to TORVANE_SHOTS_DIR.
 #include "app/app_commands.h"
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "documents/config_doc.h"
 #include "app/main_frame.h"
@@ -226,5 +227,5 @@ void TestCalculatorCommands::whatAUserSees()
     QVERIFY(!m_Manual->IsModified());
 }
 
-QTEST_MAIN(TestCalculatorCommands)
+TORVANE_TEST_CLASS(TestCalculatorCommands)
 #include "test_calculator_commands.moc"

@@ -4,6 +4,7 @@
 #include "calculator_test_support.h"
 #include "foundation/message_sink.h"
 #include "performance/qt/idlewise_dialog.h"
+#include "test_classes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -178,5 +179,5 @@ void TestIdlewiseDialog::okNamesTheFieldOutOfRange()
     QCOMPARE(again.Input(IDLE_SPEED)->text(), QStringLiteral("45"));
 }
 
-QTEST_MAIN(TestIdlewiseDialog)
+TORVANE_TEST_CLASS(TestIdlewiseDialog)
 #include "test_idlewise_dialog.moc"

@@ -3,6 +3,7 @@
 // the unit texts follow the user's units.
 #include "calculator_test_support.h"
 #include "performance/qt/ratio_calculator.h"
+#include "test_classes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -124,5 +125,5 @@ void TestRatioCalculator::closeAndEscapeEndIt()
     QVERIFY(!calculator.isVisible());
 }
 
-QTEST_MAIN(TestRatioCalculator)
+TORVANE_TEST_CLASS(TestRatioCalculator)
 #include "test_ratio_calculator.moc"

@@ -5,6 +5,7 @@
 #include "app_test_folders.h"
 #include "modal.h"
 #include "shots.h"
+#include "test_classes.h"
 
 #include "simulation/qt/dynamometer_dialogs.h"
 
@@ -198,5 +199,5 @@ void TestDynamometerEngineDialog::noEngineDataIsTold()
              QStringLiteral("The engine data holds no engine rating to choose."));
 }
 
-QTEST_MAIN(TestDynamometerEngineDialog)
+TORVANE_TEST_CLASS(TestDynamometerEngineDialog)
 #include "test_dynamometer_engine_dialog.moc"

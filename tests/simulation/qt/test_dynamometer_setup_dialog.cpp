@@ -4,6 +4,7 @@
 #include "dialog_checks.h"
 #include "modal.h"
 #include "shots.h"
+#include "test_classes.h"
 
 #include "simulation/dynamometer.h"
 #include "simulation/qt/dynamometer_dialogs.h"
@@ -339,5 +340,5 @@ void TestDynamometerSetupDialog::browseReplacesTheName()
     QCOMPARE(dialog.FileNameEdit()->text(), chosen);
 }
 
-QTEST_MAIN(TestDynamometerSetupDialog)
+TORVANE_TEST_CLASS(TestDynamometerSetupDialog)
 #include "test_dynamometer_setup_dialog.moc"

@@ -8,6 +8,7 @@
 #include "model/config.h"
 #include "shots.h"
 #include "simulation/qt/prepare_sim_dialog.h"
+#include "test_classes.h"
 
 #include "dialog_checks.h"
 
@@ -290,5 +291,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPrepareSimDialog)
+TORVANE_TEST_CLASS(TestPrepareSimDialog)
 #include "test_prepare_sim_dialog.moc"

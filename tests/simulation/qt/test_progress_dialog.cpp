@@ -18,6 +18,7 @@
 #include "simulation/qt/progress_dialog.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
+#include "test_classes.h"
 
 #include <QImage>
 #include <QLabel>
@@ -472,5 +473,5 @@ void TestProgressDialog::resultsDoNotDependOnTheSlices()
     QVERIFY(large == headless);
 }
 
-QTEST_MAIN(TestProgressDialog)
+TORVANE_TEST_CLASS(TestProgressDialog)
 #include "test_progress_dialog.moc"

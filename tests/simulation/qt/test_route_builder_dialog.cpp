@@ -2,6 +2,7 @@
 // route tables, on a small network in a scratch folder.
 #include "route_dialog_support.h"
 #include "scripted_sink.h"
+#include "test_classes.h"
 
 #include "simulation/qt/route_builder_dialog.h"
 
@@ -181,5 +182,5 @@ void TestRouteBuilderDialog::aFailedSaveIsToldAndChangesNothing()
     QVERIFY(network.UserFiles() == before);
 }
 
-QTEST_MAIN(TestRouteBuilderDialog)
+TORVANE_TEST_CLASS(TestRouteBuilderDialog)
 #include "test_route_builder_dialog.moc"

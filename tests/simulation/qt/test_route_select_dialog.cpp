@@ -5,6 +5,7 @@
 #include "route_dialog_support.h"
 #include "scripted_sink.h"
 #include "shots.h"
+#include "test_classes.h"
 
 #include "simulation/qt/route_builder_dialog.h"
 #include "simulation/qt/route_select_dialog.h"
@@ -275,5 +276,5 @@ void TestRouteSelectDialog::chooseRouteOnTheShippedNetwork()
     builder.reject();
 }
 
-QTEST_MAIN(TestRouteSelectDialog)
+TORVANE_TEST_CLASS(TestRouteSelectDialog)
 #include "test_route_select_dialog.moc"

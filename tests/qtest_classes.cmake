@@ -1,0 +1,28 @@
+# Run after a QtTest program is linked: lists its test classes and writes the
+# CTest lines that run each class as a process of its own.
+# -D BINARY=<test program> -D NAME=<program name> -D OUTPUT=<file to write>
+# -D CONFIG_HOME=<folder under which each process gets its settings folder>
+# -D SOURCES=<how many test sources the program has: each registers one class>
+# -D ENVIRONMENT=<what every class's process gets besides, |-separated>
+execute_process(COMMAND ${BINARY} --classes
+  OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${BINARY} --classes failed (${result})")
+endif()
+string(REGEX MATCHALL "[^\n]+" classes "${listing}")
+string(REPLACE "|" ";" environment "${ENVIRONMENT}")
+# A source that registers no class would never run, and no one would notice.
+list(LENGTH classes count)
+if(NOT count EQUAL SOURCES)
+  message(FATAL_ERROR "${BINARY} has ${count} test classes for ${SOURCES} sources: each test source "
+    "registers its class with TORVANE_TEST_CLASS")
+endif()
+
+set(lines "")
+foreach(class IN LISTS classes)
+  set(test ${NAME}.${class})
+  string(APPEND lines "add_test([=[${test}]=] [=[${BINARY}]=] [=[${class}]=])\n"
+    "set_tests_properties([=[${test}]=] PROPERTIES ENVIRONMENT "
+    "[=[QT_QPA_PLATFORM=offscreen;TORVANE_CONFIG_HOME=${CONFIG_HOME}/${test};${environment}]=])\n")
+endforeach()
+file(WRITE ${OUTPUT} "${lines}")
