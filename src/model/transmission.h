@@ -65,6 +65,7 @@ public:
     // --- Kind ------------------------------------------------------------------
     // An automatic: its gears sit behind a torque converter and shift by load.
     bool IsAutomatic() const { return m_Automatic != 0; }
+    void SetAutomatic(bool automatic) { m_Automatic = automatic ? 1 : 0; }
     // The maker's automated family (IsVX9Model): a box without a converter
     // that shifts for the driver on its own fixed pattern.
     bool IsAutomatedFamily() const { return m_IsVX9 != 0; }
