@@ -395,6 +395,7 @@ public:
     double FindKFactorRpm(double kFactor) const override;
     double GetInputRatio() const override { return m_Transmission.m_InRatio; }
 
+private:
     CApplication m_Application;
     CAxles m_Axles;
     CAccessories m_Accessories;
@@ -402,11 +403,8 @@ public:
     CTires m_Tires;
     CTransmission m_Transmission;
     CDrivelineData m_Driveline; // MDT: the driveline's torque limit, lb-ft
-
-    // The document fills the defaults, the regeneration editor the edited values.
     CRegenSettings m_Regen;
 
-private:
     // Over this configuration's own components, in every constructor.
     CVehiclePhysics m_Physics{m_Application, m_Axles,        m_Accessories, m_Engine,
                               m_Tires,       m_Transmission, m_Driveline};

@@ -348,7 +348,6 @@ public:
     std::uint8_t m_NForwardGears = 12; // 0..18
     std::uint8_t m_ShiftSchedule = SHIFT_PROGRESSIVE;
     std::uint8_t m_Sales = 0;
-    std::uint8_t m_Automatic = 0; // with torque converter
     std::uint8_t m_Electronic = 0;
     std::uint8_t m_NReverseGears = 2;                                // 0..4
     std::array<double, 3> m_ProgressiveSpeed{18.0, 44.0, 45.0};      // mile/h; stored, not calculated with
@@ -360,6 +359,8 @@ public:
     double m_T800Torque = 0.0; // lb-ft, for the data editor
 
 private:
+    std::uint8_t m_Automatic = 0; // with torque converter; 0 or 1
+
     const std::vector<GEAR_ENTRY>& steps(Direction direction) const
     {
         return direction == Direction::Forward ? m_ForwardSteps : m_ReverseSteps;
