@@ -55,9 +55,9 @@ void SetManualGears(CTransmission& transmission)
 // 1700 r/min.
 void SetAutomatic(CConfig& config)
 {
-    CTransmission& transmission = config.m_Transmission;
+    CTransmission& transmission = config.GetTransmission();
     const double ratios[] = {3.51, 1.91, 1.43, 1.0, 0.75, 0.64};
-    transmission.m_Automatic = 1;
+    transmission.SetAutomatic(true);
     transmission.m_ShiftSchedule = SHIFT_STANDARD;
     transmission.m_NForwardGears = 6;
     transmission.m_NReverseGears = 1;
@@ -66,7 +66,7 @@ void SetAutomatic(CConfig& config)
     transmission.m_ReverseGears[0] = TRANS_GEAR{4.8, 0.92, 0.0, 1, 0};
     transmission.m_InEfficiency = 0.98;
 
-    CEngine& engine = config.m_Engine;
+    CEngine& engine = config.GetEngine();
     if (!engine.BuildKFactorCurve(config))
         throw std::runtime_error("no K-factor curve for the automatic");
     const auto kAt = [&](double rpm) {
@@ -129,18 +129,18 @@ public:
         engine.SetupSplines();
 
         for (CConfig* config : {&manual, &automatic}) {
-            config->m_Engine = engine;
-            config->m_Tires.SetSize(500, 1.0, 0.0);
-            config->m_Driveline.m_MDT = 20000;
+            config->SetEngine(engine);
+            config->GetTires().SetSize(500, 1.0, 0.0);
+            config->GetDriveline().m_MDT = 20000;
             for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
                 config->SetStatus(component, STATUS_SET);
         }
-        SetManualGears(manual.m_Transmission);
+        SetManualGears(manual.GetTransmission());
         SetAutomatic(automatic);
         for (CConfig* config : {&manual, &automatic}) {
             config->CheckEngineTransmission(true);
             if (config->GetStatus(COMPONENT_ACCESSORIES) != STATUS_SET ||
-                config->m_Transmission.GetStepCount(Direction::Forward) == 0)
+                config->GetTransmission().GetStepCount(Direction::Forward) == 0)
                 throw std::runtime_error("a configuration could not be assembled");
         }
     }
@@ -184,7 +184,7 @@ struct StepPoint {
 std::vector<StepPoint> StepPoints(const CConfig& config)
 {
     std::vector<StepPoint> points;
-    const std::uint8_t steps = config.m_Transmission.GetStepCount(Direction::Forward);
+    const std::uint8_t steps = config.GetTransmission().GetStepCount(Direction::Forward);
     int share = 0;
     for (double speed = 2.0; speed <= 64.0; speed += 0.25) {
         std::uint8_t step = 0;
@@ -332,7 +332,7 @@ void BM_OperatingPoint(benchmark::State& state)
     RunOverPoints(state, config, [&](const StepPoint& p) {
         const double effectiveWeight = config.GetEffectiveWeight(kWeight, Direction::Forward, p.step);
         const CPowerBalance balance = config.GetPowerBalance(PointAt(p, effectiveWeight), 2500.0, true);
-        const double efficiency = config.m_Transmission.GetGearEfficiency(Direction::Forward, p.step);
+        const double efficiency = config.GetTransmission().GetGearEfficiency(Direction::Forward, p.step);
         const CPowerDemand full = CConfig::GetEngineDemand(balance, 3.0, p.speed, effectiveWeight, efficiency);
         const CPowerDemand demand =
             CConfig::GetEngineDemand(balance, p.acceleration, p.speed, effectiveWeight, efficiency);

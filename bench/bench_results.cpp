@@ -108,27 +108,27 @@ public:
         }
         fuelData.LoadDataFromCodeModule();
 
-        if (config.m_Engine.LoadFromDataFiles(10001, true, {engines, pairs, maps, fuelData}) != 0 ||
-            !config.m_Engine.SetupSplines())
+        if (config.GetEngine().LoadFromDataFiles(10001, true, {engines, pairs, maps, fuelData}) != 0 ||
+            !config.GetEngine().SetupSplines())
             throw std::runtime_error("the cruise pairing 10001 did not load");
-        CTransmission& transmission = config.m_Transmission;
+        CTransmission& transmission = config.GetTransmission();
         transmission.m_Manufacturer = "Torbek";
         transmission.m_NForwardGears = 10;
         transmission.SetModel("T10-1650");
         transmission.m_ShiftSchedule = SHIFT_PROGRESSIVE;
         if (transmission.LoadFromDataFiles({transmissions, gears, losses, converters}) != 0)
             throw std::runtime_error("the T10-1650 did not load");
-        config.m_Axles.m_Manufacturer = "Meritor";
-        config.m_Axles.m_Ratio[0] = 3.42;
-        config.m_Tires.SetTireType(1);
-        config.m_Tires.SetSize(489, 1.0, 20.0 / 12.0);
-        config.m_Driveline.m_MDT = 20000;
+        config.GetAxles().m_Manufacturer = "Meritor";
+        config.GetAxles().m_Ratio[0] = 3.42;
+        config.GetTires().SetTireType(1);
+        config.GetTires().SetSize(489, 1.0, 20.0 / 12.0);
+        config.GetDriveline().m_MDT = 20000;
         for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
             config.SetStatus(component, STATUS_SET);
         config.CheckEngineTransmission(true);
-        if (config.m_Transmission.GetStepCount(Direction::Forward) != 10)
+        if (config.GetTransmission().GetStepCount(Direction::Forward) != 10)
             throw std::runtime_error("the configuration could not be assembled");
-        store = std::make_unique<COneEngineStore>(config.m_Engine);
+        store = std::make_unique<COneEngineStore>(config.GetEngine());
     }
     ~CShippedManual()
     {

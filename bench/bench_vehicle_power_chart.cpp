@@ -39,10 +39,10 @@ struct VEHICLE_POWER_BENCH : bench_app::CBenchApp {
         CConfig& vehicle = config->GetConfig();
         const CEngineTables engines{data.GetEngineDataFile(), data.GetCPEngineDataFile(), data.GetFuelMapDataFile(),
                                     data.GetFuelDataDataFile()};
-        if (vehicle.m_Engine.LoadFromDataFiles(CRUISE_PAIRING, true, engines) != 0 ||
-            !vehicle.m_Engine.SetupSplines())
+        if (vehicle.GetEngine().LoadFromDataFiles(CRUISE_PAIRING, true, engines) != 0 ||
+            !vehicle.GetEngine().SetupSplines())
             throw std::runtime_error("the cruise rating did not load");
-        CTransmission& transmission = vehicle.m_Transmission;
+        CTransmission& transmission = vehicle.GetTransmission();
         transmission.m_Manufacturer = "Torbek";
         transmission.m_NForwardGears = 18;
         transmission.SetModel("T18-2250");

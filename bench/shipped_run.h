@@ -71,14 +71,14 @@ private:
              m.GetTorqueConverterDataFile()},
             m.GetConverterCompatibilityDataFile()};
         auto config = std::make_unique<CConfig>();
-        if (config->m_Engine.LoadFromDataFiles(kEngineId, false, tables.engine) != 0)
+        if (config->GetEngine().LoadFromDataFiles(kEngineId, false, tables.engine) != 0)
             throw std::runtime_error("the engine did not load");
-        config->m_Engine.SetupSplines();
+        config->GetEngine().SetupSplines();
         CTransmissionData record;
         bool found = false;
         for (int i = 0; !found && m.GetTransmissionDataFile().GetRecord(record, i) == 0; ++i)
             found = record.m_Model == model;
-        CTransmission& transmission = config->m_Transmission;
+        CTransmission& transmission = config->GetTransmission();
         transmission.m_Manufacturer = record.m_Manufacturer;
         transmission.m_NForwardGears = static_cast<std::uint8_t>(record.m_NForwardGears);
         transmission.SetModel(record.m_Model);
@@ -86,7 +86,7 @@ private:
         if (!found || transmission.LoadFromDataFiles(tables.transmission) != 0)
             throw std::runtime_error("the transmission did not load");
         transmission.m_ShiftSchedule = transmission.IsAutomatedFamily() ? SHIFT_VX9 : SHIFT_STANDARD;
-        config->m_Driveline.m_MDT = 20000;
+        config->GetDriveline().m_MDT = 20000;
         for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
             config->SetStatus(component, STATUS_SET);
         config->CheckEngineTransmission(true);

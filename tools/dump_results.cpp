@@ -205,15 +205,15 @@ std::unique_ptr<CConfig> TripTractor(const char* box, Regeneration regeneration)
     auto config = ShippedTractor(box);
     if (!config || regeneration == Regeneration::None)
         return config;
-    const auto key = RegenApplicationKey(config->m_Application.GetCategory());
+    const auto key = RegenApplicationKey(config->GetApplication().GetCategory());
     if (!key) {
         ADD_FAILURE() << "no regeneration key";
         return nullptr;
     }
     LoadRegenerationDefaults(*config, *key, ShippedDataSet::Manager(), false);
-    EXPECT_TRUE(config->m_Regen.m_RegenDataLoaded) << box;
+    EXPECT_TRUE(config->GetRegenSettings().m_RegenDataLoaded) << box;
     if (regeneration == Regeneration::TenthTriggers) {
-        CRegenSettings& regen = config->m_Regen;
+        CRegenSettings& regen = config->GetRegenSettings();
         regen.m_TriggersEdited = 1;
         regen.m_EditTriggerHours = regen.m_TriggerHours / 10.0;
         regen.m_EditTriggerMiles = regen.m_TriggerMiles / 10.0;
@@ -310,7 +310,7 @@ public:
     {
         const std::size_t from = results.m_States.size() - 1;
         m_Inner.Step(last, results, context);
-        const int top = context.config.m_Transmission.GetStepCount(Direction::Forward) - 1;
+        const int top = context.config.GetTransmission().GetStepCount(Direction::Forward) - 1;
         for (std::size_t i = from; i < results.m_States.size(); ++i)
             watch(results.m_States[i], top, context.route);
     }

@@ -67,8 +67,8 @@ constexpr SAMPLE kSamples[] = {
 // converter at stall).
 CDrivelineData SampleDriveline(const CConfig& config, const CDataFileManager& data)
 {
-    const CTransmission& transmission = config.m_Transmission;
-    double torque = config.m_Engine.m_Rated.PeakTorque * transmission.GetGearRatio(Direction::Forward, 0);
+    const CTransmission& transmission = config.GetTransmission();
+    double torque = config.GetEngine().m_Rated.PeakTorque * transmission.GetGearRatio(Direction::Forward, 0);
     if (transmission.IsAutomatic())
         torque *= transmission.GetTorqueRatioAtSpeedRatio(0.0);
     CDrivelineData chosen;
@@ -97,8 +97,8 @@ TEST_F(SampleConfigurations, Write)
     for (const SAMPLE& sample : kSamples) {
         auto config = ShippedTractor(sample.transmission);
         ASSERT_TRUE(config) << sample.transmission;
-        config->m_Driveline = SampleDriveline(*config, Manager());
-        ASSERT_FALSE(config->m_Driveline.m_Model.empty()) << sample.transmission;
+        config->SetDriveline(SampleDriveline(*config, Manager()));
+        ASSERT_FALSE(config->GetDriveline().m_Model.empty()) << sample.transmission;
         CSummary summary;
         UpdateConfigSummary(summary, *config);
         summary.m_Author = "Torvane";

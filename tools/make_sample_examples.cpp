@@ -172,7 +172,7 @@ protected:
         CLoadedRoute route;
         if (route.Load(routeId, false, GetRouteTables(Manager())) != CLoadedRoute::LOADED)
             return -1;
-        CTripSetup trip(config.m_Application.GetGrossWeight(1.0), CUnitSettings());
+        CTripSetup trip(config.GetApplication().GetGrossWeight(1.0), CUnitSettings());
         RUN_OPTIONS options;
         trip.FillRunOptions(options);
         options.m_Quiet = true;
@@ -234,7 +234,7 @@ TEST_F(SampleExamples, SimulationComparison)
         ASSERT_EQ(Run(Config(sample), kComparisonRoute, false, 0, 0, results), RUN_FINISHED) << sample.file;
         if (store.GetCount() == 0) {
             store.CRouteDataSettings::Copy(&results.m_SimTable);
-            store.m_Automatic = Config(sample).m_Transmission.IsAutomatic() ? 1 : 0;
+            store.m_Automatic = Config(sample).IsAutomatic() ? 1 : 0;
         }
         ASSERT_TRUE(store.IsEqual(results.m_SimTable)) << "the runs' routes differ";
         CSimTable& row = store.AddRow();

@@ -171,8 +171,8 @@ COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewForma
         const CConfig& configuration = config->GetConfig();
         context.hasConfig = true;
         context.configComplete = config->IsConfigComplete();
-        context.automatic = configuration.m_Transmission.IsAutomatic();
-        context.advancedFuelMap = !configuration.m_Engine.IsFuelMapAdvNone();
+        context.automatic = configuration.IsAutomatic();
+        context.advancedFuelMap = !configuration.GetEngine().IsFuelMapAdvNone();
         context.engineStatus = config->GetComponentStatus(1);
         context.advisoryNotes = configuration.GetAdvisoryNoteCount();
         for (const PERFORMANCE_RESULT_COMMAND& entry : CONFIG_WINDOWS) {

@@ -144,13 +144,13 @@ void CPrintCommands::OnFilePrintReports()
     PRINT_REPORTS_STATE state;
     state.configComplete = config && config->IsConfigComplete();
     if (config) {
-        state.configAutomatic = config->GetConfig().m_Transmission.IsAutomatic();
-        state.configNoAdvancedMap = config->GetConfig().m_Engine.IsFuelMapAdvNone();
+        state.configAutomatic = config->GetConfig().IsAutomatic();
+        state.configNoAdvancedMap = config->GetConfig().GetEngine().IsFuelMapAdvNone();
     }
     state.hasResults = hasResults;
     if (const CConfig* run = results ? results->GetSimDataRef().GetConfig() : nullptr) {
-        state.runAutomatic = run->m_Transmission.IsAutomatic();
-        state.runNoAdvancedMap = run->m_Engine.IsFuelMapAdvNone();
+        state.runAutomatic = run->IsAutomatic();
+        state.runNoAdvancedMap = run->GetEngine().IsFuelMapAdvNone();
     }
     state.perfComparison = firstReportView(perfComp) != nullptr;
     state.simComparison = firstReportView(simComp) != nullptr;

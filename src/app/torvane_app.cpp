@@ -749,7 +749,7 @@ void CTorvaneApp::AddToAutoPerfComparison(CConfigDoc& document, const std::strin
     // converts them once, for display.
     auto table = std::make_unique<CEnginePowerTable>(&document.GetConfig(), EnglishUnitSettings());
     const CUnitSettings units = CurrentUnitSettings();
-    const CEngineRating& rated = document.GetConfig().m_Engine.m_Rated;
+    const CEngineRating& rated = document.GetConfig().GetEngine().m_Rated;
     const std::string text = EnginePowerText(rated.RatedHP * units.GetPowerFactor(), rated.RatedRPM,
                                              rated.PeakTorque * units.GetTorqueFactor());
     comparison->AddPowerTable(std::move(table), rowName, text, text);

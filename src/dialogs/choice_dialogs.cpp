@@ -51,7 +51,7 @@ void CFuelMapTool::Run(CConfigDoc* current)
 {
     if (!current)
         return;
-    CFuelMapDialog dialog(current->GetConfig().m_Engine, m_Parent);
+    CFuelMapDialog dialog(current->GetConfig().GetEngine(), m_Parent);
     if (dialog.exec() == QDialog::Accepted)
         current->ShowFuelMapPlot(dialog.Choices());
 }

@@ -77,15 +77,15 @@ std::string CShiftEditValues::GetCellText(int row, int column) const
 
 double CShiftEditValues::speed(double r, int step) const
 {
-    const double revs = m_pConfig->m_Tires.GetRevsPerDistance(1.0);
-    return m_pTransmission->GetSpeedAtEngineRpm(m_pConfig->m_Axles, r, Direction::Forward,
+    const double revs = m_pConfig->GetTires().GetRevsPerDistance(1.0);
+    return m_pTransmission->GetSpeedAtEngineRpm(m_pConfig->GetAxles(), r, Direction::Forward,
                                                 static_cast<std::uint8_t>(step), revs);
 }
 
 double CShiftEditValues::rpm(double s, int step) const
 {
-    const double revs = m_pConfig->m_Tires.GetRevsPerDistance(1.0);
-    return m_pTransmission->GetEngineRpmAtSpeed(m_pConfig->m_Axles, s, Direction::Forward,
+    const double revs = m_pConfig->GetTires().GetRevsPerDistance(1.0);
+    return m_pTransmission->GetEngineRpmAtSpeed(m_pConfig->GetAxles(), s, Direction::Forward,
                                                 static_cast<std::uint8_t>(step), revs);
 }
 
@@ -102,7 +102,7 @@ CShiftEditValues::Commit CShiftEditValues::CommitCell(int row, int column, const
     if (text == GetCellText(row, column))
         return result;
 
-    const double governed = m_pConfig->m_Engine.GetGovernedRpm();
+    const double governed = m_pConfig->GetEngine().GetGovernedRpm();
     const double base = row == 0 ? 0.0 : CLUTCH_ENGAGE_RPM;
     double u = speed(base, row);
     const double sg = speed(governed, row);

@@ -286,7 +286,7 @@ void CTransEdValues::storeInto(CTransmission& transmission) const
         transmission.m_TorqueLimit = static_cast<std::uint16_t>(torque);
     transmission.m_Manufacturer = texts.manufacturer;
     transmission.SetModel(texts.model);
-    transmission.m_Automatic = 0;
+    transmission.SetAutomatic(false);
     transmission.m_ECoast = m_Selection.eCoast ? 1 : 0;
     transmission.m_ECoastOn = 0;
     transmission.m_NForwardGears = static_cast<std::uint8_t>(m_ForwardCount);

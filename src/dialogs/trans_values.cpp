@@ -104,7 +104,7 @@ void CTransValues::Set(const CTransmission& transmission, const TRANS_CONTEXT& i
 {
     context = inContext;
     eCoast = transmission.m_ECoast != 0;
-    automatic = transmission.m_Automatic != 0;
+    automatic = transmission.IsAutomatic();
     sales = transmission.m_Sales != 0;
     manufacturer = transmission.m_Manufacturer;
     gears = transmission.m_NForwardGears;
@@ -137,7 +137,7 @@ void CTransValues::Get(CTransmission& transmission, const CTransmissionDataFile*
         }
     }
     transmission.m_Sales = isSales ? 1 : 0;
-    transmission.m_Automatic = isAutomatic ? 1 : 0;
+    transmission.SetAutomatic(isAutomatic);
     transmission.m_Manufacturer = manufacturer;
     transmission.m_NForwardGears = static_cast<std::uint8_t>(std::clamp(gears, 0, MAX_FORWARD_GEARS));
     transmission.SetModel(model);

@@ -108,13 +108,13 @@ CConfigDoc::CConfigDoc() : m_pConfig(std::make_unique<CConfig>()) {}
 
 CConfigDoc::~CConfigDoc() = default;
 
-CApplication& CConfigDoc::GetApplication() { return m_pConfig->m_Application; }
-CEngine& CConfigDoc::GetEngine() { return m_pConfig->m_Engine; }
-CTransmission& CConfigDoc::GetTransmission() { return m_pConfig->m_Transmission; }
-CTires& CConfigDoc::GetTires() { return m_pConfig->m_Tires; }
-CAxles& CConfigDoc::GetAxles() { return m_pConfig->m_Axles; }
-CAccessories& CConfigDoc::GetAccessories() { return m_pConfig->m_Accessories; }
-CDrivelineData CConfigDoc::GetDriveline() const { return m_pConfig->m_Driveline; }
+CApplication& CConfigDoc::GetApplication() { return m_pConfig->GetApplication(); }
+CEngine& CConfigDoc::GetEngine() { return m_pConfig->GetEngine(); }
+CTransmission& CConfigDoc::GetTransmission() { return m_pConfig->GetTransmission(); }
+CTires& CConfigDoc::GetTires() { return m_pConfig->GetTires(); }
+CAxles& CConfigDoc::GetAxles() { return m_pConfig->GetAxles(); }
+CAccessories& CConfigDoc::GetAccessories() { return m_pConfig->GetAccessories(); }
+CDrivelineData CConfigDoc::GetDriveline() const { return m_pConfig->GetDriveline(); }
 
 std::int32_t CConfigDoc::GetComponentStatus(int index) const { return m_pConfig->GetStatus(index); }
 
@@ -257,9 +257,9 @@ void CConfigDoc::loadRegenerationDefaults(bool resetFirst)
         return;
     // The key only matters for an engine that has regeneration data: an
     // older one asks no question about its application.
-    const std::string key = m_pConfig->m_Engine.m_Rated.ModelYear < 2007
+    const std::string key = m_pConfig->GetEngine().m_Rated.ModelYear < 2007
                                 ? std::string()
-                                : GetApplicationKey(m_pConfig->m_Application.GetCategory());
+                                : GetApplicationKey(m_pConfig->GetApplication().GetCategory());
     ::LoadRegenerationDefaults(*m_pConfig, key, *tables, resetFirst);
 }
 
@@ -514,7 +514,7 @@ void TileAllGraphs(const QList<QMdiSubWindow*>& frames)
 
 bool CConfigDoc::HasFuelEconomy() const
 {
-    return !m_pConfig->m_Transmission.IsAutomatic() && !m_pConfig->m_Engine.IsFuelMapAdvNone();
+    return !m_pConfig->IsAutomatic() && !m_pConfig->GetEngine().IsFuelMapAdvNone();
 }
 
 // --- Component editing -------------------------------------------------------------------
@@ -535,7 +535,7 @@ CTransmissionTables programTransmissionTables(const CDataFileManager& data)
 
 } // namespace
 
-void CConfigDoc::SetDriveline(const CDrivelineData& driveline) { m_pConfig->m_Driveline = driveline; }
+void CConfigDoc::SetDriveline(const CDrivelineData& driveline) { m_pConfig->SetDriveline(driveline); }
 
 void CConfigDoc::SetComponentStatus(int index, std::int32_t value) { m_pConfig->SetStatus(index, value); }
 
@@ -585,9 +585,9 @@ void CConfigDoc::ApplyApplication(const CApplicationEditor* dialog)
     SetModifiedFlag(true);
     SetComponentStatus(COMPONENT_APPLICATION, STATUS_SET);
     if (dialog)
-        dialog->GetApplication(m_pConfig->m_Application);
-    CTransmission& transmission = m_pConfig->m_Transmission;
-    if (transmission.GetAuxRatioCount() != 0 && m_pConfig->m_Application.GetCategory() != 2) {
+        dialog->GetApplication(m_pConfig->GetApplication());
+    CTransmission& transmission = m_pConfig->GetTransmission();
+    if (transmission.GetAuxRatioCount() != 0 && m_pConfig->GetApplication().GetCategory() != 2) {
         ShowMessage(LoadStringOrThrow(IDS_NO_AUXILIARY_FOR_VEHICLE), MB_OK | MB_ICONWARNING, IDS_NO_AUXILIARY_FOR_VEHICLE);
         transmission.m_NAuxRatios = 0;
     }
@@ -599,7 +599,7 @@ void CConfigDoc::ApplyEngine(const CEngineEditor& dialog)
     CWaitCursor wait;
     SetModifiedFlag(true);
     SetComponentStatus(COMPONENT_ENGINE, STATUS_SET);
-    CEngine& engine = m_pConfig->m_Engine;
+    CEngine& engine = m_pConfig->GetEngine();
     dialog.GetEngine(engine);
     const std::uint16_t ratingId = dialog.GetRatingId();
     try {
@@ -629,7 +629,7 @@ void CConfigDoc::ApplyTransmission(const CTransmissionEditor& dialog)
     CWaitCursor wait;
     SetModifiedFlag(true);
     SetComponentStatus(COMPONENT_TRANSMISSION, STATUS_SET);
-    CTransmission& transmission = m_pConfig->m_Transmission;
+    CTransmission& transmission = m_pConfig->GetTransmission();
     dialog.GetTransmission(transmission);
     const CDataFileManager* data = GetDataFileManager();
     if (!data || transmission.LoadFromDataFiles(programTransmissionTables(*data)) != 0)
@@ -657,7 +657,7 @@ void CConfigDoc::ApplyTires(const CTiresEditor* dialog)
     SetModifiedFlag(true);
     SetComponentStatus(COMPONENT_TIRES, STATUS_SET);
     if (dialog)
-        dialog->GetTires(m_pConfig->m_Tires);
+        dialog->GetTires(m_pConfig->GetTires());
     OnConfigChanged(COMPONENT_TIRES, true, true);
 }
 
@@ -667,7 +667,7 @@ void CConfigDoc::ApplyAxles(const CAxlesEditor* dialog)
     SetModifiedFlag(true);
     SetComponentStatus(COMPONENT_AXLES, STATUS_SET);
     if (dialog)
-        dialog->GetAxles(m_pConfig->m_Axles);
+        dialog->GetAxles(m_pConfig->GetAxles());
     OnConfigChanged(COMPONENT_AXLES, true, true);
 }
 
@@ -677,14 +677,14 @@ void CConfigDoc::ApplyAccessories(const CAccessoriesEditor* dialog)
     SetModifiedFlag(true);
     SetComponentStatus(COMPONENT_ACCESSORIES, STATUS_SET);
     if (dialog)
-        dialog->GetAccessories(m_pConfig->m_Accessories);
+        dialog->GetAccessories(m_pConfig->GetAccessories());
     OnConfigChanged(COMPONENT_ACCESSORIES, true, true);
 }
 
 void CConfigDoc::ApplyShiftSchedule(const CShiftScheduleEditor* dialog)
 {
     SetModifiedFlag(true);
-    CTransmission& transmission = m_pConfig->m_Transmission;
+    CTransmission& transmission = m_pConfig->GetTransmission();
     if (dialog)
         dialog->GetShiftSchedule(transmission);
     transmission.CalcUpshiftSpeeds(*m_pConfig);
@@ -744,7 +744,7 @@ void CConfigDoc::OnEditApplication()
         return;
     editComponent(
         COMPONENT_APPLICATION, editors->MakeApplicationEditor(),
-        [this](CApplicationEditor& dialog) { dialog.SetApplication(*this, m_pConfig->m_Application); },
+        [this](CApplicationEditor& dialog) { dialog.SetApplication(*this, m_pConfig->GetApplication()); },
         [this](const CApplicationEditor& dialog) { ApplyApplication(&dialog); });
 }
 
@@ -754,8 +754,8 @@ void CConfigDoc::OnEditEngine()
     if (!editors)
         return;
     editComponent(
-        COMPONENT_ENGINE, editors->MakeEngineEditor(m_pConfig->m_Engine),
-        [this](CEngineEditor& dialog) { dialog.SetEngine(*this, m_pConfig->m_Engine); },
+        COMPONENT_ENGINE, editors->MakeEngineEditor(m_pConfig->GetEngine()),
+        [this](CEngineEditor& dialog) { dialog.SetEngine(*this, m_pConfig->GetEngine()); },
         [this](const CEngineEditor& dialog) { ApplyEngine(dialog); });
 }
 
@@ -766,7 +766,7 @@ void CConfigDoc::OnEditTransmission()
         return;
     editComponent(
         COMPONENT_TRANSMISSION, editors->MakeTransmissionEditor(),
-        [this](CTransmissionEditor& dialog) { dialog.SetTransmission(*this, m_pConfig->m_Transmission); },
+        [this](CTransmissionEditor& dialog) { dialog.SetTransmission(*this, m_pConfig->GetTransmission()); },
         [this](const CTransmissionEditor& dialog) { ApplyTransmission(dialog); });
 }
 
@@ -794,7 +794,7 @@ void CConfigDoc::OnEditTires()
         return;
     editComponent(
         COMPONENT_TIRES, editors->MakeTiresEditor(),
-        [this](CTiresEditor& dialog) { dialog.SetTires(*this, m_pConfig->m_Tires); },
+        [this](CTiresEditor& dialog) { dialog.SetTires(*this, m_pConfig->GetTires()); },
         [this](const CTiresEditor& dialog) { ApplyTires(&dialog); });
 }
 
@@ -806,10 +806,10 @@ void CConfigDoc::OnEditAxles()
     editComponent(
         COMPONENT_AXLES, editors->MakeAxlesEditor(),
         [this](CAxlesEditor& dialog) {
-            dialog.SetAxles(*this, m_pConfig->m_Axles);
+            dialog.SetAxles(*this, m_pConfig->GetAxles());
             // A first choice behind a road train: two more axles for every
             // trailer beyond the first.
-            const int trailers = m_pConfig->m_Application.m_TrailerCount;
+            const int trailers = m_pConfig->GetApplication().m_TrailerCount;
             if (GetComponentStatus(COMPONENT_AXLES) == STATUS_NOT_SET && trailers > 1)
                 dialog.SetAxleCount(dialog.GetAxleCount() + 2 * (trailers - 1));
         },
@@ -823,7 +823,7 @@ void CConfigDoc::OnEditAccessories()
         return;
     editComponent(
         COMPONENT_ACCESSORIES, editors->MakeAccessoriesEditor(),
-        [this](CAccessoriesEditor& dialog) { dialog.SetAccessories(*this, m_pConfig->m_Accessories); },
+        [this](CAccessoriesEditor& dialog) { dialog.SetAccessories(*this, m_pConfig->GetAccessories()); },
         [this](const CAccessoriesEditor& dialog) { ApplyAccessories(&dialog); });
 }
 
@@ -872,24 +872,24 @@ void CConfigDoc::OnRegenerationEditor()
         return;
     if (CTorvaneApp* app = GetTorvaneApp())
         app->Features().UseFeature(FEATURE_AFTER_TREATMENT);
-    CRegenSettings& regen = m_pConfig->m_Regen;
+    CRegenSettings& regen = m_pConfig->GetRegenSettings();
     regen.m_RegenDataLoaded = 0;
     if (!IsConfigComplete()) {
         ShowMessageBox(IDS_COMPLETE_CONFIGURATION_FIRST);
         return;
     }
-    const CEngineRating& rating = m_pConfig->m_Engine.m_Rated;
+    const CEngineRating& rating = m_pConfig->GetEngine().m_Rated;
     if (rating.ModelYear < 2007) {
         ShowMessageBox(IDS_REGENERATION_MODEL_YEAR);
         return;
     }
 
     REGEN_EDITOR_FIELDS fields;
-    fields.application = m_pConfig->m_Application.GetApplicationName();
+    fields.application = m_pConfig->GetApplication().GetApplicationName();
     fields.engineModel = rating.Model;
     fields.modelYear = std::to_string(rating.ModelYear);
     fields.ratedPower = std::to_string(rating.RatedHP);
-    const std::string applicationKey = GetApplicationKey(m_pConfig->m_Application.GetCategory());
+    const std::string applicationKey = GetApplicationKey(m_pConfig->GetApplication().GetCategory());
     const CDataFileManager* tables = GetDataFileManager();
     CRegenSettings looked = regen;
     const REGEN_LOOKUP found =
@@ -943,11 +943,11 @@ void CConfigDoc::OnUserShiftSchedule()
         ShowMessageBox(IDS_COMPLETE_CONFIGURATION_FIRST);
         return;
     }
-    if (m_pConfig->m_Transmission.IsAutomatic()) {
+    if (m_pConfig->IsAutomatic()) {
         ShowMessageBox(IDS_NOT_FOR_AUTOMATIC);
         return;
     }
-    dialog->SetShiftSchedule(*this, m_pConfig->m_Transmission, m_pConfig->m_Axles.GetSpeedCount());
+    dialog->SetShiftSchedule(*this, m_pConfig->GetTransmission(), m_pConfig->GetAxles().GetSpeedCount());
     if (dialog->Run())
         ApplyShiftSchedule(dialog.get());
 }
@@ -956,8 +956,8 @@ void CConfigDoc::OnUserShiftSchedule()
 
 CConfigDoc::REGEN_KEY CConfigDoc::currentRegenerationKey()
 {
-    const CEngineRating& rating = m_pConfig->m_Engine.m_Rated;
-    return {rating.ModelYear, GetApplicationKey(m_pConfig->m_Application.GetCategory()), rating.Model,
+    const CEngineRating& rating = m_pConfig->GetEngine().m_Rated;
+    return {rating.ModelYear, GetApplicationKey(m_pConfig->GetApplication().GetCategory()), rating.Model,
             static_cast<std::int32_t>(rating.RatedHP)};
 }
 
@@ -972,10 +972,10 @@ bool CConfigDoc::HasRegenerationKeyChanged()
 
 void CConfigDoc::updateRegeneration(bool application)
 {
-    const CEngineRating& rating = m_pConfig->m_Engine.m_Rated;
+    const CEngineRating& rating = m_pConfig->GetEngine().m_Rated;
     if (application) {
         if (m_RegenKey.application.empty())
-            m_RegenKey.application = GetApplicationKey(m_pConfig->m_Application.GetCategory());
+            m_RegenKey.application = GetApplicationKey(m_pConfig->GetApplication().GetCategory());
     } else {
         if (m_RegenKey.modelYear == 0)
             m_RegenKey.modelYear = rating.ModelYear;
@@ -985,7 +985,7 @@ void CConfigDoc::updateRegeneration(bool application)
             m_RegenKey.engineModel = rating.Model;
     }
     if (rating.ModelYear < 2007) {
-        m_pConfig->m_Regen.m_RegenDataLoaded = 0;
+        m_pConfig->GetRegenSettings().m_RegenDataLoaded = 0;
         return;
     }
     if (m_RegenEdited == 1 && !HasRegenerationKeyChanged())

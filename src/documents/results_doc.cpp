@@ -102,7 +102,7 @@ void CResultsDoc::RunSimulation(int index)
     const CLoadedRoute& loaded = route->GetLoadedRoute();
     wait.reset();
 
-    const double grossWeight = config.m_Application.GetGrossWeight(1.0);
+    const double grossWeight = config.GetApplication().GetGrossWeight(1.0);
     CPrepareSim trip(grossWeight, app->GetMainWindow());
     trip.SetConfig(&config, configDoc->GetTitle());
     // The same trip again by default, so that a second run joins the first in

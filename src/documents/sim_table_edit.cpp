@@ -18,7 +18,7 @@ constexpr std::size_t MAX_DELETED_AT_ONCE = 20;
 
 std::int32_t RunTransmissionKind(const CSimTable& row)
 {
-    return row.m_Config && row.m_Config->m_Transmission.IsAutomatic() ? 1 : 0;
+    return row.m_Config && row.m_Config->IsAutomatic() ? 1 : 0;
 }
 
 CSimTableEdit::CSimTableEdit(const CSimStore& store, const CSimTable* run)

@@ -27,38 +27,38 @@ bool IsTransmissionCompatible(const CConfig& config, const CConfigTables& tables
 {
     if (config.GetStatus(COMPONENT_APPLICATION) != STATUS_SET ||
         config.GetStatus(COMPONENT_ENGINE) != STATUS_SET ||
-        config.GetStatus(COMPONENT_TRANSMISSION) != STATUS_SET || !config.m_Transmission.IsAutomatic())
+        config.GetStatus(COMPONENT_TRANSMISSION) != STATUS_SET || !config.IsAutomatic())
         return true;
     std::vector<std::uint16_t> allowed;
     tables.compatibility.GetCompatibleTransmissions(
-        config.m_Application.GetVocationCode(), config.m_Engine.m_Cruise.InUse == 1,
-        config.m_Engine.m_Rated.EngineId, config.m_Engine.m_Cruise.EngineId, allowed);
-    return ContainsValue(config.m_Transmission.m_TransmissionNumber, allowed);
+        config.GetApplication().GetVocationCode(), config.GetEngine().m_Cruise.InUse == 1,
+        config.GetEngine().m_Rated.EngineId, config.GetEngine().m_Cruise.EngineId, allowed);
+    return ContainsValue(config.GetTransmission().m_TransmissionNumber, allowed);
 }
 
 bool IsConverterCompatible(const CConfig& config, const CConfigTables& tables)
 {
     if (config.GetStatus(COMPONENT_APPLICATION) != STATUS_SET ||
         config.GetStatus(COMPONENT_ENGINE) != STATUS_SET ||
-        config.GetStatus(COMPONENT_TRANSMISSION) != STATUS_SET || !config.m_Transmission.IsAutomatic())
+        config.GetStatus(COMPONENT_TRANSMISSION) != STATUS_SET || !config.IsAutomatic())
         return true;
-    const int vocation = config.m_Application.GetVocationCode();
+    const int vocation = config.GetApplication().GetVocationCode();
     const auto listed = [&](int engineId) {
         return tables.compatibility.IsCompatible(vocation, engineId,
-                                                 config.m_Transmission.m_TransmissionNumber,
-                                                 config.m_Transmission.m_ConverterNumber) == 0;
+                                                 config.GetTransmission().m_TransmissionNumber,
+                                                 config.GetTransmission().m_ConverterNumber) == 0;
     };
-    if (!listed(config.m_Engine.m_Rated.EngineId))
+    if (!listed(config.GetEngine().m_Rated.EngineId))
         return false;
-    return !config.m_Engine.m_Cruise.InUse || listed(config.m_Engine.m_Cruise.EngineId);
+    return !config.GetEngine().m_Cruise.InUse || listed(config.GetEngine().m_Cruise.EngineId);
 }
 
 bool IsTorqueWithinLimit(const CConfig& config)
 {
     return !(config.GetStatus(COMPONENT_ENGINE) == STATUS_SET &&
              config.GetStatus(COMPONENT_TRANSMISSION) == STATUS_SET &&
-             config.m_Engine.m_Rated.PeakTorque > config.m_Transmission.m_TorqueLimit &&
-             config.m_Engine.m_TorqueLimited != 1);
+             config.GetEngine().m_Rated.PeakTorque > config.GetTransmission().m_TorqueLimit &&
+             config.GetEngine().m_TorqueLimited != 1);
 }
 
 void CheckCompatibility(CConfig& config, int index, bool show, const CConfigTables& tables)
@@ -75,12 +75,12 @@ void CheckCompatibility(CConfig& config, int index, bool show, const CConfigTabl
         else if (!IsConverterCompatible(config, tables))
             flag(IDS_CONVERTER_INCOMPATIBLE, COMPONENT_TRANSMISSION);
     }
-    const bool twoSpeedAxle = config.m_Axles.GetSpeedCount() > 1;
-    const bool auxiliaryBox = config.m_Transmission.GetAuxRatioCount() > 0;
+    const bool twoSpeedAxle = config.GetAxles().GetSpeedCount() > 1;
+    const bool auxiliaryBox = config.GetTransmission().GetAuxRatioCount() > 0;
     switch (index) {
     case COMPONENT_APPLICATION:
         if (config.GetStatus(COMPONENT_ENGINE) == STATUS_SET &&
-            (config.m_Engine.m_Rated.VehType & GetApplicationClassBit(config.m_Application.m_VehicleType)) ==
+            (config.GetEngine().m_Rated.VehType & GetApplicationClassBit(config.GetApplication().m_VehicleType)) ==
                 0)
             flag(IDS_ENGINE_INCOMPATIBLE, COMPONENT_ENGINE);
         break;
@@ -89,7 +89,7 @@ void CheckCompatibility(CConfig& config, int index, bool show, const CConfigTabl
             flag(IDS_TORQUE_ABOVE_CAPACITY, COMPONENT_TRANSMISSION);
         break;
     case COMPONENT_TRANSMISSION:
-        if (config.m_Transmission.IsAutomatic() && twoSpeedAxle)
+        if (config.IsAutomatic() && twoSpeedAxle)
             flag(IDS_AUTOMATIC_WITH_TWO_SPEED_AXLE, COMPONENT_AXLES);
         if (auxiliaryBox && twoSpeedAxle)
             flag(IDS_AUXILIARY_WITH_TWO_SPEED_AXLE, COMPONENT_AXLES);
@@ -110,26 +110,26 @@ void CheckEngineTransmission(CConfig& config, bool rebuild, ScheduleRebuild reas
         if (config.GetStatus(component) != STATUS_SET)
             return;
     }
-    if (config.m_Transmission.IsAutomatic()) {
+    if (config.IsAutomatic()) {
         // The engine's power net of the accessories decides the match, so an
         // engine that cannot drive the converter points at the accessories.
-        if (!config.m_Engine.BuildKFactorCurve(config) || !config.m_Transmission.MatchConverter(config)) {
+        if (!config.GetEngine().BuildKFactorCurve(config) || !config.GetTransmission().MatchConverter(config)) {
             ShowMessageBox(IDS_INSUFFICIENT_ENGINE_POWER);
             config.SetStatus(COMPONENT_ACCESSORIES, STATUS_FLAGGED);
             return;
         }
     }
-    if (config.m_Transmission.m_ShiftSchedule == SHIFT_VX9 && !AllowsAutomatedSchedule(config))
-        config.m_Transmission.m_ShiftSchedule = SHIFT_PROGRESSIVE;
-    if (rebuild && config.m_Transmission.BuildShiftSchedule(config, reason) != 0)
+    if (config.GetTransmission().m_ShiftSchedule == SHIFT_VX9 && !AllowsAutomatedSchedule(config))
+        config.GetTransmission().m_ShiftSchedule = SHIFT_PROGRESSIVE;
+    if (rebuild && config.GetTransmission().BuildShiftSchedule(config, reason) != 0)
         config.SetStatus(COMPONENT_TRANSMISSION, STATUS_FLAGGED);
 }
 
 bool AllowsAutomatedSchedule(const CConfig& config)
 {
-    if (!config.m_Transmission.IsAutomatedFamily() || config.m_Transmission.m_ShiftSchedule == SHIFT_USER)
+    if (!config.GetTransmission().IsAutomatedFamily() || config.GetTransmission().m_ShiftSchedule == SHIFT_USER)
         return false;
-    const std::string& model = config.m_Engine.m_Rated.Model;
+    const std::string& model = config.GetEngine().m_Rated.Model;
     return std::any_of(std::begin(kAutomatedScheduleEngines), std::end(kAutomatedScheduleEngines),
                        [&](const char* engine) { return model == engine; });
 }

@@ -68,13 +68,13 @@ HRESULT WriteConfigStreams(const CConfig& config, CStorageHelper& storage)
         if (Succeeded(hr) && config.GetStatus(index) != STATUS_NOT_SET)
             hr = writeComponent();
     };
-    write(COMPONENT_APPLICATION, [&] { return config.m_Application.WriteStream(storage); });
-    write(COMPONENT_AXLES, [&] { return config.m_Axles.WriteStream(storage); });
-    write(COMPONENT_ACCESSORIES, [&] { return config.m_Accessories.WriteStream(storage); });
-    write(COMPONENT_ENGINE, [&] { return config.m_Engine.WriteStream(storage); });
-    write(COMPONENT_TIRES, [&] { return config.m_Tires.WriteStream(storage); });
-    write(COMPONENT_TRANSMISSION, [&] { return config.m_Transmission.WriteStream(storage); });
-    write(COMPONENT_DRIVELINE, [&] { return config.m_Driveline.WriteToStorage(storage); });
+    write(COMPONENT_APPLICATION, [&] { return config.GetApplication().WriteStream(storage); });
+    write(COMPONENT_AXLES, [&] { return config.GetAxles().WriteStream(storage); });
+    write(COMPONENT_ACCESSORIES, [&] { return config.GetAccessories().WriteStream(storage); });
+    write(COMPONENT_ENGINE, [&] { return config.GetEngine().WriteStream(storage); });
+    write(COMPONENT_TIRES, [&] { return config.GetTires().WriteStream(storage); });
+    write(COMPONENT_TRANSMISSION, [&] { return config.GetTransmission().WriteStream(storage); });
+    write(COMPONENT_DRIVELINE, [&] { return config.GetDriveline().WriteToStorage(storage); });
     return hr;
 }
 
@@ -122,13 +122,13 @@ HRESULT ReadConfigStreams(CConfig& config, CStorageHelper& storage, int major, i
     // out of order or too few to look up) throw from its readers, its set-up
     // or its first use: the document is damaged.
     try {
-        read(COMPONENT_APPLICATION, [&] { return config.m_Application.ReadStream(storage, version); });
-        read(COMPONENT_AXLES, [&] { return config.m_Axles.ReadStream(storage, version); });
-        read(COMPONENT_ACCESSORIES, [&] { return config.m_Accessories.ReadStream(storage, version); });
-        read(COMPONENT_ENGINE, [&] { return config.m_Engine.ReadStream(storage, version, tables.engine); });
-        read(COMPONENT_TIRES, [&] { return config.m_Tires.ReadStream(storage, version); });
-        read(COMPONENT_TRANSMISSION, [&] { return config.m_Transmission.ReadStream(storage, version); });
-        read(COMPONENT_DRIVELINE, [&] { return config.m_Driveline.ReadFromStorage(storage); });
+        read(COMPONENT_APPLICATION, [&] { return config.GetApplication().ReadStream(storage, version); });
+        read(COMPONENT_AXLES, [&] { return config.GetAxles().ReadStream(storage, version); });
+        read(COMPONENT_ACCESSORIES, [&] { return config.GetAccessories().ReadStream(storage, version); });
+        read(COMPONENT_ENGINE, [&] { return config.GetEngine().ReadStream(storage, version, tables.engine); });
+        read(COMPONENT_TIRES, [&] { return config.GetTires().ReadStream(storage, version); });
+        read(COMPONENT_TRANSMISSION, [&] { return config.GetTransmission().ReadStream(storage, version); });
+        read(COMPONENT_DRIVELINE, [&] { return config.GetDriveline().ReadFromStorage(storage); });
         if (Failed(hr))
             return hr;
         // What the calculations divide by or look up must be there for every
@@ -141,16 +141,16 @@ HRESULT ReadConfigStreams(CConfig& config, CStorageHelper& storage, int major, i
         const auto isSet = [&](int index) { return config.GetStatus(index) == STATUS_SET; };
         const bool limitedStored = version >= kVersionWithLimitedCurve;
         const auto runnable = [&] {
-            return (!isSet(COMPONENT_APPLICATION) || config.m_Application.IsRunnable()) &&
-                   (!isSet(COMPONENT_ENGINE) || config.m_Engine.IsRunnable(limitedStored)) &&
-                   (!isSet(COMPONENT_TRANSMISSION) || config.m_Transmission.IsRunnable()) &&
-                   (!isSet(COMPONENT_AXLES) || config.m_Axles.IsRunnable()) &&
-                   (!isSet(COMPONENT_ACCESSORIES) || config.m_Accessories.IsRunnable()) &&
-                   (!isSet(COMPONENT_TIRES) || config.m_Tires.IsRunnable());
+            return (!isSet(COMPONENT_APPLICATION) || config.GetApplication().IsRunnable()) &&
+                   (!isSet(COMPONENT_ENGINE) || config.GetEngine().IsRunnable(limitedStored)) &&
+                   (!isSet(COMPONENT_TRANSMISSION) || config.GetTransmission().IsRunnable()) &&
+                   (!isSet(COMPONENT_AXLES) || config.GetAxles().IsRunnable()) &&
+                   (!isSet(COMPONENT_ACCESSORIES) || config.GetAccessories().IsRunnable()) &&
+                   (!isSet(COMPONENT_TIRES) || config.GetTires().IsRunnable());
         };
         if (!runnable())
             return STG_E_DOCFILECORRUPT;
-        if (engineWasSet && !config.m_Engine.SetupSplines())
+        if (engineWasSet && !config.GetEngine().SetupSplines())
             config.SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
         if (transmissionWasSet)
             config.CheckEngineTransmission(true, ScheduleRebuild::Refresh);

@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CConfigStatusObserver;
@@ -90,11 +91,33 @@ public:
     void SetStatusObserver(CConfigStatusObserver* observer) { m_StatusObserver = observer; }
     CConfigStatusObserver* GetStatusObserver() const { return m_StatusObserver; }
 
-    // --- Accessors -------------------------------------------------------------
+    // --- Components ------------------------------------------------------------
+    // Changed in place through the references; the setters replace one whole.
     CApplication& GetApplication() { return m_Application; }
     const CApplication& GetApplication() const { return m_Application; }
+    void SetApplication(CApplication application) { m_Application = std::move(application); }
+    CAxles& GetAxles() { return m_Axles; } // the const form is the transmission context's
+    CAccessories& GetAccessories() { return m_Accessories; }
+    const CAccessories& GetAccessories() const { return m_Accessories; }
     CEngine& GetEngine() { return m_Engine; }
     const CEngine& GetEngine() const { return m_Engine; }
+    void SetEngine(CEngine engine) { m_Engine = std::move(engine); }
+    CTires& GetTires() { return m_Tires; }
+    const CTires& GetTires() const { return m_Tires; }
+    CTransmission& GetTransmission() { return m_Transmission; }
+    const CTransmission& GetTransmission() const { return m_Transmission; }
+    void SetTransmission(CTransmission transmission) { m_Transmission = std::move(transmission); }
+    // An automatic transmission: its gears sit behind a torque converter.
+    bool IsAutomatic() const { return m_Transmission.IsAutomatic(); }
+    CDrivelineData& GetDriveline() { return m_Driveline; }
+    const CDrivelineData& GetDriveline() const { return m_Driveline; }
+    void SetDriveline(CDrivelineData driveline) { m_Driveline = std::move(driveline); }
+    // The document fills the defaults, the regeneration editor the edited values.
+    CRegenSettings& GetRegenSettings() { return m_Regen; }
+    const CRegenSettings& GetRegenSettings() const { return m_Regen; }
+    void SetRegenSettings(CRegenSettings regen) { m_Regen = std::move(regen); }
+
+    // --- Look-ups over the components -----------------------------------------
     const CVehiclePhysics& GetPhysics() const { return m_Physics; }
     double GetIdleRpm() const { return m_Physics.GetIdleRpm(); }
     std::string GetGearLabel(Direction direction, std::uint8_t step) const;
@@ -372,6 +395,7 @@ public:
     double FindKFactorRpm(double kFactor) const override;
     double GetInputRatio() const override { return m_Transmission.m_InRatio; }
 
+private:
     CApplication m_Application;
     CAxles m_Axles;
     CAccessories m_Accessories;
@@ -379,11 +403,8 @@ public:
     CTires m_Tires;
     CTransmission m_Transmission;
     CDrivelineData m_Driveline; // MDT: the driveline's torque limit, lb-ft
-
-    // The document fills the defaults, the regeneration editor the edited values.
     CRegenSettings m_Regen;
 
-private:
     // Over this configuration's own components, in every constructor.
     CVehiclePhysics m_Physics{m_Application, m_Axles,        m_Accessories, m_Engine,
                               m_Tires,       m_Transmission, m_Driveline};

@@ -116,14 +116,14 @@ REGEN_LOOKUP LookUpRegenerationDefaults(CRegenSettings& regen, const CEngineRati
 void LoadRegenerationDefaults(CConfig& config, const std::string& applicationKey, const CDataFileManager& tables,
                               bool resetFirst)
 {
-    CRegenSettings& regen = config.m_Regen;
+    CRegenSettings& regen = config.GetRegenSettings();
     if (resetFirst) {
         regen.m_TriggerHours = 0.0;
         regen.m_TriggerMiles = 0.0;
         regen.m_TriggerKg = 0.0;
         regen.m_RegenDataLoaded = 0;
     }
-    const CEngineRating& rating = config.m_Engine.m_Rated;
+    const CEngineRating& rating = config.GetEngine().m_Rated;
     if (rating.ModelYear < 2007)
         return;
     regen.m_RegenDataLoaded = LookUpRegenerationDefaults(regen, rating, applicationKey, tables).complete ? 1 : 0;

@@ -28,12 +28,12 @@ constexpr int kLastApplicationCode = 29;
 // user's units for the texts.
 struct Quantities {
     explicit Quantities(const CConfig& c)
-        : config(c), engine(c.m_Engine), transmission(c.m_Transmission), units(CurrentUnitSettings()),
-          topGear(static_cast<std::uint8_t>(c.m_Transmission.GetStepCount(Direction::Forward) - 1)),
-          gcw(c.m_Application.GetGrossWeight(1.0)), vsl(c.m_Engine.GetSpeedLimit(1.0)),
-          cruise(c.m_Engine.GetCruiseSpeed(1.0)), cruiseControl(c.m_Engine.m_CruiseControl != 0),
-          peakTorqueRpm(c.m_Engine.m_Rated.PeakTorqueRPM), ratedRpm(c.m_Engine.m_Rated.RatedRPM),
-          maxRpm(static_cast<double>(c.m_Engine.GetGovernedRpm()) + c.m_Engine.m_Droop)
+        : config(c), engine(c.GetEngine()), transmission(c.GetTransmission()), units(CurrentUnitSettings()),
+          topGear(static_cast<std::uint8_t>(c.GetTransmission().GetStepCount(Direction::Forward) - 1)),
+          gcw(c.GetApplication().GetGrossWeight(1.0)), vsl(c.GetEngine().GetSpeedLimit(1.0)),
+          cruise(c.GetEngine().GetCruiseSpeed(1.0)), cruiseControl(c.GetEngine().m_CruiseControl != 0),
+          peakTorqueRpm(c.GetEngine().m_Rated.PeakTorqueRPM), ratedRpm(c.GetEngine().m_Rated.RatedRPM),
+          maxRpm(static_cast<double>(c.GetEngine().GetGovernedRpm()) + c.GetEngine().m_Droop)
     {
     }
 
@@ -122,7 +122,7 @@ void CConfigWarnings::Update(const CConfig* config)
     m_Warnings.clear();
     m_HintIds.clear();
     // Every rule judges the top gear: without forward steps there is none.
-    if (!config || !config->IsComplete() || config->m_Transmission.GetStepCount(Direction::Forward) == 0)
+    if (!config || !config->IsComplete() || config->GetTransmission().GetStepCount(Direction::Forward) == 0)
         return;
     const Quantities q(*config);
 
@@ -191,8 +191,8 @@ void CConfigWarnings::CheckEngineSpeed(const CConfig& config)
 
 void CConfigWarnings::CheckTopGearRpm(const CConfig& config, double rpm)
 {
-    const CTransmission& transmission = config.m_Transmission;
-    const double gcw = config.m_Application.GetGrossWeight(1.0);
+    const CTransmission& transmission = config.GetTransmission();
+    const double gcw = config.GetApplication().GetGrossWeight(1.0);
     // Electronic transmissions other than Allison's hold a lower engine speed.
     const bool low = transmission.m_Electronic && transmission.GetManufacturer() != kNoLowRpmMaker;
     double minimum = low ? 1350.0 : 1400.0;
@@ -207,8 +207,8 @@ void CConfigWarnings::CheckTopGearRpm(const CConfig& config, double rpm)
 
 void CConfigWarnings::CheckTransmission(const CConfig& config)
 {
-    const CTransmission& transmission = config.m_Transmission;
-    const std::string& model = config.m_Engine.m_Rated.Model;
+    const CTransmission& transmission = config.GetTransmission();
+    const std::string& model = config.GetEngine().m_Rated.Model;
     if (model == kGearSplitEngine && transmission.GetGearDataRatio(Direction::Forward, 1) /
                                              transmission.GetGearDataRatio(Direction::Forward, 0) <
                                          kGearSplitRatio) {
@@ -226,13 +226,13 @@ void CConfigWarnings::CheckTransmission(const CConfig& config)
 
 void CConfigWarnings::CheckStartability(const CConfig& config)
 {
-    const double gcw = config.m_Application.GetGrossWeight(1.0);
-    int minimum = suggestedStartability(config.m_Application.m_AppCode, gcw);
+    const double gcw = config.GetApplication().GetGrossWeight(1.0);
+    int minimum = suggestedStartability(config.GetApplication().m_AppCode, gcw);
     if (minimum < 0) {
         ShowMessage(LoadStringOrThrow(IDS_NO_SUGGESTED_STARTABILITY), MB_OK | MB_ICONINFORMATION);
         minimum = 0;
     }
-    const double startability = config.m_Transmission.IsAutomatedFamily()
+    const double startability = config.GetTransmission().IsAutomatedFamily()
                                     ? config.GetPeakStartability(gcw, Direction::Forward, 0)
                                     : config.GetStartability(gcw, Direction::Forward, 0);
     if (minimum > startability)

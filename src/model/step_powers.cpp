@@ -15,10 +15,10 @@ STEP_POWERS GetStepPowers(const CConfig& config, double demandedPower, double en
 
     STEP_POWERS powers;
     powers.air = aeroFactor * config.GetAeroPower(speed);
-    powers.rolling = CalcRollingPower(speed, weight, surface, config.m_Tires.m_RollBaseCoeff,
-                                               config.m_Tires.m_RollSpeedCoeff);
+    powers.rolling = CalcRollingPower(speed, weight, surface, config.GetTires().m_RollBaseCoeff,
+                                               config.GetTires().m_RollSpeedCoeff);
     powers.grade = CalcGradePower(speed, weight, grade);
-    if (!engaged || step >= config.m_Transmission.GetStepCount(Direction::Forward))
+    if (!engaged || step >= config.GetTransmission().GetStepCount(Direction::Forward))
         return powers;
     powers.gross = demandedPower;
     powers.accessories = config.GetAccessoryPower(engineRpm);
@@ -26,7 +26,7 @@ STEP_POWERS GetStepPowers(const CConfig& config, double demandedPower, double en
     powers.net = powers.gross - powers.accessories - powers.fan;
     powers.wheel =
         CalcWheelPower(powers.gross, powers.fan, powers.accessories,
-                       config.m_Transmission.GetGearEfficiency(Direction::Forward, step), 0.0, 0.0, 1.0);
+                       config.GetTransmission().GetGearEfficiency(Direction::Forward, step), 0.0, 0.0, 1.0);
     powers.limit = config.GetEnginePower(engineRpm, cruise) * powerFactor;
     return powers;
 }

@@ -16,14 +16,14 @@ std::string transmissionPiece(const CConfig& config)
 {
     if (config.GetStatus(COMPONENT_TRANSMISSION) != STATUS_SET)
         return LoadStringOrThrow(IDS_UNSPECIFIED_TRANSMISSION);
-    return config.m_Transmission.GetManufacturer() + " " + config.m_Transmission.GetModel();
+    return config.GetTransmission().GetManufacturer() + " " + config.GetTransmission().GetModel();
 }
 
 std::string applicationName(const CConfig& config)
 {
     if (config.GetStatus(COMPONENT_APPLICATION) != STATUS_SET)
         return LoadStringOrThrow(IDS_UNSPECIFIED_VEHICLE);
-    return config.m_Application.GetApplicationName();
+    return config.GetApplication().GetApplicationName();
 }
 
 std::string enginePiece(const CConfig& config)
@@ -32,10 +32,10 @@ std::string enginePiece(const CConfig& config)
         return LoadStringOrThrow(IDS_UNSPECIFIED_ENGINE);
     const CUnitSettings units = CurrentUnitSettings();
     const double powerFactor = units.GetPowerFactor();
-    const CEngineRating& rated = config.m_Engine.m_Rated;
-    if (config.m_Engine.m_Cruise.InUse == 1)
+    const CEngineRating& rated = config.GetEngine().m_Rated;
+    if (config.GetEngine().m_Cruise.InUse == 1)
         return FormatText(IDS_CRUISE_PAIRING_ENGINE, rated.RatedHP * powerFactor,
-                          config.m_Engine.m_Cruise.RatedHP * powerFactor, units.GetPowerLabel().c_str(),
+                          config.GetEngine().m_Cruise.RatedHP * powerFactor, units.GetPowerLabel().c_str(),
                           rated.Model.c_str());
     return FormatText(IDS_RATED_ENGINE, rated.RatedHP * powerFactor, units.GetPowerLabel().c_str(),
                       rated.Model.c_str());
@@ -48,7 +48,7 @@ std::string GetConfigTitle(const CConfig& config)
     const CUnitSettings units = CurrentUnitSettings();
     const std::string weight =
         config.GetStatus(COMPONENT_APPLICATION) == STATUS_SET
-            ? FormatC("%.0f", config.m_Application.GetGrossWeight(units.GetWeightFactor()))
+            ? FormatC("%.0f", config.GetApplication().GetGrossWeight(units.GetWeightFactor()))
             : std::string("-");
     return weight + units.GetWeightLabel() + " " + applicationName(config) + " with " + enginePiece(config) +
            " and " + transmissionPiece(config) + " transmission.";

@@ -65,6 +65,7 @@ public:
     // --- Kind ------------------------------------------------------------------
     // An automatic: its gears sit behind a torque converter and shift by load.
     bool IsAutomatic() const { return m_Automatic != 0; }
+    void SetAutomatic(bool automatic) { m_Automatic = automatic ? 1 : 0; }
     // The maker's automated family (IsVX9Model): a box without a converter
     // that shifts for the driver on its own fixed pattern.
     bool IsAutomatedFamily() const { return m_IsVX9 != 0; }
@@ -347,7 +348,6 @@ public:
     std::uint8_t m_NForwardGears = 12; // 0..18
     std::uint8_t m_ShiftSchedule = SHIFT_PROGRESSIVE;
     std::uint8_t m_Sales = 0;
-    std::uint8_t m_Automatic = 0; // with torque converter
     std::uint8_t m_Electronic = 0;
     std::uint8_t m_NReverseGears = 2;                                // 0..4
     std::array<double, 3> m_ProgressiveSpeed{18.0, 44.0, 45.0};      // mile/h; stored, not calculated with
@@ -359,6 +359,8 @@ public:
     double m_T800Torque = 0.0; // lb-ft, for the data editor
 
 private:
+    std::uint8_t m_Automatic = 0; // with torque converter; 0 or 1
+
     const std::vector<GEAR_ENTRY>& steps(Direction direction) const
     {
         return direction == Direction::Forward ? m_ForwardSteps : m_ReverseSteps;

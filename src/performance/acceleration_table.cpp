@@ -60,7 +60,7 @@ void SetDistance(CDataTable& table, int row, double miles)
 
 } // namespace
 
-int CAccelerationTable::GetStartGear(const CConfig& config) { return config.m_Transmission.GetLaunchStep(); }
+int CAccelerationTable::GetStartGear(const CConfig& config) { return config.GetTransmission().GetLaunchStep(); }
 
 CAccelerationTable::CAccelerationTable(const CConfig& config)
 {
@@ -94,8 +94,8 @@ CAccelerationTable::CAccelerationTable(const CConfig& config)
 
 void CAccelerationTable::Calculate(const CConfig& config)
 {
-    const CTransmission& transmission = config.m_Transmission;
-    const CEngine& engine = config.m_Engine;
+    const CTransmission& transmission = config.GetTransmission();
+    const CEngine& engine = config.GetEngine();
     const int gears = StepCount(config, Direction::Forward);
     const bool automatic = transmission.IsAutomatic();
     int gear = GetStartGear(config);

@@ -20,10 +20,10 @@ struct TOP_GEAR {
 TOP_GEAR topGearOf(const CConfig& config)
 {
     TOP_GEAR top;
-    top.cruiseSpeed = config.m_Engine.GetCruiseSpeed(1.0);
-    top.speedLimit = config.m_Engine.GetSpeedLimit(1.0);
-    top.revs = config.m_Tires.GetRevsPerDistance(1.0);
-    const CTransmission& transmission = config.m_Transmission;
+    top.cruiseSpeed = config.GetEngine().GetCruiseSpeed(1.0);
+    top.speedLimit = config.GetEngine().GetSpeedLimit(1.0);
+    top.revs = config.GetTires().GetRevsPerDistance(1.0);
+    const CTransmission& transmission = config.GetTransmission();
     const std::uint8_t steps = transmission.GetStepCount(Direction::Forward);
     if (steps > 0) {
         const auto last = static_cast<std::uint8_t>(steps - 1);
@@ -45,7 +45,7 @@ AXLE_RATIO_COLUMN columnOf(const CConfig& config, const TOP_GEAR& top, double ax
 
 std::string CAxleComparison::FormatCruiseRpm(const CConfig& config, double speed, double ratio, double revs)
 {
-    if (config.m_Engine.m_CruiseControl != 1)
+    if (config.GetEngine().m_CruiseControl != 1)
         return NO_RESULT_TEXT;
     return FormatDouble(SpeedToRpm(speed, ratio, revs), "%.0f");
 }
@@ -65,7 +65,7 @@ AXLE_COMPARISON CAxleComparison::Compare(const CConfig& config, const CAxleDataF
                                          const CUnitSettings& units)
 {
     const TOP_GEAR top = topGearOf(config);
-    const CAxles& own = config.m_Axles;
+    const CAxles& own = config.GetAxles();
     const double ownRatio = own.GetRatio(0);
 
     AXLE_COMPARISON comparison;

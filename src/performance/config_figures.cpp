@@ -16,8 +16,8 @@ constexpr std::int16_t BASE_MAP_DENSITY_YEAR = 2007;
 CConfigFigures ComputeConfigFigures(const CConfig& config)
 {
     CConfigFigures f;
-    const CEngine& engine = config.m_Engine;
-    const CTransmission& transmission = config.m_Transmission;
+    const CEngine& engine = config.GetEngine();
+    const CTransmission& transmission = config.GetTransmission();
     const int forwardSteps = transmission.GetStepCount(FORWARD);
     const int reverseSteps = transmission.GetStepCount(REVERSE);
     const bool hasTop = forwardSteps > 0;
@@ -42,7 +42,7 @@ CConfigFigures ComputeConfigFigures(const CConfig& config)
         f.m_DownshiftRpm = engine.m_Rated.PeakTorqueRPM;
 
     const int rpmLimit = int{engine.m_Droop} + int{governed};
-    const double weight = config.m_Application.GetGrossWeight(1.0);
+    const double weight = config.GetApplication().GetGrossWeight(1.0);
     const auto modelYear = static_cast<std::int16_t>(engine.m_Rated.ModelYear);
     f.m_FuelDensity = engine.GetFuelDensity(modelYear < BASE_MAP_DENSITY_YEAR);
     f.m_DefDensity = engine.GetDefDensity();

@@ -37,14 +37,14 @@ double EconomyAt(const CConfig& config, double rpm, double speed, double density
 {
     double economy = config.GetFuelEconomy(rpm, speed, density, Direction::Forward,
                                            static_cast<std::uint8_t>(gear), cruise);
-    if (config.m_Engine.m_CruiseControl != 0 && !HasCruiseRating(config.m_Engine)) {
+    if (config.GetEngine().m_CruiseControl != 0 && !HasCruiseRating(config.GetEngine())) {
         const CVehicleConstants& constants = GetVehicleConstantsOrBuiltIn();
         economy = economy * constants.m_SteadyFuelFactor / constants.m_CruiseFuelFactor;
     }
     return economy;
 }
 
-bool HasEconomy(const CConfig& config) { return !config.m_Engine.IsBaseMapOnly(); }
+bool HasEconomy(const CConfig& config) { return !config.GetEngine().IsBaseMapOnly(); }
 
 // The top-gear economy at the highest speed, whose format takes a number: the
 // "***" of an engine without an economy goes in as text in its place.
@@ -67,19 +67,19 @@ std::string FormatMaximumNote(const std::string& format, double speed, const std
 CFuelEconTable::CFuelEconTable(const CConfig& config)
 {
     SetSize(0, COLUMN_COUNT);
-    const CEngine& engine = config.m_Engine;
-    const CTransmission& transmission = config.m_Transmission;
+    const CEngine& engine = config.GetEngine();
+    const CTransmission& transmission = config.GetTransmission();
     const int gears = StepCount(config, Direction::Forward);
     const double peakTorqueRpm = engine.m_Rated.PeakTorqueRPM;
     const double density = engine.GetFuelDensity(true);
-    const double revs = config.m_Tires.GetRevsPerDistance(1.0);
+    const double revs = config.GetTires().GetRevsPerDistance(1.0);
     const double roadLimit = engine.GetMaxRoadSpeed(1.0);
 
     for (int gear = gears - 2; gear < gears; ++gear) {
         if (gear < 0)
             continue;
         const auto step = static_cast<std::uint8_t>(gear);
-        const double ratio = GetTotalReduction(transmission, config.m_Axles, Direction::Forward, step);
+        const double ratio = GetTotalReduction(transmission, config.GetAxles(), Direction::Forward, step);
         const double upshiftSpeed =
             RpmToSpeed(transmission.GetUpshiftRpm(Direction::Forward, step), ratio, revs);
         const double top = roadLimit > upshiftSpeed ? upshiftSpeed : roadLimit;
@@ -133,7 +133,7 @@ void CFuelEconTable::AddNotes(const CConfig& config)
     const int gears = StepCount(config, Direction::Forward);
     if (gears == 0)
         return;
-    const CEngine& engine = config.m_Engine;
+    const CEngine& engine = config.GetEngine();
     const int top = gears - 1;
     const double density = engine.GetFuelDensity(true);
     const double speedLimit = engine.GetSpeedLimit(1.0);

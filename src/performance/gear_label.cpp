@@ -9,7 +9,7 @@
 
 std::string FormatGearLabel(Direction direction, int step, const CConfig& config)
 {
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     const auto index = static_cast<std::uint8_t>(step);
     const std::uint8_t flags = transmission.GetGearFlags(direction, index);
     const bool automatic = transmission.IsAutomatic();
@@ -25,12 +25,12 @@ std::string FormatGearLabel(Direction direction, int step, const CConfig& config
         const std::uint8_t aux = transmission.GetAuxIndex(direction, index);
         label = FormatText(IDS_AUXILIARY_GEAR_LABEL, name, gear, ratio, aux + 1,
                            AuxRatio(transmission, direction, index));
-    } else if (config.m_Axles.GetSpeedCount() < 2) {
+    } else if (config.GetAxles().GetSpeedCount() < 2) {
         label = FormatText(IDS_PLAIN_GEAR_LABEL, name, gear, ratio);
     } else {
         const std::uint8_t axle = transmission.GetAxleIndex(direction, index);
         label = FormatText(IDS_TWO_SPEED_AXLE_GEAR_LABEL, name, gear, ratio, axle != 0 ? 'H' : 'L',
-                           config.m_Axles.GetRatio(axle));
+                           config.GetAxles().GetRatio(axle));
     }
     if (step == 0)
         label += "Start";

@@ -30,7 +30,7 @@ constexpr std::size_t kNoteBytes = 99;
 // The cruise section needs the two highest forward steps.
 bool HasCruiseRows(const CConfig& config)
 {
-    return HasCruiseRating(config.m_Engine) && StepCount(config, Direction::Forward) >= 2;
+    return HasCruiseRating(config.GetEngine()) && StepCount(config, Direction::Forward) >= 2;
 }
 
 void FillGearRow(CDataTable& table, const CConfig& config, int row, int step, Direction direction, bool cruise)
@@ -39,7 +39,7 @@ void FillGearRow(CDataTable& table, const CConfig& config, int row, int step, Di
     table.SetRowHeading(row, config.GetGearLabel(direction, g));
     double entrySpeed = config.GetGearStartSpeed(direction, g, cruise);
     const double entryRpm = config.GetGearStartRpm(direction, g, cruise);
-    const double shiftRpm = config.m_Transmission.GetUpshiftRpm(direction, g);
+    const double shiftRpm = config.GetTransmission().GetUpshiftRpm(direction, g);
     double shiftSpeed = config.GetSpeedAtEngineRpm(shiftRpm, direction, g);
     const double shiftGrade = config.GetGradeability(shiftSpeed, shiftRpm, direction, g, cruise);
     const double entryGrade = config.GetGearStartGradeability(direction, g, cruise);
@@ -62,7 +62,7 @@ CGradeTable::CGradeTable(const CConfig& config)
 {
     const int reverse = StepCount(config, Direction::Reverse);
     const int forward = StepCount(config, Direction::Forward);
-    const bool automatic = config.m_Transmission.IsAutomatic();
+    const bool automatic = config.IsAutomatic();
     const bool cruiseRows = HasCruiseRows(config);
     const CUnitSettings units = DisplayUnitSettings();
     const CUnitSettings english = EnglishUnitSettings();
@@ -112,7 +112,7 @@ CGradeTable::CGradeTable(const CConfig& config)
 
     m_TrailingLines.push_back("BREAK");
     m_BreakKinds.push_back(BREAK_BLANK);
-    if (config.m_Transmission.IsAutomatic()) {
+    if (config.IsAutomatic()) {
         m_TrailingLines.push_back(TextOrEmpty(IDS_MINIMUM_RPM_FOOTNOTE));
         m_TrailingLines.push_back(TextOrEmpty(IDS_MAXIMUM_RPM_FOOTNOTE));
         m_TrailingLines.push_back(" ");
@@ -127,7 +127,7 @@ void CGradeTable::AddNotes(const CConfig& config)
     const int forward = StepCount(config, Direction::Forward);
     if (forward == 0)
         return;
-    const CEngine& engine = config.m_Engine;
+    const CEngine& engine = config.GetEngine();
     const std::string rpmLabel = TextOrEmpty(IDS_RPM_LABEL);
     const std::string speedLabel = units.GetSpeedLabel();
     const int top = forward - 1;

@@ -27,8 +27,8 @@ constexpr double kAutomaticLowShare = 0.65;
 
 COpRangeTable::COpRangeTable(const CConfig& config)
 {
-    const CEngine& engine = config.m_Engine;
-    const CTransmission& transmission = config.m_Transmission;
+    const CEngine& engine = config.GetEngine();
+    const CTransmission& transmission = config.GetTransmission();
     const CUnitSettings english = EnglishUnitSettings();
     const CUnitSettings metric = MetricUnitSettings();
     const double peakTorqueRpm = engine.m_Rated.PeakTorqueRPM;

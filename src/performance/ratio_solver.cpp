@@ -40,7 +40,7 @@ CRatioSolver::CRatioSolver(const CUnitSettings& units)
 void CRatioSolver::StartFrom(const CConfig& config, const CUnitSettings& units)
 {
     const double distance = units.GetDistanceFactor();
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     const std::uint8_t steps = transmission.GetStepCount(Direction::Forward);
     if (config.IsComplete() && steps > 0) {
         m_TransRatio = transmission.GetTransRatio(Direction::Forward, static_cast<std::uint8_t>(steps - 1));
@@ -48,13 +48,13 @@ void CRatioSolver::StartFrom(const CConfig& config, const CUnitSettings& units)
             m_TransRatio *= transmission.m_AuxRatio[transmission.m_NAuxRatios - 1];
     }
     if (config.GetStatus(COMPONENT_ENGINE) == STATUS_SET) {
-        m_EngineSpeed = config.m_Engine.GetGovernedRpm();
-        m_VehicleSpeed = config.m_Engine.GetSpeedLimit(distance);
+        m_EngineSpeed = config.GetEngine().GetGovernedRpm();
+        m_VehicleSpeed = config.GetEngine().GetSpeedLimit(distance);
     }
     if (config.GetStatus(COMPONENT_AXLES) == STATUS_SET)
-        m_AxleRatio = config.m_Axles.GetRatio(0);
+        m_AxleRatio = config.GetAxles().GetRatio(0);
     if (config.GetStatus(COMPONENT_TIRES) == STATUS_SET)
-        m_TireRevs = static_cast<int>(config.m_Tires.GetRevsPerDistance(distance) + 0.5);
+        m_TireRevs = static_cast<int>(config.GetTires().GetRevsPerDistance(distance) + 0.5);
 }
 
 void CRatioSolver::SelectSolveFor(int quantity)

@@ -22,7 +22,7 @@ bool HasCruiseRating(const CEngine& engine) { return engine.m_Cruise.InUse != 0;
 
 int StepCount(const CConfig& config, Direction direction)
 {
-    return config.m_Transmission.GetStepCount(direction);
+    return config.GetTransmission().GetStepCount(direction);
 }
 
 std::string TextOrEmpty(unsigned id) { return LoadStringOrEmpty(id); }

@@ -25,9 +25,9 @@ void AddBlockLines(CDataTable& table, std::initializer_list<std::string> lines)
 
 GearColumnKind GetGearColumnKind(const CConfig& config)
 {
-    if (config.m_Transmission.GetAuxRatioCount() > 0)
+    if (config.GetTransmission().GetAuxRatioCount() > 0)
         return GearColumnKind::Auxiliary;
-    if (config.m_Axles.GetSpeedCount() > 1)
+    if (config.GetAxles().GetSpeedCount() > 1)
         return GearColumnKind::TwoSpeedAxle;
     return GearColumnKind::Plain;
 }
@@ -82,19 +82,19 @@ double AuxRatio(const CTransmission& transmission, Direction direction, std::uin
 
 double SecondRatio(const CConfig& config, std::uint8_t step)
 {
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     if (transmission.GetAuxRatioCount() > 0)
         return AuxRatio(transmission, Direction::Forward, step);
     const int speed =
-        config.m_Axles.GetSpeedCount() > 1 ? transmission.GetAxleIndex(Direction::Forward, step) : 0;
-    return config.m_Axles.GetRatio(speed);
+        config.GetAxles().GetSpeedCount() > 1 ? transmission.GetAxleIndex(Direction::Forward, step) : 0;
+    return config.GetAxles().GetRatio(speed);
 }
 
 void SetRatioCells(CDataTable& table, int row, const CConfig& config, std::uint8_t step)
 {
-    table.SetDouble(config.m_Transmission.GetTransRatio(Direction::Forward, step), row, RATIO_TRANS);
+    table.SetDouble(config.GetTransmission().GetTransRatio(Direction::Forward, step), row, RATIO_TRANS);
     table.SetDouble(SecondRatio(config, step), row, RATIO_SECOND);
-    table.SetDouble(GetTotalReduction(config.m_Transmission, config.m_Axles, Direction::Forward, step), row,
+    table.SetDouble(GetTotalReduction(config.GetTransmission(), config.GetAxles(), Direction::Forward, step), row,
                     RATIO_TOTAL);
 }
 
@@ -110,7 +110,7 @@ void SetStepCells(CDataTable& table, int lastRow, const std::string& notApplicab
 
 void SetRatioColumns(CDataTable& table, const CConfig& config, TextLoader load)
 {
-    const bool automatic = config.m_Transmission.IsAutomatic();
+    const bool automatic = config.IsAutomatic();
     const std::string ratio = load(IDS_RATIO);
     const ColumnLayout hidden{{"", "", ""}, 13, 0, 0};
     ColumnLayout second = hidden;
@@ -137,10 +137,10 @@ GearEnd GearUpperEnd(const CConfig& config, int step)
 {
     const auto index = static_cast<std::uint8_t>(step);
     if (step == StepCount(config, Direction::Forward) - 1) {
-        const double speed = config.m_Engine.GetMaxRoadSpeed(1.0);
+        const double speed = config.GetEngine().GetMaxRoadSpeed(1.0);
         return {config.GetEngineRpmAtSpeed(speed, Direction::Forward, index), speed};
     }
-    const double rpm = config.m_Transmission.GetUpshiftRpm(Direction::Forward, index);
+    const double rpm = config.GetTransmission().GetUpshiftRpm(Direction::Forward, index);
     return {rpm, config.GetSpeedAtEngineRpm(rpm, Direction::Forward, index)};
 }
 

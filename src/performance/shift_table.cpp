@@ -37,8 +37,8 @@ CShiftTable::CShiftTable(const CConfig& config)
     if (config.GetStatus(COMPONENT_AXLES) == STATUS_NOT_SET)
         throw std::runtime_error("No axle data");
 
-    const CTransmission& transmission = config.m_Transmission;
-    const CEngine& engine = config.m_Engine;
+    const CTransmission& transmission = config.GetTransmission();
+    const CEngine& engine = config.GetEngine();
     const int forward = StepCount(config, Direction::Forward);
     const bool automatic = transmission.IsAutomatic();
     const CUnitSettings english = EnglishUnitSettings();
@@ -98,7 +98,7 @@ CShiftTable::CShiftTable(const CConfig& config)
 
 void CShiftTable::BuildShiftLines(const CConfig& config)
 {
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     m_UpshiftLineRpm.clear();
     m_UpshiftLineSpeed.clear();
     m_DownshiftLineRpm.clear();
@@ -132,12 +132,12 @@ void CShiftTable::BuildShiftLines(const CConfig& config)
 void CShiftTable::AddSpeedNotes(const CConfig& config)
 {
     const CUnitSettings units = DisplayUnitSettings();
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     if (transmission.m_ShiftSchedule == SHIFT_PROGRESSIVE)
         AddProgressiveNotes(config);
     const std::string rpmLabel = LoadStringOrThrow(IDS_RPM_LABEL);
     const std::string speedLabel = units.GetSpeedLabel();
-    const double limit = config.m_Engine.GetSpeedLimit(1.0);
+    const double limit = config.GetEngine().GetSpeedLimit(1.0);
     const int forward = StepCount(config, Direction::Forward);
     m_Notes.clear();
     if (forward == 0)
@@ -162,7 +162,7 @@ void CShiftTable::AddSpeedNotes(const CConfig& config)
 
 void CShiftTable::AddProgressiveNotes(const CConfig& config)
 {
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     if (m_TrailingLines.size() > 1)
         m_TrailingLines.resize(1);
     m_TrailingLines.push_back(LoadStringOrThrow(IDS_PROGRESSIVE_SHIFTING));

@@ -31,7 +31,7 @@ CStartTable::CStartTable(const CConfig& config)
     SetPowerLaunch(config);
     BuildStartabilityGuide(m_Guide);
     const std::vector<std::vector<std::string>> grid = m_Guide.GetTextGrid();
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     const bool automatic = transmission.IsAutomatic();
     m_HasAuxiliary = GetGearColumnKind(config) == GearColumnKind::Auxiliary;
     m_RowCount = (automatic ? 2 : 4) + static_cast<int>(grid.size());
@@ -81,7 +81,7 @@ CStartTable::CStartTable(const CConfig& config)
 
 void CStartTable::SetPowerLaunch(const CConfig& config)
 {
-    m_PowerLaunch = config.m_Transmission.IsAutomatedFamily();
+    m_PowerLaunch = config.GetTransmission().IsAutomatedFamily();
 }
 
 int CopyStartTableToClipboardText(const CStartTable& table, CClipboardText& clip)

@@ -21,7 +21,7 @@ STARTABILITY_GEAR GearFigures(const CConfig& config, double weight, Direction di
     STARTABILITY_GEAR gear;
     gear.label = config.GetGearLabel(direction, g);
     gear.values.push_back(config.GetStartability(weight, direction, g));
-    if (config.m_Transmission.IsAutomatedFamily())
+    if (config.GetTransmission().IsAutomatedFamily())
         gear.values.push_back(config.GetPeakStartability(weight, direction, g));
     return gear;
 }
@@ -43,7 +43,7 @@ CChartCell GuideCell(std::initializer_list<unsigned> texts, int left, int top, i
 
 std::vector<int> ChooseStartabilitySteps(const CConfig& config)
 {
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     const int forward = StepCount(config, Direction::Forward);
     const bool auxiliary = transmission.GetAuxRatioCount() > 0;
     const int passes = transmission.IsAutomatic() ? 1 : 3;
@@ -70,7 +70,7 @@ std::vector<int> ChooseStartabilitySteps(const CConfig& config)
 
 std::vector<STARTABILITY_GEAR> CalculateStartability(const CConfig& config)
 {
-    const double weight = config.m_Application.GetGrossWeight(1.0);
+    const double weight = config.GetApplication().GetGrossWeight(1.0);
     std::vector<STARTABILITY_GEAR> gears;
     if (StepCount(config, Direction::Reverse) > 0)
         gears.push_back(GearFigures(config, weight, Direction::Reverse, 0));

@@ -21,7 +21,7 @@ double FindZeroGradeEngineSpeed(const CConfig& config, int gear, bool cruise)
     if (gear < 0 || gear >= StepCount(config, Direction::Forward))
         return -1.0;
     const auto step = static_cast<std::uint8_t>(gear);
-    const CEngine& engine = config.m_Engine;
+    const CEngine& engine = config.GetEngine();
     double low = engine.m_Rated.PeakTorqueRPM;
     double high = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
     if (config.GetGradeability(config.GetSpeedAtEngineRpm(low, Direction::Forward, step), low,

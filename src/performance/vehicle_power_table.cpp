@@ -67,12 +67,12 @@ void AddGearBlock(CDataTable& table, const CConfig& config, int gear, bool first
 std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, int gear, double startRpm,
                                                        double endRpm, bool cruise)
 {
-    const CEngine& engine = config.m_Engine;
-    const CTransmission& transmission = config.m_Transmission;
+    const CEngine& engine = config.GetEngine();
+    const CTransmission& transmission = config.GetTransmission();
     const auto step = static_cast<std::uint8_t>(gear);
     const double governed = engine.GetGovernedRpm();
-    const double fanReference = config.m_Accessories.GetFanPower(engine.GetPower(governed, cruise));
-    const double revs = config.m_Tires.GetRevsPerDistance(1.0);
+    const double fanReference = config.GetAccessories().GetFanPower(engine.GetPower(governed, cruise));
+    const double revs = config.GetTires().GetRevsPerDistance(1.0);
     const bool lockup = (transmission.GetGearFlags(Direction::Forward, step) & GEAR_LOCKUP) != 0;
     const double gearEfficiency = transmission.GetGearEfficiency(Direction::Forward, step);
 
@@ -90,7 +90,7 @@ std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, in
         const double accessories = config.GetAccessoryPower(rpm);
         const double inputLoss = transmission.GetInputLoss(rpm, lockup);
         const double shaftRpm =
-            transmission.GetShaftRpmAtSpeed(config.m_Axles, point.speed, Direction::Forward, step, revs);
+            transmission.GetShaftRpmAtSpeed(config.GetAxles(), point.speed, Direction::Forward, step, revs);
         const double outputLoss = transmission.GetOutputLossPower(shaftRpm, Direction::Forward, step);
         const double converterEfficiency = transmission.GetConverterEfficiency(shaftRpm, lockup);
         const double fan = CalcFanPower(rpm, governed, fanReference);
@@ -118,7 +118,7 @@ std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, in
 
 CVehiclePowerTable::CVehiclePowerTable(const CConfig& config)
 {
-    const CEngine& engine = config.m_Engine;
+    const CEngine& engine = config.GetEngine();
     const int gears = StepCount(config, Direction::Forward);
     const double endRpm = engine.m_Rated.RatedRPM + kEndRpmAboveRated;
     const bool cruise = HasCruiseRating(engine) && gears >= m_CruiseGears;

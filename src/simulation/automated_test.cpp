@@ -227,7 +227,7 @@ bool CAutomatedTest::Run()
         if (!config)
             continue;
         if (configuration.m_Regeneration == 0)
-            config->m_Regen.m_SimulateRegen = 0;
+            config->GetRegenSettings().m_SimulateRegen = 0;
         m_CurrentConfig = config.get();
         for (const AUTOTEST_ROUTE& route : m_Routes)
             RunRoute(route);
@@ -257,7 +257,7 @@ void CAutomatedTest::RunRoute(const AUTOTEST_ROUTE& route)
     writeText(m_Current->m_FileName + ", " + routeName);
 
     CConfig& config = *m_CurrentConfig;
-    const double gross = config.m_Application.GetGrossWeight(1.0);
+    const double gross = config.GetApplication().GetGrossWeight(1.0);
     RUN_OPTIONS options;
     options.m_Quiet = true;
     options.m_RoundTrip = m_Current->m_ReturnWeight > 1.0;

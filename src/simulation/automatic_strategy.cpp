@@ -71,7 +71,7 @@ void CAutomaticStrategy::LaunchAutomatic(CSimState& state, CStepContext& context
 
 double CAutomaticStrategy::DownshiftRpm(const CSimState& state, const CConfig& config) const
 {
-    const double governed = config.m_Engine.GetGovernedRpm();
+    const double governed = config.GetEngine().GetGovernedRpm();
     if (state.m_Vehicle.m_Braking)
         return kNoLoadDownshift * governed;
     return LinearInterpolate(std::max(state.m_Info.m_DemandedPower, 0.0), 0.0, state.m_Info.m_AvailablePower,
@@ -87,9 +87,9 @@ void CAutomaticStrategy::StepAutomatic(CSimState& state, CStepContext& context) 
     CVehicleInfo& info = state.m_Info;
     const std::size_t start = v.m_Segment;
     const CSegEng& point = route.GetPoint(start);
-    const double governed = config.m_Engine.GetGovernedRpm();
+    const double governed = config.GetEngine().GetGovernedRpm();
     const double maxRpm = maxEngineRpm(config);
-    const std::uint8_t steps = config.m_Transmission.GetStepCount(Direction::Forward);
+    const std::uint8_t steps = config.GetTransmission().GetStepCount(Direction::Forward);
 
     const double grade = route.GetGrade(start);
     const double surface = point.m_SurfaceFactor;
@@ -281,7 +281,7 @@ double CAutomaticStrategy::TimeStepSearch(CSimState& state, CStepContext& contex
     const CConfig& config = context.config;
     const CVehicleState& v = state.m_Vehicle;
     CVehicleInfo& info = state.m_Info;
-    const double governed = config.m_Engine.GetGovernedRpm();
+    const double governed = config.GetEngine().GetGovernedRpm();
     const double downshiftRpm = DownshiftRpm(state, config);
     CVehicleInfo trial = info;
     double endSpeed = v.m_Speed;

@@ -24,9 +24,9 @@ constexpr TABLE_COLUMN kDistanceColumn{{"", "", "", ""}, 11, 12, 2, TA_RIGHT};
 
 void CGearSummary::Init(CSimData& results, const CConfig& config)
 {
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     m_AuxRatioCount = transmission.GetAuxRatioCount();
-    m_AxleSpeedCount = config.m_Axles.GetSpeedCount();
+    m_AxleSpeedCount = config.GetAxles().GetSpeedCount();
     m_Finished = false;
 
     const int gears = transmission.GetStepCount(kForward);
@@ -44,7 +44,7 @@ void CGearSummary::Init(CSimData& results, const CConfig& config)
     for (int g = 0; g < gears; ++g) {
         const auto step = static_cast<std::uint8_t>(g);
         SetRowHeading(g, config.GetGearLabel(kForward, step));
-        SetDouble(GetTotalReduction(transmission, config.m_Axles, kForward, step), g, REDUCTION);
+        SetDouble(GetTotalReduction(transmission, config.GetAxles(), kForward, step), g, REDUCTION);
     }
 
     m_nHeadingLines = 2;

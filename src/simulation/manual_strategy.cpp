@@ -29,7 +29,7 @@ constexpr double kLaunchReserve = -1e-10; // hp
 
 int forwardSteps(const CConfig& config)
 {
-    return config.m_Transmission.GetStepCount(Direction::Forward);
+    return config.GetTransmission().GetStepCount(Direction::Forward);
 }
 
 } // namespace
@@ -143,7 +143,7 @@ int CManualStrategy::BestEconomyGear(const CSimState& state, CStepContext& conte
 {
     const CConfig& config = context.config;
     const CVehicleState& v = state.m_Vehicle;
-    const double peakRpm = config.m_Engine.m_Rated.PeakTorqueRPM;
+    const double peakRpm = config.GetEngine().m_Rated.PeakTorqueRPM;
     const double topRpm = maxEngineRpm(config);
     double bestRate = kLargest;
     int best = v.m_Gear;
@@ -196,8 +196,8 @@ bool CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& resu
                                           CStepContext& context) const
 {
     const CConfig& config = context.config;
-    const CTransmission& transmission = config.m_Transmission;
-    const CEngine& engine = config.m_Engine;
+    const CTransmission& transmission = config.GetTransmission();
+    const CEngine& engine = config.GetEngine();
     const CVehicleState& v = state.m_Vehicle;
     const CVehicleInfo& info = state.m_Info;
     const int from = v.m_Gear;
@@ -295,7 +295,7 @@ bool CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimSta
                                      double targetRpm, double referenceAcceleration) const
 {
     const CConfig& config = context.config;
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     const int from = state.m_Vehicle.m_Gear;
     const int steps = forwardSteps(config);
     if (state.m_Vehicle.IsAtRest() && transmission.IsAutomatedFamily() && gearStep < 0)

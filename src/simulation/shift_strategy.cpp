@@ -8,7 +8,7 @@
 // shifts like a manual, by its own launch gear and upshift steps.
 bool UsesAutomaticStrategy(const CConfig& config)
 {
-    return config.m_Transmission.IsAutomatic();
+    return config.IsAutomatic();
 }
 
 const CShiftStrategy* ShiftStrategyFor(const CConfig& config)
@@ -16,5 +16,5 @@ const CShiftStrategy* ShiftStrategyFor(const CConfig& config)
     if (UsesAutomaticStrategy(config))
         return &AutomaticStrategy();
     // A box without forward steps has no gear to drive in.
-    return config.m_Transmission.GetStepCount(Direction::Forward) > 0 ? &ManualStrategy() : nullptr;
+    return config.GetTransmission().GetStepCount(Direction::Forward) > 0 ? &ManualStrategy() : nullptr;
 }

@@ -181,7 +181,7 @@ void CSimData::CountShifts()
 int CSimData::topGear() const
 {
     const CConfig* config = GetConfig();
-    return config ? config->m_Transmission.GetStepCount(Direction::Forward) - 1 : -1;
+    return config ? config->GetTransmission().GetStepCount(Direction::Forward) - 1 : -1;
 }
 
 void CSimData::AccumulateCruise()
@@ -308,7 +308,7 @@ void CSimData::AddIdleTime(unsigned percent)
     for (CRunResultTable* table : m_ResultTables)
         table->Fill(*this);
     const double density = GuardFuelDensity(row.m_FuelDensity);
-    const double idleRate = row.m_Config ? row.m_Config->m_Engine.GetIdleFuelRate(true) : 0.0;
+    const double idleRate = row.m_Config ? row.m_Config->GetEngine().GetIdleFuelRate(true) : 0.0;
     row.m_IdleFuel = idleRate * row.m_IdleTime / (SECONDS_PER_HOUR * density);
     row.m_TripFuel += row.m_IdleFuel;
     row.m_FuelEconomy = row.m_TripFuel > 0.0 ? row.m_TripDistance / (row.m_RegenFuel / density + row.m_TripFuel) : 0.0;

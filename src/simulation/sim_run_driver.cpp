@@ -82,7 +82,7 @@ bool CSimRunDriver::Setup(const CLoadedRoute& route, CSimData& results, RUN_OPTI
         first.m_TurnaroundDistance = 0.0;
     }
     const CConfig* config = results.GetConfig();
-    first.m_Vehicle.m_RegenSimulated = config && config->m_Regen.m_RegenDataLoaded;
+    first.m_Vehicle.m_RegenSimulated = config && config->GetRegenSettings().m_RegenDataLoaded;
     results.m_States.push_back(first);
     results.CRouteDataSettings::Copy(&m_Route);
 
@@ -94,7 +94,7 @@ bool CSimRunDriver::Setup(const CLoadedRoute& route, CSimData& results, RUN_OPTI
         return false;
     }
 
-    results.m_RpmBands.Init(config->m_Engine);
+    results.m_RpmBands.Init(config->GetEngine());
     results.ClearGraphPoints();
     for (CRunResultTable* table : results.GetResultTables())
         table->Init(results, *config);

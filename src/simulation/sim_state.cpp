@@ -61,8 +61,8 @@ int CSimState::Step(CSimData& results, const CConfig& config, const CRouteEng& r
     m_GrossWeight = m_Vehicle.m_Distance < m_TurnaroundDistance ? route.m_OutboundWeight : route.m_ReturnWeight;
     if (m_Vehicle.CheckLimits(route, m_ExceedSpeedLimit))
         return STEP_ERROR;
-    m_FuelDensity = config.m_Engine.GetFuelDensity(m_Info.m_MapSelect != 0);
-    m_DefDensity = config.m_Engine.GetDefDensity();
+    m_FuelDensity = config.GetEngine().GetFuelDensity(m_Info.m_MapSelect != 0);
+    m_DefDensity = config.GetEngine().GetDefDensity();
     // The strategy appends to the list that holds this state: it is not to be
     // touched once the strategy returns.
     strategy.Step(*this, results, context);
@@ -105,7 +105,7 @@ void CSimState::FillTraceRecord(CDataLog& record, const CConfig& config, const C
     values[DL_TTL_REGEN_TIME] = v.m_RegenTime;
     if (m_FuelMapText)
         record.m_FuelMap = m_FuelMapText;
-    if (config.m_Regen.m_RegenDataLoaded) {
+    if (config.GetRegenSettings().m_RegenDataLoaded) {
         values[DL_TRIG_MILE] = config.GetDistanceTrigger();
         values[DL_TRIG_TIME] = config.GetTimeTrigger();
         values[DL_TRIG_FUEL] = config.GetFuelTrigger();
@@ -146,7 +146,7 @@ constexpr double kAdvancedMapSpeed = 50.0;      // mile/h
 
 bool CSimState::RegenerationDue(const CConfig& config, int duty) const
 {
-    if (config.m_Regen.m_SimulateRegen != 1 || !(config.GetRegenDuration(duty) > 0.0))
+    if (config.GetRegenSettings().m_SimulateRegen != 1 || !(config.GetRegenDuration(duty) > 0.0))
         return false;
     const CVehicleState& v = m_Vehicle;
     if (std::fabs(config.GetTimeTrigger()) <= std::fabs(v.m_RegenTimeAcc))
@@ -186,7 +186,7 @@ void CSimState::FuelBookkeeping(CStepContext& context, double seconds, MapChoice
         v.AddFuelAndDef(config, m_SavedInfo.m_FuelRate, m_SavedInfo.m_DefRate, seconds);
     };
 
-    if (!config.m_Regen.m_RegenDataLoaded) {
+    if (!config.GetRegenSettings().m_RegenDataLoaded) {
         v.m_RegenSimulated = false;
         if (map == MapChoice::Choose) {
             const bool hard = v.m_Altitude > kAdvancedMapAltitude || v.m_Speed > kAdvancedMapSpeed ||

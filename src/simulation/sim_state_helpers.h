@@ -26,7 +26,7 @@ inline double speedAtRpm(const CConfig& config, double rpm, int gear)
 // The governor lets the engine run on through its droop band, and no further.
 inline double maxEngineRpm(const CConfig& config)
 {
-    return static_cast<double>(config.m_Engine.GetGovernedRpm()) + config.m_Engine.m_Droop;
+    return static_cast<double>(config.GetEngine().GetGovernedRpm()) + config.GetEngine().m_Droop;
 }
 
 // The vehicle's cruise flag for gear: set in a gear that cruise control drives.
@@ -40,7 +40,7 @@ inline bool cruiseFlag(const CConfig& config, int gear)
 inline int upshiftGear(const CConfig& config, int gear)
 {
     const int up = gear + 1;
-    if (config.m_Transmission.SkipsOnUpshift(up))
+    if (config.GetTransmission().SkipsOnUpshift(up))
         return gear + 2;
     return up;
 }

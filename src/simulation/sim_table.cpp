@@ -64,7 +64,7 @@ void CSimTable::SetResults(double fuel, double def, double miles, double seconds
     m_FuelEconomy = fuel > 0.0 ? miles / (regenFuel / GuardFuelDensity(m_FuelDensity) + fuel) : 0.0;
     m_DefEconomy = def > 0.0 ? miles / def : 0.0;
     m_AverageSpeed = seconds > 0.0 ? miles / seconds * SECONDS_PER_HOUR : 0.0;
-    m_IdleFuelRate = m_Config ? m_Config->m_Engine.GetIdleFuelRate(true) : 0.0;
+    m_IdleFuelRate = m_Config ? m_Config->GetEngine().GetIdleFuelRate(true) : 0.0;
 }
 
 void CSimTable::Copy(const CSimTable* other)

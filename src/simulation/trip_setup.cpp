@@ -105,7 +105,7 @@ void CTripSetup::SetTripLocked(bool locked)
 
 void CTripSetup::SetConfig(const CConfig* config, int accessLevel)
 {
-    m_Regen = config && config->m_Regen.m_RegenDataLoaded != 0;
+    m_Regen = config && config->GetRegenSettings().m_RegenDataLoaded != 0;
     m_RegenEnabled = config && accessLevel == CCurrentUser::ADMINISTRATOR_LEVEL &&
                      config->GetEngine().m_Rated.ModelYear >= FIRST_REGEN_MODEL_YEAR;
 }
@@ -202,5 +202,5 @@ void CTripSetup::FillRunOptions(RUN_OPTIONS& options) const
 void CTripSetup::ApplyRegen(CConfig& config, int accessLevel) const
 {
     if (accessLevel == CCurrentUser::ADMINISTRATOR_LEVEL)
-        config.m_Regen.m_SimulateRegen = m_Regen ? 1 : 0;
+        config.GetRegenSettings().m_SimulateRegen = m_Regen ? 1 : 0;
 }

@@ -50,7 +50,7 @@ void CVehicleInfo::Engage(const CConfig& config)
 {
     m_Engaged = true;
     m_EngineRpm = config.GetIdleRpm();
-    m_InputRpm = m_EngineRpm / config.m_Transmission.m_InRatio;
+    m_InputRpm = m_EngineRpm / config.GetTransmission().m_InRatio;
 }
 
 void CVehicleInfo::SetSteady()
@@ -65,10 +65,10 @@ void CVehicleInfo::SetWaiting(const CConfig& config)
     m_Mode = MODE_WAITING;
     UpdateStatusText();
     m_FuelPercent = 0.0;
-    m_FuelRate = config.m_Engine.GetIdleFuelRate(true);
-    m_DefRate = config.m_Engine.GetDefIdleRate();
+    m_FuelRate = config.GetEngine().GetIdleFuelRate(true);
+    m_DefRate = config.GetEngine().GetDefIdleRate();
     m_EngineRpm = config.GetIdleRpm();
-    m_InputRpm = m_EngineRpm / config.m_Transmission.m_InRatio;
+    m_InputRpm = m_EngineRpm / config.GetTransmission().m_InRatio;
 }
 
 void CVehicleInfo::UpdateStatusText()
@@ -112,7 +112,7 @@ bool CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double 
             return true;
     }
     m_EngineRpm = std::max(idle, config.GetEngineRpmAtSpeed(v, Direction::Forward, step(gear)));
-    m_InputRpm = m_EngineRpm / config.m_Transmission.m_InRatio;
+    m_InputRpm = m_EngineRpm / config.GetTransmission().m_InRatio;
     m_Braking = false;
     if (m_EngineRpm <= maxRpm) {
         m_AvailablePower = config.GetEnginePower(m_EngineRpm, cruise);
@@ -139,7 +139,7 @@ double CVehicleInfo::TargetAcceleration(const CConfig& config, double topSpeed, 
     const SIM_CONSTANTS& constants = SimConstants();
     if (exceed && speedLimit >= constants.speedLimitThreshold)
         speedLimit = kUnlimited;
-    const CEngine& engine = config.m_Engine;
+    const CEngine& engine = config.GetEngine();
     double cap = engine.m_CruiseControl ? engine.GetCruiseSpeed(1.0) : engine.GetSpeedLimit(1.0);
     if (!schedule)
         cap = std::min(cap, topSpeed);
@@ -154,7 +154,7 @@ double CVehicleInfo::TargetAcceleration(const CConfig& config, double topSpeed, 
         return constants.brakingDecel;
     if (decisionSpeed >= m_MaxTargetSpeed || steady)
         return 0.0;
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     if (transmission.m_ShiftSchedule != SHIFT_PROGRESSIVE)
         return constants.maxAcceleration;
     const double rpm = config.GetEngineRpmAtSpeed(decisionSpeed, Direction::Forward, step(gear));
@@ -175,7 +175,7 @@ double CVehicleInfo::TargetAcceleration(const CConfig& config, double topSpeed, 
 
 void CVehicleInfo::SetTargetSpeeds(const CConfig& config, double cap, double speed, int gear)
 {
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     const double speed800 = config.GetSpeedAtEngineRpm(CLUTCH_ENGAGE_RPM, Direction::Forward, step(gear));
     const double rpm = config.GetEngineRpmAtSpeed(speed, Direction::Forward, step(gear));
     if (!m_Engaged) {
@@ -213,8 +213,8 @@ void CVehicleInfo::demandAt(const CConfig& config, double grade, double surface,
     m_EngineRpm = balance.engineRpm;
     m_ZeroFuelPower = balance.zeroFuelPower;
     m_AvailablePower = balance.availablePower;
-    m_InputRpm = m_EngineRpm / config.m_Transmission.m_InRatio;
-    const double efficiency = config.m_Transmission.GetGearEfficiency(Direction::Forward, step(gear));
+    m_InputRpm = m_EngineRpm / config.GetTransmission().m_InRatio;
+    const double efficiency = config.GetTransmission().GetGearEfficiency(Direction::Forward, step(gear));
     const double tolerance = SimConstants().tolerance;
     const CPowerDemand full =
         CConfig::GetEngineDemand(balance, SimConstants().maxAcceleration, speed, effectiveWeight, efficiency);
@@ -265,7 +265,7 @@ void CVehicleInfo::OperatingPointAtSpeed(const CConfig& config, const CRouteEng&
                                          bool steady, bool& cruise, bool exceed)
 {
     const double limit = route.GetPoint(vehicle.m_Segment).m_SpeedLimit;
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     const int scan =
         std::min<int>(transmission.m_NForwardGears, transmission.GetStepCount(Direction::Forward));
     int scheduleGear = std::max(scan - 1, 0);
@@ -298,7 +298,7 @@ void CVehicleInfo::UpdateFuelRate(const CConfig& config, bool steady, bool cruis
 
 void CVehicleInfo::UpdateDefRate(const CConfig& config)
 {
-    if (m_EngineRpm == 0.0 || !m_Engaged || !config.m_Engine.UsesDef()) {
+    if (m_EngineRpm == 0.0 || !m_Engaged || !config.GetEngine().UsesDef()) {
         m_DefRate = 0.0;
         return;
     }

@@ -59,7 +59,7 @@ double AccelerationSplit(double stretch, double speed, double limit, double acce
            (2.0 * (deceleration - acceleration));
 }
 
-int StartGear(const CConfig& config) { return config.m_Transmission.GetLaunchStep(); }
+int StartGear(const CConfig& config) { return config.GetTransmission().GetLaunchStep(); }
 
 // --- Route points ----------------------------------------------------------------
 
@@ -87,10 +87,10 @@ std::size_t CVehicleState::nextPointOrThrow(const CRouteEng& route) const
 
 double CVehicleState::TopSpeedCap(const CConfig& config, double speed) const
 {
-    const std::uint8_t steps = config.m_Transmission.GetStepCount(Direction::Forward);
+    const std::uint8_t steps = config.GetTransmission().GetStepCount(Direction::Forward);
     if (steps == 0)
         return speed;
-    const double top = config.GetSpeedAtEngineRpm(config.m_Engine.GetGovernedRpm(), Direction::Forward,
+    const double top = config.GetSpeedAtEngineRpm(config.GetEngine().GetGovernedRpm(), Direction::Forward,
                                                   static_cast<std::uint8_t>(steps - 1));
     return std::min(speed, top);
 }
@@ -401,7 +401,7 @@ double CVehicleState::DrawRegeneration(double seconds)
 void CVehicleState::SetGear(const CConfig& config, double grossWeight, int gear)
 {
     m_Gear = gear;
-    if (config.m_Transmission.IsAutomatic())
+    if (config.IsAutomatic())
         m_EffectiveWeight = config.CalcEffectiveWeight(grossWeight, 0.0);
     else
         m_EffectiveWeight =
@@ -410,8 +410,8 @@ void CVehicleState::SetGear(const CConfig& config, double grossWeight, int gear)
 
 void CVehicleState::Launch(const CConfig& config, const CRouteEng& route, double grossWeight, bool exceed)
 {
-    if (config.m_Transmission.IsAutomatedFamily())
-        m_Gear = config.m_Transmission.GetLaunchStep();
+    if (config.GetTransmission().IsAutomatedFamily())
+        m_Gear = config.GetTransmission().GetLaunchStep();
     UpdateBrakingPoint(config, route, exceed);
     SetGear(config, grossWeight, m_Gear);
 }

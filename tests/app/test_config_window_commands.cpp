@@ -276,8 +276,8 @@ void TestConfigWindowCommands::regenerationEditorOkAndCancel()
     const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
     CConfigDoc* config = program.openSample(kManual);
     QVERIFY(config);
-    const CRegenSettings& regen = config->GetConfig().m_Regen;
-    QVERIFY(config->GetConfig().m_Engine.m_Rated.ModelYear >= 2010);
+    const CRegenSettings& regen = config->GetConfig().GetRegenSettings();
+    QVERIFY(config->GetConfig().GetEngine().m_Rated.ModelYear >= 2010);
     sink.Sink().Clear();
 
     const REGEN_FIELD* minutes = nullptr;
@@ -328,7 +328,7 @@ void TestConfigWindowCommands::fuelMapOfAnEngineThatUsesDef()
     Program program;
     CConfigDoc* config = program.openSample(kManual);
     QVERIFY(config);
-    const CEngine& engine = config->GetConfig().m_Engine;
+    const CEngine& engine = config->GetConfig().GetEngine();
     QVERIFY(engine.UsesDef());
     const ENGINE_FUEL_MAP& base = engine.GetFuelMapData(false);
     QVERIFY(base.NRPMPoints > 1);

@@ -147,7 +147,7 @@ const std::vector<KEYS_DIALOG>& Dialogs()
         {"Application",
          [](KEYS_WORLD& world) -> std::unique_ptr<QDialog> {
              auto dialog = std::make_unique<CApplicDialog>();
-             dialog->SetApplication(world.doc, world.config().m_Application);
+             dialog->SetApplication(world.doc, world.config().GetApplication());
              return dialog;
          }},
         {"Aerodynamics Options",
@@ -159,14 +159,14 @@ const std::vector<KEYS_DIALOG>& Dialogs()
          }},
         {"Engine",
          [](KEYS_WORLD& world) -> std::unique_ptr<QDialog> {
-             auto dialog = std::make_unique<CEngineDialog>(world.config().m_Engine);
-             dialog->SetEngine(world.doc, world.config().m_Engine);
+             auto dialog = std::make_unique<CEngineDialog>(world.config().GetEngine());
+             dialog->SetEngine(world.doc, world.config().GetEngine());
              return dialog;
          }},
         {"Transmission",
          [](KEYS_WORLD& world) -> std::unique_ptr<QDialog> {
              auto dialog = std::make_unique<CTransDialog>();
-             dialog->SetTransmission(world.doc, world.config().m_Transmission);
+             dialog->SetTransmission(world.doc, world.config().GetTransmission());
              return dialog;
          }},
         {"Auxiliary Transmission",
@@ -180,7 +180,7 @@ const std::vector<KEYS_DIALOG>& Dialogs()
         {"Remove Unwanted Gears",
          [](KEYS_WORLD& world) -> std::unique_ptr<QDialog> {
              auto dialog = std::make_unique<CGearsDialog>();
-             dialog->SetTransmission(world.config().m_Transmission, {});
+             dialog->SetTransmission(world.config().GetTransmission(), {});
              return dialog;
          }},
         {"Driveline",
@@ -192,31 +192,31 @@ const std::vector<KEYS_DIALOG>& Dialogs()
         {"Tires",
          [](KEYS_WORLD& world) -> std::unique_ptr<QDialog> {
              auto dialog = std::make_unique<CTiresDialog>();
-             dialog->SetTires(world.doc, world.config().m_Tires);
+             dialog->SetTires(world.doc, world.config().GetTires());
              return dialog;
          }},
         {"Axles",
          [](KEYS_WORLD& world) -> std::unique_ptr<QDialog> {
              auto dialog = std::make_unique<CAxlesDialog>();
-             dialog->SetAxles(world.doc, world.config().m_Axles);
+             dialog->SetAxles(world.doc, world.config().GetAxles());
              return dialog;
          }},
         {"Accessories",
          [](KEYS_WORLD& world) -> std::unique_ptr<QDialog> {
              auto dialog = std::make_unique<CAccessoriesDialog>();
-             dialog->SetAccessories(world.doc, world.config().m_Accessories);
+             dialog->SetAccessories(world.doc, world.config().GetAccessories());
              return dialog;
          }},
         {"User-Entered Shift Schedule",
          [](KEYS_WORLD& world) -> std::unique_ptr<QDialog> {
              auto dialog = std::make_unique<CShiftEditDlg>();
-             dialog->SetTransmission(world.doc, world.config().m_Transmission,
-                                     world.config().m_Axles.GetSpeedCount());
+             dialog->SetTransmission(world.doc, world.config().GetTransmission(),
+                                     world.config().GetAxles().GetSpeedCount());
              return dialog;
          }},
         {"Regeneration Editor", [](KEYS_WORLD&) { return made<CRegenTriggerDialog>(); }},
         {"Environmental Conditions", [](KEYS_WORLD&) { return made<CEnvironmentDialog>(59.0, 29.92); }},
-        {"Fuel Map", [](KEYS_WORLD& world) { return made<CFuelMapDialog>(world.config().m_Engine); }},
+        {"Fuel Map", [](KEYS_WORLD& world) { return made<CFuelMapDialog>(world.config().GetEngine()); }},
         {"Performance Curve", [](KEYS_WORLD&) { return made<CPerformanceDialog>(); }},
         {"Advisory Notes",
          [](KEYS_WORLD&) -> std::unique_ptr<QDialog> {
@@ -229,24 +229,24 @@ const std::vector<KEYS_DIALOG>& Dialogs()
         {"Engine Data",
          [](KEYS_WORLD& world) {
              return made<CEngineSelDialog>(world.data.GetEngineDataFile(), world.data.GetCPEngineDataFile(),
-                                           world.config().m_Engine);
+                                           world.config().GetEngine());
          }},
         {"Engine Rating",
          [](KEYS_WORLD& world) {
-             return made<CEngRatingEdDlg>(RatingEditMode::Modify, world.config().m_Engine.GetRatingId(),
+             return made<CEngRatingEdDlg>(RatingEditMode::Modify, world.config().GetEngine().GetRatingId(),
                                           world.data.GetEngineDataFile(), CEngRatingEdDlg::StoreRating());
          }},
         {"Power Curve",
          [](KEYS_WORLD& world) -> std::unique_ptr<QDialog> {
              auto dialog = std::make_unique<CEngineEditDlg>();
-             dialog->SetCurve(world.config().m_Engine.m_Rated.Curve);
+             dialog->SetCurve(world.config().GetEngine().m_Rated.Curve);
              return dialog;
          }},
         {"Transmission Data",
          [](KEYS_WORLD& world) -> std::unique_ptr<QDialog> {
              // The editor is owned by a transmission dialog, as its Add opens it.
              auto owner = std::make_unique<CTransDialog>();
-             owner->SetTransmission(world.doc, world.config().m_Transmission);
+             owner->SetTransmission(world.doc, world.config().GetTransmission());
              owner->show();
              CTransDialog& shown = *owner;
              KeptBeside().push_back(std::move(owner));
@@ -263,7 +263,7 @@ const std::vector<KEYS_DIALOG>& Dialogs()
         {"Build Route", [](KEYS_WORLD& world) { return made<CRouteBuilderDialog>(GetRouteNetwork(world.data)); }},
         {"Simulation Details",
          [](KEYS_WORLD& world) -> std::unique_ptr<QDialog> {
-             auto dialog = std::make_unique<CPrepareSim>(world.config().m_Application.GetGrossWeight(1.0));
+             auto dialog = std::make_unique<CPrepareSim>(world.config().GetApplication().GetGrossWeight(1.0));
              dialog->SetConfig(&world.config(), world.doc.GetTitle());
              return dialog;
          }},

@@ -1344,7 +1344,7 @@ void TestWalkthrough::theApplicationIsChosenWithItsAerodynamics()
             break;
         case Closed:
             if (const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc()) {
-                const CApplication& application = config->GetConfig().m_Application;
+                const CApplication& application = config->GetConfig().GetApplication();
                 chosen = QStringList{QString::fromStdString(application.GetApplicationName()),
                                      QString::fromStdString(application.GetAeroPackageName()),
                                      QString::number(application.m_TrailerCount)};
@@ -1501,8 +1501,8 @@ void TestWalkthrough::aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved()
             break;
         case Closed:
             if (const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc()) {
-                mask = config->GetConfig().m_Transmission.m_RemovedGears;
-                auxRatios = config->GetConfig().m_Transmission.m_NAuxRatios;
+                mask = config->GetConfig().GetTransmission().m_RemovedGears;
+                auxRatios = config->GetConfig().GetTransmission().m_NAuxRatios;
             }
             step = Done;
             QTimer::singleShot(300, frame, [frame] {
@@ -2075,11 +2075,11 @@ void TestWalkthrough::aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted(
             break;
         case AxlesSet:
             if (const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc()) {
-                const CTransmission& transmission = config->GetConfig().m_Transmission;
+                const CTransmission& transmission = config->GetConfig().GetTransmission();
                 fittedModel = transmission.GetModel();
                 fittedGears = transmission.m_NForwardGears;
-                fittedAxleMaker = config->GetConfig().m_Axles.m_Manufacturer;
-                fittedRatio = config->GetConfig().m_Axles.GetRatio(0);
+                fittedAxleMaker = config->GetConfig().GetAxles().m_Manufacturer;
+                fittedRatio = config->GetConfig().GetAxles().GetRatio(0);
             }
             Shot(frame, "51-configuration-summary");
             step = Deleting;
@@ -2480,7 +2480,7 @@ void TestWalkthrough::aSampleGetsAUserEnteredShiftSchedule()
     const auto later = [](const std::function<void()>& act) { QTimer::singleShot(0, act); };
     const auto schedule = [] {
         const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc();
-        return config ? config->GetConfig().m_Transmission.GetShiftScheduleName() : std::string();
+        return config ? config->GetConfig().GetTransmission().GetShiftScheduleName() : std::string();
     };
 
     QTimer look;
@@ -2566,7 +2566,7 @@ void TestWalkthrough::aSampleGetsAUserEnteredShiftSchedule()
             closing = true;
             afterOk = schedule();
             if (const CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
-                upShift = config->GetConfig().m_Transmission.GetUpshiftRpm(Direction::Forward, 4);
+                upShift = config->GetConfig().GetTransmission().GetUpshiftRpm(Direction::Forward, 4);
             QTimer::singleShot(300, frame, [frame] {
                 Shot(frame, "57-summary-after-ok");
                 frame->close();

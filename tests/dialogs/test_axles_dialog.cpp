@@ -165,7 +165,7 @@ void TestAxlesDialog::twoSpeedRatios()
     QCOMPARE(back.m_Ratio[1], 3.11);
     SaveShot(dialog.get(), "axles_two_speed");
 
-    m_Doc->GetTransmission().m_Automatic = 1;
+    m_Doc->GetTransmission().SetAutomatic(true);
     const auto automatic = open(axlesOf("Vnt_New", 2, 5, 3.42));
     QVERIFY(!automatic->Controls().twoSpeed->isEnabled());
 }

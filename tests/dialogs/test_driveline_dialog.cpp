@@ -264,7 +264,7 @@ void TestDrivelineDialog::applyOkAndCancel()
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_DRIVELINE), STATUS_NOT_SET);
 
     // An empty driveline opens on the default maker's top row, which OK takes.
-    m_Doc->GetConfig().m_Driveline = CDrivelineData();
+    m_Doc->GetConfig().SetDriveline(CDrivelineData());
     WhenModal([&](QWidget* modal) {
         const auto closing = RejectAtEnd(modal);
         auto* dialog = qobject_cast<CDrivelineDlg*>(modal);
@@ -278,7 +278,7 @@ void TestDrivelineDialog::applyOkAndCancel()
 
     // A maker gone from the table: the first maker's top row is shown chosen,
     // and OK takes it.
-    m_Doc->GetConfig().m_Driveline = CDrivelineData{"Gone", "G1", 1234.0};
+    m_Doc->GetConfig().SetDriveline(CDrivelineData{"Gone", "G1", 1234.0});
     WhenModal([&](QWidget* modal) {
         const auto closing = RejectAtEnd(modal);
         auto* dialog = qobject_cast<CDrivelineDlg*>(modal);

@@ -127,8 +127,8 @@ void TestEngineDialog::cleanup()
 
 std::unique_ptr<CEngineDialog> TestEngineDialog::open()
 {
-    auto dialog = std::make_unique<CEngineDialog>(m_Doc->GetConfig().m_Engine);
-    dialog->SetEngine(*m_Doc, m_Doc->GetConfig().m_Engine);
+    auto dialog = std::make_unique<CEngineDialog>(m_Doc->GetConfig().GetEngine());
+    dialog->SetEngine(*m_Doc, m_Doc->GetConfig().GetEngine());
     dialog->show();
     dialog->activateWindow();
     if (!QTest::qWaitForWindowActive(dialog.get()))
@@ -193,7 +193,7 @@ void TestEngineDialog::speedLimit()
     const CEngineUnitsFor units(preset);
     const double factor = preset == 1 ? 1.609344 : 1.0;
     CScopedRecordingSink sink;
-    const double before = m_Doc->GetConfig().m_Engine.GetSpeedLimit(1.0);
+    const double before = m_Doc->GetConfig().GetEngine().GetSpeedLimit(1.0);
     const auto dialog = open();
     const Ui::EngineDialog& ui = dialog->Controls();
     QCOMPARE(ui.speedLimit->text().toDouble(), before * factor);
@@ -203,11 +203,11 @@ void TestEngineDialog::speedLimit()
     clickButton(*dialog, QDialogButtonBox::Apply);
     if (prompt.isEmpty()) {
         QVERIFY(engineTexts(sink).empty());
-        QVERIFY(qAbs(m_Doc->GetConfig().m_Engine.GetSpeedLimit(factor) - text.toDouble()) < 1e-9);
+        QVERIFY(qAbs(m_Doc->GetConfig().GetEngine().GetSpeedLimit(factor) - text.toDouble()) < 1e-9);
     } else {
         QCOMPARE(engineTexts(sink), std::vector<std::string>{prompt.toStdString()});
         QCOMPARE(QApplication::focusWidget(), ui.speedLimit);
-        QCOMPARE(m_Doc->GetConfig().m_Engine.GetSpeedLimit(1.0), before);
+        QCOMPARE(m_Doc->GetConfig().GetEngine().GetSpeedLimit(1.0), before);
         QVERIFY(!m_Doc->IsModified());
         // OK is refused alike.
         clickButton(*dialog, QDialogButtonBox::Ok);
@@ -218,7 +218,7 @@ void TestEngineDialog::speedLimit()
 void TestEngineDialog::noRatingSelected()
 {
     CScopedRecordingSink sink;
-    const std::uint16_t before = m_Doc->GetConfig().m_Engine.GetRatingId();
+    const std::uint16_t before = m_Doc->GetConfig().GetEngine().GetRatingId();
     const auto dialog = open();
     QVERIFY(dialog->Controls().rating->count() > 0);
     dialog->Controls().rating->clearSelection();
@@ -229,7 +229,7 @@ void TestEngineDialog::noRatingSelected()
         QCOMPARE(engineTexts(sink), std::vector<std::string>{"Please select an engine rating."});
         QCOMPARE(QApplication::focusWidget(), dialog->Controls().rating);
         QVERIFY(dialog->isVisible());
-        QCOMPARE(m_Doc->GetConfig().m_Engine.GetRatingId(), before);
+        QCOMPARE(m_Doc->GetConfig().GetEngine().GetRatingId(), before);
         QVERIFY(!m_Doc->IsModified());
     }
 }
@@ -262,7 +262,7 @@ void TestEngineDialog::anEngineTypeWithoutRatingsOfTheYear()
 void TestEngineDialog::applyWritesTheEngine()
 {
     CScopedRecordingSink sink;
-    CEngine& engine = m_Doc->GetConfig().m_Engine;
+    CEngine& engine = m_Doc->GetConfig().GetEngine();
     engine.m_Droop = 75;
     {
         const auto dialog = open();
@@ -297,7 +297,7 @@ void TestEngineDialog::applyCancelAndOkThroughTheDocument()
     SetComponentEditors(&editors);
     const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
     CScopedRecordingSink sink;
-    const auto ratingId = [this] { return m_Doc->GetConfig().m_Engine.GetRatingId(); };
+    const auto ratingId = [this] { return m_Doc->GetConfig().GetEngine().GetRatingId(); };
     const std::uint16_t before = ratingId();
     const int beforeStatus = m_Doc->GetComponentStatus(COMPONENT_ENGINE);
     const bool modifiedBefore = m_Doc->IsModified();
@@ -314,12 +314,12 @@ void TestEngineDialog::applyCancelAndOkThroughTheDocument()
         QVERIFY(dialog);
         chooseAnother(dialog);
         clickButton(*dialog, QDialogButtonBox::Apply);
-        QCOMPARE(int(m_Doc->GetConfig().m_Engine.GetRatingId()), applied);
+        QCOMPARE(int(m_Doc->GetConfig().GetEngine().GetRatingId()), applied);
         QVERIFY(m_Doc->IsModified());
         clickButton(*dialog, QDialogButtonBox::Cancel);
     });
     m_Doc->OnEditEngine();
-    QCOMPARE(m_Doc->GetConfig().m_Engine.GetRatingId(), before);
+    QCOMPARE(m_Doc->GetConfig().GetEngine().GetRatingId(), before);
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ENGINE), beforeStatus);
     QCOMPARE(m_Doc->IsModified(), modifiedBefore);
 

@@ -32,16 +32,16 @@ constexpr Direction FWD = Direction::Forward;
 // The engine r/min and speed conversions of the document's configuration.
 struct Gearing {
     const CConfig& config;
-    double revs() const { return config.m_Tires.GetRevsPerDistance(1.0); }
+    double revs() const { return config.GetTires().GetRevsPerDistance(1.0); }
     double speed(double rpm, int step) const
     {
-        return config.m_Transmission.GetSpeedAtEngineRpm(config.m_Axles, rpm, FWD, std::uint8_t(step), revs());
+        return config.GetTransmission().GetSpeedAtEngineRpm(config.GetAxles(), rpm, FWD, std::uint8_t(step), revs());
     }
     double rpm(double speed, int step) const
     {
-        return config.m_Transmission.GetEngineRpmAtSpeed(config.m_Axles, speed, FWD, std::uint8_t(step), revs());
+        return config.GetTransmission().GetEngineRpmAtSpeed(config.GetAxles(), speed, FWD, std::uint8_t(step), revs());
     }
-    double governed() const { return config.m_Engine.GetGovernedRpm(); }
+    double governed() const { return config.GetEngine().GetGovernedRpm(); }
 };
 
 std::vector<std::string> Texts(const CScopedRecordingSink& sink)
@@ -69,7 +69,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<CShiftEditDlg> open(const CTransmission& transmission);
-    std::unique_ptr<CShiftEditDlg> open() { return open(m_Manual->GetConfig().m_Transmission); }
+    std::unique_ptr<CShiftEditDlg> open() { return open(m_Manual->GetConfig().GetTransmission()); }
     // Types text into a cell and leaves it with Tab.
     void enter(CShiftEditDlg& dialog, int row, int column, const QString& text);
     double stored(const CShiftEditDlg& dialog, int row, int column) const;
@@ -93,7 +93,7 @@ void TestShiftEditDlg::initTestCase()
     m_Manual = OpenSampleCopy(*m_App, m_Folders->Root(), "Manual T10-1650.cfg", "manual.cfg");
     QVERIFY(m_Manual);
     QVERIFY(m_Manual->IsConfigComplete());
-    QVERIFY(!m_Manual->GetConfig().m_Transmission.IsAutomatic());
+    QVERIFY(!m_Manual->GetConfig().IsAutomatic());
 }
 
 void TestShiftEditDlg::cleanupTestCase()
@@ -104,7 +104,7 @@ void TestShiftEditDlg::cleanupTestCase()
 std::unique_ptr<CShiftEditDlg> TestShiftEditDlg::open(const CTransmission& transmission)
 {
     auto dialog = std::make_unique<CShiftEditDlg>(m_Frame.get());
-    dialog->SetTransmission(*m_Manual, transmission, m_Manual->GetConfig().m_Axles.GetSpeedCount());
+    dialog->SetTransmission(*m_Manual, transmission, m_Manual->GetConfig().GetAxles().GetSpeedCount());
     dialog->show();
     dialog->activateWindow();
     if (!QTest::qWaitForWindowExposed(dialog.get()))
@@ -134,7 +134,7 @@ void TestShiftEditDlg::opening()
     QVERIFY(dialog);
     SaveShot(dialog.get(), "shift_editor_opened");
     CShiftGrid& grid = dialog->Grid();
-    const CTransmission& t = m_Manual->GetConfig().m_Transmission;
+    const CTransmission& t = m_Manual->GetConfig().GetTransmission();
     QCOMPARE(grid.GetRows(), std::max<int>(t.m_NForwardGears, t.m_NReverseGears));
     QCOMPARE(grid.GetCurrentRow(), 0);
     QCOMPARE(grid.GetCurrentColumn(), 1);
@@ -218,7 +218,7 @@ void TestShiftEditDlg::neighbours()
         enter(*dialog, 2, 2, QString::number(up, 'f', 1));
         QCOMPARE(stored(*dialog, 2, 2), up);
         QCOMPARE(stored(*dialog, 3, 1), gearing.rpm(gearing.speed(up, 2), 3));
-        QVERIFY(stored(*dialog, 3, 1) < m_Manual->GetConfig().m_Transmission.GetDownshiftRpm(FWD, 3));
+        QVERIFY(stored(*dialog, 3, 1) < m_Manual->GetConfig().GetTransmission().GetDownshiftRpm(FWD, 3));
     }
     {
         // A high down-shift of gear 5 raises gear 4's up-shift, at most to governed.
@@ -278,7 +278,7 @@ void TestShiftEditDlg::okOrder()
     // fails, and gear 3 takes its down-shift beyond gear 2's speed either way.
     for (const double extra : {0.0, 1.0}) {
         CScopedRecordingSink sink;
-        CTransmission edited = m_Manual->GetConfig().m_Transmission;
+        CTransmission edited = m_Manual->GetConfig().GetTransmission();
         GEAR_ENTRY& second = edited.GetGearEntry(FWD, 1);
         second.DownshiftRpm = second.UpshiftRpm + extra;
         edited.GetGearEntry(FWD, 2).DownshiftRpm = gearing.rpm(gearing.speed(second.DownshiftRpm, 1), 2) + 50.0;
@@ -304,7 +304,7 @@ void TestShiftEditDlg::command()
     const Gearing gearing{m_Manual->GetConfig()};
     CScopedRecordingSink sink;
     CConfig& config = m_Manual->GetConfig();
-    const double up = std::round(config.m_Transmission.GetUpshiftRpm(FWD, 4)) - 50.0;
+    const double up = std::round(config.GetTransmission().GetUpshiftRpm(FWD, 4)) - 50.0;
     // Apply stores it as user-entered; Cancel keeps it.
     WhenModal([up](QWidget* modal) {
         auto* dialog = qobject_cast<CShiftEditDlg*>(modal);
@@ -317,9 +317,9 @@ void TestShiftEditDlg::command()
         dialog->reject();
     });
     m_Manual->OnUserShiftSchedule();
-    QCOMPARE(config.m_Transmission.m_ShiftSchedule, SHIFT_USER);
-    QCOMPARE(config.m_Transmission.GetUpshiftRpm(FWD, 4), up);
-    QCOMPARE(config.m_Transmission.GetUpshiftSpeed(FWD, 4), gearing.speed(up, 4));
+    QCOMPARE(config.GetTransmission().m_ShiftSchedule, SHIFT_USER);
+    QCOMPARE(config.GetTransmission().GetUpshiftRpm(FWD, 4), up);
+    QCOMPARE(config.GetTransmission().GetUpshiftSpeed(FWD, 4), gearing.speed(up, 4));
     // OK stores and the speeds are computed again.
     const double lower = up - 40.0;
     WhenModal([lower](QWidget* modal) {
@@ -331,8 +331,8 @@ void TestShiftEditDlg::command()
         dialog->accept();
     });
     m_Manual->OnUserShiftSchedule();
-    QCOMPARE(config.m_Transmission.GetUpshiftRpm(FWD, 4), lower);
-    QCOMPARE(config.m_Transmission.GetUpshiftSpeed(FWD, 4), gearing.speed(lower, 4));
+    QCOMPARE(config.GetTransmission().GetUpshiftRpm(FWD, 4), lower);
+    QCOMPARE(config.GetTransmission().GetUpshiftSpeed(FWD, 4), gearing.speed(lower, 4));
     QVERIFY(Texts(sink).empty());
 
     // Refusals open nothing (a dialog would wait here for ever).

@@ -292,9 +292,9 @@ void assemble(CConfig& config, const CDataFileManager& data)
 {
     const CEngineTables engineTables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
                                      data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
-    QCOMPARE(config.m_Engine.LoadFromDataFiles(10001, true, engineTables), 0);
-    QVERIFY(config.m_Engine.SetupSplines());
-    CTransmission& transmission = config.m_Transmission;
+    QCOMPARE(config.GetEngine().LoadFromDataFiles(10001, true, engineTables), 0);
+    QVERIFY(config.GetEngine().SetupSplines());
+    CTransmission& transmission = config.GetTransmission();
     transmission.m_Manufacturer = "Torbek";
     transmission.m_NForwardGears = 10;
     transmission.SetModel("T10-1650");
@@ -302,17 +302,17 @@ void assemble(CConfig& config, const CDataFileManager& data)
     QCOMPARE(transmission.LoadFromDataFiles({data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(),
                                              data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}),
              0);
-    config.m_Axles.m_Manufacturer = "Meritor";
-    config.m_Axles.m_Ratio[0] = 3.42;
-    config.m_Axles.SetSpeedCount(1);
-    config.m_Axles.SetDriveType(2);
-    config.m_Tires.m_Model.m_ModelName = "11R22.5";
-    config.m_Tires.SetTireType(1);
-    config.m_Tires.SetSize(22.5, 1.0, 19.6 / 12.0);
-    config.m_Application.SetGrossWeight(80000, 1.0);
-    config.m_Driveline.m_Manufacturer = "Corvel";
-    config.m_Driveline.m_Model = "C-1810";
-    config.m_Driveline.m_MDT = 20000.0;
+    config.GetAxles().m_Manufacturer = "Meritor";
+    config.GetAxles().m_Ratio[0] = 3.42;
+    config.GetAxles().SetSpeedCount(1);
+    config.GetAxles().SetDriveType(2);
+    config.GetTires().m_Model.m_ModelName = "11R22.5";
+    config.GetTires().SetTireType(1);
+    config.GetTires().SetSize(22.5, 1.0, 19.6 / 12.0);
+    config.GetApplication().SetGrossWeight(80000, 1.0);
+    config.GetDriveline().m_Manufacturer = "Corvel";
+    config.GetDriveline().m_Model = "C-1810";
+    config.GetDriveline().m_MDT = 20000.0;
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         config.SetStatus(component, STATUS_SET);
     config.CheckEngineTransmission(true);
@@ -631,9 +631,9 @@ void TestComponentEditing::regenerationByModelYear()
     editing.editors.script.ratingId = 1001;
     editing.editors.script.cruise = false;
     doc.OnEditEngine();
-    QCOMPARE(doc.GetConfig().m_Regen.m_RegenDataLoaded, std::uint8_t{0});
-    QCOMPARE(doc.GetConfig().m_Regen.m_TriggerHours, 0.0);
-    QCOMPARE(doc.GetConfig().m_Regen.m_HwyRatio[0], 0.0);
+    QCOMPARE(doc.GetConfig().GetRegenSettings().m_RegenDataLoaded, std::uint8_t{0});
+    QCOMPARE(doc.GetConfig().GetRegenSettings().m_TriggerHours, 0.0);
+    QCOMPARE(doc.GetConfig().GetRegenSettings().m_HwyRatio[0], 0.0);
 
     // 2007 VK11 355 hp on line haul: a details row whose dosage is missing.
     CRegenDetailsData* details =
@@ -644,7 +644,7 @@ void TestComponentEditing::regenerationByModelYear()
     editing.editors.script.ratingId = 1025;
     doc.OnEditEngine();
     details->m_DosageID = dosage;
-    const CRegenSettings& regen = doc.GetConfig().m_Regen;
+    const CRegenSettings& regen = doc.GetConfig().GetRegenSettings();
     QCOMPARE(regen.m_TriggerHours, 25.0);
     QCOMPARE(regen.m_TriggerMiles, 450.0);
     QCOMPARE(regen.m_HwyRatio[0], 1.0);
@@ -661,9 +661,9 @@ void TestComponentEditing::editedRegenerationSurvivesTiresNotAnotherEngine()
     editing.editors.script.ratingId = 1025;
     editing.editors.script.cruise = false;
     doc.OnEditEngine();
-    QCOMPARE(doc.GetConfig().m_Regen.m_RegenDataLoaded, std::uint8_t{1});
+    QCOMPARE(doc.GetConfig().GetRegenSettings().m_RegenDataLoaded, std::uint8_t{1});
     // What the Regeneration Editor's OK leaves.
-    doc.GetConfig().m_Regen.m_EditTriggerHours = 30.0;
+    doc.GetConfig().GetRegenSettings().m_EditTriggerHours = 30.0;
     doc.SetRegenerationEdited(1);
     CConfigDoc::REGEN_KEY key = doc.GetRegenerationKey();
     QCOMPARE(key.modelYear, std::uint16_t{2007});
@@ -673,19 +673,19 @@ void TestComponentEditing::editedRegenerationSurvivesTiresNotAnotherEngine()
     doc.SetRegenerationKey(key);
 
     doc.OnEditTires();
-    QCOMPARE(doc.GetConfig().m_Regen.m_EditTriggerHours, 30.0);
+    QCOMPARE(doc.GetConfig().GetRegenSettings().m_EditTriggerHours, 30.0);
     QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{1});
 
     // The same engine again keeps the user's values.
     doc.OnEditEngine();
-    QCOMPARE(doc.GetConfig().m_Regen.m_EditTriggerHours, 30.0);
+    QCOMPARE(doc.GetConfig().GetRegenSettings().m_EditTriggerHours, 30.0);
 
     // 2010 VK11 330 hp: another key; the defaults come back.
     editing.editors.script.ratingId = 1050;
     doc.OnEditEngine();
     QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{0});
-    QCOMPARE(doc.GetConfig().m_Regen.m_EditTriggerHours, doc.GetConfig().m_Regen.m_TriggerHours);
-    QVERIFY(doc.GetConfig().m_Regen.m_EditTriggerHours != 30.0);
+    QCOMPARE(doc.GetConfig().GetRegenSettings().m_EditTriggerHours, doc.GetConfig().GetRegenSettings().m_TriggerHours);
+    QVERIFY(doc.GetConfig().GetRegenSettings().m_EditTriggerHours != 30.0);
     QCOMPARE(doc.GetRegenerationKey().modelYear, std::uint16_t{2010});
 }
 
@@ -708,7 +708,7 @@ void TestComponentEditing::regenerationEditorRefuses()
     editing.editors.script.cruise = false;
     editing.editors.script.ratingId = situation == "2004" ? 1001 : 1025;
     doc.OnEditEngine();
-    QCOMPARE(doc.GetConfig().m_Regen.m_RegenDataLoaded, static_cast<std::uint8_t>(situation == "2004" ? 0 : 1));
+    QCOMPARE(doc.GetConfig().GetRegenSettings().m_RegenDataLoaded, static_cast<std::uint8_t>(situation == "2004" ? 0 : 1));
     if (situation == "incomplete")
         doc.SetComponentStatus(COMPONENT_TIRES, 0);
     CRegenDetailsData* details =
@@ -725,7 +725,7 @@ void TestComponentEditing::regenerationEditorRefuses()
     QCOMPARE(sink.Texts(), std::vector<std::string>{message.toStdString()});
     QCOMPARE(editing.editors.script.runs, runs);
     // No regeneration is simulated until the editor or a change loads it again.
-    QCOMPARE(doc.GetConfig().m_Regen.m_RegenDataLoaded, std::uint8_t{0});
+    QCOMPARE(doc.GetConfig().GetRegenSettings().m_RegenDataLoaded, std::uint8_t{0});
     QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{0});
 }
 
@@ -752,7 +752,7 @@ void TestComponentEditing::regenerationEditorOkKeepsTheUsersValues()
     QCOMPARE(shown.values.m_EditTriggerHours, 25.0);
     QCOMPARE(shown.values.m_EditUrbanRatio[2], 1.25);
     QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{0});
-    QCOMPARE(doc.GetConfig().m_Regen.m_RegenDataLoaded, std::uint8_t{1});
+    QCOMPARE(doc.GetConfig().GetRegenSettings().m_RegenDataLoaded, std::uint8_t{1});
 
     // OK keeps the user's current values and flags; not in the file, so the
     // document stays unmodified and its results stand.
@@ -763,7 +763,7 @@ void TestComponentEditing::regenerationEditorOkKeepsTheUsersValues()
         fields.values.m_UrbanRegenEdited = 1;
     };
     doc.OnRegenerationEditor();
-    const CRegenSettings& regen = doc.GetConfig().m_Regen;
+    const CRegenSettings& regen = doc.GetConfig().GetRegenSettings();
     QCOMPARE(regen.m_EditTriggerHours, 30.0);
     QCOMPARE(regen.m_TriggerHours, 25.0);
     QCOMPARE(regen.m_TriggersEdited, std::uint8_t{1});
@@ -800,7 +800,7 @@ void TestComponentEditing::userShiftScheduleRefuses()
     if (situation == "incomplete")
         doc.SetComponentStatus(COMPONENT_AXLES, 0);
     else
-        doc.GetTransmission().m_Automatic = 1;
+        doc.GetTransmission().SetAutomatic(true);
     CScriptedSink sink;
     doc.OnUserShiftSchedule();
     QCOMPARE(sink.Texts(), std::vector<std::string>{message.toStdString()});

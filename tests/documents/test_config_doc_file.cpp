@@ -171,7 +171,7 @@ void TestConfigDocFile::openingMakesItsCustomerCurrentAndSelectsIt()
     QCOMPARE(program.app.RecentFiles().GetEntries().front(), path.string());
     QCOMPARE(program.app.GetOpenConfigCount(), 1);
     // Its regeneration defaults come from the tables.
-    QCOMPARE(int(config->GetConfig().m_Regen.m_RegenDataLoaded), 1);
+    QCOMPARE(int(config->GetConfig().GetRegenSettings().m_RegenDataLoaded), 1);
     // The summary read with it.
     QCOMPARE(config->m_Title, config->GetConfig().GetSubject());
     QVERIFY(program.sink.Texts().empty());
@@ -340,7 +340,7 @@ void TestConfigDocFile::directSaveAndWhenTheDialogShows()
     const fs::path path = program.sampleCopy();
     CConfigDoc* config = program.open(path);
     QVERIFY(config);
-    config->GetConfig().m_Application.m_GrossWeight = 66000;
+    config->GetConfig().GetApplication().m_GrossWeight = 66000;
     config->SetModifiedFlag(true);
     const Bytes before = FileBytes(path);
     QVERIFY(config->SaveDocument(false));
@@ -434,7 +434,7 @@ void TestConfigDocFile::saveAsEntersTheRecentFileList()
     QVERIFY(reopened);
     QCOMPARE(GetCurrentCustomer()->m_Name, std::string("Dana Orlov"));
     QVERIFY(reopened->IsConfigComplete());
-    QCOMPARE(reopened->GetConfig().m_Transmission.m_Model, std::string("T10-1650"));
+    QCOMPARE(reopened->GetConfig().GetTransmission().m_Model, std::string("T10-1650"));
 }
 
 TORVANE_TEST_CLASS(TestConfigDocFile)

@@ -129,11 +129,11 @@ void assemble(CConfig& config, const CDataFileManager& data, const CHOICE& choic
 {
     const CEngineTables engineTables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
                                      data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
-    QCOMPARE(config.m_Engine.LoadFromDataFiles(static_cast<std::uint16_t>(choice.engineId), choice.cruise,
+    QCOMPARE(config.GetEngine().LoadFromDataFiles(static_cast<std::uint16_t>(choice.engineId), choice.cruise,
                                                engineTables),
              0);
-    QVERIFY(config.m_Engine.SetupSplines());
-    CTransmission& transmission = config.m_Transmission;
+    QVERIFY(config.GetEngine().SetupSplines());
+    CTransmission& transmission = config.GetTransmission();
     transmission.m_Manufacturer = choice.transmissionMaker;
     transmission.m_NForwardGears = static_cast<std::uint8_t>(choice.forwardGears);
     transmission.SetModel(choice.transmissionModel);
@@ -148,24 +148,24 @@ void assemble(CConfig& config, const CDataFileManager& data, const CHOICE& choic
     for (int i = 0; !axleFound && data.GetAxleDataFile().GetRecord(axle, i) == 0; ++i)
         axleFound = axle.m_Manufacturer == choice.axleMaker && axle.m_NDriveAxles == 2 && axle.m_Ratio == choice.axleRatio;
     QVERIFY(axleFound);
-    config.m_Axles.m_Manufacturer = axle.m_Manufacturer;
-    config.m_Axles.m_Ratio[0] = axle.m_Ratio;
-    config.m_Axles.SetSpeedCount(1);
-    config.m_Axles.SetDriveType(axle.m_NDriveAxles);
+    config.GetAxles().m_Manufacturer = axle.m_Manufacturer;
+    config.GetAxles().m_Ratio[0] = axle.m_Ratio;
+    config.GetAxles().SetSpeedCount(1);
+    config.GetAxles().SetDriveType(axle.m_NDriveAxles);
 
     CTireData tire;
     bool tireFound = false;
     for (int i = 0; !tireFound && data.GetTireDataFile().GetRecord(tire, i) == 0; ++i)
         tireFound = tire.m_Type == choice.tireType && tire.m_Model == choice.tireModel;
     QVERIFY(tireFound);
-    config.m_Tires.m_Model.m_ModelName = tire.m_Model;
-    config.m_Tires.SetTireType(tire.m_Type);
-    config.m_Tires.SetSize(tire.m_Size, 1.0, tire.m_LoadedRadius / 12.0);
+    config.GetTires().m_Model.m_ModelName = tire.m_Model;
+    config.GetTires().SetTireType(tire.m_Type);
+    config.GetTires().SetSize(tire.m_Size, 1.0, tire.m_LoadedRadius / 12.0);
 
-    config.m_Application.SetGrossWeight(choice.grossWeight, 1.0);
-    config.m_Driveline.m_Manufacturer = "Corvel";
-    config.m_Driveline.m_Model = "C-1810";
-    config.m_Driveline.m_MDT = 20000.0;
+    config.GetApplication().SetGrossWeight(choice.grossWeight, 1.0);
+    config.GetDriveline().m_Manufacturer = "Corvel";
+    config.GetDriveline().m_Model = "C-1810";
+    config.GetDriveline().m_MDT = 20000.0;
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         config.SetStatus(component, STATUS_SET);
     config.CheckEngineTransmission(true);
@@ -339,7 +339,7 @@ void TestConfigResults::releaseDropsEveryTableAndViewsShowTheNewOnes()
     const std::string before = displayedText(*config.GetResultTable(RESULT_ACCELERATION), config.GetConfig());
 
     // A change of the configuration, as the component dialogs make one.
-    config.GetConfig().m_Application.SetGrossWeight(40000, 1.0);
+    config.GetConfig().GetApplication().SetGrossWeight(40000, 1.0);
     config.ReleaseResults();
     for (int slot = 0; slot < static_cast<int>(ResultSlot::Count); ++slot)
         QVERIFY2(!config.PeekResult(static_cast<ResultSlot>(slot)), qPrintable(QString::number(slot)));

@@ -287,7 +287,7 @@ void TestPerfCompDoc::aFileOfThreeRowsHoldsItsLayoutAndReopens()
         QVERIFY(row->m_Config);
         QVERIFY2(row->m_Config->IsComplete(), "the driveline comes back");
     }
-    QCOMPARE(first.m_Config->m_Driveline.m_MDT, manual->m_Driveline.m_MDT);
+    QCOMPARE(first.m_Config->GetDriveline().m_MDT, manual->GetDriveline().m_MDT);
     QVERIFY(program.sink.Texts().empty());
 }
 
@@ -547,7 +547,7 @@ void TestPerfCompDoc::thePowerEntryNamesRatedPowerSpeedAndTorque()
     auto* config = qobject_cast<CConfigDoc*>(
         program.app.OpenDocumentFile(program.sampleCopy(kManual, "TRUCK.cfg").string()));
     QVERIFY(config);
-    CEngineRating& rated = config->GetConfig().m_Engine.m_Rated;
+    CEngineRating& rated = config->GetConfig().GetEngine().m_Rated;
     rated.RatedHP = 505;
     rated.RatedRPM = 1800;
     rated.PeakTorque = 1850;
@@ -579,7 +579,7 @@ void TestPerfCompDoc::thePowerEntryKeepsTheCurvesInInternalUnits()
     QVERIFY(automatic);
     QCOMPARE(automatic->m_PerfStore->GetCount(), std::size_t{1});
     const CPerfTable& entry = *automatic->m_PerfStore->m_Entries[0];
-    const CEngineRating& rated = config->GetConfig().m_Engine.m_Rated;
+    const CEngineRating& rated = config->GetConfig().GetEngine().m_Rated;
     const CUnitSettings metric = MetricUnitSettings();
     const std::string text = EnginePowerText(rated.RatedHP * metric.GetPowerFactor(), rated.RatedRPM,
                                              rated.PeakTorque * metric.GetTorqueFactor());

@@ -240,7 +240,7 @@ void TestSimCompDoc::aFileOfTwoRowsHoldsItsLayoutAndReopens()
         QVERIFY(row->m_Config);
         QVERIFY2(row->m_Config->IsComplete(), "the driveline comes back");
     }
-    QCOMPARE(second.m_Config->m_Driveline.m_MDT, automated->m_Driveline.m_MDT);
+    QCOMPARE(second.m_Config->GetDriveline().m_MDT, automated->GetDriveline().m_MDT);
     QVERIFY(program.sink.Texts().empty());
 }
 

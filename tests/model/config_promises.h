@@ -70,18 +70,18 @@ public:
 inline std::vector<std::string> NonFiniteValues(const CConfig& config)
 {
     config_promises::CFiniteCheck check;
-    const CApplication& a = config.m_Application;
+    const CApplication& a = config.GetApplication();
     for (const double value :
          {a.m_Height, a.m_Width, a.m_GrossWeight, a.m_SurfaceRollFactor, a.m_DragCoefficient, a.m_TrailerGap})
         check.Value("application", value);
-    check.Values("axle efficiency", config.m_Axles.m_Efficiency);
-    check.Values("axle ratio", config.m_Axles.m_Ratio);
-    const CAccessories& accessories = config.m_Accessories;
+    check.Values("axle efficiency", config.GetAxles().m_Efficiency);
+    check.Values("axle ratio", config.GetAxles().m_Ratio);
+    const CAccessories& accessories = config.GetAccessories();
     for (const double value : {accessories.m_FanFactor, accessories.m_FanLoss, accessories.m_PeakTorqueLoss,
                                accessories.m_RatedSpeedLoss})
         check.Value("accessories", value);
 
-    const CEngine& e = config.m_Engine;
+    const CEngine& e = config.GetEngine();
     for (const double value : {e.m_CruiseSpeed, e.m_SpeedLimit, e.m_BaseFuelDensity, e.m_BaseIdleFuelRate,
                                e.m_AdvFuelDensity, e.m_AdvIdleFuelRate})
         check.Value("engine", value);
@@ -92,11 +92,11 @@ inline std::vector<std::string> NonFiniteValues(const CConfig& config)
     check.Rating("cruise", e.m_Cruise);
     check.Rating("limited", e.m_Limited);
 
-    const CTires& tires = config.m_Tires;
+    const CTires& tires = config.GetTires();
     for (const double value : {tires.m_RollSpeedCoeff, tires.m_RollBaseCoeff, tires.m_Model.m_LoadedRadius})
         check.Value("tires", value);
 
-    const CTransmission& t = config.m_Transmission;
+    const CTransmission& t = config.GetTransmission();
     for (const TRANS_GEAR& gear : t.m_ForwardGears)
         check.Gear("forward gear", gear);
     for (const TRANS_GEAR& gear : t.m_ReverseGears)
@@ -121,7 +121,7 @@ inline std::vector<std::string> NonFiniteValues(const CConfig& config)
     check.Values("progressive speed", t.m_ProgressiveSpeed);
     check.Values("auxiliary ratio", t.m_AuxRatio);
 
-    check.Value("driveline torque limit", config.m_Driveline.m_MDT);
+    check.Value("driveline torque limit", config.GetDriveline().m_MDT);
     return check.m_Names;
 }
 

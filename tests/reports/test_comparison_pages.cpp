@@ -324,7 +324,7 @@ void TestComparisonPages::progressiveRowsInEveryColumn()
     ComparisonProgram program;
     const CConfig& manual = program.sample(kManual);
     auto schedule = [](std::uint8_t kind) {
-        return [kind](CConfig& config) { config.m_Transmission.m_ShiftSchedule = kind; };
+        return [kind](CConfig& config) { config.GetTransmission().m_ShiftSchedule = kind; };
     };
     CConfigStore standard;
     ComparisonProgram::addRow(standard.m_Rows, manual, "A", schedule(SHIFT_STANDARD));
@@ -414,7 +414,7 @@ void TestComparisonPages::theNextRowBecomesTheBaseline()
     store.m_Rows.erase(store.m_Rows.begin());
     drawing.DrawPerf(&store);
     QVERIFY(drawing.Underlined().empty());
-    QCOMPARE(drawing.Row("Trans Model")[1], store.m_Rows[0]->m_Config->m_Transmission.GetModel());
+    QCOMPARE(drawing.Row("Trans Model")[1], store.m_Rows[0]->m_Config->GetTransmission().GetModel());
     QCOMPARE(drawing.Row("1st Fwd Startability")[2], std::string());
 }
 
@@ -606,7 +606,7 @@ void TestComparisonPages::comparisonPagesPrintOnePage()
     sim.m_RouteName = "Hill Route";
     // The longest table there is: a progressive schedule adds three rows.
     addRun(sim, program.sample(kManual), "Run 1", 7.0,
-           [](CConfig& config) { config.m_Transmission.m_ShiftSchedule = SHIFT_PROGRESSIVE; });
+           [](CConfig& config) { config.GetTransmission().m_ShiftSchedule = SHIFT_PROGRESSIVE; });
     CComparisonDrawing drawing;
     drawing.perf = &perf;
     drawing.sim = &sim;

@@ -222,8 +222,8 @@ void TestConfigSummary::nothingSetShowsTheLabels()
     CConfig config;
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         config.SetStatus(component, STATUS_NOT_SET);
-    config.m_Driveline.m_Manufacturer = "Corvel";
-    config.m_Driveline.m_Model = "C-1810";
+    config.GetDriveline().m_Manufacturer = "Corvel";
+    config.GetDriveline().m_Model = "C-1810";
     CSummaryDrawing drawing(&config);
     drawing.DrawFull();
 
@@ -368,7 +368,7 @@ void TestConfigSummary::userLossesAddTwoRowsAndGrowTheFrame()
     SummaryProgram program;
     CConfigDoc* doc = program.openSample();
     QVERIFY(doc);
-    CAccessories& accessories = doc->GetConfig().m_Accessories;
+    CAccessories& accessories = doc->GetConfig().GetAccessories();
     accessories.m_UserLosses = 0;
     CSummaryDrawing drawing(&doc->GetConfig());
     drawing.DrawFull(true);

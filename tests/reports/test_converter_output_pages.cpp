@@ -209,7 +209,7 @@ void TestConverterOutputPages::initTestCase()
     m_Automatic = qobject_cast<CConfigDoc*>(m_App->OpenDocumentFile(samples + AUTOMATIC_SAMPLE));
     QVERIFY(m_Manual && m_Manual->IsConfigComplete());
     QVERIFY(m_Automatic && m_Automatic->IsConfigComplete());
-    QVERIFY(automatic().m_Transmission.IsAutomatic());
+    QVERIFY(automatic().IsAutomatic());
 }
 
 void TestConverterOutputPages::cleanupTestCase()
@@ -248,7 +248,7 @@ void TestConverterOutputPages::converterMatchPages()
     const CanvasRect lockupFrame = tableFrame(second);
     QCOMPARE(lockupFrame.left, w / 4 + lm - 3);
     QCOMPARE(lockupFrame.right, 3 * w / 4 - rm + 3);
-    const int lockupRows = automatic().m_Engine.m_Rated.Curve.m_Count + 2;
+    const int lockupRows = automatic().GetEngine().m_Rated.Curve.m_Count + 2;
     QCOMPARE(lockupFrame.top - lockupFrame.bottom, (3 + lockupRows + 1) * 12 + 6);
     // Budgets equal to the row count of the table last drawn.
     QCOMPARE(printed.paging.nFirstPageLines, lockupRows);
@@ -269,7 +269,7 @@ void TestConverterOutputPages::converterMatchPages()
     drawnEfficiencies.erase(std::remove(drawnEfficiencies.begin(), drawnEfficiencies.end(), "%"),
                             drawnEfficiencies.end());
     QCOMPARE(drawnEfficiencies, efficiencies);
-    const int top = automatic().m_Engine.GetGovernedRpm() + automatic().m_Engine.m_Droop;
+    const int top = automatic().GetEngine().GetGovernedRpm() + automatic().GetEngine().m_Droop;
     QVERIFY(drawn(second, FormatC("%5d", top)) || drawn(second, std::to_string(top)));
 }
 

@@ -63,7 +63,7 @@ struct AppWithSample {
         const CDataFileManager& data = app.DataFiles();
         const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
                                    data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
-        CEngine& engine = config->GetConfig().m_Engine;
+        CEngine& engine = config->GetConfig().GetEngine();
         return engine.LoadFromDataFiles(SAMPLE_CRUISE_PAIRING, true, tables) == 0 && engine.SetupSplines() &&
                HasCruiseRating(engine);
     }
@@ -183,7 +183,7 @@ void TestEngineTableViews::bothViewsOverACruiseRating()
         QVERIFY(dynamic_cast<const CEnginePowerTable*>(table));
         tables[i] = table;
         // As many rows as the longer of the rated and the cruise curve.
-        const CEngine& engine = config.GetConfig().m_Engine;
+        const CEngine& engine = config.GetConfig().GetEngine();
         QCOMPARE(table->GetRowCount(), std::max<int>(engine.m_Rated.Curve.m_Count, engine.m_Cruise.Curve.m_Count));
         QCOMPARE(table->m_Widths[3], std::uint8_t{10});
 
@@ -235,7 +235,7 @@ void TestEngineTableViews::sampleDrawsAsRecorded()
     AppWithSample program(m_Folders->Root());
     QVERIFY(program.config);
     CScopedUnits english(EnglishUnitSettings());
-    CEngine& engine = program.config->GetConfig().m_Engine;
+    CEngine& engine = program.config->GetConfig().GetEngine();
     if (cruise) {
         QVERIFY(program.loadCruisePairing());
     } else {

@@ -182,14 +182,14 @@ void giveTenByTenMap(CEngine& engine)
 // cruise curve longer than the rated one, a torque limit and a 10 x 10 map.
 void makeLargest(CConfig& config)
 {
-    CTransmission& transmission = config.m_Transmission;
+    CTransmission& transmission = config.GetTransmission();
     transmission.m_NForwardGears = 18;
     transmission.m_NReverseGears = 4;
     for (int gear = 0; gear < 18; ++gear)
         transmission.m_ForwardGears[static_cast<std::size_t>(gear)] = TRANS_GEAR{14.0 / (gear + 1), 0.98, 1.0};
     for (int gear = 0; gear < 4; ++gear)
         transmission.m_ReverseGears[static_cast<std::size_t>(gear)] = TRANS_GEAR{13.0 / (gear + 1), 0.95, 0.0};
-    CEngine& engine = config.m_Engine;
+    CEngine& engine = config.GetEngine();
     engine.m_Cruise = engine.m_Rated;
     engine.m_Cruise.InUse = 1;
     CPowerCurve& cruise = engine.m_Cruise.Curve;
@@ -281,8 +281,8 @@ void TestEngineeringSummary::initTestCase()
     m_Automatic = qobject_cast<CConfigDoc*>(m_App->OpenDocumentFile(samples + AUTOMATIC_SAMPLE));
     QVERIFY(m_Manual && m_Manual->IsConfigComplete());
     QVERIFY(m_Automatic && m_Automatic->IsConfigComplete());
-    QVERIFY(!manual().m_Transmission.IsAutomatic());
-    QVERIFY(automatic().m_Transmission.IsAutomatic());
+    QVERIFY(!manual().IsAutomatic());
+    QVERIFY(automatic().IsAutomatic());
 }
 
 void TestEngineeringSummary::cleanupTestCase()
@@ -334,7 +334,7 @@ void TestEngineeringSummary::sectionsOfSampleConfigurations_data()
                        "First Ratio:", "^ *\\d+\\.\\d\\d$", "First Efficiency:", "^\\d\\.\\d{3}$"}
         << QStringList{"V-Drive Gear Ratio:", "Transmission Number:", "CONVERTER DATA", "Demand"} << 3;
     QTest::newRow("air conditioning off")
-        << 1 << ConfigChange([](CConfig& config) { config.m_Accessories.m_AirConditioning = 0; }) << false
+        << 1 << ConfigChange([](CConfig& config) { config.GetAccessories().m_AirConditioning = 0; }) << false
         << QStringList{"Air Conditioning Demand(hp):", "^   0\\.0    0\\.0$", "Air Conditioning:", "^No$"}
         << QStringList{} << 3;
     QTest::newRow("automatic")
@@ -351,13 +351,13 @@ void TestEngineeringSummary::sectionsOfSampleConfigurations_data()
                        "Tire Size:", "revs/km$", "Demand(kW):", ".+", "Vehicle Speed Limit:", "km/h$"}
         << QStringList{} << 3;
     QTest::newRow("metric trailer gap")
-        << 1 << ConfigChange([](CConfig& config) { config.m_Application.m_TrailerCount = 1; }) << true
+        << 1 << ConfigChange([](CConfig& config) { config.GetApplication().m_TrailerCount = 1; }) << true
         << QStringList{"            Gap:", "^ *\\d+\\.\\d cm$"} << QStringList{} << 3;
     QTest::newRow("no trailers, load applies, no axles")
         << 1 << ConfigChange([](CConfig& config) {
-               config.m_Application.m_TrailerCount = 0;
-               config.m_Application.m_LoadApplies = 1;
-               config.m_Axles.m_AxleCount = 0;
+               config.GetApplication().m_TrailerCount = 0;
+               config.GetApplication().m_LoadApplies = 1;
+               config.GetAxles().m_AxleCount = 0;
            })
         << false
         << QStringList{"            Gap:", "^N/A$", "            Load:", ".*", "First Ratio:", "",
@@ -429,7 +429,7 @@ void TestEngineeringSummary::converterSectionOfAManualDrawsNothing()
     // An automatic's converter section has its heading and three values.
     drawing.DrawConverterData(canvas, automatic(), FontRole::TextBold);
     QVERIFY(drawn(canvas, "CONVERTER DATA"));
-    QCOMPARE(valueOf(canvas, "Model:"), QString::fromStdString(automatic().m_Transmission.m_ConverterModel));
+    QCOMPARE(valueOf(canvas, "Model:"), QString::fromStdString(automatic().GetTransmission().m_ConverterModel));
 }
 
 // The gear table's frame: a fifteenth of the width in from each side for a
@@ -538,7 +538,7 @@ void TestEngineeringSummary::withoutFuelTableFuelDataEndsAfterItsValues()
 {
     CScopedRecordingSink sink;
     CConfig config(manual());
-    config.m_Engine.m_Rated.FuelMapAdv = "NONE";
+    config.GetEngine().m_Rated.FuelMapAdv = "NONE";
     CSummaryDrawing drawing(&config);
     const auto pages = printJob(drawing, 3);
     QCOMPARE(pages.size(), std::size_t{3});
@@ -551,7 +551,7 @@ void TestEngineeringSummary::withoutFuelTableFuelDataEndsAfterItsValues()
     QCOMPARE(fuel.Texts().back().at.y, fuel.FindText("Fuel Density:")->at.y);
 
     // With a map the table follows.
-    giveTenByTenMap(config.m_Engine);
+    giveTenByTenMap(config.GetEngine());
     const auto mapped = printJob(drawing, 3);
     QVERIFY(drawn(*mapped[1], "Engine RPM"));
     QVERIFY(drawn(*mapped[1], "Fuel Rate (lb/h)"));
@@ -608,7 +608,7 @@ void TestEngineeringSummary::aJobBuildsAndFreesItsTables()
 {
     CScopedRecordingSink sink;
     CConfig config(manual());
-    giveTenByTenMap(config.m_Engine);
+    giveTenByTenMap(config.GetEngine());
     CSummaryDrawing drawing(&config);
     {
         CReportJob job(engineeringOnly(), 3);
@@ -617,15 +617,15 @@ void TestEngineeringSummary::aJobBuildsAndFreesItsTables()
         QCOMPARE(job.ownedTables.size(), std::size_t{3});
         QVERIFY(drawing.m_pEnginePowerTable && drawing.m_pEngFuelTable && drawing.m_pEngGearTable);
         QCOMPARE(drawing.m_pEngFuelTable->GetRowCount(), 29);
-        QCOMPARE(drawing.m_pEngGearTable->GetRowCount(), std::max<int>(config.m_Transmission.m_NForwardGears,
-                                                                        config.m_Transmission.m_NReverseGears));
+        QCOMPARE(drawing.m_pEngGearTable->GetRowCount(), std::max<int>(config.GetTransmission().m_NForwardGears,
+                                                                        config.GetTransmission().m_NReverseGears));
         drawing.EndPrinting(job);
         QVERIFY(job.ownedTables.empty());
         QVERIFY(!drawing.m_pEnginePowerTable && !drawing.m_pEngFuelTable && !drawing.m_pEngGearTable);
     }
     {
         // A fuel table that cannot be built is not kept.
-        config.m_Engine.m_Rated.FuelMapAdv = "NONE";
+        config.GetEngine().m_Rated.FuelMapAdv = "NONE";
         CReportJob job(engineeringOnly(), 3);
         drawing.PreparePrinting(job);
         drawing.BeginPrinting(job);

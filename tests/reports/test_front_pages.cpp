@@ -364,8 +364,8 @@ void TestFrontPages::coverRowsByEngine()
     QFETCH(QStringList, labels);
     auto config = cruiseRating ? largestSample() : std::make_unique<CConfig>(m_Config->GetConfig());
     QVERIFY(config);
-    config->m_Engine.m_Rated.DualHP = 0;
-    QVERIFY(config->m_Engine.FormatDualPower().empty());
+    config->GetEngine().m_Rated.DualHP = 0;
+    QVERIFY(config->GetEngine().FormatDualPower().empty());
     CFrontPageDrawing drawing;
     drawing.config = config.get();
     const auto page = printPage(drawing, PAGE_FRONT_COVER);
@@ -375,8 +375,8 @@ void TestFrontPages::coverRowsByEngine()
         if (text->font == FontRole::TextBold)
             drawn << QString::fromStdString(text->text);
     QVERIFY2(drawn == labels, qPrintable(drawn.join(QStringLiteral(", "))));
-    QVERIFY(page->FindText(config->m_Engine.m_Rated.Model));
-    QVERIFY(page->FindText(config->m_Transmission.GetModel()));
+    QVERIFY(page->FindText(config->GetEngine().m_Rated.Model));
+    QVERIFY(page->FindText(config->GetTransmission().GetModel()));
 }
 
 void TestFrontPages::coverComponentNotSet()
@@ -390,7 +390,7 @@ void TestFrontPages::coverComponentNotSet()
     QVERIFY(label);
     for (const auto& text : page->Texts())
         QVERIFY2(text.at.y != label->at.y || &text == label, text.text.c_str());
-    QVERIFY(!page->FindText(config->m_Transmission.GetModel()));
+    QVERIFY(!page->FindText(config->GetTransmission().GetModel()));
 }
 
 // Wider paper: the picture centred in the wider text area, the block still
@@ -413,7 +413,7 @@ void TestFrontPages::coverOnWidePaper()
         QCOMPARE(page->Images()[2].rect.top, page->Images()[1].rect.bottom);
         QCOMPARE(drawing.m_rcText.right, 320);
         // A value starts at the right half of left + 20 .. 320.
-        const auto* value = page->FindText(m_Config->GetConfig().m_Transmission.GetModel());
+        const auto* value = page->FindText(m_Config->GetConfig().GetTransmission().GetModel());
         QVERIFY(value);
         QCOMPARE(value->at.x, left + 20 + (320 - (left + 20) + drawing.m_nColumnGap) / 2);
     }
@@ -678,18 +678,18 @@ std::unique_ptr<CConfig> TestFrontPages::largestSample() const
     CDataFileManager& m = m_App->DataFiles();
     const CEngineTables tables{m.GetEngineDataFile(), m.GetCPEngineDataFile(), m.GetFuelMapDataFile(),
                                m.GetFuelDataDataFile()};
-    if (config->m_Engine.LoadFromDataFiles(CRUISE_RATING, true, tables) != 0)
+    if (config->GetEngine().LoadFromDataFiles(CRUISE_RATING, true, tables) != 0)
         return nullptr;
-    config->m_Engine.SetupSplines();
-    config->m_Engine.m_CruiseControl = 1;
-    config->m_Engine.m_SpeedLimit = 68.0;
-    config->m_Transmission.m_NAuxRatios = 2;
-    config->m_Transmission.m_AuxRatio[1] = 0.85;
-    config->m_Accessories.m_UserLosses = 1;
-    config->m_Accessories.m_PeakTorqueLoss = 15.0;
-    config->m_Accessories.m_RatedSpeedLoss = 25.0;
+    config->GetEngine().SetupSplines();
+    config->GetEngine().m_CruiseControl = 1;
+    config->GetEngine().m_SpeedLimit = 68.0;
+    config->GetTransmission().m_NAuxRatios = 2;
+    config->GetTransmission().m_AuxRatio[1] = 0.85;
+    config->GetAccessories().m_UserLosses = 1;
+    config->GetAccessories().m_PeakTorqueLoss = 15.0;
+    config->GetAccessories().m_RatedSpeedLoss = 25.0;
     config->CheckEngineTransmission(true);
-    if (!HasCruiseRating(config->m_Engine))
+    if (!HasCruiseRating(config->GetEngine()))
         return nullptr;
     return config;
 }

@@ -280,7 +280,7 @@ CConfigCompDoc* TestFuelEconEngineGraphs::sampleComparison()
             OpenSampleCopy(*m_App, m_Folders->Root(), sample, "engine" + std::to_string(opened++) + ".cfg");
         if (!config)
             return nullptr;
-        CEngine& engine = config->GetConfig().m_Engine;
+        CEngine& engine = config->GetConfig().GetEngine();
         if (k == 1 || k == 2) {
             const CDataFileManager& data = m_App->DataFiles();
             const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
@@ -299,7 +299,7 @@ CConfigCompDoc* TestFuelEconEngineGraphs::sampleComparison()
         return nullptr;
     for (std::size_t k = 0; k < configs.size(); ++k) {
         const CConfig& config = configs[k]->GetConfig();
-        const CEngineRating& rated = config.m_Engine.m_Rated;
+        const CEngineRating& rated = config.GetEngine().m_Rated;
         std::string text = EnginePowerText(rated.RatedHP, rated.RatedRPM, rated.PeakTorque);
         if (k == 3)
             text += " limited";

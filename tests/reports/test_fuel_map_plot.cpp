@@ -181,14 +181,14 @@ void TestFuelMapPlot::init()
 {
     GetCurrentUser()->m_AccessLevel = 3;
     QVERIFY(m_Doc);
-    m_Doc->GetConfig().m_Engine.m_Rated.FuelMapAdv = "ADV1";
+    m_Doc->GetConfig().GetEngine().m_Rated.FuelMapAdv = "ADV1";
     setMaps(5, 5);
     m_Doc->SetFuelMapChoices(FUEL_MAP_CHOICES{});
 }
 
 void TestFuelMapPlot::setMaps(int basePoints, int advancedPoints)
 {
-    CEngine& engine = m_Doc->GetConfig().m_Engine;
+    CEngine& engine = m_Doc->GetConfig().GetEngine();
     engine.m_BaseMap = fixtureMap(basePoints, 100.0);
     engine.m_AdvMap = fixtureMap(advancedPoints, 120.0);
     engine.m_BaseFuelDensity = 7.1;
@@ -301,7 +301,7 @@ void TestFuelMapPlot::originAndPointCounts()
 
 void TestFuelMapPlot::engineWithoutAdvancedMap()
 {
-    m_Doc->GetConfig().m_Engine.m_Rated.FuelMapAdv = "None";
+    m_Doc->GetConfig().GetEngine().m_Rated.FuelMapAdv = "None";
     m_Doc->ReleaseResults();
     CFuelMapGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
@@ -428,7 +428,7 @@ void TestFuelMapPlot::commandPlotsTheChosenLine()
     QCOMPARE(m_Doc->PeekResult(ResultSlot::FuelMapBase)->GetDouble(0, 0), 110.0);
 
     // The configuration changes; the command builds the tables again.
-    m_Doc->GetConfig().m_Engine.m_BaseMap.Power[1][0] = 333.0;
+    m_Doc->GetConfig().GetEngine().m_BaseMap.Power[1][0] = 333.0;
     m_Doc->ReleaseResults();
     command->trigger();
     chart = plotted();
@@ -446,7 +446,7 @@ void TestFuelMapPlot::whatAUserSees()
     // The manual sample as shipped: its engine takes DEF.
     QPointer<CConfigDoc> sample = OpenSampleCopy(*m_App, m_Folders->Root(), MANUAL, "def-sample.cfg");
     QVERIFY(sample);
-    const CEngine& engine = sample->GetConfig().m_Engine;
+    const CEngine& engine = sample->GetConfig().GetEngine();
     QVERIFY(engine.UsesDef());
     QVERIFY(!engine.IsFuelMapAdvNone());
     sample->SetFuelMapChoices(FUEL_MAP_CHOICES{0, 0, 5});

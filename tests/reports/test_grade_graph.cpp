@@ -135,9 +135,9 @@ void TestGradeGraph::initTestCase()
     m_Cruise = openCopy(MANUAL, "cruise.cfg");
     QVERIFY(m_Manual && m_Automatic && m_Cruise);
     QVERIFY(PutCruiseRating(*m_App, *m_Cruise));
-    QVERIFY(HasCruiseRating(m_Cruise->GetConfig().m_Engine));
-    QVERIFY(!HasCruiseRating(m_Manual->GetConfig().m_Engine));
-    QVERIFY(m_Automatic->GetConfig().m_Transmission.IsAutomatic());
+    QVERIFY(HasCruiseRating(m_Cruise->GetConfig().GetEngine()));
+    QVERIFY(!HasCruiseRating(m_Manual->GetConfig().GetEngine()));
+    QVERIFY(m_Automatic->GetConfig().IsAutomatic());
 }
 
 void TestGradeGraph::cleanupTestCase()
@@ -167,7 +167,7 @@ void TestGradeGraph::pointsOfTheSamples()
     QVERIFY(document);
     CConfig& config = document->GetConfig();
     if (withoutReverse) {
-        config.m_Transmission.m_NReverseGears = 0;
+        config.GetTransmission().m_NReverseGears = 0;
         config.CheckEngineTransmission(true);
         document->ReleaseResults();
     }
@@ -248,12 +248,12 @@ void TestGradeGraph::bottomTitles()
     QVERIFY(document);
     CConfig& config = document->GetConfig();
     if (twoSpeedAxle) {
-        config.m_Axles.SetSpeedCount(2);
-        config.m_Axles.m_Ratio = {4.11, 2.64};
+        config.GetAxles().SetSpeedCount(2);
+        config.GetAxles().m_Ratio = {4.11, 2.64};
     }
     if (auxiliaryBox) {
-        config.m_Transmission.m_NAuxRatios = 2;
-        config.m_Transmission.m_AuxRatio = {1.0, 1.31, 1.0, 1.0};
+        config.GetTransmission().m_NAuxRatios = 2;
+        config.GetTransmission().m_AuxRatio = {1.0, 1.31, 1.0, 1.0};
     }
     config.CheckEngineTransmission(true);
     document->ReleaseResults();
@@ -262,7 +262,7 @@ void TestGradeGraph::bottomTitles()
 
     // Their remark in the box of a click on a step that has one.
     const int r = StepCount(config, Direction::Reverse);
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     if (auxiliaryBox) {
         const int step = findStep(config, Direction::Forward,
                                   [&](std::uint8_t s) { return transmission.GetAuxIndex(Direction::Forward, s) == 1; });
@@ -312,12 +312,12 @@ void TestGradeGraph::clickTexts()
         const CConfig& config = m_Manual->GetConfig();
         const int r = StepCount(config, Direction::Reverse);
         const int step = findStep(config, Direction::Forward, [&](std::uint8_t s) {
-            return config.m_Transmission.GetTransGearIndex(Direction::Forward, s) == 2;
+            return config.GetTransmission().GetTransGearIndex(Direction::Forward, s) == 2;
         });
         QVERIFY(step >= 0);
         const int point = r + 1 + step;
         const double value = chart->GraphData.Get(1, static_cast<std::size_t>(point));
-        const double reduction = GetTotalReduction(config.m_Transmission, config.m_Axles, Direction::Forward,
+        const double reduction = GetTotalReduction(config.GetTransmission(), config.GetAxles(), Direction::Forward,
                                                    static_cast<std::uint8_t>(step));
         QCOMPARE(clickText(*chart, m_Manual, point, 1),
                  FormatC("Forward gear 3:\n\nShift RPM Gradeability:\t%.02f\nTotal Reduction:\t\t%.03f\n", value,
@@ -331,7 +331,7 @@ void TestGradeGraph::clickTexts()
     {
         FilledChart chart(m_Automatic);
         const CConfig& config = m_Automatic->GetConfig();
-        const CTransmission& transmission = config.m_Transmission;
+        const CTransmission& transmission = config.GetTransmission();
         const int r = StepCount(config, Direction::Reverse);
         const int converter = findStep(config, Direction::Forward, [&](std::uint8_t s) {
             return (transmission.GetGearFlags(Direction::Forward, s) & GEAR_CONVERTER) != 0;
@@ -359,8 +359,8 @@ void TestGradeGraph::clickTexts()
         const int top = chart->NumPoints - 1;
         const double value = chart->GraphData.Get(1, static_cast<std::size_t>(top));
         const int step = StepCount(config, Direction::Forward) - 1;
-        const unsigned gear = config.m_Transmission.GetTransGearIndex(Direction::Forward, std::uint8_t(step)) + 1u;
-        const double reduction = GetTotalReduction(config.m_Transmission, config.m_Axles, Direction::Forward,
+        const unsigned gear = config.GetTransmission().GetTransGearIndex(Direction::Forward, std::uint8_t(step)) + 1u;
+        const double reduction = GetTotalReduction(config.GetTransmission(), config.GetAxles(), Direction::Forward,
                                                    static_cast<std::uint8_t>(step));
         QCOMPARE(clickText(*chart, m_Cruise, top, 1),
                  FormatC("Forward gear %u:\n\nShift RPM Gradeability:\t%.02f\nCruise Power Gradeability:\t%.02f\n"

@@ -177,7 +177,7 @@ void TestOpRangeGraph::clickOnEitherSegment()
     const double low = chart->GetFirstGearLowSpeed();
     const double shift = chart->GraphData.Get(1, 0);
     const double reduction =
-        GetTotalReduction(config.m_Transmission, config.m_Axles, Direction::Forward, std::uint8_t(0));
+        GetTotalReduction(config.GetTransmission(), config.GetAxles(), Direction::Forward, std::uint8_t(0));
     const std::string expected = FormatC("Forward gear 1:\n\nVehicle Speed at Shift RPM:\t\t%4.02f mile/h\n"
                                          "Vehicle Speed at Peak Torque RPM:\t%4.02f mile/h\n"
                                          "Total Reduction:\t\t\t%.03f\n",

@@ -163,8 +163,8 @@ void TestResultsView::initTestCase()
     QVERIFY(m_Results->FindView<CResultsView>());
     // The sample's engine has an advanced map, uses no DEF and the run found
     // a route name: what the cases below change starts from there.
-    QVERIFY(!runConfig().m_Engine.IsFuelMapAdvNone());
-    QVERIFY(!runConfig().m_Transmission.IsAutomatic());
+    QVERIFY(!runConfig().GetEngine().IsFuelMapAdvNone());
+    QVERIFY(!runConfig().IsAutomatic());
     QVERIFY(!run().m_RouteName.empty());
     QVERIFY(run().m_SimTable.m_ShiftCount > 0);
 }
@@ -183,9 +183,9 @@ void TestResultsView::init()
     m_TripTime = run().m_SimTable.m_TripTime;
     m_AdvancedMapTime = run().m_SimTable.m_AdvancedMapTime;
     m_Trip.Copy(&run());
-    m_Application = runConfig().m_Application;
-    m_Transmission = runConfig().m_Transmission;
-    m_Engine = runConfig().m_Engine;
+    m_Application = runConfig().GetApplication();
+    m_Transmission = runConfig().GetTransmission();
+    m_Engine = runConfig().GetEngine();
 }
 
 void TestResultsView::cleanup()
@@ -194,9 +194,9 @@ void TestResultsView::cleanup()
     run().m_SimTable.m_TripTime = m_TripTime;
     run().m_SimTable.m_AdvancedMapTime = m_AdvancedMapTime;
     run().Copy(&m_Trip);
-    runConfig().m_Application = m_Application;
-    runConfig().m_Transmission = m_Transmission;
-    runConfig().m_Engine = m_Engine;
+    runConfig().SetApplication(m_Application);
+    runConfig().SetTransmission(m_Transmission);
+    runConfig().SetEngine(m_Engine);
     GetCurrentUser()->m_Units = EnglishUnitSettings();
 }
 
@@ -216,7 +216,7 @@ void TestResultsView::theBlocksComeInOrder()
 
 void TestResultsView::theVehicleBlockIsTenLinesAndABlankOne()
 {
-    QCOMPARE(runConfig().m_Transmission.FormatAuxRatios().size() <= 1, true);
+    QCOMPARE(runConfig().GetTransmission().FormatAuxRatios().size() <= 1, true);
     const auto lines = drawnLines(view());
     // Heading, a blank line, ten lines, a blank line, the route's heading.
     QCOMPARE(lineOf(lines, "ROUTE INFORMATION"), 13);
@@ -244,9 +244,9 @@ void TestResultsView::frontalAreaAndWeightInTheUsersUnits()
     QFETCH(bool, metric);
     QFETCH(QString, area);
     QFETCH(QString, weight);
-    runConfig().m_Application.m_Height = 13.5;
-    runConfig().m_Application.m_Width = 102.0;
-    runConfig().m_Application.m_GrossWeight = 80000.0;
+    runConfig().GetApplication().m_Height = 13.5;
+    runConfig().GetApplication().m_Width = 102.0;
+    runConfig().GetApplication().m_GrossWeight = 80000.0;
     GetCurrentUser()->m_Units = metric ? MetricUnitSettings() : EnglishUnitSettings();
     const auto lines = drawnLines(view());
     QCOMPARE(textsOf(lines, "Frontal Area:").value(1), area);
@@ -268,9 +268,9 @@ void TestResultsView::fuelEconomyIsADashWithoutFuelFigures()
     QFETCH(bool, automatic);
     QFETCH(bool, advancedMap);
     QFETCH(bool, dash);
-    runConfig().m_Transmission.m_Automatic = automatic ? 1 : 0;
+    runConfig().GetTransmission().SetAutomatic(automatic);
     if (!advancedMap)
-        runConfig().m_Engine.m_Rated.FuelMapAdv = "NONE";
+        runConfig().GetEngine().m_Rated.FuelMapAdv = "NONE";
     const QStringList economy = textsOf(drawnLines(view()), "Fuel Economy");
     QCOMPARE(economy.size(), 2);
     if (dash)
@@ -279,7 +279,7 @@ void TestResultsView::fuelEconomyIsADashWithoutFuelFigures()
         QVERIFY2(economy.at(1).endsWith(" mile/gal") && economy.at(1) != "0.0 mile/gal", qPrintable(economy.at(1)));
     // An engine without the fluid has no DEF economy.
     const QString def = textsOf(drawnLines(view()), "DEF Economy").value(1);
-    QVERIFY2(runConfig().m_Engine.UsesDef() ? def.endsWith(" mile/gal") : def == "N/A", qPrintable(def));
+    QVERIFY2(runConfig().GetEngine().UsesDef() ? def.endsWith(" mile/gal") : def == "N/A", qPrintable(def));
 }
 
 void TestResultsView::aRunWithoutTimeOnTheAdvancedMap()

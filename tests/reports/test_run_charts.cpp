@@ -340,12 +340,12 @@ void TestRunCharts::gearTitlesAndClicks()
     QVERIFY(document);
     CConfig& config = document->GetConfig();
     if (kind == 1 || kind == 2) {
-        config.m_Axles.SetSpeedCount(2);
-        config.m_Axles.m_Ratio = {4.11, 2.64};
+        config.GetAxles().SetSpeedCount(2);
+        config.GetAxles().m_Ratio = {4.11, 2.64};
     }
     if (kind == 2) {
-        config.m_Transmission.m_NAuxRatios = 2;
-        config.m_Transmission.m_AuxRatio = {1.0, 1.31, 1.0, 1.0};
+        config.GetTransmission().m_NAuxRatios = 2;
+        config.GetTransmission().m_AuxRatio = {1.0, 1.31, 1.0, 1.0};
     }
     config.CheckEngineTransmission(true);
     auto run = std::make_unique<CSimData>();
@@ -357,7 +357,7 @@ void TestRunCharts::gearTitlesAndClicks()
     chart.FillFrom(run->m_GearSummary);
     QCOMPARE(QString::fromStdString(chart.BottomTitle), title);
 
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     const auto click = [&](int step, int set) { return GearHotSpotText(&config, rows, step, set, 12.34, 45.67); };
     switch (kind) {
     case 0:

@@ -100,7 +100,7 @@ class CPeakTorque {
 public:
     CPeakTorque(CConfigDoc& document, int low, int high) : m_Document(document)
     {
-        CEngineRating& rated = document.GetConfig().m_Engine.m_Rated;
+        CEngineRating& rated = document.GetConfig().GetEngine().m_Rated;
         m_Low = rated.PeakTorqueRPM;
         m_High = rated.PeakTorqueRPM2;
         rated.PeakTorqueRPM = static_cast<std::uint16_t>(low);
@@ -109,7 +109,7 @@ public:
     }
     ~CPeakTorque()
     {
-        CEngineRating& rated = m_Document.GetConfig().m_Engine.m_Rated;
+        CEngineRating& rated = m_Document.GetConfig().GetEngine().m_Rated;
         rated.PeakTorqueRPM = m_Low;
         rated.PeakTorqueRPM2 = m_High;
         m_Document.ReleaseResults();
@@ -196,8 +196,8 @@ void TestShiftStartGraphs::initTestCase()
     m_Automated = OpenSampleCopy(*m_App, m_Folders->Root(), AUTOMATED, "automated.cfg");
     m_Automatic = OpenSampleCopy(*m_App, m_Folders->Root(), AUTOMATIC, "automatic.cfg");
     QVERIFY(m_Manual && m_Automated && m_Automatic);
-    QVERIFY(m_Automated->GetConfig().m_Transmission.IsAutomatedFamily());
-    QVERIFY(m_Automatic->GetConfig().m_Transmission.IsAutomatic());
+    QVERIFY(m_Automated->GetConfig().GetTransmission().IsAutomatedFamily());
+    QVERIFY(m_Automatic->GetConfig().IsAutomatic());
 }
 
 void TestShiftStartGraphs::cleanupTestCase()
@@ -229,7 +229,7 @@ void TestShiftStartGraphs::shiftSets()
         document = sample(second);
         chart->FillData(document);
     }
-    const bool automatic = document->GetConfig().m_Transmission.IsAutomatic();
+    const bool automatic = document->GetConfig().IsAutomatic();
     const auto* table = dynamic_cast<const CShiftTable*>(document->PeekResult(ResultSlot::ShiftSchedule));
     QVERIFY(table);
     QCOMPARE(chart->GraphType, GRAPH_LINE);
@@ -385,7 +385,7 @@ void TestShiftStartGraphs::shiftLabels()
     QFETCH(double, labelAt);
     if (metric)
         GetCurrentUser()->m_Units = MetricUnitSettings();
-    CEngine& engine = m_Manual->GetConfig().m_Engine;
+    CEngine& engine = m_Manual->GetConfig().GetEngine();
     const double limit = engine.m_SpeedLimit;
     engine.m_SpeedLimit = 65.0;
     CPeakTorque peak(*m_Manual, 1100, 1400);
@@ -433,7 +433,7 @@ void TestShiftStartGraphs::startBarsAndLegend()
     QFETCH(bool, noReverse);
     QFETCH(int, points);
     CConfigDoc* document = sample(which);
-    CTransmission& transmission = document->GetConfig().m_Transmission;
+    CTransmission& transmission = document->GetConfig().GetTransmission();
     const std::vector<GEAR_ENTRY> reverse = transmission.m_ReverseSteps;
     if (noReverse)
         transmission.m_ReverseSteps.clear();
@@ -519,12 +519,12 @@ void TestShiftStartGraphs::startClickTexts()
     // A two-speed axle names the reverse bar's axle speed.
     {
         CConfig& config = m_Manual->GetConfig();
-        const std::uint8_t speeds = config.m_Axles.GetSpeedCount();
-        config.m_Axles.SetSpeedCount(2);
+        const std::uint8_t speeds = config.GetAxles().GetSpeedCount();
+        config.GetAxles().SetSpeedCount(2);
         const double reduction =
-            GetTotalReduction(config.m_Transmission, config.m_Axles, Direction::Reverse, std::uint8_t(0));
+            GetTotalReduction(config.GetTransmission(), config.GetAxles(), Direction::Reverse, std::uint8_t(0));
         const std::string text = StartHotSpotText(config, 0, 27.456, 0.0);
-        config.m_Axles.SetSpeedCount(speeds);
+        config.GetAxles().SetSpeedCount(speeds);
         QCOMPARE(text, FormatC("Reverse gear 1:\n  (Axle Speed = L)\n\nStartability Index:\t\t27.46\n"
                                "Total Reduction:\t\t%.2f\n",
                                reduction));
@@ -548,7 +548,7 @@ void TestShiftStartGraphs::startClickTexts()
     }
     // Without reverse gears the first bar is the first forward gear.
     {
-        CTransmission& transmission = m_Manual->GetConfig().m_Transmission;
+        CTransmission& transmission = m_Manual->GetConfig().GetTransmission();
         const std::vector<GEAR_ENTRY> reverse = transmission.m_ReverseSteps;
         transmission.m_ReverseSteps.clear();
         const std::string text = StartHotSpotText(m_Manual->GetConfig(), 0, 20.0, 0.0);

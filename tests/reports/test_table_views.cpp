@@ -313,7 +313,7 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
     AppWithSample program(m_Folders->Root());
     QVERIFY(program.config);
     CConfigDoc& config = *program.config;
-    CEngine& engine = config.GetConfig().m_Engine;
+    CEngine& engine = config.GetConfig().GetEngine();
     if (cruise) {
         const CDataFileManager& data = program.app.DataFiles();
         const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),

@@ -193,8 +193,8 @@ void TestVehiclePowerGraph::initTestCase()
     m_Cruise = openCopy("cruise.cfg");
     QVERIFY(m_Manual && m_Cruise);
     QVERIFY(PutCruiseRating(*m_App, *m_Cruise));
-    QVERIFY(HasCruiseRating(m_Cruise->GetConfig().m_Engine));
-    QVERIFY(!HasCruiseRating(m_Manual->GetConfig().m_Engine));
+    QVERIFY(HasCruiseRating(m_Cruise->GetConfig().GetEngine()));
+    QVERIFY(!HasCruiseRating(m_Manual->GetConfig().GetEngine()));
     QCOMPARE(StepCount(m_Manual->GetConfig(), Direction::Forward), 10);
 }
 
@@ -239,7 +239,7 @@ void TestVehiclePowerGraph::axesOfTheFill()
     CConfig& config = document->GetConfig();
     if (topSpeed > 0.0) {
         const double now = BuildVehiclePowerCurves(config).gears.back().back().speed * speedFactor;
-        config.m_Axles.m_Ratio[0] *= now / topSpeed;
+        config.GetAxles().m_Ratio[0] *= now / topSpeed;
         config.CheckEngineTransmission(true);
         document->ReleaseResults();
     }
@@ -353,7 +353,7 @@ void TestVehiclePowerGraph::roadLoadOfEveryGrade()
         const double powerFactor = metric ? KW_PER_HP : 1.0;
         FilledChart chart(m_Manual);
         const CConfig& config = m_Manual->GetConfig();
-        const double weight = config.m_Application.GetGrossWeight(1.0);
+        const double weight = config.GetApplication().GetGrossWeight(1.0);
         for (std::size_t g = 0; g < 12; ++g) {
             QVERIFY(chart->XPosData.Get(g, 0) == 0.0);
             for (std::size_t i = 0; i < 150; ++i) {
@@ -505,7 +505,7 @@ void TestVehiclePowerGraph::gearNumbersAndSpeedLimit()
     if (metric)
         GetCurrentUser()->m_Units.SetPreset(1);
     CConfigDoc* document = cruise ? m_Cruise.data() : m_Manual.data();
-    CEngine& engine = document->GetConfig().m_Engine;
+    CEngine& engine = document->GetConfig().GetEngine();
     const double limit = engine.m_SpeedLimit;
     engine.m_SpeedLimit = 65.0;
     FilledChart chart(document);

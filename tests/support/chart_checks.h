@@ -45,7 +45,7 @@ inline bool PutCruiseRating(CTorvaneApp& app, CConfigDoc& document)
     const CDataFileManager& data = app.DataFiles();
     const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(), data.GetFuelMapDataFile(),
                                data.GetFuelDataDataFile()};
-    CEngine& engine = document.GetConfig().m_Engine;
+    CEngine& engine = document.GetConfig().GetEngine();
     if (engine.LoadFromDataFiles(CRUISE_PAIRING, true, tables) != 0 || !engine.SetupSplines())
         return false;
     document.ReleaseResults();

@@ -10,12 +10,12 @@
 
 GEAR_TIP_REMARKS GearTipRemarks(const CConfig& config, Direction direction, int step)
 {
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     const auto index = static_cast<std::uint8_t>(step);
     GEAR_TIP_REMARKS remarks;
     if (transmission.GetAuxRatioCount() > 0) {
         remarks.gear = FormatText(IDS_GEAR_TIP_AUX_RATIO, transmission.GetAuxIndex(direction, index) + 1u);
-    } else if (config.m_Axles.GetSpeedCount() >= 2) {
+    } else if (config.GetAxles().GetSpeedCount() >= 2) {
         const unsigned speed = transmission.GetAxleIndex(direction, index) != 0 ? IDS_HIGH_AXLE_LABEL
                                                                                : IDS_LOW_AXLE_LABEL;
         remarks.gear = FormatText(IDS_GEAR_TIP_AXLE_SPEED, LoadStringOrThrow(speed).c_str());

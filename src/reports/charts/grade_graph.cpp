@@ -123,15 +123,15 @@ std::string GradeHotSpotText(const CConfig& config, int point, int set, double v
     const Direction direction = isForward ? Direction::Forward : Direction::Reverse;
     const int step = isForward ? point - reverse - 1 : point;
     const GEAR_TIP_REMARKS remarks = GearTipRemarks(config, direction, step);
-    const bool automatic = config.m_Transmission.IsAutomatic();
+    const bool automatic = config.IsAutomatic();
     std::string setLabel;
     if (set > 0)
         setLabel = LoadStringOrThrow(automatic ? IDS_MAXIMUM_RPM_LEGEND : IDS_SHIFT_RPM);
     else
         setLabel = LoadStringOrThrow(automatic ? IDS_MINIMUM_RPM_LEGEND : IDS_TOP_GEAR);
     const auto index = static_cast<std::uint8_t>(step);
-    const unsigned gear = config.m_Transmission.GetTransGearIndex(direction, index) + 1u;
-    const double reduction = GetTotalReduction(config.m_Transmission, config.m_Axles, direction, index);
+    const unsigned gear = config.GetTransmission().GetTransGearIndex(direction, index) + 1u;
+    const double reduction = GetTotalReduction(config.GetTransmission(), config.GetAxles(), direction, index);
 
     std::string text = FormatText(IDS_GEAR_TIP_DIRECTION,
                                   LoadStringOrThrow(isForward ? IDS_FORWARD_WORD : IDS_REVERSE_WORD).c_str(), gear);
@@ -177,8 +177,8 @@ void CGradeGraph::FillData(CTorvaneDoc* document)
 
     const int reverse = StepCount(config, Direction::Reverse);
     const int forward = StepCount(config, Direction::Forward);
-    const int auxRatios = config.m_Transmission.GetAuxRatioCount();
-    const int axleSpeeds = config.m_Axles.GetSpeedCount();
+    const int auxRatios = config.GetTransmission().GetAuxRatioCount();
+    const int axleSpeeds = config.GetAxles().GetSpeedCount();
     const int points = forward + reverse + 1;
     NumPoints = static_cast<short>(points);
     for (int i = 0; i < points; ++i) {
@@ -205,7 +205,7 @@ void CGradeGraph::FillData(CTorvaneDoc* document)
     }
 
     // The cruise rows follow the gear rows and their heading row.
-    m_bCruise = HasCruiseRating(config.m_Engine) && forward >= 2 && table->GetRowCount() >= points + 3;
+    m_bCruise = HasCruiseRating(config.GetEngine()) && forward >= 2 && table->GetRowCount() >= points + 3;
     m_CruiseIncrement = {0.0, 0.0};
     if (m_bCruise) {
         for (int k = 0; k < 2; ++k) {
@@ -224,10 +224,10 @@ void CGradeGraph::FillData(CTorvaneDoc* document)
     else
         BottomTitle = LoadStringOrThrow(IDS_GEAR_HEADING);
 
-    const bool automatic = config.m_Transmission.IsAutomatic();
+    const bool automatic = config.IsAutomatic();
     m_LegendEntries = {LoadStringOrThrow(automatic ? IDS_MINIMUM_RPM_LEGEND : IDS_TOP_GEAR),
                        LoadStringOrThrow(automatic ? IDS_MAXIMUM_RPM_LEGEND : IDS_SHIFT_RPM)};
-    if (HasCruiseRating(config.m_Engine))
+    if (HasCruiseRating(config.GetEngine()))
         m_LegendEntries.push_back(LoadStringOrThrow(IDS_CRUISE_POWER));
 }
 

@@ -39,15 +39,15 @@ std::string OpRangeHotSpotText(const CConfig& config, int point, double lowSpeed
         return {};
     const GEAR_TIP_REMARKS remarks = GearTipRemarks(config, Direction::Forward, point);
     const auto index = static_cast<std::uint8_t>(point);
-    const unsigned gear = config.m_Transmission.GetTransGearIndex(Direction::Forward, index) + 1u;
+    const unsigned gear = config.GetTransmission().GetTransGearIndex(Direction::Forward, index) + 1u;
     const std::string lowLabel =
-        LoadStringOrThrow(config.m_Transmission.IsAutomatic() ? IDS_RANGE_TIP_MINIMUM_RPM : IDS_PEAK_TORQUE_RPM);
+        LoadStringOrThrow(config.IsAutomatic() ? IDS_RANGE_TIP_MINIMUM_RPM : IDS_PEAK_TORQUE_RPM);
     std::string text = FormatText(IDS_RANGE_TIP_GEAR, gear);
     text += FormatText(IDS_GEAR_TIP_REMARK, remarks.gear.c_str());
     text += FormatText(IDS_RANGE_TIP_SHIFT_SPEED, shiftSpeed, speedLabel.c_str());
     text += FormatText(IDS_RANGE_TIP_LOW_SPEED, lowLabel.c_str(), lowSpeed, speedLabel.c_str());
     text += FormatText(IDS_RANGE_TIP_REDUCTION,
-                       GetTotalReduction(config.m_Transmission, config.m_Axles, Direction::Forward, index));
+                       GetTotalReduction(config.GetTransmission(), config.GetAxles(), Direction::Forward, index));
     text += remarks.closing;
     return text;
 }
@@ -100,9 +100,9 @@ void COpRangeGraph::FillData(CTorvaneDoc* document)
         LabelText.Set(p, table->GetRowHeading(i));
     }
 
-    if (config.m_Axles.GetSpeedCount() >= 2)
+    if (config.GetAxles().GetSpeedCount() >= 2)
         BottomTitle = LoadStringOrThrow(IDS_GEAR_AXLE_SPEED_TITLE);
-    else if (config.m_Transmission.GetAuxRatioCount() > 0)
+    else if (config.GetTransmission().GetAuxRatioCount() > 0)
         BottomTitle = LoadStringOrThrow(IDS_GEAR_AUX_RATIO_TITLE);
     else
         BottomTitle = LoadStringOrThrow(IDS_GEAR_HEADING);

@@ -74,8 +74,8 @@ void CShiftGraph::FillData(CTorvaneDoc* document)
 
     const CUnitSettings units = DisplayUnitSettings();
     const double factor = units.SpeedToDisplay(1.0);
-    const int low = config.m_Engine.m_Rated.PeakTorqueRPM;
-    const int high = config.m_Engine.m_Rated.PeakTorqueRPM2;
+    const int low = config.GetEngine().m_Rated.PeakTorqueRPM;
+    const int high = config.GetEngine().m_Rated.PeakTorqueRPM2;
     // A value of 0 is not given.
     int reference = low;
     if (low == 0 && high == 0) {
@@ -96,7 +96,7 @@ void CShiftGraph::FillData(CTorvaneDoc* document)
     LeftTitleStyle = 1;
     BottomTitle = LoadStringOrThrow(IDS_VEHICLE_SPEED_TITLE) + units.GetSpeedLabel();
 
-    const bool automatic = config.m_Transmission.IsAutomatic();
+    const bool automatic = config.IsAutomatic();
     NumSets = static_cast<short>(automatic ? 2 : 3);
     const auto sets = static_cast<std::size_t>(NumSets);
     ColorData.Clear();
@@ -157,7 +157,7 @@ void CShiftGraph::FillData(CTorvaneDoc* document)
     YAxisMin.Set(0, 0.0);
     YAxisTicks.Set(0, rpmAxis.ticks);
 
-    m_SpeedLimit = config.m_Engine.GetSpeedLimit(units.GetDistanceFactor());
+    m_SpeedLimit = config.GetEngine().GetSpeedLimit(units.GetDistanceFactor());
     m_CalloutRpm = ShiftCalloutRpm(low, high);
     m_bFilled = true;
 }

@@ -44,7 +44,7 @@ std::string GearHotSpotText(const CConfig* config, int rows, int point, int set,
     unsigned gear = static_cast<unsigned>(point) + 1u;
     if (config) {
         detail = GearTipRemarks(*config, Direction::Forward, point).gear;
-        gear = config->m_Transmission.GetTransGearIndex(Direction::Forward, static_cast<std::uint8_t>(point)) + 1u;
+        gear = config->GetTransmission().GetTransGearIndex(Direction::Forward, static_cast<std::uint8_t>(point)) + 1u;
     }
     std::string text = FormatText(IDS_GEAR_TIP_DIRECTION, LoadStringOrThrow(IDS_FORWARD_WORD).c_str(), gear);
     text += FormatText(IDS_GEAR_TIP_REMARK, detail.c_str());

@@ -84,7 +84,7 @@ std::string StartHotSpotText(const CConfig& config, int point, double value, dou
         return {};
     const bool isForward = gear.direction == Direction::Forward;
     const auto index = static_cast<std::uint8_t>(gear.step);
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     const GEAR_TIP_REMARKS remarks = GearTipRemarks(config, gear.direction, gear.step);
     const unsigned number = transmission.GetTransGearIndex(gear.direction, index) + 1u;
     std::string text = FormatText(IDS_GEAR_TIP_DIRECTION,
@@ -96,7 +96,7 @@ std::string StartHotSpotText(const CConfig& config, int point, double value, dou
     if (transmission.IsAutomatedFamily())
         text += FormatText(IDS_START_TIP_LAUNCH, launchValue);
     text += FormatText(IDS_START_TIP_REDUCTION,
-                       GetTotalReduction(transmission, config.m_Axles, gear.direction, index));
+                       GetTotalReduction(transmission, config.GetAxles(), gear.direction, index));
     text += remarks.closing;
     return text;
 }
@@ -145,7 +145,7 @@ void CStartGraph::FillData(CTorvaneDoc* document)
         return;
     CWaitCursor wait;
     const CConfig& config = configDoc->GetConfig();
-    BuildLegend(config.m_Transmission);
+    BuildLegend(config.GetTransmission());
     const std::vector<STARTABILITY_GEAR> records = CalculateStartability(config);
     // The bars keep to the left two thirds; the guide's panel takes the rest.
     NumPoints = static_cast<short>(records.size() * 3 / 2);
@@ -160,7 +160,7 @@ void CStartGraph::FillData(CTorvaneDoc* document)
     }
     for (std::size_t i = records.size(); i < static_cast<std::size_t>(NumPoints); ++i)
         LabelText.Set(i, "");
-    LeftTitle = LoadStringOrThrow(config.m_Transmission.IsAutomatic() ? IDS_STALL_GRADEABILITY
+    LeftTitle = LoadStringOrThrow(config.IsAutomatic() ? IDS_STALL_GRADEABILITY
                                                                       : IDS_STARTABILITY_INDEX);
 }
 

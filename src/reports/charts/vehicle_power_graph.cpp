@@ -44,7 +44,7 @@ int cut(double v) { return static_cast<int>(v); }
 VEHICLE_POWER_CURVES BuildVehiclePowerCurves(const CConfig& config)
 {
     VEHICLE_POWER_CURVES curves;
-    const CEngine& engine = config.m_Engine;
+    const CEngine& engine = config.GetEngine();
     const int gears = StepCount(config, Direction::Forward);
     const double endRpm = engine.m_Rated.RatedRPM + END_RPM_ABOVE_RATED;
     const bool cruise = HasCruiseRating(engine);
@@ -129,8 +129,8 @@ void CVehiclePowerGraph::FillData(CTorvaneDoc* document)
     }
 
     m_GearCurves = static_cast<int>(curves.gears.size());
-    m_bCruise = HasCruiseRating(config.m_Engine);
-    m_SpeedLimit = config.m_Engine.GetSpeedLimit(speedFactor);
+    m_bCruise = HasCruiseRating(config.GetEngine());
+    m_SpeedLimit = config.GetEngine().GetSpeedLimit(speedFactor);
     const int sets = GRADE_COUNT + m_GearCurves + static_cast<int>(curves.cruise.size());
     NumSets = static_cast<short>(sets);
     for (int set = 0; set < sets; ++set) {
@@ -202,13 +202,13 @@ void CVehiclePowerGraph::FillData(CTorvaneDoc* document)
 void CVehiclePowerGraph::FillGradeLines(const CConfig& config, double speedFactor, double powerFactor, double xMax,
                                         double yMax, std::vector<std::vector<GRAPH_POINT>>& lines) const
 {
-    const CApplication& application = config.m_Application;
+    const CApplication& application = config.GetApplication();
     const double weight = application.GetGrossWeight(1.0);
     const double surface = application.m_SurfaceRollFactor;
     const double drag = application.m_DragCoefficient;
     const double area = application.GetWidth(1.0) / 12.0 * application.GetHeight(1.0);
-    const double baseCoeff = config.m_Tires.m_RollBaseCoeff;
-    const double speedCoeff = config.m_Tires.m_RollSpeedCoeff;
+    const double baseCoeff = config.GetTires().m_RollBaseCoeff;
+    const double speedCoeff = config.GetTires().m_RollSpeedCoeff;
     lines.assign(GRADE_COUNT, {});
     for (std::size_t g = 0; g < GRADE_COUNT; ++g) {
         std::vector<GRAPH_POINT>& line = lines[g];

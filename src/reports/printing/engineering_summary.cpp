@@ -181,7 +181,7 @@ void CReportDrawing::DrawVehicleConfigData(CCanvas& dc, const CConfig& config, F
         speedLimit = withUnit("% 6.1f", config.GetEngine().GetSpeedLimit(units.GetDistanceFactor()),
                               units.GetSpeedLabel());
     if (isSet(config, COMPONENT_AXLES))
-        axles = FormatC("%d", static_cast<int>(config.m_Axles.m_AxleCount));
+        axles = FormatC("%d", static_cast<int>(config.GetAxles().m_AxleCount));
 
     NextLine(dc);
     DrawCenteredString(dc, IDS_SUMMARY_VEHICLE_CONFIGURATION, true, heading);
@@ -226,7 +226,7 @@ void CReportDrawing::DrawEngineData(CCanvas& dc, const CConfig& config, FontRole
         engineNumber = FormatC("%d", static_cast<int>(rated.EngineNumber));
         engineId = FormatC("%d", static_cast<int>(engine.GetRatingId()));
     }
-    const CAccessories& accessories = config.m_Accessories;
+    const CAccessories& accessories = config.GetAccessories();
     if (isSet(config, COMPONENT_ACCESSORIES)) {
         fan = accessories.GetFanText(units);
         airConditioning = LoadStringOrThrow(accessories.m_AirConditioning ? IDS_SUMMARY_YES : IDS_SUMMARY_NO);
@@ -303,7 +303,7 @@ void CReportDrawing::DrawFuelData(CCanvas& dc, const CConfig& config, FontRole h
 void CReportDrawing::DrawTransmissionData(CCanvas& dc, const CConfig& config, FontRole heading, bool withTable)
 {
     const CUnitSettings units = CurrentUnitSettings();
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     const bool set = isSet(config, COMPONENT_TRANSMISSION);
     const bool automatic = set && transmission.IsAutomatic();
     std::string manufacturer, model, reverseGears, forwardGears, auxiliary, torqueLimit, vDriveRatio,
@@ -351,7 +351,7 @@ void CReportDrawing::DrawTransmissionData(CCanvas& dc, const CConfig& config, Fo
 
 void CReportDrawing::DrawConverterData(CCanvas& dc, const CConfig& config, FontRole heading)
 {
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     const bool set = isSet(config, COMPONENT_TRANSMISSION);
     if (set && !transmission.IsAutomatic())
         return;
@@ -375,7 +375,7 @@ void CReportDrawing::DrawRearAxleData(CCanvas& dc, const CConfig& config, FontRo
 {
     std::string manufacturer, description, firstRatio, firstEfficiency;
     if (isSet(config, COMPONENT_AXLES)) {
-        const CAxles& axles = config.m_Axles;
+        const CAxles& axles = config.GetAxles();
         manufacturer = axles.m_Manufacturer;
         description = axles.GetDescription();
         if (axles.m_AxleCount > 0) {
@@ -399,7 +399,7 @@ void CReportDrawing::DrawTireData(CCanvas& dc, const CConfig& config, FontRole h
     const CUnitSettings units = CurrentUnitSettings();
     std::string type, model, radius, size, staticCoefficient, dynamicCoefficient, count, inertia;
     if (isSet(config, COMPONENT_TIRES)) {
-        const CTires& tires = config.m_Tires;
+        const CTires& tires = config.GetTires();
         const int tireCount = static_cast<std::int16_t>(config.GetTireCount());
         type = tires.GetTypeName();
         model = tires.m_Model.m_ModelName;

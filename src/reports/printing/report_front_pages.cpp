@@ -194,11 +194,11 @@ void CReportDrawing::DrawFrontCover(CReportJob&, CCanvas& dc)
         if (!cruisePower.empty())
             optionalRow(IDS_SUMMARY_CRUISE_TORQUE, engineText(&CEngine::FormatCruiseTorque));
         row(IDS_SUMMARY_TRANSMISSION,
-            isSet(*config, COMPONENT_TRANSMISSION) ? config->m_Transmission.GetModel() : std::string());
-        row(IDS_SUMMARY_DRIVE_AXLE, isSet(*config, COMPONENT_AXLES) ? config->m_Axles.GetDescription() : std::string());
+            isSet(*config, COMPONENT_TRANSMISSION) ? config->GetTransmission().GetModel() : std::string());
+        row(IDS_SUMMARY_DRIVE_AXLE, isSet(*config, COMPONENT_AXLES) ? config->GetAxles().GetDescription() : std::string());
         row(IDS_SUMMARY_TIRE_SIZE,
             isSet(*config, COMPONENT_TIRES)
-                ? FormatC("%.0f", config->m_Tires.GetRevsPerDistance(units.GetDistanceFactor())) + " " +
+                ? FormatC("%.0f", config->GetTires().GetRevsPerDistance(units.GetDistanceFactor())) + " " +
                       LoadStringOrThrow(IDS_SUMMARY_REVS_PER) + units.GetDistanceLabel()
                 : std::string());
         dc.SelectFont(previous);

@@ -23,8 +23,8 @@ CATDRegenTable::CATDRegenTable(const CSimData* simData, const CUnitSettings& uni
         return;
     SetSize(0, COLUMNS);
 
-    const CEngine& engine = config->m_Engine;
-    const bool fuelFigures = !config->m_Transmission.IsAutomatic() && !engine.IsFuelMapAdvNone();
+    const CEngine& engine = config->GetEngine();
+    const bool fuelFigures = !config->IsAutomatic() && !engine.IsFuelMapAdvNone();
     const double density = simData->m_SimTable.m_FuelDensity;
     const CSimState* last = simData->m_States.empty() ? nullptr : &simData->m_States.back();
     const double volumeFactor = units.GetVolumeFactor();
@@ -35,7 +35,7 @@ CATDRegenTable::CATDRegenTable(const CSimData* simData, const CUnitSettings& uni
     for (int i = 0; i < simData->GetRouteCount(); ++i)
         AddTextRow(simData->m_RouteName, " ", " ");
     AddTextRow("", "", "");
-    AddTextRow(Load(loadText, IDS_SUMMARY_APPLICATION), config->m_Application.GetApplicationName(), "");
+    AddTextRow(Load(loadText, IDS_SUMMARY_APPLICATION), config->GetApplication().GetApplicationName(), "");
     AddTextRow(Load(loadText, IDS_RATING_YEAR), FormatInt(engine.m_Rated.ModelYear, "%d"), "");
     AddTextRow(Load(loadText, IDS_SUMMARY_ENGINE_SERIES), engine.m_Rated.Model, "");
     AddTextRow("", "", "");

@@ -32,7 +32,7 @@ void CEngGearTable::Init(const CConfig* config, TextLoader loadText)
     if (!config)
         return;
     const TextLoader load = loadText ? loadText : &loadOrThrow;
-    const CTransmission& transmission = config->m_Transmission;
+    const CTransmission& transmission = config->GetTransmission();
     const int forward = transmission.m_NForwardGears;
     const int reverse = transmission.m_NReverseGears;
     SetSize(std::max(forward, reverse), COLUMNS);
@@ -89,7 +89,7 @@ void CEngGearTable::Fill(const CConfig* config)
 {
     if (!config)
         return;
-    const CTransmission& transmission = config->m_Transmission;
+    const CTransmission& transmission = config->GetTransmission();
     const int forwardCount = transmission.m_NForwardGears;
     const int reverseCount = transmission.m_NReverseGears;
     for (int row = 0; row < GetRowCount(); ++row) {

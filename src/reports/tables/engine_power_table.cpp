@@ -51,7 +51,7 @@ CEnginePowerTable::CEnginePowerTable(const CConfig* config, const CUnitSettings&
     if (!config)
         return;
     const TextLoader load = loadText ? loadText : &loadOrThrow;
-    const CEngine& engine = config->m_Engine;
+    const CEngine& engine = config->GetEngine();
     m_TorqueLimited = engine.m_TorqueLimited;
     const bool cruise = engine.m_Cruise.InUse != 0;
     const bool limited = m_TorqueLimited != 0;

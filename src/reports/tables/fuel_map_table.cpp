@@ -32,7 +32,7 @@ CFuelMapTable::CFuelMapTable(const CConfig* config, int line, int mapKind) : CDa
 {
     if (!config)
         return;
-    const CEngine& engine = config->m_Engine;
+    const CEngine& engine = config->GetEngine();
     if (engine.IsFuelMapAdvNone())
         return;
     // The maps themselves, not the engine's choice of the map in use: for an

@@ -26,15 +26,15 @@ CRouteSummaryTable::CRouteSummaryTable(const CSimData* simData, const CUnitSetti
         return;
     SetSize(0, COLUMNS);
 
-    const CEngine& engine = config->m_Engine;
-    const bool automatic = config->m_Transmission.IsAutomatic();
-    const int forwardSteps = config->m_Transmission.GetStepCount(FORWARD);
+    const CEngine& engine = config->GetEngine();
+    const bool automatic = config->IsAutomatic();
+    const int forwardSteps = config->GetTransmission().GetStepCount(FORWARD);
     const bool hasTop = forwardSteps > 0;
     const auto top = static_cast<std::uint8_t>(hasTop ? forwardSteps - 1 : 0);
     const bool cruise = engine.m_CruiseControl != 0;
     const double speed = cruise ? engine.GetCruiseSpeed(1.0) : engine.GetSpeedLimit(1.0);
     const double vsl = engine.GetSpeedLimit(1.0);
-    const double gcw = config->m_Application.GetGrossWeight(1.0);
+    const double gcw = config->GetApplication().GetGrossWeight(1.0);
     const double rpm = hasTop ? config->GetEngineRpmAtSpeed(speed, FORWARD, top) : 0.0;
     const double ceiling = static_cast<double>(engine.GetGovernedRpm() + int{engine.m_Droop});
     const bool beyondCeiling = !hasTop || rpm > ceiling;

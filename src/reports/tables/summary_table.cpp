@@ -27,15 +27,15 @@ const char* CSummaryTable::NoteMarker(int kind)
 
 CSummaryTable::CSummaryTable(const CConfig& config, const CUnitSettings& units) : CDataTable(0, 0), m_Units(units)
 {
-    m_bAuxiliary = config.m_Transmission.GetAuxRatioCount() > 0;
-    m_bTwoSpeedAxle = config.m_Axles.GetSpeedCount() > 1;
+    m_bAuxiliary = config.GetTransmission().GetAuxRatioCount() > 0;
+    m_bTwoSpeedAxle = config.GetAxles().GetSpeedCount() > 1;
     m_NoteFlags.fill(false);
     SetSize(0, COLUMNS);
 
     AddGearRows(config, 0, m_Units, 0);
     // A cruise rating gets a section of its own. Its rows would be the same
     // again under "Cruise Torque", so that section is left out.
-    if (HasCruiseRating(config.m_Engine)) {
+    if (HasCruiseRating(config.GetEngine())) {
         const int breakRow = AddBreakRow(*this, {BREAK_CRUISE_POWER});
         AddGearRows(config, 1, m_Units, breakRow + 1);
     }
@@ -84,8 +84,8 @@ void CSummaryTable::AddGearRows(const CConfig& config, int rating, const CUnitSe
     const int gears = StepCount(config, Direction::Forward);
     if (gears < 2)
         return;
-    const CEngine& engine = config.m_Engine;
-    const CTransmission& transmission = config.m_Transmission;
+    const CEngine& engine = config.GetEngine();
+    const CTransmission& transmission = config.GetTransmission();
     const double peakTorqueRpm = engine.m_Rated.PeakTorqueRPM;
     const double governed = engine.GetGovernedRpm();
     const double droop = engine.m_Droop;
@@ -160,8 +160,8 @@ void CSummaryTable::AddSummaryRow(const CConfig& config, int gear, double speed,
     const double grade = config.GetGradeability(speed, rpm, Direction::Forward, step, cruise);
     SetDouble(grade, row, GRADEABILITY);
 
-    const CEngine& engine = config.m_Engine;
-    if (config.m_Transmission.IsAutomatic() || engine.IsBaseMapOnly() || !(grade >= 0.0)) {
+    const CEngine& engine = config.GetEngine();
+    if (config.IsAutomatic() || engine.IsBaseMapOnly() || !(grade >= 0.0)) {
         SetString(NO_FIGURE, row, FUEL_ECONOMY);
         SetString(NO_FIGURE, row, DEF_ECONOMY);
         return;

@@ -42,7 +42,7 @@ public:
 
     void AddGear(int gear, bool cruise)
     {
-        const CTransmission& transmission = m_Config.m_Transmission;
+        const CTransmission& transmission = m_Config.GetTransmission();
         const auto step = static_cast<std::uint8_t>(gear);
         AddBreakRow(m_Table, {BREAK_BLOCK});
         AddBlockLines(m_Table, {" ", FormatGearLabel(Direction::Forward, gear, m_Config), " "});
@@ -53,7 +53,7 @@ public:
                 addConverterRow(point, step, ratio, efficiency, cruise);
             return;
         }
-        const CEngine& engine = m_Config.m_Engine;
+        const CEngine& engine = m_Config.GetEngine();
         const CPowerCurve& curve = cruise ? engine.m_Cruise.Curve : engine.m_Rated.Curve;
         for (int point = 0; point < curve.m_Count; ++point) {
             const auto index = static_cast<std::size_t>(point);
@@ -82,7 +82,7 @@ private:
 
     void addConverterRow(int point, std::uint8_t step, double ratio, double efficiency, bool cruise)
     {
-        const CTransmission& transmission = m_Config.m_Transmission;
+        const CTransmission& transmission = m_Config.GetTransmission();
         double speedRatio = 0.0, torqueRatio = 0.0, pumpK = 0.0, turbineK = 0.0, engineRpm = 0.0,
                turbineRpm = 0.0;
         transmission.GetConverterPoint(point, speedRatio, torqueRatio, pumpK, turbineK, engineRpm, turbineRpm);
@@ -115,7 +115,7 @@ private:
 
     void addDirectRow(double rpm, std::uint8_t step, double ratio, double efficiency, bool cruise)
     {
-        const CTransmission& transmission = m_Config.m_Transmission;
+        const CTransmission& transmission = m_Config.GetTransmission();
         const double pe = enginePower(rpm, cruise);
         const bool valid = rpm > 0.0 && ratio > 0.0;
         double te = 0.0, outPower = 0.0, outRpm = 0.0, outTorque = 0.0;
@@ -173,10 +173,10 @@ CTransmissionOutputTable::CTransmissionOutputTable(const CConfig& config, const 
                            LoadStringOrThrow(IDS_BTU_PER_MINUTE), HEAT_FORMAT, 9, 0));
 
     CGearRows rows(*this, config, units);
-    const int gears = config.m_Transmission.GetStepCount(Direction::Forward);
+    const int gears = config.GetTransmission().GetStepCount(Direction::Forward);
     for (int gear = 0; gear < gears; ++gear)
         rows.AddGear(gear, false);
-    if (gears > 0 && config.m_Engine.m_Cruise.InUse) {
+    if (gears > 0 && config.GetEngine().m_Cruise.InUse) {
         AddBreakRow(*this, {BREAK_BLOCK});
         AddBlockLines(*this, {" ", LoadStringOrThrow(IDS_CRUISE_POWER)});
         for (int gear = std::max(gears - 2, 0); gear < gears; ++gear)

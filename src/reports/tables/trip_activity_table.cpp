@@ -26,8 +26,8 @@ CTripActivityTable::CTripActivityTable(const CSimData* simData, const CUnitSetti
         return;
     SetSize(0, COLUMNS);
 
-    const CEngine& engine = config->m_Engine;
-    const bool fuelFigures = !config->m_Transmission.IsAutomatic() && !engine.IsFuelMapAdvNone();
+    const CEngine& engine = config->GetEngine();
+    const bool fuelFigures = !config->IsAutomatic() && !engine.IsFuelMapAdvNone();
     const bool defFigures = engine.UsesDef();
     const CSimTable& row = simData->m_SimTable;
     const CSimState* last = simData->m_States.empty() ? nullptr : &simData->m_States.back();

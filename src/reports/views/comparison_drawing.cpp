@@ -261,7 +261,7 @@ bool CReportDrawing::HasProgressiveShift(const std::vector<const CConfigTable*>&
 {
     for (std::size_t i = 0; i < rows.size() && i < MAX_COMPARED; ++i) {
         const CConfigTable* row = rows[i];
-        if (row && row->m_Config && row->m_Config->m_Transmission.m_ShiftSchedule == SHIFT_PROGRESSIVE)
+        if (row && row->m_Config && row->m_Config->GetTransmission().m_ShiftSchedule == SHIFT_PROGRESSIVE)
             return true;
     }
     return false;
@@ -290,7 +290,7 @@ void CReportDrawing::FormatComparisonColumn(COMPARISON_TEXTS& texts, const CConf
     const CConfig& config = *row->m_Config;
     const CApplication& application = config.GetApplication();
     const CEngine& engine = config.GetEngine();
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     const bool automatic = transmission.IsAutomatic();
     const double limitRpm = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
     const bool beyondLimit = row->m_RoadSpeedRpm > limitRpm;
@@ -316,12 +316,12 @@ void CReportDrawing::FormatComparisonColumn(COMPARISON_TEXTS& texts, const CConf
     text(SLOT_WEIGHT) = FormatC("%.0f", application.GetGrossWeight(units.GetWeightFactor()));
 
     // Accessories and tires.
-    text(SLOT_FAN) = config.m_Accessories.GetFanText(units);
+    text(SLOT_FAN) = config.GetAccessories().GetFanText(units);
     text(SLOT_AIR_CONDITIONING) =
-        LoadStringOrThrow(config.m_Accessories.m_AirConditioning ? IDS_SUMMARY_YES : IDS_SUMMARY_NO);
-    text(SLOT_TIRE_SIZE) = FormatC("%.1f", config.m_Tires.GetRevsPerDistance(distance));
-    text(SLOT_TIRE_MODEL) = config.m_Tires.m_Model.m_ModelName;
-    text(SLOT_TIRE_TYPE) = config.m_Tires.GetTypeName();
+        LoadStringOrThrow(config.GetAccessories().m_AirConditioning ? IDS_SUMMARY_YES : IDS_SUMMARY_NO);
+    text(SLOT_TIRE_SIZE) = FormatC("%.1f", config.GetTires().GetRevsPerDistance(distance));
+    text(SLOT_TIRE_MODEL) = config.GetTires().m_Model.m_ModelName;
+    text(SLOT_TIRE_TYPE) = config.GetTires().GetTypeName();
 
     // Transmission and driveline.
     text(SLOT_TRANS_MANUFACTURER) = transmission.GetManufacturer();
@@ -330,8 +330,8 @@ void CReportDrawing::FormatComparisonColumn(COMPARISON_TEXTS& texts, const CConf
     text(SLOT_LOW_GEARS) = orNotApplicable(transmission.FormatProgressiveLowRpm());
     text(SLOT_MID_GEARS) = orNotApplicable(transmission.FormatProgressiveMidRpm());
     text(SLOT_HIGH_GEARS) = orNotApplicable(transmission.FormatProgressiveHighRpm());
-    text(SLOT_DRIVELINE_MANUFACTURER) = config.m_Driveline.m_Manufacturer;
-    text(SLOT_DRIVELINE_MODEL) = config.m_Driveline.m_Model;
+    text(SLOT_DRIVELINE_MANUFACTURER) = config.GetDriveline().m_Manufacturer;
+    text(SLOT_DRIVELINE_MODEL) = config.GetDriveline().m_Model;
 
     // Engine.
     text(SLOT_RATED_TORQUE) = engine.FormatPeakTorqueShort(units);
@@ -342,9 +342,9 @@ void CReportDrawing::FormatComparisonColumn(COMPARISON_TEXTS& texts, const CConf
     text(SLOT_RATING_YEAR) = FormatC("%ld", static_cast<long>(engine.m_Rated.ModelYear));
 
     // Axles.
-    text(SLOT_AXLE_MANUFACTURER) = config.m_Axles.m_Manufacturer;
-    text(SLOT_DRIVE_AXLE) = config.m_Axles.GetDescription();
-    text(SLOT_AXLE_COUNT) = FormatC("%d", static_cast<int>(config.m_Axles.m_AxleCount));
+    text(SLOT_AXLE_MANUFACTURER) = config.GetAxles().m_Manufacturer;
+    text(SLOT_DRIVE_AXLE) = config.GetAxles().GetDescription();
+    text(SLOT_AXLE_COUNT) = FormatC("%d", static_cast<int>(config.GetAxles().m_AxleCount));
 
     // Speeds.
     text(SLOT_VSL) = speedAtRpm(row->m_RoadSpeed, distance, row->m_RoadSpeedRpm, rpm);

@@ -90,7 +90,7 @@ VEHICLE_TEXTS vehicleTexts(const CConfig& config)
         texts.speedLimit = withUnit("%.1f", config.GetEngine().GetSpeedLimit(units.GetDistanceFactor()),
                                     units.GetSpeedLabel());
     if (isSet(config, COMPONENT_AXLES))
-        texts.axleCount = FormatC("%d", static_cast<int>(config.m_Axles.m_AxleCount));
+        texts.axleCount = FormatC("%d", static_cast<int>(config.GetAxles().m_AxleCount));
     return texts;
 }
 
@@ -146,7 +146,7 @@ DRIVE_TRAIN_TEXTS driveTrainTexts(const CConfig& config)
         texts.cruiseTorque = engine.FormatCruiseTorque(units);
     }
     if (isSet(config, COMPONENT_ACCESSORIES)) {
-        const CAccessories& accessories = config.m_Accessories;
+        const CAccessories& accessories = config.GetAccessories();
         texts.fan = accessories.GetFanText(units);
         texts.airConditioning =
             LoadStringOrThrow(accessories.m_AirConditioning ? IDS_SUMMARY_YES : IDS_SUMMARY_NO);
@@ -154,7 +154,7 @@ DRIVE_TRAIN_TEXTS driveTrainTexts(const CConfig& config)
         texts.ratedSpeedLoss = accessories.GetRatedSpeedLossText(units);
     }
     if (isSet(config, COMPONENT_TRANSMISSION)) {
-        const CTransmission& transmission = config.m_Transmission;
+        const CTransmission& transmission = config.GetTransmission();
         texts.transManufacturer = transmission.GetManufacturer();
         texts.transModel = transmission.GetModel();
         texts.converter = transmission.m_ConverterModel;
@@ -165,13 +165,13 @@ DRIVE_TRAIN_TEXTS driveTrainTexts(const CConfig& config)
         texts.highGears = transmission.FormatProgressiveHighRpm();
     }
     if (isSet(config, COMPONENT_AXLES)) {
-        texts.axleManufacturer = config.m_Axles.m_Manufacturer;
-        texts.axleDescription = config.m_Axles.GetDescription();
+        texts.axleManufacturer = config.GetAxles().m_Manufacturer;
+        texts.axleDescription = config.GetAxles().GetDescription();
     }
     if (isSet(config, COMPONENT_TIRES)) {
-        texts.tireType = config.m_Tires.GetTypeName();
-        texts.tireModel = config.m_Tires.m_Model.m_ModelName;
-        texts.tireSize = FormatC("%.0f", config.m_Tires.GetRevsPerDistance(units.GetDistanceFactor())) + " " +
+        texts.tireType = config.GetTires().GetTypeName();
+        texts.tireModel = config.GetTires().m_Model.m_ModelName;
+        texts.tireSize = FormatC("%.0f", config.GetTires().GetRevsPerDistance(units.GetDistanceFactor())) + " " +
                          LoadStringOrThrow(IDS_SUMMARY_REVS_PER) + units.GetDistanceLabel();
     }
     return texts;
@@ -312,9 +312,9 @@ int CReportDrawing::DrawDriveTrainSection(CCanvas& dc, bool frames, FontRole, Fo
     optionalRow(IDS_MID_GEARS, values.midGears, KIND_TRANSMISSION);
     optionalRow(IDS_HIGH_GEARS, values.highGears, KIND_TRANSMISSION);
     // The driveline record is shown whatever the driveline's status.
-    line = drawSummaryRow(dc, IDS_SUMMARY_DRIVELINE_MANUFACTURER, config->m_Driveline.m_Manufacturer,
+    line = drawSummaryRow(dc, IDS_SUMMARY_DRIVELINE_MANUFACTURER, config->GetDriveline().m_Manufacturer,
                           KIND_DRIVELINE, line);
-    line = drawSummaryRow(dc, IDS_SUMMARY_DRIVELINE_MODEL, config->m_Driveline.m_Model, KIND_DRIVELINE, line);
+    line = drawSummaryRow(dc, IDS_SUMMARY_DRIVELINE_MODEL, config->GetDriveline().m_Model, KIND_DRIVELINE, line);
     line = drawSummaryRow(dc, IDS_SUMMARY_AXLE_MANUFACTURER, values.axleManufacturer, KIND_AXLES, line);
     line = drawSummaryRow(dc, IDS_SUMMARY_DRIVE_AXLE, values.axleDescription, KIND_AXLES, line);
     line = drawSummaryRow(dc, IDS_SUMMARY_TIRE_TYPE, values.tireType, KIND_TIRES, line);

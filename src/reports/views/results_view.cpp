@@ -142,7 +142,7 @@ void CResultsView::drawOutputData(CCanvas& dc)
     const double averageSpeed = row.m_AverageSpeed * units.GetDistanceFactor();
     const bool shown = row.m_ShiftCount != 0 || (row.m_TripTime > 0.0 && averageSpeed > 0.0);
     const bool fuelFigures =
-        config && !config->m_Transmission.IsAutomatic() && !config->m_Engine.IsFuelMapAdvNone();
+        config && !config->IsAutomatic() && !config->GetEngine().IsFuelMapAdvNone();
 
     std::string fuelEconomy;
     if (!fuelFigures)
@@ -159,7 +159,7 @@ void CResultsView::drawOutputData(CCanvas& dc)
     std::string idleTime;
     if (shown) {
         // An economy of an engine without the fluid means nothing.
-        defEconomy = config && !config->m_Engine.UsesDef()
+        defEconomy = config && !config->GetEngine().UsesDef()
                          ? LoadStringOrThrow(IDS_NOT_APPLICABLE)
                          : withUnit("%.1f", units.EconomyToDisplay(row.m_DefEconomy), units.GetEconomyLabel());
         speed = withUnit("%.1f", averageSpeed, units.GetSpeedLabel());

@@ -224,7 +224,7 @@ std::string CPowerTableView::GetViewTitle() const
 int CPowerTableView::GetTableSpan() const
 {
     const CConfig* config = GetConfig();
-    return config && HasCruiseRating(config->m_Engine) ? TABLE_SPAN_WIDE : TABLE_SPAN_MEDIUM;
+    return config && HasCruiseRating(config->GetEngine()) ? TABLE_SPAN_WIDE : TABLE_SPAN_MEDIUM;
 }
 
 // --- Views of a simulation run -------------------------------------------------------------

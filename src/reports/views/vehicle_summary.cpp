@@ -35,9 +35,9 @@ void CReportDrawing::DrawVehicleSummary(CCanvas& dc)
     if (!config)
         return;
     const CUnitSettings units = CurrentUnitSettings();
-    const CApplication& application = config->m_Application;
-    const CEngine& engine = config->m_Engine;
-    const CTransmission& transmission = config->m_Transmission;
+    const CApplication& application = config->GetApplication();
+    const CEngine& engine = config->GetEngine();
+    const CTransmission& transmission = config->GetTransmission();
 
     // Height in ft times width in in, over 12 in a ft: square feet.
     const double lengthFactor = units.GetLengthFactor();
@@ -52,18 +52,18 @@ void CReportDrawing::DrawVehicleSummary(CCanvas& dc)
          PAIR{IDS_POWER, engine.FormatRating(units)}},
         {PAIR{IDS_SUMMARY_DESCRIPTION, application.GetTrailerTypeName()},
          PAIR{IDS_TORQUE, engine.FormatPeakTorqueAtRpm(units)}},
-        {PAIR{IDS_SUMMARY_FAN_TYPE, config->m_Accessories.GetFanText(units)},
+        {PAIR{IDS_SUMMARY_FAN_TYPE, config->GetAccessories().GetFanText(units)},
          PAIR{IDS_SUMMARY_AIR_CONDITIONING,
-              LoadStringOrEmpty(config->m_Accessories.m_AirConditioning ? IDS_SUMMARY_YES : IDS_SUMMARY_NO)}},
+              LoadStringOrEmpty(config->GetAccessories().m_AirConditioning ? IDS_SUMMARY_YES : IDS_SUMMARY_NO)}},
         {PAIR{IDS_COMPARISON_TRANS_MODEL, transmission.GetModel()},
          PAIR{IDS_SUMMARY_SHIFT_SCHEDULE, transmission.GetShiftScheduleName()}},
         {PAIR{IDS_SPEED_LIMIT_TEXT, withUnit(engine.GetSpeedLimit(units.GetDistanceFactor()), units.GetSpeedLabel())},
-         PAIR{IDS_SUMMARY_DRIVE_AXLE, config->m_Axles.GetDescription()}},
-        {PAIR{IDS_SUMMARY_DRIVELINE_MODEL, config->m_Driveline.m_Model},
+         PAIR{IDS_SUMMARY_DRIVE_AXLE, config->GetAxles().GetDescription()}},
+        {PAIR{IDS_SUMMARY_DRIVELINE_MODEL, config->GetDriveline().m_Model},
          PAIR{IDS_SUMMARY_GROSS_WEIGHT,
               withUnit(application.GetGrossWeight(units.GetWeightFactor()), units.GetWeightLabel())}},
-        {PAIR{IDS_SUMMARY_TIRE_TYPE, config->m_Tires.GetTypeName()},
-         PAIR{IDS_SUMMARY_TIRE_SIZE, withUnit(config->m_Tires.GetRevsPerDistance(units.GetDistanceFactor()),
+        {PAIR{IDS_SUMMARY_TIRE_TYPE, config->GetTires().GetTypeName()},
+         PAIR{IDS_SUMMARY_TIRE_SIZE, withUnit(config->GetTires().GetRevsPerDistance(units.GetDistanceFactor()),
                                               LoadStringOrEmpty(IDS_SUMMARY_REVS_PER) + units.GetDistanceLabel())}},
         {PAIR{IDS_SUMMARY_AERODYNAMICS, application.GetAeroPackageName()},
          PAIR{IDS_SUMMARY_TRAILER_COUNT, application.GetTrailerCountText()}},

@@ -20,9 +20,9 @@ protected:
     {
         tables.Allow(kLineHaulVocation, RATED_ENGINE_ID);
         automatic = AutomaticConfig(tables);
-        automatic->m_Transmission.m_TorqueLimit = 1700;
+        automatic->GetTransmission().m_TorqueLimit = 1700;
         manual = ManualConfig(tables);
-        ASSERT_EQ(automatic->m_Application.GetVocationCode(), kLineHaulVocation);
+        ASSERT_EQ(automatic->GetApplication().GetVocationCode(), kLineHaulVocation);
     }
 
     ConfigTables tables;
@@ -40,7 +40,7 @@ TEST_F(CompatibilityChecks, TransmissionAndConverterAgainstTheData)
     EXPECT_EQ(automatic->GetStatus(COMPONENT_TRANSMISSION), STATUS_SET);
 
     // Another converter: the transmission stays allowed, its converter is not.
-    automatic->m_Transmission.m_ConverterNumber = 8;
+    automatic->GetTransmission().m_ConverterNumber = 8;
     EXPECT_TRUE(automatic->IsTransmissionCompatible(tables.Tables()));
     EXPECT_FALSE(automatic->IsConverterCompatible(tables.Tables()));
     automatic->CheckCompatibility(COMPONENT_APPLICATION, true, tables.Tables());
@@ -50,7 +50,7 @@ TEST_F(CompatibilityChecks, TransmissionAndConverterAgainstTheData)
     // Another vocation: neither; only the transmission's message shows.
     sink.Sink().Clear();
     automatic->SetStatus(COMPONENT_TRANSMISSION, STATUS_SET);
-    automatic->m_Application.m_AppCode = 3;
+    automatic->GetApplication().m_AppCode = 3;
     EXPECT_FALSE(automatic->IsTransmissionCompatible(tables.Tables()));
     automatic->CheckCompatibility(COMPONENT_TRANSMISSION, true, tables.Tables());
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{Text(61286)});
@@ -67,7 +67,7 @@ TEST_F(CompatibilityChecks, TransmissionAndConverterAgainstTheData)
 TEST_F(CompatibilityChecks, ACruisePairingNeedsBothRatingsListed)
 {
     auto paired = AssembledConfig(tables, MakeAutomaticRecord(), PAIRING_ID, 1);
-    ASSERT_EQ(paired->m_Engine.m_Cruise.InUse, 1);
+    ASSERT_EQ(paired->GetEngine().m_Cruise.InUse, 1);
     // The pairing's rated rating carries the pairing's id.
     tables.Allow(kLineHaulVocation, PAIRING_ID);
     EXPECT_FALSE(paired->IsTransmissionCompatible(tables.Tables())) << "the cruise engine is not listed";
@@ -102,8 +102,8 @@ TEST_F(CompatibilityChecks, PairingsThatCannotBeBuilt)
     };
     for (const PairingCase& c : cases) {
         auto config = c.automatic ? AutomaticConfig(tables) : ManualConfig(tables);
-        config->m_Axles.SetSpeedCount(static_cast<std::uint8_t>(c.axleSpeeds));
-        config->m_Transmission.m_NAuxRatios = static_cast<std::uint8_t>(c.auxRatios);
+        config->GetAxles().SetSpeedCount(static_cast<std::uint8_t>(c.axleSpeeds));
+        config->GetTransmission().m_NAuxRatios = static_cast<std::uint8_t>(c.auxRatios);
         for (bool show : {true, false}) {
             for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
                 config->SetStatus(component, STATUS_SET);
@@ -125,10 +125,10 @@ TEST_F(CompatibilityChecks, PairingsThatCannotBeBuilt)
 TEST_F(CompatibilityChecks, EngineAgainstVehicleAndTransmission)
 {
     CScopedRecordingSink sink;
-    manual->m_Engine.m_Rated.VehType = 1; // trucks only
+    manual->GetEngine().m_Rated.VehType = 1; // trucks only
     manual->CheckCompatibility(COMPONENT_APPLICATION, true, tables.Tables());
     EXPECT_TRUE(sink.Messages().empty());
-    manual->m_Application.m_VehicleType = 3; // a transit bus
+    manual->GetApplication().m_VehicleType = 3; // a transit bus
     manual->CheckCompatibility(COMPONENT_APPLICATION, true, tables.Tables());
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{Text(61239)});
     EXPECT_EQ(manual->GetStatus(COMPONENT_ENGINE), STATUS_FLAGGED);
@@ -136,17 +136,17 @@ TEST_F(CompatibilityChecks, EngineAgainstVehicleAndTransmission)
     // Peak torque 1650 lb-ft against the transmission's capacity.
     sink.Sink().Clear();
     manual->SetStatus(COMPONENT_ENGINE, STATUS_SET);
-    manual->m_Transmission.m_TorqueLimit = 1650;
+    manual->GetTransmission().m_TorqueLimit = 1650;
     EXPECT_TRUE(manual->IsTorqueWithinLimit()) << "at the capacity";
-    manual->m_Transmission.m_TorqueLimit = 1649;
+    manual->GetTransmission().m_TorqueLimit = 1649;
     EXPECT_FALSE(manual->IsTorqueWithinLimit());
     manual->CheckCompatibility(COMPONENT_ENGINE, true, tables.Tables());
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{Text(61290)});
     EXPECT_EQ(manual->GetStatus(COMPONENT_TRANSMISSION), STATUS_FLAGGED);
     manual->SetStatus(COMPONENT_TRANSMISSION, STATUS_SET);
-    ASSERT_TRUE(manual->m_Engine.SetTorqueLimit(1500, 1.0));
+    ASSERT_TRUE(manual->GetEngine().SetTorqueLimit(1500, 1.0));
     EXPECT_TRUE(manual->IsTorqueWithinLimit()) << "the engine's own limit is in force";
-    manual->m_Engine.m_TorqueLimited = 0;
+    manual->GetEngine().m_TorqueLimited = 0;
     manual->SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
     EXPECT_TRUE(manual->IsTorqueWithinLimit()) << "an engine not set";
     EXPECT_TRUE(CConfig::ContainsValue(7, {3, 7, 9}));
@@ -158,11 +158,11 @@ TEST(EngineTransmissionCheck, NeedsEveryDrivenComponentSet)
 {
     ConfigTables tables;
     auto config = AutomaticConfig(tables);
-    config->m_Transmission.m_ForwardSteps.clear();
-    config->m_Transmission.m_Converter.m_EngineRpm.fill(0.0);
+    config->GetTransmission().m_ForwardSteps.clear();
+    config->GetTransmission().m_Converter.m_EngineRpm.fill(0.0);
     config->SetStatus(COMPONENT_ACCESSORIES, STATUS_NOT_SET);
     config->CheckEngineTransmission(true);
-    EXPECT_EQ(config->m_Transmission.GetStepCount(Direction::Forward), 0) << "nothing at all";
+    EXPECT_EQ(config->GetTransmission().GetStepCount(Direction::Forward), 0) << "nothing at all";
     EXPECT_EQ(config->GetConverterStallRpm(), 0.0);
 
     config->SetStatus(COMPONENT_ACCESSORIES, STATUS_SET);
@@ -170,25 +170,25 @@ TEST(EngineTransmissionCheck, NeedsEveryDrivenComponentSet)
     config->SetStatus(COMPONENT_DRIVELINE, STATUS_NOT_SET);
     config->CheckEngineTransmission(false);
     EXPECT_GT(config->GetConverterStallRpm(), 1000.0) << "application and driveline are not needed";
-    EXPECT_EQ(config->m_Transmission.GetStepCount(Direction::Forward), 0) << "no rebuild asked for";
+    EXPECT_EQ(config->GetTransmission().GetStepCount(Direction::Forward), 0) << "no rebuild asked for";
     config->CheckEngineTransmission(true);
-    EXPECT_GT(config->m_Transmission.GetStepCount(Direction::Forward), 0);
+    EXPECT_GT(config->GetTransmission().GetStepCount(Direction::Forward), 0);
 }
 
 TEST(EngineTransmissionCheck, AnEngineThatCannotDriveTheConverterFlagsTheAccessories)
 {
     ConfigTables tables;
     auto config = AutomaticConfig(tables);
-    config->m_Transmission.m_ForwardSteps.clear();
+    config->GetTransmission().m_ForwardSteps.clear();
     // Accessories that take more than the engine gives.
-    config->m_Accessories.m_UserLosses = 1;
-    config->m_Accessories.SetRatedSpeedLoss(2000, 1.0);
-    config->m_Accessories.SetPeakTorqueLoss(2000, 1.0);
+    config->GetAccessories().m_UserLosses = 1;
+    config->GetAccessories().SetRatedSpeedLoss(2000, 1.0);
+    config->GetAccessories().SetPeakTorqueLoss(2000, 1.0);
     CScopedRecordingSink sink;
     config->CheckEngineTransmission(true);
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{Text(1668)});
     EXPECT_EQ(config->GetStatus(COMPONENT_ACCESSORIES), STATUS_FLAGGED);
-    EXPECT_EQ(config->m_Transmission.GetStepCount(Direction::Forward), 0) << "the steps are not rebuilt";
+    EXPECT_EQ(config->GetTransmission().GetStepCount(Direction::Forward), 0) << "the steps are not rebuilt";
 }
 
 TEST(EngineTransmissionCheck, TheAutomatedScheduleOnlyBehindItsEngines)
@@ -208,21 +208,21 @@ TEST(EngineTransmissionCheck, TheAutomatedScheduleOnlyBehindItsEngines)
     };
     for (const Case& c : cases) {
         auto config = ManualConfig(tables);
-        config->m_Engine.m_Rated.Model = c.engineModel;
-        config->m_Transmission.SetModel(c.transmissionModel);
-        config->m_Transmission.m_ShiftSchedule = c.schedule;
+        config->GetEngine().m_Rated.Model = c.engineModel;
+        config->GetTransmission().SetModel(c.transmissionModel);
+        config->GetTransmission().m_ShiftSchedule = c.schedule;
         config->CheckEngineTransmission(true);
-        EXPECT_EQ(config->m_Transmission.m_ShiftSchedule, c.after) << c.engineModel << " " << c.transmissionModel;
+        EXPECT_EQ(config->GetTransmission().m_ShiftSchedule, c.after) << c.engineModel << " " << c.transmissionModel;
     }
     auto config = ManualConfig(tables);
-    config->m_Engine.m_Rated.Model = "VK14";
-    config->m_Transmission.SetModel("VX9 12");
-    config->m_Transmission.m_ShiftSchedule = SHIFT_USER;
+    config->GetEngine().m_Rated.Model = "VK14";
+    config->GetTransmission().SetModel("VX9 12");
+    config->GetTransmission().m_ShiftSchedule = SHIFT_USER;
     EXPECT_FALSE(config->AllowsAutomatedSchedule());
-    config->m_Transmission.m_ShiftSchedule = SHIFT_VX9;
+    config->GetTransmission().m_ShiftSchedule = SHIFT_VX9;
     EXPECT_TRUE(config->AllowsAutomatedSchedule());
     CConfig other(*config);
-    other.m_Engine.m_Rated.Model = "VK13";
+    other.GetEngine().m_Rated.Model = "VK13";
     EXPECT_FALSE(config->AllowsAutomatedSchedule(&other)) << "the configuration asked about";
 }
 
@@ -361,9 +361,9 @@ TEST_F(Texts, EverythingSet)
     EXPECT_EQ(config->GetSubject(), "Line Haul Tractor with a 450 hp VK13-450 engine");
 
     user.m_Units.SetPreset(1);
-    config->m_Engine.m_Cruise.InUse = 1;
-    config->m_Engine.m_Rated.RatedHP = 505;
-    config->m_Engine.m_Cruise.RatedHP = 455;
+    config->GetEngine().m_Cruise.InUse = 1;
+    config->GetEngine().m_Rated.RatedHP = 505;
+    config->GetEngine().m_Cruise.RatedHP = 455;
     EXPECT_EQ(config->GetTitle(),
               "36287kg Line Haul Tractor with a 377/339 kW VK13-450 engine and Kessler KS-10 transmission.");
 

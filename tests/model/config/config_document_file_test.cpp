@@ -109,7 +109,7 @@ TEST_F(ConfigDocumentFile, SamplesOpenCompleteWithTheirCustomer)
         EXPECT_EQ(document.summary.m_Title, document.config->GetSubject());
         EXPECT_EQ(document.summary.m_Comments, document.config->GetTitle());
     }
-    EXPECT_EQ(ReadSample("Automated VX9-OA-1450.cfg").config->m_Transmission.m_Model, "VX9-OA-1450");
+    EXPECT_EQ(ReadSample("Automated VX9-OA-1450.cfg").config->GetTransmission().m_Model, "VX9-OA-1450");
     EXPECT_TRUE(m_Sink.Messages().empty());
 }
 
@@ -118,7 +118,7 @@ TEST_F(ConfigDocumentFile, ASavedFileReopensEqualWithItsCustomer)
     for (const char* name : kDocSamples) {
         SCOPED_TRACE(name);
         const CONFIG_DOCUMENT sample = ReadSample(name);
-        sample.config->m_Application.m_GrossWeight = 72500;
+        sample.config->GetApplication().m_GrossWeight = 72500;
         CSummary summary;
         UpdateConfigSummary(summary, *sample.config);
         const fs::path path = m_Folder / "saved.cfg";
@@ -257,11 +257,11 @@ TEST_F(ConfigDocumentFile, DamagedFilesFailAndLeaveNoTrace)
     const auto check = [&](const std::string& what) {
         CONFIG_DOCUMENT document;
         document.customer = m_Current;
-        document.config->m_Application.m_GrossWeight = 12345;
+        document.config->GetApplication().m_GrossWeight = 12345;
         const HRESULT hr = ReadConfigDocument(path, document);
         if (Failed(hr)) {
             EXPECT_EQ(document.customer, m_Current) << what;
-            EXPECT_EQ(document.config->m_Application.m_GrossWeight, 12345) << what;
+            EXPECT_EQ(document.config->GetApplication().m_GrossWeight, 12345) << what;
             EXPECT_EQ(document.config->GetStatus(COMPONENT_APPLICATION), STATUS_NOT_SET) << what;
             return false;
         }
@@ -329,22 +329,22 @@ TEST_F(ConfigDocumentFile, FiguresNoRoadVehicleHasRefuseTheDocument)
         const char* name;
         std::function<void(CConfig&)> damage;
     } cases[] = {
-        {"drag coefficient -1.6e308", [](CConfig& c) { c.m_Application.m_DragCoefficient = -1.6e308; }},
-        {"drag coefficient 0", [](CConfig& c) { c.m_Application.m_DragCoefficient = 0.0; }},
-        {"gross weight 0", [](CConfig& c) { c.m_Application.m_GrossWeight = 0.0; }},
-        {"gross weight 1e300", [](CConfig& c) { c.m_Application.m_GrossWeight = 1e300; }},
-        {"height 0", [](CConfig& c) { c.m_Application.m_Height = 0.0; }},
-        {"width -102", [](CConfig& c) { c.m_Application.m_Width = -102.0; }},
-        {"surface factor 0", [](CConfig& c) { c.m_Application.m_SurfaceRollFactor = 0.0; }},
+        {"drag coefficient -1.6e308", [](CConfig& c) { c.GetApplication().m_DragCoefficient = -1.6e308; }},
+        {"drag coefficient 0", [](CConfig& c) { c.GetApplication().m_DragCoefficient = 0.0; }},
+        {"gross weight 0", [](CConfig& c) { c.GetApplication().m_GrossWeight = 0.0; }},
+        {"gross weight 1e300", [](CConfig& c) { c.GetApplication().m_GrossWeight = 1e300; }},
+        {"height 0", [](CConfig& c) { c.GetApplication().m_Height = 0.0; }},
+        {"width -102", [](CConfig& c) { c.GetApplication().m_Width = -102.0; }},
+        {"surface factor 0", [](CConfig& c) { c.GetApplication().m_SurfaceRollFactor = 0.0; }},
         {"gear efficiency -FLT_MAX",
-         [](CConfig& c) { c.m_Transmission.m_ForwardGears[0].Efficiency = -FLT_MAX; }},
-        {"gear ratio 1e30", [](CConfig& c) { c.m_Transmission.m_ForwardGears[0].Ratio = 1e30; }},
+         [](CConfig& c) { c.GetTransmission().m_ForwardGears[0].Efficiency = -FLT_MAX; }},
+        {"gear ratio 1e30", [](CConfig& c) { c.GetTransmission().m_ForwardGears[0].Ratio = 1e30; }},
         {"step efficiency -FLT_MAX",
-         [](CConfig& c) { c.m_Transmission.m_ForwardSteps[0].Efficiency = -FLT_MAX; }},
-        {"axle ratio 1e200", [](CConfig& c) { c.m_Axles.m_Ratio[0] = 1e200; }},
-        {"axle efficiency 0", [](CConfig& c) { c.m_Axles.m_Efficiency[0] = 0.0; }},
-        {"loaded radius 1e300", [](CConfig& c) { c.m_Tires.m_Model.m_LoadedRadius = 1e300; }},
-        {"rolling coefficient -1e300", [](CConfig& c) { c.m_Tires.m_RollBaseCoeff = -1e300; }},
+         [](CConfig& c) { c.GetTransmission().m_ForwardSteps[0].Efficiency = -FLT_MAX; }},
+        {"axle ratio 1e200", [](CConfig& c) { c.GetAxles().m_Ratio[0] = 1e200; }},
+        {"axle efficiency 0", [](CConfig& c) { c.GetAxles().m_Efficiency[0] = 0.0; }},
+        {"loaded radius 1e300", [](CConfig& c) { c.GetTires().m_Model.m_LoadedRadius = 1e300; }},
+        {"rolling coefficient -1e300", [](CConfig& c) { c.GetTires().m_RollBaseCoeff = -1e300; }},
     };
     for (const auto& c : cases) {
         CConfig damaged = *sample.config;
@@ -438,34 +438,34 @@ TEST_F(ConfigDocumentFile, RegenerationDefaultsFromTheTables)
 
     CONFIG_DOCUMENT sample = ReadSample("Automatic KB-6 Severe.cfg");
     CConfig& config = *sample.config;
-    ASSERT_GE(config.m_Engine.m_Rated.ModelYear, 2007);
+    ASSERT_GE(config.GetEngine().m_Rated.ModelYear, 2007);
     LoadRegenerationDefaults(config, "LINE_HAUL_APP", Manager(), true);
     const CRegenDetailsData* details = Manager().GetRegenDetailsDataFile().FindRegenDetails(
-        "LINE_HAUL_APP", config.m_Engine.m_Rated.ModelYear, config.m_Engine.m_Rated.Model,
-        config.m_Engine.m_Rated.RatedHP);
+        "LINE_HAUL_APP", config.GetEngine().m_Rated.ModelYear, config.GetEngine().m_Rated.Model,
+        config.GetEngine().m_Rated.RatedHP);
     ASSERT_NE(details, nullptr);
     const CRegenTriggerData* trigger = Manager().GetRegenTriggerDataFile().FindTrigger(details->m_TriggerID);
     const CRegenDosageData* dosage = Manager().GetRegenDosageDataFile().FindDosage(details->m_DosageID);
     ASSERT_NE(trigger, nullptr);
     ASSERT_NE(dosage, nullptr);
-    EXPECT_EQ(config.m_Regen.m_RegenDataLoaded, 1);
-    EXPECT_EQ(config.m_Regen.m_TriggerMiles, trigger->m_TriggerMiles);
-    EXPECT_EQ(config.m_Regen.m_EditTriggerMiles, trigger->m_TriggerMiles);
-    EXPECT_EQ(config.m_Regen.m_UrbanRegen[1], dosage->m_UrbanFuelDosage);
+    EXPECT_EQ(config.GetRegenSettings().m_RegenDataLoaded, 1);
+    EXPECT_EQ(config.GetRegenSettings().m_TriggerMiles, trigger->m_TriggerMiles);
+    EXPECT_EQ(config.GetRegenSettings().m_EditTriggerMiles, trigger->m_TriggerMiles);
+    EXPECT_EQ(config.GetRegenSettings().m_UrbanRegen[1], dosage->m_UrbanFuelDosage);
     EXPECT_GT(config.GetDistanceTrigger(), 0.0);
 
     // No details for that key: the flag goes, the values stay as they were.
     LoadRegenerationDefaults(config, "NO_SUCH_APP", Manager(), false);
-    EXPECT_EQ(config.m_Regen.m_RegenDataLoaded, 0);
+    EXPECT_EQ(config.GetRegenSettings().m_RegenDataLoaded, 0);
 
     // A 2006 engine: the open's reset, and nothing loaded.
-    config.m_Engine.m_Rated.ModelYear = 2006;
-    config.m_Regen.m_RegenDataLoaded = 1;
+    config.GetEngine().m_Rated.ModelYear = 2006;
+    config.GetRegenSettings().m_RegenDataLoaded = 1;
     LoadRegenerationDefaults(config, "LINE_HAUL_APP", Manager(), true);
-    EXPECT_EQ(config.m_Regen.m_RegenDataLoaded, 0);
-    EXPECT_EQ(config.m_Regen.m_TriggerHours, 0.0);
-    EXPECT_EQ(config.m_Regen.m_TriggerMiles, 0.0);
-    EXPECT_EQ(config.m_Regen.m_TriggerKg, 0.0);
+    EXPECT_EQ(config.GetRegenSettings().m_RegenDataLoaded, 0);
+    EXPECT_EQ(config.GetRegenSettings().m_TriggerHours, 0.0);
+    EXPECT_EQ(config.GetRegenSettings().m_TriggerMiles, 0.0);
+    EXPECT_EQ(config.GetRegenSettings().m_TriggerKg, 0.0);
 }
 
 // The one look-up that an open and the regeneration editor share. A details
@@ -489,7 +489,7 @@ TEST_F(ConfigDocumentFile, RegenerationLookUpLoadsWhatItFinds)
         {"no dosage record", "LINE_HAUL_APP", &CRegenDetailsData::m_DosageID, true, false},
     };
     const CONFIG_DOCUMENT sample = ReadSample("Automatic KB-6 Severe.cfg");
-    const CEngineRating& rating = sample.config->m_Engine.m_Rated;
+    const CEngineRating& rating = sample.config->GetEngine().m_Rated;
     ASSERT_GE(rating.ModelYear, 2007);
     CRegenDetailsData* row =
         Manager().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", rating.ModelYear, rating.Model, rating.RatedHP);
@@ -525,9 +525,9 @@ TEST_F(ConfigDocumentFile, RegenerationLookUpLoadsWhatItFinds)
         EXPECT_EQ(regen.m_EditHwyRegen, regen.m_HwyRegen);
 
         CConfig config = *sample.config;
-        config.m_Regen = before;
+        config.SetRegenSettings(before);
         LoadRegenerationDefaults(config, c.application, Manager(), false);
-        EXPECT_EQ(config.m_Regen.m_RegenDataLoaded, c.complete ? 1 : 0);
+        EXPECT_EQ(config.GetRegenSettings().m_RegenDataLoaded, c.complete ? 1 : 0);
         *row = kept;
     }
 }

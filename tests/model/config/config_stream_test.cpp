@@ -99,9 +99,9 @@ TEST(ConfigStream, RoundTripThroughACompoundFile)
     sources.push_back(AutomaticConfig(tables));
     sources.push_back(AssembledConfig(tables, MakeAutomaticRecord(), PAIRING_ID, 1));
     sources.push_back(ManualConfig(tables, DEF_ENGINE_ID));
-    sources.back()->m_Axles.SetSpeedCount(2);
-    sources.back()->m_Application.m_GrossWeight = 105000;
-    sources.back()->m_Driveline.m_MDT = 17500;
+    sources.back()->GetAxles().SetSpeedCount(2);
+    sources.back()->GetApplication().m_GrossWeight = 105000;
+    sources.back()->GetDriveline().m_MDT = 17500;
     sources.back()->CheckEngineTransmission(true);
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const std::filesystem::path path = folder / ("vehicle" + std::to_string(i) + ".cfg");
@@ -133,13 +133,13 @@ TEST(ConfigStream, StatusBytesAndOnlyTheComponentsThatAreSet)
 
     CStorageHelper storage(DocumentWith(streams));
     CConfig read;
-    read.m_Driveline.m_MDT = 1234;
+    read.GetDriveline().m_MDT = 1234;
     ASSERT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), S_OK);
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         EXPECT_EQ(read.GetStatus(component), source->GetStatus(component)) << component;
-    EXPECT_EQ(read.m_Driveline.m_MDT, 1234) << "no driveline read";
-    EXPECT_EQ(read.m_Tires.m_Model.m_RevsPerMile, CTires().m_Model.m_RevsPerMile) << "no tires read";
-    EXPECT_EQ(read.m_Transmission.m_Model, "KS-10");
+    EXPECT_EQ(read.GetDriveline().m_MDT, 1234) << "no driveline read";
+    EXPECT_EQ(read.GetTires().m_Model.m_RevsPerMile, CTires().m_Model.m_RevsPerMile) << "no tires read";
+    EXPECT_EQ(read.GetTransmission().m_Model, "KS-10");
 }
 
 TEST(ConfigStream, StatusValuesOutsideTheThreeAreKept)
@@ -227,9 +227,9 @@ TEST(ConfigStream, EveryStoredVersion)
     for (const bool automatic : {false, true}) {
         auto source = automatic ? AutomaticConfig(tables) : ManualConfig(tables);
         // What documents before 1.1 cannot hold is left as a new transmission has it.
-        source->m_Transmission.m_Electronic = 0;
-        source->m_Transmission.m_ElectronicThreshold = CTransmission().m_ElectronicThreshold;
-        source->m_Transmission.m_ECoast = 0;
+        source->GetTransmission().m_Electronic = 0;
+        source->GetTransmission().m_ElectronicThreshold = CTransmission().m_ElectronicThreshold;
+        source->GetTransmission().m_ECoast = 0;
         const auto current = WrittenStreams(*source);
         for (const std::uint16_t version : {0x0107, 0x0106, 0x0105, 0x0104, 0x0103, 0x0102, 0x0101, 0x0100}) {
             CStorageHelper storage(DocumentWith(OlderDocument::Of(current, version)));
@@ -238,9 +238,9 @@ TEST(ConfigStream, EveryStoredVersion)
             const std::string what = "version " + std::to_string(version >> 8) + "." + std::to_string(version & 0xFF);
             if (version <= 0x0106) {
                 EXPECT_EQ(read.GetStatus(COMPONENT_DRIVELINE), STATUS_NOT_SET) << what;
-                EXPECT_EQ(read.m_Driveline.m_MDT, 0.0) << what;
+                EXPECT_EQ(read.GetDriveline().m_MDT, 0.0) << what;
                 read.SetStatus(COMPONENT_DRIVELINE, STATUS_SET);
-                read.m_Driveline = source->m_Driveline;
+                read.SetDriveline(source->GetDriveline());
             }
             ExpectSameConfig(read, *source, what + (automatic ? " automatic" : " manual"));
         }
@@ -254,7 +254,7 @@ TEST(ConfigStream, AVersionAboveTheNewestIsRefused)
 {
     ConfigTables tables;
     auto source = ManualConfig(tables);
-    source->m_Application.m_GrossWeight = 65000;
+    source->GetApplication().m_GrossWeight = 65000;
     const auto streams = WrittenStreams(*source);
     for (const std::uint16_t version : {0x0108, 0x0163, 0x2001, 0xFFFF}) {
         SCOPED_TRACE(version);
@@ -264,7 +264,7 @@ TEST(ConfigStream, AVersionAboveTheNewestIsRefused)
                   TORVANE_E_NEWERVERSION);
         for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
             EXPECT_EQ(read.GetStatus(component), STATUS_NOT_SET) << component;
-        EXPECT_EQ(read.m_Application.m_GrossWeight, 80000);
+        EXPECT_EQ(read.GetApplication().m_GrossWeight, 80000);
     }
 
     // The same through a file whose header says 1.8.
@@ -291,10 +291,10 @@ TEST(ConfigStream, DrivelineStatusOfAnOldDocumentStays)
     CStorageHelper storage(DocumentWith(OlderDocument::Of(WrittenStreams(*source), 0x0106)));
     CConfig read;
     read.SetStatus(COMPONENT_DRIVELINE, STATUS_FLAGGED);
-    read.m_Driveline.m_Model = "kept";
+    read.GetDriveline().m_Model = "kept";
     ASSERT_EQ(read.ReadStream(storage, 1, 6, tables.Tables()), S_OK);
     EXPECT_EQ(read.GetStatus(COMPONENT_DRIVELINE), STATUS_FLAGGED);
-    EXPECT_EQ(read.m_Driveline.m_Model, "kept") << "no driveline stream in the document";
+    EXPECT_EQ(read.GetDriveline().m_Model, "kept") << "no driveline stream in the document";
 }
 
 // A flipped bit in a stream's name in the file's directory loses the
@@ -335,7 +335,7 @@ TEST(ConfigStream, StatusCutShortStopsTheReading)
 {
     ConfigTables tables;
     auto source = ManualConfig(tables);
-    source->m_Application.m_GrossWeight = 55555;
+    source->GetApplication().m_GrossWeight = 55555;
     auto streams = WrittenStreams(*source);
     streams["Status"] = {1, 1, 2};
     CStorageHelper storage(DocumentWith(streams));
@@ -344,7 +344,7 @@ TEST(ConfigStream, StatusCutShortStopsTheReading)
     const std::int32_t expected[CONFIG_COMPONENT_COUNT] = {1, 2, 1, 2, 2, 2, 2};
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         EXPECT_EQ(read.GetStatus(component), expected[component]) << "the third byte's value for the rest";
-    EXPECT_EQ(read.m_Application.m_GrossWeight, 80000) << "no component read";
+    EXPECT_EQ(read.GetApplication().m_GrossWeight, 80000) << "no component read";
 }
 
 TEST(ConfigStream, MissingStatusAndUnwritableStorageFail)
@@ -356,7 +356,7 @@ TEST(ConfigStream, MissingStatusAndUnwritableStorageFail)
     CStorageHelper storage(DocumentWith(streams));
     CConfig read;
     EXPECT_EQ(read.ReadStream(storage, 1, 7, tables.Tables()), E_FAIL);
-    EXPECT_EQ(read.m_Application.m_GrossWeight, 80000);
+    EXPECT_EQ(read.GetApplication().m_GrossWeight, 80000);
 
     CStorageHelper readOnly;
     readOnly.SetInterface(CStorageElement::NewStorage(), false);
@@ -373,9 +373,9 @@ TEST(ConfigStream, ReadingDoesNotDriveTheObserver)
 {
     ConfigTables tables;
     auto source = AutomaticConfig(tables);
-    source->m_Accessories.m_UserLosses = 1; // the check flags the accessories on reading
-    source->m_Accessories.SetRatedSpeedLoss(2000, 1.0);
-    source->m_Accessories.SetPeakTorqueLoss(2000, 1.0);
+    source->GetAccessories().m_UserLosses = 1; // the check flags the accessories on reading
+    source->GetAccessories().SetRatedSpeedLoss(2000, 1.0);
+    source->GetAccessories().SetPeakTorqueLoss(2000, 1.0);
     CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
     StatusRecorder observer;
     CConfig read;
@@ -393,8 +393,8 @@ TEST(ConfigStream, AnEngineCurveThatCannotBeRunIsADamagedDocument)
     ConfigTables tables;
     auto source = ManualConfig(tables);
     // An engine the tables no longer have keeps its stored curve.
-    source->m_Engine.m_Rated.EngineId = 4444;
-    std::swap(source->m_Engine.m_Rated.Curve.m_X[3], source->m_Engine.m_Rated.Curve.m_X[4]);
+    source->GetEngine().m_Rated.EngineId = 4444;
+    std::swap(source->GetEngine().m_Rated.Curve.m_X[3], source->GetEngine().m_Rated.Curve.m_X[4]);
     CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
     CConfig read;
     CScopedRecordingSink sink;
@@ -419,49 +419,49 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
         const char* what;
         std::function<void(CConfig&)> damage;
     } cases[] = {
-        {"rated curve zeroed", [](CConfig& c) { ZeroCurve(c.m_Engine.m_Rated.Curve); }},
-        {"rated curve of one point", [](CConfig& c) { c.m_Engine.m_Rated.Curve.m_Count = 1; }},
+        {"rated curve zeroed", [](CConfig& c) { ZeroCurve(c.GetEngine().m_Rated.Curve); }},
+        {"rated curve of one point", [](CConfig& c) { c.GetEngine().m_Rated.Curve.m_Count = 1; }},
         {"cruise curve zeroed",
          [](CConfig& c) {
-             c.m_Engine.m_Rated.EngineId = 10999; // a pairing the tables do not have
-             ZeroCurve(c.m_Engine.m_Cruise.Curve);
+             c.GetEngine().m_Rated.EngineId = 10999; // a pairing the tables do not have
+             ZeroCurve(c.GetEngine().m_Cruise.Curve);
          }},
         {"limited curve zeroed",
          [](CConfig& c) {
-             c.m_Engine.SetTorqueLimit(1400, 1.0);
-             ZeroCurve(c.m_Engine.m_Limited.Curve);
+             c.GetEngine().SetTorqueLimit(1400, 1.0);
+             ZeroCurve(c.GetEngine().m_Limited.Curve);
          }},
         {"no forward gear",
          [](CConfig& c) {
-             c.m_Transmission.m_NForwardGears = 0;
-             c.m_Transmission.m_ForwardSteps.clear();
+             c.GetTransmission().m_NForwardGears = 0;
+             c.GetTransmission().m_ForwardSteps.clear();
          }},
-        {"a forward ratio of 0", [](CConfig& c) { c.m_Transmission.m_ForwardGears[9].Ratio = 0.0; }},
-        {"a reverse ratio of 0", [](CConfig& c) { c.m_Transmission.m_ReverseGears[0].Ratio = 0.0; }},
+        {"a forward ratio of 0", [](CConfig& c) { c.GetTransmission().m_ForwardGears[9].Ratio = 0.0; }},
+        {"a reverse ratio of 0", [](CConfig& c) { c.GetTransmission().m_ReverseGears[0].Ratio = 0.0; }},
         {"an auxiliary ratio of 0",
          [](CConfig& c) {
-             c.m_Transmission.m_NAuxRatios = 2;
-             c.m_Transmission.m_AuxRatio = {1.0, 0.0, 1.0, 1.0};
+             c.GetTransmission().m_NAuxRatios = 2;
+             c.GetTransmission().m_AuxRatio = {1.0, 0.0, 1.0, 1.0};
          }},
         {"a user schedule's step ratio of 0", // user-entered steps are kept, not rebuilt
          [](CConfig& c) {
-             c.m_Transmission.m_ShiftSchedule = SHIFT_USER;
-             c.m_Transmission.m_ForwardSteps[3].Ratio = 0.0;
+             c.GetTransmission().m_ShiftSchedule = SHIFT_USER;
+             c.GetTransmission().m_ForwardSteps[3].Ratio = 0.0;
          }},
-        {"an input ratio of 0", [](CConfig& c) { c.m_Transmission.m_InRatio = 0.0; }},
-        {"an axle ratio of 0", [](CConfig& c) { c.m_Axles.m_Ratio[0] = 0.0; }},
+        {"an input ratio of 0", [](CConfig& c) { c.GetTransmission().m_InRatio = 0.0; }},
+        {"an axle ratio of 0", [](CConfig& c) { c.GetAxles().m_Ratio[0] = 0.0; }},
         {"the second speed's axle ratio of 0",
          [](CConfig& c) {
-             c.m_Axles.m_Flags = 2;
-             c.m_Axles.m_Ratio[1] = 0.0;
+             c.GetAxles().m_Flags = 2;
+             c.GetAxles().m_Ratio[1] = 0.0;
          }},
-        {"a tire radius of 0", [](CConfig& c) { c.m_Tires.m_Model.m_LoadedRadius = 0.0; }},
-        {"no tire revolutions", [](CConfig& c) { c.m_Tires.m_Model.m_RevsPerMile = 0; }},
+        {"a tire radius of 0", [](CConfig& c) { c.GetTires().m_Model.m_LoadedRadius = 0.0; }},
+        {"no tire revolutions", [](CConfig& c) { c.GetTires().m_Model.m_RevsPerMile = 0; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto source = AssembledConfig(tables, MakeManualRecord(), PAIRING_ID, 1);
-        source->m_Engine.m_Rated.EngineId = 4444;
+        source->GetEngine().m_Rated.EngineId = 4444;
         c.damage(*source);
         const auto streams = WrittenStreams(*source);
         CScopedRecordingSink sink;
@@ -481,7 +481,7 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
     // A new transmission (zero ratios), as a failed look-up leaves it, with
     // its status flagged: a configuration the user saved that way reads.
     auto source = ManualConfig(tables);
-    source->m_Transmission = CTransmission();
+    source->SetTransmission(CTransmission());
     source->SetStatus(COMPONENT_TRANSMISSION, STATUS_FLAGGED);
     CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
     CConfig read;
@@ -492,11 +492,11 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
     // A document before 1.6 holds the torque limit but not the limited curve:
     // the engine keeps the curve it had, and the document reads.
     auto limited = ManualConfig(tables);
-    limited->m_Engine.SetTorqueLimit(1400, 1.0);
+    limited->GetEngine().SetTorqueLimit(1400, 1.0);
     CStorageHelper old(DocumentWith(OlderDocument::Of(WrittenStreams(*limited), 0x0104)));
     CConfig readOld;
     EXPECT_EQ(readOld.ReadStream(old, 1, 4, tables.Tables()), S_OK);
-    EXPECT_EQ(readOld.m_Engine.m_TorqueLimited, 1);
+    EXPECT_EQ(readOld.GetEngine().m_TorqueLimited, 1);
 }
 
 // Finite stored values so far beyond any vehicle's (a damaged exponent) that
@@ -512,22 +512,22 @@ TEST(ConfigStream, ValuesWhoseCalculationsOverflowAreADamagedDocument)
     } cases[] = {
         {"rated powers of 1e308 up and down", false,
          [](CConfig& c) {
-             CPowerCurve& curve = c.m_Engine.m_Rated.Curve;
+             CPowerCurve& curve = c.GetEngine().m_Rated.Curve;
              for (std::size_t i = 0; i < curve.m_Count; ++i)
                  curve.m_Y[i] = (i % 2 == 0) ? 1e308 : -1e308;
          }},
         {"a converter speed ratio of 1e308", true,
-         [](CConfig& c) { c.m_Transmission.m_Converter.m_SpeedRatio[0] = 1e308; }},
+         [](CConfig& c) { c.GetTransmission().m_Converter.m_SpeedRatio[0] = 1e308; }},
         {"an output loss of 1e307 hp at 1 r/min", true,
          [](CConfig& c) {
-             c.m_Transmission.m_OutputLossPower[0].m_X[1] = 1.0;
-             c.m_Transmission.m_OutputLossPower[0].m_Y[1] = 1e307;
+             c.GetTransmission().m_OutputLossPower[0].m_X[1] = 1.0;
+             c.GetTransmission().m_OutputLossPower[0].m_Y[1] = 1e307;
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto source = c.automatic ? AutomaticConfig(tables) : ManualConfig(tables);
-        source->m_Engine.m_Rated.EngineId = 4444; // its stored curve is what it runs on
+        source->GetEngine().m_Rated.EngineId = 4444; // its stored curve is what it runs on
         c.damage(*source);
         CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
         CConfig read;
@@ -616,13 +616,13 @@ void ReadDamaged(CStorageHelper& storage, int major, int minor, const ConfigTabl
         const CConfig copy(config);
         config.UpdateAdvisoryNotes(0, 1, false);
         const double speed = 40;
-        const std::uint8_t steps = config.m_Transmission.GetStepCount(Direction::Forward);
+        const std::uint8_t steps = config.GetTransmission().GetStepCount(Direction::Forward);
         for (std::uint8_t step = 0; step < steps; ++step) {
             const double rpm = config.GetEngineRpmAtSpeed(speed, Direction::Forward, step);
             config.GetGradeability(speed, rpm, Direction::Forward, step, false);
             config.GetGradeability(speed, rpm, Direction::Forward, step, true);
             config.GetFuelEconomy(rpm, speed, 7.05, Direction::Forward, step, false);
-            config.GetStartability(config.m_Application.m_GrossWeight, Direction::Forward, step);
+            config.GetStartability(config.GetApplication().m_GrossWeight, Direction::Forward, step);
         }
         config.GetTitle();
     } catch (const std::exception& e) {

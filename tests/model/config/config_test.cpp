@@ -27,11 +27,11 @@ TEST(Config, NewConfigurationHasDefaultComponentsAndNoStatus)
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         EXPECT_EQ(config.GetStatus(component), STATUS_NOT_SET) << component;
     EXPECT_FALSE(config.IsComplete());
-    EXPECT_EQ(config.m_Regen.m_SimulateRegen, 1);
-    EXPECT_EQ(config.m_Regen.m_RegenDataLoaded, 0);
-    EXPECT_EQ(config.m_Driveline.m_MDT, 0.0);
-    EXPECT_TRUE(config.m_Driveline.m_Manufacturer.empty());
-    EXPECT_EQ(config.m_Application.m_GrossWeight, CApplication().m_GrossWeight);
+    EXPECT_EQ(config.GetRegenSettings().m_SimulateRegen, 1);
+    EXPECT_EQ(config.GetRegenSettings().m_RegenDataLoaded, 0);
+    EXPECT_EQ(config.GetDriveline().m_MDT, 0.0);
+    EXPECT_TRUE(config.GetDriveline().m_Manufacturer.empty());
+    EXPECT_EQ(config.GetApplication().m_GrossWeight, CApplication().m_GrossWeight);
     EXPECT_NE(config.GetAdvisoryNotes(), nullptr);
     EXPECT_EQ(config.GetAdvisoryNoteCount(), 0);
 }
@@ -76,7 +76,7 @@ TEST(Config, CopySharesNothingWritable)
     auto source = ManualConfig(tables);
     // Every field of the regeneration block away from its default, each to a
     // value of its own.
-    CRegenSettings& regen = source->m_Regen;
+    CRegenSettings& regen = source->GetRegenSettings();
     regen.m_TriggerHours = 40;
     regen.m_TriggerMiles = 41;
     regen.m_TriggerKg = 42;
@@ -102,29 +102,29 @@ TEST(Config, CopySharesNothingWritable)
 
     CConfig copy(*source);
     EXPECT_TRUE(copy.IsComplete());
-    EXPECT_TRUE(copy.m_Regen == source->m_Regen) << "the whole regeneration block is copied";
+    EXPECT_TRUE(copy.GetRegenSettings() == source->GetRegenSettings()) << "the whole regeneration block is copied";
     EXPECT_EQ(copy.GetTimeAccumulatorRatio(DUTY_HIGHWAY), 1.5);
     EXPECT_EQ(copy.GetRegenDuration(DUTY_URBAN), 14 * 60) << "the edited minutes";
-    EXPECT_EQ(copy.m_Transmission.GetStepCount(Direction::Forward),
-              source->m_Transmission.GetStepCount(Direction::Forward));
+    EXPECT_EQ(copy.GetTransmission().GetStepCount(Direction::Forward),
+              source->GetTransmission().GetStepCount(Direction::Forward));
     EXPECT_EQ(copy.GetEnginePower(1500, false), source->GetEnginePower(1500, false));
 
-    copy.m_Engine.m_Rated.Curve.m_Y[3] += 100;
-    copy.m_Transmission.GetGearEntry(Direction::Forward, 2).UpshiftRpm = 1;
-    copy.m_Tires.m_Model.m_ModelName = "changed";
-    copy.m_Driveline.m_Model = "changed";
-    copy.m_Regen.m_EditHwyRatio[0] = 9;
+    copy.GetEngine().m_Rated.Curve.m_Y[3] += 100;
+    copy.GetTransmission().GetGearEntry(Direction::Forward, 2).UpshiftRpm = 1;
+    copy.GetTires().m_Model.m_ModelName = "changed";
+    copy.GetDriveline().m_Model = "changed";
+    copy.GetRegenSettings().m_EditHwyRatio[0] = 9;
     copy.SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
-    EXPECT_NE(source->m_Engine.m_Rated.Curve.m_Y[3], copy.m_Engine.m_Rated.Curve.m_Y[3]);
-    EXPECT_NE(source->m_Transmission.GetUpshiftRpm(Direction::Forward, 2), 1.0);
-    EXPECT_NE(source->m_Tires.m_Model.m_ModelName, "changed");
-    EXPECT_EQ(source->m_Driveline.m_Model, "C-1810");
-    EXPECT_EQ(source->m_Regen.m_EditHwyRatio[0], 1.5);
+    EXPECT_NE(source->GetEngine().m_Rated.Curve.m_Y[3], copy.GetEngine().m_Rated.Curve.m_Y[3]);
+    EXPECT_NE(source->GetTransmission().GetUpshiftRpm(Direction::Forward, 2), 1.0);
+    EXPECT_NE(source->GetTires().m_Model.m_ModelName, "changed");
+    EXPECT_EQ(source->GetDriveline().m_Model, "C-1810");
+    EXPECT_EQ(source->GetRegenSettings().m_EditHwyRatio[0], 1.5);
     EXPECT_EQ(source->GetStatus(COMPONENT_ENGINE), STATUS_SET);
 
     // The copy's calculations read the copy's components, not the source's,
     // and outlive the source.
-    copy.m_Application.m_SurfaceRollFactor = source->m_Application.m_SurfaceRollFactor * 2;
+    copy.GetApplication().m_SurfaceRollFactor = source->GetApplication().m_SurfaceRollFactor * 2;
     EXPECT_NE(copy.GetRollingForce(60.0), source->GetRollingForce(60.0));
     const double copysPower = copy.GetEnginePower(1500, false);
     const double copysRolling = copy.GetRollingForce(60.0);
@@ -142,22 +142,22 @@ TEST(Config, CopyComputesItsOwnNotesAndChecksEngineAndTransmission)
     EXPECT_GT(copy.GetAdvisoryNoteCount(), 0) << "computed for the copy";
     EXPECT_EQ(source->GetAdvisoryNoteCount(), 0);
 
-    source->m_Transmission.m_ForwardSteps.clear();
-    source->m_Transmission.m_Converter.m_EngineRpm.fill(0.0);
+    source->GetTransmission().m_ForwardSteps.clear();
+    source->GetTransmission().m_Converter.m_EngineRpm.fill(0.0);
     const CConfig rebuilt(*source);
-    EXPECT_GT(rebuilt.m_Transmission.GetStepCount(Direction::Forward), 0) << "the steps are built again";
+    EXPECT_GT(rebuilt.GetTransmission().GetStepCount(Direction::Forward), 0) << "the steps are built again";
     EXPECT_GT(rebuilt.GetConverterStallRpm(), 1000.0) << "and the converter matched";
     EXPECT_EQ(rebuilt.GetAdvisoryNoteCount(), 0) << "the notes came first, without steps";
-    EXPECT_EQ(source->m_Transmission.GetStepCount(Direction::Forward), 0);
+    EXPECT_EQ(source->GetTransmission().GetStepCount(Direction::Forward), 0);
 
     // A user-entered schedule survives the copy's rebuild.
     auto manual = ManualConfig(tables);
-    manual->m_Transmission.m_ShiftSchedule = SHIFT_USER;
-    manual->m_Transmission.GetGearEntry(Direction::Forward, 3).UpshiftRpm = 1555;
+    manual->GetTransmission().m_ShiftSchedule = SHIFT_USER;
+    manual->GetTransmission().GetGearEntry(Direction::Forward, 3).UpshiftRpm = 1555;
     CScopedRecordingSink sink;
     const CConfig manualCopy(*manual);
-    EXPECT_EQ(manualCopy.m_Transmission.m_ShiftSchedule, SHIFT_USER);
-    EXPECT_EQ(manualCopy.m_Transmission.GetUpshiftRpm(Direction::Forward, 3), 1555);
+    EXPECT_EQ(manualCopy.GetTransmission().m_ShiftSchedule, SHIFT_USER);
+    EXPECT_EQ(manualCopy.GetTransmission().GetUpshiftRpm(Direction::Forward, 3), 1555);
     EXPECT_TRUE(sink.Messages().empty());
 }
 
@@ -184,28 +184,28 @@ TEST(Config, NotesSwitchedOffLeaveNewConfigurationsAndCopiesWithoutNotes)
 TEST(Config, RegenerationGetters)
 {
     CConfig config;
-    config.m_Regen.m_TriggerHours = 2;
-    config.m_Regen.m_EditTriggerHours = 1.5;
-    config.m_Regen.m_TriggerMiles = 300;
-    config.m_Regen.m_EditTriggerMiles = 100;
-    config.m_Regen.m_TriggerKg = 10;
-    config.m_Regen.m_EditTriggerKg = 20;
-    config.m_Regen.m_HwyRatio = {1, 2, 3};
-    config.m_Regen.m_EditHwyRatio = {11, 12, 13};
-    config.m_Regen.m_UrbanRatio = {4, 5, 6};
-    config.m_Regen.m_EditUrbanRatio = {14, 15, 16};
-    config.m_Regen.m_HwyRegen = {30, 0.25};
-    config.m_Regen.m_EditHwyRegen = {40, 0.5};
-    config.m_Regen.m_UrbanRegen = {20, 1.0};
-    config.m_Regen.m_EditUrbanRegen = {10, 2.0};
-    config.m_Engine.m_AdvFuelDensity = 7.0; // the density the dose is weighed with
-    config.m_Engine.m_AdvMap.NRPMPoints = 1;
-    config.m_Engine.m_AdvMap.NFuelPoints = 1;
+    config.GetRegenSettings().m_TriggerHours = 2;
+    config.GetRegenSettings().m_EditTriggerHours = 1.5;
+    config.GetRegenSettings().m_TriggerMiles = 300;
+    config.GetRegenSettings().m_EditTriggerMiles = 100;
+    config.GetRegenSettings().m_TriggerKg = 10;
+    config.GetRegenSettings().m_EditTriggerKg = 20;
+    config.GetRegenSettings().m_HwyRatio = {1, 2, 3};
+    config.GetRegenSettings().m_EditHwyRatio = {11, 12, 13};
+    config.GetRegenSettings().m_UrbanRatio = {4, 5, 6};
+    config.GetRegenSettings().m_EditUrbanRatio = {14, 15, 16};
+    config.GetRegenSettings().m_HwyRegen = {30, 0.25};
+    config.GetRegenSettings().m_EditHwyRegen = {40, 0.5};
+    config.GetRegenSettings().m_UrbanRegen = {20, 1.0};
+    config.GetRegenSettings().m_EditUrbanRegen = {10, 2.0};
+    config.GetEngine().m_AdvFuelDensity = 7.0; // the density the dose is weighed with
+    config.GetEngine().m_AdvMap.NRPMPoints = 1;
+    config.GetEngine().m_AdvMap.NFuelPoints = 1;
 
     EXPECT_EQ(config.GetTimeTrigger(), 7200);
     EXPECT_EQ(config.GetDistanceTrigger(), 300 * 5280);
     EXPECT_DOUBLE_EQ(config.GetFuelTrigger(), 22.046226218487757);
-    config.m_Regen.m_TriggersEdited = 1;
+    config.GetRegenSettings().m_TriggersEdited = 1;
     EXPECT_EQ(config.GetTimeTrigger(), 5400);
     EXPECT_EQ(config.GetDistanceTrigger(), 100 * 5280);
     EXPECT_DOUBLE_EQ(config.GetFuelTrigger(), 2 * 22.046226218487757);
@@ -221,8 +221,8 @@ TEST(Config, RegenerationGetters)
         {50, 1, 0, 0, 0, 0, 0},                 {-1, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        config.m_Regen.m_HwyRatioEdited = config.m_Regen.m_UrbanRatioEdited = c.edited;
-        config.m_Regen.m_HwyRegenEdited = config.m_Regen.m_UrbanRegenEdited = c.edited;
+        config.GetRegenSettings().m_HwyRatioEdited = config.GetRegenSettings().m_UrbanRatioEdited = c.edited;
+        config.GetRegenSettings().m_HwyRegenEdited = config.GetRegenSettings().m_UrbanRegenEdited = c.edited;
         EXPECT_EQ(config.GetTimeAccumulatorRatio(c.duty), c.time) << c.duty;
         EXPECT_EQ(config.GetDistanceAccumulatorRatio(c.duty), c.distance) << c.duty;
         EXPECT_EQ(config.GetFuelAccumulatorRatio(c.duty), c.fuel) << c.duty;
@@ -236,19 +236,19 @@ TEST(Config, AccessorsPassThrough)
     ConfigTables tables;
     auto config = ManualConfig(tables);
     EXPECT_EQ(config->GetIdleRpm(), 600) << "a truck's idle";
-    config->m_Application.m_VehicleType = 4;
+    config->GetApplication().m_VehicleType = 4;
     EXPECT_EQ(config->GetIdleRpm(), 650) << "a coach's";
     EXPECT_EQ(config->GetGearLabel(Direction::Forward, 0), "1");
     EXPECT_EQ(config->GetGearLabel(Direction::Reverse, 1), "R2");
 
-    config->m_Axles.SetSpeedCount(2);
+    config->GetAxles().SetSpeedCount(2);
     config->CheckEngineTransmission(true);
-    ASSERT_EQ(config->m_Transmission.GetStepCount(Direction::Forward), 20);
+    ASSERT_EQ(config->GetTransmission().GetStepCount(Direction::Forward), 20);
     const std::string first = config->GetGearLabel(Direction::Forward, 0);
     EXPECT_TRUE(first == "1,L" || first == "1,H") << first;
 
-    EXPECT_EQ(config->GetFuelRate(1400, 200, false), config->m_Engine.GetFuelRate(1400, 200, false));
-    EXPECT_EQ(config->GetPowerFromFuel(1400, 80, true), config->m_Engine.GetPowerFromFuel(1400, 80, true));
+    EXPECT_EQ(config->GetFuelRate(1400, 200, false), config->GetEngine().GetFuelRate(1400, 200, false));
+    EXPECT_EQ(config->GetPowerFromFuel(1400, 80, true), config->GetEngine().GetPowerFromFuel(1400, 80, true));
     EXPECT_EQ(IsVersionAbove16(1, 7), true);
     EXPECT_EQ(IsVersionAbove16(1, 6), false);
     EXPECT_EQ(IsVersionAbove16(2, 0), true);
@@ -261,21 +261,21 @@ TEST(Config, TwoSpeedAxleStepsUseTheirOwnAxleSpeed)
 {
     ConfigTables tables;
     auto config = ManualConfig(tables);
-    config->m_Axles.SetSpeedCount(2);
-    config->m_Axles.m_Ratio = {4.11, 2.64};
+    config->GetAxles().SetSpeedCount(2);
+    config->GetAxles().m_Ratio = {4.11, 2.64};
     config->CheckEngineTransmission(true);
-    const CTransmission& transmission = config->m_Transmission;
+    const CTransmission& transmission = config->GetTransmission();
     for (std::uint8_t step = 0; step < transmission.GetStepCount(Direction::Forward); ++step) {
         const std::uint8_t speed = transmission.GetAxleIndex(Direction::Forward, step);
-        EXPECT_EQ(GetAxleSpeedIndex(transmission, config->m_Axles, true, step), speed) << int(step);
+        EXPECT_EQ(GetAxleSpeedIndex(transmission, config->GetAxles(), true, step), speed) << int(step);
         EXPECT_NEAR(config->GetT800Startability(80000, Direction::Forward, step),
-                    1000 * config->m_Axles.GetRatio(speed) *
+                    1000 * config->GetAxles().GetRatio(speed) *
                         transmission.GetGearRatio(Direction::Forward, step) * 500 / (10.7 * 80000),
                     1e-9)
             << int(step);
     }
-    config->m_Transmission.m_NAuxRatios = 2;
-    EXPECT_EQ(GetAxleSpeedIndex(transmission, config->m_Axles, true, 19), 0) << "an auxiliary box has no axle speeds";
+    config->GetTransmission().m_NAuxRatios = 2;
+    EXPECT_EQ(GetAxleSpeedIndex(transmission, config->GetAxles(), true, 19), 0) << "an auxiliary box has no axle speeds";
 }
 
 } // namespace

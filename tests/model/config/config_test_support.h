@@ -76,12 +76,12 @@ inline std::unique_ptr<CConfig> AssembledConfig(const ConfigTables& tables,
                                                 int engineId = RATED_ENGINE_ID, bool cruise = false)
 {
     auto config = std::make_unique<CConfig>();
-    config->m_Engine = LoadedEngine(tables.engine, engineId, cruise);
-    config->m_Transmission = LoadedTransmission(tables.transmission, transmission);
-    config->m_Tires.SetSize(FIXTURE_REVS, 1.0, 0.0);
-    config->m_Driveline.m_Manufacturer = "Corvel";
-    config->m_Driveline.m_Model = "C-1810";
-    config->m_Driveline.m_MDT = FIXTURE_MDT;
+    config->SetEngine(LoadedEngine(tables.engine, engineId, cruise));
+    config->SetTransmission(LoadedTransmission(tables.transmission, transmission));
+    config->GetTires().SetSize(FIXTURE_REVS, 1.0, 0.0);
+    config->GetDriveline().m_Manufacturer = "Corvel";
+    config->GetDriveline().m_Model = "C-1810";
+    config->GetDriveline().m_MDT = FIXTURE_MDT;
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         config->SetStatus(component, STATUS_SET);
     config->CheckEngineTransmission(true);

@@ -23,15 +23,15 @@ TEST(Economy, FuelFromTheMapAtTheRequiredPower)
     ASSERT_GT(power, 100.0);
 
     // A 2007 engine takes its fuel from the base map; steady running burns 2 % more.
-    const double baseRate = config->m_Engine.GetFuelRate(rpm, power, false);
+    const double baseRate = config->GetEngine().GetFuelRate(rpm, power, false);
     EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, false),
                 speed * kDieselDensity / (baseRate * 1.02), 1e-12);
     EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, true),
                 speed * kDieselDensity / baseRate, 1e-12)
         << "cruising";
 
-    config->m_Engine.m_Rated.ModelYear = 2006;
-    const double advancedRate = config->m_Engine.GetFuelRate(rpm, power, true);
+    config->GetEngine().m_Rated.ModelYear = 2006;
+    const double advancedRate = config->GetEngine().GetFuelRate(rpm, power, true);
     ASSERT_NE(advancedRate, baseRate);
     EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, false),
                 speed * kDieselDensity / (advancedRate * 1.02), 1e-12)
@@ -39,8 +39,8 @@ TEST(Economy, FuelFromTheMapAtTheRequiredPower)
     EXPECT_TRUE(sink.Messages().empty());
 
     // A map that burns nothing: the rate is guarded.
-    config->m_Engine.m_Rated.ModelYear = 2007;
-    for (auto& line : config->m_Engine.m_BaseMap.Fuel)
+    config->GetEngine().m_Rated.ModelYear = 2007;
+    for (auto& line : config->GetEngine().m_BaseMap.Fuel)
         for (double& rate : line)
             rate = 0.0;
     EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, false),
@@ -57,21 +57,21 @@ TEST(Economy, DefOnlyForEnginesWithDefFigures)
     const double speed = 55.0;
     const double rpm = def->GetEngineRpmAtSpeed(speed, Direction::Forward, 9);
     const double power = def->GetRequiredEnginePower(rpm, speed, Direction::Forward, 9, false);
-    ASSERT_TRUE(def->m_Engine.UsesDef());
+    ASSERT_TRUE(def->GetEngine().UsesDef());
     EXPECT_NEAR(def->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false),
-                speed * kDefDensity / def->m_Engine.GetDefRate(rpm, power), 1e-12);
+                speed * kDefDensity / def->GetEngine().GetDefRate(rpm, power), 1e-12);
     EXPECT_EQ(diesel->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false), 0.0);
 
     // A DEF-era engine on its base map alone has no DEF rate to divide by.
-    def->m_Engine.m_Rated.FuelMapAdv = "NONE";
-    def->m_Engine.m_AdvMap.NRPMPoints = 0;
-    def->m_Engine.m_AdvMap.NFuelPoints = 0;
-    ASSERT_TRUE(def->m_Engine.IsBaseMapOnly());
+    def->GetEngine().m_Rated.FuelMapAdv = "NONE";
+    def->GetEngine().m_AdvMap.NRPMPoints = 0;
+    def->GetEngine().m_AdvMap.NFuelPoints = 0;
+    ASSERT_TRUE(def->GetEngine().IsBaseMapOnly());
     EXPECT_EQ(def->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false), 0.0);
     EXPECT_TRUE(sink.Messages().empty());
 
     // The required power is worked out first, guard and all.
-    diesel->m_Transmission.m_InEfficiency = 0.0;
+    diesel->GetTransmission().m_InEfficiency = 0.0;
     EXPECT_EQ(diesel->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false), 0.0);
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{CodeMessage(0x06)});
 }
@@ -90,7 +90,7 @@ TEST(Economy, Volumes)
     EXPECT_EQ(diesel->GetDefVolume(9.1, 3600.0), 0.0) << "no DEF";
     EXPECT_TRUE(sink.Messages().empty());
 
-    diesel->m_Engine.m_AdvFuelDensity = 0.0;
+    diesel->GetEngine().m_AdvFuelDensity = 0.0;
     EXPECT_NEAR(diesel->GetFuelVolume(91.0, 3600.0), 91.0 / 7.05, 1e-12);
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{CodeMessage(0x08)});
 }
@@ -198,7 +198,7 @@ TEST(SimulationSteps, EngineDemandForAnAcceleration)
     point.grade = 0.0;
     EXPECT_EQ(config->GetEngineDemandForAcceleration(point, 0.0, 2000).engineRpm, config->GetIdleRpm());
     // A pump r/min the caller knows is taken, raised to the idle's like one computed.
-    const double idlePumpRpm = config->GetIdleRpm() / config->m_Transmission.m_InRatio;
+    const double idlePumpRpm = config->GetIdleRpm() / config->GetTransmission().m_InRatio;
     EXPECT_EQ(config->GetEngineDemandForAcceleration(point, 0.0, 2000, idlePumpRpm + 100).pumpRpm,
               idlePumpRpm + 100);
     EXPECT_EQ(config->GetEngineDemandForAcceleration(point, 0.0, 2000, 1.0).pumpRpm, idlePumpRpm);

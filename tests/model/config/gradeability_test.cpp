@@ -15,14 +15,14 @@ protected:
     void SetUp() override
     {
         config = AutomaticConfig(tables);
-        config->m_Tires.m_RollBaseCoeff = 0.0;
-        config->m_Tires.m_RollSpeedCoeff = 0.0;
+        config->GetTires().m_RollBaseCoeff = 0.0;
+        config->GetTires().m_RollSpeedCoeff = 0.0;
     }
 
     double GradeabilityAtWeight(double rpm, double weightPerForce)
     {
         const double force = config->GetNetForce(0, rpm, Direction::Forward, 0, false);
-        config->m_Application.m_GrossWeight = std::fabs(force) * weightPerForce;
+        config->GetApplication().m_GrossWeight = std::fabs(force) * weightPerForce;
         return config->GetGradeability(0, rpm, Direction::Forward, 0, false);
     }
 
@@ -53,12 +53,12 @@ TEST_F(AutomaticAtRest, GradeabilityFromTheNetForce)
     for (const Case& c : cases)
         EXPECT_NEAR(GradeabilityAtWeight(c.rpm, c.weightPerForce), c.grade, 1e-9) << c.what;
 
-    config->m_Application.m_GrossWeight = 80000;
+    config->GetApplication().m_GrossWeight = 80000;
     EXPECT_EQ(config->GetNetForce(0, 0, Direction::Forward, 0, false), 0.0);
     EXPECT_EQ(config->GetGradeability(0, 0, Direction::Forward, 0, false), 0.0) << "no force";
     EXPECT_TRUE(sink.Messages().empty());
 
-    config->m_Application.m_GrossWeight = 0;
+    config->GetApplication().m_GrossWeight = 0;
     const double onNoWeight = config->GetGradeability(0, 1500, Direction::Forward, 0, false);
     EXPECT_TRUE(std::isfinite(onNoWeight));
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{CodeMessage(0x0A)});
@@ -108,12 +108,12 @@ TEST(Gradeability, GearEntry)
     }
 
     EXPECT_EQ(automatic->GetGearStartRpm(Direction::Forward, 0, false),
-              automatic->m_Transmission.m_Converter.m_EngineRpm[0]);
+              automatic->GetTransmission().m_Converter.m_EngineRpm[0]);
     EXPECT_GT(automatic->GetGearStartRpm(Direction::Forward, 0, false), 1000.0) << "a matched converter";
     // A later step starts where the step below reaches its upshift r/min.
-    for (std::uint8_t step = 1; step < automatic->m_Transmission.GetStepCount(Direction::Forward); ++step) {
+    for (std::uint8_t step = 1; step < automatic->GetTransmission().GetStepCount(Direction::Forward); ++step) {
         const double upshift =
-            automatic->m_Transmission.GetUpshiftRpm(Direction::Forward, static_cast<std::uint8_t>(step - 1));
+            automatic->GetTransmission().GetUpshiftRpm(Direction::Forward, static_cast<std::uint8_t>(step - 1));
         const double speed = automatic->GetGearStartSpeed(Direction::Forward, step, false);
         EXPECT_NEAR(
             speed,
@@ -129,7 +129,7 @@ TEST(Gradeability, CruiseGearsAreTheTopTwo)
 {
     ConfigTables tables;
     auto config = ManualConfig(tables);
-    ASSERT_EQ(config->m_Transmission.GetStepCount(Direction::Forward), 10);
+    ASSERT_EQ(config->GetTransmission().GetStepCount(Direction::Forward), 10);
     struct Case {
         std::int16_t step;
         int cruiseControl;
@@ -137,7 +137,7 @@ TEST(Gradeability, CruiseGearsAreTheTopTwo)
     };
     for (const Case c : {Case{7, 1, false}, Case{8, 1, true}, Case{9, 1, true}, Case{12, 1, true}, Case{9, 0, false},
                          Case{0, 1, false}}) {
-        config->m_Engine.m_CruiseControl = c.cruiseControl;
+        config->GetEngine().m_CruiseControl = c.cruiseControl;
         EXPECT_EQ(config->IsCruiseGear(c.step), c.cruiseGear) << c.step << " " << c.cruiseControl;
     }
 }
@@ -159,9 +159,9 @@ TEST(Startability, TheSmallerLimitWins)
     EXPECT_NEAR(config->GetPeakStartability(80000, Direction::Forward, 0), driveline, 1e-9)
         << "the driveline below peak torque";
 
-    config->m_Driveline.m_MDT = 10000;
+    config->GetDriveline().m_MDT = 10000;
     EXPECT_NEAR(config->GetStartability(80000, Direction::Forward, 0), driveline / 2, 1e-9);
-    config->m_Driveline.m_MDT = 40000;
+    config->GetDriveline().m_MDT = 40000;
     EXPECT_NEAR(config->GetPeakStartability(80000, Direction::Forward, 0), peak, 1e-9);
     EXPECT_TRUE(sink.Messages().empty());
 

@@ -53,10 +53,10 @@ TEST(ConfigFormulas, GiveTheirFigures)
 // of the engine's power.
 void MakePlain(CConfig& config)
 {
-    config.m_Accessories.SetFanType(3);
-    config.m_Accessories.SetFanLoss(0.0, 1.0);
-    config.m_Accessories.m_UserLosses = 1;
-    config.m_Axles.m_Efficiency = {1.0, 1.0};
+    config.GetAccessories().SetFanType(3);
+    config.GetAccessories().SetFanLoss(0.0, 1.0);
+    config.GetAccessories().m_UserLosses = 1;
+    config.GetAxles().m_Efficiency = {1.0, 1.0};
     config.CheckEngineTransmission(true);
 }
 
@@ -90,14 +90,14 @@ TEST(ConfigGuards, ShowTheirCodeAndUseTheSubstitute)
          180.0},
         {"no loaded radius",
          [](CConfig& c) {
-             c.m_Tires.m_Model.m_LoadedRadius = 0;
+             c.GetTires().m_Model.m_LoadedRadius = 0;
              return c.CalcEffectiveWeight(80000, 0);
          },
          {0x0D},
          80000 + 6.894232967132675 * 18 * 32.2 / 100},
         {"shift on no weight",
          [](CConfig& c) {
-             c.m_Application.m_GrossWeight = 0;
+             c.GetApplication().m_GrossWeight = 0;
              return c.GetSpeedAfterShift(50, 0, 0);
          },
          {0x10},
@@ -116,7 +116,7 @@ TEST(ConfigGuards, ShowTheirCodeAndUseTheSubstitute)
         // substitute 50000 lb, x 37500 / (50000 x 50) = 5.4647 %.
         {"gradeability on no weight",
          [](CConfig& c) {
-             c.m_Application.m_GrossWeight = 0;
+             c.GetApplication().m_GrossWeight = 0;
              return c.GetGradeability(50, 1500, Direction::Forward, 9, false);
          },
          {0x0A},
@@ -172,10 +172,10 @@ TEST(AssembledConfig, RoadLoadWeightAndStartability)
     EXPECT_EQ(config->GetTireCount(), 18);
     EXPECT_NEAR(config->GetEffectiveWeight(80000, Direction::Forward, 0), 88832.40857575576, 1e-6)
         << "first gear: 14.8 x 3.42, engine inertia 2.8, tire inertia 6.894 on 18 tires, radius 1.6223 ft";
-    config->m_Application.m_Category = 3;
+    config->GetApplication().m_Category = 3;
     EXPECT_EQ(config->GetTireCount(), 12) << "the coach layout";
 
-    for (std::uint8_t step = 0; step < config->m_Transmission.GetStepCount(Direction::Forward); ++step)
+    for (std::uint8_t step = 0; step < config->GetTransmission().GetStepCount(Direction::Forward); ++step)
         EXPECT_NEAR(config->GetDrivelineStartability(80000, Direction::Forward, step), 39.953271028037385,
                     1e-9)
             << int(step);
@@ -188,7 +188,7 @@ TEST(AssembledConfig, EnginePowerByTorqueLimitAndCruise)
 {
     ConfigTables tables;
     auto config = ManualConfig(tables);
-    CEngine& engine = config->m_Engine;
+    CEngine& engine = config->GetEngine();
     ASSERT_TRUE(engine.SetTorqueLimit(1400, 1.0));
     ASSERT_GT(engine.GetPower(1300, false) - engine.GetLimitedPower(1300, false), 10.0);
 
@@ -198,12 +198,12 @@ TEST(AssembledConfig, EnginePowerByTorqueLimitAndCruise)
     EXPECT_EQ(config->GetEnginePower(1300, false), engine.GetPower(1300, false)) << "every step is exempt";
 
     auto paired = AssembledConfig(tables, MakeManualRecord(), PAIRING_ID, 1);
-    const double atCruisePeak = paired->m_Engine.GetPower(paired->m_Engine.m_Cruise.PeakTorqueRPM, true);
+    const double atCruisePeak = paired->GetEngine().GetPower(paired->GetEngine().m_Cruise.PeakTorqueRPM, true);
     EXPECT_NE(paired->GetEnginePower(1000, true), paired->GetEnginePower(1700, true)) << "ten steps";
-    paired->m_Transmission.m_ForwardSteps.resize(2);
+    paired->GetTransmission().m_ForwardSteps.resize(2);
     for (double rpm : {900.0, 1300.0, 1700.0}) {
         EXPECT_EQ(paired->GetEnginePower(rpm, true), atCruisePeak) << rpm;
-        EXPECT_EQ(paired->GetEnginePower(rpm, false), paired->m_Engine.GetPower(rpm, false)) << "no cruise: " << rpm;
+        EXPECT_EQ(paired->GetEnginePower(rpm, false), paired->GetEngine().GetPower(rpm, false)) << "no cruise: " << rpm;
     }
 }
 
@@ -218,8 +218,8 @@ TEST(AssembledConfig, AccessoriesFanAndNetPower)
     EXPECT_NEAR(config->GetFanPower(1800, false), 0.0, 1e-12);
     EXPECT_NEAR(config->GetNetPower(1800, false, false), 434.0, 1e-3);
 
-    config->m_Accessories.SetFanType(3);
-    config->m_Accessories.SetFanLoss(20.0, 1.0);
+    config->GetAccessories().SetFanType(3);
+    config->GetAccessories().SetFanLoss(20.0, 1.0);
     EXPECT_NEAR(config->GetFanPower(1900, false), 20.0, 1e-12) << "the user's loss at the governed speed";
     EXPECT_NEAR(config->GetFanPower(950, false), 2.5, 1e-12);
     EXPECT_NEAR(config->GetNetPower(1800, false, false), 450.0 - 16.0 - 20.0 * std::pow(1800.0 / 1900.0, 3), 1e-3);

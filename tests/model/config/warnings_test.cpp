@@ -19,11 +19,11 @@ namespace {
 std::unique_ptr<CConfig> QuietConfig(const ConfigTables& tables)
 {
     auto config = ManualConfig(tables);
-    config->m_Axles.m_Ratio[0] = 3.0;
-    config->m_Transmission.m_ShiftSchedule = SHIFT_STANDARD;
-    config->m_Engine.SetSpeedLimit(60, 1.0);
+    config->GetAxles().m_Ratio[0] = 3.0;
+    config->GetTransmission().m_ShiftSchedule = SHIFT_STANDARD;
+    config->GetEngine().SetSpeedLimit(60, 1.0);
     config->CheckEngineTransmission(true);
-    GEAR_ENTRY& top = config->m_Transmission.GetGearEntry(Direction::Forward, 9);
+    GEAR_ENTRY& top = config->GetTransmission().GetGearEntry(Direction::Forward, 9);
     top.DownshiftSpeed = 50;
     top.DownshiftRpm = 1250;
     return config;
@@ -31,7 +31,7 @@ std::unique_ptr<CConfig> QuietConfig(const ConfigTables& tables)
 
 GEAR_ENTRY& Top(CConfig& config)
 {
-    return config.m_Transmission.GetGearEntry(Direction::Forward, 9);
+    return config.GetTransmission().GetGearEntry(Direction::Forward, 9);
 }
 
 struct Note {
@@ -84,7 +84,7 @@ TEST(AdvisoryNotes, OnlyForACompleteConfiguration)
 {
     ConfigTables tables;
     auto config = QuietConfig(tables);
-    config->m_Transmission.m_TorqueLimit = 1000;
+    config->GetTransmission().m_TorqueLimit = 1000;
     ASSERT_FALSE(NotesOf(*config).empty());
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component) {
         config->SetStatus(component, STATUS_FLAGGED);
@@ -126,17 +126,17 @@ const Note kLimitSpread{"There should be at least 5.0 mile/h between the vehicle
                         "downshift speed to encourage the driver to stay in top gear.",
                         61268};
 
-void CruiseControlOff(CConfig& config) { config.m_Engine.m_CruiseControl = 0; }
+void CruiseControlOff(CConfig& config) { config.GetEngine().m_CruiseControl = 0; }
 
 // Nothing left to pull with at the speed limit: no accessories, no rolling
 // or air resistance, and the speed limit beyond the governor's droop band.
 void PowerlessAtTheLimit(CConfig& config, double speedLimit)
 {
-    config.m_Accessories.m_UserLosses = 1;
-    config.m_Application.m_DragCoefficient = 0;
-    config.m_Tires.m_RollBaseCoeff = 0;
-    config.m_Tires.m_RollSpeedCoeff = 0;
-    config.m_Engine.m_SpeedLimit = speedLimit;
+    config.GetAccessories().m_UserLosses = 1;
+    config.GetApplication().m_DragCoefficient = 0;
+    config.GetTires().m_RollBaseCoeff = 0;
+    config.GetTires().m_RollSpeedCoeff = 0;
+    config.GetEngine().m_SpeedLimit = speedLimit;
 }
 
 void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.what; }
@@ -156,83 +156,83 @@ TEST_P(AdvisoryNoteRules, FireBeyondTheirThresholdOnly)
 
 const RuleCase kRuleCases[] = {
     // Sustained r/min: the higher of speed limit and cruise speed at most rated + 150.
-    {"rated 1350: 1500 r/min at the limit", [](CConfig& c) { c.m_Engine.m_Rated.RatedRPM = 1350; },
+    {"rated 1350: 1500 r/min at the limit", [](CConfig& c) { c.GetEngine().m_Rated.RatedRPM = 1350; },
      kSustainedAt1500, false},
-    {"rated 1349", [](CConfig& c) { c.m_Engine.m_Rated.RatedRPM = 1349; }, kSustained, true},
-    {"rated 1351", [](CConfig& c) { c.m_Engine.m_Rated.RatedRPM = 1351; },
+    {"rated 1349", [](CConfig& c) { c.GetEngine().m_Rated.RatedRPM = 1349; }, kSustained, true},
+    {"rated 1351", [](CConfig& c) { c.GetEngine().m_Rated.RatedRPM = 1351; },
      Note{"The maximum sustained engine speed should not exceed 1501 rpm.", 1588}, false},
     {"the cruise speed is the higher",
      [](CConfig& c) {
-         c.m_Engine.m_Rated.RatedRPM = 1349;
-         c.m_Engine.m_SpeedLimit = 50;
+         c.GetEngine().m_Rated.RatedRPM = 1349;
+         c.GetEngine().m_SpeedLimit = 50;
      },
      kSustained, true},
     // Below peak torque above 20 mile/h, in any gear.
     {"down to peak torque at 25 mile/h",
      [](CConfig& c) {
-         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1200;
-         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 25;
+         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1200;
+         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 25;
      },
      kBelowPeakTorque, false},
     {"just below peak torque at 25 mile/h",
      [](CConfig& c) {
-         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1199.999;
-         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 25;
+         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1199.999;
+         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 25;
      },
      kBelowPeakTorque, true},
     {"below peak torque at 20 mile/h",
      [](CConfig& c) {
-         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1100;
-         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 20;
+         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1100;
+         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 20;
      },
      kBelowPeakTorque, false},
     {"below peak torque just above 20 mile/h",
      [](CConfig& c) {
-         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1100;
-         c.m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 20.001;
+         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1100;
+         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 20.001;
      },
      kBelowPeakTorque, true},
     // Cruise speed against the geared speed (72 mile/h at rated r/min).
-    {"cruise at the geared speed", [](CConfig& c) { c.m_Engine.m_CruiseSpeed = 72; }, kCruiseAboveGeared,
+    {"cruise at the geared speed", [](CConfig& c) { c.GetEngine().m_CruiseSpeed = 72; }, kCruiseAboveGeared,
      false},
-    {"cruise just above it", [](CConfig& c) { c.m_Engine.m_CruiseSpeed = 72.001; }, kCruiseAboveGeared, true},
-    {"speed limit above it with cruise control", [](CConfig& c) { c.m_Engine.m_SpeedLimit = 75; },
+    {"cruise just above it", [](CConfig& c) { c.GetEngine().m_CruiseSpeed = 72.001; }, kCruiseAboveGeared, true},
+    {"speed limit above it with cruise control", [](CConfig& c) { c.GetEngine().m_SpeedLimit = 75; },
      kLimitAboveGeared, false},
     // Cruise r/min at least peak torque + 100.
-    {"cruise at peak torque + 100", [](CConfig& c) { c.m_Engine.m_Rated.PeakTorqueRPM = 1400; },
+    {"cruise at peak torque + 100", [](CConfig& c) { c.GetEngine().m_Rated.PeakTorqueRPM = 1400; },
      kCruiseNotTop, false},
-    {"cruise just below it", [](CConfig& c) { c.m_Engine.m_Rated.PeakTorqueRPM = 1401; }, kCruiseNotTop,
+    {"cruise just below it", [](CConfig& c) { c.GetEngine().m_Rated.PeakTorqueRPM = 1401; }, kCruiseNotTop,
      true},
     {"cruise beyond the droop band counts as governed + droop",
      [](CConfig& c) {
-         c.m_Engine.m_CruiseSpeed = 80; // 2000 r/min
-         c.m_Engine.m_Rated.PeakTorqueRPM = 1875;
+         c.GetEngine().m_CruiseSpeed = 80; // 2000 r/min
+         c.GetEngine().m_Rated.PeakTorqueRPM = 1875;
      },
      kCruiseNotTop, false},
     {"and just below that",
      [](CConfig& c) {
-         c.m_Engine.m_CruiseSpeed = 80;
-         c.m_Engine.m_Rated.PeakTorqueRPM = 1876;
+         c.GetEngine().m_CruiseSpeed = 80;
+         c.GetEngine().m_Rated.PeakTorqueRPM = 1876;
      },
      kCruiseNotTop, true},
     // Without cruise control, the speed limit's variants.
     {"limit at the geared speed",
      [](CConfig& c) {
          CruiseControlOff(c);
-         c.m_Engine.m_SpeedLimit = 72;
+         c.GetEngine().m_SpeedLimit = 72;
          Top(c).UpshiftSpeed = 80;
      },
      kLimitAboveGeared, false},
     {"limit just above it",
      [](CConfig& c) {
          CruiseControlOff(c);
-         c.m_Engine.m_SpeedLimit = 72.001;
+         c.GetEngine().m_SpeedLimit = 72.001;
      },
      kLimitAboveGeared, true},
     {"cruise above it without cruise control",
      [](CConfig& c) {
          CruiseControlOff(c);
-         c.m_Engine.m_CruiseSpeed = 75;
+         c.GetEngine().m_CruiseSpeed = 75;
      },
      kCruiseAboveGeared, false},
     {"top gear left downwards at the limit",
@@ -253,23 +253,23 @@ const RuleCase kRuleCases[] = {
     // The split between first and second gear behind a KELMAR 50.
     {"split of 50 %",
      [](CConfig& c) {
-         c.m_Engine.m_Rated.Model = "KELMAR 50";
-         c.m_Transmission.SetGearDataRatio(Direction::Forward, 0, 10.0);
-         c.m_Transmission.SetGearDataRatio(Direction::Forward, 1, 5.0);
+         c.GetEngine().m_Rated.Model = "KELMAR 50";
+         c.GetTransmission().SetGearDataRatio(Direction::Forward, 0, 10.0);
+         c.GetTransmission().SetGearDataRatio(Direction::Forward, 1, 5.0);
      },
      kGearSplit, false},
     {"split just over 50 %",
      [](CConfig& c) {
-         c.m_Engine.m_Rated.Model = "KELMAR 50";
-         c.m_Transmission.SetGearDataRatio(Direction::Forward, 0, 10.0);
-         c.m_Transmission.SetGearDataRatio(Direction::Forward, 1, 4.999);
+         c.GetEngine().m_Rated.Model = "KELMAR 50";
+         c.GetTransmission().SetGearDataRatio(Direction::Forward, 0, 10.0);
+         c.GetTransmission().SetGearDataRatio(Direction::Forward, 1, 4.999);
      },
      kGearSplit, true},
     {"another engine",
      [](CConfig& c) {
-         c.m_Engine.m_Rated.Model = "KELMAR 500";
-         c.m_Transmission.SetGearDataRatio(Direction::Forward, 0, 10.0);
-         c.m_Transmission.SetGearDataRatio(Direction::Forward, 1, 4.999);
+         c.GetEngine().m_Rated.Model = "KELMAR 500";
+         c.GetTransmission().SetGearDataRatio(Direction::Forward, 0, 10.0);
+         c.GetTransmission().SetGearDataRatio(Direction::Forward, 1, 4.999);
      },
      Note{"QVR recommends that the transmission step between first and second gear be less than 50% with "
           "KELMAR 500 "
@@ -277,12 +277,12 @@ const RuleCase kRuleCases[] = {
           61272},
      false},
     // Peak torque 1650 lb-ft against the transmission's capacity.
-    {"capacity 1650 lb-ft", [](CConfig& c) { c.m_Transmission.m_TorqueLimit = 1650; }, kTorque, false},
-    {"capacity 1649 lb-ft", [](CConfig& c) { c.m_Transmission.m_TorqueLimit = 1649; }, kTorque, true},
+    {"capacity 1650 lb-ft", [](CConfig& c) { c.GetTransmission().m_TorqueLimit = 1650; }, kTorque, false},
+    {"capacity 1649 lb-ft", [](CConfig& c) { c.GetTransmission().m_TorqueLimit = 1649; }, kTorque, true},
     {"capacity 1649 lb-ft behind a torque-limited engine",
      [](CConfig& c) {
-         c.m_Transmission.m_TorqueLimit = 1649;
-         c.m_Engine.m_TorqueLimited = 1;
+         c.GetTransmission().m_TorqueLimit = 1649;
+         c.GetEngine().m_TorqueLimited = 1;
      },
      kTorque, false},
     // Power at the speed limit: none at the end of the droop band.
@@ -290,7 +290,7 @@ const RuleCase kRuleCases[] = {
     {"less than nothing",
      [](CConfig& c) {
          PowerlessAtTheLimit(c, 80);
-         c.m_Tires.m_RollBaseCoeff = 1;
+         c.GetTires().m_RollBaseCoeff = 1;
      },
      kNoPowerAtLimit, true},
     {"something left", [](CConfig& c) { PowerlessAtTheLimit(c, 78); }, kNoPowerAtLimit, false},
@@ -307,13 +307,13 @@ const RuleCase kRuleCases[] = {
     {"limit spread of 5 mile/h",
      [](CConfig& c) {
          CruiseControlOff(c);
-         c.m_Engine.m_Rated.PeakTorqueRPM = 1275;
+         c.GetEngine().m_Rated.PeakTorqueRPM = 1275;
      },
      kLimitSpread, false},
     {"just under 5",
      [](CConfig& c) {
          CruiseControlOff(c);
-         c.m_Engine.m_Rated.PeakTorqueRPM = 1276;
+         c.GetEngine().m_Rated.PeakTorqueRPM = 1276;
      },
      kLimitSpread, true},
 };
@@ -338,9 +338,9 @@ TEST(AdvisoryNotes, TopGearRpmMinimumByWeightAndTransmission)
     };
     for (const TopGearRpmCase& c : cases) {
         auto config = QuietConfig(tables);
-        config->m_Application.m_GrossWeight = c.gcw;
-        config->m_Transmission.m_Electronic = c.electronic ? 1 : 0;
-        config->m_Transmission.m_Manufacturer = c.maker;
+        config->GetApplication().m_GrossWeight = c.gcw;
+        config->GetTransmission().m_Electronic = c.electronic ? 1 : 0;
+        config->GetTransmission().m_Manufacturer = c.maker;
         const Note note{FormatC("The minimum top gear RPM should not be below %d rpm.", static_cast<int>(c.minimum)), 44};
         for (const double rpm : {c.minimum, std::nextafter(c.minimum, 0.0), c.minimum + 0.001}) {
             CConfigWarnings notes;
@@ -354,7 +354,7 @@ TEST(AdvisoryNotes, TopGearRpmMinimumByWeightAndTransmission)
     }
     // Through the rules: the lower of speed limit and cruise speed.
     auto config = QuietConfig(tables);
-    config->m_Engine.m_SpeedLimit = 45; // 1125 r/min
+    config->GetEngine().m_SpeedLimit = 45; // 1125 r/min
     EXPECT_TRUE(Has(NotesOf(*config), Note{"The minimum top gear RPM should not be below 1150 rpm.", 44}));
 }
 
@@ -363,9 +363,9 @@ TEST(AdvisoryNotes, TopGearRpmMinimumByWeightAndTransmission)
 double MdtForStartability(const CConfig& config, double wanted)
 {
     CConfig probe(config);
-    double mdt = wanted * 10.7 * 80000 / (config.m_Axles.GetRatio(0) * FIXTURE_REVS);
+    double mdt = wanted * 10.7 * 80000 / (config.GetAxles().GetRatio(0) * FIXTURE_REVS);
     for (int i = 0; i < 64; ++i) {
-        probe.m_Driveline.m_MDT = mdt;
+        probe.GetDriveline().m_MDT = mdt;
         const double found = probe.GetDrivelineStartability(80000, Direction::Forward, 0);
         if (found == wanted)
             return mdt;
@@ -383,19 +383,19 @@ TEST(AdvisoryNotes, StartabilityAgainstTheApplicationsMinimum)
                     "application with selected GCW.",
                     61271};
     const double atSixteen = MdtForStartability(*config, 16.0);
-    config->m_Driveline.m_MDT = atSixteen;
+    config->GetDriveline().m_MDT = atSixteen;
     ASSERT_EQ(config->GetStartability(80000, Direction::Forward, 0), 16.0);
     EXPECT_FALSE(Has(NotesOf(*config), note)) << "at the minimum";
-    config->m_Driveline.m_MDT = std::nextafter(atSixteen, 0.0);
+    config->GetDriveline().m_MDT = std::nextafter(atSixteen, 0.0);
     EXPECT_TRUE(Has(NotesOf(*config), note)) << "just below";
-    config->m_Driveline.m_MDT = atSixteen + 0.01;
+    config->GetDriveline().m_MDT = atSixteen + 0.01;
     EXPECT_FALSE(Has(NotesOf(*config), note)) << "just above";
 
     // The maker's automated family is judged on its peak-torque startability.
-    config->m_Driveline.m_MDT = FIXTURE_MDT;
-    config->m_Engine.m_Rated.T800Torque = 100;
+    config->GetDriveline().m_MDT = FIXTURE_MDT;
+    config->GetEngine().m_Rated.T800Torque = 100;
     EXPECT_TRUE(Has(NotesOf(*config), note)) << "T800 limits the startability";
-    config->m_Transmission.SetModel("VX9 10");
+    config->GetTransmission().SetModel("VX9 10");
     EXPECT_FALSE(Has(NotesOf(*config), note)) << "the driveline and peak torque do not";
 }
 
@@ -416,9 +416,9 @@ TEST(AdvisoryNotes, StartabilityMinimumByApplicationAndWeight)
     };
     for (const MinimumCase& c : cases) {
         auto config = QuietConfig(tables);
-        config->m_Driveline.m_MDT = 1; // too little to start anything
-        config->m_Application.m_AppCode = static_cast<std::uint8_t>(c.appCode);
-        config->m_Application.m_GrossWeight = c.gcw;
+        config->GetDriveline().m_MDT = 1; // too little to start anything
+        config->GetApplication().m_AppCode = static_cast<std::uint8_t>(c.appCode);
+        config->GetApplication().m_GrossWeight = c.gcw;
         const Note note{FormatC("Varnholt recommends that the startability index be greater than %d for first gear in "
                                 "this application with selected GCW.",
                                 c.minimum),
@@ -427,8 +427,8 @@ TEST(AdvisoryNotes, StartabilityMinimumByApplicationAndWeight)
     }
 
     auto config = QuietConfig(tables);
-    config->m_Driveline.m_MDT = 1;
-    config->m_Application.m_AppCode = 30;
+    config->GetDriveline().m_MDT = 1;
+    config->GetApplication().m_AppCode = 30;
     CScopedRecordingSink sink;
     for (const Note& note : NotesOf(*config))
         EXPECT_EQ(note.text.find("startability index"), std::string::npos) << "a minimum of 0";
@@ -476,9 +476,9 @@ TEST(AdvisoryNotes, GradeabilityBandsByWeight)
     for (const GradeBandCase& c : cases) {
         for (int cruiseControl : {1, 0}) {
             auto config = QuietConfig(tables);
-            config->m_Tires.m_RollBaseCoeff = 100; // no grade is held anywhere
-            config->m_Application.m_GrossWeight = c.gcw;
-            config->m_Engine.m_CruiseControl = cruiseControl;
+            config->GetTires().m_RollBaseCoeff = 100; // no grade is held anywhere
+            config->GetApplication().m_GrossWeight = c.gcw;
+            config->GetEngine().m_CruiseControl = cruiseControl;
             std::vector<std::string> grades;
             const std::vector<Note> notes = NotesOf(*config);
             for (const Note& note : notes) {
@@ -500,7 +500,7 @@ TEST(AdvisoryNotes, GradeabilityAboveTheMinimumsGivesNone)
     ConfigTables tables;
     for (double gcw : {60000.0, 80000.0}) {
         auto config = QuietConfig(tables);
-        config->m_Application.m_GrossWeight = gcw;
+        config->GetApplication().m_GrossWeight = gcw;
         for (const Note& note : NotesOf(*config))
             EXPECT_EQ(note.text.find("gradeability"), std::string::npos) << gcw << ": " << note.text;
     }
@@ -516,12 +516,12 @@ TEST(AdvisoryNotes, NotesInTheUsersUnitsInRuleOrder)
 
     ConfigTables tables;
     auto config = QuietConfig(tables);
-    config->m_Engine.m_Rated.RatedRPM = 1349;                    // engine speed
-    config->m_Transmission.m_TorqueLimit = 1000;                 // transmission
-    config->m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1100; // engine speed
-    config->m_Transmission.GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 30;
-    config->m_Tires.m_RollBaseCoeff = 100;                       // power, gradeability
-    config->m_Driveline.m_MDT = 1;                               // startability
+    config->GetEngine().m_Rated.RatedRPM = 1349;                    // engine speed
+    config->GetTransmission().m_TorqueLimit = 1000;                 // transmission
+    config->GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1100; // engine speed
+    config->GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 30;
+    config->GetTires().m_RollBaseCoeff = 100;                       // power, gradeability
+    config->GetDriveline().m_MDT = 1;                               // startability
     Top(*config).DownshiftSpeed = 58;                            // spread
     const std::vector<Note> notes = NotesOf(*config);
     std::vector<std::string> texts;

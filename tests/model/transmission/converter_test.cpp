@@ -248,7 +248,7 @@ TEST(Converter, MatchToTheEngine)
 TEST(Converter, LookUpsOverTheTable)
 {
     CTransmission transmission;
-    transmission.m_Automatic = 1;
+    transmission.SetAutomatic(true);
     SetMatchedConverter(transmission);
     // Turbine K 50 + 10 i, speed ratio 0.05 i, torque ratio 2 - 0.1 i, pump K 120 + i,
     // engine 1200 + 40 i, turbine (1200 + 40 i) 0.05 i.
@@ -274,7 +274,7 @@ TEST(Converter, LookUpsOverTheTable)
     const double t10 = transmission.m_Converter.m_TurbineRpm[10];
     EXPECT_DOUBLE_EQ(transmission.GetConverterEfficiency(t10, false), 0.5 * 1.0);
     EXPECT_EQ(transmission.GetConverterEfficiency(t10, true), 1.0) << "locked up";
-    transmission.m_Automatic = 0;
+    transmission.SetAutomatic(false);
     EXPECT_EQ(transmission.GetConverterEfficiency(t10, false), 1.0) << "a manual has no converter";
 }
 
@@ -337,7 +337,7 @@ TEST(Converter, LockupShiftRpm)
         ScriptedContext context;
         context.peakTorqueRpm = c.peakTorqueRpm;
         CTransmission transmission;
-        transmission.m_Automatic = 1;
+        transmission.SetAutomatic(true);
         SetMatchedConverter(transmission);
         for (double& ratio : transmission.m_Converter.m_TorqueRatio)
             ratio += c.torqueRatioAbove;
@@ -376,7 +376,7 @@ TEST(Converter, InputAndOutputLosses)
 
     transmission.m_ConvInLoss.Clear();
     EXPECT_EQ(transmission.GetInputLoss(2000.0, false), 0.0) << "no curve, no loss";
-    transmission.m_Automatic = 0;
+    transmission.SetAutomatic(false);
     EXPECT_EQ(transmission.GetInputLoss(2000.0, true), 0.0) << "a manual has no converter losses";
     EXPECT_EQ(transmission.GetOutputLossPower(1500.0, Direction::Forward, 0), 0.0);
 }

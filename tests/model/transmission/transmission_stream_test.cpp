@@ -57,7 +57,7 @@ public:
         out.Short(t.m_ConverterNumber);
         out.Short(t.m_TorqueLimit);
         out.Byte(storedKind);
-        out.Byte(t.m_Automatic);
+        out.Byte(t.IsAutomatic() ? 1 : 0);
         out.Byte(t.m_NReverseGears);
         out.Byte(t.m_NAuxRatios);
         out.Byte(static_cast<std::uint8_t>(t.m_ForwardSteps.size()));

@@ -275,7 +275,7 @@ inline CTransmission ManualWithRatios(std::initializer_list<double> forward,
 inline CTransmission MatchedAutomatic(double first, double second)
 {
     CTransmission transmission = ManualWithRatios({first, second, 1.0, 0.85, 0.75, 0.64}, {4.8});
-    transmission.m_Automatic = 1;
+    transmission.SetAutomatic(true);
     transmission.m_ShiftSchedule = SHIFT_STANDARD;
     for (std::size_t g = 0; g < 6; ++g)
         transmission.m_ForwardGears[g].Flags = g < 2 ? (GEAR_CONVERTER | GEAR_LOCKUP) : GEAR_LOCKUP;

@@ -30,11 +30,11 @@ protected:
     std::unique_ptr<CConfig> Truck()
     {
         auto config = Manual();
-        config->m_Tires.SetSize(516, 1.0, 0.0);
-        config->m_Engine.SetSpeedLimit(65.0, 1.0);
+        config->GetTires().SetSize(516, 1.0, 0.0);
+        config->GetEngine().SetSpeedLimit(65.0, 1.0);
         Rebuild(*config);
-        config->m_Engine.m_CruiseSpeed = 62.0;
-        config->m_Engine.m_CruiseControl = 1;
+        config->GetEngine().m_CruiseSpeed = 62.0;
+        config->GetEngine().m_CruiseControl = 1;
         setTopUpshift(*config, 1800.0);
         return config;
     }
@@ -42,9 +42,9 @@ protected:
     {
         std::vector<double> up;
         std::vector<double> down;
-        const std::uint8_t count = config.m_Transmission.GetShiftPoints(Direction::Forward, up, down);
+        const std::uint8_t count = config.GetTransmission().GetShiftPoints(Direction::Forward, up, down);
         up[count - 1u] = rpm;
-        config.m_Transmission.SetShiftPoints(Direction::Forward, count, up, down);
+        config.GetTransmission().SetShiftPoints(Direction::Forward, count, up, down);
     }
     // The maker's 3.42 (the configuration's own), 3.73, 3.91 and 4.11 of
     // tandem drive, a single-drive 3.73, another maker's 3.55, and the
@@ -70,7 +70,7 @@ protected:
 TEST_F(AxleComparison, TheMakersOtherRatiosOfTheSameDriveType)
 {
     const auto config = Truck();
-    const std::string maker = config->m_Axles.m_Manufacturer;
+    const std::string maker = config->GetAxles().m_Manufacturer;
     ASSERT_NE(maker, upper(maker));
     FillTable(maker);
 
@@ -92,8 +92,8 @@ TEST_F(AxleComparison, TheMakersOtherRatiosOfTheSameDriveType)
 TEST_F(AxleComparison, CruiseControlOffShowsNoCruiseRpm)
 {
     auto config = Truck();
-    FillTable(config->m_Axles.m_Manufacturer);
-    config->m_Engine.m_CruiseControl = 0;
+    FillTable(config->GetAxles().m_Manufacturer);
+    config->GetEngine().m_CruiseControl = 0;
     const AXLE_COMPARISON comparison = CAxleComparison::Compare(*config, axles, units.Units());
     EXPECT_EQ(comparison.m_Current.m_CruiseRpm, "***");
     for (const AXLE_RATIO_COLUMN& column : comparison.m_Alternatives)

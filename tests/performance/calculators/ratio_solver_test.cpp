@@ -62,9 +62,9 @@ TEST_F(RatioSolver, AMissingValueKeepsTheSolvedQuantity)
 TEST_F(RatioSolver, StartsFromTheConfiguration)
 {
     auto config = Manual();
-    config->m_Tires.SetSize(516, 1.0, 0.0);
-    config->m_Engine.SetSpeedLimit(65.0, 1.0);
-    config->m_Axles.m_Ratio[0] = 3.73;
+    config->GetTires().SetSize(516, 1.0, 0.0);
+    config->GetEngine().SetSpeedLimit(65.0, 1.0);
+    config->GetAxles().m_Ratio[0] = 3.73;
     Rebuild(*config);
     ASSERT_TRUE(config->IsComplete());
     {

@@ -62,13 +62,13 @@ void TestAxleComparisonDialog::initTestCase()
     QVERIFY(m_Truck);
     CConfig& config = m_Truck->GetConfig();
     QVERIFY(config.IsComplete());
-    config.m_Tires.SetSize(516, 1.0, 0.0);
-    config.m_Engine.SetSpeedLimit(65.0, 1.0);
-    config.m_Axles.m_Ratio[0] = 3.42;
+    config.GetTires().SetSize(516, 1.0, 0.0);
+    config.GetEngine().SetSpeedLimit(65.0, 1.0);
+    config.GetAxles().m_Ratio[0] = 3.42;
     config.CheckEngineTransmission(true);
-    config.m_Engine.m_CruiseSpeed = 62.0;
-    config.m_Engine.m_CruiseControl = 1;
-    CTransmission& transmission = config.m_Transmission;
+    config.GetEngine().m_CruiseSpeed = 62.0;
+    config.GetEngine().m_CruiseControl = 1;
+    CTransmission& transmission = config.GetTransmission();
     const auto top = static_cast<std::uint8_t>(transmission.GetStepCount(Direction::Forward) - 1);
     QCOMPARE(transmission.GetGearRatio(Direction::Forward, top), 1.0);
     std::vector<double> up;
@@ -77,8 +77,8 @@ void TestAxleComparisonDialog::initTestCase()
     up[count - 1u] = 1800.0;
     transmission.SetShiftPoints(Direction::Forward, count, up, down);
 
-    const std::string maker = config.m_Axles.m_Manufacturer;
-    const int drive = config.m_Axles.m_DriveType;
+    const std::string maker = config.GetAxles().m_Manufacturer;
+    const int drive = config.GetAxles().m_DriveType;
     std::string capitals = maker;
     for (char& c : capitals)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -126,7 +126,7 @@ void TestAxleComparisonDialog::columnsOfTheMakersRatios()
     for (int row = 0; row < CAxleComparisonDialog::ROW_COUNT; ++row)
         QCOMPARE(dialog.Current(row)->text(), current[row]);
     QCOMPARE(dialog.SpeedUnit()->text(), unit);
-    QCOMPARE(dialog.Manufacturer()->text(), QString::fromStdString(m_Truck->GetConfig().m_Axles.m_Manufacturer));
+    QCOMPARE(dialog.Manufacturer()->text(), QString::fromStdString(m_Truck->GetConfig().GetAxles().m_Manufacturer));
 
     QTableWidget* list = dialog.Alternatives();
     QCOMPARE(list->rowCount(), CAxleComparisonDialog::ROW_COUNT);
@@ -160,8 +160,8 @@ void TestAxleComparisonDialog::fiveAlternativesScrollSideways()
 {
     CAxleDataFile axles;
     CAxleData record;
-    record.m_Manufacturer = m_Truck->GetConfig().m_Axles.m_Manufacturer;
-    record.m_NDriveAxles = m_Truck->GetConfig().m_Axles.m_DriveType;
+    record.m_Manufacturer = m_Truck->GetConfig().GetAxles().m_Manufacturer;
+    record.m_NDriveAxles = m_Truck->GetConfig().GetAxles().m_DriveType;
     for (double ratio : {2.64, 2.85, 3.08, 3.25, 3.55, 3.73}) {
         record.m_Ratio = ratio;
         QCOMPARE(axles.AddAxle(record, false), 0);
@@ -175,9 +175,9 @@ void TestAxleComparisonDialog::fiveAlternativesScrollSideways()
     QVERIFY(list->horizontalScrollBar()->isVisible());
     QVERIFY(list->horizontalScrollBar()->maximum() > 0);
     // Cruise control off: no cruise r/min anywhere.
-    m_Truck->GetConfig().m_Engine.m_CruiseControl = 0;
+    m_Truck->GetConfig().GetEngine().m_CruiseControl = 0;
     CAxleComparisonDialog off(m_Truck->GetConfig(), axles, CUnitSettings());
-    m_Truck->GetConfig().m_Engine.m_CruiseControl = 1;
+    m_Truck->GetConfig().GetEngine().m_CruiseControl = 1;
     QCOMPARE(off.Current(1)->text(), QStringLiteral("***"));
     for (int column = 0; column < off.Alternatives()->columnCount(); ++column)
         QCOMPARE(off.Alternatives()->item(1, column)->text(), QStringLiteral("***"));

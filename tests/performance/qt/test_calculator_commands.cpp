@@ -131,14 +131,14 @@ void TestCalculatorCommands::axleComparisonWantsACompleteConfiguration()
 
     // It reads the configuration and leaves it as it was.
     const CConfig& config = m_Manual->GetConfig();
-    const double axle = config.m_Axles.GetRatio(0);
+    const double axle = config.GetAxles().GetRatio(0);
     QVERIFY(!m_Manual->IsModified());
     runCommand<CAxleComparisonDialog>(ID_UTILITIES_AXLE_COMPARISON, [&](CAxleComparisonDialog& dialog) {
         QCOMPARE(dialog.Current(0)->text(), QString::asprintf("%.2f", axle));
-        QCOMPARE(dialog.Manufacturer()->text(), QString::fromStdString(config.m_Axles.m_Manufacturer));
+        QCOMPARE(dialog.Manufacturer()->text(), QString::fromStdString(config.GetAxles().m_Manufacturer));
         QVERIFY(dialog.Alternatives()->columnCount() > 0);
     });
-    QCOMPARE(config.m_Axles.GetRatio(0), axle);
+    QCOMPARE(config.GetAxles().GetRatio(0), axle);
     QVERIFY(!m_Manual->IsModified());
 }
 
@@ -147,24 +147,24 @@ void TestCalculatorCommands::ratioCalculatorStartsFromTheConfiguration()
     QVERIFY(m_Manual);
     QCOMPARE(m_App->GetCurrentConfigDoc(), m_Manual.data());
     const CConfig& config = m_Manual->GetConfig();
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     const auto top = static_cast<std::uint8_t>(transmission.GetStepCount(Direction::Forward) - 1);
     double ratio = transmission.GetTransRatio(Direction::Forward, top);
     if (transmission.m_NAuxRatios > 0)
         ratio *= transmission.m_AuxRatio[transmission.m_NAuxRatios - 1];
-    const double limit = config.m_Engine.GetSpeedLimit(1.0);
+    const double limit = config.GetEngine().GetSpeedLimit(1.0);
     runCommand<CRatioCalculator>(ID_UTILITIES_RATIO_CALCULATOR, [&](CRatioCalculator& dialog) {
         QCOMPARE(dialog.Solver().m_TransRatio, ratio);
-        QCOMPARE(dialog.Edit(RATIO_ENGINE_SPEED)->text(), QString::number(config.m_Engine.GetGovernedRpm()));
+        QCOMPARE(dialog.Edit(RATIO_ENGINE_SPEED)->text(), QString::number(config.GetEngine().GetGovernedRpm()));
         QCOMPARE(dialog.Solver().m_VehicleSpeed, limit);
-        QCOMPARE(dialog.Solver().m_TireRevs, int(config.m_Tires.GetRevsPerDistance(1.0) + 0.5));
+        QCOMPARE(dialog.Solver().m_TireRevs, int(config.GetTires().GetRevsPerDistance(1.0) + 0.5));
         // Typing changes only the calculator.
         QLineEdit* speed = dialog.Edit(RATIO_VEHICLE_SPEED);
         speed->selectAll();
         QTest::keyClicks(speed, "50");
         QCOMPARE(dialog.Solver().m_VehicleSpeed, 50.0);
     });
-    QCOMPARE(config.m_Engine.GetSpeedLimit(1.0), limit);
+    QCOMPARE(config.GetEngine().GetSpeedLimit(1.0), limit);
     QVERIFY(!m_Manual->IsModified());
 }
 

@@ -43,7 +43,7 @@ TEST_F(Acceleration, AManualGetsABlockPerGearEachOpeningWithItsShift)
     EXPECT_EQ(table.m_BreakKinds, kinds);
     EXPECT_EQ(table.m_TrailingLines, std::vector<std::string>{"BREAK"});
 
-    const double roadLimit = config->m_Engine.GetMaxRoadSpeed(1.0);
+    const double roadLimit = config->GetEngine().GetMaxRoadSpeed(1.0);
     double lastTime = 0.0;
     for (int row = 1; row < table.GetRowCount(); ++row) {
         if (table.GetRowHeading(row) == "BREAK") {
@@ -90,7 +90,7 @@ TEST_F(Acceleration, AShiftBelow800RpmIsTakenAt800)
 {
     const auto config = Manual();
     // A minute to shift into the third gear: the vehicle nearly stops.
-    config->m_Transmission.GetGearEntry(Direction::Forward, 2).ShiftTime = 60.0;
+    config->GetTransmission().GetGearEntry(Direction::Forward, 2).ShiftTime = 60.0;
     const CAccelerationTable table(*config);
     const std::string third = FormatGearLabel(Direction::Forward, 2, *config);
     std::size_t block = 0;
@@ -111,7 +111,7 @@ TEST_F(Acceleration, AShiftBelow800RpmIsTakenAt800)
 TEST_F(Acceleration, TheAutomatedFamilyStartsInSecondAndSkipsThirdFifthAndSeventh)
 {
     const auto config = Manual();
-    config->m_Transmission.m_IsVX9 = 1;
+    config->GetTransmission().m_IsVX9 = 1;
     const CAccelerationTable table(*config);
     std::vector<std::string> labels;
     for (int g : {1, 3, 5, 7, 8, 9})
@@ -122,8 +122,8 @@ TEST_F(Acceleration, TheAutomatedFamilyStartsInSecondAndSkipsThirdFifthAndSevent
 TEST_F(Acceleration, AnOddSpeedLimitGetsItsRow)
 {
     const auto config = Manual();
-    config->m_Engine.SetSpeedLimit(63.0, 1.0);
-    config->m_Engine.m_CruiseSpeed = 63.0;
+    config->GetEngine().SetSpeedLimit(63.0, 1.0);
+    config->GetEngine().m_CruiseSpeed = 63.0;
     const CAccelerationTable table(*config);
     const std::vector<std::string> speeds = ColumnTexts(table, SPEED);
     EXPECT_EQ(speeds.back(), "63.0");
@@ -135,7 +135,7 @@ TEST_F(Acceleration, ARunThatCannotStartKeepsItsStartBlockAndRow)
 {
     const auto config = Manual();
     // Rolling resistance of ten times the weight.
-    config->m_Tires.m_RollBaseCoeff = 1.0e4;
+    config->GetTires().m_RollBaseCoeff = 1.0e4;
     CAccelerationTable table(*config);
     ASSERT_EQ(table.GetRowCount(), 2);
     EXPECT_EQ(table.GetDouble(1, TIME), 0.0);

@@ -68,7 +68,7 @@ TEST_F(ConfigFigures, AnAutomaticLeavesTheManualsFiguresAt0)
     const auto config = Automatic();
     const CConfigFigures f = ComputeConfigFigures(*config);
     const auto top = static_cast<std::uint8_t>(StepCount(*config, Direction::Forward) - 1);
-    EXPECT_EQ(f.m_DownshiftRpm, config->m_Transmission.GetDownshiftRpm(Direction::Forward, top))
+    EXPECT_EQ(f.m_DownshiftRpm, config->GetTransmission().GetDownshiftRpm(Direction::Forward, top))
         << "the top step's own";
     EXPECT_GT(f.m_FirstStartability, 0.0);
     for (double figure : {f.m_SecondStartability, f.m_ReverseIdleSpeed, f.m_FirstIdleSpeed,

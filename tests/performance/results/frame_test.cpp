@@ -37,7 +37,7 @@ using ZeroGradeSearch = ResultTest;
 TEST_F(ZeroGradeSearch, FindsTheCrossingWithinItsTolerance)
 {
     const auto config = Manual();
-    const CEngine& engine = config->m_Engine;
+    const CEngine& engine = config->GetEngine();
     const double lower = engine.m_Rated.PeakTorqueRPM;
     const double upper = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
     const int top = StepCount(*config, Direction::Forward) - 1;
@@ -63,7 +63,7 @@ TEST_F(ZeroGradeSearch, MinusOneWhereLevelRoadCannotBeHeldAtPeakTorque)
     const auto config = Manual();
     const int top = StepCount(*config, Direction::Forward) - 1;
     // So heavy that even the peak torque cannot hold a level road in top gear.
-    config->m_Application.SetGrossWeight(2.0e6, 1.0);
+    config->GetApplication().SetGrossWeight(2.0e6, 1.0);
     EXPECT_EQ(FindZeroGradeEngineSpeed(*config, top, false), -1.0);
     // A step that does not exist has no crossing either.
     EXPECT_EQ(FindZeroGradeEngineSpeed(*config, top + 1, false), -1.0);

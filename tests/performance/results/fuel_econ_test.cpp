@@ -27,12 +27,12 @@ TEST_F(FuelEconomy, RowsOfTheTwoHighestGears)
     int row = 0;
     for (; block < 2; ++block) {
         const auto step = static_cast<std::uint8_t>(gears - 2 + block);
-        const double revs = config->m_Tires.GetRevsPerDistance(1.0);
+        const double revs = config->GetTires().GetRevsPerDistance(1.0);
         const double ratio =
-            GetTotalReduction(config->m_Transmission, config->m_Axles, Direction::Forward, step);
+            GetTotalReduction(config->GetTransmission(), config->GetAxles(), Direction::Forward, step);
         const double start = RpmToSpeed(1200.0, ratio, revs);
         const double top = std::min(
-            65.0, RpmToSpeed(config->m_Transmission.GetUpshiftRpm(Direction::Forward, step), ratio, revs));
+            65.0, RpmToSpeed(config->GetTransmission().GetUpshiftRpm(Direction::Forward, step), ratio, revs));
         std::vector<double> expected;
         if (std::fmod(std::trunc(start), 2.0) == 0.0)
             expected.push_back(start);
@@ -57,9 +57,9 @@ TEST_F(FuelEconomy, RowsOfTheTwoHighestGears)
 TEST_F(FuelEconomy, CruiseControlWithoutACruiseRatingBurnsAtTheCruiseFactor)
 {
     const auto config = Manual();
-    config->m_Engine.m_CruiseControl = 0;
+    config->GetEngine().m_CruiseControl = 0;
     const CFuelEconTable steady(*config);
-    config->m_Engine.m_CruiseControl = 1;
+    config->GetEngine().m_CruiseControl = 1;
     const CFuelEconTable cruising(*config);
     ASSERT_EQ(steady.GetRowCount(), cruising.GetRowCount());
     EXPECT_NEAR(cruising.GetDouble(0, EconomyColumn::ECONOMY) / steady.GetDouble(0, EconomyColumn::ECONOMY), 1.02, 1e-12);
@@ -93,7 +93,7 @@ TEST_F(FuelEconomy, ASpeedLimitOutsideTheEngineSpeedsIsNotAttainable)
 {
     for (double limit : {15.0, 120.0}) {
         const auto config = Manual();
-        config->m_Engine.SetSpeedLimit(limit, 1.0);
+        config->GetEngine().SetSpeedLimit(limit, 1.0);
         const CFuelEconTable table(*config);
         ASSERT_FALSE(table.m_Notes.empty());
         EXPECT_NE(table.m_Notes[0].find(") is not attainable in top gear"), std::string::npos) << table.m_Notes[0];
@@ -105,7 +105,7 @@ TEST_F(FuelEconomy, AVehicleThatCannotHoldLevelRoadInTopGearHasNoMaximumSpeed)
 {
     const auto config = Manual();
     // So heavy that level road is held only below the top steps.
-    config->m_Application.SetGrossWeight(1.5e6, 1.0);
+    config->GetApplication().SetGrossWeight(1.5e6, 1.0);
     const CFuelEconTable table(*config);
     ASSERT_GE(table.m_Notes.size(), 2u);
     EXPECT_EQ(table.m_Notes[1].rfind("  Maximum Speed (", 0), 0u) << table.m_Notes[1];
@@ -115,8 +115,8 @@ TEST_F(FuelEconomy, AVehicleThatCannotHoldLevelRoadInTopGearHasNoMaximumSpeed)
 TEST_F(FuelEconomy, AnEngineWithoutAnAdvancedMapShowsNoEconomy)
 {
     const auto config = Manual();
-    config->m_Engine.m_Rated.FuelMapAdv = "NONE";
-    ASSERT_TRUE(config->m_Engine.IsBaseMapOnly());
+    config->GetEngine().m_Rated.FuelMapAdv = "NONE";
+    ASSERT_TRUE(config->GetEngine().IsBaseMapOnly());
     CFuelEconTable table(*config);
     table.ConvertUnits();
     for (int row : DataRows(table)) {

@@ -14,7 +14,7 @@ using OperatingRange = ResultTest;
 TEST_F(OperatingRange, AManualRunsFromPeakTorqueToItsUpshifts)
 {
     const auto config = Manual();
-    config->m_Transmission.m_NForwardGears = 5;
+    config->GetTransmission().m_NForwardGears = 5;
     Rebuild(*config);
     COpRangeTable table(*config);
     table.ConvertUnits();
@@ -46,9 +46,9 @@ TEST_F(OperatingRange, StepBetweenTotalReductionsOf12And8)
 {
     const auto config = Manual();
     // Gears of 12 / 3.42 and 8 / 3.42: total reductions 12 and 8.
-    config->m_Transmission.m_NForwardGears = 2;
-    config->m_Transmission.m_ForwardGears[0].Ratio = 12.0 / 3.42;
-    config->m_Transmission.m_ForwardGears[1].Ratio = 8.0 / 3.42;
+    config->GetTransmission().m_NForwardGears = 2;
+    config->GetTransmission().m_ForwardGears[0].Ratio = 12.0 / 3.42;
+    config->GetTransmission().m_ForwardGears[1].Ratio = 8.0 / 3.42;
     Rebuild(*config);
     const COpRangeTable table(*config);
     ASSERT_EQ(table.GetRowCount(), 2);
@@ -65,7 +65,7 @@ TEST_F(OperatingRange, AnAutomaticStartsEachStepAt65PercentOfTheLastUpshift)
     // Step 1, first gear (3.51) locked up, from 65 % of the speed at which
     // the converter step below it shifts: the engine turns 28.5 x 3.51
     // r/min per mile/h.
-    const double speed = 0.65 * config->m_Transmission.GetUpshiftSpeed(Direction::Forward, 0);
+    const double speed = 0.65 * config->GetTransmission().GetUpshiftSpeed(Direction::Forward, 0);
     EXPECT_DOUBLE_EQ(table.GetDouble(1, LOW_SPEED), speed);
     EXPECT_DOUBLE_EQ(table.GetDouble(1, LOW_RPM), speed * 28.5 * 3.51);
     // Step 4, third gear (1.43) locked up, after second gear (1.91) locked up,

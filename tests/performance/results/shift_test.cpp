@@ -51,8 +51,8 @@ TEST_F(ShiftSchedule, StepsWithTheCellsThatDoNotApply)
 TEST_F(ShiftSchedule, CruiseSpeedAtOrAboveTheLimitIsTheTopStepsSpeed)
 {
     const auto config = Manual();
-    config->m_Engine.SetSpeedLimit(60.0, 1.0);
-    config->m_Engine.m_CruiseSpeed = 62.0;
+    config->GetEngine().SetSpeedLimit(60.0, 1.0);
+    config->GetEngine().m_CruiseSpeed = 62.0;
     const CShiftTable table(*config);
     EXPECT_EQ(table.GetDouble(StepCount(*config, Direction::Forward), ShiftColumn::UP_SPEED), 62.0);
 }
@@ -97,8 +97,8 @@ TEST_F(ShiftSchedule, ClutchEngagementNotesInMetricUnits)
 TEST_F(ShiftSchedule, AProgressiveScheduleAddsItsBlockOnce)
 {
     const auto config = Manual();
-    config->m_Transmission.m_ShiftSchedule = SHIFT_PROGRESSIVE;
-    config->m_Transmission.m_ProgressiveRpm = {1500, 1600, 1700};
+    config->GetTransmission().m_ShiftSchedule = SHIFT_PROGRESSIVE;
+    config->GetTransmission().m_ProgressiveRpm = {1500, 1600, 1700};
     Rebuild(*config);
     CShiftTable table(*config);
     const std::vector<std::string> expected = {"BREAK",

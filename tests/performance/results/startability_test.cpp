@@ -19,7 +19,7 @@ std::vector<std::string> Labels(const std::vector<STARTABILITY_GEAR>& gears)
 
 void SetForwardGears(CConfig& config, int count)
 {
-    config.m_Transmission.m_NForwardGears = static_cast<std::uint8_t>(count);
+    config.GetTransmission().m_NForwardGears = static_cast<std::uint8_t>(count);
     Rebuild(config);
 }
 
@@ -83,7 +83,7 @@ TEST_F(Startability, FewerForwardStepsGiveFewerFigures)
 TEST_F(Startability, WithoutReverseTheLastGearRowKeepsItsZeros)
 {
     const auto config = Manual();
-    config->m_Transmission.m_NReverseGears = 0;
+    config->GetTransmission().m_NReverseGears = 0;
     Rebuild(*config);
     const CStartTable table(*config);
     EXPECT_EQ(table.GetRowHeading(0), "1");
@@ -96,7 +96,7 @@ TEST_F(Startability, WithoutReverseTheLastGearRowKeepsItsZeros)
 TEST_F(Startability, TheAutomatedFamilyAddsItsPowerLaunchIndex)
 {
     const auto config = Manual();
-    config->m_Transmission.m_IsVX9 = 1;
+    config->GetTransmission().m_IsVX9 = 1;
     for (const STARTABILITY_GEAR& gear : CalculateStartability(*config))
         EXPECT_EQ(gear.values.size(), 2u) << gear.label;
     const CStartTable table(*config);
@@ -114,7 +114,7 @@ TEST_F(Startability, AnAuxiliaryBoxChoosesTheFirstStepOfNewGears)
     AddAuxiliaryBox(*config, 1.0, 0.85);
     for (int step = 0; step < 8; ++step)
         ASSERT_EQ(
-            config->m_Transmission.GetTransGearIndex(Direction::Forward, static_cast<std::uint8_t>(step)),
+            config->GetTransmission().GetTransGearIndex(Direction::Forward, static_cast<std::uint8_t>(step)),
             step / 2);
     // The search keeps the step index, not the gear index, as its mark.
     EXPECT_EQ(ChooseStartabilitySteps(*config), (std::vector<int>{0, 2, 6}));

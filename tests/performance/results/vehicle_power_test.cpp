@@ -78,7 +78,7 @@ TEST_F(VehiclePower, AStepWhoseRpmDoesNotRiseEndsItsList)
     const auto config = Manual();
     // A ratio of 0 from bad data: the speed conversions fall back on their
     // guards, and the engine speed never climbs to the end.
-    config->m_Transmission.GetGearEntry(Direction::Forward, 0).Ratio = 0.0;
+    config->GetTransmission().GetGearEntry(Direction::Forward, 0).Ratio = 0.0;
     const auto points = CalculateVehiclePower(*config, 0, 800.0, 1850.0, false);
     EXPECT_LE(points.size(), 2u);
     EXPECT_LT(points.back().engineRpm, 1850.0);
@@ -135,7 +135,7 @@ TEST_F(VehiclePower, ACruiseRatingRepeatsTheTwoTopSteps)
     EXPECT_GT(cruise.back().grossPower, rated.back().grossPower);
     EXPECT_EQ(cruise.back().gradeability, rated.back().gradeability);
 
-    config->m_Transmission.m_NForwardGears = 1;
+    config->GetTransmission().m_NForwardGears = 1;
     Rebuild(*config);
     ASSERT_EQ(StepCount(*config, Direction::Forward), 1);
     const CVehiclePowerTable single(*config);

@@ -84,12 +84,12 @@ protected:
     {
         auto config = std::make_unique<CConfig>();
         const CEngineTables engineTables{*m_Engines, *m_Pairs, *m_Maps, *m_FuelData};
-        EXPECT_EQ(config->m_Engine.LoadFromDataFiles(static_cast<std::uint16_t>(choice.engineId), choice.cruise,
+        EXPECT_EQ(config->GetEngine().LoadFromDataFiles(static_cast<std::uint16_t>(choice.engineId), choice.cruise,
                                                      engineTables),
                   0);
-        EXPECT_TRUE(config->m_Engine.SetupSplines());
+        EXPECT_TRUE(config->GetEngine().SetupSplines());
 
-        CTransmission& transmission = config->m_Transmission;
+        CTransmission& transmission = config->GetTransmission();
         transmission.m_Manufacturer = choice.transmissionMaker;
         transmission.m_NForwardGears = static_cast<std::uint8_t>(choice.forwardGears);
         transmission.SetModel(choice.transmissionModel);
@@ -103,24 +103,24 @@ protected:
             axleFound = axle.m_Manufacturer == choice.axleMaker && axle.m_NDriveAxles == choice.driveAxles &&
                         axle.m_Ratio == choice.axleRatio;
         EXPECT_TRUE(axleFound) << choice.name;
-        config->m_Axles.m_Manufacturer = axle.m_Manufacturer;
-        config->m_Axles.m_Ratio[0] = axle.m_Ratio;
-        config->m_Axles.SetSpeedCount(1);
-        config->m_Axles.SetDriveType(axle.m_NDriveAxles);
+        config->GetAxles().m_Manufacturer = axle.m_Manufacturer;
+        config->GetAxles().m_Ratio[0] = axle.m_Ratio;
+        config->GetAxles().SetSpeedCount(1);
+        config->GetAxles().SetDriveType(axle.m_NDriveAxles);
 
         CTireData tire;
         bool tireFound = false;
         for (int i = 0; !tireFound && m_Tires->GetRecord(tire, i) == 0; ++i)
             tireFound = tire.m_Type == choice.tireType && tire.m_Model == choice.tireModel;
         EXPECT_TRUE(tireFound) << choice.name;
-        config->m_Tires.m_Model.m_ModelName = tire.m_Model;
-        config->m_Tires.SetTireType(tire.m_Type);
-        config->m_Tires.SetSize(tire.m_Size, 1.0, tire.m_LoadedRadius / 12.0);
+        config->GetTires().m_Model.m_ModelName = tire.m_Model;
+        config->GetTires().SetTireType(tire.m_Type);
+        config->GetTires().SetSize(tire.m_Size, 1.0, tire.m_LoadedRadius / 12.0);
 
-        config->m_Application.SetGrossWeight(choice.grossWeight, 1.0);
-        config->m_Driveline.m_Manufacturer = "Corvel";
-        config->m_Driveline.m_Model = "C-1810";
-        config->m_Driveline.m_MDT = 20000.0;
+        config->GetApplication().SetGrossWeight(choice.grossWeight, 1.0);
+        config->GetDriveline().m_Manufacturer = "Corvel";
+        config->GetDriveline().m_Model = "C-1810";
+        config->GetDriveline().m_MDT = 20000.0;
         for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
             config->SetStatus(component, STATUS_SET);
         config->CheckEngineTransmission(true);

@@ -89,8 +89,8 @@ public:
     void Add(const std::string& name, const CConfig& config)
     {
         m_Names.push_back(name);
-        m_Descriptions.push_back(config.m_Engine.m_Rated.Model + " " + std::to_string(config.m_Engine.m_Rated.RatedHP));
-        m_Tables.push_back(EnginePowerTable(config.m_Engine));
+        m_Descriptions.push_back(config.GetEngine().m_Rated.Model + " " + std::to_string(config.GetEngine().m_Rated.RatedHP));
+        m_Tables.push_back(EnginePowerTable(config.GetEngine()));
     }
     int GetCount() const override { return static_cast<int>(m_Names.size()); }
     std::string GetName(int i) const override { return m_Names[static_cast<std::size_t>(i)]; }

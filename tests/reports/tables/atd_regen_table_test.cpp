@@ -26,10 +26,10 @@ std::unique_ptr<CSimData> regenRun(Sample sample, double fuelDensity, bool final
     auto config = SampleVehicle(sample);
     if (!config)
         return nullptr;
-    config->m_Regen.m_TriggersEdited = 0;
-    config->m_Regen.m_TriggerHours = 1.0;
-    config->m_Regen.m_TriggerMiles = 250.0;
-    config->m_Regen.m_TriggerKg = 30.0;
+    config->GetRegenSettings().m_TriggersEdited = 0;
+    config->GetRegenSettings().m_TriggerHours = 1.0;
+    config->GetRegenSettings().m_TriggerMiles = 250.0;
+    config->GetRegenSettings().m_TriggerKg = 30.0;
     auto run = HandSetRun(config.get());
     run->m_SimTable.m_FuelDensity = fuelDensity;
     CSimState& last = run->m_States.back();
@@ -58,7 +58,7 @@ TEST_F(ATDRegen, RowsOfAOneWayTripWithAndWithoutARouteName)
         {"", "", ""},
         {"One Way Trip - Outbound weight 80000 lb", "", ""},
         {"", "", ""},
-        {"Application", run->GetConfig()->m_Application.GetApplicationName(), ""},
+        {"Application", run->GetConfig()->GetApplication().GetApplicationName(), ""},
         {"Rating Year", "2021", ""},
         {"Engine Series", "VK14", ""},
         {"", "", ""},

@@ -86,17 +86,17 @@ TEST_F(ConverterTables, MatchTableRowsFollowTheConverterPointsAndTheEngine)
 {
     ASSERT_TRUE(s_Automatic);
     const CConfig& config = *s_Automatic;
-    ASSERT_TRUE(config.m_Transmission.IsAutomatic());
+    ASSERT_TRUE(config.IsAutomatic());
     CEngineConverterTable table(config, EnglishUnitSettings());
     ASSERT_EQ(table.GetRowCount(), 20);
     ASSERT_EQ(table.m_nColumns, 12);
     EXPECT_EQ(table.m_nHeadingLines, 3);
     EXPECT_EQ(table.m_Widths[12], 0); // no row headings
 
-    const double inRatio = config.m_Transmission.m_InRatio;
+    const double inRatio = config.GetTransmission().m_InRatio;
     for (int row = 0; row < 20; ++row) {
         double sr, tr, kp, kt, ne, nt;
-        config.m_Transmission.GetConverterPoint(row, sr, tr, kp, kt, ne, nt);
+        config.GetTransmission().GetConverterPoint(row, sr, tr, kp, kt, ne, nt);
         ASSERT_GT(ne, 0.0) << row;
         const double pe = config.GetEnginePower(ne, false) - config.GetFanPower(ne, false) -
                           config.GetAccessoryPower(ne);
@@ -112,8 +112,8 @@ TEST_F(ConverterTables, MatchTableRowsFollowTheConverterPointsAndTheEngine)
     }
     // Efficiency is the converter's alone: SR 0.5 and TR 1.8 give 90.0.
     CConfig fixture = config;
-    fixture.m_Transmission.m_Converter.m_SpeedRatio[5] = 0.5;
-    fixture.m_Transmission.m_Converter.m_TorqueRatio[5] = 1.8;
+    fixture.GetTransmission().m_Converter.m_SpeedRatio[5] = 0.5;
+    fixture.GetTransmission().m_Converter.m_TorqueRatio[5] = 1.8;
     const CEngineConverterTable changed(fixture, EnglishUnitSettings());
     EXPECT_EQ(trimmed(shown(changed, 5, 11)), "90.0");
 
@@ -170,7 +170,7 @@ TEST_F(ConverterTables, MetricChangesPowerAndTorqueOnly)
 TEST_F(ConverterTables, FailedMatchPointShowsDashesNotInfinity)
 {
     CConfig fixture = *s_Automatic;
-    fixture.m_Transmission.m_Converter.m_EngineRpm[7] = 0.0;
+    fixture.GetTransmission().m_Converter.m_EngineRpm[7] = 0.0;
     const CEngineConverterTable match(fixture, EnglishUnitSettings());
     const CTransmissionOutputTable output(fixture, EnglishUnitSettings());
     for (int col : {6, 7, 9, 10})
@@ -189,7 +189,7 @@ TEST_F(ConverterTables, FailedMatchPointShowsDashesNotInfinity)
 TEST_F(ConverterTables, LockupTableEndsInTheDroopBand)
 {
     CConfig fixture = *s_Automatic;
-    CEngine& engine = fixture.m_Engine;
+    CEngine& engine = fixture.GetEngine();
     // A 12-point rated curve ending at 1900, droop 75.
     CPowerCurve& curve = engine.m_Rated.Curve;
     curve.m_X.resize(std::max<std::size_t>(curve.m_X.size(), 12));
@@ -205,7 +205,7 @@ TEST_F(ConverterTables, LockupTableEndsInTheDroopBand)
     ASSERT_EQ(table.GetRowCount(), 14);
     EXPECT_EQ(table.GetDouble(12, 0), 1937.0);
     EXPECT_EQ(table.GetDouble(13, 0), 1975.0);
-    const double inRatio = fixture.m_Transmission.m_InRatio;
+    const double inRatio = fixture.GetTransmission().m_InRatio;
     for (int row = 0; row < 14; ++row) {
         const double n = table.GetDouble(row, 0);
         const double p = fixture.GetNetPower(n, true, false);
@@ -232,17 +232,17 @@ std::vector<int> rowsPerBlock(const CDataTable& table)
 TEST_F(ConverterTables, OutputTableOfAManualListsEveryGearInDirectDrive)
 {
     CConfig fixture = *s_Manual;
-    fixture.m_Engine.m_Cruise.InUse = 0;
+    fixture.GetEngine().m_Cruise.InUse = 0;
     // The sample's rated curve cut to its first twelve points.
-    fixture.m_Engine.m_Rated.Curve.m_Count = 12;
-    ASSERT_TRUE(fixture.m_Engine.SetupSplines());
-    const CTransmission& transmission = fixture.m_Transmission;
+    fixture.GetEngine().m_Rated.Curve.m_Count = 12;
+    ASSERT_TRUE(fixture.GetEngine().SetupSplines());
+    const CTransmission& transmission = fixture.GetTransmission();
     ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 10);
     const CTransmissionOutputTable table(fixture, EnglishUnitSettings());
     ASSERT_EQ(table.GetRowCount(), 150);
     EXPECT_EQ(rowsPerBlock(table), std::vector<int>(10, 14));
-    const int governed = fixture.m_Engine.GetGovernedRpm();
-    const int droop = fixture.m_Engine.m_Droop;
+    const int governed = fixture.GetEngine().GetGovernedRpm();
+    const int droop = fixture.GetEngine().m_Droop;
     for (int gear = 0; gear < 10; ++gear) {
         const int last = 15 * gear + 14;
         EXPECT_EQ(table.GetDouble(last - 1, 2), governed + droop / 2) << gear;
@@ -273,12 +273,12 @@ TEST_F(ConverterTables, OutputTableOfAManualListsEveryGearInDirectDrive)
 TEST_F(ConverterTables, OutputTableOfAnAutomaticHasConverterBlocks)
 {
     const CConfig& config = *s_Automatic;
-    const CTransmission& transmission = config.m_Transmission;
+    const CTransmission& transmission = config.GetTransmission();
     const CTransmissionOutputTable table(config, EnglishUnitSettings());
     const int steps = transmission.GetStepCount(Direction::Forward);
     const auto blocks = rowsPerBlock(table);
-    ASSERT_EQ(static_cast<int>(blocks.size()), steps + (config.m_Engine.m_Cruise.InUse ? 3 : 0));
-    const int curvePoints = config.m_Engine.m_Rated.Curve.m_Count;
+    ASSERT_EQ(static_cast<int>(blocks.size()), steps + (config.GetEngine().m_Cruise.InUse ? 3 : 0));
+    const int curvePoints = config.GetEngine().m_Rated.Curve.m_Count;
     for (int step = 0; step < steps; ++step) {
         const bool converter = (transmission.GetGearFlags(Direction::Forward, static_cast<std::uint8_t>(step)) &
                                 GEAR_CONVERTER) != 0;
@@ -299,7 +299,7 @@ TEST_F(ConverterTables, OutputTableOfAnAutomaticHasConverterBlocks)
 TEST_F(ConverterTables, CruiseRatingRepeatsTheTopTwoGears)
 {
     CConfig fixture = *s_Manual;
-    CEngine& engine = fixture.m_Engine;
+    CEngine& engine = fixture.GetEngine();
     engine.m_Cruise = engine.m_Rated;
     engine.m_Cruise.InUse = 1;
     engine.m_Cruise.Curve.m_Count = 10;
@@ -319,8 +319,8 @@ TEST_F(ConverterTables, CruiseRatingRepeatsTheTopTwoGears)
 TEST_F(ConverterTables, OutputTableWithoutForwardGearsHasHeadingsOnly)
 {
     CConfig fixture = *s_Manual;
-    fixture.m_Transmission.m_ForwardSteps.clear();
-    ASSERT_EQ(fixture.m_Transmission.GetStepCount(Direction::Forward), 0);
+    fixture.GetTransmission().m_ForwardSteps.clear();
+    ASSERT_EQ(fixture.GetTransmission().GetStepCount(Direction::Forward), 0);
     const CTransmissionOutputTable table(fixture, EnglishUnitSettings());
     EXPECT_EQ(table.GetRowCount(), 0);
     EXPECT_EQ(table.GetHeadingText(6, 0), "Transmission Output");

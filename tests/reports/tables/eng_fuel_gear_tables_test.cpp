@@ -38,9 +38,9 @@ ENGINE_FUEL_MAP testMap(int lines, int points)
 std::unique_ptr<CConfig> fuelConfig(const ENGINE_FUEL_MAP& advanced, const std::string& advancedName = "ADV1")
 {
     auto config = std::make_unique<CConfig>();
-    config->m_Engine.m_Rated.FuelMapAdv = advancedName;
-    config->m_Engine.m_AdvMap = advanced;
-    config->m_Engine.m_BaseMap = testMap(2, 2);
+    config->GetEngine().m_Rated.FuelMapAdv = advancedName;
+    config->GetEngine().m_AdvMap = advanced;
+    config->GetEngine().m_BaseMap = testMap(2, 2);
     return config;
 }
 
@@ -55,10 +55,10 @@ std::string shownCell(const CDataTable& table, int row, int col)
 std::unique_ptr<CConfig> gearConfig(int forward, int reverse, bool automatic)
 {
     auto config = std::make_unique<CConfig>();
-    CTransmission& transmission = config->m_Transmission;
+    CTransmission& transmission = config->GetTransmission();
     transmission.m_NForwardGears = static_cast<std::uint8_t>(forward);
     transmission.m_NReverseGears = static_cast<std::uint8_t>(reverse);
-    transmission.m_Automatic = automatic ? 1 : 0;
+    transmission.SetAutomatic(automatic);
     auto fill = [](auto& gears, std::vector<GEAR_ENTRY>& steps, int count, double base) {
         steps.clear();
         for (int gear = 0; gear < count; ++gear) {
@@ -177,7 +177,7 @@ TEST(EngFuelTable, WhichMapAndWhenThereIsNoTable)
         SCOPED_TRACE("an empty map");
         for (const auto& [lines, points] : {std::pair{0, 3}, std::pair{3, 0}}) {
             const auto config = fuelConfig(testMap(lines, points));
-            config->m_Engine.m_BaseMap = testMap(lines, points);
+            config->GetEngine().m_BaseMap = testMap(lines, points);
             CEngFuelTable table;
             EXPECT_FALSE(table.Init(config.get(), EnglishUnitSettings()));
             EXPECT_EQ(table.GetRowCount(), 0);
@@ -186,9 +186,9 @@ TEST(EngFuelTable, WhichMapAndWhenThereIsNoTable)
     {
         SCOPED_TRACE("an engine taking DEF prints its base map");
         const auto config = fuelConfig(testMap(5, 5));
-        config->m_Engine.m_Rated.ModelYear = 2012;
-        config->m_Engine.m_Rated.Cert = 1;
-        ASSERT_TRUE(config->m_Engine.UsesDef());
+        config->GetEngine().m_Rated.ModelYear = 2012;
+        config->GetEngine().m_Rated.Cert = 1;
+        ASSERT_TRUE(config->GetEngine().UsesDef());
         CEngFuelTable table;
         ASSERT_TRUE(table.Init(config.get(), EnglishUnitSettings()));
         table.Fill(config.get(), EnglishUnitSettings());

@@ -38,7 +38,7 @@ ENGINE_FUEL_MAP mapOf(int points, double firstHp)
 std::unique_ptr<CConfig> engineConfig(const std::string& advancedName, bool def)
 {
     auto config = std::make_unique<CConfig>();
-    CEngine& engine = config->m_Engine;
+    CEngine& engine = config->GetEngine();
     engine.m_Rated.FuelMapAdv = advancedName;
     engine.m_Rated.ModelYear = def ? 2010 : 2004;
     engine.m_Rated.Cert = 1;
@@ -52,8 +52,8 @@ std::unique_ptr<CConfig> engineConfig(const std::string& advancedName, bool def)
 TEST(FuelMapTable, ValuesOfAPointInEveryUnit)
 {
     auto config = engineConfig("ADV1", false);
-    config->m_Engine.m_BaseMap.Power[1][2] = 300.0;
-    config->m_Engine.m_BaseMap.Fuel[1][2] = 100.0;
+    config->GetEngine().m_BaseMap.Power[1][2] = 300.0;
+    config->GetEngine().m_BaseMap.Fuel[1][2] = 100.0;
     const CFuelMapTable table(config.get(), 1, CFuelMapTable::BASE_MAP);
     ASSERT_EQ(table.GetRowCount(), 4);
     ASSERT_EQ(table.m_nColumns, CFuelMapTable::COLUMNS);

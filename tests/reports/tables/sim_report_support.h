@@ -36,7 +36,7 @@ constexpr int PRE_DEF_ENGINE_ID = 1026;
 // The regeneration triggers the configuration document would give it.
 inline void LoadSampleRegeneration(CConfig& config)
 {
-    const auto key = RegenApplicationKey(config.m_Application.GetCategory());
+    const auto key = RegenApplicationKey(config.GetApplication().GetCategory());
     ASSERT_TRUE(key);
     LoadRegenerationDefaults(config, *key, ShippedDataSet::Manager(), false);
 }
@@ -53,7 +53,7 @@ inline std::unique_ptr<CConfig> sampleVehicleParts(Sample sample)
         if (!config)
             return config;
         // What loading an engine without an advanced map leaves.
-        CEngine& engine = config->m_Engine;
+        CEngine& engine = config->GetEngine();
         engine.m_Rated.FuelMapAdv = "NONE";
         engine.m_AdvMap.NRPMPoints = 0;
         engine.m_AdvMap.NFuelPoints = 0;

@@ -71,10 +71,10 @@ std::unique_ptr<CConfig> withCruiseRating()
     CDataFileManager& m = ShippedDataSet::Manager();
     const CEngineTables tables{m.GetEngineDataFile(), m.GetCPEngineDataFile(), m.GetFuelMapDataFile(),
                                m.GetFuelDataDataFile()};
-    EXPECT_EQ(config->m_Engine.LoadFromDataFiles(SHIPPED_CRUISE_RATING, true, tables), 0);
-    config->m_Engine.SetupSplines();
+    EXPECT_EQ(config->GetEngine().LoadFromDataFiles(SHIPPED_CRUISE_RATING, true, tables), 0);
+    config->GetEngine().SetupSplines();
     config->CheckEngineTransmission(true);
-    EXPECT_TRUE(HasCruiseRating(config->m_Engine));
+    EXPECT_TRUE(HasCruiseRating(config->GetEngine()));
     return config;
 }
 
@@ -85,9 +85,9 @@ TEST_F(SummaryTable, AManualListsTheOperatingPointsOfItsTwoTopGearsInOrder)
     ASSERT_TRUE(config);
     const CSummaryTable table(*config, EnglishUnitSettings());
     const auto rows = rowsOf(table);
-    const CTransmission& transmission = config->m_Transmission;
+    const CTransmission& transmission = config->GetTransmission();
     const int gears = transmission.GetStepCount(Direction::Forward);
-    const double peak = config->m_Engine.m_Rated.PeakTorqueRPM;
+    const double peak = config->GetEngine().m_Rated.PeakTorqueRPM;
 
     for (int gear : {gears - 2, gears - 1}) {
         const auto step = static_cast<std::uint8_t>(gear);
@@ -144,11 +144,11 @@ TEST_F(SummaryTable, CruiseSpeedAndSpeedLimitRowsFollowTheCruiseSettings)
         SCOPED_TRACE(testing::Message() << c.cruiseControl << " " << c.cruiseSpeed << " " << c.speedLimit);
         auto config = SampleVehicle(Sample::ManualDef);
         ASSERT_TRUE(config);
-        config->m_Engine.m_CruiseControl = c.cruiseControl;
-        config->m_Engine.m_CruiseSpeed = c.cruiseSpeed;
-        config->m_Engine.m_SpeedLimit = c.speedLimit;
+        config->GetEngine().m_CruiseControl = c.cruiseControl;
+        config->GetEngine().m_CruiseSpeed = c.cruiseSpeed;
+        config->GetEngine().m_SpeedLimit = c.speedLimit;
         const CSummaryTable table(*config, EnglishUnitSettings());
-        const int top = config->m_Transmission.GetStepCount(Direction::Forward) - 1;
+        const int top = config->GetTransmission().GetStepCount(Direction::Forward) - 1;
         const auto rows = rowsOf(table);
         EXPECT_EQ(countRows(rows, top, "\u00b2"), c.cruiseRows);
         EXPECT_EQ(countRows(rows, top, "\u00b3"), c.limitRows);
@@ -185,7 +185,7 @@ TEST_F(SummaryTable, EconomyOnlyWhereTheEngineAndTheRowGiveOne)
         SCOPED_TRACE(static_cast<int>(c.sample));
         auto config = SampleVehicle(c.sample);
         ASSERT_TRUE(config);
-        config->m_Application.m_GrossWeight = c.grossWeight;
+        config->GetApplication().m_GrossWeight = c.grossWeight;
         const CSummaryTable table(*config, EnglishUnitSettings());
         ASSERT_GT(table.GetRowCount(), 0);
         bool anyEconomy = false;
@@ -203,8 +203,8 @@ TEST_F(SummaryTable, EconomyOnlyWhereTheEngineAndTheRowGiveOne)
             anyEconomy = anyEconomy || figure;
         }
         EXPECT_EQ(anyEconomy, c.economy);
-        const double peak = config->m_Engine.m_Rated.PeakTorqueRPM;
-        const int gears = config->m_Transmission.GetStepCount(Direction::Forward);
+        const double peak = config->GetEngine().m_Rated.PeakTorqueRPM;
+        const int gears = config->GetTransmission().GetStepCount(Direction::Forward);
         EXPECT_EQ(hasRowAt(rowsOf(table), gears - 1, peak), c.peakTorqueRows);
     }
     EXPECT_TRUE(negativeSeen);
@@ -230,8 +230,8 @@ TEST_F(SummaryTable, TheGearColumnIsHeadedByTheDriveline)
         SCOPED_TRACE(c.line2);
         auto config = SampleVehicle(Sample::ManualDef);
         ASSERT_TRUE(config);
-        config->m_Transmission.m_NAuxRatios = static_cast<std::uint8_t>(c.auxRatios);
-        config->m_Axles.m_Flags = c.axleSpeeds;
+        config->GetTransmission().m_NAuxRatios = static_cast<std::uint8_t>(c.auxRatios);
+        config->GetAxles().m_Flags = c.axleSpeeds;
         const CSummaryTable table(*config, EnglishUnitSettings());
         const int headings = CSummaryTable::COLUMNS;
         EXPECT_EQ(table.GetHeadingText(headings, 1), c.line1);
@@ -269,7 +269,7 @@ TEST_F(SummaryTable, FewerThanTwoGearsGiveNoRows)
     ASSERT_EQ(Mask(), 0);
     auto config = SampleVehicle(Sample::ManualDef);
     ASSERT_TRUE(config);
-    config->m_Transmission.m_ForwardSteps.resize(1);
+    config->GetTransmission().m_ForwardSteps.resize(1);
     const CSummaryTable table(*config, EnglishUnitSettings());
     EXPECT_EQ(table.GetRowCount(), 0);
     EXPECT_EQ(table.m_TrailingLines, (std::vector<std::string>{"BREAK"}));
@@ -303,7 +303,7 @@ TEST_F(SummaryTable, ACruiseRatingAddsOneCruisePowerSection)
         }
     }
     // The cruise speed row of the cruise rating: its power is the cruise curve's.
-    const int top = config->m_Transmission.GetStepCount(Direction::Forward) - 1;
+    const int top = config->GetTransmission().GetStepCount(Direction::Forward) - 1;
     EXPECT_EQ(countRows(cruiseRows, top, "\u00b2"), 1);
 }
 

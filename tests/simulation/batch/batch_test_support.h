@@ -51,7 +51,7 @@ public:
         if (!m_Names.count(path.filename().string()))
             return nullptr;
         auto config = std::make_unique<CConfig>();
-        config->m_Application.m_GrossWeight = m_GrossWeight;
+        config->GetApplication().m_GrossWeight = m_GrossWeight;
         return config;
     }
     std::set<std::string> m_Names;
@@ -79,7 +79,7 @@ public:
 protected:
     int Simulate(CSimData& results, const CLoadedRoute& route, const CConfig& config, RUN_OPTIONS& options) override
     {
-        m_Seen.push_back({route.m_RouteId, route.m_Route.m_RouteName, options, config.m_Regen.m_SimulateRegen != 0});
+        m_Seen.push_back({route.m_RouteId, route.m_Route.m_RouteName, options, config.GetRegenSettings().m_SimulateRegen != 0});
         static_cast<CSimResultBlock&>(results.m_SimTable) = m_Results;
         const std::size_t index = std::min(m_Seen.size(), m_EndCodes.size()) - 1;
         return m_EndCodes[index];

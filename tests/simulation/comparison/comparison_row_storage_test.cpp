@@ -85,11 +85,11 @@ TEST_F(ComparisonStorage, ARowComesBackFromAFileWithItsStoredFiguresAndDriveline
     ASSERT_TRUE(read.m_Config);
     const CConfig& config = *read.m_Config;
     EXPECT_TRUE(config.IsComplete()) << "the driveline stored in the row is read";
-    EXPECT_EQ(config.m_Driveline.m_MDT, 20000.0);
-    EXPECT_EQ(config.m_Transmission.m_Model, SHIPPED_AUTOMATED);
-    EXPECT_EQ(config.m_Transmission.GetStepCount(Direction::Forward),
-              written->m_Config->m_Transmission.GetStepCount(Direction::Forward));
-    EXPECT_EQ(config.m_Engine.GetGovernedRpm(), written->m_Config->m_Engine.GetGovernedRpm());
+    EXPECT_EQ(config.GetDriveline().m_MDT, 20000.0);
+    EXPECT_EQ(config.GetTransmission().m_Model, SHIPPED_AUTOMATED);
+    EXPECT_EQ(config.GetTransmission().GetStepCount(Direction::Forward),
+              written->m_Config->GetTransmission().GetStepCount(Direction::Forward));
+    EXPECT_EQ(config.GetEngine().GetGovernedRpm(), written->m_Config->GetEngine().GetGovernedRpm());
     EXPECT_EQ(config.GetSubject(), written->m_Subject);
 }
 

@@ -78,8 +78,8 @@ TEST_F(ComparisonStorage, APerformanceStoreOfThreeRowsComesBackWithFiguresAndDri
         ASSERT_TRUE(read.m_Rows[i]->m_Config);
         const CConfig& config = *read.m_Rows[i]->m_Config;
         EXPECT_TRUE(config.IsComplete()) << "the driveline comes back";
-        EXPECT_EQ(config.m_Driveline.m_MDT, store.m_Rows[i]->m_Config->m_Driveline.m_MDT);
-        EXPECT_EQ(config.m_Transmission.m_Model, kinds[i]);
+        EXPECT_EQ(config.GetDriveline().m_MDT, store.m_Rows[i]->m_Config->GetDriveline().m_MDT);
+        EXPECT_EQ(config.GetTransmission().m_Model, kinds[i]);
     }
     EXPECT_EQ(read.m_Rows[1]->m_FirstStartability, 12.345);
 }

@@ -32,7 +32,7 @@ const TractorCase kTractors[] = {
 
 int TopStep(const CConfig& config)
 {
-    return config.m_Transmission.GetStepCount(Direction::Forward) - 1;
+    return config.GetTransmission().GetStepCount(Direction::Forward) - 1;
 }
 
 TEST_F(ConfigTableFigures, ShippedTractorsGiveFiguresThatAgreeWithTheirResults)
@@ -52,7 +52,7 @@ TEST_F(ConfigTableFigures, ShippedTractorsGiveFiguresThatAgreeWithTheirResults)
         EXPECT_EQ(row.m_Description, "TRUCK");
         EXPECT_EQ(row.m_Subject, config->GetSubject());
 
-        const CEngine& engine = config->m_Engine;
+        const CEngine& engine = config->GetEngine();
         const int top = TopStep(*config);
         EXPECT_EQ(row.m_GovernedRpm, engine.GetGovernedRpm());
         EXPECT_EQ(row.m_RoadSpeed, std::max(engine.m_SpeedLimit, engine.m_CruiseSpeed));
@@ -65,7 +65,7 @@ TEST_F(ConfigTableFigures, ShippedTractorsGiveFiguresThatAgreeWithTheirResults)
         EXPECT_GT(row.m_GearedSpeed, 50.0);
         EXPECT_LT(row.m_GearedSpeed, 110.0);
         EXPECT_GT(row.m_DownshiftRpmSpeed, 20.0);
-        EXPECT_EQ(row.m_TopDownshiftSpeed, config->m_Transmission.GetDownshiftSpeed(
+        EXPECT_EQ(row.m_TopDownshiftSpeed, config->GetTransmission().GetDownshiftSpeed(
                                                Direction::Forward, static_cast<std::uint8_t>(top)));
         if (!c.automatic) {
             // r/min and speed are proportional in a gear without converter.
@@ -80,7 +80,7 @@ TEST_F(ConfigTableFigures, ShippedTractorsGiveFiguresThatAgreeWithTheirResults)
 
         // The gradeability result's top row: the grade where top gear is entered.
         const CGradeTable grades(*config);
-        const int topRow = config->m_Transmission.GetStepCount(Direction::Reverse) + 1 + top;
+        const int topRow = config->GetTransmission().GetStepCount(Direction::Reverse) + 1 + top;
         EXPECT_DOUBLE_EQ(row.m_TopGearGradeability, grades.GetDouble(topRow, ENTRY_GRADE));
         EXPECT_GT(row.m_RoadSpeedGradeability, 0.0);
         EXPECT_LT(row.m_RoadSpeedGradeability, 5.0);
@@ -105,7 +105,7 @@ TEST_F(ConfigTableFigures, ShippedTractorsGiveFiguresThatAgreeWithTheirResults)
         EXPECT_GT(row.m_DefDensity, 8.0) << "engine 1132 uses DEF";
 
         if (c.automatic) {
-            EXPECT_EQ(row.m_DownshiftRpm, config->m_Transmission.GetDownshiftRpm(
+            EXPECT_EQ(row.m_DownshiftRpm, config->GetTransmission().GetDownshiftRpm(
                                               Direction::Forward, static_cast<std::uint8_t>(top)));
             EXPECT_EQ(row.m_SecondStartability, 0.0);
             EXPECT_EQ(row.m_ReverseIdleSpeed, 0.0);
@@ -132,15 +132,15 @@ TEST_F(ConfigTableFigures, RoadSpeedIsTheHigherOfSpeedLimitAndCruiseSpeed)
 {
     const auto config = ShippedTractor(SHIPPED_MANUAL);
     ASSERT_TRUE(config);
-    config->m_Engine.m_SpeedLimit = 62.0;
-    config->m_Engine.m_CruiseSpeed = 65.0;
+    config->GetEngine().m_SpeedLimit = 62.0;
+    config->GetEngine().m_CruiseSpeed = 65.0;
     CConfigTable row;
     row.SetConfig(config.get());
     EXPECT_EQ(row.m_RoadSpeed, 65.0);
     EXPECT_EQ(row.m_CruiseSpeed, 65.0);
     EXPECT_DOUBLE_EQ(row.m_RoadSpeedRpm, row.m_CruiseSpeedRpm);
 
-    config->m_Engine.m_SpeedLimit = 68.0;
+    config->GetEngine().m_SpeedLimit = 68.0;
     row.SetConfig(config.get());
     EXPECT_EQ(row.m_RoadSpeed, 68.0);
     EXPECT_GT(row.m_RoadSpeedRpm, row.m_CruiseSpeedRpm);
@@ -152,14 +152,14 @@ TEST_F(ConfigTableFigures, BeyondGovernedRpmPlusDroopTheRoadSpeedFiguresAreZero)
     ASSERT_TRUE(config);
     CConfigTable row;
     row.SetConfig(config.get());
-    const double limit = row.m_GovernedRpm + config->m_Engine.m_Droop;
+    const double limit = row.m_GovernedRpm + config->GetEngine().m_Droop;
     // Just inside the droop band, then just beyond it.
-    config->m_Engine.m_SpeedLimit = row.m_GearedSpeed * (limit - 1.0) / row.m_GovernedRpm;
+    config->GetEngine().m_SpeedLimit = row.m_GearedSpeed * (limit - 1.0) / row.m_GovernedRpm;
     row.SetConfig(config.get());
     EXPECT_LE(row.m_RoadSpeedRpm, limit);
     EXPECT_GT(row.m_RoadSpeedFuelEconomy, 0.0);
 
-    config->m_Engine.m_SpeedLimit = row.m_GearedSpeed * (limit + 1.0) / row.m_GovernedRpm;
+    config->GetEngine().m_SpeedLimit = row.m_GearedSpeed * (limit + 1.0) / row.m_GovernedRpm;
     row.SetConfig(config.get());
     EXPECT_GT(row.m_RoadSpeedRpm, limit);
     EXPECT_EQ(row.m_RoadSpeedGradeability, 0.0);
@@ -173,7 +173,7 @@ TEST_F(ConfigTableFigures, AnEngineWithoutAdvancedMapHasNoEconomies)
     const auto config = ShippedTractor(SHIPPED_MANUAL);
     ASSERT_TRUE(config);
     for (const char* none : {"", "NONE", "none"}) {
-        config->m_Engine.m_Rated.FuelMapAdv = none;
+        config->GetEngine().m_Rated.FuelMapAdv = none;
         CConfigTable row;
         row.SetConfig(config.get());
         EXPECT_EQ(row.m_RoadSpeedFuelEconomy, 0.0) << '"' << none << '"';
@@ -186,7 +186,7 @@ TEST_F(ConfigTableFigures, ModelYear2007OnTakesTheBaseMapsDensity)
 {
     const auto config = ShippedTractor(SHIPPED_MANUAL);
     ASSERT_TRUE(config);
-    CEngine& engine = config->m_Engine;
+    CEngine& engine = config->GetEngine();
     engine.m_BaseFuelDensity = 7.0;
     engine.m_AdvFuelDensity = 7.2;
     const struct {

@@ -83,7 +83,7 @@ TEST_F(SimTableRun, ACopyKeepsTheTripButNotTheRunsBreakdown)
     row.m_TopGearMinus1Fuel = 0.9;
     row.m_TopGearCruiseFuel = 2.0;
     row.SetResults(20.0, 0.7, 59.4, 4300.0, 41.0, 0.0, 0.0);
-    EXPECT_EQ(row.m_IdleFuelRate, config->m_Engine.GetIdleFuelRate(true));
+    EXPECT_EQ(row.m_IdleFuelRate, config->GetEngine().GetIdleFuelRate(true));
     EXPECT_GT(row.m_IdleFuelRate, 0.0);
 
     CSimTable copy;
@@ -158,7 +158,7 @@ TEST_F(SimTableRun, AWholeQuietRunLeavesItsTotalsInItsRow)
     EXPECT_GT(row.m_TopGearMinus1Time, 0.0);
     EXPECT_LE(row.m_TopGearTime + row.m_TopGearMinus1Time, row.m_TripTime);
     EXPECT_NEAR(row.m_TopGearTimePercent, 100.0 * row.m_TopGearTime / row.m_TripTime, 1e-9);
-    EXPECT_EQ(row.m_IdleFuelRate, config->m_Engine.GetIdleFuelRate(true));
+    EXPECT_EQ(row.m_IdleFuelRate, config->GetEngine().GetIdleFuelRate(true));
 }
 
 } // namespace

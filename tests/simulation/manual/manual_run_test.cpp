@@ -118,7 +118,7 @@ TEST_F(ManualRuns, TheAutomatedBoxLaunchesInItsSecondStepAndSkipsOddStepsOnTheWa
     CScopedRecordingSink sink;
     auto config = ShippedTractor(SHIPPED_AUTOMATED);
     ASSERT_TRUE(config);
-    const int steps = config->m_Transmission.GetStepCount(Direction::Forward);
+    const int steps = config->GetTransmission().GetStepCount(Direction::Forward);
     ASSERT_EQ(steps, 12);
     ASSERT_EQ(ShiftStrategyFor(*config), &ManualStrategy());
     CSimData results;

@@ -62,7 +62,7 @@ std::unique_ptr<CConfig> ScenarioTractor()
 {
     auto config = ShippedTractorOnAxles(SHIPPED_MANUAL, DEFAULT_AXLE_RATIO);
     if (config)
-        config->m_Application.m_DragCoefficient = CApplication().m_DragCoefficient;
+        config->GetApplication().m_DragCoefficient = CApplication().m_DragCoefficient;
     return config;
 }
 
@@ -91,7 +91,7 @@ TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstG
     first.Init();
     first.m_Vehicle.UpdateSegment(road);
     results.m_States.push_back(first);
-    const double upshift = config->m_Transmission.GetUpshiftSpeed(Direction::Forward, 0);
+    const double upshift = config->GetTransmission().GetUpshiftSpeed(Direction::Forward, 0);
     ASSERT_GT(upshift, 4.0);
     ASSERT_LT(upshift, 5.0);
 
@@ -127,7 +127,7 @@ TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstG
     EXPECT_EQ(shifted.m_Vehicle.m_Gear, 1);
     EXPECT_EQ(shifted.m_Info.m_Mode, MODE_GEAR_UP);
     EXPECT_NEAR(shifted.m_Vehicle.m_Time - before.m_Vehicle.m_Time,
-                config->m_Transmission.GetShiftTime(Direction::Forward, 1), 1e-9);
+                config->GetTransmission().GetShiftTime(Direction::Forward, 1), 1e-9);
     EXPECT_LT(shifted.m_Vehicle.m_Speed, before.m_Vehicle.m_Speed);
     EXPECT_DOUBLE_EQ(shifted.m_Vehicle.m_FuelUsed, before.m_Vehicle.m_FuelUsed)
         << "no fuel with the clutch open";
@@ -140,7 +140,7 @@ TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstG
 // short of which the truck still gains speed and beyond which it slows.
 double BalanceSpeed(const CConfig& config, const CRouteEng& road)
 {
-    double low = config.m_Transmission.GetUpshiftSpeed(Direction::Forward, 8);
+    double low = config.GetTransmission().GetUpshiftSpeed(Direction::Forward, 8);
     double high = 55.0;
     for (int i = 0; i < 60; ++i) {
         const double middle = (low + high) / 2.0;
@@ -262,7 +262,7 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
     CScopedRecordingSink sink;
     auto config = ScenarioTractor();
     ASSERT_TRUE(config);
-    const CTransmission& t = config->m_Transmission;
+    const CTransmission& t = config->GetTransmission();
     const double startability3 = config->GetStartability(kWeight, Direction::Forward, 3);
     const double startability0 = config->GetStartability(kWeight, Direction::Forward, 0);
     ASSERT_LT(startability3 + 2.0, startability0);
@@ -304,7 +304,7 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
     CStepContext context{*config, flat};
     // A performance upshift waits for the speed of peak torque in the next gear.
     const double peakInTop =
-        config->GetSpeedAtEngineRpm(config->m_Engine.m_Rated.PeakTorqueRPM, Direction::Forward, 9);
+        config->GetSpeedAtEngineRpm(config->GetEngine().m_Rated.PeakTorqueRPM, Direction::Forward, 9);
     for (const double speed : {peakInTop - 0.5, peakInTop + 0.5}) {
         CSimState state = Driving(*config, flat, speed, 8);
         state.m_Info.m_Acceleration = -0.5;
@@ -331,7 +331,7 @@ TEST_F(ManualShifting, AForcedUpshiftWaitsForAGearThatHoldsTheSpeed)
     // hunted between two steps a hundred times.
     auto config = ShippedTractor(SHIPPED_AUTOMATED);
     ASSERT_TRUE(config);
-    const CTransmission& t = config->m_Transmission;
+    const CTransmission& t = config->GetTransmission();
     // A climb on which some gear pulls at its upshift speed and the next one
     // cannot hold that speed at full power.
     const CRouteEng climb = Road(4.8);
@@ -363,7 +363,7 @@ TEST_F(ManualShifting, TopGearShiftsAreCountedAndTheElectronicBoxCountsBothWays)
     ASSERT_TRUE(config);
     const CRouteEng climb = Road(4.8);
     for (const int electronic : {0, 1}) {
-        config->m_Transmission.m_Electronic = static_cast<std::uint8_t>(electronic);
+        config->GetTransmission().m_Electronic = static_cast<std::uint8_t>(electronic);
         CStepContext context{*config, climb};
         CSimData results;
         ASSERT_TRUE(strategy.ShiftForPerformance(Driving(*config, climb, 49.0, 9), results, context));
@@ -381,7 +381,7 @@ TEST_F(ManualShifting, AUserEnteredScheduleHoldsTheGearBetweenItsShiftPoints)
     CScopedRecordingSink sink;
     auto config = ScenarioTractor();
     ASSERT_TRUE(config);
-    const CTransmission& t = config->m_Transmission;
+    const CTransmission& t = config->GetTransmission();
     const CRouteEng climb = Road(4.8);
     // 49 mile/h in top gear lies between its downshift and upshift r/min, 45 below.
     const struct {
@@ -390,7 +390,7 @@ TEST_F(ManualShifting, AUserEnteredScheduleHoldsTheGearBetweenItsShiftPoints)
         int shifts;
     } cases[] = {{SHIFT_STANDARD, 49.0, 1}, {SHIFT_USER, 49.0, 0}, {SHIFT_USER, 45.0, 1}};
     for (const auto& c : cases) {
-        config->m_Transmission.m_ShiftSchedule = c.schedule;
+        config->GetTransmission().m_ShiftSchedule = c.schedule;
         CStepContext context{*config, climb};
         const CSimState state = Driving(*config, climb, c.speed, 9);
         const double rpm = state.m_Info.m_EngineRpm;
@@ -563,16 +563,16 @@ TEST_F(ManualShifting, ARegenerationWhoseTimeRunsOutEndsInTheTrialStep)
     CScopedRecordingSink sink;
     auto config = ScenarioTractor();
     ASSERT_TRUE(config);
-    config->m_Regen.m_RegenDataLoaded = 1;
-    config->m_Regen.m_TriggerMiles = 1000.0;
-    config->m_Regen.m_TriggerKg = 1000.0;
-    config->m_Regen.m_HwyRegen = {20.0, 0.5};
+    config->GetRegenSettings().m_RegenDataLoaded = 1;
+    config->GetRegenSettings().m_TriggerMiles = 1000.0;
+    config->GetRegenSettings().m_TriggerKg = 1000.0;
+    config->GetRegenSettings().m_HwyRegen = {20.0, 0.5};
     const CRouteEng road = Road(0.0);
     // With a time trigger at 0 as with one of 100 h: no regeneration runs on
     // without time left to draw its dose from.
     for (const double hours : {0.0, 100.0}) {
         SCOPED_TRACE(hours);
-        config->m_Regen.m_TriggerHours = hours;
+        config->GetRegenSettings().m_TriggerHours = hours;
         CStepContext context{*config, road};
         CSimState state = Driving(*config, road, 40.0, 8);
         state.m_Vehicle.m_RegenSimulated = true;

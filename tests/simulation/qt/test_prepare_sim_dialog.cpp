@@ -210,8 +210,8 @@ private Q_SLOTS:
         useUnits(0, level);
         CConfig config;
         config.GetEngine().m_Rated.ModelYear = 2010;
-        config.m_Regen.m_RegenDataLoaded = loaded ? 1 : 0;
-        config.m_Regen.m_SimulateRegen = 1;
+        config.GetRegenSettings().m_RegenDataLoaded = loaded ? 1 : 0;
+        config.GetRegenSettings().m_SimulateRegen = 1;
 
         CPrepareSim dialog(80000.0);
         dialog.SetConfig(&config, "Line Haul");
@@ -223,7 +223,7 @@ private Q_SLOTS:
         CScopedRecordingSink sink;
         dialog.OkButton()->click();
         dialog.Setup().ApplyRegen(config, level);
-        QCOMPARE(int(config.m_Regen.m_SimulateRegen), simulate);
+        QCOMPARE(int(config.GetRegenSettings().m_SimulateRegen), simulate);
     }
 
     void keyboard()

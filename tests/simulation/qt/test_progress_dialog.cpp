@@ -51,16 +51,16 @@ std::unique_ptr<CConfig> tractor(const CDataFileManager& m)
          m.GetTorqueConverterDataFile()},
         m.GetConverterCompatibilityDataFile()};
     auto config = std::make_unique<CConfig>();
-    if (config->m_Engine.LoadFromDataFiles(ENGINE_ID, false, tables.engine) != 0)
+    if (config->GetEngine().LoadFromDataFiles(ENGINE_ID, false, tables.engine) != 0)
         return nullptr;
-    config->m_Engine.SetupSplines();
+    config->GetEngine().SetupSplines();
     CTransmissionData record;
     bool found = false;
     for (int i = 0; !found && m.GetTransmissionDataFile().GetRecord(record, i) == 0; ++i)
         found = record.m_Model == AUTOMATIC;
     if (!found)
         return nullptr;
-    CTransmission& transmission = config->m_Transmission;
+    CTransmission& transmission = config->GetTransmission();
     transmission.m_Manufacturer = record.m_Manufacturer;
     transmission.m_NForwardGears = static_cast<std::uint8_t>(record.m_NForwardGears);
     transmission.SetModel(record.m_Model);
@@ -69,14 +69,14 @@ std::unique_ptr<CConfig> tractor(const CDataFileManager& m)
         return nullptr;
     transmission.m_ShiftSchedule = SHIFT_STANDARD;
     // Before the gear steps are built: they carry their shift speeds.
-    config->m_Axles.m_Ratio[0] = 3.42;
+    config->GetAxles().m_Ratio[0] = 3.42;
     // The drag of the application's full aerodynamic package, which the
     // default application names but does not carry.
-    const CApplication& application = config->m_Application;
-    config->m_Application.m_DragCoefficient = GetVehicleConstantsOrBuiltIn().GetDragCoefficient(
+    const CApplication& application = config->GetApplication();
+    config->GetApplication().m_DragCoefficient = GetVehicleConstantsOrBuiltIn().GetDragCoefficient(
         application.m_AppCode, application.m_VehicleType, application.m_TrailerType,
         application.m_TrailerCount, application.m_AeroPackage, 0);
-    config->m_Driveline.m_MDT = 20000;
+    config->GetDriveline().m_MDT = 20000;
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         config->SetStatus(component, STATUS_SET);
     config->CheckEngineTransmission(true);

@@ -31,7 +31,7 @@ CSimState Cruising(const CConfig& config, double speed)
     state.m_Vehicle.m_Segment = 0;
     state.m_Vehicle.m_Speed = speed;
     state.m_GrossWeight = 80000.0;
-    state.m_Vehicle.SetGear(config, 80000.0, config.m_Transmission.GetStepCount(Direction::Forward) - 1);
+    state.m_Vehicle.SetGear(config, 80000.0, config.GetTransmission().GetStepCount(Direction::Forward) - 1);
     state.m_Info.Engage(config);
     return state;
 }
@@ -89,7 +89,7 @@ TEST_F(AutomaticStrategy, DownshiftRpmFollowsTheLoad)
     CScopedRecordingSink sink;
     auto config = ShippedTractor(SHIPPED_AUTOMATIC);
     ASSERT_TRUE(config);
-    const double governed = config->m_Engine.GetGovernedRpm();
+    const double governed = config->GetEngine().GetGovernedRpm();
     CSimState state = Cruising(*config, 40.0);
     state.m_Info.m_AvailablePower = 400.0;
     const struct {
@@ -159,7 +159,7 @@ TEST_F(AutomaticStrategy, ShiftsUpForEconomyIntoAGearThatHoldsTheSpeedWellAboveI
     CScopedRecordingSink sink;
     auto config = ShippedTractor(SHIPPED_AUTOMATIC);
     ASSERT_TRUE(config);
-    const int top = config->m_Transmission.GetStepCount(Direction::Forward) - 1;
+    const int top = config->GetTransmission().GetStepCount(Direction::Forward) - 1;
     // Holding a speed in fifth, far below governed r/min (some 1,570-1,680
     // r/min here); sixth turns some 190 r/min less, over the downshift r/min
     // its load gives (1,370-1,480 r/min) with room to spare, or too little.
@@ -189,7 +189,7 @@ TEST_F(AutomaticStrategy, ShiftsUpForEconomyIntoAGearThatHoldsTheSpeedWellAboveI
         EXPECT_EQ(state.m_Vehicle.m_Gear, c.up ? top : top - 1);
         if (c.up) {
             EXPECT_EQ(state.m_Info.m_Mode, MODE_GEAR_UP);
-            EXPECT_LT(state.m_Info.m_EngineRpm, config->m_Engine.GetGovernedRpm());
+            EXPECT_LT(state.m_Info.m_EngineRpm, config->GetEngine().GetGovernedRpm());
         }
     }
 }
@@ -205,7 +205,7 @@ TEST_F(AutomaticStrategy, CruisesInItsTopGearAndStaysThere)
         points.push_back(Point(mile * 5280.0, 65));
     const RECORDED_RUN run = RecordRun(*config, Synthetic(points));
     ASSERT_EQ(run.code, RUN_FINISHED);
-    const int top = config->m_Transmission.GetStepCount(Direction::Forward) - 1;
+    const int top = config->GetTransmission().GetStepCount(Direction::Forward) - 1;
     EXPECT_GE(ShareOfTimeInGear(run, top, 1350.0, 1550.0), 0.8);
     EXPECT_EQ(ShiftsStraightBack(MovingGearChanges(run.states)), 0);
 }
@@ -232,11 +232,11 @@ TEST_F(AutomaticStrategy, OnlyABoxWithAConverterShiftsByLoad)
 // cruise speed, or what its governor allows in the top step.
 double FastestAllowed(const CConfig& config)
 {
-    const CEngine& engine = config.m_Engine;
+    const CEngine& engine = config.GetEngine();
     const double road = engine.m_CruiseControl ? engine.GetCruiseSpeed(1.0) : engine.GetSpeedLimit(1.0);
     const double governor =
         config.GetSpeedAtEngineRpm(engine.GetGovernedRpm() + engine.m_Droop, Direction::Forward,
-                                   config.m_Transmission.GetStepCount(Direction::Forward) - 1);
+                                   config.GetTransmission().GetStepCount(Direction::Forward) - 1);
     return std::min(road, governor);
 }
 
@@ -246,9 +246,9 @@ TEST_F(AutomaticStrategy, ARiseOfTheLimitIsFollowed)
     auto config = ShippedTractor(SHIPPED_AUTOMATIC);
     ASSERT_TRUE(config);
     // An engine set to cruise at 70, so that the option has room to show.
-    config->m_Engine.m_CruiseControl = 1;
-    config->m_Engine.m_CruiseSpeed = 70.0;
-    config->m_Engine.m_SpeedLimit = 70.0;
+    config->GetEngine().m_CruiseControl = 1;
+    config->GetEngine().m_CruiseSpeed = 70.0;
+    config->GetEngine().m_SpeedLimit = 70.0;
     const double mile = 5280.0;
     // Settled at 55 on the first stretch, the truck meets a 65 stretch.
     const CLoadedRoute road = Synthetic({Point(0, 55), Point(5 * mile, 65), Point(30 * mile, 65)});
@@ -298,11 +298,11 @@ TEST_F(AutomaticStrategy, TheEngineTurnsAtTheSpeedTheTruckRuns)
     auto config = ShippedTractor(SHIPPED_AUTOMATIC);
     ASSERT_TRUE(config);
     // Above 55 mile/h too: the demand is the one of the speed driven.
-    const int top = config->m_Transmission.GetStepCount(Direction::Forward) - 1;
+    const int top = config->GetTransmission().GetStepCount(Direction::Forward) - 1;
     CSimState state = Cruising(*config, 65.0);
     ASSERT_TRUE(state.m_Info.TryAcceleration(*config, 0.0, 65.0, top, false, 80000.0,
                                              state.m_Vehicle.m_EffectiveWeight, 0.0, 1.0,
-                                             config->m_Engine.GetGovernedRpm() + config->m_Engine.m_Droop));
+                                             config->GetEngine().GetGovernedRpm() + config->GetEngine().m_Droop));
     EXPECT_NEAR(state.m_Info.m_EngineRpm,
                 config->GetEngineRpmAtSpeed(65.0, Direction::Forward, static_cast<std::uint8_t>(top)), 1e-6);
 }
@@ -312,7 +312,7 @@ TEST_F(AutomaticStrategy, FuelMapChoiceWithoutRegenerationData)
     CScopedRecordingSink sink;
     auto config = ShippedTractor(SHIPPED_AUTOMATIC);
     ASSERT_TRUE(config);
-    config->m_Regen.m_RegenDataLoaded = 0;
+    config->GetRegenSettings().m_RegenDataLoaded = 0;
     const CLoadedRoute flat = Synthetic({Point(0, 65), Point(100000, 65)});
     const struct {
         double altitude;
@@ -345,11 +345,11 @@ TEST_F(AutomaticStrategy, RegenerationStartsAtItsTriggerEndsWithItsTimeAndRearms
     CScopedRecordingSink sink;
     auto config = ShippedTractor(SHIPPED_AUTOMATIC);
     ASSERT_TRUE(config);
-    config->m_Regen.m_RegenDataLoaded = 1;
-    config->m_Regen.m_TriggerHours = 0.0; // a time trigger of 0: due at once
-    config->m_Regen.m_TriggerMiles = 1000.0;
-    config->m_Regen.m_TriggerKg = 1000.0;
-    config->m_Regen.m_HwyRegen = {20.0, 0.5}; // 20 minutes, 0.5 gal
+    config->GetRegenSettings().m_RegenDataLoaded = 1;
+    config->GetRegenSettings().m_TriggerHours = 0.0; // a time trigger of 0: due at once
+    config->GetRegenSettings().m_TriggerMiles = 1000.0;
+    config->GetRegenSettings().m_TriggerKg = 1000.0;
+    config->GetRegenSettings().m_HwyRegen = {20.0, 0.5}; // 20 minutes, 0.5 gal
     const CLoadedRoute flat = Synthetic({Point(0, 65), Point(10000000, 65)});
     CStepContext context{*config, flat.m_Route};
     ASSERT_GT(config->GetRegenDuration(DUTY_HIGHWAY), 0.0);
@@ -382,7 +382,7 @@ TEST_F(AutomaticStrategy, RegenerationStartsAtItsTriggerEndsWithItsTimeAndRearms
     EXPECT_EQ(state.m_RegenCount, 2);
 
     // With the switch off the accumulators grow and nothing starts.
-    config->m_Regen.m_SimulateRegen = 0;
+    config->GetRegenSettings().m_SimulateRegen = 0;
     CSimState off = Cruising(*config, 40.0);
     off.m_Vehicle.UpdateBrakingPoint(*config, flat.m_Route, false);
     off.m_Vehicle.m_RegenSimulated = true;
@@ -402,12 +402,12 @@ TEST_F(AutomaticStrategy, RegenerationStartsAtItsTriggerEndsWithItsTimeAndRearms
 // and regenerations of minutes.
 void RegenerateEvery(CConfig& config, double hours, double minutes)
 {
-    config.m_Regen.m_RegenDataLoaded = 1;
-    config.m_Regen.m_TriggerHours = hours;
-    config.m_Regen.m_TriggerMiles = 1000.0;
-    config.m_Regen.m_TriggerKg = 1000.0;
-    config.m_Regen.m_HwyRatio = {1.0, 1.0, 1.0};
-    config.m_Regen.m_HwyRegen = {minutes, 0.5};
+    config.GetRegenSettings().m_RegenDataLoaded = 1;
+    config.GetRegenSettings().m_TriggerHours = hours;
+    config.GetRegenSettings().m_TriggerMiles = 1000.0;
+    config.GetRegenSettings().m_TriggerKg = 1000.0;
+    config.GetRegenSettings().m_HwyRatio = {1.0, 1.0, 1.0};
+    config.GetRegenSettings().m_HwyRegen = {minutes, 0.5};
 }
 
 TEST_F(AutomaticStrategy, ARegenerationThatFallsDueWhileHoldingSpeedStarts)

@@ -95,7 +95,7 @@ TEST_F(DamagedLegRuns, EveryDamagedLegThatLoadsIsDrivenToAnEndWithinTheBudget)
             driver.SetStepLimit(kBudget);
             driver.RunToEnd();
             EXPECT_LE(driver.GetStepCount(), kBudget)
-                << kind << " variant " << variant << " with the " << config->m_Transmission.GetModel();
+                << kind << " variant " << variant << " with the " << config->GetTransmission().GetModel();
         }
     };
 

@@ -145,7 +145,7 @@ TEST_F(RunDriver, TheTestTractorsMakeLongHaulEconomyOnTheFlatInterstate)
         if (transmission == std::string(SHIPPED_MANUAL))
             manualEconomy = row.m_FuelEconomy;
         if (transmission == std::string(SHIPPED_AUTOMATIC)) {
-            const int top = config->m_Transmission.GetStepCount(Direction::Forward) - 1;
+            const int top = config->GetTransmission().GetStepCount(Direction::Forward) - 1;
             EXPECT_GE(ShareOfTimeInGear(run, top, 1350.0, 1550.0), 0.8);
             EXPECT_GE(row.m_FuelEconomy, 0.95 * manualEconomy);
         }
@@ -352,7 +352,7 @@ TEST_F(RunDriver, EndCodesAndTheirMessages)
 
     EXPECT_EQ(Simulate(*manual, road).code, RUN_FINISHED);
     // A box without forward gears has no strategy to drive it: no run, a clear code.
-    manual->m_Transmission.m_NForwardGears = 0;
+    manual->GetTransmission().m_NForwardGears = 0;
     const RunOutcome noGears = Simulate(*manual, road, ShownTrip());
     EXPECT_EQ(noGears.code, RUN_NOT_AVAILABLE);
     EXPECT_EQ(noGears.messages,

@@ -87,11 +87,11 @@ inline std::unique_ptr<CConfig> ShippedTractorOnAxles(const std::string& transmi
 {
     const CConfigTables tables = ShippedConfigTables();
     auto config = std::make_unique<CConfig>();
-    if (config->m_Engine.LoadFromDataFiles(static_cast<std::uint16_t>(engineId), false, tables.engine) != 0) {
+    if (config->GetEngine().LoadFromDataFiles(static_cast<std::uint16_t>(engineId), false, tables.engine) != 0) {
         ADD_FAILURE() << "engine " << engineId;
         return nullptr;
     }
-    config->m_Engine.SetupSplines();
+    config->GetEngine().SetupSplines();
 
     CTransmissionData record;
     bool found = false;
@@ -101,7 +101,7 @@ inline std::unique_ptr<CConfig> ShippedTractorOnAxles(const std::string& transmi
         ADD_FAILURE() << "transmission " << transmissionModel;
         return nullptr;
     }
-    CTransmission& transmission = config->m_Transmission;
+    CTransmission& transmission = config->GetTransmission();
     transmission.m_Manufacturer = record.m_Manufacturer;
     transmission.m_NForwardGears = static_cast<std::uint8_t>(record.m_NForwardGears);
     transmission.SetModel(record.m_Model);
@@ -112,14 +112,14 @@ inline std::unique_ptr<CConfig> ShippedTractorOnAxles(const std::string& transmi
     }
     transmission.m_ShiftSchedule = transmission.IsAutomatedFamily() ? SHIFT_VX9 : SHIFT_STANDARD;
     // Before the gear steps are built: they carry their shift speeds.
-    config->m_Axles.m_Ratio[0] = axleRatio;
-    config->m_Application.m_DragCoefficient = PackageDragCoefficient(config->m_Application);
-    config->m_Driveline.m_MDT = 20000;
+    config->GetAxles().m_Ratio[0] = axleRatio;
+    config->GetApplication().m_DragCoefficient = PackageDragCoefficient(config->GetApplication());
+    config->GetDriveline().m_MDT = 20000;
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         config->SetStatus(component, STATUS_SET);
     config->CheckEngineTransmission(true);
     EXPECT_EQ(config->GetStatus(COMPONENT_ACCESSORIES), STATUS_SET) << transmissionModel;
-    EXPECT_GT(config->m_Transmission.GetStepCount(Direction::Forward), 0) << transmissionModel;
+    EXPECT_GT(config->GetTransmission().GetStepCount(Direction::Forward), 0) << transmissionModel;
     return config;
 }
 

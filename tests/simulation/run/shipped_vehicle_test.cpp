@@ -22,7 +22,7 @@ TEST_F(ShippedVehicle, TopGearCruisesInTheFleetBandOnAShippedAxleRatio)
         SCOPED_TRACE(gearing.transmission);
         const auto config = ShippedTractor(gearing.transmission);
         ASSERT_TRUE(config);
-        const CAxles& axles = config->m_Axles;
+        const CAxles& axles = config->GetAxles();
         EXPECT_EQ(axles.GetRatio(0), gearing.axleRatio);
 
         CAxleData key;
@@ -33,7 +33,7 @@ TEST_F(ShippedVehicle, TopGearCruisesInTheFleetBandOnAShippedAxleRatio)
             << axles.m_Manufacturer << " " << static_cast<int>(axles.m_DriveType) << " x " << key.m_Ratio;
 
         const auto top =
-            static_cast<std::uint8_t>(config->m_Transmission.GetStepCount(Direction::Forward) - 1);
+            static_cast<std::uint8_t>(config->GetTransmission().GetStepCount(Direction::Forward) - 1);
         const double rpm = config->GetEngineRpmAtSpeed(CRUISE_SPEED, Direction::Forward, top);
         EXPECT_GE(rpm, 1350.0);
         EXPECT_LE(rpm, 1550.0);
@@ -47,14 +47,14 @@ TEST_F(ShippedVehicle, DosesTwoToFivePercentOfItsDieselAtCruise)
         SCOPED_TRACE(gearing.transmission);
         const auto config = ShippedTractor(gearing.transmission);
         ASSERT_TRUE(config);
-        ASSERT_TRUE(config->m_Engine.UsesDef());
+        ASSERT_TRUE(config->GetEngine().UsesDef());
         const auto top =
-            static_cast<std::uint8_t>(config->m_Transmission.GetStepCount(Direction::Forward) - 1);
+            static_cast<std::uint8_t>(config->GetTransmission().GetStepCount(Direction::Forward) - 1);
         const double rpm = config->GetEngineRpmAtSpeed(CRUISE_SPEED, Direction::Forward, top);
         const double power = config->GetRequiredEnginePower(rpm, CRUISE_SPEED, Direction::Forward, top, false);
         // By volume, each rate over its own fluid's density (lb/US gal).
-        const double diesel = config->GetFuelRate(rpm, power, false) / config->m_Engine.GetFuelDensity(false);
-        const double def = config->GetDefRate(rpm, power) / config->m_Engine.GetDefDensity();
+        const double diesel = config->GetFuelRate(rpm, power, false) / config->GetEngine().GetFuelDensity(false);
+        const double def = config->GetDefRate(rpm, power) / config->GetEngine().GetDefDensity();
         EXPECT_GE(def / diesel, 0.02) << rpm << " r/min, " << power << " hp";
         EXPECT_LE(def / diesel, 0.05) << rpm << " r/min, " << power << " hp";
     }
@@ -73,12 +73,12 @@ TEST_F(ShippedVehicle, CruisesAtTheEconomyOfALongHaulTractor)
         const auto config = ShippedTractor(gearing.transmission);
         ASSERT_TRUE(config);
         CFuelEconTable table(*config);
-        const int top = config->m_Transmission.GetStepCount(Direction::Forward) - 1;
-        const double ratio = GetTotalReduction(config->m_Transmission, config->m_Axles, Direction::Forward,
+        const int top = config->GetTransmission().GetStepCount(Direction::Forward) - 1;
+        const double ratio = GetTotalReduction(config->GetTransmission(), config->GetAxles(), Direction::Forward,
                                                static_cast<std::uint8_t>(top));
         for (const double speed : {62.0, 65.0}) {
-            table.AddRow(*config, top, speed, config->m_Engine.GetFuelDensity(true), ratio,
-                         config->m_Tires.GetRevsPerDistance(1.0));
+            table.AddRow(*config, top, speed, config->GetEngine().GetFuelDensity(true), ratio,
+                         config->GetTires().GetRevsPerDistance(1.0));
             const double economy = table.GetDouble(table.GetRowCount() - 1, economyColumn);
             EXPECT_GE(economy, 5.6) << speed << " mile/h";
             EXPECT_LE(economy, 7.5) << speed << " mile/h";

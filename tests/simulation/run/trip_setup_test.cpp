@@ -232,8 +232,8 @@ TEST(TripSetup, RegenerationFollowsTheBoxOnlyForTheAdministrator)
     const CASE cases[] = {{3, 1, true, 1}, {3, 0, true, 0}, {1, 0, false, 1}, {0, 0, false, 1}};
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.level);
-        config.m_Regen.m_RegenDataLoaded = c.loaded;
-        config.m_Regen.m_SimulateRegen = 1;
+        config.GetRegenSettings().m_RegenDataLoaded = c.loaded;
+        config.GetRegenSettings().m_SimulateRegen = 1;
         CTripSetup setup(80000.0, CUnitSettings());
         setup.SetConfig(&config, c.level);
         EXPECT_EQ(setup.m_Regen, c.loaded != 0);
@@ -243,7 +243,7 @@ TEST(TripSetup, RegenerationFollowsTheBoxOnlyForTheAdministrator)
         CScopedRecordingSink sink;
         ASSERT_EQ(setup.Accept(entry), TRIP_FIELD_NONE);
         setup.ApplyRegen(config, c.level);
-        EXPECT_EQ(config.m_Regen.m_SimulateRegen, c.simulate);
+        EXPECT_EQ(config.GetRegenSettings().m_SimulateRegen, c.simulate);
     }
     config.GetEngine().m_Rated.ModelYear = 2006;
     CTripSetup older(80000.0, CUnitSettings());

@@ -17,15 +17,15 @@ namespace {
 CConfig ThreeSpeed(bool automatic = false)
 {
     CConfig config;
-    config.m_Axles.m_Ratio[0] = 3.5;
-    config.m_Transmission.m_Automatic = automatic ? 1 : 0;
+    config.GetAxles().m_Ratio[0] = 3.5;
+    config.GetTransmission().SetAutomatic(automatic);
     const double ratios[] = {4.0, 2.0, 1.0};
     for (int g = 0; g < 3; ++g) {
         GEAR_ENTRY entry;
         entry.Ratio = ratios[g];
         entry.GearIndex = static_cast<std::uint8_t>(g);
         entry.Flags = automatic ? GEAR_LOCKUP : 0;
-        config.m_Transmission.m_ForwardSteps.push_back(entry);
+        config.GetTransmission().m_ForwardSteps.push_back(entry);
     }
     return config;
 }
@@ -90,8 +90,8 @@ TEST_F(GearSummary, TheGearColumnByAuxiliaryBoxAndAxleSpeeds)
     for (const LabelCase& c : kLabelCases) {
         SCOPED_TRACE(c.what);
         CConfig config = ThreeSpeed();
-        config.m_Transmission.m_NAuxRatios = static_cast<std::uint8_t>(c.auxRatios);
-        config.m_Axles.m_Flags = static_cast<std::uint8_t>(c.axleSpeeds | AXLE_ALM_BIT);
+        config.GetTransmission().m_NAuxRatios = static_cast<std::uint8_t>(c.auxRatios);
+        config.GetAxles().m_Flags = static_cast<std::uint8_t>(c.axleSpeeds | AXLE_ALM_BIT);
         table.Init(results, config);
         EXPECT_EQ(table.m_AuxRatioCount, c.auxRatios);
         EXPECT_EQ(table.m_AxleSpeedCount, c.axleSpeeds) << "the ALM bit is no axle speed";

@@ -67,7 +67,7 @@ TEST_F(RunTables, AfterAQuietRunTheTablesAgreeWithTheRunsTotals)
 
         // The gear summary's time is the trip time, its distance the trip's.
         const CGearSummary& gears = results.m_GearSummary;
-        ASSERT_EQ(gears.GetRowCount(), config->m_Transmission.GetStepCount(Direction::Forward) + 1);
+        ASSERT_EQ(gears.GetRowCount(), config->GetTransmission().GetStepCount(Direction::Forward) + 1);
         EXPECT_NEAR(ColumnSum(gears, CGearSummary::TIME), 100.0, 1e-6);
         EXPECT_NEAR(ColumnSum(gears, CGearSummary::DISTANCE_SHARE), 100.0, 1e-6);
         EXPECT_NEAR(ColumnSum(gears, CGearSummary::DISTANCE), row.m_TripDistance, 1e-6);
