@@ -9,7 +9,7 @@
 //
 // Needs a Qt platform for its fonts; the build runs it with
 // QT_QPA_PLATFORM=offscreen. The file is written whole or not at all.
-#include "app/print_fonts.h"
+#include "reports/printing/print_fonts.h"
 #include "uikit/painter_canvas.h"
 #include "reports/printing/report_job.h"
 #include "reports/views/report_drawing.h"

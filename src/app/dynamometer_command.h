@@ -4,6 +4,8 @@
 // its report last until the next Dynamometer command, which closes the report
 // before it frees the run the report reads. Until a report is registered the
 // command ends after the run, whose log files are then its output.
+#include "reports/dyno/dyno_report_opener.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -13,15 +15,6 @@ class CDynamometer;
 class CMainFrame;
 class CTorvaneApp;
 class QWidget;
-
-// Opens the report of a finished run.
-class CDynoReportOpener {
-public:
-    virtual ~CDynoReportOpener() = default;
-    // The report's window, a child of frame that reads dyno until it is
-    // closed; null when no report was opened.
-    virtual QWidget* OpenReport(const CDynamometer& dyno, CMainFrame& frame) = 0;
-};
 
 // Registers the report (not owned); null: none.
 void SetDynoReportOpener(CDynoReportOpener* opener);

@@ -11,6 +11,7 @@
 // that SetCommandHandler connects; a command without a handler stays disabled.
 #include "app/command_rules.h"
 #include "app/utilities_menu.h"
+#include "uikit/command_source.h"
 #include "uikit/view_formats.h"
 #include "model/config_status_observer.h"
 
@@ -52,7 +53,7 @@ struct MAIN_FRAME_LINKS {
     std::function<void(const std::string& path)> openFile;
 };
 
-class CMainFrame : public QMainWindow, public CConfigStatusObserver {
+class CMainFrame : public QMainWindow, public CConfigStatusObserver, public CCommandSource {
     Q_OBJECT
 public:
     static constexpr int COMPONENT_COUNT = 7;
@@ -68,7 +69,7 @@ public:
 
     // The action of a command (the ids of uikit/command_ids.h); null for a
     // number that is no command.
-    QAction* Command(int id) const;
+    QAction* Command(int id) const override;
     // Connects a command: run when it is chosen; update, when given, decides
     // whether it is enabled and checked each time the states are recomputed
     // (otherwise it is always enabled). Replaces an earlier handler.

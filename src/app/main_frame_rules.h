@@ -1,11 +1,13 @@
 #pragma once
 // The main window's rules that need no window: the size of its toolbar
 // pictures, its title, the text of a component mark, where its help lives.
+// (How its windows are tiled is the kit's: uikit/window_tiling.h.)
+#include "uikit/window_tiling.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 // The side in pixels of the toolbar pictures for a screen whose full-screen
 // client area is screenWidth pixels wide: 16 below 800, 32 below 1600, else 64.
@@ -25,19 +27,3 @@ std::string ComponentMarkText(std::int32_t status);
 // only absolute folders count. None when neither holds it.
 std::optional<std::filesystem::path> FindHelpFile(const std::filesystem::path& programFolder,
                                                   const std::filesystem::path& dataFolder, const std::string& name);
-
-// Where count windows go when they are tiled in an area of the given size:
-// rows of equal tiles, first row first, left to right, in as many columns as
-// make the tiles most readable (the tile that is furthest below the least
-// readable size, in width or height, is as near to it as may be). A tile
-// never gets smaller than that least size: when the area is too small for
-// it, the tiles reach past the area's right or bottom edge (and the area
-// scrolls). Pixels; none for a count of 0 or less.
-struct WINDOW_TILE {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const WINDOW_TILE&, const WINDOW_TILE&) = default;
-};
-std::vector<WINDOW_TILE> TileWindows(int areaWidth, int areaHeight, int count, int leastWidth, int leastHeight);

@@ -4,13 +4,13 @@
 // order they opened, the current one selected; OK takes the configuration at
 // the selected position.
 #include "app/select_config.h"
+#include "documents/config_doc.h"
 
 #include <QDialog>
 #include <QPointer>
 
 #include <vector>
 
-class CConfigDoc;
 class CTorvaneApp;
 class QComboBox;
 

@@ -4,7 +4,6 @@
 #define TEXT(name, identifier, text) inline constexpr unsigned name = identifier;
 #include "app/strings.inc"
 #include "app/strings_frame.inc"
-#include "app/strings_edit.inc"
 #include "app/strings_perfcomp.inc"
 #include "app/strings_simcomp.inc"
 #include "app/strings_open.inc"

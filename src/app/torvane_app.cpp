@@ -3,6 +3,7 @@
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
 #include "app/default_engine.h"
+#include "app/torvane_app_host.h"
 #include "uikit/doc_template.h"
 #include "documents/journey_doc.h"
 #include "documents/results_doc.h"
@@ -142,6 +143,7 @@ CTorvaneApp::CTorvaneApp(DataLoad load)
     SetServiceContext(&m_Services);
     g_App = this;
     SetDocumentHost(this);
+    m_AppHost = std::make_unique<CTorvaneAppHost>(*this);
     // The language module, read from the program's own location only: its
     // texts replace the built-in ones; one that cannot be read changes nothing.
     m_Translation = ReadLanguageFile(FindInstalledFile(LANGUAGE_FILE_NAME));
@@ -177,6 +179,7 @@ CTorvaneApp::~CTorvaneApp()
         SetStringTranslation(nullptr);
     SetServiceContext(m_PreviousServices);
     SetDocumentHost(m_PreviousHost);
+    m_AppHost.reset();
     g_App = m_PreviousApp;
 }
 

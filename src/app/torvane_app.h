@@ -6,7 +6,8 @@
 // created in main before the first window.
 //
 // Commands never hold a document of their own: they ask the finders here.
-#include "app/print_fonts.h"
+#include "documents/app_host.h"
+#include "reports/printing/print_fonts.h"
 #include "uikit/document_host.h"
 #include "app/recent_file_list.h"
 #include "foundation/clipboard_text.h"
@@ -34,53 +35,13 @@ class CVehicleConstants;
 class CDocManager;
 class CDocTemplate;
 class CSimCompDoc;
+class CTorvaneAppHost;
 class CDocumentView;
 class CTorvaneDoc;
 class CViewClass;
 class QMdiArea;
 class QPrinter;
 class QWidget;
-
-// The document templates, in the order they are registered.
-enum class DocTemplateId : int {
-    Config,
-    Route,
-    Results,
-    SimComp,
-    PerfComp,
-    // Windows of a performance comparison.
-    EngPerfComparison,
-    PerfCompView,
-    // Result windows of a configuration.
-    Gradeability,
-    ShiftSchedule,
-    VehiclePower,
-    Startability,
-    Acceleration,
-    AccelTableView,
-    FuelTableView,
-    GradeTableView,
-    RangeTableView,
-    ShiftTableView,
-    StartTableView,
-    PowerTableView,
-    OperatingRange,
-    FuelEcon,
-    FuelMap,
-    // Result windows of a simulation run.
-    SimView,
-    FuelHist,
-    FuelHistTable,
-    TimeHist,
-    TimeHistTable,
-    SpeedHist,
-    SpeedHistTable,
-    GearView,
-    GearHistTable,
-    IdleFuelView,
-    IdleFuelTableView,
-    Count
-};
 
 class CTorvaneApp : public CDocumentHost {
 public:
@@ -89,7 +50,7 @@ public:
     // The entries of the recent-file list.
     static constexpr int RECENT_FILE_COUNT = 4;
     // The settings key below which the program's profile sections live.
-    static constexpr const char* PROFILE_KEY = "Software\\Torvane\\Torvane";
+    static constexpr const char* PROFILE_KEY = CAppHost::PROFILE_KEY;
 
     // Whether the constructor loads the data files: the program does; tests
     // that need no data leave the tables empty.
@@ -338,6 +299,8 @@ private:
     CServiceContext m_Services;
     CServiceContext* m_PreviousServices;
     CDocumentHost* m_PreviousHost;
+    // The documents' host, installed while this lives.
+    std::unique_ptr<CTorvaneAppHost> m_AppHost;
     CTorvaneApp* m_PreviousApp;
 
     std::unique_ptr<CDocManager> m_DocManager;

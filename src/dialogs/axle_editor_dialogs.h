@@ -3,7 +3,7 @@
 // ratio and adds, changes and deletes its records through "Axles Data
 // Editor". Utilities > Axle Data Editor runs the browser. The values and
 // rules are CAxleSelValues' and CAxleEdValues'; these bind the controls.
-#include "uikit/tool_dialogs.h"
+#include "documents/tool_dialogs.h"
 #include "dialogs/axle_editor_values.h"
 
 #include <QDialog>

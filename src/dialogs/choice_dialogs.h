@@ -6,7 +6,7 @@
 // - "Performance Curve": power or torque in the performance comparison.
 #include "documents/component_editors.h"
 #include "documents/config_doc.h"
-#include "uikit/tool_dialogs.h"
+#include "documents/tool_dialogs.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "dialogs/engine_dialog.h"
 
 #include "documents/config_doc.h"
-#include "dialogs/engine_select_controls.h"
+#include "uikit/engine_select_controls.h"
 #include "dialogs/field_checks.h"
 #include "dialogs/field_validator.h"
 #include "foundation/current_user.h"

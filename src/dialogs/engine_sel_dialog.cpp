@@ -4,7 +4,7 @@
 #include "dataset/data_file_manager.h"
 #include "dialogs/component_dialog.h"
 #include "dialogs/eng_rating_ed_dlg.h"
-#include "dialogs/engine_select_controls.h"
+#include "uikit/engine_select_controls.h"
 #include "foundation/services.h"
 
 #include <QCheckBox>

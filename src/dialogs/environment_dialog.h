@@ -3,7 +3,7 @@
 // which engine power and drag are corrected for altitude, in the user's
 // units. The application's command runs it modally and recomputes the
 // correction on OK.
-#include "uikit/tool_dialogs.h"
+#include "documents/tool_dialogs.h"
 #include "dialogs/environment_values.h"
 
 #include <QDialog>

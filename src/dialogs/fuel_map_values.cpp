@@ -1,6 +1,6 @@
 #include "dialogs/fuel_map_values.h"
 
-#include "dialogs/string_ids.h"
+#include "documents/string_ids.h"
 #include "foundation/string_table.h"
 #include "model/engine.h"
 

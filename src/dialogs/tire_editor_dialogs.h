@@ -3,7 +3,7 @@
 // changes and deletes its records through "Tires Data Editor". Utilities >
 // Tire Data Editor runs the browser. The values and rules are
 // CTiresSelValues' and CTiresEdValues'; these bind the controls.
-#include "uikit/tool_dialogs.h"
+#include "documents/tool_dialogs.h"
 #include "dialogs/tire_editor_values.h"
 
 #include <QDialog>

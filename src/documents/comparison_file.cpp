@@ -1,6 +1,5 @@
 #include "documents/comparison_file.h"
 
-#include "app/torvane_app.h"
 #include "uikit/wait_cursor.h"
 #include "foundation/messages.h"
 #include "uikit/window_helpers.h"

@@ -4,8 +4,8 @@
 #include "documents/component_editors.h"
 #include "documents/config_table_dialog.h"
 #include "uikit/doc_template.h"
-#include "app/string_ids.h"
-#include "app/torvane_app.h"
+#include "documents/string_ids.h"
+#include "documents/app_host.h"
 #include "uikit/view_formats.h"
 #include "uikit/wait_cursor.h"
 #include "foundation/feature_tracker.h"
@@ -142,7 +142,7 @@ bool CConfigCompDoc::RemovePowerTable(const std::string& name)
 
 void CConfigCompDoc::OnEdit()
 {
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     std::unique_ptr<CConfigStore> edited =
         EditComparisonTable(*m_ConfigStore, app ? app->GetMainWindow() : nullptr);
     if (!edited)
@@ -154,7 +154,7 @@ void CConfigCompDoc::OnEdit()
 
 void CConfigCompDoc::OnPlotPerformanceCurves(const CViewFormats& formats)
 {
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     if (!app)
         return;
     app->Features().UseFeature(FEATURE_PERFORMANCE_CURVE_PLOTS);
@@ -180,14 +180,14 @@ void CConfigCompDoc::OnPlotPerformanceCurves(const CViewFormats& formats)
 
 void CConfigCompDoc::OnFileSave()
 {
-    if (CTorvaneApp* app = GetTorvaneApp())
+    if (CAppHost* app = GetAppHost())
         app->Features().UseFeature(FEATURE_SAVE_PERFORMANCE_COMP);
     SaveDocument(GetPathName().empty());
 }
 
 void CConfigCompDoc::OnFileSaveAs()
 {
-    if (CTorvaneApp* app = GetTorvaneApp())
+    if (CAppHost* app = GetAppHost())
         app->Features().UseFeature(FEATURE_SAVE_PERFORMANCE_COMP);
     SaveDocument(true);
 }

@@ -3,9 +3,9 @@
 
 #include "documents/component_editors.h"
 #include "uikit/doc_template.h"
-#include "app/main_frame_rules.h"
-#include "app/string_ids.h"
-#include "app/torvane_app.h"
+#include "uikit/window_tiling.h"
+#include "documents/string_ids.h"
+#include "documents/app_host.h"
 #include "uikit/view_formats.h"
 #include "uikit/wait_cursor.h"
 #include "datafiles/regen_details_data_file.h"
@@ -123,7 +123,7 @@ bool CConfigDoc::OnNewDocument()
     if (!CTorvaneDoc::OnNewDocument())
         return false;
     m_pConfig->ResetStatus();
-    if (CTorvaneApp* app = GetTorvaneApp())
+    if (CAppHost* app = GetAppHost())
         app->NotifyCurrentConfigChanged();
     return true;
 }
@@ -134,7 +134,7 @@ bool CConfigDoc::OnOpenDocument(const std::string& path)
     // question ends the open before the file changes anything.
     if (!CTorvaneDoc::OnOpenDocument(path))
         return false;
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
 
     CONFIG_DOCUMENT read;
     HRESULT hr = S_OK;
@@ -204,7 +204,7 @@ bool CConfigDoc::SaveDocument(bool saveAs)
         std::string proposed = GetTitle();
         if (proposed.find('.') == std::string::npos)
             proposed += CONFIG_EXTENSION;
-        CTorvaneApp* app = GetTorvaneApp();
+        CAppHost* app = GetAppHost();
         if (const QString folder = FileDialogFolder(); !folder.isEmpty())
             proposed = (std::filesystem::path(folder.toStdString()) / proposed).string();
         const std::optional<std::string> chosen = saveFileDialog()(proposed);
@@ -229,7 +229,7 @@ bool CConfigDoc::SaveDocument(bool saveAs)
 void CConfigDoc::SetTitle(const std::string& title)
 {
     CTorvaneDoc::SetTitle(title);
-    if (CTorvaneApp* app = GetTorvaneApp())
+    if (CAppHost* app = GetAppHost())
         app->NotifyCurrentConfigChanged();
 }
 
@@ -274,7 +274,7 @@ void CConfigDoc::OnCloseDocument()
         results->SetConfigDoc(nullptr);
         results->OnCloseDocument();
     }
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     if (app && !GetTitle().empty() && IsConfigComplete())
         app->RemoveFromAutoPerfComparison(GetTitle());
     // The statuses go with the document. The main window is not told mark by
@@ -358,7 +358,7 @@ const RESULT_WINDOW_ENTRY* findEntry(ResultWindow window)
 // an application.
 CDocTemplate* chosenTemplate(ResultWindow window, const CViewFormats& formats)
 {
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     if (!app)
         return nullptr;
     const RESULT_WINDOW_ENTRY* entry = findEntry(window);
@@ -421,7 +421,7 @@ void CConfigDoc::SetFuelMapChoices(const FUEL_MAP_CHOICES& choices)
 void CConfigDoc::ShowFuelMapPlot(const FUEL_MAP_CHOICES& choices)
 {
     SetFuelMapChoices(choices);
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     if (!app)
         return;
     CDocTemplate& fuelMap = app->GetTemplate(DocTemplateId::FuelMap);
@@ -451,7 +451,7 @@ bool CConfigDoc::CanOpenResultWindow(ResultWindow window, const CViewFormats& fo
 
 bool CConfigDoc::HasResultWindow(ResultWindow window) const
 {
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     if (!app)
         return false;
     const auto isOpen = [this, app](DocTemplateId id) { return HasTemplateView(app->GetTemplate(id)); };
@@ -556,7 +556,7 @@ void CConfigDoc::OnConfigChanged(int component, bool recompute, bool markOutdate
         m_pConfig->CheckCompatibility(component, true);
     if (recompute)
         m_pConfig->CheckEngineTransmission(true);
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     if (markOutdated && app)
         app->MarkResultsOutdated();
     ReleaseResults();
@@ -694,7 +694,7 @@ void CConfigDoc::ApplyShiftSchedule(const CShiftScheduleEditor* dialog)
 
 void CConfigDoc::closeFuelEconomyChart()
 {
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     if (!app)
         return;
     const std::optional<CViewClass>& chart = app->GetTemplate(DocTemplateId::FuelEcon).GetViewKind();
@@ -730,7 +730,7 @@ void CConfigDoc::editComponent(int component, std::unique_ptr<TEditor> dialog, T
         updateRegeneration(component == COMPONENT_APPLICATION);
     // A complete configuration joins the automatic performance comparison.
     if (IsConfigComplete())
-        if (CTorvaneApp* app = GetTorvaneApp()) {
+        if (CAppHost* app = GetAppHost()) {
             app->SetSuppressAutoComparison(false);
             app->AddToAutoPerfComparison(*this, "auto");
             app->SetSuppressAutoComparison(true);
@@ -870,7 +870,7 @@ void CConfigDoc::OnRegenerationEditor()
     std::unique_ptr<CRegenerationEditor> dialog = editors ? editors->MakeRegenerationEditor() : nullptr;
     if (!dialog)
         return;
-    if (CTorvaneApp* app = GetTorvaneApp())
+    if (CAppHost* app = GetAppHost())
         app->Features().UseFeature(FEATURE_AFTER_TREATMENT);
     CRegenSettings& regen = m_pConfig->GetRegenSettings();
     regen.m_RegenDataLoaded = 0;
@@ -937,7 +937,7 @@ void CConfigDoc::OnUserShiftSchedule()
     std::unique_ptr<CShiftScheduleEditor> dialog = editors ? editors->MakeShiftScheduleEditor() : nullptr;
     if (!dialog)
         return;
-    if (CTorvaneApp* app = GetTorvaneApp())
+    if (CAppHost* app = GetAppHost())
         app->Features().UseFeature(FEATURE_USER_SHIFT_SCHEDULE);
     if (!IsConfigComplete()) {
         ShowMessageBox(IDS_COMPLETE_CONFIGURATION_FIRST);

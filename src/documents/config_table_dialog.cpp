@@ -1,7 +1,7 @@
 #include "documents/config_table_dialog.h"
 
 #include "documents/config_doc.h"
-#include "app/torvane_app.h"
+#include "documents/app_host.h"
 #include "foundation/services.h"
 
 #include <QLineEdit>
@@ -46,7 +46,7 @@ void CConfigTableDialog::accept()
 
 std::unique_ptr<CConfigStore> EditComparisonTable(const CConfigStore& store, QWidget* parent)
 {
-    const CTorvaneApp* app = GetTorvaneApp();
+    const CAppHost* app = GetAppHost();
     const CConfigDoc* current = app ? app->GetCurrentConfigDoc() : nullptr;
     const CConfig* config = current && current->IsConfigComplete() ? &current->GetConfig() : nullptr;
     CConfigTableDialog dialog(store, config, parent);

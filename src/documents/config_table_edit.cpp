@@ -1,6 +1,6 @@
 #include "documents/config_table_edit.h"
 
-#include "app/string_ids.h"
+#include "documents/string_ids.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 #include "simulation/row_storages.h"

@@ -1,9 +1,8 @@
 #include "documents/journey_doc.h"
 
-#include "app/torvane_app.h"
+#include "documents/app_host.h"
 #include "uikit/wait_cursor.h"
 #include "foundation/services.h"
-#include "reports/charts/graph_views.h"
 
 #include <QWidget>
 
@@ -43,7 +42,7 @@ bool CJourneyDoc::SaveDocument(bool) { return OnSaveDocument(GetPathName()); }
 void CJourneyDoc::SelectRoute()
 {
     const RouteChooser& chooser = GetRouteChooser();
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     // Over the main window, so that the modal choice cannot hide behind it.
     QWidget* parent = app ? app->GetMainWindow() : nullptr;
     const std::optional<ROUTE_CHOICE> choice =
@@ -67,14 +66,15 @@ void CJourneyDoc::LoadRoute(int routeId, bool reversed)
         return;
     }
     SetRouteStatus(ROUTE_LOADED);
-    if (FindView<CRouteView>())
+    // The route's windows, the only windows a route document has, show the new route.
+    if (!GetViews().empty())
         RefreshViews();
 }
 
 void CJourneyDoc::SetRouteStatus(int status)
 {
     m_nRouteStatus = status;
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     if (QWidget* window = app ? app->GetMainWindow() : nullptr) {
         if (window->isVisible())
             window->repaint();

@@ -3,7 +3,7 @@
 #include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "documents/journey_doc.h"
-#include "app/torvane_app.h"
+#include "documents/app_host.h"
 #include "uikit/view_formats.h"
 #include "uikit/wait_cursor.h"
 #include "foundation/current_user.h"
@@ -50,7 +50,7 @@ const SIM_WINDOW_ENTRY& entryOf(SimResultWindow window)
 // an application.
 CDocTemplate* chosenTemplate(SimResultWindow window, const CViewFormats& formats)
 {
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     if (!app)
         return nullptr;
     const SIM_WINDOW_ENTRY& entry = entryOf(window);
@@ -87,7 +87,7 @@ void CResultsDoc::RunSimulation(int index)
 {
     if (m_bRunStarted)
         return;
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     if (!app)
         return;
     std::optional<CWaitCursor> wait(std::in_place);
@@ -193,7 +193,7 @@ void CResultsDoc::OnCloseDocument()
         if (config->GetResultsDoc() == this)
             config->SetResultsDoc(nullptr);
         const std::string title = config->GetTitle();
-        if (CTorvaneApp* app = GetTorvaneApp(); app && !title.empty())
+        if (CAppHost* app = GetAppHost(); app && !title.empty())
             app->RemoveFromAutoSimComparison(title);
         config->PromptToSave(true);
     }
@@ -216,7 +216,7 @@ bool CResultsDoc::CanOpenResultWindow(SimResultWindow window, const CViewFormats
 
 bool CResultsDoc::HasResultWindow(SimResultWindow window) const
 {
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     if (!app)
         return false;
     const auto isOpen = [this, app](DocTemplateId id) { return HasTemplateView(app->GetTemplate(id)); };

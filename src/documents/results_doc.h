@@ -7,8 +7,8 @@
 // document without results, and saving one writes nothing.
 #include "documents/config_doc.h"
 #include "uikit/torvane_doc.h"
-#include "reports/charts/sim_results_source.h"
-#include "reports/views/run_data_source.h"
+#include "documents/sim_results_source.h"
+#include "documents/run_data_source.h"
 
 #include <QPointer>
 

@@ -4,8 +4,8 @@
 #include "documents/results_doc.h"
 #include "documents/sim_table_dialog.h"
 #include "documents/sim_table_edit.h"
-#include "app/string_ids.h"
-#include "app/torvane_app.h"
+#include "documents/string_ids.h"
+#include "documents/app_host.h"
 #include "uikit/wait_cursor.h"
 #include "foundation/feature_tracker.h"
 #include "foundation/message_sink.h"
@@ -59,7 +59,7 @@ void showDifferentTrip(const std::vector<std::string>& differences)
 
 CResultsDoc* LastRunWithResults()
 {
-    const CTorvaneApp* app = GetTorvaneApp();
+    const CAppHost* app = GetAppHost();
     auto* results = app ? qobject_cast<CResultsDoc*>(app->FindResultsDoc()) : nullptr;
     return results && results->HasResults() ? results : nullptr;
 }
@@ -161,7 +161,7 @@ void CSimCompDoc::OnEdit()
     if (const CResultsDoc* results = LastRunWithResults();
         results && !takeRoute(results->GetSimDataRef().m_SimTable))
         return;
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     std::unique_ptr<CSimStore> edited =
         EditSimComparisonTable(*m_SimStore, app ? app->GetMainWindow() : nullptr);
     if (!edited)
@@ -173,7 +173,7 @@ void CSimCompDoc::OnEdit()
 
 void CSimCompDoc::OnFileSave()
 {
-    if (CTorvaneApp* app = GetTorvaneApp())
+    if (CAppHost* app = GetAppHost())
         app->Features().UseFeature(FEATURE_SAVE_SIMULATION_COMP);
     if (GetPathName().empty())
         SaveDocument(true);
@@ -183,7 +183,7 @@ void CSimCompDoc::OnFileSave()
 
 void CSimCompDoc::OnFileSaveAs()
 {
-    if (CTorvaneApp* app = GetTorvaneApp())
+    if (CAppHost* app = GetAppHost())
         app->Features().UseFeature(FEATURE_SAVE_SIMULATION_COMP);
     SaveDocument(true);
 }

@@ -1,7 +1,7 @@
 #include "documents/sim_table_dialog.h"
 
 #include "documents/results_doc.h"
-#include "app/torvane_app.h"
+#include "documents/app_host.h"
 #include "foundation/services.h"
 #include "simulation/sim_data.h"
 
@@ -52,7 +52,7 @@ void CSimTableDialog::accept()
 
 std::unique_ptr<CSimStore> EditSimComparisonTable(const CSimStore& store, QWidget* parent)
 {
-    const CTorvaneApp* app = GetTorvaneApp();
+    const CAppHost* app = GetAppHost();
     const auto* results = app ? qobject_cast<const CResultsDoc*>(app->FindResultsDoc()) : nullptr;
     const CSimTable* run = results && results->HasResults() ? &results->GetSimDataRef().m_SimTable : nullptr;
     CSimTableDialog dialog(store, run, parent);

@@ -1,7 +1,7 @@
 #include "documents/sim_table_edit.h"
 
 #include "documents/config_table_edit.h"
-#include "app/string_ids.h"
+#include "documents/string_ids.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"

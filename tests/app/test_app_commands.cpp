@@ -13,7 +13,7 @@
 #include "uikit/document_view.h"
 #include "app/main_frame.h"
 #include "documents/results_doc.h"
-#include "uikit/tool_dialogs.h"
+#include "documents/tool_dialogs.h"
 #include "people/user_login.h"
 #include "app/torvane_app.h"
 #include "uikit/view_formats.h"

@@ -46,7 +46,7 @@ struct ScriptedReports : CDynoReportOpener {
     explicit ScriptedReports(CDynamometerCommand*& command) : m_Command(command) { SetDynoReportOpener(this); }
     ~ScriptedReports() override { SetDynoReportOpener(nullptr); }
 
-    QWidget* OpenReport(const CDynamometer& dyno, CMainFrame& frame) override
+    QWidget* OpenReport(const CDynamometer& dyno, QWidget& frame) override
     {
         auto* window = new QWidget(&frame);
         opened.push_back({window, &dyno, false});

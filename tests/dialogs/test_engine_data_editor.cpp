@@ -9,7 +9,7 @@
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
-#include "uikit/tool_dialogs.h"
+#include "documents/tool_dialogs.h"
 #include "app/torvane_app.h"
 #include "people/user_login.h"
 #include "app_test_folders.h"

@@ -7,7 +7,7 @@
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dialogs/engine_dialog.h"
-#include "dialogs/engine_select_controls.h"
+#include "uikit/engine_select_controls.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"

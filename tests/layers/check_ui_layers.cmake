@@ -1,22 +1,60 @@
 # The windows' layers as the compiler sees them: each case compiles one
-# include against a layer's include root, and says whether it must compile.
+# include against a layer's include root (the layers of the core subsystems'
+# qt/ folders are named with an underscore: simulation_qt), and says whether
+# it must compile.
 # An include from a layer to one above it must fail because the header is not
 # there to be found, not for any other reason; the headers that must be found
 # need nothing but the core and their own folder.
 # -D CXX=<compiler> -D LAYERS=<build>/layers -D SCRATCH=<folder to write in>
 set(cases
-  # layer  header                         compiles
-  "uikit   uikit/string_ids.h             yes"
-  "uikit   foundation/units.h             yes"
-  "uikit   documents/config_doc.h         no"
-  "uikit   app/torvane_app.h              no"
-  "uikit   people/user_login.h            no"
-  "uikit   reports/views/torvane_view.h   no"
-  "people  people/string_ids.h            yes"
-  "people  uikit/string_ids.h             yes"
-  "people  app/string_ids.h               no"
-  "people  documents/config_doc.h         no"
-  "people  dialogs/engine_dialog.h        no")
+  # layer         header                            compiles
+  "uikit          uikit/string_ids.h                yes"
+  "uikit          foundation/units.h                yes"
+  "uikit          simulation/string_ids.h           yes"
+  "uikit          simulation/qt/progress_dialog.h   no"
+  "uikit          documents/string_ids.h            no"
+  "uikit          documents/config_doc.h            no"
+  "uikit          app/torvane_app.h                 no"
+  "uikit          people/user_login.h               no"
+  "uikit          reports/views/torvane_view.h      no"
+  "simulation_qt  simulation/string_ids.h           yes"
+  "simulation_qt  uikit/string_ids.h                yes"
+  "simulation_qt  documents/string_ids.h            no"
+  "simulation_qt  performance/qt/calculator_tools.h no"
+  "documents      documents/string_ids.h            yes"
+  "documents      uikit/string_ids.h                yes"
+  "documents      reports/string_ids.h              no"
+  "documents      dialogs/string_ids.h              no"
+  "documents      people/string_ids.h               no"
+  "documents      app/string_ids.h                  no"
+  "documents      performance/qt/calculator_tools.h no"
+  "reports        reports/string_ids.h              yes"
+  "reports        documents/string_ids.h            yes"
+  "reports        uikit/string_ids.h                yes"
+  "reports        dialogs/string_ids.h              no"
+  "reports        people/string_ids.h               no"
+  "reports        app/string_ids.h                  no"
+  "reports        simulation/qt/progress_dialog.h   no"
+  "dialogs        dialogs/string_ids.h              yes"
+  "dialogs        documents/string_ids.h            yes"
+  "dialogs        reports/string_ids.h              no"
+  "dialogs        people/string_ids.h               no"
+  "dialogs        app/string_ids.h                  no"
+  "people         people/string_ids.h               yes"
+  "people         uikit/string_ids.h                yes"
+  "people         documents/string_ids.h            no"
+  "people         reports/string_ids.h              no"
+  "people         app/string_ids.h                  no"
+  "people         documents/config_doc.h            no"
+  "people         dialogs/engine_dialog.h           no"
+  "performance_qt reports/string_ids.h              yes"
+  "performance_qt documents/string_ids.h            yes"
+  "performance_qt dialogs/string_ids.h              no"
+  "performance_qt app/string_ids.h                  no"
+  "app            app/string_ids.h                  yes"
+  "app            reports/string_ids.h              yes"
+  "app            dialogs/string_ids.h              yes"
+  "app            people/string_ids.h               yes")
 
 file(MAKE_DIRECTORY ${SCRATCH})
 set(failures "")

@@ -20,7 +20,7 @@
 #include "reports/charts/graph_views.h"
 #include "reports/charts/profile_graphs.h"
 #include "reports/charts/report_view.h"
-#include "reports/charts/sim_results_source.h"
+#include "documents/sim_results_source.h"
 #include "shots.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"

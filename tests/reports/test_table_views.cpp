@@ -28,7 +28,7 @@
 #include "model/engine_tables.h"
 #include "performance/result_tables.h"
 #include "performance/start_table.h"
-#include "reports/views/run_data_source.h"
+#include "documents/run_data_source.h"
 #include "reports/views/table_view_layout.h"
 #include "reports/views/table_views.h"
 #include "shots.h"

@@ -2,7 +2,7 @@
 // The Utilities menu's three calculators as the tool dialogs of their
 // commands: installed for the life of this object, each opening a new
 // dialog (from the defaults again) centred over the main window.
-#include "uikit/tool_dialogs.h"
+#include "documents/tool_dialogs.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "documents/config_doc.h"
 #include "uikit/wait_cursor.h"
-#include "dialogs/string_ids.h"
+#include "documents/string_ids.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 #include "reports/charts/graph_kit.h"

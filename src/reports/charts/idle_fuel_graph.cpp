@@ -8,7 +8,7 @@
 #include "performance/result_frame.h"
 #include "reports/charts/chart_callout.h"
 #include "reports/charts/graph_kit.h"
-#include "reports/charts/sim_results_source.h"
+#include "documents/sim_results_source.h"
 #include "reports/string_ids.h"
 #include "simulation/idle_data.h"
 #include "simulation/sim_data.h"

@@ -7,7 +7,7 @@
 #include "foundation/unit_settings.h"
 #include "performance/result_frame.h"
 #include "performance/string_ids.h"
-#include "reports/charts/sim_results_source.h"
+#include "documents/sim_results_source.h"
 #include "reports/string_ids.h"
 #include "simulation/route_eng.h"
 #include "simulation/sim_data.h"

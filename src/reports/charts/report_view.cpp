@@ -4,10 +4,10 @@
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
 #include "documents/journey_doc.h"
-#include "app/torvane_app.h"
+#include "documents/app_host.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
-#include "reports/charts/sim_results_source.h"
+#include "documents/sim_results_source.h"
 #include "reports/charts/torvane_graph.h"
 
 #include <QMdiSubWindow>
@@ -45,7 +45,7 @@ bool CReportView::HasChartData(const CTorvaneDoc* document)
 void CReportView::OnInitialUpdate()
 {
     std::string path;
-    if (const CTorvaneApp* app = GetTorvaneApp()) {
+    if (const CAppHost* app = GetAppHost()) {
         if (const CConfigDoc* config = app->GetCurrentConfigDoc())
             path = config->GetPathName();
     }

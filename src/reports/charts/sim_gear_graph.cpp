@@ -9,7 +9,7 @@
 #include "reports/charts/gear_tip.h"
 #include "reports/charts/grade_graph.h"
 #include "reports/charts/graph_kit.h"
-#include "reports/charts/sim_results_source.h"
+#include "documents/sim_results_source.h"
 #include "reports/string_ids.h"
 #include "simulation/gear_summary.h"
 #include "simulation/sim_data.h"

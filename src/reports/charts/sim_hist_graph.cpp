@@ -5,7 +5,7 @@
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 #include "performance/result_frame.h"
-#include "reports/charts/sim_results_source.h"
+#include "documents/sim_results_source.h"
 #include "reports/string_ids.h"
 #include "simulation/hist_data.h"
 #include "simulation/sim_data.h"

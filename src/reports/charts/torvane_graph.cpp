@@ -1,7 +1,8 @@
 #include "reports/charts/torvane_graph.h"
 
-#include "app/torvane_app.h"
+#include "documents/app_host.h"
 #include "foundation/services.h"
+#include "foundation/settings_store.h"
 #include "reports/charts/chart_callout.h"
 #include "reports/charts/graph_kit.h"
 
@@ -10,10 +11,10 @@
 HATCH_STYLES ReadHatchStyles()
 {
     HATCH_STYLES styles;
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     if (!app)
         return styles;
-    const std::string key = std::string(CTorvaneApp::PROFILE_KEY) + "\\" + CTorvaneGraph::GRAPH_SECTION;
+    const std::string key = std::string(CAppHost::PROFILE_KEY) + "\\" + CTorvaneGraph::GRAPH_SECTION;
     const CSettingsStore& settings = app->Settings();
     styles.hatch1 = static_cast<int>(settings.GetInt(key, "Hatch1", styles.hatch1));
     styles.hatch2 = static_cast<int>(settings.GetInt(key, "Hatch2", styles.hatch2));

@@ -1,7 +1,7 @@
 #include "reports/dyno/dyno_report_printer.h"
 
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
+#include "documents/app_host.h"
+#include "reports/printing/print_fonts.h"
 #include "uikit/wait_cursor.h"
 #include "foundation/message_sink.h"
 #include "uikit/painter_canvas.h"
@@ -37,7 +37,7 @@ DYNO_PAGE_DEVICE deviceOf(const QPrinter& printer)
 
 QString printFace()
 {
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     return app ? QString::fromStdString(app->GetPrintFontFace()) : QString::fromLatin1(CPrintFonts::DEFAULT_FACE);
 }
 
@@ -113,9 +113,9 @@ DYNO_PRINT_OUTCOME PreviewDynoReport(CDynoResultView& report, QPrinter& printer,
     return outcome;
 }
 
-QWidget* CDynoReportPreview::OpenReport(const CDynamometer& dyno, CMainFrame& frame)
+QWidget* CDynoReportPreview::OpenReport(const CDynamometer& dyno, QWidget& frame)
 {
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     if (!app)
         return nullptr;
     CDynoResultView report(dyno);

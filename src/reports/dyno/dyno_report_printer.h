@@ -2,7 +2,7 @@
 // The dynamometer report on a real device: the printer, a PDF file through
 // the printer's PDF output, or a modal print preview whose Print button
 // prints the same pages. Always portrait, whatever the printer was set to.
-#include "app/dynamometer_command.h"
+#include "reports/dyno/dyno_report_opener.h"
 
 #include <string>
 
@@ -26,5 +26,5 @@ DYNO_PRINT_OUTCOME PreviewDynoReport(CDynoResultView& report, QPrinter& printer,
 // open when the run is freed.
 class CDynoReportPreview : public CDynoReportOpener {
 public:
-    QWidget* OpenReport(const CDynamometer& dyno, CMainFrame& frame) override;
+    QWidget* OpenReport(const CDynamometer& dyno, QWidget& frame) override;
 };

@@ -1,6 +1,7 @@
 #include "reports/printing/report_printer.h"
 
-#include "app/torvane_app.h"
+#include "documents/app_host.h"
+#include "reports/printing/print_fonts.h"
 #include "uikit/wait_cursor.h"
 #include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
@@ -89,7 +90,7 @@ REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection,
         if (!painter.begin(&printer))
             throw std::runtime_error("The printer could not be started.");
 
-        CTorvaneApp* app = GetTorvaneApp();
+        CAppHost* app = GetAppHost();
         const CSettingsStore* settings = app ? &app->Settings() : nullptr;
         const QString face = app ? QString::fromStdString(app->GetPrintFontFace())
                                  : QString::fromLatin1(CPrintFonts::DEFAULT_FACE);
@@ -106,7 +107,7 @@ REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection,
                 // A table's later pages continue where its earlier ones
                 // ended, so the pages before the range are laid out unseen.
                 CNullCanvas unseen;
-                view.PreparePrintPage(job, page, DeviceOf(printer), settings, CTorvaneApp::PROFILE_KEY);
+                view.PreparePrintPage(job, page, DeviceOf(printer), settings, CAppHost::PROFILE_KEY);
                 view.PrintPage(job, unseen, area.width, area.bottom, preview);
                 continue;
             }
@@ -115,7 +116,7 @@ REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection,
             // The painter's origin is the printable area's top-left corner,
             // which is where the page's logical origin lies.
             painter.resetTransform();
-            view.PreparePrintPage(job, page, DeviceOf(printer), settings, CTorvaneApp::PROFILE_KEY);
+            view.PreparePrintPage(job, page, DeviceOf(printer), settings, CAppHost::PROFILE_KEY);
             CPainterCanvas canvas(painter, face);
             view.PrintPage(job, canvas, area.width, area.bottom, preview);
         }

@@ -1,7 +1,6 @@
 #include "reports/views/results_view.h"
 
 #include "documents/results_doc.h"
-#include "app/string_ids.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/config.h"

@@ -1,7 +1,7 @@
 #include "reports/views/sim_comp_view.h"
 
 #include "documents/sim_comp_doc.h"
-#include "app/string_ids.h"
+#include "reports/string_ids.h"
 #include "foundation/string_table.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "reports/views/table_views.h"
 
 #include "documents/config_doc.h"
-#include "app/torvane_app.h"
+#include "documents/app_host.h"
 #include "uikit/wait_cursor.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/message_sink.h"
@@ -12,7 +12,7 @@
 #include "performance/result_tables.h"
 #include "performance/start_table.h"
 #include "reports/string_ids.h"
-#include "reports/views/run_data_source.h"
+#include "documents/run_data_source.h"
 #include "reports/views/table_view_layout.h"
 #include "simulation/sim_data.h"
 
@@ -42,7 +42,7 @@ double CTableView::PageZoom() const
 
 void CTableView::OnEditCopy()
 {
-    CTorvaneApp* app = GetTorvaneApp();
+    CAppHost* app = GetAppHost();
     if (!app)
         return;
     try {

@@ -2,9 +2,9 @@
 
 #include "uikit/command_ids.h"
 #include "documents/config_comp_doc.h"
-#include "app/main_frame.h"
+#include "uikit/command_source.h"
 #include "documents/sim_comp_doc.h"
-#include "app/torvane_app.h"
+#include "documents/app_host.h"
 #include "uikit/torvane_doc.h"
 #include "foundation/message_sink.h"
 #include "uikit/clipboard.h"
@@ -51,7 +51,7 @@ protected:
         painter.setRenderHint(QPainter::TextAntialiasing);
         const double zoom = m_View.PageZoom();
         painter.scale(zoom, zoom);
-        const CTorvaneApp* app = GetTorvaneApp();
+        const CAppHost* app = GetAppHost();
         CPainterCanvas canvas(painter,
                               QString::fromStdString(app ? app->GetPrintFontFace() : std::string("Arial")));
         m_View.DrawView(canvas);
@@ -100,12 +100,12 @@ std::string ViewCaption(const std::string& pathName, const std::string& viewTitl
 
 CTorvaneView::CTorvaneView(CTorvaneDoc& document, QWidget* parent) : CDocumentView(document, parent)
 {
-    if (const CTorvaneApp* app = GetTorvaneApp()) {
+    if (const CAppHost* app = GetAppHost()) {
         m_nLineStep11pt = app->GetLineHeight11pt();
         m_nLineStep8pt = app->GetLineHeight8pt();
         m_nLineStepSmall = app->GetLineHeightSmall();
     }
-    if (CTorvaneApp* app = GetTorvaneApp())
+    if (CAppHost* app = GetAppHost())
         SetClipboardText(&app->ClipboardText());
     m_Page = new CTorvaneViewPage(*this);
     m_Scroll = new QScrollArea(this);
@@ -271,7 +271,7 @@ void CTorvaneView::pageDoubleClicked(const QPoint& point)
     if (kind >= EDIT_COMMANDS.size())
         return;
     // As the menu would: through the main window's command.
-    if (auto* frame = qobject_cast<CMainFrame*>(window())) {
+    if (const auto* frame = dynamic_cast<const CCommandSource*>(window())) {
         if (QAction* command = frame->Command(EDIT_COMMANDS[kind]))
             command->trigger();
     }
@@ -307,7 +307,7 @@ std::shared_ptr<CCanvasPicture> CTorvaneView::CreatePageGraphPicture(int pageTyp
     chart->StoreDrawMode(DRAW_MODE_PRINT);
     CTorvaneDoc* source = GetDocument();
     if (pageType == PAGE_ENGINE_PERFORMANCE_COMPARISON) {
-        const CTorvaneApp* app = GetTorvaneApp();
+        const CAppHost* app = GetAppHost();
         source = app ? app->FindPerfCompDoc() : nullptr;
     }
     chart->FillData(source);
@@ -327,7 +327,7 @@ namespace {
 
 const CConfigCompDoc* openPerfComparison()
 {
-    const CTorvaneApp* app = GetTorvaneApp();
+    const CAppHost* app = GetAppHost();
     return app ? qobject_cast<const CConfigCompDoc*>(app->FindPerfCompDoc()) : nullptr;
 }
 
@@ -341,7 +341,7 @@ const CConfigStore* CTorvaneView::GetPerfComparisonStore() const
 
 const CSimStore* CTorvaneView::GetSimComparisonStore() const
 {
-    const CTorvaneApp* app = GetTorvaneApp();
+    const CAppHost* app = GetAppHost();
     const auto* comparison = app ? qobject_cast<const CSimCompDoc*>(app->FindSimCompDoc()) : nullptr;
     return comparison ? comparison->m_SimStore.get() : nullptr;
 }

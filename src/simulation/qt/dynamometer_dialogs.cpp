@@ -1,6 +1,6 @@
 #include "simulation/qt/dynamometer_dialogs.h"
 
-#include "dialogs/engine_select_controls.h"
+#include "uikit/engine_select_controls.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "uikit/window_helpers.h"

@@ -1,4 +1,4 @@
-#include "app/print_fonts.h"
+#include "reports/printing/print_fonts.h"
 
 #include "foundation/settings_store.h"
 

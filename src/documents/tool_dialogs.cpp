@@ -1,4 +1,4 @@
-#include "uikit/tool_dialogs.h"
+#include "documents/tool_dialogs.h"
 
 #include <map>
 

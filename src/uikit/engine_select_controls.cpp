@@ -1,4 +1,4 @@
-#include "dialogs/engine_select_controls.h"
+#include "uikit/engine_select_controls.h"
 
 #include "model/engine_select.h"
 
