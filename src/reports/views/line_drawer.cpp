@@ -1,13 +1,29 @@
-#include "reports/views/report_drawing.h"
+#include "reports/views/line_drawer.h"
 
 #include "foundation/clipboard_text.h"
-#include "foundation/data_table.h"
+#include "foundation/string_ids.h"
 #include "foundation/string_table.h"
+#include "foundation/version.h"
+#include "reports/printing/report_clock.h"
+#include "reports/printing/report_job.h"
+#include "reports/string_ids.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
+
+constexpr unsigned BOTTOM_LEFT = TEXT_LEFT | TEXT_BOTTOM;
+constexpr unsigned BOTTOM_RIGHT = TEXT_RIGHT | TEXT_BOTTOM;
+constexpr unsigned TOP_CENTER = TEXT_CENTER | TEXT_TOP;
+
+constexpr CanvasColor BLACK{0, 0, 0};
+constexpr int FOOTER_BAR_HEIGHT = 4;
+
+std::string todayText()
+{
+    return FormatShortReportDate(ReportToday());
+}
 
 // The state of the canvas (font, position) around one drawing in a font of
 // its own.
@@ -41,11 +57,12 @@ void drawText(CCanvas& dc, int x, int y, const std::string& text, unsigned align
 
 } // namespace
 
-CReportDrawing::CReportDrawing() { m_sectionKinds.fill(SECTION_NONE); }
+CLineDrawer::CLineDrawer()
+{
+    m_sectionKinds.fill(SECTION_NONE);
+}
 
-CReportDrawing::~CReportDrawing() = default;
-
-void CReportDrawing::PrepareForScreen()
+void CLineDrawer::PrepareForScreen()
 {
     m_nLeftMargin = 20;
     m_nBottomMargin = 20;
@@ -54,14 +71,14 @@ void CReportDrawing::PrepareForScreen()
     m_nColumnGap = 40;
 }
 
-void CReportDrawing::NextLine(CCanvas& dc, int n)
+void CLineDrawer::NextLine(CCanvas& dc, int n)
 {
     dc.MoveTo(m_rcText.left, dc.GetCurrentPosition().y - n * m_nLineStep);
     ++m_nCopyRow;
 }
 
-void CReportDrawing::DrawCenteredText(CCanvas& dc, const std::string& text, bool newLine,
-                                      std::optional<FontRole> font)
+void CLineDrawer::DrawCenteredText(CCanvas& dc, const std::string& text, bool newLine,
+                                   std::optional<FontRole> font)
 {
     const int y = dc.GetCurrentPosition().y;
     {
@@ -74,13 +91,13 @@ void CReportDrawing::DrawCenteredText(CCanvas& dc, const std::string& text, bool
     ++m_nCopyRow;
 }
 
-void CReportDrawing::DrawCenteredString(CCanvas& dc, unsigned id, bool newLine, std::optional<FontRole> font)
+void CLineDrawer::DrawCenteredString(CCanvas& dc, unsigned id, bool newLine, std::optional<FontRole> font)
 {
     DrawCenteredText(dc, LoadStringOrThrow(id), newLine, font);
 }
 
-void CReportDrawing::DrawColumnText(CCanvas& dc, const std::string& label, const std::string& value, int columns,
-                                    int column, bool newLine, std::optional<FontRole> font)
+void CLineDrawer::DrawColumnText(CCanvas& dc, const std::string& label, const std::string& value, int columns,
+                                 int column, bool newLine, std::optional<FontRole> font)
 {
     const int y = dc.GetCurrentPosition().y;
     const int span = columns > 0 ? (m_rcText.right - m_rcText.left + m_nColumnGap) / columns : 0;
@@ -102,22 +119,22 @@ void CReportDrawing::DrawColumnText(CCanvas& dc, const std::string& label, const
     }
 }
 
-void CReportDrawing::DrawLabelValue(CCanvas& dc, const std::string& label, const std::string& value, bool newLine,
-                                    std::optional<FontRole> font)
+void CLineDrawer::DrawLabelValue(CCanvas& dc, const std::string& label, const std::string& value,
+                                 bool newLine, std::optional<FontRole> font)
 {
     DrawColumnText(dc, label, std::string(), 2, 0, false, font);
     --m_nCopyRow;
     DrawColumnText(dc, value, std::string(), 2, 1, newLine, font);
 }
 
-void CReportDrawing::DrawLabelValueRes(CCanvas& dc, unsigned labelId, const std::string& value, bool newLine,
-                                       std::optional<FontRole> font)
+void CLineDrawer::DrawLabelValueRes(CCanvas& dc, unsigned labelId, const std::string& value, bool newLine,
+                                    std::optional<FontRole> font)
 {
     DrawLabelValue(dc, LoadStringOrThrow(labelId), value, newLine, font);
 }
 
-void CReportDrawing::DrawTableFrame(CCanvas& dc, int left, int top, int right, int bottom, int columns,
-                                    const int* widths)
+void CLineDrawer::DrawTableFrame(CCanvas& dc, int left, int top, int right, int bottom, int columns,
+                                 const int* widths)
 {
     constexpr CanvasColor BAND{240, 240, 240};
     int x = left;
@@ -129,7 +146,7 @@ void CReportDrawing::DrawTableFrame(CCanvas& dc, int left, int top, int right, i
     dc.Rectangle(left, top, right, bottom);
 }
 
-int CReportDrawing::BeginCopy()
+int CLineDrawer::BeginCopy()
 {
     m_nCopyRow = 0;
     if (!m_pClipboardText) {
@@ -141,17 +158,15 @@ int CReportDrawing::BeginCopy()
     return 0;
 }
 
-int CReportDrawing::EndCopy()
+int CLineDrawer::EndCopy()
 {
-    if (m_bCopyMode && m_pClipboardText)
-        PutOnClipboard(*m_pClipboardText);
+    if (m_bCopyMode && m_pClipboardText && m_pHost)
+        m_pHost->PutOnClipboard(*m_pClipboardText);
     m_bCopyMode = false;
     return 0;
 }
 
-void CReportDrawing::PutOnClipboard(const CClipboardText&) {}
-
-std::uint8_t CReportDrawing::SectionKindAt(int y) const
+std::uint8_t CLineDrawer::SectionKindAt(int y) const
 {
     if (m_nLineStep <= 0)
         return SECTION_NONE;
@@ -159,17 +174,83 @@ std::uint8_t CReportDrawing::SectionKindAt(int y) const
     return line < SECTION_LINES ? m_sectionKinds[static_cast<std::size_t>(line)] : SECTION_NONE;
 }
 
-void CReportDrawing::SizeScrollArea(int drawnRight, int lowestY)
+void CLineDrawer::SizeScrollArea(int drawnRight, int lowestY)
 {
     const CanvasSize size{std::max(m_rcText.right, drawnRight) + m_nRightMargin, m_nBottomMargin - lowestY};
     if (size == m_ScrollSize)
         return;
     m_ScrollSize = size;
-    OnScrollSizeChanged();
+    if (m_pHost)
+        m_pHost->OnScrollSizeChanged();
 }
 
-void CReportDrawing::copyCell(int column, const std::string& text)
+void CLineDrawer::copyCell(int column, const std::string& text)
 {
     if (m_bCopyMode && m_pClipboardText)
         m_pClipboardText->SetCell(m_nCopyRow, column, text);
+}
+
+void CLineDrawer::DrawColumnTextRes(CCanvas& dc, unsigned labelId, const std::string& value, int columns,
+                                    int column, bool newLine, std::optional<FontRole> font)
+{
+    DrawColumnText(dc, LoadStringOrThrow(labelId), value, columns, column, newLine, font);
+}
+
+void CLineDrawer::DrawWrappedText(CCanvas& dc, const std::string& text, unsigned align, int columns,
+                                  int column, bool moveBelow, std::optional<FontRole> font)
+{
+    const CanvasPoint at = dc.GetCurrentPosition();
+    dc.Save();
+    if (font)
+        dc.SelectFont(*font);
+    const int n = std::max(columns, 1);
+    const int span = (m_rcText.right - m_rcText.left) + m_nColumnGap;
+    const int left = m_rcText.left + column * (span / n);
+    const int right = m_rcText.left + (column + 1) * (span / n) - m_nColumnGap;
+    const CanvasRect box = dc.DrawWrappedText({left, at.y, right, at.y}, text, align);
+    dc.Restore();
+    if (moveBelow)
+        dc.MoveTo(m_rcText.left, box.bottom);
+}
+
+void CLineDrawer::DrawPageFrame(CCanvas& dc, const std::string& title, int page, int pageCount)
+{
+    const int left = m_rcText.left;
+    const int top = m_rcText.top;
+    const int right = m_rcText.right;
+    const int bottom = m_rcText.bottom;
+
+    dc.Save();
+    dc.SelectFont(FontRole::Title);
+    if (!title.empty())
+        dc.DrawText(left, top - m_nLineStep8pt, title, TEXT_LEFT | TEXT_TOP);
+
+    // The logo fills the right half of the header at its own proportions.
+    const std::string logo = ReportPictureResource(LOGO_PICTURE_ID);
+    const CanvasSize logoSize = dc.GetImageSize(logo);
+    if (logoSize.cx > 0 && logoSize.cy > 0) {
+        const int width = (right - left) / 2;
+        const int height = static_cast<int>(static_cast<long long>(logoSize.cy) * width / logoSize.cx);
+        const int x = left + (right - left) / 2;
+        dc.DrawImage({x, top, x + width, top - height}, logo);
+    }
+
+    dc.SelectFont(FontRole::Heading);
+    dc.DrawText(left, bottom, todayText(), BOTTOM_LEFT);
+    dc.DrawText(right, bottom, FormatText(IDS_PAGE_OF_PAGES, page, pageCount), BOTTOM_RIGHT);
+
+    dc.SelectFont(FontRole::Small);
+    const int middle = left + (right - left) / 2;
+    dc.DrawText(middle, bottom + 2 * m_nLineStepSmall, LoadStringOrThrow(IDS_TRADEMARK_NOTICE), TOP_CENTER);
+    const std::string product =
+        LoadStringOrThrow(IDS_APPLICATION_TITLE) + " version " + FormatVersion(RUNNING_VERSION, 2);
+    dc.DrawText(middle, bottom + m_nLineStepSmall, product, TOP_CENTER);
+
+    const int barBottom = bottom + (5 * m_nLineStepSmall) / 2;
+    dc.FillRect(left, barBottom + FOOTER_BAR_HEIGHT, right, barBottom, BLACK);
+    dc.Restore();
+
+    dc.MoveTo(left, top);
+    m_nLineStep = m_nLineStep11pt;
+    NextLine(dc, 5);
 }

@@ -9,15 +9,11 @@
 // comparing it; review the difference before committing it.
 // TORVANE_SHOTS_DIR=<folder> keeps pictures of an acceleration table and a
 // run table as a user sees them.
-#include "uikit/command_ids.h"
-#include "documents/config_doc.h"
-#include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
-#include "uikit/view_formats.h"
 #include "app_test_folders.h"
-#include "recorded_drawing.h"
 #include "dataset/data_file_manager.h"
+#include "documents/config_doc.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
@@ -27,6 +23,8 @@
 #include "model/engine_tables.h"
 #include "performance/result_tables.h"
 #include "performance/start_table.h"
+#include "recorded_drawing.h"
+#include "report_drawing_fixture.h"
 #include "reports/views/run_data_source.h"
 #include "reports/views/table_view_layout.h"
 #include "reports/views/table_views.h"
@@ -34,6 +32,9 @@
 #include "simulation/loaded_route.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
+#include "uikit/command_ids.h"
+#include "uikit/doc_template.h"
+#include "uikit/view_formats.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -62,7 +63,7 @@ constexpr std::uint16_t SAMPLE_CRUISE_PAIRING = 10010;
 constexpr int RUN_ROUTE = 9;
 
 // The drawing state of a screen view, without a window.
-class CScreenDrawing : public CReportDrawing {
+class CScreenDrawing : public CDrawingFixture {
 public:
     CScreenDrawing() { PrepareForScreen(); }
     std::string GetViewTitle() const override { return "Fixture"; }
@@ -361,7 +362,7 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
     // The startability frame allows 1.1 x the 8 pt step a line, the others the 11 pt step.
     const int height = result == RESULT_STARTABILITY ? int(1.1 * 12 * lines) : lines * 17;
     QCOMPARE(canvas->Rectangles()[0].bottom, -34 - height - 3);
-    QCOMPARE(view->GetScrollSize(),
+    QCOMPARE(view->Lines().GetScrollSize(),
              (CanvasSize{std::max(580, right + 11) + 40, 20 - canvas->Rectangles()[0].bottom}));
     QCOMPARE(view->GetFrameCaption(), QString::fromStdString(config.GetTitle()) + ": " + title);
     QCOMPARE(view->GetFrameCaption(), QString(SAMPLE) + ": " + title);
