@@ -17,6 +17,7 @@
 #include "documents/results_doc.h"
 #include "reports/views/results_view.h"
 #include "bench_app.h"
+#include "reports/printing/page_drawer.h"
 #include "reports/printing/report_job.h"
 #include "reports/printing/report_printer.h"
 #include "reports/views/config_view.h"
@@ -79,7 +80,7 @@ bool pagesHoldTheirTables(benchmark::State& state, CTorvaneView& view, const CPa
                           int accessLevel)
 {
     CReportJob job(selection, accessLevel);
-    view.PreparePrinting(job);
+    view.Pages().PreparePrinting(job);
     int bare = -1;
     for (int type : TABLE_PAGES) {
         const CDataTable* table = job.Page(type).table;
@@ -88,7 +89,7 @@ bool pagesHoldTheirTables(benchmark::State& state, CTorvaneView& view, const CPa
             break;
         }
     }
-    view.EndPrinting(job);
+    view.Pages().EndPrinting(job);
     if (bare < 0)
         return true;
     state.SkipWithError(("page type " + std::to_string(bare) + " has no table to print").c_str());

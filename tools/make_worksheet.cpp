@@ -11,8 +11,10 @@
 // QT_QPA_PLATFORM=offscreen. The file is written whole or not at all.
 #include "reports/printing/print_fonts.h"
 #include "uikit/painter_canvas.h"
+#include "reports/printing/page_drawer.h"
 #include "reports/printing/report_job.h"
-#include "reports/views/report_drawing.h"
+#include "reports/views/line_drawer.h"
+#include "reports/views/report_source.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,8 +31,8 @@
 
 namespace {
 
-// The printing view of a job that prints nothing but the worksheet.
-class CWorksheetDrawing : public CReportDrawing {
+// What a job that prints nothing but the worksheet reports on: nothing.
+class CWorksheetSource : public IReportSource {
 public:
     std::string GetViewTitle() const override { return "Worksheet"; }
 };
@@ -42,7 +44,9 @@ bool PrintWorksheet(QPrinter& printer)
     CPageSelection selection;
     selection.Set(PAGE_WORKSHEET, 1);
     CReportJob job(selection, 0);
-    CWorksheetDrawing drawing;
+    CWorksheetSource source;
+    CLineDrawer lines;
+    CPageDrawer drawing(lines, source);
     const int total = drawing.PreparePrinting(job);
     drawing.BeginPrinting(job);
 

@@ -601,7 +601,7 @@ void TestBandHistograms::bandTableViewsFrameAndCopy()
     QCOMPARE(outline.left, 117);
     QCOMPARE(outline.right, 671);
     QCOMPARE(outline.top - outline.bottom, 312);
-    const CanvasRect tableRect = TableViewRect(*view, outline.top - 3, *table, TABLE_SPAN_WIDE);
+    const CanvasRect tableRect = TableViewRect(view->Lines(), outline.top - 3, *table, TABLE_SPAN_WIDE);
     QCOMPARE(tableRect, (CanvasRect{120, outline.top - 3, 660, outline.top - 3 - 306}));
     QVERIFY(canvas.FindText("Total"));
 

@@ -25,10 +25,11 @@
 #include "foundation/recording_canvas.h"
 #include "model/config.h"
 #include "recorded_drawing.h"
+#include "report_drawing_fixture.h"
 #include "reports/printing/report_printer.h"
-#include "reports/views/config_view.h"
+#include "reports/views/comparison_drawer.h"
 #include "reports/views/config_comp_view.h"
-#include "reports/views/report_drawing.h"
+#include "reports/views/config_view.h"
 #include "reports/views/sim_comp_view.h"
 #include "shots.h"
 #include "simulation/config_store.h"
@@ -63,7 +64,7 @@ const char* const kAutomated = "Automated VX9-OA-1450.cfg";
 constexpr std::size_t SLOT_VSL = 30;
 
 // A drawer over stores of the test's own, with its own clipboard grid.
-class CComparisonDrawing : public CReportDrawing {
+class CComparisonDrawing : public CDrawingFixture {
 public:
     CComparisonDrawing()
     {
@@ -81,7 +82,9 @@ public:
     }
     CDataTable* GetReportTable(int pageType) override
     {
-        return pageType == PAGE_ENGINE_PERFORMANCE_COMPARISON ? BuildEngPerfCompReportTable() : nullptr;
+        return pageType == PAGE_ENGINE_PERFORMANCE_COMPARISON
+                   ? Pages().EngineComparison().BuildEngPerfCompReportTable()
+                   : nullptr;
     }
 
     // The performance comparison in copy mode.
@@ -90,14 +93,14 @@ public:
         canvas.Clear();
         BeginCopy();
         canvas.MoveTo(m_rcText.left, m_rcText.top);
-        DrawPerfComparison(canvas, store);
+        CComparisonDrawer(*this).DrawPerfComparison(canvas, store);
     }
     void DrawSim(const CSimStore* store)
     {
         canvas.Clear();
         BeginCopy();
         canvas.MoveTo(m_rcText.left, m_rcText.top);
-        DrawSimComparisonPage(canvas, store);
+        CComparisonDrawer(*this).DrawSimComparisonPage(canvas, store);
     }
     // The grid row whose label is label, as its five cells.
     std::vector<std::string> Row(const std::string& label) const
@@ -260,7 +263,7 @@ void TestComparisonPages::percentDifference()
     QFETCH(double, value);
     QFETCH(QString, expected);
     std::string out = "old";
-    CReportDrawing::FormatPercentDifference(out, baseline, base, value);
+    CComparisonDrawer::FormatPercentDifference(out, baseline, base, value);
     QCOMPARE(QString::fromStdString(out), expected);
 }
 
@@ -272,14 +275,14 @@ void TestComparisonPages::speedAtEngineSpeedTexts()
     row.m_RoadSpeed = 65.0;
     row.m_RoadSpeedRpm = 1450.0;
     COMPARISON_TEXTS texts;
-    CReportDrawing::FormatComparisonColumn(texts, &row, nullptr, false, 0.0, 0.0, true);
+    CComparisonDrawer::FormatComparisonColumn(texts, &row, nullptr, false, 0.0, 0.0, true);
     QCOMPARE(texts[SLOT_VSL], std::string("65.0@1450 r/min"));
     GetCurrentUser()->m_Units.SetPreset(1);
-    CReportDrawing::FormatComparisonColumn(texts, &row, nullptr, false, 0.0, 0.0, true);
+    CComparisonDrawer::FormatComparisonColumn(texts, &row, nullptr, false, 0.0, 0.0, true);
     QCOMPARE(texts[SLOT_VSL], std::string("104.6@1450 r/min"));
     // Nothing of a row without its configuration.
     row.m_Config.reset();
-    CReportDrawing::FormatComparisonColumn(texts, &row, nullptr, false, 0.0, 0.0, true);
+    CComparisonDrawer::FormatComparisonColumn(texts, &row, nullptr, false, 0.0, 0.0, true);
     QVERIFY(std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return text.empty(); }));
 }
 
@@ -559,7 +562,7 @@ void TestComparisonPages::engineComparisonGeometry()
     drawing.m_nPageWidth = 800;
     const int lineStep = drawing.m_nLineStep;
     drawing.canvas.MoveTo(drawing.m_nLeftMargin, -100);
-    drawing.DrawEngineComparisonPage(drawing.canvas, &entries);
+    drawing.Pages().EngineComparison().DrawEngineComparisonPage(drawing.canvas, &entries);
     // The frame, 3 units outside the table at the left, top and right.
     QCOMPARE(drawing.canvas.Rectangles().size(), std::size_t(1));
     const CanvasRect frame = drawing.canvas.Rectangles()[0];
@@ -581,10 +584,10 @@ void TestComparisonPages::engineComparisonGeometry()
     CPageSelection selection;
     selection.Choose(REPORT_PERFORMANCE, {PAGE_ENGINE_PERFORMANCE_COMPARISON});
     CReportJob job(selection, 2);
-    drawing.PreparePrinting(job);
-    drawing.PreparePrintPage(job, 1, {600, 600, 5100}, nullptr);
+    drawing.Pages().PreparePrinting(job);
+    drawing.Pages().PreparePrintPage(job, 1, {600, 600, 5100}, nullptr);
     CRecordingCanvas page;
-    drawing.PrintPage(job, page, 800, -1050, false);
+    drawing.Pages().PrintPage(job, page, 800, -1050, false);
     const CRecordingCanvas::Text* heading = page.FindText("ENGINE PERFORMANCE COMPARISON");
     QVERIFY(heading);
     QCOMPARE(heading->font, FontRole::Heading);
@@ -615,13 +618,13 @@ void TestComparisonPages::comparisonPagesPrintOnePage()
     selection.Choose(REPORT_PERFORMANCE | REPORT_SIMULATION,
                      {PAGE_PERFORMANCE_COMPARISON, PAGE_SIMULATION_COMPARISON, PAGE_ENGINE_PERFORMANCE_COMPARISON});
     CReportJob job(selection, 2);
-    QCOMPARE(drawing.PreparePrinting(job), 3);
-    drawing.BeginPrinting(job);
+    QCOMPARE(drawing.Pages().PreparePrinting(job), 3);
+    drawing.Pages().BeginPrinting(job);
     std::vector<std::string> firsts;
     for (int number = 1; number <= 3; ++number) {
-        drawing.PreparePrintPage(job, number, {600, 600, 5100}, nullptr);
+        drawing.Pages().PreparePrintPage(job, number, {600, 600, 5100}, nullptr);
         CRecordingCanvas page;
-        drawing.PrintPage(job, page, 800, -1050, false);
+        drawing.Pages().PrintPage(job, page, 800, -1050, false);
         QVERIFY(page.FindText("Page 1 of 1"));
         QVERIFY(page.FindText("Performance Comparison") || page.FindText("Simulation Comparison") ||
                 page.FindText("Engine Performance Comparison"));
@@ -637,7 +640,7 @@ void TestComparisonPages::comparisonPagesPrintOnePage()
         if (number == 2)
             QVERIFY(page.FindText("Hill Route"));
     }
-    drawing.EndPrinting(job);
+    drawing.Pages().EndPrinting(job);
 }
 
 void TestComparisonPages::pagesWithoutAComparison()
@@ -647,16 +650,16 @@ void TestComparisonPages::pagesWithoutAComparison()
     selection.Choose(REPORT_PERFORMANCE | REPORT_SIMULATION,
                      {PAGE_PERFORMANCE_COMPARISON, PAGE_SIMULATION_COMPARISON, PAGE_ENGINE_PERFORMANCE_COMPARISON});
     CReportJob job(selection, 2);
-    QCOMPARE(drawing.PreparePrinting(job), 3);
-    drawing.BeginPrinting(job);
+    QCOMPARE(drawing.Pages().PreparePrinting(job), 3);
+    drawing.Pages().BeginPrinting(job);
     std::vector<std::unique_ptr<CRecordingCanvas>> pages;
     for (int number = 1; number <= 3; ++number) {
-        drawing.PreparePrintPage(job, number, {600, 600, 5100}, nullptr);
+        drawing.Pages().PreparePrintPage(job, number, {600, 600, 5100}, nullptr);
         pages.push_back(std::make_unique<CRecordingCanvas>());
-        drawing.PrintPage(job, *pages.back(), 800, -1050, false);
+        drawing.Pages().PrintPage(job, *pages.back(), 800, -1050, false);
         QVERIFY(pages.back()->FindText("Page 1 of 1"));
     }
-    drawing.EndPrinting(job);
+    drawing.Pages().EndPrinting(job);
     // Performance: the label column; simulation: the frame only; engines:
     // the heading.
     QVERIFY(pages[0]->FindText("OUTPUT DATA"));
@@ -689,7 +692,7 @@ void TestComparisonPages::windowsDrawAsExpected()
                  DifferenceFromExpectedFile(RecordedDrawing(perfCanvas), "comparison/perf_comp_view.txt")),
              QString());
     // Every column is within the scroll range.
-    QCOMPARE(perfView->GetScrollSize().cx, perfView->m_rcText.right + perfView->m_nRightMargin);
+    QCOMPARE(perfView->Lines().GetScrollSize().cx, perfView->Lines().m_rcText.right + perfView->Lines().m_nRightMargin);
     if (QMdiSubWindow* frame = perfView->GetParentFrame()) {
         frame->resize(1100, 650);
         program.area.resize(1120, 680);

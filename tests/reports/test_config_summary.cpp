@@ -15,9 +15,7 @@
 #include "uikit/doc_template.h"
 #include "uikit/document_view.h"
 #include "app/torvane_app.h"
-#include "uikit/view_formats.h"
 #include "app_test_folders.h"
-#include "recorded_drawing.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
@@ -25,10 +23,13 @@
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "model/config.h"
+#include "recorded_drawing.h"
+#include "report_drawing_fixture.h"
+#include "reports/views/config_summary_drawer.h"
 #include "reports/views/config_view.h"
-#include "reports/views/report_drawing.h"
 #include "scripted_sink.h"
 #include "shots.h"
+#include "uikit/view_formats.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -54,7 +55,7 @@ const char* const kSummarySample = "Manual T10-1650.cfg";
 
 // The body on its own: a configuration, a document title, a clipboard grid,
 // and a count of the hand-overs to the clipboard.
-class CSummaryDrawing : public CReportDrawing {
+class CSummaryDrawing : public CDrawingFixture {
 public:
     explicit CSummaryDrawing(CConfig* config) : m_Config(config)
     {
@@ -71,7 +72,8 @@ public:
         canvas.Clear();
         BeginCopy();
         canvas.MoveTo(0, 0);
-        DrawConfigSummary(canvas, frames, FontRole::Text, FontRole::TextBold, 0);
+        CConfigSummaryDrawer(*this, *this)
+            .DrawConfigSummary(canvas, frames, FontRole::Text, FontRole::TextBold, 0);
     }
     // The clipboard grid as rows of its first two cells.
     std::vector<std::pair<std::string, std::string>> Rows() const
@@ -138,8 +140,9 @@ public:
     CConfig* GetConfig() const override { return &m_Document.GetConfig(); }
     void OnDraw(CCanvas& dc) override
     {
-        DrawConfigSummary(dc, false, FontRole::Text, FontRole::TextBold, 0);
-        DrawCenteredString(dc, MISSING_ID, true);
+        CConfigSummaryDrawer(m_Lines, *this)
+            .DrawConfigSummary(dc, false, FontRole::Text, FontRole::TextBold, 0);
+        m_Lines.DrawCenteredString(dc, MISSING_ID, true);
     }
 
 private:
@@ -421,7 +424,8 @@ void TestConfigSummary::compactVariantSideBySide()
     drawing.BeginCopy();
     drawing.canvas.MoveTo(40, -300);
     drawing.canvas.SelectFont(FontRole::Body);
-    drawing.DrawConfigSummary(drawing.canvas, true, FontRole::Small, FontRole::Heading, 1);
+    CConfigSummaryDrawer(drawing, drawing)
+        .DrawConfigSummary(drawing.canvas, true, FontRole::Small, FontRole::Heading, 1);
 
     QCOMPARE(drawing.m_rcText, before);
     const CRecordingCanvas::Text* vehicle = drawing.canvas.FindText("VEHICLE CONFIGURATION");
@@ -486,7 +490,7 @@ void TestConfigSummary::copyModeGivesOneRowPerLine()
     QVERIFY(view);
     QGuiApplication::clipboard()->clear();
     view->OnEditCopy();
-    QVERIFY(!view->IsCopyMode());
+    QVERIFY(!view->Lines().IsCopyMode());
     const QStringList copied = QGuiApplication::clipboard()->text().split("\r\n");
     QCOMPARE(copied.size(), lines);
     // Every row has the two cells of the widest.
@@ -516,7 +520,7 @@ void TestConfigSummary::sectionKindsOfTheLines()
         const CRecordingCanvas::Text* text = canvas.FindText(line.label);
         QVERIFY2(text, line.label);
         // The middle of the line, in the page's pixels.
-        const double middle = -(text->at.y - view->m_nLineStep / 2);
+        const double middle = -(text->at.y - view->Lines().m_nLineStep / 2);
         const QPoint pixel(100, static_cast<int>(middle * view->Page()->logicalDpiY() / 100.0));
         QCOMPARE(int(view->SectionKindAtPixel(pixel)), int(line.kind));
     }
@@ -531,10 +535,10 @@ void TestConfigSummary::scrollAreaHoldsWhatWasDrawn()
     QVERIFY(view);
     CRecordingCanvas canvas;
     view->DrawView(canvas);
-    const int lowest = canvas.FindText("Surface Type")->at.y - view->m_nLineStep;
+    const int lowest = canvas.FindText("Surface Type")->at.y - view->Lines().m_nLineStep;
     // The text area and its right margin; down to the last line and the
     // bottom margin.
-    QCOMPARE(view->GetScrollSize(), (CanvasSize{580 + 40, 20 - lowest}));
+    QCOMPARE(view->Lines().GetScrollSize(), (CanvasSize{580 + 40, 20 - lowest}));
 
     // A value longer than its half of the text area widens it.
     const std::string name(60, 'W');
@@ -543,7 +547,7 @@ void TestConfigSummary::scrollAreaHoldsWhatWasDrawn()
     view->DrawView(canvas);
     const CRecordingCanvas::Text* value = canvas.FindText(name);
     QVERIFY(value);
-    QCOMPARE(view->GetScrollSize().cx, value->at.x + FixedTextExtent(name, FontRole::Text).cx + 40);
+    QCOMPARE(view->Lines().GetScrollSize().cx, value->at.x + FixedTextExtent(name, FontRole::Text).cx + 40);
 }
 
 void TestConfigSummary::captionNamesTheFile()
@@ -580,13 +584,13 @@ void TestConfigSummary::missingTextIsShownAndTheProgramGoesOn()
     auto* view = new CMissingTextView(*doc);
     CScopedRecordingSink sink;
     CRecordingCanvas canvas;
-    view->BeginCopy();
+    view->Lines().BeginCopy();
     view->DrawView(canvas);
     const std::string error = "Failed to load string with resource ID 65534";
     QVERIFY(canvas.FindText(error));
     QCOMPARE(sink.Messages().size(), std::size_t{1});
     QCOMPARE(sink.Messages()[0].text, error);
-    QVERIFY(!view->IsCopyMode());
+    QVERIFY(!view->Lines().IsCopyMode());
     // The next paint shows it again without telling it again.
     canvas.Clear();
     view->DrawView(canvas);
@@ -686,7 +690,8 @@ void TestConfigSummary::sampleDrawsAsExpected()
     page.m_nLineStep = page.m_nLineStepSmall;
     page.m_nColumnGap = 4;
     page.canvas.MoveTo(20, -120);
-    page.DrawConfigSummary(page.canvas, true, FontRole::Small, FontRole::Heading, 0);
+    CConfigSummaryDrawer(page, page)
+        .DrawConfigSummary(page.canvas, true, FontRole::Small, FontRole::Heading, 0);
     const std::string drawn = "# The summary view\n" + RecordedDrawing(screen) + "# The summary of a graph page\n" +
                               RecordedDrawing(page.canvas);
     const std::string difference = DifferenceFromExpectedFile(drawn, "summary/manual_t10_1650.txt");

@@ -6,10 +6,10 @@
 // three page types of the automatic sample printed to PDF and read back.
 //
 // TORVANE_SHOTS_DIR=<folder> keeps the printed pages as PNGs.
-#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/data_table.h"
 #include "foundation/format.h"
@@ -17,13 +17,13 @@
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "performance/result_frame.h"
+#include "report_drawing_fixture.h"
 #include "reports/printing/report_job.h"
 #include "reports/printing/report_printer.h"
 #include "reports/string_ids.h"
 #include "reports/tables/converter_match_tables.h"
 #include "reports/tables/transmission_output_table.h"
 #include "reports/views/config_view.h"
-#include "reports/views/report_drawing.h"
 #include "test_classes.h"
 
 #include <QDir>
@@ -51,7 +51,7 @@ constexpr int PAGE_BOTTOM = -1050;
 const PRINT_DEVICE kPrinter{600, 600, 5100};
 
 // A printing view of one configuration whose notes a test may set.
-class CPagesDrawing : public CReportDrawing {
+class CPagesDrawing : public CDrawingFixture {
 public:
     explicit CPagesDrawing(CConfig* config) : m_Config(config) {}
     std::string GetViewTitle() const override { return "Pages"; }
@@ -59,11 +59,12 @@ public:
     CDataTable* GetReportTable(int pageType) override
     {
         ++tableRequests;
-        return pageType == PAGE_TRANSMISSION_OUTPUT ? BuildTransOutputTable() : nullptr;
+        return pageType == PAGE_TRANSMISSION_OUTPUT ? Pages().ConverterOutput().BuildTransOutputTable()
+                                                    : nullptr;
     }
     std::vector<ADVISORY_NOTE_TEXT> GetAdvisoryNoteTexts() const override
     {
-        return notes ? *notes : CReportDrawing::GetAdvisoryNoteTexts();
+        return notes ? *notes : IReportSource::GetAdvisoryNoteTexts();
     }
     std::optional<std::vector<ADVISORY_NOTE_TEXT>> notes;
     int tableRequests = 0;
@@ -91,20 +92,20 @@ struct PRINTED {
 };
 
 // Every page of a job printing one page type.
-PRINTED printJob(CReportDrawing& drawing, int type, int accessLevel = 3)
+PRINTED printJob(CDrawingFixture& drawing, int type, int accessLevel = 3)
 {
     PRINTED printed;
     CReportJob job(only(type), accessLevel);
-    drawing.PreparePrinting(job);
-    drawing.BeginPrinting(job);
+    drawing.Pages().PreparePrinting(job);
+    drawing.Pages().BeginPrinting(job);
     for (int page = 1; page <= job.TotalPages(); ++page) {
-        drawing.PreparePrintPage(job, page, kPrinter, nullptr);
+        drawing.Pages().PreparePrintPage(job, page, kPrinter, nullptr);
         printed.pages.push_back(std::make_unique<CRecordingCanvas>());
-        drawing.PrintPage(job, *printed.pages.back(), PAGE_WIDTH, PAGE_BOTTOM, false);
+        drawing.Pages().PrintPage(job, *printed.pages.back(), PAGE_WIDTH, PAGE_BOTTOM, false);
     }
     printed.table = job.Page(type).table;
     printed.paging = job.Page(type).paging;
-    drawing.EndPrinting(job);
+    drawing.Pages().EndPrinting(job);
     return printed;
 }
 
@@ -365,20 +366,20 @@ void TestConverterOutputPages::transmissionOutputTableBelongsToItsJob()
     CPagesDrawing drawing(&automatic());
     CReportJob first(only(PAGE_TRANSMISSION_OUTPUT), 3);
     CReportJob second(only(PAGE_TRANSMISSION_OUTPUT), 3);
-    drawing.PreparePrinting(first);
-    drawing.PreparePrinting(second);
+    drawing.Pages().PreparePrinting(first);
+    drawing.Pages().PreparePrinting(second);
     const CDataTable* firstTable = first.Page(PAGE_TRANSMISSION_OUTPUT).table;
     const CDataTable* secondTable = second.Page(PAGE_TRANSMISSION_OUTPUT).table;
     QVERIFY(firstTable && secondTable && firstTable != secondTable);
     QCOMPARE(first.ownedTables.size(), std::size_t(1));
     QCOMPARE(first.ownedTables[0].get(), firstTable);
     QCOMPARE(second.ownedTables[0].get(), secondTable);
-    QVERIFY(!drawing.m_pTransOutputTable);
-    drawing.EndPrinting(first);
+    QVERIFY(!drawing.Pages().ConverterOutput().m_pTransOutputTable);
+    drawing.Pages().EndPrinting(first);
     QVERIFY(first.ownedTables.empty());
     QVERIFY(!first.Page(PAGE_TRANSMISSION_OUTPUT).table);
     QCOMPARE(second.Page(PAGE_TRANSMISSION_OUTPUT).table, secondTable);
-    drawing.EndPrinting(second);
+    drawing.Pages().EndPrinting(second);
     QVERIFY(second.ownedTables.empty());
 
     // The configuration view builds a new one on every call.
@@ -387,10 +388,10 @@ void TestConverterOutputPages::transmissionOutputTableBelongsToItsJob()
     CDataTable* one = view->GetReportTable(PAGE_TRANSMISSION_OUTPUT);
     QVERIFY(dynamic_cast<CTransmissionOutputTable*>(one));
     CReportJob job(only(PAGE_TRANSMISSION_OUTPUT), 3);
-    view->PreparePrinting(job);
+    view->Pages().PreparePrinting(job);
     QVERIFY(job.Page(PAGE_TRANSMISSION_OUTPUT).table);
     QCOMPARE(job.ownedTables.size(), std::size_t(1));
-    view->EndPrinting(job);
+    view->Pages().EndPrinting(job);
     QVERIFY(job.ownedTables.empty());
 }
 

@@ -193,11 +193,11 @@ void TestEngineTableViews::bothViewsOverACruiseRating()
         const int bottom = top - (3 + table->GetRowCount() + 1) * 12;
         QCOMPARE(canvas->Rectangles().size(), std::size_t(1));
         QCOMPARE(canvas->Rectangles()[0], (CanvasRect{220 - 3, top + 3, 560 + 11, bottom - 3}));
-        QCOMPARE(EngineTableViewRect(*view, top, *table), (CanvasRect{220, top, 560, bottom}));
+        QCOMPARE(EngineTableViewRect(view->Lines(), top, *table), (CanvasRect{220, top, 560, bottom}));
         QVERIFY(canvas->FindText("Cruise Engine"));
         QCOMPARE(canvas->GetCurrentPosition(), (CanvasPoint{20, bottom}));
         // The whole frame can be scrolled to.
-        QCOMPARE(view->GetScrollSize(), (CanvasSize{580 + 40, 20 - (bottom - 3)}));
+        QCOMPARE(view->Lines().GetScrollSize(), (CanvasSize{580 + 40, 20 - (bottom - 3)}));
         // The caption stays as it was.
         QCOMPARE(view->GetFrameCaption(), QString::fromStdString(config.GetPathName()) + ": " + c.title);
 

@@ -7,10 +7,10 @@
 // both samples printed to PDF and read back.
 //
 // TORVANE_SHOTS_DIR=<folder> keeps every printed page as a PNG.
-#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "test_classes.h"
@@ -18,13 +18,13 @@
 #include "foundation/recording_canvas.h"
 #include "model/config.h"
 #include "performance/result_frame.h"
+#include "report_drawing_fixture.h"
 #include "reports/printing/report_job.h"
 #include "reports/printing/report_printer.h"
 #include "reports/tables/eng_fuel_table.h"
 #include "reports/tables/eng_gear_table.h"
 #include "reports/tables/engine_power_table.h"
 #include "reports/views/config_view.h"
-#include "reports/views/report_drawing.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,7 +51,7 @@ constexpr int PAGE_BOTTOM = -1050;
 const PRINT_DEVICE kPrinter{600, 600, 5100};
 
 // A printing view of one configuration.
-class CSummaryDrawing : public CReportDrawing {
+class CSummaryDrawing : public CDrawingFixture {
 public:
     explicit CSummaryDrawing(CConfig* config) : m_Config(config) {}
     std::string GetViewTitle() const override { return "Engineering"; }
@@ -145,18 +145,18 @@ CPageSelection engineeringOnly()
 }
 
 // Every page of a job printing the Engineering Vehicle Summary alone.
-std::vector<std::unique_ptr<CRecordingCanvas>> printJob(CReportDrawing& drawing, int accessLevel)
+std::vector<std::unique_ptr<CRecordingCanvas>> printJob(CDrawingFixture& drawing, int accessLevel)
 {
     CReportJob job(engineeringOnly(), accessLevel);
-    drawing.PreparePrinting(job);
-    drawing.BeginPrinting(job);
+    drawing.Pages().PreparePrinting(job);
+    drawing.Pages().BeginPrinting(job);
     std::vector<std::unique_ptr<CRecordingCanvas>> pages;
     for (int page = 1; page <= job.TotalPages(); ++page) {
-        drawing.PreparePrintPage(job, page, kPrinter, nullptr);
+        drawing.Pages().PreparePrintPage(job, page, kPrinter, nullptr);
         pages.push_back(std::make_unique<CRecordingCanvas>());
-        drawing.PrintPage(job, *pages.back(), PAGE_WIDTH, PAGE_BOTTOM, false);
+        drawing.Pages().PrintPage(job, *pages.back(), PAGE_WIDTH, PAGE_BOTTOM, false);
     }
-    drawing.EndPrinting(job);
+    drawing.Pages().EndPrinting(job);
     return pages;
 }
 
@@ -207,12 +207,12 @@ void makeLargest(CConfig& config)
 }
 
 // The job's pages painted at one pixel a logical unit into stem-<page>.png.
-void paintPages(CReportDrawing& drawing, const QString& folder, QString stem)
+void paintPages(CDrawingFixture& drawing, const QString& folder, QString stem)
 {
     stem.replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(','));
     CReportJob job(engineeringOnly(), 3);
-    drawing.PreparePrinting(job);
-    drawing.BeginPrinting(job);
+    drawing.Pages().PreparePrinting(job);
+    drawing.Pages().BeginPrinting(job);
     const PRINT_DEVICE screen{100, 100, 800};
     for (int page = 1; page <= job.TotalPages(); ++page) {
         QImage image(850, 1100, QImage::Format_RGB32);
@@ -222,12 +222,12 @@ void paintPages(CReportDrawing& drawing, const QString& folder, QString stem)
         QPainter painter(&image);
         painter.translate(25, 25);
         CPainterCanvas canvas(painter);
-        drawing.PreparePrintPage(job, page, screen, nullptr);
-        drawing.PrintPage(job, canvas, PAGE_WIDTH, PAGE_BOTTOM, false);
+        drawing.Pages().PreparePrintPage(job, page, screen, nullptr);
+        drawing.Pages().PrintPage(job, canvas, PAGE_WIDTH, PAGE_BOTTOM, false);
         painter.end();
         image.save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(stem).arg(page)));
     }
-    drawing.EndPrinting(job);
+    drawing.Pages().EndPrinting(job);
 }
 
 } // namespace
@@ -384,14 +384,14 @@ void TestEngineeringSummary::sectionsOfSampleConfigurations()
     CRecordingCanvas canvas;
     drawing.LayOutPage(canvas);
     canvas.SelectFont(FontRole::Text);
-    drawing.DrawEnvironmentData(canvas, *config, FontRole::TextBold);
-    drawing.DrawVehicleConfigData(canvas, *config, FontRole::TextBold);
-    drawing.DrawEngineData(canvas, *config, FontRole::TextBold, true);
-    drawing.DrawFuelData(canvas, *config, FontRole::TextBold);
-    drawing.DrawTransmissionData(canvas, *config, FontRole::TextBold, true);
-    drawing.DrawConverterData(canvas, *config, FontRole::TextBold);
-    drawing.DrawRearAxleData(canvas, *config, FontRole::TextBold);
-    drawing.DrawTireData(canvas, *config, FontRole::TextBold);
+    drawing.Pages().EngineeringSummary().DrawEnvironmentData(canvas, *config, FontRole::TextBold);
+    drawing.Pages().EngineeringSummary().DrawVehicleConfigData(canvas, *config, FontRole::TextBold);
+    drawing.Pages().EngineeringSummary().DrawEngineData(canvas, *config, FontRole::TextBold, true);
+    drawing.Pages().EngineeringSummary().DrawFuelData(canvas, *config, FontRole::TextBold);
+    drawing.Pages().EngineeringSummary().DrawTransmissionData(canvas, *config, FontRole::TextBold, true);
+    drawing.Pages().EngineeringSummary().DrawConverterData(canvas, *config, FontRole::TextBold);
+    drawing.Pages().EngineeringSummary().DrawRearAxleData(canvas, *config, FontRole::TextBold);
+    drawing.Pages().EngineeringSummary().DrawTireData(canvas, *config, FontRole::TextBold);
 
     for (const char* heading : {"ENVIRONMENT", "VEHICLE CONFIGURATION", "ENGINE DATA", "FUEL DATA",
                                 "TRANSMISSION DATA", "REAR AXLE DATA", "TIRE DATA"}) {
@@ -421,13 +421,13 @@ void TestEngineeringSummary::converterSectionOfAManualDrawsNothing()
     CRecordingCanvas canvas;
     drawing.LayOutPage(canvas);
     const CanvasPoint before = canvas.GetCurrentPosition();
-    drawing.DrawConverterData(canvas, manual(), FontRole::TextBold);
+    drawing.Pages().EngineeringSummary().DrawConverterData(canvas, manual(), FontRole::TextBold);
     QVERIFY(canvas.Texts().empty());
     QCOMPARE(canvas.GetCurrentPosition().x, before.x);
     QCOMPARE(canvas.GetCurrentPosition().y, before.y);
 
     // An automatic's converter section has its heading and three values.
-    drawing.DrawConverterData(canvas, automatic(), FontRole::TextBold);
+    drawing.Pages().EngineeringSummary().DrawConverterData(canvas, automatic(), FontRole::TextBold);
     QVERIFY(drawn(canvas, "CONVERTER DATA"));
     QCOMPARE(valueOf(canvas, "Model:"), QString::fromStdString(automatic().GetTransmission().m_ConverterModel));
 }
@@ -453,10 +453,10 @@ void TestEngineeringSummary::gearTableInset()
     table.Init(&config);
     table.Fill(&config);
     CSummaryDrawing drawing(&config);
-    drawing.m_pEngGearTable = &table;
+    drawing.Pages().EngineeringSummary().m_pEngGearTable = &table;
     CRecordingCanvas canvas;
     drawing.LayOutPage(canvas);
-    drawing.DrawTransmissionData(canvas, config, FontRole::TextBold, true);
+    drawing.Pages().EngineeringSummary().DrawTransmissionData(canvas, config, FontRole::TextBold, true);
     QVERIFY(!canvas.Rectangles().empty());
     const CanvasRect frame = canvas.Rectangles().front();
     QCOMPARE(frame.left, left - 3);
@@ -468,7 +468,7 @@ void TestEngineeringSummary::gearTableInset()
     // Without the table flag the section ends after its lines.
     CRecordingCanvas plain;
     drawing.LayOutPage(plain);
-    drawing.DrawTransmissionData(plain, config, FontRole::TextBold, false);
+    drawing.Pages().EngineeringSummary().DrawTransmissionData(plain, config, FontRole::TextBold, false);
     QVERIFY(plain.Rectangles().empty());
     QVERIFY(!drawn(plain, "Forward Gears"));
 }
@@ -506,19 +506,19 @@ void TestEngineeringSummary::pageThreeAtLevelOneDrawsNothing()
 {
     CSummaryDrawing drawing(&manual());
     CReportJob job(engineeringOnly(), 1);
-    drawing.PreparePrinting(job);
-    drawing.BeginPrinting(job);
+    drawing.Pages().PreparePrinting(job);
+    drawing.Pages().BeginPrinting(job);
     CRecordingCanvas canvas;
-    drawing.PreparePrintPage(job, 1, kPrinter, nullptr);
-    drawing.PrintPage(job, canvas, PAGE_WIDTH, PAGE_BOTTOM, false);
+    drawing.Pages().PreparePrintPage(job, 1, kPrinter, nullptr);
+    drawing.Pages().PrintPage(job, canvas, PAGE_WIDTH, PAGE_BOTTOM, false);
     canvas.Clear();
     for (const int page : {3, 4, 0}) {
-        drawing.DrawEngineeringSummaryPage(job, canvas, page);
+        drawing.Pages().EngineeringSummary().DrawEngineeringSummaryPage(job, canvas, page);
         QVERIFY(canvas.Texts().empty());
         QVERIFY(canvas.Fills().empty());
         QVERIFY(canvas.Rectangles().empty());
     }
-    drawing.EndPrinting(job);
+    drawing.Pages().EndPrinting(job);
 }
 
 void TestEngineeringSummary::withoutConfigurationOnlyFrames()
@@ -612,37 +612,42 @@ void TestEngineeringSummary::aJobBuildsAndFreesItsTables()
     CSummaryDrawing drawing(&config);
     {
         CReportJob job(engineeringOnly(), 3);
-        drawing.PreparePrinting(job);
-        drawing.BeginPrinting(job);
+        drawing.Pages().PreparePrinting(job);
+        drawing.Pages().BeginPrinting(job);
         QCOMPARE(job.ownedTables.size(), std::size_t{3});
-        QVERIFY(drawing.m_pEnginePowerTable && drawing.m_pEngFuelTable && drawing.m_pEngGearTable);
-        QCOMPARE(drawing.m_pEngFuelTable->GetRowCount(), 29);
-        QCOMPARE(drawing.m_pEngGearTable->GetRowCount(), std::max<int>(config.GetTransmission().m_NForwardGears,
-                                                                        config.GetTransmission().m_NReverseGears));
-        drawing.EndPrinting(job);
+        QVERIFY(drawing.Pages().EngineeringSummary().m_pEnginePowerTable &&
+                drawing.Pages().EngineeringSummary().m_pEngFuelTable &&
+                drawing.Pages().EngineeringSummary().m_pEngGearTable);
+        QCOMPARE(drawing.Pages().EngineeringSummary().m_pEngFuelTable->GetRowCount(), 29);
+        QCOMPARE(drawing.Pages().EngineeringSummary().m_pEngGearTable->GetRowCount(),
+                 std::max<int>(config.GetTransmission().m_NForwardGears, config.GetTransmission().m_NReverseGears));
+        drawing.Pages().EndPrinting(job);
         QVERIFY(job.ownedTables.empty());
-        QVERIFY(!drawing.m_pEnginePowerTable && !drawing.m_pEngFuelTable && !drawing.m_pEngGearTable);
+        QVERIFY(!drawing.Pages().EngineeringSummary().m_pEnginePowerTable &&
+                !drawing.Pages().EngineeringSummary().m_pEngFuelTable &&
+                !drawing.Pages().EngineeringSummary().m_pEngGearTable);
     }
     {
         // A fuel table that cannot be built is not kept.
         config.GetEngine().m_Rated.FuelMapAdv = "NONE";
         CReportJob job(engineeringOnly(), 3);
-        drawing.PreparePrinting(job);
-        drawing.BeginPrinting(job);
+        drawing.Pages().PreparePrinting(job);
+        drawing.Pages().BeginPrinting(job);
         QCOMPARE(job.ownedTables.size(), std::size_t{2});
-        QVERIFY(!drawing.m_pEngFuelTable);
-        drawing.EndPrinting(job);
+        QVERIFY(!drawing.Pages().EngineeringSummary().m_pEngFuelTable);
+        drawing.Pages().EndPrinting(job);
     }
     {
         // Another page type alone builds none of them.
         CPageSelection selection;
         selection.Choose(REPORT_PERFORMANCE, {PAGE_FRONT_COVER});
         CReportJob job(selection, 3);
-        drawing.PreparePrinting(job);
-        drawing.BeginPrinting(job);
+        drawing.Pages().PreparePrinting(job);
+        drawing.Pages().BeginPrinting(job);
         QVERIFY(job.ownedTables.empty());
-        QVERIFY(!drawing.m_pEnginePowerTable && !drawing.m_pEngGearTable);
-        drawing.EndPrinting(job);
+        QVERIFY(!drawing.Pages().EngineeringSummary().m_pEnginePowerTable &&
+                !drawing.Pages().EngineeringSummary().m_pEngGearTable);
+        drawing.Pages().EndPrinting(job);
     }
 }
 

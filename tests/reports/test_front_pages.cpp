@@ -13,10 +13,10 @@
 #include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
-#include "documents/results_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dataset/data_file_manager.h"
+#include "documents/results_doc.h"
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
 #include "foundation/recording_canvas.h"
@@ -25,6 +25,7 @@
 #include "model/config.h"
 #include "model/config_tables.h"
 #include "performance/result_frame.h"
+#include "report_drawing_fixture.h"
 #include "reports/charts/acceleration_graph.h"
 #include "reports/charts/eng_perf_comp_graph.h"
 #include "reports/charts/fuel_econ_graph.h"
@@ -84,7 +85,7 @@ std::time_t march7()
 }
 
 // A printing view of a configuration (or none) with the tables it is given.
-class CFrontPageDrawing : public CReportDrawing {
+class CFrontPageDrawing : public CDrawingFixture {
 public:
     std::string GetViewTitle() const override { return "Front pages"; }
     CConfig* GetConfig() const override { return config; }
@@ -99,14 +100,14 @@ std::unique_ptr<CRecordingCanvas> printPage(CFrontPageDrawing& drawing, int page
     CPageSelection selection;
     selection.Choose(REPORT_PERFORMANCE | REPORT_SIMULATION, {pageType});
     CReportJob job(selection, 1);
-    drawing.PreparePrinting(job);
-    drawing.BeginPrinting(job);
+    drawing.Pages().PreparePrinting(job);
+    drawing.Pages().BeginPrinting(job);
     auto canvas = std::make_unique<CRecordingCanvas>();
     for (int id : {284, 285, 286})
         canvas->SetImageSize(ReportPictureResource(id), {986, 425});
-    drawing.PreparePrintPage(job, 1, kPrinter, nullptr);
-    drawing.PrintPage(job, *canvas, width, PAGE_BOTTOM, false);
-    drawing.EndPrinting(job);
+    drawing.Pages().PreparePrintPage(job, 1, kPrinter, nullptr);
+    drawing.Pages().PrintPage(job, *canvas, width, PAGE_BOTTOM, false);
+    drawing.Pages().EndPrinting(job);
     return canvas;
 }
 
@@ -136,13 +137,13 @@ bool anyTextContains(const CRecordingCanvas& canvas, const std::string& part)
 }
 
 // The top of the footer: its bar and texts lie below.
-int footerTop(const CReportDrawing& drawing)
+int footerTop(const CDrawingFixture& drawing)
 {
     return drawing.m_nPageBottom + drawing.m_nBottomMargin + (5 * drawing.m_nLineStepSmall) / 2 + 4;
 }
 
 // Everything the letter's body drew stays above the footer.
-void expectAboveFooter(const CRecordingCanvas& page, const CReportDrawing& drawing)
+void expectAboveFooter(const CRecordingCanvas& page, const CDrawingFixture& drawing)
 {
     const int top = footerTop(drawing);
     const std::string product = "Torvane version";
@@ -607,7 +608,7 @@ void TestFrontPages::letterCutsATableTooLong()
         CPageSelection selection;
         selection.Choose(REPORT_PERFORMANCE | REPORT_SIMULATION, {type});
         CReportJob job(selection, 1);
-        QCOMPARE(drawing.PreparePrinting(job), 1);
+        QCOMPARE(drawing.Pages().PreparePrinting(job), 1);
         QCOMPARE(job.Page(type).table, table.get());
     }
 }

@@ -830,7 +830,7 @@ void TestFuelEconEngineGraphs::perfCompViewTable()
     int lowest = 0;
     for (const CRecordingCanvas::Text& text : canvas.Texts())
         lowest = std::min(lowest, text.at.y);
-    const CanvasSize scroll = view->GetScrollSize();
+    const CanvasSize scroll = view->Lines().GetScrollSize();
     QVERIFY(scroll.cx >= frame.right);
     QVERIFY(scroll.cy >= -lowest);
     QVERIFY(scroll.cy >= -frame.bottom);

@@ -10,8 +10,8 @@
 #include "foundation/recording_canvas.h"
 #include "foundation/settings_store.h"
 #include "model/config.h"
+#include "report_drawing_fixture.h"
 #include "reports/printing/report_job.h"
-#include "reports/views/report_drawing.h"
 
 #include <QDate>
 #include <QDir>
@@ -56,9 +56,9 @@ std::unique_ptr<CDataTable> makeTable(int rows, int headingLines = 4)
     return table;
 }
 
-// A printing view: a configuration, tables for some page types, chart
-// pictures on request, and a front cover that fails when asked to.
-class CJobDrawing : public CReportDrawing {
+// A printing view: a configuration, tables for some page types and chart
+// pictures on request.
+class CJobDrawing : public CDrawingFixture {
 public:
     std::string GetViewTitle() const override { return "Configuration Summary"; }
     CConfig* GetConfig() const override { return config; }
@@ -72,17 +72,19 @@ public:
         picturesMade.push_back(pageType);
         return std::make_shared<CFakeChartPicture>();
     }
-    void DrawFrontCover(CReportJob& job, CCanvas& dc) override
-    {
-        if (failingCover)
-            throw std::runtime_error("Failed to load string with resource ID 65000");
-        CReportDrawing::DrawFrontCover(job, dc);
-    }
 
     CConfig* config = nullptr;
     std::map<int, std::unique_ptr<CDataTable>> tables;
     std::vector<int> picturesMade;
-    bool failingCover = false;
+};
+
+// A page that fails at its first text, as a missing string would.
+class CFailingCanvas : public CRecordingCanvas {
+protected:
+    void OnText(CanvasPoint, std::string_view, unsigned, FontRole) override
+    {
+        throw std::runtime_error("Failed to load string with resource ID 65000");
+    }
 };
 
 // A letter page on a 600 dpi printer: 8 inches of printable width, the
@@ -105,15 +107,15 @@ std::unique_ptr<CRecordingCanvas> newPageCanvas()
 std::vector<std::unique_ptr<CRecordingCanvas>> printJob(CJobDrawing& drawing, CReportJob& job,
                                                        int pageWidth = PAGE_WIDTH)
 {
-    drawing.PreparePrinting(job);
-    drawing.BeginPrinting(job);
+    drawing.Pages().PreparePrinting(job);
+    drawing.Pages().BeginPrinting(job);
     std::vector<std::unique_ptr<CRecordingCanvas>> pages;
     for (int page = 1; page <= job.TotalPages(); ++page) {
-        drawing.PreparePrintPage(job, page, kPrinter, nullptr);
+        drawing.Pages().PreparePrintPage(job, page, kPrinter, nullptr);
         pages.push_back(newPageCanvas());
-        drawing.PrintPage(job, *pages.back(), pageWidth, PAGE_BOTTOM, false);
+        drawing.Pages().PrintPage(job, *pages.back(), pageWidth, PAGE_BOTTOM, false);
     }
-    drawing.EndPrinting(job);
+    drawing.Pages().EndPrinting(job);
     return pages;
 }
 
@@ -249,7 +251,7 @@ void TestReportJob::lineBudgets()
     // One row more than the first page holds.
     drawing.tables[type] = makeTable(first + 1, headingLines);
     CReportJob job(selectionOf({type}), 1);
-    QCOMPARE(drawing.PreparePrinting(job), 2);
+    QCOMPARE(drawing.Pages().PreparePrinting(job), 2);
     const REPORT_JOB_PAGE& page = job.Page(type);
     QCOMPARE(page.paging.nFirstPageLines, first);
     QCOMPARE(page.paging.nPageLines, later);
@@ -365,7 +367,7 @@ void TestReportJob::chartRectangle()
     // page's units.
     CJobDrawing drawing;
     CReportJob job(selectionOf({PAGE_FRONT_COVER}), 0);
-    drawing.PreparePrintPage(job, 1, {dpi, dpi, printableWidth}, nullptr);
+    drawing.Pages().PreparePrintPage(job, 1, {dpi, dpi, printableWidth}, nullptr);
     QCOMPARE(job.chartRect, rect);
     QCOMPARE(job.device.dpiX, dpi);
     QCOMPARE(drawing.m_nPrintPage, 1);
@@ -389,7 +391,7 @@ void TestReportJob::chartRectangleFromTheSettings()
 
         CJobDrawing drawing;
         CReportJob job(selectionOf({PAGE_FRONT_COVER}), 0);
-        drawing.PreparePrintPage(job, 1, kPrinter, &settings, "Software\\Torvane");
+        drawing.Pages().PreparePrintPage(job, 1, kPrinter, &settings, "Software\\Torvane");
         QCOMPARE(drawing.m_rcChart, (CanvasRect{0, 0, 1000, 500}));
     }
     std::filesystem::remove(file);
@@ -438,12 +440,12 @@ void TestReportJob::vehiclePictures()
     application.m_TrailerCount = static_cast<std::uint8_t>(trailers);
     CJobDrawing drawing;
     drawing.config = &config;
-    drawing.LoadVehiclePicture();
-    QCOMPARE(drawing.GetVehiclePictureId(), picture);
+    drawing.Pages().LoadVehiclePicture();
+    QCOMPARE(drawing.Pages().GetVehiclePictureId(), picture);
     // Without a configuration the picture stays.
     drawing.config = nullptr;
-    drawing.LoadVehiclePicture();
-    QCOMPARE(drawing.GetVehiclePictureId(), picture);
+    drawing.Pages().LoadVehiclePicture();
+    QCOMPARE(drawing.Pages().GetVehiclePictureId(), picture);
 }
 
 void TestReportJob::vehiclePictureFitsItsBox()
@@ -453,7 +455,7 @@ void TestReportJob::vehiclePictureFitsItsBox()
     CJobDrawing drawing;
     drawing.config = &config;
     drawing.m_nLineStepSmall = 10;
-    drawing.LoadVehiclePicture();
+    drawing.Pages().LoadVehiclePicture();
 
     // Box: x from 12, top 2 lines below -122, width 308 - 308 / 12 = 283,
     // height 70; the picture 400 x 100 is bound by the height less a unit on
@@ -471,7 +473,7 @@ void TestReportJob::vehiclePictureFitsItsBox()
         drawing.m_rcText = {12, -122, 310, -1040};
         CRecordingCanvas canvas;
         canvas.SetImageSize(ReportPictureResource(266), c.size);
-        drawing.DrawPicture(canvas);
+        drawing.Pages().DrawPicture(canvas);
         QCOMPARE(canvas.Images().size(), std::size_t{1});
         QCOMPARE(canvas.Images()[0].rect, c.drawn);
         QCOMPARE(drawing.m_rcText.top, -122 - 140);
@@ -481,7 +483,7 @@ void TestReportJob::vehiclePictureFitsItsBox()
     // keeps its place.
     drawing.m_rcText = {12, -122, 310, -1040};
     CRecordingCanvas unknown;
-    drawing.DrawPicture(unknown);
+    drawing.Pages().DrawPicture(unknown);
     QVERIFY(unknown.Images().empty());
     QCOMPARE(drawing.m_rcText.top, -122 - 140);
 }
@@ -599,22 +601,22 @@ void TestReportJob::failingDrawerLeavesNothingBehind()
     CConfig config;
     CJobDrawing drawing;
     drawing.config = &config;
-    drawing.failingCover = true;
     drawing.tables[PAGE_ACCELERATION] = makeTable(40);
     drawing.tables[PAGE_VEHICLE_POWER] = makeTable(10);
     {
         CReportJob job(selectionOf({PAGE_FRONT_COVER, PAGE_ACCELERATION, PAGE_VEHICLE_POWER}), 0);
-        drawing.PreparePrinting(job);
-        drawing.BeginPrinting(job);
+        drawing.Pages().PreparePrinting(job);
+        drawing.Pages().BeginPrinting(job);
         QCOMPARE(CFakeChartPicture::live, 2);
         // A table the job built for one of its own pages.
         job.ownedTables.push_back(makeTable(5));
         job.Page(PAGE_ENGINEERING_SUMMARY).table = job.ownedTables.back().get();
 
-        drawing.PreparePrintPage(job, 1, kPrinter, nullptr);
-        CRecordingCanvas canvas;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, drawing.PrintPage(job, canvas, PAGE_WIDTH, PAGE_BOTTOM, false));
-        drawing.EndPrinting(job);
+        drawing.Pages().PreparePrintPage(job, 1, kPrinter, nullptr);
+        CFailingCanvas canvas;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 drawing.Pages().PrintPage(job, canvas, PAGE_WIDTH, PAGE_BOTTOM, false));
+        drawing.Pages().EndPrinting(job);
 
         QCOMPARE(CFakeChartPicture::live, 0);
         QVERIFY(job.ownedTables.empty());
@@ -639,8 +641,8 @@ void TestReportJob::pagesPainted()
     drawing.config = &config;
     drawing.tables[PAGE_ACCELERATION] = makeTable(40);
     CReportJob job(selectionOf({PAGE_FRONT_COVER, PAGE_ACCELERATION}), 0);
-    drawing.PreparePrinting(job);
-    drawing.BeginPrinting(job);
+    drawing.Pages().PreparePrinting(job);
+    drawing.Pages().BeginPrinting(job);
     // 100 dpi: one pixel a logical unit.
     const PRINT_DEVICE screen{100, 100, 800};
     for (int page = 1; page <= job.TotalPages(); ++page) {
@@ -651,8 +653,8 @@ void TestReportJob::pagesPainted()
         QPainter painter(&image);
         painter.translate(25, 25);
         CPainterCanvas canvas(painter);
-        drawing.PreparePrintPage(job, page, screen, nullptr);
-        drawing.PrintPage(job, canvas, PAGE_WIDTH, PAGE_BOTTOM, false);
+        drawing.Pages().PreparePrintPage(job, page, screen, nullptr);
+        drawing.Pages().PrintPage(job, canvas, PAGE_WIDTH, PAGE_BOTTOM, false);
         // Where the chart goes.
         const PRINT_CHART_RECT& chart = job.chartRect;
         painter.setPen(Qt::red);
@@ -660,7 +662,7 @@ void TestReportJob::pagesPainted()
         painter.end();
         image.save(QDir(folder).filePath(QStringLiteral("report_job_page%1.png").arg(page)));
     }
-    drawing.EndPrinting(job);
+    drawing.Pages().EndPrinting(job);
 }
 
 TORVANE_TEST_CLASS(TestReportJob)

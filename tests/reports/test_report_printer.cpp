@@ -12,23 +12,24 @@
 #include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
-#include "documents/results_doc.h"
 #include "app/report_output.h"
-#include "reports/views/results_view.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/results_doc.h"
 #include "foundation/current_user.h"
-#include "uikit/painter_canvas.h"
-#include "performance/result_frame.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
+#include "performance/result_frame.h"
 #include "reports/charts/graph_window.h"
+#include "reports/printing/page_drawer.h"
 #include "reports/printing/report_job.h"
 #include "reports/printing/report_printer.h"
 #include "reports/views/config_view.h"
+#include "reports/views/results_view.h"
 #include "simulation/loaded_route.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
+#include "uikit/painter_canvas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -176,30 +177,66 @@ CPageSelection chosen(std::uint8_t kind, const std::vector<int>& types)
     return selection;
 }
 
+// Pages whose front cover fails as a missing text would.
+class CFailingCoverPages : public CPageDrawer {
+public:
+    using CPageDrawer::CPageDrawer;
+
+protected:
+    void DrawPageOfType(CReportJob& job, CCanvas& dc, int pageType, int page, bool preview) override
+    {
+        if (pageType == PAGE_FRONT_COVER)
+            throw std::runtime_error("String 57541 is missing.");
+        CPageDrawer::DrawPageOfType(job, dc, pageType, page, preview);
+    }
+};
+
 // A printing view of the configuration with the summary view's sources,
-// whose front cover fails as a missing text would.
+// whose front cover fails.
 class CFailingCoverView : public CTorvaneView {
 public:
-    CFailingCoverView(CConfigDoc& document, CConfigView& sources) : CTorvaneView(document), m_Sources(sources) {}
+    CFailingCoverView(CConfigDoc& document, CConfigView& sources) : CTorvaneView(document), m_Sources(sources)
+    {
+        m_Pages = std::make_unique<CFailingCoverPages>(m_Lines, *this);
+    }
     std::string GetViewTitle() const override { return "Failing"; }
     void OnDraw(CCanvas&) override {}
     CConfig* GetConfig() const override { return m_Sources.GetConfig(); }
     CDataTable* GetReportTable(int pageType) override { return m_Sources.GetReportTable(pageType); }
-    void DrawFrontCover(CReportJob&, CCanvas&) override { throw std::runtime_error("String 57541 is missing."); }
 
 private:
     CConfigView& m_Sources;
 };
 
-// A printing view that notes whether each engine comparison page it draws
-// is for the preview.
+// Pages that note whether each engine comparison page they draw is for the
+// preview.
+class CPreviewFlagPages : public CPageDrawer {
+public:
+    using CPageDrawer::CPageDrawer;
+    std::vector<bool> flags;
+
+protected:
+    void DrawPageOfType(CReportJob& job, CCanvas& dc, int pageType, int page, bool preview) override
+    {
+        if (pageType == PAGE_ENGINE_PERFORMANCE_COMPARISON)
+            flags.push_back(preview);
+        else
+            CPageDrawer::DrawPageOfType(job, dc, pageType, page, preview);
+    }
+};
+
+// A printing view whose pages note the preview flag.
 class CPreviewFlagView : public CTorvaneView {
 public:
-    using CTorvaneView::CTorvaneView;
+    explicit CPreviewFlagView(CTorvaneDoc& document) : CTorvaneView(document)
+    {
+        auto pages = std::make_unique<CPreviewFlagPages>(m_Lines, *this);
+        flags = &pages->flags;
+        m_Pages = std::move(pages);
+    }
     std::string GetViewTitle() const override { return "Flags"; }
     void OnDraw(CCanvas&) override {}
-    void DrawEngPerfCompPage(CReportJob&, CCanvas&, int, bool preview) override { flags.push_back(preview); }
-    std::vector<bool> flags;
+    const std::vector<bool>* flags = nullptr;
 };
 
 // The modal dialog open now, once it is; null after the timeout.
@@ -452,7 +489,7 @@ void TestReportPrinter::theWholeSimulationReportAtLevel3()
     // the later pages' room from their first page on.
     {
         CReportJob job(selection, 3);
-        m_ResultsView->PreparePrinting(job);
+        m_ResultsView->Pages().PreparePrinting(job);
         for (int type : {PAGE_TRIP_ACTIVITY, PAGE_ATD_REGENERATION}) {
             const TABLE_PAGING& paging = job.Page(type).paging;
             QVERIFY(paging.nPageLines > 0);
@@ -462,7 +499,7 @@ void TestReportPrinter::theWholeSimulationReportAtLevel3()
         QVERIFY(trip);
         QVERIFY(trip->GetRowCount() <= job.Page(PAGE_TRIP_ACTIVITY).paging.nPageLines);
         QCOMPARE(job.Page(PAGE_TRIP_ACTIVITY).pageCount, 1);
-        m_ResultsView->EndPrinting(job);
+        m_ResultsView->Pages().EndPrinting(job);
         // The tables the view built for the job went with it.
         QVERIFY(!job.Page(PAGE_TRIP_ACTIVITY).table);
         QVERIFY(!job.Page(PAGE_SIMULATION_LETTER).table);
@@ -565,8 +602,8 @@ void TestReportPrinter::aFailingDrawerClosesThePreview()
     QPrinter printer(QPrinter::HighResolution);
     {
         CReportJob job(selection, 1);
-        const int pages = failing.PreparePrinting(job);
-        failing.EndPrinting(job);
+        const int pages = failing.Pages().PreparePrinting(job);
+        failing.Pages().EndPrinting(job);
         // The preview must have pages to draw, or the failing cover is never reached.
         QVERIFY(pages > 0);
     }
@@ -605,9 +642,9 @@ void TestReportPrinter::drawersKnowThePreviewFromThePrinter()
     const REPORT_PRINT_OUTCOME outcome = PreviewReport(view, selection, 1, *printer, m_Frame.get());
     QCOMPARE(outcome.pages, 1);
     // The preview's pages first, then the printer's from its Print button.
-    QVERIFY(!view.flags.empty());
-    QCOMPARE(view.flags.front(), true);
-    QCOMPARE(view.flags.back(), false);
+    QVERIFY(!view.flags->empty());
+    QCOMPARE(view.flags->front(), true);
+    QCOMPARE(view.flags->back(), false);
 }
 
 // The print dialog's range: the pages before it are laid out unseen, so the

@@ -67,13 +67,13 @@ bool runInto(CTorvaneApp& app, CConfigDoc& config, CResultsDoc& results)
 // each line's texts from left to right.
 std::map<int, QStringList> drawnLines(CResultsView& view)
 {
-    view.PrepareForScreen();
+    view.Lines().PrepareForScreen();
     CRecordingCanvas dc;
     dc.MoveTo(0, 0);
     view.OnDraw(dc);
     std::map<int, std::map<int, QString>> byLine;
     for (const CRecordingCanvas::Text& text : dc.Texts()) {
-        const int line = (view.m_rcText.top - text.at.y) / view.m_nLineStep11pt;
+        const int line = (view.Lines().m_rcText.top - text.at.y) / view.Lines().m_nLineStep11pt;
         byLine[line][text.at.x] = QString::fromStdString(text.text);
     }
     std::map<int, QStringList> lines;
@@ -339,7 +339,7 @@ void TestResultsView::copyGivesOneRowPerLineAndOnlyOnce()
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     view().OnEditCopy();
-    QVERIFY(!view().IsCopyMode());
+    QVERIFY(!view().Lines().IsCopyMode());
     QStringList rows = clipboard->text().split("\r\n");
     if (rows.last().isEmpty())
         rows.removeLast();

@@ -15,9 +15,7 @@
 #include "uikit/doc_template.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
-#include "uikit/view_formats.h"
 #include "app_test_folders.h"
-#include "recorded_drawing.h"
 #include "dataset/data_file_manager.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/current_user.h"
@@ -29,12 +27,15 @@
 #include "performance/result_tables.h"
 #include "performance/start_table.h"
 #include "documents/run_data_source.h"
+#include "recorded_drawing.h"
+#include "report_drawing_fixture.h"
 #include "reports/views/table_view_layout.h"
 #include "reports/views/table_views.h"
 #include "shots.h"
 #include "simulation/loaded_route.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
+#include "uikit/view_formats.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -63,7 +64,7 @@ constexpr std::uint16_t SAMPLE_CRUISE_PAIRING = 10010;
 constexpr int RUN_ROUTE = 9;
 
 // The drawing state of a screen view, without a window.
-class CScreenDrawing : public CReportDrawing {
+class CScreenDrawing : public CDrawingFixture {
 public:
     CScreenDrawing() { PrepareForScreen(); }
     std::string GetViewTitle() const override { return "Fixture"; }
@@ -362,7 +363,7 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
     // The startability frame allows 1.1 x the 8 pt step a line, the others the 11 pt step.
     const int height = result == RESULT_STARTABILITY ? int(1.1 * 12 * lines) : lines * 17;
     QCOMPARE(canvas->Rectangles()[0].bottom, -34 - height - 3);
-    QCOMPARE(view->GetScrollSize(),
+    QCOMPARE(view->Lines().GetScrollSize(),
              (CanvasSize{std::max(580, right + 11) + 40, 20 - canvas->Rectangles()[0].bottom}));
     QCOMPARE(view->GetFrameCaption(), QString::fromStdString(config.GetTitle()) + ": " + title);
     QCOMPARE(view->GetFrameCaption(), QString(SAMPLE) + ": " + title);

@@ -6,13 +6,13 @@
 #include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "app/main_frame.h"
-#include "uikit/torvane_doc.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"
+#include "report_drawing_fixture.h"
 #include "reports/printing/report_pages.h"
-#include "reports/views/report_drawing.h"
 #include "reports/views/torvane_view.h"
+#include "uikit/torvane_doc.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -33,7 +33,7 @@ namespace {
 
 // The drawer alone, with a grid and a count of the hand-overs to the
 // clipboard.
-class CDrawing : public CReportDrawing {
+class CDrawing : public CDrawingFixture {
 public:
     CDrawing()
     {
@@ -64,12 +64,12 @@ public:
     std::string GetViewTitle() const override { return title; }
     void OnDraw(CCanvas& dc) override
     {
-        ResetSectionKinds();
-        m_sectionKinds[1] = 1;
-        m_sectionKinds[2] = 3;
+        m_Lines.ResetSectionKinds();
+        m_Lines.m_sectionKinds[1] = 1;
+        m_Lines.m_sectionKinds[2] = 3;
         if (body)
             body(*this, dc);
-        SizeScrollArea(0, dc.GetCurrentPosition().y);
+        m_Lines.SizeScrollArea(0, dc.GetCurrentPosition().y);
     }
 
     std::string title = "Fixture View";
@@ -80,7 +80,7 @@ public:
 QPoint pixelOfLine(const CTorvaneView& view, int line)
 {
     const double scale = view.Page()->logicalDpiY() / 100.0;
-    return {40, static_cast<int>((line * view.m_nLineStep + view.m_nLineStep / 2) * scale)};
+    return {40, static_cast<int>((line * view.Lines().m_nLineStep + view.Lines().m_nLineStep / 2) * scale)};
 }
 
 } // namespace
@@ -281,15 +281,15 @@ void TestTorvaneView::doubleClickRunsTheComponentCommand()
     window->resize(700, 500);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QTRY_VERIFY(view->m_nLineStep > 0);
+    QTRY_VERIFY(view->Lines().m_nLineStep > 0);
 
     QTest::mouseDClick(view->Page(), Qt::LeftButton, {}, pixelOfLine(*view, 1));
     QTest::mouseDClick(view->Page(), Qt::LeftButton, {}, pixelOfLine(*view, 2));
     QTest::mouseDClick(view->Page(), Qt::LeftButton, {}, pixelOfLine(*view, 0));
     QCOMPARE(ran, (std::vector<int>{ID_EDIT_ENGINE, ID_EDIT_DRIVELINE}));
     // Below the 50th line nothing, whatever was recorded.
-    view->m_sectionKinds.fill(1);
-    QCOMPARE(int(view->SectionKindAt(-50 * view->m_nLineStep)), 7);
+    view->Lines().m_sectionKinds.fill(1);
+    QCOMPARE(int(view->Lines().SectionKindAt(-50 * view->Lines().m_nLineStep)), 7);
 }
 
 void TestTorvaneView::cursorByLine()
@@ -299,7 +299,7 @@ void TestTorvaneView::cursorByLine()
     view.resize(600, 400);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QTRY_VERIFY(view.m_nLineStep > 0);
+    QTRY_VERIFY(view.Lines().m_nLineStep > 0);
     for (const auto& [line, shape] : std::vector<std::pair<int, Qt::CursorShape>>{
              {2, Qt::CrossCursor}, {1, Qt::ArrowCursor}, {5, Qt::CrossCursor}}) {
         const QPointF at = pixelOfLine(view, line);
@@ -330,11 +330,11 @@ void TestTorvaneView::editCopyReachesTheActiveView()
     CFixtureDoc doc;
     CClipboardText grid;
     auto* view = new CFixtureView(doc);
-    view->SetClipboardText(&grid);
+    view->Lines().SetClipboardText(&grid);
     view->body = [](CFixtureView& drawer, CCanvas& dc) {
-        drawer.DrawColumnText(dc, "a", "b", 1, 0, true);
-        drawer.DrawColumnText(dc, "c", "d", 1, 0, true);
-        drawer.EndCopy();
+        drawer.Lines().DrawColumnText(dc, "a", "b", 1, 0, true);
+        drawer.Lines().DrawColumnText(dc, "c", "d", 1, 0, true);
+        drawer.Lines().EndCopy();
     };
     QAction* copy = frame.Command(ID_EDIT_COPY);
     QVERIFY(copy);
@@ -349,7 +349,7 @@ void TestTorvaneView::editCopyReachesTheActiveView()
     QGuiApplication::clipboard()->clear();
     copy->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("a\tb\r\nc\td"));
-    QVERIFY(!view->IsCopyMode());
+    QVERIFY(!view->Lines().IsCopyMode());
 }
 
 void TestTorvaneView::keysScroll()
@@ -358,7 +358,7 @@ void TestTorvaneView::keysScroll()
     CFixtureView view(doc);
     view.body = [](CFixtureView& drawer, CCanvas& dc) {
         for (int line = 0; line < 200; ++line)
-            drawer.DrawLabelValue(dc, "line", std::to_string(line), true);
+            drawer.Lines().DrawLabelValue(dc, "line", std::to_string(line), true);
     };
     view.resize(600, 300);
     view.show();

@@ -11,9 +11,9 @@
 #include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
+#include "report_drawing_fixture.h"
 #include "reports/printing/report_job.h"
 #include "reports/tables/worksheet_tables.h"
-#include "reports/views/report_drawing.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -28,7 +28,7 @@
 
 namespace {
 
-class CWorksheetDrawing : public CReportDrawing {
+class CWorksheetDrawing : public CDrawingFixture {
 public:
     std::string GetViewTitle() const override { return "Worksheet"; }
 };
@@ -55,17 +55,17 @@ PRINTED_WORKSHEET printWorksheet(int pageWidth, int pageBottom)
     CWorksheetDrawing drawing;
     CReportJob job(worksheetSelection(), 0);
     PRINTED_WORKSHEET printed;
-    printed.total = drawing.PreparePrinting(job);
-    drawing.BeginPrinting(job);
+    printed.total = drawing.Pages().PreparePrinting(job);
+    drawing.Pages().BeginPrinting(job);
     printed.tablesDuringJob = job.worksheetTables.size();
     for (int page = 1; page <= printed.total; ++page) {
-        drawing.PreparePrintPage(job, page, PRINT_DEVICE{}, nullptr);
+        drawing.Pages().PreparePrintPage(job, page, PRINT_DEVICE{}, nullptr);
         auto canvas = std::make_unique<CRecordingCanvas>();
         canvas->SetImageSize(kLogo, {400, 100});
-        drawing.PrintPage(job, *canvas, pageWidth, pageBottom, false);
+        drawing.Pages().PrintPage(job, *canvas, pageWidth, pageBottom, false);
         printed.pages.push_back(std::move(canvas));
     }
-    drawing.EndPrinting(job);
+    drawing.Pages().EndPrinting(job);
     printed.tablesAfterJob = job.worksheetTables.size();
     return printed;
 }
@@ -275,18 +275,19 @@ void TestWorksheetPage::printedToPdf()
 
     CWorksheetDrawing drawing;
     CReportJob job(worksheetSelection(), 0);
-    const int total = drawing.PreparePrinting(job);
-    drawing.BeginPrinting(job);
+    const int total = drawing.Pages().PreparePrinting(job);
+    drawing.Pages().BeginPrinting(job);
     QPainter painter(&printer);
     for (int page = 1; page <= total; ++page) {
         if (page > 1)
             printer.newPage();
-        drawing.PreparePrintPage(job, page, device, nullptr);
+        drawing.Pages().PreparePrintPage(job, page, device, nullptr);
         CPainterCanvas canvas(painter);
-        drawing.PrintPage(job, canvas, paint.width() * 100 / resolution, -(paint.height() * 100 / resolution), false);
+        drawing.Pages().PrintPage(job, canvas, paint.width() * 100 / resolution,
+                                  -(paint.height() * 100 / resolution), false);
     }
     painter.end();
-    drawing.EndPrinting(job);
+    drawing.Pages().EndPrinting(job);
     QCOMPARE(total, 2);
 }
 

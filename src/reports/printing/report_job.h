@@ -4,7 +4,7 @@
 // on its pages, their paging and the chart pictures. Nothing of it outlives
 // the job, so a second job never sees the counts or pictures of the first.
 //
-// The job is plain C++: the printing view (CReportDrawing) counts, lays out
+// The job is plain C++: the page drawer of the printing view counts, lays out
 // and draws its pages on any canvas, so that tests read a job's pages from a
 // recording canvas and the printer, the preview and PDF take the same road.
 #include "foundation/canvas.h"

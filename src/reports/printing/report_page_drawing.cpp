@@ -1,40 +1,27 @@
-// The printed page: its frame (title, logo, date, page number, product line),
-// the page of every chart and table type, the chart picture played where the
-// printer's chart rectangle lies, the vehicle picture, and the frames that
-// stand for the page types whose own drawers come later.
-#include "reports/views/report_drawing.h"
+// The pages that belong to no family of their own: the page of every chart
+// and table type, with the chart picture played where the printer's chart
+// rectangle lies and the vehicle picture, and the worksheet.
+#include "reports/printing/page_drawer.h"
 
 #include "foundation/data_table.h"
-#include "foundation/string_ids.h"
 #include "foundation/string_table.h"
-#include "foundation/version.h"
 #include "model/application.h"
 #include "model/config.h"
-#include "reports/printing/report_clock.h"
-#include "reports/string_ids.h"
 #include "reports/tables/worksheet_tables.h"
+#include "reports/views/config_summary_drawer.h"
+#include "reports/views/line_drawer.h"
+#include "reports/views/report_source.h"
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <vector>
 
 namespace {
-
-// Text positions are the top-left corner unless said otherwise.
-constexpr unsigned BOTTOM_LEFT = TEXT_LEFT | TEXT_BOTTOM;
-constexpr unsigned BOTTOM_RIGHT = TEXT_RIGHT | TEXT_BOTTOM;
-constexpr unsigned TOP_CENTER = TEXT_CENTER | TEXT_TOP;
-
-constexpr CanvasColor BLACK{0, 0, 0};
-constexpr int FOOTER_BAR_HEIGHT = 4;
 
 // The left block of a chart page ends here, and the table block starts here.
 constexpr int LEFT_BLOCK_RIGHT = 310;
 constexpr int RIGHT_BLOCK_LEFT = 320;
 constexpr int GRAPH_PAGE_COLUMN_GAP = 4;
-
-std::string todayText() { return FormatShortReportDate(ReportToday()); }
 
 std::string upperCase(std::string text)
 {
@@ -54,68 +41,26 @@ int pixelsToUnits(int pixels, int dpi) { return dpi > 0 ? pixels * 100 / dpi : 0
 
 } // namespace
 
-void CReportDrawing::DrawPageFrame(CCanvas& dc, const std::string& title, int page, int pageCount)
-{
-    const int left = m_rcText.left;
-    const int top = m_rcText.top;
-    const int right = m_rcText.right;
-    const int bottom = m_rcText.bottom;
-
-    dc.Save();
-    dc.SelectFont(FontRole::Title);
-    if (!title.empty())
-        dc.DrawText(left, top - m_nLineStep8pt, title, TEXT_LEFT | TEXT_TOP);
-
-    // The logo fills the right half of the header at its own proportions.
-    const std::string logo = ReportPictureResource(LOGO_PICTURE_ID);
-    const CanvasSize logoSize = dc.GetImageSize(logo);
-    if (logoSize.cx > 0 && logoSize.cy > 0) {
-        const int width = (right - left) / 2;
-        const int height = static_cast<int>(static_cast<long long>(logoSize.cy) * width / logoSize.cx);
-        const int x = left + (right - left) / 2;
-        dc.DrawImage({x, top, x + width, top - height}, logo);
-    }
-
-    dc.SelectFont(FontRole::Heading);
-    dc.DrawText(left, bottom, todayText(), BOTTOM_LEFT);
-    dc.DrawText(right, bottom, FormatText(IDS_PAGE_OF_PAGES, page, pageCount), BOTTOM_RIGHT);
-
-    dc.SelectFont(FontRole::Small);
-    const int middle = left + (right - left) / 2;
-    dc.DrawText(middle, bottom + 2 * m_nLineStepSmall, LoadStringOrThrow(IDS_TRADEMARK_NOTICE), TOP_CENTER);
-    const std::string product =
-        LoadStringOrThrow(IDS_APPLICATION_TITLE) + " version " + FormatVersion(RUNNING_VERSION, 2);
-    dc.DrawText(middle, bottom + m_nLineStepSmall, product, TOP_CENTER);
-
-    const int barBottom = bottom + (5 * m_nLineStepSmall) / 2;
-    dc.FillRect(left, barBottom + FOOTER_BAR_HEIGHT, right, barBottom, BLACK);
-    dc.Restore();
-
-    dc.MoveTo(left, top);
-    m_nLineStep = m_nLineStep11pt;
-    NextLine(dc, 5);
-}
-
-int CReportDrawing::DrawGraphPage(CReportJob& job, int pageType, CCanvas& dc, int page, bool preview)
+int CPageDrawer::DrawGraphPage(CReportJob& job, int pageType, CCanvas& dc, int page, bool preview)
 {
     REPORT_JOB_PAGE& typePage = job.Page(pageType);
-    DrawPageFrame(dc, headingOf(pageType), page, typePage.pageCount);
+    m_Lines.DrawPageFrame(dc, headingOf(pageType), page, typePage.pageCount);
 
-    const int bottom = m_nPageBottom + m_nBottomMargin;
-    const int step8 = m_nLineStep8pt;
-    const int stepSmall = m_nLineStepSmall;
+    const int bottom = m_Lines.m_nPageBottom + m_Lines.m_nBottomMargin;
+    const int step8 = m_Lines.m_nLineStep8pt;
+    const int stepSmall = m_Lines.m_nLineStepSmall;
     // Below the chart on a chart's first page, high up on every other page.
     const int chartPageTop = (bottom + 8 * step8 + 3 * stepSmall + 20) / 2;
     const int tablePageTop = (bottom + 8 * step8 + 3 * stepSmall + 670) / 2;
 
-    m_rcText.top = chartPageTop;
-    m_rcText.left += 2;
-    m_rcText.right = LEFT_BLOCK_RIGHT;
-    m_nColumnGap = GRAPH_PAGE_COLUMN_GAP;
-    m_nLineStep = stepSmall;
+    m_Lines.m_rcText.top = chartPageTop;
+    m_Lines.m_rcText.left += 2;
+    m_Lines.m_rcText.right = LEFT_BLOCK_RIGHT;
+    m_Lines.m_nColumnGap = GRAPH_PAGE_COLUMN_GAP;
+    m_Lines.m_nLineStep = stepSmall;
 
     if (pageType == PAGE_ROUTE_STATISTICS)
-        DrawRouteInformation(dc);
+        m_Source.DrawRouteInformation(dc);
 
     CDataTable* table = typePage.table;
     if (!table)
@@ -124,18 +69,19 @@ int CReportDrawing::DrawGraphPage(CReportJob& job, int pageType, CCanvas& dc, in
     const bool chartPage = page == 1 && pageType != PAGE_TRIP_ACTIVITY && pageType != PAGE_ATD_REGENERATION;
     if (chartPage) {
         DrawScaledPicture(job, dc, pageType, preview);
-        m_rcText.top = chartPageTop;
+        m_Lines.m_rcText.top = chartPageTop;
     } else {
-        m_rcText.top = tablePageTop;
+        m_Lines.m_rcText.top = tablePageTop;
         LoadVehiclePicture();
         DrawPicture(dc);
     }
-    DrawConfigSummary(dc, true, FontRole::Small, FontRole::Heading, 0);
+    CConfigSummaryDrawer(m_Lines, m_Source)
+        .DrawConfigSummary(dc, true, FontRole::Small, FontRole::Heading, 0);
 
     dc.Save();
-    m_rcText.left = RIGHT_BLOCK_LEFT;
-    m_rcText.right = m_nPageWidth - m_nRightMargin - 3;
-    m_nLineStep = stepSmall;
+    m_Lines.m_rcText.left = RIGHT_BLOCK_LEFT;
+    m_Lines.m_rcText.right = m_Lines.m_nPageWidth - m_Lines.m_nRightMargin - 3;
+    m_Lines.m_nLineStep = stepSmall;
     int blockTop = tablePageTop;
     int blockBottom = tablePageTop - 820;
     if (chartPage) {
@@ -144,26 +90,27 @@ int CReportDrawing::DrawGraphPage(CReportJob& job, int pageType, CCanvas& dc, in
     } else if (pageType == PAGE_ATD_REGENERATION) {
         blockBottom = tablePageTop - 230;
     }
-    m_rcText.top = blockTop;
-    m_rcText.bottom = blockBottom;
+    m_Lines.m_rcText.top = blockTop;
+    m_Lines.m_rcText.bottom = blockBottom;
 
     dc.MoveTo(RIGHT_BLOCK_LEFT, blockTop);
-    DrawCenteredText(dc, upperCase(headingOf(pageType)), true, FontRole::Heading);
-    NextLine(dc, 1);
-    m_rcText.top = dc.GetCurrentPosition().y;
+    m_Lines.DrawCenteredText(dc, upperCase(headingOf(pageType)), true, FontRole::Heading);
+    m_Lines.NextLine(dc, 1);
+    m_Lines.m_rcText.top = dc.GetCurrentPosition().y;
 
-    DrawTableFrame(dc, m_rcText.left - 3, blockTop + 3, m_rcText.right + 3, blockBottom - 3, 0, nullptr);
-    table->DrawPage(&dc, page, typePage.paging, m_rcText, step8, FontRole::Body, FontRole::Heading);
+    m_Lines.DrawTableFrame(dc, m_Lines.m_rcText.left - 3, blockTop + 3, m_Lines.m_rcText.right + 3,
+                           blockBottom - 3, 0, nullptr);
+    table->DrawPage(&dc, page, typePage.paging, m_Lines.m_rcText, step8, FontRole::Body, FontRole::Heading);
 
-    m_rcText = {page == 1 ? RIGHT_BLOCK_LEFT : m_nLeftMargin, bottom + 10 * step8, m_nPageWidth - m_nRightMargin,
-                bottom};
+    m_Lines.m_rcText = {page == 1 ? RIGHT_BLOCK_LEFT : m_Lines.m_nLeftMargin, bottom + 10 * step8,
+                        m_Lines.m_nPageWidth - m_Lines.m_nRightMargin, bottom};
     dc.SelectFont(FontRole::Body);
-    table->DrawNotes(&dc, m_rcText, step8);
+    table->DrawNotes(&dc, m_Lines.m_rcText, step8);
     dc.Restore();
     return 0;
 }
 
-void CReportDrawing::DrawScaledPicture(CReportJob& job, CCanvas& dc, int pageType, bool)
+void CPageDrawer::DrawScaledPicture(CReportJob& job, CCanvas& dc, int pageType, bool)
 {
     const std::shared_ptr<CCanvasPicture>& picture = job.Page(pageType).picture;
     if (!picture)
@@ -178,9 +125,9 @@ void CReportDrawing::DrawScaledPicture(CReportJob& job, CCanvas& dc, int pageTyp
     dc.Restore();
 }
 
-void CReportDrawing::LoadVehiclePicture()
+void CPageDrawer::LoadVehiclePicture()
 {
-    const CConfig* config = GetConfig();
+    const CConfig* config = m_Source.GetConfig();
     if (!config)
         return;
     const CApplication& application = config->GetApplication();
@@ -188,15 +135,15 @@ void CReportDrawing::LoadVehiclePicture()
                                              application.m_VehicleType, application.m_TrailerCount);
 }
 
-void CReportDrawing::DrawPicture(CCanvas& dc)
+void CPageDrawer::DrawPicture(CCanvas& dc)
 {
-    const int left = m_rcText.left;
-    const int top = m_rcText.top - 2 * m_nLineStepSmall;
+    const int left = m_Lines.m_rcText.left;
+    const int top = m_Lines.m_rcText.top - 2 * m_Lines.m_nLineStepSmall;
     const int room = RIGHT_BLOCK_LEFT - left;
     const int width = room - room / 12;
     const int height = width / 4;
     // The summary below keeps its place whether a picture is drawn or not.
-    m_rcText.top -= 2 * height;
+    m_Lines.m_rcText.top -= 2 * height;
 
     if (m_nVehiclePicture == 0 || width <= 2 || height <= 2)
         return;
@@ -223,16 +170,6 @@ int jobPageCount(const CReportJob& job, int pageType)
 }
 
 } // namespace
-
-void CReportDrawing::DrawPerfComparisonPage(CReportJob&, CCanvas& dc)
-{
-    DrawPerfComparisonPage(dc, GetPerfComparisonStore());
-}
-
-void CReportDrawing::PrintSimComparisonPage(CReportJob&, CCanvas& dc)
-{
-    PrintSimComparisonPage(dc, GetSimComparisonStore());
-}
 
 namespace {
 
@@ -268,26 +205,26 @@ const std::vector<std::vector<WORKSHEET_SLOT>>& worksheetBands(int page)
 
 } // namespace
 
-void CReportDrawing::DrawWorksheetPage(CReportJob& job, CCanvas& dc, int page)
+void CPageDrawer::DrawWorksheetPage(CReportJob& job, CCanvas& dc, int page)
 {
     dc.Save();
-    DrawPageFrame(dc, headingOf(PAGE_WORKSHEET), page, jobPageCount(job, PAGE_WORKSHEET));
+    m_Lines.DrawPageFrame(dc, headingOf(PAGE_WORKSHEET), page, jobPageCount(job, PAGE_WORKSHEET));
     const auto& tables = job.worksheetTables;
     if (tables.size() != WORKSHEET_TABLE_COUNT) {
         dc.Restore();
         return;
     }
 
-    const int xL = m_nLeftMargin;
-    const int xR = m_nPageWidth - m_nRightMargin;
+    const int xL = m_Lines.m_nLeftMargin;
+    const int xR = m_Lines.m_nPageWidth - m_Lines.m_nRightMargin;
     const int width = xR - xL;
     // Every block is scaled so that the vehicle types span the width.
     const int reference = std::max(tables[WS_VEHICLE_TYPE]->GetTotalWidth(), 1);
     const auto scaled = [width, reference](int units) {
         return static_cast<int>(static_cast<double>(width) * units / reference);
     };
-    const int step = m_nLineStep8pt + 2;
-    m_nLineStep = step;
+    const int step = m_Lines.m_nLineStep8pt + 2;
+    m_Lines.m_nLineStep = step;
     // Each block is drawn whole as the first page of itself: the blocks are
     // never split and never checked against the foot of the page.
     TABLE_PAGING& paging = job.Page(PAGE_WORKSHEET).paging;
@@ -296,7 +233,7 @@ void CReportDrawing::DrawWorksheetPage(CReportJob& job, CCanvas& dc, int page)
     for (const auto& band : worksheetBands(page)) {
         const CDataTable& lead = *tables[static_cast<std::size_t>(band.front().table)];
         const bool customer = band.front().table == WS_CUSTOMER;
-        const int height = customer ? lead.GetRowCount() * m_nLineStep11pt
+        const int height = customer ? lead.GetRowCount() * m_Lines.m_nLineStep11pt
                                     : (lead.m_nHeadingLines + lead.GetRowCount() + 1) * step;
         const int bottom = top - height;
         for (const WORKSHEET_SLOT& slot : band) {
@@ -318,19 +255,17 @@ void CReportDrawing::DrawWorksheetPage(CReportJob& job, CCanvas& dc, int page)
                 right = left + tableWidth;
                 break;
             }
-            m_rcText = {left, top, right, bottom};
-            DrawTableFrame(dc, left - 3, top + 3, right + 3, bottom - 3, 0, nullptr);
+            m_Lines.m_rcText = {left, top, right, bottom};
+            m_Lines.DrawTableFrame(dc, left - 3, top + 3, right + 3, bottom - 3, 0, nullptr);
             paging.nFirstPageLines = table.GetRowCount();
             paging.nPageLines = table.GetRowCount();
             if (customer)
-                table.DrawPage(&dc, 1, paging, m_rcText, m_nLineStep11pt, FontRole::TextBold, FontRole::TextBold);
+                table.DrawPage(&dc, 1, paging, m_Lines.m_rcText, m_Lines.m_nLineStep11pt, FontRole::TextBold,
+                               FontRole::TextBold);
             else
-                table.DrawPage(&dc, 1, paging, m_rcText, step, FontRole::Body, FontRole::TextBold);
+                table.DrawPage(&dc, 1, paging, m_Lines.m_rcText, step, FontRole::Body, FontRole::TextBold);
         }
         top = bottom - step;
     }
     dc.Restore();
 }
-
-// The route block belongs to the simulation summary's view.
-void CReportDrawing::DrawRouteInformation(CCanvas&) {}

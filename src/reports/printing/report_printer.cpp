@@ -6,8 +6,11 @@
 #include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
+#include "reports/printing/page_drawer.h"
 #include "reports/printing/report_job.h"
 #include "reports/views/torvane_view.h"
+#include "uikit/painter_canvas.h"
+#include "uikit/wait_cursor.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -81,12 +84,12 @@ REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection,
         // The pages are laid out for portrait alone, whatever the printer was
         // set to last.
         printer.setPageOrientation(QPageLayout::Portrait);
-        const int total = view.PreparePrinting(job);
+        const int total = view.Pages().PreparePrinting(job);
         if (total <= 0) {
-            view.EndPrinting(job);
+            view.Pages().EndPrinting(job);
             return outcome;
         }
-        view.BeginPrinting(job);
+        view.Pages().BeginPrinting(job);
         if (!painter.begin(&printer))
             throw std::runtime_error("The printer could not be started.");
 
@@ -107,8 +110,9 @@ REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection,
                 // A table's later pages continue where its earlier ones
                 // ended, so the pages before the range are laid out unseen.
                 CNullCanvas unseen;
-                view.PreparePrintPage(job, page, DeviceOf(printer), settings, CAppHost::PROFILE_KEY);
-                view.PrintPage(job, unseen, area.width, area.bottom, preview);
+                view.Pages().PreparePrintPage(job, page, DeviceOf(printer), settings,
+                                              CAppHost::PROFILE_KEY);
+                view.Pages().PrintPage(job, unseen, area.width, area.bottom, preview);
                 continue;
             }
             if (page > first && !printer.newPage())
@@ -116,16 +120,16 @@ REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection,
             // The painter's origin is the printable area's top-left corner,
             // which is where the page's logical origin lies.
             painter.resetTransform();
-            view.PreparePrintPage(job, page, DeviceOf(printer), settings, CAppHost::PROFILE_KEY);
+            view.Pages().PreparePrintPage(job, page, DeviceOf(printer), settings, CAppHost::PROFILE_KEY);
             CPainterCanvas canvas(painter, face);
-            view.PrintPage(job, canvas, area.width, area.bottom, preview);
+            view.Pages().PrintPage(job, canvas, area.width, area.bottom, preview);
         }
         painter.end();
-        view.EndPrinting(job);
+        view.Pages().EndPrinting(job);
         outcome.pages = last - first + 1;
     } catch (const std::exception& error) {
         AbandonPages(printer, painter, preview);
-        view.EndPrinting(job);
+        view.Pages().EndPrinting(job);
         outcome.pages = 0;
         outcome.error = error.what();
     }
@@ -138,8 +142,8 @@ int CountReportPages(CTorvaneView& view, const CPageSelection& selection, int ac
 {
     CWaitCursor wait;
     CReportJob job(selection, accessLevel);
-    const int total = view.PreparePrinting(job);
-    view.EndPrinting(job);
+    const int total = view.Pages().PreparePrinting(job);
+    view.Pages().EndPrinting(job);
     return std::max(total, 0);
 }
 

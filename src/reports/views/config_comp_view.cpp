@@ -1,6 +1,7 @@
 #include "reports/views/config_comp_view.h"
 
 #include "documents/config_comp_doc.h"
+#include "reports/views/comparison_drawer.h"
 
 namespace {
 
@@ -11,18 +12,18 @@ constexpr int COMPARISON_SCREEN_WIDTH = 1024;
 
 CConfigCompView::CConfigCompView(CTorvaneDoc& document, QWidget* parent) : CTorvaneView(document, parent)
 {
-    m_nScreenWidth = COMPARISON_SCREEN_WIDTH;
+    m_Lines.m_nScreenWidth = COMPARISON_SCREEN_WIDTH;
 }
 
 std::string CConfigCompView::GetViewTitle() const { return "Performance Comparison Table"; }
 
 void CConfigCompView::OnDraw(CCanvas& dc)
 {
-    NextLine(dc);
+    m_Lines.NextLine(dc);
     const auto* comparison = qobject_cast<const CConfigCompDoc*>(GetDocument());
     if (!comparison)
         return;
-    DrawPerfComparison(dc, comparison->m_ConfigStore.get());
+    CComparisonDrawer(m_Lines).DrawPerfComparison(dc, comparison->m_ConfigStore.get());
     // Every column is within reach, the last one too.
-    SizeScrollArea(m_rcText.right, dc.GetCurrentPosition().y);
+    m_Lines.SizeScrollArea(m_Lines.m_rcText.right, dc.GetCurrentPosition().y);
 }

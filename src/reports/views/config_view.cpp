@@ -1,12 +1,14 @@
 #include "reports/views/config_view.h"
 
 #include "documents/config_doc.h"
+#include "foundation/string_table.h"
 #include "performance/result_tables.h"
 #include "reports/charts/acceleration_graph.h"
 #include "reports/charts/config_report_graphs.h"
-#include "reports/tables/summary_table.h"
-#include "foundation/string_table.h"
+#include "reports/printing/page_drawer.h"
 #include "reports/string_ids.h"
+#include "reports/tables/summary_table.h"
+#include "reports/views/config_summary_drawer.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -110,10 +112,11 @@ CConfigDoc* CConfigView::configDoc() const
 void CConfigView::OnDraw(CCanvas& dc)
 {
     CReachCanvas reach(dc);
-    DrawConfigSummary(reach, false, FontRole::Text, FontRole::TextBold, 0);
+    CConfigSummaryDrawer(m_Lines, *this)
+        .DrawConfigSummary(reach, false, FontRole::Text, FontRole::TextBold, 0);
     const CanvasPoint end = reach.GetCurrentPosition();
     dc.MoveTo(end.x, end.y);
-    SizeScrollArea(reach.Right(), end.y);
+    m_Lines.SizeScrollArea(reach.Right(), end.y);
     const CTorvaneDoc* document = GetDocument();
     if (document && !document->GetPathName().empty())
         SetFrameCaption(document->GetPathName() + ": " + GetViewTitle());
@@ -133,9 +136,9 @@ CConfig* CConfigView::GetConfig() const
 CDataTable* CConfigView::GetReportTable(int pageType)
 {
     if (pageType == PAGE_ENGINE_PERFORMANCE_COMPARISON)
-        return BuildEngPerfCompReportTable();
+        return m_Pages->EngineComparison().BuildEngPerfCompReportTable();
     if (pageType == PAGE_TRANSMISSION_OUTPUT)
-        return BuildTransOutputTable();
+        return m_Pages->ConverterOutput().BuildTransOutputTable();
     CConfigDoc* document = configDoc();
     if (!document)
         return nullptr;
@@ -174,7 +177,8 @@ bool CConfigView::CreateReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph
 QSize CConfigView::sizeHint() const
 {
     constexpr int USUAL_HEIGHT = 600;
-    const int pageWidth = static_cast<int>(std::lround(m_nScreenWidth * Page()->logicalDpiX() / 100.0));
+    const int pageWidth =
+        static_cast<int>(std::lround(m_Lines.m_nScreenWidth * Page()->logicalDpiX() / 100.0));
     const int scrollBar = ScrollArea()->verticalScrollBar()->sizeHint().width();
     return {pageWidth + scrollBar + 2, USUAL_HEIGHT};
 }

@@ -38,8 +38,8 @@ void CEngineTableView::OnDraw(CCanvas& dc)
     if (!table)
         return;
 
-    NextLine(dc, 2);
-    const CanvasRect rect = EngineTableViewRect(*this, dc.GetCurrentPosition().y, *table);
+    m_Lines.NextLine(dc, 2);
+    const CanvasRect rect = EngineTableViewRect(m_Lines, dc.GetCurrentPosition().y, *table);
     CanvasRect outline = TableViewOutline(rect);
     // The rows step by the body font's height, which on the screen is taller
     // than the 8 pt line step the rectangle allows: the outline goes down to
@@ -48,22 +48,23 @@ void CEngineTableView::OnDraw(CCanvas& dc)
     const FontRole previous = dc.SelectFont(FontRole::Body);
     const int rowHeight = dc.GetTextExtent("M").cy;
     dc.SelectFont(previous);
-    const int rowsBottom = rect.top - (headingLines + 1) * m_nLineStep8pt - table->GetRowCount() * rowHeight;
+    const int rowsBottom =
+        rect.top - (headingLines + 1) * m_Lines.m_nLineStep8pt - table->GetRowCount() * rowHeight;
     outline.bottom = std::min(outline.bottom, rowsBottom - 3);
-    DrawTableFrame(dc, outline.left, outline.top, outline.right, outline.bottom);
+    m_Lines.DrawTableFrame(dc, outline.left, outline.top, outline.right, outline.bottom);
 
     const int lines = headingLines + table->GetRowCount() + 1;
     TABLE_PAGING paging;
     paging.nFirstPageLines = lines;
     paging.nPageLines = lines;
-    table->DrawPage(&dc, 0, paging, rect, m_nLineStep8pt, FontRole::Body, FontRole::Heading);
-    dc.MoveTo(m_nLeftMargin, rect.bottom);
+    table->DrawPage(&dc, 0, paging, rect, m_Lines.m_nLineStep8pt, FontRole::Body, FontRole::Heading);
+    dc.MoveTo(m_Lines.m_nLeftMargin, rect.bottom);
     // Sized to what was drawn, so that a table longer than the window can be
     // scrolled to its end.
-    SizeScrollArea(outline.right, outline.bottom);
+    m_Lines.SizeScrollArea(outline.right, outline.bottom);
 }
 
-CanvasRect EngineTableViewRect(const CReportDrawing& drawing, int top, const CDataTable& table)
+CanvasRect EngineTableViewRect(const CLineDrawer& drawing, int top, const CDataTable& table)
 {
     const int width = drawing.m_nPageWidth;
     const int lines = std::clamp(table.m_nHeadingLines, 0, 4) + table.GetRowCount() + 1;

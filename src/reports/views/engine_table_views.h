@@ -57,7 +57,7 @@ constexpr int ENGINE_TABLE_SPAN = 4;
 // The rectangle the engine power table is drawn into when its top edge is at
 // top: left W / 4 + the left margin, right 3 W / 4 - the right margin, bottom
 // top - (heading lines + rows + 1) x the 8 pt line step.
-CanvasRect EngineTableViewRect(const CReportDrawing& drawing, int top, const CDataTable& table);
+CanvasRect EngineTableViewRect(const CLineDrawer& drawing, int top, const CDataTable& table);
 
 // The factory of a view class that no template names, by that class's name;
 // empty for any other name.

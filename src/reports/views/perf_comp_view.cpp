@@ -1,6 +1,7 @@
 #include "reports/views/perf_comp_view.h"
 
 #include "documents/config_comp_doc.h"
+#include "reports/printing/page_drawer.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ constexpr int COMPARISON_SCREEN_WIDTH = 1024;
 
 CPerfCompView::CPerfCompView(CTorvaneDoc& document, QWidget* parent) : CTorvaneView(document, parent)
 {
-    m_nScreenWidth = COMPARISON_SCREEN_WIDTH;
+    m_Lines.m_nScreenWidth = COMPARISON_SCREEN_WIDTH;
 }
 
 std::string CPerfCompView::GetViewTitle() const
@@ -34,11 +35,11 @@ void CPerfCompView::OnDraw(CCanvas& dc)
                     {entry->m_Name, entry->m_Description, entry->m_Comment, entry->m_Table.get()});
         }
     }
-    NextLine(dc);
+    m_Lines.NextLine(dc);
     // The table is laid out on the screen's page, which is wider than the
     // printed one; printing keeps its own width.
-    const int printedWidth = m_nPageWidth;
-    m_nPageWidth = m_nScreenWidth;
-    DrawEngineComparisonPage(dc, &entries);
-    m_nPageWidth = printedWidth;
+    const int printedWidth = m_Lines.m_nPageWidth;
+    m_Lines.m_nPageWidth = m_Lines.m_nScreenWidth;
+    m_Pages->EngineComparison().DrawEngineComparisonPage(dc, &entries);
+    m_Lines.m_nPageWidth = printedWidth;
 }

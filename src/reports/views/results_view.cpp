@@ -10,11 +10,13 @@
 #include "reports/charts/idle_fuel_graph.h"
 #include "reports/charts/sim_gear_graph.h"
 #include "reports/charts/sim_hist_graph.h"
+#include "reports/printing/page_drawer.h"
 #include "reports/printing/report_job.h"
 #include "reports/string_ids.h"
 #include "reports/tables/atd_regen_table.h"
 #include "reports/tables/route_summary_table.h"
 #include "reports/tables/trip_activity_table.h"
+#include "reports/views/vehicle_summary_drawer.h"
 #include "simulation/sim_data.h"
 
 #include <QScrollArea>
@@ -83,21 +85,21 @@ void CResultsView::OnDraw(CCanvas& dc)
         return;
     dc.Save();
     const FontRole previous = dc.SelectFont(FontRole::Text);
-    dc.MoveTo(m_rcText.left, m_rcText.top);
-    m_nLineStep = m_nLineStep11pt;
+    dc.MoveTo(m_Lines.m_rcText.left, m_Lines.m_rcText.top);
+    m_Lines.m_nLineStep = m_Lines.m_nLineStep11pt;
 
     if (GetConfig()) {
-        DrawCenteredString(dc, IDS_RESULTS_VEHICLE_SUMMARY, true, FontRole::TextBold);
-        NextLine(dc);
-        DrawVehicleSummary(dc);
+        m_Lines.DrawCenteredString(dc, IDS_RESULTS_VEHICLE_SUMMARY, true, FontRole::TextBold);
+        m_Lines.NextLine(dc);
+        CVehicleSummaryDrawer(m_Lines, *this).DrawVehicleSummary(dc);
     }
     DrawRouteInformation(dc);
     drawOutputData(dc);
 
-    SizeScrollArea(m_rcText.right, dc.GetCurrentPosition().y);
+    m_Lines.SizeScrollArea(m_Lines.m_rcText.right, dc.GetCurrentPosition().y);
     dc.SelectFont(previous);
     dc.Restore();
-    EndCopy();
+    m_Lines.EndCopy();
 }
 
 void CResultsView::DrawRouteInformation(CCanvas& dc)
@@ -106,28 +108,35 @@ void CResultsView::DrawRouteInformation(CCanvas& dc)
     if (!data)
         return;
     const CUnitSettings units = CurrentUnitSettings();
-    DrawCenteredString(dc, IDS_RESULTS_ROUTE_INFORMATION, true, FontRole::TextBold);
-    NextLine(dc);
+    m_Lines.DrawCenteredString(dc, IDS_RESULTS_ROUTE_INFORMATION, true, FontRole::TextBold);
+    m_Lines.NextLine(dc);
     if (GetRouteCount() > 0) {
-        DrawColumnText(dc, GetTripDescription(), std::string(), 1, 0, true);
+        m_Lines.DrawColumnText(dc, GetTripDescription(), std::string(), 1, 0, true);
         for (int i = 0; i < GetRouteCount(); ++i)
-            DrawColumnText(dc, GetRouteName(), std::string(), 1, 0, true);
-        NextLine(dc);
+            m_Lines.DrawColumnText(dc, GetRouteName(), std::string(), 1, 0, true);
+        m_Lines.NextLine(dc);
     }
 
     const double distance = data->m_Distance * units.GetDistanceFactor();
     const bool shown = distance > 0.0 || data->m_SpeedZones > 0;
     const auto value = [shown](const std::string& text) { return shown ? text : std::string(); };
     const double lengthFactor = units.GetLengthFactor();
-    DrawLabelValueRes(dc, IDS_ROUTE_TOTAL_DISTANCE, value(withUnit("%.1f", distance, units.GetDistanceLabel())), true);
-    DrawLabelValueRes(dc, IDS_ROUTE_TOTAL_STOPS, value(FormatC("%ld", static_cast<long>(data->m_Stops))), true);
-    DrawLabelValueRes(dc, IDS_ROUTE_SPEED_ZONES, value(FormatC("%ld", static_cast<long>(data->m_SpeedZones))), true);
-    DrawLabelValueRes(dc, IDS_ROUTE_MAXIMUM_GRADE, value(FormatC("%.1f", data->m_MaxGrade) + " %"), true);
-    DrawLabelValueRes(dc, IDS_ROUTE_MINIMUM_GRADE, value(FormatC("%.1f", data->m_MinGrade) + " %"), true);
-    DrawLabelValueRes(dc, IDS_ROUTE_MAXIMUM_ALTITUDE,
-                      value(withUnit("%.1f", data->m_MaxAltitude * lengthFactor, units.GetLengthLabel())), true);
-    DrawLabelValueRes(dc, IDS_ROUTE_MINIMUM_ALTITUDE,
-                      value(withUnit("%.1f", data->m_MinAltitude * lengthFactor, units.GetLengthLabel())), true);
+    m_Lines.DrawLabelValueRes(dc, IDS_ROUTE_TOTAL_DISTANCE,
+                              value(withUnit("%.1f", distance, units.GetDistanceLabel())), true);
+    m_Lines.DrawLabelValueRes(dc, IDS_ROUTE_TOTAL_STOPS,
+                              value(FormatC("%ld", static_cast<long>(data->m_Stops))), true);
+    m_Lines.DrawLabelValueRes(dc, IDS_ROUTE_SPEED_ZONES,
+                              value(FormatC("%ld", static_cast<long>(data->m_SpeedZones))), true);
+    m_Lines.DrawLabelValueRes(dc, IDS_ROUTE_MAXIMUM_GRADE, value(FormatC("%.1f", data->m_MaxGrade) + " %"),
+                              true);
+    m_Lines.DrawLabelValueRes(dc, IDS_ROUTE_MINIMUM_GRADE, value(FormatC("%.1f", data->m_MinGrade) + " %"),
+                              true);
+    m_Lines.DrawLabelValueRes(
+        dc, IDS_ROUTE_MAXIMUM_ALTITUDE,
+        value(withUnit("%.1f", data->m_MaxAltitude * lengthFactor, units.GetLengthLabel())), true);
+    m_Lines.DrawLabelValueRes(
+        dc, IDS_ROUTE_MINIMUM_ALTITUDE,
+        value(withUnit("%.1f", data->m_MinAltitude * lengthFactor, units.GetLengthLabel())), true);
 }
 
 void CResultsView::drawOutputData(CCanvas& dc)
@@ -172,26 +181,28 @@ void CResultsView::drawOutputData(CCanvas& dc)
         idleTime = FormatElapsedTime(row.m_IdleTime);
     }
 
-    NextLine(dc, 2);
-    DrawCenteredString(dc, IDS_COMPARISON_OUTPUT_DATA, true, FontRole::TextBold);
-    NextLine(dc);
-    DrawLabelValueRes(dc, IDS_FUEL_ECONOMY_TITLE, fuelEconomy, true);
-    DrawLabelValueRes(dc, IDS_RESULTS_DEF_ECONOMY, defEconomy, true);
-    DrawLabelValueRes(dc, IDS_RESULTS_AVERAGE_SPEED, speed, true);
-    DrawLabelValueRes(dc, IDS_RESULTS_SHIFT_COUNT, shifts, true);
-    DrawLabelValueRes(dc, IDS_RESULTS_TRIP_TIME, tripTime, true);
-    DrawLabelValueRes(dc, IDS_RESULTS_ADV_MAP_TIME, mapTime, true);
-    DrawLabelValueRes(dc, IDS_RESULTS_ADV_MAP_PERCENT, mapPercent, true);
-    DrawLabelValueRes(dc, IDS_RESULTS_TOP_GEAR_PERCENT, topGear, true);
-    DrawLabelValueRes(dc, IDS_ROUTE_TOTAL_IDLE_TIME, idleTime, true);
+    m_Lines.NextLine(dc, 2);
+    m_Lines.DrawCenteredString(dc, IDS_COMPARISON_OUTPUT_DATA, true, FontRole::TextBold);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawLabelValueRes(dc, IDS_FUEL_ECONOMY_TITLE, fuelEconomy, true);
+    m_Lines.DrawLabelValueRes(dc, IDS_RESULTS_DEF_ECONOMY, defEconomy, true);
+    m_Lines.DrawLabelValueRes(dc, IDS_RESULTS_AVERAGE_SPEED, speed, true);
+    m_Lines.DrawLabelValueRes(dc, IDS_RESULTS_SHIFT_COUNT, shifts, true);
+    m_Lines.DrawLabelValueRes(dc, IDS_RESULTS_TRIP_TIME, tripTime, true);
+    m_Lines.DrawLabelValueRes(dc, IDS_RESULTS_ADV_MAP_TIME, mapTime, true);
+    m_Lines.DrawLabelValueRes(dc, IDS_RESULTS_ADV_MAP_PERCENT, mapPercent, true);
+    m_Lines.DrawLabelValueRes(dc, IDS_RESULTS_TOP_GEAR_PERCENT, topGear, true);
+    m_Lines.DrawLabelValueRes(dc, IDS_ROUTE_TOTAL_IDLE_TIME, idleTime, true);
 }
 
 // As wide as the page, so that no line needs the horizontal scroll bar, and
 // tall enough for the vehicle block and the route.
 QSize CResultsView::sizeHint() const
 {
-    const int pageWidth = static_cast<int>(std::lround(m_nScreenWidth * Page()->logicalDpiX() / 100.0));
-    const int height = static_cast<int>(std::lround(30 * m_nLineStep11pt * Page()->logicalDpiY() / 100.0));
+    const int pageWidth =
+        static_cast<int>(std::lround(m_Lines.m_nScreenWidth * Page()->logicalDpiX() / 100.0));
+    const int height =
+        static_cast<int>(std::lround(30 * m_Lines.m_nLineStep11pt * Page()->logicalDpiY() / 100.0));
     const int scrollBar = ScrollArea()->verticalScrollBar()->sizeHint().width();
     return {pageWidth + scrollBar + 2, height};
 }
@@ -210,7 +221,7 @@ CDataTable* CResultsView::GetReportTable(int pageType)
     CSimData& run = document->GetSimDataRef();
     switch (pageType) {
     case PAGE_TRANSMISSION_OUTPUT:
-        return BuildTransOutputTable();
+        return m_Pages->ConverterOutput().BuildTransOutputTable();
     case PAGE_SIMULATION_LETTER:
         m_pRouteSummaryTable.reset();
         m_pRouteSummaryTable = std::make_unique<CRouteSummaryTable>(&run);

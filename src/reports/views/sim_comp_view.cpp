@@ -3,6 +3,7 @@
 #include "documents/sim_comp_doc.h"
 #include "reports/string_ids.h"
 #include "foundation/string_table.h"
+#include "reports/views/comparison_drawer.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int COMPARISON_SCREEN_WIDTH = 1024;
 
 CSimCompView::CSimCompView(CTorvaneDoc& document, QWidget* parent) : CTorvaneView(document, parent)
 {
-    m_nScreenWidth = COMPARISON_SCREEN_WIDTH;
+    m_Lines.m_nScreenWidth = COMPARISON_SCREEN_WIDTH;
 }
 
 CSimCompDoc* CSimCompView::simCompDoc() const { return qobject_cast<CSimCompDoc*>(GetDocument()); }
@@ -38,8 +39,8 @@ void CSimCompView::updateCaption()
 void CSimCompView::OnDraw(CCanvas& dc)
 {
     updateCaption();
-    dc.MoveTo(m_rcText.left, m_rcText.top);
+    dc.MoveTo(m_Lines.m_rcText.left, m_Lines.m_rcText.top);
     const CSimCompDoc* document = simCompDoc();
-    DrawSimComparisonPage(dc, document ? document->m_SimStore.get() : nullptr);
-    SizeScrollArea(m_rcText.right, dc.GetCurrentPosition().y);
+    CComparisonDrawer(m_Lines).DrawSimComparisonPage(dc, document ? document->m_SimStore.get() : nullptr);
+    m_Lines.SizeScrollArea(m_Lines.m_rcText.right, dc.GetCurrentPosition().y);
 }

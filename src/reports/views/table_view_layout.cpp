@@ -1,7 +1,7 @@
 #include "reports/views/table_view_layout.h"
 
 #include "foundation/data_table.h"
-#include "reports/views/report_drawing.h"
+#include "reports/views/line_drawer.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ double TableViewZoom(double windowFontPoints, double bodyFontPoints)
     return std::max(1.0, windowFontPoints / bodyFontPoints);
 }
 
-CanvasRect TableViewRect(const CReportDrawing& drawing, int top, const CDataTable& table, int divisor,
+CanvasRect TableViewRect(const CLineDrawer& drawing, int top, const CDataTable& table, int divisor,
                          TableViewLines lines)
 {
     const int width = drawing.m_nPageWidth;
@@ -40,7 +40,7 @@ CanvasRect TableViewOutline(const CanvasRect& tableRect)
             tableRect.bottom - OUTLINE_GAP};
 }
 
-CanvasRect DrawTableViewBody(CReportDrawing& drawing, CCanvas& dc, CDataTable& table, int divisor,
+CanvasRect DrawTableViewBody(CLineDrawer& drawing, CCanvas& dc, CDataTable& table, int divisor,
                              TableViewLines lines)
 {
     drawing.NextLine(dc, 2);

@@ -8,7 +8,7 @@
 #include "foundation/canvas.h"
 
 class CDataTable;
-class CReportDrawing;
+class CLineDrawer;
 
 // The spans of the table views: from 1/8, 1/6 or 1/4 of the layout width.
 constexpr int TABLE_SPAN_WIDE = 8;
@@ -31,7 +31,7 @@ constexpr int TABLE_VIEW_PAGE_LINES = 500;
 // W / D + the left margin, right (D - 1) x W / D - the right margin (W the
 // layout width, integer divisions), bottom top - (heading lines + rows + 1)
 // x the line height, break rows counted as rows.
-CanvasRect TableViewRect(const CReportDrawing& drawing, int top, const CDataTable& table, int divisor,
+CanvasRect TableViewRect(const CLineDrawer& drawing, int top, const CDataTable& table, int divisor,
                          TableViewLines lines = TableViewLines::Step11pt);
 
 // The outline drawn around the table's rectangle: three units outside it,
@@ -41,5 +41,5 @@ CanvasRect TableViewOutline(const CanvasRect& tableRect);
 // Draws table as a table view shows it, from the canvas's current position,
 // leaves the position at the left margin on the table's bottom edge and sizes
 // the scroll area to cover the outline. Returns the table's rectangle.
-CanvasRect DrawTableViewBody(CReportDrawing& drawing, CCanvas& dc, CDataTable& table, int divisor,
+CanvasRect DrawTableViewBody(CLineDrawer& drawing, CCanvas& dc, CDataTable& table, int divisor,
                              TableViewLines lines = TableViewLines::Step11pt);

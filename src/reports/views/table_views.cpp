@@ -30,7 +30,7 @@ void CTableView::OnDraw(CCanvas& dc)
     if (ShowsWaitCursor())
         wait.emplace();
     if (CDataTable* table = PrepareTable())
-        DrawTableViewBody(*this, dc, *table, GetTableSpan(), GetTableLines());
+        DrawTableViewBody(m_Lines, dc, *table, GetTableSpan(), GetTableLines());
     OnTableDrawn();
 }
 

@@ -7,11 +7,14 @@
 #include "documents/app_host.h"
 #include "uikit/torvane_doc.h"
 #include "foundation/message_sink.h"
-#include "uikit/clipboard.h"
-#include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "reports/charts/torvane_graph.h"
+#include "reports/printing/page_drawer.h"
+#include "uikit/clipboard.h"
+#include "uikit/command_ids.h"
+#include "uikit/painter_canvas.h"
+#include "uikit/torvane_doc.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -98,15 +101,17 @@ std::string ViewCaption(const std::string& pathName, const std::string& viewTitl
     return viewTitle;
 }
 
-CTorvaneView::CTorvaneView(CTorvaneDoc& document, QWidget* parent) : CDocumentView(document, parent)
+CTorvaneView::CTorvaneView(CTorvaneDoc& document, QWidget* parent)
+    : CDocumentView(document, parent), m_Pages(std::make_unique<CPageDrawer>(m_Lines, *this))
 {
+    m_Lines.SetHost(this);
     if (const CAppHost* app = GetAppHost()) {
-        m_nLineStep11pt = app->GetLineHeight11pt();
-        m_nLineStep8pt = app->GetLineHeight8pt();
-        m_nLineStepSmall = app->GetLineHeightSmall();
+        m_Lines.m_nLineStep11pt = app->GetLineHeight11pt();
+        m_Lines.m_nLineStep8pt = app->GetLineHeight8pt();
+        m_Lines.m_nLineStepSmall = app->GetLineHeightSmall();
     }
     if (CAppHost* app = GetAppHost())
-        SetClipboardText(&app->ClipboardText());
+        m_Lines.SetClipboardText(&app->ClipboardText());
     m_Page = new CTorvaneViewPage(*this);
     m_Scroll = new QScrollArea(this);
     m_Scroll->setWidget(m_Page);
@@ -133,17 +138,17 @@ QSize CTorvaneView::sizeHint() const
 
 void CTorvaneView::DrawView(CCanvas& dc)
 {
-    PrepareForScreen();
+    m_Lines.PrepareForScreen();
     dc.MoveTo(0, 0);
     try {
         OnDraw(dc);
         m_DrawError.clear();
     } catch (const std::exception& error) {
         // What went wrong shows where the body would be, and is told once.
-        EndCopy();
+        m_Lines.EndCopy();
         m_DrawError = error.what();
-        dc.MoveTo(m_rcText.left, m_rcText.top);
-        dc.DrawText(m_rcText.left, m_rcText.top, m_DrawError);
+        dc.MoveTo(m_Lines.m_rcText.left, m_Lines.m_rcText.top);
+        dc.DrawText(m_Lines.m_rcText.left, m_Lines.m_rcText.top, m_DrawError);
         if (m_ToldErrors.insert(m_DrawError).second)
             ShowMessage(m_DrawError, MB_OK | MB_ICONERROR);
     }
@@ -178,13 +183,13 @@ void CTorvaneView::OnCommand(int id)
 
 void CTorvaneView::OnEditCopy()
 {
-    if (BeginCopy() != 0)
+    if (m_Lines.BeginCopy() != 0)
         return;
     // The same pass as a paint, on a canvas that only measures: the drawer
     // ends the copy when it has drawn everything.
     CNullCanvas pass;
     DrawView(pass);
-    EndCopy();
+    m_Lines.EndCopy();
     m_Page->update();
 }
 
@@ -207,14 +212,14 @@ QString CTorvaneView::GetFrameCaption() const
 std::uint8_t CTorvaneView::SectionKindAtPixel(const QPoint& point) const
 {
     const double scale = m_Page->ScaleY();
-    return SectionKindAt(-static_cast<int>(point.y() / scale));
+    return m_Lines.SectionKindAt(-static_cast<int>(point.y() / scale));
 }
 
 void CTorvaneView::PutOnClipboard(const CClipboardText& text) { CopyToClipboard(text); }
 
 void CTorvaneView::OnScrollSizeChanged()
 {
-    const CanvasSize size = GetScrollSize();
+    const CanvasSize size = m_Lines.GetScrollSize();
     m_Page->setFixedSize(static_cast<int>(std::lround(size.cx * m_Page->ScaleX())),
                          static_cast<int>(std::lround(size.cy * m_Page->ScaleY())));
 }
@@ -232,7 +237,7 @@ void CTorvaneView::keyPressEvent(QKeyEvent* event)
 {
     QScrollBar* vertical = m_Scroll->verticalScrollBar();
     QScrollBar* horizontal = m_Scroll->horizontalScrollBar();
-    const int line = static_cast<int>(std::lround(m_nLineStep * m_Page->ScaleY()));
+    const int line = static_cast<int>(std::lround(m_Lines.m_nLineStep * m_Page->ScaleY()));
     switch (event->key()) {
     case Qt::Key_PageUp:
         vertical->setValue(vertical->value() - vertical->pageStep());
@@ -297,8 +302,9 @@ std::shared_ptr<CCanvasPicture> CTorvaneView::CreatePageGraphPicture(int pageTyp
     if (!CreateReportGraphs(pageType, chart, copy) || !chart || !copy)
         return nullptr;
     chart->SDKPaint = 1;
-    const QRect area(m_rcChart.left, std::min(m_rcChart.top, m_rcChart.bottom), m_rcChart.right - m_rcChart.left,
-                     std::abs(m_rcChart.bottom - m_rcChart.top));
+    const QRect area(m_Lines.m_rcChart.left, std::min(m_Lines.m_rcChart.top, m_Lines.m_rcChart.bottom),
+                     m_Lines.m_rcChart.right - m_Lines.m_rcChart.left,
+                     std::abs(m_Lines.m_rcChart.bottom - m_Lines.m_rcChart.top));
     chart->CreateGraph(this, area);
     // The chart is only drawn to be copied: the user never sees its window.
     if (QWidget* window = chart->GetWindow())

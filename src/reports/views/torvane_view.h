@@ -1,16 +1,19 @@
 #pragma once
 // The scrolling, page-like view from which every table, summary and
-// comparison view derives: it paints its drawer's lines (CReportDrawing)
-// through the canvas onto a page inside a scroll area, scaled by the screen's
-// logical resolution, and sizes the scroll area to what was drawn.
+// comparison view derives: it paints through its line drawer onto a page
+// inside a scroll area, scaled by the screen's logical resolution, and sizes
+// the scroll area to what was drawn. Its page drawer prints the report pages;
+// a view draws its own page families with the drawers it needs.
 //
 // A double-click on a summary line edits that line's component as the Edit
 // menu would; the arrow and page keys scroll; Edit > Copy repaints in copy
 // mode (summary and comparison views) or copies the view's table (table
 // views). An error raised while drawing is shown in place of the body and
 // told once; it never leaves the paint.
+#include "reports/printing/report_job.h"
+#include "reports/views/line_drawer.h"
+#include "reports/views/report_source.h"
 #include "uikit/document_view.h"
-#include "reports/views/report_drawing.h"
 
 #include <QString>
 
@@ -18,11 +21,12 @@
 #include <set>
 #include <string>
 
+class CPageDrawer;
 class QScrollArea;
 class CTorvaneGraph;
 class CTorvaneViewPage;
 
-class CTorvaneView : public CDocumentView, public CReportDrawing {
+class CTorvaneView : public CDocumentView, public IReportSource, protected ILineDrawerHost {
     Q_OBJECT
 public:
     explicit CTorvaneView(CTorvaneDoc& document, QWidget* parent = nullptr);
@@ -63,7 +67,8 @@ public:
     // charts) by default.
     virtual bool CreateReportGraphs(int pageType, std::unique_ptr<CTorvaneGraph>& chart,
                                     std::unique_ptr<CTorvaneGraph>& copy);
-    // The picture of CreateReportGraphs' pair, made at m_rcChart's size.
+    // The picture of CreateReportGraphs' pair, made at the line drawer's
+    // m_rcChart size.
     std::shared_ptr<CCanvasPicture> CreatePageGraphPicture(int pageType) override;
 
     // The comparisons open in the program: the first of each kind.
@@ -82,7 +87,15 @@ public:
     // (0..6), or none (7).
     std::uint8_t SectionKindAtPixel(const QPoint& point) const;
 
+    CLineDrawer& Lines() { return m_Lines; }
+    const CLineDrawer& Lines() const { return m_Lines; }
+    // The printing pass over the report's pages.
+    CPageDrawer& Pages() { return *m_Pages; }
+
 protected:
+    CLineDrawer m_Lines;
+    std::unique_ptr<CPageDrawer> m_Pages;
+
     void PutOnClipboard(const CClipboardText& text) override;
     void OnScrollSizeChanged() override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,7 +2,7 @@
 // each cell that differs from the baseline's underlined. The performance
 // comparison, the simulation comparison and their printed pages all draw
 // through it, on screen, on paper and into the clipboard grid alike.
-#include "reports/views/report_drawing.h"
+#include "reports/views/comparison_drawer.h"
 
 #include "foundation/format.h"
 #include "foundation/string_table.h"
@@ -11,6 +11,7 @@
 #include "model/string_ids.h"
 #include "performance/string_ids.h"
 #include "reports/string_ids.h"
+#include "reports/views/line_drawer.h"
 #include "simulation/config_store.h"
 #include "simulation/sim_store.h"
 
@@ -255,48 +256,12 @@ std::vector<const CConfigTable*> asConfigRows(const std::vector<const Row*>& row
     return {rows.begin(), rows.end()};
 }
 
-} // namespace
-
-bool CReportDrawing::HasProgressiveShift(const std::vector<const CConfigTable*>& rows)
+// The vehicle, its accessories and tires.
+void formatVehicleTexts(COMPARISON_TEXTS& texts, const CConfig& config, const CUnitSettings& units)
 {
-    for (std::size_t i = 0; i < rows.size() && i < MAX_COMPARED; ++i) {
-        const CConfigTable* row = rows[i];
-        if (row && row->m_Config && row->m_Config->GetTransmission().m_ShiftSchedule == SHIFT_PROGRESSIVE)
-            return true;
-    }
-    return false;
-}
-
-void CReportDrawing::FormatPercentDifference(std::string& out, bool baseline, double base, double value)
-{
-    if (baseline)
-        out = "Baseline";
-    else if (base > SMALLEST_BASE)
-        out = FormatC("%+0.2f%%", (value - base) * 100.0 / base);
-    else
-        out = "-";
-}
-
-void CReportDrawing::FormatComparisonColumn(COMPARISON_TEXTS& texts, const CConfigTable* row, const CSimTable* sim,
-                                            bool percentMode, double baseFuelEconomy, double baseDefEconomy,
-                                            bool baseline)
-{
-    texts.fill(std::string());
-    if (!row || !row->m_Config)
-        return;
-    const CUnitSettings units = CurrentUnitSettings();
-    const double distance = units.GetDistanceFactor();
-    const std::string rpm = LoadStringOrThrow(IDS_RPM_LABEL);
-    const CConfig& config = *row->m_Config;
     const CApplication& application = config.GetApplication();
-    const CEngine& engine = config.GetEngine();
-    const CTransmission& transmission = config.GetTransmission();
-    const bool automatic = transmission.IsAutomatic();
-    const double limitRpm = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
-    const bool beyondLimit = row->m_RoadSpeedRpm > limitRpm;
     auto text = [&texts](std::size_t slot) -> std::string& { return texts[slot]; };
 
-    // The vehicle.
     text(SLOT_APPLICATION) = application.GetApplicationName();
     text(SLOT_VEHICLE_TYPE) = application.GetVehicleTypeName();
     text(SLOT_TRAILER_TYPE) = application.GetTrailerTypeName();
@@ -315,15 +280,21 @@ void CReportDrawing::FormatComparisonColumn(COMPARISON_TEXTS& texts, const CConf
         FormatC("%.1f", application.m_TrailerGap * units.GetInchFactor()) + " " + units.GetInchLabel();
     text(SLOT_WEIGHT) = FormatC("%.0f", application.GetGrossWeight(units.GetWeightFactor()));
 
-    // Accessories and tires.
     text(SLOT_FAN) = config.GetAccessories().GetFanText(units);
     text(SLOT_AIR_CONDITIONING) =
         LoadStringOrThrow(config.GetAccessories().m_AirConditioning ? IDS_SUMMARY_YES : IDS_SUMMARY_NO);
-    text(SLOT_TIRE_SIZE) = FormatC("%.1f", config.GetTires().GetRevsPerDistance(distance));
+    text(SLOT_TIRE_SIZE) = FormatC("%.1f", config.GetTires().GetRevsPerDistance(units.GetDistanceFactor()));
     text(SLOT_TIRE_MODEL) = config.GetTires().m_Model.m_ModelName;
     text(SLOT_TIRE_TYPE) = config.GetTires().GetTypeName();
+}
 
-    // Transmission and driveline.
+// Transmission, driveline, engine and axles.
+void formatDrivelineTexts(COMPARISON_TEXTS& texts, const CConfig& config, const CUnitSettings& units)
+{
+    const CEngine& engine = config.GetEngine();
+    const CTransmission& transmission = config.GetTransmission();
+    auto text = [&texts](std::size_t slot) -> std::string& { return texts[slot]; };
+
     text(SLOT_TRANS_MANUFACTURER) = transmission.GetManufacturer();
     text(SLOT_TRANS_MODEL) = transmission.GetModel();
     text(SLOT_SHIFT_SCHEDULE) = transmission.GetShiftScheduleName();
@@ -333,7 +304,6 @@ void CReportDrawing::FormatComparisonColumn(COMPARISON_TEXTS& texts, const CConf
     text(SLOT_DRIVELINE_MANUFACTURER) = config.GetDriveline().m_Manufacturer;
     text(SLOT_DRIVELINE_MODEL) = config.GetDriveline().m_Model;
 
-    // Engine.
     text(SLOT_RATED_TORQUE) = engine.FormatPeakTorqueShort(units);
     text(SLOT_CRUISE_TORQUE) = engine.FormatCruiseTorqueShort(units);
     text(SLOT_RATED_POWER) = engine.FormatRatedPowerShort(units);
@@ -341,88 +311,143 @@ void CReportDrawing::FormatComparisonColumn(COMPARISON_TEXTS& texts, const CConf
     text(SLOT_ENGINE_SERIES) = engine.m_Rated.Model;
     text(SLOT_RATING_YEAR) = FormatC("%ld", static_cast<long>(engine.m_Rated.ModelYear));
 
-    // Axles.
     text(SLOT_AXLE_MANUFACTURER) = config.GetAxles().m_Manufacturer;
     text(SLOT_DRIVE_AXLE) = config.GetAxles().GetDescription();
     text(SLOT_AXLE_COUNT) = FormatC("%d", static_cast<int>(config.GetAxles().m_AxleCount));
+}
 
-    // Speeds.
-    text(SLOT_VSL) = speedAtRpm(row->m_RoadSpeed, distance, row->m_RoadSpeedRpm, rpm);
-    text(SLOT_CRUISE_SPEED) =
-        engine.m_CruiseControl != 0 ? speedAtRpm(row->m_CruiseSpeed, distance, row->m_CruiseSpeedRpm, rpm) : "None";
-    text(SLOT_GEARED_SPEED) = speedAtRpm(row->m_GearedSpeed, distance, row->m_GovernedRpm, rpm);
+// The speeds and the steady-state results of the row; the VSL fuel economy
+// against the baseline's.
+void formatPerformanceTexts(COMPARISON_TEXTS& texts, const CConfigTable& row, const CUnitSettings& units,
+                            const std::string& rpm, double baseFuelEconomy, bool baseline)
+{
+    const CConfig& config = *row.m_Config;
+    const CEngine& engine = config.GetEngine();
+    const CTransmission& transmission = config.GetTransmission();
+    const bool automatic = transmission.IsAutomatic();
+    const double distance = units.GetDistanceFactor();
+    const double limitRpm = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
+    const bool beyondLimit = row.m_RoadSpeedRpm > limitRpm;
+    auto text = [&texts](std::size_t slot) -> std::string& { return texts[slot]; };
 
-    // Performance results.
+    text(SLOT_VSL) = speedAtRpm(row.m_RoadSpeed, distance, row.m_RoadSpeedRpm, rpm);
+    text(SLOT_CRUISE_SPEED) = engine.m_CruiseControl != 0
+                                  ? speedAtRpm(row.m_CruiseSpeed, distance, row.m_CruiseSpeedRpm, rpm)
+                                  : "None";
+    text(SLOT_GEARED_SPEED) = speedAtRpm(row.m_GearedSpeed, distance, row.m_GovernedRpm, rpm);
+
     const std::string dash = "-";
-    text(SLOT_TOP_GEAR_GRADEABILITY) = FormatC("%.1f", row->m_TopGearGradeability);
-    text(SLOT_VSL_GRADEABILITY) = beyondLimit ? dash : FormatC("%.1f", row->m_RoadSpeedGradeability);
+    text(SLOT_TOP_GEAR_GRADEABILITY) = FormatC("%.1f", row.m_TopGearGradeability);
+    text(SLOT_VSL_GRADEABILITY) = beyondLimit ? dash : FormatC("%.1f", row.m_RoadSpeedGradeability);
     if (automatic || engine.IsFuelMapAdvNone() || beyondLimit)
         text(SLOT_VSL_ECONOMY) = dash;
     else
-        FormatPercentDifference(text(SLOT_VSL_ECONOMY), baseline, baseFuelEconomy,
-                                units.EconomyToDisplay(row->m_RoadSpeedFuelEconomy));
-    text(SLOT_FIRST_STARTABILITY) = FormatC("%.1f", row->m_FirstStartability);
-    text(SLOT_POWER_LAUNCH) = transmission.IsAutomatedFamily() ? FormatC("%.1f", row->m_PowerLaunch)
+        CComparisonDrawer::FormatPercentDifference(text(SLOT_VSL_ECONOMY), baseline, baseFuelEconomy,
+                                                   units.EconomyToDisplay(row.m_RoadSpeedFuelEconomy));
+    text(SLOT_FIRST_STARTABILITY) = FormatC("%.1f", row.m_FirstStartability);
+    text(SLOT_POWER_LAUNCH) = transmission.IsAutomatedFamily() ? FormatC("%.1f", row.m_PowerLaunch)
                                                                : LoadStringOrThrow(IDS_NOT_APPLICABLE);
-    text(SLOT_SECOND_STARTABILITY) = automatic ? dash : FormatC("%.1f", row->m_SecondStartability);
-    text(SLOT_REVERSE_IDLE) = automatic ? dash : FormatC("%.1f", row->m_ReverseIdleSpeed * distance);
-    text(SLOT_FIRST_IDLE) = automatic ? dash : FormatC("%.1f", row->m_FirstIdleSpeed * distance);
-    text(SLOT_TOP_DOWNSHIFT) = FormatC("%.1f", row->m_TopDownshiftSpeed * distance);
+    text(SLOT_SECOND_STARTABILITY) = automatic ? dash : FormatC("%.1f", row.m_SecondStartability);
+    text(SLOT_REVERSE_IDLE) = automatic ? dash : FormatC("%.1f", row.m_ReverseIdleSpeed * distance);
+    text(SLOT_FIRST_IDLE) = automatic ? dash : FormatC("%.1f", row.m_FirstIdleSpeed * distance);
+    text(SLOT_TOP_DOWNSHIFT) = FormatC("%.1f", row.m_TopDownshiftSpeed * distance);
+}
 
-    if (!sim)
-        return;
-    // Simulation results.
-    text(SLOT_WEIGHT) = FormatC("%.0f", sim->m_OutboundWeight * units.GetWeightFactor());
-    text(SLOT_RETURN_WEIGHT) = sim->m_RoundTrip != 0 ? FormatC("%.0f", sim->m_ReturnWeight * units.GetWeightFactor())
-                                                     : LoadStringOrThrow(IDS_NOT_APPLICABLE);
-    text(SLOT_AVERAGE_SPEED) = FormatC("%.1f", sim->m_AverageSpeed * distance);
-    text(SLOT_TOTAL_SHIFTS) = FormatC("%ld", static_cast<long>(sim->m_ShiftCount));
-    text(SLOT_TOP_SHIFTS) = FormatC("%ld", static_cast<long>(sim->m_TopShiftCount));
-    text(SLOT_TOP_MINUS1_SHIFTS) = FormatC("%ld", static_cast<long>(sim->m_TopMinus1Downshifts));
-    text(SLOT_TRIP_TIME) = FormatElapsedTime(sim->m_TripTime);
-    text(SLOT_TOP_GEAR_TIME) = FormatC("%.1f", sim->m_TopGearTimePercent);
-    text(SLOT_AVERAGE_LOAD) = FormatC("%.1f", sim->m_AverageLoad);
-    const double fuel = units.EconomyToDisplay(sim->m_FuelEconomy);
-    const double def = units.EconomyToDisplay(sim->m_DefEconomy);
+// The run's results; the fuel and DEF economies against the baseline's.
+void formatSimulationTexts(COMPARISON_TEXTS& texts, const CEngine& engine, const CSimTable& sim,
+                           const CUnitSettings& units, bool percentMode, double baseFuelEconomy,
+                           double baseDefEconomy, bool baseline)
+{
+    const double distance = units.GetDistanceFactor();
+    auto text = [&texts](std::size_t slot) -> std::string& { return texts[slot]; };
+
+    text(SLOT_WEIGHT) = FormatC("%.0f", sim.m_OutboundWeight * units.GetWeightFactor());
+    text(SLOT_RETURN_WEIGHT) = sim.m_RoundTrip != 0
+                                   ? FormatC("%.0f", sim.m_ReturnWeight * units.GetWeightFactor())
+                                   : LoadStringOrThrow(IDS_NOT_APPLICABLE);
+    text(SLOT_AVERAGE_SPEED) = FormatC("%.1f", sim.m_AverageSpeed * distance);
+    text(SLOT_TOTAL_SHIFTS) = FormatC("%ld", static_cast<long>(sim.m_ShiftCount));
+    text(SLOT_TOP_SHIFTS) = FormatC("%ld", static_cast<long>(sim.m_TopShiftCount));
+    text(SLOT_TOP_MINUS1_SHIFTS) = FormatC("%ld", static_cast<long>(sim.m_TopMinus1Downshifts));
+    text(SLOT_TRIP_TIME) = FormatElapsedTime(sim.m_TripTime);
+    text(SLOT_TOP_GEAR_TIME) = FormatC("%.1f", sim.m_TopGearTimePercent);
+    text(SLOT_AVERAGE_LOAD) = FormatC("%.1f", sim.m_AverageLoad);
+    const double fuel = units.EconomyToDisplay(sim.m_FuelEconomy);
+    const double def = units.EconomyToDisplay(sim.m_DefEconomy);
+    const std::string dash = "-";
     if (percentMode) {
-        FormatPercentDifference(text(SLOT_FUEL_ECONOMY), baseline, baseFuelEconomy, fuel);
-        FormatPercentDifference(text(SLOT_DEF_ECONOMY), baseline, baseDefEconomy, def);
+        CComparisonDrawer::FormatPercentDifference(text(SLOT_FUEL_ECONOMY), baseline, baseFuelEconomy, fuel);
+        CComparisonDrawer::FormatPercentDifference(text(SLOT_DEF_ECONOMY), baseline, baseDefEconomy, def);
     } else if (engine.IsFuelMapAdvNone()) {
         text(SLOT_FUEL_ECONOMY) = dash;
         text(SLOT_DEF_ECONOMY) = dash;
     } else {
-        FormatPercentDifference(text(SLOT_FUEL_ECONOMY), baseline, baseFuelEconomy, fuel);
+        CComparisonDrawer::FormatPercentDifference(text(SLOT_FUEL_ECONOMY), baseline, baseFuelEconomy, fuel);
         if (engine.UsesDef())
-            FormatPercentDifference(text(SLOT_DEF_ECONOMY), baseline, baseDefEconomy, def);
+            CComparisonDrawer::FormatPercentDifference(text(SLOT_DEF_ECONOMY), baseline, baseDefEconomy, def);
         else
             text(SLOT_DEF_ECONOMY) = LoadStringOrThrow(IDS_NOT_APPLICABLE);
     }
 }
 
-void CReportDrawing::DrawColumnTextRes(CCanvas& dc, unsigned labelId, const std::string& value, int columns,
-                                       int column, bool newLine, std::optional<FontRole> font)
+} // namespace
+
+bool CComparisonDrawer::HasProgressiveShift(const std::vector<const CConfigTable*>& rows)
 {
-    DrawColumnText(dc, LoadStringOrThrow(labelId), value, columns, column, newLine, font);
+    for (std::size_t i = 0; i < rows.size() && i < MAX_COMPARED; ++i) {
+        const CConfigTable* row = rows[i];
+        if (row && row->m_Config && row->m_Config->GetTransmission().m_ShiftSchedule == SHIFT_PROGRESSIVE)
+            return true;
+    }
+    return false;
 }
 
-void CReportDrawing::DrawComparisonLabels(CCanvas& dc, bool progressive, bool simulation, bool percentMode,
-                                          bool returnWeight)
+void CComparisonDrawer::FormatPercentDifference(std::string& out, bool baseline, double base, double value)
+{
+    if (baseline)
+        out = "Baseline";
+    else if (base > SMALLEST_BASE)
+        out = FormatC("%+0.2f%%", (value - base) * 100.0 / base);
+    else
+        out = "-";
+}
+
+void CComparisonDrawer::FormatComparisonColumn(COMPARISON_TEXTS& texts, const CConfigTable* row,
+                                               const CSimTable* sim, bool percentMode, double baseFuelEconomy,
+                                               double baseDefEconomy, bool baseline)
+{
+    texts.fill(std::string());
+    if (!row || !row->m_Config)
+        return;
+    const CUnitSettings units = CurrentUnitSettings();
+    const std::string rpm = LoadStringOrThrow(IDS_RPM_LABEL);
+    const CConfig& config = *row->m_Config;
+    formatVehicleTexts(texts, config, units);
+    formatDrivelineTexts(texts, config, units);
+    formatPerformanceTexts(texts, *row, units, rpm, baseFuelEconomy, baseline);
+    if (sim)
+        formatSimulationTexts(texts, config.GetEngine(), *sim, units, percentMode, baseFuelEconomy,
+                              baseDefEconomy, baseline);
+}
+
+void CComparisonDrawer::DrawComparisonLabels(CCanvas& dc, bool progressive, bool simulation, bool percentMode,
+                                             bool returnWeight)
 {
     const FontRole previous = dc.SelectFont(FontRole::Text);
     const UNIT_LABELS units = unitLabels(CurrentUnitSettings());
     auto label = [&](const std::string& text, std::optional<FontRole> font = {}) {
-        DrawColumnText(dc, text, std::string(), COMPARISON_COLUMNS, 0, true, font);
+        m_Lines.DrawColumnText(dc, text, std::string(), COMPARISON_COLUMNS, 0, true, font);
     };
-    DrawColumnTextRes(dc, IDS_COMPARISON_OUTPUT_DATA, std::string(), COMPARISON_COLUMNS, 0, true,
-                      FontRole::TextBold);
-    NextLine(dc);
+    m_Lines.DrawColumnTextRes(dc, IDS_COMPARISON_OUTPUT_DATA, std::string(), COMPARISON_COLUMNS, 0, true,
+                              FontRole::TextBold);
+    m_Lines.NextLine(dc);
     for (const COMPARISON_ROW& row : simulation ? simulationOutputRows(units, percentMode)
                                                 : performanceOutputRows(units))
         label(row.label);
-    NextLine(dc);
-    DrawColumnTextRes(dc, IDS_COMPARISON_INPUT_DATA, std::string(), COMPARISON_COLUMNS, 0, true,
-                      FontRole::TextBold);
-    NextLine(dc);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawColumnTextRes(dc, IDS_COMPARISON_INPUT_DATA, std::string(), COMPARISON_COLUMNS, 0, true,
+                              FontRole::TextBold);
+    m_Lines.NextLine(dc);
     for (const COMPARISON_ROW& row : inputRows(units)) {
         if (!drawsRow(row.kind, progressive, simulation))
             continue;
@@ -430,15 +455,17 @@ void CReportDrawing::DrawComparisonLabels(CCanvas& dc, bool progressive, bool si
             continue;
         label(row.label);
     }
-    NextLine(dc);
-    DrawColumnTextRes(dc, IDS_COMPARISON_NOTE, std::string(), COMPARISON_COLUMNS, 0, true, FontRole::Text);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawColumnTextRes(dc, IDS_COMPARISON_NOTE, std::string(), COMPARISON_COLUMNS, 0, true,
+                              FontRole::Text);
     dc.SelectFont(previous);
 }
 
-void CReportDrawing::DrawComparisonColumn(CCanvas& dc, bool progressive, int column, const CConfigTable* row,
-                                          const CSimTable* sim, const COMPARISON_TEXTS& baselineTexts,
-                                          bool percentMode, double baseFuelEconomy, double baseDefEconomy,
-                                          int baselineColumn)
+void CComparisonDrawer::DrawComparisonColumn(CCanvas& dc, bool progressive, int column,
+                                             const CConfigTable* row, const CSimTable* sim,
+                                             const COMPARISON_TEXTS& baselineTexts, bool percentMode,
+                                             double baseFuelEconomy, double baseDefEconomy,
+                                             int baselineColumn)
 {
     if (!row || !row->m_Config)
         return;
@@ -455,21 +482,24 @@ void CReportDrawing::DrawComparisonColumn(CCanvas& dc, bool progressive, int col
     }
     const bool simulation = sim != nullptr;
     auto cell = [&](std::size_t slot) {
-        DrawColumnText(dc, texts[slot], std::string(), COMPARISON_COLUMNS, column, true, fonts[slot]);
+        m_Lines.DrawColumnText(dc, texts[slot], std::string(), COMPARISON_COLUMNS, column, true, fonts[slot]);
     };
     // A long file name would run into the next column's; the clipboard
     // keeps it whole.
-    const int span = (m_rcText.right - m_rcText.left + m_nColumnGap) / COMPARISON_COLUMNS - m_nColumnGap / 4;
-    DrawColumnText(dc, IsCopyMode() ? row->m_Description : fitWidth(dc, row->m_Description, span), std::string(),
-                   COMPARISON_COLUMNS, column, true);
-    NextLine(dc);
+    const int span =
+        (m_Lines.m_rcText.right - m_Lines.m_rcText.left + m_Lines.m_nColumnGap) / COMPARISON_COLUMNS -
+        m_Lines.m_nColumnGap / 4;
+    m_Lines.DrawColumnText(dc,
+                           m_Lines.IsCopyMode() ? row->m_Description : fitWidth(dc, row->m_Description, span),
+                           std::string(), COMPARISON_COLUMNS, column, true);
+    m_Lines.NextLine(dc);
     const UNIT_LABELS units = unitLabels(CurrentUnitSettings());
     for (const COMPARISON_ROW& output : simulation ? simulationOutputRows(units, percentMode)
                                                    : performanceOutputRows(units))
         cell(output.slot);
-    NextLine(dc);
-    NextLine(dc);
-    NextLine(dc);
+    m_Lines.NextLine(dc);
+    m_Lines.NextLine(dc);
+    m_Lines.NextLine(dc);
     for (const COMPARISON_ROW& input : inputRows(units)) {
         if (drawsRow(input.kind, progressive, simulation))
             cell(input.slot);
@@ -501,20 +531,20 @@ constexpr int MIN_PRINT_LINE_STEP = 14;
 
 } // namespace
 
-void CReportDrawing::fitComparisonToPage(CCanvas& dc, int lines)
+void CComparisonDrawer::fitComparisonToPage(CCanvas& dc, int lines)
 {
-    const int room = dc.GetCurrentPosition().y - (m_rcText.bottom + 4 * m_nLineStepSmall);
-    if (lines > 0 && lines * m_nLineStep > room)
-        m_nLineStep = std::max(MIN_PRINT_LINE_STEP, room / lines);
+    const int room = dc.GetCurrentPosition().y - (m_Lines.m_rcText.bottom + 4 * m_Lines.m_nLineStepSmall);
+    if (lines > 0 && lines * m_Lines.m_nLineStep > room)
+        m_Lines.m_nLineStep = std::max(MIN_PRINT_LINE_STEP, room / lines);
 }
 
-void CReportDrawing::DrawPerfComparison(CCanvas& dc, const CConfigStore* store)
+void CComparisonDrawer::DrawPerfComparison(CCanvas& dc, const CConfigStore* store)
 {
     const CanvasPoint start = dc.GetCurrentPosition();
     const std::vector<const CConfigTable*> rows =
         store ? firstRows(store->m_Rows) : std::vector<const CConfigTable*>();
     const bool progressive = HasProgressiveShift(rows);
-    m_nCopyRow = 0;
+    m_Lines.m_nCopyRow = 0;
     DrawComparisonLabels(dc, progressive, false, false, false);
     const CanvasPoint end = dc.GetCurrentPosition();
     if (!store)
@@ -536,33 +566,33 @@ void CReportDrawing::DrawPerfComparison(CCanvas& dc, const CConfigStore* store)
             FormatComparisonColumn(baselineTexts, row, nullptr, false, 0.0, 0.0, true);
             baseEconomy = CurrentUnitSettings().EconomyToDisplay(row->m_RoadSpeedFuelEconomy);
         }
-        m_nCopyRow = 0;
+        m_Lines.m_nCopyRow = 0;
         DrawComparisonColumn(dc, progressive, column, row, nullptr, baselineTexts, false, baseEconomy, 0.0,
                              baselineColumn);
     }
     // Below the note, the longest of the columns.
     dc.MoveTo(end.x, end.y);
-    EndCopy();
+    m_Lines.EndCopy();
 }
 
-void CReportDrawing::DrawPerfComparisonPage(CCanvas& dc, const CConfigStore* store)
+void CComparisonDrawer::DrawPerfComparisonPage(CCanvas& dc, const CConfigStore* store)
 {
-    DrawPageFrame(dc, LoadStringOrThrow(IDS_PAGE_PERFORMANCE_COMPARISON), 1, 1);
+    m_Lines.DrawPageFrame(dc, LoadStringOrThrow(IDS_PAGE_PERFORMANCE_COMPARISON), 1, 1);
     const bool progressive = store && HasProgressiveShift(firstRows(store->m_Rows));
     fitComparisonToPage(dc, comparisonLines(progressive, false, false));
     DrawPerfComparison(dc, store);
 }
 
-void CReportDrawing::DrawSimComparisonPage(CCanvas& dc, const CSimStore* store)
+void CComparisonDrawer::DrawSimComparisonPage(CCanvas& dc, const CSimStore* store)
 {
-    m_nCopyRow = 0;
+    m_Lines.m_nCopyRow = 0;
     if (!store)
         return;
     int columnsCopyRow = 0;
     if (store->GetRouteCount() > 0) {
-        DrawColumnText(dc, store->m_RouteName, std::string(), 1, 0, true, FontRole::TextBold);
-        NextLine(dc);
-        columnsCopyRow = m_nCopyRow;
+        m_Lines.DrawColumnText(dc, store->m_RouteName, std::string(), 1, 0, true, FontRole::TextBold);
+        m_Lines.NextLine(dc);
+        columnsCopyRow = m_Lines.m_nCopyRow;
     }
     COMPARISON_TEXTS baselineTexts;
     baselineTexts.fill(std::string());
@@ -590,17 +620,17 @@ void CReportDrawing::DrawSimComparisonPage(CCanvas& dc, const CSimStore* store)
         }
         // Every column starts on the grid row of the labels, whether or not
         // a route line is above them.
-        m_nCopyRow = columnsCopyRow;
+        m_Lines.m_nCopyRow = columnsCopyRow;
         DrawComparisonColumn(dc, progressive, column, row, row, baselineTexts, percentMode, baseFuel, baseDef,
                              baselineColumn);
     }
     dc.MoveTo(end.x, end.y);
-    EndCopy();
+    m_Lines.EndCopy();
 }
 
-void CReportDrawing::PrintSimComparisonPage(CCanvas& dc, const CSimStore* store)
+void CComparisonDrawer::PrintSimComparisonPage(CCanvas& dc, const CSimStore* store)
 {
-    DrawPageFrame(dc, LoadStringOrThrow(IDS_PAGE_SIMULATION_COMPARISON), 1, 1);
+    m_Lines.DrawPageFrame(dc, LoadStringOrThrow(IDS_PAGE_SIMULATION_COMPARISON), 1, 1);
     if (store) {
         const bool progressive = HasProgressiveShift(asConfigRows(firstRows(store->m_Rows)));
         const int routeLines = store->GetRouteCount() > 0 ? 2 : 0;

@@ -2,7 +2,7 @@
 // configuration over two pages (three with the fuel map for engineering
 // users), and the component data sections it is made of, which the converter
 // match and transmission output pages draw too.
-#include "reports/views/report_drawing.h"
+#include "reports/printing/engineering_summary_drawer.h"
 
 #include "foundation/format.h"
 #include "foundation/string_table.h"
@@ -10,10 +10,13 @@
 #include "model/display_units.h"
 #include "model/string_ids.h"
 #include "performance/string_ids.h"
+#include "reports/printing/report_job.h"
 #include "reports/string_ids.h"
 #include "reports/tables/eng_fuel_table.h"
 #include "reports/tables/eng_gear_table.h"
 #include "reports/tables/engine_power_table.h"
+#include "reports/views/line_drawer.h"
+#include "reports/views/report_source.h"
 
 #include <cstdint>
 #include <string>
@@ -46,18 +49,23 @@ std::string notApplicable() { return LoadStringOrThrow(IDS_NOT_APPLICABLE); }
 
 // --- The page -------------------------------------------------------------------------
 
-void CReportDrawing::DrawEngineeringSummaryPage(CReportJob& job, CCanvas& dc, int page)
+int CEngineeringSummaryDrawer::PageCount(const CReportJob& job)
+{
+    return job.AccessLevel() == ENGINEERING_LEVEL ? 3 : 2;
+}
+
+void CEngineeringSummaryDrawer::DrawEngineeringSummaryPage(CReportJob& job, CCanvas& dc, int page)
 {
     const std::string title = LoadStringOrThrow(IDS_PAGE_ENGINEERING_SUMMARY);
-    const int pages = GetEngineeringPageCount(job);
+    const int pages = PageCount(job);
     const bool withFuelPage = job.AccessLevel() == ENGINEERING_LEVEL;
     switch (page) {
     case 1:
-        DrawPageFrame(dc, title, 1, pages);
+        m_Lines.DrawPageFrame(dc, title, 1, pages);
         DrawEngSummaryVehiclePage(dc);
         break;
     case 2:
-        DrawPageFrame(dc, title, 2, pages);
+        m_Lines.DrawPageFrame(dc, title, 2, pages);
         if (withFuelPage)
             DrawEngSummaryFuelPage(dc);
         else
@@ -66,7 +74,7 @@ void CReportDrawing::DrawEngineeringSummaryPage(CReportJob& job, CCanvas& dc, in
     case 3:
         if (!withFuelPage)
             break;
-        DrawPageFrame(dc, title, 3, pages);
+        m_Lines.DrawPageFrame(dc, title, 3, pages);
         DrawEngSummaryDrivetrainPage(dc);
         break;
     default:
@@ -74,9 +82,9 @@ void CReportDrawing::DrawEngineeringSummaryPage(CReportJob& job, CCanvas& dc, in
     }
 }
 
-void CReportDrawing::DrawEngSummaryVehiclePage(CCanvas& dc)
+void CEngineeringSummaryDrawer::DrawEngSummaryVehiclePage(CCanvas& dc)
 {
-    const CConfig* config = GetConfig();
+    const CConfig* config = m_Source.GetConfig();
     if (!config)
         return;
     dc.Save();
@@ -88,9 +96,9 @@ void CReportDrawing::DrawEngSummaryVehiclePage(CCanvas& dc)
     dc.Restore();
 }
 
-void CReportDrawing::DrawEngSummaryFuelPage(CCanvas& dc)
+void CEngineeringSummaryDrawer::DrawEngSummaryFuelPage(CCanvas& dc)
 {
-    const CConfig* config = GetConfig();
+    const CConfig* config = m_Source.GetConfig();
     if (!config)
         return;
     dc.Save();
@@ -100,9 +108,9 @@ void CReportDrawing::DrawEngSummaryFuelPage(CCanvas& dc)
     dc.Restore();
 }
 
-void CReportDrawing::DrawEngSummaryDrivetrainPage(CCanvas& dc)
+void CEngineeringSummaryDrawer::DrawEngSummaryDrivetrainPage(CCanvas& dc)
 {
-    const CConfig* config = GetConfig();
+    const CConfig* config = m_Source.GetConfig();
     if (!config)
         return;
     dc.Save();
@@ -117,23 +125,23 @@ void CReportDrawing::DrawEngSummaryDrivetrainPage(CCanvas& dc)
 
 // --- The sections ---------------------------------------------------------------------
 
-void CReportDrawing::drawSectionTable(CCanvas& dc, CDataTable& table, int extraLines, int left, int right,
-                                      bool frameBelow)
+void CEngineeringSummaryDrawer::drawSectionTable(CCanvas& dc, CDataTable& table, int extraLines, int left,
+                                                 int right, bool frameBelow)
 {
-    NextLine(dc, 2);
+    m_Lines.NextLine(dc, 2);
     const int lines = table.m_nHeadingLines + table.GetRowCount() + extraLines;
     const int top = dc.GetCurrentPosition().y;
-    const int bottom = top - lines * m_nLineStep8pt;
-    DrawTableFrame(dc, left - 3, top + 3, right + 3, frameBelow ? bottom - 3 : bottom, 0, nullptr);
+    const int bottom = top - lines * m_Lines.m_nLineStep8pt;
+    m_Lines.DrawTableFrame(dc, left - 3, top + 3, right + 3, frameBelow ? bottom - 3 : bottom, 0, nullptr);
     TABLE_PAGING paging;
     paging.nFirstPageLines = lines;
     paging.nPageLines = lines;
-    table.DrawPage(&dc, 1, paging, CanvasRect{left, top, right, bottom}, m_nLineStep8pt, FontRole::Body,
-                   FontRole::Heading);
-    dc.MoveTo(m_nLeftMargin, bottom);
+    table.DrawPage(&dc, 1, paging, CanvasRect{left, top, right, bottom}, m_Lines.m_nLineStep8pt,
+                   FontRole::Body, FontRole::Heading);
+    dc.MoveTo(m_Lines.m_nLeftMargin, bottom);
 }
 
-void CReportDrawing::DrawEnvironmentData(CCanvas& dc, const CConfig& config, FontRole heading)
+void CEngineeringSummaryDrawer::DrawEnvironmentData(CCanvas& dc, const CConfig& config, FontRole heading)
 {
     std::string surface;
     std::string terrain;
@@ -145,16 +153,16 @@ void CReportDrawing::DrawEnvironmentData(CCanvas& dc, const CConfig& config, Fon
         performance = notApplicable();
     }
 
-    NextLine(dc);
-    DrawCenteredString(dc, IDS_SUMMARY_ENVIRONMENT, true, heading);
-    NextLine(dc);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_SURFACE_TYPE), surface, 2, 0, false);
-    DrawColumnText(dc, colonLabel(IDS_TERRAIN_LABEL), terrain, 2, 1, true);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_PERFORMANCE_VS_ECONOMY), performance, 1, 0, true);
-    NextLine(dc);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawCenteredString(dc, IDS_SUMMARY_ENVIRONMENT, true, heading);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_SURFACE_TYPE), surface, 2, 0, false);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_TERRAIN_LABEL), terrain, 2, 1, true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_PERFORMANCE_VS_ECONOMY), performance, 1, 0, true);
+    m_Lines.NextLine(dc);
 }
 
-void CReportDrawing::DrawVehicleConfigData(CCanvas& dc, const CConfig& config, FontRole heading)
+void CEngineeringSummaryDrawer::DrawVehicleConfigData(CCanvas& dc, const CConfig& config, FontRole heading)
 {
     const CUnitSettings units = CurrentUnitSettings();
     const CApplication& application = config.GetApplication();
@@ -183,29 +191,31 @@ void CReportDrawing::DrawVehicleConfigData(CCanvas& dc, const CConfig& config, F
     if (isSet(config, COMPONENT_AXLES))
         axles = FormatC("%d", static_cast<int>(config.GetAxles().m_AxleCount));
 
-    NextLine(dc);
-    DrawCenteredString(dc, IDS_SUMMARY_VEHICLE_CONFIGURATION, true, heading);
-    NextLine(dc);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_APPLICATION), applicationName, 2, 0, false);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_VEHICLE_TYPE), vehicleType, 2, 1, true);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_DESCRIPTION), description, 2, 0, false);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_AERODYNAMICS), aerodynamics, 2, 1, true);
-    DrawColumnText(dc, colonLabel(IDS_SPEED_LIMIT_TEXT), speedLimit, 2, 0, false);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_GROSS_WEIGHT), weight, 2, 1, true);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_TRAILER_COUNT), trailers, 2, 0, false);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_HEIGHT), height, 2, 1, true);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_TRAILER_SIDES), sides, 2, 0, false);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_WIDTH), width, 2, 1, true);
-    DrawColumnText(dc, colonLabel(application.m_LoadApplies ? IDS_SUMMARY_TRAILER_LOAD : IDS_SUMMARY_TRAILER_TOP),
-                   topOrLoad, 2, 0, false);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_DRAG_COEFFICIENT_LABEL), drag, 2, 1, true);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_TRAILER_GAP), gap, 2, 0, false);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_VOCATION_NUMBER_LABEL), vocation, 2, 1, true);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_AXLE_COUNT), axles, 2, 0, true);
-    NextLine(dc);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawCenteredString(dc, IDS_SUMMARY_VEHICLE_CONFIGURATION, true, heading);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_APPLICATION), applicationName, 2, 0, false);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_VEHICLE_TYPE), vehicleType, 2, 1, true);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_DESCRIPTION), description, 2, 0, false);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_AERODYNAMICS), aerodynamics, 2, 1, true);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SPEED_LIMIT_TEXT), speedLimit, 2, 0, false);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_GROSS_WEIGHT), weight, 2, 1, true);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_TRAILER_COUNT), trailers, 2, 0, false);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_HEIGHT), height, 2, 1, true);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_TRAILER_SIDES), sides, 2, 0, false);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_WIDTH), width, 2, 1, true);
+    m_Lines.DrawColumnText(
+        dc, colonLabel(application.m_LoadApplies ? IDS_SUMMARY_TRAILER_LOAD : IDS_SUMMARY_TRAILER_TOP),
+        topOrLoad, 2, 0, false);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_DRAG_COEFFICIENT_LABEL), drag, 2, 1, true);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_TRAILER_GAP), gap, 2, 0, false);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_VOCATION_NUMBER_LABEL), vocation, 2, 1, true);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_AXLE_COUNT), axles, 2, 0, true);
+    m_Lines.NextLine(dc);
 }
 
-void CReportDrawing::DrawEngineData(CCanvas& dc, const CConfig& config, FontRole heading, bool withTable)
+void CEngineeringSummaryDrawer::DrawEngineData(CCanvas& dc, const CConfig& config, FontRole heading,
+                                               bool withTable)
 {
     const CUnitSettings units = CurrentUnitSettings();
     const CEngine& engine = config.GetEngine();
@@ -245,32 +255,32 @@ void CReportDrawing::DrawEngineData(CCanvas& dc, const CConfig& config, FontRole
         rightDemand = FormatC("% 6.1f", governedAc * factor) + " " + FormatC("% 6.1f", peakAc * factor);
     }
 
-    NextLine(dc);
-    DrawCenteredText(dc, LoadStringOrThrow(IDS_ENGINE_DATA_HEADING), true, heading);
-    NextLine(dc);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_ENGINE_SERIES), series, 2, 0, false);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_FUEL_CORRECTION_LABEL), fuelFactor, 2, 1, true);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_RATED_POWER_LABEL), ratedPower, 2, 0, false);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_RATED_RPM_LABEL), ratedRpm, 2, 1, true);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_IDLE_RPM_LABEL), idleRpm, 2, 1, true);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_PEAK_TORQUE_LABEL), peakTorque, 2, 0, false);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_PEAK_TORQUE_RPM), peakTorqueRpm, 2, 1, true);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_INERTIA_LABEL), inertia, 2, 1, true);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_FAN_TYPE), fan, 2, 0, false);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_AIR_CONDITIONING), airConditioning, 2, 1, true);
-    DrawColumnText(dc, demandLabel, leftDemand, 2, 0, false);
-    DrawColumnText(dc, acDemandLabel, rightDemand, 2, 1, true);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_ENGINE_NUMBER_LABEL), engineNumber, 2, 0, false);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_ENGINE_ID_LABEL), engineId, 2, 1, true);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawCenteredText(dc, LoadStringOrThrow(IDS_ENGINE_DATA_HEADING), true, heading);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_ENGINE_SERIES), series, 2, 0, false);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_FUEL_CORRECTION_LABEL), fuelFactor, 2, 1, true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_RATED_POWER_LABEL), ratedPower, 2, 0, false);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_RATED_RPM_LABEL), ratedRpm, 2, 1, true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_IDLE_RPM_LABEL), idleRpm, 2, 1, true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_PEAK_TORQUE_LABEL), peakTorque, 2, 0, false);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_PEAK_TORQUE_RPM), peakTorqueRpm, 2, 1, true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_INERTIA_LABEL), inertia, 2, 1, true);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_FAN_TYPE), fan, 2, 0, false);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_AIR_CONDITIONING), airConditioning, 2, 1, true);
+    m_Lines.DrawColumnText(dc, demandLabel, leftDemand, 2, 0, false);
+    m_Lines.DrawColumnText(dc, acDemandLabel, rightDemand, 2, 1, true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_ENGINE_NUMBER_LABEL), engineNumber, 2, 0, false);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_ENGINE_ID_LABEL), engineId, 2, 1, true);
     if (withTable && m_pEnginePowerTable) {
-        const int width = m_nPageWidth;
-        drawSectionTable(dc, *m_pEnginePowerTable, TABLE_EXTRA_LINES, width / 10 + m_nLeftMargin,
-                         width - m_nRightMargin - width / 10, true);
+        const int width = m_Lines.m_nPageWidth;
+        drawSectionTable(dc, *m_pEnginePowerTable, TABLE_EXTRA_LINES, width / 10 + m_Lines.m_nLeftMargin,
+                         width - m_Lines.m_nRightMargin - width / 10, true);
     }
-    NextLine(dc);
+    m_Lines.NextLine(dc);
 }
 
-void CReportDrawing::DrawFuelData(CCanvas& dc, const CConfig& config, FontRole heading)
+void CEngineeringSummaryDrawer::DrawFuelData(CCanvas& dc, const CConfig& config, FontRole heading)
 {
     const CUnitSettings units = CurrentUnitSettings();
     std::string mapName, fuelType, idleRate, density;
@@ -285,22 +295,23 @@ void CReportDrawing::DrawFuelData(CCanvas& dc, const CConfig& config, FontRole h
                   "/" + units.GetVolumeLabel();
     }
 
-    NextLine(dc);
-    DrawCenteredText(dc, LoadStringOrThrow(IDS_FUEL_DATA_HEADING), true, heading);
-    NextLine(dc);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_FUEL_MAP_NAME_LABEL), mapName, 2, 0, false);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_FUEL_TYPE_LABEL), fuelType, 2, 1, true);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_IDLE_FUEL_RATE_LABEL), idleRate, 2, 0, false);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_FUEL_DENSITY_LABEL), density, 2, 1, true);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawCenteredText(dc, LoadStringOrThrow(IDS_FUEL_DATA_HEADING), true, heading);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_FUEL_MAP_NAME_LABEL), mapName, 2, 0, false);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_FUEL_TYPE_LABEL), fuelType, 2, 1, true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_IDLE_FUEL_RATE_LABEL), idleRate, 2, 0, false);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_FUEL_DENSITY_LABEL), density, 2, 1, true);
     if (m_pEngFuelTable) {
-        const int width = m_nPageWidth;
-        drawSectionTable(dc, *m_pEngFuelTable, FUEL_TABLE_EXTRA_LINES, width / 8 + m_nLeftMargin,
-                         7 * width / 8 - m_nRightMargin, false);
+        const int width = m_Lines.m_nPageWidth;
+        drawSectionTable(dc, *m_pEngFuelTable, FUEL_TABLE_EXTRA_LINES, width / 8 + m_Lines.m_nLeftMargin,
+                         7 * width / 8 - m_Lines.m_nRightMargin, false);
     }
-    NextLine(dc);
+    m_Lines.NextLine(dc);
 }
 
-void CReportDrawing::DrawTransmissionData(CCanvas& dc, const CConfig& config, FontRole heading, bool withTable)
+void CEngineeringSummaryDrawer::DrawTransmissionData(CCanvas& dc, const CConfig& config, FontRole heading,
+                                                     bool withTable)
 {
     const CUnitSettings units = CurrentUnitSettings();
     const CTransmission& transmission = config.GetTransmission();
@@ -326,30 +337,32 @@ void CReportDrawing::DrawTransmissionData(CCanvas& dc, const CConfig& config, Fo
         }
     }
 
-    NextLine(dc);
-    DrawCenteredText(dc, LoadStringOrThrow(IDS_TRANSMISSION_DATA_HEADING), true, heading);
-    NextLine(dc);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_TRANS_MANUFACTURER), manufacturer, 2, 0, false);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_MODEL_LABEL), model, 2, 1, true);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_REVERSE_GEAR_COUNT_LABEL), reverseGears, 2, 0, false);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_FORWARD_GEAR_COUNT_LABEL), forwardGears, 2, 1, true);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_TORQUE_LIMIT_LABEL), torqueLimit, 2, 0, false);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_AUXILIARY_LABEL), auxiliary, 2, 1, true);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawCenteredText(dc, LoadStringOrThrow(IDS_TRANSMISSION_DATA_HEADING), true, heading);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_TRANS_MANUFACTURER), manufacturer, 2, 0, false);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_MODEL_LABEL), model, 2, 1, true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_REVERSE_GEAR_COUNT_LABEL), reverseGears, 2, 0, false);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_FORWARD_GEAR_COUNT_LABEL), forwardGears, 2, 1, true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_TORQUE_LIMIT_LABEL), torqueLimit, 2, 0, false);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_AUXILIARY_LABEL), auxiliary, 2, 1, true);
     if (automatic) {
-        DrawColumnText(dc, LoadStringOrThrow(IDS_V_DRIVE_RATIO_LABEL), vDriveRatio, 2, 0, false);
-        DrawColumnText(dc, LoadStringOrThrow(IDS_V_DRIVE_EFFICIENCY_LABEL), vDriveEfficiency, 2, 1, true);
-        DrawColumnText(dc, LoadStringOrThrow(IDS_TRANSMISSION_NUMBER_LABEL), transmissionNumber, 2, 0, true);
+        m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_V_DRIVE_RATIO_LABEL), vDriveRatio, 2, 0, false);
+        m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_V_DRIVE_EFFICIENCY_LABEL), vDriveEfficiency, 2, 1,
+                               true);
+        m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_TRANSMISSION_NUMBER_LABEL), transmissionNumber, 2, 0,
+                               true);
     }
     if (withTable && m_pEngGearTable) {
-        const int width = m_nPageWidth;
+        const int width = m_Lines.m_nPageWidth;
         const int parts = transmission.IsAutomatic() ? AUTOMATIC_GEAR_TABLE_PARTS : MANUAL_GEAR_TABLE_PARTS;
-        drawSectionTable(dc, *m_pEngGearTable, TABLE_EXTRA_LINES, width / parts + m_nLeftMargin,
-                         (parts - 1) * width / parts - m_nRightMargin, false);
+        drawSectionTable(dc, *m_pEngGearTable, TABLE_EXTRA_LINES, width / parts + m_Lines.m_nLeftMargin,
+                         (parts - 1) * width / parts - m_Lines.m_nRightMargin, false);
     }
-    NextLine(dc);
+    m_Lines.NextLine(dc);
 }
 
-void CReportDrawing::DrawConverterData(CCanvas& dc, const CConfig& config, FontRole heading)
+void CEngineeringSummaryDrawer::DrawConverterData(CCanvas& dc, const CConfig& config, FontRole heading)
 {
     const CTransmission& transmission = config.GetTransmission();
     const bool set = isSet(config, COMPONENT_TRANSMISSION);
@@ -362,16 +375,16 @@ void CReportDrawing::DrawConverterData(CCanvas& dc, const CConfig& config, FontR
         converterNumber = FormatC("%d", static_cast<int>(transmission.m_ConverterNumber));
     }
 
-    NextLine(dc);
-    DrawCenteredText(dc, LoadStringOrThrow(IDS_CONVERTER_DATA_HEADING), true, heading);
-    NextLine(dc);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_MANUFACTURER_LABEL), manufacturer, 2, 0, false);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_MODEL_LABEL), model, 2, 1, true);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_CONVERTER_NUMBER_LABEL), converterNumber, 2, 0, true);
-    NextLine(dc);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawCenteredText(dc, LoadStringOrThrow(IDS_CONVERTER_DATA_HEADING), true, heading);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_MANUFACTURER_LABEL), manufacturer, 2, 0, false);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_MODEL_LABEL), model, 2, 1, true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_CONVERTER_NUMBER_LABEL), converterNumber, 2, 0, true);
+    m_Lines.NextLine(dc);
 }
 
-void CReportDrawing::DrawRearAxleData(CCanvas& dc, const CConfig& config, FontRole heading)
+void CEngineeringSummaryDrawer::DrawRearAxleData(CCanvas& dc, const CConfig& config, FontRole heading)
 {
     std::string manufacturer, description, firstRatio, firstEfficiency;
     if (isSet(config, COMPONENT_AXLES)) {
@@ -384,17 +397,17 @@ void CReportDrawing::DrawRearAxleData(CCanvas& dc, const CConfig& config, FontRo
         }
     }
 
-    NextLine(dc);
-    DrawCenteredText(dc, LoadStringOrThrow(IDS_REAR_AXLE_DATA_HEADING), true, heading);
-    NextLine(dc);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_AXLE_MANUFACTURER), manufacturer, 2, 0, false);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_DRIVE_AXLE), description, 2, 1, true);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_FIRST_RATIO_LABEL), firstRatio, 2, 0, false);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_FIRST_EFFICIENCY_LABEL), firstEfficiency, 2, 1, true);
-    NextLine(dc);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawCenteredText(dc, LoadStringOrThrow(IDS_REAR_AXLE_DATA_HEADING), true, heading);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_AXLE_MANUFACTURER), manufacturer, 2, 0, false);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_DRIVE_AXLE), description, 2, 1, true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_FIRST_RATIO_LABEL), firstRatio, 2, 0, false);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_FIRST_EFFICIENCY_LABEL), firstEfficiency, 2, 1, true);
+    m_Lines.NextLine(dc);
 }
 
-void CReportDrawing::DrawTireData(CCanvas& dc, const CConfig& config, FontRole heading)
+void CEngineeringSummaryDrawer::DrawTireData(CCanvas& dc, const CConfig& config, FontRole heading)
 {
     const CUnitSettings units = CurrentUnitSettings();
     std::string type, model, radius, size, staticCoefficient, dynamicCoefficient, count, inertia;
@@ -415,16 +428,18 @@ void CReportDrawing::DrawTireData(CCanvas& dc, const CConfig& config, FontRole h
                   "/sec" + SQUARED;
     }
 
-    NextLine(dc);
-    DrawCenteredText(dc, LoadStringOrThrow(IDS_TIRE_DATA_HEADING), true, heading);
-    NextLine(dc);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_TIRE_TYPE), type, 2, 0, false);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_TIRE_MODEL), model, 2, 1, true);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_LOADED_RADIUS_LABEL), radius, 2, 0, false);
-    DrawColumnText(dc, colonLabel(IDS_SUMMARY_TIRE_SIZE), size, 2, 1, true);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_STATIC_COEFFICIENT_LABEL), staticCoefficient, 2, 0, false);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_DYNAMIC_COEFFICIENT_LABEL), dynamicCoefficient, 2, 1, true);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_TIRE_INERTIA_LABEL), inertia, 2, 0, false);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_TIRE_COUNT_LABEL), count, 2, 1, true);
-    NextLine(dc);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawCenteredText(dc, LoadStringOrThrow(IDS_TIRE_DATA_HEADING), true, heading);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_TIRE_TYPE), type, 2, 0, false);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_TIRE_MODEL), model, 2, 1, true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_LOADED_RADIUS_LABEL), radius, 2, 0, false);
+    m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_TIRE_SIZE), size, 2, 1, true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_STATIC_COEFFICIENT_LABEL), staticCoefficient, 2, 0,
+                           false);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_DYNAMIC_COEFFICIENT_LABEL), dynamicCoefficient, 2, 1,
+                           true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_TIRE_INERTIA_LABEL), inertia, 2, 0, false);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_TIRE_COUNT_LABEL), count, 2, 1, true);
+    m_Lines.NextLine(dc);
 }

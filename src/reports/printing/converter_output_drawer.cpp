@@ -3,15 +3,19 @@
 // transmission in every gear (over as many pages as its table needs), and the
 // advisory notes with their tips, which run onto further pages when they do
 // not fit on one.
-#include "reports/views/report_drawing.h"
+#include "reports/printing/converter_output_drawer.h"
 
 #include "foundation/data_table.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
+#include "reports/printing/engineering_summary_drawer.h"
+#include "reports/printing/report_job.h"
 #include "reports/string_ids.h"
 #include "reports/tables/converter_match_tables.h"
 #include "reports/tables/transmission_output_table.h"
+#include "reports/views/line_drawer.h"
+#include "reports/views/report_source.h"
 
 #include <algorithm>
 #include <string>
@@ -82,7 +86,7 @@ std::vector<int> planNotePages(const std::string& introduction, const std::vecto
 
 } // namespace
 
-std::vector<ADVISORY_NOTE_TEXT> CReportDrawing::GetAdvisoryNoteTexts() const
+std::vector<ADVISORY_NOTE_TEXT> IReportSource::GetAdvisoryNoteTexts() const
 {
     std::vector<ADVISORY_NOTE_TEXT> notes;
     const CConfig* config = GetConfig();
@@ -94,48 +98,57 @@ std::vector<ADVISORY_NOTE_TEXT> CReportDrawing::GetAdvisoryNoteTexts() const
     return notes;
 }
 
+CConverterOutputDrawer::CConverterOutputDrawer(CLineDrawer& lines, const IReportSource& source,
+                                               CEngineeringSummaryDrawer& sections)
+    : m_Lines(lines), m_Source(source), m_Sections(sections)
+{
+}
+
+CConverterOutputDrawer::~CConverterOutputDrawer() = default;
+
 // --- Engine-converter match -----------------------------------------------------------
 
-void CReportDrawing::DrawConverterMatchPage(CReportJob& job, CCanvas& dc, int page)
+void CConverterOutputDrawer::DrawConverterMatchPage(CReportJob& job, CCanvas& dc, int page)
 {
     const std::string title = LoadStringOrThrow(IDS_PAGE_ENGINE_CONVERTER_MATCH);
-    DrawPageFrame(dc, title, page, 2);
-    const CConfig* config = GetConfig();
+    m_Lines.DrawPageFrame(dc, title, page, 2);
+    const CConfig* config = m_Source.GetConfig();
     if (!config)
         return;
     dc.Save();
     const FontRole previous = dc.SelectFont(FontRole::Text);
-    m_nLineStep = m_nLineStep11pt;
-    const int width = m_nPageWidth;
+    m_Lines.m_nLineStep = m_Lines.m_nLineStep11pt;
+    const int width = m_Lines.m_nPageWidth;
     CDataTable* table = nullptr;
     int left = 0;
     int right = 0;
     if (page == 1) {
-        DrawEngineData(dc, *config, FontRole::TextBold, false);
-        DrawConverterData(dc, *config, FontRole::TextBold);
-        NextLine(dc);
-        DrawCenteredText(dc, upperCase(title), true, FontRole::TextBold);
-        NextLine(dc);
+        m_Sections.DrawEngineData(dc, *config, FontRole::TextBold, false);
+        m_Sections.DrawConverterData(dc, *config, FontRole::TextBold);
+        m_Lines.NextLine(dc);
+        m_Lines.DrawCenteredText(dc, upperCase(title), true, FontRole::TextBold);
+        m_Lines.NextLine(dc);
         table = m_pEngineConverterTable;
-        left = width / 20 + m_nLeftMargin;
-        right = 19 * width / 20 - m_nRightMargin;
+        left = width / 20 + m_Lines.m_nLeftMargin;
+        right = 19 * width / 20 - m_Lines.m_nRightMargin;
     } else {
-        NextLine(dc);
-        DrawCenteredString(dc, IDS_LOCKUP_OPERATION, true, FontRole::TextBold);
-        NextLine(dc);
+        m_Lines.NextLine(dc);
+        m_Lines.DrawCenteredString(dc, IDS_LOCKUP_OPERATION, true, FontRole::TextBold);
+        m_Lines.NextLine(dc);
         table = m_pConverterLockupTable;
-        left = width / 4 + m_nLeftMargin;
-        right = 3 * width / 4 - m_nRightMargin;
+        left = width / 4 + m_Lines.m_nLeftMargin;
+        right = 3 * width / 4 - m_Lines.m_nRightMargin;
     }
     if (table) {
         const int top = dc.GetCurrentPosition().y;
-        const int bottom = top - (table->m_nHeadingLines + table->GetRowCount() + 1) * m_nLineStep8pt;
-        m_rcText = {left, top, right, bottom};
-        DrawTableFrame(dc, left - 3, top + 3, right + 3, bottom - 3);
+        const int bottom = top - (table->m_nHeadingLines + table->GetRowCount() + 1) * m_Lines.m_nLineStep8pt;
+        m_Lines.m_rcText = {left, top, right, bottom};
+        m_Lines.DrawTableFrame(dc, left - 3, top + 3, right + 3, bottom - 3);
         TABLE_PAGING& paging = job.Page(PAGE_ENGINE_CONVERTER_MATCH).paging;
         paging.nFirstPageLines = table->GetRowCount();
         paging.nPageLines = table->GetRowCount();
-        table->DrawPage(&dc, 1, paging, m_rcText, m_nLineStep8pt, FontRole::Body, FontRole::Heading);
+        table->DrawPage(&dc, 1, paging, m_Lines.m_rcText, m_Lines.m_nLineStep8pt, FontRole::Body,
+                        FontRole::Heading);
     }
     dc.SelectFont(previous);
     dc.Restore();
@@ -143,44 +156,45 @@ void CReportDrawing::DrawConverterMatchPage(CReportJob& job, CCanvas& dc, int pa
 
 // --- Transmission output --------------------------------------------------------------
 
-CDataTable* CReportDrawing::BuildTransOutputTable()
+CDataTable* CConverterOutputDrawer::BuildTransOutputTable()
 {
     m_pTransOutputTable.reset();
-    const CConfig* config = GetConfig();
+    const CConfig* config = m_Source.GetConfig();
     if (!config)
         return nullptr;
     m_pTransOutputTable = std::make_unique<CTransmissionOutputTable>(*config);
     return m_pTransOutputTable.get();
 }
 
-void CReportDrawing::DrawTransmissionOutputPage(CReportJob& job, CCanvas& dc, int page)
+void CConverterOutputDrawer::DrawTransmissionOutputPage(CReportJob& job, CCanvas& dc, int page)
 {
     REPORT_JOB_PAGE& typePage = job.Page(PAGE_TRANSMISSION_OUTPUT);
     const int selected = job.Selection().Get(PAGE_TRANSMISSION_OUTPUT);
-    DrawPageFrame(dc, LoadStringOrThrow(IDS_PAGE_TRANSMISSION_OUTPUT), page,
-                  selected > 0 ? selected : typePage.pageCount);
-    const CConfig* config = GetConfig();
+    m_Lines.DrawPageFrame(dc, LoadStringOrThrow(IDS_PAGE_TRANSMISSION_OUTPUT), page,
+                          selected > 0 ? selected : typePage.pageCount);
+    const CConfig* config = m_Source.GetConfig();
     if (!config)
         return;
     dc.Save();
     const FontRole previous = dc.SelectFont(FontRole::Text);
-    m_nLineStep = m_nLineStep11pt;
+    m_Lines.m_nLineStep = m_Lines.m_nLineStep11pt;
     if (page == 1) {
-        DrawTransmissionData(dc, *config, FontRole::TextBold, false);
-        DrawCenteredString(dc, IDS_TRANSMISSION_OUTPUT_PERFORMANCE, true, FontRole::TextBold);
+        m_Sections.DrawTransmissionData(dc, *config, FontRole::TextBold, false);
+        m_Lines.DrawCenteredString(dc, IDS_TRANSMISSION_OUTPUT_PERFORMANCE, true, FontRole::TextBold);
     }
-    NextLine(dc);
+    m_Lines.NextLine(dc);
     CDataTable* table = typePage.table;
     if (table) {
         const int budget = page == 1 ? typePage.paging.nFirstPageLines : typePage.paging.nPageLines;
-        const int width = m_nPageWidth;
+        const int width = m_Lines.m_nPageWidth;
         const int top = dc.GetCurrentPosition().y;
-        const int bottom = top - (budget + table->m_nHeadingLines + 1) * m_nLineStep8pt;
-        const int left = width / 10 + m_nLeftMargin;
-        const int right = 9 * width / 10 - m_nRightMargin;
-        m_rcText = {left, top, right, bottom};
-        DrawTableFrame(dc, left - 3, top + 3, right + 3, bottom - 3);
-        table->DrawPage(&dc, page, typePage.paging, m_rcText, m_nLineStep8pt, FontRole::Body, FontRole::Heading);
+        const int bottom = top - (budget + table->m_nHeadingLines + 1) * m_Lines.m_nLineStep8pt;
+        const int left = width / 10 + m_Lines.m_nLeftMargin;
+        const int right = 9 * width / 10 - m_Lines.m_nRightMargin;
+        m_Lines.m_rcText = {left, top, right, bottom};
+        m_Lines.DrawTableFrame(dc, left - 3, top + 3, right + 3, bottom - 3);
+        table->DrawPage(&dc, page, typePage.paging, m_Lines.m_rcText, m_Lines.m_nLineStep8pt, FontRole::Body,
+                        FontRole::Heading);
     }
     dc.SelectFont(previous);
     dc.Restore();
@@ -188,38 +202,39 @@ void CReportDrawing::DrawTransmissionOutputPage(CReportJob& job, CCanvas& dc, in
 
 // --- Advisory notes -------------------------------------------------------------------
 
-void CReportDrawing::DrawAdvisoryNotesPage(CReportJob& job, CCanvas& dc, int page)
+void CConverterOutputDrawer::DrawAdvisoryNotesPage(CReportJob& job, CCanvas& dc, int page)
 {
     const int selected = job.Selection().Get(PAGE_ADVISORY_NOTES);
     const int pages = selected > 0 ? selected : std::max(job.Page(PAGE_ADVISORY_NOTES).pageCount, 1);
     if (page < 1 || page > pages)
         return;
-    DrawPageFrame(dc, LoadStringOrThrow(IDS_PAGE_ADVISORY_NOTES), page, pages);
+    m_Lines.DrawPageFrame(dc, LoadStringOrThrow(IDS_PAGE_ADVISORY_NOTES), page, pages);
     DrawAdvisoryNotes(dc, page);
 }
 
-int CReportDrawing::GetAdvisoryNotesPageCount() const
+int CConverterOutputDrawer::GetAdvisoryNotesPageCount() const
 {
-    const CConfig* config = GetConfig();
+    const CConfig* config = m_Source.GetConfig();
     if (!config)
         return 1;
-    const std::vector<NOTE_TEXTS> notes = GetAdvisoryNoteTexts();
+    const std::vector<NOTE_TEXTS> notes = m_Source.GetAdvisoryNoteTexts();
     if (notes.empty())
         return 1;
-    return static_cast<int>(
-        planNotePages(LoadStringOrThrow(IDS_ADVISORY_NOTES_INTRODUCTION), notes, m_nLineStep11pt, m_nLineStepSmall)
-            .size());
+    return static_cast<int>(planNotePages(LoadStringOrThrow(IDS_ADVISORY_NOTES_INTRODUCTION), notes,
+                                          m_Lines.m_nLineStep11pt, m_Lines.m_nLineStepSmall)
+                                .size());
 }
 
-void CReportDrawing::DrawAdvisoryNotes(CCanvas& dc, int page)
+void CConverterOutputDrawer::DrawAdvisoryNotes(CCanvas& dc, int page)
 {
-    const CConfig* config = GetConfig();
+    const CConfig* config = m_Source.GetConfig();
     if (!config)
         return;
-    const std::vector<NOTE_TEXTS> notes = GetAdvisoryNoteTexts();
+    const std::vector<NOTE_TEXTS> notes = m_Source.GetAdvisoryNoteTexts();
     const std::string introduction =
         LoadStringOrThrow(notes.empty() ? IDS_NO_ADVISORY_NOTES_INTRODUCTION : IDS_ADVISORY_NOTES_INTRODUCTION);
-    const std::vector<int> starts = planNotePages(introduction, notes, m_nLineStep11pt, m_nLineStepSmall);
+    const std::vector<int> starts =
+        planNotePages(introduction, notes, m_Lines.m_nLineStep11pt, m_Lines.m_nLineStepSmall);
     if (page < 1 || page > static_cast<int>(starts.size()))
         return;
     const auto index = static_cast<std::size_t>(page - 1);
@@ -228,39 +243,22 @@ void CReportDrawing::DrawAdvisoryNotes(CCanvas& dc, int page)
 
     dc.Save();
     dc.SelectFont(FontRole::Text);
-    m_nLineStep = m_nLineStepSmall;
+    m_Lines.m_nLineStep = m_Lines.m_nLineStepSmall;
     if (page == 1) {
-        DrawWrappedText(dc, introduction, TEXT_LEFT, 1, 0, true);
-        NextLine(dc);
+        m_Lines.DrawWrappedText(dc, introduction, TEXT_LEFT, 1, 0, true);
+        m_Lines.NextLine(dc);
     }
     for (int i = first; i < end; ++i) {
         const NOTE_TEXTS& note = notes[static_cast<std::size_t>(i)];
         if (!note.warning.empty()) {
-            DrawWrappedText(dc, note.warning, TEXT_LEFT, 1, 0, true, FontRole::TextBold);
-            NextLine(dc);
+            m_Lines.DrawWrappedText(dc, note.warning, TEXT_LEFT, 1, 0, true, FontRole::TextBold);
+            m_Lines.NextLine(dc);
         }
         if (!note.tip.empty()) {
-            DrawWrappedText(dc, note.tip, TEXT_LEFT, 1, 0, true);
-            NextLine(dc);
+            m_Lines.DrawWrappedText(dc, note.tip, TEXT_LEFT, 1, 0, true);
+            m_Lines.NextLine(dc);
         }
-        NextLine(dc);
+        m_Lines.NextLine(dc);
     }
     dc.Restore();
-}
-
-void CReportDrawing::DrawWrappedText(CCanvas& dc, const std::string& text, unsigned align, int columns, int column,
-                                     bool moveBelow, std::optional<FontRole> font)
-{
-    const CanvasPoint at = dc.GetCurrentPosition();
-    dc.Save();
-    if (font)
-        dc.SelectFont(*font);
-    const int n = std::max(columns, 1);
-    const int span = (m_rcText.right - m_rcText.left) + m_nColumnGap;
-    const int left = m_rcText.left + column * (span / n);
-    const int right = m_rcText.left + (column + 1) * (span / n) - m_nColumnGap;
-    const CanvasRect box = dc.DrawWrappedText({left, at.y, right, at.y}, text, align);
-    dc.Restore();
-    if (moveBelow)
-        dc.MoveTo(m_rcText.left, box.bottom);
 }

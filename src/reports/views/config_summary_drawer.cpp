@@ -1,6 +1,6 @@
 // The configuration summary: the label/value block that the summary view, the
 // graph pages and the summary letter draw of a configuration.
-#include "reports/views/report_drawing.h"
+#include "reports/views/config_summary_drawer.h"
 
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
@@ -12,6 +12,8 @@
 #include "model/string_ids.h"
 #include "performance/string_ids.h"
 #include "reports/string_ids.h"
+#include "reports/views/line_drawer.h"
+#include "reports/views/report_source.h"
 
 #include <cstddef>
 #include <string>
@@ -179,54 +181,56 @@ DRIVE_TRAIN_TEXTS driveTrainTexts(const CConfig& config)
 
 } // namespace
 
-void CReportDrawing::drawSummaryFrame(CCanvas& dc, int rows)
+void CConfigSummaryDrawer::drawSummaryFrame(CCanvas& dc, int rows)
 {
     const CanvasPoint at = dc.GetCurrentPosition();
-    const int half = (m_rcText.right - m_rcText.left + 4) / 2;
+    const int half = (m_Lines.m_rcText.right - m_Lines.m_rcText.left + 4) / 2;
     const int widths[2] = {half, half};
-    DrawTableFrame(dc, at.x - 2, at.y + 3, m_rcText.right + 2, at.y - rows * m_nLineStep - 3, 2, widths);
+    m_Lines.DrawTableFrame(dc, at.x - 2, at.y + 3, m_Lines.m_rcText.right + 2,
+                           at.y - rows * m_Lines.m_nLineStep - 3, 2, widths);
 }
 
-int CReportDrawing::drawSummaryRow(CCanvas& dc, unsigned labelId, const std::string& value, std::uint8_t kind,
-                                   int line)
+int CConfigSummaryDrawer::drawSummaryRow(CCanvas& dc, unsigned labelId, const std::string& value,
+                                         std::uint8_t kind, int line)
 {
-    DrawLabelValueRes(dc, labelId, value, true);
+    m_Lines.DrawLabelValueRes(dc, labelId, value, true);
     ++line;
     // The row drawn on line n answers a double-click on entry n + 1, where
     // the hit test of the view finds it below the text area's top margin.
     if (line < SECTION_LINES)
-        m_sectionKinds[static_cast<std::size_t>(line)] = kind;
+        m_Lines.m_sectionKinds[static_cast<std::size_t>(line)] = kind;
     return line;
 }
 
-void CReportDrawing::DrawConfigSummary(CCanvas& dc, bool frames, FontRole text, FontRole heading, int compact)
+void CConfigSummaryDrawer::DrawConfigSummary(CCanvas& dc, bool frames, FontRole text, FontRole heading,
+                                             int compact)
 {
     const bool isCompact = compact == 1;
-    const CanvasRect saved = m_rcText;
+    const CanvasRect saved = m_Lines.m_rcText;
     const int width = saved.right - saved.left;
     if (isCompact) {
-        m_rcText.top -= COMPACT_TOP_OFFSET;
-        m_rcText.left += width / COMPACT_PARTS;
-        m_rcText.right = m_rcText.left + (COMPACT_BLOCK_PARTS * width) / COMPACT_PARTS;
-        NextLine(dc);
+        m_Lines.m_rcText.top -= COMPACT_TOP_OFFSET;
+        m_Lines.m_rcText.left += width / COMPACT_PARTS;
+        m_Lines.m_rcText.right = m_Lines.m_rcText.left + (COMPACT_BLOCK_PARTS * width) / COMPACT_PARTS;
+        m_Lines.NextLine(dc);
     }
 
-    const CConfig* config = GetConfig();
-    ResetSectionKinds();
+    const CConfig* config = m_Source.GetConfig();
+    m_Lines.ResetSectionKinds();
     if (!config) {
-        m_rcText = saved;
+        m_Lines.m_rcText = saved;
         return;
     }
     const VEHICLE_TEXTS values = vehicleTexts(*config);
 
     const FontRole previousFont = dc.SelectFont(text);
-    dc.MoveTo(m_rcText.left, m_rcText.top);
+    dc.MoveTo(m_Lines.m_rcText.left, m_Lines.m_rcText.top);
     const CanvasPoint start = dc.GetCurrentPosition();
     int line = 0;
 
-    DrawCenteredString(dc, IDS_SUMMARY_VEHICLE_CONFIGURATION, true, heading);
+    m_Lines.DrawCenteredString(dc, IDS_SUMMARY_VEHICLE_CONFIGURATION, true, heading);
     ++line;
-    NextLine(dc);
+    m_Lines.NextLine(dc);
     ++line;
     constexpr int VEHICLE_ROWS = 13;
     if (frames)
@@ -246,16 +250,16 @@ void CReportDrawing::DrawConfigSummary(CCanvas& dc, bool frames, FontRole text, 
     line = drawSummaryRow(dc, IDS_SUMMARY_TRAILER_GAP, values.trailerGap, KIND_APPLICATION, line);
     line = drawSummaryRow(dc, IDS_SUMMARY_GROSS_WEIGHT, values.grossWeight, KIND_APPLICATION, line);
     line = drawSummaryRow(dc, IDS_SUMMARY_AXLE_COUNT, values.axleCount, KIND_AXLES, line);
-    NextLine(dc);
+    m_Lines.NextLine(dc);
     ++line;
 
     if (isCompact) {
         // DRIVE TRAIN beside VEHICLE CONFIGURATION, from the same heading line.
         dc.MoveTo(start.x, start.y);
-        m_rcText.right = saved.right - width / COMPACT_PARTS;
-        m_rcText.left = m_rcText.right - (COMPACT_BLOCK_PARTS * width) / COMPACT_PARTS;
+        m_Lines.m_rcText.right = saved.right - width / COMPACT_PARTS;
+        m_Lines.m_rcText.left = m_Lines.m_rcText.right - (COMPACT_BLOCK_PARTS * width) / COMPACT_PARTS;
         DrawDriveTrainSection(dc, frames, text, heading, line);
-        m_rcText = saved;
+        m_Lines.m_rcText = saved;
         return;
     }
 
@@ -263,17 +267,18 @@ void CReportDrawing::DrawConfigSummary(CCanvas& dc, bool frames, FontRole text, 
     DrawEnvironmentSection(dc, frames, text, heading, line);
     DrawCustomerSection(dc, frames, text, heading);
     dc.SelectFont(previousFont);
-    EndCopy();
+    m_Lines.EndCopy();
 }
 
-int CReportDrawing::DrawDriveTrainSection(CCanvas& dc, bool frames, FontRole, FontRole heading, int line)
+int CConfigSummaryDrawer::DrawDriveTrainSection(CCanvas& dc, bool frames, FontRole, FontRole heading,
+                                                int line)
 {
-    DrawCenteredString(dc, IDS_SUMMARY_DRIVE_TRAIN, true, heading);
+    m_Lines.DrawCenteredString(dc, IDS_SUMMARY_DRIVE_TRAIN, true, heading);
     ++line;
-    NextLine(dc);
+    m_Lines.NextLine(dc);
     ++line;
 
-    const CConfig* config = GetConfig();
+    const CConfig* config = m_Source.GetConfig();
     if (!config)
         return line;
     const DRIVE_TRAIN_TEXTS values = driveTrainTexts(*config);
@@ -297,10 +302,10 @@ int CReportDrawing::DrawDriveTrainSection(CCanvas& dc, bool frames, FontRole, Fo
         line =
             drawSummaryRow(dc, IDS_SUMMARY_ACCESSORY_LOSSES, values.peakTorqueLoss, KIND_ACCESSORIES, line);
         // Under the value above: the left text of the right half.
-        DrawColumnText(dc, values.ratedSpeedLoss, std::string(), 2, 1, true);
+        m_Lines.DrawColumnText(dc, values.ratedSpeedLoss, std::string(), 2, 1, true);
         ++line;
         if (line < SECTION_LINES)
-            m_sectionKinds[static_cast<std::size_t>(line)] = KIND_ACCESSORIES;
+            m_Lines.m_sectionKinds[static_cast<std::size_t>(line)] = KIND_ACCESSORIES;
     }
     line =
         drawSummaryRow(dc, IDS_SUMMARY_TRANS_MANUFACTURER, values.transManufacturer, KIND_TRANSMISSION, line);
@@ -321,40 +326,41 @@ int CReportDrawing::DrawDriveTrainSection(CCanvas& dc, bool frames, FontRole, Fo
     line = drawSummaryRow(dc, IDS_SUMMARY_TIRE_MODEL, values.tireModel, KIND_TIRES, line);
     line = drawSummaryRow(dc, IDS_SUMMARY_TIRE_SIZE, values.tireSize, KIND_TIRES, line);
 
-    NextLine(dc);
+    m_Lines.NextLine(dc);
     ++line;
     return line;
 }
 
-void CReportDrawing::DrawEnvironmentSection(CCanvas& dc, bool frames, FontRole, FontRole heading, int line)
+void CConfigSummaryDrawer::DrawEnvironmentSection(CCanvas& dc, bool frames, FontRole, FontRole heading,
+                                                  int line)
 {
-    DrawCenteredString(dc, IDS_SUMMARY_ENVIRONMENT, true, heading);
+    m_Lines.DrawCenteredString(dc, IDS_SUMMARY_ENVIRONMENT, true, heading);
     ++line;
-    NextLine(dc);
+    m_Lines.NextLine(dc);
     ++line;
     // The frame holds the section's one row.
     if (frames)
         drawSummaryFrame(dc, 1);
-    const CConfig* config = GetConfig();
+    const CConfig* config = m_Source.GetConfig();
     const std::string surface = config && isSet(*config, COMPONENT_APPLICATION)
                                     ? config->GetApplication().GetSurfaceName()
                                     : std::string();
     drawSummaryRow(dc, IDS_SUMMARY_SURFACE_TYPE, surface, KIND_APPLICATION, line);
 }
 
-void CReportDrawing::DrawCustomerSection(CCanvas& dc, bool frames, FontRole, FontRole heading)
+void CConfigSummaryDrawer::DrawCustomerSection(CCanvas& dc, bool frames, FontRole, FontRole heading)
 {
     const CCurrentCustomer* customer = GetCurrentCustomer();
     if (!customer || customer->m_Name.empty())
         return;
-    NextLine(dc);
-    DrawCenteredString(dc, IDS_SUMMARY_CUSTOMER, true, heading);
-    NextLine(dc);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawCenteredString(dc, IDS_SUMMARY_CUSTOMER, true, heading);
+    m_Lines.NextLine(dc);
     constexpr int CUSTOMER_ROWS = 3;
     if (frames)
         drawSummaryFrame(dc, CUSTOMER_ROWS);
     const CCurrentUser* user = GetCurrentUser();
-    DrawLabelValueRes(dc, IDS_SUMMARY_CONFIGURATION, GetDocumentTitle(), true);
-    DrawLabelValueRes(dc, IDS_SUMMARY_CUSTOMER_NAME, customer->m_Name, true);
-    DrawLabelValueRes(dc, IDS_SUMMARY_PREPARED_BY, user ? user->m_Name : std::string(), true);
+    m_Lines.DrawLabelValueRes(dc, IDS_SUMMARY_CONFIGURATION, m_Source.GetDocumentTitle(), true);
+    m_Lines.DrawLabelValueRes(dc, IDS_SUMMARY_CUSTOMER_NAME, customer->m_Name, true);
+    m_Lines.DrawLabelValueRes(dc, IDS_SUMMARY_PREPARED_BY, user ? user->m_Name : std::string(), true);
 }

@@ -4,11 +4,14 @@
 //
 // The engines reach the drawer as plain entries, so that this file sees only
 // the comparison table's view of a store.
-#include "reports/views/report_drawing.h"
+#include "reports/views/engine_comparison_drawer.h"
 
 #include "foundation/data_table.h"
 #include "foundation/string_table.h"
 #include "performance/eng_perf_comp_table.h"
+#include "reports/printing/page_drawer.h"
+#include "reports/views/line_drawer.h"
+#include "reports/views/report_source.h"
 
 #include <algorithm>
 
@@ -44,10 +47,17 @@ std::string upperCase(std::string text)
 
 } // namespace
 
-CDataTable* CReportDrawing::BuildEngPerfCompReportTable()
+CEngineComparisonDrawer::CEngineComparisonDrawer(CLineDrawer& lines, IReportSource& source)
+    : m_Lines(lines), m_Source(source)
+{
+}
+
+CEngineComparisonDrawer::~CEngineComparisonDrawer() = default;
+
+CDataTable* CEngineComparisonDrawer::BuildEngPerfCompReportTable()
 {
     m_pEngPerfCompTable.reset();
-    const std::optional<std::vector<ENGINE_COMPARISON_ENTRY>> entries = GetEngineComparisonEntries();
+    const std::optional<std::vector<ENGINE_COMPARISON_ENTRY>> entries = m_Source.GetEngineComparisonEntries();
     if (!entries)
         return nullptr;
     const CEntryStore store(*entries);
@@ -55,60 +65,63 @@ CDataTable* CReportDrawing::BuildEngPerfCompReportTable()
     return m_pEngPerfCompTable.get();
 }
 
-void CReportDrawing::DrawEngPerfCompPage(CReportJob& job, CCanvas& dc, int page, bool preview)
+void CEngineComparisonDrawer::DrawEngPerfCompPage(CReportJob& job, CCanvas& dc, int page, bool preview)
 {
     const REPORT_PAGE& entry = g_reportPages.at(PAGE_ENGINE_PERFORMANCE_COMPARISON);
     const std::string heading = LoadStringOrThrow(entry.headingId);
     const REPORT_JOB_PAGE& typePage = job.Page(PAGE_ENGINE_PERFORMANCE_COMPARISON);
     const int selected = job.Selection().Get(PAGE_ENGINE_PERFORMANCE_COMPARISON);
-    DrawPageFrame(dc, heading, page, selected > 0 ? selected : typePage.pageCount);
+    m_Lines.DrawPageFrame(dc, heading, page, selected > 0 ? selected : typePage.pageCount);
 
-    const int bottom = m_nPageBottom + m_nBottomMargin;
-    const int chartBandTop = (bottom + 8 * m_nLineStep8pt + 3 * m_nLineStepSmall + 20) / 2;
-    m_rcText.top = chartBandTop;
-    m_rcText.left += 2;
-    m_rcText.right = CHART_BAND_RIGHT;
-    m_nColumnGap = CHART_BAND_COLUMN_GAP;
-    m_nLineStep = m_nLineStepSmall;
+    const int bottom = m_Lines.m_nPageBottom + m_Lines.m_nBottomMargin;
+    const int chartBandTop = (bottom + 8 * m_Lines.m_nLineStep8pt + 3 * m_Lines.m_nLineStepSmall + 20) / 2;
+    m_Lines.m_rcText.top = chartBandTop;
+    m_Lines.m_rcText.left += 2;
+    m_Lines.m_rcText.right = CHART_BAND_RIGHT;
+    m_Lines.m_nColumnGap = CHART_BAND_COLUMN_GAP;
+    m_Lines.m_nLineStep = m_Lines.m_nLineStepSmall;
     // Without an open comparison there is no chart; the heading still says
     // what the page is.
     if (typePage.table)
-        DrawScaledPicture(job, dc, PAGE_ENGINE_PERFORMANCE_COMPARISON, preview);
+        CPageDrawer::DrawScaledPicture(job, dc, PAGE_ENGINE_PERFORMANCE_COMPARISON, preview);
 
-    m_rcText.top = chartBandTop;
-    m_rcText.right = m_nPageWidth - m_nRightMargin - 3;
-    m_nLineStep = m_nLineStepSmall;
-    dc.MoveTo(m_rcText.left, chartBandTop);
-    DrawCenteredText(dc, upperCase(heading), true, FontRole::Heading);
-    NextLine(dc);
-    m_rcText.top = dc.GetCurrentPosition().y;
-    m_rcText.bottom = m_rcText.top - TABLE_AREA_HEIGHT;
+    m_Lines.m_rcText.top = chartBandTop;
+    m_Lines.m_rcText.right = m_Lines.m_nPageWidth - m_Lines.m_nRightMargin - 3;
+    m_Lines.m_nLineStep = m_Lines.m_nLineStepSmall;
+    dc.MoveTo(m_Lines.m_rcText.left, chartBandTop);
+    m_Lines.DrawCenteredText(dc, upperCase(heading), true, FontRole::Heading);
+    m_Lines.NextLine(dc);
+    m_Lines.m_rcText.top = dc.GetCurrentPosition().y;
+    m_Lines.m_rcText.bottom = m_Lines.m_rcText.top - TABLE_AREA_HEIGHT;
 }
 
-void CReportDrawing::DrawEngPerfCompTable(CCanvas& dc, const std::vector<ENGINE_COMPARISON_ENTRY>* entries)
+void CEngineComparisonDrawer::DrawEngPerfCompTable(CCanvas& dc,
+                                                   const std::vector<ENGINE_COMPARISON_ENTRY>* entries)
 {
     DrawEngineComparisonPage(dc, entries);
 }
 
-void CReportDrawing::DrawEngineComparisonPage(CCanvas& dc, const std::vector<ENGINE_COMPARISON_ENTRY>* entries)
+void CEngineComparisonDrawer::DrawEngineComparisonPage(CCanvas& dc,
+                                                       const std::vector<ENGINE_COMPARISON_ENTRY>* entries)
 {
     if (!entries)
         return;
     const CEntryStore store(*entries);
     CEngPerfCompTable table(&store);
-    NextLine(dc);
-    const int step8 = m_nLineStep8pt;
+    m_Lines.NextLine(dc);
+    const int step8 = m_Lines.m_nLineStep8pt;
     const int lines = table.GetRowCount() + table.m_nHeadingLines + 3;
     const int top = dc.GetCurrentPosition().y;
-    const CanvasRect rect{m_nPageWidth / 8 + m_nLeftMargin, top, m_nPageWidth * 7 / 8 - m_nRightMargin,
-                          top - step8 * lines};
-    DrawTableFrame(dc, rect.left - FRAME_OUTSET, rect.top + FRAME_OUTSET, rect.right + FRAME_OUTSET, rect.bottom);
+    const CanvasRect rect{m_Lines.m_nPageWidth / 8 + m_Lines.m_nLeftMargin, top,
+                          m_Lines.m_nPageWidth * 7 / 8 - m_Lines.m_nRightMargin, top - step8 * lines};
+    m_Lines.DrawTableFrame(dc, rect.left - FRAME_OUTSET, rect.top + FRAME_OUTSET, rect.right + FRAME_OUTSET,
+                           rect.bottom);
     TABLE_PAGING paging;
     paging.nFirstPageLines = lines;
     paging.nPageLines = lines;
     table.DrawPage(&dc, 0, paging, rect, step8, FontRole::Body, FontRole::Heading);
-    dc.MoveTo(m_nLeftMargin, rect.bottom);
+    dc.MoveTo(m_Lines.m_nLeftMargin, rect.bottom);
     // On screen the scroll area reaches the text's right edge and the last
     // line of the table.
-    SizeScrollArea(m_rcText.right, rect.bottom);
+    m_Lines.SizeScrollArea(m_Lines.m_rcText.right, rect.bottom);
 }

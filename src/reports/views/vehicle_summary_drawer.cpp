@@ -1,6 +1,6 @@
 // The block that names the simulated vehicle at the top of the simulation
 // summary: two label/value pairs a line, as the run's configuration holds them.
-#include "reports/views/report_drawing.h"
+#include "reports/views/vehicle_summary_drawer.h"
 
 #include "foundation/format.h"
 #include "foundation/string_table.h"
@@ -9,6 +9,8 @@
 #include "model/string_ids.h"
 #include "performance/string_ids.h"
 #include "reports/string_ids.h"
+#include "reports/views/line_drawer.h"
+#include "reports/views/report_source.h"
 
 #include <array>
 #include <string>
@@ -29,9 +31,9 @@ std::string withUnit(double value, const std::string& unit) { return FormatC("% 
 
 } // namespace
 
-void CReportDrawing::DrawVehicleSummary(CCanvas& dc)
+void CVehicleSummaryDrawer::DrawVehicleSummary(CCanvas& dc)
 {
-    const CConfig* config = GetConfig();
+    const CConfig* config = m_Source.GetConfig();
     if (!config)
         return;
     const CUnitSettings units = CurrentUnitSettings();
@@ -76,9 +78,9 @@ void CReportDrawing::DrawVehicleSummary(CCanvas& dc)
         const PAIR& right = lines[i][1];
         // A one-character ratio text ("-" or a blank) means no auxiliary box.
         const bool withRight = i + 1 < lines.size() || auxRatios.size() > 1;
-        DrawColumnText(dc, label(left.labelId), left.value, COLUMNS, 0, !withRight);
+        m_Lines.DrawColumnText(dc, label(left.labelId), left.value, COLUMNS, 0, !withRight);
         if (withRight)
-            DrawColumnText(dc, label(right.labelId), right.value, COLUMNS, 1, true);
+            m_Lines.DrawColumnText(dc, label(right.labelId), right.value, COLUMNS, 1, true);
     }
-    NextLine(dc);
+    m_Lines.NextLine(dc);
 }

@@ -1,17 +1,19 @@
-// The pass of a print job over its view: counting the pages of every chosen
-// type, building what the pages need, laying out each physical page, finding
-// its type and handing it to that type's drawer, and freeing everything at
-// the end. The drawing of the pages themselves is in report_page_drawing.cpp.
-#include "reports/views/report_drawing.h"
+// The drawing of the pages that belong to no family is in
+// report_page_drawing.cpp.
+#include "reports/printing/page_drawer.h"
 
 #include "foundation/data_table.h"
 #include "foundation/settings_store.h"
+#include "model/display_units.h"
+#include "reports/printing/front_page_drawer.h"
 #include "reports/tables/converter_match_tables.h"
 #include "reports/tables/eng_fuel_table.h"
 #include "reports/tables/eng_gear_table.h"
 #include "reports/tables/engine_power_table.h"
-#include "model/display_units.h"
 #include "reports/tables/worksheet_tables.h"
+#include "reports/views/comparison_drawer.h"
+#include "reports/views/line_drawer.h"
+#include "reports/views/report_source.h"
 
 #include <algorithm>
 #include <array>
@@ -159,11 +161,13 @@ CReportJob::~CReportJob() = default;
 
 // --- The view's pass over a job -----------------------------------------------------
 
-CDataTable* CReportDrawing::GetReportTable(int) { return nullptr; }
+CPageDrawer::CPageDrawer(CLineDrawer& lines, IReportSource& source)
+    : m_Lines(lines), m_Source(source), m_EngineeringSummary(lines, source),
+      m_ConverterOutput(lines, source, m_EngineeringSummary), m_EngineComparison(lines, source)
+{
+}
 
-std::shared_ptr<CCanvasPicture> CReportDrawing::CreatePageGraphPicture(int) { return nullptr; }
-
-int CReportDrawing::PreparePrinting(CReportJob& job)
+int CPageDrawer::PreparePrinting(CReportJob& job)
 {
     int total = 0;
     for (int type = 0; type < REPORT_PAGE_COUNT; ++type) {
@@ -172,9 +176,9 @@ int CReportDrawing::PreparePrinting(CReportJob& job)
         PreparePrintTable(job, type);
         int count = job.Page(type).pageCount;
         if (type == PAGE_ENGINEERING_SUMMARY)
-            count = GetEngineeringPageCount(job);
+            count = CEngineeringSummaryDrawer::PageCount(job);
         else if (type == PAGE_ADVISORY_NOTES)
-            count = job.Page(type).pageCount = GetAdvisoryNotesPageCount();
+            count = job.Page(type).pageCount = m_ConverterOutput.GetAdvisoryNotesPageCount();
         job.Selection().Set(type, count);
         total += std::max(count, 0);
     }
@@ -182,20 +186,20 @@ int CReportDrawing::PreparePrinting(CReportJob& job)
     return total;
 }
 
-void CReportDrawing::PreparePrintTable(CReportJob& job, int pageType)
+void CPageDrawer::PreparePrintTable(CReportJob& job, int pageType)
 {
-    CDataTable* table = GetReportTable(pageType);
+    CDataTable* table = m_Source.GetReportTable(pageType);
     if (!table)
         return;
     REPORT_JOB_PAGE& page = job.Page(pageType);
     const int headings = table->m_nHeadingLines;
-    const int step8 = std::max(m_nLineStep8pt, 1);
+    const int step8 = std::max(m_Lines.m_nLineStep8pt, 1);
     if (pageType == PAGE_TRANSMISSION_OUTPUT) {
         // Its pages carry a block of 11 pt lines above the table: eighteen on
         // the first page, eight on the others.
-        const int height = PAGE_HEIGHT - m_nTopMargin - m_nBottomMargin;
-        page.paging.nFirstPageLines = (height - 18 * m_nLineStep11pt) / step8 - headings - 3;
-        page.paging.nPageLines = (height - 8 * m_nLineStep11pt) / step8 - headings - 3;
+        const int height = PAGE_HEIGHT - m_Lines.m_nTopMargin - m_Lines.m_nBottomMargin;
+        page.paging.nFirstPageLines = (height - 18 * m_Lines.m_nLineStep11pt) / step8 - headings - 3;
+        page.paging.nPageLines = (height - 8 * m_Lines.m_nLineStep11pt) / step8 - headings - 3;
     } else {
         page.paging.nFirstPageLines = FIRST_PAGE_TABLE_HEIGHT / step8 - headings - 3;
         page.paging.nPageLines = LATER_PAGE_TABLE_HEIGHT / step8 - headings - 3;
@@ -210,38 +214,36 @@ void CReportDrawing::PreparePrintTable(CReportJob& job, int pageType)
         page.pageCount = 1;
     page.table = table;
     // A table built for this job alone goes with the job.
-    if (m_pTransOutputTable && table == m_pTransOutputTable.get())
-        job.ownedTables.push_back(std::move(m_pTransOutputTable));
+    if (m_ConverterOutput.m_pTransOutputTable && table == m_ConverterOutput.m_pTransOutputTable.get())
+        job.ownedTables.push_back(std::move(m_ConverterOutput.m_pTransOutputTable));
 }
 
-int CReportDrawing::GetEngineeringPageCount(const CReportJob& job) const { return job.AccessLevel() == 3 ? 3 : 2; }
-
-void CReportDrawing::BeginPrinting(CReportJob& job)
+void CPageDrawer::BeginPrinting(CReportJob& job)
 {
-    const CConfig* config = GetConfig();
+    const CConfig* config = m_Source.GetConfig();
     if (job.Selection().IsSelected(PAGE_ENGINEERING_SUMMARY)) {
-        job.Selection().Set(PAGE_ENGINEERING_SUMMARY, GetEngineeringPageCount(job));
+        job.Selection().Set(PAGE_ENGINEERING_SUMMARY, CEngineeringSummaryDrawer::PageCount(job));
         auto gears = std::make_unique<CEngGearTable>();
         gears->Init(config);
         gears->Fill(config);
-        m_pEngGearTable = gears.get();
+        m_EngineeringSummary.m_pEngGearTable = gears.get();
         job.ownedTables.push_back(std::move(gears));
         // An engine without a fuel map prints its fuel data without a table.
         auto fuel = std::make_unique<CEngFuelTable>();
         if (fuel->Init(config)) {
             fuel->Fill(config);
-            m_pEngFuelTable = fuel.get();
+            m_EngineeringSummary.m_pEngFuelTable = fuel.get();
             job.ownedTables.push_back(std::move(fuel));
         }
         auto power = std::make_unique<CEnginePowerTable>(config);
-        m_pEnginePowerTable = power.get();
+        m_EngineeringSummary.m_pEnginePowerTable = power.get();
         job.ownedTables.push_back(std::move(power));
     }
     if (job.Selection().IsSelected(PAGE_ENGINE_CONVERTER_MATCH) && config) {
         auto match = std::make_unique<CEngineConverterTable>(*config);
         auto lockup = std::make_unique<CConverterLockupTable>(*config);
-        m_pEngineConverterTable = match.get();
-        m_pConverterLockupTable = lockup.get();
+        m_ConverterOutput.m_pEngineConverterTable = match.get();
+        m_ConverterOutput.m_pConverterLockupTable = lockup.get();
         job.ownedTables.push_back(std::move(match));
         job.ownedTables.push_back(std::move(lockup));
     }
@@ -253,69 +255,75 @@ void CReportDrawing::BeginPrinting(CReportJob& job)
         REPORT_JOB_PAGE& page = job.Page(type);
         if (job.Selection().IsSelected(type) && g_reportPages[static_cast<std::size_t>(type)].noChart == 0 &&
             page.table)
-            page.picture = CreatePageGraphPicture(type);
+            page.picture = m_Source.CreatePageGraphPicture(type);
     }
 }
 
-void CReportDrawing::PreparePrintPage(CReportJob& job, int page, const PRINT_DEVICE& device,
-                                      const CSettingsStore* settings, const std::string& profileKey)
+void CPageDrawer::PreparePrintPage(CReportJob& job, int page, const PRINT_DEVICE& device,
+                                   const CSettingsStore* settings, const std::string& profileKey)
 {
-    m_nPrintPage = page;
+    m_Lines.m_nPrintPage = page;
     job.device = device;
     job.chartRect = ComputePrintChartRect(device, settings, profileKey);
-    m_nLeftMargin = 20;
-    m_nColumnGap = PRINT_COLUMN_GAP;
+    m_Lines.m_nLeftMargin = 20;
+    m_Lines.m_nColumnGap = PRINT_COLUMN_GAP;
     const std::string section = printSection(profileKey);
-    m_rcChart = {0, 0, profileInt(settings, section, "GraphWidth", DEFAULT_GRAPH_WIDTH),
-                 profileInt(settings, section, "GraphHeight", DEFAULT_GRAPH_HEIGHT)};
+    m_Lines.m_rcChart = {0, 0, profileInt(settings, section, "GraphWidth", DEFAULT_GRAPH_WIDTH),
+                         profileInt(settings, section, "GraphHeight", DEFAULT_GRAPH_HEIGHT)};
 }
 
-void CReportDrawing::PrintPage(CReportJob& job, CCanvas& dc, int pageWidth, int pageBottom, bool preview)
+void CPageDrawer::PrintPage(CReportJob& job, CCanvas& dc, int pageWidth, int pageBottom, bool preview)
 {
-    m_nPageBottom = pageBottom;
-    m_nPageWidth = pageWidth;
-    const int margin = m_nPageWidth >= LAYOUT_WIDTH ? (m_nPageWidth - LAYOUT_WIDTH) / 2 : 0;
-    m_nLeftMargin = margin;
-    m_nRightMargin = margin;
-    m_rcText = {m_nLeftMargin, -m_nTopMargin, m_nPageWidth - m_nRightMargin, m_nPageBottom + m_nBottomMargin};
+    m_Lines.m_nPageBottom = pageBottom;
+    m_Lines.m_nPageWidth = pageWidth;
+    const int margin = m_Lines.m_nPageWidth >= LAYOUT_WIDTH ? (m_Lines.m_nPageWidth - LAYOUT_WIDTH) / 2 : 0;
+    m_Lines.m_nLeftMargin = margin;
+    m_Lines.m_nRightMargin = margin;
+    m_Lines.m_rcText = {m_Lines.m_nLeftMargin, -m_Lines.m_nTopMargin,
+                        m_Lines.m_nPageWidth - m_Lines.m_nRightMargin,
+                        m_Lines.m_nPageBottom + m_Lines.m_nBottomMargin};
 
-    const auto [type, page] = FindPrintedPage(job.Selection(), m_nPrintPage);
+    const auto [type, page] = FindPrintedPage(job.Selection(), m_Lines.m_nPrintPage);
+    if (type != -1)
+        DrawPageOfType(job, dc, type, page, preview);
+}
+
+void CPageDrawer::DrawPageOfType(CReportJob& job, CCanvas& dc, int type, int page, bool preview)
+{
     switch (type) {
-    case -1:
-        break;
     case PAGE_FRONT_COVER:
-        DrawFrontCover(job, dc);
+        CFrontPageDrawer(m_Lines, m_Source).DrawFrontCover(job, dc);
         break;
     case PAGE_SUMMARY_LETTER:
     case PAGE_SIMULATION_LETTER:
-        DrawSummaryLetter(job, dc, type);
+        CFrontPageDrawer(m_Lines, m_Source).DrawSummaryLetter(job, dc, type);
         break;
     case PAGE_PERFORMANCE_COMPARISON:
-        DrawPerfComparisonPage(job, dc);
+        CComparisonDrawer(m_Lines).DrawPerfComparisonPage(dc, m_Source.GetPerfComparisonStore());
         break;
     case PAGE_SIMULATION_COMPARISON:
-        PrintSimComparisonPage(job, dc);
+        CComparisonDrawer(m_Lines).PrintSimComparisonPage(dc, m_Source.GetSimComparisonStore());
         break;
     case PAGE_ENGINEERING_SUMMARY:
-        DrawEngineeringSummaryPage(job, dc, page);
+        m_EngineeringSummary.DrawEngineeringSummaryPage(job, dc, page);
         break;
     case PAGE_ENGINE_CONVERTER_MATCH:
-        DrawConverterMatchPage(job, dc, page);
+        m_ConverterOutput.DrawConverterMatchPage(job, dc, page);
         break;
     case PAGE_TRANSMISSION_OUTPUT:
-        DrawTransmissionOutputPage(job, dc, page);
+        m_ConverterOutput.DrawTransmissionOutputPage(job, dc, page);
         break;
     case PAGE_ADVISORY_NOTES:
-        DrawAdvisoryNotesPage(job, dc, page);
+        m_ConverterOutput.DrawAdvisoryNotesPage(job, dc, page);
         break;
     case PAGE_WORKSHEET:
         DrawWorksheetPage(job, dc, page);
         break;
     case PAGE_ENGINE_PERFORMANCE_COMPARISON:
     {
-        DrawEngPerfCompPage(job, dc, page, preview);
-        const auto engines = GetEngineComparisonEntries();
-        DrawEngPerfCompTable(dc, engines ? &*engines : nullptr);
+        m_EngineComparison.DrawEngPerfCompPage(job, dc, page, preview);
+        const auto engines = m_Source.GetEngineComparisonEntries();
+        m_EngineComparison.DrawEngPerfCompTable(dc, engines ? &*engines : nullptr);
         break;
     }
     default:
@@ -324,7 +332,7 @@ void CReportDrawing::PrintPage(CReportJob& job, CCanvas& dc, int pageWidth, int 
     }
 }
 
-void CReportDrawing::EndPrinting(CReportJob& job)
+void CPageDrawer::EndPrinting(CReportJob& job)
 {
     // A page may still point at a table the job built for itself.
     for (int type = 0; type < REPORT_PAGE_COUNT; ++type) {
@@ -335,12 +343,12 @@ void CReportDrawing::EndPrinting(CReportJob& job)
             page.table = nullptr;
         page.picture.reset();
     }
-    m_pEnginePowerTable = nullptr;
-    m_pEngFuelTable = nullptr;
-    m_pEngGearTable = nullptr;
-    m_pEngineConverterTable = nullptr;
-    m_pConverterLockupTable = nullptr;
+    m_EngineeringSummary.m_pEnginePowerTable = nullptr;
+    m_EngineeringSummary.m_pEngFuelTable = nullptr;
+    m_EngineeringSummary.m_pEngGearTable = nullptr;
+    m_ConverterOutput.m_pEngineConverterTable = nullptr;
+    m_ConverterOutput.m_pConverterLockupTable = nullptr;
     job.ownedTables.clear();
     job.worksheetTables.clear();
-    ReleaseJobTables(job);
+    m_Source.ReleaseJobTables(job);
 }

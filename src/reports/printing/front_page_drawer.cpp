@@ -2,7 +2,7 @@
 // customer, date and a short configuration block) and the summary letter
 // (addresses, the page's summary table, the compact configuration summary,
 // the disclaimer and, for a performance report, the closing).
-#include "reports/views/report_drawing.h"
+#include "reports/printing/front_page_drawer.h"
 
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
@@ -15,7 +15,11 @@
 #include "model/display_units.h"
 #include "performance/string_ids.h"
 #include "reports/printing/report_clock.h"
+#include "reports/printing/report_job.h"
 #include "reports/string_ids.h"
+#include "reports/views/config_summary_drawer.h"
+#include "reports/views/line_drawer.h"
+#include "reports/views/report_source.h"
 
 #include <algorithm>
 #include <array>
@@ -111,18 +115,24 @@ private:
 
 } // namespace
 
-void CReportDrawing::DrawFrontCover(CReportJob&, CCanvas& dc)
+void CFrontPageDrawer::DrawFrontCover(CReportJob&, CCanvas& dc)
 {
-    const CCurrentCustomer* customer = GetCurrentCustomer();
-    const CAddress address = customer ? customer->m_Address : CAddress();
-    const int left = m_rcText.left;
-    const int top = m_rcText.top;
-    const int right = m_rcText.right;
-    const int bottom = m_rcText.bottom;
+    // The blocks are placed in the text area as it was before they moved it.
+    const CanvasRect area = m_Lines.m_rcText;
     dc.Save();
+    drawCoverPicture(dc, area);
+    drawCoverCustomer(dc, area);
+    drawCoverConfiguration(dc, area);
+    dc.Restore();
+}
 
-    // The picture: as wide as the text area, or as high, whichever fits;
-    // centred both ways.
+// As wide as the text area, or as high, whichever fits; centred both ways.
+void CFrontPageDrawer::drawCoverPicture(CCanvas& dc, const CanvasRect& area)
+{
+    const int left = area.left;
+    const int top = area.top;
+    const int right = area.right;
+    const int bottom = area.bottom;
     std::array<CanvasSize, COVER_PICTURES.size()> sizes{};
     int totalHeight = 0;
     for (std::size_t i = 0; i < COVER_PICTURES.size(); ++i) {
@@ -144,31 +154,43 @@ void CReportDrawing::DrawFrontCover(CReportJob&, CCanvas& dc)
             y -= height;
         }
     }
+}
 
-    // The customer block, in large type.
-    FontRole previous = dc.SelectFont(FontRole::Cover);
-    m_rcText.left = left + COVER_INDENT;
-    m_nLineStep = 2 * m_nLineStep11pt;
-    dc.MoveTo(left + COVER_INDENT, top - COVER_CUSTOMER_LINES * m_nLineStep);
+// The customer's company and place and the date, in large type.
+void CFrontPageDrawer::drawCoverCustomer(CCanvas& dc, const CanvasRect& area)
+{
+    const CCurrentCustomer* customer = GetCurrentCustomer();
+    const CAddress address = customer ? customer->m_Address : CAddress();
+    const int left = area.left;
+    const int top = area.top;
+    const FontRole previous = dc.SelectFont(FontRole::Cover);
+    m_Lines.m_rcText.left = left + COVER_INDENT;
+    m_Lines.m_nLineStep = 2 * m_Lines.m_nLineStep11pt;
+    dc.MoveTo(left + COVER_INDENT, top - COVER_CUSTOMER_LINES * m_Lines.m_nLineStep);
     const auto& lines = address.GetLines();
     const std::string& company = lines[0];
     const std::string& city = lines[3];
     const std::string& state = lines[5];
     const std::string place = !city.empty() && !state.empty() ? city + ", " + state : city.empty() ? state : city;
-    DrawColumnText(dc, company.empty() ? " " : company, std::string(), 1, 0, true);
-    DrawColumnText(dc, place.empty() ? " " : place, std::string(), 1, 0, true);
-    NextLine(dc);
-    DrawColumnText(dc, FormatLongReportDate(ReportToday()), std::string(), 1, 0, true);
+    m_Lines.DrawColumnText(dc, company.empty() ? " " : company, std::string(), 1, 0, true);
+    m_Lines.DrawColumnText(dc, place.empty() ? " " : place, std::string(), 1, 0, true);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawColumnText(dc, FormatLongReportDate(ReportToday()), std::string(), 1, 0, true);
     dc.SelectFont(previous);
+}
 
-    // The configuration block above it; a view without a configuration (a
-    // comparison's) has none to show.
-    if (const CConfig* config = GetConfig()) {
+// The configuration block above the customer's; a view without a
+// configuration (a comparison's) has none to show.
+void CFrontPageDrawer::drawCoverConfiguration(CCanvas& dc, const CanvasRect& area)
+{
+    const int left = area.left;
+    const int top = area.top;
+    if (const CConfig* config = m_Source.GetConfig()) {
         const CUnitSettings units = CurrentUnitSettings();
-        previous = dc.SelectFont(FontRole::TextBold);
-        m_nLineStep = m_nLineStep11pt;
-        m_rcText.right = COVER_BLOCK_RIGHT;
-        dc.MoveTo(left + COVER_INDENT, top - COVER_CONFIG_LINES * m_nLineStep);
+        const FontRole previous = dc.SelectFont(FontRole::TextBold);
+        m_Lines.m_nLineStep = m_Lines.m_nLineStep11pt;
+        m_Lines.m_rcText.right = COVER_BLOCK_RIGHT;
+        dc.MoveTo(left + COVER_INDENT, top - COVER_CONFIG_LINES * m_Lines.m_nLineStep);
         const bool application = isSet(*config, COMPONENT_APPLICATION);
         const bool engineSet = isSet(*config, COMPONENT_ENGINE);
         const CEngine& engine = config->GetEngine();
@@ -176,7 +198,7 @@ void CReportDrawing::DrawFrontCover(CReportJob&, CCanvas& dc)
             return engineSet ? (engine.*format)(units) : std::string();
         };
         const auto row = [&](unsigned labelId, const std::string& value) {
-            DrawLabelValueRes(dc, labelId, value, true);
+            m_Lines.DrawLabelValueRes(dc, labelId, value, true);
         };
         const auto optionalRow = [&](unsigned labelId, const std::string& value) {
             if (!value.empty())
@@ -203,45 +225,57 @@ void CReportDrawing::DrawFrontCover(CReportJob&, CCanvas& dc)
                 : std::string());
         dc.SelectFont(previous);
     }
-    dc.Restore();
 }
 
-void CReportDrawing::drawLetterTail(CCanvas& dc, int pageType)
+void CFrontPageDrawer::drawLetterTail(CCanvas& dc, int pageType)
 {
-    m_rcText.top = dc.GetCurrentPosition().y;
-    m_nColumnGap = LETTER_COLUMN_GAP;
-    m_nLineStep = m_nLineStepSmall;
-    DrawConfigSummary(dc, true, FontRole::Small, FontRole::Heading, 1);
+    m_Lines.m_rcText.top = dc.GetCurrentPosition().y;
+    m_Lines.m_nColumnGap = LETTER_COLUMN_GAP;
+    m_Lines.m_nLineStep = m_Lines.m_nLineStepSmall;
+    CConfigSummaryDrawer(m_Lines, m_Source)
+        .DrawConfigSummary(dc, true, FontRole::Small, FontRole::Heading, 1);
     dc.SelectFont(FontRole::Small);
-    m_nLineStep = m_nLineStepSmall;
+    m_Lines.m_nLineStep = m_Lines.m_nLineStepSmall;
     for (unsigned id : {IDS_LETTER_DISCLAIMER_1, IDS_LETTER_DISCLAIMER_2, IDS_LETTER_DISCLAIMER_3})
-        DrawColumnText(dc, LoadStringOrThrow(id), std::string(), 1, 0, true);
+        m_Lines.DrawColumnText(dc, LoadStringOrThrow(id), std::string(), 1, 0, true);
     if (pageType != PAGE_SUMMARY_LETTER)
         return;
     const CCurrentUser* user = GetCurrentUser();
-    DrawColumnText(dc, LoadStringOrThrow(IDS_LETTER_CLOSING), std::string(), 1, 0, true);
-    NextLine(dc);
-    DrawColumnText(dc, std::string(), signatureRule(), 1, 0, true);
-    DrawColumnText(dc, std::string(), user ? user->m_Name : std::string(), 1, 0, true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_LETTER_CLOSING), std::string(), 1, 0, true);
+    m_Lines.NextLine(dc);
+    m_Lines.DrawColumnText(dc, std::string(), signatureRule(), 1, 0, true);
+    m_Lines.DrawColumnText(dc, std::string(), user ? user->m_Name : std::string(), 1, 0, true);
 }
 
-void CReportDrawing::DrawSummaryLetter(CReportJob& job, CCanvas& dc, int pageType)
+void CFrontPageDrawer::DrawSummaryLetter(CReportJob& job, CCanvas& dc, int pageType)
 {
     const FontRole previous = dc.SelectFont(FontRole::Body);
-    DrawPageFrame(dc, LoadStringOrThrow(IDS_PAGE_SUMMARY_LETTER), 1, 1);
-    const int left = m_rcText.left;
-    const int right = m_rcText.right;
+    m_Lines.DrawPageFrame(dc, LoadStringOrThrow(IDS_PAGE_SUMMARY_LETTER), 1, 1);
     // Nothing of the body goes below here: the footer's bar and texts.
-    const int footerTop = m_rcText.bottom + (5 * m_nLineStepSmall) / 2 + FOOTER_BAR_HEIGHT + m_nLineStepSmall;
+    const int footerTop = m_Lines.m_rcText.bottom + (5 * m_Lines.m_nLineStepSmall) / 2 + FOOTER_BAR_HEIGHT +
+                          m_Lines.m_nLineStepSmall;
+    drawLetterHead(dc);
+    const int tailHeight = measureLetterTail(pageType);
+    CDataTable* table = job.Page(pageType).table;
+    if (!table)
+        table = m_Source.GetReportTable(pageType);
+    if (table)
+        drawLetterTable(dc, *table, footerTop, tailHeight);
+    drawLetterTail(dc, pageType);
+    dc.SelectFont(previous);
+}
 
-    // The addresses side by side, six lines each.
+// The addresses side by side, six lines each, who the letter is for and
+// from, and its opening.
+void CFrontPageDrawer::drawLetterHead(CCanvas& dc)
+{
     const CCurrentCustomer* customer = GetCurrentCustomer();
     const CCurrentUser* user = GetCurrentUser();
     const std::vector<std::string> customerLines = letterAddress(customer ? customer->m_Address : CAddress());
     const std::vector<std::string> userLines = letterAddress(user ? user->m_Address : CAddress());
     for (int i = 0; i < ADDRESS_LINES; ++i) {
-        DrawColumnText(dc, customerLines[static_cast<std::size_t>(i)], std::string(), 2, 0, false);
-        DrawColumnText(dc, userLines[static_cast<std::size_t>(i)], std::string(), 2, 1, true);
+        m_Lines.DrawColumnText(dc, customerLines[static_cast<std::size_t>(i)], std::string(), 2, 0, false);
+        m_Lines.DrawColumnText(dc, userLines[static_cast<std::size_t>(i)], std::string(), 2, 1, true);
     }
 
     // Who it is for and from: always two lines.
@@ -252,78 +286,79 @@ void CReportDrawing::DrawSummaryLetter(CReportJob& job, CCanvas& dc, int pageTyp
     const bool forCustomer = !customerName.empty();
     const bool byUser = !userName.empty();
     if (forCustomer)
-        DrawColumnText(dc, PREPARED_FOR, customerName, 2, 0, !byUser);
+        m_Lines.DrawColumnText(dc, PREPARED_FOR, customerName, 2, 0, !byUser);
     if (byUser)
-        DrawColumnText(dc, PREPARED_BY, userName, 2, 1, true);
+        m_Lines.DrawColumnText(dc, PREPARED_BY, userName, 2, 1, true);
     if (forCustomer)
-        DrawColumnText(dc, std::string(), customerTitle, 2, 0, !byUser);
+        m_Lines.DrawColumnText(dc, std::string(), customerTitle, 2, 0, !byUser);
     if (byUser)
-        DrawColumnText(dc, std::string(), userTitle, 2, 1, true);
+        m_Lines.DrawColumnText(dc, std::string(), userTitle, 2, 1, true);
     if (!forCustomer && !byUser)
-        NextLine(dc, 2);
+        m_Lines.NextLine(dc, 2);
 
-    DrawColumnText(dc, LoadStringOrThrow(IDS_LETTER_DEAR) + customerName + ",", std::string(), 1, 0, true);
-    DrawColumnText(dc, LoadStringOrThrow(IDS_LETTER_SUBJECT), std::string(), 1, 0, true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_LETTER_DEAR) + customerName + ",", std::string(), 1, 0,
+                           true);
+    m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_LETTER_SUBJECT), std::string(), 1, 0, true);
     for (unsigned id : {IDS_LETTER_INTRODUCTION_1, IDS_LETTER_INTRODUCTION_2, IDS_LETTER_INTRODUCTION_3})
-        DrawColumnText(dc, LoadStringOrThrow(id), std::string(), 1, 0, true);
-    NextLine(dc);
+        m_Lines.DrawColumnText(dc, LoadStringOrThrow(id), std::string(), 1, 0, true);
+    m_Lines.NextLine(dc);
+}
 
-    // What the rest of the letter needs below the table, measured where it
-    // draws nothing.
-    int tailHeight = 0;
-    {
-        const CanvasRect text = m_rcText;
-        const int gap = m_nColumnGap;
-        const int step = m_nLineStep;
-        const int copyRow = m_nCopyRow;
-        const auto kinds = m_sectionKinds;
-        CNullCanvas null;
-        null.SelectFont(FontRole::Small);
-        null.MoveTo(left, 0);
-        drawLetterTail(null, pageType);
-        tailHeight = -null.GetCurrentPosition().y;
-        m_rcText = text;
-        m_nColumnGap = gap;
-        m_nLineStep = step;
-        m_nCopyRow = copyRow;
-        m_sectionKinds = kinds;
-    }
+// What the rest of the letter needs below the table, measured where it draws
+// nothing and with the layout put back.
+int CFrontPageDrawer::measureLetterTail(int pageType)
+{
+    const CanvasRect text = m_Lines.m_rcText;
+    const int gap = m_Lines.m_nColumnGap;
+    const int step = m_Lines.m_nLineStep;
+    const int copyRow = m_Lines.m_nCopyRow;
+    const auto kinds = m_Lines.m_sectionKinds;
+    CNullCanvas null;
+    null.SelectFont(FontRole::Small);
+    null.MoveTo(text.left, 0);
+    drawLetterTail(null, pageType);
+    m_Lines.m_rcText = text;
+    m_Lines.m_nColumnGap = gap;
+    m_Lines.m_nLineStep = step;
+    m_Lines.m_nCopyRow = copyRow;
+    m_Lines.m_sectionKinds = kinds;
+    return -null.GetCurrentPosition().y;
+}
 
+// The page's summary table between a sixth of the width in from either edge,
+// framed, cut short where the rest would not leave room for the tail.
+void CFrontPageDrawer::drawLetterTable(CCanvas& dc, CDataTable& table, int footerTop, int tailHeight)
+{
+    const int left = m_Lines.m_rcText.left;
+    const int right = m_Lines.m_rcText.right;
     int y = dc.GetCurrentPosition().y;
-    CDataTable* table = job.Page(pageType).table;
-    if (!table)
-        table = GetReportTable(pageType);
-    if (table) {
-        const int step8 = m_nLineStep8pt;
-        const CanvasRect rect{left + (right - left) / 6, y, right - (right - left) / 6, footerTop};
-        dc.SelectFont(FontRole::Body);
-        const int rowStep = std::max(dc.GetTextExtent("M").cy, 1);
-        const int headingBlock =
-            table->m_nHeadingLines > 0 && table->GetRowCount() > 0 ? step8 * (table->m_nHeadingLines + 1) : 0;
-        const int room = y - TABLE_FRAME_MARGIN - (footerTop + tailHeight) - TABLE_FRAME_MARGIN - headingBlock;
-        TABLE_PAGING paging;
-        paging.nFirstPageLines = std::clamp(room / rowStep, 0, LETTER_TABLE_LINES);
-        paging.nPageLines = paging.nFirstPageLines;
-        paging.Reset();
-        const bool whole = table->DrawRows(nullptr, paging.nFirstPageLines, paging, rect, rowStep);
-        if (!whole)
-            paging.nFirstPageLines = std::clamp((room - step8) / rowStep, 0, LETTER_TABLE_LINES);
+    const int step8 = m_Lines.m_nLineStep8pt;
+    const CanvasRect rect{left + (right - left) / 6, y, right - (right - left) / 6, footerTop};
+    dc.SelectFont(FontRole::Body);
+    const int rowStep = std::max(dc.GetTextExtent("M").cy, 1);
+    const int headingBlock =
+        table.m_nHeadingLines > 0 && table.GetRowCount() > 0 ? step8 * (table.m_nHeadingLines + 1) : 0;
+    const int room = y - TABLE_FRAME_MARGIN - (footerTop + tailHeight) - TABLE_FRAME_MARGIN - headingBlock;
+    TABLE_PAGING paging;
+    paging.nFirstPageLines = std::clamp(room / rowStep, 0, LETTER_TABLE_LINES);
+    paging.nPageLines = paging.nFirstPageLines;
+    paging.Reset();
+    const bool whole = table.DrawRows(nullptr, paging.nFirstPageLines, paging, rect, rowStep);
+    if (!whole)
+        paging.nFirstPageLines = std::clamp((room - step8) / rowStep, 0, LETTER_TABLE_LINES);
 
-        // The frame holds the lines the table draws.
-        CLowestTextCanvas reach(dc);
-        table->DrawPage(&reach, 1, paging, rect, step8, FontRole::Body, FontRole::Heading);
-        const int lowest = reach.Lowest() == INT_MAX ? y - headingBlock : std::min(reach.Lowest(), y - headingBlock);
-        DrawTableFrame(dc, rect.left - TABLE_FRAME_MARGIN, y + TABLE_FRAME_MARGIN, rect.right + TABLE_FRAME_MARGIN,
-                       lowest - TABLE_FRAME_MARGIN);
-        table->DrawPage(&dc, 1, paging, rect, step8, FontRole::Body, FontRole::Heading);
-        y = lowest - TABLE_FRAME_MARGIN;
-        if (!whole) {
-            dc.DrawText(rect.left, y - 1, CUT_MARK, TEXT_LEFT | TEXT_TOP);
-            y -= step8;
-        }
-        dc.MoveTo(left, y);
+    // The frame holds the lines the table draws.
+    CLowestTextCanvas reach(dc);
+    table.DrawPage(&reach, 1, paging, rect, step8, FontRole::Body, FontRole::Heading);
+    const int lowest =
+        reach.Lowest() == INT_MAX ? y - headingBlock : std::min(reach.Lowest(), y - headingBlock);
+    m_Lines.DrawTableFrame(dc, rect.left - TABLE_FRAME_MARGIN, y + TABLE_FRAME_MARGIN,
+                           rect.right + TABLE_FRAME_MARGIN, lowest - TABLE_FRAME_MARGIN);
+    table.DrawPage(&dc, 1, paging, rect, step8, FontRole::Body, FontRole::Heading);
+    y = lowest - TABLE_FRAME_MARGIN;
+    if (!whole) {
+        dc.DrawText(rect.left, y - 1, CUT_MARK, TEXT_LEFT | TEXT_TOP);
+        y -= step8;
     }
-
-    drawLetterTail(dc, pageType);
-    dc.SelectFont(previous);
+    dc.MoveTo(left, y);
 }
