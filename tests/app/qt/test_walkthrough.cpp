@@ -730,6 +730,16 @@ void TestWalkthrough::aReportIsPreviewedAndPrintedToPdf()
 
 namespace {
 
+// The transmission dialog's lists as a person narrows them: maker, number
+// of gears, then the model (whose rows lead with a space).
+void ChooseTransmission(CTransDialog* dialog, const QString& maker, const QString& gears, const QString& model)
+{
+    const Ui::TransDialog& ui = dialog->Controls();
+    ChooseRowStarting(ui.makers, maker);
+    ChooseRowStarting(ui.gearCounts, gears);
+    ChooseRowStarting(ui.models, QStringLiteral(" ") + model);
+}
+
 // File > New Configuration, and the new one current.
 Steps NewConfiguration()
 {
@@ -837,11 +847,8 @@ void TestWalkthrough::aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved()
             Command("transmission", ID_EDIT_TRANSMISSION),
             Modal<CTransDialog>("with an auxiliary box")
                 .Do([](CTransDialog* dialog) {
-                    const Ui::TransDialog& ui = dialog->Controls();
-                    ChooseRowStarting(ui.makers, QStringLiteral("Torbek"));
-                    ChooseRowStarting(ui.gearCounts, QStringLiteral("10"));
-                    ChooseRowStarting(ui.models, QStringLiteral(" T10-1650"));
-                    Click(ui.auxiliary);
+                    ChooseTransmission(dialog, QStringLiteral("Torbek"), QStringLiteral("10"), QStringLiteral("T10-1650"));
+                    Click(dialog->Controls().auxiliary);
                 })
                 .Shot("43-transmission-dialog")
                 .Then([](CTransDialog* dialog) { Later([button = dialog->Controls().auxRatios] { Click(button); }); }),
@@ -1199,10 +1206,7 @@ void TestWalkthrough::aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted(
                 .Then(okOf),
             Modal<CTransDialog>("fitted")
                 .Do([&](CTransDialog* dialog) {
-                    const Ui::TransDialog& ui = dialog->Controls();
-                    ChooseRowStarting(ui.makers, maker);
-                    ChooseRowStarting(ui.gearCounts, QStringLiteral("13"));
-                    ChooseRowStarting(ui.models, QStringLiteral(" WALK-13"));
+                    ChooseTransmission(dialog, maker, QStringLiteral("13"), QStringLiteral("WALK-13"));
                 })
                 .Shot("49-transmission-added")
                 .Then([](CTransDialog* dialog) { ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok); }),
@@ -1323,10 +1327,7 @@ void TestWalkthrough::aNewConfigurationIsCompletedWithTheSevenDialogs()
             Command("transmission", ID_EDIT_TRANSMISSION),
             Modal<CTransDialog>("T10-1650")
                 .Do([](CTransDialog* dialog) {
-                    const Ui::TransDialog& ui = dialog->Controls();
-                    ChooseRowStarting(ui.makers, QStringLiteral("Torbek"));
-                    ChooseRowStarting(ui.gearCounts, QStringLiteral("10"));
-                    ChooseRowStarting(ui.models, QStringLiteral(" T10-1650"));
+                    ChooseTransmission(dialog, QStringLiteral("Torbek"), QStringLiteral("10"), QStringLiteral("T10-1650"));
                 })
                 .Shot("57-new-transmission")
                 .Then(ok),
