@@ -1,0 +1,267 @@
+// The cached results of a configuration document and the windows that show
+// them.
+#include "documents/config_doc.h"
+
+#include "documents/app_host.h"
+#include "documents/doc_template_id.h"
+#include "model/config.h"
+#include "model/engine.h"
+#include "performance/result_tables.h"
+#include "uikit/doc_template.h"
+#include "uikit/view_formats.h"
+#include "uikit/window_tiling.h"
+
+#include <QFontMetrics>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <optional>
+#include <vector>
+
+// --- Cached results and result windows -------------------------------------------------
+
+namespace {
+
+// The least size of a tiled result window, in characters and lines of the
+// window's font: a chart still reads with its titles and labels.
+constexpr int LEAST_TILE_CHARACTERS = 48;
+constexpr int LEAST_TILE_LINES = 18;
+
+constexpr std::size_t slotIndex(ResultSlot slot) { return static_cast<std::size_t>(slot); }
+
+// The slot of a core steady-state result type; none for another type.
+std::optional<ResultSlot> slotOfType(int resultType)
+{
+    switch (resultType) {
+    case RESULT_GRADEABILITY:
+        return ResultSlot::Gradeability;
+    case RESULT_STARTABILITY:
+        return ResultSlot::Startability;
+    case RESULT_OPERATING_RANGE:
+        return ResultSlot::OperatingRange;
+    case RESULT_FUEL_ECONOMY:
+        return ResultSlot::FuelEconomy;
+    case RESULT_SHIFT_SCHEDULE:
+        return ResultSlot::ShiftSchedule;
+    case RESULT_ACCELERATION:
+        return ResultSlot::Acceleration;
+    case RESULT_VEHICLE_POWER:
+        return ResultSlot::VehiclePower;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isSteadyStateSlot(ResultSlot slot) { return slotIndex(slot) <= slotIndex(ResultSlot::VehiclePower); }
+
+// The templates of a result's chart and table, and the choice between them.
+struct RESULT_WINDOW_ENTRY {
+    ResultWindow window;
+    ViewFormat format;
+    DocTemplateId chart;
+    DocTemplateId table;
+};
+
+constexpr RESULT_WINDOW_ENTRY RESULT_WINDOWS[] = {
+    {ResultWindow::Acceleration, ViewFormat::Acceleration, DocTemplateId::Acceleration, DocTemplateId::AccelTableView},
+    {ResultWindow::Gradeability, ViewFormat::Gradeability, DocTemplateId::Gradeability, DocTemplateId::GradeTableView},
+    {ResultWindow::OperatingRange, ViewFormat::OperatingRange, DocTemplateId::OperatingRange,
+     DocTemplateId::RangeTableView},
+    {ResultWindow::ShiftSchedule, ViewFormat::ShiftSchedule, DocTemplateId::ShiftSchedule,
+     DocTemplateId::ShiftTableView},
+    {ResultWindow::Startability, ViewFormat::Startability, DocTemplateId::Startability, DocTemplateId::StartTableView},
+    {ResultWindow::VehiclePower, ViewFormat::VehiclePower, DocTemplateId::VehiclePower, DocTemplateId::PowerTableView},
+    {ResultWindow::FuelEconomy, ViewFormat::FuelEconomy, DocTemplateId::FuelEcon, DocTemplateId::FuelTableView},
+};
+
+const RESULT_WINDOW_ENTRY* findEntry(ResultWindow window)
+{
+    for (const RESULT_WINDOW_ENTRY& entry : RESULT_WINDOWS) {
+        if (entry.window == window)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// The template of the window that formats chooses for a result; null without
+// an application.
+CDocTemplate* chosenTemplate(ResultWindow window, const CViewFormats& formats)
+{
+    CAppHost* app = GetAppHost();
+    if (!app)
+        return nullptr;
+    const RESULT_WINDOW_ENTRY* entry = findEntry(window);
+    if (!entry)
+        return &app->GetTemplate(DocTemplateId::Config);
+    return &app->GetTemplate(formats.OpensTable(entry->format) ? entry->table : entry->chart);
+}
+
+} // namespace
+
+CResultTable* CConfigDoc::GetResultTable(int resultType)
+{
+    const std::optional<ResultSlot> slot = slotOfType(resultType);
+    if (!slot)
+        return nullptr;
+    std::unique_ptr<CDataTable>& cached = m_Results[slotIndex(*slot)];
+    if (!cached)
+        cached = MakeResultTable(resultType, *m_pConfig);
+    // Only this function fills the steady-state slots, always with a result table.
+    return static_cast<CResultTable*>(cached.get());
+}
+
+CDataTable* CConfigDoc::GetCachedTable(ResultSlot slot, const TableBuilder& build)
+{
+    if (slot == ResultSlot::Count || isSteadyStateSlot(slot))
+        return nullptr;
+    std::unique_ptr<CDataTable>& cached = m_Results[slotIndex(slot)];
+    if (!cached && build)
+        cached = build(*m_pConfig);
+    return cached.get();
+}
+
+const CDataTable* CConfigDoc::PeekResult(ResultSlot slot) const
+{
+    if (slot == ResultSlot::Count)
+        return nullptr;
+    return m_Results[slotIndex(slot)].get();
+}
+
+void CConfigDoc::ReleaseResult(ResultSlot slot)
+{
+    if (slot != ResultSlot::Count)
+        m_Results[slotIndex(slot)].reset();
+}
+
+void CConfigDoc::ReleaseResults()
+{
+    for (std::unique_ptr<CDataTable>& cached : m_Results)
+        cached.reset();
+}
+
+void CConfigDoc::SetFuelMapChoices(const FUEL_MAP_CHOICES& choices)
+{
+    m_FuelMapChoices = choices;
+    // Tables of the line chosen before must never reach the chart again.
+    m_Results[slotIndex(ResultSlot::FuelMapBase)].reset();
+    m_Results[slotIndex(ResultSlot::FuelMapAdvanced)].reset();
+}
+
+void CConfigDoc::ShowFuelMapPlot(const FUEL_MAP_CHOICES& choices)
+{
+    SetFuelMapChoices(choices);
+    CAppHost* app = GetAppHost();
+    if (!app)
+        return;
+    CDocTemplate& fuelMap = app->GetTemplate(DocTemplateId::FuelMap);
+    const std::optional<CViewClass>& chart = fuelMap.GetViewKind();
+    if (!chart)
+        return;
+    if (FindView(*chart)) {
+        // Closing the document's only window may close the document (after
+        // the save question); then there is nothing to open the chart in.
+        const QPointer<CConfigDoc> self(this);
+        ToggleView(*chart, fuelMap);
+        if (!self || self->FindView(*chart))
+            return;
+    }
+    ToggleView(*chart, fuelMap);
+}
+
+void CConfigDoc::ToggleResultWindow(ResultWindow window, const CViewFormats& formats)
+{
+    ToggleTemplateView(chosenTemplate(window, formats));
+}
+
+bool CConfigDoc::CanOpenResultWindow(ResultWindow window, const CViewFormats& formats) const
+{
+    return CanOpenTemplateView(chosenTemplate(window, formats));
+}
+
+bool CConfigDoc::HasResultWindow(ResultWindow window) const
+{
+    CAppHost* app = GetAppHost();
+    if (!app)
+        return false;
+    const auto isOpen = [this, app](DocTemplateId id) { return HasTemplateView(app->GetTemplate(id)); };
+    const RESULT_WINDOW_ENTRY* entry = findEntry(window);
+    if (!entry)
+        return isOpen(DocTemplateId::Config);
+    return isOpen(entry->chart) || isOpen(entry->table);
+}
+
+void CConfigDoc::OnPerformanceAllGraphs(const CViewFormats& formats)
+{
+    constexpr ResultWindow ORDER[] = {ResultWindow::Summary,       ResultWindow::Acceleration,
+                                      ResultWindow::Gradeability,  ResultWindow::OperatingRange,
+                                      ResultWindow::ShiftSchedule, ResultWindow::Startability,
+                                      ResultWindow::VehiclePower,  ResultWindow::FuelEconomy};
+    const QPointer<CConfigDoc> self(this);
+    for (ResultWindow window : ORDER) {
+        if (!self)
+            return;
+        if (window == ResultWindow::FuelEconomy && !HasFuelEconomy())
+            continue;
+        const CDocTemplate* docTemplate = chosenTemplate(window, formats);
+        if (!docTemplate || !docTemplate->GetViewKind() || FindView(*docTemplate->GetViewKind()))
+            continue;
+        ToggleResultWindow(window, formats);
+    }
+    if (!self)
+        return;
+    // Seven windows opened each at its own size pile up and run off the
+    // area: they are tiled inside it instead, in the order above.
+    QList<QMdiSubWindow*> frames;
+    for (ResultWindow window : ORDER) {
+        const CDocTemplate* docTemplate = chosenTemplate(window, formats);
+        CDocumentView* view =
+            docTemplate && docTemplate->GetViewKind() ? FindView(*docTemplate->GetViewKind()) : nullptr;
+        if (QMdiSubWindow* frame = view ? view->GetParentFrame() : nullptr; frame && !frames.contains(frame))
+            frames.append(frame);
+    }
+    TileAllGraphs(frames);
+}
+
+void TileAllGraphs(const QList<QMdiSubWindow*>& frames)
+{
+    QMdiArea* area = frames.isEmpty() ? nullptr : frames.front()->mdiArea();
+    if (!area)
+        return;
+    const QFontMetrics metrics(area->font());
+    const QSize least(metrics.averageCharWidth() * LEAST_TILE_CHARACTERS, metrics.lineSpacing() * LEAST_TILE_LINES);
+    const QSize room = area->viewport()->size();
+    const std::vector<WINDOW_TILE> tiles =
+        TileWindows(room.width(), room.height(), static_cast<int>(frames.size()), least.width(), least.height());
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        const WINDOW_TILE& tile = tiles[static_cast<std::size_t>(i)];
+        QMdiSubWindow* frame = frames[i];
+        if (frame->isMaximized() || frame->isMinimized())
+            frame->showNormal();
+        frame->setGeometry(tile.x, tile.y, tile.width, tile.height);
+    }
+}
+
+bool CConfigDoc::HasFuelEconomy() const
+{
+    return !m_pConfig->IsAutomatic() && !m_pConfig->GetEngine().IsFuelMapAdvNone();
+}
+
+void CConfigDoc::closeFuelEconomyChart()
+{
+    CAppHost* app = GetAppHost();
+    if (!app)
+        return;
+    const std::optional<CViewClass>& chart = app->GetTemplate(DocTemplateId::FuelEcon).GetViewKind();
+    if (!chart || !FindView(*chart))
+        return;
+    // The document must outlive its chart: its summary opens first when the
+    // chart is its only window.
+    if (GetViewCount() == 1) {
+        CDocTemplate& summary = app->GetTemplate(DocTemplateId::Config);
+        if (summary.GetViewKind())
+            ToggleView(*summary.GetViewKind(), summary);
+    }
+    if (GetViewCount() > 1)
+        ToggleView(*chart, app->GetTemplate(DocTemplateId::FuelEcon));
+}
