@@ -50,7 +50,7 @@ struct VEHICLE_POWER_BENCH : bench_app::CBenchApp {
                                             data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}) != 0)
             throw std::runtime_error("the eighteen-speed transmission did not load");
         vehicle.CheckEngineTransmission(true);
-        config->ReleaseResults();
+        config->GetResults().ReleaseResults();
 
         chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
         chart.SDKPaint = 1;

@@ -155,7 +155,7 @@ void EditComponentCommand(CTorvaneApp& app, int component)
 {
     try {
         if (CConfigDoc* config = ConfigForCommand(app))
-            config->OnEditComponent(component);
+            config->GetEditing().OnEditComponent(component);
     } catch (const std::exception& error) {
         ShowCaptionedMessage(error.what(), LoadStringOrThrow(IDS_ERROR_CAPTION), MB_OK | MB_ICONERROR);
     }
@@ -176,9 +176,9 @@ COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewForma
         context.engineStatus = config->GetComponentStatus(1);
         context.advisoryNotes = configuration.GetAdvisoryNoteCount();
         for (const PERFORMANCE_RESULT_COMMAND& entry : CONFIG_WINDOWS) {
-            if (config->HasResultWindow(entry.window))
+            if (config->GetResults().HasResultWindow(entry.window))
                 context.openViews.insert(entry.id);
-            if (!config->CanOpenResultWindow(entry.window, formats))
+            if (!config->GetResults().CanOpenResultWindow(entry.window, formats))
                 context.missingViews.insert(entry.id);
         }
     }
@@ -194,7 +194,7 @@ COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewForma
 
     // A run's windows count on the selected configuration's results only.
     const CConfigDoc* selected = app.GetSelectedConfig();
-    const auto* results = selected ? qobject_cast<const CResultsDoc*>(selected->GetResultsDoc()) : nullptr;
+    const auto* results = selected ? qobject_cast<const CResultsDoc*>(selected->GetResults().GetResultsDoc()) : nullptr;
     for (const SIMULATION_RESULT_COMMAND& entry : RUN_RESULT_WINDOWS) {
         if (results && results->HasResultWindow(entry.window))
             context.openViews.insert(entry.id);
@@ -339,11 +339,11 @@ void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unit
 
     frame.SetCommandHandler(ID_UTILITIES_SHIFT_SCHEDULE, [&app] {
         if (CConfigDoc* config = ConfigForCommand(app))
-            config->OnUserShiftSchedule();
+            config->GetEditing().OnUserShiftSchedule();
     });
     frame.SetCommandHandler(ID_UTILITIES_REGENERATION_EDITOR, [&app] {
         if (CConfigDoc* config = ConfigForCommand(app))
-            config->OnRegenerationEditor();
+            config->GetEditing().OnRegenerationEditor();
     });
     frame.SetCommandHandler(ID_UTILITIES_PLOT_PERFORMANCE_CURVES, [&frame, &app] {
         if (!app.FindPerfCompDoc())

@@ -109,7 +109,7 @@ CTorvaneView* CPrintCommands::performanceView()
         return nullptr;
     if (CConfigDoc* config = m_App.GetCurrentConfigDoc()) {
         if (!config->FindView<CConfigView>())
-            config->ToggleResultWindow(ResultWindow::Summary, m_Frame.ViewFormats());
+            config->GetResults().ToggleResultWindow(ResultWindow::Summary, m_Frame.ViewFormats());
         return config->FindView<CConfigView>();
     }
     return firstReportView(m_App.FindPerfCompDoc());

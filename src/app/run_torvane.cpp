@@ -73,12 +73,12 @@ void connectResultCommands(CMainFrame& frame, CTorvaneApp& torvane)
         const ResultWindow window = command.window;
         frame.SetCommandHandler(command.id, [&frame, &torvane, window] {
             if (CConfigDoc* config = ConfigForCommand(torvane))
-                config->ToggleResultWindow(window, frame.ViewFormats());
+                config->GetResults().ToggleResultWindow(window, frame.ViewFormats());
         });
     }
     frame.SetCommandHandler(ID_PERFORMANCE_ALL_GRAPHS, [&frame, &torvane] {
         if (CConfigDoc* config = ConfigForCommand(torvane))
-            config->OnPerformanceAllGraphs(frame.ViewFormats());
+            config->GetResults().OnPerformanceAllGraphs(frame.ViewFormats());
     });
 }
 
@@ -112,7 +112,7 @@ void connectEditCommands(CMainFrame& frame, CTorvaneApp& torvane)
     }
     frame.SetCommandHandler(ID_PERFORMANCE_ADVISORY_NOTES, [&torvane] {
         if (CConfigDoc* config = ConfigForCommand(torvane))
-            config->OnAdvisoryNotes();
+            config->GetEditing().OnAdvisoryNotes();
     });
 }
 

@@ -392,7 +392,7 @@ CConfigDoc* CTorvaneApp::GetCurrentConfigDoc() const
 CTorvaneDoc* CTorvaneApp::GetCurrentResultsDoc() const
 {
     if (const CConfigDoc* config = GetCurrentConfigDoc()) {
-        if (CTorvaneDoc* results = config->GetResultsDoc())
+        if (CTorvaneDoc* results = config->GetResults().GetResultsDoc())
             return results;
     }
     return FindResultsDoc();
@@ -420,7 +420,7 @@ CDocumentView* CTorvaneApp::FindConfigView(CViewClass viewClass) const
 
 CDocumentView* CTorvaneApp::FindResultsView(CViewClass viewClass) const
 {
-    const CTorvaneDoc* results = m_pSelectedConfig ? m_pSelectedConfig->GetResultsDoc() : nullptr;
+    const CTorvaneDoc* results = m_pSelectedConfig ? m_pSelectedConfig->GetResults().GetResultsDoc() : nullptr;
     return results ? results->FindView(viewClass) : nullptr;
 }
 
@@ -518,9 +518,10 @@ void CTorvaneApp::OnSimulationRun()
             AddToAutoSimComparison("auto");
             // Earlier results of the configuration stay open but no longer
             // speak for it.
-            if (auto* earlier = qobject_cast<CResultsDoc*>(config->GetResultsDoc()); earlier && earlier != results)
+            if (auto* earlier = qobject_cast<CResultsDoc*>(config->GetResults().GetResultsDoc());
+                earlier && earlier != results)
                 earlier->SetConfigDoc(nullptr);
-            config->SetResultsDoc(results);
+            config->GetResults().SetResultsDoc(results);
             results->SetConfigDoc(config);
         } else {
             // The run's own document, whatever the configuration is linked to.

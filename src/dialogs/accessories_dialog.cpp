@@ -77,7 +77,7 @@ bool CAccessoriesDialog::takeFields()
     return true;
 }
 
-void CAccessoriesDialog::applyTo(CConfigDoc& document) { document.ApplyAccessories(this); }
+void CAccessoriesDialog::applyTo(CConfigDoc& document) { document.GetEditing().ApplyAccessories(this); }
 
 std::unique_ptr<CAccessoriesEditor> MakeAccessoriesDialog(QWidget* parent)
 {

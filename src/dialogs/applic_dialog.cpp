@@ -277,7 +277,7 @@ void CApplicDialog::accept()
     QDialog::accept();
 }
 
-void CApplicDialog::applyTo(CConfigDoc& document) { document.ApplyApplication(this); }
+void CApplicDialog::applyTo(CConfigDoc& document) { document.GetEditing().ApplyApplication(this); }
 
 void CApplicDialog::onOptions()
 {

@@ -159,6 +159,6 @@ bool CAxlesDialog::takeFields()
     return true;
 }
 
-void CAxlesDialog::applyTo(CConfigDoc& document) { document.ApplyAxles(this); }
+void CAxlesDialog::applyTo(CConfigDoc& document) { document.GetEditing().ApplyAxles(this); }
 
 std::unique_ptr<CAxlesEditor> MakeAxlesDialog(QWidget* parent) { return std::make_unique<CAxlesDialog>(parent); }

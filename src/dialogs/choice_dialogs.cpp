@@ -53,7 +53,7 @@ void CFuelMapTool::Run(CConfigDoc* current)
         return;
     CFuelMapDialog dialog(current->GetConfig().GetEngine(), m_Parent);
     if (dialog.exec() == QDialog::Accepted)
-        current->ShowFuelMapPlot(dialog.Choices());
+        current->GetResults().ShowFuelMapPlot(dialog.Choices());
 }
 
 CPerformanceDialog::CPerformanceDialog(QWidget* parent)

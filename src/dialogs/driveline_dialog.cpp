@@ -95,7 +95,7 @@ bool CDrivelineDlg::takeFields()
     return false;
 }
 
-void CDrivelineDlg::applyTo(CConfigDoc& document) { document.ApplyDriveline(this); }
+void CDrivelineDlg::applyTo(CConfigDoc& document) { document.GetEditing().ApplyDriveline(this); }
 
 std::unique_ptr<CDrivelineEditor> MakeDrivelineDialog(QWidget* parent)
 {

@@ -77,7 +77,7 @@ bool CEngineDialog::takeFields()
     return checks.Validate();
 }
 
-void CEngineDialog::applyTo(CConfigDoc& document) { document.ApplyEngine(*this); }
+void CEngineDialog::applyTo(CConfigDoc& document) { document.GetEditing().ApplyEngine(*this); }
 
 std::unique_ptr<CEngineEditor> MakeEngineDialog(const CEngine& engine, QWidget* parent)
 {

@@ -192,7 +192,7 @@ bool CShiftEditDlg::commitOpenCell()
 void CShiftEditDlg::OnApply()
 {
     if (commitOpenCell() && ValidateSchedule() && m_pDoc)
-        m_pDoc->ApplyShiftSchedule(this);
+        m_pDoc->GetEditing().ApplyShiftSchedule(this);
 }
 
 void CShiftEditDlg::accept()

@@ -96,6 +96,6 @@ bool CTiresDialog::takeFields()
     return true;
 }
 
-void CTiresDialog::applyTo(CConfigDoc& document) { document.ApplyTires(this); }
+void CTiresDialog::applyTo(CConfigDoc& document) { document.GetEditing().ApplyTires(this); }
 
 std::unique_ptr<CTiresEditor> MakeTiresDialog(QWidget* parent) { return std::make_unique<CTiresDialog>(parent); }

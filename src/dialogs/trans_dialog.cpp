@@ -305,6 +305,6 @@ bool CTransDialog::takeFields()
     return false;
 }
 
-void CTransDialog::applyTo(CConfigDoc& document) { document.ApplyTransmission(*this); }
+void CTransDialog::applyTo(CConfigDoc& document) { document.GetEditing().ApplyTransmission(*this); }
 
 std::unique_ptr<CTransmissionEditor> MakeTransDialog(QWidget* parent) { return std::make_unique<CTransDialog>(parent); }

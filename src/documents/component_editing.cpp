@@ -1,8 +1,9 @@
 // How a configuration document's components are edited: the component
 // commands and their dialogs, what an edit invalidates, and the user's
 // regeneration values.
-#include "documents/config_doc.h"
+#include "documents/component_editing.h"
 
+#include "documents/config_doc.h"
 #include "documents/app_host.h"
 #include "documents/component_editors.h"
 #include "documents/doc_template_id.h"
@@ -27,7 +28,11 @@
 #include <stdexcept>
 #include <string>
 
-std::string CConfigDoc::GetApplicationKey(int category) const
+CComponentEditing::CComponentEditing(CConfigDoc& document) : m_Doc(document) {}
+
+CConfig& CComponentEditing::config() { return m_Doc.GetConfig(); }
+
+std::string CComponentEditing::GetApplicationKey(int category) const
 {
     if (const std::optional<std::string> key = RegenApplicationKey(category))
         return *key;
@@ -36,19 +41,17 @@ std::string CConfigDoc::GetApplicationKey(int category) const
     return unknown;
 }
 
-void CConfigDoc::LoadRegenerationDefaults() { loadRegenerationDefaults(false); }
-
-void CConfigDoc::loadRegenerationDefaults(bool resetFirst)
+void CComponentEditing::LoadRegenerationDefaults(bool resetFirst)
 {
     const CDataFileManager* tables = GetDataFileManager();
     if (!tables)
         return;
     // The key only matters for an engine that has regeneration data: an
     // older one asks no question about its application.
-    const std::string key = m_pConfig->GetEngine().m_Rated.ModelYear < 2007
+    const std::string key = config().GetEngine().m_Rated.ModelYear < 2007
                                 ? std::string()
-                                : GetApplicationKey(m_pConfig->GetApplication().GetCategory());
-    ::LoadRegenerationDefaults(*m_pConfig, key, *tables, resetFirst);
+                                : GetApplicationKey(config().GetApplication().GetCategory());
+    ::LoadRegenerationDefaults(config(), key, *tables, resetFirst);
 }
 
 // --- Component editing -------------------------------------------------------------------
@@ -69,70 +72,74 @@ CTransmissionTables programTransmissionTables(const CDataFileManager& data)
 
 } // namespace
 
-void CConfigDoc::SetDriveline(const CDrivelineData& driveline) { m_pConfig->SetDriveline(driveline); }
+void CComponentEditing::SetDriveline(const CDrivelineData& driveline) { config().SetDriveline(driveline); }
 
-void CConfigDoc::OnConfigChanged(int component, bool recompute, bool markOutdated)
+void CComponentEditing::OnConfigChanged(int component, bool recompute, bool markOutdated)
 {
     if (component != 7)
-        m_pConfig->CheckCompatibility(component, true);
+        config().CheckCompatibility(component, true);
     if (recompute)
-        m_pConfig->CheckEngineTransmission(true);
+        config().CheckEngineTransmission(true);
     CAppHost* app = GetAppHost();
     if (markOutdated && app)
         app->MarkResultsOutdated();
-    ReleaseResults();
+    m_Doc.GetResults().ReleaseResults();
     // The last run's results were computed from the configuration before.
-    if (CTorvaneDoc* results = m_pResultsDoc) {
-        m_pResultsDoc = nullptr;
+    if (CTorvaneDoc* results = m_Doc.GetResults().GetResultsDoc()) {
+        m_Doc.GetResults().SetResultsDoc(nullptr);
         results->OnCloseDocument();
     }
-    m_pConfig->UpdateAdvisoryNotes(0, 0, true);
-    RefreshViews();
+    config().UpdateAdvisoryNotes(0, 0, true);
+    m_Doc.RefreshViews();
 }
 
-void CConfigDoc::RestoreConfig(std::unique_ptr<CConfig> backup, bool wasModified, bool markOutdated, int component)
+void CComponentEditing::RestoreConfig(std::unique_ptr<CConfig> backup, bool wasModified, bool markOutdated,
+                                      int component)
 {
-    if (IsModified() && backup) {
-        SetConfig(std::move(backup));
+    if (m_Doc.IsModified() && backup) {
+        m_Doc.SetConfig(std::move(backup));
         OnConfigChanged(7, false, markOutdated);
-        SetComponentStatus(component, GetComponentStatus(component) == STATUS_SET ? STATUS_SET : STATUS_NOT_SET);
+        m_Doc.SetComponentStatus(
+            component, m_Doc.GetComponentStatus(component) == STATUS_SET ? STATUS_SET : STATUS_NOT_SET);
     }
-    SetModifiedFlag(wasModified);
+    m_Doc.SetModifiedFlag(wasModified);
 }
 
-void CConfigDoc::ApplyApplication(const CApplicationEditor* dialog)
+void CComponentEditing::ApplyApplication(const CApplicationEditor* dialog)
 {
     CWaitCursor wait;
-    SetModifiedFlag(true);
-    SetComponentStatus(COMPONENT_APPLICATION, STATUS_SET);
+    m_Doc.SetModifiedFlag(true);
+    m_Doc.SetComponentStatus(COMPONENT_APPLICATION, STATUS_SET);
     if (dialog)
-        dialog->GetApplication(m_pConfig->GetApplication());
-    CTransmission& transmission = m_pConfig->GetTransmission();
-    if (transmission.GetAuxRatioCount() != 0 && m_pConfig->GetApplication().GetCategory() != 2) {
-        ShowMessage(LoadStringOrThrow(IDS_NO_AUXILIARY_FOR_VEHICLE), MB_OK | MB_ICONWARNING, IDS_NO_AUXILIARY_FOR_VEHICLE);
+        dialog->GetApplication(config().GetApplication());
+    CTransmission& transmission = config().GetTransmission();
+    if (transmission.GetAuxRatioCount() != 0 && config().GetApplication().GetCategory() != 2) {
+        ShowMessage(LoadStringOrThrow(IDS_NO_AUXILIARY_FOR_VEHICLE), MB_OK | MB_ICONWARNING,
+                    IDS_NO_AUXILIARY_FOR_VEHICLE);
         transmission.m_NAuxRatios = 0;
     }
     OnConfigChanged(COMPONENT_APPLICATION, true, true);
 }
 
-void CConfigDoc::ApplyEngine(const CEngineEditor& dialog)
+void CComponentEditing::ApplyEngine(const CEngineEditor& dialog)
 {
     CWaitCursor wait;
-    SetModifiedFlag(true);
-    SetComponentStatus(COMPONENT_ENGINE, STATUS_SET);
-    CEngine& engine = m_pConfig->GetEngine();
+    m_Doc.SetModifiedFlag(true);
+    m_Doc.SetComponentStatus(COMPONENT_ENGINE, STATUS_SET);
+    CEngine& engine = config().GetEngine();
     dialog.GetEngine(engine);
     const std::uint16_t ratingId = dialog.GetRatingId();
     try {
         const CDataFileManager* data = GetDataFileManager();
-        const int loaded = data ? engine.LoadFromDataFiles(ratingId, dialog.IsCruiseRating(), programEngineTables(*data))
-                                : -1;
+        const int loaded =
+            data ? engine.LoadFromDataFiles(ratingId, dialog.IsCruiseRating(), programEngineTables(*data))
+                 : -1;
         if (loaded != 0 || !engine.SetupSplines())
-            SetComponentStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
+            m_Doc.SetComponentStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
     } catch (const std::exception& error) {
         // The engine is not usable as it stands: flagged, so that nothing is
         // computed from it until another rating is chosen.
-        SetComponentStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
+        m_Doc.SetComponentStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
         throw std::runtime_error("The following error was encountered while retrieving the engine data for '" +
                                  dialog.GetEngineModel() + "' id = " + std::to_string(ratingId) + " : " +
                                  error.what());
@@ -141,86 +148,86 @@ void CConfigDoc::ApplyEngine(const CEngineEditor& dialog)
     engine.SetTorqueLimit(dialog.GetTorqueLimit(), user ? user->m_Units.GetTorqueFactor() : 1.0);
     engine.m_ExemptGears = dialog.GetExemptGears();
     if (engine.IsFuelMapAdvNone())
-        closeFuelEconomyChart();
+        m_Doc.GetResults().CloseFuelEconomyChart();
     OnConfigChanged(COMPONENT_ENGINE, true, true);
 }
 
-void CConfigDoc::ApplyTransmission(const CTransmissionEditor& dialog)
+void CComponentEditing::ApplyTransmission(const CTransmissionEditor& dialog)
 {
     CWaitCursor wait;
-    SetModifiedFlag(true);
-    SetComponentStatus(COMPONENT_TRANSMISSION, STATUS_SET);
-    CTransmission& transmission = m_pConfig->GetTransmission();
+    m_Doc.SetModifiedFlag(true);
+    m_Doc.SetComponentStatus(COMPONENT_TRANSMISSION, STATUS_SET);
+    CTransmission& transmission = config().GetTransmission();
     dialog.GetTransmission(transmission);
     const CDataFileManager* data = GetDataFileManager();
     if (!data || transmission.LoadFromDataFiles(programTransmissionTables(*data)) != 0)
-        SetComponentStatus(COMPONENT_TRANSMISSION, STATUS_FLAGGED);
+        m_Doc.SetComponentStatus(COMPONENT_TRANSMISSION, STATUS_FLAGGED);
     if (transmission.IsAutomatic())
-        closeFuelEconomyChart();
+        m_Doc.GetResults().CloseFuelEconomyChart();
     if (CComponentEditors* editors = GetComponentEditors())
         transmission.EditRemovedGears(editors->RemovedGearsChooser());
     OnConfigChanged(COMPONENT_TRANSMISSION, !dialog.IsUserShiftSchedule(), true);
 }
 
-void CConfigDoc::ApplyDriveline(const CDrivelineEditor* dialog)
+void CComponentEditing::ApplyDriveline(const CDrivelineEditor* dialog)
 {
     CWaitCursor wait;
-    SetModifiedFlag(true);
-    SetComponentStatus(COMPONENT_DRIVELINE, STATUS_SET);
+    m_Doc.SetModifiedFlag(true);
+    m_Doc.SetComponentStatus(COMPONENT_DRIVELINE, STATUS_SET);
     if (dialog)
         SetDriveline(dialog->GetDriveline());
     OnConfigChanged(COMPONENT_DRIVELINE, true, true);
 }
 
-void CConfigDoc::ApplyTires(const CTiresEditor* dialog)
+void CComponentEditing::ApplyTires(const CTiresEditor* dialog)
 {
     CWaitCursor wait;
-    SetModifiedFlag(true);
-    SetComponentStatus(COMPONENT_TIRES, STATUS_SET);
+    m_Doc.SetModifiedFlag(true);
+    m_Doc.SetComponentStatus(COMPONENT_TIRES, STATUS_SET);
     if (dialog)
-        dialog->GetTires(m_pConfig->GetTires());
+        dialog->GetTires(config().GetTires());
     OnConfigChanged(COMPONENT_TIRES, true, true);
 }
 
-void CConfigDoc::ApplyAxles(const CAxlesEditor* dialog)
+void CComponentEditing::ApplyAxles(const CAxlesEditor* dialog)
 {
     CWaitCursor wait;
-    SetModifiedFlag(true);
-    SetComponentStatus(COMPONENT_AXLES, STATUS_SET);
+    m_Doc.SetModifiedFlag(true);
+    m_Doc.SetComponentStatus(COMPONENT_AXLES, STATUS_SET);
     if (dialog)
-        dialog->GetAxles(m_pConfig->GetAxles());
+        dialog->GetAxles(config().GetAxles());
     OnConfigChanged(COMPONENT_AXLES, true, true);
 }
 
-void CConfigDoc::ApplyAccessories(const CAccessoriesEditor* dialog)
+void CComponentEditing::ApplyAccessories(const CAccessoriesEditor* dialog)
 {
     CWaitCursor wait;
-    SetModifiedFlag(true);
-    SetComponentStatus(COMPONENT_ACCESSORIES, STATUS_SET);
+    m_Doc.SetModifiedFlag(true);
+    m_Doc.SetComponentStatus(COMPONENT_ACCESSORIES, STATUS_SET);
     if (dialog)
-        dialog->GetAccessories(m_pConfig->GetAccessories());
+        dialog->GetAccessories(config().GetAccessories());
     OnConfigChanged(COMPONENT_ACCESSORIES, true, true);
 }
 
-void CConfigDoc::ApplyShiftSchedule(const CShiftScheduleEditor* dialog)
+void CComponentEditing::ApplyShiftSchedule(const CShiftScheduleEditor* dialog)
 {
-    SetModifiedFlag(true);
-    CTransmission& transmission = m_pConfig->GetTransmission();
+    m_Doc.SetModifiedFlag(true);
+    CTransmission& transmission = config().GetTransmission();
     if (dialog)
         dialog->GetShiftSchedule(transmission);
-    transmission.CalcUpshiftSpeeds(*m_pConfig);
-    transmission.CalcDownshiftSpeeds(*m_pConfig);
+    transmission.CalcUpshiftSpeeds(config());
+    transmission.CalcDownshiftSpeeds(config());
     OnConfigChanged(7, false, true);
 }
 
 template <class TEditor, class TSet, class TApply>
-void CConfigDoc::editComponent(int component, std::unique_ptr<TEditor> dialog, TSet set, TApply apply)
+void CComponentEditing::editComponent(int component, std::unique_ptr<TEditor> dialog, TSet set, TApply apply)
 {
     if (!dialog)
         return;
-    auto backup = std::make_unique<CConfig>(*m_pConfig);
-    const bool wasModified = IsModified();
-    SetModifiedFlag(false);
+    auto backup = std::make_unique<CConfig>(config());
+    const bool wasModified = m_Doc.IsModified();
+    m_Doc.SetModifiedFlag(false);
     set(*dialog);
     if (!dialog->Run()) {
         RestoreConfig(std::move(backup), wasModified, false, component);
@@ -231,48 +238,48 @@ void CConfigDoc::editComponent(int component, std::unique_ptr<TEditor> dialog, T
     if (component == COMPONENT_APPLICATION || component == COMPONENT_ENGINE)
         updateRegeneration(component == COMPONENT_APPLICATION);
     // A complete configuration joins the automatic performance comparison.
-    if (IsConfigComplete())
+    if (m_Doc.IsConfigComplete())
         if (CAppHost* app = GetAppHost()) {
             app->SetSuppressAutoComparison(false);
-            app->AddToAutoPerfComparison(*this, "auto");
+            app->AddToAutoPerfComparison(m_Doc, "auto");
             app->SetSuppressAutoComparison(true);
         }
 }
 
-void CConfigDoc::OnEditApplication()
+void CComponentEditing::OnEditApplication()
 {
     CComponentEditors* editors = GetComponentEditors();
     if (!editors)
         return;
     editComponent(
         COMPONENT_APPLICATION, editors->MakeApplicationEditor(),
-        [this](CApplicationEditor& dialog) { dialog.SetApplication(*this, m_pConfig->GetApplication()); },
+        [this](CApplicationEditor& dialog) { dialog.SetApplication(m_Doc, config().GetApplication()); },
         [this](const CApplicationEditor& dialog) { ApplyApplication(&dialog); });
 }
 
-void CConfigDoc::OnEditEngine()
+void CComponentEditing::OnEditEngine()
 {
     CComponentEditors* editors = GetComponentEditors();
     if (!editors)
         return;
     editComponent(
-        COMPONENT_ENGINE, editors->MakeEngineEditor(m_pConfig->GetEngine()),
-        [this](CEngineEditor& dialog) { dialog.SetEngine(*this, m_pConfig->GetEngine()); },
+        COMPONENT_ENGINE, editors->MakeEngineEditor(config().GetEngine()),
+        [this](CEngineEditor& dialog) { dialog.SetEngine(m_Doc, config().GetEngine()); },
         [this](const CEngineEditor& dialog) { ApplyEngine(dialog); });
 }
 
-void CConfigDoc::OnEditTransmission()
+void CComponentEditing::OnEditTransmission()
 {
     CComponentEditors* editors = GetComponentEditors();
     if (!editors)
         return;
     editComponent(
         COMPONENT_TRANSMISSION, editors->MakeTransmissionEditor(),
-        [this](CTransmissionEditor& dialog) { dialog.SetTransmission(*this, m_pConfig->GetTransmission()); },
+        [this](CTransmissionEditor& dialog) { dialog.SetTransmission(m_Doc, config().GetTransmission()); },
         [this](const CTransmissionEditor& dialog) { ApplyTransmission(dialog); });
 }
 
-void CConfigDoc::OnEditDriveline()
+void CComponentEditing::OnEditDriveline()
 {
     CComponentEditors* editors = GetComponentEditors();
     if (!editors)
@@ -281,7 +288,7 @@ void CConfigDoc::OnEditDriveline()
     try {
         editComponent(
             COMPONENT_DRIVELINE, editors->MakeDrivelineEditor(),
-            [this](CDrivelineEditor& dialog) { dialog.SetDriveline(*this, GetDriveline()); },
+            [this](CDrivelineEditor& dialog) { dialog.SetDriveline(m_Doc, m_Doc.GetDriveline()); },
             [this](const CDrivelineEditor& dialog) { ApplyDriveline(&dialog); });
     } catch (const std::exception& error) {
         ShowCaptionedMessage(std::string("Setting the driveline caused an exception : ") + error.what(), "Error",
@@ -289,18 +296,18 @@ void CConfigDoc::OnEditDriveline()
     }
 }
 
-void CConfigDoc::OnEditTires()
+void CComponentEditing::OnEditTires()
 {
     CComponentEditors* editors = GetComponentEditors();
     if (!editors)
         return;
     editComponent(
         COMPONENT_TIRES, editors->MakeTiresEditor(),
-        [this](CTiresEditor& dialog) { dialog.SetTires(*this, m_pConfig->GetTires()); },
+        [this](CTiresEditor& dialog) { dialog.SetTires(m_Doc, config().GetTires()); },
         [this](const CTiresEditor& dialog) { ApplyTires(&dialog); });
 }
 
-void CConfigDoc::OnEditAxles()
+void CComponentEditing::OnEditAxles()
 {
     CComponentEditors* editors = GetComponentEditors();
     if (!editors)
@@ -308,28 +315,28 @@ void CConfigDoc::OnEditAxles()
     editComponent(
         COMPONENT_AXLES, editors->MakeAxlesEditor(),
         [this](CAxlesEditor& dialog) {
-            dialog.SetAxles(*this, m_pConfig->GetAxles());
+            dialog.SetAxles(m_Doc, config().GetAxles());
             // A first choice behind a road train: two more axles for every
             // trailer beyond the first.
-            const int trailers = m_pConfig->GetApplication().m_TrailerCount;
-            if (GetComponentStatus(COMPONENT_AXLES) == STATUS_NOT_SET && trailers > 1)
+            const int trailers = config().GetApplication().m_TrailerCount;
+            if (m_Doc.GetComponentStatus(COMPONENT_AXLES) == STATUS_NOT_SET && trailers > 1)
                 dialog.SetAxleCount(dialog.GetAxleCount() + 2 * (trailers - 1));
         },
         [this](const CAxlesEditor& dialog) { ApplyAxles(&dialog); });
 }
 
-void CConfigDoc::OnEditAccessories()
+void CComponentEditing::OnEditAccessories()
 {
     CComponentEditors* editors = GetComponentEditors();
     if (!editors)
         return;
     editComponent(
         COMPONENT_ACCESSORIES, editors->MakeAccessoriesEditor(),
-        [this](CAccessoriesEditor& dialog) { dialog.SetAccessories(*this, m_pConfig->GetAccessories()); },
+        [this](CAccessoriesEditor& dialog) { dialog.SetAccessories(m_Doc, config().GetAccessories()); },
         [this](const CAccessoriesEditor& dialog) { ApplyAccessories(&dialog); });
 }
 
-void CConfigDoc::OnEditComponent(int component)
+void CComponentEditing::OnEditComponent(int component)
 {
     switch (component) {
     case COMPONENT_APPLICATION:
@@ -358,15 +365,15 @@ void CConfigDoc::OnEditComponent(int component)
     }
 }
 
-void CConfigDoc::OnAdvisoryNotes()
+void CComponentEditing::OnAdvisoryNotes()
 {
     if (IsConfigWarnDlgOpen())
         DestroyConfigWarnDlg();
     else
-        m_pConfig->ShowAdvisoryNotes();
+        config().ShowAdvisoryNotes();
 }
 
-void CConfigDoc::OnRegenerationEditor()
+void CComponentEditing::OnRegenerationEditor()
 {
     CComponentEditors* editors = GetComponentEditors();
     std::unique_ptr<CRegenerationEditor> dialog = editors ? editors->MakeRegenerationEditor() : nullptr;
@@ -374,24 +381,24 @@ void CConfigDoc::OnRegenerationEditor()
         return;
     if (CAppHost* app = GetAppHost())
         app->Features().UseFeature(FEATURE_AFTER_TREATMENT);
-    CRegenSettings& regen = m_pConfig->GetRegenSettings();
+    CRegenSettings& regen = config().GetRegenSettings();
     regen.m_RegenDataLoaded = 0;
-    if (!IsConfigComplete()) {
+    if (!m_Doc.IsConfigComplete()) {
         ShowMessageBox(IDS_COMPLETE_CONFIGURATION_FIRST);
         return;
     }
-    const CEngineRating& rating = m_pConfig->GetEngine().m_Rated;
+    const CEngineRating& rating = config().GetEngine().m_Rated;
     if (rating.ModelYear < 2007) {
         ShowMessageBox(IDS_REGENERATION_MODEL_YEAR);
         return;
     }
 
     REGEN_EDITOR_FIELDS fields;
-    fields.application = m_pConfig->GetApplication().GetApplicationName();
+    fields.application = config().GetApplication().GetApplicationName();
     fields.engineModel = rating.Model;
     fields.modelYear = std::to_string(rating.ModelYear);
     fields.ratedPower = std::to_string(rating.RatedHP);
-    const std::string applicationKey = GetApplicationKey(m_pConfig->GetApplication().GetCategory());
+    const std::string applicationKey = GetApplicationKey(config().GetApplication().GetCategory());
     const CDataFileManager* tables = GetDataFileManager();
     CRegenSettings looked = regen;
     const REGEN_LOOKUP found =
@@ -433,7 +440,7 @@ void CConfigDoc::OnRegenerationEditor()
     regen.m_UrbanRegenEdited = edited.m_UrbanRegenEdited;
 }
 
-void CConfigDoc::OnUserShiftSchedule()
+void CComponentEditing::OnUserShiftSchedule()
 {
     CComponentEditors* editors = GetComponentEditors();
     std::unique_ptr<CShiftScheduleEditor> dialog = editors ? editors->MakeShiftScheduleEditor() : nullptr;
@@ -441,29 +448,29 @@ void CConfigDoc::OnUserShiftSchedule()
         return;
     if (CAppHost* app = GetAppHost())
         app->Features().UseFeature(FEATURE_USER_SHIFT_SCHEDULE);
-    if (!IsConfigComplete()) {
+    if (!m_Doc.IsConfigComplete()) {
         ShowMessageBox(IDS_COMPLETE_CONFIGURATION_FIRST);
         return;
     }
-    if (m_pConfig->IsAutomatic()) {
+    if (config().IsAutomatic()) {
         ShowMessageBox(IDS_NOT_FOR_AUTOMATIC);
         return;
     }
-    dialog->SetShiftSchedule(*this, m_pConfig->GetTransmission(), m_pConfig->GetAxles().GetSpeedCount());
+    dialog->SetShiftSchedule(m_Doc, config().GetTransmission(), config().GetAxles().GetSpeedCount());
     if (dialog->Run())
         ApplyShiftSchedule(dialog.get());
 }
 
 // --- Regeneration key and defaults ----------------------------------------------------
 
-CConfigDoc::REGEN_KEY CConfigDoc::currentRegenerationKey()
+CComponentEditing::REGEN_KEY CComponentEditing::currentRegenerationKey()
 {
-    const CEngineRating& rating = m_pConfig->GetEngine().m_Rated;
-    return {rating.ModelYear, GetApplicationKey(m_pConfig->GetApplication().GetCategory()), rating.Model,
+    const CEngineRating& rating = config().GetEngine().m_Rated;
+    return {rating.ModelYear, GetApplicationKey(config().GetApplication().GetCategory()), rating.Model,
             static_cast<std::int32_t>(rating.RatedHP)};
 }
 
-bool CConfigDoc::HasRegenerationKeyChanged()
+bool CComponentEditing::HasRegenerationKeyChanged()
 {
     const REGEN_KEY current = currentRegenerationKey();
     if (current == m_RegenKey)
@@ -472,12 +479,12 @@ bool CConfigDoc::HasRegenerationKeyChanged()
     return true;
 }
 
-void CConfigDoc::updateRegeneration(bool application)
+void CComponentEditing::updateRegeneration(bool application)
 {
-    const CEngineRating& rating = m_pConfig->GetEngine().m_Rated;
+    const CEngineRating& rating = config().GetEngine().m_Rated;
     if (application) {
         if (m_RegenKey.application.empty())
-            m_RegenKey.application = GetApplicationKey(m_pConfig->GetApplication().GetCategory());
+            m_RegenKey.application = GetApplicationKey(config().GetApplication().GetCategory());
     } else {
         if (m_RegenKey.modelYear == 0)
             m_RegenKey.modelYear = rating.ModelYear;
@@ -487,7 +494,7 @@ void CConfigDoc::updateRegeneration(bool application)
             m_RegenKey.engineModel = rating.Model;
     }
     if (rating.ModelYear < 2007) {
-        m_pConfig->GetRegenSettings().m_RegenDataLoaded = 0;
+        config().GetRegenSettings().m_RegenDataLoaded = 0;
         return;
     }
     if (m_RegenEdited == 1 && !HasRegenerationKeyChanged())

@@ -1,17 +1,11 @@
 #include "documents/config_doc.h"
 #include "documents/results_doc.h"
 
-#include "documents/component_editors.h"
-#include "uikit/doc_template.h"
-#include "uikit/window_tiling.h"
 #include "documents/string_ids.h"
 #include "documents/app_host.h"
-#include "uikit/view_formats.h"
 #include "uikit/wait_cursor.h"
-#include "datafiles/regen_details_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "foundation/current_user.h"
-#include "foundation/feature_tracker.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "uikit/window_helpers.h"
@@ -22,16 +16,9 @@
 #include "model/config.h"
 #include "model/config_document_file.h"
 #include "model/engine.h"
-#include "model/engine_tables.h"
 #include "model/transmission.h"
-#include "model/transmission_tables.h"
-#include "performance/result_tables.h"
 
 #include <QApplication>
-#include <QFontMetrics>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
 #include <QFileDialog>
 #include <QString>
 
@@ -97,9 +84,6 @@ void CConfigDoc::SetSaveFileDialog(SaveFileDialog dialog)
     saveFileDialog() = dialog ? std::move(dialog) : SaveFileDialog(showSaveFileDialog);
 }
 
-#include <stdexcept>
-#include <string>
-
 CConfigDoc::CConfigDoc() : m_pConfig(std::make_unique<CConfig>()) {}
 
 CConfigDoc::~CConfigDoc() = default;
@@ -153,7 +137,7 @@ bool CConfigDoc::OnOpenDocument(const std::string& path)
     if (CCurrentCustomer* customer = GetCurrentCustomer())
         *customer = read.customer;
     // Not stored in the file: rebuilt from the tables on every open.
-    loadRegenerationDefaults(true);
+    m_Editing.LoadRegenerationDefaults(true);
     SetPathName(path, true);
     SetModifiedFlag(false);
     if (app) {
@@ -241,8 +225,8 @@ void CConfigDoc::OnCloseDocument()
 {
     // The results of the last run go with their configuration; they leave it
     // alone as they go (no save question from them: this one is closing).
-    if (auto* results = qobject_cast<CResultsDoc*>(m_pResultsDoc.data())) {
-        m_pResultsDoc = nullptr;
+    if (auto* results = qobject_cast<CResultsDoc*>(m_Results.GetResultsDoc())) {
+        m_Results.SetResultsDoc(nullptr);
         results->SetConfigDoc(nullptr);
         results->OnCloseDocument();
     }

@@ -1,7 +1,8 @@
 // The cached results of a configuration document and the windows that show
 // them.
-#include "documents/config_doc.h"
+#include "documents/config_results.h"
 
+#include "documents/config_doc.h"
 #include "documents/app_host.h"
 #include "documents/doc_template_id.h"
 #include "model/config.h"
@@ -18,8 +19,6 @@
 
 #include <optional>
 #include <vector>
-
-// --- Cached results and result windows -------------------------------------------------
 
 namespace {
 
@@ -99,48 +98,52 @@ CDocTemplate* chosenTemplate(ResultWindow window, const CViewFormats& formats)
 
 } // namespace
 
-CResultTable* CConfigDoc::GetResultTable(int resultType)
+CConfigResults::CConfigResults(CConfigDoc& document) : m_Doc(document) {}
+
+CConfigResults::~CConfigResults() = default;
+
+CResultTable* CConfigResults::GetResultTable(int resultType)
 {
     const std::optional<ResultSlot> slot = slotOfType(resultType);
     if (!slot)
         return nullptr;
     std::unique_ptr<CDataTable>& cached = m_Results[slotIndex(*slot)];
     if (!cached)
-        cached = MakeResultTable(resultType, *m_pConfig);
+        cached = MakeResultTable(resultType, m_Doc.GetConfig());
     // Only this function fills the steady-state slots, always with a result table.
     return static_cast<CResultTable*>(cached.get());
 }
 
-CDataTable* CConfigDoc::GetCachedTable(ResultSlot slot, const TableBuilder& build)
+CDataTable* CConfigResults::GetCachedTable(ResultSlot slot, const TableBuilder& build)
 {
     if (slot == ResultSlot::Count || isSteadyStateSlot(slot))
         return nullptr;
     std::unique_ptr<CDataTable>& cached = m_Results[slotIndex(slot)];
     if (!cached && build)
-        cached = build(*m_pConfig);
+        cached = build(m_Doc.GetConfig());
     return cached.get();
 }
 
-const CDataTable* CConfigDoc::PeekResult(ResultSlot slot) const
+const CDataTable* CConfigResults::PeekResult(ResultSlot slot) const
 {
     if (slot == ResultSlot::Count)
         return nullptr;
     return m_Results[slotIndex(slot)].get();
 }
 
-void CConfigDoc::ReleaseResult(ResultSlot slot)
+void CConfigResults::ReleaseResult(ResultSlot slot)
 {
     if (slot != ResultSlot::Count)
         m_Results[slotIndex(slot)].reset();
 }
 
-void CConfigDoc::ReleaseResults()
+void CConfigResults::ReleaseResults()
 {
     for (std::unique_ptr<CDataTable>& cached : m_Results)
         cached.reset();
 }
 
-void CConfigDoc::SetFuelMapChoices(const FUEL_MAP_CHOICES& choices)
+void CConfigResults::SetFuelMapChoices(const FUEL_MAP_CHOICES& choices)
 {
     m_FuelMapChoices = choices;
     // Tables of the line chosen before must never reach the chart again.
@@ -148,7 +151,7 @@ void CConfigDoc::SetFuelMapChoices(const FUEL_MAP_CHOICES& choices)
     m_Results[slotIndex(ResultSlot::FuelMapAdvanced)].reset();
 }
 
-void CConfigDoc::ShowFuelMapPlot(const FUEL_MAP_CHOICES& choices)
+void CConfigResults::ShowFuelMapPlot(const FUEL_MAP_CHOICES& choices)
 {
     SetFuelMapChoices(choices);
     CAppHost* app = GetAppHost();
@@ -158,53 +161,53 @@ void CConfigDoc::ShowFuelMapPlot(const FUEL_MAP_CHOICES& choices)
     const std::optional<CViewClass>& chart = fuelMap.GetViewKind();
     if (!chart)
         return;
-    if (FindView(*chart)) {
+    if (m_Doc.FindView(*chart)) {
         // Closing the document's only window may close the document (after
         // the save question); then there is nothing to open the chart in.
-        const QPointer<CConfigDoc> self(this);
-        ToggleView(*chart, fuelMap);
+        const QPointer<CConfigDoc> self(&m_Doc);
+        m_Doc.ToggleView(*chart, fuelMap);
         if (!self || self->FindView(*chart))
             return;
     }
-    ToggleView(*chart, fuelMap);
+    m_Doc.ToggleView(*chart, fuelMap);
 }
 
-void CConfigDoc::ToggleResultWindow(ResultWindow window, const CViewFormats& formats)
+void CConfigResults::ToggleResultWindow(ResultWindow window, const CViewFormats& formats)
 {
-    ToggleTemplateView(chosenTemplate(window, formats));
+    m_Doc.ToggleTemplateView(chosenTemplate(window, formats));
 }
 
-bool CConfigDoc::CanOpenResultWindow(ResultWindow window, const CViewFormats& formats) const
+bool CConfigResults::CanOpenResultWindow(ResultWindow window, const CViewFormats& formats) const
 {
-    return CanOpenTemplateView(chosenTemplate(window, formats));
+    return m_Doc.CanOpenTemplateView(chosenTemplate(window, formats));
 }
 
-bool CConfigDoc::HasResultWindow(ResultWindow window) const
+bool CConfigResults::HasResultWindow(ResultWindow window) const
 {
     CAppHost* app = GetAppHost();
     if (!app)
         return false;
-    const auto isOpen = [this, app](DocTemplateId id) { return HasTemplateView(app->GetTemplate(id)); };
+    const auto isOpen = [this, app](DocTemplateId id) { return m_Doc.HasTemplateView(app->GetTemplate(id)); };
     const RESULT_WINDOW_ENTRY* entry = findEntry(window);
     if (!entry)
         return isOpen(DocTemplateId::Config);
     return isOpen(entry->chart) || isOpen(entry->table);
 }
 
-void CConfigDoc::OnPerformanceAllGraphs(const CViewFormats& formats)
+void CConfigResults::OnPerformanceAllGraphs(const CViewFormats& formats)
 {
     constexpr ResultWindow ORDER[] = {ResultWindow::Summary,       ResultWindow::Acceleration,
                                       ResultWindow::Gradeability,  ResultWindow::OperatingRange,
                                       ResultWindow::ShiftSchedule, ResultWindow::Startability,
                                       ResultWindow::VehiclePower,  ResultWindow::FuelEconomy};
-    const QPointer<CConfigDoc> self(this);
+    const QPointer<CConfigDoc> self(&m_Doc);
     for (ResultWindow window : ORDER) {
         if (!self)
             return;
         if (window == ResultWindow::FuelEconomy && !HasFuelEconomy())
             continue;
         const CDocTemplate* docTemplate = chosenTemplate(window, formats);
-        if (!docTemplate || !docTemplate->GetViewKind() || FindView(*docTemplate->GetViewKind()))
+        if (!docTemplate || !docTemplate->GetViewKind() || m_Doc.FindView(*docTemplate->GetViewKind()))
             continue;
         ToggleResultWindow(window, formats);
     }
@@ -216,7 +219,7 @@ void CConfigDoc::OnPerformanceAllGraphs(const CViewFormats& formats)
     for (ResultWindow window : ORDER) {
         const CDocTemplate* docTemplate = chosenTemplate(window, formats);
         CDocumentView* view =
-            docTemplate && docTemplate->GetViewKind() ? FindView(*docTemplate->GetViewKind()) : nullptr;
+            docTemplate && docTemplate->GetViewKind() ? m_Doc.FindView(*docTemplate->GetViewKind()) : nullptr;
         if (QMdiSubWindow* frame = view ? view->GetParentFrame() : nullptr; frame && !frames.contains(frame))
             frames.append(frame);
     }
@@ -242,26 +245,26 @@ void TileAllGraphs(const QList<QMdiSubWindow*>& frames)
     }
 }
 
-bool CConfigDoc::HasFuelEconomy() const
+bool CConfigResults::HasFuelEconomy() const
 {
-    return !m_pConfig->IsAutomatic() && !m_pConfig->GetEngine().IsFuelMapAdvNone();
+    return !m_Doc.GetConfig().IsAutomatic() && !m_Doc.GetConfig().GetEngine().IsFuelMapAdvNone();
 }
 
-void CConfigDoc::closeFuelEconomyChart()
+void CConfigResults::CloseFuelEconomyChart()
 {
     CAppHost* app = GetAppHost();
     if (!app)
         return;
     const std::optional<CViewClass>& chart = app->GetTemplate(DocTemplateId::FuelEcon).GetViewKind();
-    if (!chart || !FindView(*chart))
+    if (!chart || !m_Doc.FindView(*chart))
         return;
     // The document must outlive its chart: its summary opens first when the
     // chart is its only window.
-    if (GetViewCount() == 1) {
+    if (m_Doc.GetViewCount() == 1) {
         CDocTemplate& summary = app->GetTemplate(DocTemplateId::Config);
         if (summary.GetViewKind())
-            ToggleView(*summary.GetViewKind(), summary);
+            m_Doc.ToggleView(*summary.GetViewKind(), summary);
     }
-    if (GetViewCount() > 1)
-        ToggleView(*chart, app->GetTemplate(DocTemplateId::FuelEcon));
+    if (m_Doc.GetViewCount() > 1)
+        m_Doc.ToggleView(*chart, app->GetTemplate(DocTemplateId::FuelEcon));
 }

@@ -107,7 +107,7 @@ void CResultsDoc::RunSimulation(int index)
     trip.SetConfig(&config, configDoc->GetTitle());
     // The same trip again by default, so that a second run joins the first in
     // the simulation comparison.
-    const std::optional<TRIP_CHOICES>& lastTrip = configDoc->GetLastTrip();
+    const std::optional<TRIP_CHOICES>& lastTrip = configDoc->GetResults().GetLastTrip();
     if (lastTrip)
         trip.OfferLastTrip(*lastTrip, grossWeight);
     // The first configuration decides the round trip of all.
@@ -121,7 +121,7 @@ void CResultsDoc::RunSimulation(int index)
         return;
 
     const CTripSetup& setup = trip.Setup();
-    configDoc->SetLastTrip(setup.Choices(grossWeight));
+    configDoc->GetResults().SetLastTrip(setup.Choices(grossWeight));
     setup.ApplyRegen(config, userAccessLevel());
     m_nPercentIdle = setup.m_PercentIdle;
     m_nStops = static_cast<int>(setup.m_Stops);
@@ -190,8 +190,8 @@ void CResultsDoc::OnCloseDocument()
     // through the configuration while it closes.
     if (CConfigDoc* config = m_ConfigDoc) {
         m_ConfigDoc = nullptr;
-        if (config->GetResultsDoc() == this)
-            config->SetResultsDoc(nullptr);
+        if (config->GetResults().GetResultsDoc() == this)
+            config->GetResults().SetResultsDoc(nullptr);
         const std::string title = config->GetTitle();
         if (CAppHost* app = GetAppHost(); app && !title.empty())
             app->RemoveFromAutoSimComparison(title);

@@ -217,7 +217,7 @@ void TestAppCommands::changeFormatSwitchesChartAndTable()
     CConfigDoc* config = fixture.app.NewConfiguration();
     QVERIFY(config);
     CViewFormats formats;
-    config->ToggleResultWindow(ResultWindow::Acceleration, formats);
+    config->GetResults().ToggleResultWindow(ResultWindow::Acceleration, formats);
     auto* chart = config->FindView<CAccelChart>();
     QVERIFY(chart);
     fixture.area.setActiveSubWindow(chart->GetParentFrame());

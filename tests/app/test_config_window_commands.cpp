@@ -133,13 +133,13 @@ void TestConfigWindowCommands::theWindowShowsTheConfigurationRecomputedLast()
 
     // ... and the command closes it again.
     QPointer<CConfigWarnWindow> window = notesWindow();
-    manual->OnAdvisoryNotes();
+    manual->GetEditing().OnAdvisoryNotes();
     QVERIFY(!IsConfigWarnDlgOpen());
     QVERIFY(GetConfigWarnDlg() == nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
     // ... and opens it again over the notes of the configuration it is given.
-    manual->OnAdvisoryNotes();
+    manual->GetEditing().OnAdvisoryNotes();
     QVERIFY(IsConfigWarnDlgOpen());
     QCOMPARE(rowsShown(), notesOf(manual->GetConfig()));
 }
@@ -165,7 +165,7 @@ void TestConfigWindowCommands::closingTheDocumentDestroysTheWindow()
     // closed configuration's).
     manual->GetConfig().UpdateAdvisoryNotes(0, 0, false);
     QVERIFY(!IsConfigWarnDlgOpen());
-    manual->OnAdvisoryNotes();
+    manual->GetEditing().OnAdvisoryNotes();
     QCOMPARE(rowsShown(), notesOf(manual->GetConfig()));
     notesWindow()->resize(400, 250);
     QApplication::processEvents();
@@ -297,7 +297,7 @@ void TestConfigWindowCommands::regenerationEditorOkAndCancel()
         QTest::keyClicks(typed, QStringLiteral("12"));
         dialog->accept();
     });
-    config->OnRegenerationEditor();
+    config->GetEditing().OnRegenerationEditor();
     QVERIFY2(sink.Messages().empty(), sink.Messages().empty() ? "" : sink.Messages()[0].text.c_str());
     QCOMPARE(regen.m_EditHwyRegen[0], 12.0);
     QCOMPARE(regen.m_HwyRegen[0], shownDefault);
@@ -317,7 +317,7 @@ void TestConfigWindowCommands::regenerationEditorOkAndCancel()
         QTest::mouseClick(dialog->Controls().copyHighway, Qt::LeftButton);
         dialog->reject();
     });
-    config->OnRegenerationEditor();
+    config->GetEditing().OnRegenerationEditor();
     QCOMPARE(shownAgain, QStringLiteral("12"));
     QCOMPARE(regen, edited);
 }

@@ -222,7 +222,7 @@ void TestCurrentDocuments::currentResults()
 
     // Without a link: the last results document opened.
     QCOMPARE(app.GetCurrentResultsDoc(), static_cast<CTorvaneDoc*>(last));
-    config->SetResultsDoc(linked);
+    config->GetResults().SetResultsDoc(linked);
     QCOMPARE(app.GetCurrentResultsDoc(), static_cast<CTorvaneDoc*>(linked));
     QCOMPARE(app.FindResultsDoc(), static_cast<CTorvaneDoc*>(last));
 
@@ -246,7 +246,7 @@ void TestCurrentDocuments::resultsViewOfTheSelectedConfigurationOnly()
     CConfigDoc* withRun = app.NewConfiguration();
     CConfigDoc* withoutRun = app.NewConfiguration();
     auto* results = fixture.open<CResultsFixture>(DocTemplateId::Results);
-    withRun->SetResultsDoc(results);
+    withRun->GetResults().SetResultsDoc(results);
     results->ToggleView(CViewClass::Of<CResultsChart>(), app.GetTemplate(DocTemplateId::SimView));
     CDocumentView* chart = results->FindView<CResultsChart>();
     QVERIFY(chart);

@@ -369,7 +369,7 @@ void TestPrintCommands::thePreviewPutsTheComponentBarAway()
     QVERIFY(config);
     QVERIFY(!program.frame.ComponentBar()->isHidden());
     // The windows are maximised, as the program opens them on a small screen.
-    config->ToggleResultWindow(ResultWindow::Acceleration, program.frame.ViewFormats());
+    config->GetResults().ToggleResultWindow(ResultWindow::Acceleration, program.frame.ViewFormats());
     const QList<QMdiSubWindow*> windows = program.frame.MdiArea()->subWindowList();
     QVERIFY(windows.size() >= 2);
     windows.front()->showMaximized();

@@ -61,8 +61,8 @@ void TestQuitting::everyQuestionComesBeforeAnyWindowCloses()
     fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / "Manual T10-1650.cfg", sample);
     QPointer<CConfigDoc> a = qobject_cast<CConfigDoc*>(app.OpenDocumentFile(sample.string()));
     QVERIFY(a);
-    a->ToggleResultWindow(ResultWindow::Acceleration, CViewFormats());
-    a->ToggleResultWindow(ResultWindow::Gradeability, CViewFormats());
+    a->GetResults().ToggleResultWindow(ResultWindow::Acceleration, CViewFormats());
+    a->GetResults().ToggleResultWindow(ResultWindow::Gradeability, CViewFormats());
     QPointer<CConfigDoc> b = app.NewConfiguration();
     QVERIFY(b);
     // Changed once both are open: a new document asks the others first.

@@ -1047,7 +1047,7 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
                         if (command->isEnabled())
                             command->trigger();
                         else if (CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
-                            config->OnRegenerationEditor();
+                            config->GetEditing().OnRegenerationEditor();
                     });
                 }),
             Modal<CRegenTriggerDialog>("defaults copied back")
@@ -1504,7 +1504,7 @@ void TestWalkthrough::aSampleGetsAUserEnteredShiftSchedule()
                     if (commandEnabled)
                         command->trigger();
                     else if (CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
-                        config->OnUserShiftSchedule();
+                        config->GetEditing().OnUserShiftSchedule();
                 });
             }),
             Modal<CShiftEditDlg>("gear 5 typed over")

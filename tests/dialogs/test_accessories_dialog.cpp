@@ -221,7 +221,7 @@ void TestAccessoriesDialog::applyOkAndCancel()
         looked = true;
         ui.buttons->button(QDialogButtonBox::Cancel)->click();
     });
-    m_Doc->OnEditAccessories();
+    m_Doc->GetEditing().OnEditAccessories();
     QVERIFY(looked);
     QCOMPARE(sink.Messages().size(), std::size_t{2});
     QCOMPARE(m_Doc->GetAccessories().m_FanType, before.m_FanType);
@@ -235,7 +235,7 @@ void TestAccessoriesDialog::applyOkAndCancel()
         dialog->Controls().viscousFan->click();
         dialog->Controls().buttons->button(QDialogButtonBox::Cancel)->click();
     });
-    m_Doc->OnEditAccessories();
+    m_Doc->GetEditing().OnEditAccessories();
     QCOMPARE(m_Doc->GetAccessories().m_FanType, before.m_FanType);
 
     WhenModal([&](QWidget* modal) {
@@ -245,7 +245,7 @@ void TestAccessoriesDialog::applyOkAndCancel()
         dialog->Controls().viscousFan->click();
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    m_Doc->OnEditAccessories();
+    m_Doc->GetEditing().OnEditAccessories();
     QCOMPARE(m_Doc->GetAccessories().m_FanType, std::uint8_t{2});
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ACCESSORIES), STATUS_SET);
 }

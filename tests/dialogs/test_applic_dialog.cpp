@@ -500,7 +500,7 @@ void TestApplicDialog::applyThenCancelRestoresTheConfiguration()
         looked = true;
         dialog->Controls().buttons->button(QDialogButtonBox::Cancel)->click();
     });
-    m_Doc->OnEditApplication();
+    m_Doc->GetEditing().OnEditApplication();
     QVERIFY(looked);
     QCOMPARE(m_Doc->GetApplication().m_AppCode, std::uint8_t{9});
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_APPLICATION), STATUS_NOT_SET);
@@ -513,7 +513,7 @@ void TestApplicDialog::applyThenCancelRestoresTheConfiguration()
         selectNamed(dialog->Controls().applications, "Tanker");
         dialog->Controls().buttons->button(QDialogButtonBox::Cancel)->click();
     });
-    m_Doc->OnEditApplication();
+    m_Doc->GetEditing().OnEditApplication();
     QCOMPARE(m_Doc->GetApplication().m_AppCode, std::uint8_t{9});
     QVERIFY(m_Doc->IsModified());
 
@@ -523,7 +523,7 @@ void TestApplicDialog::applyThenCancelRestoresTheConfiguration()
         selectNamed(dialog->Controls().applications, "Tanker");
         dialog->Controls().buttons->button(QDialogButtonBox::Ok)->click();
     });
-    m_Doc->OnEditApplication();
+    m_Doc->GetEditing().OnEditApplication();
     QCOMPARE(m_Doc->GetApplication().m_AppCode, std::uint8_t{19});
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_APPLICATION), STATUS_SET);
 }

@@ -248,7 +248,7 @@ void TestAxlesDialog::theCountRaisedForRoadTrains()
         QVERIFY(dialog);
         shown = dialog->Controls().axleCount->text();
     });
-    m_Doc->OnEditAxles();
+    m_Doc->GetEditing().OnEditAxles();
     QCOMPARE(shown, QString::number(before + 4));
 }
 
@@ -279,7 +279,7 @@ void TestAxlesDialog::applyOkAndCancel()
         looked = true;
         ui.buttons->button(QDialogButtonBox::Cancel)->click();
     });
-    m_Doc->OnEditAxles();
+    m_Doc->GetEditing().OnEditAxles();
     QVERIFY(looked);
     QCOMPARE(sink.Messages().size(), std::size_t{2});
     QCOMPARE(m_Doc->GetAxles().m_AxleCount, before.m_AxleCount);
@@ -293,7 +293,7 @@ void TestAxlesDialog::applyOkAndCancel()
         typeInto(dialog->Controls().axleCount, "8");
         dialog->Controls().buttons->button(QDialogButtonBox::Cancel)->click();
     });
-    m_Doc->OnEditAxles();
+    m_Doc->GetEditing().OnEditAxles();
     QCOMPARE(m_Doc->GetAxles().m_AxleCount, before.m_AxleCount);
 
     WhenModal([&](QWidget* modal) {
@@ -303,7 +303,7 @@ void TestAxlesDialog::applyOkAndCancel()
         typeInto(dialog->Controls().axleCount, "8");
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    m_Doc->OnEditAxles();
+    m_Doc->GetEditing().OnEditAxles();
     QCOMPARE(int(m_Doc->GetAxles().m_AxleCount), 8);
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_AXLES), STATUS_SET);
 }

@@ -246,7 +246,7 @@ void TestDrivelineDialog::applyOkAndCancel()
         looked = true;
         ui.buttons->button(QDialogButtonBox::Cancel)->click();
     });
-    m_Doc->OnEditDriveline();
+    m_Doc->GetEditing().OnEditDriveline();
     QVERIFY(looked);
     QCOMPARE(m_Doc->GetDriveline().m_Model, before.m_Model);
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_DRIVELINE), STATUS_NOT_SET);
@@ -259,7 +259,7 @@ void TestDrivelineDialog::applyOkAndCancel()
         dialog->Controls().maker->setCurrentIndex(dialog->Controls().maker->findText("Acme"));
         dialog->Controls().buttons->button(QDialogButtonBox::Cancel)->click();
     });
-    m_Doc->OnEditDriveline();
+    m_Doc->GetEditing().OnEditDriveline();
     QCOMPARE(m_Doc->GetDriveline().m_Model, before.m_Model);
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_DRIVELINE), STATUS_NOT_SET);
 
@@ -271,7 +271,7 @@ void TestDrivelineDialog::applyOkAndCancel()
         QVERIFY(dialog);
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    m_Doc->OnEditDriveline();
+    m_Doc->GetEditing().OnEditDriveline();
     QCOMPARE(m_Doc->GetDriveline().m_Manufacturer, std::string("Meritor"));
     QCOMPARE(m_Doc->GetDriveline().m_Model, std::string("RPL 25"));
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_DRIVELINE), STATUS_SET);
@@ -285,7 +285,7 @@ void TestDrivelineDialog::applyOkAndCancel()
         QVERIFY(dialog);
         dialog->Controls().buttons->button(QDialogButtonBox::Ok)->click();
     });
-    m_Doc->OnEditDriveline();
+    m_Doc->GetEditing().OnEditDriveline();
     QCOMPARE(m_Doc->GetDriveline().m_Manufacturer, std::string("ABC"));
     QCOMPARE(m_Doc->GetDriveline().m_Model, std::string("Y1"));
 }

@@ -318,7 +318,7 @@ void TestEngineDialog::applyCancelAndOkThroughTheDocument()
         QVERIFY(m_Doc->IsModified());
         clickButton(*dialog, QDialogButtonBox::Cancel);
     });
-    m_Doc->OnEditEngine();
+    m_Doc->GetEditing().OnEditEngine();
     QCOMPARE(m_Doc->GetConfig().GetEngine().GetRatingId(), before);
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ENGINE), beforeStatus);
     QCOMPARE(m_Doc->IsModified(), modifiedBefore);
@@ -331,7 +331,7 @@ void TestEngineDialog::applyCancelAndOkThroughTheDocument()
         chooseAnother(dialog);
         clickButton(*dialog, QDialogButtonBox::Cancel);
     });
-    m_Doc->OnEditEngine();
+    m_Doc->GetEditing().OnEditEngine();
     QCOMPARE(ratingId(), before);
     QVERIFY(m_Doc->IsModified());
 
@@ -347,7 +347,7 @@ void TestEngineDialog::applyCancelAndOkThroughTheDocument()
         atOk = ratings->currentItem()->data(Qt::UserRole).toInt();
         clickButton(*dialog, QDialogButtonBox::Ok);
     });
-    m_Doc->OnEditEngine();
+    m_Doc->GetEditing().OnEditEngine();
     QCOMPARE(int(ratingId()), atOk);
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ENGINE), STATUS_SET);
     QVERIFY(engineTexts(sink).empty());

@@ -316,7 +316,7 @@ void TestShiftEditDlg::command()
         dialog->OnApply();
         dialog->reject();
     });
-    m_Manual->OnUserShiftSchedule();
+    m_Manual->GetEditing().OnUserShiftSchedule();
     QCOMPARE(config.GetTransmission().m_ShiftSchedule, SHIFT_USER);
     QCOMPARE(config.GetTransmission().GetUpshiftRpm(FWD, 4), up);
     QCOMPARE(config.GetTransmission().GetUpshiftSpeed(FWD, 4), gearing.speed(up, 4));
@@ -330,7 +330,7 @@ void TestShiftEditDlg::command()
         QTest::keyClick(dialog->Grid().OpenEditor(), Qt::Key_Tab);
         dialog->accept();
     });
-    m_Manual->OnUserShiftSchedule();
+    m_Manual->GetEditing().OnUserShiftSchedule();
     QCOMPARE(config.GetTransmission().GetUpshiftRpm(FWD, 4), lower);
     QCOMPARE(config.GetTransmission().GetUpshiftSpeed(FWD, 4), gearing.speed(lower, 4));
     QVERIFY(Texts(sink).empty());
@@ -339,10 +339,10 @@ void TestShiftEditDlg::command()
     m_Manual->SetModifiedFlag(false);
     QPointer<CConfigDoc> automatic = OpenSampleCopy(*m_App, m_Folders->Root(), "Automatic KB-6 Severe.cfg", "auto.cfg");
     QVERIFY(automatic);
-    automatic->OnUserShiftSchedule();
+    automatic->GetEditing().OnUserShiftSchedule();
     CConfigDoc* incomplete = m_App->NewConfiguration();
     QVERIFY(incomplete);
-    incomplete->OnUserShiftSchedule();
+    incomplete->GetEditing().OnUserShiftSchedule();
     QCOMPARE(Texts(sink), (std::vector<std::string>{"This option is not available for automatic transmissions.",
                                                     "You must complete the configuration before selecting this option."}));
 }

@@ -258,7 +258,7 @@ void TestTiresDialog::applyOkAndCancel()
         looked = true;
         ui.buttons->button(QDialogButtonBox::Cancel)->click();
     });
-    m_Doc->OnEditTires();
+    m_Doc->GetEditing().OnEditTires();
     QVERIFY(looked);
     QCOMPARE(sink.Messages().size(), std::size_t{2});
     QCOMPARE(int(m_Doc->GetTires().m_Model.m_RevsPerMile), 516);
@@ -273,7 +273,7 @@ void TestTiresDialog::applyOkAndCancel()
         dialog->Controls().types->setCurrentRow(1);
         dialog->Controls().buttons->button(QDialogButtonBox::Cancel)->click();
     });
-    m_Doc->OnEditTires();
+    m_Doc->GetEditing().OnEditTires();
     QCOMPARE(m_Doc->GetTires().m_Model.m_ModelName, std::string("275/80R22.5"));
 
     WhenModal([&](QWidget* modal) {
@@ -283,7 +283,7 @@ void TestTiresDialog::applyOkAndCancel()
         dialog->Controls().types->setCurrentRow(1);
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    m_Doc->OnEditTires();
+    m_Doc->GetEditing().OnEditTires();
     QCOMPARE(m_Doc->GetTires().m_Model.m_ModelName, std::string("11R22.5"));
     QCOMPARE(m_Doc->GetTires().m_Model.m_TireType, std::int16_t{1});
     QCOMPARE(int(m_Doc->GetTires().m_Model.m_RevsPerMile), 489);

@@ -643,7 +643,7 @@ void TestTransDialog::applyThenCancelRestoresTheConfiguration()
         looked = true;
         dialog->Controls().buttons->button(QDialogButtonBox::Cancel)->click();
     });
-    m_Doc->OnEditTransmission();
+    m_Doc->GetEditing().OnEditTransmission();
     QVERIFY(looked);
     QCOMPARE(m_Doc->GetTransmission().GetModel(), std::string());
     QCOMPARE(int(m_Doc->GetTransmission().m_NForwardGears), 10);
@@ -656,7 +656,7 @@ void TestTransDialog::applyThenCancelRestoresTheConfiguration()
         selectText(dialog->Controls().gearCounts, "13");
         dialog->Controls().buttons->button(QDialogButtonBox::Cancel)->click();
     });
-    m_Doc->OnEditTransmission();
+    m_Doc->GetEditing().OnEditTransmission();
     QCOMPARE(m_Doc->GetTransmission().GetModel(), std::string());
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_TRANSMISSION), STATUS_NOT_SET);
     QCOMPARE(m_Doc->IsModified(), modifiedBefore);

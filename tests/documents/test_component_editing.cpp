@@ -224,44 +224,52 @@ public:
     ~CScriptedEditors() override { SetComponentEditors(nullptr); }
     std::unique_ptr<CApplicationEditor> MakeApplicationEditor() override
     {
-        return std::make_unique<CScriptedApplication>(
-            script, [](CConfigDoc& doc, const CApplicationEditor& dialog) { doc.ApplyApplication(&dialog); });
+        return std::make_unique<CScriptedApplication>(script,
+                                                      [](CConfigDoc& doc, const CApplicationEditor& dialog) {
+                                                          doc.GetEditing().ApplyApplication(&dialog);
+                                                      });
     }
     std::unique_ptr<CEngineEditor> MakeEngineEditor(const CEngine&) override
     {
         return std::make_unique<CScriptedEngine>(
-            script, [](CConfigDoc& doc, const CEngineEditor& dialog) { doc.ApplyEngine(dialog); });
+            script, [](CConfigDoc& doc, const CEngineEditor& dialog) { doc.GetEditing().ApplyEngine(dialog); });
     }
     std::unique_ptr<CTransmissionEditor> MakeTransmissionEditor() override
     {
         return std::make_unique<CScriptedTransmission>(
-            script, [](CConfigDoc& doc, const CTransmissionEditor& dialog) { doc.ApplyTransmission(dialog); });
+            script, [](CConfigDoc& doc, const CTransmissionEditor& dialog) {
+                doc.GetEditing().ApplyTransmission(dialog);
+            });
     }
     std::unique_ptr<CDrivelineEditor> MakeDrivelineEditor() override
     {
         return std::make_unique<CScriptedDriveline>(
-            script, [](CConfigDoc& doc, const CDrivelineEditor& dialog) { doc.ApplyDriveline(&dialog); });
+            script, [](CConfigDoc& doc, const CDrivelineEditor& dialog) { doc.GetEditing().ApplyDriveline(&dialog); });
     }
     std::unique_ptr<CTiresEditor> MakeTiresEditor() override
     {
         return std::make_unique<CScriptedTires>(
-            script, [](CConfigDoc& doc, const CTiresEditor& dialog) { doc.ApplyTires(&dialog); });
+            script, [](CConfigDoc& doc, const CTiresEditor& dialog) { doc.GetEditing().ApplyTires(&dialog); });
     }
     std::unique_ptr<CAxlesEditor> MakeAxlesEditor() override
     {
         return std::make_unique<CScriptedAxles>(
-            script, [](CConfigDoc& doc, const CAxlesEditor& dialog) { doc.ApplyAxles(&dialog); });
+            script, [](CConfigDoc& doc, const CAxlesEditor& dialog) { doc.GetEditing().ApplyAxles(&dialog); });
     }
     std::unique_ptr<CAccessoriesEditor> MakeAccessoriesEditor() override
     {
-        return std::make_unique<CScriptedAccessories>(
-            script, [](CConfigDoc& doc, const CAccessoriesEditor& dialog) { doc.ApplyAccessories(&dialog); });
+        return std::make_unique<CScriptedAccessories>(script,
+                                                      [](CConfigDoc& doc, const CAccessoriesEditor& dialog) {
+                                                          doc.GetEditing().ApplyAccessories(&dialog);
+                                                      });
     }
     CRemovedGearsChooser& RemovedGearsChooser() override { return m_Keep; }
     std::unique_ptr<CShiftScheduleEditor> MakeShiftScheduleEditor() override
     {
         return std::make_unique<CScriptedShiftSchedule>(
-            script, [](CConfigDoc& doc, const CShiftScheduleEditor& dialog) { doc.ApplyShiftSchedule(&dialog); });
+            script, [](CConfigDoc& doc, const CShiftScheduleEditor& dialog) {
+                doc.GetEditing().ApplyShiftSchedule(&dialog);
+            });
     }
     std::unique_ptr<CRegenerationEditor> MakeRegenerationEditor() override
     {
@@ -338,18 +346,18 @@ struct Editing {
     {
         for (int type : {RESULT_GRADEABILITY, RESULT_STARTABILITY, RESULT_OPERATING_RANGE, RESULT_FUEL_ECONOMY,
                          RESULT_SHIFT_SCHEDULE, RESULT_ACCELERATION, RESULT_VEHICLE_POWER})
-            config->GetResultTable(type);
+            config->GetResults().GetResultTable(type);
         const auto build = [](const CConfig&) { return std::make_unique<CDataTable>(0, 0); };
         for (ResultSlot slot : {ResultSlot::EnginePower, ResultSlot::FuelMapBase, ResultSlot::FuelMapAdvanced,
                                 ResultSlot::EngineTorque, ResultSlot::Summary})
-            config->GetCachedTable(slot, build);
+            config->GetResults().GetCachedTable(slot, build);
         for (int slot = 0; slot < static_cast<int>(ResultSlot::Count); ++slot)
-            QVERIFY(config->PeekResult(static_cast<ResultSlot>(slot)));
+            QVERIFY(config->GetResults().PeekResult(static_cast<ResultSlot>(slot)));
     }
     bool anyResult() const
     {
         for (int slot = 0; slot < static_cast<int>(ResultSlot::Count); ++slot) {
-            if (config->PeekResult(static_cast<ResultSlot>(slot)))
+            if (config->GetResults().PeekResult(static_cast<ResultSlot>(slot)))
                 return true;
         }
         return false;
@@ -409,7 +417,7 @@ void TestComponentEditing::cancelWithoutApplyLeavesEverything()
         const CConfig* before = &editing.config->GetConfig();
         editing.editors.script.steps = {Step::Cancel};
         editing.editors.script.tires = [](CTires& tires) { tires.m_Model.m_ModelName = "changed"; };
-        editing.config->OnEditTires();
+        editing.config->GetEditing().OnEditTires();
         QCOMPARE(editing.editors.script.runs, 1);
         QCOMPARE(&editing.config->GetConfig(), before);
         QCOMPARE(editing.config->GetTires().m_Model.m_ModelName, std::string("11R22.5"));
@@ -440,7 +448,7 @@ void TestComponentEditing::applyThenCancelRestores()
         changedDuringDialog = true;
     };
     editing.fillResults();
-    editing.config->OnEditTires();
+    editing.config->GetEditing().OnEditTires();
     QVERIFY(changedDuringDialog);
     QCOMPARE(editing.config->GetTires().m_Model.m_ModelName, std::string("11R22.5"));
     QCOMPARE(editing.config->GetComponentStatus(COMPONENT_TIRES), statusAfter);
@@ -458,7 +466,7 @@ void TestComponentEditing::okAfterApplyAppliesAgain()
     int transfers = 0;
     editing.editors.script.steps = {Step::Apply, Step::Ok};
     editing.editors.script.accessories = [&](CAccessories&) { ++transfers; };
-    editing.config->OnEditAccessories();
+    editing.config->GetEditing().OnEditAccessories();
     QCOMPARE(transfers, 2);
     QVERIFY(editing.config->IsModified());
     QCOMPARE(editing.config->GetComponentStatus(COMPONENT_ACCESSORIES), 1);
@@ -469,10 +477,10 @@ void TestComponentEditing::everyApplyDropsEveryResult()
     Editing editing;
     CConfigDoc& doc = *editing.config;
     const std::vector<std::function<void()>> applies = {
-        [&] { doc.ApplyApplication(nullptr); }, [&] { doc.ApplyDriveline(nullptr); },
-        [&] { doc.ApplyTires(nullptr); },       [&] { doc.ApplyAxles(nullptr); },
-        [&] { doc.ApplyAccessories(nullptr); }, [&] { doc.ApplyShiftSchedule(nullptr); },
-        [&] { doc.OnEditEngine(); },            [&] { doc.OnEditTransmission(); },
+        [&] { doc.GetEditing().ApplyApplication(nullptr); }, [&] { doc.GetEditing().ApplyDriveline(nullptr); },
+        [&] { doc.GetEditing().ApplyTires(nullptr); },       [&] { doc.GetEditing().ApplyAxles(nullptr); },
+        [&] { doc.GetEditing().ApplyAccessories(nullptr); }, [&] { doc.GetEditing().ApplyShiftSchedule(nullptr); },
+        [&] { doc.GetEditing().OnEditEngine(); },            [&] { doc.GetEditing().OnEditTransmission(); },
     };
     for (const auto& apply : applies) {
         editing.fillResults();
@@ -493,7 +501,7 @@ void TestComponentEditing::applicationWithoutAuxiliaryBox()
             application.m_Category = category;
         };
         CScriptedSink sink;
-        editing.config->OnEditApplication();
+        editing.config->GetEditing().OnEditApplication();
         const bool removed = category != 2;
         QCOMPARE(editing.config->GetTransmission().GetAuxRatioCount(), removed ? 0 : 2);
         bool told = false;
@@ -524,7 +532,7 @@ void TestComponentEditing::firstAxlesBehindTwoTrailers()
     editing.config->SetComponentStatus(COMPONENT_AXLES, axleStatus);
     const int defaultCount = editing.config->GetAxles().m_AxleCount;
     editing.editors.script.steps = {Step::Cancel};
-    editing.config->OnEditAxles();
+    editing.config->GetEditing().OnEditAxles();
     QCOMPARE(editing.editors.script.axleCountAtRun, defaultCount + extra);
 }
 
@@ -540,7 +548,7 @@ void TestComponentEditing::engineDataErrorIsReportedAndFlagged()
     editing.editors.script.cruise = false;
     QString error;
     try {
-        editing.config->OnEditEngine();
+        editing.config->GetEditing().OnEditEngine();
     } catch (const std::runtime_error& raised) {
         error = QString::fromUtf8(raised.what());
     }
@@ -556,7 +564,7 @@ void TestComponentEditing::engineDataErrorIsReportedAndFlagged()
     MAIN_FRAME_LINKS links;
     CConfigDoc* doc = editing.config;
     links.currentConfig = [] { return std::optional<FRAME_CONFIG>(FRAME_CONFIG{}); };
-    links.editComponent = [doc](int component) { doc->OnEditComponent(component); };
+    links.editComponent = [doc](int component) { doc->GetEditing().OnEditComponent(component); };
     editing.frame.SetLinks(std::move(links));
     editing.frame.show();
     CScopedRecordingSink sink;
@@ -573,9 +581,9 @@ void TestComponentEditing::engineWithoutAdvancedMapClosesTheOnlyChart()
     editing.app.GetTemplate(DocTemplateId::FuelEcon).SetViewClass<CChartFixture>();
     CConfigDoc& doc = *editing.config;
     const CViewFormats formats;
-    doc.ToggleResultWindow(ResultWindow::FuelEconomy, formats);
-    QVERIFY(doc.HasResultWindow(ResultWindow::FuelEconomy));
-    doc.ToggleResultWindow(ResultWindow::Summary, formats);
+    doc.GetResults().ToggleResultWindow(ResultWindow::FuelEconomy, formats);
+    QVERIFY(doc.GetResults().HasResultWindow(ResultWindow::FuelEconomy));
+    doc.GetResults().ToggleResultWindow(ResultWindow::Summary, formats);
     deleteClosedWindows();
     QCOMPARE(doc.GetViewCount(), 1);
 
@@ -585,13 +593,13 @@ void TestComponentEditing::engineWithoutAdvancedMapClosesTheOnlyChart()
     record->m_FuelMapAdv = "NONE";
     editing.editors.script.ratingId = 1025;
     editing.editors.script.cruise = false;
-    doc.OnEditEngine();
+    doc.GetEditing().OnEditEngine();
     record->m_FuelMapAdv = advanced;
     deleteClosedWindows();
     QVERIFY(editing.config);
     QVERIFY(doc.GetEngine().IsFuelMapAdvNone());
-    QVERIFY(!doc.HasResultWindow(ResultWindow::FuelEconomy));
-    QVERIFY(doc.HasResultWindow(ResultWindow::Summary));
+    QVERIFY(!doc.GetResults().HasResultWindow(ResultWindow::FuelEconomy));
+    QVERIFY(doc.GetResults().HasResultWindow(ResultWindow::Summary));
     QCOMPARE(doc.GetViewCount(), 1);
 }
 
@@ -604,10 +612,10 @@ void TestComponentEditing::resultsOfTheLastRunCloseOnAChange()
         void OnCloseDocument() override { closed = true; }
         bool closed = false;
     } results;
-    editing.config->SetResultsDoc(&results);
-    editing.config->ApplyTires(nullptr);
+    editing.config->GetResults().SetResultsDoc(&results);
+    editing.config->GetEditing().ApplyTires(nullptr);
     QVERIFY(results.closed);
-    QVERIFY(!editing.config->GetResultsDoc());
+    QVERIFY(!editing.config->GetResults().GetResultsDoc());
 }
 
 void TestComponentEditing::drivelineErrorIsToldByTheCommand()
@@ -615,7 +623,7 @@ void TestComponentEditing::drivelineErrorIsToldByTheCommand()
     Editing editing;
     editing.editors.script.drivelineError = true;
     CScopedRecordingSink sink;
-    editing.config->OnEditDriveline();
+    editing.config->GetEditing().OnEditDriveline();
     QCOMPARE(sink.Messages().size(), std::size_t{1});
     QCOMPARE(sink.Messages()[0].text, std::string("Setting the driveline caused an exception : no such driveline"));
     QCOMPARE(sink.Messages()[0].caption, std::string("Error"));
@@ -630,7 +638,7 @@ void TestComponentEditing::regenerationByModelYear()
     // 2004: nothing to load.
     editing.editors.script.ratingId = 1001;
     editing.editors.script.cruise = false;
-    doc.OnEditEngine();
+    doc.GetEditing().OnEditEngine();
     QCOMPARE(doc.GetConfig().GetRegenSettings().m_RegenDataLoaded, std::uint8_t{0});
     QCOMPARE(doc.GetConfig().GetRegenSettings().m_TriggerHours, 0.0);
     QCOMPARE(doc.GetConfig().GetRegenSettings().m_HwyRatio[0], 0.0);
@@ -642,7 +650,7 @@ void TestComponentEditing::regenerationByModelYear()
     const int dosage = details->m_DosageID;
     details->m_DosageID = 9999;
     editing.editors.script.ratingId = 1025;
-    doc.OnEditEngine();
+    doc.GetEditing().OnEditEngine();
     details->m_DosageID = dosage;
     const CRegenSettings& regen = doc.GetConfig().GetRegenSettings();
     QCOMPARE(regen.m_TriggerHours, 25.0);
@@ -651,7 +659,7 @@ void TestComponentEditing::regenerationByModelYear()
     QCOMPARE(regen.m_UrbanRatio[2], 1.25);
     QCOMPARE(regen.m_HwyRegen[0], 0.0);
     QCOMPARE(regen.m_RegenDataLoaded, std::uint8_t{0});
-    QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{0});
+    QCOMPARE(doc.GetEditing().GetRegenerationEdited(), std::uint8_t{0});
 }
 
 void TestComponentEditing::editedRegenerationSurvivesTiresNotAnotherEngine()
@@ -660,33 +668,33 @@ void TestComponentEditing::editedRegenerationSurvivesTiresNotAnotherEngine()
     CConfigDoc& doc = *editing.config;
     editing.editors.script.ratingId = 1025;
     editing.editors.script.cruise = false;
-    doc.OnEditEngine();
+    doc.GetEditing().OnEditEngine();
     QCOMPARE(doc.GetConfig().GetRegenSettings().m_RegenDataLoaded, std::uint8_t{1});
     // What the Regeneration Editor's OK leaves.
     doc.GetConfig().GetRegenSettings().m_EditTriggerHours = 30.0;
-    doc.SetRegenerationEdited(1);
-    CConfigDoc::REGEN_KEY key = doc.GetRegenerationKey();
+    doc.GetEditing().SetRegenerationEdited(1);
+    CComponentEditing::REGEN_KEY key = doc.GetEditing().GetRegenerationKey();
     QCOMPARE(key.modelYear, std::uint16_t{2007});
     QCOMPARE(key.engineModel, std::string("VK11"));
     QCOMPARE(key.power, 355);
     key.application = "LINE_HAUL_APP";
-    doc.SetRegenerationKey(key);
+    doc.GetEditing().SetRegenerationKey(key);
 
-    doc.OnEditTires();
+    doc.GetEditing().OnEditTires();
     QCOMPARE(doc.GetConfig().GetRegenSettings().m_EditTriggerHours, 30.0);
-    QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{1});
+    QCOMPARE(doc.GetEditing().GetRegenerationEdited(), std::uint8_t{1});
 
     // The same engine again keeps the user's values.
-    doc.OnEditEngine();
+    doc.GetEditing().OnEditEngine();
     QCOMPARE(doc.GetConfig().GetRegenSettings().m_EditTriggerHours, 30.0);
 
     // 2010 VK11 330 hp: another key; the defaults come back.
     editing.editors.script.ratingId = 1050;
-    doc.OnEditEngine();
-    QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{0});
+    doc.GetEditing().OnEditEngine();
+    QCOMPARE(doc.GetEditing().GetRegenerationEdited(), std::uint8_t{0});
     QCOMPARE(doc.GetConfig().GetRegenSettings().m_EditTriggerHours, doc.GetConfig().GetRegenSettings().m_TriggerHours);
     QVERIFY(doc.GetConfig().GetRegenSettings().m_EditTriggerHours != 30.0);
-    QCOMPARE(doc.GetRegenerationKey().modelYear, std::uint16_t{2010});
+    QCOMPARE(doc.GetEditing().GetRegenerationKey().modelYear, std::uint16_t{2010});
 }
 
 void TestComponentEditing::regenerationEditorRefuses_data()
@@ -707,8 +715,9 @@ void TestComponentEditing::regenerationEditorRefuses()
     CConfigDoc& doc = *editing.config;
     editing.editors.script.cruise = false;
     editing.editors.script.ratingId = situation == "2004" ? 1001 : 1025;
-    doc.OnEditEngine();
-    QCOMPARE(doc.GetConfig().GetRegenSettings().m_RegenDataLoaded, static_cast<std::uint8_t>(situation == "2004" ? 0 : 1));
+    doc.GetEditing().OnEditEngine();
+    QCOMPARE(doc.GetConfig().GetRegenSettings().m_RegenDataLoaded,
+             static_cast<std::uint8_t>(situation == "2004" ? 0 : 1));
     if (situation == "incomplete")
         doc.SetComponentStatus(COMPONENT_TIRES, 0);
     CRegenDetailsData* details =
@@ -720,13 +729,13 @@ void TestComponentEditing::regenerationEditorRefuses()
     const int runs = editing.editors.script.runs;
     editing.editors.regenEdit = [](REGEN_EDITOR_FIELDS&) {};
     CScriptedSink sink;
-    doc.OnRegenerationEditor();
+    doc.GetEditing().OnRegenerationEditor();
     details->m_DosageID = dosage;
     QCOMPARE(sink.Texts(), std::vector<std::string>{message.toStdString()});
     QCOMPARE(editing.editors.script.runs, runs);
     // No regeneration is simulated until the editor or a change loads it again.
     QCOMPARE(doc.GetConfig().GetRegenSettings().m_RegenDataLoaded, std::uint8_t{0});
-    QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{0});
+    QCOMPARE(doc.GetEditing().GetRegenerationEdited(), std::uint8_t{0});
 }
 
 void TestComponentEditing::regenerationEditorOkKeepsTheUsersValues()
@@ -735,13 +744,13 @@ void TestComponentEditing::regenerationEditorOkKeepsTheUsersValues()
     CConfigDoc& doc = *editing.config;
     editing.editors.script.cruise = false;
     editing.editors.script.ratingId = 1025; // 2007 VK11 355 hp
-    doc.OnEditEngine();
+    doc.GetEditing().OnEditEngine();
     doc.SetModifiedFlag(false);
     editing.fillResults();
 
     // Cancel changes nothing but shows the tables' values.
     CScriptedSink sink;
-    doc.OnRegenerationEditor();
+    doc.GetEditing().OnRegenerationEditor();
     QVERIFY(editing.editors.regenShown);
     const REGEN_EDITOR_FIELDS& shown = *editing.editors.regenShown;
     QCOMPARE(shown.modelYear, std::string("2007"));
@@ -751,7 +760,7 @@ void TestComponentEditing::regenerationEditorOkKeepsTheUsersValues()
     QCOMPARE(shown.values.m_TriggerHours, 25.0);
     QCOMPARE(shown.values.m_EditTriggerHours, 25.0);
     QCOMPARE(shown.values.m_EditUrbanRatio[2], 1.25);
-    QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{0});
+    QCOMPARE(doc.GetEditing().GetRegenerationEdited(), std::uint8_t{0});
     QCOMPARE(doc.GetConfig().GetRegenSettings().m_RegenDataLoaded, std::uint8_t{1});
 
     // OK keeps the user's current values and flags; not in the file, so the
@@ -762,7 +771,7 @@ void TestComponentEditing::regenerationEditorOkKeepsTheUsersValues()
         fields.values.m_EditUrbanRegen[1] = 0.4;
         fields.values.m_UrbanRegenEdited = 1;
     };
-    doc.OnRegenerationEditor();
+    doc.GetEditing().OnRegenerationEditor();
     const CRegenSettings& regen = doc.GetConfig().GetRegenSettings();
     QCOMPARE(regen.m_EditTriggerHours, 30.0);
     QCOMPARE(regen.m_TriggerHours, 25.0);
@@ -770,14 +779,14 @@ void TestComponentEditing::regenerationEditorOkKeepsTheUsersValues()
     QCOMPARE(regen.m_EditUrbanRegen[1], 0.4);
     QCOMPARE(regen.m_UrbanRegenEdited, std::uint8_t{1});
     QCOMPARE(regen.m_HwyRatioEdited, std::uint8_t{0});
-    QCOMPARE(doc.GetRegenerationEdited(), std::uint8_t{1});
-    QCOMPARE(doc.GetRegenerationKey().power, 355);
+    QCOMPARE(doc.GetEditing().GetRegenerationEdited(), std::uint8_t{1});
+    QCOMPARE(doc.GetEditing().GetRegenerationKey().power, 355);
     QVERIFY(!doc.IsModified());
-    QVERIFY(doc.PeekResult(ResultSlot::Summary));
+    QVERIFY(doc.GetResults().PeekResult(ResultSlot::Summary));
 
     // Opened again for the same engine, it shows the user's values.
     editing.editors.regenEdit = nullptr;
-    doc.OnRegenerationEditor();
+    doc.GetEditing().OnRegenerationEditor();
     QCOMPARE(editing.editors.regenShown->values.m_EditTriggerHours, 30.0);
     QCOMPARE(editing.editors.regenShown->values.m_TriggersEdited, std::uint8_t{1});
     QVERIFY(sink.Texts().empty());
@@ -802,7 +811,7 @@ void TestComponentEditing::userShiftScheduleRefuses()
     else
         doc.GetTransmission().SetAutomatic(true);
     CScriptedSink sink;
-    doc.OnUserShiftSchedule();
+    doc.GetEditing().OnUserShiftSchedule();
     QCOMPARE(sink.Texts(), std::vector<std::string>{message.toStdString()});
     QCOMPARE(editing.editors.script.runs, 0);
     QVERIFY(!doc.IsModified());
@@ -815,7 +824,7 @@ void TestComponentEditing::userShiftScheduleApplyStaysAfterCancel()
     doc.GetAxles().SetSpeedCount(2);
     editing.fillResults();
     editing.editors.script.steps = {Step::Apply, Step::Cancel};
-    doc.OnUserShiftSchedule();
+    doc.GetEditing().OnUserShiftSchedule();
     QCOMPARE(editing.editors.script.runs, 1);
     QCOMPARE(editing.editors.script.axleSpeeds, 2);
     QCOMPARE(doc.GetTransmission().m_ShiftSchedule, SHIFT_USER);

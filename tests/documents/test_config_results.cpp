@@ -48,7 +48,7 @@ public:
     using CResultFixtureBase::CResultFixtureBase;
     void OnUpdate(CDocumentView* sender, long hint, QObject* hintObject) override
     {
-        shown = static_cast<CConfigDoc*>(GetDocument())->GetResultTable(Type);
+        shown = static_cast<CConfigDoc*>(GetDocument())->GetResults().GetResultTable(Type);
         CDocumentView::OnUpdate(sender, hint, hintObject);
     }
 };
@@ -67,10 +67,10 @@ public:
     void OnUpdate(CDocumentView* sender, long hint, QObject* hintObject) override
     {
         auto* document = static_cast<CConfigDoc*>(GetDocument());
-        const std::int32_t line = document->GetFuelMapChoices()->rpmLine;
+        const std::int32_t line = document->GetResults().GetFuelMapChoices()->rpmLine;
         const auto build = [line](const CConfig&) { return std::make_unique<CLineTable>(line); };
         for (ResultSlot slot : {ResultSlot::FuelMapBase, ResultSlot::FuelMapAdvanced})
-            shown.push_back(static_cast<const CLineTable*>(document->GetCachedTable(slot, build)));
+            shown.push_back(static_cast<const CLineTable*>(document->GetResults().GetCachedTable(slot, build)));
         CDocumentView::OnUpdate(sender, hint, hintObject);
     }
     std::vector<const CLineTable*> shown;
@@ -146,7 +146,8 @@ void assemble(CConfig& config, const CDataFileManager& data, const CHOICE& choic
     CAxleData axle;
     bool axleFound = false;
     for (int i = 0; !axleFound && data.GetAxleDataFile().GetRecord(axle, i) == 0; ++i)
-        axleFound = axle.m_Manufacturer == choice.axleMaker && axle.m_NDriveAxles == 2 && axle.m_Ratio == choice.axleRatio;
+        axleFound = axle.m_Manufacturer == choice.axleMaker && axle.m_NDriveAxles == 2 &&
+                    axle.m_Ratio == choice.axleRatio;
     QVERIFY(axleFound);
     config.GetAxles().m_Manufacturer = axle.m_Manufacturer;
     config.GetAxles().m_Ratio[0] = axle.m_Ratio;
@@ -274,7 +275,7 @@ void TestConfigResults::chartAndTableShareOneTable()
     CConfigDoc& config = *fixture.config;
     CViewFormats formats;
 
-    config.ToggleResultWindow(result.window, formats);
+    config.GetResults().ToggleResultWindow(result.window, formats);
     QVERIFY(fixture.viewOf(result.chart));
     QVERIFY(!fixture.viewOf(result.table));
     const CDataTable* charted = fixture.shownBy(result.chart);
@@ -283,13 +284,13 @@ void TestConfigResults::chartAndTableShareOneTable()
     // The choice switched to Table: the command opens the table beside the
     // chart, with the same table, and then closes only the table.
     formats.Set(result.format, CViewFormats::TABLE);
-    QVERIFY(config.HasResultWindow(result.window));
-    config.ToggleResultWindow(result.window, formats);
+    QVERIFY(config.GetResults().HasResultWindow(result.window));
+    config.GetResults().ToggleResultWindow(result.window, formats);
     QVERIFY(fixture.viewOf(result.table));
     QCOMPARE(fixture.shownBy(result.table), charted);
-    QCOMPARE(static_cast<const CDataTable*>(config.GetResultTable(result.type)), charted);
+    QCOMPARE(static_cast<const CDataTable*>(config.GetResults().GetResultTable(result.type)), charted);
 
-    config.ToggleResultWindow(result.window, formats);
+    config.GetResults().ToggleResultWindow(result.window, formats);
     deleteClosedWindows();
     QVERIFY(!fixture.viewOf(result.table));
     QVERIFY(fixture.viewOf(result.chart));
@@ -307,18 +308,18 @@ void TestConfigResults::tablesOfTheViewsAreBuiltOnce()
         return std::make_unique<CDataTable>(0, 0);
     };
     for (ResultSlot slot : {ResultSlot::EnginePower, ResultSlot::EngineTorque, ResultSlot::Summary}) {
-        const CDataTable* first = config.GetCachedTable(slot, build);
+        const CDataTable* first = config.GetResults().GetCachedTable(slot, build);
         QVERIFY(first);
-        QCOMPARE(config.GetCachedTable(slot, build), first);
-        QCOMPARE(config.PeekResult(slot), first);
+        QCOMPARE(config.GetResults().GetCachedTable(slot, build), first);
+        QCOMPARE(config.GetResults().PeekResult(slot), first);
     }
     QCOMPARE(builds, 3);
     // The steady-state slots hold the core's tables only.
-    QVERIFY(!config.GetCachedTable(ResultSlot::Acceleration, build));
-    QVERIFY(!config.PeekResult(ResultSlot::Acceleration));
+    QVERIFY(!config.GetResults().GetCachedTable(ResultSlot::Acceleration, build));
+    QVERIFY(!config.GetResults().PeekResult(ResultSlot::Acceleration));
     QCOMPARE(builds, 3);
-    QVERIFY(!config.GetResultTable(RESULT_SUMMARY));
-    QVERIFY(!config.GetResultTable(RESULT_ENGINE_COMPARISON));
+    QVERIFY(!config.GetResults().GetResultTable(RESULT_SUMMARY));
+    QVERIFY(!config.GetResults().GetResultTable(RESULT_ENGINE_COMPARISON));
 }
 
 void TestConfigResults::releaseDropsEveryTableAndViewsShowTheNewOnes()
@@ -327,29 +328,30 @@ void TestConfigResults::releaseDropsEveryTableAndViewsShowTheNewOnes()
     QVERIFY(fixture.config);
     CConfigDoc& config = *fixture.config;
     CViewFormats formats;
-    config.ToggleResultWindow(ResultWindow::Acceleration, formats);
+    config.GetResults().ToggleResultWindow(ResultWindow::Acceleration, formats);
     for (const RESULT& result : RESULTS)
-        QVERIFY(config.GetResultTable(result.type));
+        QVERIFY(config.GetResults().GetResultTable(result.type));
     const auto build = [](const CConfig&) { return std::make_unique<CDataTable>(0, 0); };
     for (ResultSlot slot : {ResultSlot::EnginePower, ResultSlot::FuelMapBase, ResultSlot::FuelMapAdvanced,
                             ResultSlot::EngineTorque, ResultSlot::Summary})
-        QVERIFY(config.GetCachedTable(slot, build));
+        QVERIFY(config.GetResults().GetCachedTable(slot, build));
     for (int slot = 0; slot < static_cast<int>(ResultSlot::Count); ++slot)
-        QVERIFY(config.PeekResult(static_cast<ResultSlot>(slot)));
-    const std::string before = displayedText(*config.GetResultTable(RESULT_ACCELERATION), config.GetConfig());
+        QVERIFY(config.GetResults().PeekResult(static_cast<ResultSlot>(slot)));
+    const std::string before =
+        displayedText(*config.GetResults().GetResultTable(RESULT_ACCELERATION), config.GetConfig());
 
     // A change of the configuration, as the component dialogs make one.
     config.GetConfig().GetApplication().SetGrossWeight(40000, 1.0);
-    config.ReleaseResults();
+    config.GetResults().ReleaseResults();
     for (int slot = 0; slot < static_cast<int>(ResultSlot::Count); ++slot)
-        QVERIFY2(!config.PeekResult(static_cast<ResultSlot>(slot)), qPrintable(QString::number(slot)));
+        QVERIFY2(!config.GetResults().PeekResult(static_cast<ResultSlot>(slot)), qPrintable(QString::number(slot)));
 
     config.RefreshViews();
     const CDataTable* shown = fixture.shownBy(DocTemplateId::Acceleration);
     QVERIFY(shown);
-    QCOMPARE(config.PeekResult(ResultSlot::Acceleration), shown);
-    QVERIFY(!config.PeekResult(ResultSlot::Gradeability));
-    QVERIFY(displayedText(*config.GetResultTable(RESULT_ACCELERATION), config.GetConfig()) != before);
+    QCOMPARE(config.GetResults().PeekResult(ResultSlot::Acceleration), shown);
+    QVERIFY(!config.GetResults().PeekResult(ResultSlot::Gradeability));
+    QVERIFY(displayedText(*config.GetResults().GetResultTable(RESULT_ACCELERATION), config.GetConfig()) != before);
 }
 
 void TestConfigResults::allGraphsOpensOnlyWhatIsMissing_data()
@@ -370,17 +372,17 @@ void TestConfigResults::allGraphsOpensOnlyWhatIsMissing()
     QVERIFY(fixture.config);
     fixture.area.resize(1600, 900);
     CConfigDoc& config = *fixture.config;
-    QCOMPARE(config.HasFuelEconomy(), !automatic);
+    QCOMPARE(config.GetResults().HasFuelEconomy(), !automatic);
     CViewFormats formats;
     for (const RESULT& result : RESULTS)
         formats.Set(result.format, tables ? CViewFormats::TABLE : CViewFormats::CHART);
 
     // One window open already: the one of the acceleration, whichever it is.
-    config.ToggleResultWindow(ResultWindow::Acceleration, formats);
+    config.GetResults().ToggleResultWindow(ResultWindow::Acceleration, formats);
     CDocumentView* acceleration = fixture.viewOf(tables ? DocTemplateId::AccelTableView : DocTemplateId::Acceleration);
     QVERIFY(acceleration);
 
-    config.OnPerformanceAllGraphs(formats);
+    config.GetResults().OnPerformanceAllGraphs(formats);
     const int expected = 1 + 6 + (automatic ? 0 : 1); // the configuration's own window, the results
     QCOMPARE(config.GetViewCount(), expected);
     QCOMPARE(fixture.viewOf(tables ? DocTemplateId::AccelTableView : DocTemplateId::Acceleration), acceleration);
@@ -404,7 +406,7 @@ void TestConfigResults::allGraphsOpensOnlyWhatIsMissing()
 
     // Everything open: nothing opens and nothing closes.
     const std::vector<CDocumentView*> open = config.GetViews();
-    config.OnPerformanceAllGraphs(formats);
+    config.GetResults().OnPerformanceAllGraphs(formats);
     deleteClosedWindows();
     QCOMPARE(config.GetViews(), open);
 }
@@ -435,25 +437,25 @@ void TestConfigResults::resultWindowsNeedTheirViews()
                id == DocTemplateId::VehiclePower;
     };
     for (const RESULT& result : RESULTS) {
-        QCOMPARE(bare.config->CanOpenResultWindow(result.window, charts), chartBuilt(result));
-        QCOMPARE(bare.config->CanOpenResultWindow(result.window, tables), tableBuilt(result));
-        QVERIFY(!bare.config->HasResultWindow(result.window));
+        QCOMPARE(bare.config->GetResults().CanOpenResultWindow(result.window, charts), chartBuilt(result));
+        QCOMPARE(bare.config->GetResults().CanOpenResultWindow(result.window, tables), tableBuilt(result));
+        QVERIFY(!bare.config->GetResults().HasResultWindow(result.window));
     }
     // The configuration's own window is the summary's.
-    QVERIFY(bare.config->CanOpenResultWindow(ResultWindow::Summary, charts));
-    QVERIFY(bare.config->HasResultWindow(ResultWindow::Summary));
+    QVERIFY(bare.config->GetResults().CanOpenResultWindow(ResultWindow::Summary, charts));
+    QVERIFY(bare.config->GetResults().HasResultWindow(ResultWindow::Summary));
     // All Graphs opens only what can be made (the seven charts), and
     // reports nothing.
     CScopedRecordingSink sink;
-    bare.config->OnPerformanceAllGraphs(charts);
+    bare.config->GetResults().OnPerformanceAllGraphs(charts);
     QCOMPARE(bare.config->GetViewCount(), 8);
     QVERIFY(sink.Messages().empty());
 
     AppWithConfig registered;
     QVERIFY(registered.config);
     for (const RESULT& result : RESULTS) {
-        QVERIFY(registered.config->CanOpenResultWindow(result.window, charts));
-        QVERIFY(registered.config->CanOpenResultWindow(result.window, tables));
+        QVERIFY(registered.config->GetResults().CanOpenResultWindow(result.window, charts));
+        QVERIFY(registered.config->GetResults().CanOpenResultWindow(result.window, tables));
     }
 }
 
@@ -462,9 +464,9 @@ void TestConfigResults::fuelMapPlotShowsTheNewLine()
     AppWithConfig fixture;
     QVERIFY(fixture.config);
     CConfigDoc& config = *fixture.config;
-    QVERIFY(!config.GetFuelMapChoices());
+    QVERIFY(!config.GetResults().GetFuelMapChoices());
 
-    config.ShowFuelMapPlot({1, 2, 1200});
+    config.GetResults().ShowFuelMapPlot({1, 2, 1200});
     auto* chart = static_cast<CFuelMapFixture*>(fixture.viewOf(DocTemplateId::FuelMap));
     QVERIFY(chart);
     QCOMPARE(chart->shown.size(), std::size_t(2));
@@ -475,10 +477,10 @@ void TestConfigResults::fuelMapPlotShowsTheNewLine()
     // New choices: the chart is made again, and its tables with it, even
     // before anything refreshes the views.
     const QPointer<CDocumentView> before(chart);
-    config.SetFuelMapChoices({1, 2, 1400});
-    QVERIFY(!config.PeekResult(ResultSlot::FuelMapBase));
-    QVERIFY(!config.PeekResult(ResultSlot::FuelMapAdvanced));
-    config.ShowFuelMapPlot({1, 2, 1600});
+    config.GetResults().SetFuelMapChoices({1, 2, 1400});
+    QVERIFY(!config.GetResults().PeekResult(ResultSlot::FuelMapBase));
+    QVERIFY(!config.GetResults().PeekResult(ResultSlot::FuelMapAdvanced));
+    config.GetResults().ShowFuelMapPlot({1, 2, 1600});
     deleteClosedWindows();
     QVERIFY(!before);
     chart = static_cast<CFuelMapFixture*>(fixture.viewOf(DocTemplateId::FuelMap));
@@ -486,7 +488,7 @@ void TestConfigResults::fuelMapPlotShowsTheNewLine()
     QCOMPARE(chart->shown.size(), std::size_t(2));
     QCOMPARE(chart->shown[0]->rpmLine, 1600);
     QCOMPARE(chart->shown[1]->rpmLine, 1600);
-    QCOMPARE(config.GetFuelMapChoices(), std::optional<FUEL_MAP_CHOICES>(FUEL_MAP_CHOICES{1, 2, 1600}));
+    QCOMPARE(config.GetResults().GetFuelMapChoices(), std::optional<FUEL_MAP_CHOICES>(FUEL_MAP_CHOICES{1, 2, 1600}));
     QCOMPARE(config.GetViewCount(), 2);
 }
 
@@ -503,7 +505,7 @@ void TestConfigResults::fuelMapPlotOnTheOnlyWindowAsksToSave()
     AppWithConfig fixture;
     QVERIFY(fixture.config);
     CConfigDoc* config = fixture.config;
-    config->ShowFuelMapPlot({1, 2, 1200});
+    config->GetResults().ShowFuelMapPlot({1, 2, 1200});
     CDocumentView* chart = fixture.viewOf(DocTemplateId::FuelMap);
     QVERIFY(chart);
     // Only the chart left, and a change not saved.
@@ -512,7 +514,7 @@ void TestConfigResults::fuelMapPlotOnTheOnlyWindowAsksToSave()
     config->SetModifiedFlag(true);
 
     CScriptedSink sink({answer});
-    config->ShowFuelMapPlot({1, 2, 1400});
+    config->GetResults().ShowFuelMapPlot({1, 2, 1400});
     deleteClosedWindows();
     QCOMPARE(sink.Texts().size(), std::size_t(1));
     if (answer == IDCANCEL) {

@@ -255,9 +255,9 @@ void TestResultsDocument::completeConfigurationsRunInOpeningOrder()
     QCOMPARE(results.size(), std::size_t(2));
     QCOMPARE(results[0]->GetConfigDoc(), automatic);
     QCOMPARE(results[1]->GetConfigDoc(), manual);
-    QCOMPARE(automatic->GetResultsDoc(), static_cast<CTorvaneDoc*>(results[0]));
-    QCOMPARE(manual->GetResultsDoc(), static_cast<CTorvaneDoc*>(results[1]));
-    QVERIFY(!incomplete->GetResultsDoc());
+    QCOMPARE(automatic->GetResults().GetResultsDoc(), static_cast<CTorvaneDoc*>(results[0]));
+    QCOMPARE(manual->GetResults().GetResultsDoc(), static_cast<CTorvaneDoc*>(results[1]));
+    QVERIFY(!incomplete->GetResults().GetResultsDoc());
     for (CResultsDoc* run : results) {
         QCOMPARE(run->GetRunState(), 1);
         QCOMPARE(run->GetEndCode(), 3);
@@ -312,7 +312,7 @@ void TestResultsDocument::cancellingTheSecondTripClosesOnlyItsResults()
     QCOMPARE(results.size(), std::size_t(1));
     QCOMPARE(results[0]->GetConfigDoc(), first);
     QCOMPARE(results[0]->GetRunState(), 1);
-    QVERIFY(!second->GetResultsDoc());
+    QVERIFY(!second->GetResults().GetResultsDoc());
     QCOMPARE(m_App->GetSelectedConfig(), second);
     QVERIFY(simComparison());
     QCOMPARE(rowNames(*simComparison()), std::vector<std::string>{"Manual T10-1650.cfg"});
@@ -348,8 +348,8 @@ void TestResultsDocument::closingEarlierSummariesClosesOnlyTheSelectedOnes()
     TripAnswers trips({true, true});
     m_App->OnSimulationRun();
     QCOMPARE(trips.Shown(), 2);
-    QPointer<CResultsDoc> manualResults = qobject_cast<CResultsDoc*>(manual->GetResultsDoc());
-    QPointer<CResultsDoc> automaticResults = qobject_cast<CResultsDoc*>(automatic->GetResultsDoc());
+    QPointer<CResultsDoc> manualResults = qobject_cast<CResultsDoc*>(manual->GetResults().GetResultsDoc());
+    QPointer<CResultsDoc> automaticResults = qobject_cast<CResultsDoc*>(automatic->GetResults().GetResultsDoc());
     QVERIFY(manualResults && automaticResults);
     m_App->SetSelectedConfig(manual);
 
@@ -371,8 +371,8 @@ void TestResultsDocument::closingEarlierSummariesClosesOnlyTheSelectedOnes()
         QCOMPARE(none.Shown(), 2);
         QVERIFY(!manualResults);
         QVERIFY(automaticResults);
-        QCOMPARE(automatic->GetResultsDoc(), static_cast<CTorvaneDoc*>(automaticResults.data()));
-        QVERIFY(!manual->GetResultsDoc());
+        QCOMPARE(automatic->GetResults().GetResultsDoc(), static_cast<CTorvaneDoc*>(automaticResults.data()));
+        QVERIFY(!manual->GetResults().GetResultsDoc());
         QCOMPARE(resultsDocuments().size(), std::size_t(1));
     }
 }
@@ -400,7 +400,7 @@ void TestResultsDocument::runsJoinTheAutomaticComparisonUntilTheirResultsClose()
     QCOMPARE(comparison->GetPathName(), automatic.string());
     QCOMPARE(comparison->m_SimStore->m_Comment, std::string("Automatic simulation comparison."));
     QCOMPARE(rowNames(*comparison), (std::vector<std::string>{"Manual T10-1650.cfg", "Automated VX9-OA-1450.cfg"}));
-    const auto* manualRun = qobject_cast<CResultsDoc*>(manual->GetResultsDoc());
+    const auto* manualRun = qobject_cast<CResultsDoc*>(manual->GetResults().GetResultsDoc());
     QVERIFY(manualRun);
     QVERIFY(!comparison->m_SimStore->m_RouteName.empty());
     QCOMPARE(comparison->m_SimStore->m_RouteName, manualRun->GetSimDataRef().m_SimTable.m_RouteName);
@@ -424,7 +424,7 @@ void TestResultsDocument::runsJoinTheAutomaticComparisonUntilTheirResultsClose()
     QCOMPARE(comparison->m_SimStore->m_Rows[1]->m_FuelEconomy, economy);
 
     // Closing the manual run's results takes its row out.
-    QPointer<CResultsDoc> manualResults = qobject_cast<CResultsDoc*>(manual->GetResultsDoc());
+    QPointer<CResultsDoc> manualResults = qobject_cast<CResultsDoc*>(manual->GetResults().GetResultsDoc());
     QVERIFY(manualResults);
     manualResults->OnCloseDocument();
     QCOMPARE(rowNames(*comparison), std::vector<std::string>{"Automated VX9-OA-1450.cfg"});
@@ -457,7 +457,7 @@ void TestResultsDocument::aModifiedConfigurationIsOfferedToBeSaved()
     QCOMPARE(trips.Shown(), 1);
     QVERIFY(contains(sink.Texts(), "Save changes to " + manual->GetPathName() + "?"));
     QVERIFY(manual->IsModified());
-    QPointer<CResultsDoc> results = qobject_cast<CResultsDoc*>(manual->GetResultsDoc());
+    QPointer<CResultsDoc> results = qobject_cast<CResultsDoc*>(manual->GetResults().GetResultsDoc());
     QVERIFY(results);
     QCOMPARE(results->GetRunState(), 1);
 

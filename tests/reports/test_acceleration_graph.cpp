@@ -202,7 +202,7 @@ void TestAccelerationGraph::speedAndDistanceFromTheOrigin()
     CAccelerationGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.FillData(m_Config);
-    auto* table = dynamic_cast<CAccelerationTable*>(m_Config->GetResultTable(RESULT_ACCELERATION));
+    auto* table = dynamic_cast<CAccelerationTable*>(m_Config->GetResults().GetResultTable(RESULT_ACCELERATION));
     QVERIFY(table);
     int breaks = 0;
     for (int row = 0; row < table->GetRowCount(); ++row)
@@ -347,7 +347,7 @@ void TestAccelerationGraph::pointsAroundBreakRows()
     QFETCH(int, points);
     // Raw columns of the table: 0 speed (mile/h), 3 time (s), 6 distance
     // (mile); the chart reads the shown ones its conversion fills.
-    CDataTable* table = m_Config->GetResultTable(RESULT_ACCELERATION);
+    CDataTable* table = m_Config->GetResults().GetResultTable(RESULT_ACCELERATION);
     QVERIFY(table);
     table->SetSize(static_cast<int>(headings.size()), 10);
     for (int row = 0; row < headings.size(); ++row) {
@@ -359,7 +359,7 @@ void TestAccelerationGraph::pointsAroundBreakRows()
     CAccelerationGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.FillData(m_Config);
-    m_Config->ReleaseResults();
+    m_Config->GetResults().ReleaseResults();
     QCOMPARE(int(chart.NumPoints), points);
     QCOMPARE(chart.XPosData.Get(0, 0), 0.0);
     QCOMPARE(chart.GraphData.Get(0, 0), 0.0);
@@ -379,11 +379,11 @@ void TestAccelerationGraph::aUnitSwitchRefillsTheSameTable()
     CAccelerationGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.FillData(m_Config);
-    const CDataTable* built = m_Config->PeekResult(ResultSlot::Acceleration);
+    const CDataTable* built = m_Config->GetResults().PeekResult(ResultSlot::Acceleration);
     QVERIFY(built);
     GetCurrentUser()->m_Units = MetricUnitSettings();
     chart.FillData(m_Config);
-    QCOMPARE(m_Config->PeekResult(ResultSlot::Acceleration), built);
+    QCOMPARE(m_Config->GetResults().PeekResult(ResultSlot::Acceleration), built);
     QCOMPARE(chart.LeftTitle, std::string("Vehicle Speed, km/h"));
     QCOMPARE(chart.RightTitle, std::string("Distance, km"));
     QCOMPARE(chart.BottomTitle, std::string("Time, seconds"));
@@ -434,8 +434,8 @@ void TestAccelerationGraph::printedToPdf()
 void TestAccelerationGraph::openedByTheChartChoice()
 {
     const CViewFormats formats; // every result as a chart
-    QVERIFY(m_Config->CanOpenResultWindow(ResultWindow::Acceleration, formats));
-    m_Config->ToggleResultWindow(ResultWindow::Acceleration, formats);
+    QVERIFY(m_Config->GetResults().CanOpenResultWindow(ResultWindow::Acceleration, formats));
+    m_Config->GetResults().ToggleResultWindow(ResultWindow::Acceleration, formats);
     auto* view = m_Config->FindView<CAcceleration>();
     QVERIFY(view);
     QMdiSubWindow* window = view->GetParentFrame();
@@ -447,7 +447,7 @@ void TestAccelerationGraph::openedByTheChartChoice()
     QTRY_VERIFY(!view->IsRefreshPending());
     QVERIFY(view->GetFrameCaption().endsWith(":- Acceleration"));
     keepShot(m_Frame->grab().toImage(), QStringLiteral("chart-window-acceleration"));
-    m_Config->ToggleResultWindow(ResultWindow::Acceleration, formats);
+    m_Config->GetResults().ToggleResultWindow(ResultWindow::Acceleration, formats);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_Config->FindView<CAcceleration>());
 }

@@ -608,14 +608,14 @@ void TestConfigSummary::closingTheSummaryClosesTheOtherWindows()
         QPointer<CConfigDoc> doc = program.openSample();
         QVERIFY(doc);
         const CViewFormats formats;
-        doc->ToggleResultWindow(ResultWindow::FuelEconomy, formats);
+        doc->GetResults().ToggleResultWindow(ResultWindow::FuelEconomy, formats);
         QPointer<CDocumentView> chart = doc->FindView<CSecondWindow>();
         QVERIFY(chart);
         QPointer<QMdiSubWindow> chartFrame = chart->GetParentFrame();
         QCOMPARE(doc->GetViewCount(), 2);
 
         if (byCommand)
-            doc->ToggleResultWindow(ResultWindow::Summary, formats);
+            doc->GetResults().ToggleResultWindow(ResultWindow::Summary, formats);
         else
             QVERIFY(SummaryProgram::summaryOf(doc)->GetParentFrame()->close());
         deleteClosedFrames();
@@ -647,13 +647,13 @@ void TestConfigSummary::closingAModifiedConfigurationAsksFirst()
     QPointer<CConfigDoc> doc = program.openSample();
     QVERIFY(doc);
     const CViewFormats formats;
-    doc->ToggleResultWindow(ResultWindow::FuelEconomy, formats);
+    doc->GetResults().ToggleResultWindow(ResultWindow::FuelEconomy, formats);
     QCOMPARE(doc->GetViewCount(), 2);
     doc->SetModifiedFlag(true);
 
     CScriptedSink sink({answer});
     if (byCommand)
-        doc->ToggleResultWindow(ResultWindow::Summary, formats);
+        doc->GetResults().ToggleResultWindow(ResultWindow::Summary, formats);
     else
         QCOMPARE(SummaryProgram::summaryOf(doc)->GetParentFrame()->close(), closes);
     deleteClosedFrames();

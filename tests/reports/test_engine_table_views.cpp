@@ -176,9 +176,9 @@ void TestEngineTableViews::bothViewsOverACruiseRating()
         // Neither copies.
         QVERIFY(!view->IsCommandEnabled(ID_EDIT_COPY));
 
-        QVERIFY(!config.PeekResult(c.slot));
+        QVERIFY(!config.GetResults().PeekResult(c.slot));
         const auto canvas = drawn(*view);
-        const CDataTable* table = config.PeekResult(c.slot);
+        const CDataTable* table = config.GetResults().PeekResult(c.slot);
         QVERIFY(table);
         QVERIFY(dynamic_cast<const CEnginePowerTable*>(table));
         tables[i] = table;
@@ -203,21 +203,21 @@ void TestEngineTableViews::bothViewsOverACruiseRating()
 
         // Built once: the next drawing draws the same table.
         drawn(*view);
-        QCOMPARE(config.PeekResult(c.slot), table);
+        QCOMPARE(config.GetResults().PeekResult(c.slot), table);
     }
     // Each view its own table.
     QVERIFY(tables[0] != tables[1]);
 
     // A change of the configuration drops both; each view builds its own
     // again at its next drawing.
-    config.ReleaseResults();
-    QVERIFY(!config.PeekResult(ResultSlot::EnginePower));
-    QVERIFY(!config.PeekResult(ResultSlot::EngineTorque));
+    config.GetResults().ReleaseResults();
+    QVERIFY(!config.GetResults().PeekResult(ResultSlot::EnginePower));
+    QVERIFY(!config.GetResults().PeekResult(ResultSlot::EngineTorque));
     auto* power = config.FindView<CEngPowerTableView>();
     QVERIFY(power);
     drawn(*power);
-    QVERIFY(config.PeekResult(ResultSlot::EnginePower));
-    QVERIFY(!config.PeekResult(ResultSlot::EngineTorque));
+    QVERIFY(config.GetResults().PeekResult(ResultSlot::EnginePower));
+    QVERIFY(!config.GetResults().PeekResult(ResultSlot::EngineTorque));
 }
 
 void TestEngineTableViews::sampleDrawsAsRecorded_data()

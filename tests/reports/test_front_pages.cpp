@@ -621,16 +621,16 @@ void TestFrontPages::reportSources()
     QCOMPARE(m_ConfigView->GetReportTable(PAGE_ACCELERATION), acceleration);
     CDataTable* summary = m_ConfigView->GetReportTable(PAGE_SUMMARY_LETTER);
     QVERIFY(dynamic_cast<CSummaryTable*>(summary));
-    QCOMPARE(m_Config->PeekResult(ResultSlot::Summary), summary);
+    QCOMPARE(m_Config->GetResults().PeekResult(ResultSlot::Summary), summary);
     QCOMPARE(m_ConfigView->GetReportTable(PAGE_SUMMARY_LETTER), summary);
     for (int type : {0, 9, 19, 20, 23, 24})
         QVERIFY2(!m_ConfigView->GetReportTable(type), qPrintable(QString::number(type)));
 
-    m_Config->OnConfigChanged(COMPONENT_TIRES, false, false);
-    QVERIFY(!m_Config->PeekResult(ResultSlot::Acceleration));
+    m_Config->GetEditing().OnConfigChanged(COMPONENT_TIRES, false, false);
+    QVERIFY(!m_Config->GetResults().PeekResult(ResultSlot::Acceleration));
     CDataTable* rebuilt = m_ConfigView->GetReportTable(PAGE_ACCELERATION);
     QVERIFY(rebuilt);
-    QCOMPARE(m_Config->PeekResult(ResultSlot::Acceleration), rebuilt);
+    QCOMPARE(m_Config->GetResults().PeekResult(ResultSlot::Acceleration), rebuilt);
 
     // The chart pairs: two new charts of the page's class; none where the
     // type has no chart.
@@ -667,7 +667,7 @@ void TestFrontPages::summaryRebuiltForNewUnits()
     QVERIFY(metric);
     QCOMPARE(metric->GetHeadingText(CSummaryTable::SPEED, 2), std::string("km/h"));
     QCOMPARE(metric->GetUnits(), MetricUnitSettings());
-    QCOMPARE(m_Config->PeekResult(ResultSlot::Summary), metric);
+    QCOMPARE(m_Config->GetResults().PeekResult(ResultSlot::Summary), metric);
     // The same units again keep the table.
     QCOMPARE(m_ConfigView->GetReportTable(PAGE_SUMMARY_LETTER), metric);
     GetCurrentUser()->m_Units = EnglishUnitSettings();

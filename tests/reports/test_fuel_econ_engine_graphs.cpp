@@ -313,7 +313,7 @@ CConfigCompDoc* TestFuelEconEngineGraphs::sampleComparison()
 
 void TestFuelEconEngineGraphs::fuelEconomyBlocksAndPadding()
 {
-    CDataTable* table = m_Manual->GetResultTable(RESULT_FUEL_ECONOMY);
+    CDataTable* table = m_Manual->GetResults().GetResultTable(RESULT_FUEL_ECONOMY);
     QVERIFY(table);
     // Blocks of 5 and 3 rows, each followed by a break.
     const std::vector<std::string> headings{"9", "9", "9", "9", "9", "BREAK", "10", "10", "10", "BREAK"};
@@ -327,7 +327,7 @@ void TestFuelEconEngineGraphs::fuelEconomyBlocksAndPadding()
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     QCOMPARE(chart.ColorData.Values(), (std::vector<int>{9, 12}));
     chart.FillData(m_Manual);
-    m_Manual->ReleaseResults();
+    m_Manual->GetResults().ReleaseResults();
     QCOMPARE(int(chart.NumPoints), 5);
     // Set 0 is the first block, the next-to-top gear.
     QCOMPARE(chart.XPosData.Get(0, 0), 40.0);
@@ -362,7 +362,7 @@ void TestFuelEconEngineGraphs::fuelEconomyUnits()
     QFETCH(int, economyUnit);
     QFETCH(QString, left);
     QFETCH(QString, bottom);
-    CDataTable* table = m_Manual->GetResultTable(RESULT_FUEL_ECONOMY);
+    CDataTable* table = m_Manual->GetResults().GetResultTable(RESULT_FUEL_ECONOMY);
     QVERIFY(table);
     // The second row has no economy (an engine without a fuel map).
     table->SetSize(2, 11);
@@ -376,7 +376,7 @@ void TestFuelEconEngineGraphs::fuelEconomyUnits()
     CFuelEconGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.FillData(m_Manual);
-    m_Manual->ReleaseResults();
+    m_Manual->GetResults().ReleaseResults();
     QCOMPARE(QString::fromStdString(chart.LeftTitle), left);
     QCOMPARE(QString::fromStdString(chart.BottomTitle), bottom);
     QCOMPARE(chart.XPosData.Get(0, 0), speedUnit == 1 ? 50.0 * 1.609344 : 50.0);
@@ -398,18 +398,18 @@ void TestFuelEconEngineGraphs::fuelEconomyUnits()
 
 void TestFuelEconEngineGraphs::fuelEconomyTableSharedWithTheTableView()
 {
-    m_Manual->ReleaseResults();
-    QVERIFY(!m_Manual->PeekResult(ResultSlot::FuelEconomy));
+    m_Manual->GetResults().ReleaseResults();
+    QVERIFY(!m_Manual->GetResults().PeekResult(ResultSlot::FuelEconomy));
     CFuelEconGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.FillData(m_Manual);
-    const CDataTable* built = m_Manual->PeekResult(ResultSlot::FuelEconomy);
+    const CDataTable* built = m_Manual->GetResults().PeekResult(ResultSlot::FuelEconomy);
     QVERIFY(built);
     QVERIFY(chart.NumPoints > 3);
     CFuelTableView view(*m_Manual);
     CRecordingCanvas canvas;
     view.DrawView(canvas);
-    QCOMPARE(m_Manual->PeekResult(ResultSlot::FuelEconomy), built);
+    QCOMPARE(m_Manual->GetResults().PeekResult(ResultSlot::FuelEconomy), built);
     bool drawnGear = false;
     for (const CRecordingCanvas::Text& text : canvas.Texts())
         drawnGear = drawnGear || text.text.find("Gear") != std::string::npos;
@@ -743,7 +743,7 @@ void TestFuelEconEngineGraphs::viewsTitlesAndFormats()
     m_Frame->show();
 
     // The fuel economy chart and its table swap with Change Format.
-    m_Manual->ToggleResultWindow(ResultWindow::FuelEconomy, formats);
+    m_Manual->GetResults().ToggleResultWindow(ResultWindow::FuelEconomy, formats);
     auto* economy = m_Manual->FindView<CFuelEcon>();
     QVERIFY(economy);
     QCOMPARE(economy->GetViewTitle(), std::string("Constant Speed Fuel Economy"));

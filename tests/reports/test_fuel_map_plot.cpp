@@ -112,7 +112,7 @@ public:
     {
         ++runs;
         if (current)
-            current->ShowFuelMapPlot(choices);
+            current->GetResults().ShowFuelMapPlot(choices);
     }
     FUEL_MAP_CHOICES choices;
     int runs = 0;
@@ -183,7 +183,7 @@ void TestFuelMapPlot::init()
     QVERIFY(m_Doc);
     m_Doc->GetConfig().GetEngine().m_Rated.FuelMapAdv = "ADV1";
     setMaps(5, 5);
-    m_Doc->SetFuelMapChoices(FUEL_MAP_CHOICES{});
+    m_Doc->GetResults().SetFuelMapChoices(FUEL_MAP_CHOICES{});
 }
 
 void TestFuelMapPlot::setMaps(int basePoints, int advancedPoints)
@@ -193,7 +193,7 @@ void TestFuelMapPlot::setMaps(int basePoints, int advancedPoints)
     engine.m_AdvMap = fixtureMap(advancedPoints, 120.0);
     engine.m_BaseFuelDensity = 7.1;
     engine.m_AdvFuelDensity = 9.1;
-    m_Doc->ReleaseResults();
+    m_Doc->GetResults().ReleaseResults();
 }
 
 void TestFuelMapPlot::axisChoices_data()
@@ -239,7 +239,7 @@ void TestFuelMapPlot::axisChoices()
     QFETCH(QString, leftTitle);
     QFETCH(QStringList, messages);
 
-    m_Doc->SetFuelMapChoices(FUEL_MAP_CHOICES{xChoice, yChoice, 1});
+    m_Doc->GetResults().SetFuelMapChoices(FUEL_MAP_CHOICES{xChoice, yChoice, 1});
     CFuelMapGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.BottomTitle = "before";
@@ -302,13 +302,13 @@ void TestFuelMapPlot::originAndPointCounts()
 void TestFuelMapPlot::engineWithoutAdvancedMap()
 {
     m_Doc->GetConfig().GetEngine().m_Rated.FuelMapAdv = "None";
-    m_Doc->ReleaseResults();
+    m_Doc->GetResults().ReleaseResults();
     CFuelMapGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.FillData(m_Doc);
     QCOMPARE(int(chart.NumPoints), 1);
     QCOMPARE(chart.GraphData.Get(0, 0), 0.0);
-    QCOMPARE(m_Doc->PeekResult(ResultSlot::FuelMapAdvanced)->GetRowCount(), 0);
+    QCOMPARE(m_Doc->GetResults().PeekResult(ResultSlot::FuelMapAdvanced)->GetRowCount(), 0);
 }
 
 void TestFuelMapPlot::legend()
@@ -425,16 +425,16 @@ void TestFuelMapPlot::commandPlotsTheChosenLine()
     QVERIFY(chart);
     QCOMPARE(chart->XPosData.Get(0, 1), 110.0);
     QCOMPARE(chart->GraphData.Get(1, 2), 41.0);
-    QCOMPARE(m_Doc->PeekResult(ResultSlot::FuelMapBase)->GetDouble(0, 0), 110.0);
+    QCOMPARE(m_Doc->GetResults().PeekResult(ResultSlot::FuelMapBase)->GetDouble(0, 0), 110.0);
 
     // The configuration changes; the command builds the tables again.
     m_Doc->GetConfig().GetEngine().m_BaseMap.Power[1][0] = 333.0;
-    m_Doc->ReleaseResults();
+    m_Doc->GetResults().ReleaseResults();
     command->trigger();
     chart = plotted();
     QVERIFY(chart);
     QCOMPARE(chart->XPosData.Get(0, 1), 333.0);
-    QCOMPARE(m_Doc->PeekResult(ResultSlot::FuelMapBase)->GetDouble(0, 0), 333.0);
+    QCOMPARE(m_Doc->GetResults().PeekResult(ResultSlot::FuelMapBase)->GetDouble(0, 0), 333.0);
     int charts = 0;
     for (CDocumentView* view : m_Doc->GetViews())
         charts += dynamic_cast<CFuelMap*>(view) ? 1 : 0;
@@ -449,7 +449,7 @@ void TestFuelMapPlot::whatAUserSees()
     const CEngine& engine = sample->GetConfig().GetEngine();
     QVERIFY(engine.UsesDef());
     QVERIFY(!engine.IsFuelMapAdvNone());
-    sample->SetFuelMapChoices(FUEL_MAP_CHOICES{0, 0, 5});
+    sample->GetResults().SetFuelMapChoices(FUEL_MAP_CHOICES{0, 0, 5});
 
     CFuelMapGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));

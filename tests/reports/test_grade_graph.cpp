@@ -169,7 +169,7 @@ void TestGradeGraph::pointsOfTheSamples()
     if (withoutReverse) {
         config.GetTransmission().m_NReverseGears = 0;
         config.CheckEngineTransmission(true);
-        document->ReleaseResults();
+        document->GetResults().ReleaseResults();
     }
     const int r = StepCount(config, Direction::Reverse);
     const int f = StepCount(config, Direction::Forward);
@@ -177,7 +177,7 @@ void TestGradeGraph::pointsOfTheSamples()
     QVERIFY(f >= 5);
 
     FilledChart chart(document);
-    const CDataTable* table = document->PeekResult(ResultSlot::Gradeability);
+    const CDataTable* table = document->GetResults().PeekResult(ResultSlot::Gradeability);
     QVERIFY(table);
     QCOMPARE(int(chart->NumPoints), f + r + 1);
     // The gap: no bars, no labels.
@@ -212,13 +212,13 @@ void TestGradeGraph::smallAndNegativeValues()
     const int r = StepCount(m_Manual->GetConfig(), Direction::Reverse);
     // The raw grade columns of the first two forward rows; the fill's unit
     // and note passes leave them alone.
-    CDataTable* table = m_Manual->GetResultTable(RESULT_GRADEABILITY);
+    CDataTable* table = m_Manual->GetResults().GetResultTable(RESULT_GRADEABILITY);
     table->SetDouble(0.4, r + 1, 3);
     table->SetDouble(-1.2, r + 1, 7);
     table->SetDouble(1.0, r + 2, 3);
     table->SetDouble(12.5, r + 2, 7);
     FilledChart chart(m_Manual);
-    m_Manual->ReleaseResults();
+    m_Manual->GetResults().ReleaseResults();
     const auto p = static_cast<std::size_t>(r + 1);
     QCOMPARE(chart->GraphData.Get(0, p), 0.4);
     QCOMPARE(chart->DataLabelText.Row(0)[p], std::string("0.4"));
@@ -256,7 +256,7 @@ void TestGradeGraph::bottomTitles()
         config.GetTransmission().m_AuxRatio = {1.0, 1.31, 1.0, 1.0};
     }
     config.CheckEngineTransmission(true);
-    document->ReleaseResults();
+    document->GetResults().ReleaseResults();
     FilledChart chart(document);
     QCOMPARE(QString::fromStdString(chart->BottomTitle), title);
 
@@ -281,7 +281,7 @@ void TestGradeGraph::bottomTitles()
 void TestGradeGraph::cruiseRatingTakesTheTopHighBars()
 {
     FilledChart chart(m_Cruise);
-    const CDataTable* table = m_Cruise->PeekResult(ResultSlot::Gradeability);
+    const CDataTable* table = m_Cruise->GetResults().PeekResult(ResultSlot::Gradeability);
     QVERIFY(table);
     const int n = chart->NumPoints;
     QVERIFY(table->GetRowCount() >= n + 3);
@@ -627,8 +627,8 @@ void TestGradeGraph::printedPage()
 void TestGradeGraph::inItsView()
 {
     const CViewFormats charts;
-    QVERIFY(m_Manual->CanOpenResultWindow(ResultWindow::Gradeability, charts));
-    m_Manual->ToggleResultWindow(ResultWindow::Gradeability, charts);
+    QVERIFY(m_Manual->GetResults().CanOpenResultWindow(ResultWindow::Gradeability, charts));
+    m_Manual->GetResults().ToggleResultWindow(ResultWindow::Gradeability, charts);
     auto* view = m_Manual->FindView<CGradeabilityView>();
     QVERIFY(view);
     QCOMPARE(view->GetViewTitle(), std::string("Gradeability"));
@@ -651,7 +651,7 @@ void TestGradeGraph::inItsView()
         QCOMPARE(sink.Messages().size(), std::size_t(1));
         QVERIFY(sink.Messages()[0].text.rfind("Forward gear 1:\n", 0) == 0);
     }
-    m_Manual->ToggleResultWindow(ResultWindow::Gradeability, charts);
+    m_Manual->GetResults().ToggleResultWindow(ResultWindow::Gradeability, charts);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_Manual->FindView<CGradeabilityView>());
 }

@@ -142,7 +142,7 @@ void TestOpRangeGraph::floatingBarsOfTheManual()
 {
     FilledChart chart(m_Manual);
     const CConfig& config = m_Manual->GetConfig();
-    const CDataTable* table = m_Manual->PeekResult(ResultSlot::OperatingRange);
+    const CDataTable* table = m_Manual->GetResults().PeekResult(ResultSlot::OperatingRange);
     QVERIFY(table);
     const int gears = StepCount(config, Direction::Forward);
     QCOMPARE(int(chart->NumPoints), gears);
@@ -232,7 +232,7 @@ void TestOpRangeGraph::changeFormatSwapsChartAndTable()
     formats = CViewFormats();
     m_Frame->resize(1000, 700);
     m_Frame->show();
-    m_Manual->ToggleResultWindow(result, formats);
+    m_Manual->GetResults().ToggleResultWindow(result, formats);
     CDocumentView* chartView = grade ? static_cast<CDocumentView*>(m_Manual->FindView<CGradeabilityView>())
                                      : m_Manual->FindView<COperatingRange>();
     QVERIFY(chartView);
@@ -273,7 +273,7 @@ void TestOpRangeGraph::incompleteConfigurationShowsTheEmptyChart()
     const auto* chart = static_cast<const COpRangeGraph*>(view->GetGraph());
     QCOMPARE(chart->GetDrawMode(), DRAW_MODE_CLEAR);
     QCOMPARE(int(chart->NumPoints), 0);
-    QVERIFY(!fresh->PeekResult(ResultSlot::OperatingRange));
+    QVERIFY(!fresh->GetResults().PeekResult(ResultSlot::OperatingRange));
     delete window;
     fresh->OnCloseDocument();
 }

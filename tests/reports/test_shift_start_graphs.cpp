@@ -105,14 +105,14 @@ public:
         m_High = rated.PeakTorqueRPM2;
         rated.PeakTorqueRPM = static_cast<std::uint16_t>(low);
         rated.PeakTorqueRPM2 = static_cast<std::uint16_t>(high);
-        document.ReleaseResults();
+        document.GetResults().ReleaseResults();
     }
     ~CPeakTorque()
     {
         CEngineRating& rated = m_Document.GetConfig().GetEngine().m_Rated;
         rated.PeakTorqueRPM = m_Low;
         rated.PeakTorqueRPM2 = m_High;
-        m_Document.ReleaseResults();
+        m_Document.GetResults().ReleaseResults();
     }
 
 private:
@@ -230,7 +230,7 @@ void TestShiftStartGraphs::shiftSets()
         chart->FillData(document);
     }
     const bool automatic = document->GetConfig().IsAutomatic();
-    const auto* table = dynamic_cast<const CShiftTable*>(document->PeekResult(ResultSlot::ShiftSchedule));
+    const auto* table = dynamic_cast<const CShiftTable*>(document->GetResults().PeekResult(ResultSlot::ShiftSchedule));
     QVERIFY(table);
     QCOMPARE(chart->GraphType, GRAPH_LINE);
     QCOMPARE(chart->GridStyle, short(3));
@@ -323,7 +323,7 @@ void TestShiftStartGraphs::shiftPeakTorque()
     QFETCH(int, calloutRpm);
     CPeakTorque peak(*m_Manual, low, high);
     auto chart = filled<CShiftGraph>(m_Manual);
-    const auto* table = dynamic_cast<const CShiftTable*>(m_Manual->PeekResult(ResultSlot::ShiftSchedule));
+    const auto* table = dynamic_cast<const CShiftTable*>(m_Manual->GetResults().PeekResult(ResultSlot::ShiftSchedule));
     QVERIFY(table);
     QCOMPARE(int(chart->LimitLines), limitLines);
     QCOMPARE(chart->LimitLowValue, double(low));

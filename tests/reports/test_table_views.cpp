@@ -101,7 +101,7 @@ struct AppWithSample {
     {
         CViewFormats formats;
         formats.Set(format, CViewFormats::TABLE);
-        config->ToggleResultWindow(window, formats);
+        config->GetResults().ToggleResultWindow(window, formats);
         return config->FindView<TView>();
     }
 
@@ -357,7 +357,7 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
     QCOMPARE(canvas->Rectangles()[0].left, left - 3);
     QCOMPARE(canvas->Rectangles()[0].right, right + 11);
     QCOMPARE(canvas->Rectangles()[0].top, -31);
-    const CDataTable* table = config.GetResultTable(result);
+    const CDataTable* table = config.GetResults().GetResultTable(result);
     QVERIFY(table);
     const int lines = table->m_nHeadingLines + table->GetRowCount() + 1;
     // The startability frame allows 1.1 x the 8 pt step a line, the others the 11 pt step.
@@ -392,11 +392,11 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
                                 : result == RESULT_SHIFT_SCHEDULE  ? ResultWindow::ShiftSchedule
                                 : result == RESULT_STARTABILITY    ? ResultWindow::Startability
                                                                    : ResultWindow::VehiclePower;
-    QVERIFY(config.CanOpenResultWindow(window, formats));
-    QVERIFY(config.HasResultWindow(window));
-    config.ToggleResultWindow(window, formats);
+    QVERIFY(config.GetResults().CanOpenResultWindow(window, formats));
+    QVERIFY(config.GetResults().HasResultWindow(window));
+    config.GetResults().ToggleResultWindow(window, formats);
     deleteClosedWindows();
-    QVERIFY(!config.HasResultWindow(window));
+    QVERIFY(!config.GetResults().HasResultWindow(window));
 }
 
 void TestTableViews::captionWithoutDocumentTitleIsLeftAlone()
@@ -424,7 +424,7 @@ void TestTableViews::unitsChangeShowsAtNextDrawingAndInTheCopy()
     const auto before = drawn(*view);
     QVERIFY(hasText(*before, "mile/h"));
     QVERIFY(!hasText(*before, "km/h"));
-    const CDataTable* table = program.config->PeekResult(ResultSlot::Acceleration);
+    const CDataTable* table = program.config->GetResults().PeekResult(ResultSlot::Acceleration);
     QVERIFY(table);
 
     CScopedUnits metric(MetricUnitSettings());
@@ -432,7 +432,7 @@ void TestTableViews::unitsChangeShowsAtNextDrawingAndInTheCopy()
     QVERIFY(hasText(*after, "km/h"));
     QVERIFY(!hasText(*after, "mile/h"));
     // The same table, brought to the new units, not a new one.
-    QCOMPARE(program.config->PeekResult(ResultSlot::Acceleration), table);
+    QCOMPARE(program.config->GetResults().PeekResult(ResultSlot::Acceleration), table);
 
     // Edit > Copy of the main window reaches the active table view.
     QCOMPARE(program.frame.MdiArea()->activeSubWindow(), view->GetParentFrame());
@@ -457,7 +457,7 @@ void TestTableViews::unitsChangeShowsAtNextDrawingAndInTheCopy()
     auto* fuel = program.openTable<CFuelTableView>(ResultWindow::FuelEconomy, ViewFormat::FuelEconomy);
     QVERIFY(fuel);
     drawn(*fuel);
-    const CDataTable* economy = program.config->PeekResult(ResultSlot::FuelEconomy);
+    const CDataTable* economy = program.config->GetResults().PeekResult(ResultSlot::FuelEconomy);
     QVERIFY(economy);
     bool metricNote = false;
     for (const std::string& note : economy->m_Notes)
@@ -475,21 +475,21 @@ void TestTableViews::viewSharesTheDocumentsCachedTable()
 
     // The view built the table and left it with the document, where the
     // chart and printing find it.
-    config.ReleaseResults();
-    QVERIFY(!config.PeekResult(ResultSlot::Gradeability));
+    config.GetResults().ReleaseResults();
+    QVERIFY(!config.GetResults().PeekResult(ResultSlot::Gradeability));
     drawn(*view);
-    const CDataTable* built = config.PeekResult(ResultSlot::Gradeability);
+    const CDataTable* built = config.GetResults().PeekResult(ResultSlot::Gradeability);
     QVERIFY(built);
-    QCOMPARE(static_cast<const CDataTable*>(config.GetResultTable(RESULT_GRADEABILITY)), built);
+    QCOMPARE(static_cast<const CDataTable*>(config.GetResults().GetResultTable(RESULT_GRADEABILITY)), built);
 
     // Built first by another user, it is the one the view draws.
-    config.ReleaseResults();
-    CResultTable* shared = config.GetResultTable(RESULT_GRADEABILITY);
+    config.GetResults().ReleaseResults();
+    CResultTable* shared = config.GetResults().GetResultTable(RESULT_GRADEABILITY);
     QVERIFY(shared);
     shared->SetRowHeading(0, "Drawn from the cache");
     const auto canvas = drawn(*view);
     QVERIFY(canvas->FindText("Drawn from the cache"));
-    QCOMPARE(config.GetResultTable(RESULT_GRADEABILITY), shared);
+    QCOMPARE(config.GetResults().GetResultTable(RESULT_GRADEABILITY), shared);
 }
 
 void TestTableViews::rangeTableRebuiltAfterAChange()
@@ -500,29 +500,29 @@ void TestTableViews::rangeTableRebuiltAfterAChange()
     auto* view = program.openTable<CRangeTableView>(ResultWindow::OperatingRange, ViewFormat::OperatingRange);
     QVERIFY(view);
     drawn(*view);
-    const std::string before = textOf(*config.PeekResult(ResultSlot::OperatingRange));
+    const std::string before = textOf(*config.GetResults().PeekResult(ResultSlot::OperatingRange));
 
     // Another axle ratio changes every total reduction and road speed.
     config.GetAxles().m_Ratio[0] = config.GetAxles().m_Ratio[0] > 4.0 ? 3.55 : 4.33;
-    config.OnConfigChanged(5, true, false);
+    config.GetEditing().OnConfigChanged(5, true, false);
     view->OnEditCopy();
     const std::string copied = program.app.ClipboardText().GetText();
     QVERIFY(copied != before);
-    QCOMPARE(copied, textOf(*config.PeekResult(ResultSlot::OperatingRange)));
+    QCOMPARE(copied, textOf(*config.GetResults().PeekResult(ResultSlot::OperatingRange)));
 
     // Closed and opened again after another change: the table of now.
     CViewFormats formats;
     formats.Set(ViewFormat::OperatingRange, CViewFormats::TABLE);
-    config.ToggleResultWindow(ResultWindow::OperatingRange, formats);
+    config.GetResults().ToggleResultWindow(ResultWindow::OperatingRange, formats);
     deleteClosedWindows();
     QVERIFY(!config.FindView<CRangeTableView>());
     config.GetAxles().m_Ratio[0] = 3.91;
-    config.OnConfigChanged(5, true, false);
-    QVERIFY(!config.PeekResult(ResultSlot::OperatingRange));
+    config.GetEditing().OnConfigChanged(5, true, false);
+    QVERIFY(!config.GetResults().PeekResult(ResultSlot::OperatingRange));
     view = program.openTable<CRangeTableView>(ResultWindow::OperatingRange, ViewFormat::OperatingRange);
     QVERIFY(view);
     const auto canvas = drawn(*view);
-    const CDataTable* rebuilt = config.PeekResult(ResultSlot::OperatingRange);
+    const CDataTable* rebuilt = config.GetResults().PeekResult(ResultSlot::OperatingRange);
     QVERIFY(rebuilt);
     const std::string now = textOf(*rebuilt);
     QVERIFY(now != before && now != copied);
@@ -537,14 +537,14 @@ void TestTableViews::copyAfterTheCacheWasDroppedBuildsTheTable()
     auto* view = program.openTable<CPowerTableView>(ResultWindow::VehiclePower, ViewFormat::VehiclePower);
     QVERIFY(view);
     drawn(*view);
-    const std::string shown = textOf(*config.PeekResult(ResultSlot::VehiclePower));
+    const std::string shown = textOf(*config.GetResults().PeekResult(ResultSlot::VehiclePower));
 
-    config.ReleaseResults();
+    config.GetResults().ReleaseResults();
     program.app.ClipboardText().Reset();
     CScopedRecordingSink sink;
     view->OnEditCopy();
     QVERIFY(sink.Messages().empty());
-    const CDataTable* rebuilt = config.PeekResult(ResultSlot::VehiclePower);
+    const CDataTable* rebuilt = config.GetResults().PeekResult(ResultSlot::VehiclePower);
     QVERIFY(rebuilt);
     QCOMPARE(program.app.ClipboardText().GetText(), shown);
     QCOMPARE(clipboardText(), shown);
@@ -682,12 +682,12 @@ void TestTableViews::startabilityCopyNamesEachGearOnce()
     QVERIFY(view);
     drawn(*view);
     // Right after a change the copy builds the table the repaint will show.
-    config.ReleaseResults();
+    config.GetResults().ReleaseResults();
     program.app.ClipboardText().Reset();
     CScopedRecordingSink sink;
     view->OnEditCopy();
     QVERIFY(sink.Messages().empty());
-    const auto* table = dynamic_cast<const CStartTable*>(config.PeekResult(ResultSlot::Startability));
+    const auto* table = dynamic_cast<const CStartTable*>(config.GetResults().PeekResult(ResultSlot::Startability));
     QVERIFY(table);
     const std::string copied = program.app.ClipboardText().GetText();
     QCOMPARE(clipboardText(), copied);

@@ -241,7 +241,7 @@ void TestVehiclePowerGraph::axesOfTheFill()
         const double now = BuildVehiclePowerCurves(config).gears.back().back().speed * speedFactor;
         config.GetAxles().m_Ratio[0] *= now / topSpeed;
         config.CheckEngineTransmission(true);
-        document->ReleaseResults();
+        document->GetResults().ReleaseResults();
     }
     const VEHICLE_POWER_CURVES curves = BuildVehiclePowerCurves(config);
     FilledChart chart(document);
@@ -640,8 +640,8 @@ void TestVehiclePowerGraph::inItsView()
     formats = CViewFormats();
     m_Frame->resize(1000, 700);
     m_Frame->show();
-    QVERIFY(m_Manual->CanOpenResultWindow(ResultWindow::VehiclePower, formats));
-    m_Manual->ToggleResultWindow(ResultWindow::VehiclePower, formats);
+    QVERIFY(m_Manual->GetResults().CanOpenResultWindow(ResultWindow::VehiclePower, formats));
+    m_Manual->GetResults().ToggleResultWindow(ResultWindow::VehiclePower, formats);
     auto* view = m_Manual->FindView<CVehiclePower>();
     QVERIFY(view);
     QCOMPARE(view->GetViewTitle(), std::string("Vehicle Power"));

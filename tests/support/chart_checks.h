@@ -48,7 +48,7 @@ inline bool PutCruiseRating(CTorvaneApp& app, CConfigDoc& document)
     CEngine& engine = document.GetConfig().GetEngine();
     if (engine.LoadFromDataFiles(CRUISE_PAIRING, true, tables) != 0 || !engine.SetupSplines())
         return false;
-    document.ReleaseResults();
+    document.GetResults().ReleaseResults();
     return true;
 }
 

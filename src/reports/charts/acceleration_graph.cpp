@@ -48,7 +48,7 @@ void CAccelerationGraph::FillData(CTorvaneDoc* document)
     CAccelerationTable* table = nullptr;
     {
         CWaitCursor wait;
-        table = dynamic_cast<CAccelerationTable*>(config->GetResultTable(RESULT_ACCELERATION));
+        table = dynamic_cast<CAccelerationTable*>(config->GetResults().GetResultTable(RESULT_ACCELERATION));
         if (!table)
             return;
         table->ConvertUnits();

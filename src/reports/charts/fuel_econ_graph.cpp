@@ -44,7 +44,7 @@ void CFuelEconGraph::FillData(CTorvaneDoc* document)
     if (!configDoc)
         return;
     CWaitCursor wait;
-    auto* table = dynamic_cast<CFuelEconTable*>(configDoc->GetResultTable(RESULT_FUEL_ECONOMY));
+    auto* table = dynamic_cast<CFuelEconTable*>(configDoc->GetResults().GetResultTable(RESULT_FUEL_ECONOMY));
     if (!table)
         return;
     table->PrepareForDisplay(configDoc->GetConfig());

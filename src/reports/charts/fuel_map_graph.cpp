@@ -65,10 +65,10 @@ void CFuelMapGraph::FillData(CTorvaneDoc* document)
     if (!configDoc)
         return;
     CWaitCursor wait;
-    const FUEL_MAP_CHOICES choices = configDoc->GetFuelMapChoices().value_or(FUEL_MAP_CHOICES{});
+    const FUEL_MAP_CHOICES choices = configDoc->GetResults().GetFuelMapChoices().value_or(FUEL_MAP_CHOICES{});
     const int line = choices.rpmLine;
     const auto tableOf = [&](ResultSlot slot, int kind) -> const CDataTable* {
-        return configDoc->GetCachedTable(slot, [line, kind](const CConfig& config) {
+        return configDoc->GetResults().GetCachedTable(slot, [line, kind](const CConfig& config) {
             return std::make_unique<CFuelMapTable>(&config, line, kind);
         });
     };

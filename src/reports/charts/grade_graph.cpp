@@ -168,7 +168,7 @@ void CGradeGraph::FillData(CTorvaneDoc* document)
     if (!configDoc)
         return;
     CWaitCursor wait;
-    auto* table = dynamic_cast<CGradeTable*>(configDoc->GetResultTable(RESULT_GRADEABILITY));
+    auto* table = dynamic_cast<CGradeTable*>(configDoc->GetResults().GetResultTable(RESULT_GRADEABILITY));
     if (!table)
         return;
     const CConfig& config = configDoc->GetConfig();

@@ -69,7 +69,7 @@ void COpRangeGraph::FillData(CTorvaneDoc* document)
     if (!configDoc)
         return;
     CWaitCursor wait;
-    auto* table = dynamic_cast<COpRangeTable*>(configDoc->GetResultTable(RESULT_OPERATING_RANGE));
+    auto* table = dynamic_cast<COpRangeTable*>(configDoc->GetResults().GetResultTable(RESULT_OPERATING_RANGE));
     if (!table)
         return;
     table->ConvertUnits();

@@ -66,7 +66,7 @@ void CShiftGraph::FillData(CTorvaneDoc* document)
         throw std::runtime_error("No engine data");
     if (config.GetStatus(COMPONENT_TRANSMISSION) == STATUS_NOT_SET)
         throw std::runtime_error("No transmission data");
-    auto* table = dynamic_cast<CShiftTable*>(configDoc->GetResultTable(RESULT_SHIFT_SCHEDULE));
+    auto* table = dynamic_cast<CShiftTable*>(configDoc->GetResults().GetResultTable(RESULT_SHIFT_SCHEDULE));
     if (!table)
         return;
     table->ConvertUnits();

@@ -146,17 +146,17 @@ CDataTable* CConfigView::GetReportTable(int pageType)
         // The summary is converted once, when it is built: one built before
         // the user changed units is built again, so a letter never mixes them.
         const CUnitSettings units = CurrentUnitSettings();
-        const CDataTable* held = document->PeekResult(ResultSlot::Summary);
+        const CDataTable* held = document->GetResults().PeekResult(ResultSlot::Summary);
         const auto* summary = dynamic_cast<const CSummaryTable*>(held);
         if (held && (!summary || !(summary->GetUnits() == units)))
-            document->ReleaseResult(ResultSlot::Summary);
-        return document->GetCachedTable(ResultSlot::Summary, [units](const CConfig& config) {
+            document->GetResults().ReleaseResult(ResultSlot::Summary);
+        return document->GetResults().GetCachedTable(ResultSlot::Summary, [units](const CConfig& config) {
             return std::make_unique<CSummaryTable>(config, units);
         });
     }
     if (pageType < RESULT_ACCELERATION || pageType > RESULT_VEHICLE_POWER)
         return nullptr;
-    CResultTable* table = document->GetResultTable(pageType);
+    CResultTable* table = document->GetResults().GetResultTable(pageType);
     if (table)
         PrepareResultTable(*table, document->GetConfig());
     return table;

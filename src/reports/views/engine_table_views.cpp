@@ -33,7 +33,7 @@ void CEngineTableView::OnDraw(CCanvas& dc)
     CConfigDoc* document = GetConfigDoc();
     if (!document)
         return;
-    CDataTable* table = document->GetCachedTable(
+    CDataTable* table = document->GetResults().GetCachedTable(
         m_Slot, [](const CConfig& config) { return std::make_unique<CEnginePowerTable>(&config); });
     if (!table)
         return;

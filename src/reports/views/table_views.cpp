@@ -89,7 +89,7 @@ CDataTable* CResultTableView::PrepareTable()
     CConfigDoc* document = GetConfigDoc();
     if (!document)
         return nullptr;
-    CResultTable* table = document->GetResultTable(m_nResultType);
+    CResultTable* table = document->GetResults().GetResultTable(m_nResultType);
     if (table)
         PrepareResultTable(*table, document->GetConfig());
     return table;
@@ -100,7 +100,7 @@ const CDataTable* CResultTableView::TableToCopy()
     const CConfigDoc* document = GetConfigDoc();
     if (!document)
         return nullptr;
-    if (const CDataTable* cached = document->PeekResult(m_Slot))
+    if (const CDataTable* cached = document->GetResults().PeekResult(m_Slot))
         return cached;
     // Dropped by a change since the last repaint: copy what the repaint will show.
     return PrepareTable();
