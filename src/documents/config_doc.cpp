@@ -3,7 +3,7 @@
 
 #include "documents/component_editors.h"
 #include "uikit/doc_template.h"
-#include "uikit/window_tiling.h"
+#include "uikit/tiling/window_tiling.h"
 #include "documents/string_ids.h"
 #include "documents/app_host.h"
 #include "uikit/view_formats.h"

@@ -1,4 +1,4 @@
-#include "app/command_rules.h"
+#include "app/rules/command_rules.h"
 
 #include "uikit/command_ids.h"
 

@@ -1,4 +1,4 @@
-#include "app/command_table.h"
+#include "app/rules/command_table.h"
 
 #include "uikit/command_ids.h"
 #include "foundation/string_table.h"

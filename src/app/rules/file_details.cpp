@@ -1,4 +1,4 @@
-#include "app/file_details.h"
+#include "app/rules/file_details.h"
 
 #include "foundation/format.h"
 #include "foundation/storage_helper.h"

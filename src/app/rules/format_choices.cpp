@@ -1,4 +1,4 @@
-#include "app/format_choices.h"
+#include "app/rules/format_choices.h"
 
 const std::array<ViewFormat, CFormatChoices::COUNT>& CFormatChoices::Views()
 {

@@ -1,4 +1,4 @@
-#include "app/main_frame_rules.h"
+#include "app/rules/main_frame_rules.h"
 
 #include "app/string_ids.h"
 #include "foundation/string_ids.h"

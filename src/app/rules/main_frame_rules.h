@@ -1,8 +1,8 @@
 #pragma once
 // The main window's rules that need no window: the size of its toolbar
 // pictures, its title, the text of a component mark, where its help lives.
-// (How its windows are tiled is the kit's: uikit/window_tiling.h.)
-#include "uikit/window_tiling.h"
+// (How its windows are tiled is the kit's: uikit/tiling/window_tiling.h.)
+#include "uikit/tiling/window_tiling.h"
 
 #include <cstdint>
 #include <filesystem>

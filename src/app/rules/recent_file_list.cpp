@@ -1,4 +1,4 @@
-#include "app/recent_file_list.h"
+#include "app/rules/recent_file_list.h"
 
 #include "foundation/settings_store.h"
 

@@ -1,4 +1,4 @@
-#include "app/release_notes.h"
+#include "app/rules/release_notes.h"
 
 #include "app/string_ids.h"
 #include "foundation/string_table.h"

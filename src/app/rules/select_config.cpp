@@ -1,4 +1,4 @@
-#include "app/select_config.h"
+#include "app/rules/select_config.h"
 
 #include "uikit/string_ids.h"
 #include "foundation/string_table.h"

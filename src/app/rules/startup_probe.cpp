@@ -1,4 +1,4 @@
-#include "app/startup_probe.h"
+#include "app/rules/startup_probe.h"
 
 #include <chrono>
 #include <cstdlib>

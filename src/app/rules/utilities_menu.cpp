@@ -1,7 +1,7 @@
-#include "app/utilities_menu.h"
+#include "app/rules/utilities_menu.h"
 
 #include "uikit/command_ids.h"
-#include "app/command_table.h"
+#include "app/rules/command_table.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "dialogs/accessories_values.h"
+#include "dialogs/values/accessories_values.h"
 
 #include "model/accessories.h"
 

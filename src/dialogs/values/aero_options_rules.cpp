@@ -1,6 +1,6 @@
-#include "dialogs/aero_options_rules.h"
+#include "dialogs/values/aero_options_rules.h"
 
-#include "dialogs/field_checks.h"
+#include "dialogs/values/field_checks.h"
 #include "dialogs/string_ids.h"
 #include "foundation/string_table.h"
 #include "model/aerodynamics.h"

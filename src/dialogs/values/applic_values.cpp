@@ -1,6 +1,6 @@
-#include "dialogs/applic_values.h"
+#include "dialogs/values/applic_values.h"
 
-#include "dialogs/field_checks.h"
+#include "dialogs/values/field_checks.h"
 #include "dialogs/string_ids.h"
 #include "foundation/string_table.h"
 #include "model/aerodynamics.h"

@@ -1,6 +1,6 @@
-#include "dialogs/axles_values.h"
+#include "dialogs/values/axles_values.h"
 
-#include "dialogs/field_checks.h"
+#include "dialogs/values/field_checks.h"
 #include "model/axles.h"
 
 #include <algorithm>

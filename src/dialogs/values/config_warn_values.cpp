@@ -1,4 +1,4 @@
-#include "dialogs/config_warn_values.h"
+#include "dialogs/values/config_warn_values.h"
 
 #include "model/config_warnings.h"
 

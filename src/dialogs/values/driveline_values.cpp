@@ -1,4 +1,4 @@
-#include "dialogs/driveline_values.h"
+#include "dialogs/values/driveline_values.h"
 
 #include "dialogs/string_ids.h"
 #include "foundation/constants.h"

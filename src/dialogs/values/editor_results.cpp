@@ -1,4 +1,4 @@
-#include "dialogs/editor_results.h"
+#include "dialogs/values/editor_results.h"
 
 #include "datafiles/data_file_results.h"
 #include "dialogs/string_ids.h"

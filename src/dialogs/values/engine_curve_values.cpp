@@ -1,6 +1,6 @@
-#include "dialogs/engine_curve_values.h"
+#include "dialogs/values/engine_curve_values.h"
 
-#include "dialogs/field_checks.h"
+#include "dialogs/values/field_checks.h"
 #include "dialogs/string_ids.h"
 #include "foundation/engine_constants.h"
 #include "foundation/format.h"

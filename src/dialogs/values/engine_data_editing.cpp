@@ -1,4 +1,4 @@
-#include "dialogs/engine_data_editing.h"
+#include "dialogs/values/engine_data_editing.h"
 
 #include "datafiles/cp_engine_data_file.h"
 #include "datafiles/engine_data_file.h"

@@ -7,7 +7,7 @@
 // refused with a message when the table will not take it. A refused change
 // leaves the tables, and the user's files, as they were. CEngineSelDialog
 // binds its controls to one of these.
-#include "dialogs/engine_rating_values.h"
+#include "dialogs/values/engine_rating_values.h"
 #include "model/engine_select.h"
 
 #include <cstdint>

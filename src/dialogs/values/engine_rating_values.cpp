@@ -1,8 +1,8 @@
-#include "dialogs/engine_rating_values.h"
+#include "dialogs/values/engine_rating_values.h"
 
 #include "datafiles/engine_data_file.h"
-#include "dialogs/editor_results.h"
-#include "dialogs/field_checks.h"
+#include "dialogs/values/editor_results.h"
+#include "dialogs/values/field_checks.h"
 #include "dialogs/string_ids.h"
 #include "foundation/engine_constants.h"
 #include "foundation/format.h"

@@ -1,6 +1,6 @@
-#include "dialogs/engine_values.h"
+#include "dialogs/values/engine_values.h"
 
-#include "dialogs/field_checks.h"
+#include "dialogs/values/field_checks.h"
 #include "dialogs/string_ids.h"
 #include "foundation/string_table.h"
 #include "model/engine.h"

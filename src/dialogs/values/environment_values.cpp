@@ -1,4 +1,4 @@
-#include "dialogs/environment_values.h"
+#include "dialogs/values/environment_values.h"
 
 #include <cmath>
 

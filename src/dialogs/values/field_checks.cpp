@@ -1,4 +1,4 @@
-#include "dialogs/field_checks.h"
+#include "dialogs/values/field_checks.h"
 
 #include "dialogs/string_ids.h"
 #include "foundation/string_table.h"

@@ -1,4 +1,4 @@
-#include "dialogs/fuel_map_values.h"
+#include "dialogs/values/fuel_map_values.h"
 
 #include "documents/string_ids.h"
 #include "foundation/string_table.h"

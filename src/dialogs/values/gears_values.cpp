@@ -1,4 +1,4 @@
-#include "dialogs/gears_values.h"
+#include "dialogs/values/gears_values.h"
 
 #include "dialogs/string_ids.h"
 #include "foundation/format.h"

@@ -1,4 +1,4 @@
-#include "dialogs/regen_trigger_values.h"
+#include "dialogs/values/regen_trigger_values.h"
 
 namespace {
 

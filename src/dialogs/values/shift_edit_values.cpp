@@ -1,4 +1,4 @@
-#include "dialogs/shift_edit_values.h"
+#include "dialogs/values/shift_edit_values.h"
 
 #include "dialogs/string_ids.h"
 #include "foundation/current_user.h"

@@ -1,4 +1,4 @@
-#include "dialogs/tires_values.h"
+#include "dialogs/values/tires_values.h"
 
 #include "foundation/string_table.h"
 #include "model/string_ids.h"

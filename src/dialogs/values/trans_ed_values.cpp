@@ -1,9 +1,9 @@
-#include "dialogs/trans_ed_values.h"
+#include "dialogs/values/trans_ed_values.h"
 
 #include "datafiles/transmission_data.h"
 #include "datafiles/transmission_data_file.h"
-#include "dialogs/editor_results.h"
-#include "dialogs/field_checks.h"
+#include "dialogs/values/editor_results.h"
+#include "dialogs/values/field_checks.h"
 #include "dialogs/string_ids.h"
 #include "foundation/current_user.h"
 #include "foundation/format.h"

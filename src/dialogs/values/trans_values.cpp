@@ -1,4 +1,4 @@
-#include "dialogs/trans_values.h"
+#include "dialogs/values/trans_values.h"
 
 #include "datafiles/converter_compatibility_data_file.h"
 #include "datafiles/transmission_data_file.h"

@@ -1,4 +1,4 @@
-#include "people/access_code_setup.h"
+#include "people/accounts/access_code_setup.h"
 
 #include "foundation/settings_store.h"
 

@@ -6,7 +6,7 @@
 // set are replaced only after the current administrator code was typed.
 // Nothing is stored unless all three were read and accepted, and no output
 // ever holds what was typed.
-#include "people/access_codes.h"
+#include "people/accounts/access_codes.h"
 
 #include <iosfwd>
 

@@ -1,4 +1,4 @@
-#include "people/access_codes.h"
+#include "people/accounts/access_codes.h"
 
 #include "foundation/installed_files.h"
 #include "foundation/settings_store.h"

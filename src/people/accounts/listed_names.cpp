@@ -1,4 +1,4 @@
-#include "people/listed_names.h"
+#include "people/accounts/listed_names.h"
 
 #include "datafiles/record_codec.h"
 #include "foundation/utf8.h"

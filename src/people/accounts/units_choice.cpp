@@ -1,4 +1,4 @@
-#include "people/units_choice.h"
+#include "people/accounts/units_choice.h"
 
 #include "foundation/string_ids.h"
 #include "foundation/string_table.h"

@@ -1,8 +1,8 @@
-#include "people/user_admin.h"
+#include "people/accounts/user_admin.h"
 
-#include "people/listed_names.h"
+#include "people/accounts/listed_names.h"
 #include "people/string_ids.h"
-#include "people/user_details.h"
+#include "people/accounts/user_details.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/user_data_file.h"
 #include "foundation/current_user.h"

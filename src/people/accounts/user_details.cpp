@@ -1,6 +1,6 @@
-#include "people/user_details.h"
+#include "people/accounts/user_details.h"
 
-#include "people/listed_names.h"
+#include "people/accounts/listed_names.h"
 #include "people/string_ids.h"
 #include "datafiles/user_data_file.h"
 #include "foundation/messages.h"

@@ -1,6 +1,6 @@
-#include "people/user_login.h"
+#include "people/accounts/user_login.h"
 
-#include "people/access_codes.h"
+#include "people/accounts/access_codes.h"
 #include "people/string_ids.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/data_file_results.h"

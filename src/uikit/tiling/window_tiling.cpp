@@ -1,4 +1,4 @@
-#include "uikit/window_tiling.h"
+#include "uikit/tiling/window_tiling.h"
 
 #include <algorithm>
 

@@ -1,10 +1,9 @@
 // The recent-file list: newest first, four entries, a path once, kept in the
 // settings so that the next start finds the same list.
-#include "app/recent_file_list.h"
+#include "app/rules/recent_file_list.h"
 #include "foundation/settings_store.h"
-#include "test_classes.h"
 
-#include <QtTest>
+#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,36 +23,32 @@ std::filesystem::path scratchSettings()
 
 using Paths = std::vector<std::string>;
 
-} // namespace
-
-class TestRecentFileList : public QObject {
-    Q_OBJECT
-private slots:
-    void cleanup() { std::filesystem::remove(scratchSettings()); }
-    void newestFirstAndFourAtMost();
-    void theNextStartFindsTheList();
-    void reopeningTheNewestFileWritesNothing();
+class RecentFileList : public ::testing::Test {
+protected:
+    void TearDown() override { std::filesystem::remove(scratchSettings()); }
 };
 
-void TestRecentFileList::newestFirstAndFourAtMost()
+} // namespace
+
+TEST_F(RecentFileList, NewestFirstAndFourAtMost)
 {
     CSettingsStore settings(scratchSettings());
     CRecentFileList list(settings, KEY, 4);
     list.Load();
-    QVERIFY(list.GetEntries().empty());
+    EXPECT_TRUE(list.GetEntries().empty());
 
     for (const char* path : {"/a.cfg", "/b.cfg", "/c.cfg", "/d.cfg", "/e.cfg"})
-        QVERIFY(list.Add(path));
-    QCOMPARE(list.GetEntries(), (Paths{"/e.cfg", "/d.cfg", "/c.cfg", "/b.cfg"}));
+        EXPECT_TRUE(list.Add(path));
+    EXPECT_EQ(list.GetEntries(), (Paths{"/e.cfg", "/d.cfg", "/c.cfg", "/b.cfg"}));
 
     // A path already there moves up instead of standing twice.
-    QVERIFY(list.Add("/c.cfg"));
-    QCOMPARE(list.GetEntries(), (Paths{"/c.cfg", "/e.cfg", "/d.cfg", "/b.cfg"}));
-    QVERIFY(list.Add(""));
-    QCOMPARE(list.GetEntries().size(), std::size_t(4));
+    EXPECT_TRUE(list.Add("/c.cfg"));
+    EXPECT_EQ(list.GetEntries(), (Paths{"/c.cfg", "/e.cfg", "/d.cfg", "/b.cfg"}));
+    EXPECT_TRUE(list.Add(""));
+    EXPECT_EQ(list.GetEntries().size(), std::size_t(4));
 }
 
-void TestRecentFileList::theNextStartFindsTheList()
+TEST_F(RecentFileList, TheNextStartFindsTheList)
 {
     {
         CSettingsStore settings(scratchSettings());
@@ -62,34 +57,31 @@ void TestRecentFileList::theNextStartFindsTheList()
         list.Add("/trucks/new truck.cfg");
     }
     CSettingsStore settings(scratchSettings());
-    QCOMPARE(settings.GetString(KEY, "File1", ""), std::string("/trucks/new truck.cfg"));
-    QCOMPARE(settings.GetString(KEY, "File2", ""), std::string("/trucks/old.cfg"));
-    QVERIFY(!settings.GetString(KEY, "File3"));
+    EXPECT_EQ(settings.GetString(KEY, "File1", ""), std::string("/trucks/new truck.cfg"));
+    EXPECT_EQ(settings.GetString(KEY, "File2", ""), std::string("/trucks/old.cfg"));
+    EXPECT_FALSE(settings.GetString(KEY, "File3"));
     CRecentFileList list(settings, KEY, 4);
     list.Load();
-    QCOMPARE(list.GetEntries(), (Paths{"/trucks/new truck.cfg", "/trucks/old.cfg"}));
+    EXPECT_EQ(list.GetEntries(), (Paths{"/trucks/new truck.cfg", "/trucks/old.cfg"}));
 }
 
 // Every open of a document adds it to the list: opening the newest one again
 // changes nothing, and the settings file is not rewritten (a write replaces
 // it by a rename, so it shows as a new inode).
-void TestRecentFileList::reopeningTheNewestFileWritesNothing()
+TEST_F(RecentFileList, ReopeningTheNewestFileWritesNothing)
 {
     CSettingsStore settings(scratchSettings());
     CRecentFileList list(settings, KEY, 4);
-    QVERIFY(list.Add("/trucks/old.cfg"));
-    QVERIFY(list.Add("/trucks/new truck.cfg"));
+    EXPECT_TRUE(list.Add("/trucks/old.cfg"));
+    EXPECT_TRUE(list.Add("/trucks/new truck.cfg"));
     const auto inode = [] {
         struct stat info {};
         return ::stat(scratchSettings().c_str(), &info) == 0 ? info.st_ino : 0;
     };
     const auto written = inode();
-    QVERIFY(written != 0);
-    QVERIFY(list.Add("/trucks/new truck.cfg"));
-    QCOMPARE(inode(), written);
-    QVERIFY(list.Add("/trucks/old.cfg"));
-    QVERIFY(inode() != written);
+    ASSERT_NE(written, 0u);
+    EXPECT_TRUE(list.Add("/trucks/new truck.cfg"));
+    EXPECT_EQ(inode(), written);
+    EXPECT_TRUE(list.Add("/trucks/old.cfg"));
+    EXPECT_NE(inode(), written);
 }
-
-TORVANE_TEST_CLASS(TestRecentFileList)
-#include "test_recent_file_list.moc"

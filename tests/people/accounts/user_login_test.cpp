@@ -2,9 +2,9 @@
 // folder, with the person's answers scripted: levels and counted features per
 // access code, the stored spelling of a name, new users, failed attempts that
 // change nothing, and logging out.
-#include "people/access_codes.h"
+#include "people/accounts/access_codes.h"
 #include "people/string_ids.h"
-#include "people/user_login.h"
+#include "people/accounts/user_login.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/data_file.h"
 #include "datafiles/data_file_results.h"
@@ -15,9 +15,8 @@
 #include "foundation/message_sink.h"
 #include "foundation/settings_store.h"
 #include "foundation/string_table.h"
-#include "test_classes.h"
 
-#include <QtTest>
+#include <gtest/gtest.h>
 
 #include <unistd.h>
 
@@ -186,31 +185,11 @@ struct LOGIN_WORLD {
     std::unique_ptr<CUserLogin> login;
 };
 
-} // namespace
+class UserLogin : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
 
-class TestUserLogin : public QObject {
-    Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
-
-    void eachCodeGivesItsLevelAndCountsItsFeature_data();
-    void eachCodeGivesItsLevelAndCountsItsFeature();
-    void aNameInAnotherCaseLogsInUnderTheStoredSpelling();
-    void aBadCodeShowsTheDialogAgainWithNameAndCode();
-    void anUnknownNameAnsweredNoReturnsToTheDialog();
-    void aUserWithoutItsAddressCountsAsUnknown();
-    void aNewUserGetsTheNextAddressEnglishUnitsAndTheWelcome();
-    void theFirstAddressOfAnEmptyFileIsZero();
-    void commasTypedBecomeBlanks();
-    void aFailedLoginLeavesTheUserAndLevel_data();
-    void aFailedLoginLeavesTheUserAndLevel();
-    void withoutCodesTheLoginSaysHowToSetThem();
-    void loggingOutTwiceWritesTheRecordOnce();
-    void loggingInAgainKeepsTheSessionsUnits();
-    void onlyOkChangesTheUnits();
-
-private:
     // Logs Jane Smith in with code, checking that it worked.
     void loginJane(const char* code);
     // The world's messages, which never hold a typed code.
@@ -223,7 +202,9 @@ private:
     int m_WriteCount = 0;
 };
 
-void TestUserLogin::init()
+} // namespace
+
+void UserLogin::SetUp()
 {
     static int run = 0;
     m_Root = fs::temp_directory_path() /
@@ -242,8 +223,8 @@ void TestUserLogin::init()
     m_Sink.m_Answers.clear();
     SetMessageSink(&m_Sink);
     m_World = std::make_unique<LOGIN_WORLD>(m_Root);
-    QVERIFY(m_World->users.FindUser("orphan") != nullptr);
-    QCOMPARE(m_World->addresses.GetMaxAddressId(), 12);
+    ASSERT_TRUE(m_World->users.FindUser("orphan") != nullptr);
+    ASSERT_EQ(m_World->addresses.GetMaxAddressId(), 12);
     m_WriteCount = 0;
     CDataFile::SetWriteFaultForTests([this](const std::string& path) {
         if (path.ends_with("UserU.dat"))
@@ -252,7 +233,7 @@ void TestUserLogin::init()
     });
 }
 
-void TestUserLogin::cleanup()
+void UserLogin::TearDown()
 {
     checkNoCodeInMessages();
     CDataFile::SetWriteFaultForTests({});
@@ -263,26 +244,32 @@ void TestUserLogin::cleanup()
     fs::remove_all(m_Root, ec);
 }
 
-void TestUserLogin::checkNoCodeInMessages() const
+void UserLogin::checkNoCodeInMessages() const
 {
     for (const auto& message : m_Sink.m_Messages)
         for (const char* code : {kSales, kEngineering, kAdministrator, "nope"})
-            QVERIFY2(message.text.find(code) == std::string::npos, message.text.c_str());
+            EXPECT_TRUE(message.text.find(code) == std::string::npos) << message.text.c_str();
 }
 
-void TestUserLogin::loginJane(const char* code)
+void UserLogin::loginJane(const char* code)
 {
-    QCOMPARE(m_World->login->LoginExistingUser("Jane Smith", code), 0);
-    QCOMPARE(m_World->user.m_Name, std::string("Jane Smith"));
+    ASSERT_EQ(m_World->login->LoginExistingUser("Jane Smith", code), 0);
+    ASSERT_EQ(m_World->user.m_Name, std::string("Jane Smith"));
     m_Sink.m_Messages.clear();
     m_WriteCount = 0;
 }
 
-void TestUserLogin::eachCodeGivesItsLevelAndCountsItsFeature_data()
+namespace {
+
+struct CODE_CASE {
+    std::string typed;
+    int level;
+    int feature;
+};
+
+// Each code as typed in lower case, in capitals, and mixed.
+std::vector<CODE_CASE> codeCases()
 {
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<int>("level");
-    QTest::addColumn<int>("feature");
     const struct {
         const char* code;
         int level;
@@ -290,109 +277,126 @@ void TestUserLogin::eachCodeGivesItsLevelAndCountsItsFeature_data()
     } codes[] = {{kSales, 0, FEATURE_LOGIN_SALES},
                  {kEngineering, 1, FEATURE_LOGIN_ENGG},
                  {kAdministrator, 3, FEATURE_LOGIN_ADMIN}};
+    std::vector<CODE_CASE> cases;
     for (const auto& c : codes) {
-        const QString lower = QString::fromLatin1(c.code);
-        QString mixed = lower;
-        for (qsizetype i = 0; i < mixed.size(); i += 2)
-            mixed[i] = mixed[i].toUpper();
-        for (const QString& typed : {lower, lower.toUpper(), mixed})
-            QTest::newRow(qPrintable(typed)) << typed << c.level << c.feature;
+        const std::string lower = c.code;
+        std::string upper = lower;
+        for (char& ch : upper)
+            ch = static_cast<char>(ch - 'a' + 'A');
+        std::string mixed = lower;
+        for (std::size_t i = 0; i < mixed.size(); i += 2)
+            mixed[i] = upper[i];
+        for (const std::string& typed : {lower, upper, mixed})
+            cases.push_back({typed, c.level, c.feature});
     }
+    return cases;
 }
 
-void TestUserLogin::eachCodeGivesItsLevelAndCountsItsFeature()
+void PrintTo(const CODE_CASE& c, std::ostream* os)
 {
-    QFETCH(QString, code);
-    QFETCH(int, level);
-    QFETCH(int, feature);
+    *os << '"' << c.typed << '"';
+}
+
+class UserLoginByCode : public UserLogin, public ::testing::WithParamInterface<CODE_CASE> {};
+
+} // namespace
+
+TEST_P(UserLoginByCode, EachCodeGivesItsLevelAndCountsItsFeature)
+{
+    const std::string& code = GetParam().typed;
+    const int level = GetParam().level;
+    const int feature = GetParam().feature;
     LOGIN_WORLD& w = *m_World;
     w.user.m_AccessLevel = -1; // none of the three, so that every level shows
-    w.prompts.m_Logins = {{true, "Jane Smith", code.toStdString()}};
+    w.prompts.m_Logins = {{true, "Jane Smith", code}};
 
-    QVERIFY(w.login->Login());
-    QCOMPARE(w.user.m_AccessLevel, level);
+    ASSERT_TRUE(w.login->Login());
+    ASSERT_EQ(w.user.m_AccessLevel, level);
     for (const int f : {FEATURE_LOGIN_SALES, FEATURE_LOGIN_ENGG, FEATURE_LOGIN_ADMIN})
-        QCOMPARE(w.Count(f), f == feature ? 1 : 0);
-    QVERIFY(m_Sink.m_Messages.empty());
-    QCOMPARE(w.prompts.m_LoginShown.size(), std::size_t(1));
+        ASSERT_EQ(w.Count(f), f == feature ? 1 : 0);
+    ASSERT_TRUE(m_Sink.m_Messages.empty());
+    ASSERT_EQ(w.prompts.m_LoginShown.size(), std::size_t(1));
 }
 
-void TestUserLogin::aNameInAnotherCaseLogsInUnderTheStoredSpelling()
+INSTANTIATE_TEST_SUITE_P(Codes, UserLoginByCode, ::testing::ValuesIn(codeCases()),
+                         [](const ::testing::TestParamInfo<CODE_CASE>& info) { return info.param.typed; });
+
+TEST_F(UserLogin, ANameInAnotherCaseLogsInUnderTheStoredSpelling)
 {
     LOGIN_WORLD& w = *m_World;
     w.prompts.m_Logins = {{true, "jANE smith", kEngineering}};
-    QVERIFY(w.login->Login());
-    QCOMPARE(w.user.m_Name, std::string("Jane Smith"));
-    QCOMPARE(w.user.m_Title, std::string("Fleet Engineer"));
-    QCOMPARE(w.user.m_Units, CUnitSettings().SetPreset(1));
-    QVERIFY(!w.user.m_ShowWelcome);
-    QCOMPARE(w.user.m_Address, MakeAddress({"Acme Haulage", "22 Dock Rd", "Unit 4", "Portland", "", "OR",
+    ASSERT_TRUE(w.login->Login());
+    ASSERT_EQ(w.user.m_Name, std::string("Jane Smith"));
+    ASSERT_EQ(w.user.m_Title, std::string("Fleet Engineer"));
+    ASSERT_EQ(w.user.m_Units, CUnitSettings().SetPreset(1));
+    ASSERT_TRUE(!w.user.m_ShowWelcome);
+    ASSERT_EQ(w.user.m_Address, MakeAddress({"Acme Haulage", "22 Dock Rd", "Unit 4", "Portland", "", "OR",
                                             "97201", "555-0101"}));
-    QVERIFY(w.prompts.m_DetailsShown.empty());
+    ASSERT_TRUE(w.prompts.m_DetailsShown.empty());
 }
 
-void TestUserLogin::aBadCodeShowsTheDialogAgainWithNameAndCode()
+TEST_F(UserLogin, ABadCodeShowsTheDialogAgainWithNameAndCode)
 {
     LOGIN_WORLD& w = *m_World;
     w.prompts.m_Logins = {{true, "Jane Smith", "nope"}, {true, "Jane Smith", kSales}};
-    QVERIFY(w.login->Login());
-    QCOMPARE(m_Sink.Texts(), std::vector<std::string>{"Invalid password."});
-    QCOMPARE(m_Sink.m_Messages[0].flags, unsigned(MB_OK));
-    QCOMPARE(w.prompts.m_LoginShown.size(), std::size_t(2));
-    QCOMPARE(w.prompts.m_LoginShown[0].name, std::string());
-    QCOMPARE(w.prompts.m_LoginShown[1].name, std::string("Jane Smith"));
-    QCOMPARE(w.prompts.m_LoginShown[1].password, std::string("nope"));
-    QCOMPARE(w.user.m_AccessLevel, 0);
-    QCOMPARE(w.Count(FEATURE_LOGIN_SALES), 1);
-    QCOMPARE(w.login->LoginExistingUser("Jane Smith", "nope"), CUserLogin::INVALID_CODE);
+    ASSERT_TRUE(w.login->Login());
+    ASSERT_EQ(m_Sink.Texts(), std::vector<std::string>{"Invalid password."});
+    ASSERT_EQ(m_Sink.m_Messages[0].flags, unsigned(MB_OK));
+    ASSERT_EQ(w.prompts.m_LoginShown.size(), std::size_t(2));
+    ASSERT_EQ(w.prompts.m_LoginShown[0].name, std::string());
+    ASSERT_EQ(w.prompts.m_LoginShown[1].name, std::string("Jane Smith"));
+    ASSERT_EQ(w.prompts.m_LoginShown[1].password, std::string("nope"));
+    ASSERT_EQ(w.user.m_AccessLevel, 0);
+    ASSERT_EQ(w.Count(FEATURE_LOGIN_SALES), 1);
+    ASSERT_EQ(w.login->LoginExistingUser("Jane Smith", "nope"), CUserLogin::INVALID_CODE);
 }
 
-void TestUserLogin::anUnknownNameAnsweredNoReturnsToTheDialog()
+TEST_F(UserLogin, AnUnknownNameAnsweredNoReturnsToTheDialog)
 {
     LOGIN_WORLD& w = *m_World;
     w.prompts.m_Logins = {{true, "Nobody", kSales}};
     m_Sink.m_Answers = {IDNO};
-    QVERIFY(!w.login->Login()); // the box came again, and was cancelled
-    QCOMPARE(m_Sink.Texts(),
+    ASSERT_TRUE(!w.login->Login()); // the box came again, and was cancelled
+    ASSERT_EQ(m_Sink.Texts(),
              std::vector<std::string>{
                  "The user name has not been recognized.  Do you wish to create a new user?"});
-    QCOMPARE(m_Sink.m_Messages[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION));
-    QCOMPARE(w.prompts.m_LoginShown.size(), std::size_t(2));
-    QCOMPARE(w.prompts.m_LoginShown[1].name, std::string("Nobody"));
-    QVERIFY(w.prompts.m_DetailsShown.empty());
-    QVERIFY(!w.user.IsLoggedIn());
-    QVERIFY(w.users.FindUser("Nobody") == nullptr);
-    QCOMPARE(w.Count(FEATURE_LOGIN_SALES), 0);
+    ASSERT_EQ(m_Sink.m_Messages[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION));
+    ASSERT_EQ(w.prompts.m_LoginShown.size(), std::size_t(2));
+    ASSERT_EQ(w.prompts.m_LoginShown[1].name, std::string("Nobody"));
+    ASSERT_TRUE(w.prompts.m_DetailsShown.empty());
+    ASSERT_TRUE(!w.user.IsLoggedIn());
+    ASSERT_TRUE(w.users.FindUser("Nobody") == nullptr);
+    ASSERT_EQ(w.Count(FEATURE_LOGIN_SALES), 0);
 }
 
 // Its name exists, so the new user cannot be added either; nothing is added
 // and nothing changes.
-void TestUserLogin::aUserWithoutItsAddressCountsAsUnknown()
+TEST_F(UserLogin, AUserWithoutItsAddressCountsAsUnknown)
 {
     LOGIN_WORLD& w = *m_World;
     const int unknown = w.login->LoginExistingUser("orphan", kSales);
-    QVERIFY(unknown != 0 && unknown != CUserLogin::INVALID_CODE);
-    QVERIFY(m_Sink.m_Messages.empty());
+    ASSERT_TRUE(unknown != 0 && unknown != CUserLogin::INVALID_CODE);
+    ASSERT_TRUE(m_Sink.m_Messages.empty());
 
     w.prompts.m_Logins = {{true, "Orphan", kAdministrator}};
     m_Sink.m_Answers = {IDYES};
     w.prompts.m_Details = {{true, "Orphan", "", MakeAddress({"Lost Co"})}};
-    QVERIFY(!w.login->Login());
-    QCOMPARE(w.prompts.m_DetailsShown.size(), std::size_t(1));
-    QCOMPARE(w.prompts.m_DetailsShown[0].name, std::string("Orphan"));
-    QCOMPARE(w.prompts.m_DetailsShown[0].title, std::string());
-    QCOMPARE(w.prompts.m_DetailsShown[0].address, CAddress());
-    QCOMPARE(m_Sink.Texts(), (std::vector<std::string>{
+    ASSERT_TRUE(!w.login->Login());
+    ASSERT_EQ(w.prompts.m_DetailsShown.size(), std::size_t(1));
+    ASSERT_EQ(w.prompts.m_DetailsShown[0].name, std::string("Orphan"));
+    ASSERT_EQ(w.prompts.m_DetailsShown[0].title, std::string());
+    ASSERT_EQ(w.prompts.m_DetailsShown[0].address, CAddress());
+    ASSERT_EQ(m_Sink.Texts(), (std::vector<std::string>{
                                  "The user name has not been recognized.  Do you wish to create a new user?",
                                  FormatText(IDS_USER_EXISTS, "Orphan"),
                                  "The attempt to create a new user has been unsuccessful."}));
-    QCOMPARE(w.prompts.m_LoginShown.size(), std::size_t(2));
-    QCOMPARE(w.addresses.GetMaxAddressId(), 12);
-    QVERIFY(!w.user.IsLoggedIn());
-    QCOMPARE(w.Count(FEATURE_LOGIN_ADMIN), 0);
+    ASSERT_EQ(w.prompts.m_LoginShown.size(), std::size_t(2));
+    ASSERT_EQ(w.addresses.GetMaxAddressId(), 12);
+    ASSERT_TRUE(!w.user.IsLoggedIn());
+    ASSERT_EQ(w.Count(FEATURE_LOGIN_ADMIN), 0);
 }
 
-void TestUserLogin::aNewUserGetsTheNextAddressEnglishUnitsAndTheWelcome()
+TEST_F(UserLogin, ANewUserGetsTheNextAddressEnglishUnitsAndTheWelcome)
 {
     LOGIN_WORLD& w = *m_World;
     loginJane(kSales);
@@ -403,108 +407,119 @@ void TestUserLogin::aNewUserGetsTheNextAddressEnglishUnitsAndTheWelcome()
     w.prompts.m_Logins = {{true, "New Person", kEngineering}};
     m_Sink.m_Answers = {IDYES};
     w.prompts.m_Details = {{true, "New Person", "Driver", address}};
-    QVERIFY(w.login->Login());
+    ASSERT_TRUE(w.login->Login());
 
-    QCOMPARE(w.prompts.m_DetailsShown[0].name, std::string("New Person"));
-    QCOMPARE(w.user.m_Name, std::string("New Person"));
-    QCOMPARE(w.user.m_Title, std::string("Driver"));
-    QCOMPARE(w.user.m_Address, address);
-    QCOMPARE(w.user.m_Units, CUnitSettings());
-    QVERIFY(w.user.m_ShowWelcome);
-    QCOMPARE(w.user.m_AccessLevel, 1);
-    QCOMPARE(w.Count(FEATURE_LOGIN_ENGG), 1);
+    ASSERT_EQ(w.prompts.m_DetailsShown[0].name, std::string("New Person"));
+    ASSERT_EQ(w.user.m_Name, std::string("New Person"));
+    ASSERT_EQ(w.user.m_Title, std::string("Driver"));
+    ASSERT_EQ(w.user.m_Address, address);
+    ASSERT_EQ(w.user.m_Units, CUnitSettings());
+    ASSERT_TRUE(w.user.m_ShowWelcome);
+    ASSERT_EQ(w.user.m_AccessLevel, 1);
+    ASSERT_EQ(w.Count(FEATURE_LOGIN_ENGG), 1);
 
     // Both are saved: a fresh pair of tables reads them back.
     CUserDataFile users;
     CAddressDataFile addresses;
-    QCOMPARE(users.Load(), 0);
-    QCOMPARE(addresses.Load(), 0);
+    ASSERT_EQ(users.Load(), 0);
+    ASSERT_EQ(addresses.Load(), 0);
     CUserData stored;
-    QCOMPARE(users.GetUser(stored, "new person"), 0);
-    QCOMPARE(stored.m_AddressId, 13);
-    QCOMPARE(stored.m_Units, CUnitSettings());
-    QVERIFY(stored.m_EnableWelcome);
+    ASSERT_EQ(users.GetUser(stored, "new person"), 0);
+    ASSERT_EQ(stored.m_AddressId, 13);
+    ASSERT_EQ(stored.m_Units, CUnitSettings());
+    ASSERT_TRUE(stored.m_EnableWelcome);
     CAddressData storedAddress;
-    QCOMPARE(addresses.GetAddress(storedAddress, 13), 0);
-    QCOMPARE(storedAddress.m_CompanyName, std::string("Nordic Bus"));
+    ASSERT_EQ(addresses.GetAddress(storedAddress, 13), 0);
+    ASSERT_EQ(storedAddress.m_CompanyName, std::string("Nordic Bus"));
     // Jane was logged out on the way, with her units of this session.
-    QCOMPARE(users.GetUser(stored, "Jane Smith"), 0);
-    QCOMPARE(stored.m_Units, CUnitSettings());
+    ASSERT_EQ(users.GetUser(stored, "Jane Smith"), 0);
+    ASSERT_EQ(stored.m_Units, CUnitSettings());
 }
 
-void TestUserLogin::theFirstAddressOfAnEmptyFileIsZero()
+TEST_F(UserLogin, TheFirstAddressOfAnEmptyFileIsZero)
 {
     LOGIN_WORLD& w = *m_World;
     for (const int id : {7, 12}) {
         CAddressData key;
         key.m_AddressId = id;
-        QCOMPARE(w.addresses.DeleteAddress(key, false), 0);
+        ASSERT_EQ(w.addresses.DeleteAddress(key, false), 0);
     }
-    QCOMPARE(w.addresses.GetMaxAddressId(), -1);
+    ASSERT_EQ(w.addresses.GetMaxAddressId(), -1);
     m_Sink.m_Answers = {IDYES};
     w.prompts.m_Details = {{true, "First", "", MakeAddress({"Start Co"})}};
-    QCOMPARE(w.login->LoginNewUser("First", kSales), 0);
+    ASSERT_EQ(w.login->LoginNewUser("First", kSales), 0);
     CUserData stored;
-    QCOMPARE(w.users.GetUser(stored, "First"), 0);
-    QCOMPARE(stored.m_AddressId, 0);
-    QCOMPARE(w.user.m_Address.Company(), std::string("Start Co"));
+    ASSERT_EQ(w.users.GetUser(stored, "First"), 0);
+    ASSERT_EQ(stored.m_AddressId, 0);
+    ASSERT_EQ(w.user.m_Address.Company(), std::string("Start Co"));
 }
 
-void TestUserLogin::commasTypedBecomeBlanks()
+TEST_F(UserLogin, CommasTypedBecomeBlanks)
 {
     LOGIN_WORLD& w = *m_World;
     m_Sink.m_Answers = {IDYES};
     w.prompts.m_Details = {
         {true, "Smith, John", "Lead, Sales", MakeAddress({"Acme, Inc.", "1 Main St, Rear"})}};
-    QCOMPARE(w.login->LoginNewUser("Smith, John", kSales), 0);
-    QCOMPARE(w.user.m_Name, std::string("Smith  John"));
-    QCOMPARE(w.user.m_Title, std::string("Lead  Sales"));
-    QCOMPARE(w.user.m_Address.Company(), std::string("Acme  Inc."));
-    QCOMPARE(w.user.m_Address.m_Lines[1], std::string("1 Main St  Rear"));
+    ASSERT_EQ(w.login->LoginNewUser("Smith, John", kSales), 0);
+    ASSERT_EQ(w.user.m_Name, std::string("Smith  John"));
+    ASSERT_EQ(w.user.m_Title, std::string("Lead  Sales"));
+    ASSERT_EQ(w.user.m_Address.Company(), std::string("Acme  Inc."));
+    ASSERT_EQ(w.user.m_Address.m_Lines[1], std::string("1 Main St  Rear"));
     CUserData stored;
-    QCOMPARE(w.users.GetUser(stored, "Smith  John"), 0);
-    QCOMPARE(stored.m_Title, std::string("Lead  Sales"));
+    ASSERT_EQ(w.users.GetUser(stored, "Smith  John"), 0);
+    ASSERT_EQ(stored.m_Title, std::string("Lead  Sales"));
 }
 
-void TestUserLogin::aFailedLoginLeavesTheUserAndLevel_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("detailsOk");
-    QTest::addColumn<bool>("addressWriteFails");
-    QTest::addColumn<QStringList>("messages");
+namespace {
 
-    const QString invalid = QStringLiteral("Invalid password.");
-    const QString create =
-        QStringLiteral("The user name has not been recognized.  Do you wish to create a new user?");
-    const QString failed = QStringLiteral("The attempt to create a new user has been unsuccessful.");
-    QTest::newRow("bad code") << "Ole Berg"
-                              << "nope" << int(IDNO) << false << false << QStringList{invalid};
-    QTest::newRow("new user declined")
-        << "New Person" << kAdministrator << int(IDNO) << false << false << QStringList{create};
-    QTest::newRow("details cancelled")
-        << "New Person" << kAdministrator << int(IDYES) << false << false << QStringList{create, failed};
-    QTest::newRow("address not saved") << "New Person" << kAdministrator << int(IDYES) << true << true
-                                       << QStringList{create, QStringLiteral("*"), failed};
+struct FAILED_LOGIN {
+    const char* row;
+    std::string name;
+    std::string code;
+    int answer;
+    bool detailsOk;
+    bool addressWriteFails;
+    std::vector<std::string> messages; // "*": the table's own account of the failure
+};
+
+std::vector<FAILED_LOGIN> failedLogins()
+{
+    const std::string invalid = "Invalid password.";
+    const std::string create = "The user name has not been recognized.  Do you wish to create a new user?";
+    const std::string failed = "The attempt to create a new user has been unsuccessful.";
+    return {
+        {"bad code", "Ole Berg", "nope", IDNO, false, false, {invalid}},
+        {"new user declined", "New Person", kAdministrator, IDNO, false, false, {create}},
+        {"details cancelled", "New Person", kAdministrator, IDYES, false, false, {create, failed}},
+        {"address not saved", "New Person", kAdministrator, IDYES, true, true, {create, "*", failed}},
+    };
 }
 
-void TestUserLogin::aFailedLoginLeavesTheUserAndLevel()
+void PrintTo(const FAILED_LOGIN& c, std::ostream* os)
 {
-    QFETCH(QString, name);
-    QFETCH(QString, code);
-    QFETCH(int, answer);
-    QFETCH(bool, detailsOk);
-    QFETCH(bool, addressWriteFails);
-    QFETCH(QStringList, messages);
+    *os << c.row;
+}
+
+class FailedLogin : public UserLogin, public ::testing::WithParamInterface<FAILED_LOGIN> {};
+
+} // namespace
+
+TEST_P(FailedLogin, AFailedLoginLeavesTheUserAndLevel)
+{
+    const std::string& name = GetParam().name;
+    const std::string& code = GetParam().code;
+    const int answer = GetParam().answer;
+    const bool detailsOk = GetParam().detailsOk;
+    const bool addressWriteFails = GetParam().addressWriteFails;
+    const std::vector<std::string>& messages = GetParam().messages;
     LOGIN_WORLD& w = *m_World;
     loginJane(kSales);
     w.user.m_Units.PowerUnit = 0; // a change of this session, not written yet
     const CCurrentUser before = w.user;
 
-    w.prompts.m_Logins = {{true, name.toStdString(), code.toStdString()}};
+    w.prompts.m_Logins = {{true, name, code}};
     m_Sink.m_Answers = {answer};
-    w.prompts.m_Details = {{detailsOk, name.toStdString(), "", MakeAddress({"Nordic Bus"})}};
+    w.prompts.m_Details = {{detailsOk, name, "", MakeAddress({"Nordic Bus"})}};
     int addressWrites = 0;
     CDataFile::SetWriteFaultForTests([&](const std::string& path) {
         if (path.ends_with("UserU.dat"))
@@ -512,38 +527,47 @@ void TestUserLogin::aFailedLoginLeavesTheUserAndLevel()
         return addressWriteFails && path.ends_with("AddressU.dat") && ++addressWrites == 1;
     });
 
-    QVERIFY(!w.login->Login()); // failed, then cancelled
-    QCOMPARE(w.prompts.m_LoginShown.size(), std::size_t(2));
-    QCOMPARE(int(m_Sink.m_Messages.size()), int(messages.size()));
-    for (int i = 0; i < messages.size(); ++i)
-        if (messages[i] != QStringLiteral("*")) // the table's own account of the failure
-            QCOMPARE(QString::fromStdString(m_Sink.m_Messages[std::size_t(i)].text), messages[i]);
+    ASSERT_TRUE(!w.login->Login()); // failed, then cancelled
+    ASSERT_EQ(w.prompts.m_LoginShown.size(), std::size_t(2));
+    ASSERT_EQ(int(m_Sink.m_Messages.size()), int(messages.size()));
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        if (messages[i] != "*")
+            ASSERT_EQ(m_Sink.m_Messages[i].text, messages[i]);
 
-    QCOMPARE(w.user.m_Name, before.m_Name);
-    QCOMPARE(w.user.m_AccessLevel, before.m_AccessLevel);
-    QCOMPARE(w.user.m_Units, before.m_Units);
-    QCOMPARE(w.user.m_Address, before.m_Address);
-    QCOMPARE(m_WriteCount, 0); // Jane was not logged out
-    QVERIFY(w.users.FindUser("New Person") == nullptr);
-    QCOMPARE(w.addresses.GetMaxAddressId(), 12);
-    QCOMPARE(w.Count(FEATURE_LOGIN_ADMIN), 0);
+    ASSERT_EQ(w.user.m_Name, before.m_Name);
+    ASSERT_EQ(w.user.m_AccessLevel, before.m_AccessLevel);
+    ASSERT_EQ(w.user.m_Units, before.m_Units);
+    ASSERT_EQ(w.user.m_Address, before.m_Address);
+    ASSERT_EQ(m_WriteCount, 0); // Jane was not logged out
+    ASSERT_TRUE(w.users.FindUser("New Person") == nullptr);
+    ASSERT_EQ(w.addresses.GetMaxAddressId(), 12);
+    ASSERT_EQ(w.Count(FEATURE_LOGIN_ADMIN), 0);
 }
 
-void TestUserLogin::withoutCodesTheLoginSaysHowToSetThem()
+INSTANTIATE_TEST_SUITE_P(Attempts, FailedLogin, ::testing::ValuesIn(failedLogins()),
+                         [](const ::testing::TestParamInfo<FAILED_LOGIN>& info) {
+                             std::string name = info.param.row;
+                             for (char& c : name)
+                                 if (c == ' ')
+                                     c = '_';
+                             return name;
+                         });
+
+TEST_F(UserLogin, WithoutCodesTheLoginSaysHowToSetThem)
 {
     LOGIN_WORLD& w = *m_World;
     w.codes.m_Set = false;
     w.prompts.m_Logins = {{true, "Jane Smith", kSales}};
-    QVERIFY(!w.login->Login());
-    QCOMPARE(m_Sink.Texts(), std::vector<std::string>{LoadStringOrThrow(IDS_NO_ACCESS_CODES)});
-    QVERIFY(m_Sink.m_Messages[0].text.find("torvane --set-access-codes") != std::string::npos);
-    QCOMPARE(w.prompts.m_LoginShown.size(), std::size_t(2)); // so that the person can cancel
-    QVERIFY(!w.user.IsLoggedIn());
-    QCOMPARE(w.login->LoginNewUser("Jane Smith", kSales), int(CUserLogin::NOT_CREATED));
-    QVERIFY(w.prompts.m_DetailsShown.empty());
+    ASSERT_TRUE(!w.login->Login());
+    ASSERT_EQ(m_Sink.Texts(), std::vector<std::string>{LoadStringOrThrow(IDS_NO_ACCESS_CODES)});
+    ASSERT_TRUE(m_Sink.m_Messages[0].text.find("torvane --set-access-codes") != std::string::npos);
+    ASSERT_EQ(w.prompts.m_LoginShown.size(), std::size_t(2)); // so that the person can cancel
+    ASSERT_TRUE(!w.user.IsLoggedIn());
+    ASSERT_EQ(w.login->LoginNewUser("Jane Smith", kSales), int(CUserLogin::NOT_CREATED));
+    ASSERT_TRUE(w.prompts.m_DetailsShown.empty());
 }
 
-void TestUserLogin::loggingOutTwiceWritesTheRecordOnce()
+TEST_F(UserLogin, LoggingOutTwiceWritesTheRecordOnce)
 {
     LOGIN_WORLD& w = *m_World;
     loginJane(kEngineering);
@@ -554,57 +578,55 @@ void TestUserLogin::loggingOutTwiceWritesTheRecordOnce()
 
     w.login->Logout();
     w.login->Logout();
-    QCOMPARE(m_WriteCount, 1);
-    QVERIFY(!w.user.IsLoggedIn());
+    ASSERT_EQ(m_WriteCount, 1);
+    ASSERT_TRUE(!w.user.IsLoggedIn());
     // Only the name goes.
-    QCOMPARE(w.user.m_AccessLevel, 1);
-    QCOMPARE(w.user.m_Title, std::string("Fleet Engineer"));
-    QCOMPARE(w.user.m_Units, units);
-    QCOMPARE(w.user.m_Address.Company(), std::string("Acme Haulage"));
+    ASSERT_EQ(w.user.m_AccessLevel, 1);
+    ASSERT_EQ(w.user.m_Title, std::string("Fleet Engineer"));
+    ASSERT_EQ(w.user.m_Units, units);
+    ASSERT_EQ(w.user.m_Address.Company(), std::string("Acme Haulage"));
 
     CUserDataFile users;
-    QCOMPARE(users.Load(), 0);
+    ASSERT_EQ(users.Load(), 0);
     CUserData stored;
-    QCOMPARE(users.GetUser(stored, "Jane Smith"), 0);
-    QCOMPARE(stored.m_Units, units);
-    QVERIFY(stored.m_EnableWelcome);
-    QCOMPARE(stored.m_Title, std::string("Fleet Engineer"));
-    QCOMPARE(stored.m_AddressId, 7);
-    QVERIFY(m_Sink.m_Messages.empty());
+    ASSERT_EQ(users.GetUser(stored, "Jane Smith"), 0);
+    ASSERT_EQ(stored.m_Units, units);
+    ASSERT_TRUE(stored.m_EnableWelcome);
+    ASSERT_EQ(stored.m_Title, std::string("Fleet Engineer"));
+    ASSERT_EQ(stored.m_AddressId, 7);
+    ASSERT_TRUE(m_Sink.m_Messages.empty());
 }
 
 // The logout on the way writes this session's choices; the login must not
 // then take the record's older ones back.
-void TestUserLogin::loggingInAgainKeepsTheSessionsUnits()
+TEST_F(UserLogin, LoggingInAgainKeepsTheSessionsUnits)
 {
     LOGIN_WORLD& w = *m_World;
     loginJane(kSales);
     w.prompts.m_Units = CUnitSettings();
-    QVERIFY(w.login->EditUnits());
+    ASSERT_TRUE(w.login->EditUnits());
     w.user.m_ShowWelcome = true;
 
-    QCOMPARE(w.login->LoginExistingUser("JANE SMITH", kAdministrator), 0);
-    QCOMPARE(w.user.m_Units, CUnitSettings());
-    QVERIFY(w.user.m_ShowWelcome);
-    QCOMPARE(w.user.m_AccessLevel, 3);
+    ASSERT_EQ(w.login->LoginExistingUser("JANE SMITH", kAdministrator), 0);
+    ASSERT_EQ(w.user.m_Units, CUnitSettings());
+    ASSERT_TRUE(w.user.m_ShowWelcome);
+    ASSERT_EQ(w.user.m_AccessLevel, 3);
 }
 
-void TestUserLogin::onlyOkChangesTheUnits()
+TEST_F(UserLogin, OnlyOkChangesTheUnits)
 {
     LOGIN_WORLD& w = *m_World;
     loginJane(kSales);
     const CUnitSettings metric = CUnitSettings().SetPreset(1);
-    QVERIFY(!w.login->EditUnits());
-    QCOMPARE(w.user.m_Units, metric);
+    ASSERT_TRUE(!w.login->EditUnits());
+    ASSERT_EQ(w.user.m_Units, metric);
     CUnitSettings chosen;
     chosen.EconomyUnit = 1;
     chosen.VolumeUnit = 1;
     w.prompts.m_Units = chosen;
-    QVERIFY(w.login->EditUnits());
-    QCOMPARE(w.user.m_Units, chosen);
-    QCOMPARE(w.prompts.m_UnitsShown, 2);
-    QCOMPARE(m_WriteCount, 0); // the record follows at the logout
+    ASSERT_TRUE(w.login->EditUnits());
+    ASSERT_EQ(w.user.m_Units, chosen);
+    ASSERT_EQ(w.prompts.m_UnitsShown, 2);
+    ASSERT_EQ(m_WriteCount, 0); // the record follows at the logout
 }
 
-TORVANE_TEST_CLASS_GUILESS(TestUserLogin)
-#include "test_user_login.moc"
