@@ -19,7 +19,7 @@
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/fuel_map_graph.h"
 #include "reports/charts/graph_drawing.h"
-#include "reports/charts/graph_kit.h"
+#include "reports/chart_model/graph_kit.h"
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
 #include "reports/tables/fuel_map_table.h"

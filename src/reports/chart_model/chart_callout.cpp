@@ -1,4 +1,4 @@
-#include "reports/charts/chart_callout.h"
+#include "reports/chart_model/chart_callout.h"
 
 #include "foundation/messages.h"
 #include "foundation/string_ids.h"

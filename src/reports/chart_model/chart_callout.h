@@ -3,7 +3,7 @@
 // with a pointer from one of its edges away from the box. Drawn inside a
 // chart's own drawing after its layout, in chart units; the anchor is the
 // point of the box's edge where the pointer starts.
-#include "reports/charts/graph_kit.h"
+#include "reports/chart_model/graph_kit.h"
 
 #include <string>
 

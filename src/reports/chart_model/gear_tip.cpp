@@ -1,4 +1,4 @@
-#include "reports/charts/gear_tip.h"
+#include "reports/chart_model/gear_tip.h"
 
 #include "foundation/string_table.h"
 #include "model/config.h"

@@ -1,4 +1,4 @@
-#include "reports/charts/graph_properties.h"
+#include "reports/chart_model/graph_properties.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // each cell that differs from the baseline's underlined. The performance
 // comparison, the simulation comparison and their printed pages all draw
 // through it, on screen, on paper and into the clipboard grid alike.
-#include "reports/views/comparison_drawer.h"
+#include "reports/pages/comparison_drawer.h"
 
 #include "foundation/format.h"
 #include "foundation/string_table.h"
@@ -11,7 +11,7 @@
 #include "model/string_ids.h"
 #include "performance/string_ids.h"
 #include "reports/string_ids.h"
-#include "reports/views/line_drawer.h"
+#include "reports/pages/line_drawer.h"
 #include "simulation/config_store.h"
 #include "simulation/sim_store.h"
 

@@ -1,6 +1,6 @@
 // The configuration summary: the label/value block that the summary view, the
 // graph pages and the summary letter draw of a configuration.
-#include "reports/views/config_summary_drawer.h"
+#include "reports/pages/config_summary_drawer.h"
 
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
@@ -12,8 +12,8 @@
 #include "model/string_ids.h"
 #include "performance/string_ids.h"
 #include "reports/string_ids.h"
-#include "reports/views/line_drawer.h"
-#include "reports/views/report_source.h"
+#include "reports/pages/line_drawer.h"
+#include "reports/pages/report_source.h"
 
 #include <cstddef>
 #include <string>

@@ -3,19 +3,19 @@
 // transmission in every gear (over as many pages as its table needs), and the
 // advisory notes with their tips, which run onto further pages when they do
 // not fit on one.
-#include "reports/printing/converter_output_drawer.h"
+#include "reports/pages/converter_output_drawer.h"
 
 #include "foundation/data_table.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
-#include "reports/printing/engineering_summary_drawer.h"
-#include "reports/printing/report_job.h"
+#include "reports/pages/engineering_summary_drawer.h"
+#include "reports/pages/report_job.h"
 #include "reports/string_ids.h"
 #include "reports/tables/converter_match_tables.h"
 #include "reports/tables/transmission_output_table.h"
-#include "reports/views/line_drawer.h"
-#include "reports/views/report_source.h"
+#include "reports/pages/line_drawer.h"
+#include "reports/pages/report_source.h"
 
 #include <algorithm>
 #include <string>

@@ -4,14 +4,14 @@
 //
 // The engines reach the drawer as plain entries, so that this file sees only
 // the comparison table's view of a store.
-#include "reports/views/engine_comparison_drawer.h"
+#include "reports/pages/engine_comparison_drawer.h"
 
 #include "foundation/data_table.h"
 #include "foundation/string_table.h"
 #include "performance/eng_perf_comp_table.h"
-#include "reports/printing/page_drawer.h"
-#include "reports/views/line_drawer.h"
-#include "reports/views/report_source.h"
+#include "reports/pages/page_drawer.h"
+#include "reports/pages/line_drawer.h"
+#include "reports/pages/report_source.h"
 
 #include <algorithm>
 

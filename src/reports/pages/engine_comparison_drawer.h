@@ -2,7 +2,7 @@
 // The engine performance comparison: the compared engines' chart page and the
 // table of engine speed, power and torque of every compared engine, which
 // the screen's table view draws as well.
-#include "reports/views/report_source.h"
+#include "reports/pages/report_source.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 // configuration over two pages (three with the fuel map for engineering
 // users), and the component data sections it is made of, which the converter
 // match and transmission output pages draw too.
-#include "reports/printing/engineering_summary_drawer.h"
+#include "reports/pages/engineering_summary_drawer.h"
 
 #include "foundation/format.h"
 #include "foundation/string_table.h"
@@ -10,13 +10,13 @@
 #include "model/display_units.h"
 #include "model/string_ids.h"
 #include "performance/string_ids.h"
-#include "reports/printing/report_job.h"
+#include "reports/pages/report_job.h"
 #include "reports/string_ids.h"
 #include "reports/tables/eng_fuel_table.h"
 #include "reports/tables/eng_gear_table.h"
 #include "reports/tables/engine_power_table.h"
-#include "reports/views/line_drawer.h"
-#include "reports/views/report_source.h"
+#include "reports/pages/line_drawer.h"
+#include "reports/pages/report_source.h"
 
 #include <cstdint>
 #include <string>

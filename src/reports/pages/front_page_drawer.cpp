@@ -2,7 +2,7 @@
 // customer, date and a short configuration block) and the summary letter
 // (addresses, the page's summary table, the compact configuration summary,
 // the disclaimer and, for a performance report, the closing).
-#include "reports/printing/front_page_drawer.h"
+#include "reports/pages/front_page_drawer.h"
 
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
@@ -14,12 +14,12 @@
 #include "model/config.h"
 #include "model/display_units.h"
 #include "performance/string_ids.h"
-#include "reports/printing/report_clock.h"
-#include "reports/printing/report_job.h"
+#include "reports/pages/report_clock.h"
+#include "reports/pages/report_job.h"
 #include "reports/string_ids.h"
-#include "reports/views/config_summary_drawer.h"
-#include "reports/views/line_drawer.h"
-#include "reports/views/report_source.h"
+#include "reports/pages/config_summary_drawer.h"
+#include "reports/pages/line_drawer.h"
+#include "reports/pages/report_source.h"
 
 #include <algorithm>
 #include <array>

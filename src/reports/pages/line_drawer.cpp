@@ -1,11 +1,11 @@
-#include "reports/views/line_drawer.h"
+#include "reports/pages/line_drawer.h"
 
 #include "foundation/clipboard_text.h"
 #include "foundation/string_ids.h"
 #include "foundation/string_table.h"
 #include "foundation/version.h"
-#include "reports/printing/report_clock.h"
-#include "reports/printing/report_job.h"
+#include "reports/pages/report_clock.h"
+#include "reports/pages/report_job.h"
 #include "reports/string_ids.h"
 
 #include <algorithm>

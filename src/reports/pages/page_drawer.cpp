@@ -1,19 +1,19 @@
 // The drawing of the pages that belong to no family is in
 // report_page_drawing.cpp.
-#include "reports/printing/page_drawer.h"
+#include "reports/pages/page_drawer.h"
 
 #include "foundation/data_table.h"
 #include "foundation/settings_store.h"
 #include "model/display_units.h"
-#include "reports/printing/front_page_drawer.h"
+#include "reports/pages/front_page_drawer.h"
 #include "reports/tables/converter_match_tables.h"
 #include "reports/tables/eng_fuel_table.h"
 #include "reports/tables/eng_gear_table.h"
 #include "reports/tables/engine_power_table.h"
 #include "reports/tables/worksheet_tables.h"
-#include "reports/views/comparison_drawer.h"
-#include "reports/views/line_drawer.h"
-#include "reports/views/report_source.h"
+#include "reports/pages/comparison_drawer.h"
+#include "reports/pages/line_drawer.h"
+#include "reports/pages/report_source.h"
 
 #include <algorithm>
 #include <array>

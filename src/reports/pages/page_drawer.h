@@ -8,10 +8,10 @@
 //
 // Plain C++: it draws on its line drawer's page for its source (a view, or a
 // test's fixture).
-#include "reports/printing/converter_output_drawer.h"
-#include "reports/printing/engineering_summary_drawer.h"
-#include "reports/printing/report_job.h"
-#include "reports/views/engine_comparison_drawer.h"
+#include "reports/pages/converter_output_drawer.h"
+#include "reports/pages/engineering_summary_drawer.h"
+#include "reports/pages/report_job.h"
+#include "reports/pages/engine_comparison_drawer.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "reports/printing/print_fonts.h"
+#include "reports/pages/print_fonts.h"
 
 #include "foundation/settings_store.h"
 

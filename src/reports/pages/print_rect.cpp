@@ -1,3 +1,3 @@
-#include "reports/print_rect.h"
+#include "reports/pages/print_rect.h"
 
 CPrintRect g_PrintedGraphRect;

@@ -1,4 +1,4 @@
-#include "reports/printing/report_clock.h"
+#include "reports/pages/report_clock.h"
 
 #include "foundation/format.h"
 

@@ -8,7 +8,7 @@
 // and draws its pages on any canvas, so that tests read a job's pages from a
 // recording canvas and the printer, the preview and PDF take the same road.
 #include "foundation/canvas.h"
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 
 #include <array>
 #include <memory>

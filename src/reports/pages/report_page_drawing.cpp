@@ -1,16 +1,16 @@
 // The pages that belong to no family of their own: the page of every chart
 // and table type, with the chart picture played where the printer's chart
 // rectangle lies and the vehicle picture, and the worksheet.
-#include "reports/printing/page_drawer.h"
+#include "reports/pages/page_drawer.h"
 
 #include "foundation/data_table.h"
 #include "foundation/string_table.h"
 #include "model/application.h"
 #include "model/config.h"
 #include "reports/tables/worksheet_tables.h"
-#include "reports/views/config_summary_drawer.h"
-#include "reports/views/line_drawer.h"
-#include "reports/views/report_source.h"
+#include "reports/pages/config_summary_drawer.h"
+#include "reports/pages/line_drawer.h"
+#include "reports/pages/report_source.h"
 
 #include <algorithm>
 #include <cmath>

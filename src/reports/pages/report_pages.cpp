@@ -1,4 +1,4 @@
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 
 #include "performance/string_ids.h"
 #include "reports/string_ids.h"

@@ -1,7 +1,7 @@
-#include "reports/views/table_view_layout.h"
+#include "reports/pages/table_view_layout.h"
 
 #include "foundation/data_table.h"
-#include "reports/views/line_drawer.h"
+#include "reports/pages/line_drawer.h"
 
 #include <algorithm>
 

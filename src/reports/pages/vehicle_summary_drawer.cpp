@@ -1,6 +1,6 @@
 // The block that names the simulated vehicle at the top of the simulation
 // summary: two label/value pairs a line, as the run's configuration holds them.
-#include "reports/views/vehicle_summary_drawer.h"
+#include "reports/pages/vehicle_summary_drawer.h"
 
 #include "foundation/format.h"
 #include "foundation/string_table.h"
@@ -9,8 +9,8 @@
 #include "model/string_ids.h"
 #include "performance/string_ids.h"
 #include "reports/string_ids.h"
-#include "reports/views/line_drawer.h"
-#include "reports/views/report_source.h"
+#include "reports/pages/line_drawer.h"
+#include "reports/pages/report_source.h"
 
 #include <array>
 #include <string>
