@@ -9,12 +9,12 @@
 //
 // Needs a Qt platform for its fonts; the build runs it with
 // QT_QPA_PLATFORM=offscreen. The file is written whole or not at all.
-#include "reports/printing/print_fonts.h"
+#include "reports/pages/print_fonts.h"
 #include "uikit/painter_canvas.h"
-#include "reports/printing/page_drawer.h"
-#include "reports/printing/report_job.h"
-#include "reports/views/line_drawer.h"
-#include "reports/views/report_source.h"
+#include "reports/pages/page_drawer.h"
+#include "reports/pages/report_job.h"
+#include "reports/pages/line_drawer.h"
+#include "reports/pages/report_source.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "app/about_dialog.h"
 
 #include "app/pictures.h"
-#include "app/release_notes.h"
+#include "app/rules/release_notes.h"
 #include "uikit/window_helpers.h"
 #include "foundation/services.h"
 

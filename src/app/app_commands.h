@@ -3,7 +3,7 @@
 // windows: the state the command rules look at, Change Format, Units with
 // its refresh, the Window commands, and the tools that open their own
 // dialogs. ConnectAppCommands hands them to the main window.
-#include "app/command_rules.h"
+#include "app/rules/command_rules.h"
 
 #include <span>
 

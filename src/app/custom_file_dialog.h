@@ -3,7 +3,7 @@
 // dialog with a "File Details" panel below its controls, which shows the
 // title and subject, the last author and the date of the last save of the
 // file selected (see CFileDetails).
-#include "app/file_details.h"
+#include "app/rules/file_details.h"
 
 #include <QFileDialog>
 

@@ -2,7 +2,7 @@
 // "Customize Views": chart or table for each result view. The dialog edits a
 // copy of the main window's choices; the caller stores them back only when
 // the dialog ends with OK, so Apply followed by Cancel changes nothing.
-#include "app/format_choices.h"
+#include "app/rules/format_choices.h"
 
 #include <QDialog>
 

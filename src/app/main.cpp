@@ -1,4 +1,4 @@
-#include "people/access_code_setup.h"
+#include "people/accounts/access_code_setup.h"
 #include "people/qt_key_derivation.h"
 #include "app/pictures.h"
 #include "app/run_torvane.h"

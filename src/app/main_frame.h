@@ -9,8 +9,8 @@
 //
 // It knows the application only through MAIN_FRAME_LINKS and the handlers
 // that SetCommandHandler connects; a command without a handler stays disabled.
-#include "app/command_rules.h"
-#include "app/utilities_menu.h"
+#include "app/rules/command_rules.h"
+#include "app/rules/utilities_menu.h"
 #include "uikit/command_source.h"
 #include "uikit/view_formats.h"
 #include "model/config_status_observer.h"
@@ -74,7 +74,7 @@ public:
     // whether it is enabled and checked each time the states are recomputed
     // (otherwise it is always enabled). Replaces an earlier handler.
     void SetCommandHandler(int id, std::function<void()> run, std::function<COMMAND_STATE()> update = {});
-    // What the table of command rules (app/command_rules.h) looks at. Once
+    // What the table of command rules (app/rules/command_rules.h) looks at. Once
     // given, a command the table rules takes its state from there instead of
     // its own update; still, a command without a handler stays disabled.
     void SetCommandContext(std::function<COMMAND_CONTEXT()> context);

@@ -8,7 +8,7 @@
 // the performance comparison's first report view; a simulation report
 // through the current results' summary (opened first), or without results
 // through the simulation comparison's first report view.
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 
 #include <QObject>
 #include <QPointer>

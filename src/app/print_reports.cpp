@@ -1,6 +1,6 @@
 #include "app/print_reports.h"
 
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 
 #include <algorithm>
 

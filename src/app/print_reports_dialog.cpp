@@ -4,7 +4,7 @@
 #include "app/string_ids.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

@@ -4,7 +4,7 @@
 // preview, for the logged-in user's access level. A job that fails tells its
 // text; a job that comes to no page says so. Tests put an output of their
 // own in its place to see which view printed which pages.
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 
 class CTorvaneView;
 class QPrinter;

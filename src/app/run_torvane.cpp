@@ -2,7 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "app/app_commands.h"
-#include "people/access_codes.h"
+#include "people/accounts/access_codes.h"
 #include "uikit/command_ids.h"
 #include "app/component_dialog_factory.h"
 #include "documents/config_doc.h"
@@ -18,7 +18,7 @@
 #include "people/qt_login_prompts.h"
 #include "documents/results_doc.h"
 #include "app/select_config_dialog.h"
-#include "app/startup_probe.h"
+#include "app/rules/startup_probe.h"
 #include "app/string_ids.h"
 #include "app/title_splash.h"
 #include "app/torvane_app.h"

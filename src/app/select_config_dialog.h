@@ -3,7 +3,7 @@
 // commands act on. The list holds the application's configurations in the
 // order they opened, the current one selected; OK takes the configuration at
 // the selected position.
-#include "app/select_config.h"
+#include "app/rules/select_config.h"
 #include "documents/config_doc.h"
 
 #include <QDialog>

@@ -7,9 +7,9 @@
 //
 // Commands never hold a document of their own: they ask the finders here.
 #include "documents/app_host.h"
-#include "reports/printing/print_fonts.h"
+#include "reports/pages/print_fonts.h"
 #include "uikit/document_host.h"
-#include "app/recent_file_list.h"
+#include "app/rules/recent_file_list.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"

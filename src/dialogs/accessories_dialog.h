@@ -4,7 +4,7 @@
 // binds them to the controls. The document runs it as the accessories'
 // editor; Apply and OK hand it back to the document.
 #include "documents/component_editors.h"
-#include "dialogs/accessories_values.h"
+#include "dialogs/values/accessories_values.h"
 #include "dialogs/component_dialog.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "dialogs/aero_options_dialog.h"
 
-#include "dialogs/aero_options_rules.h"
+#include "dialogs/values/aero_options_rules.h"
 #include "foundation/message_sink.h"
 #include "ui_aero_options_dialog.h"
 

@@ -2,7 +2,7 @@
 
 #include "documents/config_doc.h"
 #include "dialogs/aero_options_dialog.h"
-#include "dialogs/field_checks.h"
+#include "dialogs/values/field_checks.h"
 #include "dialogs/field_validator.h"
 #include "dialogs/string_ids.h"
 #include "foundation/current_user.h"

@@ -7,7 +7,7 @@
 // runs it as the application's editor; its Apply and OK hand it back to the
 // document.
 #include "documents/component_editors.h"
-#include "dialogs/applic_values.h"
+#include "dialogs/values/applic_values.h"
 #include "dialogs/component_dialog.h"
 
 #include <memory>

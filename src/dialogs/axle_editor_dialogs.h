@@ -4,7 +4,7 @@
 // Editor". Utilities > Axle Data Editor runs the browser. The values and
 // rules are CAxleSelValues' and CAxleEdValues'; these bind the controls.
 #include "documents/tool_dialogs.h"
-#include "dialogs/axle_editor_values.h"
+#include "dialogs/values/axle_editor_values.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 #include "dataset/data_file_manager.h"
 #include "datafiles/axle_data_file.h"
 #include "dialogs/component_dialog.h"
-#include "dialogs/field_checks.h"
+#include "dialogs/values/field_checks.h"
 #include "dialogs/field_validator.h"
 #include "dialogs/string_ids.h"
 #include "foundation/services.h"

@@ -5,7 +5,7 @@
 // controls. The document runs it as the axles' editor; Apply and OK hand it
 // back to the document.
 #include "documents/component_editors.h"
-#include "dialogs/axles_values.h"
+#include "dialogs/values/axles_values.h"
 #include "dialogs/component_dialog.h"
 
 #include <memory>

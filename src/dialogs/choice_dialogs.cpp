@@ -1,6 +1,6 @@
 #include "dialogs/choice_dialogs.h"
 
-#include "dialogs/fuel_map_values.h"
+#include "dialogs/values/fuel_map_values.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "performance/string_ids.h"

@@ -3,7 +3,7 @@
 // one word-wrapped row each, and shows the hint of the selected note. The
 // model keeps the one CConfigWarnDlg and refills it after every recomputation
 // of notes; the window keeps a copy of what it shows.
-#include "dialogs/config_warn_values.h"
+#include "dialogs/values/config_warn_values.h"
 #include "model/advisory_notes_window.h"
 
 #include <QDialog>

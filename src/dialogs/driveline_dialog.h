@@ -5,7 +5,7 @@
 // the driveline's editor; Apply and OK hand it back to the document.
 #include "documents/component_editors.h"
 #include "dialogs/component_dialog.h"
-#include "dialogs/driveline_values.h"
+#include "dialogs/values/driveline_values.h"
 
 #include <memory>
 #include <vector>

@@ -5,7 +5,7 @@
 // view mode every input but Cancel is disabled. OK hands the rating to the
 // caller's store, which writes the table: the editor stays open, with what
 // the user typed, when the store refuses it.
-#include "dialogs/engine_rating_values.h"
+#include "dialogs/values/engine_rating_values.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 
 #include "documents/config_doc.h"
 #include "uikit/engine_select_controls.h"
-#include "dialogs/field_checks.h"
+#include "dialogs/values/field_checks.h"
 #include "dialogs/field_validator.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"

@@ -6,7 +6,7 @@
 // it as the engine's editor; its Apply and OK hand it back to the document.
 #include "documents/component_editors.h"
 #include "dialogs/component_dialog.h"
-#include "dialogs/engine_values.h"
+#include "dialogs/values/engine_values.h"
 #include "model/engine_select.h"
 
 

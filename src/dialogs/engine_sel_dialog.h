@@ -5,7 +5,7 @@
 // selected rating through the rating editor. The chooser and the table
 // changes are CEngineDataEditing's; this binds them to the controls.
 #include "documents/tool_dialogs.h"
-#include "dialogs/engine_data_editing.h"
+#include "dialogs/values/engine_data_editing.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 // units. The application's command runs it modally and recomputes the
 // correction on OK.
 #include "documents/tool_dialogs.h"
-#include "dialogs/environment_values.h"
+#include "dialogs/values/environment_values.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "dialogs/field_validator.h"
 
-#include "dialogs/field_checks.h"
+#include "dialogs/values/field_checks.h"
 #include "dialogs/string_ids.h"
 #include "foundation/label_text.h"
 #include "foundation/message_sink.h"

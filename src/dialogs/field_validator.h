@@ -3,7 +3,7 @@
 // component dialog so that they refuse input alike:
 // - the fields are checked in the order they were added;
 // - a disabled number or text field is skipped and its value left as it was;
-// - the first refused one shows its prompt (dialogs/field_checks.h) through
+// - the first refused one shows its prompt (dialogs/values/field_checks.h) through
 //   the message sink, after the field's label for a number or a text field,
 //   takes the focus with its text selected, and Validate returns false
 //   without storing anything, so nothing is applied;
@@ -49,7 +49,7 @@ private:
 
 void ShowFieldNumber(QLineEdit* field, double value);
 
-// Whether prompt is one of the standard prompts of dialogs/field_checks.h
+// Whether prompt is one of the standard prompts of dialogs/values/field_checks.h
 // (a number, a whole number, a range, a length), which say nothing of the
 // field they are about.
 bool IsStandardFieldPrompt(const std::string& prompt);

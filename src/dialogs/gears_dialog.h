@@ -4,7 +4,7 @@
 // removes those the vehicle will not use. The rows and the mask are
 // CGearsValues'; this binds them to the list. CGearsChooser runs it when the
 // model asks for the removed combinations.
-#include "dialogs/gears_values.h"
+#include "dialogs/values/gears_values.h"
 #include "model/removed_gears_chooser.h"
 
 #include <QDialog>

@@ -4,7 +4,7 @@
 // document fills it and, after OK, keeps the current values and the flags of
 // the groups the user typed in.
 #include "documents/component_editors.h"
-#include "dialogs/regen_trigger_values.h"
+#include "dialogs/values/regen_trigger_values.h"
 
 #include <QDialog>
 

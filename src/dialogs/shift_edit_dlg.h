@@ -5,7 +5,7 @@
 // Apply and OK check the whole schedule and give it to the configuration at
 // once; there is no backup, so Cancel after Apply keeps what Apply stored.
 #include "documents/component_editors.h"
-#include "dialogs/shift_edit_values.h"
+#include "dialogs/values/shift_edit_values.h"
 #include "dialogs/torvane_grid.h"
 
 #include <QDialog>

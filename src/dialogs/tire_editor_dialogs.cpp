@@ -4,7 +4,7 @@
 #include "dataset/data_file_manager.h"
 #include "dialogs/component_dialog.h"
 #include "dialogs/field_validator.h"
-#include "dialogs/tires_values.h"
+#include "dialogs/values/tires_values.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 

@@ -4,7 +4,7 @@
 // Tire Data Editor runs the browser. The values and rules are
 // CTiresSelValues' and CTiresEdValues'; these bind the controls.
 #include "documents/tool_dialogs.h"
-#include "dialogs/tire_editor_values.h"
+#include "dialogs/values/tire_editor_values.h"
 
 #include <QDialog>
 

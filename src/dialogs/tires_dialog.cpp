@@ -4,7 +4,7 @@
 #include "dataset/data_file_manager.h"
 #include "datafiles/tire_data_file.h"
 #include "dialogs/component_dialog.h"
-#include "dialogs/field_checks.h"
+#include "dialogs/values/field_checks.h"
 #include "dialogs/field_validator.h"
 #include "foundation/services.h"
 #include "ui_tires_dialog.h"

@@ -5,7 +5,7 @@
 // runs it as the tires' editor; Apply and OK hand it back to the document.
 #include "documents/component_editors.h"
 #include "dialogs/component_dialog.h"
-#include "dialogs/tires_values.h"
+#include "dialogs/values/tires_values.h"
 
 #include <memory>
 

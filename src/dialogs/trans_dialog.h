@@ -9,7 +9,7 @@
 // back to the document.
 #include "documents/component_editors.h"
 #include "dialogs/component_dialog.h"
-#include "dialogs/trans_values.h"
+#include "dialogs/values/trans_values.h"
 
 #include <memory>
 #include <string>

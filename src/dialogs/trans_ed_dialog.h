@@ -4,7 +4,7 @@
 // The values and their checks are CTransEdValues'; this binds them to the
 // fields. The transmission dialog opens it from its User-Entered buttons.
 #include "dialogs/trans_dialog.h"
-#include "dialogs/trans_ed_values.h"
+#include "dialogs/values/trans_ed_values.h"
 
 #include <QDialog>
 

@@ -2,10 +2,10 @@
 
 #include "datafiles/converter_compatibility_data_file.h"
 #include "dataset/data_file_manager.h"
-#include "dialogs/field_checks.h"
+#include "dialogs/values/field_checks.h"
 #include "dialogs/field_validator.h"
 #include "dialogs/string_ids.h"
-#include "dialogs/trans_values.h"
+#include "dialogs/values/trans_values.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"

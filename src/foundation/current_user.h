@@ -3,7 +3,7 @@
 // display units, and whether the welcome screen follows start-up. The
 // application owns the one instance; every table, graph and dialog copies the
 // units when it is built. The login, the logout and the units dialog that
-// change it are the application's (people/user_login.h).
+// change it are the application's (people/accounts/user_login.h).
 #include "foundation/address.h"
 #include "foundation/unit_settings.h"
 

@@ -3,7 +3,7 @@
 // customers, in which the user chooses the current customer and adds,
 // changes and removes customers. The values and operations are CCustomers's
 // (customers.h).
-#include "people/customers.h"
+#include "people/accounts/customers.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "people/login_dialog.h"
 
-#include "people/access_codes.h"
+#include "people/accounts/access_codes.h"
 #include "uikit/window_helpers.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 // "Login": the disclaimer, a user name of at most 30 characters and an access
-// code of at most 10, typed unseen. The login (people/user_login.h) presets it
+// code of at most 10, typed unseen. The login (people/accounts/user_login.h) presets it
 // with the attempt before and reads both back after OK.
 #include <QDialog>
 

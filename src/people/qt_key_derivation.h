@@ -2,7 +2,7 @@
 // The access codes' key derivations: Argon2id by libargon2 for new keys,
 // PBKDF2 with HMAC-SHA256 by Qt's password digestor for the older ones, each
 // giving a 32-byte key, and salts from the system's secure random source.
-#include "people/access_codes.h"
+#include "people/accounts/access_codes.h"
 
 class CQtKeyDerivation : public CKeyDerivation {
 public:

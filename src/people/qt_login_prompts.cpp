@@ -1,6 +1,6 @@
 #include "people/qt_login_prompts.h"
 
-#include "people/access_codes.h"
+#include "people/accounts/access_codes.h"
 #include "people/login_dialog.h"
 #include "people/units_dialog.h"
 #include "people/user_details_dialog.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The login's questions as the program's dialogs: "Login", "Details" and
 // "Units".
-#include "people/user_login.h"
+#include "people/accounts/user_login.h"
 
 class QWidget;
 

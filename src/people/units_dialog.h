@@ -2,7 +2,7 @@
 // "Units": one list per quantity over the user's nine unit choices, and the
 // English and metric sets at the press of a button. The choices themselves
 // are a CUnitsChoice; the lists only show and set them.
-#include "people/units_choice.h"
+#include "people/accounts/units_choice.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 // The "User Administration" dialog: the list of users, in which the
 // logged-in user changes their own details and removes other users. The
 // values and operations are CUserAdmin's (user_admin.h).
-#include "people/user_admin.h"
+#include "people/accounts/user_admin.h"
 
 #include <QDialog>
 

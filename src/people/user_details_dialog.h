@@ -3,7 +3,7 @@
 // login, for the logged-in user's own details and for a customer. The values
 // and checks are CUserDetails's (user_details.h); OK keeps the dialog open
 // with the focus on the first field that fails them.
-#include "people/user_details.h"
+#include "people/accounts/user_details.h"
 
 #include <QDialog>
 

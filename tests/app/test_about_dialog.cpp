@@ -2,7 +2,7 @@
 // missing file, a folder, and files at and past the edit's size limit with
 // lines longer than the reader's piece.
 #include "app/about_dialog.h"
-#include "app/release_notes.h"
+#include "app/rules/release_notes.h"
 #include "foundation/services.h"
 #include "test_classes.h"
 

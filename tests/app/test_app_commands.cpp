@@ -14,7 +14,7 @@
 #include "app/main_frame.h"
 #include "documents/results_doc.h"
 #include "documents/tool_dialogs.h"
-#include "people/user_login.h"
+#include "people/accounts/user_login.h"
 #include "app/torvane_app.h"
 #include "uikit/view_formats.h"
 #include "foundation/current_user.h"

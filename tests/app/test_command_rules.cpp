@@ -2,8 +2,8 @@
 // it, and the main window taking its items' states from the table.
 #include "test_classes.h"
 #include "uikit/command_ids.h"
-#include "app/command_rules.h"
-#include "app/command_table.h"
+#include "app/rules/command_rules.h"
+#include "app/rules/command_table.h"
 #include "app/main_frame.h"
 
 #include <QAction>

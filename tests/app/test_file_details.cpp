@@ -3,7 +3,7 @@
 // file and one without summary information do to what the panel shows, and
 // the dialog itself showing a sample configuration's details.
 #include "app/custom_file_dialog.h"
-#include "app/file_details.h"
+#include "app/rules/file_details.h"
 #include "foundation/storage_helper.h"
 #include "foundation/summary.h"
 #include "test_classes.h"

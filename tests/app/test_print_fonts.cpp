@@ -2,7 +2,7 @@
 // name ("Arial" without one), their character heights in 0.01 inch as the
 // canvas draws its font roles, weights and styles, and the four line steps;
 // also as the application object hands them out.
-#include "reports/printing/print_fonts.h"
+#include "reports/pages/print_fonts.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "foundation/canvas.h"

@@ -7,7 +7,7 @@
 #include "app/print_reports_dialog.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 #include "shots.h"
 #include "test_classes.h"
 

@@ -3,12 +3,12 @@
 // welcome and the release-notes questions, the save folder kept across runs;
 // a cancelled login and tables that cannot load end the program before any
 // main window opens.
-#include "people/access_codes.h"
+#include "people/accounts/access_codes.h"
 #include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/run_torvane.h"
 #include "app/torvane_app.h"
-#include "people/user_login.h"
+#include "people/accounts/user_login.h"
 #include "app/welcome_dialog.h"
 #include "datafiles/data_file.h"
 #include "foundation/current_customer.h"

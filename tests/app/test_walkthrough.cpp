@@ -10,11 +10,11 @@
 
 #include "app/about_dialog.h"
 #include "app/custom_file_dialog.h"
-#include "people/access_code_setup.h"
+#include "people/accounts/access_code_setup.h"
 #include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "app/component_dialog_factory.h"
-#include "app/main_frame_rules.h"
+#include "app/rules/main_frame_rules.h"
 #include "app/title_splash.h"
 #include "dataset/data_file_manager.h"
 #include "datafiles/data_file.h"

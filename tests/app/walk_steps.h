@@ -19,7 +19,7 @@
 #include "foundation/storage_helper.h"
 #include "foundation/version.h"
 #include "model/config.h"
-#include "people/access_code_setup.h"
+#include "people/accounts/access_code_setup.h"
 #include "people/login_dialog.h"
 #include "reports/views/config_view.h"
 #include "uikit/command_ids.h"

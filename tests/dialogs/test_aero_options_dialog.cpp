@@ -7,7 +7,7 @@
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dialogs/aero_options_dialog.h"
-#include "dialogs/aero_options_rules.h"
+#include "dialogs/values/aero_options_rules.h"
 #include "dialogs/applic_dialog.h"
 #include "dialogs/picture_frame.h"
 #include "foundation/current_user.h"

@@ -10,7 +10,7 @@
 #include "app_test_folders.h"
 #include "dialogs/aero_options_dialog.h"
 #include "dialogs/applic_dialog.h"
-#include "dialogs/field_checks.h"
+#include "dialogs/values/field_checks.h"
 #include "dialogs/picture_frame.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"

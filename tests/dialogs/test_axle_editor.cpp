@@ -5,7 +5,7 @@
 #include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "app/torvane_app.h"
-#include "app/utilities_menu.h"
+#include "app/rules/utilities_menu.h"
 #include "app_test_folders.h"
 #include "component_dialog_fixture.h"
 #include "datafiles/axle_data_file.h"

@@ -5,7 +5,7 @@
 #include "app/component_dialog_factory.h"
 #include "component_dialog_fixture.h"
 #include "dialogs/driveline_dialog.h"
-#include "dialogs/driveline_values.h"
+#include "dialogs/values/driveline_values.h"
 #include "datafiles/driveline_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "modal.h"

@@ -11,7 +11,7 @@
 #include "app/main_frame.h"
 #include "documents/tool_dialogs.h"
 #include "app/torvane_app.h"
-#include "people/user_login.h"
+#include "people/accounts/user_login.h"
 #include "app_test_folders.h"
 #include "datafiles/cp_engine_data_file.h"
 #include "datafiles/engine_data_file.h"

@@ -10,7 +10,7 @@
 #include "documents/component_editors.h"
 #include "documents/config_doc.h"
 #include "app/main_frame.h"
-#include "app/main_frame_rules.h"
+#include "app/rules/main_frame_rules.h"
 #include "uikit/view_formats.h"
 #include "uikit/doc_template.h"
 #include "uikit/document_view.h"

@@ -1,7 +1,7 @@
 # The windows' layers as the compiler sees them: each case compiles one
 # include against a layer's include root (the layers of the core subsystems'
 # qt/ folders are named with an underscore: simulation_qt), and says whether
-# it must compile.
+# it must compile. The Qt-free parts' roots are named plain_<folder>_<part>.
 # An include from a layer to one above it must fail because the header is not
 # there to be found, not for any other reason; the headers that must be found
 # need nothing but the core and their own folder.
@@ -15,7 +15,7 @@ set(cases
   "uikit          documents/string_ids.h            no"
   "uikit          documents/config_doc.h            no"
   "uikit          app/torvane_app.h                 no"
-  "uikit          people/user_login.h               no"
+  "uikit          people/accounts/user_login.h      no"
   "uikit          reports/views/torvane_view.h      no"
   "simulation_qt  simulation/string_ids.h           yes"
   "simulation_qt  uikit/string_ids.h                yes"
@@ -54,7 +54,43 @@ set(cases
   "app            app/string_ids.h                  yes"
   "app            reports/string_ids.h              yes"
   "app            dialogs/string_ids.h              yes"
-  "app            people/string_ids.h               yes")
+  "app            people/string_ids.h               yes"
+  # The Qt-free parts of the windows see neither Qt nor a window of their own
+  # folder, and of the folders below only the Qt-free headers they name.
+  "plain_uikit_tiling    uikit/tiling/window_tiling.h      yes"
+  "plain_uikit_tiling    QtCore/QString                    no"
+  "plain_uikit_tiling    uikit/doc_template.h              no"
+  "plain_dialogs_values  dialogs/values/field_checks.h     yes"
+  "plain_dialogs_values  dialogs/values/regen_trigger_values.h yes"
+  "plain_dialogs_values  documents/string_ids.h            yes"
+  "plain_dialogs_values  QDialog                           no"
+  "plain_dialogs_values  dialogs/field_validator.h         no"
+  "plain_dialogs_values  dialogs/engine_dialog.h           no"
+  "plain_dialogs_values  documents/config_doc.h            no"
+  "plain_dialogs_values  app/rules/command_rules.h         no"
+  "plain_reports_pages   reports/pages/page_drawer.h       yes"
+  "plain_reports_pages   reports/tables/summary_table.h    yes"
+  "plain_reports_pages   QtGui/QPainter                    no"
+  "plain_reports_pages   reports/views/torvane_view.h      no"
+  "plain_reports_pages   reports/charts/graph.h            no"
+  "plain_reports_pages   documents/string_ids.h            no"
+  "plain_reports_chart_model reports/chart_model/chart_callout.h yes"
+  "plain_reports_chart_model QtCharts/QChart               no"
+  "plain_reports_chart_model reports/charts/graph.h        no"
+  "plain_people_accounts people/accounts/user_login.h      yes"
+  "plain_people_accounts people/string_ids.h               yes"
+  "plain_people_accounts QtCore/QString                    no"
+  "plain_people_accounts people/login_dialog.h             no"
+  "plain_people_accounts people/qt_login_prompts.h         no"
+  "plain_people_accounts documents/string_ids.h            no"
+  "plain_app_rules       app/rules/main_frame_rules.h      yes"
+  "plain_app_rules       app/rules/command_rules.h         yes"
+  "plain_app_rules       uikit/command_ids.h               yes"
+  "plain_app_rules       QtWidgets/QAction                 no"
+  "plain_app_rules       app/main_frame.h                  no"
+  "plain_app_rules       uikit/doc_template.h              no"
+  "plain_app_rules       dialogs/values/field_checks.h     no"
+  "plain_app_rules       people/accounts/user_login.h      no")
 
 file(MAKE_DIRECTORY ${SCRATCH})
 set(failures "")
@@ -65,7 +101,12 @@ foreach(case IN LISTS cases)
   list(GET fields 2 compiles)
   set(source ${SCRATCH}/include_check.cpp)
   file(WRITE ${source} "#include \"${header}\"\n")
-  execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -I ${LAYERS}/ui_${layer} ${source}
+  if(layer MATCHES "^plain_")
+    set(root ${LAYERS}/${layer})
+  else()
+    set(root ${LAYERS}/ui_${layer})
+  endif()
+  execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -I ${root} ${source}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(compiles STREQUAL "yes" AND NOT result EQUAL 0)
     string(APPEND failures "${layer} cannot include ${header}:\n${output}\n")

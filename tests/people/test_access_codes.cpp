@@ -3,8 +3,8 @@
 // stored work factors count, and the set-up dialogue on the terminal, fed
 // here by string streams; then the command line itself, run on a scratch
 // installation by its owner and by a user who cannot write its key file.
-#include "people/access_code_setup.h"
-#include "people/access_codes.h"
+#include "people/accounts/access_code_setup.h"
+#include "people/accounts/access_codes.h"
 #include "people/qt_key_derivation.h"
 #include "foundation/settings_store.h"
 #include "test_classes.h"

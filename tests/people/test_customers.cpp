@@ -2,7 +2,7 @@
 // is there; choosing, adding, changing and removing find a row by the name
 // kept with it, so "Ann" is never taken for "Anna" nor "Bob" for "Bob (Jr)";
 // the current customer follows what the user did.
-#include "people/customers.h"
+#include "people/accounts/customers.h"
 #include "people/customers_dialog.h"
 #include "people/user_details_dialog.h"
 #include "foundation/current_customer.h"

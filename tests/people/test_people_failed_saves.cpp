@@ -2,8 +2,8 @@
 // the person's address together: when either file cannot be written, both
 // tables are as they were, in memory and on disk, the list and the logged-in
 // user or current customer too, and the user is told which record and why.
-#include "people/customers.h"
-#include "people/user_admin.h"
+#include "people/accounts/customers.h"
+#include "people/accounts/user_admin.h"
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
 #include "test_classes.h"

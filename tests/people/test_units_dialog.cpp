@@ -2,7 +2,7 @@
 // items, the English and metric sets, choices by hand, and OK and Cancel
 // through the Qt login prompts.
 #include "people/qt_login_prompts.h"
-#include "people/units_choice.h"
+#include "people/accounts/units_choice.h"
 #include "people/units_dialog.h"
 #include "foundation/address.h"
 #include "test_classes.h"

@@ -2,7 +2,7 @@
 // only their own details and remove only other users; a removal takes the
 // user's address along and selects the row before; renaming oneself renames
 // the logged-in user too, so that the next logout writes under the new name.
-#include "people/user_admin.h"
+#include "people/accounts/user_admin.h"
 #include "people/user_admin_dialog.h"
 #include "people/user_details_dialog.h"
 #include "foundation/current_user.h"

@@ -30,7 +30,7 @@
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
 #include "reports/charts/sim_hist_graph.h"
-#include "reports/views/table_view_layout.h"
+#include "reports/pages/table_view_layout.h"
 #include "reports/views/table_views.h"
 #include "shots.h"
 #include "simulation/hist_data.h"

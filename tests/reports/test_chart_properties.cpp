@@ -3,9 +3,9 @@
 // and the two label helpers at data coordinates with their callout.
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
-#include "reports/charts/chart_callout.h"
+#include "reports/chart_model/chart_callout.h"
 #include "reports/charts/chart_palette.h"
-#include "reports/charts/graph_kit.h"
+#include "reports/chart_model/graph_kit.h"
 #include "reports/charts/torvane_graph.h"
 #include "test_classes.h"
 

@@ -7,7 +7,7 @@
 #include "test_classes.h"
 #include "uikit/painter_canvas.h"
 #include "reports/charts/chart_palette.h"
-#include "reports/charts/graph_kit.h"
+#include "reports/chart_model/graph_kit.h"
 #include "reports/charts/graph_window.h"
 #include "reports/charts/torvane_graph.h"
 #include "shots.h"

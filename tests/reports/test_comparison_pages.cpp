@@ -27,7 +27,7 @@
 #include "recorded_drawing.h"
 #include "report_drawing_fixture.h"
 #include "reports/printing/report_printer.h"
-#include "reports/views/comparison_drawer.h"
+#include "reports/pages/comparison_drawer.h"
 #include "reports/views/config_comp_view.h"
 #include "reports/views/config_view.h"
 #include "reports/views/sim_comp_view.h"

@@ -25,7 +25,7 @@
 #include "model/config.h"
 #include "recorded_drawing.h"
 #include "report_drawing_fixture.h"
-#include "reports/views/config_summary_drawer.h"
+#include "reports/pages/config_summary_drawer.h"
 #include "reports/views/config_view.h"
 #include "scripted_sink.h"
 #include "shots.h"

@@ -18,7 +18,7 @@
 #include "model/config.h"
 #include "performance/result_frame.h"
 #include "report_drawing_fixture.h"
-#include "reports/printing/report_job.h"
+#include "reports/pages/report_job.h"
 #include "reports/printing/report_printer.h"
 #include "reports/string_ids.h"
 #include "reports/tables/converter_match_tables.h"

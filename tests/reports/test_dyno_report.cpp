@@ -11,7 +11,7 @@
 #include "reports/charts/sim_hist_graph.h"
 #include "reports/dyno/dyno_report.h"
 #include "reports/dyno/dyno_report_printer.h"
-#include "reports/printing/report_job.h"
+#include "reports/pages/report_job.h"
 #include "simulation/dynamometer.h"
 #include "test_classes.h"
 

@@ -19,7 +19,7 @@
 #include "model/config.h"
 #include "performance/result_frame.h"
 #include "report_drawing_fixture.h"
-#include "reports/printing/report_job.h"
+#include "reports/pages/report_job.h"
 #include "reports/printing/report_printer.h"
 #include "reports/tables/eng_fuel_table.h"
 #include "reports/tables/eng_gear_table.h"

@@ -22,7 +22,7 @@
 #include "reports/charts/eng_perf_comp_graph.h"
 #include "reports/charts/fuel_econ_graph.h"
 #include "reports/charts/graph_views.h"
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 #include "reports/printing/report_printer.h"
 #include "reports/tables/engine_power_table.h"
 #include "reports/views/config_view.h"

@@ -23,7 +23,7 @@
 #include "reports/charts/grade_graph.h"
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

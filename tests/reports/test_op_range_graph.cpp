@@ -21,7 +21,7 @@
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
 #include "reports/charts/op_range_graph.h"
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 #include "reports/views/table_views.h"
 
 #include <QMdiArea>

@@ -2,7 +2,7 @@
 // picture a configuration can be shown with, and the logo of the page header,
 // load from their resources and draw something. When TORVANE_SHOTS_DIR names a
 // folder the vehicle pictures are also written there on one sheet to look at.
-#include "reports/printing/report_job.h"
+#include "reports/pages/report_job.h"
 #include "test_classes.h"
 
 #include <QDir>

@@ -22,7 +22,7 @@
 #include "reports/charts/idle_fuel_graph.h"
 #include "reports/charts/sim_gear_graph.h"
 #include "reports/charts/sim_hist_graph.h"
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 #include "reports/tables/atd_regen_table.h"
 #include "reports/tables/route_summary_table.h"
 #include "reports/tables/transmission_output_table.h"

@@ -20,7 +20,7 @@
 #include "reports/charts/report_view.h"
 #include "reports/charts/shift_graph.h"
 #include "reports/charts/start_graph.h"
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 #include "test_classes.h"
 
 #include <QPointer>

@@ -29,7 +29,7 @@
 #include "documents/run_data_source.h"
 #include "recorded_drawing.h"
 #include "report_drawing_fixture.h"
-#include "reports/views/table_view_layout.h"
+#include "reports/pages/table_view_layout.h"
 #include "reports/views/table_views.h"
 #include "shots.h"
 #include "simulation/loaded_route.h"

@@ -10,7 +10,7 @@
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"
 #include "report_drawing_fixture.h"
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 #include "reports/views/torvane_view.h"
 #include "uikit/torvane_doc.h"
 

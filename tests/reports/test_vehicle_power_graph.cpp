@@ -19,7 +19,7 @@
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
 #include "reports/charts/vehicle_power_graph.h"
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 #include "reports/printing/report_printer.h"
 #include "reports/views/config_view.h"
 #include "reports/views/table_views.h"

@@ -12,7 +12,7 @@
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "report_drawing_fixture.h"
-#include "reports/printing/report_job.h"
+#include "reports/pages/report_job.h"
 #include "reports/tables/worksheet_tables.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // address, user and customer tables loaded from it, a dump of both their
 // memory and their files, a message sink whose questions the test answers,
 // and a Details editor that answers with scripted values.
-#include "people/user_details.h"
+#include "people/accounts/user_details.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/customer_data_file.h"
 #include "datafiles/data_file.h"

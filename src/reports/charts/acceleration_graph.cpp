@@ -6,7 +6,7 @@
 #include "foundation/unit_settings.h"
 #include "performance/acceleration_table.h"
 #include "performance/string_ids.h"
-#include "reports/charts/graph_kit.h"
+#include "reports/chart_model/graph_kit.h"
 #include "reports/string_ids.h"
 #include "simulation/string_ids.h"
 

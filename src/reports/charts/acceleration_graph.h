@@ -3,7 +3,7 @@
 // on the left axis and the distance covered as an overlay line on the right
 // one, both from the origin, running on across the gear changes; with a
 // legend of the two in the plot's lower right corner.
-#include "reports/charts/graph_properties.h"
+#include "reports/chart_model/graph_properties.h"
 #include "reports/charts/torvane_graph.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 // percent of a bar's width and depth. Perspective is not drawn: the bars keep
 // their size front to back, which keeps them comparable. The depth axis
 // carries the sets' ZLabelText and the RightTitle.
-#include "reports/charts/graph_properties.h"
+#include "reports/chart_model/graph_properties.h"
 
 #include <QPolygonF>
 #include <QRectF>

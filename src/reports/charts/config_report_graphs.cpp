@@ -7,7 +7,7 @@
 #include "reports/charts/shift_graph.h"
 #include "reports/charts/start_graph.h"
 #include "reports/charts/vehicle_power_graph.h"
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "foundation/unit_settings.h"
 #include "performance/result_frame.h"
 #include "performance/string_ids.h"
-#include "reports/charts/graph_kit.h"
+#include "reports/chart_model/graph_kit.h"
 #include "reports/charts/line_legend.h"
 #include "reports/string_ids.h"
 #include "reports/tables/engine_power_table.h"

@@ -7,7 +7,7 @@
 #include "performance/fuel_econ_table.h"
 #include "performance/result_frame.h"
 #include "performance/string_ids.h"
-#include "reports/charts/graph_kit.h"
+#include "reports/chart_model/graph_kit.h"
 #include "reports/charts/line_legend.h"
 #include "reports/string_ids.h"
 

@@ -5,7 +5,7 @@
 #include "documents/string_ids.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
-#include "reports/charts/graph_kit.h"
+#include "reports/chart_model/graph_kit.h"
 #include "reports/charts/line_legend.h"
 #include "reports/string_ids.h"
 #include "reports/tables/fuel_map_table.h"

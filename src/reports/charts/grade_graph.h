@@ -10,7 +10,7 @@
 // What the legend and the cruise parts need is taken from the configuration
 // the chart was filled from, so a chart keeps its own labels whichever
 // configuration is current, and its printed copy takes them along.
-#include "reports/charts/graph_properties.h"
+#include "reports/chart_model/graph_properties.h"
 #include "reports/charts/torvane_graph.h"
 
 #include <array>

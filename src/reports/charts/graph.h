@@ -9,7 +9,7 @@
 // read at any time, and the chart shows them when its DrawMode is set (1
 // clears the window, 2 and 3 draw). A click on a bar or a point of a chart
 // whose Hot is 1 goes to its hot-spot target as (set << 16) | point.
-#include "reports/charts/graph_properties.h"
+#include "reports/chart_model/graph_properties.h"
 
 #include <QImage>
 #include <QPointer>

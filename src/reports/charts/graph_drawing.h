@@ -3,7 +3,7 @@
 // and callouts, and the texts over bars), recorded through the chart kit in
 // chart units and painted over the chart in its pixels. The kit measures
 // texts in the chart's text font at the current scale.
-#include "reports/charts/graph_kit.h"
+#include "reports/chart_model/graph_kit.h"
 
 #include <QBrush>
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "performance/chart_kit.h"
 #include "reports/charts/acceleration_graph.h"
-#include "reports/charts/graph_kit.h"
+#include "reports/chart_model/graph_kit.h"
 
 #include <algorithm>
 

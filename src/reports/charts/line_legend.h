@@ -4,7 +4,7 @@
 // box in a corner of the plot. Its text is as large as fits in 35 % of the
 // plot's height and 30 % of its width, never above largestScale percent.
 // Nothing when the kit refuses the text scale or there is nothing to show.
-#include "reports/charts/graph_properties.h"
+#include "reports/chart_model/graph_properties.h"
 
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "performance/op_range_table.h"
 #include "performance/result_frame.h"
 #include "performance/string_ids.h"
-#include "reports/charts/gear_tip.h"
+#include "reports/chart_model/gear_tip.h"
 #include "reports/string_ids.h"
 
 #include <algorithm>

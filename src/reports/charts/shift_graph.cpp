@@ -8,8 +8,8 @@
 #include "model/string_ids.h"
 #include "performance/result_frame.h"
 #include "performance/shift_table.h"
-#include "reports/charts/chart_callout.h"
-#include "reports/charts/graph_kit.h"
+#include "reports/chart_model/chart_callout.h"
+#include "reports/chart_model/graph_kit.h"
 #include "reports/charts/op_range_graph.h"
 #include "reports/string_ids.h"
 

@@ -8,8 +8,8 @@
 #include "performance/result_frame.h"
 #include "performance/startability.h"
 #include "performance/string_ids.h"
-#include "reports/charts/gear_tip.h"
-#include "reports/charts/graph_kit.h"
+#include "reports/chart_model/gear_tip.h"
+#include "reports/chart_model/graph_kit.h"
 #include "reports/string_ids.h"
 
 #include <algorithm>

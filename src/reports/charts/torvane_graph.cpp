@@ -3,8 +3,8 @@
 #include "documents/app_host.h"
 #include "foundation/services.h"
 #include "foundation/settings_store.h"
-#include "reports/charts/chart_callout.h"
-#include "reports/charts/graph_kit.h"
+#include "reports/chart_model/chart_callout.h"
+#include "reports/chart_model/graph_kit.h"
 
 #include <QWidget>
 

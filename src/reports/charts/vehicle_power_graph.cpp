@@ -11,7 +11,7 @@
 #include "performance/chart_labels.h"
 #include "performance/result_frame.h"
 #include "performance/string_ids.h"
-#include "reports/charts/graph_kit.h"
+#include "reports/chart_model/graph_kit.h"
 #include "reports/charts/op_range_graph.h"
 #include "reports/string_ids.h"
 

@@ -12,7 +12,7 @@
 // from, so a chart keeps its own labels whichever configuration is current,
 // and its printed copy takes them along.
 #include "performance/vehicle_power_table.h"
-#include "reports/charts/graph_kit.h"
+#include "reports/chart_model/graph_kit.h"
 #include "reports/charts/torvane_graph.h"
 
 #include <array>

@@ -10,7 +10,7 @@
 #include "model/engine.h"
 #include "model/string_ids.h"
 #include "reports/charts/sim_hist_graph.h"
-#include "reports/printing/report_job.h"
+#include "reports/pages/report_job.h"
 #include "reports/string_ids.h"
 #include "simulation/dynamometer.h"
 

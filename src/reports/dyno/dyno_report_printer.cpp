@@ -1,7 +1,7 @@
 #include "reports/dyno/dyno_report_printer.h"
 
 #include "documents/app_host.h"
-#include "reports/printing/print_fonts.h"
+#include "reports/pages/print_fonts.h"
 #include "uikit/wait_cursor.h"
 #include "foundation/message_sink.h"
 #include "uikit/painter_canvas.h"

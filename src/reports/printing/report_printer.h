@@ -4,7 +4,7 @@
 // the first is drawn and always printed in portrait. A page drawer that
 // fails ends its job: the pages are abandoned, the job's tables and
 // pictures freed, and the failure's text returned.
-#include "reports/printing/report_pages.h"
+#include "reports/pages/report_pages.h"
 
 #include <string>
 

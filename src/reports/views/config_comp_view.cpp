@@ -1,7 +1,7 @@
 #include "reports/views/config_comp_view.h"
 
 #include "documents/config_comp_doc.h"
-#include "reports/views/comparison_drawer.h"
+#include "reports/pages/comparison_drawer.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "performance/result_tables.h"
 #include "reports/charts/acceleration_graph.h"
 #include "reports/charts/config_report_graphs.h"
-#include "reports/printing/page_drawer.h"
+#include "reports/pages/page_drawer.h"
 #include "reports/string_ids.h"
 #include "reports/tables/summary_table.h"
-#include "reports/views/config_summary_drawer.h"
+#include "reports/pages/config_summary_drawer.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>

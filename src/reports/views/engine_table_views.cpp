@@ -5,7 +5,7 @@
 #include "foundation/data_table.h"
 #include "model/config.h"
 #include "reports/tables/engine_power_table.h"
-#include "reports/views/table_view_layout.h"
+#include "reports/pages/table_view_layout.h"
 
 #include <algorithm>
 

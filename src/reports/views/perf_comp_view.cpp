@@ -1,7 +1,7 @@
 #include "reports/views/perf_comp_view.h"
 
 #include "documents/config_comp_doc.h"
-#include "reports/printing/page_drawer.h"
+#include "reports/pages/page_drawer.h"
 
 #include <vector>
 

@@ -10,13 +10,13 @@
 #include "reports/charts/idle_fuel_graph.h"
 #include "reports/charts/sim_gear_graph.h"
 #include "reports/charts/sim_hist_graph.h"
-#include "reports/printing/page_drawer.h"
-#include "reports/printing/report_job.h"
+#include "reports/pages/page_drawer.h"
+#include "reports/pages/report_job.h"
 #include "reports/string_ids.h"
 #include "reports/tables/atd_regen_table.h"
 #include "reports/tables/route_summary_table.h"
 #include "reports/tables/trip_activity_table.h"
-#include "reports/views/vehicle_summary_drawer.h"
+#include "reports/pages/vehicle_summary_drawer.h"
 #include "simulation/sim_data.h"
 
 #include <QScrollArea>

@@ -3,7 +3,7 @@
 #include "documents/sim_comp_doc.h"
 #include "reports/string_ids.h"
 #include "foundation/string_table.h"
-#include "reports/views/comparison_drawer.h"
+#include "reports/pages/comparison_drawer.h"
 
 namespace {
 

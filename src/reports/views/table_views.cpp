@@ -13,7 +13,7 @@
 #include "performance/start_table.h"
 #include "reports/string_ids.h"
 #include "documents/run_data_source.h"
-#include "reports/views/table_view_layout.h"
+#include "reports/pages/table_view_layout.h"
 #include "simulation/sim_data.h"
 
 #include <QFontInfo>

@@ -9,7 +9,7 @@
 // at the next repaint. Five show a table of a simulation run (three of them
 // its band tables), read from the results document through CRunDataSource as
 // the run left it.
-#include "reports/views/table_view_layout.h"
+#include "reports/pages/table_view_layout.h"
 #include "reports/views/torvane_view.h"
 
 #include <string>

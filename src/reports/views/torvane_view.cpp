@@ -10,7 +10,7 @@
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "reports/charts/torvane_graph.h"
-#include "reports/printing/page_drawer.h"
+#include "reports/pages/page_drawer.h"
 #include "uikit/clipboard.h"
 #include "uikit/command_ids.h"
 #include "uikit/painter_canvas.h"

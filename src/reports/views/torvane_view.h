@@ -10,9 +10,9 @@
 // mode (summary and comparison views) or copies the view's table (table
 // views). An error raised while drawing is shown in place of the body and
 // told once; it never leaves the paint.
-#include "reports/printing/report_job.h"
-#include "reports/views/line_drawer.h"
-#include "reports/views/report_source.h"
+#include "reports/pages/report_job.h"
+#include "reports/pages/line_drawer.h"
+#include "reports/pages/report_source.h"
 #include "uikit/document_view.h"
 
 #include <QString>

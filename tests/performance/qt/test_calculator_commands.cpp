@@ -9,7 +9,7 @@
 #include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
-#include "people/user_login.h"
+#include "people/accounts/user_login.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
 #include "foundation/current_user.h"

@@ -1,0 +1,51 @@
+#include "dialogs/values/aero_options_rules.h"
+
+#include "dialogs/values/field_checks.h"
+#include "dialogs/string_ids.h"
+#include "foundation/string_table.h"
+#include "model/aerodynamics.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Picture key -> picture id; both sets in key order.
+constexpr std::pair<int, int> kTractorPictures[] = {
+    {2, 320},   {18, 321},  {34, 322},  {50, 323},  {66, 324},  {82, 325},  {98, 326},  {114, 327},
+    {130, 328}, {146, 329}, {162, 330}, {178, 331}, {1, 332},   {17, 333},  {33, 334},  {49, 335},
+    {65, 336},  {81, 337},  {97, 338},  {113, 339}, {129, 340}, {145, 341}, {161, 342}, {177, 343},
+};
+
+} // namespace
+
+int TractorPictureId(const CAerodynamics& aero)
+{
+    int key = aero.m_CabStyle == 1 ? 2 : 1;
+    if (aero.m_CabExtenders)
+        key += 16;
+    if (aero.m_SideSkirts)
+        key += 32;
+    if (aero.m_Roof == 2)
+        key += 64;
+    if (aero.m_Roof == 1)
+        key += 128;
+    for (const auto& [pictureKey, id] : kTractorPictures)
+        if (pictureKey == key)
+            return id;
+    return 0;
+}
+
+std::string EnterTrailerGap(const std::string& text, double factor, double minGap, double maxGap, CAerodynamics& aero)
+{
+    const double gap = ParseLeadingNumber(text) / (factor == 0.0 ? 1.0 : factor);
+    // The shown gap read back through the unit factor may differ in its last bit.
+    if (std::abs(gap - aero.m_Gap) < 1e-9)
+        return {};
+    if (gap >= minGap && gap <= maxGap) {
+        aero.m_Gap = gap;
+        aero.m_Changed = 1;
+        return {};
+    }
+    return FormatText(IDS_TRAILER_GAP_RANGE, minGap, maxGap);
+}

@@ -1,0 +1,141 @@
+#include "dialogs/values/engine_data_editing.h"
+
+#include "datafiles/cp_engine_data_file.h"
+#include "datafiles/engine_data_file.h"
+#include "dialogs/string_ids.h"
+#include "foundation/message_sink.h"
+#include "foundation/messages.h"
+#include "foundation/string_table.h"
+
+CEngineDataEditing::CEngineDataEditing(CEngineDataFile& engines, CCPEngineDataFile& pairs,
+                                       std::uint16_t ratingId, const CUnitSettings& units)
+    : CEngineSelect(engines, pairs, ratingId, units), m_EngineTable(engines), m_PairTable(pairs)
+{
+}
+
+CEngineDataEditing::CEngineDataEditing(CEngineDataFile& engines, CCPEngineDataFile& pairs,
+                                       const CEngine& engine, const CUnitSettings& units)
+    : CEngineSelect(engines, pairs, engine, units), m_EngineTable(engines), m_PairTable(pairs)
+{
+}
+
+void CEngineDataEditing::Init()
+{
+    InitControls(ALL_VEHICLE_TYPES);
+}
+
+void CEngineDataEditing::OnRatingListChanged()
+{
+    if (m_Listener)
+        m_Listener();
+}
+
+std::optional<std::uint16_t> CEngineDataEditing::SelectedEngineId() const
+{
+    if (Current().cruise)
+        return std::nullopt;
+    return SelectedId();
+}
+
+RatingStore CEngineDataEditing::Store(RatingEditMode mode, std::uint16_t openedId, const CEngineRating& rating)
+{
+    if (mode == RatingEditMode::View)
+        return RatingStore::Stored;
+    const auto told = [](RatingStore answer, const std::string& text) {
+        ShowMessage(text);
+        return answer;
+    };
+    const auto idTaken = [&] {
+        return told(RatingStore::IdTaken, FormatText(IDS_ENGINE_ID_EXISTS, static_cast<int>(rating.EngineId)));
+    };
+    const auto notSaved = [] {
+        ShowMessageBox(IDS_ENGINE_DATA_NOT_SAVED);
+        return RatingStore::Refused;
+    };
+    const auto notFound = [] {
+        ShowMessageBox(IDS_ENGINE_RECORD_NOT_FOUND);
+        return RatingStore::Refused;
+    };
+    const bool idMoves = mode == RatingEditMode::Add || rating.EngineId != openedId;
+    if (idMoves && isPairId(rating.EngineId))
+        return told(RatingStore::IdTaken, FormatText(IDS_ENGINE_ID_OF_PAIR, static_cast<int>(rating.EngineId)));
+    if (mode == RatingEditMode::Add) {
+        // Not part of a rating: a new record has no gearing recommendation.
+        CEngineData record;
+        rating.ToEngineData(record);
+        const int result = m_EngineTable.AddEngine(record, true);
+        if (result == ADD_KEY_EXISTS)
+            return idTaken();
+        if (result == DF_SUCCESS)
+            return RatingStore::Stored;
+        if (result == ADD_SAVE_FAILED)
+            m_EngineTable.DeleteEngine(record, false); // the table as its files are
+        return notSaved();
+    }
+
+    CEngineData original;
+    if (m_EngineTable.GetEngine(original, openedId) != DF_SUCCESS)
+        return notFound();
+    // What the rating does not hold (the gearing recommendation) stays.
+    CEngineData record(original);
+    rating.ToEngineData(record);
+    switch (m_EngineTable.ModifyEngineAndSave(original, record)) {
+    case DF_SUCCESS:
+        return RatingStore::Stored;
+    case MODIFY_KEY_TAKEN:
+        return idTaken();
+    case MODIFY_NOT_FOUND:
+        return notFound();
+    default:
+        return notSaved();
+    }
+}
+
+bool CEngineDataEditing::isPairId(std::uint16_t id) const
+{
+    for (const auto& pair : m_PairTable.m_MasterList)
+        if (pair && pair->m_CruiseRatingID == id)
+            return true;
+    return false;
+}
+
+void CEngineDataEditing::Reload()
+{
+    UpdateRatings();
+    InitControls(ALL_VEHICLE_TYPES);
+}
+
+bool CEngineDataEditing::usedByPair(std::uint16_t engineId) const
+{
+    for (int i = 0; i < m_PairTable.m_MasterList.GetCount(); ++i) {
+        const CCPEngineData* pair = m_PairTable.m_MasterList.GetAt(i);
+        if (pair && (pair->m_RatedEngineID == engineId || pair->m_CruiseEngineID == engineId))
+            return true;
+    }
+    return false;
+}
+
+bool CEngineDataEditing::Delete()
+{
+    if (!CanDelete())
+        return false;
+    const std::uint16_t id = SelectedId();
+    const bool pair = Current().cruise;
+    if (!pair && usedByPair(id)) {
+        ShowMessageBox(IDS_RATING_USED_BY_CRUISE_RATING);
+        return false;
+    }
+    if (ShowMessage(LoadStringOrThrow(IDS_DELETE_RATING_QUESTION),
+                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return false;
+    const int result = pair ? m_PairTable.DeleteCPEngineAndSave(id) : m_EngineTable.DeleteEngineAndSave(id);
+    if (result != DF_SUCCESS) {
+        ShowMessageBox(result == DELETE_NOT_FOUND ? IDS_ENGINE_RECORD_NOT_FOUND : IDS_ENGINE_DATA_NOT_SAVED);
+        return false;
+    }
+    // The deleted id is in no list any more, so the rating list starts on
+    // its first item; the years and engine types stay as they are.
+    UpdateRatings();
+    OnSelChangeEngineType(EngineTypes().selected);
+    return true;
+}

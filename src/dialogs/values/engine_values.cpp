@@ -1,0 +1,72 @@
+#include "dialogs/values/engine_values.h"
+
+#include "dialogs/values/field_checks.h"
+#include "dialogs/string_ids.h"
+#include "foundation/string_table.h"
+#include "model/engine.h"
+#include "model/engine_select.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr double SPEED_LIMIT_LOW = 30.0;   // mile/h
+constexpr double SPEED_LIMIT_HIGH = 250.0; // mile/h
+
+// The ends as the user reads them in the prompt (48.28032, 402.336): the
+// product's last binary digit must not refuse what the prompt offers.
+double shownEnd(double value) { return std::round(value * 1e9) / 1e9; }
+
+} // namespace
+
+CEngineValues::CEngineValues(const CUnitSettings& units) : units(units) {}
+
+void CEngineValues::Set(const CEngine& engine)
+{
+    speedLimit = engine.GetSpeedLimit(units.GetDistanceFactor());
+    if (!engine.m_TorqueLimited) {
+        torqueLimit = 0;
+        exemptGears = 0;
+        return;
+    }
+    // Rounded up, so that the document's way back (divide, drop the
+    // fraction) gives the same lb-ft.
+    const double factor = units.GetTorqueFactor();
+    double shown = std::ceil(engine.m_TorqueLimit * factor - 1e-9);
+    if (factor > 0.0 && std::trunc(shown / factor) < engine.m_TorqueLimit)
+        shown += 1.0;
+    torqueLimit = static_cast<std::uint16_t>(std::fmin(shown, 65535.0));
+    exemptGears = engine.m_ExemptGears;
+}
+
+void CEngineValues::Get(CEngine& engine, const ENGINE_RATING_ENTRY& selection) const
+{
+    engine.m_Cruise.InUse = selection.cruise ? 1 : 0;
+    engine.m_Droop = 0;
+    engine.m_Rated.Model = selection.model;
+    engine.SetSpeedLimit(speedLimit, units.GetDistanceFactor());
+    engine.m_Rated.EngineId = selection.ratingId;
+    engine.m_Rated.RatingType =
+        static_cast<std::uint16_t>(selection.ratingType < 0 || selection.ratingType > 8 ? 0 : selection.ratingType);
+}
+
+double CEngineValues::SpeedLimitLow() const { return shownEnd(SPEED_LIMIT_LOW * units.GetDistanceFactor()); }
+
+double CEngineValues::SpeedLimitHigh() const { return shownEnd(SPEED_LIMIT_HIGH * units.GetDistanceFactor()); }
+
+int CEngineValues::SpeedLimitLength() const
+{
+    char text[64];
+    return std::snprintf(text, sizeof text, "%f", SPEED_LIMIT_HIGH * units.GetDistanceFactor());
+}
+
+std::string CEngineValues::EnterSpeedLimit(const std::string& text)
+{
+    return CheckNumberField(text, SpeedLimitLow(), SpeedLimitHigh(), speedLimit);
+}
+
+std::string CEngineValues::CheckRating(std::uint16_t ratingId)
+{
+    return ratingId == NO_ENGINE_RATING ? LoadStringOrThrow(IDS_SELECT_ENGINE_RATING) : std::string();
+}

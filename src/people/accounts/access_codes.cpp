@@ -1,0 +1,318 @@
+#include "people/accounts/access_codes.h"
+
+#include "foundation/installed_files.h"
+#include "foundation/settings_store.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include <string.h> // explicit_bzero
+
+namespace {
+
+struct LEVEL_ENTRY {
+    int level;
+    const char* keyName;
+};
+
+// In the order a typed code is compared with them.
+constexpr std::array<LEVEL_ENTRY, 3> LEVELS{{{0, "Sales"}, {1, "Engineering"}, {3, "Administrator"}}};
+constexpr int ADMINISTRATOR_LEVEL = 3;
+
+constexpr char SALT_VALUE[] = "Salt";
+constexpr char KEY_VALUE[] = "Key";
+constexpr char ITERATIONS_VALUE[] = "Iterations";
+constexpr char ALGORITHM_VALUE[] = "Algorithm";
+constexpr char MEMORY_VALUE[] = "Memory";
+constexpr char LANES_VALUE[] = "Lanes";
+constexpr char ARGON2ID_NAME[] = "argon2id";
+
+struct STORED_KEY {
+    std::string salt; // raw bytes
+    std::string key;  // raw bytes
+    KEY_WORK_FACTOR work;
+};
+
+std::string levelKey(const LEVEL_ENTRY& level)
+{
+    return std::string(CAccessCodes::SETTINGS_KEY) + "\\" + level.keyName;
+}
+
+const LEVEL_ENTRY* findLevel(int level)
+{
+    for (const LEVEL_ENTRY& entry : LEVELS) {
+        if (entry.level == level)
+            return &entry;
+    }
+    return nullptr;
+}
+
+bool inRange(long long value, long long least, long long most) { return value >= least && value <= most; }
+
+// Whether a stored work factor makes a guess at least as dear as the
+// program's own does, and is no damage that would stall the login.
+bool isAcceptedWork(const KEY_WORK_FACTOR& stored, const KEY_WORK_FACTOR& own)
+{
+    if (stored.algorithm == KeyAlgorithm::Pbkdf2Sha256)
+        return inRange(stored.passes, CAccessCodes::PBKDF2_LEAST_ITERATIONS, CAccessCodes::MAX_ITERATIONS);
+    return inRange(stored.passes, own.passes, CAccessCodes::MAX_PASSES) &&
+           inRange(stored.memoryKiB, own.memoryKiB, CAccessCodes::MAX_MEMORY_KIB) &&
+           inRange(stored.lanes, 1, CAccessCodes::MAX_LANES);
+}
+
+std::string toHex(std::string_view bytes)
+{
+    constexpr char DIGITS[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        text += DIGITS[b >> 4];
+        text += DIGITS[b & 0x0F];
+    }
+    return text;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The bytes of a non-empty hexadecimal text; none for anything else.
+std::optional<std::string> fromHex(std::string_view text)
+{
+    if (text.empty() || text.size() % 2 != 0)
+        return std::nullopt;
+    std::string bytes;
+    bytes.reserve(text.size() / 2);
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const int high = hexDigit(text[i]);
+        const int low = hexDigit(text[i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return bytes;
+}
+
+// The level's stored key, or none when a value is missing or malformed or
+// its work factor is below the program's own: such a level counts as not set
+// and matches no code.
+std::optional<STORED_KEY> readStoredKey(const CSettingsStore& keys, const LEVEL_ENTRY& level,
+                                        const KEY_WORK_FACTOR& own)
+{
+    const std::string key = levelKey(level);
+    const auto saltText = keys.GetString(key, SALT_VALUE);
+    const auto keyText = keys.GetString(key, KEY_VALUE);
+    const auto iterations = keys.GetInt(key, ITERATIONS_VALUE);
+    if (!saltText || !keyText || !iterations || !inRange(*iterations, 1, CAccessCodes::MAX_ITERATIONS))
+        return std::nullopt;
+    KEY_WORK_FACTOR work;
+    work.passes = static_cast<int>(*iterations);
+    const auto algorithm = keys.GetString(key, ALGORITHM_VALUE);
+    if (!algorithm) {
+        work.algorithm = KeyAlgorithm::Pbkdf2Sha256;
+    } else if (*algorithm == ARGON2ID_NAME) {
+        const auto memory = keys.GetInt(key, MEMORY_VALUE);
+        const auto lanes = keys.GetInt(key, LANES_VALUE);
+        if (!memory || !lanes || !inRange(*memory, 1, CAccessCodes::MAX_MEMORY_KIB) ||
+            !inRange(*lanes, 1, CAccessCodes::MAX_LANES))
+            return std::nullopt;
+        work.algorithm = KeyAlgorithm::Argon2id;
+        work.memoryKiB = static_cast<int>(*memory);
+        work.lanes = static_cast<int>(*lanes);
+    } else {
+        return std::nullopt;
+    }
+    if (!isAcceptedWork(work, own))
+        return std::nullopt;
+    auto salt = fromHex(*saltText);
+    auto derived = fromHex(*keyText);
+    if (!salt || !derived)
+        return std::nullopt;
+    return STORED_KEY{std::move(*salt), std::move(*derived), work};
+}
+
+// Codes are compared without regard to case; the login box's codes are ASCII,
+// so other bytes stay as they are.
+std::string folded(std::string_view code)
+{
+    std::string text(code);
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+// Looks at every byte whatever it finds, so that the time taken tells nothing
+// about how much of a key matched. The lengths are no secret.
+bool equalInConstantTime(std::string_view first, std::string_view second)
+{
+    if (first.size() != second.size())
+        return false;
+    unsigned char difference = 0;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        difference |= static_cast<unsigned char>(first[i] ^ second[i]);
+    return difference == 0;
+}
+
+std::optional<STORED_KEY> newKey(const CKeyDerivation& derivation, std::string_view code,
+                                 const KEY_WORK_FACTOR& work)
+{
+    if (!CAccessCodes::HasAcceptedLength(code))
+        return std::nullopt;
+    STORED_KEY stored;
+    stored.salt = derivation.NewSalt();
+    if (stored.salt.empty())
+        return std::nullopt;
+    std::string text = folded(code);
+    stored.key = derivation.DeriveKey(text, stored.salt, work);
+    ForgetSecret(text);
+    if (stored.key.empty())
+        return std::nullopt;
+    stored.work = work;
+    return stored;
+}
+
+void store(CSettingsStore& keys, const LEVEL_ENTRY& level, const STORED_KEY& stored)
+{
+    const std::string key = levelKey(level);
+    // A level is replaced whole: no value of an older key may stay beside it.
+    keys.DeleteKey(key);
+    keys.SetString(key, SALT_VALUE, toHex(stored.salt));
+    keys.SetString(key, KEY_VALUE, toHex(stored.key));
+    keys.SetInt(key, ITERATIONS_VALUE, stored.work.passes);
+    if (stored.work.algorithm == KeyAlgorithm::Argon2id) {
+        keys.SetString(key, ALGORITHM_VALUE, ARGON2ID_NAME);
+        keys.SetInt(key, MEMORY_VALUE, stored.work.memoryKiB);
+        keys.SetInt(key, LANES_VALUE, stored.work.lanes);
+    }
+}
+
+} // namespace
+
+void ForgetSecret(std::string& text)
+{
+    if (!text.empty())
+        ::explicit_bzero(text.data(), text.size());
+    text.clear();
+}
+
+KEY_WORK_FACTOR CAccessCodes::StandardWorkFactor()
+{
+    return KEY_WORK_FACTOR{KeyAlgorithm::Argon2id, 3, 64 * 1024, 1};
+}
+
+CAccessCodes::CAccessCodes(CSettingsStore& keys, const CKeyDerivation& derivation, const KEY_WORK_FACTOR& work)
+    : m_Keys(keys), m_Derivation(derivation), m_Work(work)
+{
+}
+
+std::filesystem::path CAccessCodes::InstallationFile() { return FindInstalledFile("access-codes.ini"); }
+
+bool CAccessCodes::AreSet() const
+{
+    for (const LEVEL_ENTRY& level : LEVELS) {
+        if (!readStoredKey(m_Keys, level, m_Work))
+            return false;
+    }
+    return true;
+}
+
+bool CAccessCodes::matchesLevel(int level, const std::string& code) const
+{
+    const LEVEL_ENTRY* entry = findLevel(level);
+    const auto stored = entry ? readStoredKey(m_Keys, *entry, m_Work) : std::nullopt;
+    if (!stored)
+        return false;
+    std::string derived = m_Derivation.DeriveKey(code, stored->salt, stored->work);
+    const bool same = !derived.empty() && equalInConstantTime(derived, stored->key);
+    ForgetSecret(derived);
+    return same;
+}
+
+std::optional<int> CAccessCodes::LevelFor(std::string_view typed) const
+{
+    if (!HasAcceptedLength(typed))
+        return std::nullopt;
+    std::string code = folded(typed);
+    std::optional<int> found;
+    for (const LEVEL_ENTRY& level : LEVELS) {
+        if (matchesLevel(level.level, code)) {
+            found = level.level;
+            break;
+        }
+    }
+    ForgetSecret(code);
+    return found;
+}
+
+bool CAccessCodes::HasAdministratorCode() const
+{
+    return readStoredKey(m_Keys, *findLevel(ADMINISTRATOR_LEVEL), m_Work).has_value();
+}
+
+bool CAccessCodes::IsAdministratorCode(std::string_view typed) const
+{
+    if (!HasAcceptedLength(typed))
+        return false;
+    std::string code = folded(typed);
+    const bool same = matchesLevel(ADMINISTRATOR_LEVEL, code);
+    ForgetSecret(code);
+    return same;
+}
+
+bool CAccessCodes::SetCodes(std::string_view sales, std::string_view engineering, std::string_view administrator)
+{
+    const std::array<std::string_view, LEVELS.size()> codes{sales, engineering, administrator};
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        for (std::size_t j = i + 1; j < codes.size(); ++j) {
+            if (AreSameCode(codes[i], codes[j]))
+                return false;
+        }
+    }
+    std::array<STORED_KEY, LEVELS.size()> keys;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        auto stored = newKey(m_Derivation, codes[i], m_Work);
+        if (!stored)
+            return false;
+        keys[i] = std::move(*stored);
+    }
+    const bool written = m_Keys.Change([&] {
+        for (std::size_t i = 0; i < LEVELS.size(); ++i)
+            store(m_Keys, LEVELS[i], keys[i]);
+    });
+    if (!written)
+        return false;
+    // The program of every user reads the keys, whatever the umask of the one
+    // who set them; only the owner writes them.
+    using std::filesystem::perms;
+    std::error_code ec;
+    std::filesystem::permissions(m_Keys.File(),
+                                 perms::owner_read | perms::owner_write | perms::group_read | perms::others_read, ec);
+    return !ec;
+}
+
+bool CAccessCodes::HasAcceptedLength(std::string_view code)
+{
+    std::size_t characters = 0;
+    for (const char c : code) {
+        // UTF-8 continuation bytes belong to the character before them.
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++characters;
+    }
+    return characters >= 1 && characters <= static_cast<std::size_t>(MAX_CODE_LENGTH);
+}
+
+bool CAccessCodes::AreSameCode(std::string_view first, std::string_view second)
+{
+    return folded(first) == folded(second);
+}

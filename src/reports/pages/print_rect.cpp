@@ -1,0 +1,3 @@
+#include "reports/pages/print_rect.h"
+
+CPrintRect g_PrintedGraphRect;

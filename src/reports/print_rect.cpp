@@ -1,3 +1,0 @@
-#include "reports/print_rect.h"
-
-CPrintRect g_PrintedGraphRect;

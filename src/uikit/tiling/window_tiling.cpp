@@ -1,0 +1,29 @@
+#include "uikit/tiling/window_tiling.h"
+
+#include <algorithm>
+
+std::vector<WINDOW_TILE> TileWindows(int areaWidth, int areaHeight, int count, int leastWidth, int leastHeight)
+{
+    std::vector<WINDOW_TILE> tiles;
+    if (count <= 0)
+        return tiles;
+    leastWidth = std::max(1, leastWidth);
+    leastHeight = std::max(1, leastHeight);
+    int columns = 1;
+    double best = -1.0;
+    for (int c = 1; c <= count; ++c) {
+        const int rows = (count + c - 1) / c;
+        const double fit = std::min(static_cast<double>(areaWidth) / c / leastWidth,
+                                    static_cast<double>(areaHeight) / rows / leastHeight);
+        if (fit > best) {
+            best = fit;
+            columns = c;
+        }
+    }
+    const int rows = (count + columns - 1) / columns;
+    const int width = std::max(leastWidth, areaWidth / columns);
+    const int height = std::max(leastHeight, areaHeight / rows);
+    for (int i = 0; i < count; ++i)
+        tiles.push_back({i % columns * width, i / columns * height, width, height});
+    return tiles;
+}

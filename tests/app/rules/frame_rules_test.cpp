@@ -1,0 +1,256 @@
+// The main window's rules that need no window: toolbar picture size by screen
+// width, the title, the component marks, the Utilities menu by access level,
+// where the help is found, and the Customize Views choices.
+#include "uikit/command_ids.h"
+#include "app/rules/command_table.h"
+#include "app/rules/format_choices.h"
+#include "app/rules/main_frame_rules.h"
+#include "app/rules/utilities_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+TEST(FrameRules, ToolbarImageSizeByScreenWidth)
+{
+    const struct {
+        int width;
+        int side;
+    } cases[] = {{640, 16}, {799, 16}, {800, 32}, {1599, 32}, {1600, 64}, {3840, 64}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ToolbarImageSize(c.width), c.side) << "width " << c.width;
+}
+
+TEST(FrameRules, Title)
+{
+    const struct {
+        const char* name;
+        std::string document;
+        std::string title;
+    } cases[] = {
+        {"named", "Fleet 12 tractor", "Torvane - Fleet 12 tractor"},
+        {"empty", "", "Torvane - untitled"},
+        {"blank is a title", " ", "Torvane -  "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MainFrameTitle(c.document), c.title) << c.name;
+}
+
+TEST(FrameRules, ComponentMarks)
+{
+    const struct {
+        const char* name;
+        int status;
+        std::string mark;
+    } cases[] = {
+        {"not set", 0, " "},
+        {"set", 1, "\u2714"},
+        {"set but incompatible", 2, "\u2718"},
+        {"unknown", 7, " "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ComponentMarkText(c.status), c.mark) << c.name;
+}
+
+TEST(FrameRules, ToolbarHoldsItsCommandsWithPicturesAndTips)
+{
+    const std::vector<int>& layout = ToolbarLayout();
+    ASSERT_EQ(layout.size(), std::size_t(31));
+    EXPECT_EQ(std::count(layout.begin(), layout.end(), 0), std::ptrdiff_t(6));
+    std::set<std::string> pictures;
+    for (int id : layout) {
+        if (id == 0)
+            continue;
+        const COMMAND_ENTRY* entry = FindCommand(id);
+        ASSERT_TRUE(entry) << id;
+        EXPECT_TRUE(*entry->picture) << id;
+        EXPECT_FALSE(CommandShortText(id).empty()) << id;
+        EXPECT_TRUE(pictures.insert(entry->picture).second) << entry->picture;
+    }
+    EXPECT_EQ(CommandShortText(ID_FILE_NEW_CONFIGURATION), "New configuration");
+    EXPECT_EQ(CommandShortText(ID_CONTEXT_HELP), "Context Sensitive Help");
+    EXPECT_EQ(CommandShortText(ID_VIEW_CHANGE_FORMAT), "Change format");
+}
+
+namespace {
+
+int separators(const CUtilitiesMenu& menu)
+{
+    return static_cast<int>(std::count_if(menu.Items().begin(), menu.Items().end(),
+                                          [](const UTILITY_ITEM& item) { return item.id == 0; }));
+}
+
+} // namespace
+
+TEST(FrameRules, UtilitiesMenuByAccessLevel)
+{
+    const struct {
+        const char* name;
+        int level;
+        int count;
+        int separatorCount;
+    } cases[] = {
+        {"sales", 0, 6, 0},
+        {"engineering", 1, 14, 1},
+        {"administrator", 3, 19, 2},
+        {"an unknown level counts as sales", 2, 6, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUtilitiesMenu menu;
+        menu.Trim(c.level);
+        EXPECT_EQ(int(menu.Items().size()), c.count);
+        EXPECT_EQ(separators(menu), c.separatorCount);
+        // Trimming again for the same level changes nothing.
+        const std::vector<UTILITY_ITEM> once = menu.Items();
+        menu.Trim(c.level);
+        EXPECT_TRUE(menu.Items() == once);
+        // The first group always keeps the menu's own texts.
+        EXPECT_EQ(menu.Items().front().text, "&Select Configuration...");
+        EXPECT_EQ(menu.Items()[5].text, "Plot &Performance Curves...");
+    }
+}
+
+TEST(FrameRules, UtilitiesMenuGrowsBackUnderShortTexts)
+{
+    CUtilitiesMenu menu;
+    menu.Trim(0);
+    EXPECT_EQ(menu.Items().size(), std::size_t(6));
+    menu.Trim(3);
+    ASSERT_EQ(menu.Items().size(), std::size_t(19));
+    EXPECT_EQ(menu.Items()[CUtilitiesMenu::DATA_EDITOR_SEPARATOR].id, 0);
+    EXPECT_EQ(menu.Items()[CUtilitiesMenu::ADMINISTRATION_SEPARATOR].id, 0);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {ID_UTILITIES_ENGINE_DATA_EDITOR, "&Engine Data Editor"},
+        {ID_UTILITIES_AXLE_DATA_EDITOR, "&Axle Data Editor"},
+        {ID_UTILITIES_TIRE_DATA_EDITOR, "&Tire Data Editor"},
+        {ID_UTILITIES_FUEL_MAP_EDITOR, "&Fuel Map Editor"},
+        {ID_UTILITIES_FUEL_MAP_PLOT, "Fuel Map"},
+        {ID_UTILITIES_ENVIRONMENT, "Environ&mental Conditions"},
+        {ID_UTILITIES_DYNAMOMETER, "Dynamometer..."},
+        {ID_UTILITIES_REGENERATION_EDITOR, "&Regen Trigger Editor"},
+        {ID_UTILITIES_TESTS, "C&onfiguration/Route Tests"},
+        {ID_UTILITIES_EXPORT_CSV, "Export To Csv"},
+        {ID_UTILITIES_DATA_VERIFICATION, "Data Verification Test"},
+    };
+    for (const auto& [id, text] : expected) {
+        const UTILITY_ITEM* item = menu.Find(id);
+        ASSERT_TRUE(item) << id;
+        EXPECT_EQ(item->text, text);
+    }
+
+    // From engineering to administrator only the administration tools come back.
+    CUtilitiesMenu engineering;
+    engineering.Trim(1);
+    engineering.Trim(3);
+    EXPECT_EQ(engineering.Items().size(), std::size_t(19));
+    EXPECT_EQ(engineering.Find(ID_UTILITIES_ENGINE_DATA_EDITOR)->text, "&Engine Data Editor...");
+    EXPECT_EQ(engineering.Find(ID_UTILITIES_EXPORT_CSV)->text, "Export To Csv");
+}
+
+TEST(FrameRules, UtilitiesMenuShrinksAfterALowerLogin)
+{
+    CUtilitiesMenu menu;
+    menu.Trim(3);
+    menu.Trim(1);
+    EXPECT_EQ(menu.Items().size(), std::size_t(14));
+    EXPECT_FALSE(menu.Find(ID_UTILITIES_DATA_VERIFICATION));
+    EXPECT_TRUE(menu.Find(ID_UTILITIES_DYNAMOMETER));
+    menu.Trim(0);
+    EXPECT_EQ(menu.Items().size(), std::size_t(6));
+    EXPECT_FALSE(menu.Find(ID_UTILITIES_ENGINE_DATA_EDITOR));
+    menu.Trim(1);
+    EXPECT_EQ(menu.Items().size(), std::size_t(14));
+    ASSERT_TRUE(menu.Find(ID_UTILITIES_ENGINE_DATA_EDITOR));
+    EXPECT_EQ(menu.Find(ID_UTILITIES_ENGINE_DATA_EDITOR)->text, "&Engine Data Editor");
+}
+
+TEST(FrameRules, HelpIsFoundBesideTheProgramThenInTheDataFolder)
+{
+    const fs::path root = fs::temp_directory_path() / ("torvane-help-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path program = root / "bin";
+    const fs::path data = root / "DataFiles (Torvane)";
+    fs::create_directories(program / "help");
+    fs::create_directories(data / "help");
+
+    EXPECT_FALSE(FindHelpFile(program, data, "index.html"));
+    std::ofstream(data / "help" / "index.html") << "<html></html>";
+    EXPECT_EQ(FindHelpFile(program, data, "index.html"), data / "help" / "index.html");
+    std::ofstream(program / "help" / "index.html") << "<html></html>";
+    EXPECT_EQ(FindHelpFile(program, data, "index.html"), program / "help" / "index.html");
+    // A folder that is not absolute would be read from the current folder: never.
+    EXPECT_FALSE(FindHelpFile("bin", "", "index.html"));
+    EXPECT_FALSE(FindHelpFile("", "", "index.html"));
+    fs::remove_all(root);
+}
+
+TEST(FrameRules, TilesStayReadable)
+{
+    struct Size {
+        int width;
+        int height;
+    };
+    const Size least{400, 300};
+    const struct {
+        const char* name;
+        Size area;
+        int count;
+        int columns;
+        Size tile;
+    } cases[] = {
+        // All Graphs: the summary and seven results.
+        {"eight on a wide screen", {1900, 900}, 8, 4, {475, 450}},
+        {"seven on a wide screen", {1900, 900}, 7, 4, {475, 450}},
+        {"eight on a small screen, at their least size", {1000, 560}, 8, 4, least},
+        {"one fills the area", {1000, 560}, 1, 1, {1000, 560}},
+        {"two side by side", {1000, 560}, 2, 2, {500, 560}},
+        {"none", {1000, 560}, 0, 0, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<WINDOW_TILE> tiles = TileWindows(c.area.width, c.area.height, c.count, 400, 300);
+        ASSERT_EQ(int(tiles.size()), c.count);
+        for (int i = 0; i < c.count; ++i) {
+            const WINDOW_TILE& at = tiles[std::size_t(i)];
+            EXPECT_EQ(at.width, c.tile.width) << "tile " << i;
+            EXPECT_EQ(at.height, c.tile.height) << "tile " << i;
+            // Rows of equal tiles, left to right, no two overlapping.
+            EXPECT_EQ(at.x, i % c.columns * c.tile.width) << "tile " << i;
+            EXPECT_EQ(at.y, i / c.columns * c.tile.height) << "tile " << i;
+            EXPECT_TRUE(at.width >= 400 && at.height >= 300) << "tile " << i;
+        }
+    }
+}
+
+TEST(FrameRules, AllChartsSetsTheElevenChoicesOnly)
+{
+    CViewFormats frame;
+    frame.Set(ViewFormat::TimeSpeedRpm, CViewFormats::CHART);
+    frame.Set(ViewFormat::PerformanceCurves, CViewFormats::TABLE);
+    CFormatChoices choices;
+    choices.LoadChoices(frame);
+    choices.SetAll(CViewFormats::TABLE);
+    choices.StoreChoices(frame);
+    for (ViewFormat view : CFormatChoices::Views())
+        EXPECT_EQ(frame.Get(view), CViewFormats::TABLE);
+    EXPECT_EQ(frame.Get(ViewFormat::IdleFuel), CViewFormats::TABLE);
+    EXPECT_EQ(frame.Get(ViewFormat::TimeSpeedRpm), CViewFormats::CHART);
+    EXPECT_EQ(frame.Get(ViewFormat::PerformanceCurves), CViewFormats::TABLE);
+
+    // Each of the eleven maps to its own view of the frame.
+    std::set<ViewFormat> views(CFormatChoices::Views().begin(), CFormatChoices::Views().end());
+    EXPECT_EQ(views.size(), CFormatChoices::COUNT);
+    EXPECT_FALSE(views.contains(ViewFormat::TimeSpeedRpm));
+    EXPECT_FALSE(views.contains(ViewFormat::PerformanceCurves));
+}
