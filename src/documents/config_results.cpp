@@ -10,7 +10,7 @@
 #include "performance/result_tables.h"
 #include "uikit/doc_template.h"
 #include "uikit/view_formats.h"
-#include "uikit/window_tiling.h"
+#include "uikit/tiling/window_tiling.h"
 
 #include <QFontMetrics>
 #include <QMdiArea>
