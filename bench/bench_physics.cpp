@@ -189,7 +189,7 @@ std::vector<StepPoint> StepPoints(const CConfig& config)
     for (double speed = 2.0; speed <= 64.0; speed += 0.25) {
         std::uint8_t step = 0;
         for (std::uint8_t s = 0; s < steps; ++s) {
-            if (config.GetEngineRpmAtSpeed(speed, Direction::Forward, s) >= 1100.0)
+            if (config.GetPhysics().GetEngineRpmAtSpeed(speed, Direction::Forward, s) >= 1100.0)
                 step = s;
         }
         points.push_back({speed, step, 0.15 * (share++ % 11)});
@@ -225,7 +225,8 @@ void BM_PowerBalance(benchmark::State& state)
 {
     const CConfig& config = Shipped().manual;
     RunOverPoints(state, config, [&](const StepPoint& p) {
-        const CPowerBalance balance = config.GetPowerBalance(PointAt(p, kWeight), 2500.0, true);
+        const CPowerBalance balance =
+            COperatingPointSolver(config.GetPhysics()).GetPowerBalance(PointAt(p, kWeight), 2500.0, true);
         benchmark::DoNotOptimize(balance.availablePower + balance.roadLoadPower);
     });
 }
@@ -239,7 +240,8 @@ void BM_EngineDemand(benchmark::State& state)
         balance.availablePower = 420.0;
         balance.accessoryPower = 15.0;
         balance.fanPower = 8.0;
-        const CPowerDemand demand = CConfig::GetEngineDemand(balance, p.acceleration, p.speed, kWeight, 0.95);
+        const CPowerDemand demand =
+            COperatingPointSolver::GetEngineDemand(balance, p.acceleration, p.speed, kWeight, 0.95);
         benchmark::DoNotOptimize(demand.enginePower + demand.powerLeft);
     });
 }
@@ -257,7 +259,8 @@ void EngineDemandForAcceleration(benchmark::State& state, const CConfig& config)
 {
     RunOverPoints(state, config, [&](const StepPoint& p) {
         const CEngineDemand demand =
-            config.GetEngineDemandForAcceleration(PointAt(p, 84000.0), p.acceleration, 2100.0);
+            COperatingPointSolver(config.GetPhysics())
+                .GetEngineDemandForAcceleration(PointAt(p, 84000.0), p.acceleration, 2100.0);
         benchmark::DoNotOptimize(demand.powerNeeded + demand.powerAvailable);
     });
 }
@@ -278,9 +281,11 @@ void BM_LimitAccelerationToPower(benchmark::State& state)
 {
     const CConfig& config = Shipped().manual;
     RunOverPoints(state, config, [&](const StepPoint& p) {
-        const double rpm = config.GetEngineRpmAtSpeed(p.speed, Direction::Forward, p.step);
+        const double rpm = config.GetPhysics().GetEngineRpmAtSpeed(p.speed, Direction::Forward, p.step);
         const CLimitedAcceleration limited =
-            config.LimitAccelerationToPower(PointAt(p, 84000.0), config.GetEnginePower(rpm, false), 3.0, rpm);
+            COperatingPointSolver(config.GetPhysics())
+                .LimitAccelerationToPower(PointAt(p, 84000.0), config.GetPhysics().GetEnginePower(rpm, false),
+                                          3.0, rpm);
         benchmark::DoNotOptimize(limited.acceleration);
     });
 }
@@ -290,7 +295,8 @@ void BM_EngineRpmAtSpeedManual(benchmark::State& state)
 {
     const CConfig& config = Shipped().manual;
     RunOverPoints(state, config, [&](const StepPoint& p) {
-        benchmark::DoNotOptimize(config.GetEngineRpmAtSpeed(p.speed, Direction::Forward, p.step));
+        benchmark::DoNotOptimize(
+            config.GetPhysics().GetEngineRpmAtSpeed(p.speed, Direction::Forward, p.step));
     });
 }
 BENCHMARK(BM_EngineRpmAtSpeedManual);
@@ -299,7 +305,7 @@ void BM_EngineRpmAtSpeedConverter(benchmark::State& state)
 {
     const CConfig& config = Shipped().automatic;
     RunOverPoints(state, config, [&](const StepPoint& p) {
-        benchmark::DoNotOptimize(config.GetEngineRpmAtSpeed(p.speed, Direction::Forward, 0));
+        benchmark::DoNotOptimize(config.GetPhysics().GetEngineRpmAtSpeed(p.speed, Direction::Forward, 0));
     });
 }
 BENCHMARK(BM_EngineRpmAtSpeedConverter);
@@ -308,7 +314,7 @@ void BM_EffectiveWeight(benchmark::State& state)
 {
     const CConfig& config = Shipped().manual;
     RunOverPoints(state, config, [&](const StepPoint& p) {
-        benchmark::DoNotOptimize(config.GetEffectiveWeight(kWeight, Direction::Forward, p.step));
+        benchmark::DoNotOptimize(config.GetPhysics().GetEffectiveWeight(kWeight, Direction::Forward, p.step));
     });
 }
 BENCHMARK(BM_EffectiveWeight);
@@ -317,7 +323,7 @@ void BM_SpeedAfterShift(benchmark::State& state)
 {
     const CConfig& config = Shipped().manual;
     RunOverPoints(state, config, [&](const StepPoint& p) {
-        benchmark::DoNotOptimize(config.GetSpeedAfterShift(p.speed, 120.0, p.step));
+        benchmark::DoNotOptimize(config.GetPhysics().GetSpeedAfterShift(p.speed, 120.0, p.step));
     });
 }
 BENCHMARK(BM_SpeedAfterShift);
@@ -330,17 +336,20 @@ void BM_OperatingPoint(benchmark::State& state)
 {
     const CConfig& config = Shipped().manual;
     RunOverPoints(state, config, [&](const StepPoint& p) {
-        const double effectiveWeight = config.GetEffectiveWeight(kWeight, Direction::Forward, p.step);
-        const CPowerBalance balance = config.GetPowerBalance(PointAt(p, effectiveWeight), 2500.0, true);
+        const double effectiveWeight =
+            config.GetPhysics().GetEffectiveWeight(kWeight, Direction::Forward, p.step);
+        const CPowerBalance balance = COperatingPointSolver(config.GetPhysics())
+                                          .GetPowerBalance(PointAt(p, effectiveWeight), 2500.0, true);
         const double efficiency = config.GetTransmission().GetGearEfficiency(Direction::Forward, p.step);
-        const CPowerDemand full = CConfig::GetEngineDemand(balance, 3.0, p.speed, effectiveWeight, efficiency);
-        const CPowerDemand demand =
-            CConfig::GetEngineDemand(balance, p.acceleration, p.speed, effectiveWeight, efficiency);
+        const CPowerDemand full =
+            COperatingPointSolver::GetEngineDemand(balance, 3.0, p.speed, effectiveWeight, efficiency);
+        const CPowerDemand demand = COperatingPointSolver::GetEngineDemand(balance, p.acceleration, p.speed,
+                                                                           effectiveWeight, efficiency);
         const double acceleration = CalcAccelerationFromPower(demand.powerLeft, p.speed, effectiveWeight);
-        const bool cruise = config.IsCruiseGear(p.step);
+        const bool cruise = CGradeability(config.GetPhysics()).IsCruiseGear(p.step);
         const double rpm = balance.engineRpm;
-        const double fuel = config.GetFuelRate(rpm, demand.enginePower, false);
-        const double def = config.GetDefRate(rpm, demand.enginePower);
+        const double fuel = config.GetEngine().GetFuelRate(rpm, demand.enginePower, false);
+        const double def = config.GetEngine().GetDefRate(rpm, demand.enginePower);
         benchmark::DoNotOptimize(acceleration + fuel + def + full.powerLeft + (cruise ? 1.0 : 0.0));
     });
 }

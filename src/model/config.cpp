@@ -75,18 +75,6 @@ std::string CConfig::GetGearLabel(Direction direction, std::uint8_t step) const
     return m_Transmission.GetGearLabel(direction, step, m_Axles.GetSpeedCount());
 }
 
-double CConfig::GetPowerFromFuel(double rpm, double fuelRate, bool useAdvanced) const
-{
-    return m_Engine.GetPowerFromFuel(rpm, fuelRate, useAdvanced);
-}
-
-double CConfig::GetFuelRate(double rpm, double power, bool useAdvanced) const
-{
-    return m_Engine.GetFuelRate(rpm, power, useAdvanced);
-}
-
-double CConfig::GetDefRate(double rpm, double power) const { return m_Engine.GetDefRate(rpm, power); }
-
 // --- The program's tables ------------------------------------------------------------------
 
 HRESULT CConfig::ReadStream(CStorageHelper& storage, int major, int minor)

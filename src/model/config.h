@@ -9,9 +9,9 @@
 // converter match find the vehicle: its physics (vehicle_physics.h),
 // gradeability and startability (gradeability.h), economy (fuel_economy.h)
 // and the simulation's steps (operating_point.h) are their own classes over
-// its components, its checks (compatibility_checks.h) and texts
-// (summary_texts.h) free functions over it; the members of the same names
-// here pass the call on.
+// its components, which callers ask through GetPhysics(); its checks
+// (compatibility_checks.h) and texts (summary_texts.h) are free functions over
+// it, which the members of the same names here pass on.
 //
 // A value: a copy shares nothing writable with its source (its notes are
 // computed afresh for the copy; the status observer is not copied).
@@ -118,12 +118,10 @@ public:
     void SetRegenSettings(CRegenSettings regen) { m_Regen = std::move(regen); }
 
     // --- Look-ups over the components -----------------------------------------
+    // Every physics question; gradeability, economy and the simulation's
+    // steps are views over it: CGradeability(config.GetPhysics()).
     const CVehiclePhysics& GetPhysics() const { return m_Physics; }
-    double GetIdleRpm() const { return m_Physics.GetIdleRpm(); }
     std::string GetGearLabel(Direction direction, std::uint8_t step) const;
-    double GetPowerFromFuel(double rpm, double fuelRate, bool useAdvanced) const;
-    double GetFuelRate(double rpm, double power, bool useAdvanced) const;
-    double GetDefRate(double rpm, double power) const;
 
     // --- Streams (component_streams.h); the plain read uses the program's tables
     HRESULT WriteStream(CStorageHelper& storage) const { return WriteConfigStreams(*this, storage); }
@@ -134,210 +132,10 @@ public:
     }
 
     // --- Regeneration (regen_settings.h) ----------------------------------------
-    double GetTimeTrigger() const { return m_Regen.GetTimeTrigger(); }
-    double GetDistanceTrigger() const { return m_Regen.GetDistanceTrigger(); }
-    double GetFuelTrigger() const { return m_Regen.GetFuelTrigger(); }
-    double GetTimeAccumulatorRatio(int duty) const { return m_Regen.GetTimeAccumulatorRatio(duty); }
-    double GetDistanceAccumulatorRatio(int duty) const { return m_Regen.GetDistanceAccumulatorRatio(duty); }
-    double GetFuelAccumulatorRatio(int duty) const { return m_Regen.GetFuelAccumulatorRatio(duty); }
-    double GetRegenDuration(int duty) const { return m_Regen.GetRegenDuration(duty); }
+    // The fuel one regeneration burns: the settings' dose at this engine's fuel density.
     double GetRegenFuelDose(int duty) const
     {
         return m_Regen.GetRegenFuelDose(duty, m_Engine.GetFuelDensity(1));
-    }
-
-    // --- Physics (vehicle_physics.h) ---------------------------------------------
-    double CalcEffectiveWeight(double weight, double totalReduction) const
-    {
-        return m_Physics.CalcEffectiveWeight(weight, totalReduction);
-    }
-    double GetRollingForce(double speed) const { return m_Physics.GetRollingForce(speed); }
-    double GetRollingPower(double speed) const { return m_Physics.GetRollingPower(speed); }
-    double GetAeroPower(double speed) const { return m_Physics.GetAeroPower(speed); }
-    double GetAeroDragForce(double speed) const { return m_Physics.GetAeroDragForce(speed); }
-    double GetRoadLoadForce(double speed, double weight, double grade, double surface) const
-    {
-        return m_Physics.GetRoadLoadForce(speed, weight, grade, surface);
-    }
-    double GetEnginePower(double rpm, bool cruise) const { return m_Physics.GetEnginePower(rpm, cruise); }
-    double GetAccessoryPower(double rpm) const { return m_Physics.GetAccessoryPower(rpm); }
-    double GetFanPower(double rpm, bool cruise) const { return m_Physics.GetFanPower(rpm, cruise); }
-    // Also the converter match's view of the transmission input.
-    double GetNetPower(double rpm, bool lockup, bool cruise) const override
-    {
-        return m_Physics.GetNetPower(rpm, lockup, cruise);
-    }
-    double GetWheelPower(double speed, double rpm, Direction direction, std::uint8_t step, bool cruise) const
-    {
-        return m_Physics.GetWheelPower(speed, rpm, direction, step, cruise);
-    }
-    double GetReservePower(double speed, double rpm, Direction direction, std::uint8_t step,
-                           bool cruise) const
-    {
-        return m_Physics.GetReservePower(speed, rpm, direction, step, cruise);
-    }
-    double GetTractiveForce(double speed, double rpm, Direction direction, std::uint8_t step,
-                            bool cruise) const
-    {
-        return m_Physics.GetTractiveForce(speed, rpm, direction, step, cruise);
-    }
-    double GetNetForce(double speed, double rpm, Direction direction, std::uint8_t step, bool cruise) const
-    {
-        return m_Physics.GetNetForce(speed, rpm, direction, step, cruise);
-    }
-    double GetTractiveForceFromTorque(double shaftTorque, double shaftRpm, Direction direction,
-                                      std::uint8_t step) const
-    {
-        return m_Physics.GetTractiveForceFromTorque(shaftTorque, shaftRpm, direction, step);
-    }
-    double GetTorqueForTractiveForce(double force, double shaftRpm, Direction direction,
-                                     std::uint8_t step) const
-    {
-        return m_Physics.GetTorqueForTractiveForce(force, shaftRpm, direction, step);
-    }
-    void GetTorqueForEnginePower(double power, double engineRpm, Direction direction, std::uint8_t step,
-                                 bool cruise, double& torque, double& shaftRpm) const
-    {
-        m_Physics.GetTorqueForEnginePower(power, engineRpm, direction, step, cruise, torque, shaftRpm);
-    }
-    void GetEnginePowerForTorque(double shaftTorque, double shaftRpm, Direction direction, std::uint8_t step,
-                                 bool cruise, double& power, double& engineRpm) const
-    {
-        m_Physics.GetEnginePowerForTorque(shaftTorque, shaftRpm, direction, step, cruise, power, engineRpm);
-    }
-    double GetRequiredEnginePower(double rpm, double speed, Direction direction, std::uint8_t step,
-                                  bool cruise) const
-    {
-        return m_Physics.GetRequiredEnginePower(rpm, speed, direction, step, cruise);
-    }
-    double GetEngineRpmAtSpeed(double speed, Direction direction, std::uint8_t step) const
-    {
-        return m_Physics.GetEngineRpmAtSpeed(speed, direction, step);
-    }
-    double GetSpeedAtEngineRpm(double rpm, Direction direction, std::uint8_t step) const
-    {
-        return m_Physics.GetSpeedAtEngineRpm(rpm, direction, step);
-    }
-    double GetShaftRpmAtSpeed(double speed, Direction direction, std::uint8_t step) const
-    {
-        return m_Physics.GetShaftRpmAtSpeed(speed, direction, step);
-    }
-    double GetSpeedAtShaftRpm(double rpm, Direction direction, std::uint8_t step) const
-    {
-        return m_Physics.GetSpeedAtShaftRpm(rpm, direction, step);
-    }
-    double GetConverterStallRpm() const { return m_Physics.GetConverterStallRpm(); }
-    int GetTireCount() const { return m_Physics.GetTireCount(); }
-    double GetEffectiveWeight(double weight, Direction direction, std::uint8_t step) const
-    {
-        return m_Physics.GetEffectiveWeight(weight, direction, step);
-    }
-    double GetAcceleration(double reservePower, double speed, double rpm, Direction direction,
-                           std::uint8_t step) const
-    {
-        return m_Physics.GetAcceleration(reservePower, speed, rpm, direction, step);
-    }
-    void GetTorqueForAcceleration(double acceleration, double speed, double weight, double effectiveWeight,
-                                  Direction direction, std::uint8_t step, double grade, double surface,
-                                  double& shaftTorque, double& shaftRpm) const
-    {
-        m_Physics.GetTorqueForAcceleration(acceleration, speed, weight, effectiveWeight, direction, step,
-                                           grade, surface, shaftTorque, shaftRpm);
-    }
-    void GetAccelerationFromTorque(double shaftTorque, double shaftRpm, double weight, double effectiveWeight,
-                                   Direction direction, std::uint8_t step, double grade, double surface,
-                                   double& speed, double& acceleration) const
-    {
-        m_Physics.GetAccelerationFromTorque(shaftTorque, shaftRpm, weight, effectiveWeight, direction, step,
-                                            grade, surface, speed, acceleration);
-    }
-    double GetSpeedAfterShift(double speed, double power, std::uint8_t step) const
-    {
-        return m_Physics.GetSpeedAfterShift(speed, power, step);
-    }
-
-    // --- Gradeability and startability (gradeability.h) --------------------------
-    double GetGradeability(double speed, double rpm, Direction direction, std::uint8_t step,
-                           bool cruise) const
-    {
-        return CGradeability(m_Physics).GetGradeability(speed, rpm, direction, step, cruise);
-    }
-    double GetGearStartRpm(Direction direction, std::uint8_t step, bool cruise) const
-    {
-        return CGradeability(m_Physics).GetGearStartRpm(direction, step, cruise);
-    }
-    double GetGearStartSpeed(Direction direction, std::uint8_t step, bool cruise) const
-    {
-        return CGradeability(m_Physics).GetGearStartSpeed(direction, step, cruise);
-    }
-    double GetGearStartGradeability(Direction direction, std::uint8_t step, bool cruise) const
-    {
-        return CGradeability(m_Physics).GetGearStartGradeability(direction, step, cruise);
-    }
-    bool IsCruiseGear(std::int16_t step) const { return CGradeability(m_Physics).IsCruiseGear(step); }
-    double GetT800Startability(double weight, Direction direction, std::uint8_t step) const
-    {
-        return CGradeability(m_Physics).GetT800Startability(weight, direction, step);
-    }
-    double GetDrivelineStartability(double weight, Direction direction, std::uint8_t step) const
-    {
-        return CGradeability(m_Physics).GetDrivelineStartability(weight, direction, step);
-    }
-    double GetPeakTorqueStartability(double weight, Direction direction, std::uint8_t step) const
-    {
-        return CGradeability(m_Physics).GetPeakTorqueStartability(weight, direction, step);
-    }
-    double GetStartability(double weight, Direction direction, std::uint8_t step) const
-    {
-        return CGradeability(m_Physics).GetStartability(weight, direction, step);
-    }
-    double GetPeakStartability(double weight, Direction direction, std::uint8_t step) const
-    {
-        return CGradeability(m_Physics).GetPeakStartability(weight, direction, step);
-    }
-
-    // --- Economy and volumes (fuel_economy.h) --------------------------------------
-    double GetFuelEconomy(double rpm, double speed, double density, Direction direction, std::uint8_t step,
-                          bool cruise) const
-    {
-        return CFuelEconomy(m_Physics).GetFuelEconomy(rpm, speed, density, direction, step, cruise);
-    }
-    double GetDefEconomy(double rpm, double speed, double density, Direction direction, std::uint8_t step,
-                         bool cruise) const
-    {
-        return CFuelEconomy(m_Physics).GetDefEconomy(rpm, speed, density, direction, step, cruise);
-    }
-    double GetFuelVolume(double rate, double seconds) const
-    {
-        return CFuelEconomy(m_Physics).GetFuelVolume(rate, seconds);
-    }
-    double GetDefVolume(double rate, double seconds) const
-    {
-        return CFuelEconomy(m_Physics).GetDefVolume(rate, seconds);
-    }
-
-    // --- The simulation's steps (operating_point.h) ----------------------------------
-    CEngineDemand GetEngineDemandForAcceleration(const CDrivingPoint& point, double acceleration,
-                                                 double maxEngineRpm,
-                                                 std::optional<double> knownPumpRpm = {}) const
-    {
-        return COperatingPointSolver(m_Physics).GetEngineDemandForAcceleration(point, acceleration,
-                                                                               maxEngineRpm, knownPumpRpm);
-    }
-    CLimitedAcceleration LimitAccelerationToPower(const CDrivingPoint& point, double availablePower,
-                                                  double wantedAcceleration, double engineRpm) const
-    {
-        return COperatingPointSolver(m_Physics).LimitAccelerationToPower(point, availablePower,
-                                                                         wantedAcceleration, engineRpm);
-    }
-    static CPowerDemand GetEngineDemand(const CPowerBalance& balance, double acceleration, double speed,
-                                        double weight, double efficiency)
-    {
-        return COperatingPointSolver::GetEngineDemand(balance, acceleration, speed, weight, efficiency);
-    }
-    CPowerBalance GetPowerBalance(const CDrivingPoint& point, double altitudeFt, bool engaged) const
-    {
-        return COperatingPointSolver(m_Physics).GetPowerBalance(point, altitudeFt, engaged);
     }
 
     // --- Checks (compatibility_checks.h); the plain form uses the program's tables
@@ -355,10 +153,6 @@ public:
         return ::IsConverterCompatible(*this, tables);
     }
     bool IsTorqueWithinLimit() const { return ::IsTorqueWithinLimit(*this); }
-    static bool ContainsValue(std::uint16_t value, const std::vector<std::uint16_t>& list)
-    {
-        return ::ContainsValue(value, list);
-    }
     void CheckEngineTransmission(bool rebuild, ScheduleRebuild reason = ScheduleRebuild::ComponentsChanged)
     {
         ::CheckEngineTransmission(*this, rebuild, reason);
@@ -390,6 +184,11 @@ public:
     // --- CTransmissionContext ------------------------------------------------------
     const CAxles& GetAxles() const override { return m_Axles; }
     double GetRevsPerMile() const override { return m_Physics.GetRevsPerMile(); }
+    // The converter match's view of the transmission input.
+    double GetNetPower(double rpm, bool lockup, bool cruise) const override
+    {
+        return m_Physics.GetNetPower(rpm, lockup, cruise);
+    }
     int GetGovernedRpm() const override;
     double GetPeakTorqueRpm() const override;
     double FindKFactorRpm(double kFactor) const override;

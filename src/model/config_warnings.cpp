@@ -39,9 +39,12 @@ struct Quantities {
 
     double rpmAt(double speed) const
     {
-        return config.GetEngineRpmAtSpeed(speed, Direction::Forward, topGear);
+        return config.GetPhysics().GetEngineRpmAtSpeed(speed, Direction::Forward, topGear);
     }
-    double speedAt(double rpm) const { return config.GetSpeedAtEngineRpm(rpm, Direction::Forward, topGear); }
+    double speedAt(double rpm) const
+    {
+        return config.GetPhysics().GetSpeedAtEngineRpm(rpm, Direction::Forward, topGear);
+    }
     double speedShown(double mph) const { return mph * units.GetDistanceFactor(); }
     double weightShown(double lb) const { return lb * units.GetWeightFactor(); }
 
@@ -130,7 +133,8 @@ void CConfigWarnings::Update(const CConfig* config)
     CheckTransmission(*config);
 
     const double rpmVsl = std::min(q.rpmAt(q.vsl), q.maxRpm);
-    if (config->GetGradeability(q.vsl, rpmVsl, Direction::Forward, q.topGear, true) <= 0.0)
+    if (CGradeability(config->GetPhysics())
+            .GetGradeability(q.vsl, rpmVsl, Direction::Forward, q.topGear, true) <= 0.0)
         add(LoadStringOrThrow(IDS_NO_POWER_AT_SPEED_LIMIT), IDS_MORE_POWER_HINT);
 
     CheckStartability(*config);
@@ -232,9 +236,10 @@ void CConfigWarnings::CheckStartability(const CConfig& config)
         ShowMessage(LoadStringOrThrow(IDS_NO_SUGGESTED_STARTABILITY), MB_OK | MB_ICONINFORMATION);
         minimum = 0;
     }
-    const double startability = config.GetTransmission().IsAutomatedFamily()
-                                    ? config.GetPeakStartability(gcw, Direction::Forward, 0)
-                                    : config.GetStartability(gcw, Direction::Forward, 0);
+    const double startability =
+        config.GetTransmission().IsAutomatedFamily()
+            ? CGradeability(config.GetPhysics()).GetPeakStartability(gcw, Direction::Forward, 0)
+            : CGradeability(config.GetPhysics()).GetStartability(gcw, Direction::Forward, 0);
     if (minimum > startability)
         add(FormatText(IDS_STARTABILITY_BELOW_MINIMUM, minimum), IDS_STARTABILITY_HINT);
 }
@@ -244,9 +249,12 @@ void CConfigWarnings::CheckGradeability(const CConfig& config)
     const Quantities q(config);
     const double rpmVsl = std::min(q.rpmAt(q.vsl), q.maxRpm);
     const double rpmCruise = std::min(q.rpmAt(q.cruise), q.maxRpm);
-    const double gradeVsl = config.GetGradeability(q.vsl, rpmVsl, Direction::Forward, q.topGear, true);
-    const double gradeCruise = config.GetGradeability(q.cruise, rpmCruise, Direction::Forward, q.topGear, true);
-    const double gradeTop = config.GetGearStartGradeability(Direction::Forward, q.topGear, true);
+    const double gradeVsl = CGradeability(config.GetPhysics())
+                                .GetGradeability(q.vsl, rpmVsl, Direction::Forward, q.topGear, true);
+    const double gradeCruise = CGradeability(config.GetPhysics())
+                                   .GetGradeability(q.cruise, rpmCruise, Direction::Forward, q.topGear, true);
+    const double gradeTop =
+        CGradeability(config.GetPhysics()).GetGearStartGradeability(Direction::Forward, q.topGear, true);
 
     const std::string weightLabel = q.units.GetWeightLabel();
     const std::string vslText = LoadStringOrThrow(IDS_VSL_TEXT);

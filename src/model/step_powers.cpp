@@ -14,19 +14,19 @@ STEP_POWERS GetStepPowers(const CConfig& config, double demandedPower, double en
     const double aeroFactor = environment ? environment->GetAeroFactor(altitudeFt) : 1.0;
 
     STEP_POWERS powers;
-    powers.air = aeroFactor * config.GetAeroPower(speed);
+    powers.air = aeroFactor * config.GetPhysics().GetAeroPower(speed);
     powers.rolling = CalcRollingPower(speed, weight, surface, config.GetTires().m_RollBaseCoeff,
                                                config.GetTires().m_RollSpeedCoeff);
     powers.grade = CalcGradePower(speed, weight, grade);
     if (!engaged || step >= config.GetTransmission().GetStepCount(Direction::Forward))
         return powers;
     powers.gross = demandedPower;
-    powers.accessories = config.GetAccessoryPower(engineRpm);
-    powers.fan = config.GetFanPower(engineRpm, cruise);
+    powers.accessories = config.GetPhysics().GetAccessoryPower(engineRpm);
+    powers.fan = config.GetPhysics().GetFanPower(engineRpm, cruise);
     powers.net = powers.gross - powers.accessories - powers.fan;
     powers.wheel =
         CalcWheelPower(powers.gross, powers.fan, powers.accessories,
                        config.GetTransmission().GetGearEfficiency(Direction::Forward, step), 0.0, 0.0, 1.0);
-    powers.limit = config.GetEnginePower(engineRpm, cruise) * powerFactor;
+    powers.limit = config.GetPhysics().GetEnginePower(engineRpm, cruise) * powerFactor;
     return powers;
 }

@@ -109,28 +109,29 @@ void CAccelerationTable::Calculate(const CConfig& config)
     // Start: the lowest r/min, raised in steps of 100 until the engine has
     // power to spare, but never past the upshift.
     double speed = 0.0;
-    double rpm = config.GetConverterStallRpm();
+    double rpm = config.GetPhysics().GetConverterStallRpm();
     if (!automatic) {
         rpm = CLUTCH_ENGAGE_RPM;
-        speed = config.GetSpeedAtEngineRpm(rpm, Direction::Forward, step());
+        speed = config.GetPhysics().GetSpeedAtEngineRpm(rpm, Direction::Forward, step());
     }
     // Through a converter at rest no power reaches the wheels, only force: the
     // start is judged by the net force there, as the acceleration is.
     const bool converterStart = (transmission.GetGearFlags(Direction::Forward, step()) & GEAR_CONVERTER) != 0;
     auto cannotStart = [&](double reserve) {
-        return converterStart ? config.GetNetForce(speed, rpm, Direction::Forward, step(), false) < 0.0
-                              : reserve < 0.0;
+        return converterStart
+                   ? config.GetPhysics().GetNetForce(speed, rpm, Direction::Forward, step(), false) < 0.0
+                   : reserve < 0.0;
     };
-    double reserve = config.GetReservePower(speed, rpm, Direction::Forward, step(), false);
+    double reserve = config.GetPhysics().GetReservePower(speed, rpm, Direction::Forward, step(), false);
     while (cannotStart(reserve)) {
         rpm += kStartRpmStep;
         if (!(rpm <= upRpm))
             return;
-        speed = config.GetSpeedAtEngineRpm(rpm, Direction::Forward, step());
-        reserve = config.GetReservePower(speed, rpm, Direction::Forward, step(), false);
+        speed = config.GetPhysics().GetSpeedAtEngineRpm(rpm, Direction::Forward, step());
+        reserve = config.GetPhysics().GetReservePower(speed, rpm, Direction::Forward, step(), false);
     }
     SetDouble(speed, 1, SPEED);
-    double a = config.GetAcceleration(reserve, speed, rpm, Direction::Forward, step());
+    double a = config.GetPhysics().GetAcceleration(reserve, speed, rpm, Direction::Forward, step());
     if (!(a > 0.0))
         return;
     a = std::min(a, kMaxAcceleration);
@@ -139,7 +140,7 @@ void CAccelerationTable::Calculate(const CConfig& config)
     double d = 0.5 * a * t * t / SECONDS_PER_HOUR;
     SetDouble(t, 1, TIME);
     SetDistance(*this, 1, d);
-    SetDouble(config.GetEngineRpmAtSpeed(speed, Direction::Forward, step()), 1, RPM);
+    SetDouble(config.GetPhysics().GetEngineRpmAtSpeed(speed, Direction::Forward, step()), 1, RPM);
     double previous = speed;
 
     for (int steps = 0; gear < gears && steps < kMaxSteps; ++steps) {
@@ -148,21 +149,22 @@ void CAccelerationTable::Calculate(const CConfig& config)
         // two units runs to the next even speed.
         if (!IsSweepRowSpeed(v, engine))
             v += 1.0;
-        double rpmRow = config.GetEngineRpmAtSpeed(v, Direction::Forward, step());
+        double rpmRow = config.GetPhysics().GetEngineRpmAtSpeed(v, Direction::Forward, step());
         if (gear == gears - 1 && cruiseInTopGear)
             rpmRow = engine.m_Cruise.PeakTorqueRPM;
         if (rpmRow > upRpm) {
             rpmRow = upRpm;
-            v = config.GetSpeedAtEngineRpm(upRpm, Direction::Forward, step());
+            v = config.GetPhysics().GetSpeedAtEngineRpm(upRpm, Direction::Forward, step());
             if (previous > v)
                 previous -= 1.0;
         }
         const double vMid = (v + previous) / 2.0;
-        const double rpmMid = config.GetEngineRpmAtSpeed(vMid, Direction::Forward, step());
-        const double reserveMid = config.GetReservePower(vMid, rpmMid, Direction::Forward, step(), false);
+        const double rpmMid = config.GetPhysics().GetEngineRpmAtSpeed(vMid, Direction::Forward, step());
+        const double reserveMid =
+            config.GetPhysics().GetReservePower(vMid, rpmMid, Direction::Forward, step(), false);
         if (reserveMid < 0.0 || v > roadLimit)
             break;
-        a = config.GetAcceleration(reserveMid, vMid, rpmMid, Direction::Forward, step());
+        a = config.GetPhysics().GetAcceleration(reserveMid, vMid, rpmMid, Direction::Forward, step());
         if (!(a > 0.0))
             break;
         a = std::min(a, kMaxAcceleration);
@@ -193,18 +195,20 @@ void CAccelerationTable::Calculate(const CConfig& config)
         AddGearBlock(*this, config, gear, false);
         const int shiftRow = AddRow() - 1;
         SetDouble(t + shiftTime, shiftRow, TIME);
-        const double roadLoad = config.GetRollingPower(previous) + config.GetAeroPower(previous);
+        const double roadLoad =
+            config.GetPhysics().GetRollingPower(previous) + config.GetPhysics().GetAeroPower(previous);
         double shiftSpeed = previous;
         double shiftRpm = 0.0;
         double shiftAcceleration = 0.0;
         if (automatic) {
-            shiftRpm = config.GetEngineRpmAtSpeed(shiftSpeed, Direction::Forward, step());
+            shiftRpm = config.GetPhysics().GetEngineRpmAtSpeed(shiftSpeed, Direction::Forward, step());
         } else {
-            shiftSpeed = config.GetSpeedAfterShift(previous, roadLoad, step());
-            shiftRpm = config.GetEngineRpmAtSpeed(shiftSpeed, Direction::Forward, step());
+            shiftSpeed = config.GetPhysics().GetSpeedAfterShift(previous, roadLoad, step());
+            shiftRpm = config.GetPhysics().GetEngineRpmAtSpeed(shiftSpeed, Direction::Forward, step());
             if (shiftRpm < CLUTCH_ENGAGE_RPM) {
                 shiftRpm = CLUTCH_ENGAGE_RPM;
-                shiftSpeed = config.GetSpeedAtEngineRpm(CLUTCH_ENGAGE_RPM, Direction::Forward, step());
+                shiftSpeed =
+                    config.GetPhysics().GetSpeedAtEngineRpm(CLUTCH_ENGAGE_RPM, Direction::Forward, step());
             }
             // A gear without a shift time (bad data) shifts without losing speed.
             shiftAcceleration = shiftTime > 0.0 ? (shiftSpeed - previous) / shiftTime : 0.0;

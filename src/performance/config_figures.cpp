@@ -30,7 +30,7 @@ CConfigFigures ComputeConfigFigures(const CConfig& config)
     f.m_CruiseSpeed = engine.GetCruiseSpeed(1.0);
     const auto governed = static_cast<std::uint16_t>(engine.GetGovernedRpm());
     f.m_GovernedRpm = governed;
-    f.m_IdleRpm = config.GetIdleRpm();
+    f.m_IdleRpm = config.GetPhysics().GetIdleRpm();
     if (f.m_CruiseSpeed > f.m_RoadSpeed)
         f.m_RoadSpeed = f.m_CruiseSpeed;
 
@@ -48,35 +48,40 @@ CConfigFigures ComputeConfigFigures(const CConfig& config)
     f.m_DefDensity = engine.GetDefDensity();
 
     if (hasTop) {
-        f.m_RoadSpeedRpm = config.GetEngineRpmAtSpeed(f.m_RoadSpeed, FORWARD, top);
-        f.m_CruiseSpeedRpm = config.GetEngineRpmAtSpeed(f.m_CruiseSpeed, FORWARD, top);
-        f.m_GearedSpeed = config.GetSpeedAtEngineRpm(f.m_GovernedRpm, FORWARD, top);
-        f.m_DownshiftRpmSpeed = config.GetSpeedAtEngineRpm(f.m_DownshiftRpm, FORWARD, top);
-        f.m_TopGearGradeability = config.GetGearStartGradeability(FORWARD, top, cruise);
+        f.m_RoadSpeedRpm = config.GetPhysics().GetEngineRpmAtSpeed(f.m_RoadSpeed, FORWARD, top);
+        f.m_CruiseSpeedRpm = config.GetPhysics().GetEngineRpmAtSpeed(f.m_CruiseSpeed, FORWARD, top);
+        f.m_GearedSpeed = config.GetPhysics().GetSpeedAtEngineRpm(f.m_GovernedRpm, FORWARD, top);
+        f.m_DownshiftRpmSpeed = config.GetPhysics().GetSpeedAtEngineRpm(f.m_DownshiftRpm, FORWARD, top);
+        f.m_TopGearGradeability =
+            CGradeability(config.GetPhysics()).GetGearStartGradeability(FORWARD, top, cruise);
         if (rpmLimit >= f.m_RoadSpeedRpm)
-            f.m_RoadSpeedGradeability = config.GetGradeability(f.m_RoadSpeed, f.m_RoadSpeedRpm, FORWARD, top, cruise);
-        f.m_FirstStartability = config.GetStartability(weight, FORWARD, 0);
+            f.m_RoadSpeedGradeability =
+                CGradeability(config.GetPhysics())
+                    .GetGradeability(f.m_RoadSpeed, f.m_RoadSpeedRpm, FORWARD, top, cruise);
+        f.m_FirstStartability = CGradeability(config.GetPhysics()).GetStartability(weight, FORWARD, 0);
         if (transmission.IsAutomatedFamily())
-            f.m_PowerLaunch = config.GetPeakStartability(weight, FORWARD, 0);
+            f.m_PowerLaunch = CGradeability(config.GetPhysics()).GetPeakStartability(weight, FORWARD, 0);
         f.m_TopDownshiftSpeed = transmission.GetDownshiftSpeed(FORWARD, top);
     }
     if (reverseSteps > 0)
-        f.m_ReverseStartability = config.GetStartability(weight, REVERSE, 0);
+        f.m_ReverseStartability = CGradeability(config.GetPhysics()).GetStartability(weight, REVERSE, 0);
     if (automatic)
         return f;
 
     if (forwardSteps > 1)
-        f.m_SecondStartability = config.GetStartability(weight, FORWARD, 1);
+        f.m_SecondStartability = CGradeability(config.GetPhysics()).GetStartability(weight, FORWARD, 1);
     if (reverseSteps > 0)
-        f.m_ReverseIdleSpeed = config.GetSpeedAtEngineRpm(f.m_IdleRpm, REVERSE, 0);
+        f.m_ReverseIdleSpeed = config.GetPhysics().GetSpeedAtEngineRpm(f.m_IdleRpm, REVERSE, 0);
     if (hasTop)
-        f.m_FirstIdleSpeed = config.GetSpeedAtEngineRpm(f.m_IdleRpm, FORWARD, 0);
+        f.m_FirstIdleSpeed = config.GetPhysics().GetSpeedAtEngineRpm(f.m_IdleRpm, FORWARD, 0);
     if (!hasTop || engine.IsFuelMapAdvNone() || rpmLimit < f.m_RoadSpeedRpm)
         return f;
     f.m_RoadSpeedFuelEconomy =
-        config.GetFuelEconomy(f.m_RoadSpeedRpm, f.m_RoadSpeed, f.m_FuelDensity, FORWARD, top, cruise);
+        CFuelEconomy(config.GetPhysics())
+            .GetFuelEconomy(f.m_RoadSpeedRpm, f.m_RoadSpeed, f.m_FuelDensity, FORWARD, top, cruise);
     if (engine.UsesDef())
         f.m_RoadSpeedDefEconomy =
-            config.GetDefEconomy(f.m_RoadSpeedRpm, f.m_RoadSpeed, f.m_DefDensity, FORWARD, top, cruise);
+            CFuelEconomy(config.GetPhysics())
+                .GetDefEconomy(f.m_RoadSpeedRpm, f.m_RoadSpeed, f.m_DefDensity, FORWARD, top, cruise);
     return f;
 }

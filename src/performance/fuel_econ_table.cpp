@@ -35,8 +35,9 @@ const char* const kNoFigure = "***";
 // cruise rating, at the cruise fuel-rate factor rather than the steady one.
 double EconomyAt(const CConfig& config, double rpm, double speed, double density, int gear, bool cruise)
 {
-    double economy = config.GetFuelEconomy(rpm, speed, density, Direction::Forward,
-                                           static_cast<std::uint8_t>(gear), cruise);
+    double economy =
+        CFuelEconomy(config.GetPhysics())
+            .GetFuelEconomy(rpm, speed, density, Direction::Forward, static_cast<std::uint8_t>(gear), cruise);
     if (config.GetEngine().m_CruiseControl != 0 && !HasCruiseRating(config.GetEngine())) {
         const CVehicleConstants& constants = GetVehicleConstantsOrBuiltIn();
         economy = economy * constants.m_SteadyFuelFactor / constants.m_CruiseFuelFactor;
@@ -150,8 +151,8 @@ void CFuelEconTable::AddNotes(const CConfig& config)
         const double maxSpeed = maximum.Found() ? maximum.speed : kNoMaximumSpeed;
 
         if (!cruise) {
-            const double rpm =
-                config.GetEngineRpmAtSpeed(speedLimit, Direction::Forward, static_cast<std::uint8_t>(top));
+            const double rpm = config.GetPhysics().GetEngineRpmAtSpeed(speedLimit, Direction::Forward,
+                                                                       static_cast<std::uint8_t>(top));
             if (!EngineRunsAt(engine, rpm)) {
                 addNote(UnattainableSpeedNote(UnattainableSpeed::SpeedLimit, units, speedLimit, rpm));
             } else {
@@ -182,8 +183,8 @@ void CFuelEconTable::AddNotes(const CConfig& config)
                                       speedLabel, maximum.rpm, rpmLabel, hasEconomy ? nullptr : &noFigure,
                                       economy, economyLabel));
         } else {
-            const double rpm =
-                config.GetEngineRpmAtSpeed(maxSpeed, Direction::Forward, static_cast<std::uint8_t>(top));
+            const double rpm = config.GetPhysics().GetEngineRpmAtSpeed(maxSpeed, Direction::Forward,
+                                                                       static_cast<std::uint8_t>(top));
             addNote(UnattainableSpeedNote(UnattainableSpeed::Maximum, units, maxSpeed, rpm));
         }
     }

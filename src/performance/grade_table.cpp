@@ -37,12 +37,14 @@ void FillGearRow(CDataTable& table, const CConfig& config, int row, int step, Di
 {
     const auto g = static_cast<std::uint8_t>(step);
     table.SetRowHeading(row, config.GetGearLabel(direction, g));
-    double entrySpeed = config.GetGearStartSpeed(direction, g, cruise);
-    const double entryRpm = config.GetGearStartRpm(direction, g, cruise);
+    double entrySpeed = CGradeability(config.GetPhysics()).GetGearStartSpeed(direction, g, cruise);
+    const double entryRpm = CGradeability(config.GetPhysics()).GetGearStartRpm(direction, g, cruise);
     const double shiftRpm = config.GetTransmission().GetUpshiftRpm(direction, g);
-    double shiftSpeed = config.GetSpeedAtEngineRpm(shiftRpm, direction, g);
-    const double shiftGrade = config.GetGradeability(shiftSpeed, shiftRpm, direction, g, cruise);
-    const double entryGrade = config.GetGearStartGradeability(direction, g, cruise);
+    double shiftSpeed = config.GetPhysics().GetSpeedAtEngineRpm(shiftRpm, direction, g);
+    const double shiftGrade =
+        CGradeability(config.GetPhysics()).GetGradeability(shiftSpeed, shiftRpm, direction, g, cruise);
+    const double entryGrade =
+        CGradeability(config.GetPhysics()).GetGearStartGradeability(direction, g, cruise);
     // Reverse speeds are negative; a speed of 0 stays 0.0 rather than -0.0.
     if (direction == Direction::Reverse) {
         entrySpeed = 0.0 - entrySpeed;
@@ -140,14 +142,15 @@ void CGradeTable::AddNotes(const CConfig& config)
         if (pass == 1)
             addNote(TextOrEmpty(IDS_CRUISE_POWER));
         const double speed = pass == 0 ? engine.GetMaxRoadSpeed(1.0) : engine.GetCruiseSpeed(1.0);
-        const double rpm = config.GetEngineRpmAtSpeed(speed, Direction::Forward, topStep);
+        const double rpm = config.GetPhysics().GetEngineRpmAtSpeed(speed, Direction::Forward, topStep);
         if (!EngineRunsAt(engine, rpm)) {
             addNote(UnattainableSpeedNote(
                 pass == 0 ? UnattainableSpeed::SpeedLimit : UnattainableSpeed::Cruise, units, speed, rpm));
         } else {
             addNote(FormatC(TextOrEmpty(pass == 0 ? IDS_GRADE_AT_LIMIT : IDS_GRADE_AT_CRUISE).c_str(),
                             units.SpeedToDisplay(speed), speedLabel.c_str(), rpm, rpmLabel.c_str(),
-                            config.GetGradeability(speed, rpm, Direction::Forward, topStep, pass)));
+                            CGradeability(config.GetPhysics())
+                                .GetGradeability(speed, rpm, Direction::Forward, topStep, pass)));
         }
 
         const MaximumSpeed maximum = FindMaximumSpeed(config, pass == 1);
@@ -156,7 +159,7 @@ void CGradeTable::AddNotes(const CConfig& config)
         if (maximum.step != top) {
             addNote(UnattainableSpeedNote(
                 UnattainableSpeed::Maximum, units, maximum.speed,
-                config.GetEngineRpmAtSpeed(maximum.speed, Direction::Forward, topStep)));
+                config.GetPhysics().GetEngineRpmAtSpeed(maximum.speed, Direction::Forward, topStep)));
             continue;
         }
         addNote(FormatC(TextOrEmpty(IDS_GRADE_AT_MAXIMUM).c_str(), units.SpeedToDisplay(maximum.speed),

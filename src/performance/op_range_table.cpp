@@ -43,11 +43,11 @@ COpRangeTable::COpRangeTable(const CConfig& config)
         double lowRpm = 0.0;
         if (!automatic) {
             lowRpm = peakTorqueRpm;
-            lowSpeed = config.GetSpeedAtEngineRpm(peakTorqueRpm, Direction::Forward, step);
+            lowSpeed = config.GetPhysics().GetSpeedAtEngineRpm(peakTorqueRpm, Direction::Forward, step);
         } else if (i > 0) {
             lowSpeed = kAutomaticLowShare *
                        transmission.GetUpshiftSpeed(Direction::Forward, static_cast<std::uint8_t>(i - 1));
-            lowRpm = config.GetEngineRpmAtSpeed(lowSpeed, Direction::Forward, step);
+            lowRpm = config.GetPhysics().GetEngineRpmAtSpeed(lowSpeed, Direction::Forward, step);
         }
         const GearEnd high = GearUpperEnd(config, i);
         SetRatioCells(*this, i, config, step);

@@ -138,10 +138,10 @@ GearEnd GearUpperEnd(const CConfig& config, int step)
     const auto index = static_cast<std::uint8_t>(step);
     if (step == StepCount(config, Direction::Forward) - 1) {
         const double speed = config.GetEngine().GetMaxRoadSpeed(1.0);
-        return {config.GetEngineRpmAtSpeed(speed, Direction::Forward, index), speed};
+        return {config.GetPhysics().GetEngineRpmAtSpeed(speed, Direction::Forward, index), speed};
     }
     const double rpm = config.GetTransmission().GetUpshiftRpm(Direction::Forward, index);
-    return {rpm, config.GetSpeedAtEngineRpm(rpm, Direction::Forward, index)};
+    return {rpm, config.GetPhysics().GetSpeedAtEngineRpm(rpm, Direction::Forward, index)};
 }
 
 std::string LimitNote(std::string note, std::size_t maxBytes)

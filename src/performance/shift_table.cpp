@@ -58,7 +58,8 @@ CShiftTable::CShiftTable(const CConfig& config)
         } else {
             const double down = transmission.GetDownshiftRpm(Direction::Forward, step);
             SetDouble(down, row, DOWN_RPM);
-            SetDouble(config.GetSpeedAtEngineRpm(down, Direction::Forward, step), row, DOWN_SPEED);
+            SetDouble(config.GetPhysics().GetSpeedAtEngineRpm(down, Direction::Forward, step), row,
+                      DOWN_SPEED);
         }
         const GearEnd up = GearUpperEnd(config, g);
         SetDouble(up.rpm, row, UP_RPM);
@@ -66,8 +67,8 @@ CShiftTable::CShiftTable(const CConfig& config)
     }
     BuildShiftLines(config);
     SetStepCells(*this, forward, notApplicable);
-    m_PeakTorqueSpeed = config.GetSpeedAtEngineRpm(engine.m_Rated.PeakTorqueRPM, Direction::Forward,
-                                                   static_cast<std::uint8_t>(forward - 1));
+    m_PeakTorqueSpeed = config.GetPhysics().GetSpeedAtEngineRpm(
+        engine.m_Rated.PeakTorqueRPM, Direction::Forward, static_cast<std::uint8_t>(forward - 1));
 
     m_nHeadingLines = 3;
     SetRatioColumns(*this, config, LoadStringOrThrow);
@@ -108,7 +109,7 @@ void CShiftTable::BuildShiftLines(const CConfig& config)
     for (int g = 0; g < forward; ++g) {
         const auto step = static_cast<std::uint8_t>(g);
         const bool top = g == forward - 1;
-        m_UpshiftLineRpm.push_back(config.GetEngineRpmAtSpeed(left, Direction::Forward, step));
+        m_UpshiftLineRpm.push_back(config.GetPhysics().GetEngineRpmAtSpeed(left, Direction::Forward, step));
         m_UpshiftLineSpeed.push_back(left);
         const GearEnd end = GearUpperEnd(config, g);
         m_UpshiftLineRpm.push_back(end.rpm);
@@ -119,12 +120,14 @@ void CShiftTable::BuildShiftLines(const CConfig& config)
         double nextDown = end.speed;
         if (!top) {
             const auto next = static_cast<std::uint8_t>(g + 1);
-            nextDown = config.GetSpeedAtEngineRpm(transmission.GetDownshiftRpm(Direction::Forward, next),
-                                                  Direction::Forward, next);
+            nextDown = config.GetPhysics().GetSpeedAtEngineRpm(
+                transmission.GetDownshiftRpm(Direction::Forward, next), Direction::Forward, next);
         }
         m_DownshiftLineRpm.push_back(downRpm);
-        m_DownshiftLineRpm.push_back(config.GetEngineRpmAtSpeed(nextDown, Direction::Forward, step));
-        m_DownshiftLineSpeed.push_back(config.GetSpeedAtEngineRpm(downRpm, Direction::Forward, step));
+        m_DownshiftLineRpm.push_back(
+            config.GetPhysics().GetEngineRpmAtSpeed(nextDown, Direction::Forward, step));
+        m_DownshiftLineSpeed.push_back(
+            config.GetPhysics().GetSpeedAtEngineRpm(downRpm, Direction::Forward, step));
         m_DownshiftLineSpeed.push_back(nextDown);
     }
 }
@@ -142,17 +145,19 @@ void CShiftTable::AddSpeedNotes(const CConfig& config)
     m_Notes.clear();
     if (forward == 0)
         return;
-    const double rpm =
-        config.GetEngineRpmAtSpeed(limit, Direction::Forward, static_cast<std::uint8_t>(forward - 1));
+    const double rpm = config.GetPhysics().GetEngineRpmAtSpeed(limit, Direction::Forward,
+                                                               static_cast<std::uint8_t>(forward - 1));
     auto addNote = [&](const std::string& note) { m_Notes.push_back(LimitNote(note, kNoteBytes)); };
     addNote(FormatText(IDS_SPEED_LIMIT_RPM_NOTE, units.SpeedToDisplay(limit), speedLabel.c_str(), rpm,
                        rpmLabel.c_str()));
     if (transmission.IsAutomatic())
         return;
     auto engagement = [&](unsigned id, Direction direction) {
-        addNote(FormatText(id, transmission.GetTransRatio(direction, 0), static_cast<int>(CLUTCH_ENGAGE_RPM), rpmLabel.c_str(),
-                           units.SpeedToDisplay(config.GetSpeedAtEngineRpm(CLUTCH_ENGAGE_RPM, direction, 0)),
-                           speedLabel.c_str()));
+        addNote(FormatText(
+            id, transmission.GetTransRatio(direction, 0), static_cast<int>(CLUTCH_ENGAGE_RPM),
+            rpmLabel.c_str(),
+            units.SpeedToDisplay(config.GetPhysics().GetSpeedAtEngineRpm(CLUTCH_ENGAGE_RPM, direction, 0)),
+            speedLabel.c_str()));
     };
     // A transmission without reverse gears has no first reverse ratio to name.
     if (StepCount(config, Direction::Reverse) > 0)

@@ -20,9 +20,9 @@ STARTABILITY_GEAR GearFigures(const CConfig& config, double weight, Direction di
     const auto g = static_cast<std::uint8_t>(step);
     STARTABILITY_GEAR gear;
     gear.label = config.GetGearLabel(direction, g);
-    gear.values.push_back(config.GetStartability(weight, direction, g));
+    gear.values.push_back(CGradeability(config.GetPhysics()).GetStartability(weight, direction, g));
     if (config.GetTransmission().IsAutomatedFamily())
-        gear.values.push_back(config.GetPeakStartability(weight, direction, g));
+        gear.values.push_back(CGradeability(config.GetPhysics()).GetPeakStartability(weight, direction, g));
     return gear;
 }
 

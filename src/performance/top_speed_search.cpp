@@ -24,13 +24,15 @@ double FindZeroGradeEngineSpeed(const CConfig& config, int gear, bool cruise)
     const CEngine& engine = config.GetEngine();
     double low = engine.m_Rated.PeakTorqueRPM;
     double high = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
-    if (config.GetGradeability(config.GetSpeedAtEngineRpm(low, Direction::Forward, step), low,
-                               Direction::Forward, step, cruise) < 0.0)
+    if (CGradeability(config.GetPhysics())
+            .GetGradeability(config.GetPhysics().GetSpeedAtEngineRpm(low, Direction::Forward, step), low,
+                             Direction::Forward, step, cruise) < 0.0)
         return -1.0;
     for (int i = 0; i < kZeroGradeBisections; ++i) {
         const double mid = (low + high) / 2.0;
-        if (config.GetGradeability(config.GetSpeedAtEngineRpm(mid, Direction::Forward, step), mid,
-                                   Direction::Forward, step, cruise) > 0.0)
+        if (CGradeability(config.GetPhysics())
+                .GetGradeability(config.GetPhysics().GetSpeedAtEngineRpm(mid, Direction::Forward, step), mid,
+                                 Direction::Forward, step, cruise) > 0.0)
             low = mid;
         else
             high = mid;
@@ -51,8 +53,8 @@ MaximumSpeed FindMaximumSpeed(const CConfig& config, bool cruise)
         maximum.step = step;
     }
     if (maximum.Found())
-        maximum.speed = config.GetSpeedAtEngineRpm(maximum.rpm, Direction::Forward,
-                                                   static_cast<std::uint8_t>(maximum.step));
+        maximum.speed = config.GetPhysics().GetSpeedAtEngineRpm(maximum.rpm, Direction::Forward,
+                                                                static_cast<std::uint8_t>(maximum.step));
     return maximum;
 }
 

@@ -85,9 +85,9 @@ std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, in
             rpm = endRpm;
         VEHICLE_POWER_POINT point;
         point.engineRpm = rpm;
-        point.speed = config.GetSpeedAtEngineRpm(rpm, Direction::Forward, step);
+        point.speed = config.GetPhysics().GetSpeedAtEngineRpm(rpm, Direction::Forward, step);
         point.grossPower = engine.GetPower(rpm, cruise);
-        const double accessories = config.GetAccessoryPower(rpm);
+        const double accessories = config.GetPhysics().GetAccessoryPower(rpm);
         const double inputLoss = transmission.GetInputLoss(rpm, lockup);
         const double shaftRpm =
             transmission.GetShaftRpmAtSpeed(config.GetAxles(), point.speed, Direction::Forward, step, revs);
@@ -98,15 +98,16 @@ std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, in
         point.wheelPower = CalcWheelPower(point.grossPower, fan, accessories, gearEfficiency, inputLoss,
                                                    outputLoss, converterEfficiency);
         point.drivelineLoss = point.netPower - point.wheelPower;
-        point.airPower = config.GetAeroPower(point.speed);
-        point.rollingPower = config.GetRollingPower(point.speed);
-        point.gradeability = config.GetGradeability(point.speed, rpm, Direction::Forward, step, false);
+        point.airPower = config.GetPhysics().GetAeroPower(point.speed);
+        point.rollingPower = config.GetPhysics().GetRollingPower(point.speed);
+        point.gradeability = CGradeability(config.GetPhysics())
+                                 .GetGradeability(point.speed, rpm, Direction::Forward, step, false);
         points.push_back(point);
         if (last)
             break;
 
         evenSpeed = evenSpeed < 0.0 ? std::trunc(std::trunc(point.speed) / 2.0) * 2.0 + 2.0 : evenSpeed + 2.0;
-        const double next = config.GetEngineRpmAtSpeed(evenSpeed, Direction::Forward, step);
+        const double next = config.GetPhysics().GetEngineRpmAtSpeed(evenSpeed, Direction::Forward, step);
         // A step whose r/min does not rise with the speed (a ratio of 0 from
         // bad data) would never reach the end.
         if (!(next > rpm))

@@ -96,7 +96,7 @@ void CAutomaticStrategy::StepAutomatic(CSimState& state, CStepContext& context) 
     double limit = point.m_SpeedLimit;
     if (state.m_ExceedSpeedLimit && limit >= constants.speedLimitThreshold)
         limit = kUnlimited;
-    const double top = config.GetSpeedAtEngineRpm(maxRpm, Direction::Forward, step(steps - 1));
+    const double top = config.GetPhysics().GetSpeedAtEngineRpm(maxRpm, Direction::Forward, step(steps - 1));
     const double speedCap = std::min(top, limit);
 
     bool steady = isSteady(state);

@@ -136,7 +136,8 @@ bool CManualStrategy::StallRisk(const CSimState& state, CStepContext& context, b
     if (checking && !(state.m_Info.m_DemandedPower > kStallCheckLoad))
         return false;
     const double grade = context.route.GetGrade(state.m_Vehicle.m_Segment);
-    return context.config.GetStartability(state.m_GrossWeight, Direction::Forward, step(gear)) < grade;
+    return CGradeability(context.config.GetPhysics())
+               .GetStartability(state.m_GrossWeight, Direction::Forward, step(gear)) < grade;
 }
 
 int CManualStrategy::BestEconomyGear(const CSimState& state, CStepContext& context) const
@@ -156,9 +157,10 @@ int CManualStrategy::BestEconomyGear(const CSimState& state, CStepContext& conte
             continue;
         CVehicleInfo trial = state.m_Info;
         bool cruise = cruiseFlag(config, g);
-        operatingPointAt(trial, state, context,
-                         config.GetEffectiveWeight(state.m_GrossWeight, Direction::Forward, step(g)),
-                         v.m_Speed, g, v.m_Altitude, true, cruise);
+        operatingPointAt(
+            trial, state, context,
+            config.GetPhysics().GetEffectiveWeight(state.m_GrossWeight, Direction::Forward, step(g)),
+            v.m_Speed, g, v.m_Altitude, true, cruise);
         if (g == v.m_Gear && trial.m_DemandedPower > 0.0)
             currentUsable = true;
         if (trial.m_FuelRate < bestRate && trial.m_DemandedPower > 0.0 && trial.m_AccelPower >= 0.0) {
@@ -311,7 +313,7 @@ bool CManualStrategy::IntegrateTrial(const CSimState& state, std::vector<CSimSta
             ++gearStep;
     }
     CVehicleState& sv = shifting.m_Vehicle;
-    sv.m_EffectiveWeight = config.CalcEffectiveWeight(state.m_GrossWeight, 0.0);
+    sv.m_EffectiveWeight = config.GetPhysics().CalcEffectiveWeight(state.m_GrossWeight, 0.0);
     shifting.m_Info.m_Engaged = false;
     operatingPointAt(shifting.m_Info, shifting, context, sv.m_EffectiveWeight, sv.m_Speed,
                      std::clamp(from + gearStep, 0, steps - 1), sv.m_Altitude, false, sv.m_Cruise);

@@ -55,9 +55,9 @@ int CSimState::Step(CSimData& results, const CConfig& config, const CRouteEng& r
 {
     CStepContext context{config, route, STEP_RUNNING, subStepsLeft};
     const int duty = route.m_Duty;
-    m_Vehicle.m_DistanceRatio = config.GetDistanceAccumulatorRatio(duty);
-    m_Vehicle.m_TimeRatio = config.GetTimeAccumulatorRatio(duty);
-    m_Vehicle.m_FuelRatio = config.GetFuelAccumulatorRatio(duty);
+    m_Vehicle.m_DistanceRatio = config.GetRegenSettings().GetDistanceAccumulatorRatio(duty);
+    m_Vehicle.m_TimeRatio = config.GetRegenSettings().GetTimeAccumulatorRatio(duty);
+    m_Vehicle.m_FuelRatio = config.GetRegenSettings().GetFuelAccumulatorRatio(duty);
     m_GrossWeight = m_Vehicle.m_Distance < m_TurnaroundDistance ? route.m_OutboundWeight : route.m_ReturnWeight;
     if (m_Vehicle.CheckLimits(route, m_ExceedSpeedLimit))
         return STEP_ERROR;
@@ -106,9 +106,9 @@ void CSimState::FillTraceRecord(CDataLog& record, const CConfig& config, const C
     if (m_FuelMapText)
         record.m_FuelMap = m_FuelMapText;
     if (config.GetRegenSettings().m_RegenDataLoaded) {
-        values[DL_TRIG_MILE] = config.GetDistanceTrigger();
-        values[DL_TRIG_TIME] = config.GetTimeTrigger();
-        values[DL_TRIG_FUEL] = config.GetFuelTrigger();
+        values[DL_TRIG_MILE] = config.GetRegenSettings().GetDistanceTrigger();
+        values[DL_TRIG_TIME] = config.GetRegenSettings().GetTimeTrigger();
+        values[DL_TRIG_FUEL] = config.GetRegenSettings().GetFuelTrigger();
     }
 
     if (v.m_Segment >= route.GetCount())
@@ -146,19 +146,20 @@ constexpr double kAdvancedMapSpeed = 50.0;      // mile/h
 
 bool CSimState::RegenerationDue(const CConfig& config, int duty) const
 {
-    if (config.GetRegenSettings().m_SimulateRegen != 1 || !(config.GetRegenDuration(duty) > 0.0))
+    if (config.GetRegenSettings().m_SimulateRegen != 1 ||
+        !(config.GetRegenSettings().GetRegenDuration(duty) > 0.0))
         return false;
     const CVehicleState& v = m_Vehicle;
-    if (std::fabs(config.GetTimeTrigger()) <= std::fabs(v.m_RegenTimeAcc))
+    if (std::fabs(config.GetRegenSettings().GetTimeTrigger()) <= std::fabs(v.m_RegenTimeAcc))
         return true;
-    if (std::fabs(config.GetFuelTrigger()) <= std::fabs(v.m_RegenFuelAcc * m_FuelDensity))
+    if (std::fabs(config.GetRegenSettings().GetFuelTrigger()) <= std::fabs(v.m_RegenFuelAcc * m_FuelDensity))
         return true;
-    return std::fabs(config.GetDistanceTrigger()) <= std::fabs(v.m_RegenDistanceAcc);
+    return std::fabs(config.GetRegenSettings().GetDistanceTrigger()) <= std::fabs(v.m_RegenDistanceAcc);
 }
 
 void CSimState::StartRegeneration(const CConfig& config, int duty)
 {
-    m_Vehicle.m_RegenTimeLeft = config.GetRegenDuration(duty);
+    m_Vehicle.m_RegenTimeLeft = config.GetRegenSettings().GetRegenDuration(duty);
     m_Vehicle.m_RegenFuelLeft = config.GetRegenFuelDose(duty);
 }
 

@@ -20,7 +20,7 @@ inline std::uint8_t step(int gear)
 // The vehicle's speed (mile/h) at rpm in forward gear.
 inline double speedAtRpm(const CConfig& config, double rpm, int gear)
 {
-    return config.GetSpeedAtEngineRpm(rpm, Direction::Forward, step(gear));
+    return config.GetPhysics().GetSpeedAtEngineRpm(rpm, Direction::Forward, step(gear));
 }
 
 // The governor lets the engine run on through its droop band, and no further.
@@ -32,7 +32,7 @@ inline double maxEngineRpm(const CConfig& config)
 // The vehicle's cruise flag for gear: set in a gear that cruise control drives.
 inline bool cruiseFlag(const CConfig& config, int gear)
 {
-    return config.IsCruiseGear(static_cast<std::int16_t>(gear));
+    return CGradeability(config.GetPhysics()).IsCruiseGear(static_cast<std::int16_t>(gear));
 }
 
 // The gear above gear (0 or above), past a step the box does not use on the

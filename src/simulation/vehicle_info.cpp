@@ -49,7 +49,7 @@ void CVehicleInfo::Disengage()
 void CVehicleInfo::Engage(const CConfig& config)
 {
     m_Engaged = true;
-    m_EngineRpm = config.GetIdleRpm();
+    m_EngineRpm = config.GetPhysics().GetIdleRpm();
     m_InputRpm = m_EngineRpm / config.GetTransmission().m_InRatio;
 }
 
@@ -67,7 +67,7 @@ void CVehicleInfo::SetWaiting(const CConfig& config)
     m_FuelPercent = 0.0;
     m_FuelRate = config.GetEngine().GetIdleFuelRate(true);
     m_DefRate = config.GetEngine().GetDefIdleRate();
-    m_EngineRpm = config.GetIdleRpm();
+    m_EngineRpm = config.GetPhysics().GetIdleRpm();
     m_InputRpm = m_EngineRpm / config.GetTransmission().m_InRatio;
 }
 
@@ -85,7 +85,7 @@ bool CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double 
                                    double grossWeight, double effectiveWeight, double grade, double surface,
                                    double maxRpm)
 {
-    const double idle = config.GetIdleRpm();
+    const double idle = config.GetPhysics().GetIdleRpm();
     // The engine works at the speed the vehicle runs, whatever the posted
     // limit: a demand taken at a capped speed would under-rev the engine and
     // keep the box out of its top steps.
@@ -93,7 +93,8 @@ bool CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double 
     const CDrivingPoint point{.speed = v, .weight = grossWeight, .effectiveWeight = effectiveWeight,
                               .direction = Direction::Forward, .step = step(gear), .cruise = cruise,
                               .grade = grade, .surface = surface};
-    const CEngineDemand demand = config.GetEngineDemandForAcceleration(point, wanted, maxRpm);
+    const CEngineDemand demand =
+        COperatingPointSolver(config.GetPhysics()).GetEngineDemandForAcceleration(point, wanted, maxRpm);
     m_ShaftTorque = demand.shaftTorque;
     m_ShaftRpm = demand.shaftRpm;
     m_DemandedPower = demand.powerNeeded;
@@ -111,16 +112,17 @@ bool CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double 
         if (m_DemandedPower <= m_AvailablePower)
             return true;
     }
-    m_EngineRpm = std::max(idle, config.GetEngineRpmAtSpeed(v, Direction::Forward, step(gear)));
+    m_EngineRpm = std::max(idle, config.GetPhysics().GetEngineRpmAtSpeed(v, Direction::Forward, step(gear)));
     m_InputRpm = m_EngineRpm / config.GetTransmission().m_InRatio;
     m_Braking = false;
     if (m_EngineRpm <= maxRpm) {
-        m_AvailablePower = config.GetEnginePower(m_EngineRpm, cruise);
+        m_AvailablePower = config.GetPhysics().GetEnginePower(m_EngineRpm, cruise);
         // At this r/min the engine gives all it has, whether the wanted
         // acceleration takes it all or is held to it.
         m_DemandedPower = m_AvailablePower;
         const CLimitedAcceleration limited =
-            config.LimitAccelerationToPower(point, m_AvailablePower, wanted, m_EngineRpm);
+            COperatingPointSolver(config.GetPhysics())
+                .LimitAccelerationToPower(point, m_AvailablePower, wanted, m_EngineRpm);
         m_InputRpm = limited.pumpRpm;
         m_InputTorque = limited.pumpTorque;
         m_ShaftRpm = limited.shaftRpm;
@@ -157,17 +159,17 @@ double CVehicleInfo::TargetAcceleration(const CConfig& config, double topSpeed, 
     const CTransmission& transmission = config.GetTransmission();
     if (transmission.m_ShiftSchedule != SHIFT_PROGRESSIVE)
         return constants.maxAcceleration;
-    const double rpm = config.GetEngineRpmAtSpeed(decisionSpeed, Direction::Forward, step(gear));
+    const double rpm = config.GetPhysics().GetEngineRpmAtSpeed(decisionSpeed, Direction::Forward, step(gear));
     const auto& speeds = transmission.m_ProgressiveSpeed;
     const auto& rpms = transmission.m_ProgressiveRpm;
     if (decisionSpeed < speeds[0])
-        return rpm >= rpms[0]
-                   ? config.GetSpeedAtEngineRpm(constants.rpmRiseLow, Direction::Forward, step(gear))
-                   : constants.maxAcceleration;
+        return rpm >= rpms[0] ? config.GetPhysics().GetSpeedAtEngineRpm(constants.rpmRiseLow,
+                                                                        Direction::Forward, step(gear))
+                              : constants.maxAcceleration;
     if (decisionSpeed < speeds[1])
-        return rpm >= rpms[1]
-                   ? config.GetSpeedAtEngineRpm(constants.rpmRiseMid, Direction::Forward, step(gear))
-                   : constants.maxAcceleration;
+        return rpm >= rpms[1] ? config.GetPhysics().GetSpeedAtEngineRpm(constants.rpmRiseMid,
+                                                                        Direction::Forward, step(gear))
+                              : constants.maxAcceleration;
     if (decisionSpeed > speeds[2] && rpm >= rpms[2])
         return 0.0;
     return constants.maxAcceleration;
@@ -176,16 +178,17 @@ double CVehicleInfo::TargetAcceleration(const CConfig& config, double topSpeed, 
 void CVehicleInfo::SetTargetSpeeds(const CConfig& config, double cap, double speed, int gear)
 {
     const CTransmission& transmission = config.GetTransmission();
-    const double speed800 = config.GetSpeedAtEngineRpm(CLUTCH_ENGAGE_RPM, Direction::Forward, step(gear));
-    const double rpm = config.GetEngineRpmAtSpeed(speed, Direction::Forward, step(gear));
+    const double speed800 =
+        config.GetPhysics().GetSpeedAtEngineRpm(CLUTCH_ENGAGE_RPM, Direction::Forward, step(gear));
+    const double rpm = config.GetPhysics().GetEngineRpmAtSpeed(speed, Direction::Forward, step(gear));
     if (!m_Engaged) {
         m_MaxTargetSpeed = kUnlimited;
     } else {
         m_MaxTargetSpeed = transmission.GetUpshiftSpeed(Direction::Forward, step(gear));
         if (!(m_MaxTargetSpeed > speed)) {
             const double top = maxEngineRpm(config);
-            m_MaxTargetSpeed = config.GetSpeedAtEngineRpm(top, Direction::Forward, step(gear));
-            for (int i = 0; i < kWindowSteps && config.GetEngineRpmAtSpeed(
+            m_MaxTargetSpeed = config.GetPhysics().GetSpeedAtEngineRpm(top, Direction::Forward, step(gear));
+            for (int i = 0; i < kWindowSteps && config.GetPhysics().GetEngineRpmAtSpeed(
                                                     m_MaxTargetSpeed, Direction::Forward, step(gear)) > top;
                  ++i)
                 m_MaxTargetSpeed -= kWindowStep;
@@ -209,18 +212,20 @@ void CVehicleInfo::demandAt(const CConfig& config, double grade, double surface,
     const CDrivingPoint point{.speed = speed, .weight = grossWeight, .effectiveWeight = effectiveWeight,
                               .direction = Direction::Forward, .step = step(gear), .cruise = cruise,
                               .grade = grade, .surface = surface};
-    const CPowerBalance balance = config.GetPowerBalance(point, altitude, m_Engaged);
+    const CPowerBalance balance =
+        COperatingPointSolver(config.GetPhysics()).GetPowerBalance(point, altitude, m_Engaged);
     m_EngineRpm = balance.engineRpm;
     m_ZeroFuelPower = balance.zeroFuelPower;
     m_AvailablePower = balance.availablePower;
     m_InputRpm = m_EngineRpm / config.GetTransmission().m_InRatio;
     const double efficiency = config.GetTransmission().GetGearEfficiency(Direction::Forward, step(gear));
     const double tolerance = SimConstants().tolerance;
-    const CPowerDemand full =
-        CConfig::GetEngineDemand(balance, SimConstants().maxAcceleration, speed, effectiveWeight, efficiency);
+    const CPowerDemand full = COperatingPointSolver::GetEngineDemand(balance, SimConstants().maxAcceleration,
+                                                                     speed, effectiveWeight, efficiency);
     m_FullDemandPower = full.enginePower;
     m_ReservePower = full.powerLeft;
-    const CPowerDemand demand = CConfig::GetEngineDemand(balance, wanted, speed, effectiveWeight, efficiency);
+    const CPowerDemand demand =
+        COperatingPointSolver::GetEngineDemand(balance, wanted, speed, effectiveWeight, efficiency);
     m_DemandedPower = demand.enginePower;
     m_AccelPower = demand.powerLeft;
     if (m_ReservePower > 0.0 && m_ReservePower <= tolerance)
@@ -288,8 +293,9 @@ void CVehicleInfo::UpdateFuelRate(const CConfig& config, bool steady, bool cruis
         m_FuelRate = 0.0;
         return;
     }
-    const double full = std::max(0.0, config.GetFuelRate(m_EngineRpm, m_AvailablePower, m_MapSelect));
-    m_FuelRate = std::max(0.0, config.GetFuelRate(m_EngineRpm, m_DemandedPower, m_MapSelect));
+    const double full =
+        std::max(0.0, config.GetEngine().GetFuelRate(m_EngineRpm, m_AvailablePower, m_MapSelect));
+    m_FuelRate = std::max(0.0, config.GetEngine().GetFuelRate(m_EngineRpm, m_DemandedPower, m_MapSelect));
     m_FuelPercent = full == 0.0 ? 0.0 : 100.0 * m_FuelRate / full;
     const SIM_CONSTANTS& constants = SimConstants();
     m_FuelRate *= cruise ? constants.cruiseFuelFactor
@@ -302,7 +308,7 @@ void CVehicleInfo::UpdateDefRate(const CConfig& config)
         m_DefRate = 0.0;
         return;
     }
-    m_DefRate = std::max(0.0, config.GetDefRate(m_EngineRpm, m_DemandedPower));
+    m_DefRate = std::max(0.0, config.GetEngine().GetDefRate(m_EngineRpm, m_DemandedPower));
 }
 
 double CVehicleInfo::TrialSpeedStep(double speed, bool braking) const

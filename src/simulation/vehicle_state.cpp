@@ -90,8 +90,8 @@ double CVehicleState::TopSpeedCap(const CConfig& config, double speed) const
     const std::uint8_t steps = config.GetTransmission().GetStepCount(Direction::Forward);
     if (steps == 0)
         return speed;
-    const double top = config.GetSpeedAtEngineRpm(config.GetEngine().GetGovernedRpm(), Direction::Forward,
-                                                  static_cast<std::uint8_t>(steps - 1));
+    const double top = config.GetPhysics().GetSpeedAtEngineRpm(
+        config.GetEngine().GetGovernedRpm(), Direction::Forward, static_cast<std::uint8_t>(steps - 1));
     return std::min(speed, top);
 }
 
@@ -358,7 +358,7 @@ bool CVehicleState::AdvanceBySpeedChange(const CConfig& config, const CRouteEng&
 
 void CVehicleState::AddFuel(const CConfig& config, double fuelRate, double seconds)
 {
-    const double volume = config.GetFuelVolume(fuelRate, seconds);
+    const double volume = CFuelEconomy(config.GetPhysics()).GetFuelVolume(fuelRate, seconds);
     m_FuelUsed += volume;
     m_FuelRate = fuelRate;
     m_FuelStepTime = seconds;
@@ -369,7 +369,7 @@ void CVehicleState::AddFuel(const CConfig& config, double fuelRate, double secon
 void CVehicleState::AddFuelAndDef(const CConfig& config, double fuelRate, double defRate, double seconds)
 {
     AddFuel(config, fuelRate, seconds);
-    m_DefUsed += config.GetDefVolume(defRate, seconds);
+    m_DefUsed += CFuelEconomy(config.GetPhysics()).GetDefVolume(defRate, seconds);
     m_DefRate = defRate;
 }
 
@@ -402,10 +402,10 @@ void CVehicleState::SetGear(const CConfig& config, double grossWeight, int gear)
 {
     m_Gear = gear;
     if (config.IsAutomatic())
-        m_EffectiveWeight = config.CalcEffectiveWeight(grossWeight, 0.0);
+        m_EffectiveWeight = config.GetPhysics().CalcEffectiveWeight(grossWeight, 0.0);
     else
-        m_EffectiveWeight =
-            config.GetEffectiveWeight(grossWeight, Direction::Forward, static_cast<std::uint8_t>(gear));
+        m_EffectiveWeight = config.GetPhysics().GetEffectiveWeight(grossWeight, Direction::Forward,
+                                                                   static_cast<std::uint8_t>(gear));
 }
 
 void CVehicleState::Launch(const CConfig& config, const CRouteEng& route, double grossWeight, bool exceed)

@@ -358,7 +358,8 @@ void TestVehiclePowerGraph::roadLoadOfEveryGrade()
             QVERIFY(chart->XPosData.Get(g, 0) == 0.0);
             for (std::size_t i = 0; i < 150; ++i) {
                 const double speed = chart->XPosData.Get(g, i) / speedFactor;
-                const double level = config.GetAeroPower(speed) + config.GetRollingPower(speed);
+                const double level =
+                    config.GetPhysics().GetAeroPower(speed) + config.GetPhysics().GetRollingPower(speed);
                 const double expected = (level + CalcGradePower(speed, weight, chart->GetGrades()[g])) * powerFactor;
                 QVERIFY2(std::abs(chart->GraphData.Get(g, i) - expected) < 1e-6 * std::max(1.0, expected),
                          qPrintable(QStringLiteral("grade set %1 point %2").arg(g).arg(i)));

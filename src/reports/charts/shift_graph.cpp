@@ -133,7 +133,7 @@ void CShiftGraph::FillData(CTorvaneDoc* document)
         // ... and ends in the top gear at the r/min the band or line marks.
         const auto top = static_cast<std::uint8_t>(StepCount(config, Direction::Forward) - 1);
         XPosData.Set(sets - 3, points - 1,
-                     config.GetSpeedAtEngineRpm(reference, Direction::Forward, top) * factor);
+                     config.GetPhysics().GetSpeedAtEngineRpm(reference, Direction::Forward, top) * factor);
         GraphData.Set(sets - 3, points - 1, reference);
     }
 

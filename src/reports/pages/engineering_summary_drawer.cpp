@@ -228,7 +228,7 @@ void CEngineeringSummaryDrawer::DrawEngineData(CCanvas& dc, const CConfig& confi
         fuelFactor = FormatC("%4.2f", rated.FuelFactor);
         ratedPower = engine.FormatPower(units);
         ratedRpm = engine.FormatRatedRpm();
-        idleRpm = FormatC("%.0f", config.GetIdleRpm()) + " " + LoadStringOrThrow(IDS_RPM_LABEL);
+        idleRpm = FormatC("%.0f", config.GetPhysics().GetIdleRpm()) + " " + LoadStringOrThrow(IDS_RPM_LABEL);
         peakTorque = engine.FormatPeakTorque(units);
         peakTorqueRpm = engine.FormatPeakTorqueRpm();
         inertia = withUnit("% 6.1f", rated.Inertia / 12.0 * units.GetTorqueFactor(), units.GetTorqueLabel()) +
@@ -413,7 +413,7 @@ void CEngineeringSummaryDrawer::DrawTireData(CCanvas& dc, const CConfig& config,
     std::string type, model, radius, size, staticCoefficient, dynamicCoefficient, count, inertia;
     if (isSet(config, COMPONENT_TIRES)) {
         const CTires& tires = config.GetTires();
-        const int tireCount = static_cast<std::int16_t>(config.GetTireCount());
+        const int tireCount = static_cast<std::int16_t>(config.GetPhysics().GetTireCount());
         type = tires.GetTypeName();
         model = tires.m_Model.m_ModelName;
         radius =

@@ -39,12 +39,16 @@ CATDRegenTable::CATDRegenTable(const CSimData* simData, const CUnitSettings& uni
     AddTextRow(Load(loadText, IDS_RATING_YEAR), FormatInt(engine.m_Rated.ModelYear, "%d"), "");
     AddTextRow(Load(loadText, IDS_SUMMARY_ENGINE_SERIES), engine.m_Rated.Model, "");
     AddTextRow("", "", "");
-    AddTextRow(Load(loadText, IDS_REGEN_TIME_TRIGGER), Elapsed(config->GetTimeTrigger()), ELAPSED_UNIT);
-    AddTextRow(Load(loadText, IDS_REGEN_MILE_TRIGGER),
-               Number(config->GetDistanceTrigger() / FEET_PER_MILE * units.GetDistanceFactor(), "%.1f"),
-               units.GetDistanceLabel());
+    AddTextRow(Load(loadText, IDS_REGEN_TIME_TRIGGER), Elapsed(config->GetRegenSettings().GetTimeTrigger()),
+               ELAPSED_UNIT);
+    AddTextRow(
+        Load(loadText, IDS_REGEN_MILE_TRIGGER),
+        Number(config->GetRegenSettings().GetDistanceTrigger() / FEET_PER_MILE * units.GetDistanceFactor(),
+               "%.1f"),
+        units.GetDistanceLabel());
     AddTextRow(Load(loadText, IDS_REGEN_FUEL_TRIGGER),
-               Number(Ratio(config->GetFuelTrigger(), density) * volumeFactor, "%.2f"), volume);
+               Number(Ratio(config->GetRegenSettings().GetFuelTrigger(), density) * volumeFactor, "%.2f"),
+               volume);
     AddTextRow("", "", "");
     AddTextRow(Load(loadText, IDS_REGEN_COUNT), last ? FormatInt(last->m_RegenCount, "%d") : NO_VALUE, "");
     AddTextRow(Load(loadText, IDS_REGEN_FUEL),

@@ -85,8 +85,9 @@ CEngineConverterTable::CEngineConverterTable(const CConfig& config, const CUnitS
         double speedRatio = 0.0, torqueRatio = 0.0, pumpK = 0.0, turbineK = 0.0, engineRpm = 0.0,
                turbineRpm = 0.0;
         transmission.GetConverterPoint(row, speedRatio, torqueRatio, pumpK, turbineK, engineRpm, turbineRpm);
-        const double enginePower = config.GetEnginePower(engineRpm, false) - config.GetFanPower(engineRpm, false) -
-                                   config.GetAccessoryPower(engineRpm);
+        const double enginePower = config.GetPhysics().GetEnginePower(engineRpm, false) -
+                                   config.GetPhysics().GetFanPower(engineRpm, false) -
+                                   config.GetPhysics().GetAccessoryPower(engineRpm);
         const bool matched = engineRpm > 0.0 && inRatio > 0.0;
         double engineTorque = 0.0, turbineTorque = 0.0, turbinePower = 0.0;
         if (matched) {

@@ -35,7 +35,7 @@ CRouteSummaryTable::CRouteSummaryTable(const CSimData* simData, const CUnitSetti
     const double speed = cruise ? engine.GetCruiseSpeed(1.0) : engine.GetSpeedLimit(1.0);
     const double vsl = engine.GetSpeedLimit(1.0);
     const double gcw = config->GetApplication().GetGrossWeight(1.0);
-    const double rpm = hasTop ? config->GetEngineRpmAtSpeed(speed, FORWARD, top) : 0.0;
+    const double rpm = hasTop ? config->GetPhysics().GetEngineRpmAtSpeed(speed, FORWARD, top) : 0.0;
     const double ceiling = static_cast<double>(engine.GetGovernedRpm() + int{engine.m_Droop});
     const bool beyondCeiling = !hasTop || rpm > ceiling;
     const double density = engine.GetFuelDensity(true);
@@ -68,19 +68,27 @@ CRouteSummaryTable::CRouteSummaryTable(const CSimData* simData, const CUnitSetti
     AddTextRow(FormatSpeedLabel(loadText, cruise ? IDS_ROUTE_RPM_AT_CRUISE : IDS_ROUTE_RPM_AT_VSL, shownSpeed,
                                 speedLabel),
                hasTop ? Number(rpm, "%.0f") : NO_VALUE, Load(loadText, IDS_RPM_LABEL));
-    AddTextRow(FormatSpeedLabel(loadText, cruise ? IDS_ROUTE_GRADEABILITY_AT_CRUISE : IDS_ROUTE_GRADEABILITY_AT_VSL,
-                                shownSpeed, speedLabel),
-               beyondCeiling ? NO_VALUE : Number(config->GetGradeability(speed, rpm, FORWARD, top, cruise), "% 6.1f"),
-               "%");
+    AddTextRow(
+        FormatSpeedLabel(loadText, cruise ? IDS_ROUTE_GRADEABILITY_AT_CRUISE : IDS_ROUTE_GRADEABILITY_AT_VSL,
+                         shownSpeed, speedLabel),
+        beyondCeiling
+            ? NO_VALUE
+            : Number(CGradeability(config->GetPhysics()).GetGradeability(speed, rpm, FORWARD, top, cruise),
+                     "% 6.1f"),
+        "%");
     AddTextRow(Load(loadText, automatic ? IDS_ROUTE_STALL_GRADEABILITY : IDS_ROUTE_STARTABILITY_INDEX),
-               hasTop ? Number(config->GetStartability(gcw, FORWARD, 0), "% 6.1f") : NO_VALUE, " ");
+               hasTop ? Number(CGradeability(config->GetPhysics()).GetStartability(gcw, FORWARD, 0), "% 6.1f")
+                      : NO_VALUE,
+               " ");
     const bool constantSpeedEconomy = !automatic && !beyondCeiling && !engine.IsFuelMapAdvNone();
-    AddTextRow(FormatSpeedLabel(loadText, IDS_ROUTE_CONSTANT_SPEED_ECONOMY, shownSpeed, speedLabel),
-               constantSpeedEconomy
-                   ? Number(units.EconomyToDisplay(config->GetFuelEconomy(rpm, speed, density, FORWARD, top, cruise)),
-                            "%.2f")
-                   : NO_VALUE,
-               economyLabel);
+    AddTextRow(
+        FormatSpeedLabel(loadText, IDS_ROUTE_CONSTANT_SPEED_ECONOMY, shownSpeed, speedLabel),
+        constantSpeedEconomy
+            ? Number(units.EconomyToDisplay(CFuelEconomy(config->GetPhysics())
+                                                .GetFuelEconomy(rpm, speed, density, FORWARD, top, cruise)),
+                     "%.2f")
+            : NO_VALUE,
+        economyLabel);
 
     const bool fuelFigures = !automatic && !engine.IsFuelMapAdvNone();
     AddTextRow(Load(loadText, IDS_ROUTE_FUEL_ECONOMY),

@@ -99,7 +99,8 @@ void CSummaryTable::AddGearRows(const CConfig& config, int rating, const CUnitSe
         const auto step = static_cast<std::uint8_t>(gear);
         const bool top = gear == gears - 1;
         const double rpmLimit = top ? governed + droop : governed;
-        const double peakSpeed = config.GetSpeedAtEngineRpm(peakTorqueRpm, Direction::Forward, step);
+        const double peakSpeed =
+            config.GetPhysics().GetSpeedAtEngineRpm(peakTorqueRpm, Direction::Forward, step);
 
         if (!transmission.IsAutomatic())
             AddSummaryRow(config, gear, peakSpeed, peakTorqueRpm, density, rating, NOTE_NONE, units, firstRow);
@@ -113,19 +114,20 @@ void CSummaryTable::AddGearRows(const CConfig& config, int rating, const CUnitSe
 
         const double lowest = std::min(downshiftSpeed, peakSpeed);
         if ((cruiseFlag || cruiseRows) && cruiseSpeed >= lowest) {
-            const double rpm = config.GetEngineRpmAtSpeed(cruiseSpeed, Direction::Forward, step);
+            const double rpm = config.GetPhysics().GetEngineRpmAtSpeed(cruiseSpeed, Direction::Forward, step);
             if (rpm < rpmLimit)
                 AddSummaryRow(config, gear, cruiseSpeed, rpm, density, rating, NOTE_CRUISE_SPEED, units, firstRow);
         }
         if ((!cruiseFlag || speedLimit > cruiseSpeed) && speedLimit >= lowest) {
-            const double rpm = config.GetEngineRpmAtSpeed(speedLimit, Direction::Forward, step);
+            const double rpm = config.GetPhysics().GetEngineRpmAtSpeed(speedLimit, Direction::Forward, step);
             if (rpm < rpmLimit)
                 AddSummaryRow(config, gear, speedLimit, rpm, density, rating, NOTE_SPEED_LIMIT, units, firstRow);
         }
         if (top) {
             const double rpm = FindZeroGradeEngineSpeed(config, gear, cruiseRows);
             if (rpm > 0.0)
-                AddSummaryRow(config, gear, config.GetSpeedAtEngineRpm(rpm, Direction::Forward, step), rpm,
+                AddSummaryRow(config, gear,
+                              config.GetPhysics().GetSpeedAtEngineRpm(rpm, Direction::Forward, step), rpm,
                               density, rating, NOTE_NONE, units, firstRow);
         }
     }
@@ -152,12 +154,14 @@ void CSummaryTable::AddSummaryRow(const CConfig& config, int gear, double speed,
     SetDouble(rpm, row, RPM);
     SetDouble(units.SpeedToDisplay(speed), row, SPEED);
     SetString(NoteMarker(noteKind), row, NOTE);
-    SetDouble(config.GetEnginePower(rpm, cruise) * powerFactor, row, ENGINE_POWER);
-    SetDouble((config.GetFanPower(rpm, cruise) + config.GetAccessoryPower(rpm)) * powerFactor, row,
-              ACCESSORY_POWER);
-    SetDouble(config.GetAeroPower(speed) * powerFactor, row, AIR_POWER);
-    SetDouble(config.GetRollingPower(speed) * powerFactor, row, ROLLING_POWER);
-    const double grade = config.GetGradeability(speed, rpm, Direction::Forward, step, cruise);
+    SetDouble(config.GetPhysics().GetEnginePower(rpm, cruise) * powerFactor, row, ENGINE_POWER);
+    SetDouble((config.GetPhysics().GetFanPower(rpm, cruise) + config.GetPhysics().GetAccessoryPower(rpm)) *
+                  powerFactor,
+              row, ACCESSORY_POWER);
+    SetDouble(config.GetPhysics().GetAeroPower(speed) * powerFactor, row, AIR_POWER);
+    SetDouble(config.GetPhysics().GetRollingPower(speed) * powerFactor, row, ROLLING_POWER);
+    const double grade =
+        CGradeability(config.GetPhysics()).GetGradeability(speed, rpm, Direction::Forward, step, cruise);
     SetDouble(grade, row, GRADEABILITY);
 
     const CEngine& engine = config.GetEngine();
@@ -166,8 +170,10 @@ void CSummaryTable::AddSummaryRow(const CConfig& config, int gear, double speed,
         SetString(NO_FIGURE, row, DEF_ECONOMY);
         return;
     }
-    double economy = config.GetFuelEconomy(rpm, speed, fuelDensity, Direction::Forward, step, cruise);
-    const double defEconomy = config.GetDefEconomy(rpm, speed, fuelDensity, Direction::Forward, step, cruise);
+    double economy = CFuelEconomy(config.GetPhysics())
+                         .GetFuelEconomy(rpm, speed, fuelDensity, Direction::Forward, step, cruise);
+    const double defEconomy = CFuelEconomy(config.GetPhysics())
+                                  .GetDefEconomy(rpm, speed, fuelDensity, Direction::Forward, step, cruise);
     if (!HasCruiseRating(engine) && engine.m_CruiseControl != 0) {
         // Under cruise control the steady-speed figure holds at the cruise fuel rate.
         const CVehicleConstants& constants = GetVehicleConstantsOrBuiltIn();

@@ -68,8 +68,8 @@ public:
 private:
     double enginePower(double rpm, bool cruise) const
     {
-        return m_Config.GetEnginePower(rpm, cruise) - m_Config.GetFanPower(rpm, cruise) -
-               m_Config.GetAccessoryPower(rpm);
+        return m_Config.GetPhysics().GetEnginePower(rpm, cruise) -
+               m_Config.GetPhysics().GetFanPower(rpm, cruise) - m_Config.GetPhysics().GetAccessoryPower(rpm);
     }
 
     void setOrDash(bool valid, double value, int row, int col)

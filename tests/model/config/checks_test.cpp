@@ -149,9 +149,9 @@ TEST_F(CompatibilityChecks, EngineAgainstVehicleAndTransmission)
     manual->GetEngine().m_TorqueLimited = 0;
     manual->SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
     EXPECT_TRUE(manual->IsTorqueWithinLimit()) << "an engine not set";
-    EXPECT_TRUE(CConfig::ContainsValue(7, {3, 7, 9}));
-    EXPECT_FALSE(CConfig::ContainsValue(8, {3, 7, 9}));
-    EXPECT_FALSE(CConfig::ContainsValue(8, {}));
+    EXPECT_TRUE(ContainsValue(7, {3, 7, 9}));
+    EXPECT_FALSE(ContainsValue(8, {3, 7, 9}));
+    EXPECT_FALSE(ContainsValue(8, {}));
 }
 
 TEST(EngineTransmissionCheck, NeedsEveryDrivenComponentSet)
@@ -163,13 +163,14 @@ TEST(EngineTransmissionCheck, NeedsEveryDrivenComponentSet)
     config->SetStatus(COMPONENT_ACCESSORIES, STATUS_NOT_SET);
     config->CheckEngineTransmission(true);
     EXPECT_EQ(config->GetTransmission().GetStepCount(Direction::Forward), 0) << "nothing at all";
-    EXPECT_EQ(config->GetConverterStallRpm(), 0.0);
+    EXPECT_EQ(config->GetPhysics().GetConverterStallRpm(), 0.0);
 
     config->SetStatus(COMPONENT_ACCESSORIES, STATUS_SET);
     config->SetStatus(COMPONENT_APPLICATION, STATUS_FLAGGED);
     config->SetStatus(COMPONENT_DRIVELINE, STATUS_NOT_SET);
     config->CheckEngineTransmission(false);
-    EXPECT_GT(config->GetConverterStallRpm(), 1000.0) << "application and driveline are not needed";
+    EXPECT_GT(config->GetPhysics().GetConverterStallRpm(), 1000.0)
+        << "application and driveline are not needed";
     EXPECT_EQ(config->GetTransmission().GetStepCount(Direction::Forward), 0) << "no rebuild asked for";
     config->CheckEngineTransmission(true);
     EXPECT_GT(config->GetTransmission().GetStepCount(Direction::Forward), 0);

@@ -452,7 +452,7 @@ TEST_F(ConfigDocumentFile, RegenerationDefaultsFromTheTables)
     EXPECT_EQ(config.GetRegenSettings().m_TriggerMiles, trigger->m_TriggerMiles);
     EXPECT_EQ(config.GetRegenSettings().m_EditTriggerMiles, trigger->m_TriggerMiles);
     EXPECT_EQ(config.GetRegenSettings().m_UrbanRegen[1], dosage->m_UrbanFuelDosage);
-    EXPECT_GT(config.GetDistanceTrigger(), 0.0);
+    EXPECT_GT(config.GetRegenSettings().GetDistanceTrigger(), 0.0);
 
     // No details for that key: the flag goes, the values stay as they were.
     LoadRegenerationDefaults(config, "NO_SUCH_APP", Manager(), false);

@@ -109,9 +109,11 @@ TEST(ConfigStream, RoundTripThroughACompoundFile)
         CConfig read;
         ASSERT_EQ(ReadDocument(read, path, tables), S_OK) << i;
         ExpectSameConfig(read, *sources[i], "configuration " + std::to_string(i));
-        EXPECT_EQ(read.GetEnginePower(1500, true), sources[i]->GetEnginePower(1500, true));
-        EXPECT_EQ(read.GetGradeability(30, 1500, Direction::Forward, 3, false),
-                  sources[i]->GetGradeability(30, 1500, Direction::Forward, 3, false));
+        EXPECT_EQ(read.GetPhysics().GetEnginePower(1500, true),
+                  sources[i]->GetPhysics().GetEnginePower(1500, true));
+        EXPECT_EQ(
+            CGradeability(read.GetPhysics()).GetGradeability(30, 1500, Direction::Forward, 3, false),
+            CGradeability(sources[i]->GetPhysics()).GetGradeability(30, 1500, Direction::Forward, 3, false));
     }
     EXPECT_TRUE(sink.Messages().empty());
 }
@@ -618,11 +620,13 @@ void ReadDamaged(CStorageHelper& storage, int major, int minor, const ConfigTabl
         const double speed = 40;
         const std::uint8_t steps = config.GetTransmission().GetStepCount(Direction::Forward);
         for (std::uint8_t step = 0; step < steps; ++step) {
-            const double rpm = config.GetEngineRpmAtSpeed(speed, Direction::Forward, step);
-            config.GetGradeability(speed, rpm, Direction::Forward, step, false);
-            config.GetGradeability(speed, rpm, Direction::Forward, step, true);
-            config.GetFuelEconomy(rpm, speed, 7.05, Direction::Forward, step, false);
-            config.GetStartability(config.GetApplication().m_GrossWeight, Direction::Forward, step);
+            const double rpm = config.GetPhysics().GetEngineRpmAtSpeed(speed, Direction::Forward, step);
+            CGradeability(config.GetPhysics()).GetGradeability(speed, rpm, Direction::Forward, step, false);
+            CGradeability(config.GetPhysics()).GetGradeability(speed, rpm, Direction::Forward, step, true);
+            CFuelEconomy(config.GetPhysics())
+                .GetFuelEconomy(rpm, speed, 7.05, Direction::Forward, step, false);
+            CGradeability(config.GetPhysics())
+                .GetStartability(config.GetApplication().m_GrossWeight, Direction::Forward, step);
         }
         config.GetTitle();
     } catch (const std::exception& e) {

@@ -103,11 +103,12 @@ TEST(Config, CopySharesNothingWritable)
     CConfig copy(*source);
     EXPECT_TRUE(copy.IsComplete());
     EXPECT_TRUE(copy.GetRegenSettings() == source->GetRegenSettings()) << "the whole regeneration block is copied";
-    EXPECT_EQ(copy.GetTimeAccumulatorRatio(DUTY_HIGHWAY), 1.5);
-    EXPECT_EQ(copy.GetRegenDuration(DUTY_URBAN), 14 * 60) << "the edited minutes";
+    EXPECT_EQ(copy.GetRegenSettings().GetTimeAccumulatorRatio(DUTY_HIGHWAY), 1.5);
+    EXPECT_EQ(copy.GetRegenSettings().GetRegenDuration(DUTY_URBAN), 14 * 60) << "the edited minutes";
     EXPECT_EQ(copy.GetTransmission().GetStepCount(Direction::Forward),
               source->GetTransmission().GetStepCount(Direction::Forward));
-    EXPECT_EQ(copy.GetEnginePower(1500, false), source->GetEnginePower(1500, false));
+    EXPECT_EQ(copy.GetPhysics().GetEnginePower(1500, false),
+              source->GetPhysics().GetEnginePower(1500, false));
 
     copy.GetEngine().m_Rated.Curve.m_Y[3] += 100;
     copy.GetTransmission().GetGearEntry(Direction::Forward, 2).UpshiftRpm = 1;
@@ -125,12 +126,12 @@ TEST(Config, CopySharesNothingWritable)
     // The copy's calculations read the copy's components, not the source's,
     // and outlive the source.
     copy.GetApplication().m_SurfaceRollFactor = source->GetApplication().m_SurfaceRollFactor * 2;
-    EXPECT_NE(copy.GetRollingForce(60.0), source->GetRollingForce(60.0));
-    const double copysPower = copy.GetEnginePower(1500, false);
-    const double copysRolling = copy.GetRollingForce(60.0);
+    EXPECT_NE(copy.GetPhysics().GetRollingForce(60.0), source->GetPhysics().GetRollingForce(60.0));
+    const double copysPower = copy.GetPhysics().GetEnginePower(1500, false);
+    const double copysRolling = copy.GetPhysics().GetRollingForce(60.0);
     source.reset();
-    EXPECT_EQ(copy.GetEnginePower(1500, false), copysPower);
-    EXPECT_EQ(copy.GetRollingForce(60.0), copysRolling);
+    EXPECT_EQ(copy.GetPhysics().GetEnginePower(1500, false), copysPower);
+    EXPECT_EQ(copy.GetPhysics().GetRollingForce(60.0), copysRolling);
 }
 
 TEST(Config, CopyComputesItsOwnNotesAndChecksEngineAndTransmission)
@@ -146,7 +147,7 @@ TEST(Config, CopyComputesItsOwnNotesAndChecksEngineAndTransmission)
     source->GetTransmission().m_Converter.m_EngineRpm.fill(0.0);
     const CConfig rebuilt(*source);
     EXPECT_GT(rebuilt.GetTransmission().GetStepCount(Direction::Forward), 0) << "the steps are built again";
-    EXPECT_GT(rebuilt.GetConverterStallRpm(), 1000.0) << "and the converter matched";
+    EXPECT_GT(rebuilt.GetPhysics().GetConverterStallRpm(), 1000.0) << "and the converter matched";
     EXPECT_EQ(rebuilt.GetAdvisoryNoteCount(), 0) << "the notes came first, without steps";
     EXPECT_EQ(source->GetTransmission().GetStepCount(Direction::Forward), 0);
 
@@ -202,13 +203,13 @@ TEST(Config, RegenerationGetters)
     config.GetEngine().m_AdvMap.NRPMPoints = 1;
     config.GetEngine().m_AdvMap.NFuelPoints = 1;
 
-    EXPECT_EQ(config.GetTimeTrigger(), 7200);
-    EXPECT_EQ(config.GetDistanceTrigger(), 300 * 5280);
-    EXPECT_DOUBLE_EQ(config.GetFuelTrigger(), 22.046226218487757);
+    EXPECT_EQ(config.GetRegenSettings().GetTimeTrigger(), 7200);
+    EXPECT_EQ(config.GetRegenSettings().GetDistanceTrigger(), 300 * 5280);
+    EXPECT_DOUBLE_EQ(config.GetRegenSettings().GetFuelTrigger(), 22.046226218487757);
     config.GetRegenSettings().m_TriggersEdited = 1;
-    EXPECT_EQ(config.GetTimeTrigger(), 5400);
-    EXPECT_EQ(config.GetDistanceTrigger(), 100 * 5280);
-    EXPECT_DOUBLE_EQ(config.GetFuelTrigger(), 2 * 22.046226218487757);
+    EXPECT_EQ(config.GetRegenSettings().GetTimeTrigger(), 5400);
+    EXPECT_EQ(config.GetRegenSettings().GetDistanceTrigger(), 100 * 5280);
+    EXPECT_DOUBLE_EQ(config.GetRegenSettings().GetFuelTrigger(), 2 * 22.046226218487757);
 
     struct Case {
         int duty;
@@ -223,10 +224,10 @@ TEST(Config, RegenerationGetters)
     for (const Case& c : cases) {
         config.GetRegenSettings().m_HwyRatioEdited = config.GetRegenSettings().m_UrbanRatioEdited = c.edited;
         config.GetRegenSettings().m_HwyRegenEdited = config.GetRegenSettings().m_UrbanRegenEdited = c.edited;
-        EXPECT_EQ(config.GetTimeAccumulatorRatio(c.duty), c.time) << c.duty;
-        EXPECT_EQ(config.GetDistanceAccumulatorRatio(c.duty), c.distance) << c.duty;
-        EXPECT_EQ(config.GetFuelAccumulatorRatio(c.duty), c.fuel) << c.duty;
-        EXPECT_EQ(config.GetRegenDuration(c.duty), c.seconds) << c.duty;
+        EXPECT_EQ(config.GetRegenSettings().GetTimeAccumulatorRatio(c.duty), c.time) << c.duty;
+        EXPECT_EQ(config.GetRegenSettings().GetDistanceAccumulatorRatio(c.duty), c.distance) << c.duty;
+        EXPECT_EQ(config.GetRegenSettings().GetFuelAccumulatorRatio(c.duty), c.fuel) << c.duty;
+        EXPECT_EQ(config.GetRegenSettings().GetRegenDuration(c.duty), c.seconds) << c.duty;
         EXPECT_EQ(config.GetRegenFuelDose(c.duty), c.pounds) << c.duty;
     }
 }
@@ -235,9 +236,9 @@ TEST(Config, AccessorsPassThrough)
 {
     ConfigTables tables;
     auto config = ManualConfig(tables);
-    EXPECT_EQ(config->GetIdleRpm(), 600) << "a truck's idle";
+    EXPECT_EQ(config->GetPhysics().GetIdleRpm(), 600) << "a truck's idle";
     config->GetApplication().m_VehicleType = 4;
-    EXPECT_EQ(config->GetIdleRpm(), 650) << "a coach's";
+    EXPECT_EQ(config->GetPhysics().GetIdleRpm(), 650) << "a coach's";
     EXPECT_EQ(config->GetGearLabel(Direction::Forward, 0), "1");
     EXPECT_EQ(config->GetGearLabel(Direction::Reverse, 1), "R2");
 
@@ -247,8 +248,10 @@ TEST(Config, AccessorsPassThrough)
     const std::string first = config->GetGearLabel(Direction::Forward, 0);
     EXPECT_TRUE(first == "1,L" || first == "1,H") << first;
 
-    EXPECT_EQ(config->GetFuelRate(1400, 200, false), config->GetEngine().GetFuelRate(1400, 200, false));
-    EXPECT_EQ(config->GetPowerFromFuel(1400, 80, true), config->GetEngine().GetPowerFromFuel(1400, 80, true));
+    EXPECT_EQ(config->GetEngine().GetFuelRate(1400, 200, false),
+              config->GetEngine().GetFuelRate(1400, 200, false));
+    EXPECT_EQ(config->GetEngine().GetPowerFromFuel(1400, 80, true),
+              config->GetEngine().GetPowerFromFuel(1400, 80, true));
     EXPECT_EQ(IsVersionAbove16(1, 7), true);
     EXPECT_EQ(IsVersionAbove16(1, 6), false);
     EXPECT_EQ(IsVersionAbove16(2, 0), true);
@@ -268,7 +271,7 @@ TEST(Config, TwoSpeedAxleStepsUseTheirOwnAxleSpeed)
     for (std::uint8_t step = 0; step < transmission.GetStepCount(Direction::Forward); ++step) {
         const std::uint8_t speed = transmission.GetAxleIndex(Direction::Forward, step);
         EXPECT_EQ(GetAxleSpeedIndex(transmission, config->GetAxles(), true, step), speed) << int(step);
-        EXPECT_NEAR(config->GetT800Startability(80000, Direction::Forward, step),
+        EXPECT_NEAR(CGradeability(config->GetPhysics()).GetT800Startability(80000, Direction::Forward, step),
                     1000 * config->GetAxles().GetRatio(speed) *
                         transmission.GetGearRatio(Direction::Forward, step) * 500 / (10.7 * 80000),
                     1e-9)

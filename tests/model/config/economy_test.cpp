@@ -18,22 +18,26 @@ TEST(Economy, FuelFromTheMapAtTheRequiredPower)
     auto config = ManualConfig(tables);
     CScopedRecordingSink sink;
     const double speed = 55.0;
-    const double rpm = config->GetEngineRpmAtSpeed(speed, Direction::Forward, 9);
-    const double power = config->GetRequiredEnginePower(rpm, speed, Direction::Forward, 9, false);
+    const double rpm = config->GetPhysics().GetEngineRpmAtSpeed(speed, Direction::Forward, 9);
+    const double power =
+        config->GetPhysics().GetRequiredEnginePower(rpm, speed, Direction::Forward, 9, false);
     ASSERT_GT(power, 100.0);
 
     // A 2007 engine takes its fuel from the base map; steady running burns 2 % more.
     const double baseRate = config->GetEngine().GetFuelRate(rpm, power, false);
-    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, false),
+    EXPECT_NEAR(CFuelEconomy(config->GetPhysics())
+                    .GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, false),
                 speed * kDieselDensity / (baseRate * 1.02), 1e-12);
-    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, true),
+    EXPECT_NEAR(CFuelEconomy(config->GetPhysics())
+                    .GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, true),
                 speed * kDieselDensity / baseRate, 1e-12)
         << "cruising";
 
     config->GetEngine().m_Rated.ModelYear = 2006;
     const double advancedRate = config->GetEngine().GetFuelRate(rpm, power, true);
     ASSERT_NE(advancedRate, baseRate);
-    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, false),
+    EXPECT_NEAR(CFuelEconomy(config->GetPhysics())
+                    .GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, false),
                 speed * kDieselDensity / (advancedRate * 1.02), 1e-12)
         << "before 2007 the advanced map";
     EXPECT_TRUE(sink.Messages().empty());
@@ -43,7 +47,8 @@ TEST(Economy, FuelFromTheMapAtTheRequiredPower)
     for (auto& line : config->GetEngine().m_BaseMap.Fuel)
         for (double& rate : line)
             rate = 0.0;
-    EXPECT_NEAR(config->GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, false),
+    EXPECT_NEAR(CFuelEconomy(config->GetPhysics())
+                    .GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, false),
                 speed * kDieselDensity, 1e-12);
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{CodeMessage(0x09)});
 }
@@ -55,24 +60,31 @@ TEST(Economy, DefOnlyForEnginesWithDefFigures)
     auto diesel = ManualConfig(tables);
     CScopedRecordingSink sink;
     const double speed = 55.0;
-    const double rpm = def->GetEngineRpmAtSpeed(speed, Direction::Forward, 9);
-    const double power = def->GetRequiredEnginePower(rpm, speed, Direction::Forward, 9, false);
+    const double rpm = def->GetPhysics().GetEngineRpmAtSpeed(speed, Direction::Forward, 9);
+    const double power = def->GetPhysics().GetRequiredEnginePower(rpm, speed, Direction::Forward, 9, false);
     ASSERT_TRUE(def->GetEngine().UsesDef());
-    EXPECT_NEAR(def->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false),
-                speed * kDefDensity / def->GetEngine().GetDefRate(rpm, power), 1e-12);
-    EXPECT_EQ(diesel->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false), 0.0);
+    EXPECT_NEAR(
+        CFuelEconomy(def->GetPhysics()).GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false),
+        speed * kDefDensity / def->GetEngine().GetDefRate(rpm, power), 1e-12);
+    EXPECT_EQ(CFuelEconomy(diesel->GetPhysics())
+                  .GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false),
+              0.0);
 
     // A DEF-era engine on its base map alone has no DEF rate to divide by.
     def->GetEngine().m_Rated.FuelMapAdv = "NONE";
     def->GetEngine().m_AdvMap.NRPMPoints = 0;
     def->GetEngine().m_AdvMap.NFuelPoints = 0;
     ASSERT_TRUE(def->GetEngine().IsBaseMapOnly());
-    EXPECT_EQ(def->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false), 0.0);
+    EXPECT_EQ(
+        CFuelEconomy(def->GetPhysics()).GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false),
+        0.0);
     EXPECT_TRUE(sink.Messages().empty());
 
     // The required power is worked out first, guard and all.
     diesel->GetTransmission().m_InEfficiency = 0.0;
-    EXPECT_EQ(diesel->GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false), 0.0);
+    EXPECT_EQ(CFuelEconomy(diesel->GetPhysics())
+                  .GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false),
+              0.0);
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{CodeMessage(0x06)});
 }
 
@@ -84,14 +96,14 @@ TEST(Economy, Volumes)
     CScopedRecordingSink sink;
     // The 2007 engine's fuel comes from its advanced map's density (9.1 lb/gal);
     // the DEF engine's DEF density is its advanced map's.
-    EXPECT_NEAR(diesel->GetFuelVolume(91.0, 3600.0), 10.0, 1e-12);
-    EXPECT_NEAR(def->GetFuelVolume(70.5, 1800.0), 5.0, 1e-12);
-    EXPECT_NEAR(def->GetDefVolume(9.1, 3600.0), 1.0, 1e-12);
-    EXPECT_EQ(diesel->GetDefVolume(9.1, 3600.0), 0.0) << "no DEF";
+    EXPECT_NEAR(CFuelEconomy(diesel->GetPhysics()).GetFuelVolume(91.0, 3600.0), 10.0, 1e-12);
+    EXPECT_NEAR(CFuelEconomy(def->GetPhysics()).GetFuelVolume(70.5, 1800.0), 5.0, 1e-12);
+    EXPECT_NEAR(CFuelEconomy(def->GetPhysics()).GetDefVolume(9.1, 3600.0), 1.0, 1e-12);
+    EXPECT_EQ(CFuelEconomy(diesel->GetPhysics()).GetDefVolume(9.1, 3600.0), 0.0) << "no DEF";
     EXPECT_TRUE(sink.Messages().empty());
 
     diesel->GetEngine().m_AdvFuelDensity = 0.0;
-    EXPECT_NEAR(diesel->GetFuelVolume(91.0, 3600.0), 91.0 / 7.05, 1e-12);
+    EXPECT_NEAR(CFuelEconomy(diesel->GetPhysics()).GetFuelVolume(91.0, 3600.0), 91.0 / 7.05, 1e-12);
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{CodeMessage(0x08)});
 }
 
@@ -119,7 +131,7 @@ TEST(SimulationSteps, EngineDemandAtARoadLoad)
         balance.availablePower = c.available;
         balance.accessoryPower = 10;
         balance.fanPower = 20;
-        const CPowerDemand demand = CConfig::GetEngineDemand(balance, 0.5, 30, 80000, 0.9);
+        const CPowerDemand demand = COperatingPointSolver::GetEngineDemand(balance, 0.5, 30, 80000, 0.9);
         EXPECT_NEAR(demand.enginePower, c.enginePower, 1e-9) << c.what;
         EXPECT_NEAR(demand.powerLeft, c.powerLeft, 1e-9) << c.what;
     }
@@ -139,7 +151,7 @@ TEST(SimulationSteps, PowerBalance)
         point.step = 9;
         point.grade = grade;
         point.surface = 1.5;
-        return config->GetPowerBalance(point, altitude, engaged);
+        return COperatingPointSolver(config->GetPhysics()).GetPowerBalance(point, altitude, engaged);
     };
 
     const CPowerBalance rest = balance(0, true, 0);
@@ -148,13 +160,15 @@ TEST(SimulationSteps, PowerBalance)
 
     const CPowerBalance cruising = balance(60, true, 5000);
     EXPECT_NEAR(cruising.engineRpm, 1710.0, 1e-9);
-    EXPECT_NEAR(cruising.availablePower, config->GetEnginePower(1710, false) * environment.GetPowerFactor(5000), 1e-9);
-    EXPECT_LT(cruising.availablePower, config->GetEnginePower(1710, false)) << "thinner air at 5000 ft";
-    EXPECT_NEAR(cruising.accessoryPower, config->GetAccessoryPower(1710), 1e-12);
-    EXPECT_NEAR(cruising.fanPower, config->GetFanPower(1710, false), 1e-12);
-    EXPECT_NEAR(cruising.zeroFuelPower, config->GetPowerFromFuel(1710, 0, true), 1e-12);
+    EXPECT_NEAR(cruising.availablePower,
+                config->GetPhysics().GetEnginePower(1710, false) * environment.GetPowerFactor(5000), 1e-9);
+    EXPECT_LT(cruising.availablePower, config->GetPhysics().GetEnginePower(1710, false))
+        << "thinner air at 5000 ft";
+    EXPECT_NEAR(cruising.accessoryPower, config->GetPhysics().GetAccessoryPower(1710), 1e-12);
+    EXPECT_NEAR(cruising.fanPower, config->GetPhysics().GetFanPower(1710, false), 1e-12);
+    EXPECT_NEAR(cruising.zeroFuelPower, config->GetEngine().GetPowerFromFuel(1710, 0, true), 1e-12);
     EXPECT_NEAR(cruising.roadLoadPower,
-                config->GetAeroPower(60) + CalcRollingPower(60, 70000, 1.5, 3.5, 0.0495) +
+                config->GetPhysics().GetAeroPower(60) + CalcRollingPower(60, 70000, 1.5, 3.5, 0.0495) +
                     CalcGradePower(60, 70000, 1.0),
                 1e-9)
         << "the caller's weight, surface and grade";
@@ -176,32 +190,46 @@ TEST(SimulationSteps, EngineDemandForAnAcceleration)
     CDrivingPoint point;
     point.speed = 25;
     point.weight = weight;
-    point.effectiveWeight = config->GetEffectiveWeight(weight, Direction::Forward, 6);
+    point.effectiveWeight = config->GetPhysics().GetEffectiveWeight(weight, Direction::Forward, 6);
     point.step = 6;
     point.grade = 1.0;
-    const CEngineDemand demand = config->GetEngineDemandForAcceleration(point, 0.3, 2000);
+    const CEngineDemand demand =
+        COperatingPointSolver(config->GetPhysics()).GetEngineDemandForAcceleration(point, 0.3, 2000);
     // A manual passes torque and speed straight to the engine.
-    EXPECT_NEAR(demand.shaftRpm, config->GetShaftRpmAtSpeed(25, Direction::Forward, 6), 1e-9);
+    EXPECT_NEAR(demand.shaftRpm, config->GetPhysics().GetShaftRpmAtSpeed(25, Direction::Forward, 6), 1e-9);
     EXPECT_EQ(demand.pumpRpm, demand.shaftRpm);
     EXPECT_EQ(demand.pumpTorque, demand.shaftTorque);
     EXPECT_EQ(demand.engineRpm, demand.shaftRpm);
     EXPECT_NEAR(demand.powerNeeded,
-                config->GetAccessoryPower(demand.engineRpm) + demand.engineRpm * demand.shaftTorque / 5252, 1e-9);
-    EXPECT_EQ(demand.powerAvailable, config->GetEnginePower(demand.engineRpm, false));
+                config->GetPhysics().GetAccessoryPower(demand.engineRpm) +
+                    demand.engineRpm * demand.shaftTorque / 5252,
+                1e-9);
+    EXPECT_EQ(demand.powerAvailable, config->GetPhysics().GetEnginePower(demand.engineRpm, false));
 
-    EXPECT_EQ(config->GetEngineDemandForAcceleration(point, 0.3, demand.engineRpm).powerAvailable, 0.0)
+    EXPECT_EQ(COperatingPointSolver(config->GetPhysics())
+                  .GetEngineDemandForAcceleration(point, 0.3, demand.engineRpm)
+                  .powerAvailable,
+              0.0)
         << "at the r/min limit nothing is available";
 
     // At a crawl the engine would turn below idle: it idles.
     point.speed = 0.5;
     point.step = 0;
     point.grade = 0.0;
-    EXPECT_EQ(config->GetEngineDemandForAcceleration(point, 0.0, 2000).engineRpm, config->GetIdleRpm());
+    EXPECT_EQ(COperatingPointSolver(config->GetPhysics())
+                  .GetEngineDemandForAcceleration(point, 0.0, 2000)
+                  .engineRpm,
+              config->GetPhysics().GetIdleRpm());
     // A pump r/min the caller knows is taken, raised to the idle's like one computed.
-    const double idlePumpRpm = config->GetIdleRpm() / config->GetTransmission().m_InRatio;
-    EXPECT_EQ(config->GetEngineDemandForAcceleration(point, 0.0, 2000, idlePumpRpm + 100).pumpRpm,
+    const double idlePumpRpm = config->GetPhysics().GetIdleRpm() / config->GetTransmission().m_InRatio;
+    EXPECT_EQ(COperatingPointSolver(config->GetPhysics())
+                  .GetEngineDemandForAcceleration(point, 0.0, 2000, idlePumpRpm + 100)
+                  .pumpRpm,
               idlePumpRpm + 100);
-    EXPECT_EQ(config->GetEngineDemandForAcceleration(point, 0.0, 2000, 1.0).pumpRpm, idlePumpRpm);
+    EXPECT_EQ(COperatingPointSolver(config->GetPhysics())
+                  .GetEngineDemandForAcceleration(point, 0.0, 2000, 1.0)
+                  .pumpRpm,
+              idlePumpRpm);
     EXPECT_TRUE(sink.Messages().empty());
 }
 
@@ -215,23 +243,30 @@ TEST(SimulationSteps, AccelerationLimitedToTheAvailablePower)
     CDrivingPoint point;
     point.speed = 35;
     point.weight = weight;
-    point.effectiveWeight = config->GetEffectiveWeight(weight, Direction::Forward, step);
+    point.effectiveWeight = config->GetPhysics().GetEffectiveWeight(weight, Direction::Forward, step);
     point.step = step;
-    const double rpm = config->GetEngineRpmAtSpeed(point.speed, Direction::Forward, step);
+    const double rpm = config->GetPhysics().GetEngineRpmAtSpeed(point.speed, Direction::Forward, step);
 
-    const CLimitedAcceleration enough = config->LimitAccelerationToPower(point, 400, 0.05, rpm);
+    const CLimitedAcceleration enough =
+        COperatingPointSolver(config->GetPhysics()).LimitAccelerationToPower(point, 400, 0.05, rpm);
     EXPECT_EQ(enough.acceleration, 0.05) << "enough power";
     EXPECT_FALSE(enough.limited);
     EXPECT_NEAR(enough.pumpRpm, rpm, 1e-9);
-    EXPECT_NEAR(enough.enginePower, config->GetEngineDemandForAcceleration(point, 0.05, 3000).powerNeeded, 1e-6)
+    EXPECT_NEAR(enough.enginePower,
+                COperatingPointSolver(config->GetPhysics())
+                    .GetEngineDemandForAcceleration(point, 0.05, 3000)
+                    .powerNeeded,
+                1e-6)
         << "the power the wanted acceleration needs";
 
-    const CLimitedAcceleration held = config->LimitAccelerationToPower(point, 150, 2.0, rpm);
+    const CLimitedAcceleration held =
+        COperatingPointSolver(config->GetPhysics()).LimitAccelerationToPower(point, 150, 2.0, rpm);
     EXPECT_TRUE(held.limited);
     EXPECT_EQ(held.enginePower, 150.0);
     EXPECT_LT(held.acceleration, 2.0);
     // The acceleration found needs exactly the power there is.
-    const CEngineDemand demand = config->GetEngineDemandForAcceleration(point, held.acceleration, 3000);
+    const CEngineDemand demand = COperatingPointSolver(config->GetPhysics())
+                                     .GetEngineDemandForAcceleration(point, held.acceleration, 3000);
     EXPECT_NEAR(demand.powerNeeded, 150.0, 1e-6);
     EXPECT_NEAR(demand.shaftTorque, held.shaftTorque, 1e-6);
     EXPECT_TRUE(sink.Messages().empty());

@@ -91,14 +91,14 @@ TEST(ConfigGuards, ShowTheirCodeAndUseTheSubstitute)
         {"no loaded radius",
          [](CConfig& c) {
              c.GetTires().m_Model.m_LoadedRadius = 0;
-             return c.CalcEffectiveWeight(80000, 0);
+             return c.GetPhysics().CalcEffectiveWeight(80000, 0);
          },
          {0x0D},
          80000 + 6.894232967132675 * 18 * 32.2 / 100},
         {"shift on no weight",
          [](CConfig& c) {
              c.GetApplication().m_GrossWeight = 0;
-             return c.GetSpeedAfterShift(50, 0, 0);
+             return c.GetPhysics().GetSpeedAfterShift(50, 0, 0);
          },
          {0x10},
          50.0},
@@ -108,7 +108,9 @@ TEST(ConfigGuards, ShowTheirCodeAndUseTheSubstitute)
         // and the rolling, 80000 x 50 x (0.0495 x 50 + 3.5) / 375000 =
         // 63.733 hp: 300.579 hp, x 37500 / (80000 lb x 50 mile/h) = 2.8179 %.
         {"gradeability of a manual at rest: the power at 50 mile/h",
-         [](CConfig& c) { return c.GetGradeability(0, 1500, Direction::Forward, 9, false); },
+         [](CConfig& c) {
+             return CGradeability(c.GetPhysics()).GetGradeability(0, 1500, Direction::Forward, 9, false);
+         },
          {0x0A},
          2.8179247206067672,
          true},
@@ -117,21 +119,27 @@ TEST(ConfigGuards, ShowTheirCodeAndUseTheSubstitute)
         {"gradeability on no weight",
          [](CConfig& c) {
              c.GetApplication().m_GrossWeight = 0;
-             return c.GetGradeability(50, 1500, Direction::Forward, 9, false);
+             return CGradeability(c.GetPhysics()).GetGradeability(50, 1500, Direction::Forward, 9, false);
          },
          {0x0A},
          5.4646795529708285,
          true},
         {"T800 startability on no weight",
-         [](CConfig& c) { return c.GetT800Startability(0, Direction::Forward, 0); },
+         [](CConfig& c) {
+             return CGradeability(c.GetPhysics()).GetT800Startability(0, Direction::Forward, 0);
+         },
          {0x0B},
          1000 * 3.42 * 14.8 * 500 / (10.7 * 50000)},
         {"driveline startability on no weight",
-         [](CConfig& c) { return c.GetDrivelineStartability(0, Direction::Forward, 0); },
+         [](CConfig& c) {
+             return CGradeability(c.GetPhysics()).GetDrivelineStartability(0, Direction::Forward, 0);
+         },
          {0x0B},
          FIXTURE_MDT * 3.42 * 500 / (10.7 * 50000)},
         {"peak-torque startability on no weight",
-         [](CConfig& c) { return c.GetPeakTorqueStartability(0, Direction::Forward, 0); },
+         [](CConfig& c) {
+             return CGradeability(c.GetPhysics()).GetPeakTorqueStartability(0, Direction::Forward, 0);
+         },
          {0x0B},
          1650 * 3.42 * 14.8 * 500 / (10.7 * 50000)},
     };
@@ -157,29 +165,34 @@ TEST(AssembledConfig, RoadLoadWeightAndStartability)
     ConfigTables tables;
     auto config = ManualConfig(tables);
     CScopedRecordingSink sink;
-    EXPECT_NEAR(config->GetRollingForce(60), 517.6, 1e-9);
-    EXPECT_NEAR(config->GetRollingPower(60), 82.816, 1e-9);
-    EXPECT_NEAR(config->GetAeroPower(60), 124.725122656938, 1e-9);
-    EXPECT_NEAR(config->GetRoadLoadForce(60, 80000, 2, 1.0), 1600 + 124.725122656938 * 375 / 60 + 517.6, 1e-9);
-    EXPECT_NEAR(config->GetRoadLoadForce(60, 40000, 0, 2.0), 124.725122656938 * 375 / 60 + 517.6, 1e-9)
+    EXPECT_NEAR(config->GetPhysics().GetRollingForce(60), 517.6, 1e-9);
+    EXPECT_NEAR(config->GetPhysics().GetRollingPower(60), 82.816, 1e-9);
+    EXPECT_NEAR(config->GetPhysics().GetAeroPower(60), 124.725122656938, 1e-9);
+    EXPECT_NEAR(config->GetPhysics().GetRoadLoadForce(60, 80000, 2, 1.0),
+                1600 + 124.725122656938 * 375 / 60 + 517.6, 1e-9);
+    EXPECT_NEAR(config->GetPhysics().GetRoadLoadForce(60, 40000, 0, 2.0), 124.725122656938 * 375 / 60 + 517.6,
+                1e-9)
         << "the caller's weight and surface";
 
-    EXPECT_EQ(config->GetAeroDragForce(0), 0.0);
-    EXPECT_EQ(config->GetAeroDragForce(1e-8), 0.0);
-    EXPECT_EQ(config->GetAeroDragForce(1e-7), 0.0);
-    EXPECT_NEAR(config->GetAeroDragForce(1e-6), 124.725122656938 / 216000 * 1e-12 * 375, 1e-24);
+    EXPECT_EQ(config->GetPhysics().GetAeroDragForce(0), 0.0);
+    EXPECT_EQ(config->GetPhysics().GetAeroDragForce(1e-8), 0.0);
+    EXPECT_EQ(config->GetPhysics().GetAeroDragForce(1e-7), 0.0);
+    EXPECT_NEAR(config->GetPhysics().GetAeroDragForce(1e-6), 124.725122656938 / 216000 * 1e-12 * 375, 1e-24);
 
-    EXPECT_EQ(config->GetTireCount(), 18);
-    EXPECT_NEAR(config->GetEffectiveWeight(80000, Direction::Forward, 0), 88832.40857575576, 1e-6)
+    EXPECT_EQ(config->GetPhysics().GetTireCount(), 18);
+    EXPECT_NEAR(config->GetPhysics().GetEffectiveWeight(80000, Direction::Forward, 0), 88832.40857575576,
+                1e-6)
         << "first gear: 14.8 x 3.42, engine inertia 2.8, tire inertia 6.894 on 18 tires, radius 1.6223 ft";
     config->GetApplication().m_Category = 3;
-    EXPECT_EQ(config->GetTireCount(), 12) << "the coach layout";
+    EXPECT_EQ(config->GetPhysics().GetTireCount(), 12) << "the coach layout";
 
     for (std::uint8_t step = 0; step < config->GetTransmission().GetStepCount(Direction::Forward); ++step)
-        EXPECT_NEAR(config->GetDrivelineStartability(80000, Direction::Forward, step), 39.953271028037385,
-                    1e-9)
+        EXPECT_NEAR(
+            CGradeability(config->GetPhysics()).GetDrivelineStartability(80000, Direction::Forward, step),
+            39.953271028037385, 1e-9)
             << int(step);
-    EXPECT_NEAR(config->GetDrivelineStartability(80000, Direction::Reverse, 1), 39.953271028037385, 1e-9)
+    EXPECT_NEAR(CGradeability(config->GetPhysics()).GetDrivelineStartability(80000, Direction::Reverse, 1),
+                39.953271028037385, 1e-9)
         << "reverse too";
     EXPECT_TRUE(sink.Messages().empty());
 }
@@ -193,17 +206,22 @@ TEST(AssembledConfig, EnginePowerByTorqueLimitAndCruise)
     ASSERT_GT(engine.GetPower(1300, false) - engine.GetLimitedPower(1300, false), 10.0);
 
     engine.m_ExemptGears = 9;
-    EXPECT_EQ(config->GetEnginePower(1300, false), engine.GetLimitedPower(1300, false)) << "one step is not exempt";
+    EXPECT_EQ(config->GetPhysics().GetEnginePower(1300, false), engine.GetLimitedPower(1300, false))
+        << "one step is not exempt";
     engine.m_ExemptGears = 10;
-    EXPECT_EQ(config->GetEnginePower(1300, false), engine.GetPower(1300, false)) << "every step is exempt";
+    EXPECT_EQ(config->GetPhysics().GetEnginePower(1300, false), engine.GetPower(1300, false))
+        << "every step is exempt";
 
     auto paired = AssembledConfig(tables, MakeManualRecord(), PAIRING_ID, 1);
     const double atCruisePeak = paired->GetEngine().GetPower(paired->GetEngine().m_Cruise.PeakTorqueRPM, true);
-    EXPECT_NE(paired->GetEnginePower(1000, true), paired->GetEnginePower(1700, true)) << "ten steps";
+    EXPECT_NE(paired->GetPhysics().GetEnginePower(1000, true),
+              paired->GetPhysics().GetEnginePower(1700, true))
+        << "ten steps";
     paired->GetTransmission().m_ForwardSteps.resize(2);
     for (double rpm : {900.0, 1300.0, 1700.0}) {
-        EXPECT_EQ(paired->GetEnginePower(rpm, true), atCruisePeak) << rpm;
-        EXPECT_EQ(paired->GetEnginePower(rpm, false), paired->GetEngine().GetPower(rpm, false)) << "no cruise: " << rpm;
+        EXPECT_EQ(paired->GetPhysics().GetEnginePower(rpm, true), atCruisePeak) << rpm;
+        EXPECT_EQ(paired->GetPhysics().GetEnginePower(rpm, false), paired->GetEngine().GetPower(rpm, false))
+            << "no cruise: " << rpm;
     }
 }
 
@@ -212,16 +230,17 @@ TEST(AssembledConfig, AccessoriesFanAndNetPower)
     ConfigTables tables;
     auto config = ManualConfig(tables);
     // The built-in truck curve with air conditioning: 8 + 8 hp at 1800 r/min.
-    EXPECT_NEAR(config->GetAccessoryPower(1800), 16.0, 1e-3);
+    EXPECT_NEAR(config->GetPhysics().GetAccessoryPower(1800), 16.0, 1e-3);
     // 1313 lb-ft at 1800 r/min is 1313 x 1800 / 5252 = 450 hp; the fan of
     // type 0 takes none of it, the accessories 16 hp.
-    EXPECT_NEAR(config->GetFanPower(1800, false), 0.0, 1e-12);
+    EXPECT_NEAR(config->GetPhysics().GetFanPower(1800, false), 0.0, 1e-12);
     EXPECT_NEAR(config->GetNetPower(1800, false, false), 434.0, 1e-3);
 
     config->GetAccessories().SetFanType(3);
     config->GetAccessories().SetFanLoss(20.0, 1.0);
-    EXPECT_NEAR(config->GetFanPower(1900, false), 20.0, 1e-12) << "the user's loss at the governed speed";
-    EXPECT_NEAR(config->GetFanPower(950, false), 2.5, 1e-12);
+    EXPECT_NEAR(config->GetPhysics().GetFanPower(1900, false), 20.0, 1e-12)
+        << "the user's loss at the governed speed";
+    EXPECT_NEAR(config->GetPhysics().GetFanPower(950, false), 2.5, 1e-12);
     EXPECT_NEAR(config->GetNetPower(1800, false, false), 450.0 - 16.0 - 20.0 * std::pow(1800.0 / 1900.0, 3), 1e-3);
 }
 
@@ -239,42 +258,49 @@ TEST(AssembledConfig, PowerFlowRoundTrips)
     // - 0.4), the fan none: 435.507 hp through the gear (0.986) and the
     // tandem axles (0.947), 0.933742, reach the wheels as 406.651 hp. At
     // 60 mile/h the air takes 124.725 hp and the rolling 82.816 hp.
-    EXPECT_NEAR(manual->GetWheelPower(60, 1710, Direction::Forward, 9, false), 406.65080890741496, 1e-6);
-    EXPECT_NEAR(manual->GetReservePower(60, 1710, Direction::Forward, 9, false), 199.1096862504769, 1e-6);
-    EXPECT_NEAR(manual->GetEngineRpmAtSpeed(60, Direction::Forward, 9), 1710.0, 1e-9);
-    EXPECT_NEAR(manual->GetSpeedAtEngineRpm(1710, Direction::Forward, 9), 60.0, 1e-9);
-    EXPECT_NEAR(manual->GetShaftRpmAtSpeed(60, Direction::Forward, 0), 60.0 / 60 * 14.8 * 3.42 * 500, 1e-9);
+    EXPECT_NEAR(manual->GetPhysics().GetWheelPower(60, 1710, Direction::Forward, 9, false),
+                406.65080890741496, 1e-6);
+    EXPECT_NEAR(manual->GetPhysics().GetReservePower(60, 1710, Direction::Forward, 9, false),
+                199.1096862504769, 1e-6);
+    EXPECT_NEAR(manual->GetPhysics().GetEngineRpmAtSpeed(60, Direction::Forward, 9), 1710.0, 1e-9);
+    EXPECT_NEAR(manual->GetPhysics().GetSpeedAtEngineRpm(1710, Direction::Forward, 9), 60.0, 1e-9);
+    EXPECT_NEAR(manual->GetPhysics().GetShaftRpmAtSpeed(60, Direction::Forward, 0),
+                60.0 / 60 * 14.8 * 3.42 * 500, 1e-9);
 
     // Tractive force and shaft torque, and engine power and shaft torque, are
     // each other's inverse, losses and all (the automatic's lockup steps carry
     // output and input losses and an input efficiency).
     for (const CConfig* config : {manual.get(), automatic.get()}) {
         const std::uint8_t step = config == manual.get() ? 3 : 1;
-        const double force = config->GetTractiveForceFromTorque(1200.0, 1400.0, Direction::Forward, step);
-        EXPECT_NEAR(config->GetTorqueForTractiveForce(force, 1400.0, Direction::Forward, step), 1200.0, 1e-9);
+        const double force =
+            config->GetPhysics().GetTractiveForceFromTorque(1200.0, 1400.0, Direction::Forward, step);
+        EXPECT_NEAR(config->GetPhysics().GetTorqueForTractiveForce(force, 1400.0, Direction::Forward, step),
+                    1200.0, 1e-9);
         double power = 0.0;
         double engineRpm = 0.0;
-        config->GetEnginePowerForTorque(1200.0, 1400.0, Direction::Forward, step, false, power, engineRpm);
+        config->GetPhysics().GetEnginePowerForTorque(1200.0, 1400.0, Direction::Forward, step, false, power,
+                                                     engineRpm);
         double torque = 0.0;
         double shaftRpm = 0.0;
-        config->GetTorqueForEnginePower(power, engineRpm, Direction::Forward, step, false, torque, shaftRpm);
+        config->GetPhysics().GetTorqueForEnginePower(power, engineRpm, Direction::Forward, step, false,
+                                                     torque, shaftRpm);
         EXPECT_NEAR(torque, 1200.0, 1e-9);
         EXPECT_NEAR(shaftRpm, 1400.0, 1e-9);
     }
     double torque = -1.0;
     double shaftRpm = -1.0;
-    manual->GetTorqueForEnginePower(300.0, 0.0, Direction::Forward, 0, false, torque, shaftRpm);
+    manual->GetPhysics().GetTorqueForEnginePower(300.0, 0.0, Direction::Forward, 0, false, torque, shaftRpm);
     EXPECT_EQ(torque, 0.0) << "no shaft speed, no torque";
     EXPECT_EQ(shaftRpm, 0.0);
 
-    EXPECT_EQ(automatic->GetTractiveForce(10, 0, Direction::Forward, 0, false), 0.0);
-    EXPECT_EQ(automatic->GetTractiveForce(10, -5, Direction::Forward, 0, false), 0.0);
-    EXPECT_EQ(automatic->GetTractiveForce(10, 1e-17, Direction::Forward, 0, false), 0.0);
+    EXPECT_EQ(automatic->GetPhysics().GetTractiveForce(10, 0, Direction::Forward, 0, false), 0.0);
+    EXPECT_EQ(automatic->GetPhysics().GetTractiveForce(10, -5, Direction::Forward, 0, false), 0.0);
+    EXPECT_EQ(automatic->GetPhysics().GetTractiveForce(10, 1e-17, Direction::Forward, 0, false), 0.0);
     // Through the converter at low speed the torque is multiplied: first
     // gear's converter step pulls harder than its lockup step at one engine
     // speed.
-    EXPECT_GT(automatic->GetTractiveForce(3, 1500, Direction::Forward, 0, false),
-              1.5 * automatic->GetTractiveForce(3, 1500, Direction::Forward, 1, false));
+    EXPECT_GT(automatic->GetPhysics().GetTractiveForce(3, 1500, Direction::Forward, 0, false),
+              1.5 * automatic->GetPhysics().GetTractiveForce(3, 1500, Direction::Forward, 1, false));
     EXPECT_TRUE(sink.Messages().empty());
 }
 
@@ -285,32 +311,34 @@ TEST(AssembledConfig, AccelerationAndShift)
     auto automatic = AutomaticConfig(tables);
     CScopedRecordingSink sink;
 
-    const double reserve = manual->GetReservePower(30, 1500, Direction::Forward, 5, false);
-    const double acceleration = manual->GetAcceleration(reserve, 30, 1500, Direction::Forward, 5);
-    const double effectiveWeight = manual->GetEffectiveWeight(80000, Direction::Forward, 5);
+    const double reserve = manual->GetPhysics().GetReservePower(30, 1500, Direction::Forward, 5, false);
+    const double acceleration =
+        manual->GetPhysics().GetAcceleration(reserve, 30, 1500, Direction::Forward, 5);
+    const double effectiveWeight = manual->GetPhysics().GetEffectiveWeight(80000, Direction::Forward, 5);
     EXPECT_NEAR(acceleration * effectiveWeight / kGravity * 30 / 375, reserve, 1e-9)
         << "the reserve power accelerates the effective weight";
 
     // A converter step accelerates by its net force, whatever reserve it is given.
-    EXPECT_EQ(automatic->GetAcceleration(0.0, 5, 1500, Direction::Forward, 0),
-              automatic->GetAcceleration(500.0, 5, 1500, Direction::Forward, 0));
-    EXPECT_NE(automatic->GetAcceleration(0.0, 40, 1500, Direction::Forward, 4),
-              automatic->GetAcceleration(500.0, 40, 1500, Direction::Forward, 4));
+    EXPECT_EQ(automatic->GetPhysics().GetAcceleration(0.0, 5, 1500, Direction::Forward, 0),
+              automatic->GetPhysics().GetAcceleration(500.0, 5, 1500, Direction::Forward, 0));
+    EXPECT_NE(automatic->GetPhysics().GetAcceleration(0.0, 40, 1500, Direction::Forward, 4),
+              automatic->GetPhysics().GetAcceleration(500.0, 40, 1500, Direction::Forward, 4));
 
     // 100 hp drawn for step 5's 1.5 s from 80000 lb at 50 mile/h.
-    EXPECT_NEAR(manual->GetSpeedAfterShift(50, 100, 5), 49.69055541612608, 1e-9);
-    EXPECT_NEAR(manual->GetSpeedAfterShift(50, 0, 5), 50.0, 1e-12);
-    EXPECT_EQ(manual->GetSpeedAfterShift(5, 1000, 9), 0.0) << "a shift that takes more than the vehicle has";
+    EXPECT_NEAR(manual->GetPhysics().GetSpeedAfterShift(50, 100, 5), 49.69055541612608, 1e-9);
+    EXPECT_NEAR(manual->GetPhysics().GetSpeedAfterShift(50, 0, 5), 50.0, 1e-12);
+    EXPECT_EQ(manual->GetPhysics().GetSpeedAfterShift(5, 1000, 9), 0.0)
+        << "a shift that takes more than the vehicle has";
     EXPECT_TRUE(sink.Messages().empty());
 
     double speed = 0.0;
     double fromTorque = 0.0;
     double shaftTorque = 0.0;
     double shaftRpm = 0.0;
-    manual->GetTorqueForAcceleration(0.4, 30, 80000, effectiveWeight, Direction::Forward, 5, 1.5, 1.2,
-                                     shaftTorque, shaftRpm);
-    manual->GetAccelerationFromTorque(shaftTorque, shaftRpm, 80000, effectiveWeight, Direction::Forward, 5,
-                                      1.5, 1.2, speed, fromTorque);
+    manual->GetPhysics().GetTorqueForAcceleration(0.4, 30, 80000, effectiveWeight, Direction::Forward, 5, 1.5,
+                                                  1.2, shaftTorque, shaftRpm);
+    manual->GetPhysics().GetAccelerationFromTorque(shaftTorque, shaftRpm, 80000, effectiveWeight,
+                                                   Direction::Forward, 5, 1.5, 1.2, speed, fromTorque);
     EXPECT_NEAR(speed, 30.0, 1e-9);
     EXPECT_NEAR(fromTorque, 0.4, 1e-9) << "the torque for an acceleration gives that acceleration back";
 }

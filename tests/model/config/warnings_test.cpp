@@ -72,8 +72,8 @@ TEST(AdvisoryNotes, QuietConfigurationHasNone)
 {
     ConfigTables tables;
     auto config = QuietConfig(tables);
-    ASSERT_EQ(config->GetEngineRpmAtSpeed(60, Direction::Forward, 9), 1500.0);
-    ASSERT_EQ(config->GetSpeedAtEngineRpm(1800, Direction::Forward, 9), 72.0);
+    ASSERT_EQ(config->GetPhysics().GetEngineRpmAtSpeed(60, Direction::Forward, 9), 1500.0);
+    ASSERT_EQ(config->GetPhysics().GetSpeedAtEngineRpm(1800, Direction::Forward, 9), 72.0);
     CScopedRecordingSink sink;
     const std::vector<Note> notes = NotesOf(*config);
     EXPECT_TRUE(notes.empty()) << Texts(notes);
@@ -366,7 +366,8 @@ double MdtForStartability(const CConfig& config, double wanted)
     double mdt = wanted * 10.7 * 80000 / (config.GetAxles().GetRatio(0) * FIXTURE_REVS);
     for (int i = 0; i < 64; ++i) {
         probe.GetDriveline().m_MDT = mdt;
-        const double found = probe.GetDrivelineStartability(80000, Direction::Forward, 0);
+        const double found =
+            CGradeability(probe.GetPhysics()).GetDrivelineStartability(80000, Direction::Forward, 0);
         if (found == wanted)
             return mdt;
         mdt = std::nextafter(mdt, found < wanted ? 1e9 : 0.0);
@@ -384,7 +385,7 @@ TEST(AdvisoryNotes, StartabilityAgainstTheApplicationsMinimum)
                     61271};
     const double atSixteen = MdtForStartability(*config, 16.0);
     config->GetDriveline().m_MDT = atSixteen;
-    ASSERT_EQ(config->GetStartability(80000, Direction::Forward, 0), 16.0);
+    ASSERT_EQ(CGradeability(config->GetPhysics()).GetStartability(80000, Direction::Forward, 0), 16.0);
     EXPECT_FALSE(Has(NotesOf(*config), note)) << "at the minimum";
     config->GetDriveline().m_MDT = std::nextafter(atSixteen, 0.0);
     EXPECT_TRUE(Has(NotesOf(*config), note)) << "just below";

@@ -102,7 +102,7 @@ TEST_F(Acceleration, AShiftBelow800RpmIsTakenAt800)
             continue;
         EXPECT_EQ(table.GetDouble(row + 1, RPM), 800.0);
         EXPECT_DOUBLE_EQ(table.GetDouble(row + 1, SPEED),
-                         config->GetSpeedAtEngineRpm(800.0, Direction::Forward, 2));
+                         config->GetPhysics().GetSpeedAtEngineRpm(800.0, Direction::Forward, 2));
         return;
     }
     FAIL() << "no third gear";

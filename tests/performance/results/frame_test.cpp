@@ -47,8 +47,9 @@ TEST_F(ZeroGradeSearch, FindsTheCrossingWithinItsTolerance)
 
     // The crossing itself, by a search to the last bit.
     auto grade = [&](double rpm) {
-        return config->GetGradeability(config->GetSpeedAtEngineRpm(rpm, Direction::Forward, top), rpm,
-                                       Direction::Forward, top, false);
+        return CGradeability(config->GetPhysics())
+            .GetGradeability(config->GetPhysics().GetSpeedAtEngineRpm(rpm, Direction::Forward, top), rpm,
+                             Direction::Forward, top, false);
     };
     double low = lower;
     double high = upper;

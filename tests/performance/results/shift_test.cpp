@@ -84,14 +84,14 @@ TEST_F(ShiftSchedule, ClutchEngagementNotesInMetricUnits)
     ASSERT_EQ(table.m_Notes.size(), 3u);
     EXPECT_EQ(table.m_Notes[0],
               FormatC("Vehicle Speed Limit (104.6 km/h) RPM in top gear is %.0f r/min",
-                      config->GetEngineRpmAtSpeed(65.0, Direction::Forward,
-                                                  StepCount(*config, Direction::Forward) - 1)));
+                      config->GetPhysics().GetEngineRpmAtSpeed(65.0, Direction::Forward,
+                                                               StepCount(*config, Direction::Forward) - 1)));
     EXPECT_EQ(table.m_Notes[1],
               FormatC("1st reverse ratio (13.80) clutch engagement (800 r/min) velocity: %.2f km/h",
-                      config->GetSpeedAtEngineRpm(800, Direction::Reverse, 0) * 1.609344));
+                      config->GetPhysics().GetSpeedAtEngineRpm(800, Direction::Reverse, 0) * 1.609344));
     EXPECT_EQ(table.m_Notes[2],
               FormatC("1st forward ratio (14.80) clutch engagement (800 r/min) velocity: %.2f km/h",
-                      config->GetSpeedAtEngineRpm(800, Direction::Forward, 0) * 1.609344));
+                      config->GetPhysics().GetSpeedAtEngineRpm(800, Direction::Forward, 0) * 1.609344));
 }
 
 TEST_F(ShiftSchedule, AProgressiveScheduleAddsItsBlockOnce)

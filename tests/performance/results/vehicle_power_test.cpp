@@ -57,8 +57,9 @@ TEST_F(VehiclePower, TheNextEvenSpeedAboveAWholeOne)
     // Engine speeds at 3.7 and 4.0 mile/h in the third step.
     for (const auto& [speed, next] : {std::pair{3.7, 4.0}, std::pair{4.0, 6.0}}) {
         // A hair above, so that the round trip through the r/min stays at or above it.
-        const double start = config->GetEngineRpmAtSpeed(speed, Direction::Forward, 2) * (1.0 + 1e-12);
-        ASSERT_GE(config->GetSpeedAtEngineRpm(start, Direction::Forward, 2), speed);
+        const double start =
+            config->GetPhysics().GetEngineRpmAtSpeed(speed, Direction::Forward, 2) * (1.0 + 1e-12);
+        ASSERT_GE(config->GetPhysics().GetSpeedAtEngineRpm(start, Direction::Forward, 2), speed);
         const auto points = CalculateVehiclePower(*config, 2, start, 1850.0, false);
         ASSERT_GE(points.size(), 2u);
         EXPECT_NEAR(points[1].speed, next, 1e-9) << speed;

@@ -98,8 +98,9 @@ TEST_F(ConverterTables, MatchTableRowsFollowTheConverterPointsAndTheEngine)
         double sr, tr, kp, kt, ne, nt;
         config.GetTransmission().GetConverterPoint(row, sr, tr, kp, kt, ne, nt);
         ASSERT_GT(ne, 0.0) << row;
-        const double pe = config.GetEnginePower(ne, false) - config.GetFanPower(ne, false) -
-                          config.GetAccessoryPower(ne);
+        const double pe = config.GetPhysics().GetEnginePower(ne, false) -
+                          config.GetPhysics().GetFanPower(ne, false) -
+                          config.GetPhysics().GetAccessoryPower(ne);
         const double tt = config.GetNetPower(ne, false, false) * 5252.0 / (ne / inRatio) * tr;
         const double pt = tt * nt / 5252.0;
         EXPECT_DOUBLE_EQ(table.GetDouble(row, 0), sr);

@@ -175,7 +175,7 @@ TEST_F(ManualRuns, AWallStallsTheTruck)
     auto manual = ShippedTractor(SHIPPED_MANUAL);
     ASSERT_TRUE(manual);
     // 40 % from the start: steeper than first gear can start on.
-    ASSERT_LT(manual->GetStartability(80000, Direction::Forward, 0), 40.0);
+    ASSERT_LT(CGradeability(manual->GetPhysics()).GetStartability(80000, Direction::Forward, 0), 40.0);
     const Trip wall =
         Drive(*manual, Synthetic({Point(0, 55, 0), Point(5000, 55, 2000), Point(9000, 55, 2000)}));
     EXPECT_EQ(wall.code, RUN_STALLED);

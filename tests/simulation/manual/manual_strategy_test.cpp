@@ -114,7 +114,8 @@ TEST_F(ManualShifting, ALaunchClimbsAMilePerHourAStepAndShiftsUpAtTheTopOfFirstG
         // The advance was made with the operating point of the middle speed.
         const double middle = (before.m_Vehicle.m_Speed + expected) / 2.0;
         EXPECT_NEAR(now.m_SavedInfo.m_EngineRpm,
-                    std::max(800.0, config->GetEngineRpmAtSpeed(middle, Direction::Forward, 0)), 1e-6);
+                    std::max(800.0, config->GetPhysics().GetEngineRpmAtSpeed(middle, Direction::Forward, 0)),
+                    1e-6);
     }
     EXPECT_TRUE(results.m_States[1].m_Info.m_Engaged) << "the launch closed the clutch";
     EXPECT_FALSE(results.m_States.front().m_Info.m_Engaged) << "on a copy: the state before stays as it was";
@@ -219,8 +220,9 @@ TEST_F(ManualShifting, TheStallCheck)
     CScopedRecordingSink sink;
     auto config = ScenarioTractor();
     ASSERT_TRUE(config);
-    const double startability = config->GetStartability(kWeight, Direction::Forward, 0);
-    const double speed800 = config->GetSpeedAtEngineRpm(800.0, Direction::Forward, 0);
+    const double startability =
+        CGradeability(config->GetPhysics()).GetStartability(kWeight, Direction::Forward, 0);
+    const double speed800 = config->GetPhysics().GetSpeedAtEngineRpm(800.0, Direction::Forward, 0);
     ASSERT_GT(startability, 5.0);
     const struct {
         double speed;
@@ -263,8 +265,10 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
     auto config = ScenarioTractor();
     ASSERT_TRUE(config);
     const CTransmission& t = config->GetTransmission();
-    const double startability3 = config->GetStartability(kWeight, Direction::Forward, 3);
-    const double startability0 = config->GetStartability(kWeight, Direction::Forward, 0);
+    const double startability3 =
+        CGradeability(config->GetPhysics()).GetStartability(kWeight, Direction::Forward, 3);
+    const double startability0 =
+        CGradeability(config->GetPhysics()).GetStartability(kWeight, Direction::Forward, 0);
     ASSERT_LT(startability3 + 2.0, startability0);
     const ShiftCase cases[] = {
         {"at the upshift speed: forced", 0.0, t.GetUpshiftSpeed(Direction::Forward, 3), 3, 0.0, 4,
@@ -303,8 +307,8 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
     const CRouteEng flat = Road(0.0);
     CStepContext context{*config, flat};
     // A performance upshift waits for the speed of peak torque in the next gear.
-    const double peakInTop =
-        config->GetSpeedAtEngineRpm(config->GetEngine().m_Rated.PeakTorqueRPM, Direction::Forward, 9);
+    const double peakInTop = config->GetPhysics().GetSpeedAtEngineRpm(
+        config->GetEngine().m_Rated.PeakTorqueRPM, Direction::Forward, 9);
     for (const double speed : {peakInTop - 0.5, peakInTop + 0.5}) {
         CSimState state = Driving(*config, flat, speed, 8);
         state.m_Info.m_Acceleration = -0.5;

@@ -234,9 +234,9 @@ double FastestAllowed(const CConfig& config)
 {
     const CEngine& engine = config.GetEngine();
     const double road = engine.m_CruiseControl ? engine.GetCruiseSpeed(1.0) : engine.GetSpeedLimit(1.0);
-    const double governor =
-        config.GetSpeedAtEngineRpm(engine.GetGovernedRpm() + engine.m_Droop, Direction::Forward,
-                                   config.GetTransmission().GetStepCount(Direction::Forward) - 1);
+    const double governor = config.GetPhysics().GetSpeedAtEngineRpm(
+        engine.GetGovernedRpm() + engine.m_Droop, Direction::Forward,
+        config.GetTransmission().GetStepCount(Direction::Forward) - 1);
     return std::min(road, governor);
 }
 
@@ -286,8 +286,8 @@ TEST_F(AutomaticStrategy, ARiseOfTheLimitIsFollowed)
         }
         // Its engine turns as its gearing says at that speed.
         EXPECT_NEAR(fastest.m_Info.m_EngineRpm,
-                    config->GetEngineRpmAtSpeed(speed, Direction::Forward,
-                                                static_cast<std::uint8_t>(fastest.m_Vehicle.m_Gear)),
+                    config->GetPhysics().GetEngineRpmAtSpeed(
+                        speed, Direction::Forward, static_cast<std::uint8_t>(fastest.m_Vehicle.m_Gear)),
                     1e-6 * fastest.m_Info.m_EngineRpm);
     }
 }
@@ -303,8 +303,10 @@ TEST_F(AutomaticStrategy, TheEngineTurnsAtTheSpeedTheTruckRuns)
     ASSERT_TRUE(state.m_Info.TryAcceleration(*config, 0.0, 65.0, top, false, 80000.0,
                                              state.m_Vehicle.m_EffectiveWeight, 0.0, 1.0,
                                              config->GetEngine().GetGovernedRpm() + config->GetEngine().m_Droop));
-    EXPECT_NEAR(state.m_Info.m_EngineRpm,
-                config->GetEngineRpmAtSpeed(65.0, Direction::Forward, static_cast<std::uint8_t>(top)), 1e-6);
+    EXPECT_NEAR(
+        state.m_Info.m_EngineRpm,
+        config->GetPhysics().GetEngineRpmAtSpeed(65.0, Direction::Forward, static_cast<std::uint8_t>(top)),
+        1e-6);
 }
 
 TEST_F(AutomaticStrategy, FuelMapChoiceWithoutRegenerationData)
@@ -336,7 +338,8 @@ TEST_F(AutomaticStrategy, FuelMapChoiceWithoutRegenerationData)
         EXPECT_EQ(state.m_Vehicle.m_AdvancedMap, c.advanced);
         EXPECT_STREQ(state.m_FuelMapText, c.advanced ? "Advanced" : "Base");
         EXPECT_FALSE(state.m_Vehicle.m_RegenSimulated);
-        EXPECT_NEAR(state.m_Vehicle.m_FuelUsed, config->GetFuelVolume(100.0, 10.0), 1e-12);
+        EXPECT_NEAR(state.m_Vehicle.m_FuelUsed, CFuelEconomy(config->GetPhysics()).GetFuelVolume(100.0, 10.0),
+                    1e-12);
     }
 }
 
@@ -352,7 +355,7 @@ TEST_F(AutomaticStrategy, RegenerationStartsAtItsTriggerEndsWithItsTimeAndRearms
     config->GetRegenSettings().m_HwyRegen = {20.0, 0.5}; // 20 minutes, 0.5 gal
     const CLoadedRoute flat = Synthetic({Point(0, 65), Point(10000000, 65)});
     CStepContext context{*config, flat.m_Route};
-    ASSERT_GT(config->GetRegenDuration(DUTY_HIGHWAY), 0.0);
+    ASSERT_GT(config->GetRegenSettings().GetRegenDuration(DUTY_HIGHWAY), 0.0);
 
     CSimState state = Cruising(*config, 40.0);
     state.m_Vehicle.UpdateBrakingPoint(*config, flat.m_Route, false);

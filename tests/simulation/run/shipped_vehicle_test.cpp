@@ -34,7 +34,7 @@ TEST_F(ShippedVehicle, TopGearCruisesInTheFleetBandOnAShippedAxleRatio)
 
         const auto top =
             static_cast<std::uint8_t>(config->GetTransmission().GetStepCount(Direction::Forward) - 1);
-        const double rpm = config->GetEngineRpmAtSpeed(CRUISE_SPEED, Direction::Forward, top);
+        const double rpm = config->GetPhysics().GetEngineRpmAtSpeed(CRUISE_SPEED, Direction::Forward, top);
         EXPECT_GE(rpm, 1350.0);
         EXPECT_LE(rpm, 1550.0);
     }
@@ -50,11 +50,13 @@ TEST_F(ShippedVehicle, DosesTwoToFivePercentOfItsDieselAtCruise)
         ASSERT_TRUE(config->GetEngine().UsesDef());
         const auto top =
             static_cast<std::uint8_t>(config->GetTransmission().GetStepCount(Direction::Forward) - 1);
-        const double rpm = config->GetEngineRpmAtSpeed(CRUISE_SPEED, Direction::Forward, top);
-        const double power = config->GetRequiredEnginePower(rpm, CRUISE_SPEED, Direction::Forward, top, false);
+        const double rpm = config->GetPhysics().GetEngineRpmAtSpeed(CRUISE_SPEED, Direction::Forward, top);
+        const double power =
+            config->GetPhysics().GetRequiredEnginePower(rpm, CRUISE_SPEED, Direction::Forward, top, false);
         // By volume, each rate over its own fluid's density (lb/US gal).
-        const double diesel = config->GetFuelRate(rpm, power, false) / config->GetEngine().GetFuelDensity(false);
-        const double def = config->GetDefRate(rpm, power) / config->GetEngine().GetDefDensity();
+        const double diesel =
+            config->GetEngine().GetFuelRate(rpm, power, false) / config->GetEngine().GetFuelDensity(false);
+        const double def = config->GetEngine().GetDefRate(rpm, power) / config->GetEngine().GetDefDensity();
         EXPECT_GE(def / diesel, 0.02) << rpm << " r/min, " << power << " hp";
         EXPECT_LE(def / diesel, 0.05) << rpm << " r/min, " << power << " hp";
     }
