@@ -2,7 +2,7 @@
 # CTest lines that run each class as a process of its own.
 # -D BINARY=<test program> -D NAME=<program name> -D OUTPUT=<file to write>
 # -D CONFIG_HOME=<folder under which each process gets its settings folder>
-# -D SOURCES=<how many test sources the program has: each registers one class>
+# -D SOURCES=<how many test_*.cpp sources the program has: each registers one class>
 # -D ENVIRONMENT=<what every class's process gets besides, |-separated>
 execute_process(COMMAND ${BINARY} --classes
   OUTPUT_VARIABLE listing RESULT_VARIABLE result)
@@ -14,8 +14,8 @@ string(REPLACE "|" ";" environment "${ENVIRONMENT}")
 # A source that registers no class would never run, and no one would notice.
 list(LENGTH classes count)
 if(NOT count EQUAL SOURCES)
-  message(FATAL_ERROR "${BINARY} has ${count} test classes for ${SOURCES} sources: each test source "
-    "registers its class with TORVANE_TEST_CLASS")
+  message(FATAL_ERROR "${BINARY} has ${count} test classes for ${SOURCES} test sources: each "
+    "test_*.cpp source registers its class with TORVANE_TEST_CLASS")
 endif()
 
 set(lines "")

@@ -24,6 +24,9 @@
 
 namespace fs = std::filesystem;
 
+// Before its first use as a column type, as Clang requires.
+Q_DECLARE_METATYPE(FILETIME)
+
 namespace {
 
 struct ScratchFolder {
@@ -219,8 +222,6 @@ void TestFileDetails::dialogShowsTheSelectedConfiguration()
     QCOMPARE(dialog.AuthorEdit()->text(), QString());
     QCOMPARE(dialog.DateEdit()->text(), QString());
 }
-
-Q_DECLARE_METATYPE(FILETIME)
 
 TORVANE_TEST_CLASS(TestFileDetails)
 #include "test_file_details.moc"

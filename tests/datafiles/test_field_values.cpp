@@ -91,7 +91,7 @@ TEST_F(FieldValues, ANumberThatIsNotFiniteFailsItsCsvLineNamingTheField)
 // a Path.csv line then pointed at leg 0 and two routes vanished unnamed.
 TEST_F(FieldValues, AnIntegerFieldThatIsNoWholeNumberFailsItsCsvLineNamingTheField)
 {
-    const char* const found[] = {"infinity", "5\x10" "0", "12ab", "1.5", "-", "+", "0x10", "1 2", "nan"};
+    const char* const found[] = {"infinity", ("5\x10" "0"), "12ab", "1.5", "-", "+", "0x10", "1 2", "nan"};
     for (const char* text : found) {
         SCOPED_TRACE(text);
         WriteData("Gauge.csv", kHeader + "2,fine,1.5,2.5,3,4,5\n" + text + ",a,0,0,0,0,0\n");

@@ -47,7 +47,7 @@ TEST_F(LanguageFile, TakesEveryTextWithItsEscapes)
 TEST_F(LanguageFile, AnyLineItCannotReadRefusesTheWholeFile)
 {
     const char* const broken[] = {
-        "61229 Contrase\xc3\xb1" "a\n",  // no tab
+        ("61229 Contrase\xc3\xb1" "a\n"), // no tab
         "\tsin identificador\n",        // no identifier
         "6122x\ttexto\n",               // not a number
         "99999999999\ttexto\n",         // beyond any identifier

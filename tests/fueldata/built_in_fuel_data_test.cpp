@@ -100,7 +100,8 @@ TEST_F(BuiltInFuelData, MapsComeInFourIdBlocks)
         EXPECT_EQ(lowest, block.lowestRpm);
         EXPECT_EQ(highest, block.highestRpm);
     }
-    for (const auto& [id, mapLines] : m_Maps) {
+    for (const auto& entry : m_Maps) {
+        const auto id = entry.first;
         const bool inBlock = std::any_of(std::begin(BLOCKS), std::end(BLOCKS),
                                          [id](const IdBlock& b) { return id >= b.first && id <= b.last; });
         EXPECT_TRUE(inBlock) << "map " << id;

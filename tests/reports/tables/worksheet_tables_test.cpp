@@ -105,7 +105,9 @@ TEST(WorksheetTables, ShapesTextsAndCentredTitles)
         ASSERT_EQ(table->m_nColumns, columns);
         EXPECT_EQ(table->m_nHeadingLines, shape.headingLines);
         // The worksheet is built in this order, each block of its own class.
-        EXPECT_EQ(typeid(*built[i]), typeid(*table));
+        const auto& builtBlock = *built[i];
+        const auto& madeBlock = *table;
+        EXPECT_EQ(typeid(builtBlock), typeid(madeBlock));
 
         // The row-heading column takes no room.
         EXPECT_EQ(table->m_Widths[static_cast<std::size_t>(columns)], 0);

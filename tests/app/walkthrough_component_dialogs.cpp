@@ -1,0 +1,406 @@
+// Walks of the class of test_walkthrough.h: the component dialogs of a new
+// configuration, the advisory notes and the fuel maps.
+#include "test_walkthrough.h"
+
+using namespace walk;
+
+// A new configuration's application chosen as a new user would: Bus and
+// "Motor Coach" first, then Truck and "Line Haul Tractor", its options with
+// a full roof fairing only and two trailers, Apply, OK; the configuration's
+// window then shows the new application.
+void TestWalkthrough::theApplicationIsChosenWithItsAerodynamics()
+{
+    QString shownOnApply;
+    QStringList chosen;
+    bool applicationSet = false;
+
+    const WALK_RESULT result = RunWalk(
+        g_Codes,
+        {
+            LogIn(),
+            NewConfiguration(),
+            Command("application", ID_EDIT_APPLICATION),
+            Modal<CApplicDialog>("a motor coach")
+                .Shot("36-application-dialog")
+                .Do([](CApplicDialog* dialog) {
+                    Click(dialog->Controls().bus);
+                    ChooseExactRow(dialog->Controls().applications, QStringLiteral("Motor Coach"));
+                }),
+            Modal<CApplicDialog>("a line haul tractor")
+                .Shot("37-application-motor-coach")
+                .Do([](CApplicDialog* dialog) {
+                    Click(dialog->Controls().truck);
+                    ChooseExactRow(dialog->Controls().applications, QStringLiteral("Line Haul Tractor"));
+                }),
+            Modal<CApplicDialog>("its options")
+                .Shot("38-application-line-haul")
+                .Then([](CApplicDialog* dialog) { Later([button = dialog->Controls().options] { Click(button); }); }),
+            Modal<CAeroOptionsDlg>("a roof fairing and two trailers")
+                .Do([](CAeroOptionsDlg* options) {
+                    const Ui::AeroOptionsDialog& ui = options->Controls();
+                    Click(ui.clearAll);
+                    Click(ui.fairing);
+                    ui.trailerCount->setCurrentIndex(ui.trailerCount->findText(QStringLiteral("2")));
+                })
+                .Shot("40-aerodynamics-options")
+                .Then([](CAeroOptionsDlg* options) { ClickButton(options->Controls().buttons, QDialogButtonBox::Ok); }),
+            Modal<CApplicDialog>("applied")
+                .Do([&](CApplicDialog* dialog) {
+                    ClickButton(dialog->Controls().buttons, QDialogButtonBox::Apply);
+                    shownOnApply = QString::fromStdString(
+                        GetTorvaneApp()->GetCurrentConfigDoc()->GetApplication().GetApplicationName());
+                })
+                .Shot("41-application-applied")
+                .Then([](CApplicDialog* dialog) { ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok); }),
+            Main("closed").Do([&](CMainFrame*) {
+                if (const CConfigDoc* config = CurrentConfig()) {
+                    const CApplication& application = config->GetConfig().GetApplication();
+                    chosen = QStringList{QString::fromStdString(application.GetApplicationName()),
+                                         QString::fromStdString(application.GetAeroPackageName()),
+                                         QString::number(application.m_TrailerCount)};
+                    applicationSet = config->GetComponentStatus(COMPONENT_APPLICATION) == STATUS_SET;
+                }
+            }),
+            Settled("summary-drawn").Shot("42-application-in-the-summary").Then(Close),
+        },
+        {ContinueWelcome(), DeclineOrAcknowledge()});
+
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.taken.size(), result.steps);
+    QCOMPARE(shownOnApply, QStringLiteral("Line Haul Tractor"));
+    QCOMPARE(chosen, QStringList({"Line Haul Tractor", "Roof Fairing", "2"}));
+    QVERIFY(applicationSet);
+}
+
+void TestWalkthrough::aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved()
+{
+    QStringList removedRows;
+    QStringList removedAgain;
+    RemovedGearMask mask{};
+    int auxRatios = 0;
+    const auto removedIn = [](const QListWidget* list) {
+        QStringList removed;
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->data(Qt::UserRole).toInt() == 1)
+                removed << list->item(row)->text();
+        return removed;
+    };
+    // The gears dialog comes from the transmission dialog's Apply.
+    const auto apply = [](CTransDialog* dialog) {
+        Later([button = dialog->Controls().buttons->button(QDialogButtonBox::Apply)] { Click(button); });
+    };
+    const auto ok = [](auto* dialog) { ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok); };
+
+    const WALK_RESULT result = RunWalk(
+        g_Codes,
+        {
+            LogIn(),
+            NewConfiguration(),
+            Command("application", ID_EDIT_APPLICATION),
+            Modal<CApplicDialog>("a flatbed")
+                .Do([](CApplicDialog* dialog) { ChooseRowStarting(dialog->Controls().applications, QStringLiteral("Flatbed")); })
+                .Then(ok),
+            Command("transmission", ID_EDIT_TRANSMISSION),
+            Modal<CTransDialog>("with an auxiliary box")
+                .Do([](CTransDialog* dialog) {
+                    ChooseTransmission(dialog, QStringLiteral("Torbek"), QStringLiteral("10"), QStringLiteral("T10-1650"));
+                    Click(dialog->Controls().auxiliary);
+                })
+                .Shot("43-transmission-dialog")
+                .Then([](CTransDialog* dialog) { Later([button = dialog->Controls().auxRatios] { Click(button); }); }),
+            Modal<CAuxTransDialog>("two auxiliary ratios")
+                .Do([](CAuxTransDialog* ratios) {
+                    const Ui::AuxTransDialog& ui = ratios->Controls();
+                    Click(ui.two);
+                    Type(ui.ratio1, "1.0");
+                    Type(ui.ratio2, "0.78");
+                })
+                .Shot("43-auxiliary-ratios")
+                .Then(ok),
+            Modal<CTransDialog>("apply").Then(apply),
+            Modal<CGearsDialog>("two gears removed")
+                .Do([&](CGearsDialog* gears) {
+                    const Ui::GearsDialog& ui = gears->Controls();
+                    for (const int row : {0, 19}) {
+                        ui.gears->setCurrentRow(row);
+                        Click(ui.removeGear);
+                    }
+                    removedRows = removedIn(ui.gears);
+                })
+                .Shot("45-gears-removed")
+                .Then(ok),
+            Modal<CTransDialog>("apply again").Then(apply),
+            Modal<CGearsDialog>("still removed")
+                .Do([&](CGearsDialog* gears) { removedAgain = removedIn(gears->Controls().gears); })
+                .Shot("46-gears-still-removed")
+                .Then(ok),
+            Modal<CTransDialog>("ok").Then(ok),
+            Main("closed").Do([&](CMainFrame*) {
+                if (const CConfigDoc* config = CurrentConfig()) {
+                    mask = config->GetConfig().GetTransmission().m_RemovedGears;
+                    auxRatios = config->GetConfig().GetTransmission().m_NAuxRatios;
+                }
+            }),
+            Settled("summary-drawn").Shot("47-transmission-in-the-summary").Then(Close),
+        },
+        {
+            ContinueWelcome(),
+            DeclineOrAcknowledge(),
+            // The transmission dialog's OK shows the gears once more.
+            AnswerTo<CGearsDialog>(ok),
+        });
+
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.taken.size(), result.steps);
+    QCOMPARE(removedRows.size(), 2);
+    QCOMPARE(removedAgain, removedRows);
+    QCOMPARE(auxRatios, 2);
+    int bits = 0;
+    for (const std::uint8_t byte : mask)
+        bits += std::popcount(byte);
+    QCOMPARE(bits, 2);
+    QCOMPARE(int(mask[0]), 0x01); // gear 1 with ratio 1.0: the largest combined ratio
+}
+
+// A new configuration's engine chosen as a new user would: rating type
+// "Euro V", its newest year, an engine type and its second rating, Apply,
+// then Cancel; then the same with OK. The engine's mark and the summary show
+// the rating after OK only.
+void TestWalkthrough::theEngineIsChosenInItsDialog()
+{
+    int ratingAtStart = -1;
+    int applied = -1;
+    int afterCancel = -1;
+    int afterOk = -1;
+    int ratingType = -1;
+    QString markAfterCancel;
+    QString markAfterOk;
+    // Euro V, the newest year, the first engine type, its second rating (or
+    // its first when it has one).
+    const auto choose = [](CEngineDialog* dialog) {
+        const Ui::EngineDialog& ui = dialog->Controls();
+        ui.ratingType->setCurrentIndex(ui.ratingType->findText(QStringLiteral("Euro V")));
+        ui.year->setCurrentIndex(0);
+        ui.engineType->setCurrentRow(0);
+        ui.rating->setCurrentRow(ui.rating->count() > 1 ? 1 : 0);
+        return ui.rating->currentItem() ? ui.rating->currentItem()->data(Qt::UserRole).toInt() : -1;
+    };
+
+    const WALK_RESULT result = RunWalk(
+        g_Codes,
+        {
+            LogIn(),
+            NewConfiguration(),
+            Command("engine", ID_EDIT_ENGINE),
+            Modal<CEngineDialog>("applied, then cancelled")
+                .Do([&](CEngineDialog*) { ratingAtStart = CurrentRating(); })
+                .Shot("48-engine-dialog")
+                .Do([&](CEngineDialog* dialog) {
+                    applied = choose(dialog);
+                    ClickButton(dialog->Controls().buttons, QDialogButtonBox::Apply);
+                })
+                .Shot("49-engine-applied")
+                .Then([](CEngineDialog* dialog) { ClickButton(dialog->Controls().buttons, QDialogButtonBox::Cancel); }),
+            Main("cancelled").Do([&](CMainFrame* frame) {
+                afterCancel = CurrentRating();
+                markAfterCancel = frame->ComponentMark(1);
+            }),
+            Settled("cancelled-drawn").Shot("50-engine-cancelled").Then(Trigger(ID_EDIT_ENGINE)),
+            Modal<CEngineDialog>("chosen with OK")
+                .Do([&](CEngineDialog* dialog) { choose(dialog); })
+                .Shot("51-engine-chosen-again")
+                .Then([](CEngineDialog* dialog) { ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok); }),
+            Main("chosen").Do([&](CMainFrame* frame) {
+                afterOk = CurrentRating();
+                markAfterOk = frame->ComponentMark(1);
+                if (const CConfigDoc* config = CurrentConfig())
+                    ratingType = config->GetConfig().GetEngine().m_Rated.RatingType;
+            }),
+            Settled("summary-drawn").Shot("52-engine-in-the-summary").Then(Close),
+        },
+        {ContinueWelcome(), DeclineOrAcknowledge()});
+
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.taken.size(), result.steps);
+    QVERIFY(applied > 0);
+    QVERIFY(applied != ratingAtStart);
+    QCOMPARE(afterCancel, ratingAtStart);
+    QCOMPARE(afterOk, applied);
+    QCOMPARE(ratingType, 8);
+    QCOMPARE(markAfterOk, QString::fromStdString(ComponentMarkText(1)));
+    QVERIFY(markAfterCancel != markAfterOk);
+}
+
+// A sample with advisory notes is opened and the user answers Yes to seeing
+// them: the notes window is resized, a hint asked for and the window closed
+// with Esc; then the regeneration editor of the sample's engine copies the
+// highway defaults back over a typed value.
+void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
+{
+    const fs::path sample = Sample("Manual T10-1650.cfg");
+    QString hintCaption;
+    int rowsShown = 0;
+    bool notesClosed = false;
+    QString copiedBack;
+    const auto notesWindow = []() -> CConfigWarnWindow* {
+        auto* made = static_cast<CConfigWarnDlg*>(GetConfigWarnDlg());
+        return made ? made->Window() : nullptr;
+    };
+    const auto highwayMinutes = []() -> const REGEN_FIELD& {
+        for (const REGEN_FIELD& field : RegenFields())
+            if (std::string_view(field.current) == "highwayMinutes")
+                return field;
+        return RegenFields().front();
+    };
+
+    const WALK_RESULT result = RunWalk(
+        g_Codes,
+        {
+            LogIn(),
+            OpenFile(sample),
+            Modal<QMessageBox>("notes offered")
+                .When([](QMessageBox* box) {
+                    return box->text().contains(QLatin1String("advisory notes")) && box->button(QMessageBox::Yes);
+                })
+                .Then(Pick(QMessageBox::Yes)),
+            Main("notes shown")
+                .When([&](CMainFrame*) { return notesWindow() && notesWindow()->isVisible(); })
+                .Do([&](CMainFrame*) {
+                    CConfigWarnWindow* window = notesWindow();
+                    window->resize(640, 320);
+                    QApplication::processEvents();
+                    Shot(window, "49-advisory-notes-wide");
+                    window->resize(340, 320);
+                    QApplication::processEvents();
+                    Shot(window, "50-advisory-notes-narrow");
+                    rowsShown = window->List()->count();
+                })
+                .Then([&](CMainFrame*) {
+                    Later([window = notesWindow()] {
+                        window->activateWindow();
+                        window->List()->setFocus();
+                        QTest::keyClick(window->List(), Qt::Key_Return);
+                    });
+                }),
+            Modal<QMessageBox>("hint")
+                .When([](QMessageBox* box) { return HasButton(box, QMessageBox::Ok); })
+                .Do([&](QMessageBox* box) { hintCaption = box->windowTitle(); })
+                .Shot("51-advisory-note-hint")
+                .Then(Pick(QMessageBox::Ok)),
+            Main("notes closed with Esc")
+                .Do([&](CMainFrame*) {
+                    if (CConfigWarnWindow* window = notesWindow()) {
+                        QTest::keyClick(window->List(), Qt::Key_Escape);
+                        notesClosed = !IsConfigWarnDlgOpen();
+                    }
+                })
+                .Then([](CMainFrame* frame) {
+                    Later([frame] {
+                        QAction* command = frame->Command(ID_UTILITIES_REGENERATION_EDITOR);
+                        if (command->isEnabled())
+                            command->trigger();
+                        else if (CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
+                            config->GetEditing().OnRegenerationEditor();
+                    });
+                }),
+            Modal<CRegenTriggerDialog>("defaults copied back")
+                .Do([&](CRegenTriggerDialog* regen) { Type(regen->CurrentField(highwayMinutes()), "12"); })
+                .Shot("52-regeneration-typed")
+                .Do([](CRegenTriggerDialog* regen) { Click(regen->Controls().copyHighway); })
+                .Shot("53-regeneration-defaults-copied")
+                .Do([&](CRegenTriggerDialog* regen) {
+                    const REGEN_FIELD& field = highwayMinutes();
+                    copiedBack = regen->CurrentField(field)->text() == regen->DefaultField(field)->text()
+                                     ? regen->CurrentField(field)->text()
+                                     : QString();
+                })
+                .Then([](CRegenTriggerDialog* regen) { ClickButton(regen->Controls().buttons, QDialogButtonBox::Ok); }),
+            Main("done").Then(Close),
+        },
+        {
+            ContinueWelcome(),
+            AnswerTo<QMessageBox>([](QMessageBox* box) {
+                if (box->button(QMessageBox::Ok))
+                    box->button(QMessageBox::Ok)->click();
+            }),
+        });
+
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.taken.size(), result.steps);
+    QCOMPARE(rowsShown, 2);
+    QCOMPARE(hintCaption, QStringLiteral("Hint"));
+    QVERIFY(notesClosed);
+    QVERIFY(!copiedBack.isEmpty());
+    QVERIFY(copiedBack != QStringLiteral("12"));
+}
+
+// An administrator opens a shipped sample, whose engine takes DEF, and
+// plots one engine-speed line of its fuel and DEF maps through Utilities >
+// Fuel Map Plot: fuel in L/hr against power, at the map's sixth line.
+void TestWalkthrough::theFuelMapsOfASampleArePlotted()
+{
+    const fs::path sample = Sample("Manual T10-1650.cfg");
+    int accessLevel = -1;
+    bool commandEnabled = false;
+    QString chosenLine;
+    QString caption;
+    short points = 0;
+    std::string leftTitle;
+    const auto plot = []() -> CFuelMap* {
+        CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc();
+        return config ? config->FindView<CFuelMap>() : nullptr;
+    };
+
+    const WALK_RESULT result = RunWalk(
+        g_Codes,
+        {
+            LogIn("torque"),
+            OpenFile(sample),
+            WithConfiguration("opened")
+                .Do([&](CMainFrame* frame) {
+                    accessLevel = GetCurrentUser()->m_AccessLevel;
+                    frame->Refresh();
+                    commandEnabled = frame->Command(ID_UTILITIES_FUEL_MAP_PLOT)->isEnabled();
+                })
+                .Then(Trigger(ID_UTILITIES_FUEL_MAP_PLOT)),
+            Modal<CFuelMapDialog>("fuel against power")
+                .Do([&](CFuelMapDialog* dialog) {
+                    const Ui::FuelMapDialog& ui = dialog->Controls();
+                    ui.yAxis->setCurrentIndex(ui.yAxis->findText(QStringLiteral("Fuel (L/hr)")));
+                    ui.rpm->setCurrentIndex(std::min(5, ui.rpm->count() - 1));
+                    chosenLine = ui.rpm->currentText();
+                })
+                .Shot("54-fuel-map-dialog")
+                .Then([](CFuelMapDialog* dialog) { ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok); }),
+            Main("plotted")
+                .When([&](CMainFrame*) { return plot() && !plot()->IsRefreshPending(); })
+                .Do([&](CMainFrame* frame) {
+                    CFuelMap* view = plot();
+                    if (QWidget* window = view->window(); window && window != frame)
+                        caption = window->windowTitle();
+                    if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) {
+                        caption = sub->windowTitle();
+                        sub->resize(820, 460);
+                    }
+                    points = view->GetGraph()->NumPoints;
+                    leftTitle = view->GetGraph()->LeftTitle;
+                }),
+            Settled("plot-drawn")
+                .Do([&](CMainFrame* frame) {
+                    Shot(plot(), "55-fuel-map-window");
+                    Shot(frame, "56-fuel-map-in-the-frame");
+                })
+                .Then(Close),
+        },
+        {ContinueWelcome(), DeclineOrAcknowledge()});
+
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.taken.size(), result.steps);
+    QCOMPARE(accessLevel, 3);
+    QVERIFY(commandEnabled);
+    QVERIFY(!chosenLine.isEmpty());
+    QVERIFY2(caption.contains(QStringLiteral("Fuel Map")), qPrintable(caption));
+    QVERIFY(points > 1);
+    QCOMPARE(leftTitle, std::string("Fuel (L/hr)"));
+}
+
