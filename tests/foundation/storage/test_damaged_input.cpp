@@ -161,10 +161,7 @@ TEST(DamagedInput, RandomlyDamagedDocumentsGiveResults)
         const int changes = std::uniform_int_distribution<int>(1, 3)(random);
         for (int i = 0; i < changes; ++i)
             damage(bytes, random);
-        // A new file each time: one truncated and written again is flushed
-        // to the disk when it is closed, which costs more than the read.
-        std::filesystem::remove(damaged);
-        WriteFileBytes(damaged, bytes);
+        ReplaceFileBytes(damaged, bytes);
 
         CStorageHelper root;
         const HRESULT hr = root.OpenDocument(damaged);
