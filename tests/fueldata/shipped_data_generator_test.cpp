@@ -60,29 +60,30 @@ class ShippedDataGenerator : public DataFolderTest {
 protected:
     static void TearDownTestSuite()
     {
-        if (!s_FirstRun.empty()) {
+        if (!s_Folder.empty()) {
             std::error_code ec;
-            std::filesystem::remove_all(s_FirstRun, ec);
-            s_FirstRun.clear();
+            std::filesystem::remove_all(s_Folder, ec);
+            s_Folder.clear();
         }
+        s_Generated = false;
     }
 
-    // The folder of the generator's first run in this process.
-    static const std::filesystem::path& FirstRun()
+    // The folder of the generator's first run in this process; empty when
+    // that run failed.
+    static std::filesystem::path FirstRun()
     {
-        if (s_FirstRun.empty()) {
-            const auto folder = std::filesystem::temp_directory_path() /
-                                ("torvane-generated-" + std::to_string(::getpid()));
-            std::filesystem::remove_all(folder);
-            Generate(folder);
-            if (!::testing::Test::HasFatalFailure())
-                s_FirstRun = folder;
+        if (s_Folder.empty()) {
+            s_Folder = std::filesystem::temp_directory_path() / ("torvane-generated-" + std::to_string(::getpid()));
+            std::filesystem::remove_all(s_Folder);
+            Generate(s_Folder);
+            s_Generated = !::testing::Test::HasFatalFailure();
         }
-        return s_FirstRun;
+        return s_Generated ? s_Folder : std::filesystem::path();
     }
 
 private:
-    static inline std::filesystem::path s_FirstRun;
+    static inline std::filesystem::path s_Folder;
+    static inline bool s_Generated = false;
 };
 
 TEST_F(ShippedDataGenerator, WritesTheCommittedDataFiles)
