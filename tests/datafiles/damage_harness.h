@@ -133,7 +133,7 @@ protected:
     // any load of any bytes must give.
     int loadCacheBytes(const std::string& bytes, int* count = nullptr, std::string* problems = nullptr)
     {
-        WriteFileBytes(m_Cache, bytes);
+        ReplaceFileBytes(m_Cache, bytes);
         return loadAndCheck(count, false, problems);
     }
 
@@ -241,7 +241,7 @@ TYPED_TEST_P(DamagedTable, RandomDamageToTheCsvNeverCrashes)
     std::mt19937 random(damage_bytes::CSV_SEED);
     const int variants = damage_harness::VariantsOf<typename TestFixture::Case>();
     for (int variant = 0; variant < variants; ++variant) {
-        WriteFileBytes(this->m_Csv, damage_bytes::DamageCsv(this->m_ValidCsv, random));
+        ReplaceFileBytes(this->m_Csv, damage_bytes::DamageCsv(this->m_ValidCsv, random));
         std::filesystem::remove(this->m_Cache);
         this->loadAndCheck(nullptr, true);
         if (this->HasFailure()) {

@@ -30,6 +30,17 @@ inline void WriteFileBytes(const std::filesystem::path& path, const std::string&
     out << bytes;
 }
 
+// As WriteFileBytes, but as a new file in place of the old one. Tests that
+// rewrite a file a thousand times use it: a file truncated and written again
+// is flushed to the disk when it is closed (ext4 guards programs that replace
+// a file that way), which costs far more than the load the test is about.
+inline void ReplaceFileBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    WriteFileBytes(path, bytes);
+}
+
 class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,20 +54,51 @@ void Generate(const std::filesystem::path& folder)
     ASSERT_EQ(std::system(command.c_str()), 0);
 }
 
-using ShippedDataGenerator = DataFolderTest;
+// The generator takes seconds: its first run is made once for all the cases
+// and kept until the last of them is done.
+class ShippedDataGenerator : public DataFolderTest {
+protected:
+    static void TearDownTestSuite()
+    {
+        if (!s_Folder.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(s_Folder, ec);
+            s_Folder.clear();
+        }
+        s_Generated = false;
+    }
+
+    // The folder of the generator's first run in this process; empty when
+    // that run failed.
+    static std::filesystem::path FirstRun()
+    {
+        if (s_Folder.empty()) {
+            s_Folder = std::filesystem::temp_directory_path() / ("torvane-generated-" + std::to_string(::getpid()));
+            std::filesystem::remove_all(s_Folder);
+            Generate(s_Folder);
+            s_Generated = !::testing::Test::HasFatalFailure();
+        }
+        return s_Generated ? s_Folder : std::filesystem::path();
+    }
+
+private:
+    static inline std::filesystem::path s_Folder;
+    static inline bool s_Generated = false;
+};
 
 TEST_F(ShippedDataGenerator, WritesTheCommittedDataFiles)
 {
-    ASSERT_NO_FATAL_FAILURE(Generate(DataDir()));
+    const std::filesystem::path generated = FirstRun();
+    ASSERT_FALSE(generated.empty());
     const std::filesystem::path committed = std::filesystem::path(TORVANE_SOURCE_DIR) / "data";
 
-    const std::vector<std::string> written = CsvFiles(DataDir());
+    const std::vector<std::string> written = CsvFiles(generated);
     ASSERT_FALSE(written.empty()) << "the generator wrote no CSV";
     EXPECT_EQ(written, CsvFiles(committed)) << "data/ holds other CSV files than the generator writes";
     for (const std::string& name : written) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(std::filesystem::exists(committed / name)) << "written, but not in data/";
-        EXPECT_EQ(FirstDifferentLine(ReadFileBytes(DataDir() / name), ReadFileBytes(committed / name)), 0)
+        EXPECT_EQ(FirstDifferentLine(ReadFileBytes(generated / name), ReadFileBytes(committed / name)), 0)
             << "differs from data/" << name << " from that line on; "
             << "regenerate with python3 tools/generate_component_data.py";
     }
@@ -73,9 +106,9 @@ TEST_F(ShippedDataGenerator, WritesTheCommittedDataFiles)
 
 TEST_F(ShippedDataGenerator, WritesTheSameBytesEveryRun)
 {
-    const auto first = DataDir() / "first";
+    const std::filesystem::path first = FirstRun();
+    ASSERT_FALSE(first.empty());
     const auto second = DataDir() / "second";
-    ASSERT_NO_FATAL_FAILURE(Generate(first));
     ASSERT_NO_FATAL_FAILURE(Generate(second));
     const std::vector<std::string> written = CsvFiles(first);
     ASSERT_EQ(written, CsvFiles(second));

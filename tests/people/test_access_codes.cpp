@@ -454,22 +454,24 @@ void TestAccessCodes::olderPbkdf2KeysStillLogIn()
     // The first keys were PBKDF2-HMAC-SHA256 without an "Algorithm" value;
     // such a key stays good while its rounds meet today's guidance.
     setStandardCodes();
-    const std::string salt = m_Derivation.NewSalt();
+    // The keys of "ratchet" with this salt, by Python's hashlib.pbkdf2_hmac:
+    // stored as they are, they cost the test no derivation of its own, and
+    // the program's PBKDF2 is checked against another implementation's.
+    const char* const salt = "5a1f0c3e9b7d24681357ace0f2b4d6e8";
     const std::string key = levelKey("Engineering");
-    const auto storePbkdf2 = [&](int iterations) {
-        const std::string derived =
-            m_Derivation.DeriveKey("ratchet", salt, {KeyAlgorithm::Pbkdf2Sha256, iterations, 0, 0});
+    const auto storePbkdf2 = [&](int iterations, const char* derived) {
         QVERIFY(m_Settings->DeleteKey(key));
-        QVERIFY(m_Settings->SetString(key, "Salt", hexOf(salt, false)));
-        QVERIFY(m_Settings->SetString(key, "Key", hexOf(derived, false)));
+        QVERIFY(m_Settings->SetString(key, "Salt", salt));
+        QVERIFY(m_Settings->SetString(key, "Key", derived));
         QVERIFY(m_Settings->SetInt(key, "Iterations", iterations));
     };
-    storePbkdf2(CAccessCodes::PBKDF2_LEAST_ITERATIONS);
+    QCOMPARE(CAccessCodes::PBKDF2_LEAST_ITERATIONS, 600000);
+    storePbkdf2(600000, "2d7be44ca0dfc85b5aee0887e179d75a66a4ad12d0ac2643fa2bdf3d6d6781ab");
     const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
     QVERIFY(codes.AreSet());
     QCOMPARE(levelOf(codes, "RatChet"), 1);
     // The 100,000 rounds of the first keys are refused.
-    storePbkdf2(100000);
+    storePbkdf2(100000, "521845c45724c595c431849a3ac23a5471440c5fe01361998e7812bba8da2802");
     QVERIFY(!codes.AreSet());
     QCOMPARE(levelOf(codes, "RatChet"), -1);
     QCOMPARE(levelOf(codes, kAdministrator), 3);

@@ -91,6 +91,9 @@ void CheckDamagedComparisonFiles(Program& program, const std::filesystem::path& 
     for (int variant = 0; variant < 60; ++variant) {
         Bytes bytes = original;
         Damage(bytes, random);
+        // A new file each time: one truncated and written again is flushed
+        // to the disk when it is closed, which costs more than the open.
+        std::filesystem::remove(path);
         WriteBytes(path, bytes);
         const std::size_t messages = program.sink.Texts().size();
         if (auto* doc = qobject_cast<Doc*>(program.app.OpenDocumentFile(path.string()))) {

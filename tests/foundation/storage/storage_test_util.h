@@ -72,6 +72,17 @@ inline void WriteFileBytes(const std::filesystem::path& path, const Bytes& bytes
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// As WriteFileBytes, but as a new file in place of the old one, for tests that
+// write hundreds of damaged variants: a file truncated and written again is
+// flushed to the disk when it is closed (ext4 guards programs that replace a
+// file that way), which costs more than the read the test is about.
+inline void ReplaceFileBytes(const std::filesystem::path& path, const Bytes& bytes)
+{
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    WriteFileBytes(path, bytes);
+}
+
 // The whole content of a stream helper, read from its start; its position is
 // left at the end.
 inline Bytes StreamBytes(CStorageHelper& stream)

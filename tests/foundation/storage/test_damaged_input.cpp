@@ -161,7 +161,7 @@ TEST(DamagedInput, RandomlyDamagedDocumentsGiveResults)
         const int changes = std::uniform_int_distribution<int>(1, 3)(random);
         for (int i = 0; i < changes; ++i)
             damage(bytes, random);
-        WriteFileBytes(damaged, bytes);
+        ReplaceFileBytes(damaged, bytes);
 
         CStorageHelper root;
         const HRESULT hr = root.OpenDocument(damaged);

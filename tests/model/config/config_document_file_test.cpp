@@ -277,7 +277,7 @@ TEST_F(ConfigDocumentFile, DamagedFilesFailAndLeaveNoTrace)
     std::mt19937 random(27110);
     int failed = 0;
     for (int variant = 0; variant < 400; ++variant) {
-        WriteFileBytes(path, DamagedStream(original, random));
+        ReplaceFileBytes(path, DamagedStream(original, random));
         failed += check("file variant " + std::to_string(variant)) ? 0 : 1;
     }
     EXPECT_GT(failed, 0);

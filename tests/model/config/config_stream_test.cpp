@@ -673,7 +673,7 @@ TEST(ConfigStream, RandomlyDamagedDocumentsFailCleanly)
     int unopened = 0;
     constexpr int kVariants = 300;
     for (int variant = 0; variant < kVariants; ++variant) {
-        WriteFileBytes(path, DamagedStream(valid, random));
+        ReplaceFileBytes(path, DamagedStream(valid, random));
         CStorageHelper root;
         std::int16_t version = 0;
         int kind = 0;

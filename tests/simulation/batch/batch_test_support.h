@@ -111,6 +111,10 @@ protected:
     std::filesystem::path Script(const std::string& text, const std::string& name = "nightly.tvn") const
     {
         const auto path = m_Folder / name;
+        // A new file, not the old one truncated: that one would be flushed to
+        // the disk on closing, which costs the damage tests' hundreds of
+        // scripts more than the runs they are about.
+        std::filesystem::remove(path);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
         return path;
     }

@@ -66,6 +66,10 @@ protected:
     std::filesystem::path Write(const std::string& name, const std::string& bytes) const
     {
         const std::filesystem::path path = m_Folder / name;
+        // A new file, not the old one truncated: that one would be flushed to
+        // the disk on closing, which costs the damage tests' thousands of
+        // writes more than the runs they are about.
+        std::filesystem::remove(path);
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }

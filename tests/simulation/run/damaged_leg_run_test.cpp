@@ -102,13 +102,13 @@ TEST_F(DamagedLegRuns, EveryDamagedLegThatLoadsIsDrivenToAnEndWithinTheBudget)
     std::mt19937 cacheRandom(damage_bytes::CACHE_SEED);
     for (int variant = 0; variant < kVariants && !HasFailure(); ++variant) {
         fs::remove(csv);
-        WriteFileBytes(cache, damage_bytes::DamageCache(validCache, cacheRandom));
+        ReplaceFileBytes(cache, damage_bytes::DamageCache(validCache, cacheRandom));
         driveIfLoaded("cache", variant);
     }
     std::mt19937 csvRandom(damage_bytes::CSV_SEED);
     for (int variant = 0; variant < kVariants && !HasFailure(); ++variant) {
         fs::remove(cache);
-        WriteFileBytes(csv, damage_bytes::DamageCsv(validCsv, csvRandom));
+        ReplaceFileBytes(csv, damage_bytes::DamageCsv(validCsv, csvRandom));
         driveIfLoaded("CSV", variant);
     }
     EXPECT_GT(driven, 100) << "damaged legs that still load and differ";
