@@ -11,18 +11,19 @@
 // open, and every simulation page of a run over a shipped route, finished
 // as the program finishes one. Each benchmark first checks that the pages
 // it prints hold their tables.
+#include "app/app_services.h"
+#include "bench_app.h"
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
-#include "uikit/doc_template.h"
 #include "documents/results_doc.h"
-#include "reports/views/results_view.h"
-#include "bench_app.h"
 #include "reports/printing/page_drawer.h"
 #include "reports/printing/report_job.h"
 #include "reports/printing/report_printer.h"
 #include "reports/views/config_view.h"
+#include "reports/views/results_view.h"
 #include "simulation/loaded_route.h"
 #include "simulation/sim_run_driver.h"
+#include "uikit/doc_template.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -147,7 +148,8 @@ struct CUSTOMER_REPORTS : bench_app::CBenchApp {
 
         results = qobject_cast<CResultsDoc*>(app->GetTemplate(DocTemplateId::Results).OpenNewDocument(true));
         CLoadedRoute route;
-        if (!results || route.Load(ROUTE, false, GetRouteTables(app->DataFiles())) != CLoadedRoute::LOADED)
+        if (!results ||
+            route.Load(ROUTE, false, GetRouteTables(app->Services().DataFiles())) != CLoadedRoute::LOADED)
             throw std::runtime_error("no route");
         RUN_OPTIONS trip;
         trip.m_OutboundWeight = 80000.0;

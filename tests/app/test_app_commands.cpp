@@ -3,27 +3,29 @@
 // Change Format, Close All, Minimise All, Units, and the tools whose dialogs
 // are installed later.
 #include "app/app_commands.h"
+#include "app/app_services.h"
+#include "app/document_finders.h"
+#include "app/main_frame.h"
+#include "app/torvane_app.h"
 #include "app_test_folders.h"
-#include "test_classes.h"
-#include "uikit/blank_view.h"
-#include "uikit/command_ids.h"
 #include "documents/component_editors.h"
 #include "documents/config_doc.h"
-#include "uikit/doc_template.h"
-#include "uikit/document_view.h"
-#include "app/main_frame.h"
 #include "documents/results_doc.h"
 #include "documents/tool_dialogs.h"
-#include "people/user_login.h"
-#include "app/torvane_app.h"
-#include "uikit/view_formats.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "model/application.h"
 #include "model/environment.h"
 #include "model/removed_gears_chooser.h"
+#include "people/user_login.h"
 #include "scripted_sink.h"
 #include "simulation/sim_data.h"
+#include "test_classes.h"
+#include "uikit/blank_view.h"
+#include "uikit/command_ids.h"
+#include "uikit/doc_template.h"
+#include "uikit/document_view.h"
+#include "uikit/view_formats.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -184,22 +186,22 @@ void TestAppCommands::componentCommandMakesAConfigurationFirst()
 {
     AppWithWindows fixture;
     CApplicationOnly editors;
-    QVERIFY(!fixture.app.GetCurrentConfigDoc());
+    QVERIFY(!fixture.app.Finders().GetCurrentConfigDoc());
     EditComponentCommand(fixture.app, 0);
-    CConfigDoc* made = fixture.app.GetCurrentConfigDoc();
+    CConfigDoc* made = fixture.app.Finders().GetCurrentConfigDoc();
     QVERIFY(made);
-    QCOMPARE(fixture.app.GetOpenConfigCount(), 1);
+    QCOMPARE(fixture.app.Finders().GetOpenConfigCount(), 1);
     QCOMPARE(editors.runs, std::vector<CConfigDoc*>{made});
     // A second command acts on that one.
     EditComponentCommand(fixture.app, 0);
-    QCOMPARE(fixture.app.GetOpenConfigCount(), 1);
+    QCOMPARE(fixture.app.Finders().GetOpenConfigCount(), 1);
     QCOMPARE(editors.runs, (std::vector<CConfigDoc*>{made, made}));
 }
 
 void TestAppCommands::resultsCommandMakesEmptyResults()
 {
     AppWithWindows fixture;
-    QVERIFY(!fixture.app.GetCurrentResultsDoc());
+    QVERIFY(!fixture.app.Finders().GetCurrentResultsDoc());
     CResultsDoc* results = ResultsForCommand(fixture.app);
     QVERIFY(results);
     QVERIFY(!results->HasResults());
@@ -373,7 +375,7 @@ void TestAppCommands::dataChecksWriteBesideTheData()
     namespace fs = std::filesystem;
     CAppTestFolders folders("torvane-data-checks", CAppTestFolders::Data::Shipped);
     CTorvaneApp app(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(app.DataFilesLoadMask(), 0);
+    QCOMPARE(app.Services().DataFilesLoadMask(), 0);
     const fs::path data = folders.Root() / "data";
     std::vector<fs::path> written;
     for (const fs::path& folder : {data, data / "Route Files"}) {

@@ -4,20 +4,13 @@
 // dialog also fits a screen of 1024 x 700. With TORVANE_SHOTS_DIR set, each is
 // kept there as a picture.
 #include "app/about_dialog.h"
-#include "documents/config_doc.h"
-#include "people/customers_dialog.h"
+#include "app/app_services.h"
 #include "app/format_dialog.h"
 #include "app/general_options_dialog.h"
-#include "people/login_dialog.h"
 #include "app/print_reports.h"
 #include "app/print_reports_dialog.h"
 #include "app/select_config_dialog.h"
-#include "documents/config_table_dialog.h"
-#include "documents/sim_table_dialog.h"
 #include "app/torvane_app.h"
-#include "people/units_dialog.h"
-#include "people/user_admin_dialog.h"
-#include "people/user_details_dialog.h"
 #include "app/welcome_dialog.h"
 #include "dataset/data_file_manager.h"
 #include "dialogs/accessories_dialog.h"
@@ -41,12 +34,20 @@
 #include "dialogs/trans_dialog.h"
 #include "dialogs/trans_ed_dialog.h"
 #include "dialogs/trans_sub_dialogs.h"
+#include "documents/config_doc.h"
+#include "documents/config_table_dialog.h"
+#include "documents/sim_table_dialog.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "model/config.h"
 #include "model/config_tables.h"
 #include "model/config_warnings.h"
+#include "people/customers_dialog.h"
+#include "people/login_dialog.h"
+#include "people/units_dialog.h"
+#include "people/user_admin_dialog.h"
+#include "people/user_details_dialog.h"
 #include "performance/qt/axle_comparison_dialog.h"
 #include "performance/qt/idlewise_dialog.h"
 #include "performance/qt/ratio_calculator.h"
@@ -344,7 +345,7 @@ void TestDialogKeys::everyMnemonicLeadsToOneControlAndEveryFieldHasOne()
     QFETCH(int, index);
     const KEYS_DIALOG& entry = Dialogs()[static_cast<std::size_t>(index)];
     CScopedRecordingSink quiet;
-    KEYS_WORLD world{*m_App, *m_Doc, m_App->DataFiles()};
+    KEYS_WORLD world{*m_App, *m_Doc, m_App->Services().DataFiles()};
     std::unique_ptr<QDialog> dialog = entry.open(world);
     QVERIFY(dialog);
     dialog->show();

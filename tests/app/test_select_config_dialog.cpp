@@ -2,11 +2,12 @@
 // paths shortened by characters), the current configuration selected by its
 // position, OK making the chosen one the selected configuration and bringing
 // its window forward, Cancel changing nothing.
-#include "documents/config_doc.h"
+#include "app/document_finders.h"
 #include "app/select_config.h"
 #include "app/select_config_dialog.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/config_doc.h"
 #include "foundation/message_sink.h"
 #include "modal.h"
 #include "shots.h"
@@ -117,7 +118,7 @@ void TestSelectConfigDialog::secondOfTwoUntitledIsSelected()
     CConfigDoc* first = fixture.app.NewConfiguration();
     CConfigDoc* second = fixture.app.NewConfiguration();
     QVERIFY(first && second);
-    QCOMPARE(fixture.app.GetCurrentConfigDoc(), second);
+    QCOMPARE(fixture.app.Finders().GetCurrentConfigDoc(), second);
 
     CSelectConfigDialog dialog(fixture.app);
     QCOMPARE(dialog.List()->count(), 2);
@@ -136,7 +137,7 @@ void TestSelectConfigDialog::okSelectsTheChosenConfiguration()
     CConfigDoc* third = fixture.app.NewConfiguration();
     QVERIFY(first && second && third);
     second->SetPathName((m_Folders->Root() / "t800.cfg").string());
-    QCOMPARE(fixture.app.GetSelectedConfig(), third);
+    QCOMPARE(fixture.app.Finders().GetSelectedConfig(), third);
 
     bool ran = false;
     WhenModal([&](QWidget* modal) {
@@ -151,8 +152,8 @@ void TestSelectConfigDialog::okSelectsTheChosenConfiguration()
     });
     QVERIFY(SelectConfiguration(fixture.app, &fixture.area));
     QVERIFY(ran);
-    QCOMPARE(fixture.app.GetSelectedConfig(), first);
-    QCOMPARE(fixture.app.GetCurrentConfigDoc(), first);
+    QCOMPARE(fixture.app.Finders().GetSelectedConfig(), first);
+    QCOMPARE(fixture.app.Finders().GetCurrentConfigDoc(), first);
     QCOMPARE(fixture.area.activeSubWindow(), fixture.windowOf(first));
 }
 
@@ -186,7 +187,7 @@ void TestSelectConfigDialog::cancelOrNoSelectionChoosesNothing()
     });
     QVERIFY(!SelectConfiguration(fixture.app, &fixture.area));
     QVERIFY(shown);
-    QCOMPARE(fixture.app.GetSelectedConfig(), second);
+    QCOMPARE(fixture.app.Finders().GetSelectedConfig(), second);
     QCOMPARE(fixture.area.activeSubWindow(), fixture.windowOf(second));
 }
 

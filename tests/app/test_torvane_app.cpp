@@ -3,19 +3,21 @@
 // welcome and the release-notes questions, the save folder kept across runs;
 // a cancelled login and tables that cannot load end the program before any
 // main window opens.
-#include "people/access_codes.h"
-#include "documents/config_doc.h"
+#include "app/app_services.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/run_torvane.h"
 #include "app/torvane_app.h"
-#include "people/user_login.h"
 #include "app/welcome_dialog.h"
 #include "datafiles/data_file.h"
+#include "documents/config_doc.h"
 #include "foundation/current_customer.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/settings_store.h"
 #include "foundation/version.h"
+#include "people/access_codes.h"
+#include "people/user_login.h"
 #include "test_classes.h"
 
 #include <QApplication>
@@ -108,7 +110,7 @@ ProgramRun RunProgram(CLoginPrompts& prompts, const std::function<void()>& atMai
             auto* frame = qobject_cast<CMainFrame*>(widget);
             if (frame && frame->isVisible() && !run.sawMainWindow) {
                 run.sawMainWindow = true;
-                run.openConfigurations = GetTorvaneApp()->GetOpenConfigCount();
+                run.openConfigurations = GetTorvaneApp()->Finders().GetOpenConfigCount();
                 if (atMainWindow)
                     atMainWindow();
                 frame->close();
@@ -249,9 +251,9 @@ void TestTorvaneApp::saveFolderSurvivesARestart()
     CAnswerNo answers;
     SetMessageSink(&answers);
     CScriptedLogin guest("guest");
-    RunProgram(guest, [] { GetTorvaneApp()->SetSaveFolder("/srv/fleet/configurations"); });
+    RunProgram(guest, [] { GetTorvaneApp()->Services().SetSaveFolder("/srv/fleet/configurations"); });
     std::string seen;
-    RunProgram(guest, [&seen] { seen = GetTorvaneApp()->GetSaveFolder(); });
+    RunProgram(guest, [&seen] { seen = GetTorvaneApp()->Services().GetSaveFolder(); });
     SetMessageSink(nullptr);
     QCOMPARE(seen, std::string("/srv/fleet/configurations"));
 }
@@ -273,7 +275,7 @@ void TestTorvaneApp::aFileNamedOnTheCommandLineOpens()
         guest,
         [&] {
             CTorvaneApp* app = GetTorvaneApp();
-            if (CConfigDoc* config = app->GetSelectedConfig()) {
+            if (CConfigDoc* config = app->Finders().GetSelectedConfig()) {
                 title = config->GetTitle();
                 complete = config->IsConfigComplete();
             }

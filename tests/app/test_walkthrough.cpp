@@ -6,6 +6,7 @@
 // would; with TORVANE_SHOTS_DIR set, each is saved there as a picture
 // (tools/walkthrough.sh runs this under Xvfb for that). Each walk is a table
 // of steps for the runner of walk_runner.h.
+#include "app/document_finders.h"
 #include "walk_steps.h"
 
 #include "app/about_dialog.h"
@@ -237,14 +238,16 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
                 })
                 .Shot("05d-customer-added")
                 .Then([](CCustomersDialog* customers) { customers->accept(); }),
-            Modal<CWelcome>("welcome-continued").Then([](CWelcome* welcome) { welcome->ContinueButton()->click(); }),
+            Modal<CWelcome>("welcome-continued").Then([](CWelcome* welcome) {
+                welcome->ContinueButton()->click();
+            }),
             Modal<QMessageBox>("release-notes")
                 .When(boxSaying("New Version"))
                 .Shot("06-release-notes-question")
                 .Then(Pick(QMessageBox::Yes)),
             Modal<CAboutDlg>("about").Shot("07-about").Then([](CAboutDlg* about) { about->accept(); }),
             Main("main-window").Do([&](CMainFrame* frame) {
-                openConfigurations = GetTorvaneApp()->GetOpenConfigCount();
+                openConfigurations = GetTorvaneApp()->Finders().GetOpenConfigCount();
                 accessLevel = GetCurrentUser()->m_AccessLevel;
                 userName = GetCurrentUser()->m_Name;
                 frame->Refresh();
@@ -547,7 +550,9 @@ void TestWalkthrough::aSampleIsRunOverAShippedRoute()
             Modal<CRouteSelectDialog>("a route")
                 .Do([](CRouteSelectDialog* select) { select->resize(600, 540); })
                 .Then([](CRouteSelectDialog* select) { select->OkButton()->click(); }),
-            Main("chosen").When([](CMainFrame*) { return CurrentRoute() != nullptr; }).Then(Trigger(ID_SIMULATION_RUN)),
+            Main("chosen")
+                .When([](CMainFrame*) { return CurrentRoute() != nullptr; })
+                .Then(Trigger(ID_SIMULATION_RUN)),
             Modal<CPrepareSim>("the trip proposed")
                 .Do([&](CPrepareSim* details) { detailsCaption = details->windowTitle(); })
                 .Shot("31-simulation-details")
@@ -564,12 +569,13 @@ void TestWalkthrough::aSampleIsRunOverAShippedRoute()
                 for (CTorvaneDoc* document : resultsTemplate.GetDocuments())
                     if (const auto* results = qobject_cast<const CResultsDoc*>(document); results && results->HasResults())
                         ++runs;
-                const auto* comparison = qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->FindSimCompDoc());
+                const auto* comparison =
+                    qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc());
                 if (comparison)
                     comparisonRows = static_cast<int>(comparison->m_SimStore->m_Rows.size());
             }),
             Settled("summary-drawn").Shot("34-simulation-summary").Then([](CMainFrame* frame) {
-                if (auto* comparison = GetTorvaneApp()->FindSimCompDoc())
+                if (auto* comparison = GetTorvaneApp()->Finders().FindSimCompDoc())
                     if (!comparison->GetViews().empty())
                         if (QMdiSubWindow* window = comparison->GetViews().front()->GetParentFrame()) {
                             frame->MdiArea()->setActiveSubWindow(window);
@@ -767,12 +773,10 @@ void TestWalkthrough::theApplicationIsChosenWithItsAerodynamics()
             LogIn(),
             NewConfiguration(),
             Command("application", ID_EDIT_APPLICATION),
-            Modal<CApplicDialog>("a motor coach")
-                .Shot("36-application-dialog")
-                .Do([](CApplicDialog* dialog) {
-                    Click(dialog->Controls().bus);
-                    ChooseExactRow(dialog->Controls().applications, QStringLiteral("Motor Coach"));
-                }),
+            Modal<CApplicDialog>("a motor coach").Shot("36-application-dialog").Do([](CApplicDialog* dialog) {
+                Click(dialog->Controls().bus);
+                ChooseExactRow(dialog->Controls().applications, QStringLiteral("Motor Coach"));
+            }),
             Modal<CApplicDialog>("a line haul tractor")
                 .Shot("37-application-motor-coach")
                 .Do([](CApplicDialog* dialog) {
@@ -781,7 +785,9 @@ void TestWalkthrough::theApplicationIsChosenWithItsAerodynamics()
                 }),
             Modal<CApplicDialog>("its options")
                 .Shot("38-application-line-haul")
-                .Then([](CApplicDialog* dialog) { Later([button = dialog->Controls().options] { Click(button); }); }),
+                .Then([](CApplicDialog* dialog) {
+                    Later([button = dialog->Controls().options] { Click(button); });
+                }),
             Modal<CAeroOptionsDlg>("a roof fairing and two trailers")
                 .Do([](CAeroOptionsDlg* options) {
                     const Ui::AeroOptionsDialog& ui = options->Controls();
@@ -790,15 +796,22 @@ void TestWalkthrough::theApplicationIsChosenWithItsAerodynamics()
                     ui.trailerCount->setCurrentIndex(ui.trailerCount->findText(QStringLiteral("2")));
                 })
                 .Shot("40-aerodynamics-options")
-                .Then([](CAeroOptionsDlg* options) { ClickButton(options->Controls().buttons, QDialogButtonBox::Ok); }),
+                .Then([](CAeroOptionsDlg* options) {
+                    ClickButton(options->Controls().buttons, QDialogButtonBox::Ok);
+                }),
             Modal<CApplicDialog>("applied")
                 .Do([&](CApplicDialog* dialog) {
                     ClickButton(dialog->Controls().buttons, QDialogButtonBox::Apply);
-                    shownOnApply = QString::fromStdString(
-                        GetTorvaneApp()->GetCurrentConfigDoc()->GetApplication().GetApplicationName());
+                    shownOnApply = QString::fromStdString(GetTorvaneApp()
+                                                              ->Finders()
+                                                              .GetCurrentConfigDoc()
+                                                              ->GetApplication()
+                                                              .GetApplicationName());
                 })
                 .Shot("41-application-applied")
-                .Then([](CApplicDialog* dialog) { ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok); }),
+                .Then([](CApplicDialog* dialog) {
+                    ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok);
+                }),
             Main("closed").Do([&](CMainFrame*) {
                 if (const CConfigDoc* config = CurrentConfig()) {
                     const CApplication& application = config->GetConfig().GetApplication();
@@ -1046,7 +1059,7 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
                         QAction* command = frame->Command(ID_UTILITIES_REGENERATION_EDITOR);
                         if (command->isEnabled())
                             command->trigger();
-                        else if (CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
+                        else if (CConfigDoc* config = GetTorvaneApp()->Finders().GetCurrentConfigDoc())
                             config->OnRegenerationEditor();
                     });
                 }),
@@ -1094,7 +1107,7 @@ void TestWalkthrough::theFuelMapsOfASampleArePlotted()
     short points = 0;
     std::string leftTitle;
     const auto plot = []() -> CFuelMap* {
-        CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc();
+        CConfigDoc* config = GetTorvaneApp()->Finders().GetCurrentConfigDoc();
         return config ? config->FindView<CFuelMap>() : nullptr;
     };
 
@@ -1503,7 +1516,7 @@ void TestWalkthrough::aSampleGetsAUserEnteredShiftSchedule()
                     commandEnabled = command->isEnabled();
                     if (commandEnabled)
                         command->trigger();
-                    else if (CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
+                    else if (CConfigDoc* config = GetTorvaneApp()->Finders().GetCurrentConfigDoc())
                         config->OnUserShiftSchedule();
                 });
             }),
@@ -1715,7 +1728,8 @@ void TestWalkthrough::aSecondRunOfTheSameTripJoinsTheComparison()
     int rowsAfterFirst = -1;
     int rowsAfterSecond = -1;
     const auto rows = [] {
-        const auto* comparison = qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->FindSimCompDoc());
+        const auto* comparison =
+            qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc());
         return comparison ? static_cast<int>(comparison->m_SimStore->m_Rows.size()) : -1;
     };
     const auto completed = [](QMessageBox* box) {
@@ -1924,12 +1938,15 @@ void TestWalkthrough::theGuidesTourIsFollowed()
                 .Then(Trigger(ID_PERF_COMP_OPEN)),
             ChooseFile("the performance comparison", performance),
             Main("comparison opened")
-                .When([](CMainFrame*) { return GetTorvaneApp()->FindPerfCompDoc() != nullptr; })
+                .When([](CMainFrame*) { return GetTorvaneApp()->Finders().FindPerfCompDoc() != nullptr; })
                 .Do([&](CMainFrame*) {
-                    const auto* comparison = qobject_cast<const CConfigCompDoc*>(GetTorvaneApp()->FindPerfCompDoc());
+                    const auto* comparison =
+                        qobject_cast<const CConfigCompDoc*>(GetTorvaneApp()->Finders().FindPerfCompDoc());
                     perfRows = static_cast<int>(comparison->m_ConfigStore->GetCount());
                 }),
-            Settled("comparison-drawn").Shot("61-tour-performance-comparison").Then(Trigger(ID_SIMULATION_SELECT_ROUTE)),
+            Settled("comparison-drawn")
+                .Shot("61-tour-performance-comparison")
+                .Then(Trigger(ID_SIMULATION_SELECT_ROUTE)),
             Modal<CRouteSelectDialog>("the Korrin Gap crossing")
                 .Do([](CRouteSelectDialog* select) {
                     const int category = select->CategoryCombo()->findText(QStringLiteral("Mountain Grades"));
@@ -1946,20 +1963,26 @@ void TestWalkthrough::theGuidesTourIsFollowed()
                 .Then([](CRouteSelectDialog* select) { select->OkButton()->click(); }),
             Main("chosen")
                 .When([](CMainFrame*) { return CurrentRoute() != nullptr; })
-                .Do([&](CMainFrame*) { routeName = QString::fromStdString(CurrentRoute()->m_Route.m_RouteName); })
+                .Do([&](CMainFrame*) {
+                    routeName = QString::fromStdString(CurrentRoute()->m_Route.m_RouteName);
+                })
                 .Then(Trigger(ID_SIMULATION_RUN)),
-            Modal<CPrepareSim>("the trip proposed").Then([](CPrepareSim* details) { details->OkButton()->click(); }),
+            Modal<CPrepareSim>("the trip proposed").Then([](CPrepareSim* details) {
+                details->OkButton()->click();
+            }),
             Modal<QMessageBox>("run over").When(RunEnded).Then(Pick(QMessageBox::Ok)),
             Settled("finished").Shot("62-tour-simulation-summary").Then(Trigger(ID_SIM_COMP_OPEN)),
             ChooseFile("the simulation comparison", simulation),
             Main("simulation comparison opened")
                 .When([&](CMainFrame*) {
-                    const auto* comparison = qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->FindSimCompDoc());
+                    const auto* comparison =
+                        qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc());
                     return comparison && comparison->GetPathName() == simulation.string();
                 })
                 .Do([&](CMainFrame*) {
                     simRows = static_cast<int>(
-                        qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->FindSimCompDoc())->m_SimStore->GetCount());
+                        qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc())
+                            ->m_SimStore->GetCount());
                 }),
             Settled("simulation-comparison-drawn")
                 .Shot("62b-tour-simulation-comparison")

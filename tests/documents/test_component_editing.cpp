@@ -5,20 +5,16 @@
 // data cannot be read, the fuel economy chart of an engine without an
 // advanced map, the last run's results closed, and the regeneration
 // defaults after OK.
-#include "test_classes.h"
-#include "uikit/blank_view.h"
-#include "documents/component_editors.h"
-#include "documents/config_doc.h"
+#include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app/main_frame_rules.h"
-#include "uikit/view_formats.h"
-#include "uikit/doc_template.h"
-#include "uikit/document_view.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "datafiles/engine_data_file.h"
 #include "datafiles/regen_details_data_file.h"
 #include "dataset/data_file_manager.h"
+#include "documents/component_editors.h"
+#include "documents/config_doc.h"
 #include "foundation/message_sink.h"
 #include "model/config.h"
 #include "model/engine_tables.h"
@@ -26,6 +22,11 @@
 #include "model/transmission_tables.h"
 #include "performance/result_tables.h"
 #include "scripted_sink.h"
+#include "test_classes.h"
+#include "uikit/blank_view.h"
+#include "uikit/doc_template.h"
+#include "uikit/document_view.h"
+#include "uikit/view_formats.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -330,7 +331,7 @@ struct Editing {
             app.GetTemplate(DocTemplateId::Config).SetViewClass<CBlankView>();
         config = app.NewConfiguration();
         if (config)
-            assemble(config->GetConfig(), app.DataFiles());
+            assemble(config->GetConfig(), app.Services().DataFiles());
         config->SetModifiedFlag(false);
     }
     // All twelve result slots filled, as open windows would have them.
@@ -533,7 +534,7 @@ void TestComponentEditing::engineDataErrorIsReportedAndFlagged()
     Editing editing;
     // A rating whose curve starts below the clutch engagement speed cannot be
     // read.
-    CEngineData* broken = editing.app.DataFiles().GetEngineDataFile().FindEngine(1025);
+    CEngineData* broken = editing.app.Services().DataFiles().GetEngineDataFile().FindEngine(1025);
     QVERIFY(broken);
     broken->m_RPM[0] = 700;
     editing.editors.script.ratingId = 1025;
@@ -579,7 +580,7 @@ void TestComponentEditing::engineWithoutAdvancedMapClosesTheOnlyChart()
     deleteClosedWindows();
     QCOMPARE(doc.GetViewCount(), 1);
 
-    CEngineData* record = editing.app.DataFiles().GetEngineDataFile().FindEngine(1025);
+    CEngineData* record = editing.app.Services().DataFiles().GetEngineDataFile().FindEngine(1025);
     QVERIFY(record);
     const std::string advanced = record->m_FuelMapAdv;
     record->m_FuelMapAdv = "NONE";
@@ -637,7 +638,8 @@ void TestComponentEditing::regenerationByModelYear()
 
     // 2007 VK11 355 hp on line haul: a details row whose dosage is missing.
     CRegenDetailsData* details =
-        editing.app.DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007, "VK11", 355);
+        editing.app.Services().DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007,
+                                                                                      "VK11", 355);
     QVERIFY(details);
     const int dosage = details->m_DosageID;
     details->m_DosageID = 9999;
@@ -712,7 +714,8 @@ void TestComponentEditing::regenerationEditorRefuses()
     if (situation == "incomplete")
         doc.SetComponentStatus(COMPONENT_TIRES, 0);
     CRegenDetailsData* details =
-        editing.app.DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007, "VK11", 355);
+        editing.app.Services().DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007,
+                                                                                      "VK11", 355);
     QVERIFY(details);
     const int dosage = details->m_DosageID;
     if (situation == "no dosage")

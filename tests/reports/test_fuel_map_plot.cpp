@@ -4,18 +4,18 @@
 // corner, monochrome styling, the Fuel Map window opened by the Fuel Map
 // Plot command, and a shipped DEF engine's plot as a user sees it.
 #include "app/app_commands.h"
-#include "test_classes.h"
-#include "uikit/command_ids.h"
-#include "documents/config_doc.h"
+#include "app/app_services.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
-#include "documents/tool_dialogs.h"
 #include "app/torvane_app.h"
-#include "people/user_login.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
+#include "documents/config_doc.h"
+#include "documents/tool_dialogs.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "model/config.h"
+#include "people/user_login.h"
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/fuel_map_graph.h"
 #include "reports/charts/graph_drawing.h"
@@ -23,6 +23,8 @@
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
 #include "reports/tables/fuel_map_table.h"
+#include "test_classes.h"
+#include "uikit/command_ids.h"
 
 #include <QAction>
 #include <QScopeGuard>
@@ -159,7 +161,7 @@ void TestFuelMapPlot::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-fuel-map-plot", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     ConnectAppCommands(*m_Frame, *m_App, m_Prompts);
@@ -396,7 +398,7 @@ void TestFuelMapPlot::commandPlotsTheChosenLine()
     CScriptedFuelMapDialog dialog;
     SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, &dialog);
     const auto removeDialog = qScopeGuard([] { SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, nullptr); });
-    QCOMPARE(m_App->GetCurrentConfigDoc(), m_Doc.data());
+    QCOMPARE(m_App->Finders().GetCurrentConfigDoc(), m_Doc.data());
     QAction* command = m_Frame->Command(ID_UTILITIES_FUEL_MAP_PLOT);
     const auto plotted = [this]() -> const CTorvaneGraph* {
         auto* view = m_Doc->FindView<CFuelMap>();

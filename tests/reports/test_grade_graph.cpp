@@ -4,9 +4,9 @@
 // legend and cruise parts from recorded primitives, its own labels with two
 // configurations open (on screen and in its printed copy), its window, and
 // what a user sees of it on screen and on paper.
+#include "app/app_services.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
-#include "test_classes.h"
-#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
 #include "foundation/current_user.h"
@@ -24,6 +24,8 @@
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
 #include "reports/printing/report_pages.h"
+#include "test_classes.h"
+#include "uikit/view_formats.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -127,7 +129,7 @@ void TestGradeGraph::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-grade-graph", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Manual = openCopy(MANUAL, "manual.cfg");
@@ -511,8 +513,8 @@ void TestGradeGraph::ownLabelsWithTwoConfigurationsOpen()
     CGradeGraph manualCopy;
     CGradeGraph automaticCopy;
     for (CConfigDoc* current : {m_Manual.data(), m_Automatic.data()}) {
-        m_App->SetSelectedConfig(current);
-        QCOMPARE(m_App->GetCurrentConfigDoc(), current);
+        m_App->Finders().SetSelectedConfig(current);
+        QCOMPARE(m_App->Finders().GetCurrentConfigDoc(), current);
         manual->SetDrawMode(DRAW_MODE_DRAW);
         automatic->SetDrawMode(DRAW_MODE_DRAW);
         QVERIFY(HasDrawnText(drawingOf(*manual), "Top Gear"));
@@ -530,7 +532,7 @@ void TestGradeGraph::ownLabelsWithTwoConfigurationsOpen()
         QVERIFY(HasDrawnText(drawingOf(automaticCopy), "Maximum RPM"));
         QVERIFY(!HasDrawnText(drawingOf(automaticCopy), "Shift RPM"));
     }
-    m_App->SetSelectedConfig(nullptr);
+    m_App->Finders().SetSelectedConfig(nullptr);
 
     // The cruise differences travel with the copy.
     FilledChart cruise(m_Cruise);

@@ -4,24 +4,26 @@
 // configuration or marks it modified. Pictures of each dialog over the main
 // window, in English and in metric units, go to TORVANE_SHOTS_DIR.
 #include "app/app_commands.h"
-#include "test_classes.h"
-#include "uikit/command_ids.h"
-#include "documents/config_doc.h"
+#include "app/app_services.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
-#include "people/user_login.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
+#include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
-#include "model/config.h"
 #include "modal.h"
+#include "model/config.h"
+#include "people/user_login.h"
 #include "performance/qt/axle_comparison_dialog.h"
 #include "performance/qt/calculator_tools.h"
 #include "performance/qt/idlewise_dialog.h"
 #include "performance/qt/ratio_calculator.h"
 #include "shots.h"
+#include "test_classes.h"
+#include "uikit/command_ids.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -90,7 +92,7 @@ void TestCalculatorCommands::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-calculator-commands", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>(nullptr, 1024);
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     ConnectAppCommands(*m_Frame, *m_App, m_Prompts);
@@ -145,7 +147,7 @@ void TestCalculatorCommands::axleComparisonWantsACompleteConfiguration()
 void TestCalculatorCommands::ratioCalculatorStartsFromTheConfiguration()
 {
     QVERIFY(m_Manual);
-    QCOMPARE(m_App->GetCurrentConfigDoc(), m_Manual.data());
+    QCOMPARE(m_App->Finders().GetCurrentConfigDoc(), m_Manual.data());
     const CConfig& config = m_Manual->GetConfig();
     const CTransmission& transmission = config.GetTransmission();
     const auto top = static_cast<std::uint8_t>(transmission.GetStepCount(Direction::Forward) - 1);
