@@ -4,12 +4,13 @@
 // draws it on every repaint, its chart built, pictured and freed anew. The
 // run is made once before the clock starts.
 #include "bench_app.h"
-#include "uikit/painter_canvas.h"
+#include "foundation/unit_settings.h"
 #include "model/config_tables.h"
 #include "reports/dyno/dyno_report.h"
 #include "reports/dyno/dyno_report_printer.h"
-#include "simulation/dyno_setup.h"
 #include "simulation/dynamometer.h"
+#include "simulation/dyno_setup.h"
+#include "uikit/painter_canvas.h"
 
 #include <QPageSize>
 #include <QPainter>

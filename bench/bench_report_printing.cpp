@@ -147,7 +147,7 @@ struct CUSTOMER_REPORTS : bench_app::CBenchApp {
 
         results = qobject_cast<CResultsDoc*>(app->GetTemplate(DocTemplateId::Results).OpenNewDocument(true));
         CLoadedRoute route;
-        if (!results || route.Load(ROUTE, false, GetRouteTables(app->DataFiles())) != CLoadedRoute::LOADED)
+        if (!results || route.Load(ROUTE, false, GetRouteTables(app->Services().DataFiles())) != CLoadedRoute::LOADED)
             throw std::runtime_error("no route");
         RUN_OPTIONS trip;
         trip.m_OutboundWeight = 80000.0;

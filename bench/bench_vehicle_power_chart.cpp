@@ -2,9 +2,10 @@
 // eighteen-speed transmission and a cruise-rated engine (32 curves of 150
 // points: 12 grades, 18 gears, 2 cruise) filled and rendered offscreen at
 // 800 by 400 with its labels, on the offscreen platform.
-#include "documents/config_doc.h"
+#include "app/app_services.h"
 #include "bench_app.h"
 #include "dataset/data_file_manager.h"
+#include "documents/config_doc.h"
 #include "model/config.h"
 #include "model/engine_tables.h"
 #include "model/transmission_tables.h"
@@ -35,7 +36,7 @@ struct VEHICLE_POWER_BENCH : bench_app::CBenchApp {
         if (!config)
             throw std::runtime_error("the sample did not open");
 
-        const CDataFileManager& data = app->DataFiles();
+        const CDataFileManager& data = app->Services().DataFiles();
         CConfig& vehicle = config->GetConfig();
         const CEngineTables engines{data.GetEngineDataFile(), data.GetCPEngineDataFile(), data.GetFuelMapDataFile(),
                                     data.GetFuelDataDataFile()};

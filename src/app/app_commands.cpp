@@ -1,31 +1,33 @@
 #include "app/app_commands.h"
 
 #include "app/about_dialog.h"
-#include "uikit/command_ids.h"
+#include "app/app_services.h"
+#include "app/document_finders.h"
+#include "app/main_frame.h"
+#include "app/string_ids.h"
+#include "app/torvane_app.h"
+#include "dataset/data_file_manager.h"
+#include "dataset/data_verification_test.h"
 #include "documents/component_editors.h"
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
-#include "uikit/doc_template.h"
-#include "uikit/document_view.h"
-#include "app/main_frame.h"
 #include "documents/results_doc.h"
 #include "documents/tool_dialogs.h"
-#include "app/torvane_app.h"
-#include "uikit/view_formats.h"
-#include "uikit/wait_cursor.h"
-#include "dataset/data_file_manager.h"
-#include "dataset/data_verification_test.h"
-#include "model/display_units.h"
-#include "model/environment.h"
 #include "foundation/current_user.h"
 #include "foundation/feature_tracker.h"
 #include "foundation/message_sink.h"
-#include "foundation/string_table.h"
-#include "app/string_ids.h"
 #include "foundation/services.h"
+#include "foundation/string_table.h"
 #include "model/advisory_notes_window.h"
 #include "model/config.h"
+#include "model/display_units.h"
+#include "model/environment.h"
 #include "simulation/sim_data.h"
+#include "uikit/command_ids.h"
+#include "uikit/doc_template.h"
+#include "uikit/document_view.h"
+#include "uikit/view_formats.h"
+#include "uikit/wait_cursor.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -72,9 +74,12 @@ bool isOfTemplate(CTorvaneApp& app, DocTemplateId id, const CDocumentView& view)
 CTorvaneDoc* ownerDocument(CTorvaneApp& app, ResultOwner owner)
 {
     switch (owner) {
-    case ResultOwner::Config: return app.GetCurrentConfigDoc();
-    case ResultOwner::PerfComp: return app.FindPerfCompDoc();
-    case ResultOwner::Results: return app.GetCurrentResultsDoc();
+    case ResultOwner::Config:
+        return app.Finders().GetCurrentConfigDoc();
+    case ResultOwner::PerfComp:
+        return app.Finders().FindPerfCompDoc();
+    case ResultOwner::Results:
+        return app.Finders().GetCurrentResultsDoc();
     }
     return nullptr;
 }
@@ -120,7 +125,7 @@ void EditEnvironment(CTorvaneApp& app)
     CEnvironment* environment = GetEnvironment();
     if (!dialog || !environment)
         return;
-    app.Features().UseFeature(FEATURE_ENVIRONMENTAL_CONDITIONS);
+    app.Services().Features().UseFeature(FEATURE_ENVIRONMENTAL_CONDITIONS);
     const CUnitSettings units = CurrentUnitSettings();
     double temperature = units.TemperatureToDisplay(environment->m_RefTemperature);
     double pressure = environment->m_RefPressure * units.GetPressureFactor();
@@ -137,18 +142,18 @@ std::span<const SIMULATION_RESULT_COMMAND> SimulationResultCommands() { return R
 
 CConfigDoc* ConfigForCommand(CTorvaneApp& app)
 {
-    if (CConfigDoc* config = app.GetCurrentConfigDoc())
+    if (CConfigDoc* config = app.Finders().GetCurrentConfigDoc())
         return config;
     app.NewConfiguration();
-    return app.GetCurrentConfigDoc();
+    return app.Finders().GetCurrentConfigDoc();
 }
 
 CResultsDoc* ResultsForCommand(CTorvaneApp& app)
 {
-    if (auto* results = qobject_cast<CResultsDoc*>(app.GetCurrentResultsDoc()))
+    if (auto* results = qobject_cast<CResultsDoc*>(app.Finders().GetCurrentResultsDoc()))
         return results;
     app.NewDocument(&app.GetTemplate(DocTemplateId::Results), true);
-    return qobject_cast<CResultsDoc*>(app.GetCurrentResultsDoc());
+    return qobject_cast<CResultsDoc*>(app.Finders().GetCurrentResultsDoc());
 }
 
 void EditComponentCommand(CTorvaneApp& app, int component)
@@ -166,7 +171,7 @@ COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewForma
     // The finders are const; the templates are looked up through the same object.
     auto& app = const_cast<CTorvaneApp&>(constApp);
     COMMAND_CONTEXT context;
-    const CConfigDoc* config = app.GetCurrentConfigDoc();
+    const CConfigDoc* config = app.Finders().GetCurrentConfigDoc();
     if (config) {
         const CConfig& configuration = config->GetConfig();
         context.hasConfig = true;
@@ -183,17 +188,17 @@ COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewForma
         }
     }
     context.notesWindowOpen = IsConfigWarnDlgOpen();
-    context.openConfigs = app.GetOpenConfigCount();
-    context.hasResults = app.HasCurrentResults();
-    context.perfCompOpen = app.FindPerfCompDoc() != nullptr;
-    context.simCompOpen = app.FindSimCompDoc() != nullptr;
-    context.resultsOpen = app.FindResultsDoc() != nullptr;
+    context.openConfigs = app.Finders().GetOpenConfigCount();
+    context.hasResults = app.Finders().HasCurrentResults();
+    context.perfCompOpen = app.Finders().FindPerfCompDoc() != nullptr;
+    context.simCompOpen = app.Finders().FindSimCompDoc() != nullptr;
+    context.resultsOpen = app.Finders().FindResultsDoc() != nullptr;
     context.activeWindow = area && area->currentSubWindow();
     if (const CCurrentUser* user = GetCurrentUser())
         context.accessLevel = user->m_AccessLevel;
 
     // A run's windows count on the selected configuration's results only.
-    const CConfigDoc* selected = app.GetSelectedConfig();
+    const CConfigDoc* selected = app.Finders().GetSelectedConfig();
     const auto* results = selected ? qobject_cast<const CResultsDoc*>(selected->GetResults().GetResultsDoc()) : nullptr;
     for (const SIMULATION_RESULT_COMMAND& entry : RUN_RESULT_WINDOWS) {
         if (results && results->HasResultWindow(entry.window))
@@ -203,7 +208,7 @@ COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewForma
     }
     for (DocTemplateId curves : {DocTemplateId::EngPerfComparison, DocTemplateId::PerfCompView}) {
         const std::optional<CViewClass>& kind = app.GetTemplate(curves).GetViewKind();
-        if (kind && app.FindPerfCompView(*kind))
+        if (kind && app.Finders().FindPerfCompView(*kind))
             context.openViews.insert(ID_UTILITIES_PLOT_PERFORMANCE_CURVES);
     }
     for (int id : TOOL_COMMANDS) {
@@ -254,11 +259,11 @@ void ChangeFormat(CTorvaneApp& app, QMdiArea& area, CViewFormats& formats)
 void RefreshAfterUnits(CTorvaneApp& app)
 {
     // Found before any refresh: a refresh may change which window is active.
-    CConfigDoc* config = app.GetCurrentConfigDoc();
-    CTorvaneDoc* route = app.FindRouteDoc();
-    auto* results = qobject_cast<CResultsDoc*>(app.GetCurrentResultsDoc());
-    CTorvaneDoc* perfComp = app.FindPerfCompDoc();
-    CTorvaneDoc* simComp = app.FindSimCompDoc();
+    CConfigDoc* config = app.Finders().GetCurrentConfigDoc();
+    CTorvaneDoc* route = app.Finders().FindRouteDoc();
+    auto* results = qobject_cast<CResultsDoc*>(app.Finders().GetCurrentResultsDoc());
+    CTorvaneDoc* perfComp = app.Finders().FindPerfCompDoc();
+    CTorvaneDoc* simComp = app.Finders().FindSimCompDoc();
     if (config) {
         config->GetConfig().UpdateAdvisoryNotes(0, 0, true);
         config->RefreshViews();
@@ -306,7 +311,7 @@ void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unit
     frame.SetCommandHandler(ID_VIEW_CHANGE_FORMAT,
                             [&frame, &app] { ChangeFormat(app, *frame.MdiArea(), frame.ViewFormats()); });
     frame.SetCommandHandler(ID_CUSTOMIZE_UNITS, [&app, &unitsPrompts] {
-        if (app.EditUnits(unitsPrompts))
+        if (app.Services().EditUnits(unitsPrompts))
             RefreshAfterUnits(app);
     });
 
@@ -317,7 +322,7 @@ void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unit
     frame.SetCommandHandler(ID_WINDOW_CLOSE_ALL, [&frame] { CloseAllWindows(*frame.MdiArea()); });
     frame.SetCommandHandler(ID_WINDOW_MINIMISE_ALL, [&frame] { MinimiseAllWindows(frame); });
     frame.SetCommandHandler(ID_HELP_TECHNICAL, [&app, &frame] {
-        app.Features().UseFeature(FEATURE_HELP_TECHNICAL);
+        app.Services().Features().UseFeature(FEATURE_HELP_TECHNICAL);
         frame.OpenHelp("technical.html");
     });
     frame.SetCommandHandler(ID_APP_ABOUT, [&frame] {
@@ -329,7 +334,7 @@ void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unit
     // memory and write beside the data files.
     frame.SetCommandHandler(ID_UTILITIES_EXPORT_CSV, [&app] {
         CWaitCursor wait;
-        app.DataFiles().ExportToCsv();
+        app.Services().DataFiles().ExportToCsv();
     });
     frame.SetCommandHandler(ID_UTILITIES_DATA_VERIFICATION, [] {
         CWaitCursor wait;
@@ -346,9 +351,9 @@ void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unit
             config->GetEditing().OnRegenerationEditor();
     });
     frame.SetCommandHandler(ID_UTILITIES_PLOT_PERFORMANCE_CURVES, [&frame, &app] {
-        if (!app.FindPerfCompDoc())
+        if (!app.Finders().FindPerfCompDoc())
             app.NewDocument(&app.GetTemplate(DocTemplateId::PerfComp), true);
-        if (auto* comparison = qobject_cast<CConfigCompDoc*>(app.FindPerfCompDoc()))
+        if (auto* comparison = qobject_cast<CConfigCompDoc*>(app.Finders().FindPerfCompDoc()))
             comparison->OnPlotPerformanceCurves(frame.ViewFormats());
     });
 
@@ -372,10 +377,11 @@ void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unit
             CToolDialog* dialog = GetToolDialog(tool.id);
             if (!dialog)
                 return;
-            CConfigDoc* config = tool.needsConfig ? ConfigForCommand(app) : app.GetCurrentConfigDoc();
+            CConfigDoc* config =
+                tool.needsConfig ? ConfigForCommand(app) : app.Finders().GetCurrentConfigDoc();
             if (tool.needsConfig && !config)
                 return;
-            app.Features().UseFeature(tool.feature);
+            app.Services().Features().UseFeature(tool.feature);
             // The engine data editor opens on the current engine: none, nothing.
             if (tool.id == ID_UTILITIES_ENGINE_DATA_EDITOR && !config)
                 return;

@@ -1,14 +1,15 @@
 #include "app/dynamometer_command.h"
 
-#include "uikit/command_ids.h"
+#include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
-#include "uikit/wait_cursor.h"
 #include "foundation/feature_tracker.h"
 #include "foundation/installed_files.h"
-#include "uikit/window_helpers.h"
 #include "simulation/dynamometer.h"
 #include "simulation/qt/dynamometer_dialogs.h"
+#include "uikit/command_ids.h"
+#include "uikit/wait_cursor.h"
+#include "uikit/window_helpers.h"
 
 #include <QWidget>
 
@@ -35,7 +36,7 @@ CDynamometerCommand::~CDynamometerCommand()
 
 void CDynamometerCommand::Run()
 {
-    m_App.Features().UseFeature(FEATURE_DYNAMOMETER);
+    m_App.Services().Features().UseFeature(FEATURE_DYNAMOMETER);
     // The report reads the run: it goes first.
     closeReport();
     m_Dyno.reset();

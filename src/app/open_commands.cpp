@@ -1,17 +1,20 @@
 #include "app/open_commands.h"
 
-#include "uikit/command_ids.h"
-#include "documents/config_doc.h"
+#include "app/app_services.h"
+#include "app/auto_comparisons.h"
 #include "app/custom_file_dialog.h"
-#include "uikit/doc_template.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
+#include "documents/config_doc.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
-#include "uikit/window_helpers.h"
 #include "foundation/storage_helper.h"
 #include "foundation/string_table.h"
+#include "uikit/command_ids.h"
+#include "uikit/doc_template.h"
+#include "uikit/window_helpers.h"
 
 #include <QAction>
 #include <QWidget>
@@ -63,12 +66,12 @@ void repaintMainWindow(const CTorvaneApp& app)
 
 // The comparison commands differ only in their kind, texts and template.
 void openComparison(CTorvaneApp& app, DocTemplateId kind, int headerKind, unsigned titleId,
-                    unsigned refusalId, bool (CTorvaneApp::*closeOther)(const CTorvaneDoc*))
+                    unsigned refusalId, bool (CAutoComparisons::*closeOther)(const CTorvaneDoc*))
 {
     if (const std::optional<std::string> path = chooseFile(app, kind, titleId)) {
         if (!CheckDocumentFile(*path, headerKind).valid)
             ShowMessageBox(refusalId);
-        else if ((app.*closeOther)(nullptr))
+        else if ((app.Comparisons().*closeOther)(nullptr))
             app.OpenDocumentFile(*path, kind);
     }
     repaintMainWindow(app);
@@ -102,7 +105,7 @@ DOCUMENT_FILE_CHECK CheckDocumentFile(const std::filesystem::path& path, int kin
 
 void OnFileOpenConfiguration(CTorvaneApp& app)
 {
-    app.SetSuppressAutoComparison(false);
+    app.Comparisons().SetSuppressAutoComparison(false);
     try {
         if (const std::optional<std::string> path =
                 chooseFile(app, DocTemplateId::Config, IDS_OPEN_CONFIGURATION_FILE)) {
@@ -113,7 +116,7 @@ void OnFileOpenConfiguration(CTorvaneApp& app)
                 if (auto* config =
                         qobject_cast<CConfigDoc*>(app.OpenDocumentFile(*path, DocTemplateId::Config))) {
                     config->SetFileVersion(check.major, check.minor);
-                    app.CountOpenConfigs();
+                    app.Finders().CountOpenConfigs();
                 }
             }
         }
@@ -121,32 +124,32 @@ void OnFileOpenConfiguration(CTorvaneApp& app)
         ShowCaptionedMessage(LoadStringOrThrow(IDS_CONFIG_NOT_LOADED) + error.what(),
                              LoadStringOrThrow(IDS_OPEN_ERROR_CAPTION), MB_OK | MB_ICONERROR);
     }
-    app.SetSuppressAutoComparison(true);
+    app.Comparisons().SetSuppressAutoComparison(true);
     repaintMainWindow(app);
 }
 
 void OnPerfCompOpen(CTorvaneApp& app)
 {
     openComparison(app, DocTemplateId::PerfComp, DOCUMENT_KIND_PERF_COMP, IDS_OPEN_PERF_COMP_TABLE,
-                   IDS_NOT_A_COMPARISON_TABLE, &CTorvaneApp::CloseOtherPerfCompDoc);
+                   IDS_NOT_A_COMPARISON_TABLE, &CAutoComparisons::CloseOtherPerfCompDoc);
 }
 
 void OnSimCompOpen(CTorvaneApp& app)
 {
     openComparison(app, DocTemplateId::SimComp, DOCUMENT_KIND_SIM_COMP, IDS_OPEN_SIM_COMP_TABLE,
-                   IDS_NOT_A_SIMULATION_TABLE, &CTorvaneApp::CloseOtherSimCompDoc);
+                   IDS_NOT_A_SIMULATION_TABLE, &CAutoComparisons::CloseOtherSimCompDoc);
 }
 
 bool OnOpenRecentFile(CTorvaneApp& app, int index)
 {
-    const std::vector<std::string>& entries = app.RecentFiles().GetEntries();
+    const std::vector<std::string>& entries = app.Services().RecentFiles().GetEntries();
     if (index < 0 || index >= static_cast<int>(entries.size()))
         return false;
     // A copy: opening the file moves it to the top of the list.
     const std::string path = entries[static_cast<std::size_t>(index)];
-    app.SetSuppressAutoComparison(false);
+    app.Comparisons().SetSuppressAutoComparison(false);
     const bool opened = app.OpenDocumentFile(path) != nullptr;
-    app.SetSuppressAutoComparison(true);
+    app.Comparisons().SetSuppressAutoComparison(true);
     return opened;
 }
 
@@ -155,7 +158,7 @@ void ConnectOpenCommands(CMainFrame& frame, CTorvaneApp& app)
     frame.SetCommandHandler(ID_FILE_OPEN_CONFIGURATION, [&app] { OnFileOpenConfiguration(app); });
     frame.SetCommandHandler(ID_PERF_COMP_OPEN, [&app] { OnPerfCompOpen(app); });
     frame.SetCommandHandler(ID_SIM_COMP_OPEN, [&app] { OnSimCompOpen(app); });
-    for (int index = 0; index < CTorvaneApp::RECENT_FILE_COUNT; ++index) {
+    for (int index = 0; index < CAppServices::RECENT_FILE_COUNT; ++index) {
         QAction* action = frame.Command(ID_FILE_MRU_FILE1 + index);
         if (!action)
             continue;
@@ -163,7 +166,7 @@ void ConnectOpenCommands(CMainFrame& frame, CTorvaneApp& app)
         frame.SetCommandHandler(
             ID_FILE_MRU_FILE1 + index, [&app, index] { OnOpenRecentFile(app, index); },
             [&app, action, placeholder, index] {
-                const std::vector<std::string>& entries = app.RecentFiles().GetEntries();
+                const std::vector<std::string>& entries = app.Services().RecentFiles().GetEntries();
                 const bool present = index < static_cast<int>(entries.size());
                 // The entry's number is its mnemonic, as the menus of other programs number them.
                 action->setText(present ? QStringLiteral("&%1 %2").arg(index + 1).arg(QString::fromStdString(

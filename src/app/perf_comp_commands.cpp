@@ -1,16 +1,18 @@
 #include "app/perf_comp_commands.h"
 
-#include "uikit/command_ids.h"
-#include "documents/config_comp_doc.h"
+#include "app/auto_comparisons.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/open_commands.h"
 #include "app/torvane_app.h"
+#include "documents/config_comp_doc.h"
+#include "uikit/command_ids.h"
 
 namespace {
 
 CConfigCompDoc* openComparison(const CTorvaneApp& app)
 {
-    return qobject_cast<CConfigCompDoc*>(app.FindPerfCompDoc());
+    return qobject_cast<CConfigCompDoc*>(app.Finders().FindPerfCompDoc());
 }
 
 } // namespace
@@ -19,7 +21,7 @@ void ConnectPerfCompCommands(CMainFrame& frame, CTorvaneApp& app)
 {
     const auto anyComparison = [&app] { return COMMAND_STATE{openComparison(app) != nullptr, {}}; };
     frame.SetCommandHandler(ID_PERF_COMP_NEW, [&frame, &app] {
-        if (!app.CloseOtherPerfCompDoc(nullptr))
+        if (!app.Comparisons().CloseOtherPerfCompDoc(nullptr))
             return;
         auto* comparison =
             qobject_cast<CConfigCompDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::PerfComp), true));

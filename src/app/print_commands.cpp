@@ -1,24 +1,26 @@
 #include "app/print_commands.h"
 
-#include "uikit/command_ids.h"
-#include "documents/config_doc.h"
+#include "app/app_services.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/print_reports.h"
 #include "app/print_reports_dialog.h"
 #include "app/report_output.h"
-#include "documents/results_doc.h"
-#include "reports/views/results_view.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
+#include "documents/config_doc.h"
+#include "documents/results_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/installed_files.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
-#include "simulation/sim_data.h"
 #include "reports/views/config_view.h"
+#include "reports/views/results_view.h"
 #include "reports/views/torvane_view.h"
+#include "simulation/sim_data.h"
+#include "uikit/command_ids.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -107,34 +109,34 @@ CTorvaneView* CPrintCommands::performanceView()
 {
     if (!m_bPrintConfigPages)
         return nullptr;
-    if (CConfigDoc* config = m_App.GetCurrentConfigDoc()) {
+    if (CConfigDoc* config = m_App.Finders().GetCurrentConfigDoc()) {
         if (!config->FindView<CConfigView>())
             config->GetResults().ToggleResultWindow(ResultWindow::Summary, m_Frame.ViewFormats());
         return config->FindView<CConfigView>();
     }
-    return firstReportView(m_App.FindPerfCompDoc());
+    return firstReportView(m_App.Finders().FindPerfCompDoc());
 }
 
 CTorvaneView* CPrintCommands::simulationView()
 {
     if (!m_bPrintSimPages)
         return nullptr;
-    if (auto* results = qobject_cast<CResultsDoc*>(m_App.GetCurrentResultsDoc())) {
+    if (auto* results = qobject_cast<CResultsDoc*>(m_App.Finders().GetCurrentResultsDoc())) {
         if (!results->FindView<CResultsView>())
             results->OnSimulationSummary();
         return results->FindView<CResultsView>();
     }
-    return firstReportView(m_App.FindSimCompDoc());
+    return firstReportView(m_App.Finders().FindSimCompDoc());
 }
 
 void CPrintCommands::OnFilePrintReports()
 {
     m_bPrintConfigPages = false;
     m_bPrintSimPages = false;
-    CConfigDoc* config = m_App.GetCurrentConfigDoc();
-    auto* results = qobject_cast<CResultsDoc*>(m_App.GetCurrentResultsDoc());
-    const CTorvaneDoc* perfComp = m_App.FindPerfCompDoc();
-    const CTorvaneDoc* simComp = m_App.FindSimCompDoc();
+    CConfigDoc* config = m_App.Finders().GetCurrentConfigDoc();
+    auto* results = qobject_cast<CResultsDoc*>(m_App.Finders().GetCurrentResultsDoc());
+    const CTorvaneDoc* perfComp = m_App.Finders().FindPerfCompDoc();
+    const CTorvaneDoc* simComp = m_App.Finders().FindSimCompDoc();
 
     if (config && results && results->IsOutdated() &&
         ShowMessage(LoadStringOrThrow(IDS_RESULTS_OUTDATED), MB_YESNO | MB_ICONQUESTION) != IDYES)
@@ -156,7 +158,7 @@ void CPrintCommands::OnFilePrintReports()
     state.simComparison = firstReportView(simComp) != nullptr;
     state.accessLevel = accessLevel();
     CPrintReportsChoice choice(state);
-    const CConfigDoc* selected = m_App.GetSelectedConfig();
+    const CConfigDoc* selected = m_App.Finders().GetSelectedConfig();
     CPrintReportsDialog dialog(choice, selected ? selected->GetTitle() : std::string(), &m_Frame);
     const int answer = dialog.exec();
     if (choice.CanChoose(choice.GetKind())) {
@@ -179,7 +181,8 @@ void CPrintCommands::OnFilePrintReports()
             m_Selection.Set(type, 1);
         configurationPages = configurationPages || needsAdvisoryNotes(type);
     }
-    if (configurationPages && ((performance && m_App.IsCurrentConfigComplete()) || (simulation && hasResults)))
+    if (configurationPages &&
+        ((performance && m_App.Finders().IsCurrentConfigComplete()) || (simulation && hasResults)))
         m_Selection.Set(PAGE_ADVISORY_NOTES, 1);
 
     if (answer == QDialog::Accepted) {
@@ -230,7 +233,7 @@ void CPrintCommands::OnFilePrint()
 
 void CPrintCommands::OnFilePrintSetup()
 {
-    QPrinter& printer = m_App.Printer();
+    QPrinter& printer = m_App.Services().Printer();
     QPrintDialog dialog(&printer, &m_Frame);
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
     // Choosing the printer and its paper only: what to print is Print

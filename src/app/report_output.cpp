@@ -1,5 +1,6 @@
 #include "app/report_output.h"
 
+#include "app/app_services.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
 #include "foundation/current_user.h"
@@ -56,7 +57,7 @@ void CReportOutput::Print(CTorvaneView& view, const CPageSelection& selection)
         tellOutcome({});
         return;
     }
-    QPrinter& printer = app->Printer();
+    QPrinter& printer = app->Services().Printer();
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
     if (!g_printDialog(printer, pages, app->GetMainWindow()))
@@ -69,7 +70,8 @@ void CReportOutput::Preview(CTorvaneView& view, const CPageSelection& selection)
     CTorvaneApp* app = GetTorvaneApp();
     if (!app)
         return;
-    tellOutcome(PreviewReport(view, selection, accessLevel(), app->Printer(), app->GetMainWindow()));
+    tellOutcome(
+        PreviewReport(view, selection, accessLevel(), app->Services().Printer(), app->GetMainWindow()));
 }
 
 CReportOutput& GetReportOutput() { return g_pOutput ? *g_pOutput : g_printerOutput; }

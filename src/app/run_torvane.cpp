@@ -2,27 +2,21 @@
 
 #include "app/about_dialog.h"
 #include "app/app_commands.h"
-#include "people/accounts/access_codes.h"
-#include "uikit/command_ids.h"
+#include "app/app_services.h"
 #include "app/component_dialog_factory.h"
-#include "documents/config_doc.h"
-#include "people/customers_dialog.h"
+#include "app/document_finders.h"
 #include "app/dynamometer_command.h"
-#include "documents/journey_doc.h"
 #include "app/main_frame.h"
 #include "app/open_commands.h"
 #include "app/perf_comp_commands.h"
 #include "app/print_commands.h"
-#include "app/sim_comp_commands.h"
-#include "people/qt_key_derivation.h"
-#include "people/qt_login_prompts.h"
-#include "documents/results_doc.h"
 #include "app/select_config_dialog.h"
+#include "app/sim_comp_commands.h"
+#include "app/simulation_command.h"
 #include "app/rules/startup_probe.h"
 #include "app/string_ids.h"
 #include "app/title_splash.h"
 #include "app/torvane_app.h"
-#include "people/user_admin_dialog.h"
 #include "app/welcome_dialog.h"
 #include "dialogs/axle_editor_dialogs.h"
 #include "dialogs/choice_dialogs.h"
@@ -31,17 +25,26 @@
 #include "dialogs/environment_dialog.h"
 #include "dialogs/tire_editor_dialogs.h"
 #include "dialogs/trans_ed_dialog.h"
+#include "documents/config_doc.h"
+#include "documents/journey_doc.h"
+#include "documents/results_doc.h"
 #include "foundation/installed_files.h"
-#include "uikit/message_box_sink.h"
-#include "uikit/window_helpers.h"
 #include "foundation/services.h"
 #include "foundation/settings_store.h"
 #include "foundation/string_table.h"
 #include "model/advisory_notes_window.h"
 #include "model/config.h"
+#include "people/accounts/access_codes.h"
+#include "people/customers_dialog.h"
+#include "people/qt_key_derivation.h"
+#include "people/qt_login_prompts.h"
+#include "people/user_admin_dialog.h"
 #include "performance/qt/calculator_tools.h"
 #include "reports/dyno/dyno_report_printer.h"
 #include "simulation/qt/route_select_dialog.h"
+#include "uikit/command_ids.h"
+#include "uikit/message_box_sink.h"
+#include "uikit/window_helpers.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -85,7 +88,7 @@ void connectResultCommands(CMainFrame& frame, CTorvaneApp& torvane)
 void connectSimulationCommands(CMainFrame& frame, CTorvaneApp& torvane)
 {
     frame.SetCommandHandler(ID_SIMULATION_RUN, [&frame, &torvane] {
-        torvane.OnSimulationRun();
+        torvane.Simulation().OnSimulationRun();
         frame.Refresh();
     });
     for (const SIMULATION_RESULT_COMMAND& command : SimulationResultCommands()) {
@@ -129,7 +132,7 @@ int RunTorvane(const TORVANE_RUN& run)
     shown.start();
 
     CTorvaneApp torvane;
-    if (torvane.DataFilesLoadMask() != 0)
+    if (torvane.Services().DataFilesLoadMask() != 0)
         return EXIT_FAILURE;
     probe.Milestone("ready-for-login");
     if (probe.IsActive())
@@ -145,14 +148,14 @@ int RunTorvane(const TORVANE_RUN& run)
     CAccessCodes installed(installationKeys, derivation);
     CLoginPrompts& prompts = run.prompts ? *run.prompts : dialogs;
     const CAccessCodeCheck& codes = run.codes ? *run.codes : installed;
-    if (!torvane.Login(prompts, codes))
+    if (!torvane.Services().Login(prompts, codes))
         return EXIT_SUCCESS;
 
     CMainFrame frame;
     torvane.SetMainWindow(&frame, frame.MdiArea());
     MAIN_FRAME_LINKS links;
     links.currentConfig = [&torvane]() -> std::optional<FRAME_CONFIG> {
-        const CConfigDoc* config = torvane.GetCurrentConfigDoc();
+        const CConfigDoc* config = torvane.Finders().GetCurrentConfigDoc();
         if (!config)
             return std::nullopt;
         FRAME_CONFIG shown;
@@ -168,7 +171,8 @@ int RunTorvane(const TORVANE_RUN& run)
     frame.SetLinks(std::move(links));
     // Later, not at once: a configuration that is closing is still listed
     // while it tells that it goes.
-    torvane.SetCurrentConfigListener([&frame] { QTimer::singleShot(0, &frame, &CMainFrame::Refresh); });
+    torvane.Finders().SetCurrentConfigListener(
+        [&frame] { QTimer::singleShot(0, &frame, &CMainFrame::Refresh); });
     if (run.boxes)
         run.boxes->SetParent(&frame);
     dialogs.SetParent(&frame);
@@ -183,7 +187,7 @@ int RunTorvane(const TORVANE_RUN& run)
         CCustomersDialog customers(&frame);
         customers.Init();
         customers.exec();
-        torvane.Features().UseFeature(FEATURE_CUSTOMER_DATA);
+        torvane.Services().Features().UseFeature(FEATURE_CUSTOMER_DATA);
     };
     const auto openConfiguration = [&torvane] { OnFileOpenConfiguration(torvane); };
     CCurrentUser& user = *GetCurrentUser();
@@ -198,15 +202,15 @@ int RunTorvane(const TORVANE_RUN& run)
     frame.SetCommandHandler(ID_FILE_CUSTOMER, chooseCustomer);
     ConnectOpenCommands(frame, torvane);
     frame.SetCommandHandler(ID_FILE_SAVE_CONFIGURATION, [&torvane] {
-        if (CConfigDoc* config = torvane.GetCurrentConfigDoc())
+        if (CConfigDoc* config = torvane.Finders().GetCurrentConfigDoc())
             config->OnFileSave();
     });
     frame.SetCommandHandler(ID_FILE_SAVE_CONFIGURATION_AS, [&torvane] {
-        if (CConfigDoc* config = torvane.GetCurrentConfigDoc())
+        if (CConfigDoc* config = torvane.Finders().GetCurrentConfigDoc())
             config->OnFileSaveAs();
     });
     frame.SetCommandHandler(ID_FILE_LOGIN, [&] {
-        if (!torvane.Login(dialogs, codes))
+        if (!torvane.Services().Login(dialogs, codes))
             return;
         frame.Refresh();
         welcomeWhenAsked();
@@ -239,7 +243,8 @@ int RunTorvane(const TORVANE_RUN& run)
     SetDynoReportOpener(&dynoReport);
     ConnectPrintCommands(frame, torvane);
     CJourneyDoc::SetRouteChooser(ChooseRoute);
-    frame.SetCommandHandler(ID_SIMULATION_SELECT_ROUTE, [&torvane] { torvane.OnSimulationSelectRoute(); });
+    frame.SetCommandHandler(ID_SIMULATION_SELECT_ROUTE,
+                            [&torvane] { torvane.Simulation().OnSimulationSelectRoute(); });
     connectSimulationCommands(frame, torvane);
     frame.SetCommandHandler(ID_UTILITIES_TESTS, [&frame, &torvane] {
         // A user without scripts of their own starts at the shipped example.
@@ -247,7 +252,7 @@ int RunTorvane(const TORVANE_RUN& run)
             &frame, QString(), QString::fromStdString(ExampleStartFolder(FileDialogFolder().toStdString(), ".tvn").string()),
             QStringLiteral("Test Script Files (*.tvn);;All Files (*.*)"));
         if (!script.isEmpty())
-            torvane.RunBatchTests(script.toStdString());
+            torvane.Simulation().RunBatchTests(script.toStdString());
     });
     frame.SetCommandHandler(ID_CUSTOMIZE_USER_ADMINISTRATION, [&frame] {
         CUserAdminDialog administration(&frame);
@@ -258,7 +263,7 @@ int RunTorvane(const TORVANE_RUN& run)
     ConnectAppCommands(frame, torvane, dialogs);
 
     welcomeWhenAsked();
-    torvane.OfferReleaseNotes([&frame] {
+    torvane.Services().OfferReleaseNotes([&frame] {
         CAboutDlg about(&frame);
         about.exec();
     });
@@ -267,7 +272,7 @@ int RunTorvane(const TORVANE_RUN& run)
     frame.TakeBackActivation();
 
     const int result = QApplication::exec();
-    torvane.SetCurrentConfigListener({});
+    torvane.Finders().SetCurrentConfigListener({});
     SetAdvisoryNotesWindowFactory(nullptr);
     SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, nullptr);
     SetTransDataEditor(nullptr);
@@ -276,7 +281,7 @@ int RunTorvane(const TORVANE_RUN& run)
     SetToolDialog(ID_UTILITIES_ENGINE_DATA_EDITOR, nullptr);
     SetEnvironmentChooser(nullptr);
     SetComponentEditors(nullptr);
-    torvane.Logout();
+    torvane.Services().Logout();
     if (run.boxes)
         run.boxes->SetParent(nullptr);
     return result;

@@ -2,9 +2,10 @@
 
 #include "uikit/window_helpers.h"
 
+#include "app/document_finders.h"
+#include "app/torvane_app.h"
 #include "documents/config_doc.h"
 #include "uikit/doc_template.h"
-#include "app/torvane_app.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -30,7 +31,7 @@ CSelectConfigDialog::CSelectConfigDialog(CTorvaneApp& app, QWidget* parent) : QD
 
     std::vector<std::string> paths;
     int current = -1;
-    const CConfigDoc* currentDoc = app.GetCurrentConfigDoc();
+    const CConfigDoc* currentDoc = app.Finders().GetCurrentConfigDoc();
     for (CTorvaneDoc* document : app.GetTemplate(DocTemplateId::Config).GetDocuments()) {
         auto* config = qobject_cast<CConfigDoc*>(document);
         if (!config)
@@ -80,12 +81,12 @@ bool SelectConfiguration(CTorvaneApp& app, QWidget* parent)
     {
         CSelectConfigDialog dialog(app, parent);
         if (dialog.exec() == QDialog::Accepted && dialog.GetChosenDoc()) {
-            app.SetSelectedConfig(dialog.GetChosenDoc());
+            app.Finders().SetSelectedConfig(dialog.GetChosenDoc());
             chosen = true;
         }
     }
     // The configuration the commands now act on comes to the front.
-    const CConfigDoc* current = app.GetCurrentConfigDoc();
+    const CConfigDoc* current = app.Finders().GetCurrentConfigDoc();
     if (current && !current->GetViews().empty()) {
         if (QMdiSubWindow* frame = current->GetViews().front()->GetParentFrame()) {
             if (QMdiArea* area = frame->mdiArea())

@@ -1,16 +1,18 @@
 #include "app/sim_comp_commands.h"
 
-#include "uikit/command_ids.h"
+#include "app/auto_comparisons.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/open_commands.h"
-#include "documents/sim_comp_doc.h"
 #include "app/torvane_app.h"
+#include "documents/sim_comp_doc.h"
+#include "uikit/command_ids.h"
 
 namespace {
 
 CSimCompDoc* openComparison(const CTorvaneApp& app)
 {
-    return qobject_cast<CSimCompDoc*>(app.FindSimCompDoc());
+    return qobject_cast<CSimCompDoc*>(app.Finders().FindSimCompDoc());
 }
 
 } // namespace
@@ -19,7 +21,7 @@ void ConnectSimCompCommands(CMainFrame& frame, CTorvaneApp& app)
 {
     const auto anyComparison = [&app] { return COMMAND_STATE{openComparison(app) != nullptr, {}}; };
     frame.SetCommandHandler(ID_SIM_COMP_NEW, [&frame, &app] {
-        if (!app.CloseOtherSimCompDoc(nullptr))
+        if (!app.Comparisons().CloseOtherSimCompDoc(nullptr))
             return;
         auto* comparison =
             qobject_cast<CSimCompDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::SimComp), true));

@@ -1,7 +1,7 @@
 #pragma once
-// The application as the documents and views see it: each question goes to
-// the application object. Made by the application, which it installs as the
-// documents' host while it lives.
+// The application as the kit, the documents and the views see it: each
+// question goes to the part of the application that answers it. Made by the
+// application, which installs it as the one document host while it lives.
 #include "documents/app_host.h"
 
 class CTorvaneApp;
@@ -13,6 +13,15 @@ public:
     ~CTorvaneAppHost() override;
     CTorvaneAppHost(const CTorvaneAppHost&) = delete;
     CTorvaneAppHost& operator=(const CTorvaneAppHost&) = delete;
+
+    const CTorvaneDoc* CurrentRouteDocument() const override;
+    const CTorvaneDoc* CurrentConfigDocument() const override;
+    const CTorvaneDoc* CurrentResultsDocument() const override;
+    bool HasCurrentRoute() const override;
+    bool IsCurrentConfigComplete() const override;
+    bool HasCurrentResults() const override;
+    void AddToRecentFileList(const std::string& path) override;
+    void DocumentViewActivated(CTorvaneDoc& document) override;
 
     QWidget* GetMainWindow() const override;
     CDocTemplate& GetTemplate(DocTemplateId id) override;
@@ -48,5 +57,5 @@ public:
 
 private:
     CTorvaneApp& m_App;
-    CAppHost* m_Previous;
+    CDocumentHost* m_Previous;
 };

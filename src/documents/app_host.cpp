@@ -1,14 +1,6 @@
 #include "documents/app_host.h"
 
-namespace {
-CAppHost* g_AppHost = nullptr;
-} // namespace
-
-CAppHost* GetAppHost() { return g_AppHost; }
-
-CAppHost* SetAppHost(CAppHost* host)
+CAppHost* GetAppHost()
 {
-    CAppHost* previous = g_AppHost;
-    g_AppHost = host;
-    return previous;
+    return dynamic_cast<CAppHost*>(GetDocumentHost());
 }

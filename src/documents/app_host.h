@@ -5,9 +5,11 @@
 // run under way, and the session's settings, feature use, print fonts,
 // clipboard grid and printer. The documents sit below the application and
 // never name it: the application implements this and installs it for its
-// lifetime. Without a host (documents and views made on their own, as tests
-// do) the callers act as they would with no main window.
+// lifetime. It is the kit's document host too, so one installation serves
+// both layers. Without a host (documents and views made on their own, as
+// tests do) the callers act as they would with no main window.
 #include "documents/doc_template_id.h"
+#include "uikit/document_host.h"
 
 #include <string>
 
@@ -20,12 +22,10 @@ class CTorvaneDoc;
 class QPrinter;
 class QWidget;
 
-class CAppHost {
+class CAppHost : public CDocumentHost {
 public:
     // The settings key below which the program's profile sections live.
     static constexpr const char* PROFILE_KEY = "Software\\Torvane\\Torvane";
-
-    virtual ~CAppHost() = default;
 
     // --- Windows and templates
     // The main window (null for none): the parent of the documents' modal
@@ -80,8 +80,6 @@ public:
     virtual QPrinter& Printer() = 0;
 };
 
-// The host in force; null when none is installed.
+// The document host in force when it is an application's; null otherwise.
+// It is installed as the kit's host (SetDocumentHost).
 CAppHost* GetAppHost();
-// Installs host (not owned) and answers the one it replaces, which the caller
-// puts back when it goes.
-CAppHost* SetAppHost(CAppHost* host);

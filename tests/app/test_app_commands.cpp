@@ -184,22 +184,22 @@ void TestAppCommands::componentCommandMakesAConfigurationFirst()
 {
     AppWithWindows fixture;
     CApplicationOnly editors;
-    QVERIFY(!fixture.app.GetCurrentConfigDoc());
+    QVERIFY(!fixture.app.Finders().GetCurrentConfigDoc());
     EditComponentCommand(fixture.app, 0);
-    CConfigDoc* made = fixture.app.GetCurrentConfigDoc();
+    CConfigDoc* made = fixture.app.Finders().GetCurrentConfigDoc();
     QVERIFY(made);
-    QCOMPARE(fixture.app.GetOpenConfigCount(), 1);
+    QCOMPARE(fixture.app.Finders().GetOpenConfigCount(), 1);
     QCOMPARE(editors.runs, std::vector<CConfigDoc*>{made});
     // A second command acts on that one.
     EditComponentCommand(fixture.app, 0);
-    QCOMPARE(fixture.app.GetOpenConfigCount(), 1);
+    QCOMPARE(fixture.app.Finders().GetOpenConfigCount(), 1);
     QCOMPARE(editors.runs, (std::vector<CConfigDoc*>{made, made}));
 }
 
 void TestAppCommands::resultsCommandMakesEmptyResults()
 {
     AppWithWindows fixture;
-    QVERIFY(!fixture.app.GetCurrentResultsDoc());
+    QVERIFY(!fixture.app.Finders().GetCurrentResultsDoc());
     CResultsDoc* results = ResultsForCommand(fixture.app);
     QVERIFY(results);
     QVERIFY(!results->HasResults());
@@ -373,7 +373,7 @@ void TestAppCommands::dataChecksWriteBesideTheData()
     namespace fs = std::filesystem;
     CAppTestFolders folders("torvane-data-checks", CAppTestFolders::Data::Shipped);
     CTorvaneApp app(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(app.DataFilesLoadMask(), 0);
+    QCOMPARE(app.Services().DataFilesLoadMask(), 0);
     const fs::path data = folders.Root() / "data";
     std::vector<fs::path> written;
     for (const fs::path& folder : {data, data / "Route Files"}) {

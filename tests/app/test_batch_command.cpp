@@ -1,10 +1,12 @@
 // Configuration/Route Tests from the program: the script's configurations
 // opened as File > Open opens them, each run over the script's routes, and
 // the results beside the script; the advisory notes back on afterwards.
-#include "documents/config_doc.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
+#include "app/simulation_command.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/config_doc.h"
 #include "model/config.h"
 #include "test_classes.h"
 
@@ -36,7 +38,7 @@ void TestBatchCommand::aScriptRunsItsConfigurationsOverItsRoutes()
                                             "[Routes]\n24,0\n";
     const bool notesBefore = IsConfigWarningsEnabled();
 
-    app.RunBatchTests((scripts / "trial.tvn").string());
+    app.Simulation().RunBatchTests((scripts / "trial.tvn").string());
 
     std::ifstream results(scripts / "results.txt");
     QVERIFY(results.good());
@@ -48,7 +50,7 @@ void TestBatchCommand::aScriptRunsItsConfigurationsOverItsRoutes()
     QVERIFY2(line.rfind("fleet.cfg, Tavrin port arterial, ", 0) == 0, line.c_str());
     QVERIFY2(line.find("**") == std::string::npos, line.c_str());
     // The configuration stays open, as File > Open leaves it.
-    const CConfigDoc* opened = app.GetCurrentConfigDoc();
+    const CConfigDoc* opened = app.Finders().GetCurrentConfigDoc();
     QVERIFY(opened);
     QCOMPARE(fs::path(opened->GetPathName()).filename().string(), std::string("fleet.cfg"));
     QCOMPARE(IsConfigWarningsEnabled(), notesBefore);

@@ -186,7 +186,7 @@ void TestCurrentDocuments::currentConfiguration()
 {
     AppWithWindows fixture;
     CTorvaneApp& app = fixture.app;
-    QVERIFY(!app.GetCurrentConfigDoc());
+    QVERIFY(!app.Finders().GetCurrentConfigDoc());
 
     CConfigDoc* first = app.NewConfiguration();
     CConfigDoc* second = app.NewConfiguration();
@@ -194,47 +194,47 @@ void TestCurrentDocuments::currentConfiguration()
     QCOMPARE(first->GetTitle(), std::string("Config1"));
     QCOMPARE(second->GetTitle(), std::string("Config2"));
 
-    app.SetSelectedConfig(nullptr);
-    QCOMPARE(app.GetCurrentConfigDoc(), second); // none selected: the one opened last
-    app.SetSelectedConfig(first);
-    QCOMPARE(app.GetCurrentConfigDoc(), first); // a selected earlier one wins
+    app.Finders().SetSelectedConfig(nullptr);
+    QCOMPARE(app.Finders().GetCurrentConfigDoc(), second); // none selected: the one opened last
+    app.Finders().SetSelectedConfig(first);
+    QCOMPARE(app.Finders().GetCurrentConfigDoc(), first); // a selected earlier one wins
 
     // The selected one closes: the link goes with it.
     QVERIFY(fixture.windowOf(first)->close());
     deleteClosedWindows();
-    QVERIFY(!app.GetSelectedConfig());
-    QCOMPARE(app.GetCurrentConfigDoc(), second);
-    QCOMPARE(app.GetOpenConfigCount(), 1);
+    QVERIFY(!app.Finders().GetSelectedConfig());
+    QCOMPARE(app.Finders().GetCurrentConfigDoc(), second);
+    QCOMPARE(app.Finders().GetOpenConfigCount(), 1);
 }
 
 void TestCurrentDocuments::currentResults()
 {
     AppWithWindows fixture;
     CTorvaneApp& app = fixture.app;
-    QVERIFY(!app.GetCurrentResultsDoc());
-    app.MarkResultsOutdated(); // nothing to mark
+    QVERIFY(!app.Finders().GetCurrentResultsDoc());
+    app.Finders().MarkResultsOutdated(); // nothing to mark
 
     CConfigDoc* config = app.NewConfiguration();
     auto* linked = fixture.open<CResultsFixture>(DocTemplateId::Results);
     auto* last = fixture.open<CResultsFixture>(DocTemplateId::Results);
     QVERIFY(config && linked && last);
-    app.SetSelectedConfig(config);
+    app.Finders().SetSelectedConfig(config);
 
     // Without a link: the last results document opened.
-    QCOMPARE(app.GetCurrentResultsDoc(), static_cast<CTorvaneDoc*>(last));
+    QCOMPARE(app.Finders().GetCurrentResultsDoc(), static_cast<CTorvaneDoc*>(last));
     config->GetResults().SetResultsDoc(linked);
-    QCOMPARE(app.GetCurrentResultsDoc(), static_cast<CTorvaneDoc*>(linked));
-    QCOMPARE(app.FindResultsDoc(), static_cast<CTorvaneDoc*>(last));
+    QCOMPARE(app.Finders().GetCurrentResultsDoc(), static_cast<CTorvaneDoc*>(linked));
+    QCOMPARE(app.Finders().FindResultsDoc(), static_cast<CTorvaneDoc*>(last));
 
-    app.MarkResultsOutdated();
+    app.Finders().MarkResultsOutdated();
     QVERIFY(linked->outdated);
     QVERIFY(!last->outdated);
 
     // The results that count for the predicate are the last ones.
     linked->finished = true;
-    QVERIFY(!app.HasCurrentResults());
+    QVERIFY(!app.Finders().HasCurrentResults());
     last->finished = true;
-    QVERIFY(app.HasCurrentResults());
+    QVERIFY(app.Finders().HasCurrentResults());
     // Any other document passes the question on.
     QVERIFY(config->HasResults());
 }
@@ -252,14 +252,14 @@ void TestCurrentDocuments::resultsViewOfTheSelectedConfigurationOnly()
     QVERIFY(chart);
     const CViewClass chartClass = CViewClass::Of<CResultsChart>();
 
-    app.SetSelectedConfig(withoutRun);
-    QVERIFY(!app.FindResultsView(chartClass));
-    app.SetSelectedConfig(nullptr);
-    QVERIFY(!app.FindResultsView(chartClass));
-    app.SetSelectedConfig(withRun);
-    QCOMPARE(app.FindResultsView(chartClass), chart);
-    QVERIFY(!app.FindConfigView(chartClass));
-    QVERIFY(app.FindConfigView(CViewClass::Of<CBlankView>()));
+    app.Finders().SetSelectedConfig(withoutRun);
+    QVERIFY(!app.Finders().FindResultsView(chartClass));
+    app.Finders().SetSelectedConfig(nullptr);
+    QVERIFY(!app.Finders().FindResultsView(chartClass));
+    app.Finders().SetSelectedConfig(withRun);
+    QCOMPARE(app.Finders().FindResultsView(chartClass), chart);
+    QVERIFY(!app.Finders().FindConfigView(chartClass));
+    QVERIFY(app.Finders().FindConfigView(CViewClass::Of<CBlankView>()));
 }
 
 void TestCurrentDocuments::comparisonFinders_data()
@@ -276,7 +276,7 @@ void TestCurrentDocuments::comparisonFinders()
     AppWithWindows fixture;
     CTorvaneApp& app = fixture.app;
     const auto find = [&app, id](const CTorvaneDoc* skip) -> const CTorvaneDoc* {
-        return id == DocTemplateId::PerfComp ? app.FindPerfCompDoc(skip) : app.FindSimCompDoc(skip);
+        return id == DocTemplateId::PerfComp ? app.Finders().FindPerfCompDoc(skip) : app.Finders().FindSimCompDoc(skip);
     };
     QVERIFY(!find(nullptr));
 
@@ -294,25 +294,25 @@ void TestCurrentDocuments::routeAndCompleteness()
 {
     AppWithWindows fixture;
     CTorvaneApp& app = fixture.app;
-    QVERIFY(!app.HasCurrentRoute());
-    QVERIFY(!app.IsCurrentConfigComplete());
+    QVERIFY(!app.Finders().HasCurrentRoute());
+    QVERIFY(!app.Finders().IsCurrentConfigComplete());
 
     auto* route = fixture.open<CRouteFixture>(DocTemplateId::Route);
     auto* later = fixture.open<CRouteFixture>(DocTemplateId::Route);
-    QCOMPARE(app.FindRouteDoc(), static_cast<CTorvaneDoc*>(route));
+    QCOMPARE(app.Finders().FindRouteDoc(), static_cast<CTorvaneDoc*>(route));
     later->routeSelected = true;
-    QVERIFY(!app.HasCurrentRoute()); // the first route document answers
+    QVERIFY(!app.Finders().HasCurrentRoute()); // the first route document answers
     route->routeSelected = true;
-    QVERIFY(app.HasCurrentRoute());
+    QVERIFY(app.Finders().HasCurrentRoute());
 
     // A new configuration has only its accessories set.
     CConfigDoc* config = app.NewConfiguration();
     QCOMPARE(config->GetComponentStatus(COMPONENT_ACCESSORIES), STATUS_SET);
     QCOMPARE(config->GetComponentStatus(COMPONENT_ENGINE), STATUS_NOT_SET);
-    QVERIFY(!app.IsCurrentConfigComplete());
+    QVERIFY(!app.Finders().IsCurrentConfigComplete());
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         config->GetConfig().SetStatus(component, STATUS_SET);
-    QVERIFY(app.IsCurrentConfigComplete());
+    QVERIFY(app.Finders().IsCurrentConfigComplete());
 
     // The documents that do not own an answer ask the application.
     auto* comparison = fixture.open<CComparisonFixture>(DocTemplateId::PerfComp);
@@ -341,7 +341,7 @@ void TestCurrentDocuments::fifthConfigurationIsRefused()
     for (int i = 0; i < CTorvaneApp::MAX_OPEN_CONFIGS; ++i)
         configs.push_back(app.NewConfiguration());
     QVERIFY(std::all_of(configs.begin(), configs.end(), [](CConfigDoc* doc) { return doc != nullptr; }));
-    QCOMPARE(app.GetOpenConfigCount(), 4);
+    QCOMPARE(app.Finders().GetOpenConfigCount(), 4);
 
     CScriptedSink sink;
     QVERIFY(!app.NewConfiguration());
@@ -351,11 +351,11 @@ void TestCurrentDocuments::fifthConfigurationIsRefused()
 
     QVERIFY(fixture.windowOf(configs[1])->close());
     deleteClosedWindows();
-    QCOMPARE(app.GetOpenConfigCount(), 3);
+    QCOMPARE(app.Finders().GetOpenConfigCount(), 3);
     CConfigDoc* another = app.NewConfiguration();
     QVERIFY(another);
     QCOMPARE(another->GetTitle(), std::string("Config5"));
-    QCOMPARE(app.GetOpenConfigCount(), 4);
+    QCOMPARE(app.Finders().GetOpenConfigCount(), 4);
     QCOMPARE(sink.Texts().size(), std::size_t(1));
 }
 
@@ -363,8 +363,8 @@ void TestCurrentDocuments::newConfigurationTakesTheNewestDefaultEngine()
 {
     CScopedRecordingSink sink;
     AppWithWindows fixture(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(fixture.app.DataFilesLoadMask(), 0);
-    const CEngineDataFile& engines = fixture.app.DataFiles().GetEngineDataFile();
+    QCOMPARE(fixture.app.Services().DataFilesLoadMask(), 0);
+    const CEngineDataFile& engines = fixture.app.Services().DataFiles().GetEngineDataFile();
     const int newest = engines.GetMaxModelYear();
     QVERIFY(newest > 2000);
 
@@ -389,7 +389,7 @@ void TestCurrentDocuments::newConfigurationWithoutAnEngineOfTheNewestYear()
     QFETCH(bool, loadData);
     CScopedRecordingSink sink;
     AppWithWindows fixture(loadData ? CTorvaneApp::DataLoad::AtStartUp : CTorvaneApp::DataLoad::None);
-    CEngineDataFile& engines = fixture.app.DataFiles().GetEngineDataFile();
+    CEngineDataFile& engines = fixture.app.Services().DataFiles().GetEngineDataFile();
     if (loadData) {
         // A Euro II rating of a year after every other, added this session.
         QVERIFY(!engines.GetQueryList().empty());
@@ -415,22 +415,22 @@ void TestCurrentDocuments::activationSelectsUnlessARunIsInProgress()
     CTorvaneApp& app = fixture.app;
     CConfigDoc* first = app.NewConfiguration();
     CConfigDoc* second = app.NewConfiguration();
-    QCOMPARE(app.GetSelectedConfig(), second); // its window became the active one
+    QCOMPARE(app.Finders().GetSelectedConfig(), second); // its window became the active one
 
     fixture.area.setActiveSubWindow(fixture.windowOf(first));
-    QCOMPARE(app.GetSelectedConfig(), first);
+    QCOMPARE(app.Finders().GetSelectedConfig(), first);
 
-    app.SetRunInProgress(true);
+    app.Simulation().SetRunInProgress(true);
     fixture.area.setActiveSubWindow(fixture.windowOf(second));
     QCOMPARE(fixture.area.activeSubWindow(), fixture.windowOf(second));
-    QCOMPARE(app.GetSelectedConfig(), first);
-    app.SetSelectedConfig(second);
-    QCOMPARE(app.GetSelectedConfig(), first);
+    QCOMPARE(app.Finders().GetSelectedConfig(), first);
+    app.Finders().SetSelectedConfig(second);
+    QCOMPARE(app.Finders().GetSelectedConfig(), first);
 
-    app.SetRunInProgress(false);
+    app.Simulation().SetRunInProgress(false);
     fixture.area.setActiveSubWindow(fixture.windowOf(first));
     fixture.area.setActiveSubWindow(fixture.windowOf(second));
-    QCOMPARE(app.GetSelectedConfig(), second);
+    QCOMPARE(app.Finders().GetSelectedConfig(), second);
 }
 
 void TestCurrentDocuments::pathNamesAndTheRecentFileList()
@@ -444,23 +444,23 @@ void TestCurrentDocuments::pathNamesAndTheRecentFileList()
     comparison->SetPathName(runPath);
     QCOMPARE(comparison->GetTitle(), std::string("RUN1.SCT"));
     QCOMPARE(comparison->GetPathName(), runPath);
-    const auto& entries = app.RecentFiles().GetEntries();
+    const auto& entries = app.Services().RecentFiles().GetEntries();
     QVERIFY(std::find(entries.begin(), entries.end(), runPath) == entries.end());
 
     CConfigDoc* config = app.NewConfiguration();
     config->SetPathName(configPath);
     QCOMPARE(config->GetTitle(), std::string("t800.cfg"));
     QCOMPARE(config->GetPathName(), configPath);
-    QVERIFY(!app.RecentFiles().GetEntries().empty());
-    QCOMPARE(app.RecentFiles().GetEntries().front(), configPath);
-    QCOMPARE(app.Settings().GetString(std::string(CTorvaneApp::PROFILE_KEY) + "\\Recent File List", "File1", ""),
+    QVERIFY(!app.Services().RecentFiles().GetEntries().empty());
+    QCOMPARE(app.Services().RecentFiles().GetEntries().front(), configPath);
+    QCOMPARE(app.Services().Settings().GetString(std::string(CTorvaneApp::PROFILE_KEY) + "\\Recent File List", "File1", ""),
              configPath);
     QCOMPARE(fixture.windowOf(config)->windowTitle(), QStringLiteral("t800.cfg"));
 
     // Without the recent-file flag a configuration follows the rule of the others.
     config->SetPathName(runPath, false);
     QCOMPARE(config->GetTitle(), std::string("RUN1.SCT"));
-    QCOMPARE(app.RecentFiles().GetEntries().front(), configPath);
+    QCOMPARE(app.Services().RecentFiles().GetEntries().front(), configPath);
 }
 
 void TestCurrentDocuments::mainWindowWithTwoConfigurations()

@@ -99,7 +99,7 @@ void TestDialogKeys::everyMnemonicLeadsToOneControlAndEveryFieldHasOne()
     QFETCH(int, index);
     const KEYS_DIALOG& entry = Dialogs()[static_cast<std::size_t>(index)];
     CScopedRecordingSink quiet;
-    KEYS_WORLD world{*m_App, *m_Doc, m_App->DataFiles()};
+    KEYS_WORLD world{*m_App, *m_Doc, m_App->Services().DataFiles()};
     std::unique_ptr<QDialog> dialog = entry.open(world);
     QVERIFY(dialog);
     dialog->show();

@@ -5,16 +5,16 @@
 // the recent-file list holds four configurations and opens them into the
 // automatic comparison; every command repaints the main window and leaves
 // the automatic additions suppressed. The file dialog is scripted here.
-#include "test_classes.h"
-#include "uikit/command_ids.h"
-#include "documents/config_comp_doc.h"
-#include "documents/config_doc.h"
-#include "uikit/doc_template.h"
+#include "app/app_services.h"
+#include "app/auto_comparisons.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/open_commands.h"
-#include "documents/sim_comp_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/config_comp_doc.h"
+#include "documents/config_doc.h"
+#include "documents/sim_comp_doc.h"
 #include "foundation/current_customer.h"
 #include "foundation/messages.h"
 #include "foundation/services.h"
@@ -22,6 +22,9 @@
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "scripted_sink.h"
+#include "test_classes.h"
+#include "uikit/command_ids.h"
+#include "uikit/doc_template.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -112,7 +115,7 @@ struct Program {
         area.setGeometry(0, 0, 900, 600);
         window.show();
         app.SetMainWindow(&window, &area);
-        app.SetSaveFolder(work().string());
+        app.Services().SetSaveFolder(work().string());
         fs::create_directories(work());
         window.installEventFilter(&painted);
     }
@@ -143,10 +146,13 @@ struct Program {
     {
         dialog.answer = path.string();
         OnFileOpenConfiguration(app);
-        return qobject_cast<CConfigDoc*>(app.GetCurrentConfigDoc());
+        return qobject_cast<CConfigDoc*>(app.Finders().GetCurrentConfigDoc());
     }
     int count(DocTemplateId id) { return static_cast<int>(app.GetTemplate(id).GetDocuments().size()); }
-    CConfigCompDoc* comparison() const { return qobject_cast<CConfigCompDoc*>(app.FindPerfCompDoc()); }
+    CConfigCompDoc* comparison() const
+    {
+        return qobject_cast<CConfigCompDoc*>(app.Finders().FindPerfCompDoc());
+    }
 
     CAppTestFolders folders;
     QWidget window;
@@ -237,7 +243,7 @@ void TestOpenCommands::wrongFilesAreRefused()
     QCOMPARE(sink.Texts(), expected);
     for (DocTemplateId id : {DocTemplateId::Config, DocTemplateId::PerfComp, DocTemplateId::SimComp})
         QCOMPARE(program.count(id), 0);
-    QVERIFY(program.app.IsAutoComparisonSuppressed());
+    QVERIFY(program.app.Comparisons().IsAutoComparisonSuppressed());
 }
 
 // Each command asks with its own title and its document kind's filter, in
@@ -271,7 +277,7 @@ void TestOpenCommands::fifthConfigurationIsRefused()
     for (int n = 1; n <= 4; ++n)
         QVERIFY(program.openConfiguration(program.sampleCopy("truck" + std::to_string(n) + ".cfg")));
     QCOMPARE(program.count(DocTemplateId::Config), 4);
-    QCOMPARE(program.app.GetOpenConfigCount(), 4);
+    QCOMPARE(program.app.Finders().GetOpenConfigCount(), 4);
 
     const fs::path fifth = program.sampleCopy("truck5.cfg");
     {
@@ -308,7 +314,7 @@ void TestOpenCommands::oldConfigurationKeepsItsVersion()
     QCOMPARE(renamed->GetFileMajorVersion(), 1);
     QCOMPARE(renamed->GetFileMinorVersion(), 7);
     QCOMPARE(program.count(DocTemplateId::Config), 2);
-    QCOMPARE(program.app.GetOpenConfigCount(), 2);
+    QCOMPARE(program.app.Finders().GetOpenConfigCount(), 2);
 }
 
 // A comparison file opens through its command, replacing the open one after
@@ -339,7 +345,7 @@ void TestOpenCommands::comparisonOpensByItsHeader()
     }
     QCOMPARE(program.count(DocTemplateId::PerfComp), 1);
     QCOMPARE(program.comparison(), opened);
-    QVERIFY(program.app.IsAutoComparisonSuppressed());
+    QVERIFY(program.app.Comparisons().IsAutoComparisonSuppressed());
 }
 
 void TestOpenCommands::recentFileOpensIntoTheAutomaticComparison()
@@ -355,7 +361,8 @@ void TestOpenCommands::recentFileOpensIntoTheAutomaticComparison()
     QVERIFY(program.openConfiguration(truck));
     program.app.CloseAllDocuments();
     QCOMPARE(program.count(DocTemplateId::PerfComp), 0);
-    QCOMPARE(program.app.RecentFiles().GetEntries().front(), fs::absolute(truck).lexically_normal().string());
+    QCOMPARE(program.app.Services().RecentFiles().GetEntries().front(),
+             fs::absolute(truck).lexically_normal().string());
 
     CMainFrame frame;
     ConnectOpenCommands(frame, program.app);
@@ -370,7 +377,7 @@ void TestOpenCommands::recentFileOpensIntoTheAutomaticComparison()
             shown += frame.Command(id)->isVisible() ? 1 : 0;
         return shown;
     };
-    QCOMPARE(program.app.RecentFiles().GetEntries().size(), std::size_t(1));
+    QCOMPARE(program.app.Services().RecentFiles().GetEntries().size(), std::size_t(1));
     QCOMPARE(shownLines(), std::size_t(1));
     first->trigger();
 
@@ -378,7 +385,7 @@ void TestOpenCommands::recentFileOpensIntoTheAutomaticComparison()
     CConfigCompDoc* comparison = program.comparison();
     QVERIFY(comparison);
     QCOMPARE(comparison->m_ConfigStore->m_Rows.size(), std::size_t(1));
-    QVERIFY(program.app.IsAutoComparisonSuppressed());
+    QVERIFY(program.app.Comparisons().IsAutoComparisonSuppressed());
     QVERIFY(!OnOpenRecentFile(program.app, 1));
 
     // A second file opened is the first line now, and the truck the second.
@@ -404,7 +411,7 @@ void TestOpenCommands::cancelStillRepaints()
         command(program.app);
         QVERIFY(program.painted.paints > 0);
         QVERIFY(sink.Texts().empty());
-        QVERIFY(program.app.IsAutoComparisonSuppressed());
+        QVERIFY(program.app.Comparisons().IsAutoComparisonSuppressed());
         QCOMPARE(program.count(DocTemplateId::Config), 0);
     }
 }
@@ -429,7 +436,7 @@ void TestOpenCommands::recentFileListHoldsFourConfigurations()
     OnPerfCompOpen(program.app);
     QVERIFY(program.comparison());
 
-    QCOMPARE(program.app.RecentFiles().GetEntries(),
+    QCOMPARE(program.app.Services().RecentFiles().GetEntries(),
              (std::vector<std::string>{opened[0], opened[4], opened[3], opened[2]}));
 }
 

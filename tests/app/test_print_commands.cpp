@@ -2,28 +2,30 @@
 // configuration, which view prints which kind of report, the page marks and
 // the advisory notes that join a configuration's pages, Cancel, the preview
 // with the component bar put away, and the worksheet's errors.
-#include "test_classes.h"
-#include "uikit/command_ids.h"
-#include "documents/config_doc.h"
-#include "uikit/doc_template.h"
+#include "app/app_services.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/print_commands.h"
 #include "app/print_reports_dialog.h"
 #include "app/report_output.h"
-#include "documents/results_doc.h"
-#include "reports/views/results_view.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/config_doc.h"
+#include "documents/results_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/unit_settings.h"
-#include "reports/views/config_view.h"
+#include "modal.h"
 #include "reports/views/config_comp_view.h"
+#include "reports/views/config_view.h"
+#include "reports/views/results_view.h"
 #include "reports/views/sim_comp_view.h"
 #include "reports/views/torvane_view.h"
-#include "modal.h"
 #include "scripted_sink.h"
 #include "shots.h"
+#include "test_classes.h"
+#include "uikit/command_ids.h"
+#include "uikit/doc_template.h"
 
 #include <QAction>
 #include <QApplication>
@@ -294,7 +296,7 @@ void TestPrintCommands::aComparisonAloneprintsThroughItsView()
         QVERIFY(comparison);
         auto* view = comparison->FindView<CConfigCompView>();
         QVERIFY(view);
-        QVERIFY(!program.app.GetCurrentConfigDoc());
+        QVERIFY(!program.app.Finders().GetCurrentConfigDoc());
 
         DialogAnswers dialogs(choose({PAGE_PERFORMANCE_COMPARISON}, &CPrintReportsDialog::PrintButton));
         program.printReports();
@@ -428,7 +430,7 @@ void TestPrintCommands::theWorksheetsErrors()
 void TestPrintCommands::printerSetupLeavesThePrinterInPortrait()
 {
     Program program;
-    QPrinter& printer = program.app.Printer();
+    QPrinter& printer = program.app.Services().Printer();
     printer.setPageOrientation(QPageLayout::Landscape);
     QString title;
     WhenModal([&title](QWidget* dialog) {
@@ -439,7 +441,7 @@ void TestPrintCommands::printerSetupLeavesThePrinterInPortrait()
     program.frame.Command(ID_FILE_PRINT_SETUP)->trigger();
     QCOMPARE(title, QStringLiteral("Printer Setup"));
     QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
-    QCOMPARE(&program.app.Printer(), &printer);
+    QCOMPARE(&program.app.Services().Printer(), &printer);
 }
 
 TORVANE_TEST_CLASS(TestPrintCommands)

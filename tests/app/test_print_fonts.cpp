@@ -162,20 +162,20 @@ void TestPrintFonts::theApplicationHandsThemOut()
 {
     const CAppTestFolders folders("torvane-print-fonts");
     CTorvaneApp app(CTorvaneApp::DataLoad::None);
-    QCOMPARE(app.GetFont16ptBoldItalic().height, 22);
-    QCOMPARE(app.GetFont11ptUnderline().underline, true);
-    QCOMPARE(app.GetFontSmall().height, 9);
-    QCOMPARE(app.GetLineHeight11pt(), 17);
-    QCOMPARE(app.GetLineHeight8pt(), 12);
-    QCOMPARE(app.GetLineHeightSmall(), 10);
-    QCOMPARE(app.GetLineHeight(), 0);
+    QCOMPARE(app.Services().GetFont16ptBoldItalic().height, 22);
+    QCOMPARE(app.Services().GetFont11ptUnderline().underline, true);
+    QCOMPARE(app.Services().GetFontSmall().height, 9);
+    QCOMPARE(app.Services().GetLineHeight11pt(), 17);
+    QCOMPARE(app.Services().GetLineHeight8pt(), 12);
+    QCOMPARE(app.Services().GetLineHeightSmall(), 10);
+    QCOMPARE(app.Services().GetLineHeight(), 0);
 
     const std::string key = std::string(CTorvaneApp::PROFILE_KEY) + "\\Print formatting";
-    QVERIFY(app.Settings().SetString(key, "Font", "Liberation Serif"));
-    app.CreatePrintFonts();
-    QCOMPARE(app.GetPrintFontFace(), std::string("Liberation Serif"));
-    QCOMPARE(app.GetFont8ptBold().face, std::string("Liberation Serif"));
-    QVERIFY(app.Settings().DeleteKey(key));
+    QVERIFY(app.Services().Settings().SetString(key, "Font", "Liberation Serif"));
+    app.Services().CreatePrintFonts();
+    QCOMPARE(app.Services().GetPrintFontFace(), std::string("Liberation Serif"));
+    QCOMPARE(app.Services().GetFont8ptBold().face, std::string("Liberation Serif"));
+    QVERIFY(app.Services().Settings().DeleteKey(key));
 }
 
 TORVANE_TEST_CLASS(TestPrintFonts)

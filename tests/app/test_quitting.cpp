@@ -2,13 +2,14 @@
 // before any window closes, so that a Cancel leaves every window as it was,
 // whichever document was asked first; without a Cancel everything closes and
 // nothing is asked twice.
-#include "documents/config_doc.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
-#include "test_classes.h"
-#include "uikit/view_formats.h"
+#include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
+#include "test_classes.h"
+#include "uikit/view_formats.h"
 
 #include "app_test_folders.h"
 #include "people_test_support.h"
@@ -94,7 +95,7 @@ void TestQuitting::everyQuestionComesBeforeAnyWindowCloses()
     QVERIFY(a && b);
     QCOMPARE(static_cast<int>(frame.MdiArea()->subWindowList().size()), windows);
     QVERIFY(a->IsModified() && b->IsModified());
-    QCOMPARE(app.GetOpenConfigCount(), 2);
+    QCOMPARE(app.Finders().GetOpenConfigCount(), 2);
     app.CloseAllDocuments();
 }
 

@@ -117,7 +117,7 @@ void TestSelectConfigDialog::secondOfTwoUntitledIsSelected()
     CConfigDoc* first = fixture.app.NewConfiguration();
     CConfigDoc* second = fixture.app.NewConfiguration();
     QVERIFY(first && second);
-    QCOMPARE(fixture.app.GetCurrentConfigDoc(), second);
+    QCOMPARE(fixture.app.Finders().GetCurrentConfigDoc(), second);
 
     CSelectConfigDialog dialog(fixture.app);
     QCOMPARE(dialog.List()->count(), 2);
@@ -136,7 +136,7 @@ void TestSelectConfigDialog::okSelectsTheChosenConfiguration()
     CConfigDoc* third = fixture.app.NewConfiguration();
     QVERIFY(first && second && third);
     second->SetPathName((m_Folders->Root() / "t800.cfg").string());
-    QCOMPARE(fixture.app.GetSelectedConfig(), third);
+    QCOMPARE(fixture.app.Finders().GetSelectedConfig(), third);
 
     bool ran = false;
     WhenModal([&](QWidget* modal) {
@@ -151,8 +151,8 @@ void TestSelectConfigDialog::okSelectsTheChosenConfiguration()
     });
     QVERIFY(SelectConfiguration(fixture.app, &fixture.area));
     QVERIFY(ran);
-    QCOMPARE(fixture.app.GetSelectedConfig(), first);
-    QCOMPARE(fixture.app.GetCurrentConfigDoc(), first);
+    QCOMPARE(fixture.app.Finders().GetSelectedConfig(), first);
+    QCOMPARE(fixture.app.Finders().GetCurrentConfigDoc(), first);
     QCOMPARE(fixture.area.activeSubWindow(), fixture.windowOf(first));
 }
 
@@ -186,7 +186,7 @@ void TestSelectConfigDialog::cancelOrNoSelectionChoosesNothing()
     });
     QVERIFY(!SelectConfiguration(fixture.app, &fixture.area));
     QVERIFY(shown);
-    QCOMPARE(fixture.app.GetSelectedConfig(), second);
+    QCOMPARE(fixture.app.Finders().GetSelectedConfig(), second);
     QCOMPARE(fixture.area.activeSubWindow(), fixture.windowOf(second));
 }
 

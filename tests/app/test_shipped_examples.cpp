@@ -8,20 +8,23 @@
 #include "modal.h"
 #include "test_classes.h"
 
-#include "uikit/command_ids.h"
-#include "documents/config_comp_doc.h"
-#include "documents/config_doc.h"
+#include "app/app_services.h"
+#include "app/document_finders.h"
 #include "app/dynamometer_command.h"
 #include "app/main_frame.h"
 #include "app/open_commands.h"
-#include "documents/sim_comp_doc.h"
+#include "app/simulation_command.h"
 #include "app/torvane_app.h"
+#include "documents/config_comp_doc.h"
+#include "documents/config_doc.h"
+#include "documents/sim_comp_doc.h"
 #include "foundation/message_sink.h"
 #include "simulation/config_store.h"
 #include "simulation/dynamometer.h"
 #include "simulation/dyno_load_profile.h"
 #include "simulation/qt/dynamometer_dialogs.h"
 #include "simulation/sim_store.h"
+#include "uikit/command_ids.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,14 +126,14 @@ void TestShippedExamples::eachOpensThroughItsCommand()
     if (kind == ".cfg") {
         program.answer = example.string();
         OnFileOpenConfiguration(program.app);
-        const CConfigDoc* config = program.app.GetCurrentConfigDoc();
+        const CConfigDoc* config = program.app.Finders().GetCurrentConfigDoc();
         QVERIFY(config);
         QCOMPARE(fs::path(config->GetPathName()), example);
-        QVERIFY(program.app.IsCurrentConfigComplete());
+        QVERIFY(program.app.Finders().IsCurrentConfigComplete());
     } else if (kind == ".pct") {
         program.answer = example.string();
         OnPerfCompOpen(program.app);
-        const auto* comparison = qobject_cast<const CConfigCompDoc*>(program.app.FindPerfCompDoc());
+        const auto* comparison = qobject_cast<const CConfigCompDoc*>(program.app.Finders().FindPerfCompDoc());
         QVERIFY(comparison);
         QVERIFY(comparison->m_ConfigStore->GetCount() >= 2);
         for (const auto& row : comparison->m_ConfigStore->m_Rows) {
@@ -140,7 +143,7 @@ void TestShippedExamples::eachOpensThroughItsCommand()
     } else if (kind == ".sct") {
         program.answer = example.string();
         OnSimCompOpen(program.app);
-        const auto* comparison = qobject_cast<const CSimCompDoc*>(program.app.FindSimCompDoc());
+        const auto* comparison = qobject_cast<const CSimCompDoc*>(program.app.Finders().FindSimCompDoc());
         QVERIFY(comparison);
         const CSimStore& store = *comparison->m_SimStore;
         QVERIFY(store.GetCount() >= 2);
@@ -155,7 +158,7 @@ void TestShippedExamples::eachOpensThroughItsCommand()
         const fs::path own = program.work() / "profiles";
         fs::create_directories(own);
         std::ofstream(own / "earlier.lpf") << "Earlier\nmiles=1\nengineid=1\n0,800,10\n";
-        program.app.SetSaveFolder(own.string());
+        program.app.Services().SetSaveFolder(own.string());
         CDynamometerCommand* command = ConnectDynamometerCommand(program.frame, program.app);
         QString browseFolder;
         WhenModal([&browseFolder, example](QWidget* modal) {
@@ -187,7 +190,7 @@ void TestShippedExamples::eachOpensThroughItsCommand()
         for (const fs::path& other : ShippedExamples())
             if (other.extension() == ".cfg" || other == example)
                 fs::copy_file(other, folder / other.filename());
-        program.app.RunBatchTests((folder / example.filename()).string());
+        program.app.Simulation().RunBatchTests((folder / example.filename()).string());
         const std::vector<std::string> lines = Lines(folder / "results.txt");
         QVERIFY(lines.size() > 1);
         QVERIFY2(lines[0].rfind("Configuration File, Route Name,", 0) == 0, lines[0].c_str());

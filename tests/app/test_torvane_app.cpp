@@ -108,7 +108,7 @@ ProgramRun RunProgram(CLoginPrompts& prompts, const std::function<void()>& atMai
             auto* frame = qobject_cast<CMainFrame*>(widget);
             if (frame && frame->isVisible() && !run.sawMainWindow) {
                 run.sawMainWindow = true;
-                run.openConfigurations = GetTorvaneApp()->GetOpenConfigCount();
+                run.openConfigurations = GetTorvaneApp()->Finders().GetOpenConfigCount();
                 if (atMainWindow)
                     atMainWindow();
                 frame->close();
@@ -249,9 +249,9 @@ void TestTorvaneApp::saveFolderSurvivesARestart()
     CAnswerNo answers;
     SetMessageSink(&answers);
     CScriptedLogin guest("guest");
-    RunProgram(guest, [] { GetTorvaneApp()->SetSaveFolder("/srv/fleet/configurations"); });
+    RunProgram(guest, [] { GetTorvaneApp()->Services().SetSaveFolder("/srv/fleet/configurations"); });
     std::string seen;
-    RunProgram(guest, [&seen] { seen = GetTorvaneApp()->GetSaveFolder(); });
+    RunProgram(guest, [&seen] { seen = GetTorvaneApp()->Services().GetSaveFolder(); });
     SetMessageSink(nullptr);
     QCOMPARE(seen, std::string("/srv/fleet/configurations"));
 }
@@ -273,7 +273,7 @@ void TestTorvaneApp::aFileNamedOnTheCommandLineOpens()
         guest,
         [&] {
             CTorvaneApp* app = GetTorvaneApp();
-            if (CConfigDoc* config = app->GetSelectedConfig()) {
+            if (CConfigDoc* config = app->Finders().GetSelectedConfig()) {
                 title = config->GetTitle();
                 complete = config->IsConfigComplete();
             }

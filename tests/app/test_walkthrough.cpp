@@ -128,7 +128,7 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
                 .Then(Pick(QMessageBox::Yes)),
             Modal<CAboutDlg>("about").Shot("07-about").Then([](CAboutDlg* about) { about->accept(); }),
             Main("main-window").Do([&](CMainFrame* frame) {
-                openConfigurations = GetTorvaneApp()->GetOpenConfigCount();
+                openConfigurations = GetTorvaneApp()->Finders().GetOpenConfigCount();
                 accessLevel = GetCurrentUser()->m_AccessLevel;
                 userName = GetCurrentUser()->m_Name;
                 frame->Refresh();

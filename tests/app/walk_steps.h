@@ -5,6 +5,8 @@
 // windows (typing into a field, choosing a row, pressing a key).
 #include "walk_runner.h"
 
+#include "app/app_services.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/print_reports_dialog.h"
 #include "app/run_torvane.h"
@@ -22,9 +24,9 @@
 #include "people/accounts/access_code_setup.h"
 #include "people/login_dialog.h"
 #include "reports/views/config_view.h"
+#include "ui_engine_dialog.h"
 #include "uikit/command_ids.h"
 #include "uikit/message_box_sink.h"
-#include "ui_engine_dialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -238,14 +240,17 @@ inline void SelectReports(CPrintReportsDialog* dialog, const QStringList& names)
 // Where the print dialog's "print to file" is to write.
 inline void PrintTo(const fs::path& pdf)
 {
-    QPrinter& printer = GetTorvaneApp()->Printer();
+    QPrinter& printer = GetTorvaneApp()->Services().Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf.string()));
 }
 
 // ---- What the program shows ----------------------------------------------
 
-inline const CConfigDoc* CurrentConfig() { return GetTorvaneApp()->GetCurrentConfigDoc(); }
+inline const CConfigDoc* CurrentConfig()
+{
+    return GetTorvaneApp()->Finders().GetCurrentConfigDoc();
+}
 
 inline int CurrentRating()
 {
@@ -255,7 +260,7 @@ inline int CurrentRating()
 
 inline const CLoadedRoute* CurrentRoute()
 {
-    const auto* route = qobject_cast<const CJourneyDoc*>(GetTorvaneApp()->FindRouteDoc());
+    const auto* route = qobject_cast<const CJourneyDoc*>(GetTorvaneApp()->Finders().FindRouteDoc());
     return route && route->HasRoute() ? &route->GetLoadedRoute() : nullptr;
 }
 
@@ -269,7 +274,10 @@ inline QStringList ComponentMarks(const CMainFrame* frame)
 
 inline int SubWindowCount(const CMainFrame* frame) { return static_cast<int>(frame->MdiArea()->subWindowList().size()); }
 
-inline int OpenConfigurations() { return GetTorvaneApp()->GetOpenConfigCount(); }
+inline int OpenConfigurations()
+{
+    return GetTorvaneApp()->Finders().GetOpenConfigCount();
+}
 
 // Every stream a configuration writes, by its path in the document: what a
 // saved configuration holds of each component, to compare two of them.
@@ -453,7 +461,7 @@ inline Step Command(std::string name, int command) { return Main(std::move(name)
 inline StepIn<CMainFrame> WithConfiguration(std::string name, bool complete = false)
 {
     return std::move(Main(std::move(name)).When([complete](CMainFrame*) {
-        return CurrentConfig() && (!complete || GetTorvaneApp()->IsCurrentConfigComplete());
+        return CurrentConfig() && (!complete || GetTorvaneApp()->Finders().IsCurrentConfigComplete());
     }));
 }
 

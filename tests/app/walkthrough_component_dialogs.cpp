@@ -48,7 +48,7 @@ void TestWalkthrough::theApplicationIsChosenWithItsAerodynamics()
                 .Do([&](CApplicDialog* dialog) {
                     ClickButton(dialog->Controls().buttons, QDialogButtonBox::Apply);
                     shownOnApply = QString::fromStdString(
-                        GetTorvaneApp()->GetCurrentConfigDoc()->GetApplication().GetApplicationName());
+                        GetTorvaneApp()->Finders().GetCurrentConfigDoc()->GetApplication().GetApplicationName());
                 })
                 .Shot("41-application-applied")
                 .Then([](CApplicDialog* dialog) { ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok); }),
@@ -299,7 +299,7 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
                         QAction* command = frame->Command(ID_UTILITIES_REGENERATION_EDITOR);
                         if (command->isEnabled())
                             command->trigger();
-                        else if (CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
+                        else if (CConfigDoc* config = GetTorvaneApp()->Finders().GetCurrentConfigDoc())
                             config->GetEditing().OnRegenerationEditor();
                     });
                 }),
@@ -347,7 +347,7 @@ void TestWalkthrough::theFuelMapsOfASampleArePlotted()
     short points = 0;
     std::string leftTitle;
     const auto plot = []() -> CFuelMap* {
-        CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc();
+        CConfigDoc* config = GetTorvaneApp()->Finders().GetCurrentConfigDoc();
         return config ? config->FindView<CFuelMap>() : nullptr;
     };
 

@@ -342,7 +342,7 @@ void TestWalkthrough::aSampleGetsAUserEnteredShiftSchedule()
                     commandEnabled = command->isEnabled();
                     if (commandEnabled)
                         command->trigger();
-                    else if (CConfigDoc* config = GetTorvaneApp()->GetCurrentConfigDoc())
+                    else if (CConfigDoc* config = GetTorvaneApp()->Finders().GetCurrentConfigDoc())
                         config->GetEditing().OnUserShiftSchedule();
                 });
             }),

@@ -48,12 +48,12 @@ void TestWalkthrough::aSampleIsRunOverAShippedRoute()
                 for (CTorvaneDoc* document : resultsTemplate.GetDocuments())
                     if (const auto* results = qobject_cast<const CResultsDoc*>(document); results && results->HasResults())
                         ++runs;
-                const auto* comparison = qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->FindSimCompDoc());
+                const auto* comparison = qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc());
                 if (comparison)
                     comparisonRows = static_cast<int>(comparison->m_SimStore->m_Rows.size());
             }),
             Settled("summary-drawn").Shot("34-simulation-summary").Then([](CMainFrame* frame) {
-                if (auto* comparison = GetTorvaneApp()->FindSimCompDoc())
+                if (auto* comparison = GetTorvaneApp()->Finders().FindSimCompDoc())
                     if (!comparison->GetViews().empty())
                         if (QMdiSubWindow* window = comparison->GetViews().front()->GetParentFrame()) {
                             frame->MdiArea()->setActiveSubWindow(window);

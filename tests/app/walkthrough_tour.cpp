@@ -84,7 +84,7 @@ void TestWalkthrough::aSecondRunOfTheSameTripJoinsTheComparison()
     int rowsAfterFirst = -1;
     int rowsAfterSecond = -1;
     const auto rows = [] {
-        const auto* comparison = qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->FindSimCompDoc());
+        const auto* comparison = qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc());
         return comparison ? static_cast<int>(comparison->m_SimStore->m_Rows.size()) : -1;
     };
     const auto completed = [](QMessageBox* box) {
@@ -293,9 +293,9 @@ void TestWalkthrough::theGuidesTourIsFollowed()
                 .Then(Trigger(ID_PERF_COMP_OPEN)),
             ChooseFile("the performance comparison", performance),
             Main("comparison opened")
-                .When([](CMainFrame*) { return GetTorvaneApp()->FindPerfCompDoc() != nullptr; })
+                .When([](CMainFrame*) { return GetTorvaneApp()->Finders().FindPerfCompDoc() != nullptr; })
                 .Do([&](CMainFrame*) {
-                    const auto* comparison = qobject_cast<const CConfigCompDoc*>(GetTorvaneApp()->FindPerfCompDoc());
+                    const auto* comparison = qobject_cast<const CConfigCompDoc*>(GetTorvaneApp()->Finders().FindPerfCompDoc());
                     perfRows = static_cast<int>(comparison->m_ConfigStore->GetCount());
                 }),
             Settled("comparison-drawn").Shot("61-tour-performance-comparison").Then(Trigger(ID_SIMULATION_SELECT_ROUTE)),
@@ -323,12 +323,12 @@ void TestWalkthrough::theGuidesTourIsFollowed()
             ChooseFile("the simulation comparison", simulation),
             Main("simulation comparison opened")
                 .When([&](CMainFrame*) {
-                    const auto* comparison = qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->FindSimCompDoc());
+                    const auto* comparison = qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc());
                     return comparison && comparison->GetPathName() == simulation.string();
                 })
                 .Do([&](CMainFrame*) {
                     simRows = static_cast<int>(
-                        qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->FindSimCompDoc())->m_SimStore->GetCount());
+                        qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc())->m_SimStore->GetCount());
                 }),
             Settled("simulation-comparison-drawn")
                 .Shot("62b-tour-simulation-comparison")

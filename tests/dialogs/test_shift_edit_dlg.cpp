@@ -1,18 +1,19 @@
 // The shift schedule editor over the manual sample: what it opens on, the
 // limits of each cell, the neighbouring gear it moves, the whole schedule's
 // order check, and the command that runs it (Apply, OK, Cancel, refusals).
+#include "app/app_services.h"
 #include "app/component_dialog_factory.h"
-#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
 #include "dialogs/shift_edit_dlg.h"
+#include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
-#include "model/config.h"
 #include "modal.h"
+#include "model/config.h"
 #include "shots.h"
 #include "test_classes.h"
 
@@ -85,7 +86,7 @@ void TestShiftEditDlg::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-shift-edit", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Dialogs = std::make_unique<CComponentDialogFactory>(m_Frame.get());

@@ -338,7 +338,7 @@ struct Editing {
             app.GetTemplate(DocTemplateId::Config).SetViewClass<CBlankView>();
         config = app.NewConfiguration();
         if (config)
-            assemble(config->GetConfig(), app.DataFiles());
+            assemble(config->GetConfig(), app.Services().DataFiles());
         config->SetModifiedFlag(false);
     }
     // All twelve result slots filled, as open windows would have them.
@@ -541,7 +541,7 @@ void TestComponentEditing::engineDataErrorIsReportedAndFlagged()
     Editing editing;
     // A rating whose curve starts below the clutch engagement speed cannot be
     // read.
-    CEngineData* broken = editing.app.DataFiles().GetEngineDataFile().FindEngine(1025);
+    CEngineData* broken = editing.app.Services().DataFiles().GetEngineDataFile().FindEngine(1025);
     QVERIFY(broken);
     broken->m_RPM[0] = 700;
     editing.editors.script.ratingId = 1025;
@@ -587,7 +587,7 @@ void TestComponentEditing::engineWithoutAdvancedMapClosesTheOnlyChart()
     deleteClosedWindows();
     QCOMPARE(doc.GetViewCount(), 1);
 
-    CEngineData* record = editing.app.DataFiles().GetEngineDataFile().FindEngine(1025);
+    CEngineData* record = editing.app.Services().DataFiles().GetEngineDataFile().FindEngine(1025);
     QVERIFY(record);
     const std::string advanced = record->m_FuelMapAdv;
     record->m_FuelMapAdv = "NONE";
@@ -645,7 +645,7 @@ void TestComponentEditing::regenerationByModelYear()
 
     // 2007 VK11 355 hp on line haul: a details row whose dosage is missing.
     CRegenDetailsData* details =
-        editing.app.DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007, "VK11", 355);
+        editing.app.Services().DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007, "VK11", 355);
     QVERIFY(details);
     const int dosage = details->m_DosageID;
     details->m_DosageID = 9999;
@@ -721,7 +721,7 @@ void TestComponentEditing::regenerationEditorRefuses()
     if (situation == "incomplete")
         doc.SetComponentStatus(COMPONENT_TIRES, 0);
     CRegenDetailsData* details =
-        editing.app.DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007, "VK11", 355);
+        editing.app.Services().DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007, "VK11", 355);
     QVERIFY(details);
     const int dosage = details->m_DosageID;
     if (situation == "no dosage")

@@ -4,18 +4,20 @@
 // here), the ".cfg" rule, the direct save's conditions, and saves that fail
 // and keep the old file, the modified flag, the path and the recent-file
 // list.
-#include "documents/config_doc.h"
-#include "test_classes.h"
-#include "uikit/doc_template.h"
+#include "app/app_services.h"
+#include "app/document_finders.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "document_file_damage.h"
+#include "documents/config_doc.h"
 #include "foundation/current_customer.h"
-#include "uikit/window_helpers.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
 #include "model/config.h"
 #include "scripted_sink.h"
+#include "test_classes.h"
+#include "uikit/doc_template.h"
+#include "uikit/window_helpers.h"
 
 #include <QMdiArea>
 #include <QtTest>
@@ -64,7 +66,7 @@ struct Program {
         app.SetMainWindow(&area, &area);
         GetCurrentCustomer()->m_Name = "Before";
         // Where an earlier case of the same settings left it.
-        app.SetSaveFolder(std::string());
+        app.Services().SetSaveFolder(std::string());
         fs::create_directories(work());
     }
 
@@ -165,11 +167,11 @@ void TestConfigDocFile::openingMakesItsCustomerCurrentAndSelectsIt()
     QVERIFY(config->IsConfigComplete());
     QVERIFY(!config->IsModified());
     QVERIFY(!config->IsPreDrivelineFile());
-    QCOMPARE(program.app.GetSelectedConfig(), config);
+    QCOMPARE(program.app.Finders().GetSelectedConfig(), config);
     QCOMPARE(GetCurrentCustomer()->m_Name, std::string("Dana Orlov"));
     QCOMPARE(GetCurrentCustomer()->Company(), std::string("Orlov Freight Lines"));
-    QCOMPARE(program.app.RecentFiles().GetEntries().front(), path.string());
-    QCOMPARE(program.app.GetOpenConfigCount(), 1);
+    QCOMPARE(program.app.Services().RecentFiles().GetEntries().front(), path.string());
+    QCOMPARE(program.app.Finders().GetOpenConfigCount(), 1);
     // Its regeneration defaults come from the tables.
     QCOMPARE(int(config->GetConfig().GetRegenSettings().m_RegenDataLoaded), 1);
     // The summary read with it.
@@ -204,17 +206,17 @@ void TestConfigDocFile::refusedFilesLeaveNoTrace()
     CConfigDoc* first = program.open(program.sampleCopy("first.cfg"));
     QVERIFY(first);
     GetCurrentCustomer()->m_Name = "Chosen since";
-    const auto recent = program.app.RecentFiles().GetEntries();
+    const auto recent = program.app.Services().RecentFiles().GetEntries();
 
     const fs::path path = program.work() / "refused.cfg";
     writeVariant(program.sampleCopy(), path, header);
     QVERIFY(!program.open(path));
     QCOMPARE(program.sink.Texts(), std::vector<std::string>{kOutOfDate});
     QCOMPARE(program.configCount(), 1);
-    QCOMPARE(program.app.GetOpenConfigCount(), 1);
-    QCOMPARE(program.app.GetSelectedConfig(), first);
+    QCOMPARE(program.app.Finders().GetOpenConfigCount(), 1);
+    QCOMPARE(program.app.Finders().GetSelectedConfig(), first);
     QCOMPARE(GetCurrentCustomer()->m_Name, std::string("Chosen since"));
-    QCOMPARE(program.app.RecentFiles().GetEntries(), recent);
+    QCOMPARE(program.app.Services().RecentFiles().GetEntries(), recent);
 }
 
 // Seeded damage to the whole file: every variant opens whole or is refused
@@ -241,7 +243,7 @@ void TestConfigDocFile::damagedFilesLeaveNoTrace()
         ++refused;
         QVERIFY2(program.sink.Texts().size() > messages, qPrintable(QString::number(variant)));
         QCOMPARE(program.configCount(), 0);
-        QVERIFY(!program.app.GetSelectedConfig());
+        QVERIFY(!program.app.Finders().GetSelectedConfig());
         QCOMPARE(GetCurrentCustomer()->m_Name, std::string("Kept"));
     }
     QVERIFY(refused > 0);
@@ -260,7 +262,7 @@ void TestConfigDocFile::aCancelledSaveQuestionOpensNothing()
     QVERIFY(!program.open(program.sampleCopy()));
     QCOMPARE(cancel.Texts().size(), std::size_t{1});
     QCOMPARE(program.configCount(), 1);
-    QCOMPARE(program.app.GetSelectedConfig(), first);
+    QCOMPARE(program.app.Finders().GetSelectedConfig(), first);
     QCOMPARE(GetCurrentCustomer()->m_Name, std::string("Chosen since"));
     QVERIFY(first->IsModified());
 }
@@ -275,7 +277,7 @@ void TestConfigDocFile::aFileOpensBeyondFourButTheCommandsStopAtFour()
     QVERIFY(program.sink.Texts().empty());
     QVERIFY(program.open(program.sampleCopy("fifth.cfg")));
     QCOMPARE(program.configCount(), 5);
-    QCOMPARE(program.app.GetOpenConfigCount(), 5);
+    QCOMPARE(program.app.Finders().GetOpenConfigCount(), 5);
     // The automatic comparison holds four rows and four power entries.
     const std::vector<std::string> full{"Please delete a configuration before adding another",
                                         "Error: Performance comparison table is full!"};
@@ -302,7 +304,7 @@ void TestConfigDocFile::otherKindsStayRefused()
 void TestConfigDocFile::aNewConfigurationProposesItsTitle()
 {
     Program program;
-    program.app.SetSaveFolder(program.work().string());
+    program.app.Services().SetSaveFolder(program.work().string());
     CConfigDoc* config = program.app.NewConfiguration();
     QVERIFY(config);
     QVERIFY(!config->SaveDocument(false));
@@ -330,7 +332,7 @@ void TestConfigDocFile::aNameWithoutExtensionGetsCfg()
         QVERIFY(config->SaveDocument(true));
         QVERIFY2(fs::exists(c.saved), qPrintable(QString::fromStdString(c.saved.string())));
         QCOMPARE(config->GetPathName(), c.saved.string());
-        QCOMPARE(program.app.GetSaveFolder(), c.saved.parent_path().string());
+        QCOMPARE(program.app.Services().GetSaveFolder(), c.saved.parent_path().string());
     }
 }
 
@@ -378,7 +380,7 @@ void TestConfigDocFile::failedSavesKeepEverything()
     QVERIFY(config);
     const fs::path other = program.sampleCopy("other.cfg");
     config->SetModifiedFlag(true);
-    const auto recent = program.app.RecentFiles().GetEntries();
+    const auto recent = program.app.Services().RecentFiles().GetEntries();
     const Bytes pathBytes = FileBytes(path);
     const Bytes otherBytes = FileBytes(other);
 
@@ -407,7 +409,7 @@ void TestConfigDocFile::failedSavesKeepEverything()
     QVERIFY(config->IsModified());
     QCOMPARE(config->GetPathName(), path.string());
     QCOMPARE(config->GetTitle(), std::string(kSample));
-    QCOMPARE(program.app.RecentFiles().GetEntries(), recent);
+    QCOMPARE(program.app.Services().RecentFiles().GetEntries(), recent);
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(program.work()))
         left.push_back(entry.path().filename().string());
@@ -423,7 +425,7 @@ void TestConfigDocFile::saveAsEntersTheRecentFileList()
     const fs::path target = program.work() / "renamed.cfg";
     program.dialog.answer = target.string();
     QVERIFY(config->SaveDocument(true));
-    QCOMPARE(program.app.RecentFiles().GetEntries().front(), target.string());
+    QCOMPARE(program.app.Services().RecentFiles().GetEntries().front(), target.string());
     QCOMPARE(config->GetTitle(), std::string("renamed.cfg"));
     QCOMPARE(config->GetPathName(), target.string());
 

@@ -4,17 +4,13 @@
 // the changed configuration, the commands toggling the chart or the table by
 // the main window's choice, All Graphs opening only what is missing, and the
 // fuel map chart following new Fuel Map Plot choices.
-#include "test_classes.h"
-#include "uikit/blank_view.h"
-#include "documents/config_doc.h"
-#include "uikit/doc_template.h"
-#include "uikit/document_view.h"
+#include "app/app_services.h"
 #include "app/torvane_app.h"
-#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "datafiles/axle_data_file.h"
 #include "datafiles/tire_data_file.h"
 #include "dataset/data_file_manager.h"
+#include "documents/config_doc.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/message_sink.h"
 #include "model/config.h"
@@ -22,6 +18,11 @@
 #include "model/transmission_tables.h"
 #include "performance/result_tables.h"
 #include "scripted_sink.h"
+#include "test_classes.h"
+#include "uikit/blank_view.h"
+#include "uikit/doc_template.h"
+#include "uikit/document_view.h"
+#include "uikit/view_formats.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -201,7 +202,7 @@ struct AppWithConfig {
         }
         config = app.NewConfiguration();
         if (config)
-            assemble(config->GetConfig(), app.DataFiles(), choice);
+            assemble(config->GetConfig(), app.Services().DataFiles(), choice);
     }
 
     // The open view of a template on the configuration.

@@ -3,33 +3,35 @@
 // drivelines, refused and damaged files, failed saves, the rules of adding
 // and removing rows, the save question, and the automatic comparison that
 // follows the configurations opened and closed.
-#include "test_classes.h"
-#include "uikit/command_ids.h"
-#include "documents/component_editors.h"
-#include "documents/config_comp_doc.h"
-#include "documents/config_doc.h"
-#include "uikit/doc_template.h"
+#include "app/auto_comparisons.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/perf_comp_commands.h"
 #include "app/torvane_app.h"
-#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "document_file_damage.h"
+#include "documents/component_editors.h"
+#include "documents/config_comp_doc.h"
+#include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
 #include "modal.h"
-#include "olefile_reader.h"
 #include "model/config.h"
 #include "model/config_document_file.h"
 #include "model/removed_gears_chooser.h"
+#include "olefile_reader.h"
 #include "performance/result_frame.h"
 #include "reports/views/config_comp_view.h"
 #include "scripted_sink.h"
 #include "shots.h"
 #include "simulation/automated_test.h"
+#include "test_classes.h"
+#include "uikit/command_ids.h"
+#include "uikit/doc_template.h"
+#include "uikit/view_formats.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -114,7 +116,10 @@ struct Program {
         return qobject_cast<CConfigCompDoc*>(
             app.NewDocument(&app.GetTemplate(DocTemplateId::PerfComp), true));
     }
-    CConfigCompDoc* comparison() const { return qobject_cast<CConfigCompDoc*>(app.FindPerfCompDoc()); }
+    CConfigCompDoc* comparison() const
+    {
+        return qobject_cast<CConfigCompDoc*>(app.Finders().FindPerfCompDoc());
+    }
     int comparisonCount()
     {
         return static_cast<int>(app.GetTemplate(DocTemplateId::PerfComp).GetDocuments().size());
@@ -532,7 +537,7 @@ void TestPerfCompDoc::theFirstConfigurationOpenedStartsTheAutomaticComparison()
     QCOMPARE(automatic->m_PerfStore->m_Entries[0]->m_Name, std::string("TRUCK.cfg"));
     QVERIFY2(fs::exists(automatic->GetPathName()), "an addition saves the automatic comparison");
     QVERIFY(!automatic->IsModified());
-    QVERIFY(program.app.IsAutoComparisonSuppressed());
+    QVERIFY(program.app.Comparisons().IsAutoComparisonSuppressed());
     QVERIFY(program.sink.Texts().empty());
 
     // The next one joins the same comparison.
@@ -551,9 +556,9 @@ void TestPerfCompDoc::thePowerEntryNamesRatedPowerSpeedAndTorque()
     rated.RatedHP = 505;
     rated.RatedRPM = 1800;
     rated.PeakTorque = 1850;
-    program.app.SetSuppressAutoComparison(false);
-    program.app.AddToAutoPerfComparison(*config, "auto");
-    program.app.SetSuppressAutoComparison(true);
+    program.app.Comparisons().SetSuppressAutoComparison(false);
+    program.app.Comparisons().AddToAutoPerfComparison(*config, "auto");
+    program.app.Comparisons().SetSuppressAutoComparison(true);
     CConfigCompDoc* automatic = program.comparison();
     QVERIFY(automatic);
     QCOMPARE(automatic->m_PerfStore->GetCount(), std::size_t{1});
@@ -631,9 +636,9 @@ void TestPerfCompDoc::closingAConfigurationRemovesItsRowWhenComplete()
         program.app.OpenDocumentFile(program.sampleCopy(kManual, "third.cfg").string()));
     QVERIFY(unsaved);
     unsaved->SetTitle("Config3");
-    program.app.SetSuppressAutoComparison(false);
-    program.app.AddToAutoPerfComparison(*unsaved, "auto");
-    program.app.SetSuppressAutoComparison(true);
+    program.app.Comparisons().SetSuppressAutoComparison(false);
+    program.app.Comparisons().AddToAutoPerfComparison(*unsaved, "auto");
+    program.app.Comparisons().SetSuppressAutoComparison(true);
     QCOMPARE(descriptions(*automatic), (std::vector<std::string>{"second.cfg", "third.cfg", "Config3.cfg"}));
     unsaved->OnCloseDocument();
     QCOMPARE(descriptions(*automatic), (std::vector<std::string>{"second.cfg", "third.cfg"}));
@@ -647,8 +652,8 @@ void TestPerfCompDoc::anIncompleteConfigurationIsRefusedEvenWhileSuppressed()
     CConfigDoc* config = program.app.NewConfiguration();
     QVERIFY(config);
     QVERIFY(!config->IsConfigComplete());
-    QVERIFY(program.app.IsAutoComparisonSuppressed());
-    program.app.AddToAutoPerfComparison(*config, "auto");
+    QVERIFY(program.app.Comparisons().IsAutoComparisonSuppressed());
+    program.app.Comparisons().AddToAutoPerfComparison(*config, "auto");
     QCOMPARE(program.sink.Texts(),
              std::vector<std::string>{"Invalid Configuration!\nCannot add to comparison table."});
     QVERIFY(!program.comparison());
@@ -658,7 +663,7 @@ void TestPerfCompDoc::anIncompleteConfigurationIsRefusedEvenWhileSuppressed()
         program.app.OpenDocumentFile(program.sampleCopy(kManual, "TRUCK.cfg").string()));
     QVERIFY(complete);
     program.comparison()->OnCloseDocument();
-    program.app.AddToAutoPerfComparison(*complete, "auto");
+    program.app.Comparisons().AddToAutoPerfComparison(*complete, "auto");
     QVERIFY(!program.comparison());
     QCOMPARE(program.sink.Texts().size(), std::size_t{1});
 }
@@ -687,9 +692,9 @@ void TestPerfCompDoc::openingAComparisonClosesTheOtherAfterAsking()
         QCOMPARE(program.comparisonCount(), 1);
         QCOMPARE(program.comparison(), opened);
     }
-    QVERIFY(program.app.CloseOtherPerfCompDoc(program.comparison()));
+    QVERIFY(program.app.Comparisons().CloseOtherPerfCompDoc(program.comparison()));
     QCOMPARE(program.comparisonCount(), 1);
-    QVERIFY(program.app.CloseOtherPerfCompDoc(nullptr));
+    QVERIFY(program.app.Comparisons().CloseOtherPerfCompDoc(nullptr));
     QCOMPARE(program.comparisonCount(), 0);
 }
 

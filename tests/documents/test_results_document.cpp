@@ -147,7 +147,7 @@ void TestResultsDocument::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-results-document", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->resize(1000, 700);
@@ -170,7 +170,7 @@ void TestResultsDocument::cleanup()
 {
     CScopedRecordingSink quiet;
     m_App->CloseAllDocuments();
-    m_App->SetSelectedConfig(nullptr);
+    m_App->Finders().SetSelectedConfig(nullptr);
     CJourneyDoc::SetRouteChooser({});
 }
 
@@ -185,7 +185,7 @@ void TestResultsDocument::selectRoute()
 {
     CJourneyDoc::SetRouteChooser(
         [](QWidget*, int, bool) { return std::optional<ROUTE_CHOICE>(ROUTE_CHOICE{PORT_ARTERIAL, false}); });
-    m_App->OnSimulationSelectRoute();
+    m_App->Simulation().OnSimulationSelectRoute();
 }
 
 std::vector<CResultsDoc*> TestResultsDocument::resultsDocuments() const
@@ -198,7 +198,7 @@ std::vector<CResultsDoc*> TestResultsDocument::resultsDocuments() const
 
 CSimCompDoc* TestResultsDocument::simComparison() const
 {
-    return qobject_cast<CSimCompDoc*>(m_App->FindSimCompDoc());
+    return qobject_cast<CSimCompDoc*>(m_App->Finders().FindSimCompDoc());
 }
 
 void TestResultsDocument::runEndCodesGiveTheRunState_data()
@@ -245,10 +245,10 @@ void TestResultsDocument::completeConfigurationsRunInOpeningOrder()
     CConfigDoc* manual = openSample("Manual T10-1650.cfg");
     QVERIFY(automatic && incomplete && manual);
     QVERIFY(!incomplete->IsConfigComplete());
-    m_App->SetSelectedConfig(automatic);
+    m_App->Finders().SetSelectedConfig(automatic);
 
     TripAnswers trips({true, true});
-    m_App->OnSimulationRun();
+    m_App->Simulation().OnSimulationRun();
 
     QCOMPARE(trips.Shown(), 2);
     const std::vector<CResultsDoc*> results = resultsDocuments();
@@ -268,9 +268,9 @@ void TestResultsDocument::completeConfigurationsRunInOpeningOrder()
         QCOMPARE(run->FindView<CResultsView>()->GetDocumentTitle(), run->GetConfigDoc()->GetTitle());
     }
     // The last configuration run stays selected; the command's own state is over.
-    QCOMPARE(m_App->GetSelectedConfig(), manual);
-    QVERIFY(!m_App->IsRunInProgress());
-    QVERIFY(!m_App->GetRunRoundTrip());
+    QCOMPARE(m_App->Finders().GetSelectedConfig(), manual);
+    QVERIFY(!m_App->Simulation().IsRunInProgress());
+    QVERIFY(!m_App->Simulation().GetRunRoundTrip());
     // Each run told how it ended; saved configurations are not offered to be saved.
     QCOMPARE(countStartingWith(sink.Texts(), "The vehicle has completed the route successfully"), 2);
     QCOMPARE(countStartingWith(sink.Texts(), "Save changes to"), 0);
@@ -284,7 +284,7 @@ void TestResultsDocument::completeConfigurationsRunInOpeningOrder()
 
     // A window of the first run speaks for its configuration.
     m_Frame->MdiArea()->setActiveSubWindow(results[0]->FindView<CResultsView>()->GetParentFrame());
-    QCOMPARE(m_App->GetSelectedConfig(), automatic);
+    QCOMPARE(m_App->Finders().GetSelectedConfig(), automatic);
 
     // What a user sees of the second run.
     if (QMdiSubWindow* frame = results[1]->FindView<CResultsView>()->GetParentFrame()) {
@@ -305,7 +305,7 @@ void TestResultsDocument::cancellingTheSecondTripClosesOnlyItsResults()
     QVERIFY(first && second);
 
     TripAnswers trips({true, false});
-    m_App->OnSimulationRun();
+    m_App->Simulation().OnSimulationRun();
 
     QCOMPARE(trips.Shown(), 2);
     const std::vector<CResultsDoc*> results = resultsDocuments();
@@ -313,7 +313,7 @@ void TestResultsDocument::cancellingTheSecondTripClosesOnlyItsResults()
     QCOMPARE(results[0]->GetConfigDoc(), first);
     QCOMPARE(results[0]->GetRunState(), 1);
     QVERIFY(!second->GetResults().GetResultsDoc());
-    QCOMPARE(m_App->GetSelectedConfig(), second);
+    QCOMPARE(m_App->Finders().GetSelectedConfig(), second);
     QVERIFY(simComparison());
     QCOMPARE(rowNames(*simComparison()), std::vector<std::string>{"Manual T10-1650.cfg"});
 }
@@ -329,10 +329,10 @@ void TestResultsDocument::withoutARouteTheCommandStops()
     });
     TripAnswers trips({false});
 
-    m_App->OnSimulationRun();
+    m_App->Simulation().OnSimulationRun();
 
     QCOMPARE(asked, 1);
-    QVERIFY(!m_App->FindRouteDoc());
+    QVERIFY(!m_App->Finders().FindRouteDoc());
     QVERIFY(resultsDocuments().empty());
     QCOMPARE(sink.Texts(), std::vector<std::string>{"Warning: you cannot run a simulation\nunless you Select a Route first"});
     QCOMPARE(trips.Shown(), 0);
@@ -346,28 +346,28 @@ void TestResultsDocument::closingEarlierSummariesClosesOnlyTheSelectedOnes()
     CConfigDoc* automatic = openSample("Automatic KB-6 Severe.cfg");
     QVERIFY(manual && automatic);
     TripAnswers trips({true, true});
-    m_App->OnSimulationRun();
+    m_App->Simulation().OnSimulationRun();
     QCOMPARE(trips.Shown(), 2);
     QPointer<CResultsDoc> manualResults = qobject_cast<CResultsDoc*>(manual->GetResults().GetResultsDoc());
     QPointer<CResultsDoc> automaticResults = qobject_cast<CResultsDoc*>(automatic->GetResults().GetResultsDoc());
     QVERIFY(manualResults && automaticResults);
-    m_App->SetSelectedConfig(manual);
+    m_App->Finders().SetSelectedConfig(manual);
 
     {
         // Cancel: nothing changes, nothing runs.
         CScriptedSink sink({IDCANCEL});
-        m_App->OnSimulationRun();
+        m_App->Simulation().OnSimulationRun();
         QCOMPARE(sink.Texts(), std::vector<std::string>{"Close existing simulation results and continue?"});
         QCOMPARE(sink.Flags()[0] & MB_BUTTONMASK, unsigned(MB_OKCANCEL));
         QVERIFY(manualResults && automaticResults);
-        QCOMPARE(m_App->GetSelectedConfig(), manual);
+        QCOMPARE(m_App->Finders().GetSelectedConfig(), manual);
     }
     {
         // OK: the selected configuration's summary goes, and with it its
         // results; the other configuration's stay. Both trips are cancelled.
         CScriptedSink sink({IDOK});
         TripAnswers none({false, false});
-        m_App->OnSimulationRun();
+        m_App->Simulation().OnSimulationRun();
         QCOMPARE(none.Shown(), 2);
         QVERIFY(!manualResults);
         QVERIFY(automaticResults);
@@ -390,10 +390,10 @@ void TestResultsDocument::runsJoinTheAutomaticComparisonUntilTheirResultsClose()
     QVERIFY(manual && automated);
     {
         TripAnswers trips({true, true});
-        m_App->OnSimulationRun();
+        m_App->Simulation().OnSimulationRun();
         QCOMPARE(trips.Shown(), 2);
     }
-    QVERIFY(m_App->IsAutoComparisonSuppressed());
+    QVERIFY(m_App->Comparisons().IsAutoComparisonSuppressed());
     CSimCompDoc* comparison = simComparison();
     QVERIFY(comparison);
     const fs::path automatic = fs::path(GetUserDataFolder()) / "AutoComp.sct";
@@ -431,10 +431,10 @@ void TestResultsDocument::runsJoinTheAutomaticComparisonUntilTheirResultsClose()
 
     // Run again: the automated configuration's earlier results are still
     // open and in the table, so only the manual run joins.
-    m_App->SetSelectedConfig(manual);
+    m_App->Finders().SetSelectedConfig(manual);
     {
         TripAnswers trips({true, true});
-        m_App->OnSimulationRun();
+        m_App->Simulation().OnSimulationRun();
         QCOMPARE(trips.Shown(), 2);
     }
     QCOMPARE(simComparison(), comparison);
@@ -452,7 +452,7 @@ void TestResultsDocument::aModifiedConfigurationIsOfferedToBeSaved()
     CScriptedSink sink({IDOK, IDNO});
     TripAnswers trips({true});
 
-    m_App->OnSimulationRun();
+    m_App->Simulation().OnSimulationRun();
 
     QCOMPARE(trips.Shown(), 1);
     QVERIFY(contains(sink.Texts(), "Save changes to " + manual->GetPathName() + "?"));

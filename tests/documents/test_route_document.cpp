@@ -3,15 +3,18 @@
 // round loads again, the same route and direction loads nothing, and a
 // document left without a usable route (a cancelled first choice, a route
 // that fails to load) closes itself; route files read and write nothing.
-#include "test_classes.h"
-#include "uikit/doc_template.h"
-#include "documents/journey_doc.h"
+#include "app/app_services.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
+#include "app/simulation_command.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/journey_doc.h"
 #include "foundation/message_sink.h"
 #include "reports/charts/graph_views.h"
 #include "reports/charts/torvane_graph.h"
+#include "test_classes.h"
+#include "uikit/doc_template.h"
 
 #include <QMdiArea>
 #include <QPointer>
@@ -79,7 +82,7 @@ void TestRouteDocument::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-route-document", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->show();
@@ -121,7 +124,7 @@ void TestRouteDocument::aFirstChoiceLoadsTheRoute()
     CJourneyDoc* document = newRouteDocument();
     QVERIFY(document);
     QVERIFY(!document->HasRoute());
-    QVERIFY(!m_App->HasCurrentRoute());
+    QVERIFY(!m_App->Finders().HasCurrentRoute());
     QCOMPARE(document->GetRouteStatus(), int(CJourneyDoc::ROUTE_NONE));
 
     QPointer<CJourneyDoc> alive(document);
@@ -134,8 +137,8 @@ void TestRouteDocument::aFirstChoiceLoadsTheRoute()
     QCOMPARE(document->GetLoadedRoute().m_RouteId, CROSSTOWN_LINE);
     QVERIFY(!document->GetLoadedRoute().m_Reversed);
     QVERIFY(document->GetLoadedRoute().m_Route.GetCount() > 10);
-    QCOMPARE(m_App->FindRouteDoc(), static_cast<CTorvaneDoc*>(document));
-    QVERIFY(m_App->HasCurrentRoute());
+    QCOMPARE(m_App->Finders().FindRouteDoc(), static_cast<CTorvaneDoc*>(document));
+    QVERIFY(m_App->Finders().HasCurrentRoute());
 }
 
 void TestRouteDocument::theOtherDirectionReloads()
@@ -183,7 +186,7 @@ void TestRouteDocument::theSameRouteAndDirectionKeepsTheDocument()
     QCOMPARE(m_Chooser.shown.size(), std::size_t(2));
     QCOMPARE(document->GetLoadedRoute().m_Route.m_RouteName, std::string("not reloaded"));
     QCOMPARE(document->GetRouteStatus(), int(CJourneyDoc::ROUTE_LOADED));
-    QCOMPARE(m_App->FindRouteDoc(), static_cast<CTorvaneDoc*>(document));
+    QCOMPARE(m_App->Finders().FindRouteDoc(), static_cast<CTorvaneDoc*>(document));
 }
 
 void TestRouteDocument::withoutAUsableRouteTheDocumentCloses_data()
@@ -219,8 +222,8 @@ void TestRouteDocument::withoutAUsableRouteTheDocumentCloses()
     }
     document->SelectRoute();
     QVERIFY(!alive);
-    QVERIFY(!m_App->FindRouteDoc());
-    QVERIFY(!m_App->HasCurrentRoute());
+    QVERIFY(!m_App->Finders().FindRouteDoc());
+    QVERIFY(!m_App->Finders().HasCurrentRoute());
     QVERIFY(m_Frame->MdiArea()->subWindowList().isEmpty());
 }
 
@@ -255,7 +258,7 @@ void TestRouteDocument::routeFilesReadAndWriteNothing()
     QVERIFY(!document->HasRoute());
     QCOMPARE(document->GetPathName(), path);
     QCOMPARE(document->GetTitle(), std::string("COAST.RTE"));
-    const auto& recent = m_App->RecentFiles().GetEntries();
+    const auto& recent = m_App->Services().RecentFiles().GetEntries();
     QVERIFY(std::find(recent.begin(), recent.end(), path) == recent.end());
 
     document->SetModifiedFlag(true);
@@ -269,19 +272,19 @@ void TestRouteDocument::selectRouteCommand()
     // Cancelled with no route document open: none is left behind.
     m_Chooser.answers = {std::nullopt};
     m_Chooser.Install();
-    m_App->OnSimulationSelectRoute();
+    m_App->Simulation().OnSimulationSelectRoute();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!m_App->FindRouteDoc());
+    QVERIFY(!m_App->Finders().FindRouteDoc());
 
     // A choice opens the route's document; the next command asks the same
     // document, showing its route.
     m_Chooser.answers = {ROUTE_CHOICE{KORRIN_GAP, false}, ROUTE_CHOICE{CROSSTOWN_LINE, true}};
-    m_App->OnSimulationSelectRoute();
-    auto* route = qobject_cast<CJourneyDoc*>(m_App->FindRouteDoc());
+    m_App->Simulation().OnSimulationSelectRoute();
+    auto* route = qobject_cast<CJourneyDoc*>(m_App->Finders().FindRouteDoc());
     QVERIFY(route);
     QCOMPARE(route->GetLoadedRoute().m_RouteId, KORRIN_GAP);
-    m_App->OnSimulationSelectRoute();
-    QCOMPARE(qobject_cast<CJourneyDoc*>(m_App->FindRouteDoc()), route);
+    m_App->Simulation().OnSimulationSelectRoute();
+    QCOMPARE(qobject_cast<CJourneyDoc*>(m_App->Finders().FindRouteDoc()), route);
     QCOMPARE(m_Chooser.shown.back().m_RouteId, KORRIN_GAP);
     QCOMPARE(route->GetLoadedRoute().m_RouteId, CROSSTOWN_LINE);
     QVERIFY(route->GetLoadedRoute().m_Reversed);

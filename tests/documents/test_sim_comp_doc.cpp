@@ -4,29 +4,31 @@
 // comparison over a modified one, the Comparison Tables commands and the
 // window. The runs are results documents filled by hand; the tests of Run
 // Simulation make real ones.
-#include "test_classes.h"
-#include "uikit/command_ids.h"
-#include "uikit/doc_template.h"
+#include "app/auto_comparisons.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
-#include "documents/results_doc.h"
 #include "app/sim_comp_commands.h"
-#include "documents/sim_comp_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "document_file_damage.h"
+#include "documents/results_doc.h"
+#include "documents/sim_comp_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
 #include "modal.h"
-#include "olefile_reader.h"
 #include "model/config.h"
 #include "model/config_document_file.h"
+#include "olefile_reader.h"
 #include "reports/views/sim_comp_view.h"
 #include "scripted_sink.h"
 #include "simulation/config_store.h"
 #include "simulation/sim_data.h"
+#include "test_classes.h"
+#include "uikit/command_ids.h"
+#include "uikit/doc_template.h"
 
 #include <QMdiArea>
 #include <QtTest>
@@ -111,7 +113,7 @@ struct Program {
     {
         return qobject_cast<CSimCompDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::SimComp), true));
     }
-    CSimCompDoc* comparison() const { return qobject_cast<CSimCompDoc*>(app.FindSimCompDoc()); }
+    CSimCompDoc* comparison() const { return qobject_cast<CSimCompDoc*>(app.Finders().FindSimCompDoc()); }
     int comparisonCount() { return static_cast<int>(app.GetTemplate(DocTemplateId::SimComp).GetDocuments().size()); }
 
     // A results document holding a finished run of the sample over route, as
@@ -514,9 +516,9 @@ void TestSimCompDoc::openingAComparisonOverAModifiedOneAsksFirst()
         QCOMPARE(program.comparisonCount(), 1);
         QCOMPARE(program.comparison(), opened);
     }
-    QVERIFY(program.app.CloseOtherSimCompDoc(program.comparison()));
+    QVERIFY(program.app.Comparisons().CloseOtherSimCompDoc(program.comparison()));
     QCOMPARE(program.comparisonCount(), 1);
-    QVERIFY(program.app.CloseOtherSimCompDoc(nullptr));
+    QVERIFY(program.app.Comparisons().CloseOtherSimCompDoc(nullptr));
     QCOMPARE(program.comparisonCount(), 0);
 }
 
@@ -529,7 +531,7 @@ void TestSimCompDoc::theAutomaticAdditionWantsARunWithResults()
     CResultsDoc* empty = program.run(kManual);
     QVERIFY(empty);
     empty->SetRunState(CResultsDoc::RUN_STATE_FAILED);
-    program.app.AddToAutoSimComparison("auto");
+    program.app.Comparisons().AddToAutoSimComparison("auto");
     QCOMPARE(program.sink.Texts(), std::vector<std::string>{"Unable to add results to comparison table"});
     CSimCompDoc* automatic = program.comparison();
     QVERIFY(automatic);
@@ -538,11 +540,11 @@ void TestSimCompDoc::theAutomaticAdditionWantsARunWithResults()
     QCOMPARE(automatic->m_SimStore->GetCount(), std::size_t{0});
 
     QVERIFY(program.run(kManual));
-    program.app.AddToAutoSimComparison("First run");
+    program.app.Comparisons().AddToAutoSimComparison("First run");
     QCOMPARE(program.comparisonCount(), 1);
     QCOMPARE(descriptions(*automatic), std::vector<std::string>{"First run"});
     QVERIFY(fs::exists(CSimCompDoc::AutoComparisonPath()));
-    program.app.RemoveFromAutoSimComparison("First run");
+    program.app.Comparisons().RemoveFromAutoSimComparison("First run");
     QVERIFY(automatic->m_SimStore->m_Rows.empty());
     QCOMPARE(program.sink.Texts().size(), std::size_t{1});
 }

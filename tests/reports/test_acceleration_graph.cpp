@@ -2,10 +2,11 @@
 // its fixed properties, speed and distance over time from the origin with
 // the breaks between gears left out, the titles in the user's units, the
 // monochrome styles, its legend, and the chart in a graph view.
-#include "documents/config_doc.h"
+#include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "needed_tools.h"
@@ -14,10 +15,10 @@
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
-#include "test_classes.h"
-#include "uikit/view_formats.h"
-#include "uikit/painter_canvas.h"
 #include "reports/charts/report_view.h"
+#include "test_classes.h"
+#include "uikit/painter_canvas.h"
+#include "uikit/view_formats.h"
 
 #include <QMdiArea>
 #include <QPainter>
@@ -156,7 +157,7 @@ void TestAccelerationGraph::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-acceleration-graph", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     const std::string sample = std::string(TORVANE_SOURCE_DIR) + "/samples/Manual T10-1650.cfg";

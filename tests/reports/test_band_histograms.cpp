@@ -8,20 +8,16 @@
 //
 // TORVANE_SHOTS_DIR=<folder> keeps 800 x 400 pictures of the three charts
 // and the two load and speed table views.
-#include "test_classes.h"
-#include "uikit/command_ids.h"
-#include "documents/config_doc.h"
-#include "uikit/doc_template.h"
+#include "app/app_services.h"
 #include "app/main_frame.h"
-#include "documents/results_doc.h"
 #include "app/torvane_app.h"
-#include "uikit/view_formats.h"
 #include "app_test_folders.h"
+#include "documents/config_doc.h"
+#include "documents/results_doc.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/current_user.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
-#include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "needed_tools.h"
@@ -37,6 +33,11 @@
 #include "simulation/loaded_route.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
+#include "test_classes.h"
+#include "uikit/command_ids.h"
+#include "uikit/doc_template.h"
+#include "uikit/painter_canvas.h"
+#include "uikit/view_formats.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -79,7 +80,7 @@ std::unique_ptr<CSimHistGraph> makeChart(ChartKind kind)
 bool runInto(CTorvaneApp& app, CConfigDoc& config, CResultsDoc& results)
 {
     CLoadedRoute route;
-    if (route.Load(BAND_ROUTE, false, GetRouteTables(app.DataFiles())) != CLoadedRoute::LOADED)
+    if (route.Load(BAND_ROUTE, false, GetRouteTables(app.Services().DataFiles())) != CLoadedRoute::LOADED)
         return false;
     RUN_OPTIONS trip;
     trip.m_OutboundWeight = 80000.0;
@@ -171,7 +172,7 @@ void TestBandHistograms::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-band-histograms", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->resize(1000, 700);

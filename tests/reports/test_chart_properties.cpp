@@ -1,6 +1,7 @@
 // A chart's properties as data: arrays that grow with zeros, monochrome
 // styling with the settings' hatches, the copy a printed page is drawn from,
 // and the two label helpers at data coordinates with their callout.
+#include "app/app_services.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "reports/chart_model/chart_callout.h"
@@ -110,7 +111,10 @@ void TestChartProperties::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestChartProperties::cleanup() { m_App->Settings().DeleteKey(GRAPH_KEY); }
+void TestChartProperties::cleanup()
+{
+    m_App->Services().Settings().DeleteKey(GRAPH_KEY);
+}
 
 void TestChartProperties::arraysGrowWithZeros()
 {
@@ -203,9 +207,9 @@ void TestChartProperties::hatchStyles()
     QFETCH(IntList, patterns);
     QFETCH(IntList, overlayPatterns);
     if (hatch1 >= 0)
-        m_App->Settings().SetInt(GRAPH_KEY, "Hatch1", hatch1);
+        m_App->Services().Settings().SetInt(GRAPH_KEY, "Hatch1", hatch1);
     if (hatch2 >= 0)
-        m_App->Settings().SetInt(GRAPH_KEY, "Hatch2", hatch2);
+        m_App->Services().Settings().SetInt(GRAPH_KEY, "Hatch2", hatch2);
 
     CPropertyChart chart;
     chart.GraphType = static_cast<short>(graphType);

@@ -10,14 +10,14 @@
 //     cd build/test && QT_QPA_PLATFORM=offscreen TORVANE_UPDATE_EXPECTED=1
 //     ./tests/qtest_reports TestComparisonPages windowsDrawAsExpected
 // With TORVANE_SHOTS_DIR set the windows are also saved as pictures.
-#include "documents/config_comp_doc.h"
-#include "documents/config_doc.h"
-#include "test_classes.h"
-#include "uikit/doc_template.h"
-#include "documents/results_doc.h"
-#include "documents/sim_comp_doc.h"
+#include "app/app_services.h"
+#include "app/document_finders.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/config_comp_doc.h"
+#include "documents/config_doc.h"
+#include "documents/results_doc.h"
+#include "documents/sim_comp_doc.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/current_user.h"
 #include "foundation/data_table.h"
@@ -37,6 +37,8 @@
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
 #include "simulation/sim_store.h"
+#include "test_classes.h"
+#include "uikit/doc_template.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -769,13 +771,14 @@ void TestComparisonPages::printedToPdf()
     const fs::path fourth = program.folders.Root() / "work" / "Manual 2.cfg";
     fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / kManual, fourth);
     QVERIFY(program.app.OpenDocumentFile(fourth.string()));
-    auto* perf = qobject_cast<CConfigCompDoc*>(program.app.FindPerfCompDoc());
+    auto* perf = qobject_cast<CConfigCompDoc*>(program.app.Finders().FindPerfCompDoc());
     QVERIFY(perf);
     QCOMPARE(perf->m_ConfigStore->GetCount(), std::size_t(4));
     QCOMPARE(perf->m_PerfStore->GetCount(), std::size_t(4));
 
     CLoadedRoute route;
-    QCOMPARE(route.Load(kShippedRoute, false, GetRouteTables(program.app.DataFiles())), CLoadedRoute::LOADED);
+    QCOMPARE(route.Load(kShippedRoute, false, GetRouteTables(program.app.Services().DataFiles())),
+             CLoadedRoute::LOADED);
     auto* sim = qobject_cast<CSimCompDoc*>(
         program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::SimComp), true));
     QVERIFY(sim);

@@ -6,6 +6,7 @@
 // three page types of the automatic sample printed to PDF and read back.
 //
 // TORVANE_SHOTS_DIR=<folder> keeps the printed pages as PNGs.
+#include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
@@ -199,7 +200,7 @@ void TestConverterOutputPages::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-converter-pages", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->resize(1000, 700);

@@ -9,13 +9,12 @@
 // TORVANE_UPDATE_EXPECTED=1 rewrites the recorded drawings instead of
 // comparing them; review the difference before committing it.
 // TORVANE_SHOTS_DIR=<folder> keeps pictures of both as a user sees them.
-#include "test_classes.h"
-#include "uikit/command_ids.h"
-#include "documents/config_doc.h"
+#include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dataset/data_file_manager.h"
+#include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/recording_canvas.h"
 #include "model/config.h"
@@ -25,6 +24,8 @@
 #include "reports/tables/engine_power_table.h"
 #include "reports/views/engine_table_views.h"
 #include "shots.h"
+#include "test_classes.h"
+#include "uikit/command_ids.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -60,7 +61,7 @@ struct AppWithSample {
 
     bool loadCruisePairing()
     {
-        const CDataFileManager& data = app.DataFiles();
+        const CDataFileManager& data = app.Services().DataFiles();
         const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
                                    data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
         CEngine& engine = config->GetConfig().GetEngine();

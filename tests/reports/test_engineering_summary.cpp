@@ -7,14 +7,13 @@
 // both samples printed to PDF and read back.
 //
 // TORVANE_SHOTS_DIR=<folder> keeps every printed page as a PNG.
+#include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
-#include "test_classes.h"
-#include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "model/config.h"
 #include "performance/result_frame.h"
@@ -25,6 +24,8 @@
 #include "reports/tables/eng_gear_table.h"
 #include "reports/tables/engine_power_table.h"
 #include "reports/views/config_view.h"
+#include "test_classes.h"
+#include "uikit/painter_canvas.h"
 
 #include <QDir>
 #include <QFile>
@@ -270,7 +271,7 @@ void TestEngineeringSummary::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-engineering-summary", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->resize(1000, 700);

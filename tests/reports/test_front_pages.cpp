@@ -9,13 +9,12 @@
 // PDF and read back.
 //
 // TORVANE_SHOTS_DIR=<folder> keeps the printed pages as PNGs.
-#include "documents/config_doc.h"
-#include "test_classes.h"
-#include "uikit/doc_template.h"
+#include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dataset/data_file_manager.h"
+#include "documents/config_doc.h"
 #include "documents/results_doc.h"
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
@@ -44,6 +43,8 @@
 #include "simulation/loaded_route.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
+#include "test_classes.h"
+#include "uikit/doc_template.h"
 
 #include <QDir>
 #include <QFile>
@@ -272,7 +273,7 @@ void TestFrontPages::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-front-pages", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->resize(1000, 700);
@@ -676,7 +677,7 @@ void TestFrontPages::summaryRebuiltForNewUnits()
 std::unique_ptr<CConfig> TestFrontPages::largestSample() const
 {
     auto config = std::make_unique<CConfig>(m_Config->GetConfig());
-    CDataFileManager& m = m_App->DataFiles();
+    CDataFileManager& m = m_App->Services().DataFiles();
     const CEngineTables tables{m.GetEngineDataFile(), m.GetCPEngineDataFile(), m.GetFuelMapDataFile(),
                                m.GetFuelDataDataFile()};
     if (config->GetEngine().LoadFromDataFiles(CRUISE_RATING, true, tables) != 0)
@@ -758,7 +759,7 @@ void TestFrontPages::simulationLetterToPdf()
     QPointer<CResultsDoc> document = qobject_cast<CResultsDoc*>(results.OpenNewDocument(true));
     QVERIFY(document);
     CLoadedRoute route;
-    QCOMPARE(route.Load(ROUTE, false, GetRouteTables(m_App->DataFiles())), CLoadedRoute::LOADED);
+    QCOMPARE(route.Load(ROUTE, false, GetRouteTables(m_App->Services().DataFiles())), CLoadedRoute::LOADED);
     RUN_OPTIONS trip;
     trip.m_OutboundWeight = 80000.0;
     trip.m_ReturnWeight = 80000.0;

@@ -3,14 +3,13 @@
 // legends from the primitives they draw, their views, and what a user sees
 // of them on screen and on paper.
 #include "app/app_commands.h"
-#include "documents/component_editors.h"
-#include "documents/config_comp_doc.h"
-#include "test_classes.h"
-#include "uikit/doc_template.h"
+#include "app/app_services.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
-#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
+#include "documents/component_editors.h"
+#include "documents/config_comp_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"
@@ -28,6 +27,9 @@
 #include "reports/views/config_view.h"
 #include "reports/views/perf_comp_view.h"
 #include "reports/views/table_views.h"
+#include "test_classes.h"
+#include "uikit/doc_template.h"
+#include "uikit/view_formats.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -229,7 +231,7 @@ void TestFuelEconEngineGraphs::initTestCase()
     m_Folders =
         std::make_unique<CAppTestFolders>("torvane-fuel-engine-graphs", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Manual = OpenSampleCopy(*m_App, m_Folders->Root(), MANUAL, "manual.cfg");
@@ -282,7 +284,7 @@ CConfigCompDoc* TestFuelEconEngineGraphs::sampleComparison()
             return nullptr;
         CEngine& engine = config->GetConfig().GetEngine();
         if (k == 1 || k == 2) {
-            const CDataFileManager& data = m_App->DataFiles();
+            const CDataFileManager& data = m_App->Services().DataFiles();
             const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
                                        data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
             if (engine.LoadFromDataFiles(k == 1 ? OTHER_ENGINE : THIRD_ENGINE, false, tables) != 0 ||
@@ -499,7 +501,7 @@ void TestFuelEconEngineGraphs::printedReportPages()
 {
     auto* view = m_Manual->FindView<CConfigView>();
     QVERIFY(view);
-    auto* comparison = qobject_cast<CConfigCompDoc*>(m_App->FindPerfCompDoc());
+    auto* comparison = qobject_cast<CConfigCompDoc*>(m_App->Finders().FindPerfCompDoc());
     QVERIFY(comparison && comparison->HasPerfTables());
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("pages.pdf"));
@@ -763,7 +765,7 @@ void TestFuelEconEngineGraphs::viewsTitlesAndFormats()
 
     // Change Format works on the first open comparison: the automatic one,
     // which opening the sample made, goes first.
-    while (CTorvaneDoc* open = m_App->FindPerfCompDoc())
+    while (CTorvaneDoc* open = m_App->Finders().FindPerfCompDoc())
         open->OnCloseDocument();
     QPointer<CConfigCompDoc> empty = fixtureComparison({});
     QVERIFY(empty);

@@ -159,7 +159,7 @@ void TestFuelMapPlot::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-fuel-map-plot", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     ConnectAppCommands(*m_Frame, *m_App, m_Prompts);
@@ -396,7 +396,7 @@ void TestFuelMapPlot::commandPlotsTheChosenLine()
     CScriptedFuelMapDialog dialog;
     SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, &dialog);
     const auto removeDialog = qScopeGuard([] { SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, nullptr); });
-    QCOMPARE(m_App->GetCurrentConfigDoc(), m_Doc.data());
+    QCOMPARE(m_App->Finders().GetCurrentConfigDoc(), m_Doc.data());
     QAction* command = m_Frame->Command(ID_UTILITIES_FUEL_MAP_PLOT);
     const auto plotted = [this]() -> const CTorvaneGraph* {
         auto* view = m_Doc->FindView<CFuelMap>();

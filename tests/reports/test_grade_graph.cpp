@@ -127,7 +127,7 @@ void TestGradeGraph::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-grade-graph", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Manual = openCopy(MANUAL, "manual.cfg");
@@ -511,8 +511,8 @@ void TestGradeGraph::ownLabelsWithTwoConfigurationsOpen()
     CGradeGraph manualCopy;
     CGradeGraph automaticCopy;
     for (CConfigDoc* current : {m_Manual.data(), m_Automatic.data()}) {
-        m_App->SetSelectedConfig(current);
-        QCOMPARE(m_App->GetCurrentConfigDoc(), current);
+        m_App->Finders().SetSelectedConfig(current);
+        QCOMPARE(m_App->Finders().GetCurrentConfigDoc(), current);
         manual->SetDrawMode(DRAW_MODE_DRAW);
         automatic->SetDrawMode(DRAW_MODE_DRAW);
         QVERIFY(HasDrawnText(drawingOf(*manual), "Top Gear"));
@@ -530,7 +530,7 @@ void TestGradeGraph::ownLabelsWithTwoConfigurationsOpen()
         QVERIFY(HasDrawnText(drawingOf(automaticCopy), "Maximum RPM"));
         QVERIFY(!HasDrawnText(drawingOf(automaticCopy), "Shift RPM"));
     }
-    m_App->SetSelectedConfig(nullptr);
+    m_App->Finders().SetSelectedConfig(nullptr);
 
     // The cruise differences travel with the copy.
     FilledChart cruise(m_Cruise);

@@ -4,9 +4,8 @@
 // incomplete configuration's empty chart, and what a user sees of it on
 // screen and on paper.
 #include "app/app_commands.h"
+#include "app/app_services.h"
 #include "app/main_frame.h"
-#include "test_classes.h"
-#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
 #include "foundation/current_user.h"
@@ -23,6 +22,8 @@
 #include "reports/charts/op_range_graph.h"
 #include "reports/pages/report_pages.h"
 #include "reports/views/table_views.h"
+#include "test_classes.h"
+#include "uikit/view_formats.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -96,7 +97,7 @@ void TestOpRangeGraph::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-op-range-graph", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Manual = OpenSampleCopy(*m_App, m_Folders->Root(), MANUAL, "manual.cfg");

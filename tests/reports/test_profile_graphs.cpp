@@ -4,13 +4,14 @@
 // steps and its stops as drops to 0, every standstill of a run kept, an open
 // route profile redrawn when another route is loaded, and both windows as a
 // user sees them.
-#include "documents/config_doc.h"
-#include "test_classes.h"
-#include "uikit/doc_template.h"
-#include "documents/journey_doc.h"
+#include "app/app_services.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/config_doc.h"
+#include "documents/journey_doc.h"
+#include "documents/sim_results_source.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/numeric.h"
@@ -20,10 +21,11 @@
 #include "reports/charts/graph_views.h"
 #include "reports/charts/profile_graphs.h"
 #include "reports/charts/report_view.h"
-#include "documents/sim_results_source.h"
 #include "shots.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
+#include "test_classes.h"
+#include "uikit/doc_template.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -114,7 +116,7 @@ void TestProfileGraphs::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-profile-graphs", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_Frame->resize(1100, 760);
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
@@ -138,7 +140,7 @@ void TestProfileGraphs::init() { GetCurrentUser()->m_Units = EnglishUnitSettings
 
 void TestProfileGraphs::cleanup()
 {
-    if (CTorvaneDoc* route = m_App->FindRouteDoc())
+    if (CTorvaneDoc* route = m_App->Finders().FindRouteDoc())
         route->OnCloseDocument();
     CJourneyDoc::SetRouteChooser({});
 }
@@ -146,7 +148,7 @@ void TestProfileGraphs::cleanup()
 CJourneyDoc* TestProfileGraphs::routeDocument(int routeId)
 {
     CJourneyDoc::SetRouteChooser([routeId](QWidget*, int, bool) { return ROUTE_CHOICE{routeId, false}; });
-    auto* document = qobject_cast<CJourneyDoc*>(m_App->FindRouteDoc());
+    auto* document = qobject_cast<CJourneyDoc*>(m_App->Finders().FindRouteDoc());
     if (!document)
         document = qobject_cast<CJourneyDoc*>(m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::Route), true));
     if (!document)

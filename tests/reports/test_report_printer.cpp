@@ -8,13 +8,12 @@
 // and the chart pictures they make.
 //
 // TORVANE_SHOTS_DIR=<folder> keeps every printed page as a PNG.
-#include "documents/config_doc.h"
-#include "test_classes.h"
-#include "uikit/doc_template.h"
+#include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app/report_output.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/config_doc.h"
 #include "documents/results_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
@@ -29,6 +28,8 @@
 #include "simulation/loaded_route.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
+#include "test_classes.h"
+#include "uikit/doc_template.h"
 #include "uikit/painter_canvas.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ constexpr int RASTER_DPI = 50;
 bool runInto(CTorvaneApp& app, CConfigDoc& config, CResultsDoc& results)
 {
     CLoadedRoute route;
-    if (route.Load(ROUTE, false, GetRouteTables(app.DataFiles())) != CLoadedRoute::LOADED)
+    if (route.Load(ROUTE, false, GetRouteTables(app.Services().DataFiles())) != CLoadedRoute::LOADED)
         return false;
     RUN_OPTIONS trip;
     trip.m_OutboundWeight = 80000.0;
@@ -286,7 +287,7 @@ void TestReportPrinter::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-report-printer", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->resize(1000, 700);
@@ -695,7 +696,7 @@ void TestReportPrinter::thePrintDialogComesFirstAndItsCancelPrintsNothing()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("printed.pdf"));
-    QPrinter& printer = m_App->Printer();
+    QPrinter& printer = m_App->Services().Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
 

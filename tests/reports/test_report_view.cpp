@@ -3,17 +3,18 @@
 // configuration and filled once it is complete, clicks reaching the chart,
 // the one delayed refresh, the chart kept the view's size, Edit > Copy and
 // the chart deleted with the view.
-#include "test_classes.h"
-#include "uikit/command_ids.h"
-#include "documents/config_doc.h"
-#include "uikit/doc_template.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
-#include "uikit/torvane_doc.h"
 #include "app_test_folders.h"
+#include "documents/config_doc.h"
 #include "model/config.h"
 #include "reports/charts/report_view.h"
 #include "reports/charts/torvane_graph.h"
+#include "test_classes.h"
+#include "uikit/command_ids.h"
+#include "uikit/doc_template.h"
+#include "uikit/torvane_doc.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -253,9 +254,9 @@ void TestReportView::activationSelectsTheConfiguration()
     CConfigDoc* second = windows.app.NewConfiguration();
     CLineView* view = windows.openView(*first);
     windows.frame.MdiArea()->setActiveSubWindow(second->GetViews().front()->GetParentFrame());
-    QCOMPARE(windows.app.GetSelectedConfig(), second);
+    QCOMPARE(windows.app.Finders().GetSelectedConfig(), second);
     windows.frame.MdiArea()->setActiveSubWindow(view->GetParentFrame());
-    QCOMPARE(windows.app.GetSelectedConfig(), first);
+    QCOMPARE(windows.app.Finders().GetSelectedConfig(), first);
 }
 
 void TestReportView::oneRefreshAfterOpening()

@@ -5,20 +5,18 @@
 // the tables and charts it gives the simulation report's pages.
 //
 // TORVANE_SHOTS_DIR=<folder> keeps a picture of the window.
-#include "documents/config_doc.h"
-#include "test_classes.h"
-#include "uikit/doc_template.h"
+#include "app/app_services.h"
 #include "app/main_frame.h"
-#include "documents/results_doc.h"
-#include "reports/views/results_view.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/config_doc.h"
+#include "documents/results_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "model/config.h"
-#include "performance/result_frame.h"
 #include "model/display_units.h"
+#include "performance/result_frame.h"
 #include "reports/charts/idle_fuel_graph.h"
 #include "reports/charts/sim_gear_graph.h"
 #include "reports/charts/sim_hist_graph.h"
@@ -27,10 +25,13 @@
 #include "reports/tables/route_summary_table.h"
 #include "reports/tables/transmission_output_table.h"
 #include "reports/tables/trip_activity_table.h"
+#include "reports/views/results_view.h"
 #include "shots.h"
 #include "simulation/loaded_route.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
+#include "test_classes.h"
+#include "uikit/doc_template.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -51,7 +52,7 @@ constexpr int ROUTE = 9;
 bool runInto(CTorvaneApp& app, CConfigDoc& config, CResultsDoc& results)
 {
     CLoadedRoute route;
-    if (route.Load(ROUTE, false, GetRouteTables(app.DataFiles())) != CLoadedRoute::LOADED)
+    if (route.Load(ROUTE, false, GetRouteTables(app.Services().DataFiles())) != CLoadedRoute::LOADED)
         return false;
     RUN_OPTIONS trip;
     trip.m_OutboundWeight = 80000.0;
@@ -148,7 +149,7 @@ void TestResultsView::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-results-view", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->resize(1000, 760);

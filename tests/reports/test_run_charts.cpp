@@ -10,16 +10,13 @@
 //
 // TORVANE_SHOTS_DIR=<folder> keeps 800 x 400 pictures of both charts and the
 // printed pages.
-#include "documents/config_doc.h"
-#include "test_classes.h"
-#include "uikit/doc_template.h"
+#include "app/app_services.h"
 #include "app/main_frame.h"
-#include "documents/results_doc.h"
-#include "reports/views/results_view.h"
 #include "app/torvane_app.h"
-#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
+#include "documents/config_doc.h"
+#include "documents/results_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
@@ -38,6 +35,7 @@
 #include "reports/pages/report_job.h"
 #include "reports/pages/report_pages.h"
 #include "reports/printing/report_printer.h"
+#include "reports/views/results_view.h"
 #include "reports/views/table_views.h"
 #include "shots.h"
 #include "simulation/gear_summary.h"
@@ -45,6 +43,9 @@
 #include "simulation/loaded_route.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
+#include "test_classes.h"
+#include "uikit/doc_template.h"
+#include "uikit/view_formats.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -73,7 +74,7 @@ constexpr unsigned PERCENT_IDLE = 10;
 bool runInto(CTorvaneApp& app, CConfigDoc& config, CResultsDoc& results)
 {
     CLoadedRoute route;
-    if (route.Load(ROUTE, false, GetRouteTables(app.DataFiles())) != CLoadedRoute::LOADED)
+    if (route.Load(ROUTE, false, GetRouteTables(app.Services().DataFiles())) != CLoadedRoute::LOADED)
         return false;
     RUN_OPTIONS trip;
     trip.m_OutboundWeight = 80000.0;
@@ -218,7 +219,7 @@ void TestRunCharts::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-run-charts", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->resize(1000, 700);

@@ -3,6 +3,7 @@
 // styles, its VSL label and peak-torque callout; the startability chart's
 // bars, legend, guide panel layout, printed copy and click texts; a fill
 // that fails; and what a user sees of both on screen and on paper.
+#include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
@@ -189,7 +190,7 @@ void TestShiftStartGraphs::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-shift-start", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Manual = OpenSampleCopy(*m_App, m_Folders->Root(), MANUAL, "manual.cfg");

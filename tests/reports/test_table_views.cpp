@@ -316,7 +316,7 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
     CConfigDoc& config = *program.config;
     CEngine& engine = config.GetConfig().GetEngine();
     if (cruise) {
-        const CDataFileManager& data = program.app.DataFiles();
+        const CDataFileManager& data = program.app.Services().DataFiles();
         const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
                                    data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
         QCOMPARE(engine.LoadFromDataFiles(SAMPLE_CRUISE_PAIRING, true, tables), 0);
@@ -439,7 +439,7 @@ void TestTableViews::unitsChangeShowsAtNextDrawingAndInTheCopy()
     program.frame.Refresh();
     QVERIFY(program.frame.Command(ID_EDIT_COPY)->isEnabled());
     program.frame.Command(ID_EDIT_COPY)->trigger();
-    const std::string copied = program.app.ClipboardText().GetText();
+    const std::string copied = program.app.Services().ClipboardText().GetText();
     QVERIFY(copied.find("km/h") != std::string::npos);
     QVERIFY(copied.find("mile/h") == std::string::npos);
     QCOMPARE(copied, textOf(*table));
@@ -506,7 +506,7 @@ void TestTableViews::rangeTableRebuiltAfterAChange()
     config.GetAxles().m_Ratio[0] = config.GetAxles().m_Ratio[0] > 4.0 ? 3.55 : 4.33;
     config.GetEditing().OnConfigChanged(5, true, false);
     view->OnEditCopy();
-    const std::string copied = program.app.ClipboardText().GetText();
+    const std::string copied = program.app.Services().ClipboardText().GetText();
     QVERIFY(copied != before);
     QCOMPARE(copied, textOf(*config.GetResults().PeekResult(ResultSlot::OperatingRange)));
 
@@ -540,13 +540,13 @@ void TestTableViews::copyAfterTheCacheWasDroppedBuildsTheTable()
     const std::string shown = textOf(*config.GetResults().PeekResult(ResultSlot::VehiclePower));
 
     config.GetResults().ReleaseResults();
-    program.app.ClipboardText().Reset();
+    program.app.Services().ClipboardText().Reset();
     CScopedRecordingSink sink;
     view->OnEditCopy();
     QVERIFY(sink.Messages().empty());
     const CDataTable* rebuilt = config.GetResults().PeekResult(ResultSlot::VehiclePower);
     QVERIFY(rebuilt);
-    QCOMPARE(program.app.ClipboardText().GetText(), shown);
+    QCOMPARE(program.app.Services().ClipboardText().GetText(), shown);
     QCOMPARE(clipboardText(), shown);
 }
 
@@ -557,7 +557,7 @@ void TestTableViews::runViewsDrawAndCopyTheRunsTables()
     CScopedRecordingSink sink;
     CScopedUnits english(EnglishUnitSettings());
     CLoadedRoute route;
-    QCOMPARE(route.Load(RUN_ROUTE, false, GetRouteTables(program.app.DataFiles())), CLoadedRoute::LOADED);
+    QCOMPARE(route.Load(RUN_ROUTE, false, GetRouteTables(program.app.Services().DataFiles())), CLoadedRoute::LOADED);
     CRunFixture results;
     results.SetTitle("Results1");
     RUN_OPTIONS trip;
@@ -602,7 +602,7 @@ void TestTableViews::runViewsDrawAndCopyTheRunsTables()
         QCOMPARE(view.GetFrameCaption(), QString(entry.title));
 
         view.OnEditCopy();
-        QCOMPARE(program.app.ClipboardText().GetText(), before);
+        QCOMPARE(program.app.Services().ClipboardText().GetText(), before);
         QCOMPARE(clipboardText(), before);
     }
 
@@ -618,9 +618,9 @@ void TestTableViews::runViewsDrawAndCopyTheRunsTables()
     QVERIFY(!idle.GetSimData());
     const auto nothing = drawn(idle);
     QVERIFY(nothing->Rectangles().empty());
-    program.app.ClipboardText().Reset();
+    program.app.Services().ClipboardText().Reset();
     idle.OnEditCopy();
-    QCOMPARE(program.app.ClipboardText().GetText(), std::string());
+    QCOMPARE(program.app.Services().ClipboardText().GetText(), std::string());
     QVERIFY(sink.Messages().empty());
 }
 
@@ -683,13 +683,13 @@ void TestTableViews::startabilityCopyNamesEachGearOnce()
     drawn(*view);
     // Right after a change the copy builds the table the repaint will show.
     config.GetResults().ReleaseResults();
-    program.app.ClipboardText().Reset();
+    program.app.Services().ClipboardText().Reset();
     CScopedRecordingSink sink;
     view->OnEditCopy();
     QVERIFY(sink.Messages().empty());
     const auto* table = dynamic_cast<const CStartTable*>(config.GetResults().PeekResult(ResultSlot::Startability));
     QVERIFY(table);
-    const std::string copied = program.app.ClipboardText().GetText();
+    const std::string copied = program.app.Services().ClipboardText().GetText();
     QCOMPARE(clipboardText(), copied);
     // Each gear's line holds its label in one cell, not in two.
     const QStringList lines = QString::fromStdString(copied).split('\n');

@@ -4,9 +4,9 @@
 // its printed copy, its window and its Chart-or-Table swap, what a user
 // sees of it on screen, and its printed page.
 #include "app/app_commands.h"
+#include "app/app_services.h"
+#include "app/document_finders.h"
 #include "app/main_frame.h"
-#include "test_classes.h"
-#include "uikit/view_formats.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
 #include "foundation/current_user.h"
@@ -23,6 +23,8 @@
 #include "reports/printing/report_printer.h"
 #include "reports/views/config_view.h"
 #include "reports/views/table_views.h"
+#include "test_classes.h"
+#include "uikit/view_formats.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -186,7 +188,7 @@ void TestVehiclePowerGraph::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-vehicle-power-graph", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Manual = openCopy("manual.cfg");
@@ -605,12 +607,12 @@ void TestVehiclePowerGraph::cruiseLegend()
 void TestVehiclePowerGraph::printedCopyKeepsItsLabels()
 {
     FilledChart chart(m_Cruise);
-    m_App->SetSelectedConfig(m_Manual);
+    m_App->Finders().SetSelectedConfig(m_Manual);
     chart->SetDrawMode(DRAW_MODE_DRAW);
     chart->SetHatchStyles();
     CVehiclePowerGraph copy;
     QCOMPARE(chart->CopyTo(copy, DRAW_STYLE_MONOCHROME), 0);
-    m_App->SetSelectedConfig(nullptr);
+    m_App->Finders().SetSelectedConfig(nullptr);
     QCOMPARE(copy.GetGearCurveCount(), chart->GetGearCurveCount());
     QStringList drawn;
     QStringList copied;

@@ -4,14 +4,15 @@
 // as text and as a picture, pixel checks, pictures kept for a person to look
 // at (TORVANE_SHOTS_DIR), and a chart kit that measures 7 units a character
 // and 12 a line at 100 % and records what it draws.
-#include "documents/config_doc.h"
+#include "app/app_services.h"
 #include "app/torvane_app.h"
 #include "dataset/data_file_manager.h"
-#include "uikit/painter_canvas.h"
+#include "documents/config_doc.h"
 #include "model/config.h"
 #include "model/engine_tables.h"
 #include "reports/charts/graph_drawing.h"
 #include "reports/charts/torvane_graph.h"
+#include "uikit/painter_canvas.h"
 
 #include <QDir>
 #include <QImage>
@@ -42,7 +43,7 @@ inline CConfigDoc* OpenSampleCopy(CTorvaneApp& app, const std::filesystem::path&
 // The engine's rating with its cruise pairing; false when it cannot load.
 inline bool PutCruiseRating(CTorvaneApp& app, CConfigDoc& document)
 {
-    const CDataFileManager& data = app.DataFiles();
+    const CDataFileManager& data = app.Services().DataFiles();
     const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(), data.GetFuelMapDataFile(),
                                data.GetFuelDataDataFile()};
     CEngine& engine = document.GetConfig().GetEngine();

@@ -90,7 +90,7 @@ void TestCalculatorCommands::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-calculator-commands", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>(nullptr, 1024);
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     ConnectAppCommands(*m_Frame, *m_App, m_Prompts);
@@ -145,7 +145,7 @@ void TestCalculatorCommands::axleComparisonWantsACompleteConfiguration()
 void TestCalculatorCommands::ratioCalculatorStartsFromTheConfiguration()
 {
     QVERIFY(m_Manual);
-    QCOMPARE(m_App->GetCurrentConfigDoc(), m_Manual.data());
+    QCOMPARE(m_App->Finders().GetCurrentConfigDoc(), m_Manual.data());
     const CConfig& config = m_Manual->GetConfig();
     const CTransmission& transmission = config.GetTransmission();
     const auto top = static_cast<std::uint8_t>(transmission.GetStepCount(Direction::Forward) - 1);
