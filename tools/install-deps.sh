@@ -7,7 +7,6 @@ set -euo pipefail
 # pulls in by hard dependency is not listed again (recommendations are not installed).
 packages=(
   build-essential cmake ninja-build pkg-config
-  clang libclang-rt-14-dev    # make test compiles with Clang; the sanitizers' runtimes are only recommended by it
   qt6-base-dev qt6-charts-dev
   qt6-svg-dev                  # the toolbar pictures, the splash and the welcome icons are SVG
   libx11-dev                   # Xlib and XKB: the status bar reads the lock keys under X11

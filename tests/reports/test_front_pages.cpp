@@ -653,8 +653,10 @@ void TestFrontPages::reportSources()
             continue;
         }
         QVERIFY(chart && copy && chart != copy);
-        QVERIFY(typeid(*chart) == *found->second);
-        QVERIFY(typeid(*copy) == *found->second);
+        const auto& madeChart = *chart;
+        const auto& copied = *copy;
+        QVERIFY(typeid(madeChart) == *found->second);
+        QVERIFY(typeid(copied) == *found->second);
     }
 }
 
