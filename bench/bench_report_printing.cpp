@@ -12,6 +12,7 @@
 // as the program finishes one. Each benchmark first checks that the pages
 // it prints hold their tables.
 #include "documents/config_comp_doc.h"
+#include "app/app_services.h"
 #include "documents/config_doc.h"
 #include "uikit/doc_template.h"
 #include "documents/results_doc.h"

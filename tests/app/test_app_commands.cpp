@@ -3,6 +3,9 @@
 // Change Format, Close All, Minimise All, Units, and the tools whose dialogs
 // are installed later.
 #include "app/app_commands.h"
+#include "people/accounts/user_login.h"
+#include "app/document_finders.h"
+#include "app/app_services.h"
 #include "app_test_folders.h"
 #include "test_classes.h"
 #include "uikit/blank_view.h"

@@ -5,6 +5,9 @@
 // configuration following the active window, and the path and recent-file
 // rule of the document base.
 #include "test_classes.h"
+#include "app/simulation_command.h"
+#include "app/document_finders.h"
+#include "app/app_services.h"
 #include "uikit/blank_view.h"
 #include "documents/config_doc.h"
 #include "uikit/doc_template.h"

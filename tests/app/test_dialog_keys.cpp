@@ -4,6 +4,8 @@
 // dialog also fits a screen of 1024 x 700. With TORVANE_SHOTS_DIR set, each is
 // kept there as a picture.
 #include "dialog_keys.h"
+#include "documents/config_doc.h"
+#include "app/app_services.h"
 #include "test_classes.h"
 
 #include "app_test_folders.h"

@@ -3,6 +3,8 @@
 // canvas draws its font roles, weights and styles, and the four line steps;
 // also as the application object hands them out.
 #include "reports/pages/print_fonts.h"
+#include "reports/pages/print_fonts.h"
+#include "app/app_services.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "foundation/canvas.h"

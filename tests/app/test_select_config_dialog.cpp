@@ -3,6 +3,7 @@
 // position, OK making the chosen one the selected configuration and bringing
 // its window forward, Cancel changing nothing.
 #include "documents/config_doc.h"
+#include "app/document_finders.h"
 #include "app/rules/select_config.h"
 #include "app/select_config_dialog.h"
 #include "app/torvane_app.h"

@@ -4,6 +4,10 @@
 // a cancelled login and tables that cannot load end the program before any
 // main window opens.
 #include "people/accounts/access_codes.h"
+#include "people/accounts/user_login.h"
+#include "people/accounts/access_codes.h"
+#include "app/document_finders.h"
+#include "app/app_services.h"
 #include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/run_torvane.h"

@@ -7,6 +7,7 @@
 // (tools/walkthrough.sh runs this under Xvfb for that). Each walk is a table
 // of steps for the runner of walk_runner.h.
 #include "test_walkthrough.h"
+#include "app/document_finders.h"
 
 using namespace walk;
 

@@ -6,6 +6,7 @@
 // advanced map, the last run's results closed, and the regeneration
 // defaults after OK.
 #include "test_classes.h"
+#include "app/app_services.h"
 #include "uikit/blank_view.h"
 #include "documents/component_editors.h"
 #include "documents/config_doc.h"

@@ -4,6 +4,10 @@
 // runs join the automatic simulation comparison and leave it with their
 // results.
 #include "documents/config_doc.h"
+#include "app/simulation_command.h"
+#include "app/document_finders.h"
+#include "app/auto_comparisons.h"
+#include "app/app_services.h"
 #include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "documents/journey_doc.h"

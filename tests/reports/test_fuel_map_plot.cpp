@@ -4,6 +4,9 @@
 // corner, monochrome styling, the Fuel Map window opened by the Fuel Map
 // Plot command, and a shipped DEF engine's plot as a user sees it.
 #include "app/app_commands.h"
+#include "people/accounts/user_login.h"
+#include "app/document_finders.h"
+#include "app/app_services.h"
 #include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "documents/config_doc.h"

@@ -5,6 +5,8 @@
 // configurations open (on screen and in its printed copy), its window, and
 // what a user sees of it on screen and on paper.
 #include "app/main_frame.h"
+#include "app/document_finders.h"
+#include "app/app_services.h"
 #include "test_classes.h"
 #include "uikit/view_formats.h"
 #include "app_test_folders.h"

@@ -10,6 +10,7 @@
 // TORVANE_SHOTS_DIR=<folder> keeps pictures of an acceleration table and a
 // run table as a user sees them.
 #include "test_classes.h"
+#include "app/app_services.h"
 #include "uikit/command_ids.h"
 #include "documents/config_doc.h"
 #include "uikit/doc_template.h"

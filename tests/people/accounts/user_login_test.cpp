@@ -530,9 +530,11 @@ TEST_P(FailedLogin, AFailedLoginLeavesTheUserAndLevel)
     ASSERT_TRUE(!w.login->Login()); // failed, then cancelled
     ASSERT_EQ(w.prompts.m_LoginShown.size(), std::size_t(2));
     ASSERT_EQ(int(m_Sink.m_Messages.size()), int(messages.size()));
-    for (std::size_t i = 0; i < messages.size(); ++i)
-        if (messages[i] != "*")
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (messages[i] != "*") {
             ASSERT_EQ(m_Sink.m_Messages[i].text, messages[i]);
+        }
+    }
 
     ASSERT_EQ(w.user.m_Name, before.m_Name);
     ASSERT_EQ(w.user.m_AccessLevel, before.m_AccessLevel);

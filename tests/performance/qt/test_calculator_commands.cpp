@@ -4,6 +4,9 @@
 // configuration or marks it modified. Pictures of each dialog over the main
 // window, in English and in metric units, go to TORVANE_SHOTS_DIR.
 #include "app/app_commands.h"
+#include "people/accounts/user_login.h"
+#include "app/document_finders.h"
+#include "app/app_services.h"
 #include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "documents/config_doc.h"
