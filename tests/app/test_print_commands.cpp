@@ -415,6 +415,8 @@ void TestPrintCommands::theWorksheetsErrors()
         {"nothing opens it", sheet, false, "No program registered to open the selected file."},
         {"opened", sheet, true, ""},
     };
+    // The scripted opener goes into an application's seams.
+    CTorvaneApp app(CTorvaneApp::DataLoad::None);
     for (const Case& c : cases) {
         CScopedRecordingSink sink;
         ScriptedOpener opener(c.opens);
