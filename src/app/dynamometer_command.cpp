@@ -3,6 +3,7 @@
 #include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
+#include "app/shell_seams.h"
 #include "foundation/feature_tracker.h"
 #include "foundation/installed_files.h"
 #include "simulation/dynamometer.h"
@@ -12,17 +13,6 @@
 #include "uikit/window_helpers.h"
 
 #include <QWidget>
-
-namespace {
-
-CDynoReportOpener* g_ReportOpener = nullptr;
-
-} // namespace
-
-void SetDynoReportOpener(CDynoReportOpener* opener)
-{
-    g_ReportOpener = opener;
-}
 
 CDynamometerCommand::CDynamometerCommand(CMainFrame& frame, CTorvaneApp& app)
     : QObject(&frame), m_Frame(frame), m_App(app)
@@ -59,8 +49,8 @@ void CDynamometerCommand::Run()
         m_Dyno.reset();
         return;
     }
-    if (g_ReportOpener)
-        m_Report = g_ReportOpener->OpenReport(*m_Dyno, m_Frame);
+    if (CDynoReportOpener* opener = m_App.Seams().dynoReportOpener)
+        m_Report = opener->OpenReport(*m_Dyno, m_Frame);
 }
 
 void CDynamometerCommand::closeReport()

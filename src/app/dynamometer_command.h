@@ -16,8 +16,7 @@ class CMainFrame;
 class CTorvaneApp;
 class QWidget;
 
-// Registers the report (not owned); null: none.
-void SetDynoReportOpener(CDynoReportOpener* opener);
+// The report is the one the application's seams name (dynoReportOpener).
 
 class CDynamometerCommand : public QObject {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "app/main_frame.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
+#include "app/shell_seams.h"
 #include "documents/config_doc.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
@@ -37,10 +38,10 @@ std::optional<std::string> showDocumentFileDialog(const OPEN_FILE_REQUEST& reque
     return dialog.selectedFiles().front().toStdString();
 }
 
-OpenFileDialog& openFileDialog()
+OpenFileDialog openFileDialog(CTorvaneApp& app)
 {
-    static OpenFileDialog dialog = showDocumentFileDialog;
-    return dialog;
+    const OpenFileDialog& installed = app.Seams().openFileDialog;
+    return installed ? installed : OpenFileDialog(showDocumentFileDialog);
 }
 
 std::optional<std::string> chooseFile(CTorvaneApp& app, DocTemplateId kind, unsigned titleId)
@@ -50,7 +51,7 @@ std::optional<std::string> chooseFile(CTorvaneApp& app, DocTemplateId kind, unsi
     request.initialFolder = FileDialogFolder().toStdString();
     request.filterName = app.GetTemplate(kind).GetDocStrings().filterName;
     request.allFilesName = LoadStringOrThrow(IDS_ALL_FILES_FILTER);
-    std::optional<std::string> path = openFileDialog()(request);
+    std::optional<std::string> path = openFileDialog(app)(request);
     if (path && path->empty())
         return std::nullopt;
     return path;
@@ -78,11 +79,6 @@ void openComparison(CTorvaneApp& app, DocTemplateId kind, int headerKind, unsign
 }
 
 } // namespace
-
-void SetOpenFileDialog(OpenFileDialog dialog)
-{
-    openFileDialog() = dialog ? std::move(dialog) : OpenFileDialog(showDocumentFileDialog);
-}
 
 DOCUMENT_FILE_CHECK CheckDocumentFile(const std::filesystem::path& path, int kind)
 {

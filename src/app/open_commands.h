@@ -28,9 +28,8 @@ struct OPEN_FILE_REQUEST {
 };
 // The dialog: the chosen path, or none on Cancel.
 using OpenFileDialog = std::function<std::optional<std::string>(const OPEN_FILE_REQUEST& request)>;
-// Replaces the dialog the open commands show (the document file dialog with
-// its File Details panel); an empty one restores it.
-void SetOpenFileDialog(OpenFileDialog dialog);
+// The open commands show the application's (CShellSeams::openFileDialog),
+// else the document file dialog with its File Details panel.
 
 // The result of looking into a file before it is opened.
 struct DOCUMENT_FILE_CHECK {

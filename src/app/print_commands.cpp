@@ -8,6 +8,7 @@
 #include "app/report_output.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
+#include "app/shell_seams.h"
 #include "documents/config_doc.h"
 #include "documents/results_doc.h"
 #include "foundation/current_user.h"
@@ -38,7 +39,6 @@
 namespace {
 
 CFileOpener g_desktopOpener;
-CFileOpener* g_pOpener = nullptr;
 
 // The first of a comparison's windows that prints reports.
 CTorvaneView* firstReportView(const CTorvaneDoc* document)
@@ -87,9 +87,12 @@ bool CFileOpener::Open(const std::filesystem::path& file)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
 }
 
-CFileOpener& GetFileOpener() { return g_pOpener ? *g_pOpener : g_desktopOpener; }
-
-void SetFileOpener(CFileOpener* opener) { g_pOpener = opener; }
+CFileOpener& GetFileOpener()
+{
+    CTorvaneApp* app = GetTorvaneApp();
+    CFileOpener* installed = app ? app->Seams().fileOpener : nullptr;
+    return installed ? *installed : g_desktopOpener;
+}
 
 void OpenWorksheet(const std::filesystem::path& file)
 {

@@ -27,9 +27,9 @@ public:
     // False when no program opened it.
     virtual bool Open(const std::filesystem::path& file);
 };
+
+// The application's opener (CShellSeams::fileOpener), else the desktop's.
 CFileOpener& GetFileOpener();
-// Installs opener (not owned); null puts the desktop's back.
-void SetFileOpener(CFileOpener* opener);
 
 // Opens the blank worksheet file; a missing file and a file that nothing
 // opens are told under "Error opening worksheet template".

@@ -3,6 +3,7 @@
 #include "app/app_services.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
+#include "app/shell_seams.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -39,9 +40,7 @@ bool ShowPrintDialog(QPrinter& printer, int pages, QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-CPrintDialogRunner g_printDialog = ShowPrintDialog;
 CReportOutput g_printerOutput;
-CReportOutput* g_pOutput = nullptr;
 
 } // namespace
 
@@ -60,7 +59,8 @@ void CReportOutput::Print(CTorvaneView& view, const CPageSelection& selection)
     QPrinter& printer = app->Services().Printer();
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
-    if (!g_printDialog(printer, pages, app->GetMainWindow()))
+    const auto printDialog = app->Seams().printDialogRunner ? app->Seams().printDialogRunner : ShowPrintDialog;
+    if (!printDialog(printer, pages, app->GetMainWindow()))
         return;
     tellOutcome(PrintReport(view, selection, accessLevel(), printer));
 }
@@ -74,8 +74,9 @@ void CReportOutput::Preview(CTorvaneView& view, const CPageSelection& selection)
         PreviewReport(view, selection, accessLevel(), app->Services().Printer(), app->GetMainWindow()));
 }
 
-CReportOutput& GetReportOutput() { return g_pOutput ? *g_pOutput : g_printerOutput; }
-
-void SetReportOutput(CReportOutput* output) { g_pOutput = output; }
-
-void SetPrintDialogRunner(CPrintDialogRunner runner) { g_printDialog = runner ? runner : ShowPrintDialog; }
+CReportOutput& GetReportOutput()
+{
+    CTorvaneApp* app = GetTorvaneApp();
+    CReportOutput* installed = app ? app->Seams().reportOutput : nullptr;
+    return installed ? *installed : g_printerOutput;
+}

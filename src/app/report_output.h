@@ -17,28 +17,8 @@ public:
     virtual void Preview(CTorvaneView& view, const CPageSelection& selection);
 };
 
-// The output in force: the one installed, else the printer's.
+// The output in force: the application's (CShellSeams::reportOutput), else
+// the printer's. The print dialog before printing is the application's
+// printDialogRunner, else the real one.
 CReportOutput& GetReportOutput();
-// Installs output (not owned); null puts the printer's back.
-void SetReportOutput(CReportOutput* output);
 
-// The print dialog that comes before printing, with the report's pages as
-// its range: true to print. Tests put in their own; null brings back the
-// real one.
-using CPrintDialogRunner = bool (*)(QPrinter& printer, int pages, QWidget* parent);
-void SetPrintDialogRunner(CPrintDialogRunner runner);
-
-// An output installed for the life of a scope.
-class CScopedReportOutput {
-public:
-    explicit CScopedReportOutput(CReportOutput& output) : m_pPrevious(&GetReportOutput())
-    {
-        SetReportOutput(&output);
-    }
-    ~CScopedReportOutput() { SetReportOutput(m_pPrevious); }
-    CScopedReportOutput(const CScopedReportOutput&) = delete;
-    CScopedReportOutput& operator=(const CScopedReportOutput&) = delete;
-
-private:
-    CReportOutput* m_pPrevious;
-};

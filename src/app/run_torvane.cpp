@@ -17,6 +17,7 @@
 #include "app/string_ids.h"
 #include "app/title_splash.h"
 #include "app/torvane_app.h"
+#include "app/shell_seams.h"
 #include "app/welcome_dialog.h"
 #include "dialogs/axle_editor_dialogs.h"
 #include "dialogs/choice_dialogs.h"
@@ -219,30 +220,31 @@ int RunTorvane(const TORVANE_RUN& run)
     connectResultCommands(frame, torvane);
     // Until each component has its own dialog, one list of its records.
     CComponentDialogFactory componentDialogs(&frame);
-    SetComponentEditors(&componentDialogs);
-    CCalculatorTools calculators(&frame);
+    CShellSeams& seams = torvane.Seams();
+    seams.componentEditors = &componentDialogs;
+    CCalculatorTools calculators(seams, &frame);
     CConfigWarnDlgFactory notesWindows(&frame);
     SetAdvisoryNotesWindowFactory(&notesWindows);
     CEnvironmentDialogs environment(&frame);
-    SetEnvironmentChooser(&environment);
+    seams.environmentChooser = &environment;
     CFuelMapTool fuelMap(&frame);
-    SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, &fuelMap);
+    seams.toolDialogs[ID_UTILITIES_FUEL_MAP_PLOT] = &fuelMap;
     CTransEdEditor transmissionEditor;
-    SetTransDataEditor(&transmissionEditor);
+    seams.transDataEditor = &transmissionEditor;
     CAxleDataTool axleEditor(&frame);
-    SetToolDialog(ID_UTILITIES_AXLE_DATA_EDITOR, &axleEditor);
+    seams.toolDialogs[ID_UTILITIES_AXLE_DATA_EDITOR] = &axleEditor;
     CTireDataTool tireEditor(&frame);
-    SetToolDialog(ID_UTILITIES_TIRE_DATA_EDITOR, &tireEditor);
+    seams.toolDialogs[ID_UTILITIES_TIRE_DATA_EDITOR] = &tireEditor;
     CEngineDataEditorTool engineDataEditor(&frame);
-    SetToolDialog(ID_UTILITIES_ENGINE_DATA_EDITOR, &engineDataEditor);
+    seams.toolDialogs[ID_UTILITIES_ENGINE_DATA_EDITOR] = &engineDataEditor;
     connectEditCommands(frame, torvane);
     ConnectPerfCompCommands(frame, torvane);
     ConnectSimCompCommands(frame, torvane);
     ConnectDynamometerCommand(frame, torvane);
     static CDynoReportPreview dynoReport;
-    SetDynoReportOpener(&dynoReport);
+    seams.dynoReportOpener = &dynoReport;
     ConnectPrintCommands(frame, torvane);
-    CJourneyDoc::SetRouteChooser(ChooseRoute);
+    seams.routeChooser = ChooseRoute;
     frame.SetCommandHandler(ID_SIMULATION_SELECT_ROUTE,
                             [&torvane] { torvane.Simulation().OnSimulationSelectRoute(); });
     connectSimulationCommands(frame, torvane);
@@ -274,13 +276,8 @@ int RunTorvane(const TORVANE_RUN& run)
     const int result = QApplication::exec();
     torvane.Finders().SetCurrentConfigListener({});
     SetAdvisoryNotesWindowFactory(nullptr);
-    SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, nullptr);
-    SetTransDataEditor(nullptr);
-    SetToolDialog(ID_UTILITIES_AXLE_DATA_EDITOR, nullptr);
-    SetToolDialog(ID_UTILITIES_TIRE_DATA_EDITOR, nullptr);
-    SetToolDialog(ID_UTILITIES_ENGINE_DATA_EDITOR, nullptr);
-    SetEnvironmentChooser(nullptr);
-    SetComponentEditors(nullptr);
+    // The dialogs go before the application: nothing may ask for them after.
+    seams = CShellSeams();
     torvane.Services().Logout();
     if (run.boxes)
         run.boxes->SetParent(nullptr);

@@ -5,6 +5,7 @@
 #include "app/rules/default_engine.h"
 #include "app/document_finders.h"
 #include "app/document_templates.h"
+#include "app/shell_seams.h"
 #include "app/simulation_command.h"
 #include "app/string_ids.h"
 #include "app/torvane_app_host.h"
@@ -35,6 +36,7 @@ CTorvaneApp* g_App = nullptr;
 
 CTorvaneApp::CTorvaneApp(DataLoad load)
     : m_Services(std::make_unique<CAppServices>(load == DataLoad::AtStartUp)),
+      m_Seams(std::make_unique<CShellSeams>()),
       m_DocManager(std::make_unique<CDocManager>()),
       m_Finders(std::make_unique<CDocumentFinders>(*m_DocManager)),
       m_Comparisons(std::make_unique<CAutoComparisons>(*this)),

@@ -22,6 +22,7 @@ class CConfigDoc;
 class CDocManager;
 class CDocTemplate;
 class CDocumentFinders;
+class CShellSeams;
 class CSimulationCommand;
 class CTorvaneAppHost;
 class CTorvaneDoc;
@@ -49,6 +50,9 @@ public:
     const CDocumentFinders& Finders() const { return *m_Finders; }
     CAutoComparisons& Comparisons() { return *m_Comparisons; }
     CSimulationCommand& Simulation() { return *m_Simulation; }
+    // Where the program puts in its dialogs, and a test its scripted ones;
+    // they go with the application.
+    CShellSeams& Seams() { return *m_Seams; }
 
     // --- Document templates and windows -------------------------------------------
     CDocManager& DocManager() { return *m_DocManager; }
@@ -92,8 +96,10 @@ public:
     void CloseAllDocuments();
 
 private:
-    // Made first and gone last: the documents use the services to the end.
+    // Made first and gone last: the documents use the services and the
+    // seams to the end.
     std::unique_ptr<CAppServices> m_Services;
+    std::unique_ptr<CShellSeams> m_Seams;
     std::unique_ptr<CDocManager> m_DocManager;
     std::unique_ptr<CDocumentFinders> m_Finders;
     std::unique_ptr<CAutoComparisons> m_Comparisons;

@@ -3,6 +3,7 @@
 #include "app/app_services.h"
 #include "app/auto_comparisons.h"
 #include "app/document_finders.h"
+#include "app/shell_seams.h"
 #include "app/simulation_command.h"
 #include "app/torvane_app.h"
 #include "documents/config_doc.h"
@@ -179,3 +180,5 @@ QPrinter& CTorvaneAppHost::Printer()
 {
     return m_App.Services().Printer();
 }
+
+CAppSeams& CTorvaneAppHost::Seams() { return m_App.Seams(); }

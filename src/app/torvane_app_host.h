@@ -54,6 +54,7 @@ public:
     int GetLineHeightSmall() const override;
     CClipboardText& ClipboardText() override;
     QPrinter& Printer() override;
+    CAppSeams& Seams() override;
 
 private:
     CTorvaneApp& m_App;

@@ -1,5 +1,6 @@
 #include "dialogs/trans_dialog.h"
 
+#include "documents/app_seams.h"
 #include "documents/config_doc.h"
 #include "datafiles/converter_compatibility_data_file.h"
 #include "datafiles/transmission_data_file.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-CTransDataEditor* g_Editor = nullptr;
 
 CTransmissionDataFile* transmissionTable()
 {
@@ -45,8 +45,11 @@ const QString ALL = QStringLiteral("All");
 
 } // namespace
 
-void SetTransDataEditor(CTransDataEditor* editor) { g_Editor = editor; }
-CTransDataEditor* GetTransDataEditor() { return g_Editor; }
+CTransDataEditor* GetTransDataEditor()
+{
+    const CAppSeams* seams = GetAppSeams();
+    return seams ? seams->transDataEditor : nullptr;
+}
 
 CTransDialog::CTransDialog(QWidget* parent) : CComponentDialog(parent), m_Ui(std::make_unique<Ui::TransDialog>())
 {
@@ -206,9 +209,10 @@ void CTransDialog::showButtons()
 {
     const TRANS_ROW* row = SelectedRow();
     const int level = accessLevel();
-    m_Ui->add->setEnabled(g_Editor != nullptr);
-    m_Ui->modify->setEnabled(g_Editor && row && CTransValues::CanModify(*row, level));
-    m_Ui->view->setEnabled(g_Editor && row);
+    const bool hasEditor = GetTransDataEditor() != nullptr;
+    m_Ui->add->setEnabled(hasEditor);
+    m_Ui->modify->setEnabled(hasEditor && row && CTransValues::CanModify(*row, level));
+    m_Ui->view->setEnabled(hasEditor && row);
     m_Ui->remove->setEnabled(row && CTransValues::CanDelete(*row, level));
 }
 
@@ -260,10 +264,11 @@ void CTransDialog::onConverter()
 
 void CTransDialog::onEdit(CTransDataEditor::Mode mode)
 {
-    if (!g_Editor)
+    CTransDataEditor* editor = GetTransDataEditor();
+    if (!editor)
         return;
     bool keyChanged = false;
-    const bool accepted = g_Editor->Edit(mode, *this, keyChanged);
+    const bool accepted = editor->Edit(mode, *this, keyChanged);
     if (accepted && (mode == CTransDataEditor::Mode::Add || (mode == CTransDataEditor::Mode::Modify && keyChanged)))
         FillSelectionLists(true);
 }

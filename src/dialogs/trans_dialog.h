@@ -32,8 +32,7 @@ public:
     virtual bool Edit(Mode mode, CTransDialog& owner, bool& keyChanged) = 0;
 };
 
-// Installs the editor (not owned); null removes it.
-void SetTransDataEditor(CTransDataEditor* editor);
+// The editor the application installed in its seams; null for none.
 CTransDataEditor* GetTransDataEditor();
 
 class CTransDialog : public CComponentDialog, public CTransmissionEditor {

@@ -13,6 +13,7 @@
 
 #include <string>
 
+class CAppSeams;
 class CClipboardText;
 class CConfigDoc;
 class CDocTemplate;
@@ -78,6 +79,8 @@ public:
     virtual CClipboardText& ClipboardText() = 0;
     // The session's printer, where reports go.
     virtual QPrinter& Printer() = 0;
+    // Where the application's dialogs are put in, by the program or a test.
+    virtual CAppSeams& Seams() = 0;
 };
 
 // The document host in force when it is an application's; null otherwise.

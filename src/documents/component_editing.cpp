@@ -5,6 +5,7 @@
 
 #include "documents/config_doc.h"
 #include "documents/app_host.h"
+#include "documents/app_seams.h"
 #include "documents/component_editors.h"
 #include "documents/doc_template_id.h"
 #include "documents/string_ids.h"
@@ -506,9 +507,8 @@ void CComponentEditing::updateRegeneration(bool application)
 
 // --- The installed component dialogs ---------------------------------------------------
 
-namespace {
-CComponentEditors* g_ComponentEditors = nullptr;
+CComponentEditors* GetComponentEditors()
+{
+    const CAppSeams* seams = GetAppSeams();
+    return seams ? seams->componentEditors : nullptr;
 }
-
-void SetComponentEditors(CComponentEditors* editors) { g_ComponentEditors = editors; }
-CComponentEditors* GetComponentEditors() { return g_ComponentEditors; }

@@ -141,6 +141,6 @@ public:
     virtual bool HasPerformanceCurveChooser() const { return false; }
 };
 
-// Installs the factory (not owned); null removes it.
-void SetComponentEditors(CComponentEditors* editors);
+// The application's component dialogs (its seams' componentEditors); null
+// when none are installed.
 CComponentEditors* GetComponentEditors();

@@ -1,5 +1,6 @@
 #include "documents/config_comp_doc.h"
 
+#include "documents/app_seams.h"
 #include "documents/comparison_file.h"
 #include "documents/component_editors.h"
 #include "documents/config_table_dialog.h"
@@ -33,18 +34,14 @@ std::optional<std::string> showSaveFileDialog(const std::string& proposed)
     return ShowComparisonSaveDialog(proposed, PERF_COMP_FILTER);
 }
 
-CConfigCompDoc::SaveFileDialog& saveFileDialog()
+// The application's Save dialog, or the real one.
+CAppSeams::SaveFileDialog saveFileDialog()
 {
-    static CConfigCompDoc::SaveFileDialog dialog = showSaveFileDialog;
-    return dialog;
+    const CAppSeams* seams = GetAppSeams();
+    return seams && seams->perfCompSaveDialog ? seams->perfCompSaveDialog : CAppSeams::SaveFileDialog(showSaveFileDialog);
 }
 
 } // namespace
-
-void CConfigCompDoc::SetSaveFileDialog(SaveFileDialog dialog)
-{
-    saveFileDialog() = dialog ? std::move(dialog) : SaveFileDialog(showSaveFileDialog);
-}
 
 std::filesystem::path CConfigCompDoc::AutoComparisonPath()
 {

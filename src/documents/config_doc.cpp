@@ -1,4 +1,6 @@
 #include "documents/config_doc.h"
+
+#include "documents/app_seams.h"
 #include "documents/results_doc.h"
 
 #include "documents/string_ids.h"
@@ -42,10 +44,11 @@ std::optional<std::string> showSaveFileDialog(const std::string& proposed)
     return chosen.toStdString();
 }
 
-CConfigDoc::SaveFileDialog& saveFileDialog()
+// The application's Save dialog, or the real one.
+CAppSeams::SaveFileDialog saveFileDialog()
 {
-    static CConfigDoc::SaveFileDialog dialog = showSaveFileDialog;
-    return dialog;
+    const CAppSeams* seams = GetAppSeams();
+    return seams && seams->configSaveDialog ? seams->configSaveDialog : CAppSeams::SaveFileDialog(showSaveFileDialog);
 }
 
 // A file the user may replace: readable and writable, not marked read-only,
@@ -78,11 +81,6 @@ bool hasNoExtension(const std::string& path)
 }
 
 } // namespace
-
-void CConfigDoc::SetSaveFileDialog(SaveFileDialog dialog)
-{
-    saveFileDialog() = dialog ? std::move(dialog) : SaveFileDialog(showSaveFileDialog);
-}
 
 CConfigDoc::CConfigDoc() : m_pConfig(std::make_unique<CConfig>()) {}
 

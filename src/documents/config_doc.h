@@ -31,11 +31,6 @@ class CTransmission;
 class CConfigDoc : public CTorvaneDoc, public CSummary {
     Q_OBJECT
 public:
-    // The Save dialog: given the file name it proposes (in the save folder),
-    // the path chosen, or none when the user cancelled. Tests replace it.
-    using SaveFileDialog = std::function<std::optional<std::string>(const std::string& proposed)>;
-    static void SetSaveFileDialog(SaveFileDialog dialog);
-
     // A default configuration.
     CConfigDoc();
     ~CConfigDoc() override;

@@ -6,20 +6,12 @@
 
 #include <QWidget>
 
-namespace {
-
-// Empty until the application connects the route selection dialog.
-CJourneyDoc::RouteChooser& routeChooser()
+CJourneyDoc::RouteChooser CJourneyDoc::GetRouteChooser()
 {
-    static CJourneyDoc::RouteChooser chooser;
-    return chooser;
+    // Empty until the application connects the route selection dialog.
+    const CAppSeams* seams = GetAppSeams();
+    return seams ? seams->routeChooser : RouteChooser();
 }
-
-} // namespace
-
-void CJourneyDoc::SetRouteChooser(RouteChooser chooser) { routeChooser() = std::move(chooser); }
-
-const CJourneyDoc::RouteChooser& CJourneyDoc::GetRouteChooser() { return routeChooser(); }
 
 CJourneyDoc::CJourneyDoc() = default;
 
@@ -41,7 +33,7 @@ bool CJourneyDoc::SaveDocument(bool) { return OnSaveDocument(GetPathName()); }
 
 void CJourneyDoc::SelectRoute()
 {
-    const RouteChooser& chooser = GetRouteChooser();
+    const RouteChooser chooser = GetRouteChooser();
     CAppHost* app = GetAppHost();
     // Over the main window, so that the modal choice cannot hide behind it.
     QWidget* parent = app ? app->GetMainWindow() : nullptr;

@@ -8,6 +8,7 @@
 // choice cancelled, or a route that failed to load) closes itself; whoever
 // asked for the selection must not touch it afterwards and looks the route
 // document up again.
+#include "documents/app_seams.h"
 #include "uikit/torvane_doc.h"
 #include "simulation/loaded_route.h"
 
@@ -30,10 +31,10 @@ public:
 
     // Asks the user for a route, the current one (routeId -1 for none) shown
     // first; none when the user cancels.
-    using RouteChooser = std::function<std::optional<ROUTE_CHOICE>(QWidget* parent, int routeId, bool reversed)>;
-    // The chooser every route document asks; an empty one chooses nothing.
-    static void SetRouteChooser(RouteChooser chooser);
-    static const RouteChooser& GetRouteChooser();
+    using RouteChooser = CAppSeams::RouteChooser;
+    // The chooser every route document asks: the application's; an empty
+    // one chooses nothing.
+    static RouteChooser GetRouteChooser();
 
     CJourneyDoc();
     ~CJourneyDoc() override;

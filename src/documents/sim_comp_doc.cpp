@@ -1,5 +1,6 @@
 #include "documents/sim_comp_doc.h"
 
+#include "documents/app_seams.h"
 #include "documents/comparison_file.h"
 #include "documents/results_doc.h"
 #include "documents/sim_table_dialog.h"
@@ -32,10 +33,11 @@ std::optional<std::string> showSaveFileDialog(const std::string& proposed)
     return ShowComparisonSaveDialog(proposed, SIM_COMP_FILTER);
 }
 
-CSimCompDoc::SaveFileDialog& saveFileDialog()
+// The application's Save dialog, or the real one.
+CAppSeams::SaveFileDialog saveFileDialog()
 {
-    static CSimCompDoc::SaveFileDialog dialog = showSaveFileDialog;
-    return dialog;
+    const CAppSeams* seams = GetAppSeams();
+    return seams && seams->simCompSaveDialog ? seams->simCompSaveDialog : CAppSeams::SaveFileDialog(showSaveFileDialog);
 }
 
 void showDifferentRoute()
@@ -62,11 +64,6 @@ CResultsDoc* LastRunWithResults()
     const CAppHost* app = GetAppHost();
     auto* results = app ? qobject_cast<CResultsDoc*>(app->FindResultsDoc()) : nullptr;
     return results && results->HasResults() ? results : nullptr;
-}
-
-void CSimCompDoc::SetSaveFileDialog(SaveFileDialog dialog)
-{
-    saveFileDialog() = dialog ? std::move(dialog) : SaveFileDialog(showSaveFileDialog);
 }
 
 std::filesystem::path CSimCompDoc::AutoComparisonPath()

@@ -27,10 +27,6 @@ public:
     // The oldest version word (major * 256 + minor) read.
     static constexpr std::int16_t OLDEST_VERSION = 8;
 
-    // The Save As dialog: given the name it proposes, the path chosen, or none
-    // when the user cancelled. Tests replace it.
-    using SaveFileDialog = std::function<std::optional<std::string>(const std::string& proposed)>;
-    static void SetSaveFileDialog(SaveFileDialog dialog);
 
     // The path of the automatic comparison: "AutoComp.sct" in the user data
     // folder.

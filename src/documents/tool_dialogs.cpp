@@ -1,33 +1,18 @@
 #include "documents/tool_dialogs.h"
 
-#include <map>
-
-namespace {
-
-CEnvironmentChooser* g_EnvironmentChooser = nullptr;
-
-std::map<int, CToolDialog*>& installed()
-{
-    static std::map<int, CToolDialog*> dialogs;
-    return dialogs;
-}
-
-} // namespace
-
-void SetToolDialog(int commandId, CToolDialog* dialog)
-{
-    if (dialog)
-        installed()[commandId] = dialog;
-    else
-        installed().erase(commandId);
-}
+#include "documents/app_seams.h"
 
 CToolDialog* GetToolDialog(int commandId)
 {
-    const auto it = installed().find(commandId);
-    return it == installed().end() ? nullptr : it->second;
+    const CAppSeams* seams = GetAppSeams();
+    if (!seams)
+        return nullptr;
+    const auto it = seams->toolDialogs.find(commandId);
+    return it == seams->toolDialogs.end() ? nullptr : it->second;
 }
 
-void SetEnvironmentChooser(CEnvironmentChooser* chooser) { g_EnvironmentChooser = chooser; }
-
-CEnvironmentChooser* GetEnvironmentChooser() { return g_EnvironmentChooser; }
+CEnvironmentChooser* GetEnvironmentChooser()
+{
+    const CAppSeams* seams = GetAppSeams();
+    return seams ? seams->environmentChooser : nullptr;
+}

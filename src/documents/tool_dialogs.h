@@ -23,10 +23,10 @@ public:
     virtual bool Run(double& temperature, double& pressure) = 0;
 };
 
-// Installs the dialog of Environmental Conditions (not owned); null removes it.
-void SetEnvironmentChooser(CEnvironmentChooser* chooser);
+// The dialog of Environmental Conditions the application installed in its
+// seams; null for none.
 CEnvironmentChooser* GetEnvironmentChooser();
 
-// Installs the dialog of a command (not owned); null removes it.
-void SetToolDialog(int commandId, CToolDialog* dialog);
+// The dialog of a command the application installed in its seams; null for
+// none.
 CToolDialog* GetToolDialog(int commandId);

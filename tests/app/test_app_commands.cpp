@@ -27,6 +27,7 @@
 #include "model/removed_gears_chooser.h"
 #include "scripted_sink.h"
 #include "simulation/sim_data.h"
+#include "test_seams.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -92,8 +93,8 @@ private:
 
 class CApplicationOnly : public CComponentEditors, public CRemovedGearsChooser {
 public:
-    CApplicationOnly() { SetComponentEditors(this); }
-    ~CApplicationOnly() override { SetComponentEditors(nullptr); }
+    CApplicationOnly() { SetSeam(&CAppSeams::componentEditors, this); }
+    ~CApplicationOnly() override { SetSeam(&CAppSeams::componentEditors, nullptr); }
     std::unique_ptr<CApplicationEditor> MakeApplicationEditor() override
     {
         return std::make_unique<CCountingApplication>(runs);
@@ -347,7 +348,7 @@ void TestAppCommands::toolsWaitForTheirDialogs()
     QVERIFY(!ratio->isEnabled());
 
     CScriptedTool calculator;
-    SetToolDialog(ID_UTILITIES_RATIO_CALCULATOR, &calculator);
+    SetToolSeam(ID_UTILITIES_RATIO_CALCULATOR, &calculator);
     frame.Refresh();
     QVERIFY(ratio->isEnabled());
     ratio->trigger();
@@ -355,7 +356,7 @@ void TestAppCommands::toolsWaitForTheirDialogs()
 
     // The engine data editor needs a configuration to start from.
     CScriptedTool engines;
-    SetToolDialog(ID_UTILITIES_ENGINE_DATA_EDITOR, &engines);
+    SetToolSeam(ID_UTILITIES_ENGINE_DATA_EDITOR, &engines);
     frame.Refresh();
     QVERIFY(!frame.Command(ID_UTILITIES_ENGINE_DATA_EDITOR)->isEnabled());
     CConfigDoc* config = fixture.app.NewConfiguration();
@@ -364,8 +365,8 @@ void TestAppCommands::toolsWaitForTheirDialogs()
     frame.Command(ID_UTILITIES_ENGINE_DATA_EDITOR)->trigger();
     QCOMPARE(engines.got, std::vector<CConfigDoc*>{config});
 
-    SetToolDialog(ID_UTILITIES_RATIO_CALCULATOR, nullptr);
-    SetToolDialog(ID_UTILITIES_ENGINE_DATA_EDITOR, nullptr);
+    SetToolSeam(ID_UTILITIES_RATIO_CALCULATOR, nullptr);
+    SetToolSeam(ID_UTILITIES_ENGINE_DATA_EDITOR, nullptr);
 }
 
 // Export To CSV writes the CSV of every table and of every leg on file into
@@ -435,8 +436,8 @@ void TestAppCommands::environmentRoundTripsInTheUsersUnits()
         double shownTemperature = 0.0;
         double shownPressure = 0.0;
     } dialog;
-    SetEnvironmentChooser(&dialog);
-    const auto uninstall = qScopeGuard([] { SetEnvironmentChooser(nullptr); });
+    SetSeam(&CAppSeams::environmentChooser, &dialog);
+    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::environmentChooser, nullptr); });
     CCurrentUser* user = GetCurrentUser();
     const CUnitSettings before = user->m_Units;
     const auto restoreUnits = qScopeGuard([user, before] { user->m_Units = before; });

@@ -25,6 +25,7 @@
 #include "ui_fuel_map_dialog.h"
 #include "ui_environment_dialog.h"
 #include "ui_regen_trigger_dialog.h"
+#include "test_seams.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -198,8 +199,8 @@ void TestConfigWindowCommands::environmentInMetricUnits()
     user->m_Units.SetPreset(1);
     const auto restoreUnits = qScopeGuard([user] { user->m_Units = CUnitSettings(); });
     CEnvironmentDialogs dialogs(&program.frame);
-    SetEnvironmentChooser(&dialogs);
-    const auto uninstall = qScopeGuard([] { SetEnvironmentChooser(nullptr); });
+    SetSeam(&CAppSeams::environmentChooser, &dialogs);
+    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::environmentChooser, nullptr); });
     CEnvironment& environment = *GetEnvironment();
     const auto restoreEnvironment = qScopeGuard([&environment] {
         environment.m_RefTemperature = 77.0;
@@ -272,8 +273,8 @@ void TestConfigWindowCommands::regenerationEditorOkAndCancel()
     CScopedRecordingSink sink;
     Program program;
     CComponentDialogFactory editors(&program.frame);
-    SetComponentEditors(&editors);
-    const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
+    SetSeam(&CAppSeams::componentEditors, &editors);
+    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
     CConfigDoc* config = program.openSample(kManual);
     QVERIFY(config);
     const CRegenSettings& regen = config->GetConfig().GetRegenSettings();

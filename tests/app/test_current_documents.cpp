@@ -14,6 +14,9 @@
 #include "uikit/document_view.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
+#include "documents/journey_doc.h"
+#include "documents/tool_dialogs.h"
+#include "uikit/command_ids.h"
 #include "uikit/torvane_doc.h"
 #include "app_test_folders.h"
 #include "datafiles/engine_data_file.h"
@@ -22,6 +25,7 @@
 #include "model/config.h"
 #include "model/engine.h"
 #include "scripted_sink.h"
+#include "test_seams.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -124,6 +128,7 @@ private slots:
     void activationSelectsUnlessARunIsInProgress();
     void pathNamesAndTheRecentFileList();
     void mainWindowWithTwoConfigurations();
+    void scriptedDialogsGoWithTheirApplication();
 
 private:
     std::unique_ptr<CAppTestFolders> m_Folders;
@@ -492,6 +497,31 @@ void TestCurrentDocuments::mainWindowWithTwoConfigurations()
 
     if (const char* shots = std::getenv("TORVANE_SHOTS_DIR"))
         QVERIFY(frame.grab().save(QString::fromLocal8Bit(shots) + "/main_window_two_configurations.png"));
+}
+
+// Tests that share one process must not inherit each other's scripted
+// dialogs: what a test puts into its application's seams is gone once that
+// application is, and the next one starts with none.
+void TestCurrentDocuments::scriptedDialogsGoWithTheirApplication()
+{
+    class CNoDialog : public CToolDialog {
+    public:
+        void Run(CConfigDoc*) override {}
+    } tool;
+    const auto noRoute = [](QWidget*, int, bool) { return std::optional<ROUTE_CHOICE>(); };
+    {
+        CTorvaneApp first(CTorvaneApp::DataLoad::None);
+        SetToolSeam(ID_UTILITIES_RATIO_CALCULATOR, &tool);
+        SetSeam(&CAppSeams::routeChooser, noRoute);
+        QCOMPARE(GetToolDialog(ID_UTILITIES_RATIO_CALCULATOR), &tool);
+        QVERIFY(CJourneyDoc::GetRouteChooser());
+    }
+    QVERIFY(!GetAppSeams());
+    SetToolSeam(ID_UTILITIES_RATIO_CALCULATOR, &tool);
+
+    CTorvaneApp next(CTorvaneApp::DataLoad::None);
+    QVERIFY(!GetToolDialog(ID_UTILITIES_RATIO_CALCULATOR));
+    QVERIFY(!CJourneyDoc::GetRouteChooser());
 }
 
 TORVANE_TEST_CLASS(TestCurrentDocuments)

@@ -18,6 +18,7 @@
 #include "model/engine_select.h"
 #include "simulation/dynamometer.h"
 #include "simulation/qt/dynamometer_dialogs.h"
+#include "test_seams.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -43,8 +44,8 @@ struct ScriptedReports : CDynoReportOpener {
         bool runAliveAtClose = false;
     };
 
-    explicit ScriptedReports(CDynamometerCommand*& command) : m_Command(command) { SetDynoReportOpener(this); }
-    ~ScriptedReports() override { SetDynoReportOpener(nullptr); }
+    explicit ScriptedReports(CDynamometerCommand*& command) : m_Command(command) { SetSeam(&CShellSeams::dynoReportOpener, this); }
+    ~ScriptedReports() override { SetSeam(&CShellSeams::dynoReportOpener, nullptr); }
 
     QWidget* OpenReport(const CDynamometer& dyno, QWidget& frame) override
     {

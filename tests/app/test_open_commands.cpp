@@ -25,6 +25,7 @@
 #include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
+#include "test_seams.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -56,12 +57,12 @@ const Bytes kOldConfigHeader{0x07, 0x01, 0x00, 0x01, 0x06, 0x00, 0x01};
 struct ScriptedOpenDialog {
     ScriptedOpenDialog()
     {
-        SetOpenFileDialog([this](const OPEN_FILE_REQUEST& request) -> std::optional<std::string> {
+        SetSeam(&CShellSeams::openFileDialog, [this](const OPEN_FILE_REQUEST& request) -> std::optional<std::string> {
             requests.push_back(request);
             return answer;
         });
     }
-    ~ScriptedOpenDialog() { SetOpenFileDialog({}); }
+    ~ScriptedOpenDialog() { SetSeam(&CShellSeams::openFileDialog, {}); }
     std::vector<OPEN_FILE_REQUEST> requests;
     std::optional<std::string> answer;
 };

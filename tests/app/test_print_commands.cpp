@@ -26,6 +26,7 @@
 #include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
+#include "test_seams.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,10 +153,15 @@ struct Program {
         GetCurrentUser()->m_AccessLevel = 2;
         app.SetMainWindow(&frame, frame.MdiArea());
         commands = ConnectPrintCommands(frame, app);
+        app.Seams().reportOutput = &output;
         frame.resize(1000, 700);
         frame.show();
     }
-    ~Program() { app.CloseAllDocuments(); }
+    ~Program()
+    {
+        app.CloseAllDocuments();
+        app.Seams().reportOutput = nullptr;
+    }
 
     CConfigDoc* openSample(const char* sample)
     {
@@ -176,7 +182,6 @@ struct Program {
     CMainFrame frame;
     CScriptedSink sink;
     RecordingOutput output{frame};
-    CScopedReportOutput installed{output};
     CPrintCommands* commands = nullptr;
 };
 
@@ -192,8 +197,8 @@ std::vector<int> marked(const CPageSelection& selection)
 
 // Opens nothing; remembers what it was asked to open.
 struct ScriptedOpener : CFileOpener {
-    explicit ScriptedOpener(bool opens) : opens(opens) { SetFileOpener(this); }
-    ~ScriptedOpener() override { SetFileOpener(nullptr); }
+    explicit ScriptedOpener(bool opens) : opens(opens) { SetSeam(&CShellSeams::fileOpener, this); }
+    ~ScriptedOpener() override { SetSeam(&CShellSeams::fileOpener, nullptr); }
     bool Open(const fs::path& file) override
     {
         asked.push_back(file);
@@ -410,6 +415,8 @@ void TestPrintCommands::theWorksheetsErrors()
         {"nothing opens it", sheet, false, "No program registered to open the selected file."},
         {"opened", sheet, true, ""},
     };
+    // The scripted opener goes into an application's seams.
+    CTorvaneApp app(CTorvaneApp::DataLoad::None);
     for (const Case& c : cases) {
         CScopedRecordingSink sink;
         ScriptedOpener opener(c.opens);

@@ -25,6 +25,7 @@
 #include "simulation/qt/dynamometer_dialogs.h"
 #include "simulation/sim_store.h"
 #include "uikit/command_ids.h"
+#include "test_seams.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,11 +74,11 @@ struct Program {
     {
         app.SetMainWindow(&frame, frame.MdiArea());
         fs::create_directories(work());
-        SetOpenFileDialog([this](const OPEN_FILE_REQUEST&) -> std::optional<std::string> { return answer; });
+        SetSeam(&CShellSeams::openFileDialog, [this](const OPEN_FILE_REQUEST&) -> std::optional<std::string> { return answer; });
     }
     ~Program()
     {
-        SetOpenFileDialog({});
+        SetSeam(&CShellSeams::openFileDialog, {});
         app.CloseAllDocuments();
     }
     fs::path work() const { return folders.Root() / "work"; }

@@ -9,6 +9,7 @@
 #include "shots.h"
 #include "test_classes.h"
 #include "ui_accessories_dialog.h"
+#include "test_seams.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -194,8 +195,8 @@ void TestAccessoriesDialog::aDisabledFieldIsNotChecked()
 void TestAccessoriesDialog::applyOkAndCancel()
 {
     CComponentDialogFactory editors;
-    SetComponentEditors(&editors);
-    const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
+    SetSeam(&CAppSeams::componentEditors, &editors);
+    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
     CScopedRecordingSink sink;
     const CAccessories before = m_Doc->GetAccessories();
     const bool modifiedBefore = m_Doc->IsModified();

@@ -23,6 +23,7 @@
 #include "test_classes.h"
 #include "ui_aero_options_dialog.h"
 #include "ui_applic_dialog.h"
+#include "test_seams.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -484,8 +485,8 @@ void TestApplicDialog::theAxlesWhileTheyAreNotSet()
 void TestApplicDialog::applyThenCancelRestoresTheConfiguration()
 {
     CComponentDialogFactory editors;
-    SetComponentEditors(&editors);
-    const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
+    SetSeam(&CAppSeams::componentEditors, &editors);
+    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
     CScopedRecordingSink sink;
     const bool modifiedBefore = m_Doc->IsModified();
     bool looked = false;

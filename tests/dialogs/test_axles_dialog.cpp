@@ -12,6 +12,7 @@
 #include "shots.h"
 #include "test_classes.h"
 #include "ui_axles_dialog.h"
+#include "test_seams.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -235,8 +236,8 @@ void TestAxlesDialog::makersOfEachDriveType()
 void TestAxlesDialog::theCountRaisedForRoadTrains()
 {
     CComponentDialogFactory editors;
-    SetComponentEditors(&editors);
-    const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
+    SetSeam(&CAppSeams::componentEditors, &editors);
+    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
     CScopedRecordingSink sink;
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_AXLES), STATUS_NOT_SET);
     m_Doc->GetApplication().m_TrailerCount = 3;
@@ -255,8 +256,8 @@ void TestAxlesDialog::theCountRaisedForRoadTrains()
 void TestAxlesDialog::applyOkAndCancel()
 {
     CComponentDialogFactory editors;
-    SetComponentEditors(&editors);
-    const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
+    SetSeam(&CAppSeams::componentEditors, &editors);
+    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
     CScopedRecordingSink sink;
     const CAxles before = m_Doc->GetAxles();
     const bool modifiedBefore = m_Doc->IsModified();

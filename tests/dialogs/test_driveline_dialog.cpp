@@ -12,6 +12,7 @@
 #include "shots.h"
 #include "test_classes.h"
 #include "ui_driveline_dialog.h"
+#include "test_seams.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -228,8 +229,8 @@ void TestDrivelineDialog::aFileWithoutADriveline()
 void TestDrivelineDialog::applyOkAndCancel()
 {
     CComponentDialogFactory editors;
-    SetComponentEditors(&editors);
-    const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
+    SetSeam(&CAppSeams::componentEditors, &editors);
+    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
     CScopedRecordingSink sink;
     const CDrivelineData before = m_Doc->GetDriveline();
     const bool modifiedBefore = m_Doc->IsModified();

@@ -24,6 +24,7 @@
 #include "modal.h"
 #include "scripted_sink.h"
 #include "shots.h"
+#include "test_seams.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -821,7 +822,7 @@ void TestEngineDataEditor::theCommandIsHiddenForSales()
     NoPrompts prompts;
     ConnectAppCommands(frame, app, prompts);
     CEngineDataEditorTool tool;
-    SetToolDialog(ID_UTILITIES_ENGINE_DATA_EDITOR, &tool);
+    SetToolSeam(ID_UTILITIES_ENGINE_DATA_EDITOR, &tool);
     app.NewConfiguration();
     QAction* command = frame.Command(ID_UTILITIES_ENGINE_DATA_EDITOR);
     CCurrentUser* user = GetCurrentUser(); // the application's
@@ -833,7 +834,7 @@ void TestEngineDataEditor::theCommandIsHiddenForSales()
     frame.Refresh();
     QVERIFY(!command->isVisible());
     QVERIFY(!command->isEnabled());
-    SetToolDialog(ID_UTILITIES_ENGINE_DATA_EDITOR, nullptr);
+    SetToolSeam(ID_UTILITIES_ENGINE_DATA_EDITOR, nullptr);
 }
 
 TORVANE_TEST_CLASS(TestEngineDataEditor)

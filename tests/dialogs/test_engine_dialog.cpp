@@ -20,6 +20,7 @@
 #include "shots.h"
 #include "test_classes.h"
 #include "ui_engine_dialog.h"
+#include "test_seams.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -294,8 +295,8 @@ void TestEngineDialog::applyWritesTheEngine()
 void TestEngineDialog::applyCancelAndOkThroughTheDocument()
 {
     CComponentDialogFactory editors;
-    SetComponentEditors(&editors);
-    const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
+    SetSeam(&CAppSeams::componentEditors, &editors);
+    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
     CScopedRecordingSink sink;
     const auto ratingId = [this] { return m_Doc->GetConfig().GetEngine().GetRatingId(); };
     const std::uint16_t before = ratingId();

@@ -16,6 +16,7 @@
 #include "model/config.h"
 #include "shots.h"
 #include "test_classes.h"
+#include "test_seams.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -90,7 +91,7 @@ void TestShiftEditDlg::initTestCase()
     m_Frame = std::make_unique<CMainFrame>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Dialogs = std::make_unique<CComponentDialogFactory>(m_Frame.get());
-    SetComponentEditors(m_Dialogs.get());
+    SetSeam(&CAppSeams::componentEditors, m_Dialogs.get());
     m_Manual = OpenSampleCopy(*m_App, m_Folders->Root(), "Manual T10-1650.cfg", "manual.cfg");
     QVERIFY(m_Manual);
     QVERIFY(m_Manual->IsConfigComplete());
@@ -99,7 +100,7 @@ void TestShiftEditDlg::initTestCase()
 
 void TestShiftEditDlg::cleanupTestCase()
 {
-    SetComponentEditors(nullptr);
+    SetSeam(&CAppSeams::componentEditors, nullptr);
 }
 
 std::unique_ptr<CShiftEditDlg> TestShiftEditDlg::open(const CTransmission& transmission)

@@ -10,6 +10,7 @@
 #include "shots.h"
 #include "test_classes.h"
 #include "ui_tires_dialog.h"
+#include "test_seams.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -234,8 +235,8 @@ void TestTiresDialog::modelsAndTypesWithoutRecords()
 void TestTiresDialog::applyOkAndCancel()
 {
     CComponentDialogFactory editors;
-    SetComponentEditors(&editors);
-    const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
+    SetSeam(&CAppSeams::componentEditors, &editors);
+    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
     CScopedRecordingSink sink;
     m_Doc->GetTires() = tiresOf("275/80R22.5", 2, 516, 19.5);
     const bool modifiedBefore = m_Doc->IsModified();

@@ -27,6 +27,7 @@
 #include "ui_converter_dialog.h"
 #include "ui_prog_shift_dialog.h"
 #include "ui_trans_dialog.h"
+#include "test_seams.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -238,8 +239,8 @@ void TestTransDialog::anEmptyTable()
 {
     CScopedRecordingSink sink;
     CFakeEditor editor;
-    SetTransDataEditor(&editor);
-    const auto uninstall = qScopeGuard([] { SetTransDataEditor(nullptr); });
+    SetSeam(&CAppSeams::transDataEditor, &editor);
+    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::transDataEditor, nullptr); });
     const auto dialog = open();
     const Ui::TransDialog& ui = dialog->Controls();
     QCOMPARE(listed(ui.makers), QStringList{"All"});
@@ -503,8 +504,8 @@ void TestTransDialog::buttonsByAccessLevel()
     m_Doc->GetTransmission().m_Manufacturer = "Acme";
     m_Doc->GetTransmission().m_NForwardGears = 10;
     CFakeEditor editor;
-    SetTransDataEditor(&editor);
-    const auto uninstall = qScopeGuard([] { SetTransDataEditor(nullptr); });
+    SetSeam(&CAppSeams::transDataEditor, &editor);
+    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::transDataEditor, nullptr); });
     const CLevelFor user(level);
     CScopedRecordingSink sink;
     const auto dialog = open();
@@ -572,8 +573,8 @@ void TestTransDialog::makersAndGearCountsAreWholeNames()
     addTransmission({"ACME", 13, "X"});
     m_Doc->GetApplication().m_AppCode = 9;
     CComponentDialogFactory editors;
-    SetComponentEditors(&editors);
-    const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
+    SetSeam(&CAppSeams::componentEditors, &editors);
+    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
     CScopedRecordingSink sink;
     const auto dialog = open();
     const Ui::TransDialog& ui = dialog->Controls();
@@ -628,8 +629,8 @@ void TestTransDialog::applyThenCancelRestoresTheConfiguration()
     transmission.m_Manufacturer = "Acme";
     transmission.m_NForwardGears = 10;
     CComponentDialogFactory editors;
-    SetComponentEditors(&editors);
-    const auto uninstall = qScopeGuard([] { SetComponentEditors(nullptr); });
+    SetSeam(&CAppSeams::componentEditors, &editors);
+    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
     CScopedRecordingSink sink;
     const bool modifiedBefore = m_Doc->IsModified();
     bool looked = false;

@@ -22,6 +22,7 @@
 #include "shots.h"
 #include "test_classes.h"
 #include "ui_trans_dialog.h"
+#include "test_seams.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -146,12 +147,12 @@ void TestTransEdDialog::initTestCase()
     m_Area.resize(900, 700);
     m_Area.show();
     m_App->SetMainWindow(&m_Area, &m_Area);
-    SetTransDataEditor(&m_Editor);
+    SetSeam(&CAppSeams::transDataEditor, &m_Editor);
 }
 
 void TestTransEdDialog::cleanupTestCase()
 {
-    SetTransDataEditor(nullptr);
+    SetSeam(&CAppSeams::transDataEditor, nullptr);
     m_App.reset();
     m_Folders.reset();
 }

@@ -27,6 +27,7 @@
 #include "model/transmission_tables.h"
 #include "performance/result_tables.h"
 #include "scripted_sink.h"
+#include "test_seams.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -221,8 +222,8 @@ public:
 // Installed for its life.
 class CScriptedEditors : public CComponentEditors {
 public:
-    CScriptedEditors() { SetComponentEditors(this); }
-    ~CScriptedEditors() override { SetComponentEditors(nullptr); }
+    CScriptedEditors() { SetSeam(&CAppSeams::componentEditors, this); }
+    ~CScriptedEditors() override { SetSeam(&CAppSeams::componentEditors, nullptr); }
     std::unique_ptr<CApplicationEditor> MakeApplicationEditor() override
     {
         return std::make_unique<CScriptedApplication>(script,

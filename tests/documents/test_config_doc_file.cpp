@@ -18,6 +18,7 @@
 #include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "uikit/window_helpers.h"
+#include "test_seams.h"
 
 #include <QMdiArea>
 #include <QtTest>
@@ -46,12 +47,12 @@ const std::string kOutOfDate = "The file version is out of date.";
 struct ScriptedSaveDialog {
     ScriptedSaveDialog()
     {
-        CConfigDoc::SetSaveFileDialog([this](const std::string& proposed) -> std::optional<std::string> {
+        SetSeam(&CAppSeams::configSaveDialog, [this](const std::string& proposed) -> std::optional<std::string> {
             offered.push_back(proposed);
             return answer;
         });
     }
-    ~ScriptedSaveDialog() { CConfigDoc::SetSaveFileDialog({}); }
+    ~ScriptedSaveDialog() { SetSeam(&CAppSeams::configSaveDialog, {}); }
     std::vector<std::string> offered;
     std::optional<std::string> answer;
 };

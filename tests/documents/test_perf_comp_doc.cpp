@@ -32,6 +32,7 @@
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
 #include "uikit/view_formats.h"
+#include "test_seams.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -72,12 +73,12 @@ std::vector<std::string> descriptions(const CConfigCompDoc& doc)
 struct ScriptedSaveDialog {
     ScriptedSaveDialog()
     {
-        CConfigCompDoc::SetSaveFileDialog([this](const std::string& proposed) -> std::optional<std::string> {
+        SetSeam(&CAppSeams::perfCompSaveDialog, [this](const std::string& proposed) -> std::optional<std::string> {
             offered.push_back(proposed);
             return answer;
         });
     }
-    ~ScriptedSaveDialog() { CConfigCompDoc::SetSaveFileDialog({}); }
+    ~ScriptedSaveDialog() { SetSeam(&CAppSeams::perfCompSaveDialog, {}); }
     std::vector<std::string> offered;
     std::optional<std::string> answer;
 };
@@ -184,8 +185,8 @@ public:
         bool ChooseRemovedGears(const CTransmission&, RemovedGearMask&) override { return false; }
     };
 
-    CScriptedCurveDialogs() { SetComponentEditors(this); }
-    ~CScriptedCurveDialogs() override { SetComponentEditors(nullptr); }
+    CScriptedCurveDialogs() { SetSeam(&CAppSeams::componentEditors, this); }
+    ~CScriptedCurveDialogs() override { SetSeam(&CAppSeams::componentEditors, nullptr); }
     std::unique_ptr<CApplicationEditor> MakeApplicationEditor() override { return nullptr; }
     std::unique_ptr<CEngineEditor> MakeEngineEditor(const CEngine&) override { return nullptr; }
     std::unique_ptr<CTransmissionEditor> MakeTransmissionEditor() override { return nullptr; }

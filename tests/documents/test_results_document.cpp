@@ -28,6 +28,7 @@
 #include "shots.h"
 #include "simulation/qt/prepare_sim_dialog.h"
 #include "simulation/sim_data.h"
+#include "test_seams.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -163,7 +164,7 @@ void TestResultsDocument::initTestCase()
 
 void TestResultsDocument::cleanupTestCase()
 {
-    CJourneyDoc::SetRouteChooser({});
+    SetSeam(&CAppSeams::routeChooser, {});
     m_App->CloseAllDocuments();
     m_Frame.reset();
     m_App.reset();
@@ -175,7 +176,7 @@ void TestResultsDocument::cleanup()
     CScopedRecordingSink quiet;
     m_App->CloseAllDocuments();
     m_App->Finders().SetSelectedConfig(nullptr);
-    CJourneyDoc::SetRouteChooser({});
+    SetSeam(&CAppSeams::routeChooser, {});
 }
 
 CConfigDoc* TestResultsDocument::openSample(const std::string& name)
@@ -187,7 +188,7 @@ CConfigDoc* TestResultsDocument::openSample(const std::string& name)
 
 void TestResultsDocument::selectRoute()
 {
-    CJourneyDoc::SetRouteChooser(
+    SetSeam(&CAppSeams::routeChooser, 
         [](QWidget*, int, bool) { return std::optional<ROUTE_CHOICE>(ROUTE_CHOICE{PORT_ARTERIAL, false}); });
     m_App->Simulation().OnSimulationSelectRoute();
 }
@@ -327,7 +328,7 @@ void TestResultsDocument::withoutARouteTheCommandStops()
     CScriptedSink sink;
     QVERIFY(openSample("Manual T10-1650.cfg"));
     int asked = 0;
-    CJourneyDoc::SetRouteChooser([&asked](QWidget*, int, bool) {
+    SetSeam(&CAppSeams::routeChooser, [&asked](QWidget*, int, bool) {
         ++asked;
         return std::optional<ROUTE_CHOICE>();
     });

@@ -15,6 +15,7 @@
 #include "reports/charts/torvane_graph.h"
 #include "test_classes.h"
 #include "uikit/doc_template.h"
+#include "test_seams.h"
 
 #include <QMdiArea>
 #include <QPointer>
@@ -40,7 +41,7 @@ struct ScriptedChooser {
 
     void Install()
     {
-        CJourneyDoc::SetRouteChooser([this](QWidget*, int routeId, bool reversed) {
+        SetSeam(&CAppSeams::routeChooser, [this](QWidget*, int routeId, bool reversed) {
             shown.push_back({routeId, reversed});
             if (answers.empty())
                 return std::optional<ROUTE_CHOICE>();
@@ -90,7 +91,7 @@ void TestRouteDocument::initTestCase()
 
 void TestRouteDocument::cleanupTestCase()
 {
-    CJourneyDoc::SetRouteChooser({});
+    SetSeam(&CAppSeams::routeChooser, {});
     m_App->CloseAllDocuments();
     m_Frame.reset();
     m_App.reset();
@@ -101,7 +102,7 @@ void TestRouteDocument::cleanup()
 {
     m_App->CloseAllDocuments();
     m_Chooser = {};
-    CJourneyDoc::SetRouteChooser({});
+    SetSeam(&CAppSeams::routeChooser, {});
 }
 
 CJourneyDoc* TestRouteDocument::newRouteDocument()

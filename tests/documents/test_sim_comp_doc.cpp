@@ -29,6 +29,7 @@
 #include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
+#include "test_seams.h"
 
 #include <QMdiArea>
 #include <QtTest>
@@ -85,12 +86,12 @@ std::unique_ptr<CConfig> sampleConfig(const char* sample)
 struct ScriptedSaveDialog {
     ScriptedSaveDialog()
     {
-        CSimCompDoc::SetSaveFileDialog([this](const std::string& proposed) -> std::optional<std::string> {
+        SetSeam(&CAppSeams::simCompSaveDialog, [this](const std::string& proposed) -> std::optional<std::string> {
             offered.push_back(proposed);
             return answer;
         });
     }
-    ~ScriptedSaveDialog() { CSimCompDoc::SetSaveFileDialog({}); }
+    ~ScriptedSaveDialog() { SetSeam(&CAppSeams::simCompSaveDialog, {}); }
     std::vector<std::string> offered;
     std::optional<std::string> answer;
 };

@@ -21,6 +21,7 @@
 #include "simulation/dyno_setup.h"
 #include "simulation/dynamometer.h"
 #include "simulation/qt/dynamometer_dialogs.h"
+#include "test_seams.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -119,7 +120,7 @@ void TestDynamometerReport::previewedAndPrintedAsAUserWould()
     CMainFrame frame;
     CDynamometerCommand* command = ConnectDynamometerCommand(frame, app);
     CDynoReportPreview preview;
-    SetDynoReportOpener(&preview);
+    SetSeam(&CShellSeams::dynoReportOpener, &preview);
 
     const std::vector<Candidate> found = candidates();
     QVERIFY(found.size() >= 4);
@@ -196,7 +197,7 @@ void TestDynamometerReport::previewedAndPrintedAsAUserWould()
         QFile::remove(QDir(keep).filePath(QStringLiteral("dyno_report.pdf")));
         QFile::copy(file, QDir(keep).filePath(QStringLiteral("dyno_report.pdf")));
     }
-    SetDynoReportOpener(nullptr);
+    SetSeam(&CShellSeams::dynoReportOpener, nullptr);
 }
 
 TORVANE_TEST_CLASS(TestDynamometerReport)

@@ -30,6 +30,7 @@
 #include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "uikit/view_formats.h"
+#include "test_seams.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -156,8 +157,8 @@ public:
         bool ChooseRemovedGears(const CTransmission&, RemovedGearMask&) override { return false; }
     };
 
-    CCurveDialogs() { SetComponentEditors(this); }
-    ~CCurveDialogs() override { SetComponentEditors(nullptr); }
+    CCurveDialogs() { SetSeam(&CAppSeams::componentEditors, this); }
+    ~CCurveDialogs() override { SetSeam(&CAppSeams::componentEditors, nullptr); }
     std::unique_ptr<CApplicationEditor> MakeApplicationEditor() override { return nullptr; }
     std::unique_ptr<CEngineEditor> MakeEngineEditor(const CEngine&) override { return nullptr; }
     std::unique_ptr<CTransmissionEditor> MakeTransmissionEditor() override { return nullptr; }

@@ -26,6 +26,7 @@
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
 #include "reports/tables/fuel_map_table.h"
+#include "test_seams.h"
 
 #include <QAction>
 #include <QScopeGuard>
@@ -397,8 +398,8 @@ void TestFuelMapPlot::monochrome()
 void TestFuelMapPlot::commandPlotsTheChosenLine()
 {
     CScriptedFuelMapDialog dialog;
-    SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, &dialog);
-    const auto removeDialog = qScopeGuard([] { SetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT, nullptr); });
+    SetToolSeam(ID_UTILITIES_FUEL_MAP_PLOT, &dialog);
+    const auto removeDialog = qScopeGuard([] { SetToolSeam(ID_UTILITIES_FUEL_MAP_PLOT, nullptr); });
     QCOMPARE(m_App->Finders().GetCurrentConfigDoc(), m_Doc.data());
     QAction* command = m_Frame->Command(ID_UTILITIES_FUEL_MAP_PLOT);
     const auto plotted = [this]() -> const CTorvaneGraph* {

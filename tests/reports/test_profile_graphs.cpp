@@ -26,6 +26,7 @@
 #include "simulation/sim_run_driver.h"
 #include "test_classes.h"
 #include "uikit/doc_template.h"
+#include "test_seams.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -129,7 +130,7 @@ void TestProfileGraphs::initTestCase()
 
 void TestProfileGraphs::cleanupTestCase()
 {
-    CJourneyDoc::SetRouteChooser({});
+    SetSeam(&CAppSeams::routeChooser, {});
     m_App->CloseAllDocuments();
     m_Frame.reset();
     m_App.reset();
@@ -142,12 +143,12 @@ void TestProfileGraphs::cleanup()
 {
     if (CTorvaneDoc* route = m_App->Finders().FindRouteDoc())
         route->OnCloseDocument();
-    CJourneyDoc::SetRouteChooser({});
+    SetSeam(&CAppSeams::routeChooser, {});
 }
 
 CJourneyDoc* TestProfileGraphs::routeDocument(int routeId)
 {
-    CJourneyDoc::SetRouteChooser([routeId](QWidget*, int, bool) { return ROUTE_CHOICE{routeId, false}; });
+    SetSeam(&CAppSeams::routeChooser, [routeId](QWidget*, int, bool) { return ROUTE_CHOICE{routeId, false}; });
     auto* document = qobject_cast<CJourneyDoc*>(m_App->Finders().FindRouteDoc());
     if (!document)
         document = qobject_cast<CJourneyDoc*>(m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::Route), true));

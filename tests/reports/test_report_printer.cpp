@@ -31,6 +31,7 @@
 #include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "uikit/painter_canvas.h"
+#include "test_seams.h"
 
 #include <QApplication>
 #include <QDir>
@@ -687,11 +688,11 @@ void TestReportPrinter::thePrintDialogComesFirstAndItsCancelPrintsNothing()
 {
     static int offered = 0;
     static bool accepted = false;
-    SetPrintDialogRunner([](QPrinter&, int pages, QWidget*) {
+    SetSeam(&CShellSeams::printDialogRunner, [](QPrinter&, int pages, QWidget*) {
         offered = pages;
         return accepted;
     });
-    const auto restore = qScopeGuard([] { SetPrintDialogRunner(nullptr); });
+    const auto restore = qScopeGuard([] { SetSeam(&CShellSeams::printDialogRunner, nullptr); });
     const CPageSelection selection = chosen(REPORT_PERFORMANCE, {PAGE_FRONT_COVER, PAGE_ACCELERATION});
     QTemporaryDir folder;
     QVERIFY(folder.isValid());

@@ -1,6 +1,7 @@
 #include "performance/qt/calculator_tools.h"
 
 #include "uikit/command_ids.h"
+#include "documents/app_seams.h"
 #include "documents/config_doc.h"
 #include "datafiles/axle_data_file.h"
 #include "dataset/data_file_manager.h"
@@ -9,20 +10,18 @@
 #include "performance/qt/idlewise_dialog.h"
 #include "performance/qt/ratio_calculator.h"
 
-CCalculatorTools::CCalculatorTools(QWidget* mainWindow, const CAxleDataFile* axles)
-    : m_MainWindow(mainWindow), m_Axles(axles), m_Ratio(*this, ID_UTILITIES_RATIO_CALCULATOR),
+CCalculatorTools::CCalculatorTools(CAppSeams& seams, QWidget* mainWindow, const CAxleDataFile* axles)
+    : m_Seams(seams), m_MainWindow(mainWindow), m_Axles(axles), m_Ratio(*this, ID_UTILITIES_RATIO_CALCULATOR),
       m_Idle(*this, ID_UTILITIES_IDLE_CALCULATOR), m_Axle(*this, ID_UTILITIES_AXLE_COMPARISON)
 {
-    SetToolDialog(ID_UTILITIES_RATIO_CALCULATOR, &m_Ratio);
-    SetToolDialog(ID_UTILITIES_IDLE_CALCULATOR, &m_Idle);
-    SetToolDialog(ID_UTILITIES_AXLE_COMPARISON, &m_Axle);
+    for (CTool* tool : {&m_Ratio, &m_Idle, &m_Axle})
+        m_Seams.toolDialogs[tool->CommandId()] = tool;
 }
 
 CCalculatorTools::~CCalculatorTools()
 {
-    SetToolDialog(ID_UTILITIES_RATIO_CALCULATOR, nullptr);
-    SetToolDialog(ID_UTILITIES_IDLE_CALCULATOR, nullptr);
-    SetToolDialog(ID_UTILITIES_AXLE_COMPARISON, nullptr);
+    for (const CTool* tool : {&m_Ratio, &m_Idle, &m_Axle})
+        m_Seams.toolDialogs.erase(tool->CommandId());
 }
 
 void CCalculatorTools::CTool::Run(CConfigDoc* current)

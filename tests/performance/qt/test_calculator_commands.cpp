@@ -12,6 +12,7 @@
 #include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
+#include "app/shell_seams.h"
 #include "people/accounts/user_login.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
@@ -97,7 +98,7 @@ void TestCalculatorCommands::initTestCase()
     m_Frame = std::make_unique<CMainFrame>(nullptr, 1024);
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     ConnectAppCommands(*m_Frame, *m_App, m_Prompts);
-    m_Tools = std::make_unique<CCalculatorTools>(m_Frame.get());
+    m_Tools = std::make_unique<CCalculatorTools>(m_App->Seams(), m_Frame.get());
     m_Frame->resize(1000, 700);
     m_Frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_Frame.get()));
