@@ -3,6 +3,40 @@
 // and a rating.
 #include "test_walkthrough.h"
 
+#include "app/document_finders.h"
+#include "app/main_frame.h"
+#include "app/print_reports_dialog.h"
+#include "app/rules/main_frame_rules.h"
+#include "app/torvane_app.h"
+#include "datafiles/engine_data_file.h"
+#include "dataset/data_file_manager.h"
+#include "dialogs/accessories_dialog.h"
+#include "dialogs/applic_dialog.h"
+#include "dialogs/axle_editor_dialogs.h"
+#include "dialogs/axles_dialog.h"
+#include "dialogs/driveline_dialog.h"
+#include "dialogs/eng_rating_ed_dlg.h"
+#include "dialogs/engine_dialog.h"
+#include "dialogs/engine_edit_dlg.h"
+#include "dialogs/engine_sel_dialog.h"
+#include "dialogs/shift_edit_dlg.h"
+#include "dialogs/tires_dialog.h"
+#include "dialogs/trans_dialog.h"
+#include "dialogs/trans_ed_dialog.h"
+#include "documents/config_doc.h"
+#include "foundation/services.h"
+#include "model/config.h"
+#include "ui_accessories_dialog.h"
+#include "ui_applic_dialog.h"
+#include "ui_axles_dialog.h"
+#include "ui_driveline_dialog.h"
+#include "ui_engine_dialog.h"
+#include "ui_tires_dialog.h"
+#include "ui_trans_dialog.h"
+#include "uikit/command_ids.h"
+
+#include <QPrintDialog>
+
 using namespace walk;
 
 // An engineer adds a 13-speed manual transmission from the transmission
