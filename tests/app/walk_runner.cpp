@@ -28,15 +28,12 @@ CStepParts::CStepParts(std::string name, std::function<QWidget*()> find)
 {
 }
 
-void CStepParts::When(std::function<bool(QWidget*)> when)
-{
-    if (!m_When)
-        m_When = std::move(when);
-    else
-        m_When = [first = m_When, when = std::move(when)](QWidget* window) { return first(window) && when(window); };
-}
+void CStepParts::When(std::unique_ptr<CWindowAct> when) { m_When.push_back(std::move(when)); }
 
-void CStepParts::Do(std::function<bool(QWidget*)> act) { m_Acts.push_back(std::move(act)); }
+void CStepParts::Do(std::unique_ptr<CWindowAct> act)
+{
+    m_Acts.push_back([act = std::shared_ptr<CWindowAct>(std::move(act))](QWidget* window) { return act->Take(window); });
+}
 
 void CStepParts::Shot(std::string picture)
 {
@@ -46,14 +43,19 @@ void CStepParts::Shot(std::string picture)
     });
 }
 
-void CStepParts::Then(std::function<void(QWidget*)> leave) { m_Leave = std::move(leave); }
+void CStepParts::Then(std::unique_ptr<CWindowAct> leave) { m_Leave = std::move(leave); }
 
 Step CStepParts::Build() const
 {
     return {m_Name,
             [find = m_Find, when = m_When]() -> QWidget* {
                 QWidget* window = find();
-                return window && (!when || when(window)) ? window : nullptr;
+                if (!window)
+                    return nullptr;
+                for (const auto& holds : when)
+                    if (!holds->Take(window))
+                        return nullptr;
+                return window;
             },
             [acts = m_Acts](QWidget* window) {
                 for (const auto& act : acts)
@@ -63,7 +65,7 @@ Step CStepParts::Build() const
             },
             [leave = m_Leave](QWidget* window) {
                 if (leave)
-                    leave(window);
+                    leave->Take(window);
             }};
 }
 
@@ -120,9 +122,11 @@ void Close(CMainFrame* frame)
     Later([frame] { frame->close(); });
 }
 
-Answer AnswerOf(const QMetaObject& type, Answer take)
+Answer AnswerOf(const QMetaObject& type, std::unique_ptr<CWindowAct> take)
 {
-    return [&type, take = std::move(take)](QWidget* modal) { return type.cast(modal) && take(modal); };
+    return [&type, take = std::shared_ptr<CWindowAct>(std::move(take))](QWidget* modal) {
+        return type.cast(modal) && take->Take(modal);
+    };
 }
 
 CWalker::CWalker(Steps steps, std::vector<Answer> answers) : m_Steps(std::move(steps)), m_Answers(std::move(answers)) {}

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -50,23 +51,61 @@ void Later(std::function<void()> act);
 
 void Shot(QWidget* window, const std::string& name);
 
+// What a walk does with a window it was given as the QWidget it found: one
+// of a step's acts, its condition, its leaving, or a standing answer. The
+// walk's own lambdas are kept behind this, so that each costs the build one
+// small class rather than a std::function of its own.
+class CWindowAct {
+public:
+    virtual ~CWindowAct() = default;
+    // False when the act did not take the window (not ready, not its kind).
+    virtual bool Take(QWidget* window) = 0;
+};
+
+// An act written for a window of type T; it returns nothing (it always
+// takes the window) or whether it took it.
+template <class T, class F>
+class CActOn final : public CWindowAct {
+public:
+    explicit CActOn(F act) : m_Act(std::move(act)) {}
+
+    bool Take(QWidget* window) override
+    {
+        if constexpr (std::is_void_v<decltype(std::declval<F&>()(std::declval<T*>()))>) {
+            m_Act(static_cast<T*>(window));
+            return true;
+        } else {
+            return bool(m_Act(static_cast<T*>(window)));
+        }
+    }
+
+private:
+    F m_Act;
+};
+
+template <class T, class F>
+std::unique_ptr<CWindowAct> ActOn(F act)
+{
+    return std::unique_ptr<CWindowAct>(new CActOn<T, F>(std::move(act)));
+}
+
 // A step as it is built, before its window has a type.
 class CStepParts {
 public:
     CStepParts(std::string name, std::function<QWidget*()> find);
 
-    void When(std::function<bool(QWidget*)> when);
-    void Do(std::function<bool(QWidget*)> act);
+    void When(std::unique_ptr<CWindowAct> when);
+    void Do(std::unique_ptr<CWindowAct> act);
     void Shot(std::string picture);
-    void Then(std::function<void(QWidget*)> leave);
+    void Then(std::unique_ptr<CWindowAct> leave);
     Step Build() const;
 
 private:
     std::string m_Name;
     std::function<QWidget*()> m_Find;
-    std::function<bool(QWidget*)> m_When;
+    std::vector<std::shared_ptr<CWindowAct>> m_When;
     std::vector<std::function<bool(QWidget*)>> m_Acts;
-    std::function<void(QWidget*)> m_Leave;
+    std::shared_ptr<CWindowAct> m_Leave;
 };
 
 // A step on a window of type T, built in the order its parts happen:
@@ -80,7 +119,7 @@ public:
     template <class F>
     StepIn& When(F when)
     {
-        m_Parts.When([when = std::move(when)](QWidget* window) { return bool(when(static_cast<T*>(window))); });
+        m_Parts.When(ActOn<T>(std::move(when)));
         return *this;
     }
 
@@ -88,13 +127,7 @@ public:
     template <class F>
     StepIn& Do(F act)
     {
-        if constexpr (std::is_void_v<std::invoke_result_t<F&, T*>>)
-            m_Parts.Do([act = std::move(act)](QWidget* window) mutable {
-                act(static_cast<T*>(window));
-                return true;
-            });
-        else
-            m_Parts.Do([act = std::move(act)](QWidget* window) mutable { return bool(act(static_cast<T*>(window))); });
+        m_Parts.Do(ActOn<T>(std::move(act)));
         return *this;
     }
 
@@ -107,7 +140,7 @@ public:
     template <class F>
     StepIn& Then(F leave)
     {
-        m_Parts.Then([leave = std::move(leave)](QWidget* window) { leave(static_cast<T*>(window)); });
+        m_Parts.Then(ActOn<T>(std::move(leave)));
         return *this;
     }
 
@@ -156,22 +189,14 @@ std::function<void(CMainFrame*)> Trigger(int command);
 void Close(CMainFrame* frame);
 
 // An answer to the modal windows of that class: take is given only those.
-Answer AnswerOf(const QMetaObject& type, Answer take);
+Answer AnswerOf(const QMetaObject& type, std::unique_ptr<CWindowAct> take);
 
 // An answer to modal windows of type T; answer returns nothing (it takes
 // every such window) or whether it took this one.
 template <class T, class F>
 Answer AnswerTo(F answer)
 {
-    return AnswerOf(T::staticMetaObject, [answer = std::move(answer)](QWidget* modal) mutable {
-        auto* window = static_cast<T*>(modal);
-        if constexpr (std::is_void_v<std::invoke_result_t<F&, T*>>) {
-            answer(window);
-            return true;
-        } else {
-            return bool(answer(window));
-        }
-    });
+    return AnswerOf(T::staticMetaObject, ActOn<T>(std::move(answer)));
 }
 
 // Looks at the screen as the walk goes: the next step when its window is
