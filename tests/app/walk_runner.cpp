@@ -32,7 +32,8 @@ void CStepParts::When(std::unique_ptr<CWindowAct> when) { m_When.push_back(std::
 
 void CStepParts::Do(std::unique_ptr<CWindowAct> act)
 {
-    m_Acts.push_back([act = std::shared_ptr<CWindowAct>(std::move(act))](QWidget* window) { return act->Take(window); });
+    m_Acts.push_back(
+        [act = std::shared_ptr<CWindowAct>(std::move(act))](QWidget* window) { return act->Take(window); });
 }
 
 void CStepParts::Shot(std::string picture)
@@ -99,7 +100,8 @@ std::function<QWidget*()> ShownOf(const QMetaObject& type)
 
 StepIn<CMainFrame> Main(std::string name)
 {
-    return {std::move(name), []() -> QWidget* { return QApplication::activeModalWidget() ? nullptr : VisibleMainFrame(); }};
+    return {std::move(name),
+            []() -> QWidget* { return QApplication::activeModalWidget() ? nullptr : VisibleMainFrame(); }};
 }
 
 StepIn<CMainFrame> Settled(std::string name)

@@ -49,8 +49,7 @@
 
 namespace walk {
 
-WALK_RESULT RunWalk(const CAccessCodeCheck* codes, Steps steps, std::vector<Answer> answers,
-                           Start start)
+WALK_RESULT RunWalk(const CAccessCodeCheck* codes, Steps steps, std::vector<Answer> answers, Start start)
 {
     CWalker walker(std::move(steps), std::move(answers));
     QTimer look;
@@ -242,7 +241,7 @@ int OpenConfigurations()
 }
 
 void CollectStreams(const CStorageElement& element, const std::string& path,
-                           std::map<std::string, std::vector<std::uint8_t>>& streams)
+                    std::map<std::string, std::vector<std::uint8_t>>& streams)
 {
     if (!element.m_IsStorage) {
         streams[path] = element.m_Bytes;
