@@ -7,7 +7,33 @@
 // (tools/walkthrough.sh runs this under Xvfb for that). Each walk is a table
 // of steps for the runner of walk_runner.h.
 #include "test_walkthrough.h"
+
+#include "app/about_dialog.h"
 #include "app/document_finders.h"
+#include "app/main_frame.h"
+#include "app/rules/main_frame_rules.h"
+#include "app/title_splash.h"
+#include "app/torvane_app.h"
+#include "app/welcome_dialog.h"
+#include "dialogs/engine_dialog.h"
+#include "documents/config_doc.h"
+#include "foundation/current_customer.h"
+#include "foundation/current_user.h"
+#include "foundation/services.h"
+#include "people/accounts/access_code_setup.h"
+#include "people/customers_dialog.h"
+#include "people/login_dialog.h"
+#include "people/user_details_dialog.h"
+#include "simulation/loaded_route.h"
+#include "simulation/qt/route_builder_dialog.h"
+#include "simulation/qt/route_select_dialog.h"
+#include "ui_engine_dialog.h"
+#include "uikit/command_ids.h"
+
+#include <unistd.h>
+
+#include <map>
+#include <sstream>
 
 using namespace walk;
 

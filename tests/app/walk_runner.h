@@ -8,20 +8,21 @@
 // current step when its window is there, else the standing answers for the
 // modal window in front. A step that opens a modal window leaves through
 // Later, so that the window's own loop does not run inside the look.
-#include "app/main_frame.h"
-#include "reports/charts/report_view.h"
-#include "shots.h"
-
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
-
+//
+// The runner is compiled once (walk_runner.cpp); what a walk source
+// instantiates per window type is only the cast from the window to its type.
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+class CMainFrame;
+class QWidget;
+struct QMetaObject;
 
 namespace walk {
 
@@ -42,32 +43,83 @@ using Answer = std::function<bool(QWidget* modal)>;
 // A walk's steps, written as one table: a part may itself be a run of steps
 // that a helper makes (open a file: the command, then the file dialog).
 struct Steps : std::vector<Step> {
-    Steps(Step step) { push_back(std::move(step)); }
-    Steps(std::initializer_list<Steps> parts)
-    {
-        for (const Steps& part : parts)
-            insert(end(), part.begin(), part.end());
-    }
+    Steps(Step step);
+    Steps(std::initializer_list<Steps> parts);
 };
 
-inline void Later(std::function<void()> act) { QTimer::singleShot(0, std::move(act)); }
+void Later(std::function<void()> act);
 
-inline void Shot(QWidget* window, const std::string& name) { SaveShot(window, QString::fromStdString(name)); }
+void Shot(QWidget* window, const std::string& name);
+
+// What a walk does with a window it was given as the QWidget it found: one
+// of a step's acts, its condition, its leaving, or a standing answer. The
+// walk's own lambdas are kept behind this, so that each costs the build one
+// small class rather than a std::function of its own.
+class CWindowAct {
+public:
+    virtual ~CWindowAct() = default;
+    // False when the act did not take the window (not ready, not its kind).
+    virtual bool Take(QWidget* window) = 0;
+};
+
+// An act written for a window of type T; it returns nothing (it always
+// takes the window) or whether it took it.
+template <class T, class F>
+class CActOn final : public CWindowAct {
+public:
+    explicit CActOn(F act) : m_Act(std::move(act)) {}
+
+    bool Take(QWidget* window) override
+    {
+        if constexpr (std::is_void_v<decltype(std::declval<F&>()(std::declval<T*>()))>) {
+            m_Act(static_cast<T*>(window));
+            return true;
+        } else {
+            return bool(m_Act(static_cast<T*>(window)));
+        }
+    }
+
+private:
+    F m_Act;
+};
+
+template <class T, class F>
+std::unique_ptr<CWindowAct> ActOn(F act)
+{
+    return std::unique_ptr<CWindowAct>(new CActOn<T, F>(std::move(act)));
+}
+
+// A step as it is built, before its window has a type.
+class CStepParts {
+public:
+    CStepParts(std::string name, std::function<QWidget*()> find);
+
+    void When(std::unique_ptr<CWindowAct> when);
+    void Do(std::unique_ptr<CWindowAct> act);
+    void Shot(std::string picture);
+    void Then(std::unique_ptr<CWindowAct> leave);
+    Step Build() const;
+
+private:
+    std::string m_Name;
+    std::function<QWidget*()> m_Find;
+    std::vector<std::shared_ptr<CWindowAct>> m_When;
+    std::vector<std::function<bool(QWidget*)>> m_Acts;
+    std::shared_ptr<CWindowAct> m_Leave;
+};
 
 // A step on a window of type T, built in the order its parts happen:
 // Modal<CEngineDialog>("choose").Shot("before").Do(...).Shot("after").Then(ok).
 template <class T>
 class StepIn {
 public:
-    StepIn(std::string name, std::function<T*()> find) : m_Name(std::move(name)), m_Find(std::move(find)) {}
+    StepIn(std::string name, std::function<QWidget*()> find) : m_Parts(std::move(name), std::move(find)) {}
 
     // Waits also until this holds of the window.
-    StepIn& When(std::function<bool(T*)> when)
+    template <class F>
+    StepIn& When(F when)
     {
-        if (!m_When)
-            m_When = std::move(when);
-        else
-            m_When = [first = m_When, when](T* window) { return first(window) && when(window); };
+        m_Parts.When(ActOn<T>(std::move(when)));
         return *this;
     }
 
@@ -75,175 +127,89 @@ public:
     template <class F>
     StepIn& Do(F act)
     {
-        if constexpr (std::is_void_v<std::invoke_result_t<F&, T*>>)
-            m_Acts.push_back([act](T* window) mutable {
-                act(window);
-                return true;
-            });
-        else
-            m_Acts.push_back(std::function<bool(T*)>(act));
+        m_Parts.Do(ActOn<T>(std::move(act)));
         return *this;
     }
 
     StepIn& Shot(std::string picture)
     {
-        m_Acts.push_back([picture](T* window) {
-            walk::Shot(window, picture);
-            return true;
-        });
+        m_Parts.Shot(std::move(picture));
         return *this;
     }
 
-    StepIn& Then(std::function<void(T*)> leave)
+    template <class F>
+    StepIn& Then(F leave)
     {
-        m_Leave = std::move(leave);
+        m_Parts.Then(ActOn<T>(std::move(leave)));
         return *this;
     }
 
-    operator Step() const
-    {
-        return {m_Name,
-                [find = m_Find, when = m_When]() -> QWidget* {
-                    T* window = find();
-                    return window && (!when || when(window)) ? window : nullptr;
-                },
-                [acts = m_Acts](QWidget* window) {
-                    for (const auto& act : acts)
-                        if (!act(static_cast<T*>(window)))
-                            return false;
-                    return true;
-                },
-                [leave = m_Leave](QWidget* window) {
-                    if (leave)
-                        leave(static_cast<T*>(window));
-                }};
-    }
+    operator Step() const { return m_Parts.Build(); }
 
-    operator Steps() const { return Steps(Step(*this)); }
+    operator Steps() const { return Steps(m_Parts.Build()); }
 
 private:
-    std::string m_Name;
-    std::function<T*()> m_Find;
-    std::function<bool(T*)> m_When;
-    std::vector<std::function<bool(T*)>> m_Acts;
-    std::function<void(T*)> m_Leave;
+    CStepParts m_Parts;
 };
 
 // The main window once it shows with no modal window over it; null before.
-inline CMainFrame* VisibleMainFrame()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* frame = qobject_cast<CMainFrame*>(widget); frame && frame->isVisible())
-            return frame;
-    return nullptr;
-}
+CMainFrame* VisibleMainFrame();
+
+// Finders of the modal window in front, and of a window shown on its own with
+// no modal window over it, when it is of that class.
+std::function<QWidget*()> ModalOf(const QMetaObject& type);
+std::function<QWidget*()> ShownOf(const QMetaObject& type);
 
 // Waits for a T as the modal window in front.
 template <class T>
 StepIn<T> Modal(std::string name)
 {
-    return {std::move(name), [] { return qobject_cast<T*>(QApplication::activeModalWidget()); }};
+    return {std::move(name), ModalOf(T::staticMetaObject)};
 }
 
 // Waits for a T shown as a window of its own, with no modal window over it.
 template <class T>
 StepIn<T> Shown(std::string name)
 {
-    return {std::move(name), []() -> T* {
-                if (QApplication::activeModalWidget())
-                    return nullptr;
-                for (QWidget* widget : QApplication::topLevelWidgets())
-                    if (auto* window = qobject_cast<T*>(widget); window && window->isVisible())
-                        return window;
-                return nullptr;
-            }};
+    return {std::move(name), ShownOf(T::staticMetaObject)};
 }
 
 // Waits for the main window with no modal window over it.
-inline StepIn<CMainFrame> Main(std::string name)
-{
-    return {std::move(name), [] { return QApplication::activeModalWidget() ? nullptr : VisibleMainFrame(); }};
-}
+StepIn<CMainFrame> Main(std::string name);
 
 // Waits for the main window once every chart in it has drawn what its
 // document holds: what a person sees when the screen has come to rest.
-inline StepIn<CMainFrame> Settled(std::string name)
-{
-    return std::move(Main(std::move(name)).When([](CMainFrame* frame) {
-        for (const CReportView* view : frame->findChildren<CReportView*>())
-            if (view->IsRefreshPending())
-                return false;
-        return true;
-    }));
-}
+StepIn<CMainFrame> Settled(std::string name);
 
 // Leaves the main window through one of its commands.
-inline std::function<void(CMainFrame*)> Trigger(int command)
-{
-    return [command](CMainFrame* frame) { Later([frame, command] { frame->Command(command)->trigger(); }); };
-}
+std::function<void(CMainFrame*)> Trigger(int command);
 
 // Leaves the main window by closing it, which ends the program once its
 // questions are answered.
-inline void Close(CMainFrame* frame)
-{
-    Later([frame] { frame->close(); });
-}
+void Close(CMainFrame* frame);
+
+// An answer to the modal windows of that class: take is given only those.
+Answer AnswerOf(const QMetaObject& type, std::unique_ptr<CWindowAct> take);
 
 // An answer to modal windows of type T; answer returns nothing (it takes
 // every such window) or whether it took this one.
 template <class T, class F>
 Answer AnswerTo(F answer)
 {
-    return [answer](QWidget* modal) mutable {
-        auto* window = qobject_cast<T*>(modal);
-        if (!window)
-            return false;
-        if constexpr (std::is_void_v<std::invoke_result_t<F&, T*>>) {
-            answer(window);
-            return true;
-        } else {
-            return bool(answer(window));
-        }
-    };
+    return AnswerOf(T::staticMetaObject, ActOn<T>(std::move(answer)));
 }
 
 // Looks at the screen as the walk goes: the next step when its window is
 // there, else the standing answers.
 class CWalker {
 public:
-    CWalker(Steps steps, std::vector<Answer> answers) : m_Steps(std::move(steps)), m_Answers(std::move(answers)) {}
+    CWalker(Steps steps, std::vector<Answer> answers);
 
-    void Look()
-    {
-        // A step's act that runs a loop of its own (a click that brings a
-        // message) is not taken again from inside it.
-        if (!m_Acting && m_Next < m_Steps.size()) {
-            const Step& step = m_Steps[m_Next];
-            if (QWidget* window = step.wait()) {
-                m_Acting = true;
-                const bool done = step.act(window);
-                m_Acting = false;
-                if (!done)
-                    return;
-                m_Taken.push_back(step.name);
-                ++m_Next;
-                step.leave(window);
-                return;
-            }
-        }
-        QWidget* modal = QApplication::activeModalWidget();
-        for (const Answer& answer : m_Answers)
-            if (answer(modal))
-                return;
-    }
+    void Look();
 
     std::size_t StepCount() const { return m_Steps.size(); }
     const std::vector<std::string>& Taken() const { return m_Taken; }
-    std::string Waiting() const
-    {
-        return m_Next < m_Steps.size() ? std::to_string(m_Next) + " (" + m_Steps[m_Next].name + ")" : "none";
-    }
+    std::string Waiting() const;
 
 private:
     Steps m_Steps;

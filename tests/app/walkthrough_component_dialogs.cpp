@@ -2,6 +2,38 @@
 // configuration, the advisory notes and the fuel maps.
 #include "test_walkthrough.h"
 
+#include "app/document_finders.h"
+#include "app/main_frame.h"
+#include "app/rules/main_frame_rules.h"
+#include "app/torvane_app.h"
+#include "dialogs/aero_options_dialog.h"
+#include "dialogs/applic_dialog.h"
+#include "dialogs/choice_dialogs.h"
+#include "dialogs/config_warn_dlg.h"
+#include "dialogs/engine_dialog.h"
+#include "dialogs/gears_dialog.h"
+#include "dialogs/regen_trigger_dialog.h"
+#include "dialogs/trans_dialog.h"
+#include "dialogs/trans_sub_dialogs.h"
+#include "documents/config_doc.h"
+#include "foundation/current_user.h"
+#include "foundation/services.h"
+#include "model/advisory_notes_window.h"
+#include "model/config.h"
+#include "reports/charts/graph_views.h"
+#include "reports/charts/torvane_graph.h"
+#include "ui_aero_options_dialog.h"
+#include "ui_applic_dialog.h"
+#include "ui_aux_trans_dialog.h"
+#include "ui_engine_dialog.h"
+#include "ui_fuel_map_dialog.h"
+#include "ui_gears_dialog.h"
+#include "ui_regen_trigger_dialog.h"
+#include "ui_trans_dialog.h"
+#include "uikit/command_ids.h"
+
+#include <bit>
+
 using namespace walk;
 
 // A new configuration's application chosen as a new user would: Bus and

@@ -2,6 +2,25 @@
 // menus by access level, and a report previewed and printed.
 #include "test_walkthrough.h"
 
+#include "app/custom_file_dialog.h"
+#include "app/document_finders.h"
+#include "app/main_frame.h"
+#include "app/print_reports_dialog.h"
+#include "app/torvane_app.h"
+#include "dialogs/engine_dialog.h"
+#include "documents/results_doc.h"
+#include "documents/sim_comp_doc.h"
+#include "simulation/qt/prepare_sim_dialog.h"
+#include "simulation/qt/route_select_dialog.h"
+#include "uikit/command_ids.h"
+#include "uikit/doc_template.h"
+
+#include <QRegularExpression>
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+
 using namespace walk;
 
 // A sales engineer opens two shipped samples (a manual and an automated box,

@@ -3,6 +3,30 @@
 // guide's tour.
 #include "test_walkthrough.h"
 
+#include "app/document_finders.h"
+#include "app/main_frame.h"
+#include "app/print_reports_dialog.h"
+#include "app/rules/main_frame_rules.h"
+#include "app/torvane_app.h"
+#include "dialogs/accessories_dialog.h"
+#include "dialogs/applic_dialog.h"
+#include "dialogs/axles_dialog.h"
+#include "dialogs/driveline_dialog.h"
+#include "dialogs/engine_dialog.h"
+#include "dialogs/tires_dialog.h"
+#include "dialogs/trans_dialog.h"
+#include "documents/config_comp_doc.h"
+#include "documents/sim_comp_doc.h"
+#include "model/config.h"
+#include "simulation/loaded_route.h"
+#include "simulation/qt/prepare_sim_dialog.h"
+#include "simulation/qt/route_select_dialog.h"
+#include "ui_accessories_dialog.h"
+#include "ui_applic_dialog.h"
+#include "uikit/command_ids.h"
+
+#include <QPrintDialog>
+
 using namespace walk;
 
 // A saved sample is open with a result window, and a second configuration
