@@ -1,44 +1,30 @@
-// The simulation comparison document: the ".sct" file's layout and its
-// reopening with figures and drivelines, refused and damaged files, failed
-// saves, the rules of adding and removing runs, the save question, opening a
-// comparison over a modified one, the Comparison Tables commands and the
-// window. The runs are results documents filled by hand; the tests of Run
-// Simulation make real ones.
-#include "app/auto_comparisons.h"
+// The simulation comparison document and its ".sct" file: the file's layout
+// and its reopening with figures and drivelines, refused and damaged files,
+// failed saves, and the rules of adding runs. The runs are results documents
+// filled by hand; the tests of Run Simulation make real ones. Saving,
+// removing, opening, the automatic addition, the commands and the window are
+// tested in sim_comp_doc_commands.cpp.
+#include "test_sim_comp_doc.h"
+
 #include "app/document_finders.h"
-#include "app/main_frame.h"
-#include "app/sim_comp_commands.h"
-#include "app/torvane_app.h"
-#include "app_test_folders.h"
 #include "document_file_damage.h"
-#include "documents/results_doc.h"
-#include "documents/sim_comp_doc.h"
 #include "foundation/current_user.h"
-#include "foundation/message_sink.h"
-#include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
-#include "modal.h"
-#include "model/config.h"
 #include "model/config_document_file.h"
 #include "olefile_reader.h"
-#include "reports/views/sim_comp_view.h"
-#include "scripted_sink.h"
 #include "simulation/config_store.h"
 #include "simulation/sim_data.h"
 #include "test_classes.h"
-#include "uikit/command_ids.h"
-#include "uikit/doc_template.h"
 #include "test_seams.h"
+#include "uikit/doc_template.h"
 
-#include <QMdiArea>
 #include <QtTest>
 
 #include <sys/stat.h>
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -46,26 +32,9 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using namespace sim_comp_doc;
 
-namespace {
-
-const char* const kManual = "Manual T10-1650.cfg";
-const char* const kAutomated = "Automated VX9-OA-1450.cfg";
-const char* const kAutomatic = "Automatic KB-6 Severe.cfg";
-const char* const kRoute = "Tavrin port arterial";
-const std::string kOutOfDate = "The file version is out of date.";
-const std::string kOtherRoute = "The current simulation may have been run on a different route\n"
-                                "from the one recorded in the Simulation Comparison table.\n"
-                                "Please load an appropriate table or open a new one.";
-// The same route on a trip of another length: what differs is named.
-const std::string kOtherTrip = "The current simulation was run on the route of the\n"
-                               "Simulation Comparison table, but not on the same trip:\n\n"
-                               "Distance: 30.0 mile in this run, 25.0 mile in the table\n"
-                               "\nRun it again with the trip settings of the table, or open a new table.";
-const std::string kMixed = "It is not possible to mix Manual and Automatic Configurations";
-const std::string kAlready = "These results are already in the comparison table!";
-const std::string kFull = "Please delete previous result(s) before adding another";
-const std::string kNoName = "Please type in a brief description for the current\nresults before adding it into the table";
+namespace sim_comp_doc {
 
 std::vector<std::string> descriptions(const CSimCompDoc& doc)
 {
@@ -83,70 +52,63 @@ std::unique_ptr<CConfig> sampleConfig(const char* sample)
     return std::move(read.config);
 }
 
-struct ScriptedSaveDialog {
-    ScriptedSaveDialog()
-    {
-        SetSeam(&CAppSeams::simCompSaveDialog, [this](const std::string& proposed) -> std::optional<std::string> {
-            offered.push_back(proposed);
-            return answer;
-        });
-    }
-    ~ScriptedSaveDialog() { SetSeam(&CAppSeams::simCompSaveDialog, {}); }
-    std::vector<std::string> offered;
-    std::optional<std::string> answer;
-};
+ScriptedSaveDialog::ScriptedSaveDialog()
+{
+    SetSeam(&CAppSeams::simCompSaveDialog, [this](const std::string& proposed) -> std::optional<std::string> {
+        offered.push_back(proposed);
+        return answer;
+    });
+}
 
-// The shipped data, an application with its windows in a visible area, a
-// scripted sink and Save As dialog.
-struct Program {
-    Program() : folders("torvane-simcomp", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
-    {
-        area.resize(1100, 700);
-        area.show();
-        app.SetMainWindow(&area, &area);
-        GetCurrentUser()->m_Units = CUnitSettings();
-        fs::create_directories(work());
-    }
-    ~Program() { app.CloseAllDocuments(); }
+ScriptedSaveDialog::~ScriptedSaveDialog()
+{
+    SetSeam(&CAppSeams::simCompSaveDialog, {});
+}
 
-    fs::path work() const { return folders.Root() / "work"; }
-    CSimCompDoc* newComparison()
-    {
-        return qobject_cast<CSimCompDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::SimComp), true));
-    }
-    CSimCompDoc* comparison() const { return qobject_cast<CSimCompDoc*>(app.Finders().FindSimCompDoc()); }
-    int comparisonCount() { return static_cast<int>(app.GetTemplate(DocTemplateId::SimComp).GetDocuments().size()); }
+Program::Program()
+    : folders("torvane-simcomp", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
+{
+    area.resize(1100, 700);
+    area.show();
+    app.SetMainWindow(&area, &area);
+    GetCurrentUser()->m_Units = CUnitSettings();
+    fs::create_directories(work());
+}
 
-    // A results document holding a finished run of the sample over route, as
-    // the run leaves it: the configuration copy, the route and the totals.
-    CResultsDoc* run(const char* sample, const std::string& route = kRoute, double miles = 25.0, double fuel = 4.0)
-    {
-        auto* results =
-            qobject_cast<CResultsDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::Results), false));
-        const auto config = sampleConfig(sample);
-        if (!results || !config)
-            return nullptr;
-        CSimTable& row = results->GetSimDataRef().m_SimTable;
-        row.SetConfig(config.get());
-        row.m_RouteName = route;
-        row.CRouteDataSettings::m_Distance = miles;
-        row.m_OutboundWeight = 80000.0;
-        row.m_ReturnWeight = 80000.0;
-        row.m_ShiftCount = 42;
-        row.SetResults(fuel, 0.25, miles, 3725.0, 61.5, 120.0, 0.0);
-        results->SetRunState(CResultsDoc::RUN_STATE_RESULTS);
-        return results;
-    }
+CSimCompDoc* Program::newComparison()
+{
+    return qobject_cast<CSimCompDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::SimComp), true));
+}
 
-    CAppTestFolders folders;
-    QMdiArea area;
-    CTorvaneApp app;
-    CScriptedSink sink;
-    ScriptedSaveDialog dialog;
-};
+CSimCompDoc* Program::comparison() const
+{
+    return qobject_cast<CSimCompDoc*>(app.Finders().FindSimCompDoc());
+}
 
-// A comparison saved at path with a run of the manual and of the automated
-// sample (both without a torque converter).
+int Program::comparisonCount()
+{
+    return static_cast<int>(app.GetTemplate(DocTemplateId::SimComp).GetDocuments().size());
+}
+
+CResultsDoc* Program::run(const char* sample, const std::string& route, double miles, double fuel)
+{
+    auto* results =
+        qobject_cast<CResultsDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::Results), false));
+    const auto config = sampleConfig(sample);
+    if (!results || !config)
+        return nullptr;
+    CSimTable& row = results->GetSimDataRef().m_SimTable;
+    row.SetConfig(config.get());
+    row.m_RouteName = route;
+    row.CRouteDataSettings::m_Distance = miles;
+    row.m_OutboundWeight = 80000.0;
+    row.m_ReturnWeight = 80000.0;
+    row.m_ShiftCount = 42;
+    row.SetResults(fuel, 0.25, miles, 3725.0, 61.5, 120.0, 0.0);
+    results->SetRunState(CResultsDoc::RUN_STATE_RESULTS);
+    return results;
+}
+
 CSimCompDoc* twoRows(Program& program, const fs::path& path)
 {
     CSimCompDoc* doc = program.newComparison();
@@ -161,24 +123,26 @@ CSimCompDoc* twoRows(Program& program, const fs::path& path)
     return doc;
 }
 
-} // namespace
+} // namespace sim_comp_doc
 
-class TestSimCompDoc : public QObject {
-    Q_OBJECT
-private Q_SLOTS:
-    void aFileOfTwoRowsHoldsItsLayoutAndReopens();
-    void filesOfAnotherKindOrAnOldVersionAreRefused();
-    void damagedFilesFailCleanly();
-    void aFailedSaveKeepsTheOldFileAndTheChanges();
-    void addingRefusesOtherRoutesKindsNamesAndAFifthRow();
-    void theFirstRowFixesRouteAndKind();
-    void savingWithAndWithoutADialog();
-    void removingTakesEveryRowOfTheName();
-    void openingAComparisonOverAModifiedOneAsksFirst();
-    void theAutomaticAdditionWantsARunWithResults();
-    void theComparisonTablesCommands();
-    void theViewDrawsTheRouteAndTheRows();
-};
+namespace {
+
+const char* const kAutomatic = "Automatic KB-6 Severe.cfg";
+const std::string kOutOfDate = "The file version is out of date.";
+const std::string kOtherRoute = "The current simulation may have been run on a different route\n"
+                                "from the one recorded in the Simulation Comparison table.\n"
+                                "Please load an appropriate table or open a new one.";
+// The same route on a trip of another length: what differs is named.
+const std::string kOtherTrip = "The current simulation was run on the route of the\n"
+                               "Simulation Comparison table, but not on the same trip:\n\n"
+                               "Distance: 30.0 mile in this run, 25.0 mile in the table\n"
+                               "\nRun it again with the trip settings of the table, or open a new table.";
+const std::string kMixed = "It is not possible to mix Manual and Automatic Configurations";
+const std::string kAlready = "These results are already in the comparison table!";
+const std::string kFull = "Please delete previous result(s) before adding another";
+const std::string kNoName = "Please type in a brief description for the current\nresults before adding it into the table";
+
+} // namespace
 
 void TestSimCompDoc::aFileOfTwoRowsHoldsItsLayoutAndReopens()
 {
@@ -424,194 +388,5 @@ void TestSimCompDoc::theFirstRowFixesRouteAndKind()
     QCOMPARE(descriptions(*doc), std::vector<std::string>{"Automatic"});
 }
 
-// The automatic addition and Save of a document with a path save without a
-// dialog; Yes in the save question and Save As always ask for a name.
-void TestSimCompDoc::savingWithAndWithoutADialog()
-{
-    Program program;
-    CSimCompDoc* doc = program.newComparison();
-    QVERIFY(doc);
-    QVERIFY(program.run(kManual));
-    QVERIFY(doc->AddResults("Manual"));
-    const fs::path automatic = fs::path(GetUserDataFolder()) / "AutoComp.sct";
-    QCOMPARE(doc->GetPathName(), automatic.string());
-    QCOMPARE(doc->GetTitle(), std::string("AUTOCOMP.SCT"));
-    QVERIFY(fs::exists(automatic));
-    QVERIFY(!doc->IsModified());
-
-    doc->m_SimStore->m_Comment = "changed";
-    doc->SetModifiedFlag(true);
-    doc->OnFileSave();
-    QVERIFY(!doc->IsModified());
-    QVERIFY(program.dialog.offered.empty());
-
-    doc->SetModifiedFlag(true);
-    {
-        // The recording sink answers Yes (its default); the dialog is cancelled.
-        CScopedRecordingSink recording;
-        QVERIFY(!doc->SaveModified());
-        QCOMPARE(recording.Messages().size(), std::size_t{1});
-        QCOMPARE(recording.Messages()[0].text, "Save changes to " + automatic.string() + "?");
-    }
-    QCOMPARE(program.dialog.offered, std::vector<std::string>{automatic.string()});
-    QVERIFY(doc->IsModified());
-
-    const fs::path chosen = program.work() / "chosen";
-    program.dialog.answer = chosen.string();
-    {
-        CScopedRecordingSink recording;
-        QVERIFY(doc->SaveModified());
-    }
-    QCOMPARE(doc->GetPathName(), chosen.string() + ".sct");
-    QVERIFY(fs::exists(chosen.string() + ".sct"));
-    QVERIFY(!doc->IsModified());
-
-    program.dialog.answer = (program.work() / "again.sct").string();
-    doc->OnFileSaveAs();
-    QCOMPARE(program.dialog.offered.size(), std::size_t{3});
-    QCOMPARE(doc->GetPathName(), (program.work() / "again.sct").string());
-    QVERIFY(program.sink.Texts().empty());
-}
-
-// Every row of the name goes, the neighbour behind a removed one too; the
-// document is neither marked nor saved.
-void TestSimCompDoc::removingTakesEveryRowOfTheName()
-{
-    Program program;
-    const fs::path path = program.work() / "remove.sct";
-    CSimCompDoc* doc = program.newComparison();
-    QVERIFY(doc);
-    doc->SetPathName(path.string(), false);
-    for (const char* name : {"A", "B", "B", "C"})
-        doc->m_SimStore->AddRow().m_Description = name;
-    QVERIFY(doc->RemoveResults("B"));
-    QCOMPARE(descriptions(*doc), (std::vector<std::string>{"A", "C"}));
-    QVERIFY(!doc->IsModified());
-    QVERIFY(!fs::exists(path));
-    QVERIFY(!doc->RemoveResults("Z"));
-    QVERIFY(!doc->RemoveResults(""));
-    QCOMPARE(program.sink.Texts(), std::vector<std::string>{"No ID specified for Results to delete"});
-}
-
-void TestSimCompDoc::openingAComparisonOverAModifiedOneAsksFirst()
-{
-    Program program;
-    const fs::path path = program.work() / "open.sct";
-    CSimCompDoc* open = twoRows(program, path);
-    QVERIFY(open);
-    const fs::path second = program.work() / "second.sct";
-    fs::copy_file(path, second);
-    open->SetModifiedFlag(true);
-    {
-        CScriptedSink cancel({IDCANCEL});
-        QVERIFY(!program.app.OpenDocumentFile(second.string()));
-        QCOMPARE(cancel.Texts(), std::vector<std::string>{"Save changes to " + path.string() + "?"});
-    }
-    QCOMPARE(program.comparisonCount(), 1);
-    QCOMPARE(program.comparison(), open);
-    QVERIFY(open->IsModified());
-    {
-        CScriptedSink no({IDNO});
-        auto* opened = qobject_cast<CSimCompDoc*>(program.app.OpenDocumentFile(second.string()));
-        QVERIFY(opened);
-        QCOMPARE(program.comparisonCount(), 1);
-        QCOMPARE(program.comparison(), opened);
-    }
-    QVERIFY(program.app.Comparisons().CloseOtherSimCompDoc(program.comparison()));
-    QCOMPARE(program.comparisonCount(), 1);
-    QVERIFY(program.app.Comparisons().CloseOtherSimCompDoc(nullptr));
-    QCOMPARE(program.comparisonCount(), 0);
-}
-
-// Without an open comparison the automatic one is made first; a last results
-// document without results is refused with a message, and a later run joins
-// under the name given when no configuration is open.
-void TestSimCompDoc::theAutomaticAdditionWantsARunWithResults()
-{
-    Program program;
-    CResultsDoc* empty = program.run(kManual);
-    QVERIFY(empty);
-    empty->SetRunState(CResultsDoc::RUN_STATE_FAILED);
-    program.app.Comparisons().AddToAutoSimComparison("auto");
-    QCOMPARE(program.sink.Texts(), std::vector<std::string>{"Unable to add results to comparison table"});
-    CSimCompDoc* automatic = program.comparison();
-    QVERIFY(automatic);
-    QCOMPARE(automatic->GetTitle(), std::string("AUTOCOMP.SCT"));
-    QCOMPARE(automatic->m_SimStore->m_Comment, std::string("Automatic simulation comparison."));
-    QCOMPARE(automatic->m_SimStore->GetCount(), std::size_t{0});
-
-    QVERIFY(program.run(kManual));
-    program.app.Comparisons().AddToAutoSimComparison("First run");
-    QCOMPARE(program.comparisonCount(), 1);
-    QCOMPARE(descriptions(*automatic), std::vector<std::string>{"First run"});
-    QVERIFY(fs::exists(CSimCompDoc::AutoComparisonPath()));
-    program.app.Comparisons().RemoveFromAutoSimComparison("First run");
-    QVERIFY(automatic->m_SimStore->m_Rows.empty());
-    QCOMPARE(program.sink.Texts().size(), std::size_t{1});
-}
-
-// Save, Save As and Edit need an open comparison; New closes the open one
-// after asking (Cancel: nothing new) and shows the edit dialog.
-void TestSimCompDoc::theComparisonTablesCommands()
-{
-    Program program;
-    CMainFrame frame;
-    ConnectSimCompCommands(frame, program.app);
-    frame.Refresh();
-    for (int id : {ID_SIM_COMP_SAVE, ID_SIM_COMP_SAVE_AS, ID_SIM_COMP_EDIT})
-        QVERIFY(!frame.Command(id)->isEnabled());
-    QVERIFY(frame.Command(ID_SIM_COMP_NEW)->isEnabled());
-    QVERIFY(frame.Command(ID_SIM_COMP_OPEN)->isEnabled());
-
-    WhenModal([](QWidget* modal) { QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection); });
-    frame.Command(ID_SIM_COMP_NEW)->trigger();
-    CSimCompDoc* first = program.comparison();
-    QVERIFY(first);
-    frame.Refresh();
-    for (int id : {ID_SIM_COMP_SAVE, ID_SIM_COMP_SAVE_AS, ID_SIM_COMP_EDIT})
-        QVERIFY(frame.Command(id)->isEnabled());
-
-    first->SetModifiedFlag(true);
-    {
-        CScriptedSink cancel({IDCANCEL});
-        frame.Command(ID_SIM_COMP_NEW)->trigger();
-        QCOMPARE(cancel.Texts().size(), std::size_t{1});
-    }
-    QCOMPARE(program.comparisonCount(), 1);
-    QCOMPARE(program.comparison(), first);
-
-    const fs::path saved = program.work() / "saved.sct";
-    program.dialog.answer = saved.string();
-    frame.Command(ID_SIM_COMP_SAVE)->trigger();
-    QVERIFY(fs::exists(saved));
-    QVERIFY(!first->IsModified());
-    QCOMPARE(first->GetPathName(), saved.string());
-    program.area.closeAllSubWindows();
-}
-
-void TestSimCompDoc::theViewDrawsTheRouteAndTheRows()
-{
-    Program program;
-    CSimCompDoc* doc = twoRows(program, program.work() / "shown.sct");
-    QVERIFY(doc);
-    auto* view = doc->FindView<CSimCompView>();
-    QVERIFY(view);
-    QCOMPARE(view->GetViewTitle(), std::string("Simulation Comparison Table"));
-    CRecordingCanvas canvas;
-    view->DrawView(canvas);
-    std::vector<std::string> texts;
-    for (const CRecordingCanvas::Text& text : canvas.Texts())
-        texts.push_back(text.text);
-    for (const std::string& expected :
-         {std::string(kRoute), std::string("Manual"), std::string("Automated"), std::string("OUTPUT DATA")})
-        QVERIFY2(std::find(texts.begin(), texts.end(), expected) != texts.end(), expected.c_str());
-
-    QVERIFY(doc->RemoveResults("Manual"));
-    CRecordingCanvas after;
-    view->DrawView(after);
-    for (const CRecordingCanvas::Text& text : after.Texts())
-        QVERIFY(text.text != "Manual");
-}
-
 TORVANE_TEST_CLASS(TestSimCompDoc)
-#include "test_sim_comp_doc.moc"
+#include "moc_test_sim_comp_doc.cpp"
