@@ -47,8 +47,7 @@ const QString ALL = QStringLiteral("All");
 
 CTransDataEditor* GetTransDataEditor()
 {
-    const CAppSeams* seams = GetAppSeams();
-    return seams ? seams->transDataEditor : nullptr;
+    return AppSeam(&CAppSeams::transDataEditor);
 }
 
 CTransDialog::CTransDialog(QWidget* parent) : CComponentDialog(parent), m_Ui(std::make_unique<Ui::TransDialog>())

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 class CComponentEditors;
 class CEnvironmentChooser;
@@ -48,3 +49,11 @@ public:
 // The seams of the application in force; null when no application hosts
 // the documents (they then act with the defaults).
 CAppSeams* GetAppSeams();
+
+// One seam of the application in force, or fallback where there is no
+// application or the seam is empty.
+template <class T> T AppSeam(T CAppSeams::*seam, T fallback = T())
+{
+    const CAppSeams* seams = GetAppSeams();
+    return seams && seams->*seam ? seams->*seam : std::move(fallback);
+}

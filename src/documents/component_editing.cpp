@@ -509,6 +509,5 @@ void CComponentEditing::updateRegeneration(bool application)
 
 CComponentEditors* GetComponentEditors()
 {
-    const CAppSeams* seams = GetAppSeams();
-    return seams ? seams->componentEditors : nullptr;
+    return AppSeam(&CAppSeams::componentEditors);
 }

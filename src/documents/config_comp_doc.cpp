@@ -37,8 +37,7 @@ std::optional<std::string> showSaveFileDialog(const std::string& proposed)
 // The application's Save dialog, or the real one.
 CAppSeams::SaveFileDialog saveFileDialog()
 {
-    const CAppSeams* seams = GetAppSeams();
-    return seams && seams->perfCompSaveDialog ? seams->perfCompSaveDialog : CAppSeams::SaveFileDialog(showSaveFileDialog);
+    return AppSeam(&CAppSeams::perfCompSaveDialog, CAppSeams::SaveFileDialog(showSaveFileDialog));
 }
 
 } // namespace

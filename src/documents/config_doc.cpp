@@ -47,8 +47,7 @@ std::optional<std::string> showSaveFileDialog(const std::string& proposed)
 // The application's Save dialog, or the real one.
 CAppSeams::SaveFileDialog saveFileDialog()
 {
-    const CAppSeams* seams = GetAppSeams();
-    return seams && seams->configSaveDialog ? seams->configSaveDialog : CAppSeams::SaveFileDialog(showSaveFileDialog);
+    return AppSeam(&CAppSeams::configSaveDialog, CAppSeams::SaveFileDialog(showSaveFileDialog));
 }
 
 // A file the user may replace: readable and writable, not marked read-only,

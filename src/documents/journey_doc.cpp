@@ -9,8 +9,7 @@
 CJourneyDoc::RouteChooser CJourneyDoc::GetRouteChooser()
 {
     // Empty until the application connects the route selection dialog.
-    const CAppSeams* seams = GetAppSeams();
-    return seams ? seams->routeChooser : RouteChooser();
+    return AppSeam(&CAppSeams::routeChooser);
 }
 
 CJourneyDoc::CJourneyDoc() = default;

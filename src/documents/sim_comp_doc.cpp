@@ -36,8 +36,7 @@ std::optional<std::string> showSaveFileDialog(const std::string& proposed)
 // The application's Save dialog, or the real one.
 CAppSeams::SaveFileDialog saveFileDialog()
 {
-    const CAppSeams* seams = GetAppSeams();
-    return seams && seams->simCompSaveDialog ? seams->simCompSaveDialog : CAppSeams::SaveFileDialog(showSaveFileDialog);
+    return AppSeam(&CAppSeams::simCompSaveDialog, CAppSeams::SaveFileDialog(showSaveFileDialog));
 }
 
 void showDifferentRoute()

@@ -13,6 +13,5 @@ CToolDialog* GetToolDialog(int commandId)
 
 CEnvironmentChooser* GetEnvironmentChooser()
 {
-    const CAppSeams* seams = GetAppSeams();
-    return seams ? seams->environmentChooser : nullptr;
+    return AppSeam(&CAppSeams::environmentChooser);
 }
