@@ -23,7 +23,7 @@ class CConfigDoc;
 class CEngineDialog;
 class CLoadedRoute;
 class CPrintReportsDialog;
-class CStorageElement;
+struct CStorageElement;
 class QAbstractButton;
 class QComboBox;
 class QFileDialog;
