@@ -7,6 +7,9 @@ set -euo pipefail
 # pulls in by hard dependency is not listed again (recommendations are not installed).
 packages=(
   build-essential cmake ninja-build pkg-config
+  clang-14                     # the compiler of the sanitizer build (make test)
+  libclang-rt-14-dev           # Clang's AddressSanitizer and UBSan runtimes (only recommended by clang-14)
+  llvm                         # llvm-symbolizer on the PATH: names the frames of a sanitizer's report
   qt6-base-dev qt6-charts-dev
   qt6-svg-dev                  # the toolbar pictures, the splash and the welcome icons are SVG
   libx11-dev                   # Xlib and XKB: the status bar reads the lock keys under X11
