@@ -34,9 +34,15 @@ run: build
 install: build
 	cmake --install build/release --prefix "$(PREFIX)"
 
+# The sanitizer build compiles with Clang: it builds this tree in about half
+# of GCC's time and memory (the windows' sources and the tests' precompiled
+# header most of all), and it is never installed. The Release build keeps the
+# system's default compiler.
+TEST_CXX ?= clang++-14
+
 test: deps
 	cmake -S . -B build/test $(call generator,build/test) -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON \
-		-DTORVANE_BUILD_TESTS=ON -DTORVANE_BUILD_UI=ON -DTORVANE_BUILD_BENCH=ON
+		-DTORVANE_BUILD_TESTS=ON -DTORVANE_BUILD_UI=ON -DTORVANE_BUILD_BENCH=ON -DCMAKE_CXX_COMPILER=$(TEST_CXX)
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure --no-tests=error -j $(JOBS) --timeout 600
 
