@@ -17,6 +17,11 @@ src=$(cd "$1" && pwd)
 build=$2
 out=$3
 jobs=${JOBS:-$(nproc)}
+# The compiler `make test` uses unless told otherwise (the Makefile's TEST_CXX).
+# An older tree without it is built with CMake's default compiler.
+compiler=${TEST_CXX:-$(sed -nE 's/^TEST_CXX \?= *//p' "$src/Makefile")}
+compiler_option=()
+[[ -n $compiler ]] && compiler_option=(-DCMAKE_CXX_COMPILER="$compiler")
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -rf "$build"
@@ -48,7 +53,7 @@ measure() {  # measure <label> <command...>: wall and CPU of the command and its
 }
 
 measure configure cmake -S "$src" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug \
-  -DTORVANE_SANITIZE=ON -DTORVANE_BUILD_TESTS=ON -DTORVANE_BUILD_UI=ON -DTORVANE_BUILD_BENCH=ON \
+  "${compiler_option[@]}" -DTORVANE_SANITIZE=ON -DTORVANE_BUILD_TESTS=ON -DTORVANE_BUILD_UI=ON -DTORVANE_BUILD_BENCH=ON \
   -DCMAKE_C_COMPILER_LAUNCHER="$launcher" -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" \
   -DCMAKE_CXX_LINKER_LAUNCHER="$launcher" > "$out/configure.log"
 measure build cmake --build "$build" -j "$jobs" > "$out/build.log" 2>&1
