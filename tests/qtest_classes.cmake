@@ -3,7 +3,8 @@
 # -D BINARY=<test program> -D NAME=<program name> -D OUTPUT=<file to write>
 # -D CONFIG_HOME=<folder under which each process gets its settings folder>
 # -D SOURCES=<how many test_*.cpp sources the program has: each registers one class>
-# -D ENVIRONMENT=<what every class's process gets besides, |-separated>
+# -D ENVIRONMENT=<what every class's process gets besides, |-separated; an
+#    item <class>:<variable>=<value> goes to that class's process alone>
 execute_process(COMMAND ${BINARY} --classes
   OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -21,8 +22,18 @@ endif()
 set(lines "")
 foreach(class IN LISTS classes)
   set(test ${NAME}.${class})
+  set(own "")
+  foreach(item IN LISTS environment)
+    if(item MATCHES "^([A-Za-z_][A-Za-z0-9_]*):(.*)$")
+      if(CMAKE_MATCH_1 STREQUAL class)
+        list(APPEND own "${CMAKE_MATCH_2}")
+      endif()
+    else()
+      list(APPEND own "${item}")
+    endif()
+  endforeach()
   string(APPEND lines "add_test([=[${test}]=] [=[${BINARY}]=] [=[${class}]=])\n"
     "set_tests_properties([=[${test}]=] PROPERTIES ENVIRONMENT "
-    "[=[QT_QPA_PLATFORM=offscreen;TORVANE_CONFIG_HOME=${CONFIG_HOME}/${test};${environment}]=])\n")
+    "[=[QT_QPA_PLATFORM=offscreen;TORVANE_CONFIG_HOME=${CONFIG_HOME}/${test};${own}]=])\n")
 endforeach()
 file(WRITE ${OUTPUT} "${lines}")

@@ -1,7 +1,7 @@
-# The windows' layers as the compiler sees them: each case compiles one
-# include against a layer's include root (the layers of the core subsystems'
-# qt/ folders are named with an underscore: simulation_qt), and says whether
-# it must compile. The Qt-free parts' roots are named plain_<folder>_<part>.
+# The windows' layers as the compiler sees them: each case names one include
+# against a layer's include root (the layers of the core subsystems' qt/
+# folders are named with an underscore: simulation_qt), and says whether it
+# must compile. The Qt-free parts' roots are named plain_<folder>_<part>.
 # An include from a layer to one above it must fail because the header is not
 # there to be found, not for any other reason; the headers that must be found
 # need nothing but the core and their own folder.
@@ -93,31 +93,66 @@ set(cases
   "plain_app_rules       people/accounts/user_login.h      no")
 
 file(MAKE_DIRECTORY ${SCRATCH})
+
+function(layer_root layer out)
+  if(layer MATCHES "^plain_")
+    set(${out} ${LAYERS}/${layer} PARENT_SCOPE)
+  else()
+    set(${out} ${LAYERS}/ui_${layer} PARENT_SCOPE)
+  endif()
+endfunction()
+
 set(failures "")
+set(layers "")
 foreach(case IN LISTS cases)
   string(REGEX REPLACE " +" ";" fields "${case}")
   list(GET fields 0 layer)
   list(GET fields 1 header)
   list(GET fields 2 compiles)
-  set(source ${SCRATCH}/include_check.cpp)
-  file(WRITE ${source} "#include \"${header}\"\n")
-  if(layer MATCHES "^plain_")
-    set(root ${LAYERS}/${layer})
-  else()
-    set(root ${LAYERS}/ui_${layer})
-  endif()
-  execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -I ${root} ${source}
-    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(compiles STREQUAL "yes" AND NOT result EQUAL 0)
-    string(APPEND failures "${layer} cannot include ${header}:\n${output}\n")
-  elseif(compiles STREQUAL "no")
-    if(result EQUAL 0)
-      string(APPEND failures "${layer} can include ${header}, which is above it\n")
-    # GCC's words and Clang's for a header that is not found.
-    elseif(NOT output MATCHES "(${header}: No such file|'${header}' file not found)")
-      string(APPEND failures "${layer} including ${header} failed, but not for want of the header:\n${output}\n")
+  list(APPEND layers ${layer})
+  if(compiles STREQUAL "yes")
+    # Compiled on its own: a header that leans on a declaration from above
+    # without including it fails here too.
+    layer_root(${layer} root)
+    set(source ${SCRATCH}/include_check.cpp)
+    file(WRITE ${source} "#include \"${header}\"\n")
+    execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -I ${root} ${source}
+      RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+      string(APPEND failures "${layer} cannot include ${header}:\n${output}\n")
     endif()
+  else()
+    list(APPEND refused_${layer} ${header})
   endif()
+endforeach()
+
+# The headers a layer must not reach are asked of the preprocessor all at
+# once, one run per layer: __has_include searches exactly as #include does,
+# and is false only where the include would fail for want of the header.
+list(REMOVE_DUPLICATES layers)
+foreach(layer IN LISTS layers)
+  if(NOT refused_${layer})
+    continue()
+  endif()
+  layer_root(${layer} root)
+  set(source ${SCRATCH}/refusal_check.cpp)
+  set(text "")
+  foreach(header IN LISTS refused_${layer})
+    string(APPEND text "#if __has_include(\"${header}\")\nfound \"${header}\"\n#endif\n")
+  endforeach()
+  file(WRITE ${source} "${text}")
+  execute_process(COMMAND ${CXX} -std=c++20 -E -P -I ${root} ${source}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    string(APPEND failures "${layer}: the preprocessor failed on the refused headers:\n${errors}\n")
+    continue()
+  endif()
+  foreach(header IN LISTS refused_${layer})
+    string(FIND "${output}" "found \"${header}\"" at)
+    if(NOT at EQUAL -1)
+      string(APPEND failures "${layer} can include ${header}, which is above it\n")
+    endif()
+  endforeach()
 endforeach()
 if(failures)
   message(FATAL_ERROR "${failures}")

@@ -105,13 +105,17 @@ struct PRINTED_PDF {
     std::vector<QImage> rasters;
 };
 
+int pdfPages(const QString& path)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
 PRINTED_PDF readPdf(const QString& path, const QString& stem)
 {
     PRINTED_PDF pdf;
-    const QString info = run(QStringLiteral("pdfinfo"), {path});
-    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    if (pages.hasMatch())
-        pdf.pages = pages.captured(1).toInt();
+    pdf.pages = pdfPages(path);
     pdf.text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     pdf.fonts = run(QStringLiteral("pdffonts"), {path});
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(RASTER_DPI), QStringLiteral("-png"), path, stem});
@@ -571,8 +575,9 @@ void TestReportPrinter::previewCountsThePagesAndPrintsThem()
     QCOMPARE(shown, pages);
     QVERIFY(portrait);
     QCOMPARE(outcome.pages, pages);
-    const PRINTED_PDF pdf = readPdf(fromPreview, folder.filePath(QStringLiteral("preview")));
-    QCOMPARE(pdf.pages, pages);
+    // Only the count is compared: its text and pictures are those the
+    // performance row of reportsToPdf reads.
+    QCOMPARE(pdfPages(fromPreview), pages);
 }
 
 void TestReportPrinter::aFailingDrawerEndsItsJob()
