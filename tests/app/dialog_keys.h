@@ -60,6 +60,7 @@
 #include "simulation/sim_store.h"
 
 #include <QDialog>
+#include <QWidget>
 
 #include <functional>
 #include <memory>

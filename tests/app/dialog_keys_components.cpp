@@ -2,6 +2,8 @@
 // what they open (dialog_keys.h).
 #include "dialog_keys.h"
 
+#include <QDialog>
+
 namespace dialog_keys {
 
 std::vector<KEYS_DIALOG> ComponentDialogs()

@@ -2,6 +2,8 @@
 // run dialogs (dialog_keys.h).
 #include "dialog_keys.h"
 
+#include <QDialog>
+
 namespace dialog_keys {
 
 std::vector<KEYS_DIALOG> EditorAndRunDialogs()

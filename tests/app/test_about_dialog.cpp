@@ -6,11 +6,12 @@
 #include "foundation/services.h"
 #include "test_classes.h"
 
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <unistd.h>
 

@@ -10,7 +10,7 @@
 #include "model/config.h"
 #include "test_classes.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>

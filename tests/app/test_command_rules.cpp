@@ -7,7 +7,7 @@
 #include "app/main_frame.h"
 
 #include <QAction>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <string>

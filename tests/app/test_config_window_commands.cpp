@@ -27,11 +27,15 @@
 #include "ui_regen_trigger_dialog.h"
 #include "test_seams.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <filesystem>
 

@@ -12,10 +12,15 @@
 #include "chart_checks.h"
 #include "keyboard_checks.h"
 
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <functional>
 #include <memory>

@@ -25,8 +25,9 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QWidget>
 
 #include <filesystem>
 #include <fstream>

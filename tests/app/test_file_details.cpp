@@ -8,10 +8,12 @@
 #include "foundation/summary.h"
 #include "test_classes.h"
 
+#include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "shots.h"
 

@@ -5,8 +5,9 @@
 #include "test_classes.h"
 
 #include <QMimeDatabase>
+#include <QMimeType>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 #include <unistd.h>
 

@@ -8,7 +8,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 class TestGeneralOptionsDialog : public QObject {
     Q_OBJECT

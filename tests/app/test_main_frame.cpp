@@ -12,20 +12,24 @@
 #include "shots.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMimeData>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
-#include <QtTest>
+#include <QWidget>
 
 #include <unistd.h>
 

@@ -31,7 +31,8 @@
 #include <QMdiArea>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <filesystem>

@@ -11,7 +11,7 @@
 #include "foundation/settings_store.h"
 #include "test_classes.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <unistd.h>
 

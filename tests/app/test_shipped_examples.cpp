@@ -30,7 +30,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <filesystem>
 #include <fstream>

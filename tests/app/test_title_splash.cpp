@@ -5,8 +5,10 @@
 #include "test_classes.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QRgb>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 class TestTitleSplash : public QObject {
     Q_OBJECT

@@ -23,8 +23,9 @@
 #include "test_classes.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
+#include <QWidget>
 
 #include "shots.h"
 

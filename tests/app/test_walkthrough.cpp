@@ -30,6 +30,13 @@
 #include "ui_engine_dialog.h"
 #include "uikit/command_ids.h"
 
+#include <QDialogButtonBox>
+#include <QListWidgetItem>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
 #include <unistd.h>
 
 #include <map>

@@ -11,8 +11,11 @@
 #include "people/qt_key_derivation.h"
 #include "test_classes.h"
 
+#include <QEvent>
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <filesystem>
 #include <memory>

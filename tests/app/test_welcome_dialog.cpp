@@ -11,7 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 class TestWelcomeDialog : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 

@@ -32,6 +32,15 @@
 #include "ui_trans_dialog.h"
 #include "uikit/command_ids.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTest>
+#include <QWidget>
+
 #include <bit>
 
 using namespace walk;

@@ -23,7 +23,10 @@
 #include "ui_trans_dialog.h"
 #include "uikit/command_ids.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QProcess>
+#include <QTest>
 
 using namespace walk;
 

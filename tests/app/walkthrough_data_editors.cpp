@@ -24,6 +24,15 @@
 #include "ui_trans_dialog.h"
 #include "uikit/command_ids.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 
 using namespace walk;
 
@@ -153,7 +162,6 @@ void TestWalkthrough::aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted(
     QCOMPARE(fittedRatio, 3.91);
     QVERIFY(ratioGone);
 }
-
 
 // A sample's shift schedule entered by hand as a new user would: the editor
 // opened from the Utilities menu, gear 5's up-shift typed over with the mouse

@@ -9,8 +9,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QMessageBox>
+#include <QObject>
 #include <QPushButton>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
 
 #include <chrono>
 

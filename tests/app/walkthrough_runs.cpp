@@ -17,9 +17,15 @@
 
 #include <QRegularExpression>
 
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTest>
 
 using namespace walk;
 

@@ -25,7 +25,12 @@
 #include "ui_applic_dialog.h"
 #include "uikit/command_ids.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
+#include <QTest>
 
 using namespace walk;
 

@@ -185,7 +185,6 @@ TEST_F(EngineTable, AnEmptyTableAnswersZeroAndThrows)
     EXPECT_EQ(thrownBy([&] { table.GetEngineForYear(out, 0, 0); }), "No engines for the year");
 }
 
-
 // The engine editor deletes a rating or a pair and saves at once: a save that
 // fails must leave the table as its files are, the record in its place and
 // part, or the lists would show a rating that the next start brings back.

@@ -11,8 +11,12 @@
 #include "ui_accessories_dialog.h"
 #include "test_seams.h"
 
+#include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 

@@ -20,16 +20,19 @@
 #include "ui_aero_options_dialog.h"
 #include "ui_applic_dialog.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSvgRenderer>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <functional>
 #include <memory>

@@ -25,12 +25,18 @@
 #include "ui_applic_dialog.h"
 #include "test_seams.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QRadioButton>
+#include <QRgb>
+#include <QTest>
+#include <QWidget>
 
 #include <memory>
 

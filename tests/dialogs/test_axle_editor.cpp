@@ -19,12 +19,15 @@
 #include "scripted_sink.h"
 #include "shots.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 

@@ -14,8 +14,13 @@
 #include "ui_axles_dialog.h"
 #include "test_seams.h"
 
+#include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 

@@ -13,8 +13,11 @@
 #include "ui_performance_dialog.h"
 #include "ui_regen_trigger_dialog.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

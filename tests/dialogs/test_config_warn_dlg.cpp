@@ -10,9 +10,12 @@
 #include "shots.h"
 #include "test_classes.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

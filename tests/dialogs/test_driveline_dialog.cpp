@@ -15,7 +15,11 @@
 #include "test_seams.h"
 
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWidget>
 
 namespace {
 

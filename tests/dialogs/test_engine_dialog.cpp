@@ -22,6 +22,7 @@
 #include "ui_engine_dialog.h"
 #include "test_seams.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -29,7 +30,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <memory>
 

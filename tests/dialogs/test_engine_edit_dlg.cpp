@@ -9,10 +9,11 @@
 #include "shots.h"
 #include "test_classes.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <string>

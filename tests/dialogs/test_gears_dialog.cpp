@@ -10,10 +10,12 @@
 #include "test_classes.h"
 #include "ui_gears_dialog.h"
 
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 

@@ -5,11 +5,18 @@
 #include "foundation/message_sink.h"
 #include "test_classes.h"
 
+#include <QAbstractSlider>
+#include <QColor>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QImage>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTestData>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QWidget>
 
 #include <map>
 #include <memory>

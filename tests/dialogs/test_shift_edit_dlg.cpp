@@ -18,9 +18,15 @@
 #include "test_classes.h"
 #include "test_seams.h"
 
+#include <QColor>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <cmath>
 #include <memory>

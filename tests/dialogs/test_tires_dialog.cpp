@@ -12,8 +12,12 @@
 #include "ui_tires_dialog.h"
 #include "test_seams.h"
 
+#include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 

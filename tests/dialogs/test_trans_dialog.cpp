@@ -29,12 +29,21 @@
 #include "ui_trans_dialog.h"
 #include "test_seams.h"
 
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
+#include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QTreeWidgetItem>
+#include <QWidget>
 
 #include <memory>
 

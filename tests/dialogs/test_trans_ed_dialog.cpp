@@ -24,13 +24,17 @@
 #include "ui_trans_dialog.h"
 #include "test_seams.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <memory>
 

@@ -24,7 +24,8 @@
 #include "uikit/view_formats.h"
 
 #include <QMdiSubWindow>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <filesystem>

@@ -13,7 +13,8 @@
 #include "reports/views/sim_comp_view.h"
 #include "uikit/command_ids.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <filesystem>

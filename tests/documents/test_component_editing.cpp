@@ -29,9 +29,10 @@
 #include "scripted_sink.h"
 #include "test_seams.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -21,7 +21,7 @@
 #include "test_seams.h"
 
 #include <QMdiArea>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 

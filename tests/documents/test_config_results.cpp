@@ -26,9 +26,8 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMdiSubWindow>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <string>

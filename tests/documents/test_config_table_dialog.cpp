@@ -22,8 +22,9 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QWidget>
 
 #include <filesystem>
 #include <memory>

@@ -30,11 +30,14 @@
 #include "simulation/sim_data.h"
 #include "test_seams.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <deque>

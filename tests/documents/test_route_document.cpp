@@ -19,7 +19,8 @@
 
 #include <QMdiArea>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <filesystem>

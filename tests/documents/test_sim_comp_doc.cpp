@@ -19,7 +19,7 @@
 #include "test_seams.h"
 #include "uikit/doc_template.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 

@@ -19,13 +19,15 @@
 #include "scripted_sink.h"
 #include "simulation/sim_data.h"
 
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QWidget>
 
 #include <filesystem>
 #include <memory>

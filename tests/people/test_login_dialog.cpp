@@ -8,14 +8,17 @@
 
 #include "dialog_checks.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
+#include <QWidget>
 
 #include <functional>
 #include <string>

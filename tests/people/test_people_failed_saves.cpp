@@ -10,7 +10,7 @@
 
 #include "people_test_support.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

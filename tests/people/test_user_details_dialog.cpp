@@ -7,12 +7,14 @@
 
 #include "people_test_support.h"
 
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <memory>
 

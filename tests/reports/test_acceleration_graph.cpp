@@ -20,14 +20,17 @@
 #include "uikit/painter_canvas.h"
 #include "uikit/view_formats.h"
 
+#include <QColor>
+#include <QImage>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QMdiSubWindow>
-#include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <string>

@@ -10,7 +10,9 @@
 #include "reports/charts/torvane_graph.h"
 #include "test_classes.h"
 
-#include <QtTest>
+#include <QColor>
+#include <QTest>
+#include <QWidget>
 
 #include <memory>
 #include <string>

@@ -14,8 +14,11 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QColor>
+#include <QImage>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <cmath>
 #include <vector>

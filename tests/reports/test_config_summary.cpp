@@ -36,7 +36,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <filesystem>

@@ -32,7 +32,7 @@
 #include "reports/views/config_view.h"
 #include "test_classes.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <ctime>

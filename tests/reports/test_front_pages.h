@@ -9,9 +9,11 @@
 #include "report_drawing_fixture.h"
 #include "reports/pages/report_job.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <memory>

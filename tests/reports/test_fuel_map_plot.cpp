@@ -29,10 +29,11 @@
 #include "test_seams.h"
 
 #include <QAction>
-#include <QScopeGuard>
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QtTest>
+#include <QScopeGuard>
+#include <QTest>
 
 #include <memory>
 #include <string>

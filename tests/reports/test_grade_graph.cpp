@@ -27,11 +27,12 @@
 #include "reports/charts/graph_window.h"
 #include "reports/pages/report_pages.h"
 
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

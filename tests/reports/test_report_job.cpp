@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 class TestReportJob : public QObject {
     Q_OBJECT

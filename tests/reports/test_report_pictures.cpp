@@ -8,8 +8,9 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QRgb>
 #include <QSvgRenderer>
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 

@@ -19,12 +19,14 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
+#include <QWidget>
 
 #include <memory>
 #include <vector>

@@ -47,6 +47,7 @@
 #include "uikit/doc_template.h"
 #include "uikit/view_formats.h"
 
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPageLayout>
@@ -55,7 +56,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>

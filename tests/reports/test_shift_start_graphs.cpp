@@ -24,9 +24,12 @@
 #include "reports/pages/report_pages.h"
 #include "test_classes.h"
 
+#include <QColor>
+#include <QImage>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <cmath>
 #include <memory>

@@ -40,11 +40,12 @@
 
 #include <QClipboard>
 #include <QCursor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <cstdlib>

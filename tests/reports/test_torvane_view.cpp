@@ -15,6 +15,7 @@
 #include "uikit/torvane_doc.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -22,7 +23,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <stdexcept>

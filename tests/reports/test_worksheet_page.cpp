@@ -20,7 +20,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <string>

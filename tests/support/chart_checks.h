@@ -14,12 +14,17 @@
 #include "reports/charts/torvane_graph.h"
 #include "uikit/painter_canvas.h"
 
+#include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QMarginsF>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRect>
 #include <QString>
+#include <QStringLiteral>
 
 #include <cstdint>
 #include <filesystem>

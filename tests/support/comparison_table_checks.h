@@ -8,13 +8,15 @@
 #include "scripted_sink.h"
 #include "shots.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QWidget>
 
 #include <initializer_list>
 #include <string>

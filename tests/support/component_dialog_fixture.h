@@ -11,11 +11,12 @@
 #include "foundation/services.h"
 #include "model/config.h"
 
-#include <QMdiArea>
 #include <QDialog>
+#include <QMdiArea>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <fstream>
 #include <memory>

@@ -10,7 +10,7 @@
 #include <glib.h>
 
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 #include <cstddef>
 #include <cstdint>

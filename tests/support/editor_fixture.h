@@ -4,7 +4,8 @@
 // a field and leaving it as a user would.
 #include <QApplication>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <filesystem>
 #include <fstream>

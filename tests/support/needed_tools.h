@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include <initializer_list>
 

@@ -2,10 +2,13 @@
 // Our comparison and configuration files as another reader of compound files
 // sees them: python3-olefile, which the test dependencies install.
 #include <QByteArray>
+#include <QLatin1Char>
+#include <QList>
 #include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QStringLiteral>
 
 struct OLEFILE_VIEW {
     bool read = false;               // the reader ran and opened the file

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QString>
+#include <QStringLiteral>
 #include <QWidget>
 
 inline void SaveShot(QWidget* widget, const QString& name)

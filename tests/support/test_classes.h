@@ -5,7 +5,7 @@
 // a process of its own under ctest, so what one class leaves behind in the
 // process (settings, installed sinks, the application object) never reaches
 // another.
-#include <QtTest/QtTest>
+#include <QTest>
 
 namespace torvane_test {
 

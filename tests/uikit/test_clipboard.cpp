@@ -4,7 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QtTest>
+#include <QTest>
 
 class TestClipboard : public QObject {
     Q_OBJECT

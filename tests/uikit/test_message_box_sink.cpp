@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 // Presses a button of the next message box once it is shown.
 static void pressWhenShown(QMessageBox::StandardButton button, QString* seenText, QMessageBox::Icon* seenIcon)

@@ -10,7 +10,7 @@
 #include <QPicture>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

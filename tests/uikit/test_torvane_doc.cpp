@@ -12,10 +12,12 @@
 #include "foundation/message_sink.h"
 #include "scripted_sink.h"
 
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <string>

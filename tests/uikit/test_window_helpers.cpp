@@ -3,9 +3,11 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <memory>
 

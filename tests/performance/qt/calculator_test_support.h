@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QString>
+#include <QStringLiteral>
 #include <QWidget>
 
 class CScopedCalculatorUser {

@@ -17,7 +17,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <memory>
 

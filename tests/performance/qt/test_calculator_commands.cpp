@@ -28,6 +28,7 @@
 #include "shots.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +36,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <memory>
 

@@ -20,10 +20,13 @@
 #include "model/engine_select.h"
 #include "model/engine_tables.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 

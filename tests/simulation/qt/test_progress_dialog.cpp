@@ -20,11 +20,14 @@
 #include "simulation/sim_run_driver.h"
 #include "test_classes.h"
 
+#include <QColor>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <chrono>
 #include <memory>

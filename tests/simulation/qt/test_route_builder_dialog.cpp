@@ -7,11 +7,14 @@
 #include "simulation/qt/route_builder_dialog.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 

@@ -13,12 +13,17 @@
 #include "dataset/data_file_manager.h"
 #include "foundation/services.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // Two miles up from 100 ft to 600 ft and down to 200 ft: driven there and
 // back, the run route's outbound leg ends at the turnaround at 10560 ft and
 // the return leg climbs from 200 ft back over the top to 100 ft at 21120 ft.
