@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +37,8 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QtTest>
+#include <QTest>
+#include <QWidget>
 
 #include <filesystem>
 #include <fstream>

@@ -32,12 +32,15 @@
 #include "uikit/view_formats.h"
 #include "test_seams.h"
 
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPageSize>
 #include <QPointer>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <set>

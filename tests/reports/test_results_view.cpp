@@ -37,7 +37,7 @@
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <map>
 #include <memory>
