@@ -40,7 +40,16 @@ install: build
 # system's default compiler.
 TEST_CXX ?= clang++-14
 
+# When a build folder's compiler changes, CMake empties its cache and configures
+# again without the options given on its command line: the folder would quietly
+# become a Release build without the sanitizers. A build/test made with another
+# compiler therefore starts afresh (its objects are rebuilt either way).
 test: deps
+	@cached=$$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build/test/CMakeCache.txt 2>/dev/null); \
+	if [ -n "$$cached" ] && [ "$$(command -v "$$cached")" != "$$(command -v $(TEST_CXX))" ]; then \
+		echo "build/test was made with $$cached: configuring it afresh for $(TEST_CXX)"; \
+		rm -rf build/test/CMakeCache.txt build/test/CMakeFiles; \
+	fi
 	cmake -S . -B build/test $(call generator,build/test) -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON \
 		-DTORVANE_BUILD_TESTS=ON -DTORVANE_BUILD_UI=ON -DTORVANE_BUILD_BENCH=ON -DCMAKE_CXX_COMPILER=$(TEST_CXX)
 	cmake --build build/test -j $(JOBS)
