@@ -48,7 +48,7 @@ CEngineSelect::CEngineSelect(const CEngineDataFile& engines, const CCPEngineData
 
 CEngineSelect::CEngineSelect(const CEngineDataFile& engines, const CCPEngineDataFile& pairs, const CEngine& engine,
                              const CUnitSettings& units)
-    : m_pEngine(&engine), m_Engines(engines), m_Pairs(pairs), m_Units(units)
+    : m_Engines(engines), m_Pairs(pairs), m_Units(units)
 {
     m_Current.ratingId = engine.GetRatingId();
     m_Current.ratingType = engine.m_Rated.RatingType;

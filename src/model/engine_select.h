@@ -123,7 +123,6 @@ private:
     ENGINE_SELECT_LIST m_cbYear;
     std::uint16_t m_nVehicleMask = 15;
     ENGINE_RATING_ENTRY m_Current;
-    const CEngine* m_pEngine = nullptr;
     std::vector<std::unique_ptr<ENGINE_RATING_ENTRY>> m_Ratings;
 
     const CEngineDataFile& m_Engines;
