@@ -24,9 +24,9 @@
 #include "foundation/services.h"
 #include "model/application.h"
 #include "model/environment.h"
-#include "model/removed_gears_chooser.h"
 #include "scripted_sink.h"
 #include "simulation/sim_data.h"
+#include "no_component_editors.h"
 #include "test_seams.h"
 
 #include <QAction>
@@ -93,22 +93,12 @@ private:
     CConfigDoc* m_Document = nullptr;
 };
 
-class CApplicationOnly : public CComponentEditors, public CRemovedGearsChooser {
+class CApplicationOnly : public CNoComponentEditors {
 public:
-    CApplicationOnly() { SetSeam(&CAppSeams::componentEditors, this); }
-    ~CApplicationOnly() override { SetSeam(&CAppSeams::componentEditors, nullptr); }
     std::unique_ptr<CApplicationEditor> MakeApplicationEditor() override
     {
         return std::make_unique<CCountingApplication>(runs);
     }
-    std::unique_ptr<CEngineEditor> MakeEngineEditor(const CEngine&) override { return nullptr; }
-    std::unique_ptr<CTransmissionEditor> MakeTransmissionEditor() override { return nullptr; }
-    std::unique_ptr<CDrivelineEditor> MakeDrivelineEditor() override { return nullptr; }
-    std::unique_ptr<CTiresEditor> MakeTiresEditor() override { return nullptr; }
-    std::unique_ptr<CAxlesEditor> MakeAxlesEditor() override { return nullptr; }
-    std::unique_ptr<CAccessoriesEditor> MakeAccessoriesEditor() override { return nullptr; }
-    CRemovedGearsChooser& RemovedGearsChooser() override { return *this; }
-    bool ChooseRemovedGears(const CTransmission&, RemovedGearMask&) override { return false; }
 
     std::vector<CConfigDoc*> runs;
 };

@@ -14,11 +14,10 @@
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "modal.h"
-#include "model/removed_gears_chooser.h"
+#include "no_component_editors.h"
 #include "performance/result_frame.h"
 #include "reports/views/config_comp_view.h"
 #include "shots.h"
-#include "test_seams.h"
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
 #include "uikit/view_formats.h"
@@ -54,7 +53,7 @@ public:
 };
 
 // The "Performance Curve" dialog as a script answers it, installed for its life.
-class CScriptedCurveDialogs : public CComponentEditors {
+class CScriptedCurveDialogs : public CNoComponentEditors {
 public:
     struct ANSWER {
         bool ok;
@@ -69,30 +68,13 @@ public:
     private:
         ANSWER m_Answer;
     };
-    class CKeepAll : public CRemovedGearsChooser {
-    public:
-        bool ChooseRemovedGears(const CTransmission&, RemovedGearMask&) override { return false; }
-    };
 
-    CScriptedCurveDialogs() { SetSeam(&CAppSeams::componentEditors, this); }
-    ~CScriptedCurveDialogs() override { SetSeam(&CAppSeams::componentEditors, nullptr); }
-    std::unique_ptr<CApplicationEditor> MakeApplicationEditor() override { return nullptr; }
-    std::unique_ptr<CEngineEditor> MakeEngineEditor(const CEngine&) override { return nullptr; }
-    std::unique_ptr<CTransmissionEditor> MakeTransmissionEditor() override { return nullptr; }
-    std::unique_ptr<CDrivelineEditor> MakeDrivelineEditor() override { return nullptr; }
-    std::unique_ptr<CTiresEditor> MakeTiresEditor() override { return nullptr; }
-    std::unique_ptr<CAxlesEditor> MakeAxlesEditor() override { return nullptr; }
-    std::unique_ptr<CAccessoriesEditor> MakeAccessoriesEditor() override { return nullptr; }
-    CRemovedGearsChooser& RemovedGearsChooser() override { return m_Keep; }
     std::unique_ptr<CPerformanceCurveChooser> MakePerformanceCurveChooser() override
     {
         return std::make_unique<CChooser>(answer);
     }
 
     ANSWER answer{true, 0};
-
-private:
-    CKeepAll m_Keep;
 };
 
 } // namespace

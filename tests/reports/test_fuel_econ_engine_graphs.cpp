@@ -30,7 +30,7 @@
 #include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "uikit/view_formats.h"
-#include "test_seams.h"
+#include "no_component_editors.h"
 
 #include <QImage>
 #include <QMdiArea>
@@ -144,7 +144,7 @@ std::unique_ptr<CDataTable> engineTable(int rows)
 
 // The "Performance Curve" dialog answering OK with a curve, installed for
 // its life.
-class CCurveDialogs : public CComponentEditors {
+class CCurveDialogs : public CNoComponentEditors {
 public:
     class CChooser : public CPerformanceCurveChooser {
     public:
@@ -155,30 +155,13 @@ public:
     private:
         int m_Curve;
     };
-    class CKeepAll : public CRemovedGearsChooser {
-    public:
-        bool ChooseRemovedGears(const CTransmission&, RemovedGearMask&) override { return false; }
-    };
 
-    CCurveDialogs() { SetSeam(&CAppSeams::componentEditors, this); }
-    ~CCurveDialogs() override { SetSeam(&CAppSeams::componentEditors, nullptr); }
-    std::unique_ptr<CApplicationEditor> MakeApplicationEditor() override { return nullptr; }
-    std::unique_ptr<CEngineEditor> MakeEngineEditor(const CEngine&) override { return nullptr; }
-    std::unique_ptr<CTransmissionEditor> MakeTransmissionEditor() override { return nullptr; }
-    std::unique_ptr<CDrivelineEditor> MakeDrivelineEditor() override { return nullptr; }
-    std::unique_ptr<CTiresEditor> MakeTiresEditor() override { return nullptr; }
-    std::unique_ptr<CAxlesEditor> MakeAxlesEditor() override { return nullptr; }
-    std::unique_ptr<CAccessoriesEditor> MakeAccessoriesEditor() override { return nullptr; }
-    CRemovedGearsChooser& RemovedGearsChooser() override { return m_Keep; }
     std::unique_ptr<CPerformanceCurveChooser> MakePerformanceCurveChooser() override
     {
         return std::make_unique<CChooser>(curve);
     }
 
     int curve = 1;
-
-private:
-    CKeepAll m_Keep;
 };
 
 bool distinctColours(const QImage& image, const QRect& area, const std::vector<int>& colours)
