@@ -6,6 +6,7 @@
 #include "model/config.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -272,13 +273,15 @@ bool CSimData::CheckLoad(std::deque<CLoad>& window, const CSimState& state, doub
         return false;
     double duration = 0.0;
     double weighted = 0.0;
-    for (std::size_t i = 0; i < window.size(); ++i) {
-        const CLoad& sample = window[i];
+    // Walked with an iterator: the window holds a minute or two of steps and
+    // is summed at every step, and indexing a deque finds its block each time.
+    for (auto it = window.begin(); it != window.end(); ++it) {
+        const CLoad& sample = *it;
         if (duration + sample.duration > windowSeconds) {
             const double part = windowSeconds - duration;
             duration += part;
             weighted += part * sample.load;
-            window.erase(window.begin() + static_cast<std::ptrdiff_t>(i) + 1, window.end());
+            window.erase(std::next(it), window.end());
             break;
         }
         duration += sample.duration;
