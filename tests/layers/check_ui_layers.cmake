@@ -102,7 +102,13 @@ function(layer_root layer out)
   endif()
 endfunction()
 
-set(failures "")
+# One compiler run per layer: the headers it must reach are included, each on
+# a line of its own, and the headers it must not reach are asked of the
+# preprocessor with __has_include, which searches exactly as #include does and
+# is false only where the include would fail for want of the header. Every
+# header the layer reaches is from its own folder or below, so a header that
+# leans on a declaration from above fails here as it would alone; starting the
+# compiler is most of a run's cost, once per header it was most of this check.
 set(layers "")
 foreach(case IN LISTS cases)
   string(REGEX REPLACE " +" ";" fields "${case}")
@@ -111,44 +117,34 @@ foreach(case IN LISTS cases)
   list(GET fields 2 compiles)
   list(APPEND layers ${layer})
   if(compiles STREQUAL "yes")
-    # Compiled on its own: a header that leans on a declaration from above
-    # without including it fails here too.
-    layer_root(${layer} root)
-    set(source ${SCRATCH}/include_check.cpp)
-    file(WRITE ${source} "#include \"${header}\"\n")
-    execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -I ${root} ${source}
-      RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT result EQUAL 0)
-      string(APPEND failures "${layer} cannot include ${header}:\n${output}\n")
-    endif()
+    list(APPEND reached_${layer} ${header})
   else()
     list(APPEND refused_${layer} ${header})
   endif()
 endforeach()
 
-# The headers a layer must not reach are asked of the preprocessor all at
-# once, one run per layer: __has_include searches exactly as #include does,
-# and is false only where the include would fail for want of the header.
+set(failures "")
 list(REMOVE_DUPLICATES layers)
 foreach(layer IN LISTS layers)
-  if(NOT refused_${layer})
-    continue()
-  endif()
   layer_root(${layer} root)
-  set(source ${SCRATCH}/refusal_check.cpp)
   set(text "")
-  foreach(header IN LISTS refused_${layer})
-    string(APPEND text "#if __has_include(\"${header}\")\nfound \"${header}\"\n#endif\n")
+  foreach(header IN LISTS reached_${layer})
+    string(APPEND text "#include \"${header}\"\n")
   endforeach()
+  foreach(header IN LISTS refused_${layer})
+    string(APPEND text "#if __has_include(\"${header}\")\n#pragma message(\"found ${header}\")\n#endif\n")
+  endforeach()
+  set(source ${SCRATCH}/${layer}.cpp)
   file(WRITE ${source} "${text}")
-  execute_process(COMMAND ${CXX} -std=c++20 -E -P -I ${root} ${source}
-    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -I ${root} ${source}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
-    string(APPEND failures "${layer}: the preprocessor failed on the refused headers:\n${errors}\n")
+    string(REPLACE ";" ", " reached "${reached_${layer}}")
+    string(APPEND failures "${layer} cannot include all of ${reached}:\n${output}\n")
     continue()
   endif()
   foreach(header IN LISTS refused_${layer})
-    string(FIND "${output}" "found \"${header}\"" at)
+    string(FIND "${output}" "found ${header}" at)
     if(NOT at EQUAL -1)
       string(APPEND failures "${layer} can include ${header}, which is above it\n")
     endif()
