@@ -347,10 +347,11 @@ QString TestFrontPages::printPdf(CTorvaneView& view, std::uint8_t kind, const st
     if (!outcome.error.empty() || outcome.pages != static_cast<int>(types.size()))
         return QStringLiteral("failed: ") + QString::fromStdString(outcome.error);
     const QString stem = folder.filePath(name);
-    run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QString::number(RASTER_DPI), QStringLiteral("-png"), path, stem});
+    // An uncompressed pixmap: the same pixels, without the PNG compression
+    // that costs pdftoppm most of its run.
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(RASTER_DPI), path, stem});
     const QStringList files =
-        QDir(folder.path()).entryList({name + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
+        QDir(folder.path()).entryList({name + QStringLiteral("-*.ppm")}, QDir::Files, QDir::Name);
     const QString shots = qEnvironmentVariable("TORVANE_SHOTS_DIR");
     if (!shots.isEmpty()) {
         QFile::remove(QDir(shots).filePath(name + QStringLiteral(".pdf")));

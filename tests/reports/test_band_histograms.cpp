@@ -124,12 +124,13 @@ QString pdfText(const QString& path)
 QImage pdfPage(const QString& path, const QString& stem)
 {
     QProcess process;
+    // An uncompressed pixmap: the same pixels, without the PNG compression
+    // that costs pdftoppm most of its run.
     process.start(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                   path, stem});
+                  {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-singlefile"), path, stem});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
-    return QImage(stem + QStringLiteral(".png"));
+    return QImage(stem + QStringLiteral(".ppm"));
 }
 
 void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

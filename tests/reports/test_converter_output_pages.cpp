@@ -508,6 +508,15 @@ void TestConverterOutputPages::manyNotesRunOntoFurtherPages()
     QCOMPARE(seen.size(), notes.size());
     for (std::size_t i = 0; i < notes.size(); ++i)
         QCOMPARE(seen[i], notes[i].warning);
+
+    // The same view with one of the notes lays it out anew: one page.
+    drawing.notes = NOTES(notes.begin(), notes.begin() + 1);
+    const PRINTED fewer = printJob(drawing, PAGE_ADVISORY_NOTES);
+    QCOMPARE(fewer.pages.size(), std::size_t(1));
+    QVERIFY(drawn(*fewer.pages[0], "Page 1 of 1"));
+    const auto& boxes = fewer.pages[0]->WrappedTexts();
+    QCOMPARE(boxes.size(), std::size_t(3));
+    QCOMPARE(boxes[1].text, notes[0].warning);
 }
 
 void TestConverterOutputPages::automaticPagesPrintToPdf()

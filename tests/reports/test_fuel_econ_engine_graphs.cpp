@@ -518,12 +518,12 @@ void TestFuelEconEngineGraphs::printedReportPages()
     for (int page : {1, 2}) {
         QProcess process;
         const QString stem = folder.filePath(QStringLiteral("page%1").arg(page));
+        // Read back uncompressed: PNG would cost pdftoppm most of its run.
         process.start(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                       QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
-                       QStringLiteral("-l"), QString::number(page), pdf, stem});
+                      {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                       QString::number(page), QStringLiteral("-l"), QString::number(page), pdf, stem});
         QVERIFY(process.waitForFinished(30000) && process.exitCode() == 0);
-        const QImage image(stem + QStringLiteral(".png"));
+        const QImage image(stem + QStringLiteral(".ppm"));
         QVERIFY(!image.isNull());
         KeepShot(image, page == 1 ? QStringLiteral("page-fuel-economy") : QStringLiteral("page-engines"));
         // The chart's lines show on the page.

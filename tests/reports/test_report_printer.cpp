@@ -121,10 +121,12 @@ PRINTED_PDF readPdf(const QString& path, const QString& stem)
     pdf.pages = pdfPages(path);
     pdf.text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     pdf.fonts = run(QStringLiteral("pdffonts"), {path});
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(RASTER_DPI), QStringLiteral("-png"), path, stem});
+    // An uncompressed pixmap: the same pixels, without the PNG compression
+    // that costs pdftoppm most of its run.
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(RASTER_DPI), path, stem});
     const QDir folder = QFileInfo(stem).dir();
     const QStringList files =
-        folder.entryList({QFileInfo(stem).fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
+        folder.entryList({QFileInfo(stem).fileName() + QStringLiteral("-*.ppm")}, QDir::Files, QDir::Name);
     for (const QString& file : files)
         pdf.rasters.emplace_back(folder.filePath(file));
     const QString shots = qEnvironmentVariable("TORVANE_SHOTS_DIR");

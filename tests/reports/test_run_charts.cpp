@@ -728,7 +728,9 @@ void TestRunCharts::printedPages()
     // Each chart page carries its chart where the chart rectangle says.
     constexpr int DPI = 50;
     const QString stem = folder.filePath(QStringLiteral("page"));
-    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(DPI), QStringLiteral("-png"), path, stem});
+    // An uncompressed pixmap: the same pixels, without the PNG compression
+    // that costs pdftoppm most of its run.
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(DPI), path, stem});
     const int resolution = printer.resolution();
     PRINT_DEVICE device;
     device.dpiX = device.dpiY = resolution;
@@ -738,7 +740,7 @@ void TestRunCharts::printedPages()
     const double scale = static_cast<double>(DPI) / resolution;
     const QRect area(QPoint(int((origin.x() + chartRect.left) * scale), int((origin.y() + chartRect.top) * scale)),
                      QPoint(int((origin.x() + chartRect.right) * scale), int((origin.y() + chartRect.bottom) * scale)));
-    const QStringList pages = QDir(folder.path()).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
+    const QStringList pages = QDir(folder.path()).entryList({QStringLiteral("page-*.ppm")}, QDir::Files, QDir::Name);
     QCOMPARE(pages.size(), outcome.pages);
     int charted = 0;
     for (const QString& file : pages) {

@@ -77,15 +77,17 @@ inline QString PdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The first page of a PDF at 100 dots per inch, or a null image.
+// The first page of a PDF at 100 dots per inch, or a null image. Read back
+// as an uncompressed pixmap: the same pixels, without the PNG compression
+// that costs pdftoppm most of its run.
 inline QImage PdfPage(const QString& path, const QString& stem)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                               QStringLiteral("-singlefile"), path, stem});
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-singlefile"), path, stem});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
-    return QImage(stem + QStringLiteral(".png"));
+    return QImage(stem + QStringLiteral(".ppm"));
 }
 
 // The chart's picture, 7 by 3.5 inches, one inch from the left and top of a

@@ -220,9 +220,24 @@ int CConverterOutputDrawer::GetAdvisoryNotesPageCount() const
     const std::vector<NOTE_TEXTS> notes = m_Source.GetAdvisoryNoteTexts();
     if (notes.empty())
         return 1;
-    return static_cast<int>(planNotePages(LoadStringOrThrow(IDS_ADVISORY_NOTES_INTRODUCTION), notes,
-                                          m_Lines.m_nLineStep11pt, m_Lines.m_nLineStepSmall)
-                                .size());
+    return static_cast<int>(notePages(LoadStringOrThrow(IDS_ADVISORY_NOTES_INTRODUCTION), notes).size());
+}
+
+const std::vector<int>& CConverterOutputDrawer::notePages(const std::string& introduction,
+                                                          const std::vector<NOTE_TEXTS>& notes) const
+{
+    NOTE_PLAN& plan = m_NotePlan;
+    const auto same = [](const NOTE_TEXTS& a, const NOTE_TEXTS& b) { return a.warning == b.warning && a.tip == b.tip; };
+    if (plan.starts.empty() || plan.lineStep11 != m_Lines.m_nLineStep11pt ||
+        plan.stepSmall != m_Lines.m_nLineStepSmall || plan.introduction != introduction ||
+        !std::equal(plan.notes.begin(), plan.notes.end(), notes.begin(), notes.end(), same)) {
+        plan.starts = planNotePages(introduction, notes, m_Lines.m_nLineStep11pt, m_Lines.m_nLineStepSmall);
+        plan.introduction = introduction;
+        plan.notes = notes;
+        plan.lineStep11 = m_Lines.m_nLineStep11pt;
+        plan.stepSmall = m_Lines.m_nLineStepSmall;
+    }
+    return plan.starts;
 }
 
 void CConverterOutputDrawer::DrawAdvisoryNotes(CCanvas& dc, int page)
@@ -233,8 +248,7 @@ void CConverterOutputDrawer::DrawAdvisoryNotes(CCanvas& dc, int page)
     const std::vector<NOTE_TEXTS> notes = m_Source.GetAdvisoryNoteTexts();
     const std::string introduction =
         LoadStringOrThrow(notes.empty() ? IDS_NO_ADVISORY_NOTES_INTRODUCTION : IDS_ADVISORY_NOTES_INTRODUCTION);
-    const std::vector<int> starts =
-        planNotePages(introduction, notes, m_Lines.m_nLineStep11pt, m_Lines.m_nLineStepSmall);
+    const std::vector<int>& starts = notePages(introduction, notes);
     if (page < 1 || page > static_cast<int>(starts.size()))
         return;
     const auto index = static_cast<std::size_t>(page - 1);

@@ -2,7 +2,11 @@
 // The last pages of a customer report: how the engine works with the torque
 // converter, what comes out of the transmission in every gear, and the
 // advisory notes with their tips.
+#include "reports/pages/report_source.h"
+
 #include <memory>
+#include <string>
+#include <vector>
 
 class CCanvas;
 class CConverterLockupTable;
@@ -11,7 +15,6 @@ class CEngineConverterTable;
 class CEngineeringSummaryDrawer;
 class CLineDrawer;
 class CReportJob;
-class IReportSource;
 
 class CConverterOutputDrawer {
 public:
@@ -46,6 +49,21 @@ public:
     std::unique_ptr<CDataTable> m_pTransOutputTable;
 
 private:
+    // The first note of every notes page for these texts at the current line
+    // steps. Every page of a job lays the notes out again to find its own,
+    // so the last layout is kept for the pages that follow.
+    const std::vector<int>& notePages(const std::string& introduction,
+                                      const std::vector<ADVISORY_NOTE_TEXT>& notes) const;
+
+    struct NOTE_PLAN {
+        std::string introduction;
+        std::vector<ADVISORY_NOTE_TEXT> notes;
+        int lineStep11 = 0;
+        int stepSmall = 0;
+        std::vector<int> starts;
+    };
+    mutable NOTE_PLAN m_NotePlan;
+
     CLineDrawer& m_Lines;
     const IReportSource& m_Source;
     CEngineeringSummaryDrawer& m_Sections;
