@@ -16,6 +16,7 @@ packages=(
   libqt6opengl6-dev            # Qt6OpenGL's CMake package, which Qt6Charts' asks for
   libgsf-1-dev libgsf-bin
   libargon2-dev                # Argon2id: the memory-hard keys of the access codes
+  nettle-dev                   # PBKDF2-HMAC-SHA256: the older access codes' keys, checked at a login
   libgtest-dev libbenchmark-dev
   python3 python3-olefile      # the data generators; the reader that checks our compound files
   poppler-utils                # pdfinfo and pdftotext read the printed PDF

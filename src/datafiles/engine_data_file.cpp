@@ -54,6 +54,7 @@ bool CEngineDataFile::KeepParsedRecord(const CEngineData& record) const
 void CEngineDataFile::BuildQueryList()
 {
     m_QueryList.clear();
+    m_QueryList.reserve(static_cast<std::size_t>(m_MasterList.GetCount()));
     for (const auto& record : m_MasterList) {
         if (!record)
             continue;

@@ -12,13 +12,28 @@
 #include <filesystem>
 #include <cstring>
 
+namespace record_table_detail {
+// A record type's fields are the same for every record, so its layout (and
+// the CSV header built from its column names) is worked out once: tables are
+// made far more often than their record types change, and each making would
+// otherwise build the header's text column by column again.
+template <class TRecord> const record_codec::CLayout& LayoutOf()
+{
+    static const record_codec::CLayout layout = [] {
+        record_codec::CLayout described;
+        TRecord().Describe(described);
+        return described;
+    }();
+    return layout;
+}
+} // namespace record_table_detail
+
 template <class TRecord> CRecordTable<TRecord>::CRecordTable(const char* name, const char* csvHeader)
 {
     const int named = SetName(name);
     assert(named == 0 && "a table name has fewer than 32 bytes");
     (void)named;
-    record_codec::CLayout layout;
-    TRecord().Describe(layout);
+    const record_codec::CLayout& layout = record_table_detail::LayoutOf<TRecord>();
     SetReserved(0);
     SetRecordCount(0);
     SetRecordSize(layout.size);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace {
 
@@ -248,7 +249,21 @@ void CDataTable::SetCell(std::unique_ptr<CValue> cell, int row, int col)
 
 void CDataTable::SetDouble(double value, int row, int col)
 {
-    SetCell(std::make_unique<CDoubleValue>(value), row, col);
+    if (!IsInGrid(row, col))
+        return;
+    // Rows start as number cells, and the result tables fill them by the
+    // thousand: a plain number cell takes the new value in place of being
+    // made again, and loses its overrides as a new cell would.
+    std::unique_ptr<CValue>& cell = m_Rows[idx(row)][idx(col)];
+    if (CValue* const held = cell.get(); held && typeid(*held) == typeid(CDoubleValue)) {
+        auto& number = static_cast<CDoubleValue&>(*held);
+        number.m_Value = value;
+        number.m_Span.reset();
+        number.m_Font.reset();
+        number.m_Align.reset();
+        return;
+    }
+    cell = std::make_unique<CDoubleValue>(value);
 }
 
 void CDataTable::SetLong(std::int32_t value, int row, int col)

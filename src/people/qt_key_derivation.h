@@ -1,6 +1,6 @@
 #pragma once
 // The access codes' key derivations: Argon2id by libargon2 for new keys,
-// PBKDF2 with HMAC-SHA256 by Qt's password digestor for the older ones, each
+// PBKDF2 with HMAC-SHA256 by Nettle for the older ones, each
 // giving a 32-byte key, and salts from the system's secure random source.
 #include "people/accounts/access_codes.h"
 

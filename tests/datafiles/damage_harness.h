@@ -144,6 +144,7 @@ protected:
         EXPECT_TRUE(result == 0 || result == -1);
         EXPECT_EQ(table.GetRecordCount(), table.GetCount());
         std::vector<Record> records;
+        records.reserve(static_cast<std::size_t>(std::max(table.GetCount(), 0)));
         Record r;
         for (int i = 0; i < table.GetCount(); ++i) {
             EXPECT_EQ(table.GetRecord(r, i), 0);

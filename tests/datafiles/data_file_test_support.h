@@ -7,7 +7,10 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -24,10 +27,23 @@ inline std::string ReadFileBytes(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Written straight to the file: the damage tests write thousands of files,
+// and a stream's own buffer and locale set-up cost more than the write.
 inline void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    ASSERT_GE(fd, 0) << path;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    ASSERT_EQ(written, bytes.size()) << path;
 }
 
 // As WriteFileBytes, but as a new file in place of the old one. Tests that

@@ -81,7 +81,10 @@ class FuelMapInfo:
     def full_power_at(self, rpm):
         """The map's full-load power (each line's largest power) at rpm,
         linear between lines; None outside the map's speeds."""
-        tops = [(n, max(p)) for n, p, _ in self.lines]
+        # Asked for every rating of every engine: the lines' tops are kept.
+        tops = self.__dict__.get("_tops")
+        if tops is None:
+            tops = self._tops = [(n, max(p)) for n, p, _ in self.lines]
         for (n0, p0), (n1, p1) in zip(tops, tops[1:]):
             if n0 <= rpm <= n1:
                 return p0 + (p1 - p0) * (rpm - n0) / float(n1 - n0)

@@ -346,6 +346,16 @@ def compatibility_rows(engine_set):
     pair_of = {}
     for pair_id, rated, cruise in engine_set.pairs:
         pair_of[rated.engine_id] = (pair_id, cruise)
+    # The converters that match a rating in a box do not depend on the
+    # vocation: each pair is worked out once, not once per vocation code.
+    matched = {}
+
+    def matches_of(rating, box):
+        key = (rating.engine_id, box.number)
+        if key not in matched:
+            matched[key] = converter_matches(rating, box)
+        return matched[key]
+
     rows = []
     for codes, types, numbers in VOCATION_GROUPS:
         for code in codes:
@@ -360,7 +370,7 @@ def compatibility_rows(engine_set):
                     continue
                 for number in numbers:
                     box = by_number[number]
-                    matches = converter_matches(rating, box)
+                    matches = matches_of(rating, box)
                     if not matches:
                         continue
                     engines = [(rating.engine_id, matches)]
@@ -368,7 +378,7 @@ def compatibility_rows(engine_set):
                         # A loaded cruise pairing carries the pairing's id as
                         # its rated id, and is checked with the cruise rating.
                         pair_id, cruise = pair_of[rating.engine_id]
-                        cruise_matches = converter_matches(cruise, box)
+                        cruise_matches = matches_of(cruise, box)
                         common = [m for m in matches if m[0] in {c[0] for c in cruise_matches}]
                         if common:
                             engines.append((pair_id, common))
