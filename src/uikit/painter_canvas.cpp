@@ -10,12 +10,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace {
 
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The program's own pictures (its resources, which cannot change while it
+// runs) are decoded once: every printed page's header draws the logo, and a
+// front cover three pictures. Handing the PDF writer the same image again
+// also lets it store the image once per document instead of once per page.
+// A picture from a file is read each time, as it may have been replaced.
+QImage decoded(const std::string& image)
+{
+    const QString path = QString::fromStdString(image);
+    if (!path.startsWith(u':'))
+        return QImage(path);
+    static std::mutex guard;
+    static std::map<std::string, QImage, std::less<>> pictures;
+    const std::lock_guard lock(guard);
+    auto it = pictures.find(image);
+    if (it == pictures.end())
+        it = pictures.emplace(image, QImage(path)).first;
+    return it->second;
 }
 
 } // namespace
@@ -139,7 +160,7 @@ CanvasSize CPainterCanvas::OnMeasure(std::string_view text, FontRole font) const
 
 void CPainterCanvas::OnImage(const CanvasRect& rect, const std::string& image)
 {
-    const QImage picture(QString::fromStdString(image));
+    const QImage picture = decoded(image);
     if (picture.isNull())
         return;
     m_Painter.drawImage(ToDevice(rect), picture);
@@ -147,7 +168,14 @@ void CPainterCanvas::OnImage(const CanvasRect& rect, const std::string& image)
 
 CanvasSize CPainterCanvas::OnImageSize(const std::string& image) const
 {
-    const QSize size = QImageReader(QString::fromStdString(image)).size();
+    QSize size;
+    if (image.starts_with(':')) {
+        const QImage picture = decoded(image);
+        if (!picture.isNull())
+            size = picture.size();
+    } else {
+        size = QImageReader(QString::fromStdString(image)).size();
+    }
     if (!size.isValid())
         return {};
     return {size.width(), size.height()};
