@@ -40,6 +40,13 @@ install: build
 # system's default compiler.
 TEST_CXX ?= clang++-14
 
+# The suite runs on half the cores. Its sanitized processes spend much of their
+# time faulting in fresh memory, and on the 8-core virtual machine it runs on,
+# more at a time made no run shorter but the same work dearer: 4 at a time
+# took 58 s and 220 CPU s, 8 at a time 55-58 s and 420-440 CPU s
+# (docs/performance.md). `make test TEST_JOBS=8` runs it on every core.
+TEST_JOBS ?= $(shell n=$$(( $(JOBS) / 2 )); [ $$n -ge 1 ] && echo $$n || echo 1)
+
 # When a build folder's compiler changes, CMake empties its cache and configures
 # again without the options given on its command line: the folder would quietly
 # become a Release build without the sanitizers. A build/test made with another
@@ -53,7 +60,7 @@ test: deps
 	cmake -S . -B build/test $(call generator,build/test) -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON \
 		-DTORVANE_BUILD_TESTS=ON -DTORVANE_BUILD_UI=ON -DTORVANE_BUILD_BENCH=ON -DCMAKE_CXX_COMPILER=$(TEST_CXX)
 	cmake --build build/test -j $(JOBS)
-	cd build/test && ctest --output-on-failure --no-tests=error -j $(JOBS) --timeout 600
+	cd build/test && ctest --output-on-failure --no-tests=error -j $(TEST_JOBS) --timeout 600
 
 bench: deps
 	cmake -S . -B build/bench $(call generator,build/bench) -DCMAKE_BUILD_TYPE=Release -DTORVANE_BUILD_TESTS=OFF -DTORVANE_BUILD_BENCH=ON

@@ -4,7 +4,8 @@
 #   tools/build_costs.sh <source tree> <build folder> <output folder>
 # configures <build folder> from nothing as `make test` does (same options, no
 # compiler cache), builds it with every core and runs the suite as `make test`
-# runs it. It writes to <output folder>:
+# runs it, on half the cores (JOBS= and TEST_JOBS= set the two counts). It
+# writes to <output folder>:
 #   total.txt   wall time and CPU seconds (user + system) of the build and of
 #               the test run, the number of build steps and test programs
 #   units.txt   every compile and link step: CPU seconds, peak memory (MB),
@@ -17,6 +18,8 @@ src=$(cd "$1" && pwd)
 build=$2
 out=$3
 jobs=${JOBS:-$(nproc)}
+# The suite runs as `make test` runs it: on half the cores (the Makefile's TEST_JOBS).
+test_jobs=${TEST_JOBS:-$(( jobs / 2 > 0 ? jobs / 2 : 1 ))}
 # The compiler `make test` uses unless told otherwise (the Makefile's TEST_CXX).
 # An older tree without it is built with CMake's default compiler.
 compiler=${TEST_CXX:-$(sed -nE 's/^TEST_CXX \?= *//p' "$src/Makefile")}
@@ -57,7 +60,7 @@ measure configure cmake -S "$src" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TY
   -DCMAKE_C_COMPILER_LAUNCHER="$launcher" -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" \
   -DCMAKE_CXX_LINKER_LAUNCHER="$launcher" > "$out/configure.log"
 measure build cmake --build "$build" -j "$jobs" > "$out/build.log" 2>&1
-measure tests ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" --timeout 600 \
+measure tests ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$test_jobs" --timeout 600 \
   > "$out/tests.log" 2>&1 || echo "some tests failed: $out/tests.log"
 
 sort -k1,1gr <(awk '{ printf "%8.1f %7.0f %7.1f %s\n", $1 + $2, $3 / 1024, $4, $5 }' "$TORVANE_STEP_COSTS") > "$out/units.txt"
