@@ -3,7 +3,9 @@
 #include "uikit/painter_canvas.h"
 #include "needed_tools.h"
 
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -88,6 +90,7 @@ private slots:
     void fontRolesDiffer();
     void multiPageTableToPdf();
     void imagesAndPicturesFillTheirRectangle();
+    void pictureFilesAreReadAgainTheProgramsOwnOnce();
     void clipHidesWhatLiesOutsideUntilRestore();
 };
 
@@ -264,6 +267,38 @@ void TestPainterCanvas::imagesAndPicturesFillTheirRectangle()
     QVERIFY(!isDark(fine, 455, 200));
     QVERIFY(!isDark(fine, 300, 146));
     QVERIFY(!isDark(fine, 300, 305));
+}
+
+// The program's own pictures are decoded once and kept; a picture from a file
+// may be replaced while the program runs and is read again each time.
+void TestPainterCanvas::pictureFilesAreReadAgainTheProgramsOwnOnce()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("logo.png"));
+    const auto saveBlack = [&](int width, int height) {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        return picture.save(file);
+    };
+    QImage image = imageAt100Dpi(100, 100);
+    QPainter painter(&image);
+    CPainterCanvas canvas(painter);
+
+    QVERIFY(saveBlack(4, 4));
+    QCOMPARE(canvas.GetImageSize(file.toStdString()), (CanvasSize{4, 4}));
+    QVERIFY(saveBlack(8, 6));
+    QCOMPARE(canvas.GetImageSize(file.toStdString()), (CanvasSize{8, 6}));
+
+    // The logo of every printed page: the size its picture gives, and the same
+    // when asked again.
+    const std::string logo = ":/pictures/report/273.svg";
+    QVERIFY(QFile::exists(QString::fromStdString(logo)));
+    const QSize size = QImageReader(QString::fromStdString(logo)).size();
+    QVERIFY(size.isValid() && !size.isEmpty());
+    QCOMPARE(canvas.GetImageSize(logo), (CanvasSize{size.width(), size.height()}));
+    QCOMPARE(canvas.GetImageSize(logo), (CanvasSize{size.width(), size.height()}));
+    QCOMPARE(canvas.GetImageSize(":/pictures/report/no-such-picture.svg"), CanvasSize{});
 }
 
 void TestPainterCanvas::clipHidesWhatLiesOutsideUntilRestore()

@@ -181,6 +181,35 @@ TEST(DataTableCells, WritesThroughANonNumberCellChangeNothing)
     EXPECT_EQ(table.GetDouble(2, 0), 20.0);
 }
 
+// Setting a number gives the cell a plain number whatever it held before: a
+// number cell's own font, span and alignment go, as with a new cell, and a
+// text cell becomes a number.
+TEST(DataTableCells, SettingANumberLeavesAPlainNumber)
+{
+    CDataTable table(1, 2);
+    table.SetDouble(1.0, 0, 0);
+    CValue* styled = table.GetCell(0, 0);
+    styled->m_Font = FontRole::Heading;
+    styled->m_Span = std::pair{2, 1};
+    styled->m_Align = 1;
+    table.SetString("N/A", 0, 1);
+
+    table.SetDouble(7.5, 0, 0);
+    table.SetDouble(8.5, 0, 1);
+
+    for (int col : {0, 1}) {
+        SCOPED_TRACE(col);
+        const CValue* cell = table.GetCell(0, col);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(table.IsDouble(0, col));
+        EXPECT_FALSE(cell->m_Font.has_value());
+        EXPECT_FALSE(cell->m_Span.has_value());
+        EXPECT_FALSE(cell->m_Align.has_value());
+    }
+    EXPECT_EQ(table.GetDouble(0, 0), 7.5);
+    EXPECT_EQ(table.GetDouble(0, 1), 8.5);
+}
+
 TEST(DataTableCells, PlacesOutsideTheGridReadAsNoCell)
 {
     CDataTable table(2, 2);
