@@ -250,10 +250,17 @@ std::vector<const Row*> firstRows(const std::vector<std::unique_ptr<Row>>& rows)
     return first;
 }
 
+// The same rows as the comparison rows they derive from. Converted one by one:
+// GCC 12 at -O3 took the range constructor's conversion of a possibly null
+// derived pointer for a delete at an offset and stopped the Release build.
 template <typename Row>
 std::vector<const CConfigTable*> asConfigRows(const std::vector<const Row*>& rows)
 {
-    return {rows.begin(), rows.end()};
+    std::vector<const CConfigTable*> configRows;
+    configRows.reserve(rows.size());
+    for (const Row* row : rows)
+        configRows.push_back(row);
+    return configRows;
 }
 
 // The vehicle, its accessories and tires.
