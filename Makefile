@@ -6,6 +6,10 @@
 #   make install  builds Release and installs it under PREFIX (default /usr/local)
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# Whether a compiler warning stops the Release build. Off for a user's build,
+# so that a newer compiler's new warning never keeps anyone from the program;
+# CI builds it with WERROR=ON, and the test build always stops at a warning.
+WERROR ?= OFF
 
 # The CMake generator for a build folder: the one it was made with, else Ninja
 # when installed. Expanded only when a recipe runs, so after deps has installed
@@ -19,7 +23,8 @@ deps:
 	@bash tools/install-deps.sh
 
 build: deps
-	cmake -S . -B build/release $(call generator,build/release) -DCMAKE_BUILD_TYPE=Release -DTORVANE_BUILD_TESTS=OFF
+	cmake -S . -B build/release $(call generator,build/release) -DCMAKE_BUILD_TYPE=Release -DTORVANE_BUILD_TESTS=OFF \
+		-DTORVANE_WERROR=$(WERROR)
 	cmake --build build/release -j $(JOBS)
 
 # A new build has no access codes and nobody could log in: the first run asks
@@ -57,7 +62,7 @@ test: deps
 		echo "build/test was made with $$cached: configuring it afresh for $(TEST_CXX)"; \
 		rm -rf build/test/CMakeCache.txt build/test/CMakeFiles; \
 	fi
-	cmake -S . -B build/test $(call generator,build/test) -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON \
+	cmake -S . -B build/test $(call generator,build/test) -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON -DTORVANE_WERROR=ON \
 		-DTORVANE_BUILD_TESTS=ON -DTORVANE_BUILD_UI=ON -DTORVANE_BUILD_BENCH=ON -DCMAKE_CXX_COMPILER=$(TEST_CXX)
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure --no-tests=error -j $(TEST_JOBS) --timeout 600
