@@ -67,6 +67,16 @@ foreach(beside ReleaseNotes.txt Worksheet.pdf "DataFiles (Torvane)/Engine.csv" "
     set(failures "${failures}\n  missing beside the built program: ${beside}")
   endif()
 endforeach()
+# What the program writes beside its data and examples (caches, exports,
+# reports) stays in the build folder: those are the build's own copies.
+get_filename_component(build_real "${BUILD}" REALPATH)
+foreach(written "DataFiles (Torvane)" "DataFiles (Torvane)/Route Files" samples)
+  get_filename_component(real "${BUILD}/${written}" REALPATH)
+  string(FIND "${real}" "${build_real}/" at)
+  if(IS_SYMLINK "${BUILD}/${written}" OR NOT at EQUAL 0)
+    set(failures "${failures}\n  beside the built program, ${written} leads out of the build folder: ${real}")
+  endif()
+endforeach()
 
 if(failures)
   message(FATAL_ERROR "The installation in ${PREFIX} is not as expected:${failures}")
