@@ -2,7 +2,9 @@
 #include "people/qt_key_derivation.h"
 #include "app/pictures.h"
 #include "app/run_torvane.h"
+#include "app/rules/startup_probe.h"
 #include "uikit/message_box_sink.h"
+#include "foundation/message_sink.h"
 #include "foundation/settings_store.h"
 
 #include <QApplication>
@@ -27,6 +29,18 @@ std::optional<AccessCodeSetupMode> accessCodeSetupMode(int argc, char* argv[])
     return std::nullopt;
 }
 
+// A probed start has nobody to answer a box: each message goes to standard
+// error and is answered as Enter would answer it, so that a start that fails
+// ends and says why.
+class CStandardErrorSink : public CRecordingMessageSink {
+public:
+    int Show(const std::string& text, unsigned flags, unsigned helpId) override
+    {
+        std::cerr << text << '\n';
+        return CRecordingMessageSink::Show(text, flags, helpId);
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -50,9 +64,14 @@ int main(int argc, char* argv[])
     // while it starts reaches the user; the boxes get the main window as their
     // parent once there is one, and lose it before it goes.
     CMessageBoxSink sink;
-    SetMessageSink(&sink);
+    CStandardErrorSink probeSink;
     TORVANE_RUN run;
-    run.boxes = &sink;
+    if (CStartupProbe::Get().IsActive()) {
+        SetMessageSink(&probeSink);
+    } else {
+        SetMessageSink(&sink);
+        run.boxes = &sink;
+    }
     // The one document the command line may name: the whole of what follows
     // the program's name, quotes taken off, as a file manager passes it.
     const QStringList arguments = QApplication::arguments();

@@ -9,6 +9,7 @@
 #include "app/main_frame.h"
 #include "app/open_commands.h"
 #include "app/perf_comp_commands.h"
+#include "app/pictures.h"
 #include "app/print_commands.h"
 #include "app/select_config_dialog.h"
 #include "app/sim_comp_commands.h"
@@ -120,6 +121,20 @@ void connectEditCommands(CMainFrame& frame, CTorvaneApp& torvane)
     });
 }
 
+// What a probed start also tells of the installation, past its data: its
+// pictures draw (the SVG plugin is there) and its access codes are set, so
+// that a login could succeed. A milestone missing from the probe's file is
+// what failed.
+void probeInstallation(const CStartupProbe& probe)
+{
+    if (!RenderPicture(QStringLiteral("splash"), QSize(64, 64)).isNull())
+        probe.Milestone("pictures");
+    CSettingsStore keys(CAccessCodes::InstallationFile());
+    const CQtKeyDerivation derivation;
+    if (CAccessCodes(keys, derivation).AreSet())
+        probe.Milestone("access-codes");
+}
+
 } // namespace
 
 int RunTorvane(const TORVANE_RUN& run)
@@ -136,8 +151,10 @@ int RunTorvane(const TORVANE_RUN& run)
     if (torvane.Services().DataFilesLoadMask() != 0)
         return EXIT_FAILURE;
     probe.Milestone("ready-for-login");
-    if (probe.IsActive())
+    if (probe.IsActive()) {
+        probeInstallation(probe);
         return EXIT_SUCCESS;
+    }
     WaitForSplash(shown, run.splashMilliseconds);
     splash.reset();
 

@@ -3,8 +3,10 @@
 // appends one line per milestone of its start-up ("<name> <ns>", the time on
 // the monotonic clock that every process of the machine shares) and ends at
 // the login instead of showing it. The start-up benchmark launches the program
-// that way and reads how long each stretch took; without the variable the
-// probe does nothing.
+// that way and reads how long each stretch took; CI starts the installed
+// program that way and reads that it reached the login with its data,
+// pictures and access codes found. Without the variable the probe does
+// nothing.
 #include <string>
 
 class CStartupProbe {
