@@ -1662,6 +1662,13 @@
     </message>
 </context>
 <context>
+    <name>CTransDialog</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTransEdDialog</name>
     <message>
         <source>Transmission Data Editor</source>
