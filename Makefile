@@ -4,6 +4,7 @@
 #              the benchmark programs are built there too (not run), so that they keep
 #              building, at the cost of their own sources only
 #   make install  builds Release and installs it under PREFIX (default /usr/local)
+#   make translations  remakes translations/torvane.ts, the template of the language file
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # Whether a compiler warning stops the Release build. Off for a user's build,
@@ -17,7 +18,7 @@ WERROR ?= OFF
 generator = $(shell g=$$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' $(1)/CMakeCache.txt 2>/dev/null); \
 	if [ -n "$$g" ]; then echo "-G '$$g'"; elif command -v ninja >/dev/null 2>&1; then echo "-G Ninja"; fi)
 
-.PHONY: run build install test bench deps clean
+.PHONY: run build install test bench deps clean translations
 
 deps:
 	@bash tools/install-deps.sh
@@ -66,6 +67,12 @@ test: deps
 		-DTORVANE_BUILD_TESTS=ON -DTORVANE_BUILD_UI=ON -DTORVANE_BUILD_BENCH=ON -DCMAKE_CXX_COMPILER=$(TEST_CXX)
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure --no-tests=error -j $(TEST_JOBS) --timeout 600
+
+# The translation template after a text was added, changed or removed (a
+# test fails until it is remade): every text the program shows, untranslated.
+translations: deps
+	cmake -S . -B build/release $(call generator,build/release) -DCMAKE_BUILD_TYPE=Release -DTORVANE_BUILD_TESTS=OFF
+	cmake --build build/release -j $(JOBS) --target translation_template
 
 bench: deps
 	cmake -S . -B build/bench $(call generator,build/bench) -DCMAKE_BUILD_TYPE=Release -DTORVANE_BUILD_TESTS=OFF -DTORVANE_BUILD_BENCH=ON

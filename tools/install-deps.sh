@@ -11,6 +11,7 @@ packages=(
   libclang-rt-14-dev           # Clang's AddressSanitizer and UBSan runtimes (only recommended by clang-14)
   llvm                         # llvm-symbolizer on the PATH: names the frames of a sanitizer's report
   qt6-base-dev qt6-charts-dev
+  qt6-l10n-tools               # lupdate and lrelease: the translation template and the tests' language module
   qt6-svg-dev                  # the toolbar pictures, the splash and the welcome icons are SVG
   libx11-dev                   # Xlib and XKB: the status bar reads the lock keys under X11
   libqt6opengl6-dev            # Qt6OpenGL's CMake package, which Qt6Charts' asks for

@@ -23,10 +23,10 @@ constexpr int kIconSize = 48;
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : QDialog(parent), m_Version(new QLabel(QStringLiteral("Torvane version"), this)),
+    : QDialog(parent), m_Version(new QLabel(tr("Torvane version"), this)),
       m_Notes(new QPlainTextEdit(this))
 {
-    setWindowTitle(QStringLiteral("About Torvane"));
+    setWindowTitle(tr("About Torvane"));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(ProgramIcon().pixmap(kIconSize, kIconSize));
@@ -34,7 +34,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 
     m_Version->setProperty(kControlIdProperty, kVersionControl);
     m_Version->setText(m_Version->text() + QLatin1Char(' ') + QString::fromStdString(AboutVersionNumber()));
-    auto* notice = new QLabel(QStringLiteral("© 2026 Varnholt Derovu Corporation"), this);
+    auto* notice = new QLabel(tr("© 2026 Varnholt Derovu Corporation"), this);
 
     m_Notes->setProperty(kControlIdProperty, kNotesControl);
     m_Notes->setReadOnly(true);
@@ -47,12 +47,12 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     const QFontMetrics metrics(m_Notes->font());
     m_Notes->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('x')) * 84, metrics.lineSpacing() * 20);
 
-    auto* notesLabel = new QLabel(QStringLiteral("&Release Notes:"), this);
+    auto* notesLabel = new QLabel(tr("&Release Notes:"), this);
     notesLabel->setBuddy(m_Notes);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("OK"));
+    ok->setText(tr("OK"));
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

@@ -5,7 +5,6 @@
 #include "dataset/data_file_manager.h"
 #include "documents/app_host.h"
 #include "foundation/installed_files.h"
-#include "foundation/language_file.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
@@ -36,11 +35,6 @@ CAppServices::CAppServices(bool loadData)
     m_Services.releaseNotesPath = FindInstalledFile("ReleaseNotes.txt").string();
     m_Services.lastSaveFolder = &m_SaveFolder;
     SetServiceContext(&m_Services);
-    // The language module, read from the program's own location only: its
-    // texts replace the built-in ones; one that cannot be read changes nothing.
-    m_Translation = ReadLanguageFile(FindInstalledFile(LANGUAGE_FILE_NAME));
-    if (m_Translation)
-        SetStringTranslation(&*m_Translation);
     m_RecentFiles.Load();
     LoadSaveFolder();
 
@@ -64,8 +58,6 @@ CAppServices::~CAppServices()
 {
     StoreSaveFolder();
     m_VehicleConstants->FreeAccessoryCurves();
-    if (m_Translation)
-        SetStringTranslation(nullptr);
     SetServiceContext(m_PreviousServices);
 }
 

@@ -2,7 +2,7 @@
 // What the program owns for its whole life and hands to everyone through the
 // service accessors: the settings, the version and feature use, the data
 // files, the logged-in user and customer, the vehicle constants and
-// environment, the language module, the save folder, the recent files, the
+// environment, the save folder, the recent files, the
 // print fonts, the clipboard grid and the printer. Made first and gone last,
 // so that every document and window can rely on it.
 #include "app/rules/recent_file_list.h"
@@ -17,9 +17,7 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <unordered_map>
 
 class CAccessCodeCheck;
 class CDataFileManager;
@@ -116,8 +114,6 @@ private:
     std::unique_ptr<CVehicleConstants> m_VehicleConstants;
     std::unique_ptr<CEnvironment> m_Environment;
     std::string m_SaveFolder;
-    // The texts of the language module beside the program, when there is one.
-    std::optional<std::unordered_map<unsigned, std::string>> m_Translation;
     CServiceContext m_Services;
     CServiceContext* m_PreviousServices;
     std::unique_ptr<QPrinter> m_Printer; // made when first asked for

@@ -34,7 +34,7 @@ CCustomFileDialog::CCustomFileDialog(QWidget* parent, const QString& title, cons
             details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
 
-    auto* group = new QGroupBox(QStringLiteral("File Details"), this);
+    auto* group = new QGroupBox(tr("File Details"), this);
     m_Summary = new QPlainTextEdit(group);
     m_Summary->setReadOnly(true);
     m_Summary->setObjectName(QStringLiteral("summary"));
@@ -48,9 +48,9 @@ CCustomFileDialog::CCustomFileDialog(QWidget* parent, const QString& title, cons
     m_Date->setObjectName(QStringLiteral("date"));
     m_Date->setMaximumWidth(QFontMetrics(m_Date->font()).horizontalAdvance(QStringLiteral("00/00/00000")) +
                             16);
-    auto* author = new QLabel(QStringLiteral("Author:"), group);
+    auto* author = new QLabel(tr("Author:"), group);
     author->setBuddy(m_Author);
-    auto* date = new QLabel(QStringLiteral("Date:"), group);
+    auto* date = new QLabel(tr("Date:"), group);
     date->setBuddy(m_Date);
 
     auto* row = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "foundation/string_table.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -15,9 +16,17 @@ namespace {
 // The label of each choice, in the order of CFormatChoices::Views(), each
 // with a letter of its own (A is Apply's).
 constexpr std::array<const char*, CFormatChoices::COUNT> kLabels = {
-    "S&tartability",    "&Shift Schedule", "&Vehicle Power Capabilities",  "&Idlewise",
-    "&Operating Range", "&Gradeability",   "Constant Speed &Fuel Economy", "A&cceleration",
-    "Fuel in &Load/RPM Bands", "Ti&me in Load/RPM Bands", "Gea&r Shift Summary",
+    QT_TRANSLATE_NOOP("CFormatDialog", "S&tartability"),
+    QT_TRANSLATE_NOOP("CFormatDialog", "&Shift Schedule"),
+    QT_TRANSLATE_NOOP("CFormatDialog", "&Vehicle Power Capabilities"),
+    QT_TRANSLATE_NOOP("CFormatDialog", "&Idlewise"),
+    QT_TRANSLATE_NOOP("CFormatDialog", "&Operating Range"),
+    QT_TRANSLATE_NOOP("CFormatDialog", "&Gradeability"),
+    QT_TRANSLATE_NOOP("CFormatDialog", "Constant Speed &Fuel Economy"),
+    QT_TRANSLATE_NOOP("CFormatDialog", "A&cceleration"),
+    QT_TRANSLATE_NOOP("CFormatDialog", "Fuel in &Load/RPM Bands"),
+    QT_TRANSLATE_NOOP("CFormatDialog", "Ti&me in Load/RPM Bands"),
+    QT_TRANSLATE_NOOP("CFormatDialog", "Gea&r Shift Summary"),
 };
 
 // Where each choice sits: the steady-state results down the left column, the
@@ -45,13 +54,13 @@ QComboBox* formatCombo(QWidget* parent)
 
 CFormatDialog::CFormatDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Customize Views"));
+    setWindowTitle(tr("Customize Views"));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setColumnMinimumWidth(2, 18);
     for (const PLACE& place : kPlaces) {
-        auto* label = new QLabel(QString::fromUtf8(kLabels[place.slot]), this);
+        auto* label = new QLabel(tr(kLabels[place.slot]), this);
         QComboBox* combo = formatCombo(this);
         label->setBuddy(combo);
         m_Combos[place.slot] = combo;
@@ -63,7 +72,7 @@ CFormatDialog::CFormatDialog(QWidget* parent) : QDialog(parent)
                 m_Choices.Set(slot, index);
         });
     }
-    auto* allLabel = new QLabel(QStringLiteral("All C&harts"), this);
+    auto* allLabel = new QLabel(tr("All C&harts"), this);
     m_AllCharts = formatCombo(this);
     m_AllCharts->setCurrentIndex(-1);
     allLabel->setBuddy(m_AllCharts);
@@ -73,7 +82,7 @@ CFormatDialog::CFormatDialog(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
     m_Apply = buttons->button(QDialogButtonBox::Apply);
-    m_Apply->setText(QStringLiteral("&Apply"));
+    m_Apply->setText(tr("&Apply"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

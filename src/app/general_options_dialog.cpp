@@ -11,9 +11,9 @@
 
 CGeneralOptionsDialog::CGeneralOptionsDialog(CCurrentUser& user, QWidget* parent)
     : QDialog(parent), m_User(user),
-      m_Welcome(new QCheckBox(QStringLiteral("&Display the Welcome dialog at start-up"), this))
+      m_Welcome(new QCheckBox(tr("&Display the Welcome dialog at start-up"), this))
 {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     m_Welcome->setChecked(user.m_ShowWelcome);
 
     QDialogButtonBox* buttons = MakeOkCancelButtons(this);

@@ -47,19 +47,22 @@ namespace {
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
 
+// A command's menu text in the language of the moment (app/rules/command_table.cpp marks them).
+QString menuText(const char* text) { return QCoreApplication::translate("CommandTable", text); }
+
 // The component bar's buttons, left to right, with the component each edits.
 struct COMPONENT_BUTTON {
     const char* text;
     int component;
 };
 constexpr std::array<COMPONENT_BUTTON, CMainFrame::COMPONENT_COUNT> kComponentButtons = {{
-    {"&Application", 0},
-    {"E&ngine", 1},
-    {"&Transmission", 2},
-    {"&Driveline", 3},
-    {"A&xles", 5},
-    {"Ti&res", 4},
-    {"Access&ories", 6},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Application"), 0},
+    {QT_TRANSLATE_NOOP("CMainFrame", "E&ngine"), 1},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Transmission"), 2},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Driveline"), 3},
+    {QT_TRANSLATE_NOOP("CMainFrame", "A&xles"), 5},
+    {QT_TRANSLATE_NOOP("CMainFrame", "Ti&res"), 4},
+    {QT_TRANSLATE_NOOP("CMainFrame", "Access&ories"), 6},
 }};
 
 constexpr std::array<unsigned, 4> kIndicatorIds = {IDS_INDICATOR_CAPS, IDS_INDICATOR_NUM, IDS_INDICATOR_SCRL,
@@ -162,7 +165,7 @@ void CMainFrame::createCommands()
         auto* action = new QAction(this);
         const std::string prompt = CommandPrompt(entry.id);
         const std::string shortText = CommandShortText(entry.id);
-        action->setText(*entry.menuText ? QString::fromUtf8(entry.menuText) : qText(shortText));
+        action->setText(*entry.menuText ? menuText(entry.menuText) : qText(shortText));
         if (!shortText.empty())
             action->setToolTip(qText(shortText));
         action->setStatusTip(qText(prompt));
@@ -358,42 +361,42 @@ QMenu* CMainFrame::addPopup(QMenu* parent, const QString& title, std::initialize
 
 void CMainFrame::createMenus()
 {
-    addPopup(nullptr, QStringLiteral("&File"),
+    addPopup(nullptr, tr("&File"),
              {ID_FILE_CUSTOMER, 0, ID_FILE_NEW_CONFIGURATION, ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION,
               ID_FILE_SAVE_CONFIGURATION_AS, 0, ID_FILE_PRINT_REPORTS, ID_FILE_PRINT_WORKSHEET, ID_FILE_PRINT_SETUP, 0,
               ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4, 0, ID_FILE_LOGIN,
               ID_APP_EXIT});
-    addPopup(nullptr, QStringLiteral("&Edit"),
+    addPopup(nullptr, tr("&Edit"),
              {ID_EDIT_COPY, 0, ID_EDIT_APPLICATION, ID_EDIT_ENGINE, ID_EDIT_TRANSMISSION, ID_EDIT_DRIVELINE,
               ID_EDIT_TIRES, ID_EDIT_AXLES, ID_EDIT_ACCESSORIES});
-    addPopup(nullptr, QStringLiteral("&View"), {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHANGE_FORMAT});
+    addPopup(nullptr, tr("&View"), {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHANGE_FORMAT});
 
-    QMenu* performance = addPopup(nullptr, QStringLiteral("&Performance"),
+    QMenu* performance = addPopup(nullptr, tr("&Performance"),
                                   {ID_PERFORMANCE_SUMMARY, ID_PERFORMANCE_ACCELERATION, ID_PERFORMANCE_FUEL_ECONOMY,
                                    ID_PERFORMANCE_GRADEABILITY, ID_PERFORMANCE_OPERATING_RANGE,
                                    ID_PERFORMANCE_SHIFT_SCHEDULE, ID_PERFORMANCE_STARTABILITY,
                                    ID_PERFORMANCE_VEHICLE_POWER, ID_PERFORMANCE_ALL_GRAPHS, 0});
-    addPopup(performance, QStringLiteral("Co&mparison Tables..."),
+    addPopup(performance, tr("Co&mparison Tables..."),
              {ID_PERF_COMP_NEW, ID_PERF_COMP_OPEN, ID_PERF_COMP_SAVE, ID_PERF_COMP_SAVE_AS, 0, ID_PERF_COMP_EDIT});
     performance->addSeparator();
     performance->addAction(Command(ID_PERFORMANCE_ADVISORY_NOTES));
 
-    QMenu* simulation = addPopup(nullptr, QStringLiteral("&Simulation"),
+    QMenu* simulation = addPopup(nullptr, tr("&Simulation"),
                                  {ID_SIMULATION_SELECT_ROUTE, ID_SIMULATION_RUN, 0, ID_SIMULATION_TIME_LOAD_RPM,
                                   ID_SIMULATION_FUEL_LOAD_RPM, ID_SIMULATION_TIME_SPEED_RPM,
                                   ID_SIMULATION_GEAR_SHIFT_SUMMARY, ID_SIMULATION_IDLE_FUEL, 0});
-    addPopup(simulation, QStringLiteral("Co&mparison Tables..."),
+    addPopup(simulation, tr("Co&mparison Tables..."),
              {ID_SIM_COMP_NEW, ID_SIM_COMP_OPEN, ID_SIM_COMP_SAVE, ID_SIM_COMP_SAVE_AS, 0, ID_SIM_COMP_EDIT});
 
-    addPopup(nullptr, QStringLiteral("&Customize"),
+    addPopup(nullptr, tr("&Customize"),
              {ID_CUSTOMIZE_USER_ADMINISTRATION, ID_CUSTOMIZE_UNITS, ID_CUSTOMIZE_OPTIONS, ID_CUSTOMIZE_FORMAT});
     // Filled by trimUtilitiesMenu, for the access level of the moment.
-    m_UtilitiesPopup = addPopup(nullptr, QStringLiteral("&Utilities"), {});
-    m_WindowPopup = addPopup(nullptr, QStringLiteral("&Window"),
+    m_UtilitiesPopup = addPopup(nullptr, tr("&Utilities"), {});
+    m_WindowPopup = addPopup(nullptr, tr("&Window"),
                              {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE, 0, ID_WINDOW_CLOSE,
                               ID_WINDOW_CLOSE_ALL, ID_WINDOW_MINIMISE_ALL});
     connect(m_WindowPopup, &QMenu::aboutToShow, this, &CMainFrame::fillWindowList);
-    addPopup(nullptr, QStringLiteral("&Help"), {ID_HELP_INDEX, ID_HELP_USING, 0, ID_HELP_TECHNICAL, 0, ID_APP_ABOUT});
+    addPopup(nullptr, tr("&Help"), {ID_HELP_INDEX, ID_HELP_USING, 0, ID_HELP_TECHNICAL, 0, ID_APP_ABOUT});
 }
 
 void CMainFrame::trimUtilitiesMenu()
@@ -410,7 +413,7 @@ void CMainFrame::trimUtilitiesMenu()
             continue;
         }
         QAction* action = Command(item.id);
-        action->setText(qText(item.text));
+        action->setText(menuText(item.text.c_str()));
         m_UtilitiesPopup->addAction(action);
     }
 }
@@ -472,7 +475,7 @@ void CMainFrame::ArrangeIcons()
 
 void CMainFrame::createToolBar(int side)
 {
-    m_ToolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_ToolBar = addToolBar(tr("Toolbar"));
     m_ToolBar->setObjectName(QStringLiteral("ToolBar"));
     m_ToolBar->setMovable(false);
     m_ToolBar->setFloatable(false);
@@ -489,7 +492,7 @@ void CMainFrame::createToolBar(int side)
 void CMainFrame::createComponentBar()
 {
     addToolBarBreak(Qt::TopToolBarArea);
-    m_ComponentBar = new QToolBar(QStringLiteral("Components"), this);
+    m_ComponentBar = new QToolBar(tr("Components"), this);
     m_ComponentBar->setObjectName(QStringLiteral("ComponentBar"));
     m_ComponentBar->setMovable(false);
     m_ComponentBar->setFloatable(false);
@@ -507,7 +510,8 @@ void CMainFrame::createComponentBar()
     const int markWidth = QFontMetrics(markFont).horizontalAdvance(QChar(0x2718)) + 6;
 
     for (const COMPONENT_BUTTON& entry : kComponentButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(entry.text), row);
+        auto* button = new QPushButton(tr(entry.text), row);
+
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::TabFocus);
         auto* mark = new QLabel(row);

@@ -24,6 +24,7 @@
 #include "uikit/command_ids.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QMdiArea>
@@ -238,13 +239,13 @@ void CPrintCommands::OnFilePrintSetup()
 {
     QPrinter& printer = m_App.Services().Printer();
     QPrintDialog dialog(&printer, &m_Frame);
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setWindowTitle(QCoreApplication::translate("CPrintCommands", "Printer Setup"));
     // Choosing the printer and its paper only: what to print is Print
     // Reports' choice, and a file is chosen when a report is printed.
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(QCoreApplication::translate("CPrintCommands", "OK"));
     }
     dialog.exec();
     // Reports are printed in portrait whatever the printer's own setting.

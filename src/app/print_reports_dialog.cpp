@@ -21,14 +21,14 @@ CPrintReportsDialog::CPrintReportsDialog(CPrintReportsChoice& choice, const std:
                                          QWidget* parent)
     : QDialog(parent), m_Choice(choice)
 {
-    QString caption = QStringLiteral("Print Reports");
+    QString caption = tr("Print Reports");
     if (!configTitle.empty())
         caption += QStringLiteral(": ") + QString::fromStdString(configTitle);
     setWindowTitle(caption);
 
-    auto* kindBox = new QGroupBox(QStringLiteral("Report"), this);
-    m_Performance = new QRadioButton(QStringLiteral("&Performance"), kindBox);
-    m_Simulation = new QRadioButton(QStringLiteral("&Simulation"), kindBox);
+    auto* kindBox = new QGroupBox(tr("Report"), this);
+    m_Performance = new QRadioButton(tr("&Performance"), kindBox);
+    m_Simulation = new QRadioButton(tr("&Simulation"), kindBox);
     m_Performance->setEnabled(m_Choice.CanChoose(REPORT_PERFORMANCE));
     m_Simulation->setEnabled(m_Choice.CanChoose(REPORT_SIMULATION));
     (m_Choice.GetKind() == REPORT_SIMULATION ? m_Simulation : m_Performance)->setChecked(true);
@@ -48,20 +48,20 @@ CPrintReportsDialog::CPrintReportsDialog(CPrintReportsChoice& choice, const std:
             chooseKind(REPORT_SIMULATION);
     });
 
-    auto* listLabel = new QLabel(QStringLiteral("&Reports:"), this);
+    auto* listLabel = new QLabel(tr("&Reports:"), this);
     m_List = new QListWidget(this);
     m_List->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_List->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listLabel->setBuddy(m_List);
-    m_SelectAll = new QPushButton(QStringLiteral("Select &All"), this);
+    m_SelectAll = new QPushButton(tr("Select &All"), this);
     m_SelectAll->setAutoDefault(false);
     connect(m_SelectAll, &QPushButton::clicked, m_List, &QListWidget::selectAll);
 
     auto* buttons = new QDialogButtonBox(Qt::Horizontal, this);
-    m_Print = buttons->addButton(QStringLiteral("Print"), QDialogButtonBox::AcceptRole);
-    m_Preview = buttons->addButton(QStringLiteral("Pre&view"), QDialogButtonBox::ActionRole);
+    m_Print = buttons->addButton(tr("Print"), QDialogButtonBox::AcceptRole);
+    m_Preview = buttons->addButton(tr("Pre&view"), QDialogButtonBox::ActionRole);
     m_Cancel = buttons->addButton(QDialogButtonBox::Cancel);
-    m_Cancel->setText(QStringLiteral("Cancel"));
+    m_Cancel->setText(tr("Cancel"));
     m_Print->setDefault(true);
     m_Preview->setAutoDefault(false);
     m_Cancel->setAutoDefault(false);

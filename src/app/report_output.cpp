@@ -11,6 +11,7 @@
 #include "reports/printing/report_printer.h"
 #include "reports/views/torvane_view.h"
 
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -33,7 +34,7 @@ void tellOutcome(const REPORT_PRINT_OUTCOME& outcome)
 bool ShowPrintDialog(QPrinter& printer, int pages, QWidget* parent)
 {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setWindowTitle(QCoreApplication::translate("CReportOutput", "Print"));
     dialog.setMinMax(1, pages);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

@@ -33,6 +33,7 @@
 #include "foundation/installed_files.h"
 #include "foundation/services.h"
 #include "foundation/settings_store.h"
+#include "foundation/language_file.h"
 #include "foundation/string_table.h"
 #include "model/advisory_notes_window.h"
 #include "model/config.h"
@@ -45,6 +46,7 @@
 #include "reports/dyno/dyno_report_printer.h"
 #include "simulation/qt/route_select_dialog.h"
 #include "uikit/command_ids.h"
+#include "uikit/language_module.h"
 #include "uikit/message_box_sink.h"
 #include "uikit/window_helpers.h"
 
@@ -56,7 +58,9 @@
 
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -139,6 +143,12 @@ void probeInstallation(const CStartupProbe& probe)
 
 int RunTorvane(const TORVANE_RUN& run)
 {
+    // Before the first window, the splash among them, so that every text
+    // shown comes from the module; without one the built-in texts stay.
+    CLanguageModule language;
+    if (const std::optional<std::filesystem::path> file = FindLanguageFile())
+        language.Load(*file);
+
     const CStartupProbe& probe = CStartupProbe::Get();
     auto splash = std::make_unique<CTitle>();
     splash->show();

@@ -27,7 +27,7 @@ constexpr int SHOWN_CHARACTERS = 64;
 
 CSelectConfigDialog::CSelectConfigDialog(CTorvaneApp& app, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Select Configuration"));
+    setWindowTitle(tr("Select Configuration"));
 
     std::vector<std::string> paths;
     int current = -1;
@@ -55,7 +55,7 @@ CSelectConfigDialog::CSelectConfigDialog(CTorvaneApp& app, QWidget* parent) : QD
     QDialogButtonBox* buttons = MakeOkCancelButtons(this);
     // A label, so that the list has a key and a name for those who cannot
     // see the window.
-    auto* label = new QLabel(QStringLiteral("&Configuration:"), this);
+    auto* label = new QLabel(tr("&Configuration:"), this);
     label->setBuddy(m_List);
 
     auto* layout = new QVBoxLayout(this);

@@ -33,21 +33,21 @@ QPushButton* goButton(QWidget* parent)
 
 CWelcome::CWelcome(CCurrentUser& user, QWidget* parent) : QDialog(parent), m_User(user)
 {
-    setWindowTitle(QStringLiteral("Welcome to Torvane"));
+    setWindowTitle(tr("Welcome to Torvane"));
 
     auto* shortcuts = new QGridLayout;
     shortcuts->setHorizontalSpacing(10);
     shortcuts->setVerticalSpacing(10);
     m_CustomerButton = goButton(this);
     auto* customerText =
-        new QLabel(QStringLiteral("&Customers - Select an existing customer or add a new one."), this);
+        new QLabel(tr("&Customers - Select an existing customer or add a new one."), this);
     customerText->setBuddy(m_CustomerButton);
     shortcuts->addWidget(pictureLabel(QStringLiteral("customers"), this), 0, 0);
     shortcuts->addWidget(m_CustomerButton, 0, 1);
     shortcuts->addWidget(customerText, 0, 2);
 
     m_OpenButton = goButton(this);
-    auto* openText = new QLabel(QStringLiteral("&Open Configuration - Open an existing configuration."), this);
+    auto* openText = new QLabel(tr("&Open Configuration - Open an existing configuration."), this);
     openText->setBuddy(m_OpenButton);
     shortcuts->addWidget(pictureLabel(QStringLiteral("open_configuration"), this), 1, 0);
     shortcuts->addWidget(m_OpenButton, 1, 1);
@@ -55,9 +55,9 @@ CWelcome::CWelcome(CCurrentUser& user, QWidget* parent) : QDialog(parent), m_Use
     shortcuts->setColumnStretch(2, 1);
 
     auto* byDefault =
-        new QLabel(QStringLiteral("By default Torvane will open a new, empty, configuration for no customer."), this);
-    m_DontShowAgain = new QCheckBox(QStringLiteral("&Don't display this welcome screen again"), this);
-    m_Continue = new QPushButton(QStringLiteral("Continue"), this);
+        new QLabel(tr("By default Torvane will open a new, empty, configuration for no customer."), this);
+    m_DontShowAgain = new QCheckBox(tr("&Don't display this welcome screen again"), this);
+    m_Continue = new QPushButton(tr("Continue"), this);
     m_Continue->setDefault(true);
 
     auto* bottom = new QHBoxLayout;

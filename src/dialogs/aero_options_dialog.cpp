@@ -40,9 +40,9 @@ CAeroOptionsDlg::CAeroOptionsDlg(QWidget* parent) : QDialog(parent), m_Ui(std::m
     connect(m_Ui->skirts, &QCheckBox::clicked, this, &CAeroOptionsDlg::onAddOn);
     connect(m_Ui->fullPackage, &QPushButton::clicked, this, [this] { onFullPackage(true); });
     connect(m_Ui->clearAll, &QPushButton::clicked, this, [this] { onFullPackage(false); });
-    m_Ui->top->addItems({QStringLiteral("Closed"), QStringLiteral("Canvas"), QStringLiteral("Open")});
-    m_Ui->sides->addItems({QStringLiteral("Smooth"), QStringLiteral("Ribbed"), QStringLiteral("Soft")});
-    m_Ui->load->addItems({QStringLiteral("Full"), QStringLiteral("Empty")});
+    m_Ui->top->addItems({tr("Closed"), tr("Canvas"), tr("Open")});
+    m_Ui->sides->addItems({tr("Smooth"), tr("Ribbed"), tr("Soft")});
+    m_Ui->load->addItems({tr("Full"), tr("Empty")});
     m_Ui->gap->installEventFilter(this);
 }
 

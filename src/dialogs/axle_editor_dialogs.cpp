@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -30,13 +31,17 @@ std::vector<CAxleData> axleRecords()
 
 QGroupBox* driveTypeGroup(QWidget* parent, std::array<QRadioButton*, 3>& radios, QButtonGroup*& group)
 {
-    auto* box = new QGroupBox(QStringLiteral("Drive Axle Type"), parent);
+    auto* box = new QGroupBox(QCoreApplication::translate("CAxleEdDialog", "Drive Axle Type"), parent);
     auto* layout = new QVBoxLayout(box);
     group = new QButtonGroup(parent);
     // Not T&ridem: Alt+R is the ratio's, and typing after it would go here.
-    const char* const texts[] = {"&Single", "&Tandem", "Tr&idem"};
+    const char* const texts[] = {QT_TRANSLATE_NOOP("CAxleEdDialog", "&Single"),
+                                 QT_TRANSLATE_NOOP("CAxleEdDialog", "&Tandem"),
+                                 QT_TRANSLATE_NOOP("CAxleEdDialog", "Tr&idem")};
     for (int i = 0; i < 3; ++i) {
-        radios[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromUtf8(texts[i]), box);
+        radios[static_cast<std::size_t>(i)] =
+            new QRadioButton(QCoreApplication::translate("CAxleEdDialog", texts[i]), box);
+
         group->addButton(radios[static_cast<std::size_t>(i)], i);
         layout->addWidget(radios[static_cast<std::size_t>(i)]);
     }
@@ -58,7 +63,7 @@ CAxleEdDialog::CAxleEdDialog(CAxleEdValues::Mode mode, const std::string& maker,
                              QWidget* parent)
     : QDialog(parent), m_Values(mode, maker, driveIndex, ratio)
 {
-    setWindowTitle(QStringLiteral("Axles Data Editor"));
+    setWindowTitle(tr("Axles Data Editor"));
     setMinimumWidth(280);
     m_Manufacturer = new QComboBox(this);
     m_Manufacturer->setEditable(true);
@@ -70,12 +75,12 @@ CAxleEdDialog::CAxleEdDialog(CAxleEdValues::Mode mode, const std::string& maker,
     m_Ratio = new QLineEdit(QString::fromStdString(m_Values.ratioText), this);
 
     auto* form = new QFormLayout;
-    auto* makerLabel = new QLabel(QStringLiteral("&Manufacturer:"), this);
+    auto* makerLabel = new QLabel(tr("&Manufacturer:"), this);
     makerLabel->setBuddy(m_Manufacturer);
     form->addRow(makerLabel, m_Manufacturer);
     QGroupBox* types = driveTypeGroup(this, m_Types, m_TypeGroup);
     checkRadio(m_Types, m_TypeGroup, driveIndex);
-    auto* ratioLabel = new QLabel(QStringLiteral("&Ratio:"), this);
+    auto* ratioLabel = new QLabel(tr("&Ratio:"), this);
     ratioLabel->setBuddy(m_Ratio);
     auto* ratioForm = new QFormLayout;
     ratioForm->addRow(ratioLabel, m_Ratio);
@@ -143,22 +148,22 @@ void CAxleEdDialog::accept()
 
 CAxleSelDialog::CAxleSelDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Axles Data Selection"));
+    setWindowTitle(tr("Axles Data Selection"));
     m_Makers = new QListWidget(this);
     m_Ratios = new QComboBox(this);
-    m_Add = new QPushButton(QStringLiteral("&Add..."), this);
-    m_Modify = new QPushButton(QStringLiteral("M&odify..."), this);
-    m_Delete = new QPushButton(QStringLiteral("&Delete"), this);
+    m_Add = new QPushButton(tr("&Add..."), this);
+    m_Modify = new QPushButton(tr("M&odify..."), this);
+    m_Delete = new QPushButton(tr("&Delete"), this);
     m_Add->setAutoDefault(false);
     m_Modify->setAutoDefault(false);
     m_Delete->setAutoDefault(false);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* makerLabel = new QLabel(QStringLiteral("&Manufacturer:"), this);
+    auto* makerLabel = new QLabel(tr("&Manufacturer:"), this);
     makerLabel->setBuddy(m_Makers);
-    auto* ratioLabel = new QLabel(QStringLiteral("&Ratio:"), this);
+    auto* ratioLabel = new QLabel(tr("&Ratio:"), this);
     ratioLabel->setBuddy(m_Ratios);
     QGroupBox* types = driveTypeGroup(this, m_Types, m_TypeGroup);
 

@@ -4,6 +4,7 @@
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 
@@ -20,7 +21,9 @@ void RunDialogApply(const std::function<void()>& apply)
     try {
         apply();
     } catch (const std::exception& error) {
-        ShowCaptionedMessage(error.what(), "Error", MB_OK | MB_ICONERROR);
+        ShowCaptionedMessage(error.what(),
+                             QCoreApplication::translate("CComponentDialog", "Error").toStdString(),
+                             MB_OK | MB_ICONERROR);
     }
 }
 
@@ -28,7 +31,8 @@ void ConnectDialogButtons(QDialog& dialog, QDialogButtonBox& buttons)
 {
     buttons.button(QDialogButtonBox::Ok)->setDefault(true);
     if (QPushButton* apply = buttons.button(QDialogButtonBox::Apply))
-        apply->setText(QStringLiteral("&Apply"));
+        apply->setText(QCoreApplication::translate("CComponentDialog", "&Apply"));
+
     QObject::connect(&buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(&buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 }

@@ -75,7 +75,7 @@ private:
 
 CConfigWarnWindow::CConfigWarnWindow(QWidget* owner) : QDialog(owner)
 {
-    setWindowTitle(QStringLiteral("Advisory Notes"));
+    setWindowTitle(tr("Advisory Notes"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
@@ -91,9 +91,9 @@ CConfigWarnWindow::CConfigWarnWindow(QWidget* owner) : QDialog(owner)
     m_List->setWordWrap(true);
     m_Rows = new CNotesRowDelegate(m_List);
     m_List->setItemDelegate(m_Rows);
-    m_Hint = new QPushButton(QStringLiteral("&Hint"), this);
+    m_Hint = new QPushButton(tr("&Hint"), this);
     m_Hint->setObjectName(QStringLiteral("hint"));
-    m_Close = new QPushButton(QStringLiteral("&Close"), this);
+    m_Close = new QPushButton(tr("&Close"), this);
     m_Close->setObjectName(QStringLiteral("close"));
     m_Hint->setDefault(true);
     // The buttons keep the size they start with.

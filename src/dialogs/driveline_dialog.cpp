@@ -32,7 +32,8 @@ void CDrivelineDlg::SetDriveline(CConfigDoc& document, const CDrivelineData& dri
     m_Document = &document;
     m_Values.driveline = driveline;
     if (document.IsPreDrivelineFile())
-        ShowCaptionedMessage(LoadStringOrThrow(IDS_NO_DRIVELINE), "Warning", MB_OK | MB_ICONINFORMATION);
+        ShowCaptionedMessage(LoadStringOrThrow(IDS_NO_DRIVELINE), tr("Warning").toStdString(), MB_OK
+ | MB_ICONINFORMATION);
 }
 
 void CDrivelineDlg::initialise()

@@ -36,7 +36,7 @@ CEngRatingEdDlg::CEngRatingEdDlg(RatingEditMode mode, std::optional<std::uint16_
                                  const CEngineDataFile& engines, StoreRating store, QWidget* parent)
     : QDialog(parent), m_Mode(mode), m_Values(CurrentDialogUnits()), m_Store(std::move(store))
 {
-    setWindowTitle(QStringLiteral("Engine Rating Editor"));
+    setWindowTitle(tr("Engine Rating Editor"));
     m_Values.LoadRating(engines, engineId, mode);
     build();
     showFields(m_Values.Show());
@@ -83,7 +83,7 @@ void CEngRatingEdDlg::build()
         auto* label = new QLabel(caption, this);
         combo = new QComboBox(this);
         for (const auto& [name, code] : items)
-            combo->addItem(qt(name), code);
+            combo->addItem(tr(name.c_str()), code);
         label->setBuddy(combo);
         grid->addWidget(label, row, column);
         grid->addWidget(combo, row, column + 1);
@@ -96,55 +96,55 @@ void CEngRatingEdDlg::build()
         m_Fields[field] = box;
     };
 
-    addCombo(RatingField::Rating, QStringLiteral("&Rating:"), 0, 0, m_Rating,
+    addCombo(RatingField::Rating, tr("&Rating:"), 0, 0, m_Rating,
              CEngineRatingValues::RatingItems());
-    addEdit(RatingField::Model, QStringLiteral("&Model:"), 1, 0, m_Model,
+    addEdit(RatingField::Model, tr("&Model:"), 1, 0, m_Model,
             static_cast<int>(CEngineRatingValues::MODEL_LENGTH), {});
-    addEdit(RatingField::Year, QStringLiteral("&Year:"), 2, 0, m_Year, 0, {});
-    addEdit(RatingField::CertCode, QStringLiteral("C&ert Code:"), 3, 0, m_CertCode, 0, {});
-    addCombo(RatingField::Cert, QStringLiteral("Cert&ification:"), 4, 0, m_Cert,
+    addEdit(RatingField::Year, tr("&Year:"), 2, 0, m_Year, 0, {});
+    addEdit(RatingField::CertCode, tr("C&ert Code:"), 3, 0, m_CertCode, 0, {});
+    addCombo(RatingField::Cert, tr("Cert&ification:"), 4, 0, m_Cert,
              CEngineRatingValues::CertItems());
-    addEdit(RatingField::CurveNumber, QStringLiteral("Curve &No:"), 5, 0, m_CurveNumber,
+    addEdit(RatingField::CurveNumber, tr("Curve &No:"), 5, 0, m_CurveNumber,
             static_cast<int>(CEngineRatingValues::CURVE_NUMBER_LENGTH), {});
-    addEdit(RatingField::EngineId, QStringLiteral("&VELTA Id:"), 6, 0, m_EngineId, 0, {});
-    addEdit(RatingField::FuelMap, QStringLiteral("Fue&l Map:"), 7, 0, m_FuelMap,
+    addEdit(RatingField::EngineId, tr("&VELTA Id:"), 6, 0, m_EngineId, 0, {});
+    addEdit(RatingField::FuelMap, tr("Fue&l Map:"), 7, 0, m_FuelMap,
             static_cast<int>(CEngineRatingValues::FUEL_MAP_LENGTH), {});
-    addCombo(RatingField::FuelType, QStringLiteral("F&uel Type:"), 8, 0, m_FuelType,
+    addCombo(RatingField::FuelType, tr("F&uel Type:"), 8, 0, m_FuelType,
              CEngineRatingValues::FuelTypeItems());
-    addEdit(RatingField::Inertia, QStringLiteral("En&gine Inertia:"), 9, 0, m_Inertia, 0,
+    addEdit(RatingField::Inertia, tr("En&gine Inertia:"), 9, 0, m_Inertia, 0,
             qt(m_Values.InertiaLabel()));
 
     const QString power = qt(m_Values.PowerLabel());
     const QString torque = qt(m_Values.TorqueLabel());
-    addEdit(RatingField::MinPeakRpm, QStringLiteral("Min Pea&k Torque RPM:"), 0, 3, m_MinPeakRpm, 0, rpm);
-    addEdit(RatingField::MaxPeakRpm, QStringLiteral("Ma&x Peak Torque RPM:"), 1, 3, m_MaxPeakRpm, 0, rpm);
-    addEdit(RatingField::PeakTorque, QStringLiteral("Peak Tor&que:"), 2, 3, m_PeakTorque, 0, torque);
-    addEdit(RatingField::T800Torque, QStringLiteral("T&800 Torque:"), 3, 3, m_T800Torque, 0, torque);
-    addEdit(RatingField::RatedRpm, QStringLiteral("Rated R&PM:"), 4, 3, m_RatedRpm, 0, rpm);
-    addEdit(RatingField::RatedPower, QStringLiteral("Rated Po&wer:"), 5, 3, m_RatedPower, 0, power);
+    addEdit(RatingField::MinPeakRpm, tr("Min Pea&k Torque RPM:"), 0, 3, m_MinPeakRpm, 0, rpm);
+    addEdit(RatingField::MaxPeakRpm, tr("Ma&x Peak Torque RPM:"), 1, 3, m_MaxPeakRpm, 0, rpm);
+    addEdit(RatingField::PeakTorque, tr("Peak Tor&que:"), 2, 3, m_PeakTorque, 0, torque);
+    addEdit(RatingField::T800Torque, tr("T&800 Torque:"), 3, 3, m_T800Torque, 0, torque);
+    addEdit(RatingField::RatedRpm, tr("Rated R&PM:"), 4, 3, m_RatedRpm, 0, rpm);
+    addEdit(RatingField::RatedPower, tr("Rated Po&wer:"), 5, 3, m_RatedPower, 0, power);
     // No letter is left for the two dual-power fields: they are the values of
     // this box, which Alt+D reaches, and follow it in the Tab order.
-    addCheck(RatingField::DualPowerFlag, QStringLiteral("&Dual Power"), 6, 3, m_btnDualPower);
-    addEdit(RatingField::DualRpm, QStringLiteral("Dual Power RPM:"), 7, 3, m_DualRpm, 0, rpm);
-    addEdit(RatingField::DualPower, QStringLiteral("Dual Power:"), 8, 3, m_DualPower, 0, power);
-    addCheck(RatingField::CruiseOnly, QStringLiteral("&Cruise Power Only"), 9, 3, m_btnCruiseOnly);
+    addCheck(RatingField::DualPowerFlag, tr("&Dual Power"), 6, 3, m_btnDualPower);
+    addEdit(RatingField::DualRpm, tr("Dual Power RPM:"), 7, 3, m_DualRpm, 0, rpm);
+    addEdit(RatingField::DualPower, tr("Dual Power:"), 8, 3, m_DualPower, 0, power);
+    addCheck(RatingField::CruiseOnly, tr("&Cruise Power Only"), 9, 3, m_btnCruiseOnly);
     grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(QStringLiteral("lb-ft/sec\u00b2")) + 12);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
 
-    auto* types = new QGroupBox(QStringLiteral("Vehicle Type"), this);
+    auto* types = new QGroupBox(tr("Vehicle Type"), this);
     auto* typeLayout = new QGridLayout(types);
-    m_Truck = new QCheckBox(QStringLiteral("&Truck Engine"), types);
-    m_Transit = new QCheckBox(QStringLiteral("Tran&sit Engine"), types);
-    m_Coach = new QCheckBox(QStringLiteral("C&oach Engine"), types);
-    m_FireTruck = new QCheckBox(QStringLiteral("&Fire Truck Engine"), types);
+    m_Truck = new QCheckBox(tr("&Truck Engine"), types);
+    m_Transit = new QCheckBox(tr("Tran&sit Engine"), types);
+    m_Coach = new QCheckBox(tr("C&oach Engine"), types);
+    m_FireTruck = new QCheckBox(tr("&Fire Truck Engine"), types);
     typeLayout->addWidget(m_Truck, 0, 0);
     typeLayout->addWidget(m_Transit, 0, 1);
     typeLayout->addWidget(m_Coach, 1, 0);
     typeLayout->addWidget(m_FireTruck, 1, 1);
     m_Fields[RatingField::VehicleTypes] = types;
 
-    m_CurveButton = new QPushButton(QStringLiteral("R&ating..."), this);
+    m_CurveButton = new QPushButton(tr("R&ating..."), this);
     m_CurveButton->setAutoDefault(false);
     auto* buttons = new QDialogButtonBox(this);
     m_Ok = buttons->addButton(QDialogButtonBox::Ok);

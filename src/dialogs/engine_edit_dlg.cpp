@@ -3,6 +3,7 @@
 #include "dialogs/component_dialog.h"
 #include "foundation/message_sink.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -16,7 +17,9 @@
 
 namespace {
 
-constexpr const char* HEADINGS[CEngineCurveValues::COLUMNS] = {"RPM", "Power", "Torque"};
+constexpr const char* HEADINGS[CEngineCurveValues::COLUMNS] = {QT_TRANSLATE_NOOP("CEngineEditDlg", "RPM"),
+                                                               QT_TRANSLATE_NOOP("CEngineEditDlg", "Power"),
+                                                               QT_TRANSLATE_NOOP("CEngineEditDlg", "Torque")};
 
 } // namespace
 
@@ -39,7 +42,7 @@ void CEngineGrid::BeginEdit(int row, int column, int rowOffset, int colOffset, i
 
 CEngineEditDlg::CEngineEditDlg(QWidget* parent) : QDialog(parent), m_Values(CurrentDialogUnits())
 {
-    setWindowTitle(QStringLiteral("Engine Rating Editor"));
+    setWindowTitle(tr("Engine Rating Editor"));
     // The headings' widths are the grid's column widths; the unit lines
     // stand under them.
     const QFontMetrics metrics(font());
@@ -50,7 +53,8 @@ CEngineEditDlg::CEngineEditDlg(QWidget* parent) : QDialog(parent), m_Values(Curr
     headings->setContentsMargins(frame, 0, 0, 0);
     int total = 0;
     for (int i = 0; i < CEngineCurveValues::COLUMNS; ++i) {
-        m_Headings[i] = new QLabel(QString::fromLatin1(HEADINGS[i]), this);
+        m_Headings[i] = new QLabel(tr(HEADINGS[i]), this);
+
         m_Units[i] = new QLabel(QString::fromStdString(m_Values.UnitLine(i)), this);
         const int width = std::max({metrics.horizontalAdvance(QStringLiteral("( lb-ft )")),
                                     metrics.horizontalAdvance(QStringLiteral("00000.00"))}) +
@@ -74,10 +78,10 @@ CEngineEditDlg::CEngineEditDlg(QWidget* parent) : QDialog(parent), m_Values(Curr
     left->addLayout(headings);
     left->addWidget(m_Placeholder, 0, Qt::AlignLeft);
 
-    m_Insert = new QPushButton(QStringLiteral("&Insert Row"), this);
-    m_Delete = new QPushButton(QStringLiteral("&Delete Row"), this);
-    m_Ok = new QPushButton(QStringLiteral("OK"), this);
-    m_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_Insert = new QPushButton(tr("&Insert Row"), this);
+    m_Delete = new QPushButton(tr("&Delete Row"), this);
+    m_Ok = new QPushButton(tr("OK"), this);
+    m_Cancel = new QPushButton(tr("Cancel"), this);
     m_Ok->setDefault(true);
     for (QPushButton* button : {m_Insert, m_Delete, m_Cancel})
         button->setAutoDefault(false);

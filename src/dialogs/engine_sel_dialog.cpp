@@ -35,7 +35,7 @@ CEngineSelDialog::CEngineSelDialog(CEngineDataFile& engines, CCPEngineDataFile& 
 CEngineSelDialog::CEngineSelDialog(std::unique_ptr<CEngineDataEditing> editing, QWidget* parent)
     : QDialog(parent), m_Editing(std::move(editing))
 {
-    setWindowTitle(QStringLiteral("Engine Data Selection"));
+    setWindowTitle(tr("Engine Data Selection"));
     build();
     m_Editing->SetRatingListListener([this] { updateButtons(); });
     m_Controls->Init(CEngineDataEditing::ALL_VEHICLE_TYPES);
@@ -55,37 +55,37 @@ void CEngineSelDialog::build()
     auto* left = new QVBoxLayout;
     m_RatingType = new QComboBox(this);
     m_RatingType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    labelled(QStringLiteral("Rating &Type:"), m_RatingType, left);
+    labelled(tr("Rating &Type:"), m_RatingType, left);
     m_Year = new QComboBox(this);
     m_Year->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    labelled(QStringLiteral("&Year:"), m_Year, left);
+    labelled(tr("&Year:"), m_Year, left);
     m_EngineType = new QListWidget(this);
-    labelled(QStringLiteral("&Engine Type:"), m_EngineType, left);
+    labelled(tr("&Engine Type:"), m_EngineType, left);
 
     auto* right = new QVBoxLayout;
     m_RatingList = new QListWidget(this);
-    labelled(QStringLiteral("&Rating:"), m_RatingList, right);
+    labelled(tr("&Rating:"), m_RatingList, right);
     const QFontMetrics metrics = m_RatingList->fontMetrics();
     m_RatingList->setMinimumWidth(CEngineSelectControls::RatingListWidth(metrics) +
                                   m_RatingList->verticalScrollBar()->sizeHint().width() +
                                   2 * m_RatingList->frameWidth());
     m_RatingList->setMinimumHeight(metrics.height() * 14);
-    m_CruiseRatings = new QCheckBox(QStringLiteral("&Cruise Power Ratings"), this);
+    m_CruiseRatings = new QCheckBox(tr("&Cruise Power Ratings"), this);
     right->addWidget(m_CruiseRatings);
 
-    auto* userEntered = new QGroupBox(QStringLiteral("User-Entered"), this);
+    auto* userEntered = new QGroupBox(tr("User-Entered"), this);
     auto* buttons = new QHBoxLayout(userEntered);
-    m_Add = new QPushButton(QStringLiteral("&Add"), userEntered);
-    m_View = new QPushButton(QStringLiteral("&View"), userEntered);
-    m_Modify = new QPushButton(QStringLiteral("&Modify"), userEntered);
-    m_Delete = new QPushButton(QStringLiteral("&Delete"), userEntered);
+    m_Add = new QPushButton(tr("&Add"), userEntered);
+    m_View = new QPushButton(tr("&View"), userEntered);
+    m_Modify = new QPushButton(tr("&Modify"), userEntered);
+    m_Delete = new QPushButton(tr("&Delete"), userEntered);
     for (QPushButton* button : {m_Add, m_View, m_Modify, m_Delete}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
 
     auto* closeBox = new QDialogButtonBox(this);
-    m_Close = closeBox->addButton(QStringLiteral("C&lose"), QDialogButtonBox::RejectRole);
+    m_Close = closeBox->addButton(tr("C&lose"), QDialogButtonBox::RejectRole);
     m_Close->setDefault(true);
 
     auto* columns = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "documents/config_doc.h"
 #include "foundation/message_sink.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -16,7 +17,9 @@
 
 namespace {
 
-constexpr const char* HEADINGS[3] = {"Gear Num", "Down Shift", "Up Shift"};
+constexpr const char* HEADINGS[3] = {QT_TRANSLATE_NOOP("CShiftEditDlg", "Gear Num"),
+                                     QT_TRANSLATE_NOOP("CShiftEditDlg", "Down Shift"),
+                                     QT_TRANSLATE_NOOP("CShiftEditDlg", "Up Shift")};
 // Rows shown without scrolling; more scroll.
 constexpr int SHOWN_ROWS = 12;
 
@@ -46,9 +49,9 @@ void CShiftGrid::BeginEdit(int row, int column, int rowOffset, int colOffset, in
 
 CShiftEditDlg::CShiftEditDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle("Shift Schedule Editor");
+    setWindowTitle(tr("Shift Schedule Editor"));
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel("Forward Gears (RPM)", this);
+    auto* title = new QLabel(tr("Forward Gears (RPM)"), this);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
@@ -60,10 +63,11 @@ CShiftEditDlg::CShiftEditDlg(QWidget* parent) : QDialog(parent)
     headings->setContentsMargins(frame, 0, 0, 0);
     int total = 0;
     for (int i = 0; i < 3; ++i) {
-        m_Headings[i] = new QLabel(HEADINGS[i], this);
+        m_Headings[i] = new QLabel(tr(HEADINGS[i]), this);
         m_Headings[i]->setAlignment(Qt::AlignCenter);
-        const int width = std::max(metrics.horizontalAdvance(HEADINGS[i]) + 3 * metrics.averageCharWidth(),
-                                   10 * metrics.averageCharWidth());
+        const int width =
+            std::max(metrics.horizontalAdvance(m_Headings[i]->text()) + 3 * metrics.averageCharWidth(),
+                     10 * metrics.averageCharWidth());
         m_Headings[i]->setFixedWidth(width);
         headings->addWidget(m_Headings[i]);
         total += width;
@@ -80,9 +84,10 @@ CShiftEditDlg::CShiftEditDlg(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_Placeholder, 0, Qt::AlignLeft);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton("&OK", QDialogButtonBox::AcceptRole);
-    m_Apply = buttons->addButton("&Apply", QDialogButtonBox::ApplyRole);
-    buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
+    QPushButton* ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
+    m_Apply = buttons->addButton(tr("&Apply"), QDialogButtonBox::ApplyRole);
+    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
+
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &CShiftEditDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CShiftEditDlg::reject);

@@ -47,9 +47,9 @@ int typeOf(const QListWidget* list)
     return selected.isEmpty() ? 0 : selected.front()->data(Qt::UserRole).toInt();
 }
 
-QLabel* labelFor(const char* text, QWidget* buddy, QWidget* parent)
+QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
     return label;
 }
@@ -59,7 +59,7 @@ QLabel* labelFor(const char* text, QWidget* buddy, QWidget* parent)
 CTiresEdDialog::CTiresEdDialog(CTiresEdValues::Mode mode, int type, const CTireData* chosen, QWidget* parent)
     : QDialog(parent), m_Values(mode, CurrentDialogUnits(), type, chosen)
 {
-    setWindowTitle(QStringLiteral("Tires Data Editor"));
+    setWindowTitle(tr("Tires Data Editor"));
     m_Types = new QListWidget(this);
     fillTypes(m_Types, m_Values.type);
     m_Model = new QLineEdit(QString::fromStdString(m_Values.model), this);
@@ -68,11 +68,12 @@ CTiresEdDialog::CTiresEdDialog(CTiresEdValues::Mode mode, int type, const CTireD
     m_Unit = new QLabel(QString::fromStdString("revs/" + CurrentDialogUnits().GetDistanceLabel()), this);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(labelFor("&Type:", m_Types, this), 0, 0, Qt::AlignTop);
+    grid->addWidget(labelFor(tr("&Type:"), m_Types, this), 0, 0, Qt::AlignTop);
     grid->addWidget(m_Types, 0, 1, 1, 2);
-    grid->addWidget(labelFor("&Model:", m_Model, this), 1, 0);
+    grid->addWidget(labelFor(tr("&Model:"), m_Model, this), 1, 0);
     grid->addWidget(m_Model, 1, 1, 1, 2);
-    grid->addWidget(labelFor("&Size:", m_Size, this), 2, 0);
+    grid->addWidget(labelFor(tr("&Size:"),
+ m_Size, this), 2, 0);
     grid->addWidget(m_Size, 2, 1);
     grid->addWidget(m_Unit, 2, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -108,25 +109,25 @@ void CTiresEdDialog::accept()
 
 CTiresSelDialog::CTiresSelDialog(QWidget* parent) : QDialog(parent), m_Values(CurrentDialogUnits())
 {
-    setWindowTitle(QStringLiteral("Tires Data Selection"));
+    setWindowTitle(tr("Tires Data Selection"));
     m_Types = new QListWidget(this);
     m_Models = new QComboBox(this);
     m_Size = new QLabel(this);
     m_Size->setMinimumWidth(60);
     m_Unit = new QLabel(QString::fromStdString(m_Values.SizeLabel()), this);
-    m_Add = new QPushButton(QStringLiteral("&Add..."), this);
-    m_Modify = new QPushButton(QStringLiteral("M&odify..."), this);
-    m_Delete = new QPushButton(QStringLiteral("&Delete"), this);
+    m_Add = new QPushButton(tr("&Add..."), this);
+    m_Modify = new QPushButton(tr("M&odify..."), this);
+    m_Delete = new QPushButton(tr("&Delete"), this);
     for (QPushButton* button : {m_Add, m_Modify, m_Delete})
         button->setAutoDefault(false);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(labelFor("&Type:", m_Types, this), 0, 0, Qt::AlignTop);
+    grid->addWidget(labelFor(tr("&Type:"), m_Types, this), 0, 0, Qt::AlignTop);
     grid->addWidget(m_Types, 0, 1, 1, 3);
-    grid->addWidget(labelFor("&Model:", m_Models, this), 1, 0);
+    grid->addWidget(labelFor(tr("&Model:"), m_Models, this), 1, 0);
     grid->addWidget(m_Models, 1, 1);
     grid->addWidget(m_Size, 1, 2, Qt::AlignRight);
     grid->addWidget(m_Unit, 1, 3);

@@ -41,7 +41,16 @@ int accessLevel()
     return user ? user->m_AccessLevel : CCurrentUser::SALES_LEVEL;
 }
 
+// The filters' value for every maker; the list shows it in the language of
+// the moment and keeps this value beside it.
 const QString ALL = QStringLiteral("All");
+
+// The maker filter an item of the makers' list stands for.
+std::string makerOf(const QListWidgetItem* item)
+{
+    const QVariant value = item->data(Qt::UserRole);
+    return (value.isValid() ? value.toString() : item->text()).toStdString();
+}
 
 } // namespace
 
@@ -128,14 +137,15 @@ void CTransDialog::FillSelectionLists(bool reset)
                 item->setData(Qt::UserRole, count);
             }
         }
-        m_Ui->makers->addItem(ALL);
-        auto* all = new QListWidgetItem(ALL, m_Ui->gearCounts);
+        auto* allMakers = new QListWidgetItem(tr("All"), m_Ui->makers);
+        allMakers->setData(Qt::UserRole, ALL);
+        auto* all = new QListWidgetItem(tr("All"), m_Ui->gearCounts);
         all->setData(Qt::UserRole, 0);
         const CTransValues::FILTERS filters =
             table ? m_Values.FiltersToSelect(*table) : CTransValues::FILTERS{ALL.toStdString(), 0};
         const QString maker = QString::fromStdString(filters.maker);
         for (int row = 0; row < m_Ui->makers->count(); ++row)
-            if (m_Ui->makers->item(row)->text().compare(maker, Qt::CaseInsensitive) == 0) {
+            if (QString::fromStdString(makerOf(m_Ui->makers->item(row))).compare(maker, Qt::CaseInsensitive) == 0) {
                 m_Ui->makers->setCurrentRow(row);
                 break;
             }
@@ -152,7 +162,7 @@ void CTransDialog::FillTransmissionList(bool reset)
 {
     const QList<QListWidgetItem*> makers = m_Ui->makers->selectedItems();
     const QList<QListWidgetItem*> counts = m_Ui->gearCounts->selectedItems();
-    const std::string maker = makers.isEmpty() ? std::string() : makers.front()->text().toStdString();
+    const std::string maker = makers.isEmpty() ? std::string() : makerOf(makers.front());
     const int gears = counts.isEmpty() ? -1 : counts.front()->data(Qt::UserRole).toInt();
     const CTransmissionDataFile* table = transmissionTable();
     m_Rows = table ? m_Values.Rows(*table, maker, gears) : std::vector<TRANS_ROW>();

@@ -55,7 +55,7 @@ QLineEdit* ratioField(QWidget* parent)
 CTransEdDialog::CTransEdDialog(TransEdMode mode, CTransDialog& owner)
     : QDialog(&owner), m_Owner(owner), m_Values(mode, CurrentDialogUnits(), selectionOf(owner))
 {
-    setWindowTitle(QStringLiteral("Transmission Data Editor"));
+    setWindowTitle(tr("Transmission Data Editor"));
     build();
 }
 
@@ -70,16 +70,16 @@ void CTransEdDialog::build()
     m_Model = new QLineEdit(this);
     m_Torque = new QLineEdit(this);
     m_TorqueUnit = new QLabel(QString::fromStdString(CurrentDialogUnits().GetTorqueLabel()), this);
-    const auto label = [this](const char* text, QWidget* buddy) {
-        auto* shown = new QLabel(QString::fromUtf8(text), this);
+    const auto label = [this](const QString& text, QWidget* buddy) {
+        auto* shown = new QLabel(text, this);
         shown->setBuddy(buddy);
         return shown;
     };
-    top->addWidget(label("&Manufacturer:", m_Manufacturer), 0, 0);
+    top->addWidget(label(tr("&Manufacturer:"), m_Manufacturer), 0, 0);
     top->addWidget(m_Manufacturer, 0, 1, 1, 2);
-    top->addWidget(label("M&odel:", m_Model), 1, 0);
+    top->addWidget(label(tr("M&odel:"), m_Model), 1, 0);
     top->addWidget(m_Model, 1, 1, 1, 2);
-    top->addWidget(label("&Torque limit:", m_Torque), 2, 0);
+    top->addWidget(label(tr("&Torque limit:"), m_Torque), 2, 0);
     auto* torque = new QHBoxLayout;
     m_Torque->setMaximumWidth(120);
     torque->addWidget(m_Torque);
@@ -88,13 +88,13 @@ void CTransEdDialog::build()
     top->addLayout(torque, 2, 1, 1, 2);
     top->setColumnStretch(1, 1);
 
-    auto* forwardBox = new QGroupBox(QStringLiteral("Forward Gears"), this);
+    auto* forwardBox = new QGroupBox(tr("Forward Gears"), this);
     auto* forward = new QGridLayout(forwardBox);
     m_ForwardCount = new QLineEdit(forwardBox);
     m_ForwardCount->setMaximumWidth(50);
     // "Number:" alone would not tell the two counts apart in a message.
-    m_ForwardCount->setAccessibleName(QStringLiteral("Number of forward gears:"));
-    forward->addWidget(label("N&umber:", m_ForwardCount), 0, 0);
+    m_ForwardCount->setAccessibleName(tr("Number of forward gears:"));
+    forward->addWidget(label(tr("N&umber:"), m_ForwardCount), 0, 0);
     forward->addWidget(m_ForwardCount, 0, 1);
     for (int i = 0; i < MAX_FORWARD_GEARS; ++i) {
         QLineEdit* field = ratioField(forwardBox);
@@ -104,24 +104,25 @@ void CTransEdDialog::build()
         // Named for the gear, not reached by a letter: Tab goes on from the count.
         auto* gear = new QLabel(QString::number(i + 1) + QLatin1Char(':'), forwardBox);
         gear->setBuddy(field);
-        field->setAccessibleName(QStringLiteral("Forward %1:").arg(i + 1));
+        field->setAccessibleName(tr("Forward %1:").arg(i + 1));
         forward->addWidget(gear, row, column, Qt::AlignRight);
         forward->addWidget(field, row, column + 1);
     }
 
-    auto* reverseBox = new QGroupBox(QStringLiteral("Reverse Gears"), this);
+    auto* reverseBox = new QGroupBox(tr("Reverse Gears"), this);
     auto* reverse = new QGridLayout(reverseBox);
     m_ReverseCount = new QLineEdit(reverseBox);
     m_ReverseCount->setMaximumWidth(50);
-    m_ReverseCount->setAccessibleName(QStringLiteral("Number of reverse gears:"));
-    reverse->addWidget(label("Num&ber:", m_ReverseCount), 0, 0);
+    m_ReverseCount->setAccessibleName(tr("Number of reverse gears:"));
+    reverse->addWidget(label(tr("Num&ber:"),
+ m_ReverseCount), 0, 0);
     reverse->addWidget(m_ReverseCount, 0, 1);
     for (int i = 0; i < MAX_REVERSE_GEARS; ++i) {
         QLineEdit* field = ratioField(reverseBox);
         m_Reverse[static_cast<std::size_t>(i)] = field;
         auto* gear = new QLabel(QString::number(i + 1) + QLatin1Char(':'), reverseBox);
         gear->setBuddy(field);
-        field->setAccessibleName(QStringLiteral("Reverse %1:").arg(i + 1));
+        field->setAccessibleName(tr("Reverse %1:").arg(i + 1));
         reverse->addWidget(gear, 1 + i, 0, Qt::AlignRight);
         reverse->addWidget(field, 1 + i, 1);
     }

@@ -192,7 +192,7 @@ void CConverterDialog::fill()
     const CCurrentUser* user = GetCurrentUser();
     const CUnitSettings units = user ? user->m_Units : CUnitSettings();
     m_Ui->converters->headerItem()->setText(
-        2, QStringLiteral("Stall Torque\n") + QString::fromStdString(units.GetTorqueLabel()));
+        2, tr("Stall Torque\n") + QString::fromStdString(units.GetTorqueLabel()));
     std::vector<CConverterCompatibilityData> rows;
     if (const CDataFileManager* data = GetDataFileManager())
         data->GetConverterCompatibilityDataFile().GetCompatibleConverters(m_Vocation, m_Cruise, m_EngineId1,

@@ -83,9 +83,10 @@ std::optional<std::string> ChooseComparisonPath(const std::string& path, const s
 
 std::optional<std::string> ShowComparisonSaveDialog(const std::string& proposed, const char* filter)
 {
-    const QString chosen =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save As"),
-                                     QString::fromStdString(proposed), QString::fromLatin1(filter));
+    const QString chosen = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), QCoreApplication::translate("ComparisonFile", "Save As"),
+        QString::fromStdString(proposed), QCoreApplication::translate("ComparisonFile", filter));
+
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen.toStdString();

@@ -24,7 +24,7 @@ CComparisonTableDialog::CComparisonTableDialog(const TEXTS& texts, std::size_t m
                                                const std::string& comment, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QString::fromUtf8(texts.caption));
+    setWindowTitle(tr(texts.caption));
 
     m_List = new QTreeWidget(this);
     m_List->setColumnCount(2);
@@ -34,24 +34,24 @@ CComparisonTableDialog::CComparisonTableDialog(const TEXTS& texts, std::size_t m
     m_List->setMinimumWidth(m_List->fontMetrics().averageCharWidth() * 70);
     // Four lines at most, with room to spare.
     m_List->setFixedHeight(m_List->fontMetrics().lineSpacing() * 6 + 2 * m_List->frameWidth() + 8);
-    auto* listLabel = new QLabel(QString::fromUtf8(texts.list), this);
+    auto* listLabel = new QLabel(tr(texts.list), this);
     listLabel->setBuddy(m_List);
 
     m_Description = new QLineEdit(this);
     m_Description->setMaxLength(static_cast<int>(maxDescription));
     m_Description->setMaximumWidth(m_Description->fontMetrics().averageCharWidth() * 20);
-    auto* descriptionLabel = new QLabel(QString::fromUtf8(texts.description), this);
+    auto* descriptionLabel = new QLabel(tr(texts.description), this);
     descriptionLabel->setBuddy(m_Description);
-    m_Add = new QPushButton(QString::fromUtf8(texts.add), this);
+    m_Add = new QPushButton(tr(texts.add), this);
     m_Add->setAutoDefault(false);
-    m_Delete = new QPushButton(QString::fromUtf8(texts.remove), this);
+    m_Delete = new QPushButton(tr(texts.remove), this);
     m_Delete->setAutoDefault(false);
 
     m_Comment = new QPlainTextEdit(this);
     m_Comment->setTabChangesFocus(true);
     m_Comment->setPlainText(QString::fromStdString(comment));
     m_Comment->setFixedHeight(m_Comment->fontMetrics().lineSpacing() * 4 + 12);
-    auto* commentLabel = new QLabel(QStringLiteral("&Comment:"), this);
+    auto* commentLabel = new QLabel(tr("&Comment:"), this);
     commentLabel->setBuddy(m_Comment);
 
     QDialogButtonBox* buttons = MakeOkCancelButtons(this);

@@ -24,8 +24,11 @@ public:
     QPushButton* DeleteButton() const { return m_Delete; }
 
 protected:
+    // English, marked for translation under this class's context, which
+    // translates them when it shows them.
     struct TEXTS {
         const char* caption;
+
         const char* list;        // the list's label
         const char* description; // the description's label
         const char* add;

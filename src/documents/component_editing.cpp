@@ -26,6 +26,8 @@
 #include "model/transmission_tables.h"
 #include "uikit/wait_cursor.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 #include <string>
 
@@ -141,9 +143,15 @@ void CComponentEditing::ApplyEngine(const CEngineEditor& dialog)
         // The engine is not usable as it stands: flagged, so that nothing is
         // computed from it until another rating is chosen.
         m_Doc.SetComponentStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
-        throw std::runtime_error("The following error was encountered while retrieving the engine data for '" +
-                                 dialog.GetEngineModel() + "' id = " + std::to_string(ratingId) + " : " +
-                                 error.what());
+        throw std::runtime_error(
+            QCoreApplication::translate(
+                "CComponentEditing",
+                "The following error was encountered while retrieving the engine data for "
+                "'%1' id = %2 : %3")
+                .arg(QString::fromStdString(dialog.GetEngineModel()))
+                .arg(ratingId)
+                .arg(QString::fromUtf8(error.what()))
+                .toStdString());
     }
     const CCurrentUser* user = GetCurrentUser();
     engine.SetTorqueLimit(dialog.GetTorqueLimit(), user ? user->m_Units.GetTorqueFactor() : 1.0);
@@ -292,8 +300,12 @@ void CComponentEditing::OnEditDriveline()
             [this](CDrivelineEditor& dialog) { dialog.SetDriveline(m_Doc, m_Doc.GetDriveline()); },
             [this](const CDrivelineEditor& dialog) { ApplyDriveline(&dialog); });
     } catch (const std::exception& error) {
-        ShowCaptionedMessage(std::string("Setting the driveline caused an exception : ") + error.what(), "Error",
-                             MB_OK | MB_ICONERROR);
+        ShowCaptionedMessage(
+            QCoreApplication::translate("CComponentEditing", "Setting the driveline caused an exception : %1")
+                .arg(QString::fromUtf8(error.what()))
+                .toStdString(),
+            QCoreApplication::translate("CComponentEditing", "Error").toStdString(), MB_OK | MB_ICONERROR);
+
     }
 }
 

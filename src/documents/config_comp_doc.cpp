@@ -18,6 +18,7 @@
 #include "model/config.h"
 #include "simulation/automated_test.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <new>
@@ -26,7 +27,9 @@
 namespace {
 
 constexpr const char* AUTO_COMPARISON_FILE = "AutoComp.pct";
-constexpr const char* PERF_COMP_FILTER = "Perf. Comp. Files (*.pct);;All Files (*.*)";
+constexpr const char* PERF_COMP_FILTER =
+    QT_TRANSLATE_NOOP("ComparisonFile", "Perf. Comp. Files (*.pct);;All Files (*.*)");
+
 constexpr const char* PERF_COMP_EXTENSION = ".pct";
 
 std::optional<std::string> showSaveFileDialog(const std::string& proposed)

@@ -31,14 +31,16 @@
 namespace {
 
 // The file filter of the Save dialog, the configuration template's first.
-constexpr const char* CONFIG_FILTER = "Configuration Files (*.cfg);;All Files (*.*)";
+constexpr const char* CONFIG_FILTER =
+    QT_TRANSLATE_NOOP("CConfigDoc", "Configuration Files (*.cfg);;All Files (*.*)");
 constexpr const char* CONFIG_EXTENSION = ".cfg";
 
 std::optional<std::string> showSaveFileDialog(const std::string& proposed)
 {
     const QString chosen = QFileDialog::getSaveFileName(
         QApplication::activeWindow(), QString::fromStdString(LoadStringOrThrow(IDS_SAVE_CONFIGURATION_FILE)),
-        QString::fromStdString(proposed), QString::fromLatin1(CONFIG_FILTER));
+        QString::fromStdString(proposed), QCoreApplication::translate("CConfigDoc", CONFIG_FILTER));
+
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen.toStdString();

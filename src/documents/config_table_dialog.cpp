@@ -4,13 +4,18 @@
 #include "documents/app_host.h"
 #include "foundation/services.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 CConfigTableDialog::CConfigTableDialog(const CConfigStore& store, const CConfig* current, QWidget* parent)
-    : CComparisonTableDialog({"Edit Performance Comparison Table", "C&onfigurations:", "&Description:",
-                              "&Add Current Configuration", "De&lete Configuration"},
-                             CConfigTableEdit::MAX_DESCRIPTION, current != nullptr, store.m_Comment, parent),
+    : CComparisonTableDialog(
+          {QT_TRANSLATE_NOOP("CComparisonTableDialog", "Edit Performance Comparison Table"),
+           QT_TRANSLATE_NOOP("CComparisonTableDialog", "C&onfigurations:"),
+           QT_TRANSLATE_NOOP("CComparisonTableDialog", "&Description:"),
+           QT_TRANSLATE_NOOP("CComparisonTableDialog", "&Add Current Configuration"),
+           QT_TRANSLATE_NOOP("CComparisonTableDialog", "De&lete Configuration")},
+          CConfigTableEdit::MAX_DESCRIPTION, current != nullptr, store.m_Comment, parent),
       m_Edit(store, current)
 {
     fillList(m_Edit.Lines());

@@ -18,6 +18,8 @@
 #include "simulation/sim_data.h"
 
 
+#include <QCoreApplication>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +27,9 @@
 namespace {
 
 constexpr const char* AUTO_COMPARISON_FILE = "AutoComp.sct";
-constexpr const char* SIM_COMP_FILTER = "Sim. Comp. Files (*.sct);;All Files (*.*)";
+constexpr const char* SIM_COMP_FILTER =
+    QT_TRANSLATE_NOOP("ComparisonFile", "Sim. Comp. Files (*.sct);;All Files (*.*)");
+
 constexpr const char* SIM_COMP_EXTENSION = ".sct";
 
 std::optional<std::string> showSaveFileDialog(const std::string& proposed)

@@ -5,12 +5,16 @@
 #include "foundation/services.h"
 #include "simulation/sim_data.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 CSimTableDialog::CSimTableDialog(const CSimStore& store, const CSimTable* run, QWidget* parent)
-    : CComparisonTableDialog({"Edit Simulation Comparison Table", "&Simulations:", "Desc&ription:",
-                              "&Add Current Simulation", "&Delete Simulation"},
+    : CComparisonTableDialog({QT_TRANSLATE_NOOP("CComparisonTableDialog", "Edit Simulation Comparison Table"),
+                              QT_TRANSLATE_NOOP("CComparisonTableDialog", "&Simulations:"),
+                              QT_TRANSLATE_NOOP("CComparisonTableDialog", "Desc&ription:"),
+                              QT_TRANSLATE_NOOP("CComparisonTableDialog", "&Add Current Simulation"),
+                              QT_TRANSLATE_NOOP("CComparisonTableDialog", "&Delete Simulation")},
                              CSimTableEdit::MAX_DESCRIPTION, run != nullptr, store.m_Comment, parent),
       m_Edit(store, run)
 {

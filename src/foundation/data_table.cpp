@@ -1,6 +1,8 @@
 #include "foundation/data_table.h"
 
 #include "foundation/clipboard_text.h"
+#include "foundation/string_ids.h"
+#include "foundation/string_table.h"
 #include "foundation/utf8.h"
 
 #include <algorithm>
@@ -14,9 +16,6 @@ constexpr const char* kBreak = "BREAK";
 constexpr const char* kMergedHeading = "???";
 constexpr const char* kRule = "---";
 constexpr const char* kCheckBox = "BOX";
-constexpr const char* kCruisePower = "Cruise Power";
-constexpr const char* kCruiseTorque = "Cruise Torque";
-constexpr const char* kNotesTitle = "Additional Notes:";
 constexpr std::size_t kCellTextLimit = 119;
 constexpr int kNoKindLeft = 6;
 constexpr CanvasColor kHeadingShade{240, 240, 240};
@@ -547,9 +546,9 @@ bool CDataTable::DrawRows(CCanvas* canvas, int lineBudget, TABLE_PAGING& paging,
         if (paging.nPendingLines >= 1) {
             std::string text = " ";
             if (paging.nKind == BREAK_CRUISE_POWER && paging.nPendingLines == 1)
-                text = kCruisePower;
+                text = LoadStringOrThrow(IDS_TABLE_CRUISE_POWER);
             else if (paging.nKind == BREAK_CRUISE_TORQUE && paging.nPendingLines == 1)
-                text = kCruiseTorque;
+                text = LoadStringOrThrow(IDS_TABLE_CRUISE_TORQUE);
             else if (paging.nKind == BREAK_BLOCK)
                 text = checkedAt(m_BlockLines, paging.nBlockLine++, "block line");
             if (text == " " && i == 0)
@@ -629,7 +628,7 @@ int CDataTable::DrawNotes(CCanvas* canvas, const CanvasRect& rect, int lineHeigh
     if (count == 0 || !canvas)
         return count;
     int y = rect.top;
-    canvas->DrawText(rect.left, y, kNotesTitle, TEXT_LEFT | TEXT_TOP);
+    canvas->DrawText(rect.left, y, LoadStringOrThrow(IDS_TABLE_NOTES_TITLE), TEXT_LEFT | TEXT_TOP);
     for (const std::string& note : m_Notes) {
         y -= lineHeight;
         canvas->DrawText(rect.left + 25, y, note, TEXT_LEFT | TEXT_TOP);
@@ -738,11 +737,11 @@ int CDataTable::CopyToClipboardText(CClipboardText& clip) const
             break;
         case BREAK_CRUISE_POWER:
             clip.SetCell(out++, 0, "");
-            clip.SetCell(out++, 0, kCruisePower);
+            clip.SetCell(out++, 0, LoadStringOrThrow(IDS_TABLE_CRUISE_POWER));
             break;
         case BREAK_CRUISE_TORQUE:
             clip.SetCell(out++, 0, "");
-            clip.SetCell(out++, 0, kCruiseTorque);
+            clip.SetCell(out++, 0, LoadStringOrThrow(IDS_TABLE_CRUISE_TORQUE));
             break;
         case BREAK_BLOCK: {
             const int lines = checkedAt(m_BlockLineCounts, block++, "block line count");

@@ -1,19 +1,20 @@
 #pragma once
-// The language module: a data file of the program's texts in another language
-// that replaces the built-in ones by identifier. It is data only (never code),
-// and the program reads it from its own location alone (see installed_files.h).
-//
-// One text a line: the identifier in decimal, a tab, the text in UTF-8 with
-// \n, \t and \\ for a line break, a tab and a backslash. Empty lines and lines
-// starting with '#' are skipped. A file with any other line, an identifier
-// given twice or text that is not UTF-8 is not taken at all: the program then
-// keeps its own texts.
+// Where the language module is found. The module is a compiled Qt translation
+// (.qm) of every text the program shows: data only, never code. The windows
+// load it (uikit/language_module.h) and hand the string table its texts.
 #include <filesystem>
 #include <optional>
-#include <string>
-#include <unordered_map>
 
-// The name of the language module beside the program.
+// The name of the language module.
 inline constexpr char LANGUAGE_FILE_NAME[] = "SPANISH.DLL";
 
-std::optional<std::unordered_map<unsigned, std::string>> ReadLanguageFile(const std::filesystem::path& path);
+// The language module to load: the one in currentFolder when there is one
+// there (a translator tries a module by starting the program where it lies),
+// else the one shipped with the program in programFolder (beside it or in the
+// installation's data folder, as FindInstalledFile looks); none when neither
+// place holds a regular file of that name. An empty currentFolder (it could
+// not be read) is not looked at.
+std::optional<std::filesystem::path> FindLanguageFile(const std::filesystem::path& currentFolder,
+                                                      const std::filesystem::path& programFolder);
+// The same for the running program and its current folder.
+std::optional<std::filesystem::path> FindLanguageFile();

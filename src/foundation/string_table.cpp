@@ -244,6 +244,14 @@ std::vector<unsigned> SetStringTranslation(const std::unordered_map<unsigned, st
     return refused;
 }
 
+void ForEachBuiltInString(const std::function<void(unsigned id, const std::string& text)>& visit)
+{
+    const auto& v = sortedStrings();
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (i == 0 || v[i].id != v[i - 1].id)
+            visit(v[i].id, v[i].text);
+}
+
 std::size_t BuiltInStringCount() { return g_BuiltInStringCount; }
 
 bool BuiltInStringsHaveDuplicates()

@@ -3,6 +3,7 @@
 // in its strings*.inc; the build gathers them and this table looks them up.
 #include "foundation/format.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
@@ -81,6 +82,11 @@ bool HasString(unsigned id);
 // such a translation is refused and the built-in text stays. Returns the
 // refused identifiers in ascending order.
 std::vector<unsigned> SetStringTranslation(const std::unordered_map<unsigned, std::string>* translation);
+
+// Calls visit with each built-in text and its identifier, in ascending order
+// of identifier (a duplicate identifier once, with its first text): what a
+// translation can replace.
+void ForEachBuiltInString(const std::function<void(unsigned id, const std::string& text)>& visit);
 
 // Number of built-in texts and whether any identifier appears twice (for tests).
 std::size_t BuiltInStringCount();

@@ -113,12 +113,12 @@ std::string CAccessories::FormatUserLoss(double lossHp, const std::string& speed
 
 std::string CAccessories::GetPeakTorqueLossText(const CUnitSettings& units) const
 {
-    return FormatUserLoss(m_PeakTorqueLoss, "Peak Torque", units);
+    return FormatUserLoss(m_PeakTorqueLoss, LoadStringOrThrow(IDS_LOSS_AT_PEAK_TORQUE), units);
 }
 
 std::string CAccessories::GetRatedSpeedLossText(const CUnitSettings& units) const
 {
-    return FormatUserLoss(m_RatedSpeedLoss, "Rated Speed", units);
+    return FormatUserLoss(m_RatedSpeedLoss, LoadStringOrThrow(IDS_LOSS_AT_RATED_SPEED), units);
 }
 
 bool CAccessories::IsRunnable() const

@@ -281,7 +281,7 @@ std::string CTransmission::GetECoastText() const
 {
     if (!m_ECoast)
         return LoadStringOrThrow(IDS_NOT_APPLICABLE);
-    return m_ECoastOn ? "On" : "Off";
+    return LoadStringOrThrow(m_ECoastOn ? IDS_ECOAST_ON : IDS_ECOAST_OFF);
 }
 
 std::string CTransmission::FormatAuxRatios() const

@@ -38,24 +38,24 @@ void CCustomersDialog::Init()
 
 void CCustomersDialog::build()
 {
-    setWindowTitle(QStringLiteral("Customers"));
+    setWindowTitle(tr("Customers"));
     m_Current = new QLineEdit(this);
     m_Current->setReadOnly(true);
-    auto* currentLabel = new QLabel(QStringLiteral("C&urrent Customer:"), this);
+    auto* currentLabel = new QLabel(tr("C&urrent Customer:"), this);
     currentLabel->setBuddy(m_Current);
     m_List = new QListWidget(this);
     m_List->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* listLabel = new QLabel(QStringLiteral("&Customers:"), this);
+    auto* listLabel = new QLabel(tr("&Customers:"), this);
     listLabel->setBuddy(m_List);
     // Room for a whole row: a name of 30 and a company of 40 characters.
     m_List->setMinimumWidth(m_List->fontMetrics().averageCharWidth() * 50);
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setDefault(true);
-    m_Select = new QPushButton(QStringLiteral("&Select Customer"), this);
-    m_Add = new QPushButton(QStringLiteral("&Add Customer..."), this);
-    m_Remove = new QPushButton(QStringLiteral("&Remove Customer"), this);
-    m_ChangeDetails = new QPushButton(QStringLiteral("Change &Details..."), this);
+    m_Select = new QPushButton(tr("&Select Customer"), this);
+    m_Add = new QPushButton(tr("&Add Customer..."), this);
+    m_Remove = new QPushButton(tr("&Remove Customer"), this);
+    m_ChangeDetails = new QPushButton(tr("Change &Details..."), this);
 
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(currentLabel);

@@ -3,6 +3,7 @@
 #include "people/accounts/access_codes.h"
 #include "uikit/window_helpers.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,16 +16,16 @@
 namespace {
 
 constexpr const char* kDisclaimer[CLoginDialog::DISCLAIMER_LINE_COUNT] = {
-    "The vehicle performance and fuel economy data is",
-    "an estimate for the specified vehicle and power train",
-    "based on the simulation of vehicle and power train",
-    "components for certain conditions. Since vehicle or",
-    "power train performance variations and operation",
-    "conditions can cause actual vehicle performance and",
-    "fuel economy to vary, Varnholt Derovu Corporation does",
-    "not represent and hereby disclaims that, under all",
-    "conditions, the actual vehicle will achieve the",
-    "indicated performance or fuel economy.",
+    QT_TRANSLATE_NOOP("CLoginDialog", "The vehicle performance and fuel economy data is"),
+    QT_TRANSLATE_NOOP("CLoginDialog", "an estimate for the specified vehicle and power train"),
+    QT_TRANSLATE_NOOP("CLoginDialog", "based on the simulation of vehicle and power train"),
+    QT_TRANSLATE_NOOP("CLoginDialog", "components for certain conditions. Since vehicle or"),
+    QT_TRANSLATE_NOOP("CLoginDialog", "power train performance variations and operation"),
+    QT_TRANSLATE_NOOP("CLoginDialog", "conditions can cause actual vehicle performance and"),
+    QT_TRANSLATE_NOOP("CLoginDialog", "fuel economy to vary, Varnholt Derovu Corporation does"),
+    QT_TRANSLATE_NOOP("CLoginDialog", "not represent and hereby disclaims that, under all"),
+    QT_TRANSLATE_NOOP("CLoginDialog", "conditions, the actual vehicle will achieve the"),
+    QT_TRANSLATE_NOOP("CLoginDialog", "indicated performance or fuel economy."),
 };
 
 constexpr int kNameControl = 1123;
@@ -41,15 +42,15 @@ CLoginDialog::CLoginDialog(QWidget* parent)
     : QDialog(parent), m_Disclaimer(new QLabel(this)), m_Name(new QLineEdit(this)),
       m_Password(new QLineEdit(this))
 {
-    setWindowTitle(QStringLiteral("Login"));
+    setWindowTitle(tr("Login"));
 
     QStringList lines;
     for (const char* line : kDisclaimer)
-        lines << QString::fromUtf8(line);
+        lines << tr(line);
     m_Disclaimer->setTextFormat(Qt::PlainText);
     m_Disclaimer->setText(lines.join(QLatin1Char('\n')));
     m_Disclaimer->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    auto* disclaimerBox = new QGroupBox(QStringLiteral("Disclaimer"), this);
+    auto* disclaimerBox = new QGroupBox(tr("Disclaimer"), this);
     auto* disclaimerLayout = new QVBoxLayout(disclaimerBox);
     disclaimerLayout->addWidget(m_Disclaimer);
 
@@ -60,9 +61,9 @@ CLoginDialog::CLoginDialog(QWidget* parent)
     m_Password->setEchoMode(QLineEdit::Password);
     m_Password->setProperty(kControlIdProperty, kPasswordControl);
 
-    auto* nameLabel = new QLabel(QStringLiteral("&Name:"), this);
+    auto* nameLabel = new QLabel(tr("&Name:"), this);
     nameLabel->setBuddy(m_Name);
-    auto* passwordLabel = new QLabel(QStringLiteral("&Password:"), this);
+    auto* passwordLabel = new QLabel(tr("&Password:"), this);
     passwordLabel->setBuddy(m_Password);
     auto* fields = new QGridLayout;
     fields->addWidget(nameLabel, 0, 0);

@@ -20,10 +20,10 @@ constexpr int kMetricControl = 1145;
 } // namespace
 
 CUnitsDialog::CUnitsDialog(QWidget* parent)
-    : QDialog(parent), m_English(new QPushButton(QStringLiteral("&English"), this)),
-      m_Metric(new QPushButton(QStringLiteral("&Metric"), this))
+    : QDialog(parent), m_English(new QPushButton(tr("&English"), this)),
+      m_Metric(new QPushButton(tr("&Metric"), this))
 {
-    setWindowTitle(QStringLiteral("Units"));
+    setWindowTitle(tr("Units"));
 
     auto* form = new QFormLayout;
     for (int q = 0; q < CUnitsChoice::QUANTITY_COUNT; ++q) {
@@ -37,7 +37,7 @@ CUnitsDialog::CUnitsDialog(QWidget* parent)
         // they show codes already set.
         connect(combo, &QComboBox::currentIndexChanged, this,
                 [this, q](int item) { m_Choice.Choose(q, item); });
-        auto* label = new QLabel(QString::fromUtf8(quantity.label), this);
+        auto* label = new QLabel(tr(quantity.label), this);
         label->setBuddy(combo);
         form->addRow(label, combo);
         m_Combos[static_cast<std::size_t>(q)] = combo;
@@ -55,7 +55,7 @@ CUnitsDialog::CUnitsDialog(QWidget* parent)
         m_Choice.SetMetric();
         selectCurrentUnits();
     });
-    auto* defaults = new QGroupBox(QStringLiteral("Defaults"), this);
+    auto* defaults = new QGroupBox(tr("Defaults"), this);
     auto* presets = new QHBoxLayout(defaults);
     presets->addWidget(m_English);
     presets->addWidget(m_Metric);

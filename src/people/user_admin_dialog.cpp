@@ -28,16 +28,16 @@ CUserAdminDialog::CUserAdminDialog(CUserDataFile& users, CAddressDataFile& addre
 
 void CUserAdminDialog::build()
 {
-    setWindowTitle(QStringLiteral("User Administration"));
+    setWindowTitle(tr("User Administration"));
     m_List = new QListWidget(this);
     m_List->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* label = new QLabel(QStringLiteral("&Users:"), this);
+    auto* label = new QLabel(tr("&Users:"), this);
     label->setBuddy(m_List);
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setDefault(true);
-    m_Remove = new QPushButton(QStringLiteral("&Remove User"), this);
-    m_ChangeDetails = new QPushButton(QStringLiteral("Change &Details..."), this);
+    m_Remove = new QPushButton(tr("&Remove User"), this);
+    m_ChangeDetails = new QPushButton(tr("Change &Details..."), this);
     m_Remove->setEnabled(false);
     m_ChangeDetails->setEnabled(false);
 

@@ -5,6 +5,7 @@
 #include "dataset/data_file_manager.h"
 #include "foundation/services.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -38,23 +39,23 @@ const char* LabelOf(Field field)
 {
     switch (field) {
     case Field::Name:
-        return "&Name:";
+        return QT_TRANSLATE_NOOP("CUserDetailsDialog", "&Name:");
     case Field::Title:
-        return "&Title:";
+        return QT_TRANSLATE_NOOP("CUserDetailsDialog", "&Title:");
     case Field::Company:
-        return "&Company Name:";
+        return QT_TRANSLATE_NOOP("CUserDetailsDialog", "&Company Name:");
     case Field::Address1:
-        return "Address &1:";
+        return QT_TRANSLATE_NOOP("CUserDetailsDialog", "Address &1:");
     case Field::Address2:
-        return "Address &2:";
+        return QT_TRANSLATE_NOOP("CUserDetailsDialog", "Address &2:");
     case Field::City:
-        return "C&ity:";
+        return QT_TRANSLATE_NOOP("CUserDetailsDialog", "C&ity:");
     case Field::State:
-        return "&State:";
+        return QT_TRANSLATE_NOOP("CUserDetailsDialog", "&State:");
     case Field::Zip:
-        return "&Zip Code:";
+        return QT_TRANSLATE_NOOP("CUserDetailsDialog", "&Zip Code:");
     case Field::Phone:
-        return "&Phone Number:";
+        return QT_TRANSLATE_NOOP("CUserDetailsDialog", "&Phone Number:");
     case Field::None:
         break;
     }
@@ -97,7 +98,7 @@ CUserDetailsDialog::CUserDetailsDialog(const CUserDataFile& users, QWidget* pare
 
 void CUserDetailsDialog::build()
 {
-    setWindowTitle(QStringLiteral("Details"));
+    setWindowTitle(tr("Details"));
     auto* form = new QFormLayout;
     QWidget* previous = nullptr;
     for (Field field : CUserDetails::FIELDS) {
@@ -106,7 +107,7 @@ void CUserDetailsDialog::build()
         // Room for a whole company name or address line.
         edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() *
                               CUserDetails::MaxLength(Field::Company));
-        form->addRow(QString::fromUtf8(LabelOf(field)), edit);
+        form->addRow(tr(LabelOf(field)), edit);
         if (previous)
             setTabOrder(previous, edit);
         previous = edit;

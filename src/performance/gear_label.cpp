@@ -17,7 +17,9 @@ std::string FormatGearLabel(Direction direction, int step, const CConfig& config
         (transmission.GetGearFlags(direction, static_cast<std::uint8_t>(step - 1)) & GEAR_CONVERTER))
         return LoadStringOrThrow(IDS_LOCKUP_SHIFT_LABEL);
 
-    const char* name = direction == Direction::Forward ? "Forward" : "Reverse";
+    const std::string nameText =
+        LoadStringOrThrow(direction == Direction::Forward ? IDS_GEAR_FORWARD : IDS_GEAR_REVERSE);
+    const char* name = nameText.c_str();
     const int gear = transmission.GetTransGearIndex(direction, index) + 1;
     const double ratio = transmission.GetTransRatio(direction, index);
     std::string label;
@@ -33,10 +35,11 @@ std::string FormatGearLabel(Direction direction, int step, const CConfig& config
                            config.GetAxles().GetRatio(axle));
     }
     if (step == 0)
-        label += "Start";
+        label += LoadStringOrThrow(IDS_GEAR_START);
     else
-        label += automatic ? "Auto Upshift" : "Manual Shift";
+        label += LoadStringOrThrow(automatic ? IDS_GEAR_AUTO_UPSHIFT : IDS_GEAR_MANUAL_SHIFT);
     if (automatic)
-        label += (flags & GEAR_CONVERTER) ? ", Converter Operation" : ", Auto Lockup Shift";
+        label +=
+            LoadStringOrThrow((flags & GEAR_CONVERTER) ? IDS_GEAR_CONVERTER_OPERATION : IDS_GEAR_AUTO_LOCKUP);
     return label;
 }

@@ -57,8 +57,8 @@ bool CIdleFuelCalculation::AcceptsCharacter(int input, char32_t character)
 std::string CIdleFuelCalculation::GetFuelCostLabel() const
 {
     if (m_Units.VolumeUnit == 0)
-        return "Fuel cost/gallon:";
-    return "Fuel cost/" + m_Units.GetVolumeLabel() + ":";
+        return LoadStringOrThrow(IDS_FUEL_COST_PER_GALLON);
+    return LoadStringOrThrow(IDS_FUEL_COST_PER) + m_Units.GetVolumeLabel() + ":";
 }
 
 std::string CIdleFuelCalculation::GetInputText(int input) const { return FormatShortNumber(m_Input[at(input)]); }

@@ -16,13 +16,17 @@
 #include "app/welcome_dialog.h"
 #include "datafiles/data_file.h"
 #include "foundation/current_customer.h"
+#include "foundation/language_file.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/settings_store.h"
+#include "foundation/string_table.h"
 #include "foundation/version.h"
 #include "test_classes.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -149,6 +153,7 @@ private slots:
     void releaseNotesAreOfferedOnAFirstRunOnly();
     void aFileNamedOnTheCommandLineOpens();
     void saveFolderSurvivesARestart();
+    void aLanguageFileInTheCurrentFolderServesTheWholeRun();
 
 private:
     void copyShippedData();
@@ -299,6 +304,37 @@ void TestTorvaneApp::aFileNamedOnTheCommandLineOpens()
     QVERIFY(complete);
     QCOMPARE(customer, std::string("Dana Orlov"));
     QVERIFY(answers.texts.empty() || answers.texts.size() == 1); // at most the release-notes question
+}
+
+void TestTorvaneApp::aLanguageFileInTheCurrentFolderServesTheWholeRun()
+{
+    // Started from a folder that holds the module, the program shows its
+    // windows in the module's language from the first one, and gives its own
+    // texts back when it ends.
+    copyShippedData();
+    const fs::path work = m_Root / "work";
+    fs::create_directories(work);
+    fs::copy_file(TORVANE_LANGUAGE_FIXTURE, work / LANGUAGE_FILE_NAME);
+    const fs::path before = fs::current_path();
+    fs::current_path(work);
+    CAnswerNo answers;
+    SetMessageSink(&answers);
+    CScriptedLogin guest("GUEST");
+    QString firstMenu;
+    std::string pageHeading;
+    const ProgramRun run = RunProgram(guest, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* frame = qobject_cast<CMainFrame*>(widget))
+                firstMenu = frame->menuBar()->actions().value(0)->text();
+        }
+        pageHeading = LoadStringOrThrow(57587);
+    });
+    SetMessageSink(nullptr);
+    fs::current_path(before);
+    QVERIFY(run.sawMainWindow);
+    QCOMPARE(firstMenu, QStringLiteral("&Archivo"));
+    QCOMPARE(pageHeading, std::string("Hoja de trabajo"));
+    QCOMPARE(LoadStringOrThrow(57587), std::string("Worksheet"));
 }
 
 TORVANE_TEST_CLASS(TestTorvaneApp)

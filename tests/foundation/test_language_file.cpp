@@ -1,5 +1,5 @@
-// The language module is taken whole or not at all: a file the program cannot
-// read exactly leaves every built-in text in place.
+// The language module is looked for in the current folder first, then where
+// the program's shipped files are; anything but a file of that name is passed by.
 #include "foundation/language_file.h"
 
 #include <gtest/gtest.h>
@@ -12,53 +12,53 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 class LanguageFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Path = std::filesystem::temp_directory_path() / ("torvane-language-" + std::to_string(::getpid()));
+        m_Root = fs::temp_directory_path() / ("torvane-language-" + std::to_string(::getpid()));
+        fs::create_directories(m_Root / "work");
+        fs::create_directories(m_Root / "prefix" / "bin");
     }
-    void TearDown() override { std::filesystem::remove(m_Path); }
+    void TearDown() override { fs::remove_all(m_Root); }
 
-    std::optional<std::unordered_map<unsigned, std::string>> read(const std::string& contents)
+    fs::path put(const fs::path& folder)
     {
-        std::ofstream(m_Path, std::ios::binary) << contents;
-        return ReadLanguageFile(m_Path);
+        fs::create_directories(m_Root / folder);
+        const fs::path file = m_Root / folder / LANGUAGE_FILE_NAME;
+        std::ofstream(file, std::ios::binary) << "qm";
+        return file;
+    }
+    std::optional<fs::path> find() const
+    {
+        return FindLanguageFile(m_Root / "work", m_Root / "prefix" / "bin");
     }
 
-    std::filesystem::path m_Path;
+    fs::path m_Root;
 };
 
-TEST_F(LanguageFile, TakesEveryTextWithItsEscapes)
+TEST_F(LanguageFile, TheCurrentFolderComesFirstThenTheShippedFiles)
 {
-    const auto texts = read("# Textos del programa\r\n"
-                            "\n"
-                            "61229\tContrase\xc3\xb1" "a no v\xc3\xa1lida.\r\n"
-                            "62802\tError 0x%08x (no se pudieron cargar los datos.)\\nLa aplicaci\xc3\xb3n se cerrar\xc3\xa1.\n"
-                            "57540\t\\\\ y \\t\n");
-    ASSERT_TRUE(texts);
-    EXPECT_EQ(texts->size(), 3u);
-    EXPECT_EQ(texts->at(61229), "Contrase\xc3\xb1" "a no v\xc3\xa1lida.");
-    EXPECT_EQ(texts->at(62802),
-              "Error 0x%08x (no se pudieron cargar los datos.)\nLa aplicaci\xc3\xb3n se cerrar\xc3\xa1.");
-    EXPECT_EQ(texts->at(57540), "\\ y \t");
+    EXPECT_FALSE(find()) << "no module anywhere";
+
+    const fs::path installed = put("prefix/share/torvane");
+    EXPECT_EQ(find(), installed);
+    const fs::path beside = put("prefix/bin");
+    EXPECT_EQ(find(), beside) << "beside the program before the installation's data folder";
+    const fs::path current = put("work");
+    EXPECT_EQ(find(), current);
+    EXPECT_EQ(FindLanguageFile(fs::path(), m_Root / "prefix" / "bin"), beside)
+        << "a current folder that could not be read is not looked at";
 }
 
-TEST_F(LanguageFile, AnyLineItCannotReadRefusesTheWholeFile)
+TEST_F(LanguageFile, AFolderOfThatNameIsNoModule)
 {
-    const char* const broken[] = {
-        ("61229 Contrase\xc3\xb1" "a\n"), // no tab
-        "\tsin identificador\n",        // no identifier
-        "6122x\ttexto\n",               // not a number
-        "99999999999\ttexto\n",         // beyond any identifier
-        "61229\tuno\n61229\tdos\n",     // given twice
-        "61229\tfin \\\n",              // a backslash at the end
-        "61229\t\\q\n",                 // an unknown escape
-        "61229\tLatin-1 \xf1\n",        // not UTF-8
-    };
-    for (const char* contents : broken)
-        EXPECT_FALSE(read(std::string("57540\tbien\n") + contents)) << contents;
-    EXPECT_FALSE(ReadLanguageFile(m_Path.string() + ".missing"));
+    fs::create_directories(m_Root / "work" / LANGUAGE_FILE_NAME);
+    EXPECT_FALSE(find());
+    const fs::path beside = put("prefix/bin");
+    EXPECT_EQ(find(), beside);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "foundation/format.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
+#include "foundation/translatable.h"
 #include "model/string_ids.h"
 
 #include <algorithm>
@@ -61,21 +62,29 @@ CEngineRatingValues::CEngineRatingValues(const CUnitSettings& units) : m_Units(u
 const std::vector<std::pair<std::string, int>>& CEngineRatingValues::RatingItems()
 {
     static const std::vector<std::pair<std::string, int>> items = {
-        {"Standard", 1}, {"Unique", 2}, {"Premium", 3}, {"KORA II to III Upgrade", 4}};
+        {TRANSLATABLE("CEngRatingEdDlg", "Standard"), 1},
+        {TRANSLATABLE("CEngRatingEdDlg", "Unique"), 2},
+        {TRANSLATABLE("CEngRatingEdDlg", "Premium"), 3},
+        {TRANSLATABLE("CEngRatingEdDlg", "KORA II to III Upgrade"), 4}};
     return items;
 }
 
 const std::vector<std::pair<std::string, int>>& CEngineRatingValues::CertItems()
 {
     static const std::vector<std::pair<std::string, int>> items = {
-        {"50 State", 1}, {"49 State", 2},        {"Australia ADR30", 3},
-        {"Euro II", 4},  {"Australia ADR70", 5}, {"Australia ADR80.2", 6}};
+        {TRANSLATABLE("CEngRatingEdDlg", "50 State"), 1},
+        {TRANSLATABLE("CEngRatingEdDlg", "49 State"), 2},
+        {TRANSLATABLE("CEngRatingEdDlg", "Australia ADR30"), 3},
+        {TRANSLATABLE("CEngRatingEdDlg", "Euro II"), 4},
+        {TRANSLATABLE("CEngRatingEdDlg", "Australia ADR70"), 5},
+        {TRANSLATABLE("CEngRatingEdDlg", "Australia ADR80.2"), 6}};
     return items;
 }
 
 const std::vector<std::pair<std::string, int>>& CEngineRatingValues::FuelTypeItems()
 {
-    static const std::vector<std::pair<std::string, int>> items = {{"Derovu #1", 1}, {"Derovu #2", 2}};
+    static const std::vector<std::pair<std::string, int>> items = {
+        {TRANSLATABLE("CEngRatingEdDlg", "Derovu #1"), 1}, {TRANSLATABLE("CEngRatingEdDlg", "Derovu #2"), 2}};
     return items;
 }
 

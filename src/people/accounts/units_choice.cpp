@@ -2,6 +2,7 @@
 
 #include "foundation/string_ids.h"
 #include "foundation/string_table.h"
+#include "foundation/translatable.h"
 
 #include <cstddef>
 
@@ -39,23 +40,23 @@ const std::array<UNIT_QUANTITY, CUnitsChoice::QUANTITY_COUNT>& CUnitsChoice::Qua
     using S = CUnitSettings;
     // clang-format off
     static const std::array<UNIT_QUANTITY, QUANTITY_COUNT> quantities = {{
-        {"&Area:", 1091, &S::AreaUnit, &S::GetAreaLabel,
+        {TRANSLATABLE("CUnitsDialog", "&Area:"), 1091, &S::AreaUnit, &S::GetAreaLabel,
          {{0, IDS_UNIT_SQUARE_FT}, {1, IDS_UNIT_SQUARE_M}}},
-        {"&Fuel Economy:", 1093, &S::EconomyUnit, &S::GetEconomyLabel,
+        {TRANSLATABLE("CUnitsDialog", "&Fuel Economy:"), 1093, &S::EconomyUnit, &S::GetEconomyLabel,
          {{0, IDS_UNIT_MILE_PER_GAL}, {1, IDS_UNIT_MILE_PER_IGAL}, {2, IDS_UNIT_KM_PER_L}, {3, IDS_UNIT_L_PER_100KM}}},
-        {"&Power:", 1092, &S::PowerUnit, &S::GetPowerLabel,
+        {TRANSLATABLE("CUnitsDialog", "&Power:"), 1092, &S::PowerUnit, &S::GetPowerLabel,
          {{0, IDS_UNIT_HP}, {1, IDS_UNIT_KW}}},
-        {"&Speed:", 1094, &S::SpeedUnit, &S::GetSpeedLabel,
+        {TRANSLATABLE("CUnitsDialog", "&Speed:"), 1094, &S::SpeedUnit, &S::GetSpeedLabel,
          {{0, IDS_UNIT_MILE_PER_H}, {1, IDS_UNIT_KM_PER_H}}},
-        {"&Torque:", 1095, &S::TorqueUnit, &S::GetTorqueLabel,
+        {TRANSLATABLE("CUnitsDialog", "&Torque:"), 1095, &S::TorqueUnit, &S::GetTorqueLabel,
          {{0, IDS_UNIT_LB_FT}, {1, IDS_UNIT_NM}}},
-        {"&Volume:", 1096, &S::VolumeUnit, &S::GetVolumeLabel,
+        {TRANSLATABLE("CUnitsDialog", "&Volume:"), 1096, &S::VolumeUnit, &S::GetVolumeLabel,
          {{0, IDS_UNIT_GAL}, {1, IDS_UNIT_IGAL}, {2, IDS_UNIT_L}}},
-        {"&Weight:", 1097, &S::WeightUnit, &S::GetWeightLabel,
+        {TRANSLATABLE("CUnitsDialog", "&Weight:"), 1097, &S::WeightUnit, &S::GetWeightLabel,
          {{0, IDS_UNIT_LB}, {1, IDS_UNIT_KG}}},
-        {"Temperat&ure:", 1098, &S::TemperatureUnit, &S::GetTemperatureLabel,
+        {TRANSLATABLE("CUnitsDialog", "Temperat&ure:"), 1098, &S::TemperatureUnit, &S::GetTemperatureLabel,
          {{0, IDS_UNIT_DEG_F}, {1, IDS_UNIT_DEG_C}, {2, IDS_UNIT_DEG_K}}},
-        {"P&ressure:", 1099, &S::PressureUnit, &S::GetPressureLabel,
+        {TRANSLATABLE("CUnitsDialog", "P&ressure:"), 1099, &S::PressureUnit, &S::GetPressureLabel,
          {{0, IDS_UNIT_IN_HG}, {1, IDS_UNIT_KPA}}},
     }};
     // clang-format on

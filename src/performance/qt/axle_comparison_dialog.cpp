@@ -27,15 +27,15 @@ CAxleComparisonDialog::CAxleComparisonDialog(const CConfig& config, const CAxleD
     : QDialog(parent), m_Manufacturer(new QLabel(this)),
       m_SpeedUnit(new QLabel(textOf(units.GetSpeedLabel()), this)), m_Alternatives(new QTableWidget(this))
 {
-    setWindowTitle(QStringLiteral("Top Gear Axle Ratio Comparisons"));
+    setWindowTitle(tr("Top Gear Axle Ratio Comparisons"));
     const AXLE_COMPARISON comparison = CAxleComparison::Compare(config, axles, units);
 
     // Every row is as high as a line of the list, so that both line up.
     const int rowHeight = fontMetrics().height() + 10;
     const int columnWidth = fontMetrics().horizontalAdvance(QStringLiteral("00000.0")) + 16;
     const QString rpm = textOf(LoadStringOrEmpty(IDS_RPM_LABEL));
-    const QString labels[ROW_COUNT] = {QStringLiteral("Axle Ratio:"), QStringLiteral("Cruise Speed RPM:"),
-                                       QStringLiteral("Speed Limit RPM:"), QStringLiteral("Geared Speed:")};
+    const QString labels[ROW_COUNT] = {tr("Axle Ratio:"), tr("Cruise Speed RPM:"),
+                                       tr("Speed Limit RPM:"), tr("Geared Speed:")};
     const std::string current[ROW_COUNT] = {comparison.m_Current.m_Ratio, comparison.m_Current.m_CruiseRpm,
                                             comparison.m_Current.m_SpeedLimitRpm,
                                             comparison.m_Current.m_GearedSpeed};
@@ -45,8 +45,8 @@ CAxleComparisonDialog::CAxleComparisonDialog(const CConfig& config, const CAxleD
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(0);
     grid->setHorizontalSpacing(10);
-    auto* currentHeading = new QLabel(QStringLiteral("Current Selection"), this);
-    auto* alternativesHeading = new QLabel(QStringLiteral("Alternatives"), this);
+    auto* currentHeading = new QLabel(tr("Current Selection"), this);
+    auto* alternativesHeading = new QLabel(tr("Alternatives"), this);
     QFont bold = font();
     bold.setBold(true);
     currentHeading->setFont(bold);
@@ -65,7 +65,7 @@ CAxleComparisonDialog::CAxleComparisonDialog(const CConfig& config, const CAxleD
     }
     m_Manufacturer->setText(textOf(comparison.m_Manufacturer));
     grid->setRowMinimumHeight(ROW_COUNT + 1, rowHeight);
-    grid->addWidget(new QLabel(QStringLiteral("Axle Manufacturer:"), this), ROW_COUNT + 1, 0);
+    grid->addWidget(new QLabel(tr("Axle Manufacturer:"), this), ROW_COUNT + 1, 0);
     grid->addWidget(m_Manufacturer, ROW_COUNT + 1, 1, 1, 2);
 
     QTableWidget* list = m_Alternatives;
@@ -104,7 +104,7 @@ CAxleComparisonDialog::CAxleComparisonDialog(const CConfig& config, const CAxleD
     grid->addWidget(list, 1, 3, ROW_COUNT + 1, 1, Qt::AlignTop);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     close->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -34,7 +34,7 @@ bool isNavigationKey(int key)
 CIdlewiseDialog::CIdlewiseDialog(const CUnitSettings& units, QWidget* parent)
     : QDialog(parent), m_Calculation(units)
 {
-    setWindowTitle(QStringLiteral("Idlewise Calculator"));
+    setWindowTitle(tr("Idlewise Calculator"));
     const QString distance = QString::fromStdString(units.GetDistanceLabel());
     const QString economy = QString::fromStdString(units.GetEconomyLabel());
     const QString volume = QString::fromStdString(units.GetVolumeLabel());
@@ -46,26 +46,26 @@ CIdlewiseDialog::CIdlewiseDialog(const CUnitSettings& units, QWidget* parent)
         QString unit;
     };
     const ROW inputRows[IDLE_INPUT_COUNT] = {
-        {QStringLiteral("&Number of vehicles:"), QStringLiteral("units")},
-        {QStringLiteral("&Annual mileage:"), distance},
-        {QStringLiteral("Current fuel &economy:"), economy},
-        {QStringLiteral("Current &idle percentage:"), percent},
-        {QStringLiteral("Idle fuel &usage/hour:"), volume},
-        {QStringLiteral("Average &speed:"), speed},
+        {tr("&Number of vehicles:"), tr("units")},
+        {tr("&Annual mileage:"), distance},
+        {tr("Current fuel &economy:"), economy},
+        {tr("Current &idle percentage:"), percent},
+        {tr("Idle fuel &usage/hour:"), volume},
+        {tr("Average &speed:"), speed},
         {QStringLiteral("&") + QString::fromStdString(m_Calculation.GetFuelCostLabel()), QString()},
-        {QStringLiteral("E&quipment cost/vehicle:"), QString()},
-        {QStringLiteral("Idle percentage &target:"), percent},
+        {tr("E&quipment cost/vehicle:"), QString()},
+        {tr("Idle percentage &target:"), percent},
     };
     const ROW resultRows[IDLE_RESULT_COUNT] = {
-        {QStringLiteral("Resulting fuel economy:"), economy},
-        {QStringLiteral("Fuel economy improvement:"), percent},
-        {QStringLiteral("Required investment:"), QString()},
-        {QStringLiteral("Annual saving from reduced idle time:"), QString()},
-        {QStringLiteral("Time to recover investment:"), QStringLiteral("months")},
+        {tr("Resulting fuel economy:"), economy},
+        {tr("Fuel economy improvement:"), percent},
+        {tr("Required investment:"), QString()},
+        {tr("Annual saving from reduced idle time:"), QString()},
+        {tr("Time to recover investment:"), tr("months")},
     };
     const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000000.00"));
 
-    auto* inputs = new QGroupBox(QStringLiteral("Inputs"), this);
+    auto* inputs = new QGroupBox(tr("Inputs"), this);
     auto* inputGrid = new QGridLayout(inputs);
     for (int input = 0; input < IDLE_INPUT_COUNT; ++input) {
         auto* label = new QLabel(inputRows[input].label, inputs);
@@ -86,7 +86,7 @@ CIdlewiseDialog::CIdlewiseDialog(const CUnitSettings& units, QWidget* parent)
     }
     m_FuelCostLabel = qobject_cast<QLabel*>(inputGrid->itemAtPosition(IDLE_FUEL_COST, 0)->widget());
 
-    auto* results = new QGroupBox(QStringLiteral("Results"), this);
+    auto* results = new QGroupBox(tr("Results"), this);
     auto* resultGrid = new QGridLayout(results);
     for (int result = 0; result < IDLE_RESULT_COUNT; ++result) {
         auto* label = new QLabel(resultRows[result].label, results);

@@ -7,6 +7,7 @@
 #include "reports/string_ids.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -18,8 +19,12 @@
 
 namespace {
 
-constexpr const char* CAPTIONS[RATIO_QUANTITY_COUNT] = {"&Engine Speed:", "&Tire Size:", "Transmission &Ratio:",
-                                                        "&Axle Ratio:", "&Vehicle Speed:"};
+constexpr const char* CAPTIONS[RATIO_QUANTITY_COUNT] = {
+    QT_TRANSLATE_NOOP("CRatioCalculator", "&Engine Speed:"),
+    QT_TRANSLATE_NOOP("CRatioCalculator", "&Tire Size:"),
+    QT_TRANSLATE_NOOP("CRatioCalculator", "Transmission &Ratio:"),
+    QT_TRANSLATE_NOOP("CRatioCalculator", "&Axle Ratio:"),
+    QT_TRANSLATE_NOOP("CRatioCalculator", "&Vehicle Speed:")};
 
 std::size_t at(int quantity) { return static_cast<std::size_t>(quantity); }
 
@@ -28,7 +33,7 @@ std::size_t at(int quantity) { return static_cast<std::size_t>(quantity); }
 CRatioCalculator::CRatioCalculator(const CConfig* current, QWidget* parent)
     : QDialog(parent), m_UnitSettings(CalculatorUnits()), m_Solver(m_UnitSettings), m_Group(new QButtonGroup(this))
 {
-    setWindowTitle(QStringLiteral("Ratio Calculator"));
+    setWindowTitle(tr("Ratio Calculator"));
     if (current)
         m_Solver.StartFrom(*current, m_UnitSettings);
 
@@ -40,10 +45,11 @@ CRatioCalculator::CRatioCalculator(const CConfig* current, QWidget* parent)
     auto* grid = new QGridLayout;
     grid->setColumnMinimumWidth(1, fontMetrics().horizontalAdvance(QStringLiteral("000000000000")));
     for (int quantity = 0; quantity < RATIO_QUANTITY_COUNT; ++quantity) {
-        auto* radio = new QRadioButton(QString::fromUtf8(CAPTIONS[quantity]), this);
+        auto* radio = new QRadioButton(tr(CAPTIONS[quantity]), this);
         auto* edit = new QLineEdit(this);
         // The field is the value of the choice beside it, and named by it.
-        edit->setAccessibleName(QString::fromStdString(WithoutMnemonic(CAPTIONS[quantity])));
+        edit->setAccessibleName(
+            QString::fromStdString(WithoutMnemonic(tr(CAPTIONS[quantity]).toStdString())));
         auto* result = new QLabel(this);
         auto* unit = new QLabel(unitTexts[quantity], this);
         result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -70,7 +76,7 @@ CRatioCalculator::CRatioCalculator(const CConfig* current, QWidget* parent)
     connect(m_Group, &QButtonGroup::idClicked, this, [this](int quantity) { SelectSolveFor(quantity); });
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     close->setDefault(true);
     close->setAutoDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

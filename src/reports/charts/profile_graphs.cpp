@@ -12,6 +12,8 @@
 #include "simulation/route_eng.h"
 #include "simulation/sim_data.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -118,7 +120,8 @@ void CSimGraph::FillData(CTorvaneDoc* document)
 {
     CWaitCursor wait;
     const CUnitSettings units = DisplayUnitSettings();
-    setProfileTitles(*this, units, "Vehicle Speed");
+    setProfileTitles(*this, units,
+                     QCoreApplication::translate("CProfileGraph", "Vehicle Speed").toStdString());
     const auto* results = dynamic_cast<const CSimResultsSource*>(document);
     const CSimData* data = results ? results->GetFinishedSimData() : nullptr;
     if (!data)

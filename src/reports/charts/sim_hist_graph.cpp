@@ -10,6 +10,8 @@
 #include "simulation/hist_data.h"
 #include "simulation/sim_data.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The kit's colour of every bar.
@@ -105,12 +107,24 @@ int CSimHistGraph::OnHotSpot(CTorvaneDoc* document, long hit)
 
 // --- The three charts ----------------------------------------------------------------------
 
-std::string CTimeHistGraph::GetValueAxisTitle() const { return "Time Used, %"; }
-std::string CTimeHistGraph::GetBandAxisTitle(const CBandTable*) const { return "Load, %"; }
+std::string CTimeHistGraph::GetValueAxisTitle() const
+{
+    return QCoreApplication::translate("CSimHistGraph", "Time Used, %").toStdString();
+}
+std::string CTimeHistGraph::GetBandAxisTitle(const CBandTable*) const
+{
+    return QCoreApplication::translate("CSimHistGraph", "Load, %").toStdString();
+}
 const CBandTable& CTimeHistGraph::GetHistData(const CSimData& run) const { return run.m_TimeData; }
 
-std::string CFuelHistGraph::GetValueAxisTitle() const { return "Fuel Used, %"; }
-std::string CFuelHistGraph::GetBandAxisTitle(const CBandTable*) const { return "Load, %"; }
+std::string CFuelHistGraph::GetValueAxisTitle() const
+{
+    return QCoreApplication::translate("CSimHistGraph", "Fuel Used, %").toStdString();
+}
+std::string CFuelHistGraph::GetBandAxisTitle(const CBandTable*) const
+{
+    return QCoreApplication::translate("CSimHistGraph", "Load, %").toStdString();
+}
 const CBandTable& CFuelHistGraph::GetHistData(const CSimData& run) const { return run.m_FuelData; }
 
 std::string CSpeedHistGraph::GetValueAxisTitle() const { return LoadStringOrThrow(IDS_TIME_PERCENT_TITLE); }

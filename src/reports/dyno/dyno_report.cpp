@@ -14,6 +14,7 @@
 #include "reports/string_ids.h"
 #include "simulation/dynamometer.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QWidget>
 
@@ -63,6 +64,12 @@ std::string blockRating(const std::string& text)
 {
     const std::optional<std::string> digits = DynoRatingDigits(text);
     return digits ? *digits + " rpm" : notApplicable();
+}
+
+// A translated text with its %1 filled in.
+std::string filled(const QString& text, const std::string& argument)
+{
+    return text.arg(QString::fromStdString(argument)).toStdString();
 }
 
 std::string noteRating(const std::string& text) { return DynoRatingDigits(text).value_or(std::string()); }
@@ -192,13 +199,15 @@ void CDynoResultView::PrintPage(CCanvas& dc, int page)
 {
     m_PageEngines = DynoPageEngines(m_Dyno, page);
     if (page == 1) {
-        DrawPageFrame(dc, "Dynamometer Comparison", page);
+        DrawPageFrame(
+            dc, QCoreApplication::translate("CDynoResultView", "Dynamometer Comparison").toStdString(), page);
         DrawSummaryBlock(dc);
         DrawBandChart(dc, false);
         DrawBandTable(dc, false);
         DrawProfileNotes(dc);
     } else {
-        DrawPageFrame(dc, "Dynamometer Fuel Used", page);
+        DrawPageFrame(
+            dc, QCoreApplication::translate("CDynoResultView", "Dynamometer Fuel Used").toStdString(), page);
         DrawSummaryBlock(dc);
         DrawBandChart(dc, true);
         DrawBandTable(dc, true);
@@ -232,7 +241,9 @@ void CDynoResultView::DrawPageFrame(CCanvas& dc, const std::string& title, int p
     const int middle = (m_Left + m_Right) / 2;
     Text(dc, middle, m_Bottom - 2 * fine, LoadStringOrThrow(IDS_TRADEMARK_NOTICE), TEXT_CENTER | TEXT_TOP);
     Text(dc, middle, m_Bottom - fine,
-         LoadStringOrThrow(IDS_APPLICATION_TITLE) + " version " + FormatVersion(RUNNING_VERSION, 2),
+         filled(QCoreApplication::translate("CDynoResultView", "%1 version "),
+                LoadStringOrThrow(IDS_APPLICATION_TITLE)) +
+             FormatVersion(RUNNING_VERSION, 2),
          TEXT_CENTER | TEXT_TOP);
 
     const int barTop = m_Bottom - 3 * fine;
@@ -251,21 +262,31 @@ void CDynoResultView::DrawSummaryBlock(CCanvas& dc)
     const double miles = profile ? profile->m_Miles : 0.0;
 
     dc.SelectFont(FONT_ROLES[FONT_TEXT_BOLD]);
-    Text(dc, m_Left, y0, FormatC("%s  (%0.1f miles)", profile ? profile->m_Description.c_str() : "", miles),
+    Text(dc, m_Left, y0,
+         QCoreApplication::translate("CDynoResultView", "%1  (%2 miles)")
+             .arg(QString::fromStdString(profile ? profile->m_Description : std::string()),
+                  QString::fromStdString(FormatC("%0.1f", miles)))
+             .toStdString(),
          TEXT_LEFT | TEXT_TOP);
 
     dc.SelectFont(FONT_ROLES[FONT_TEXT]);
     const auto label = [&](int line, const std::string& text) { Text(dc, m_Left, y0 + line * step, text, TEXT_LEFT | TEXT_TOP); };
-    label(2, "OUTPUT DATA");
-    label(3, FormatC("Fuel Econ, %s:", units.GetEconomyLabel().c_str()));
-    label(4, FormatC("Fuel Used, %s:", units.GetWeightLabel().c_str()));
-    label(6, "INPUT DATA");
-    label(7, "Engine Series:");
-    label(8, "Rating Year:");
-    label(9, FormatC("Rated Power, %s:", units.GetPowerLabel().c_str()));
-    label(10, FormatC("Dual Power, %s:", units.GetPowerLabel().c_str()));
-    label(11, FormatC("Cruise Power, %s:", units.GetPowerLabel().c_str()));
-    label(12, FormatC("Rated Torque, %s:", units.GetTorqueLabel().c_str()));
+    label(2, QCoreApplication::translate("CDynoResultView", "OUTPUT DATA").toStdString());
+    label(3,
+          filled(QCoreApplication::translate("CDynoResultView", "Fuel Econ, %1:"), units.GetEconomyLabel()));
+    label(4,
+          filled(QCoreApplication::translate("CDynoResultView", "Fuel Used, %1:"), units.GetWeightLabel()));
+    label(6, QCoreApplication::translate("CDynoResultView", "INPUT DATA").toStdString());
+    label(7, QCoreApplication::translate("CDynoResultView", "Engine Series:").toStdString());
+    label(8, QCoreApplication::translate("CDynoResultView", "Rating Year:").toStdString());
+    label(9,
+          filled(QCoreApplication::translate("CDynoResultView", "Rated Power, %1:"), units.GetPowerLabel()));
+    label(10,
+          filled(QCoreApplication::translate("CDynoResultView", "Dual Power, %1:"), units.GetPowerLabel()));
+    label(11,
+          filled(QCoreApplication::translate("CDynoResultView", "Cruise Power, %1:"), units.GetPowerLabel()));
+    label(12, filled(QCoreApplication::translate("CDynoResultView", "Rated Torque, %1:"),
+                     units.GetTorqueLabel()));
 
     int k = 1;
     for (const CDynoEngine* engine : m_PageEngines) {
@@ -274,8 +295,9 @@ void CDynoResultView::DrawSummaryBlock(CCanvas& dc)
         const CEngine* data = engine->m_Engine.get();
         const double fuel = engine->m_Results ? engine->m_Results->m_TotalFuel : 0.0;
         if (engine->m_Error) {
-            cell(3, "Error");
-            cell(4, "Error");
+            const std::string error = QCoreApplication::translate("CDynoResultView", "Error").toStdString();
+            cell(3, error);
+            cell(4, error);
         } else {
             // A run that burnt nothing, or an engine without a density, has
             // no economy to show.
@@ -380,15 +402,21 @@ void CDynoResultView::DrawBandTable(CCanvas& dc, bool fuel)
     const auto columnRight = [&](int k) { return a + 1 + static_cast<int>(2.55 * w) + k * w; };
 
     dc.SelectFont(FONT_ROLES[FONT_TABLE_HEADING]);
-    Text(dc, ((a + 1) + (b - 1)) / 2, y0, "Engine Load Range", TEXT_CENTER | TEXT_TOP);
-    Text(dc, a + 1 + w, y0 + hb, "Engine", TEXT_CENTER | TEXT_TOP);
-    Text(dc, a + 1 + w, y0 + 2 * hb, "Speed", TEXT_CENTER | TEXT_TOP);
-    Text(dc, a + 1 + w, y0 + 3 * hb, "(rpm)", TEXT_CENTER | TEXT_TOP);
+    Text(dc, ((a + 1) + (b - 1)) / 2, y0,
+         QCoreApplication::translate("CDynoResultView", "Engine Load Range").toStdString(),
+         TEXT_CENTER | TEXT_TOP);
+    Text(dc, a + 1 + w, y0 + hb, QCoreApplication::translate("CDynoResultView", "Engine").toStdString(),
+         TEXT_CENTER | TEXT_TOP);
+    Text(dc, a + 1 + w, y0 + 2 * hb, QCoreApplication::translate("CDynoResultView", "Speed").toStdString(),
+         TEXT_CENTER | TEXT_TOP);
+    Text(dc, a + 1 + w, y0 + 3 * hb, QCoreApplication::translate("CDynoResultView", "(rpm)").toStdString(),
+         TEXT_CENTER | TEXT_TOP);
     for (int k = 0; k < DYNO_BANDS; ++k) {
         Text(dc, columnRight(k), y0 + 2 * hb, FormatC("%d - ", 10 * k), TEXT_RIGHT | TEXT_TOP);
         Text(dc, columnRight(k), y0 + 3 * hb, FormatC("%d%%", 10 * (k + 1)), TEXT_RIGHT | TEXT_TOP);
     }
-    Text(dc, columnRight(9) + static_cast<int>(1.2 * w), y0 + 3 * hb, "Total", TEXT_RIGHT | TEXT_TOP);
+    const std::string total = QCoreApplication::translate("CDynoResultView", "Total").toStdString();
+    Text(dc, columnRight(9) + static_cast<int>(1.2 * w), y0 + 3 * hb, total, TEXT_RIGHT | TEXT_TOP);
 
     dc.SelectFont(FONT_ROLES[FONT_TABLE]);
     const int rowHeadingX = a + 1 + static_cast<int>(1.5 * w);
@@ -408,7 +436,7 @@ void CDynoResultView::DrawBandTable(CCanvas& dc, bool fuel)
         lower = upper;
     }
     const int totalY = firstRow + 11 * hn;
-    Text(dc, rowHeadingX, totalY, "Total", TEXT_RIGHT | TEXT_TOP);
+    Text(dc, rowHeadingX, totalY, total, TEXT_RIGHT | TEXT_TOP);
     for (int k = 0; k < DYNO_BANDS; ++k)
         Text(dc, columnRight(k), totalY, FormatC("%0.1f", (*grid->byLoad)[static_cast<std::size_t>(k)]),
              TEXT_RIGHT | TEXT_TOP);
@@ -424,10 +452,15 @@ void CDynoResultView::DrawProfileNotes(CCanvas& dc)
     std::string notes;
     if (engine) {
         const CUnitSettings units = currentUnits();
-        notes = "Additional Notes:  This load profile was generated by a '" + engine->m_Rated.Model + ", " +
-                FormatC("%d", static_cast<int>(engine->m_Rated.ModelYear)) + ", " +
-                noteRating(engine->FormatRatedPower(units)) + ", " + noteRating(engine->FormatPeakTorqueAtRpm(units)) +
-                ", " + noteRating(engine->FormatDualPower(units)) + "' engine.";
+        const std::string described = engine->m_Rated.Model + ", " +
+                                      FormatC("%d", static_cast<int>(engine->m_Rated.ModelYear)) + ", " +
+                                      noteRating(engine->FormatRatedPower(units)) + ", " +
+                                      noteRating(engine->FormatPeakTorqueAtRpm(units)) + ", " +
+                                      noteRating(engine->FormatDualPower(units));
+        notes = filled(
+            QCoreApplication::translate(
+                "CDynoResultView", "Additional Notes:  This load profile was generated by a '%1' engine."),
+            described);
     } else {
         notes = LoadStringOrThrow(IDS_DYNO_PROFILE_ENGINE_UNKNOWN);
     }

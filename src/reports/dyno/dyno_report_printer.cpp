@@ -8,6 +8,7 @@
 #include "foundation/services.h"
 #include "reports/dyno/dyno_report.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPaintEngine>
@@ -59,11 +60,15 @@ DYNO_PRINT_OUTCOME runJob(CDynoResultView& report, QPrinter& printer, bool allPa
             last = std::clamp(printer.toPage() > 0 ? printer.toPage() : total, first, total);
         }
         if (!painter.begin(&printer))
-            throw std::runtime_error("The printer could not be started.");
+            throw std::runtime_error(
+                QCoreApplication::translate("CReportPrinter", "The printer could not be started.")
+                    .toStdString());
         const QString face = printFace();
         for (int page = first; page <= last; ++page) {
             if (page > first && !printer.newPage())
-                throw std::runtime_error("The printer could not start a new page.");
+                throw std::runtime_error(
+                    QCoreApplication::translate("CReportPrinter", "The printer could not start a new page.")
+                        .toStdString());
             painter.resetTransform();
             CPainterCanvas canvas(painter, face);
             report.BeginPrinting(canvas, deviceOf(printer));

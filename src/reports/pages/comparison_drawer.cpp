@@ -117,16 +117,16 @@ std::vector<COMPARISON_ROW> performanceOutputRows(const UNIT_LABELS& u)
 {
     return {
         {LoadStringOrThrow(IDS_COMPARISON_TOP_GEAR_GRADEABILITY), SLOT_TOP_GEAR_GRADEABILITY, RowKind::Always},
-        {"VSL, " + u.speed, SLOT_VSL, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_VSL) + u.speed, SLOT_VSL, RowKind::Always},
         {LoadStringOrThrow(IDS_COMPARISON_VSL_GRADEABILITY), SLOT_VSL_GRADEABILITY, RowKind::Always},
-        {"VSL, " + u.economy, SLOT_VSL_ECONOMY, RowKind::Always},
-        {"Geared Spd, " + u.speed, SLOT_GEARED_SPEED, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_VSL) + u.economy, SLOT_VSL_ECONOMY, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_GEARED_SPEED) + u.speed, SLOT_GEARED_SPEED, RowKind::Always},
         {LoadStringOrThrow(IDS_COMPARISON_FIRST_STARTABILITY), SLOT_FIRST_STARTABILITY, RowKind::Always},
         {LoadStringOrThrow(IDS_COMPARISON_POWER_LAUNCH), SLOT_POWER_LAUNCH, RowKind::Always},
         {LoadStringOrThrow(IDS_COMPARISON_SECOND_STARTABILITY), SLOT_SECOND_STARTABILITY, RowKind::Always},
-        {"1st Rev Idle, " + u.speed, SLOT_REVERSE_IDLE, RowKind::Always},
-        {"1st Fwd Idle, " + u.speed, SLOT_FIRST_IDLE, RowKind::Always},
-        {"Top Dn-Shift, " + u.speed, SLOT_TOP_DOWNSHIFT, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_REVERSE_IDLE) + u.speed, SLOT_REVERSE_IDLE, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_FIRST_IDLE) + u.speed, SLOT_FIRST_IDLE, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_TOP_DOWNSHIFT) + u.speed, SLOT_TOP_DOWNSHIFT, RowKind::Always},
     };
 }
 
@@ -134,15 +134,15 @@ std::vector<COMPARISON_ROW> simulationOutputRows(const UNIT_LABELS& u, bool perc
 {
     const std::string economy = percentMode ? std::string("%:") : u.economy + ":";
     return {
-        {"Fuel Econ " + economy, SLOT_FUEL_ECONOMY, RowKind::Always},
-        {"DEF Econ " + economy, SLOT_DEF_ECONOMY, RowKind::Always},
-        {"Average " + u.speed + ":", SLOT_AVERAGE_SPEED, RowKind::Always},
-        {"Total Shifts ", SLOT_TOTAL_SHIFTS, RowKind::Always},
-        {"Top => Top-1 ", SLOT_TOP_SHIFTS, RowKind::Always},
-        {"Top-1 => Top-2 ", SLOT_TOP_MINUS1_SHIFTS, RowKind::Always},
-        {"Total Trip Time ", SLOT_TRIP_TIME, RowKind::Always},
-        {"% Time Top Gear ", SLOT_TOP_GEAR_TIME, RowKind::Always},
-        {"Average Load ", SLOT_AVERAGE_LOAD, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_FUEL_ECONOMY) + economy, SLOT_FUEL_ECONOMY, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_DEF_ECONOMY) + economy, SLOT_DEF_ECONOMY, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_AVERAGE) + u.speed + ":", SLOT_AVERAGE_SPEED, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_TOTAL_SHIFTS), SLOT_TOTAL_SHIFTS, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_TOP_SHIFTS), SLOT_TOP_SHIFTS, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_TOP_MINUS1_SHIFTS), SLOT_TOP_MINUS1_SHIFTS, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_TRIP_TIME), SLOT_TRIP_TIME, RowKind::Always},
+        {"% " + LoadStringOrThrow(IDS_CMP_TOP_GEAR_TIME), SLOT_TOP_GEAR_TIME, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_AVERAGE_LOAD), SLOT_AVERAGE_LOAD, RowKind::Always},
     };
 }
 
@@ -162,15 +162,15 @@ std::vector<COMPARISON_ROW> inputRows(const UNIT_LABELS& u)
         {LoadStringOrThrow(IDS_SUMMARY_TRAILER_TOP), SLOT_TRAILER_TOP, RowKind::Always},
         {LoadStringOrThrow(IDS_SUMMARY_TRAILER_GAP), SLOT_TRAILER_GAP, RowKind::Always},
         {LoadStringOrThrow(IDS_SUMMARY_GROSS_WEIGHT) + ", " + u.weight, SLOT_WEIGHT, RowKind::Performance},
-        {"Outbound Weight, " + u.weight, SLOT_WEIGHT, RowKind::Simulation},
-        {"Return Weight, " + u.weight, SLOT_RETURN_WEIGHT, RowKind::Simulation},
+        {LoadStringOrThrow(IDS_CMP_OUTBOUND_WEIGHT) + u.weight, SLOT_WEIGHT, RowKind::Simulation},
+        {LoadStringOrThrow(IDS_CMP_RETURN_WEIGHT) + u.weight, SLOT_RETURN_WEIGHT, RowKind::Simulation},
         {LoadStringOrThrow(IDS_SUMMARY_AXLE_COUNT), SLOT_AXLE_COUNT, RowKind::Always},
         {LoadStringOrThrow(IDS_SUMMARY_ENGINE_SERIES), SLOT_ENGINE_SERIES, RowKind::Always},
         {LoadStringOrThrow(IDS_RATING_YEAR), SLOT_RATING_YEAR, RowKind::Always},
-        {"Rated Power, " + u.power, SLOT_RATED_POWER, RowKind::Always},
-        {"Rated Torque, " + u.torque, SLOT_RATED_TORQUE, RowKind::Always},
-        {"Cruise Power, " + u.power, SLOT_CRUISE_POWER, RowKind::Always},
-        {"Cruise Torque, " + u.torque, SLOT_CRUISE_TORQUE, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_RATED_POWER) + u.power, SLOT_RATED_POWER, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_RATED_TORQUE) + u.torque, SLOT_RATED_TORQUE, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_CRUISE_POWER) + u.power, SLOT_CRUISE_POWER, RowKind::Always},
+        {LoadStringOrThrow(IDS_CMP_CRUISE_TORQUE) + u.torque, SLOT_CRUISE_TORQUE, RowKind::Always},
         {LoadStringOrThrow(IDS_SUMMARY_FAN_TYPE), SLOT_FAN, RowKind::Always},
         {LoadStringOrThrow(IDS_SUMMARY_AIR_CONDITIONING), SLOT_AIR_CONDITIONING, RowKind::Always},
         {LoadStringOrThrow(IDS_SUMMARY_TRANS_MANUFACTURER), SLOT_TRANS_MANUFACTURER, RowKind::Always},
@@ -188,9 +188,9 @@ std::vector<COMPARISON_ROW> inputRows(const UNIT_LABELS& u)
         {LoadStringOrThrow(IDS_SUMMARY_TIRE_SIZE) + ", " + LoadStringOrThrow(IDS_SUMMARY_REVS_PER) + u.distance,
          SLOT_TIRE_SIZE, RowKind::Always},
         {LoadStringOrThrow(IDS_SUMMARY_SURFACE_TYPE), SLOT_SURFACE, RowKind::Always},
-        {"VSL, " + u.speed, SLOT_VSL, RowKind::Simulation},
-        {"Cruise Spd, " + u.speed, SLOT_CRUISE_SPEED, RowKind::Simulation},
-        {"Geared Spd, " + u.speed, SLOT_GEARED_SPEED, RowKind::Simulation},
+        {LoadStringOrThrow(IDS_CMP_VSL) + u.speed, SLOT_VSL, RowKind::Simulation},
+        {LoadStringOrThrow(IDS_CMP_CRUISE_SPEED) + u.speed, SLOT_CRUISE_SPEED, RowKind::Simulation},
+        {LoadStringOrThrow(IDS_CMP_GEARED_SPEED) + u.speed, SLOT_GEARED_SPEED, RowKind::Simulation},
     };
 }
 
@@ -340,7 +340,7 @@ void formatPerformanceTexts(COMPARISON_TEXTS& texts, const CConfigTable& row, co
     text(SLOT_VSL) = speedAtRpm(row.m_RoadSpeed, distance, row.m_RoadSpeedRpm, rpm);
     text(SLOT_CRUISE_SPEED) = engine.m_CruiseControl != 0
                                   ? speedAtRpm(row.m_CruiseSpeed, distance, row.m_CruiseSpeedRpm, rpm)
-                                  : "None";
+                                  : LoadStringOrThrow(IDS_CMP_NONE);
     text(SLOT_GEARED_SPEED) = speedAtRpm(row.m_GearedSpeed, distance, row.m_GovernedRpm, rpm);
 
     const std::string dash = "-";
@@ -412,7 +412,7 @@ bool CComparisonDrawer::HasProgressiveShift(const std::vector<const CConfigTable
 void CComparisonDrawer::FormatPercentDifference(std::string& out, bool baseline, double base, double value)
 {
     if (baseline)
-        out = "Baseline";
+        out = LoadStringOrThrow(IDS_CMP_BASELINE);
     else if (base > SMALLEST_BASE)
         out = FormatC("%+0.2f%%", (value - base) * 100.0 / base);
     else

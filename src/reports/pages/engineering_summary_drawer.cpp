@@ -241,8 +241,8 @@ void CEngineeringSummaryDrawer::DrawEngineData(CCanvas& dc, const CConfig& confi
         fan = accessories.GetFanText(units);
         airConditioning = LoadStringOrThrow(accessories.m_AirConditioning ? IDS_SUMMARY_YES : IDS_SUMMARY_NO);
     }
-    std::string demandLabel = "Demand";
-    std::string acDemandLabel = "Air Conditioning Demand";
+    std::string demandLabel = LoadStringOrThrow(IDS_DEMAND);
+    std::string acDemandLabel = LoadStringOrThrow(IDS_AC_DEMAND);
     if (isSet(config, COMPONENT_APPLICATION) && engineSet && isSet(config, COMPONENT_ACCESSORIES)) {
         const std::string unit = "(" + units.GetPowerLabel() + "):";
         demandLabel += unit;
@@ -287,7 +287,8 @@ void CEngineeringSummaryDrawer::DrawFuelData(CCanvas& dc, const CConfig& config,
     if (isSet(config, COMPONENT_ENGINE)) {
         const CEngine& engine = config.GetEngine();
         mapName = engine.GetFuelMapName(true);
-        fuelType = "Derovu Fuel #" + FormatC("%d", static_cast<int>(engine.m_Rated.FuelType));
+        fuelType =
+            LoadStringOrThrow(IDS_DEROVU_FUEL) + FormatC("%d", static_cast<int>(engine.m_Rated.FuelType));
         idleRate = withUnit("%4.2f", engine.GetIdleFuelRate(true) * units.GetWeightFactor(), units.GetWeightLabel()) +
                    "/h";
         density = withUnit("%4.2f", engine.GetFuelDensity(true) * units.GetWeightFactor() / units.GetVolumeFactor(),

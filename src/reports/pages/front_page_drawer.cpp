@@ -45,8 +45,6 @@ constexpr int LETTER_TABLE_LINES = 50;
 constexpr int LETTER_COLUMN_GAP = 4;
 constexpr int TABLE_FRAME_MARGIN = 3;
 constexpr int FOOTER_BAR_HEIGHT = 4;
-constexpr const char* PREPARED_FOR = "Prepared for: ";
-constexpr const char* PREPARED_BY = "Prepared by: ";
 constexpr const char* CUT_MARK = "\u2026";
 
 // Fifteen em dashes.
@@ -286,9 +284,9 @@ void CFrontPageDrawer::drawLetterHead(CCanvas& dc)
     const bool forCustomer = !customerName.empty();
     const bool byUser = !userName.empty();
     if (forCustomer)
-        m_Lines.DrawColumnText(dc, PREPARED_FOR, customerName, 2, 0, !byUser);
+        m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_PREPARED_FOR), customerName, 2, 0, !byUser);
     if (byUser)
-        m_Lines.DrawColumnText(dc, PREPARED_BY, userName, 2, 1, true);
+        m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_PREPARED_BY), userName, 2, 1, true);
     if (forCustomer)
         m_Lines.DrawColumnText(dc, std::string(), customerTitle, 2, 0, !byUser);
     if (byUser)

@@ -242,8 +242,8 @@ void CLineDrawer::DrawPageFrame(CCanvas& dc, const std::string& title, int page,
     dc.SelectFont(FontRole::Small);
     const int middle = left + (right - left) / 2;
     dc.DrawText(middle, bottom + 2 * m_nLineStepSmall, LoadStringOrThrow(IDS_TRADEMARK_NOTICE), TOP_CENTER);
-    const std::string product =
-        LoadStringOrThrow(IDS_APPLICATION_TITLE) + " version " + FormatVersion(RUNNING_VERSION, 2);
+    const std::string product = LoadStringOrThrow(IDS_APPLICATION_TITLE) +
+                                LoadStringOrThrow(IDS_VERSION_WORD) + FormatVersion(RUNNING_VERSION, 2);
     dc.DrawText(middle, bottom + m_nLineStepSmall, product, TOP_CENTER);
 
     const int barBottom = bottom + (5 * m_nLineStepSmall) / 2;

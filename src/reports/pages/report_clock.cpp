@@ -1,6 +1,8 @@
 #include "reports/pages/report_clock.h"
 
 #include "foundation/format.h"
+#include "foundation/string_table.h"
+#include "reports/string_ids.h"
 
 #include <array>
 #include <utility>
@@ -13,8 +15,10 @@ ReportClock& clockInUse()
     return clock;
 }
 
-constexpr std::array<const char*, 12> MONTHS = {"January", "February", "March",     "April",   "May",      "June",
-                                                "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<unsigned, 12> MONTHS = {IDS_MONTH_JANUARY, IDS_MONTH_FEBRUARY, IDS_MONTH_MARCH,
+                                             IDS_MONTH_APRIL,   IDS_MONTH_MAY,      IDS_MONTH_JUNE,
+                                             IDS_MONTH_JULY,    IDS_MONTH_AUGUST,   IDS_MONTH_SEPTEMBER,
+                                             IDS_MONTH_OCTOBER, IDS_MONTH_NOVEMBER, IDS_MONTH_DECEMBER};
 
 } // namespace
 
@@ -32,7 +36,8 @@ std::tm ReportToday()
 std::string FormatLongReportDate(const std::tm& day)
 {
     const int month = day.tm_mon >= 0 && day.tm_mon < 12 ? day.tm_mon : 0;
-    return FormatC("%s %02d, %d", MONTHS[static_cast<std::size_t>(month)], day.tm_mday, day.tm_year + 1900);
+    const std::string name = LoadStringOrThrow(MONTHS[static_cast<std::size_t>(month)]);
+    return FormatC("%s %02d, %d", name.c_str(), day.tm_mday, day.tm_year + 1900);
 }
 
 std::string FormatShortReportDate(const std::tm& day)

@@ -12,6 +12,7 @@
 #include "uikit/painter_canvas.h"
 #include "uikit/wait_cursor.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPaintEngine>
@@ -91,7 +92,9 @@ REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection,
         }
         view.Pages().BeginPrinting(job);
         if (!painter.begin(&printer))
-            throw std::runtime_error("The printer could not be started.");
+            throw std::runtime_error(
+                QCoreApplication::translate("CReportPrinter", "The printer could not be started.")
+                    .toStdString());
 
         CAppHost* app = GetAppHost();
         const CSettingsStore* settings = app ? &app->Settings() : nullptr;
@@ -116,7 +119,9 @@ REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection,
                 continue;
             }
             if (page > first && !printer.newPage())
-                throw std::runtime_error("The printer could not start a new page.");
+                throw std::runtime_error(
+                    QCoreApplication::translate("CReportPrinter", "The printer could not start a new page.")
+                        .toStdString());
             // The painter's origin is the printable area's top-left corner,
             // which is where the page's logical origin lies.
             painter.resetTransform();

@@ -42,8 +42,8 @@ bool CEngFuelTable::Init(const CConfig* config, const CUnitSettings& units, Text
     const int rows = ROWS_PER_POINT * map.NFuelPoints - 1;
     SetSize(rows, lines);
 
-    const std::string powerText = "Engine Power (" + units.GetPowerLabel() + ")";
-    const std::string fuelText = "Fuel Rate (" + units.GetWeightLabel() + "/h)";
+    const std::string powerText = load(IDS_FUEL_TABLE_ENGINE_POWER) + " (" + units.GetPowerLabel() + ")";
+    const std::string fuelText = load(IDS_FUEL_TABLE_FUEL_RATE) + " (" + units.GetWeightLabel() + "/h)";
     for (int row = 0; row < rows; ++row) {
         const int kind = row % ROWS_PER_POINT;
         SetRowHeading(row, kind == POWER_ROW ? powerText : kind == FUEL_ROW ? fuelText : std::string());

@@ -1,7 +1,9 @@
 #include "reports/tables/fuel_map_table.h"
 
+#include "foundation/string_table.h"
 #include "foundation/units.h"
 #include "model/config.h"
+#include "reports/string_ids.h"
 
 #include <algorithm>
 
@@ -50,6 +52,10 @@ CFuelMapTable::CFuelMapTable(const CConfig* config, int line, int mapKind) : CDa
     m_nHeadingLines = 2;
     for (int column = 0; column < COLUMNS; ++column)
         SetColumn(column, COLUMN_LAYOUT[column]);
+    // The headings' words in the language shown; the units stay as they are.
+    SetColumnHeading(1, 0, LoadStringOrThrow(IDS_FUEL_MAP_HEAD_POWER));
+    SetColumnHeading(3, 0, LoadStringOrThrow(IDS_FUEL_MAP_HEAD_TORQUE));
+    SetColumnHeading(7, 0, LoadStringOrThrow(IDS_FUEL_MAP_HEAD_FUEL));
 
     for (int point = 0; point < points; ++point) {
         const double hp = map.Power[line][point];

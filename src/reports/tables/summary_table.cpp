@@ -1,10 +1,12 @@
 #include "reports/tables/summary_table.h"
 
+#include "foundation/string_table.h"
 #include "model/config.h"
 #include "model/vehicle_constants.h"
 #include "performance/result_frame.h"
 #include "performance/result_layout.h"
 #include "performance/top_speed_search.h"
+#include "reports/string_ids.h"
 
 #include <algorithm>
 #include <string>
@@ -15,7 +17,8 @@ constexpr const char* NO_FIGURE = "-";
 constexpr const char* BREAK_HEADING = "BREAK";
 constexpr const char* MERGED_HEADING = "???";
 
-constexpr const char* NOTE_TEXTS[] = {"", "Shift-in RPM", "Cruise Speed", "Vehicle Speed Limit"};
+constexpr unsigned NOTE_TEXTS[] = {0, IDS_NOTE_SHIFT_IN_RPM, IDS_NOTE_CRUISE_SPEED,
+                                   IDS_NOTE_VEHICLE_SPEED_LIMIT};
 constexpr const char* NOTE_MARKERS[] = {"", "\u00b9", "\u00b2", "\u00b3"};
 
 } // namespace
@@ -48,7 +51,8 @@ CSummaryTable::CSummaryTable(const CConfig& config, const CUnitSettings& units) 
     m_BreakKinds.push_back(BREAK_BLANK);
     for (int kind = NOTE_SHIFT_IN; kind <= NOTE_SPEED_LIMIT; ++kind) {
         if (m_NoteFlags[static_cast<std::size_t>(kind)])
-            m_TrailingLines.push_back(std::string(NOTE_MARKERS[kind]) + " " + NOTE_TEXTS[kind]);
+            m_TrailingLines.push_back(std::string(NOTE_MARKERS[kind]) + " " +
+                                      LoadStringOrThrow(NOTE_TEXTS[kind]));
     }
 }
 
@@ -72,6 +76,20 @@ void CSummaryTable::setColumns()
     };
     for (int column = 0; column < COLUMNS; ++column)
         SetColumn(column, columns[column]);
+    // The headings' words in the language shown; the English above keeps the
+    // table's shape (and the merged heading's marker) where they are set.
+    const struct {
+        int column;
+        int line;
+        unsigned id;
+    } headings[] = {{1, 0, IDS_SUMMARY_HEAD_RPM},       {2, 0, IDS_SUMMARY_HEAD_SPEED},
+                    {4, 0, IDS_SUMMARY_HEAD_ENGINE},    {4, 1, IDS_SUMMARY_HEAD_POWER},
+                    {5, 0, IDS_SUMMARY_HEAD_ACCESSORIES}, {6, 1, IDS_SUMMARY_HEAD_AIR},
+                    {7, 0, IDS_SUMMARY_HEAD_RESISTANCE}, {7, 1, IDS_SUMMARY_HEAD_ROLLING},
+                    {8, 0, IDS_SUMMARY_HEAD_GRADE},     {8, 1, IDS_SUMMARY_HEAD_ABILITY},
+                    {9, 0, IDS_SUMMARY_HEAD_FUEL},      {9, 1, IDS_SUMMARY_HEAD_ECONOMY}};
+    for (const auto& heading : headings)
+        SetColumnHeading(heading.column, heading.line, LoadStringOrThrow(heading.id));
     const std::string power = m_Units.GetPowerLabel();
     SetColumnHeading(SPEED, 2, m_Units.GetSpeedLabel());
     for (int column : {ENGINE_POWER, ACCESSORY_POWER, AIR_POWER, ROLLING_POWER})

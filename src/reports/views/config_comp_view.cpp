@@ -3,6 +3,8 @@
 #include "documents/config_comp_doc.h"
 #include "reports/pages/comparison_drawer.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Five columns need a page wider than the summaries' (620).
@@ -15,7 +17,10 @@ CConfigCompView::CConfigCompView(CTorvaneDoc& document, QWidget* parent) : CTorv
     m_Lines.m_nScreenWidth = COMPARISON_SCREEN_WIDTH;
 }
 
-std::string CConfigCompView::GetViewTitle() const { return "Performance Comparison Table"; }
+std::string CConfigCompView::GetViewTitle() const
+{
+    return QCoreApplication::translate("ViewTitle", "Performance Comparison Table").toStdString();
+}
 
 void CConfigCompView::OnDraw(CCanvas& dc)
 {

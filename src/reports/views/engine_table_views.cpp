@@ -7,6 +7,8 @@
 #include "reports/tables/engine_power_table.h"
 #include "reports/pages/table_view_layout.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 CEngineTableView::CEngineTableView(CTorvaneDoc& document, ResultSlot slot) : CTorvaneView(document), m_Slot(slot)
@@ -79,7 +81,7 @@ CEngPowerTableView::CEngPowerTableView(CTorvaneDoc& document) : CEngineTableView
 
 std::string CEngPowerTableView::GetViewTitle() const
 {
-    return "Engine Power Table";
+    return QCoreApplication::translate("ViewTitle", "Engine Power Table").toStdString();
 }
 
 CEngTorqueTableView::CEngTorqueTableView(CTorvaneDoc& document)
@@ -89,7 +91,7 @@ CEngTorqueTableView::CEngTorqueTableView(CTorvaneDoc& document)
 
 std::string CEngTorqueTableView::GetViewTitle() const
 {
-    return "Engine Torque Table";
+    return QCoreApplication::translate("ViewTitle", "Engine Torque Table").toStdString();
 }
 
 CDocTemplate::ViewFactory RuntimeViewFactory(std::string_view className)

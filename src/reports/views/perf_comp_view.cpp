@@ -3,6 +3,8 @@
 #include "documents/config_comp_doc.h"
 #include "reports/pages/page_drawer.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace {
@@ -19,7 +21,7 @@ CPerfCompView::CPerfCompView(CTorvaneDoc& document, QWidget* parent) : CTorvaneV
 
 std::string CPerfCompView::GetViewTitle() const
 {
-    return "Engine Performance Comparison Table";
+    return QCoreApplication::translate("ViewTitle", "Engine Performance Comparison Table").toStdString();
 }
 
 void CPerfCompView::OnDraw(CCanvas& dc)

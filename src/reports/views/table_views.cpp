@@ -16,6 +16,7 @@
 #include "reports/pages/table_view_layout.h"
 #include "simulation/sim_data.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 
 #include <exception>
@@ -120,7 +121,7 @@ CAccelTableView::CAccelTableView(CTorvaneDoc& document)
 
 std::string CAccelTableView::GetViewTitle() const
 {
-    return "Acceleration Table";
+    return QCoreApplication::translate("ViewTitle", "Acceleration Table").toStdString();
 }
 
 int CAccelTableView::GetTableSpan() const
@@ -135,7 +136,7 @@ CFuelTableView::CFuelTableView(CTorvaneDoc& document)
 
 std::string CFuelTableView::GetViewTitle() const
 {
-    return "Fuel Economy Table";
+    return QCoreApplication::translate("ViewTitle", "Fuel Economy Table").toStdString();
 }
 
 int CFuelTableView::GetTableSpan() const
@@ -150,7 +151,7 @@ CGradeTableView::CGradeTableView(CTorvaneDoc& document)
 
 std::string CGradeTableView::GetViewTitle() const
 {
-    return "Gradeability Table";
+    return QCoreApplication::translate("ViewTitle", "Gradeability Table").toStdString();
 }
 
 int CGradeTableView::GetTableSpan() const
@@ -165,7 +166,7 @@ CRangeTableView::CRangeTableView(CTorvaneDoc& document)
 
 std::string CRangeTableView::GetViewTitle() const
 {
-    return "Operating Range Table";
+    return QCoreApplication::translate("ViewTitle", "Operating Range Table").toStdString();
 }
 
 int CRangeTableView::GetTableSpan() const
@@ -180,7 +181,7 @@ CShiftTableView::CShiftTableView(CTorvaneDoc& document)
 
 std::string CShiftTableView::GetViewTitle() const
 {
-    return "Shift Schedule Table";
+    return QCoreApplication::translate("ViewTitle", "Shift Schedule Table").toStdString();
 }
 
 int CShiftTableView::GetTableSpan() const
@@ -195,7 +196,7 @@ CStartTableView::CStartTableView(CTorvaneDoc& document)
 
 std::string CStartTableView::GetViewTitle() const
 {
-    return "Startability table";
+    return QCoreApplication::translate("ViewTitle", "Startability table").toStdString();
 }
 
 int CStartTableView::GetTableSpan() const
@@ -218,7 +219,7 @@ CPowerTableView::CPowerTableView(CTorvaneDoc& document)
 
 std::string CPowerTableView::GetViewTitle() const
 {
-    return "Vehicle Power Table";
+    return QCoreApplication::translate("ViewTitle", "Vehicle Power Table").toStdString();
 }
 
 int CPowerTableView::GetTableSpan() const
@@ -267,23 +268,27 @@ CDataTable& CBandTableView::TableOf(CSimData& run) const
 }
 
 CFuelHistTable::CFuelHistTable(CTorvaneDoc& document)
-    : CBandTableView(document, "Fuel In Load Table", [](CSimData& run) -> CDataTable& { return run.m_FuelData; })
+    : CBandTableView(document, QCoreApplication::translate("ViewTitle", "Fuel In Load Table").toStdString(),
+                     [](CSimData& run) -> CDataTable& { return run.m_FuelData; })
 {
 }
 
 CTimeHistTable::CTimeHistTable(CTorvaneDoc& document)
-    : CBandTableView(document, "Time In Load Table", [](CSimData& run) -> CDataTable& { return run.m_TimeData; })
+    : CBandTableView(document, QCoreApplication::translate("ViewTitle", "Time In Load Table").toStdString(),
+                     [](CSimData& run) -> CDataTable& { return run.m_TimeData; })
 {
 }
 
 CSpeedHistTable::CSpeedHistTable(CTorvaneDoc& document)
-    : CBandTableView(document, "Time In Speed/RPM Bands Table", [](CSimData& run) -> CDataTable& { return run.m_SpeedData; })
+    : CBandTableView(document,
+                     QCoreApplication::translate("ViewTitle", "Time In Speed/RPM Bands Table").toStdString(),
+                     [](CSimData& run) -> CDataTable& { return run.m_SpeedData; })
 {
 }
 
 std::string CGearHistTable::GetViewTitle() const
 {
-    return "Gear Shift Summary Table";
+    return QCoreApplication::translate("ViewTitle", "Gear Shift Summary Table").toStdString();
 }
 
 CDataTable& CGearHistTable::TableOf(CSimData& run) const

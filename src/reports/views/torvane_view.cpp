@@ -9,6 +9,9 @@
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
+#include "foundation/string_table.h"
+#include "reports/string_ids.h"
+
 #include "reports/charts/torvane_graph.h"
 #include "reports/pages/page_drawer.h"
 #include "uikit/clipboard.h"
@@ -17,6 +20,7 @@
 #include "uikit/torvane_doc.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -92,10 +96,13 @@ std::string lowerCase(std::string text)
 
 std::string ViewCaption(const std::string& pathName, const std::string& viewTitle)
 {
-    static const std::array<const char*, 4> NAMING_FILE = {"Configuration Summary", "Engine Power Table",
-                                                           "Engine Torque Table", "Simulation Summary"};
-    const bool namesFile =
-        std::find(NAMING_FILE.begin(), NAMING_FILE.end(), viewTitle) != NAMING_FILE.end();
+    // Compared in the language shown, as the views give their titles.
+    const std::array<std::string, 4> namingFile = {
+        LoadStringOrThrow(IDS_CONFIGURATION_SUMMARY),
+        QCoreApplication::translate("ViewTitle", "Engine Power Table").toStdString(),
+        QCoreApplication::translate("ViewTitle", "Engine Torque Table").toStdString(),
+        LoadStringOrThrow(IDS_SIMULATION_SUMMARY)};
+    const bool namesFile = std::find(namingFile.begin(), namingFile.end(), viewTitle) != namingFile.end();
     if (namesFile && !pathName.empty() && lowerCase(pathName).find("cfg") != std::string::npos)
         return pathName + ": " + viewTitle;
     return viewTitle;

@@ -44,7 +44,7 @@ CDynamometerEngineDlg::CDynamometerEngineDlg(const CEngineTables& tables, const 
     : QDialog(parent),
       m_Select(std::make_unique<CEngineSelect>(tables.engines, tables.cruisePairs, NO_ENGINE_RATING, units))
 {
-    setWindowTitle(QStringLiteral("Select Engine"));
+    setWindowTitle(tr("Select Engine"));
     m_RatingType = new QComboBox(this);
     m_Year = new QComboBox(this);
     m_EngineType = new QListWidget(this);
@@ -62,14 +62,14 @@ CDynamometerEngineDlg::CDynamometerEngineDlg(const CEngineTables& tables, const 
         return label;
     };
     auto* left = new QVBoxLayout;
-    left->addWidget(labelled(QStringLiteral("Rating &Type:"), m_RatingType));
+    left->addWidget(labelled(tr("Rating &Type:"), m_RatingType));
     left->addWidget(m_RatingType);
-    left->addWidget(labelled(QStringLiteral("Rating &Year:"), m_Year));
+    left->addWidget(labelled(tr("Rating &Year:"), m_Year));
     left->addWidget(m_Year);
-    left->addWidget(labelled(QStringLiteral("&Engine Type:"), m_EngineType));
+    left->addWidget(labelled(tr("&Engine Type:"), m_EngineType));
     left->addWidget(m_EngineType, 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(labelled(QStringLiteral("&Rating:"), m_Ratings));
+    right->addWidget(labelled(tr("&Rating:"), m_Ratings));
     right->addWidget(m_Ratings, 1);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
@@ -120,14 +120,14 @@ std::optional<DYNO_ENGINE_CHOICE> ChooseDynoEngine(QWidget* parent)
 CDynamometerSetupDlg::CDynamometerSetupDlg(CDynamometer& dyno, QWidget* parent, ENGINE_CHOOSER chooser)
     : QDialog(parent), m_Dyno(dyno), m_Chooser(chooser ? std::move(chooser) : ENGINE_CHOOSER(ChooseDynoEngine))
 {
-    setWindowTitle(QStringLiteral("Dynamometer Setup"));
+    setWindowTitle(tr("Dynamometer Setup"));
 
-    auto* engineGroup = new QGroupBox(QStringLiteral("Select Up To 4 &Engines:"), this);
+    auto* engineGroup = new QGroupBox(tr("Select Up To 4 &Engines:"), this);
     m_Engines = new QListWidget(engineGroup);
     m_Engines->setProperty(kControlIdProperty, kEngineListControl);
-    m_AddEngine = new QPushButton(QStringLiteral("&Add Engine"), engineGroup);
+    m_AddEngine = new QPushButton(tr("&Add Engine"), engineGroup);
     m_AddEngine->setProperty(kControlIdProperty, kAddEngineControl);
-    m_Remove = new QPushButton(QStringLiteral("Re&move"), engineGroup);
+    m_Remove = new QPushButton(tr("Re&move"), engineGroup);
     m_Remove->setProperty(kControlIdProperty, kRemoveControl);
     for (QPushButton* button : {m_AddEngine, m_Remove})
         button->setAutoDefault(false);
@@ -139,12 +139,12 @@ CDynamometerSetupDlg::CDynamometerSetupDlg(CDynamometer& dyno, QWidget* parent, 
     engineLayout->addWidget(m_Engines, 1);
     engineLayout->addLayout(engineButtons);
 
-    auto* profileGroup = new QGroupBox(QStringLiteral("Select Load Profile:"), this);
+    auto* profileGroup = new QGroupBox(tr("Select Load Profile:"), this);
     m_FileName = new QLineEdit(profileGroup);
     m_FileName->setProperty(kControlIdProperty, kFileNameControl);
-    auto* fileLabel = new QLabel(QStringLiteral("&File Name:"), profileGroup);
+    auto* fileLabel = new QLabel(tr("&File Name:"), profileGroup);
     fileLabel->setBuddy(m_FileName);
-    m_Browse = new QPushButton(QStringLiteral("&Browse..."), profileGroup);
+    m_Browse = new QPushButton(tr("&Browse..."), profileGroup);
     m_Browse->setProperty(kControlIdProperty, kBrowseControl);
     m_Browse->setAutoDefault(false);
     auto* profileLayout = new QHBoxLayout(profileGroup);
@@ -153,14 +153,14 @@ CDynamometerSetupDlg::CDynamometerSetupDlg(CDynamometer& dyno, QWidget* parent, 
     profileLayout->addWidget(m_Browse);
 
     // Unchecked whenever the dialog opens: a log is asked for each run.
-    m_GenerateLog = new QCheckBox(QStringLiteral("&Generate Log File"), this);
+    m_GenerateLog = new QCheckBox(tr("&Generate Log File"), this);
     m_GenerateLog->setProperty(kControlIdProperty, kGenerateLogControl);
     m_GenerateLog->setChecked(false);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_Run = buttons->addButton(QStringLiteral("&Run"), QDialogButtonBox::AcceptRole);
+    m_Run = buttons->addButton(tr("&Run"), QDialogButtonBox::AcceptRole);
     m_Run->setDefault(true);
-    m_Cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    m_Cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     m_Cancel->setAutoDefault(false);
     connect(m_Run, &QPushButton::clicked, this, &CDynamometerSetupDlg::run);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -211,7 +211,7 @@ void CDynamometerSetupDlg::removeEngine()
 
 void CDynamometerSetupDlg::browse()
 {
-    QFileDialog dialog(this, QStringLiteral("Select Load Profile"));
+    QFileDialog dialog(this, tr("Select Load Profile"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     const QFileInfo typed(m_FileName->text());
     if (!m_FileName->text().isEmpty() && typed.absoluteDir().exists())

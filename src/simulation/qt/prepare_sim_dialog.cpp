@@ -5,6 +5,7 @@
 #include "foundation/services.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -24,7 +25,7 @@ constexpr int kPercentIdleControl = 1515;
 constexpr int kStopsControl = 1168;
 constexpr int kRegenControl = 1581;
 
-const QString kCaption = QStringLiteral("Simulation Details");
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("CPrepareSim", "Simulation Details");
 
 CUnitSettings UserUnits()
 {
@@ -51,11 +52,11 @@ QLineEdit* NumberEdit(QWidget* parent, int controlId)
 CPrepareSim::CPrepareSim(double weightLb, QWidget* parent)
     : QDialog(parent), m_Setup(weightLb, UserUnits()), m_AccessLevel(UserAccessLevel())
 {
-    setWindowTitle(kCaption);
+    setWindowTitle(tr(kCaption));
 
-    m_Exceed = new QCheckBox(QStringLiteral("&Exceed Speed Limit"), this);
+    m_Exceed = new QCheckBox(tr("&Exceed Speed Limit"), this);
     m_Exceed->setProperty(kControlIdProperty, kExceedControl);
-    m_RoundTrip = new QCheckBox(QStringLiteral("Round &Trip"), this);
+    m_RoundTrip = new QCheckBox(tr("Round &Trip"), this);
     m_RoundTrip->setProperty(kControlIdProperty, kRoundTripControl);
 
     m_Outbound = NumberEdit(this, kOutboundControl);
@@ -68,7 +69,7 @@ CPrepareSim::CPrepareSim(double weightLb, QWidget* parent)
     m_ReturnUnit = new QLabel(weightLabel, this);
     m_ReturnUnit->setProperty(kControlIdProperty, kReturnUnitControl);
 
-    m_Regen = new QCheckBox(QStringLiteral("Re&gen"), this);
+    m_Regen = new QCheckBox(tr("Re&gen"), this);
     m_Regen->setProperty(kControlIdProperty, kRegenControl);
     m_Regen->setEnabled(false);
     m_Regen->hide();
@@ -142,7 +143,8 @@ void CPrepareSim::initControls()
     m_PercentIdle->setEnabled(tripChoices);
     m_Stops->setEnabled(tripChoices);
 
-    setWindowTitle(m_Title.empty() ? kCaption : QString::fromStdString(m_Title) + QStringLiteral(": ") + kCaption);
+    setWindowTitle(m_Title.empty() ? tr(kCaption)
+                                   : QString::fromStdString(m_Title) + QStringLiteral(": ") + tr(kCaption));
 
     // The box stays hidden: at the administrator level it only carries the
     // configuration's own regeneration choice through.

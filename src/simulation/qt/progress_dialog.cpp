@@ -1,5 +1,6 @@
 #include "simulation/qt/progress_dialog.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +18,7 @@
 
 namespace {
 
-const char* const kCaption = "Simulation Progress";
+const char* const kCaption = QT_TRANSLATE_NOOP("CProgressDialog", "Simulation Progress");
 
 } // namespace
 
@@ -120,15 +121,15 @@ private:
 
 CProgressDialog::CProgressDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
 
     auto* strip = new CStrip(this);
     m_Strip = strip;
-    m_Percent = new QLabel(QStringLiteral("Route Simulation (% Complete)"), this);
+    m_Percent = new QLabel(tr("Route Simulation (% Complete)"), this);
     m_LegName = new QLineEdit(this);
     m_LegName->setReadOnly(true);
-    m_End = new QPushButton(QStringLiteral("&End"), this);
-    m_Abort = new QPushButton(QStringLiteral("&Abort"), this);
+    m_End = new QPushButton(tr("&End"), this);
+    m_Abort = new QPushButton(tr("&Abort"), this);
     m_End->setDefault(true);
     m_End->setAutoDefault(true);
     m_Abort->setAutoDefault(false);
@@ -164,7 +165,7 @@ CProgressDialog::~CProgressDialog() = default;
 void CProgressDialog::SetTitle(const std::string& title)
 {
     m_Title = title;
-    const QString caption = QString::fromLatin1(kCaption);
+    const QString caption = tr(kCaption);
     setWindowTitle(m_Title.empty() ? caption
                                    : QString::fromStdString(m_Title) + QStringLiteral(": ") + caption);
 }

@@ -38,9 +38,9 @@ void fillRows(QComboBox* combo, const std::vector<LISTBOX_ENTRY>& rows, int sele
     combo->setCurrentIndex(selected);
 }
 
-QLabel* labelFor(const char* text, QWidget* buddy, QWidget* parent)
+QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
     return label;
 }
@@ -50,7 +50,7 @@ QLabel* labelFor(const char* text, QWidget* buddy, QWidget* parent)
 CRouteBuilderDialog::CRouteBuilderDialog(const ROUTE_NETWORK& network, QWidget* parent)
     : QDialog(parent), m_Builder(network)
 {
-    setWindowTitle(QStringLiteral("Build Route"));
+    setWindowTitle(tr("Build Route"));
 
     m_Category = new QComboBox(this);
     m_Category->setProperty(kControlIdProperty, kCategoryControl);
@@ -63,35 +63,35 @@ CRouteBuilderDialog::CRouteBuilderDialog(const ROUTE_NETWORK& network, QWidget* 
     m_End->setProperty(kControlIdProperty, kEndControl);
     m_Path = new QListWidget(this);
     m_Path->setProperty(kControlIdProperty, kPathControl);
-    m_Add = new QPushButton(QStringLiteral("&Add >>"), this);
+    m_Add = new QPushButton(tr("&Add >>"), this);
     m_Add->setProperty(kControlIdProperty, kAddControl);
-    m_Remove = new QPushButton(QStringLiteral("Re&move"), this);
+    m_Remove = new QPushButton(tr("Re&move"), this);
     m_Remove->setProperty(kControlIdProperty, kRemoveControl);
     for (QPushButton* button : {m_Add, m_Remove})
         button->setAutoDefault(false);
-    m_City = new QRadioButton(QStringLiteral("C&ity"), this);
+    m_City = new QRadioButton(tr("C&ity"), this);
     m_City->setProperty(kControlIdProperty, kCityControl);
-    m_Region = new QRadioButton(QStringLiteral("&Region"), this);
+    m_Region = new QRadioButton(tr("&Region"), this);
     m_Region->setProperty(kControlIdProperty, kRegionControl);
     auto* sortGroup = new QButtonGroup(this);
     sortGroup->addButton(m_City);
     sortGroup->addButton(m_Region);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_Save = buttons->addButton(QStringLiteral("Save"), QDialogButtonBox::AcceptRole);
+    m_Save = buttons->addButton(tr("Save"), QDialogButtonBox::AcceptRole);
     m_Save->setDefault(true);
-    m_Cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    m_Cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(labelFor("Route &Category:", m_Category, this), 0, 0);
+    grid->addWidget(labelFor(tr("Route &Category:"), m_Category, this), 0, 0);
     grid->addWidget(m_Category, 1, 0);
-    grid->addWidget(labelFor("Route &Description (e.g. I-95):", m_Description, this), 0, 2);
+    grid->addWidget(labelFor(tr("Route &Description (e.g. I-95):"), m_Description, this), 0, 2);
     grid->addWidget(m_Description, 1, 2);
-    grid->addWidget(labelFor("&Starting Point:", m_Start, this), 2, 0);
+    grid->addWidget(labelFor(tr("&Starting Point:"), m_Start, this), 2, 0);
     grid->addWidget(m_Start, 3, 0);
-    grid->addWidget(labelFor("&End Point:", m_End, this), 4, 0);
+    grid->addWidget(labelFor(tr("&End Point:"), m_End, this), 4, 0);
     grid->addWidget(m_End, 5, 0);
     auto* legButtons = new QVBoxLayout;
     legButtons->addStretch();
@@ -99,14 +99,14 @@ CRouteBuilderDialog::CRouteBuilderDialog(const ROUTE_NETWORK& network, QWidget* 
     legButtons->addWidget(m_Remove);
     legButtons->addStretch();
     grid->addLayout(legButtons, 5, 1);
-    grid->addWidget(labelFor("&Path:", m_Path, this), 4, 2);
+    grid->addWidget(labelFor(tr("&Path:"), m_Path, this), 4, 2);
     grid->addWidget(m_Path, 5, 2);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(2, 3);
     grid->setRowStretch(5, 1);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("Sort By:"), this));
+    bottom->addWidget(new QLabel(tr("Sort By:"), this));
     bottom->addWidget(m_City);
     bottom->addWidget(m_Region);
     bottom->addStretch();

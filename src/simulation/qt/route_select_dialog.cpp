@@ -61,9 +61,9 @@ void widenToRows(QListWidget* list)
         list->setMinimumWidth(room);
 }
 
-QLabel* labelFor(const char* text, QWidget* buddy, QWidget* parent)
+QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
     return label;
 }
@@ -74,7 +74,7 @@ CRouteSelectDialog::CRouteSelectDialog(const ROUTE_NETWORK& network, int current
                                        QWidget* parent)
     : QDialog(parent), m_Network(network), m_Select(network)
 {
-    setWindowTitle(QStringLiteral("Select Route"));
+    setWindowTitle(tr("Select Route"));
 
     m_Category = new QComboBox(this);
     m_Category->setProperty(kControlIdProperty, kCategoryControl);
@@ -82,40 +82,40 @@ CRouteSelectDialog::CRouteSelectDialog(const ROUTE_NETWORK& network, int current
     m_Origins->setProperty(kControlIdProperty, kOriginControl);
     m_Destinations = new QListWidget(this);
     m_Destinations->setProperty(kControlIdProperty, kDestinationControl);
-    m_PathLabel = new QLabel(QStringLiteral("&Path:"), this);
+    m_PathLabel = new QLabel(tr("&Path:"), this);
     m_PathLabel->setProperty(kControlIdProperty, kPathLabelControl);
     m_PathLabel->setTextFormat(Qt::PlainText);
     m_Path = new QListWidget(this);
     m_Path->setProperty(kControlIdProperty, kPathControl);
     m_Path->setSelectionMode(QAbstractItemView::NoSelection);
     m_PathLabel->setBuddy(m_Path);
-    m_NewRoute = new QPushButton(QStringLiteral("&New Route..."), this);
+    m_NewRoute = new QPushButton(tr("&New Route..."), this);
     m_NewRoute->setProperty(kControlIdProperty, kNewRouteControl);
-    m_DeleteRoute = new QPushButton(QStringLiteral("&Delete Route"), this);
+    m_DeleteRoute = new QPushButton(tr("&Delete Route"), this);
     m_DeleteRoute->setProperty(kControlIdProperty, kDeleteRouteControl);
     for (QPushButton* button : {m_NewRoute, m_DeleteRoute})
         button->setAutoDefault(false);
-    m_City = new QRadioButton(QStringLiteral("C&ity"), this);
+    m_City = new QRadioButton(tr("C&ity"), this);
     m_City->setProperty(kControlIdProperty, kCityControl);
-    m_Region = new QRadioButton(QStringLiteral("&Region"), this);
+    m_Region = new QRadioButton(tr("&Region"), this);
     m_Region->setProperty(kControlIdProperty, kRegionControl);
     auto* sortGroup = new QButtonGroup(this);
     sortGroup->addButton(m_City);
     sortGroup->addButton(m_Region);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_Ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    m_Ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
     m_Ok->setDefault(true);
-    m_Cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    m_Cancel = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(labelFor("C&ategory:", m_Category, this), 0, 0);
+    grid->addWidget(labelFor(tr("C&ategory:"), m_Category, this), 0, 0);
     grid->addWidget(m_Category, 1, 0);
-    grid->addWidget(labelFor("Ori&gin:", m_Origins, this), 2, 0);
+    grid->addWidget(labelFor(tr("Ori&gin:"), m_Origins, this), 2, 0);
     grid->addWidget(m_Origins, 3, 0);
-    grid->addWidget(labelFor("D&estination:", m_Destinations, this), 2, 1);
+    grid->addWidget(labelFor(tr("D&estination:"), m_Destinations, this), 2, 1);
     grid->addWidget(m_Destinations, 3, 1);
     grid->addWidget(m_PathLabel, 4, 0, 1, 2);
     grid->addWidget(m_Path, 5, 0, 1, 2);
@@ -128,7 +128,7 @@ CRouteSelectDialog::CRouteSelectDialog(const ROUTE_NETWORK& network, int current
     routeButtons->addWidget(m_NewRoute);
     routeButtons->addWidget(m_DeleteRoute);
     routeButtons->addSpacing(fontMetrics().averageCharWidth() * 3);
-    routeButtons->addWidget(new QLabel(QStringLiteral("Sort By:"), this));
+    routeButtons->addWidget(new QLabel(tr("Sort By:"), this));
     routeButtons->addWidget(m_City);
     routeButtons->addWidget(m_Region);
     routeButtons->addStretch();
@@ -219,8 +219,9 @@ void CRouteSelectDialog::showLists()
     }
     const auto& name = m_Select.PathName();
     // An ampersand of the route's name is shown, not taken for the mnemonic.
-    m_PathLabel->setText(name ? QStringLiteral("&Path: ") + QString::fromStdString(*name).replace(QLatin1Char('&'), QStringLiteral("&&"))
-                              : QStringLiteral("&Path:"));
+    m_PathLabel->setText(
+        name ? tr("&Path: ") + QString::fromStdString(*name).replace(QLatin1Char('&'), QStringLiteral("&&"))
+             : tr("&Path:"));
     const bool enabled = m_Select.AreRouteButtonsEnabled();
     for (QWidget* control : std::initializer_list<QWidget*>{m_City, m_Region, m_NewRoute, m_DeleteRoute})
         control->setEnabled(enabled);
