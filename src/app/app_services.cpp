@@ -32,7 +32,9 @@ CAppServices::CAppServices(bool loadData)
     // Every table found the same folders; the first one's are handed out.
     m_Services.dataFolder = m_DataFiles->GetAddressDataFile().GetDataFolder();
     m_Services.userDataFolder = m_DataFiles->GetAddressDataFile().GetUserFolder();
-    m_Services.releaseNotesPath = FindInstalledFile("ReleaseNotes.txt").string();
+    // A refused installation folder reads as one without these files; the
+    // login says why it was refused (run_torvane.cpp).
+    m_Services.releaseNotesPath = FindInstalledFile("ReleaseNotes.txt").path.string();
     m_Services.lastSaveFolder = &m_SaveFolder;
     SetServiceContext(&m_Services);
     m_RecentFiles.Load();

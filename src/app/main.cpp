@@ -5,7 +5,6 @@
 #include "app/rules/startup_probe.h"
 #include "uikit/message_box_sink.h"
 #include "foundation/message_sink.h"
-#include "foundation/settings_store.h"
 
 #include <QApplication>
 
@@ -48,9 +47,9 @@ int main(int argc, char* argv[])
     // Setting the access codes is a terminal dialogue before anything else:
     // no window, no data load, and it works without a display.
     if (const auto mode = accessCodeSetupMode(argc, argv)) {
-        CSettingsStore keys(CAccessCodes::InstallationFile());
         const CQtKeyDerivation derivation;
-        return RunAccessCodeSetup(*mode, keys, derivation, std::cin, std::cout, ::isatty(STDIN_FILENO) != 0);
+        return RunAccessCodeSetup(*mode, CAccessCodes::InstallationFile(), derivation, std::cin, std::cout,
+                                  ::isatty(STDIN_FILENO) != 0);
     }
 
     QApplication app(argc, argv);

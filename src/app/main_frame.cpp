@@ -650,9 +650,13 @@ void CMainFrame::SetPreviewMode(bool preview)
 void CMainFrame::OpenHelp(const std::string& page)
 {
     // Beside the program in a build, in the installation's data folder once
-    // installed, else beside the data.
-    std::optional<std::filesystem::path> file =
-        FindHelpFile(GetProgramFolder(), GetInstallationDataFolder(GetProgramFolder()), page);
+    // installed (unless that folder may be someone else's), else beside the
+    // data.
+    const std::filesystem::path program = GetProgramFolder();
+    std::filesystem::path installed = GetInstallationDataFolder(program);
+    if (!InstallationFolderRefusal(installed, GetProgramOwner(), "help/" + page).empty())
+        installed.clear();
+    std::optional<std::filesystem::path> file = FindHelpFile(program, installed, page);
     if (!file)
         file = FindHelpFile({}, GetDataFolder(), page);
     if (file && QDesktopServices::openUrl(QUrl::fromLocalFile(qText(file->string()))))

@@ -252,7 +252,16 @@ void CPrintCommands::OnFilePrintSetup()
     printer.setPageOrientation(QPageLayout::Portrait);
 }
 
-void CPrintCommands::OnFilePrintWorksheet() { OpenWorksheet(FindInstalledFile("Worksheet.pdf")); }
+void CPrintCommands::OnFilePrintWorksheet()
+{
+    const INSTALLED_FILE worksheet = FindInstalledFile("Worksheet.pdf");
+    if (!worksheet.refusal.empty()) {
+        ShowCaptionedMessage(worksheet.refusal, LoadStringOrThrow(IDS_WORKSHEET_ERROR_CAPTION),
+                             MB_OK | MB_ICONERROR);
+        return;
+    }
+    OpenWorksheet(worksheet.path);
+}
 
 CPrintCommands* ConnectPrintCommands(CMainFrame& frame, CTorvaneApp& app)
 {

@@ -31,6 +31,7 @@
 #include "documents/journey_doc.h"
 #include "documents/results_doc.h"
 #include "foundation/installed_files.h"
+#include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/settings_store.h"
 #include "foundation/language_file.h"
@@ -133,7 +134,7 @@ void probeInstallation(const CStartupProbe& probe)
 {
     if (!RenderPicture(QStringLiteral("splash"), QSize(64, 64)).isNull())
         probe.Milestone("pictures");
-    CSettingsStore keys(CAccessCodes::InstallationFile());
+    CSettingsStore keys(CAccessCodes::InstallationFile().path);
     const CQtKeyDerivation derivation;
     if (CAccessCodes(keys, derivation).AreSet())
         probe.Milestone("access-codes");
@@ -171,8 +172,14 @@ int RunTorvane(const TORVANE_RUN& run)
     CQtLoginPrompts dialogs;
     CQtKeyDerivation derivation;
     // The installation's codes, never the user's settings: a user who could
-    // write their own keys there would log in at any level.
-    CSettingsStore installationKeys(CAccessCodes::InstallationFile());
+    // write their own keys there would log in at any level. Nobody logs in
+    // with keys from a folder that may be someone else's.
+    const INSTALLED_FILE keyFile = CAccessCodes::InstallationFile();
+    if (!run.codes && !keyFile.refusal.empty()) {
+        ShowMessage(keyFile.refusal, MB_OK | MB_ICONERROR);
+        return EXIT_FAILURE;
+    }
+    CSettingsStore installationKeys(keyFile.path);
     CAccessCodes installed(installationKeys, derivation);
     CLoginPrompts& prompts = run.prompts ? *run.prompts : dialogs;
     const CAccessCodeCheck& codes = run.codes ? *run.codes : installed;

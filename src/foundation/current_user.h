@@ -22,6 +22,8 @@ public:
     std::string m_Name; // as the user record spells it; empty while nobody is logged in
     std::string m_Title;
     CUnitSettings m_Units;
-    int m_AccessLevel = ADMINISTRATOR_LEVEL;
+    // Only a login gives a level: until then, and for a user made without
+    // one, the lowest.
+    int m_AccessLevel = SALES_LEVEL;
     bool m_ShowWelcome = true;
 };

@@ -20,7 +20,7 @@ std::optional<std::filesystem::path> FindLanguageFile(const std::filesystem::pat
 {
     if (!currentFolder.empty() && isRegularFile(currentFolder / LANGUAGE_FILE_NAME))
         return currentFolder / LANGUAGE_FILE_NAME;
-    const std::filesystem::path shipped = FindInstalledFile(LANGUAGE_FILE_NAME, programFolder);
+    const std::filesystem::path shipped = FindInstalledFile(LANGUAGE_FILE_NAME, programFolder, GetProgramOwner()).path;
     if (isRegularFile(shipped))
         return shipped;
     return std::nullopt;

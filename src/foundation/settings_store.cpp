@@ -92,6 +92,7 @@ bool CSettingsStore::Load()
 {
     m_Keys.clear();
     m_Writable = true;
+    m_Damaged = false;
     std::error_code ec;
     const auto status = std::filesystem::status(m_File, ec);
     if (status.type() == std::filesystem::file_type::not_found)
@@ -104,6 +105,7 @@ bool CSettingsStore::Load()
     // Saving now would replace what we could not understand with nothing but
     // our defaults; keep it for the user, or else write nothing this run.
     m_Keys.clear();
+    m_Damaged = true;
     std::filesystem::rename(m_File, BadFile(), ec);
     m_Writable = !ec;
     return false;
@@ -118,9 +120,14 @@ std::filesystem::path CSettingsStore::BadFile() const
 
 bool CSettingsStore::parse(std::istream& in)
 {
+    // Every line is one the store writes: blank, a comment, a key or a value.
+    // Anything else is damage, and so is a key or a value met twice, which the
+    // store never writes: a key line joined to the line after it, or a value
+    // joined to the key line below, would otherwise hand one key's values to
+    // the key before it (in the access codes' file, one level's salt and key
+    // to another level).
     std::string line;
-    std::string key;
-    bool inKey = false;
+    std::map<std::string, std::string>* values = nullptr;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -128,16 +135,21 @@ bool CSettingsStore::parse(std::istream& in)
             return false;
         if (line.find_first_not_of(" \t") == std::string::npos || line[0] == ';')
             continue;
-        if (line.front() == '[' && line.back() == ']') {
-            key = unescape(line.substr(1, line.size() - 2));
-            m_Keys[key];
-            inKey = true;
+        if (line.front() == '[') {
+            // A name that starts with '[' is written escaped, so this is a key.
+            if (line.size() < 2 || line.back() != ']')
+                return false;
+            const auto [entry, isNew] = m_Keys.try_emplace(unescape(line.substr(1, line.size() - 2)));
+            if (!isNew)
+                return false;
+            values = &entry->second;
             continue;
         }
         const auto eq = findSeparator(line);
-        if (eq == std::string::npos || !inKey)
+        if (eq == std::string::npos || !values)
             return false;
-        m_Keys[key][unescape(line.substr(0, eq))] = unescape(line.substr(eq + 1));
+        if (!values->try_emplace(unescape(line.substr(0, eq)), unescape(line.substr(eq + 1))).second)
+            return false;
     }
     return !in.bad();
 }

@@ -9,6 +9,9 @@
 // moved aside as "<file>.bad" (replacing an older one) and the store starts
 // empty. When it cannot be moved either, the store starts empty and writes
 // nothing for the rest of its life, so the user can still recover the file.
+// Parsed means that every line is one the store writes (blank, a comment
+// starting with ';', "[key]" or "name=value" below a key) and that no key,
+// and no name within a key, comes twice.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -25,6 +28,8 @@ public:
     // Reads the file again; false when it exists but cannot be read or parsed
     // (it is then moved aside, see above).
     bool Load();
+    // Whether the last Load found the file damaged.
+    bool FoundDamage() const { return m_Damaged; }
 
     std::optional<std::string> GetString(const std::string& key, const std::string& name) const;
     std::string GetString(const std::string& key, const std::string& name, const std::string& fallback) const;
@@ -65,6 +70,7 @@ private:
 
     std::filesystem::path m_File;
     bool m_Writable = true; // false when a file we could not read could not be moved aside
+    bool m_Damaged = false;
     int m_ChangeDepth = 0;
     bool m_Pending = false;
     std::map<std::string, std::map<std::string, std::string>> m_Keys;

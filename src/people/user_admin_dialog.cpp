@@ -1,8 +1,10 @@
 #include "people/user_admin_dialog.h"
 
+#include "people/string_ids.h"
 #include "people/user_details_dialog.h"
 #include "dataset/data_file_manager.h"
 #include "foundation/services.h"
+#include "foundation/string_table.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,6 +42,9 @@ void CUserAdminDialog::build()
     m_ChangeDetails = new QPushButton(tr("Change &Details..."), this);
     m_Remove->setEnabled(false);
     m_ChangeDetails->setEnabled(false);
+    // A disabled button shows its tip all the same: why it stays grey.
+    if (!m_Admin.MayRemoveUsers())
+        m_Remove->setToolTip(QString::fromStdString(LoadStringOrThrow(IDS_REMOVE_USER_NEEDS_FULL_ACCESS)));
 
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(label);

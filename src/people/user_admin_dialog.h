@@ -1,7 +1,7 @@
 #pragma once
 // The "User Administration" dialog: the list of users, in which the
-// logged-in user changes their own details and removes other users. The
-// values and operations are CUserAdmin's (user_admin.h).
+// logged-in user changes their own details and, with full access, removes
+// other users. The values and operations are CUserAdmin's (user_admin.h).
 #include "people/accounts/user_admin.h"
 
 #include <QDialog>

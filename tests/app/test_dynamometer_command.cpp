@@ -70,6 +70,9 @@ struct Program {
     Program() : folders("torvane-dyno-command", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
     {
         GetCurrentUser()->m_Units = CUnitSettings();
+        // Logged in as the administrator, whom every command is open to.
+        GetCurrentUser()->m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
+        frame.Refresh();
         command = ConnectDynamometerCommand(frame, app);
     }
 

@@ -74,6 +74,9 @@ struct Program {
     Program() : folders("torvane-examples", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
     {
         app.SetMainWindow(&frame, frame.MdiArea());
+        // Logged in as the administrator, whom every command is open to.
+        GetCurrentUser()->m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
+        frame.Refresh();
         fs::create_directories(work());
         SetSeam(&CShellSeams::openFileDialog, [this](const OPEN_FILE_REQUEST&) -> std::optional<std::string> { return answer; });
     }

@@ -61,7 +61,7 @@ void TestWalkthrough::init()
     // work per key, for speed.
     const KEY_WORK_FACTOR work{KeyAlgorithm::Argon2id, 1, 8, 1};
     m_Keys = std::make_unique<CSettingsStore>(m_Root / "access-codes.ini");
-    std::istringstream typed("haul\nhaul\ngearing\ngearing\ntorque\ntorque\n");
+    std::istringstream typed("longhaul\nlonghaul\ngearratio\ngearratio\ntorquemax\ntorquemax\n");
     std::ostringstream told;
     QCOMPARE(RunAccessCodeSetup(AccessCodeSetupMode::Always, *m_Keys, m_Derivation, typed, told, false, work), 0);
     m_Codes = std::make_unique<CAccessCodes>(*m_Keys, m_Derivation, work);
@@ -110,7 +110,7 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
             Modal<CLoginDialog>("login")
                 .Do([](CLoginDialog* login) {
                     Type(login->NameEdit(), "Dana Whitfield");
-                    Type(login->PasswordEdit(), "TORQUE");
+                    Type(login->PasswordEdit(), "TORQUEMAX");
                 })
                 .Shot("02-login")
                 .Then([](CLoginDialog* login) { login->accept(); }),

@@ -147,7 +147,7 @@ void ShotOfMainWindow(CMainFrame* frame, const char* name);
 // ---- Steps and answers most walks take -----------------------------------
 
 // The login of a returning user, as the guest with the code of the level.
-Step LogIn(const char* code = "gearing");
+Step LogIn(const char* code = "gearratio");
 
 Answer ContinueWelcome();
 

@@ -395,7 +395,7 @@ void TestWalkthrough::theFuelMapsOfASampleArePlotted()
     const WALK_RESULT result = RunWalk(
         g_Codes,
         {
-            LogIn("torque"),
+            LogIn("torquemax"),
             OpenFile(sample),
             WithConfiguration("opened")
                 .Do([&](CMainFrame* frame) {

@@ -117,11 +117,11 @@ void TestWalkthrough::theMenusFollowTheAccessLevel()
     const WALK_RESULT result = RunWalk(
         g_Codes,
         {
-            LogIn("haul"),
+            LogIn("longhaul"),
             Main("sales menu").Do(utilities("38-utilities-sales")).Then(Trigger(ID_FILE_LOGIN)),
-            LogIn("gearing"),
+            LogIn("gearratio"),
             Main("engineering menu").Do(utilities("39-utilities-engineering")).Then(Trigger(ID_FILE_LOGIN)),
-            LogIn("torque"),
+            LogIn("torquemax"),
             Main("administrator menu")
                 .Do(utilities("40-utilities-administrator"))
                 .Then(Trigger(ID_FILE_OPEN_CONFIGURATION)),

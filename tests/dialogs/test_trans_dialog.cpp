@@ -531,6 +531,8 @@ void TestTransDialog::buttonsByAccessLevel()
 
 void TestTransDialog::deletingRows()
 {
+    // Deleting a record that is not marked for sales takes engineering access.
+    const CLevelFor engineer(CCurrentUser::ENGINEERING_LEVEL);
     addTransmission({"Acme", 10, "M10"});
     addTransmission({"Acme", 10, "N10"});
     addTransmission({"Acme", 10, "P10"});

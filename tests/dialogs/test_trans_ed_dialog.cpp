@@ -508,6 +508,8 @@ void TestTransEdDialog::modifyKeepsTheHiddenFields()
 
 void TestTransEdDialog::theOwnerRefillsAfterAKeyChange()
 {
+    // Changing a record that is not marked for sales takes engineering access.
+    const CLevelFor engineer(CCurrentUser::ENGINEERING_LEVEL);
     const auto owner = openOwner("Acme", 10, "M10");
     const Ui::TransDialog& ui = owner->Controls();
     QVERIFY(ui.add->isEnabled());

@@ -1,6 +1,10 @@
 // The shipped files are found beside the program in a build tree and in the
-// installation's data folder otherwise, never in the current folder.
+// installation's data folder otherwise, never in the current folder; and that
+// folder is taken only when nobody but root and the program's owner can have
+// put anything there.
 #include "foundation/installed_files.h"
+
+#include "file_modes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +42,9 @@ protected:
         fs::create_directories(m_Root / "work");
     }
     void TearDown() override { fs::remove_all(m_Root); }
+
+    // The modes below are the ones each case sets, whatever the caller's umask.
+    ScopedUmask m_Umask{022};
 
     fs::path Program() const { return m_Root / "bin"; }
     fs::path Installed() const { return m_Root / "share" / "torvane"; }
@@ -73,9 +81,10 @@ TEST_P(InstalledFileSearch, FindsTheFileWhereTheLayoutKeepsIt)
     const fs::path saved = fs::current_path();
     fs::current_path(m_Root / "work");
 
-    const fs::path found = FindInstalledFile(name, Program());
+    const INSTALLED_FILE found = FindInstalledFile(name, Program(), ::getuid());
     fs::current_path(saved);
-    EXPECT_EQ(found, (c.found == Found::Beside ? Program() : Installed()) / name);
+    EXPECT_EQ(found.path, (c.found == Found::Beside ? Program() : Installed()) / name);
+    EXPECT_EQ(found.refusal, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,6 +96,130 @@ INSTANTIATE_TEST_SUITE_P(
         INSTALLED_FILE_CASE{"MissingFromAnInstallation", Place::InstalledFolderOnly, Found::Installed},
         INSTALLED_FILE_CASE{"MissingEverywhere", Place::None, Found::Beside}),
     [](const ::testing::TestParamInfo<INSTALLED_FILE_CASE>& info) { return std::string(info.param.name); });
+
+// Who owns an entry of the scratch installation.
+enum class Owner {
+    Me,       // the user who runs the test, who owns the program in most cases
+    Root,
+    Stranger, // neither root nor the program's owner
+    Program,  // the program's owner where that is another user than the one running the test
+};
+
+constexpr uid_t kStranger = 64123;
+constexpr uid_t kOtherProgramOwner = 64124;
+
+// What a case does to one entry on the way to the file: its owner and mode.
+struct ENTRY_STATE {
+    Owner owner = Owner::Me;
+    mode_t mode = 0;
+};
+
+struct TRUST_CASE {
+    const char* name;
+    const char* file;         // the shipped file's name, below the installation's data folder
+    bool fileThere;
+    ENTRY_STATE folder;       // share/torvane
+    ENTRY_STATE below;        // the file, or the subfolder when the name has one
+    bool programOfAnotherUser; // the program belongs to kOtherProgramOwner, not to the runner
+    const char* refused;      // what the refusal names after the folder; null: the folder is taken
+};
+
+class InstallationTrust : public ScratchInstallation, public ::testing::WithParamInterface<TRUST_CASE> {
+protected:
+    void TearDown() override
+    {
+        // A folder made read-only would keep its files from being removed.
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(m_Root, ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_directory(ec))
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        ScratchInstallation::TearDown();
+    }
+
+    // Gives path the state; false when this user cannot (only root gives
+    // files away).
+    bool Apply(const fs::path& path, const ENTRY_STATE& state, uid_t programOwner)
+    {
+        uid_t owner = ::getuid();
+        if (state.owner == Owner::Root)
+            owner = 0;
+        else if (state.owner == Owner::Stranger)
+            owner = kStranger;
+        else if (state.owner == Owner::Program)
+            owner = programOwner;
+        if (owner != ::getuid() && ::chown(path.c_str(), owner, owner) != 0)
+            return false;
+        return ::chmod(path.c_str(), state.mode) == 0;
+    }
+};
+
+TEST_P(InstallationTrust, TakesOnlyAFolderNobodyElseCanHaveFilled)
+{
+    const TRUST_CASE& c = GetParam();
+    const uid_t programOwner = c.programOfAnotherUser ? kOtherProgramOwner : ::getuid();
+    if (c.programOfAnotherUser && ::getuid() != 0)
+        GTEST_SKIP() << "only root can make files of another program owner";
+    const fs::path file = Installed() / c.file;
+    fs::create_directories(file.parent_path());
+    if (c.fileThere)
+        Touch(file);
+    // The subfolder of a name like "help/index.html", else the file itself.
+    const fs::path below = Installed() / *fs::path(c.file).begin();
+    if (fs::exists(below) && !Apply(below, c.below, programOwner))
+        GTEST_SKIP() << "only root can give " << below << " to another user";
+    if (!Apply(Installed(), c.folder, programOwner))
+        GTEST_SKIP() << "only root can give " << Installed() << " to another user";
+
+    const INSTALLED_FILE found = FindInstalledFile(c.file, Program(), programOwner);
+    if (!c.refused) {
+        EXPECT_EQ(found.path, file);
+        EXPECT_EQ(found.refusal, "");
+        return;
+    }
+    EXPECT_EQ(found.path, fs::path());
+    // The message names the folder, then what in it is wrong.
+    const std::string named = "Torvane does not take " + Installed().string() + " for its installation's folder: ";
+    EXPECT_EQ(found.refusal.rfind(named, 0), 0u) << found.refusal;
+    EXPECT_NE(found.refusal.find(c.refused, named.size()), std::string::npos) << found.refusal;
+    // A file beside the program is the build tree's own, and still found.
+    Touch(Program() / c.file);
+    EXPECT_EQ(FindInstalledFile(c.file, Program(), programOwner).path, Program() / c.file);
+}
+
+const ENTRY_STATE kOwnFolder{Owner::Me, 0755};
+const ENTRY_STATE kOwnFile{Owner::Me, 0644};
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, InstallationTrust,
+    ::testing::Values(
+        TRUST_CASE{"TheOwnersFolder", "access-codes.ini", true, kOwnFolder, kOwnFile, false, nullptr},
+        TRUST_CASE{"ReadOnlyForEveryone", "access-codes.ini", true, {Owner::Me, 0555}, {Owner::Me, 0444}, false,
+                   nullptr},
+        TRUST_CASE{"RootsFolderForAnotherOwner", "access-codes.ini", true, {Owner::Root, 0755},
+                   {Owner::Root, 0644}, true, nullptr},
+        TRUST_CASE{"TheOtherProgramOwnersFolder", "access-codes.ini", true, {Owner::Program, 0755},
+                   {Owner::Program, 0644}, true, nullptr},
+        TRUST_CASE{"AFolderTheGroupMayWrite", "access-codes.ini", true, {Owner::Me, 0775}, kOwnFile, false,
+                   "it may be written by users other than its owner"},
+        TRUST_CASE{"AFolderAnyoneMayWrite", "access-codes.ini", true, {Owner::Me, 0777}, kOwnFile, false,
+                   "it may be written"},
+        TRUST_CASE{"AFolderLikeTmp", "access-codes.ini", true, {Owner::Me, 01777}, kOwnFile, false,
+                   "it may be written"},
+        // The attack: another user made the folder first, and a new key
+        // file would have gone into it.
+        TRUST_CASE{"AStrangersEmptyFolder", "access-codes.ini", false, {Owner::Stranger, 0755}, kOwnFile, false,
+                   "it belongs to the user "},
+        TRUST_CASE{"AStrangersFolder", "access-codes.ini", true, {Owner::Stranger, 0755}, kOwnFile, false,
+                   "it belongs to the user "},
+        TRUST_CASE{"AStrangersFile", "access-codes.ini", true, kOwnFolder, {Owner::Stranger, 0644}, false,
+                   "access-codes.ini in it belongs to the user "},
+        TRUST_CASE{"AFileAnyoneMayWrite", "access-codes.ini", true, kOwnFolder, {Owner::Me, 0666}, false,
+                   "access-codes.ini in it may be written"},
+        TRUST_CASE{"AStrangersSubfolder", "help/index.html", true, kOwnFolder, {Owner::Stranger, 0755}, false,
+                   "help in it belongs to the user "},
+        TRUST_CASE{"ASubfolderAnyoneMayWrite", "help/index.html", true, kOwnFolder, {Owner::Me, 0777}, false,
+                   "help in it may be written"}),
+    [](const ::testing::TestParamInfo<TRUST_CASE>& info) { return std::string(info.param.name); });
 
 // Where the Dynamometer's and the batch tests' open dialogs start: the
 // user's own folder once it holds a file of the kind, else the examples.

@@ -122,6 +122,7 @@ TEST_P(SettingsFileText, AFileThatDoesNotParseIsKeptAside)
     bad += ".bad";
 
     CSettingsStore store(m_File);
+    EXPECT_EQ(store.FoundDamage(), !c.parses);
     if (c.parses) {
         EXPECT_TRUE(store.Load());
         EXPECT_EQ(store.GetString("k", "x", "?"), "1");
@@ -147,6 +148,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"hand-edited", "; mine\n\n  \t\n[k]\r\nx=1\r\n", true},
                       ParseCase{"a value before any key", "x=1\n[k]\nx=1\n", false},
                       ParseCase{"a line that is no value", "[k]\nx=1\ngarbage\n", false},
+                      // A key line joined to its first value: read as a value
+                      // of the key above, it moved that key's values there.
+                      ParseCase{"a key line with more after it", "[k]\nx=1\n[j]y=2\nx=3\n", false},
+                      ParseCase{"a key line cut short", "[k]\nx=1\n[j\nx=3\n", false},
+                      // A value joined to the key line below it: the values
+                      // that follow land in the key above, twice.
+                      ParseCase{"a value met twice", "[k]\nx=1y[j]\nx=1\n", false},
+                      ParseCase{"a key met twice", "[k]\nx=1\n[j]\n[k]\ny=2\n", false},
                       ParseCase{"a NUL", std::string("[k]\nx=1\0\n", 9), false},
                       ParseCase{"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\n\x03\0>\0", 15), false}),
     [](const auto& info) {

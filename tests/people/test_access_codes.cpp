@@ -34,8 +34,8 @@ const KEY_WORK_FACTOR kWork{KeyAlgorithm::Argon2id, 1, 8, 1};
 // The codes that the tests set, as typed: mixed case, and each long enough
 // that its hexadecimal form cannot turn up by chance among the random salts
 // and keys.
-const std::string kSales = "MarLin";
-const std::string kEngineering = "RatChet";
+const std::string kSales = "MarLinRope";
+const std::string kEngineering = "RatChetUp";
 const std::string kAdministrator = "WardenShip"; // the longest code the login takes
 
 const std::string kLevelsKey = CAccessCodes::SETTINGS_KEY;
@@ -74,6 +74,9 @@ std::string typedTwice(const std::string& sales, const std::string& engineering,
            administrator + "\n";
 }
 
+// How the key file is damaged in aDamagedKeyFileMovesNoKeyBetweenLevels.
+enum { KeyLineJoinedToValue, ValueJoinedToKeyLine, KeyLineCutShort };
+
 // The level a typed code gives, -1 for none.
 int levelOf(const CAccessCodes& codes, std::string_view typed)
 {
@@ -101,13 +104,18 @@ private slots:
     void setupIfMissingAsksWhenALevelIsMissing();
     void qtDerivationIsPbkdf2WithSha256();
     void qtDerivationIsArgon2id();
-    void keysBelowTheProgramsWorkAreRefused_data();
-    void keysBelowTheProgramsWorkAreRefused();
+    void keysOutsideTheProgramsRangeAreRefused_data();
+    void keysOutsideTheProgramsRangeAreRefused();
+    void shortCodesSetEarlierStillLogIn();
+    void aDamagedKeyFileMovesNoKeyBetweenLevels_data();
+    void aDamagedKeyFileMovesNoKeyBetweenLevels();
     void olderPbkdf2KeysStillLogIn();
     void theKeyFileIsReadableByEveryUserWhateverTheUmask();
     void theKeyFileIsTheInstallationsWhateverTheEnvironment();
     void theOwnerSetsAndReplacesTheCodesOnTheCommandLine();
     void aUserWhoCannotWriteTheKeyFileChangesNothing();
+    void anInstallationFolderOthersMayFillIsRefused_data();
+    void anInstallationFolderOthersMayFillIsRefused();
 
 private:
     struct SetupRun {
@@ -170,10 +178,10 @@ void TestAccessCodes::typedCodeGivesItsLevel_data()
         QTest::addRow("%s lower", code.c_str()) << QByteArray::fromStdString(lowerCase(code)) << level;
         QTest::addRow("%s upper", code.c_str()) << QByteArray::fromStdString(upperCase(code)) << level;
     }
-    QTest::newRow("mixed other way") << QByteArray("rATcHET") << 1;
-    QTest::newRow("wrong") << QByteArray("Marlon") << -1;
+    QTest::newRow("mixed other way") << QByteArray("rATcHETuP") << 1;
+    QTest::newRow("wrong") << QByteArray("MarlonRope") << -1;
     QTest::newRow("empty") << QByteArray() << -1;
-    QTest::newRow("a code and more") << QByteArray("RatChet ") << -1;
+    QTest::newRow("a code and more") << QByteArray("RatChetUp ") << -1;
     QTest::newRow("11 characters") << QByteArray("WardenShips") << -1;
 }
 
@@ -234,8 +242,8 @@ void TestAccessCodes::codesWorkAfterARestart()
     const CQtKeyDerivation derivation;
     const CAccessCodes codes(restarted, derivation, kWork);
     QVERIFY(codes.AreSet());
-    QCOMPARE(levelOf(codes, "marlin"), 0);
-    QCOMPARE(levelOf(codes, "RATCHET"), 1);
+    QCOMPARE(levelOf(codes, "marlinrope"), 0);
+    QCOMPARE(levelOf(codes, "RATCHETUP"), 1);
     QCOMPARE(levelOf(codes, "wardenship"), 3);
 }
 
@@ -316,18 +324,21 @@ void TestAccessCodes::refusedSetupStoresNothing_data()
     const std::string sales = kSales + "\n" + kSales + "\n";
     const std::string engineering = kEngineering + "\n" + kEngineering + "\n";
     const auto row = [](const char* name, const std::string& input, const char* why) {
-        QTest::newRow(name) << QByteArray("OLD3") << QByteArray::fromStdString(input) << QByteArray(why);
+        QTest::newRow(name) << QByteArray("OLDCODE3") << QByteArray::fromStdString(input) << QByteArray(why);
     };
     QTest::newRow("no input at all") << QByteArray() << QByteArray()
                                      << QByteArray("The input ended before the administrator code.");
     QTest::newRow("wrong current code")
-        << QByteArray("old2") << QByteArray::fromStdString(typedTwice(kSales, kEngineering, kAdministrator))
+        << QByteArray("oldcode2") << QByteArray::fromStdString(typedTwice(kSales, kEngineering, kAdministrator))
         << QByteArray("That is not the current administrator code.");
     row("no input", "", "The input ended before the sales code.");
-    row("empty code", "\n\n" + engineering, "The sales code must have 1 to 10 characters.");
+    row("empty code", "\n\n" + engineering, "The sales code must have 8 to 10 characters.");
+    // A code this short is found from the key file in a few guesses.
+    row("one character", "x\nx\n" + engineering, "The sales code must have 8 to 10 characters.");
+    row("7 characters", sales + "RatChet\nRatChet\n", "The engineering code must have 8 to 10 characters.");
     row("11 characters", sales + engineering + "WardenShips\nWardenShips\n",
-        "The administrator code must have 1 to 10 characters.");
-    row("entries differ", sales + kEngineering + "\nRatChat\n", "The two entries of the engineering code differ.");
+        "The administrator code must have 8 to 10 characters.");
+    row("entries differ", sales + kEngineering + "\nRatChatUp\n", "The two entries of the engineering code differ.");
     row("ends before confirming", sales + engineering + kAdministrator + "\n",
         "The input ended before the administrator code was confirmed.");
     row("ends after two levels", sales + engineering, "The input ended before the administrator code.");
@@ -341,7 +352,7 @@ void TestAccessCodes::refusedSetupStoresNothing()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, why);
     // Codes set before, which a refused set-up must leave as they were.
-    QVERIFY(CAccessCodes(*m_Settings, m_Derivation, kWork).SetCodes("old1", "old2", "old3"));
+    QVERIFY(CAccessCodes(*m_Settings, m_Derivation, kWork).SetCodes("oldcode1", "oldcode2", "oldcode3"));
     const std::string before = fileText(m_Settings->File());
 
     const SetupRun run = runSetup(AccessCodeSetupMode::Always,
@@ -352,12 +363,12 @@ void TestAccessCodes::refusedSetupStoresNothing()
     QCOMPARE(fileText(m_Settings->File()), before);
     CSettingsStore reread(keyFile());
     const CAccessCodes codes(reread, m_Derivation, kWork);
-    QCOMPARE(levelOf(codes, "OLD3"), 3);
+    QCOMPARE(levelOf(codes, "OLDCODE3"), 3);
     QCOMPARE(levelOf(codes, kSales), -1);
 
     const std::string foldedOutput = lowerCase(run.output);
     for (const std::string& code :
-         {kSales, kEngineering, kAdministrator, std::string("RatChat"), std::string("WardenShips")})
+         {kSales, kEngineering, kAdministrator, std::string("RatChatUp"), std::string("WardenShips")})
         QVERIFY2(foldedOutput.find(lowerCase(code)) == std::string::npos, code.c_str());
 }
 
@@ -365,7 +376,7 @@ void TestAccessCodes::setupIfMissingLeavesSetCodesAlone()
 {
     setStandardCodes();
     const std::string before = fileText(m_Settings->File());
-    const SetupRun run = runSetup(AccessCodeSetupMode::IfMissing, typedTwice("new1", "new2", "new3"));
+    const SetupRun run = runSetup(AccessCodeSetupMode::IfMissing, typedTwice("newcode1", "newcode2", "newcode3"));
     QCOMPARE(run.result, 0);
     QCOMPARE(run.output, std::string());
     QCOMPARE(fileText(m_Settings->File()), before);
@@ -375,11 +386,11 @@ void TestAccessCodes::setupIfMissingAsksWhenALevelIsMissing()
 {
     setStandardCodes();
     QVERIFY(m_Settings->DeleteKey(levelKey("Administrator")));
-    const SetupRun run = runSetup(AccessCodeSetupMode::IfMissing, typedTwice("new1", "new2", "new3"));
+    const SetupRun run = runSetup(AccessCodeSetupMode::IfMissing, typedTwice("newcode1", "newcode2", "newcode3"));
     QCOMPARE(run.result, 0);
     const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
     QVERIFY(codes.AreSet());
-    QCOMPARE(levelOf(codes, "NEW3"), 3);
+    QCOMPARE(levelOf(codes, "NEWCODE3"), 3);
     QCOMPARE(levelOf(codes, kSales), -1);
 }
 
@@ -408,30 +419,59 @@ void TestAccessCodes::qtDerivationIsArgon2id()
     QCOMPARE(m_Derivation.DeriveKey("password", "somesalt", {KeyAlgorithm::Argon2id, 1, 4, 1}), std::string());
 }
 
-void TestAccessCodes::keysBelowTheProgramsWorkAreRefused_data()
+void TestAccessCodes::keysOutsideTheProgramsRangeAreRefused_data()
 {
-    QTest::addColumn<int>("passes");
-    QTest::addColumn<int>("memoryKiB");
+    QTest::addColumn<bool>("argon2");     // else PBKDF2: no algorithm, memory or lanes
+    QTest::addColumn<qlonglong>("passes"); // Argon2 passes, or PBKDF2 rounds
+    QTest::addColumn<qlonglong>("memoryKiB");
+    QTest::addColumn<int>("lanes");
     QTest::addColumn<bool>("taken");
     const KEY_WORK_FACTOR own = CAccessCodes::StandardWorkFactor();
-    QTest::newRow("the program's own") << own.passes << own.memoryKiB << true;
-    QTest::newRow("more passes and memory") << own.passes + 1 << 2 * own.memoryKiB << true;
-    QTest::newRow("one pass less") << own.passes - 1 << own.memoryKiB << false;
-    QTest::newRow("half the memory") << own.passes << own.memoryKiB / 2 << false;
-    QTest::newRow("edited down to one pass over 8 KiB") << 1 << 8 << false;
+    const qlonglong passes = own.passes;
+    const qlonglong memory = own.memoryKiB;
+    // clang-format off
+    QTest::newRow("the program's own") << true << passes << memory << 1 << true;
+    QTest::newRow("a pass more, more memory") << true << passes + 1 << memory + 1024 << 1 << true;
+    QTest::newRow("twice the passes and memory") << true << 2 * passes << 2 * memory << 1 << true;
+    QTest::newRow("four lanes") << true << passes << memory << 4 << true;
+    // Below: guessing from the file gets cheap.
+    QTest::newRow("one pass less") << true << passes - 1 << memory << 1 << false;
+    QTest::newRow("half the memory") << true << passes << memory / 2 << 1 << false;
+    QTest::newRow("edited down to one pass over 8 KiB") << true << 1LL << 8LL << 1 << false;
+    // Above: every login stalls, or wants more memory than a desk has.
+    QTest::newRow("a pass above twice") << true << 2 * passes + 1 << memory << 1 << false;
+    QTest::newRow("memory above twice") << true << passes << 2 * memory + 1 << 1 << false;
+    QTest::newRow("64 passes over 4 GiB") << true << 64LL << 4LL * 1024 * 1024 << 1 << false;
+    QTest::newRow("five lanes") << true << passes << memory << 5 << false;
+    QTest::newRow("PBKDF2 at the least") << false << 600000LL << 0LL << 0 << true;
+    QTest::newRow("PBKDF2 at the most") << false << 2400000LL << 0LL << 0 << true;
+    QTest::newRow("PBKDF2 a round short") << false << 599999LL << 0LL << 0 << false;
+    QTest::newRow("PBKDF2 a round over") << false << 2400001LL << 0LL << 0 << false;
+    QTest::newRow("PBKDF2 ten million rounds") << false << 10000000LL << 0LL << 0 << false;
+    // clang-format on
 }
 
-void TestAccessCodes::keysBelowTheProgramsWorkAreRefused()
+void TestAccessCodes::keysOutsideTheProgramsRangeAreRefused()
 {
     // A key file copied from a weaker setting, or edited to make guessing
-    // cheap, must not let anybody in: the level counts as not set, and the
-    // program derives nothing from it.
-    QFETCH(int, passes);
-    QFETCH(int, memoryKiB);
+    // cheap or to keep every login busy, must not let anybody in: the level
+    // counts as not set, and the program derives nothing from it.
+    QFETCH(bool, argon2);
+    QFETCH(qlonglong, passes);
+    QFETCH(qlonglong, memoryKiB);
+    QFETCH(int, lanes);
     QFETCH(bool, taken);
+    QCOMPARE(CAccessCodes::PBKDF2_LEAST_ITERATIONS, 600000);
     QVERIFY(CAccessCodes(*m_Settings, m_Derivation, kWork).SetCodes(kSales, kEngineering, kAdministrator));
-    QVERIFY(m_Settings->SetInt(levelKey("Administrator"), "Iterations", passes));
-    QVERIFY(m_Settings->SetInt(levelKey("Administrator"), "Memory", memoryKiB));
+    const std::string key = levelKey("Administrator");
+    QVERIFY(m_Settings->SetInt(key, "Iterations", passes));
+    if (argon2) {
+        QVERIFY(m_Settings->SetInt(key, "Memory", memoryKiB));
+        QVERIFY(m_Settings->SetInt(key, "Lanes", lanes));
+    } else {
+        for (const char* value : {"Algorithm", "Memory", "Lanes"})
+            QVERIFY(m_Settings->DeleteValue(key, value));
+    }
 
     class CNoDerivation : public CKeyDerivation {
     public:
@@ -477,6 +517,85 @@ void TestAccessCodes::olderPbkdf2KeysStillLogIn()
     QCOMPARE(levelOf(codes, kAdministrator), 3);
 }
 
+void TestAccessCodes::shortCodesSetEarlierStillLogIn()
+{
+    // Codes of fewer than eight characters can no longer be set, but the
+    // ones an installation has keep working until its owner replaces them.
+    setStandardCodes();
+    const std::string before = fileText(m_Settings->File());
+    QVERIFY(!CAccessCodes(*m_Settings, m_Derivation, kWork).SetCodes("qzx", kEngineering, kAdministrator));
+    QVERIFY(!CAccessCodes(*m_Settings, m_Derivation, kWork).SetCodes(kSales, kEngineering, "Warden7"));
+    QCOMPARE(fileText(m_Settings->File()), before);
+
+    // Keys of short codes as an earlier set-up stored them.
+    const auto storeEarlier = [&](const char* level, const char* code) {
+        const std::string key = levelKey(level);
+        const std::string salt = m_Derivation.NewSalt();
+        QVERIFY(m_Settings->SetString(key, "Salt", hexOf(salt, false)));
+        QVERIFY(m_Settings->SetString(key, "Key", hexOf(m_Derivation.DeriveKey(code, salt, kWork), false)));
+    };
+    storeEarlier("Sales", "qzx");
+    storeEarlier("Administrator", "w");
+    const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
+    QVERIFY(codes.AreSet());
+    QCOMPARE(levelOf(codes, "QZX"), 0);
+    QCOMPARE(levelOf(codes, "W"), 3);
+    QCOMPARE(levelOf(codes, kEngineering), 1);
+
+    // The one-character administrator code still replaces the codes.
+    const SetupRun run = runSetup(AccessCodeSetupMode::Always, "w\n" + typedTwice("newcode1", "newcode2", "newcode3"));
+    QVERIFY2(run.result == 0, run.output.c_str());
+    QCOMPARE(levelOf(codes, "newcode3"), 3);
+    QCOMPARE(levelOf(codes, "w"), -1);
+}
+
+void TestAccessCodes::aDamagedKeyFileMovesNoKeyBetweenLevels_data()
+{
+    // What damage does to the line that starts the engineering key, which
+    // follows the administrator's key in the file.
+    QTest::addColumn<int>("damage");
+    // Read as a value of the administrator's key, the line took the
+    // engineering key's values there: the engineering code gave level 3.
+    QTest::newRow("a key line joined to its first value") << int(KeyLineJoinedToValue);
+    QTest::newRow("a value joined to the next key line") << int(ValueJoinedToKeyLine);
+    QTest::newRow("a key line cut short") << int(KeyLineCutShort);
+}
+
+void TestAccessCodes::aDamagedKeyFileMovesNoKeyBetweenLevels()
+{
+    QFETCH(int, damage);
+    setStandardCodes();
+    std::string text = fileText(keyFile());
+    const std::size_t name = text.find("\\\\Engineering]\n");
+    QVERIFY(name != std::string::npos);
+    QVERIFY(text.find("\\\\Administrator]\n") < name);
+    const std::size_t start = text.rfind('\n', name) + 1;
+    const std::size_t end = text.find('\n', name);
+    if (damage == KeyLineJoinedToValue)
+        text.erase(end, 1);
+    else if (damage == ValueJoinedToKeyLine)
+        text.erase(start - 1, 1);
+    else
+        text.erase(name + 6, end - name - 6);
+    std::ofstream(keyFile(), std::ios::binary | std::ios::trunc) << text;
+
+    m_Settings = std::make_unique<CSettingsStore>(keyFile());
+    QVERIFY(m_Settings->FoundDamage());
+    const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
+    QVERIFY(!codes.AreSet());
+    for (const std::string& code : {kSales, kEngineering, kAdministrator})
+        QCOMPARE(levelOf(codes, code), -1);
+    QCOMPARE(fileText(m_Settings->BadFile()), text);
+
+    // Its owner is told when setting the codes again.
+    const SetupRun run = runSetup(AccessCodeSetupMode::IfMissing, typedTwice(kSales, kEngineering, kAdministrator));
+    QVERIFY2(run.result == 0, run.output.c_str());
+    const std::string told = "The key file " + keyFile().string() + " was damaged; it is kept as " +
+                             m_Settings->BadFile().string() + ", and the codes must be set again.\n";
+    QVERIFY2(run.output.rfind(told, 0) == 0, run.output.c_str());
+    QCOMPARE(levelOf(codes, kEngineering), 1);
+}
+
 void TestAccessCodes::theKeyFileIsReadableByEveryUserWhateverTheUmask()
 {
     const mode_t before = ::umask(077);
@@ -490,7 +609,7 @@ void TestAccessCodes::theKeyFileIsReadableByEveryUserWhateverTheUmask()
 
 void TestAccessCodes::theKeyFileIsTheInstallationsWhateverTheEnvironment()
 {
-    const std::filesystem::path file = CAccessCodes::InstallationFile();
+    const std::filesystem::path file = CAccessCodes::InstallationFile().path;
     QCOMPARE(file.filename().string(), std::string("access-codes.ini"));
     const QByteArray elsewhere = QFile::encodeName(m_Dir->path());
     const char* const variables[] = {"TORVANE_CONFIG_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "TORVANE_USER_DIR",
@@ -500,7 +619,7 @@ void TestAccessCodes::theKeyFileIsTheInstallationsWhateverTheEnvironment()
         before.push_back(qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt);
         qputenv(variable, elsewhere);
     }
-    const std::filesystem::path moved = CAccessCodes::InstallationFile();
+    const std::filesystem::path moved = CAccessCodes::InstallationFile().path;
     for (std::size_t i = 0; i < before.size(); ++i) {
         if (before[i])
             qputenv(variables[i], *before[i]);
@@ -605,7 +724,7 @@ void TestAccessCodes::theOwnerSetsAndReplacesTheCodesOnTheCommandLine()
     QVERIFY(set.find("argon2id") != std::string::npos);
 
     // Set codes are replaced only after the current administrator code.
-    const std::string fresh = typedTwice("new1", "new2", "new3");
+    const std::string fresh = typedTwice("newcode1", "newcode2", "newcode3");
     const auto wrong = installation.SetCodes(kEngineering + "\n" + fresh);
     QCOMPARE(wrong.status, 1);
     QVERIFY2(wrong.output.find("That is not the current administrator code.") != std::string::npos,
@@ -613,7 +732,7 @@ void TestAccessCodes::theOwnerSetsAndReplacesTheCodesOnTheCommandLine()
     QCOMPARE(fileText(installation.KeyFile()), set);
     const auto replaced = installation.SetCodes(upperCase(kAdministrator) + "\n" + fresh);
     QVERIFY2(replaced.status == 0, replaced.output.c_str());
-    QCOMPARE(installedLevelOf(installation.KeyFile(), "NEW2"), 1);
+    QCOMPARE(installedLevelOf(installation.KeyFile(), "NEWCODE2"), 1);
     QCOMPARE(installedLevelOf(installation.KeyFile(), kAdministrator), -1);
 }
 
@@ -647,7 +766,7 @@ void TestAccessCodes::aUserWhoCannotWriteTheKeyFileChangesNothing()
     environment.remove(QStringLiteral("LSAN_OPTIONS"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
 
-    const std::string mine = typedTwice("mine1", "mine2", "mine3");
+    const std::string mine = typedTwice("minecode1", "minecode2", "minecode3");
     for (const std::string& input : {mine, kAdministrator + "\n" + mine}) {
         const auto run = installation.SetCodes(input, other, environment);
         QCOMPARE(run.status, 1);
@@ -657,11 +776,44 @@ void TestAccessCodes::aUserWhoCannotWriteTheKeyFileChangesNothing()
     }
     // Nothing of the codes went where the user could put their own.
     QVERIFY(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
-    QCOMPARE(installedLevelOf(installation.KeyFile(), "mine3"), -1);
+    QCOMPARE(installedLevelOf(installation.KeyFile(), "minecode3"), -1);
     QCOMPARE(installedLevelOf(installation.KeyFile(), kAdministrator), 3);
     if (!other) {
         ::chmod(installation.KeyFile().parent_path().c_str(), 0755);
     }
+}
+
+void TestAccessCodes::anInstallationFolderOthersMayFillIsRefused_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("owner"); // -1: the one who runs the test
+    QTest::newRow("anyone may write it") << 0777 << -1;
+    QTest::newRow("its group may write it") << 0775 << -1;
+    // Another user made it first (the test must be root to show it).
+    QTest::newRow("another user's") << 0755 << 65534;
+}
+
+void TestAccessCodes::anInstallationFolderOthersMayFillIsRefused()
+{
+    // A build folder in /tmp finds "share/torvane" in /tmp, where anybody
+    // may have made it: its owner's set-up must not put the keys there.
+    QFETCH(int, mode);
+    QFETCH(int, owner);
+    const CScratchInstallation installation;
+    QVERIFY(installation.IsValid());
+    const std::filesystem::path folder = installation.KeyFile().parent_path();
+    if (owner >= 0 && ::chown(folder.c_str(), static_cast<uid_t>(owner), static_cast<gid_t>(owner)) != 0)
+        QSKIP("only root can give the folder to another user");
+    QVERIFY(::chmod(folder.c_str(), static_cast<mode_t>(mode)) == 0);
+
+    const auto run = installation.SetCodes(typedTwice(kSales, kEngineering, kAdministrator));
+    QCOMPARE(run.status, 1);
+    const std::string refused = "Torvane does not take " + folder.string() + " for its installation's folder: it ";
+    QVERIFY2(run.output.rfind(refused, 0) == 0, run.output.c_str());
+    QVERIFY2(run.output.find("Nothing was stored.") != std::string::npos, run.output.c_str());
+    QVERIFY(!std::filesystem::exists(installation.KeyFile()));
+    if (owner >= 0)
+        QVERIFY(::chown(folder.c_str(), ::getuid(), ::getgid()) == 0);
 }
 
 TORVANE_TEST_CLASS_GUILESS(TestAccessCodes)

@@ -1,7 +1,8 @@
 // User Administration: the list opens on the logged-in user, who may change
-// only their own details and remove only other users; a removal takes the
-// user's address along and selects the row before; renaming oneself renames
-// the logged-in user too, so that the next logout writes under the new name.
+// only their own details and, with full access, remove only other users; a
+// removal takes the user's address along and selects the row before;
+// renaming oneself renames the logged-in user too, so that the next logout
+// writes under the new name.
 #include "people/accounts/user_admin.h"
 #include "people/user_admin_dialog.h"
 #include "people/user_details_dialog.h"
@@ -9,6 +10,7 @@
 #include "test_classes.h"
 
 #include "people_test_support.h"
+#include "shots.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -76,6 +78,8 @@ private slots:
     void theLoggedInUserRenamesThemselves();
     void aNameAnotherUserHasChangesNothing();
     void onlyTheLoggedInUserIsChangedAndOnlyOthersRemoved();
+    void removingAnotherUserNeedsFullAccess_data();
+    void removingAnotherUserNeedsFullAccess();
     void dialogButtonsFollowTheSelection();
     void dialogChangesDetailsThroughTheDetailsDialog();
     void dialogRemovesTheSelectedUser();
@@ -93,6 +97,8 @@ void TestUserAdmin::init()
     m_Current.m_Name = "Metric";
     m_Current.m_Title = "Engineer";
     m_Current.m_Units.SetPreset(1);
+    // Full access, which removing a user needs.
+    m_Current.m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
 }
 
 void TestUserAdmin::cleanup() { m_Folder.reset(); }
@@ -263,6 +269,67 @@ void TestUserAdmin::onlyTheLoggedInUserIsChangedAndOnlyOthersRemoved()
     QVERIFY(!admin.RemoveUser());
     QVERIFY(sink.Messages().empty());
     QCOMPARE(m_Folder->State(), before);
+}
+
+void TestUserAdmin::removingAnotherUserNeedsFullAccess_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("mayRemove");
+    QTest::newRow("sales") << int(CCurrentUser::SALES_LEVEL) << false;
+    QTest::newRow("engineering") << int(CCurrentUser::ENGINEERING_LEVEL) << false;
+    QTest::newRow("administrator") << int(CCurrentUser::ADMINISTRATOR_LEVEL) << true;
+}
+
+void TestUserAdmin::removingAnotherUserNeedsFullAccess()
+{
+    // A removal takes another person's user and address records for good;
+    // changing one's own details stays open to every level.
+    QFETCH(int, level);
+    QFETCH(bool, mayRemove);
+    m_Current.m_AccessLevel = level;
+    const auto before = m_Folder->State();
+    CAnsweringSink sink;
+    sink.Answer(IDYES);
+    sink.Answer(IDYES);
+
+    CUserAdminDialog dialog(m_Folder->Users(), m_Folder->Addresses(), m_Current);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(dialog.GetChangeDetailsButton()->isEnabled());
+    dialog.GetList()->setCurrentRow(0);
+    SaveShot(&dialog, QStringLiteral("user-administration-level-%1").arg(level));
+    QCOMPARE(dialog.GetRemoveButton()->isEnabled(), mayRemove);
+    // The grey button says why.
+    QCOMPARE(dialog.GetRemoveButton()->toolTip().isEmpty(), mayRemove);
+    if (!mayRemove) {
+        QCOMPARE(dialog.GetRemoveButton()->toolTip(),
+                 QStringLiteral("Only a user logged in with the administrator code can remove users."));
+    }
+    // A button's key clicks it a moment later, as a click it shows.
+    QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
+    const QStringList rows = mayRemove ? QStringList{"Metric", "plain"} : QStringList{"guest", "Metric", "plain"};
+    if (!mayRemove)
+        QTest::qWait(250); // longer than that moment
+    QTRY_COMPARE(Rows(*dialog.GetList()), rows);
+
+    CUserAdmin admin(m_Folder->Users(), m_Folder->Addresses(), m_Current);
+    admin.Open();
+    admin.Select(RowOf(admin, "plain"));
+    QCOMPARE(admin.MayRemoveUsers(), mayRemove);
+    QCOMPARE(admin.CanRemoveUser(), mayRemove);
+    QCOMPARE(admin.RemoveUser(), mayRemove);
+    if (mayRemove) {
+        QCOMPARE(sink.Texts(), (std::vector<std::string>{"Do you really want to delete guest?",
+                                                         "Do you really want to delete plain?"}));
+        QVERIFY(!m_Folder->Users().FindUser("guest"));
+        QVERIFY(!m_Folder->Users().FindUser("plain"));
+    } else {
+        // Neither the button's key nor a call asked anything or removed anyone.
+        QVERIFY(sink.Messages().empty());
+        QCOMPARE(m_Folder->State(), before);
+    }
+    admin.Select(RowOf(admin, "Metric"));
+    QVERIFY(admin.CanChangeDetails());
 }
 
 void TestUserAdmin::dialogButtonsFollowTheSelection()

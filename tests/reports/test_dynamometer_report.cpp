@@ -118,6 +118,8 @@ void TestDynamometerReport::previewedAndPrintedAsAUserWould()
     CAppTestFolders folders("torvane-dyno-report", CAppTestFolders::Data::Shipped);
     CTorvaneApp app(CTorvaneApp::DataLoad::AtStartUp);
     GetCurrentUser()->m_Units = CUnitSettings();
+    // Logged in as the administrator, whom every command is open to.
+    GetCurrentUser()->m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
     CMainFrame frame;
     CDynamometerCommand* command = ConnectDynamometerCommand(frame, app);
     CDynoReportPreview preview;

@@ -303,6 +303,8 @@ void TestReportPrinter::initTestCase()
     m_Frame->resize(1000, 700);
     m_Frame->show();
     GetCurrentUser()->m_Units = EnglishUnitSettings();
+    // The print commands read the level of the login, here the administrator's.
+    GetCurrentUser()->m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
     m_Config = qobject_cast<CConfigDoc*>(
         m_App->OpenDocumentFile(std::string(TORVANE_SOURCE_DIR) + "/samples/" + SAMPLE));
     QVERIFY(m_Config);

@@ -83,6 +83,13 @@ std::optional<std::string> readLine(std::istream& in)
     return line;
 }
 
+// How long a new code must be, as the set-up tells it.
+std::string lengthRule()
+{
+    return std::to_string(CAccessCodes::MIN_NEW_CODE_LENGTH) + " to " +
+           std::to_string(CAccessCodes::MAX_CODE_LENGTH) + " characters";
+}
+
 int refuse(std::ostream& out, const std::string& why)
 {
     out << why << " Nothing was stored.\n" << std::flush;
@@ -102,6 +109,15 @@ struct TYPED_CODES {
 };
 
 } // namespace
+
+int RunAccessCodeSetup(AccessCodeSetupMode mode, const INSTALLED_FILE& keyFile, const CKeyDerivation& derivation,
+                       std::istream& in, std::ostream& out, bool hideTyping)
+{
+    if (!keyFile.refusal.empty())
+        return refuse(out, keyFile.refusal);
+    CSettingsStore keys(keyFile.path);
+    return RunAccessCodeSetup(mode, keys, derivation, in, out, hideTyping);
+}
 
 bool CanReplaceFile(const std::filesystem::path& file)
 {
@@ -129,6 +145,11 @@ int RunAccessCodeSetup(AccessCodeSetupMode mode, CSettingsStore& keys, const CKe
                                file + ".");
     }
 
+    if (keys.FoundDamage()) {
+        out << "The key file " << file << " was damaged; it is kept as " << keys.BadFile().string()
+            << ", and the codes must be set again.\n";
+    }
+
     TYPED_CODES typed;
     const CHiddenTyping hidden(hideTyping);
     if (codes.HasAdministratorCode()) {
@@ -142,8 +163,8 @@ int RunAccessCodeSetup(AccessCodeSetupMode mode, CSettingsStore& keys, const CKe
     }
 
     out << "Torvane asks for one of three access codes at login; the code decides the access level.\n"
-           "Type the code of each level twice: 1 to "
-        << CAccessCodes::MAX_CODE_LENGTH << " characters, a different code per level; case does not matter."
+           "Type the code of each level twice: "
+        << lengthRule() << ", a different code per level; case does not matter."
         << (hideTyping ? " What you type is not shown." : "") << '\n';
 
     for (std::size_t i = 0; i < typed.codes.size(); ++i) {
@@ -153,9 +174,10 @@ int RunAccessCodeSetup(AccessCodeSetupMode mode, CSettingsStore& keys, const CKe
         if (!first)
             return refuse(out, "The input ended before the " + level + " code.");
         typed.codes[i] = std::move(*first);
-        if (!CAccessCodes::HasAcceptedLength(typed.codes[i])) {
-            return refuse(out, "The " + level + " code must have 1 to " +
-                                   std::to_string(CAccessCodes::MAX_CODE_LENGTH) + " characters.");
+        if (!CAccessCodes::HasNewCodeLength(typed.codes[i])) {
+            // A short code is found from the key file, which every user can
+            // read, in a few guesses.
+            return refuse(out, "The " + level + " code must have " + lengthRule() + ".");
         }
         for (std::size_t earlier = 0; earlier < i; ++earlier) {
             if (CAccessCodes::AreSameCode(typed.codes[i], typed.codes[earlier])) {

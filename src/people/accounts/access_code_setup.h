@@ -24,12 +24,21 @@ enum class AccessCodeSetupMode {
 // included. The program's exit status: 0 when the codes were stored or, in
 // IfMissing mode, were all set already; 1 when the key file cannot be written
 // by this user, the current administrator code was wrong, the input ended
-// early, a code was empty, longer than the login takes or the same as an
-// earlier level's, its two entries differed, or the file could not be written.
+// early, a code was shorter than CAccessCodes::MIN_NEW_CODE_LENGTH, longer
+// than the login takes or the same as an earlier level's, its two entries
+// differed, or the file could not be written. A key file that was damaged
+// (and so set aside when keys was loaded) is named before the codes are
+// asked for, since they must then be set again.
 // work is the work factor of the new keys (tests make it small).
 int RunAccessCodeSetup(AccessCodeSetupMode mode, CSettingsStore& keys, const CKeyDerivation& derivation,
                        std::istream& in, std::ostream& out, bool hideTyping,
                        const KEY_WORK_FACTOR& work = CAccessCodes::StandardWorkFactor());
+
+// The same on the installation's key file (CAccessCodes::InstallationFile,
+// the program's own work factor): 1 with the reason, and nothing asked, when
+// the installation's folder was refused.
+int RunAccessCodeSetup(AccessCodeSetupMode mode, const INSTALLED_FILE& keyFile, const CKeyDerivation& derivation,
+                       std::istream& in, std::ostream& out, bool hideTyping);
 
 // Whether this process may replace file: it can write the folder that holds
 // it (or would hold it, the nearest folder that exists) and, when the file

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 #include <string.h> // explicit_bzero
@@ -51,14 +52,24 @@ const LEVEL_ENTRY* findLevel(int level)
 bool inRange(long long value, long long least, long long most) { return value >= least && value <= most; }
 
 // Whether a stored work factor makes a guess at least as dear as the
-// program's own does, and is no damage that would stall the login.
+// program's own does, and a check no dearer than the range allows.
 bool isAcceptedWork(const KEY_WORK_FACTOR& stored, const KEY_WORK_FACTOR& own)
 {
     if (stored.algorithm == KeyAlgorithm::Pbkdf2Sha256)
-        return inRange(stored.passes, CAccessCodes::PBKDF2_LEAST_ITERATIONS, CAccessCodes::MAX_ITERATIONS);
-    return inRange(stored.passes, own.passes, CAccessCodes::MAX_PASSES) &&
-           inRange(stored.memoryKiB, own.memoryKiB, CAccessCodes::MAX_MEMORY_KIB) &&
+        return inRange(stored.passes, CAccessCodes::PBKDF2_LEAST_ITERATIONS, CAccessCodes::PBKDF2_MOST_ITERATIONS);
+    const long long most = CAccessCodes::MAX_WORK_FACTOR;
+    return inRange(stored.passes, own.passes, most * own.passes) &&
+           inRange(stored.memoryKiB, own.memoryKiB, most * own.memoryKiB) &&
            inRange(stored.lanes, 1, CAccessCodes::MAX_LANES);
+}
+
+// A stored count as an int, or none when it cannot be one.
+std::optional<int> storedCount(const CSettingsStore& keys, const std::string& key, const char* name)
+{
+    const auto value = keys.GetInt(key, name);
+    if (!value || !inRange(*value, 1, std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 std::string toHex(std::string_view bytes)
@@ -111,23 +122,22 @@ std::optional<STORED_KEY> readStoredKey(const CSettingsStore& keys, const LEVEL_
     const std::string key = levelKey(level);
     const auto saltText = keys.GetString(key, SALT_VALUE);
     const auto keyText = keys.GetString(key, KEY_VALUE);
-    const auto iterations = keys.GetInt(key, ITERATIONS_VALUE);
-    if (!saltText || !keyText || !iterations || !inRange(*iterations, 1, CAccessCodes::MAX_ITERATIONS))
+    const auto iterations = storedCount(keys, key, ITERATIONS_VALUE);
+    if (!saltText || !keyText || !iterations)
         return std::nullopt;
     KEY_WORK_FACTOR work;
-    work.passes = static_cast<int>(*iterations);
+    work.passes = *iterations;
     const auto algorithm = keys.GetString(key, ALGORITHM_VALUE);
     if (!algorithm) {
         work.algorithm = KeyAlgorithm::Pbkdf2Sha256;
     } else if (*algorithm == ARGON2ID_NAME) {
-        const auto memory = keys.GetInt(key, MEMORY_VALUE);
-        const auto lanes = keys.GetInt(key, LANES_VALUE);
-        if (!memory || !lanes || !inRange(*memory, 1, CAccessCodes::MAX_MEMORY_KIB) ||
-            !inRange(*lanes, 1, CAccessCodes::MAX_LANES))
+        const auto memory = storedCount(keys, key, MEMORY_VALUE);
+        const auto lanes = storedCount(keys, key, LANES_VALUE);
+        if (!memory || !lanes)
             return std::nullopt;
         work.algorithm = KeyAlgorithm::Argon2id;
-        work.memoryKiB = static_cast<int>(*memory);
-        work.lanes = static_cast<int>(*lanes);
+        work.memoryKiB = *memory;
+        work.lanes = *lanes;
     } else {
         return std::nullopt;
     }
@@ -138,6 +148,17 @@ std::optional<STORED_KEY> readStoredKey(const CSettingsStore& keys, const LEVEL_
     if (!salt || !derived)
         return std::nullopt;
     return STORED_KEY{std::move(*salt), std::move(*derived), work};
+}
+
+long long characterCount(std::string_view code)
+{
+    long long characters = 0;
+    for (const char c : code) {
+        // UTF-8 continuation bytes belong to the character before them.
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++characters;
+    }
+    return characters;
 }
 
 // Codes are compared without regard to case; the login box's codes are ASCII,
@@ -167,7 +188,7 @@ bool equalInConstantTime(std::string_view first, std::string_view second)
 std::optional<STORED_KEY> newKey(const CKeyDerivation& derivation, std::string_view code,
                                  const KEY_WORK_FACTOR& work)
 {
-    if (!CAccessCodes::HasAcceptedLength(code))
+    if (!CAccessCodes::HasNewCodeLength(code))
         return std::nullopt;
     STORED_KEY stored;
     stored.salt = derivation.NewSalt();
@@ -216,7 +237,7 @@ CAccessCodes::CAccessCodes(CSettingsStore& keys, const CKeyDerivation& derivatio
 {
 }
 
-std::filesystem::path CAccessCodes::InstallationFile() { return FindInstalledFile("access-codes.ini"); }
+INSTALLED_FILE CAccessCodes::InstallationFile() { return FindInstalledFile("access-codes.ini"); }
 
 bool CAccessCodes::AreSet() const
 {
@@ -303,13 +324,12 @@ bool CAccessCodes::SetCodes(std::string_view sales, std::string_view engineering
 
 bool CAccessCodes::HasAcceptedLength(std::string_view code)
 {
-    std::size_t characters = 0;
-    for (const char c : code) {
-        // UTF-8 continuation bytes belong to the character before them.
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++characters;
-    }
-    return characters >= 1 && characters <= static_cast<std::size_t>(MAX_CODE_LENGTH);
+    return inRange(characterCount(code), 1, MAX_CODE_LENGTH);
+}
+
+bool CAccessCodes::HasNewCodeLength(std::string_view code)
+{
+    return inRange(characterCount(code), MIN_NEW_CODE_LENGTH, MAX_CODE_LENGTH);
 }
 
 bool CAccessCodes::AreSameCode(std::string_view first, std::string_view second)

@@ -11,13 +11,24 @@
 // beside the installation's data (InstallationFile), where only its owner
 // can write, and no environment variable moves it. Every user's program must
 // read it, so each guess is made expensive: new keys are Argon2id with 64 MiB
-// of memory; older PBKDF2-HMAC-SHA256 keys still count while their iteration
-// count is at least PBKDF2_LEAST_ITERATIONS. A stored work factor below the
-// program's own counts as no key at all: a file edited down to one round must
-// not make the codes cheap to guess from it.
+// of memory, and a new code has at least MIN_NEW_CODE_LENGTH characters, so
+// that the few letters of a short code cannot be tried one by one against the
+// file (codes set before that rule still log in).
+//
+// A stored key counts only with parameters in a range around the program's
+// own; anything else is no key at all. Below it, a file edited down to one
+// round would make the codes cheap to guess; above it, a file edited up
+// would stall every login. The range, each bound included:
+// - Argon2id: the program's own passes to twice as many, its own memory to
+//   twice as much, 1 to MAX_LANES lanes;
+// - PBKDF2-HMAC-SHA256 (the older keys): PBKDF2_LEAST_ITERATIONS to
+//   PBKDF2_MOST_ITERATIONS rounds.
+// A check therefore costs at most four times the least accepted key's.
 //
 // The derivations themselves sit behind CKeyDerivation, so that this logic
 // stays plain C++.
+#include "foundation/installed_files.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -65,14 +76,15 @@ class CAccessCodes : public CAccessCodeCheck {
 public:
     // The longest code the login box takes.
     static constexpr int MAX_CODE_LENGTH = 10;
+    // The shortest code that can be set now.
+    static constexpr int MIN_NEW_CODE_LENGTH = 8;
     // Current guidance for PBKDF2 with SHA-256; fewer rounds are refused.
     static constexpr int PBKDF2_LEAST_ITERATIONS = 600000;
-    // Stored work factors above these are damage, not a choice: they would
-    // keep the login busy for minutes or take more memory than a desk has.
-    static constexpr int MAX_ITERATIONS = 10000000;
-    static constexpr int MAX_PASSES = 64;
-    static constexpr int MAX_MEMORY_KIB = 4 * 1024 * 1024;
-    static constexpr int MAX_LANES = 16;
+    static constexpr int PBKDF2_MOST_ITERATIONS = 4 * PBKDF2_LEAST_ITERATIONS;
+    // How far a stored Argon2id key may go above the program's own passes
+    // and memory, and the most lanes it may have.
+    static constexpr int MAX_WORK_FACTOR = 2;
+    static constexpr int MAX_LANES = 4;
 
     // New keys: Argon2id, 3 passes over 64 MiB, one lane (one derivation
     // takes about a tenth of a second here, and as much memory per guess).
@@ -88,8 +100,9 @@ public:
     // it is there, else in the installed program's data folder
     // (<prefix>/share/torvane); a new one goes into that data folder when it
     // exists, else beside the program (a build tree). Found from the
-    // program's own path only.
-    static std::filesystem::path InstallationFile();
+    // program's own path only, and refused (no path, the reason instead)
+    // when the data folder or the file in it may be someone else's.
+    static INSTALLED_FILE InstallationFile();
 
     bool AreSet() const override;
     std::optional<int> LevelFor(std::string_view typed) const override;
@@ -100,14 +113,17 @@ public:
 
     // Stores all three codes with one write of the key file, which is then
     // readable by every user (0644): every key is derived first, so nothing
-    // is stored when any code is refused (empty or longer than
-    // MAX_CODE_LENGTH characters), two of them are the same code (the later
-    // level could never be reached) or a key cannot be made.
+    // is stored when any code is refused (not HasNewCodeLength), two of
+    // them are the same code (the later level could never be reached) or a
+    // key cannot be made.
     bool SetCodes(std::string_view sales, std::string_view engineering, std::string_view administrator);
 
     // Whether code has a length the login box takes: 1 to MAX_CODE_LENGTH
-    // characters (UTF-8).
+    // characters (UTF-8). Codes set earlier may be that short.
     static bool HasAcceptedLength(std::string_view code);
+    // Whether code may be set now: MIN_NEW_CODE_LENGTH to MAX_CODE_LENGTH
+    // characters (UTF-8).
+    static bool HasNewCodeLength(std::string_view code);
     // Whether two codes are the same at login, that is without regard to case.
     static bool AreSameCode(std::string_view first, std::string_view second);
     // Where the keys are kept: one key below this per level, "Sales",

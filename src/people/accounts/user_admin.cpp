@@ -49,7 +49,12 @@ bool CUserAdmin::CanChangeDetails() const
 
 bool CUserAdmin::CanRemoveUser() const
 {
-    return m_Selected >= 0 && !SameName(GetSelectedName(), m_CurrentUser.m_Name);
+    return MayRemoveUsers() && m_Selected >= 0 && !SameName(GetSelectedName(), m_CurrentUser.m_Name);
+}
+
+bool CUserAdmin::MayRemoveUsers() const
+{
+    return m_CurrentUser.m_AccessLevel == CCurrentUser::ADMINISTRATOR_LEVEL;
 }
 
 bool CUserAdmin::RemoveUser()

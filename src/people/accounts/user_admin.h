@@ -1,8 +1,9 @@
 #pragma once
 // The values and operations of the "User Administration" dialog: the sorted
 // list of every user, in which the logged-in user may change their own
-// details and remove any other user together with the user's address. The
-// dialog (user_admin_dialog.h) only shows this.
+// details and, with full access (the administrator's level), remove any other
+// user together with the user's address. The dialog (user_admin_dialog.h)
+// only shows this.
 //
 // Both changes touch the user and the address table together: they are
 // checked whole, taken back from both tables when a save fails, and a
@@ -33,14 +34,18 @@ public:
     // The name of the selected row; empty when none is selected.
     std::string GetSelectedName() const;
 
-    // Only the logged-in user's own details can be changed, and the
-    // logged-in user cannot be removed.
+    // Only the logged-in user's own details can be changed. Only a user with
+    // full access removes users, and never themselves: a removal takes
+    // another person's records, addresses included, for good.
     bool CanChangeDetails() const;
     bool CanRemoveUser() const;
+    // Whether the logged-in user's access level lets them remove users.
+    bool MayRemoveUsers() const;
 
     // Asks "Do you really want to delete <name>?"; on Yes removes the
     // selected user and its address, drops the row and selects the row
-    // before it (the new first row when it was the first). True when removed.
+    // before it (the new first row when it was the first). True when removed;
+    // false, and nothing asked, when CanRemoveUser is not.
     bool RemoveUser();
 
     // Shows the selected (logged-in) user's name, title and address in the

@@ -36,7 +36,7 @@ CUnitSettings UserUnits()
 int UserAccessLevel()
 {
     const CCurrentUser* user = GetCurrentUser();
-    return user ? user->m_AccessLevel : CCurrentUser::ADMINISTRATOR_LEVEL;
+    return user ? user->m_AccessLevel : CCurrentUser::SALES_LEVEL;
 }
 
 QLineEdit* NumberEdit(QWidget* parent, int controlId)

@@ -321,6 +321,24 @@ TEST_P(UserLoginByCode, EachCodeGivesItsLevelAndCountsItsFeature)
 INSTANTIATE_TEST_SUITE_P(Codes, UserLoginByCode, ::testing::ValuesIn(codeCases()),
                          [](const ::testing::TestParamInfo<CODE_CASE>& info) { return info.param.typed; });
 
+// Only a login gives a level: before the first one, and after attempts that
+// fail or are cancelled, the user has the lowest, never the administrator's.
+TEST_F(UserLogin, BeforeALoginTheUserHasTheLowestLevel)
+{
+    LOGIN_WORLD& w = *m_World;
+    ASSERT_TRUE(!w.user.IsLoggedIn());
+    ASSERT_EQ(w.user.m_AccessLevel, CCurrentUser::SALES_LEVEL);
+    // A wrong code; the administrator's with a name declined as new; Cancel.
+    w.prompts.m_Logins = {{true, "Jane Smith", "nope"}, {true, "Nobody", kAdministrator}};
+    m_Sink.m_Answers = {IDNO};
+    ASSERT_TRUE(!w.login->Login());
+    ASSERT_EQ(w.user.m_AccessLevel, CCurrentUser::SALES_LEVEL);
+
+    w.prompts.m_Logins = {{true, "Jane Smith", kAdministrator}};
+    ASSERT_TRUE(w.login->Login());
+    ASSERT_EQ(w.user.m_AccessLevel, CCurrentUser::ADMINISTRATOR_LEVEL);
+}
+
 TEST_F(UserLogin, ANameInAnotherCaseLogsInUnderTheStoredSpelling)
 {
     LOGIN_WORLD& w = *m_World;
