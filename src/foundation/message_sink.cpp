@@ -1,5 +1,7 @@
 #include "foundation/message_sink.h"
 
+#include <cstdio>
+
 namespace {
 
 CRecordingMessageSink& builtInSink()
@@ -50,6 +52,18 @@ int CRecordingMessageSink::ShowCaptioned(const std::string& text, const std::str
     return DefaultMessageBoxResult(flags);
 }
 
+void CMessageSink::Diagnostic(const std::string& line)
+{
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+}
+
+void CRecordingMessageSink::Diagnostic(const std::string& line)
+{
+    CMessageSink::Diagnostic(line);
+    m_Diagnostics.push_back(line);
+}
+
 void SetMessageSink(CMessageSink* sink) { g_Sink = sink; }
 
 CMessageSink& GetMessageSink() { return g_Sink ? *g_Sink : builtInSink(); }
@@ -63,6 +77,8 @@ int ShowCaptionedMessage(const std::string& text, const std::string& caption, un
 {
     return GetMessageSink().ShowCaptioned(text, caption, flags);
 }
+
+void ShowDiagnostic(const std::string& line) { GetMessageSink().Diagnostic(line); }
 
 CScopedRecordingSink::CScopedRecordingSink() : m_Previous(g_Sink) { SetMessageSink(&m_Sink); }
 

@@ -45,6 +45,11 @@ public:
         (void)caption;
         return Show(text, flags, 0);
     }
+    // A line for whoever started the program, not a box: why a run ended in
+    // error. A batch or headless run has no box to show it, so by default it
+    // goes to standard error (standard output stays clean for what a tool
+    // prints), never into the results.
+    virtual void Diagnostic(const std::string& line);
 };
 
 // Keeps every message and answers each question with its default button.
@@ -60,11 +65,20 @@ public:
     int Show(const std::string& text, unsigned flags, unsigned helpId) override;
     int ShowCaptioned(const std::string& text, const std::string& caption, unsigned flags) override;
 
+    // Diagnostics still go to standard error; they are kept as well.
+    void Diagnostic(const std::string& line) override;
+
     const std::vector<Entry>& Messages() const { return m_Messages; }
-    void Clear() { m_Messages.clear(); }
+    const std::vector<std::string>& Diagnostics() const { return m_Diagnostics; }
+    void Clear()
+    {
+        m_Messages.clear();
+        m_Diagnostics.clear();
+    }
 
 private:
     std::vector<Entry> m_Messages;
+    std::vector<std::string> m_Diagnostics;
 };
 
 // Installs a sink (not owned); null restores the built-in recording sink.
@@ -75,6 +89,8 @@ CMessageSink& GetMessageSink();
 int ShowMessage(const std::string& text, unsigned flags = MB_OK, unsigned helpId = 0);
 // The same under a caption of its own.
 int ShowCaptionedMessage(const std::string& text, const std::string& caption, unsigned flags = MB_OK);
+// A diagnostic line through the installed sink.
+void ShowDiagnostic(const std::string& line);
 
 // Installs a recording sink for the life of a scope (tests, batch runs).
 class CScopedRecordingSink {

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -23,15 +22,6 @@ constexpr std::int64_t kBaseStepLimit = 1000000;
 constexpr std::int64_t kStepsPerMile = 2000;
 constexpr double kAltitudeScale = 5000.0; // ft, the strip's altitude scale steps
 constexpr double kAltitudeOffset = 500.0; // ft below sea level the strip still shows
-
-// Why a run ended in error, for whoever started it: a batch or headless run
-// has no message box to show it, so it goes to standard error (standard
-// output stays clean for what a tool prints), never into the results.
-void diagnostic(const char* text)
-{
-    std::fputs(text, stderr);
-    std::fflush(stderr);
-}
 
 // The run's budget for a run route ending at endDistance ft. A route too
 // long to count (infinite, say) saturates it rather than overflowing; one
@@ -172,7 +162,7 @@ int CSimRunDriver::RunSteps(int steps)
             endCode = states.back().Step(results, config, m_Route, *m_Strategy, left);
             m_StepCount += granted - left;
             if (left == 0 && endCode == RUN_ERROR)
-                diagnostic("VEHICLE_ERROR in ::::::::::CSimRunDriver::RunSteps - step limit\n");
+                ShowDiagnostic("VEHICLE_ERROR in ::::::::::CSimRunDriver::RunSteps - step limit\n");
         }
         // The step that reaches the end of the route ends the run, at once and
         // at its stop, whatever the batch: a batch that went on would take one
@@ -194,7 +184,7 @@ int CSimRunDriver::RunSteps(int steps)
         if (endCode == RUN_RUNNING && m_Route.IsLastPoint(last.m_Vehicle.m_Segment))
             endCode = RUN_FINISHED;
         if (endCode == RUN_RUNNING && ++m_StepCount >= m_StepLimit) {
-            diagnostic("VEHICLE_ERROR in ::::::::::CSimRunDriver::RunSteps - step limit\n");
+            ShowDiagnostic("VEHICLE_ERROR in ::::::::::CSimRunDriver::RunSteps - step limit\n");
             endCode = RUN_ERROR;
         }
         if (last.m_Vehicle.m_Distance > m_LegEnd + LEG_MARGIN) {
@@ -262,14 +252,14 @@ void CSimRunDriver::endOfRun()
         return;
     default:
         m_EndCode = RUN_ERROR;
-        diagnostic("VEHICLE_ERROR in ::::::::::CProgressDialog::OnTimer - default\n");
+        ShowDiagnostic("VEHICLE_ERROR in ::::::::::CProgressDialog::OnTimer - default\n");
         message = IDS_RUN_UNKNOWN;
         break;
     }
     if (m_EndCode == RUN_FINISHED && m_LegLength - SimConstants().tolerance >= m_Route.GetEndDistance()) {
         // A run route shorter than a foot has not been driven.
         m_EndCode = RUN_ERROR;
-        diagnostic("VEHICLE_ERROR in ::::::::::CProgressDialog::OnTimer - VEHICLE_FINISHED!!!!!\n");
+        ShowDiagnostic("VEHICLE_ERROR in ::::::::::CProgressDialog::OnTimer - VEHICLE_FINISHED!!!!!\n");
         finishRun();
         return;
     }
@@ -312,7 +302,7 @@ bool CSimRunDriver::Abort()
     }
     if (m_SimData)
         m_SimData->ClearStates();
-    diagnostic("VEHICLE_ERROR in ::::::::::CProgressDialog::OnCancel\n");
+    ShowDiagnostic("VEHICLE_ERROR in ::::::::::CProgressDialog::OnCancel\n");
     m_EndCode = RUN_ERROR;
     m_Aborted = true;
     m_Over = true;

@@ -1,22 +1,14 @@
 #pragma once
-// Some checks read a printed PDF back through poppler's command-line tools.
-// The test command installs them, so where CI runs the suite (CI is set, as
-// the CI and the fresh-machine run set it) a missing tool is a failure: a
-// skip there would pass the very regression the case exists for. On a
-// developer's machine the case skips and says what to install.
-#include <QByteArray>
+// Some checks read a printed PDF back through poppler's command-line tools;
+// where CI runs, a missing one fails the check (runs_in_ci.h).
+#include "runs_in_ci.h"
+
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 
 #include <initializer_list>
-
-inline bool RunsInCi()
-{
-    const QByteArray ci = qgetenv("CI").trimmed().toLower();
-    return !ci.isEmpty() && ci != "0" && ci != "false";
-}
 
 // Why the programs cannot run here, or an empty text when they all can.
 inline QString MissingTools(std::initializer_list<const char*> programs)

@@ -3,6 +3,7 @@
 // from and read back as byte lists, file helpers, and another reader of our
 // compound files.
 #include "foundation/storage_helper.h"
+#include "runs_in_ci.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,18 @@ inline std::string PythonWithOlefile()
     }
     return {};
 }
+
+// The test command installs python3-olefile: where CI runs, its absence fails
+// the case; elsewhere the case skips and says what to install. A macro
+// because GTEST_SKIP and FAIL leave the test function.
+#define REQUIRE_PYTHON_WITH_OLEFILE(python)                                                                            \
+    do {                                                                                                               \
+        if ((python).empty()) {                                                                                        \
+            if (RunsInCi())                                                                                            \
+                FAIL() << "python3 with olefile is needed: run tools/install-deps.sh";                                 \
+            GTEST_SKIP() << "python3-olefile is not installed: run tools/install-deps.sh";                            \
+        }                                                                                                              \
+    } while (false)
 
 // The lines a shell command writes to its standard output.
 inline std::vector<std::string> RunLines(const std::string& command)

@@ -372,7 +372,7 @@ TEST_F(SummaryTest, WriteReplacesTheStreamAndFailsOnReadOnlyStorage)
 TEST_F(SummaryTest, SavedDocumentOpensInOlefile)
 {
     const std::string python = PythonWithOlefile();
-    ASSERT_FALSE(python.empty()) << "python3 with olefile is needed: run tools/install-deps.sh";
+    REQUIRE_PYTHON_WITH_OLEFILE(python);
 
     ScratchFolder folder;
     const auto path = folder / "for olefile.cfg";

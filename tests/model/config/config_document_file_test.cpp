@@ -141,8 +141,7 @@ TEST_F(ConfigDocumentFile, ASavedFileReopensEqualWithItsCustomer)
 TEST_F(ConfigDocumentFile, AnotherReaderSeesEveryElement)
 {
     const std::string python = PythonWithOlefile();
-    if (python.empty())
-        GTEST_SKIP() << "python3-olefile is not installed";
+    REQUIRE_PYTHON_WITH_OLEFILE(python);
     const CONFIG_DOCUMENT sample = ReadSample("Manual T10-1650.cfg");
     CSummary summary;
     UpdateConfigSummary(summary, *sample.config);

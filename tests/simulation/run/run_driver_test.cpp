@@ -387,6 +387,9 @@ TEST_F(RunDriver, TheStepBudgetEndsARunInError)
     testing::internal::CaptureStderr();
     EXPECT_EQ(driver.RunToEnd(), RUN_ERROR);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "VEHICLE_ERROR in ::::::::::CSimRunDriver::RunSteps - step limit\n");
+    // Through the sink, which keeps it for a headless run's own report too.
+    EXPECT_EQ(sink.Sink().Diagnostics(),
+              std::vector<std::string>{"VEHICLE_ERROR in ::::::::::CSimRunDriver::RunSteps - step limit\n"});
     EXPECT_EQ(driver.GetStepCount(), 25);
     EXPECT_TRUE(driver.IsOver());
     EXPECT_LT(results.m_SimTable.m_TripDistance, 50.0);
@@ -415,6 +418,8 @@ TEST_F(RunDriver, AnUnknownEndCodeIsAnErrorAndSaysSoOnStandardError)
     // A headless or batch run still learns why it ended; the user sees the message.
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "VEHICLE_ERROR in ::::::::::CProgressDialog::OnTimer - default\n");
+    EXPECT_EQ(sink.Sink().Diagnostics(),
+              std::vector<std::string>{"VEHICLE_ERROR in ::::::::::CProgressDialog::OnTimer - default\n"});
     EXPECT_EQ(driver.GetEndMessage(), "Unknown Simulation Error!");
     ASSERT_FALSE(sink.Messages().empty());
     EXPECT_EQ(sink.Messages().back().text, "Unknown Simulation Error!");
