@@ -1,5 +1,6 @@
 #include "app/print_reports.h"
 
+#include "foundation/current_user.h"
 #include "reports/pages/report_pages.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ void CPrintReportsChoice::fillReportList()
     const bool automatic = simulation ? m_State.runAutomatic : m_State.configAutomatic;
     const bool noAdvancedMap = simulation ? m_State.runNoAdvancedMap : m_State.configNoAdvancedMap;
     const bool documentReady = simulation ? m_State.hasResults : m_State.configComplete;
-    const bool mayRestricted = m_State.accessLevel == 1 || m_State.accessLevel == 3;
+    const bool mayRestricted = CCurrentUser::OpensDataEditors(m_State.accessLevel);
 
     m_Offered.clear();
     m_Selection.clear();

@@ -16,6 +16,17 @@ public:
     static constexpr int ENGINEERING_LEVEL = 1;
     static constexpr int ADMINISTRATOR_LEVEL = 3;
 
+    // What a level opens beyond the lowest, the one rule every window and
+    // page reads: the data editors, a run's trace file and the engineering
+    // report pages at either higher level; the administration tools, the fuel
+    // map plot, the regeneration setting and the fuel data page at full
+    // access only. Any other number opens what the lowest level opens.
+    static constexpr bool OpensDataEditors(int level)
+    {
+        return level == ENGINEERING_LEVEL || level == ADMINISTRATOR_LEVEL;
+    }
+    static constexpr bool HasFullAccess(int level) { return level == ADMINISTRATOR_LEVEL; }
+
     bool IsLoggedIn() const { return !m_Name.empty(); }
 
     CAddress m_Address;

@@ -1,5 +1,6 @@
 #include "simulation/trace_file.h"
 
+#include "foundation/current_user.h"
 #include "simulation/data_log.h"
 
 namespace {
@@ -8,7 +9,7 @@ constexpr const char* LINE_END = "\r\n";
 
 } // namespace
 
-bool CTraceFile::IsTracedLevel(int accessLevel) { return accessLevel != 0 && accessLevel != 2; }
+bool CTraceFile::IsTracedLevel(int accessLevel) { return CCurrentUser::OpensDataEditors(accessLevel); }
 
 std::filesystem::path CTraceFile::TracePath(const std::filesystem::path& userDataFolder, const std::string& title)
 {

@@ -106,7 +106,7 @@ void CTripSetup::SetTripLocked(bool locked)
 void CTripSetup::SetConfig(const CConfig* config, int accessLevel)
 {
     m_Regen = config && config->GetRegenSettings().m_RegenDataLoaded != 0;
-    m_RegenEnabled = config && accessLevel == CCurrentUser::ADMINISTRATOR_LEVEL &&
+    m_RegenEnabled = config && CCurrentUser::HasFullAccess(accessLevel) &&
                      config->GetEngine().m_Rated.ModelYear >= FIRST_REGEN_MODEL_YEAR;
 }
 
@@ -201,6 +201,6 @@ void CTripSetup::FillRunOptions(RUN_OPTIONS& options) const
 
 void CTripSetup::ApplyRegen(CConfig& config, int accessLevel) const
 {
-    if (accessLevel == CCurrentUser::ADMINISTRATOR_LEVEL)
+    if (CCurrentUser::HasFullAccess(accessLevel))
         config.GetRegenSettings().m_SimulateRegen = m_Regen ? 1 : 0;
 }

@@ -478,9 +478,12 @@ void TestEngineeringSummary::pagesByAccessLevel_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QStringList>("pageHeadings"); // the first section heading of each page
-    QTest::newRow("engineering") << 3 << QStringList{"ENVIRONMENT", "FUEL DATA", "TRANSMISSION DATA"};
-    QTest::newRow("sales") << 1 << QStringList{"ENVIRONMENT", "TRANSMISSION DATA"};
-    QTest::newRow("administrator") << 2 << QStringList{"ENVIRONMENT", "TRANSMISSION DATA"};
+    QTest::newRow("administrator") << int(CCurrentUser::ADMINISTRATOR_LEVEL)
+                                   << QStringList{"ENVIRONMENT", "FUEL DATA", "TRANSMISSION DATA"};
+    QTest::newRow("engineering") << int(CCurrentUser::ENGINEERING_LEVEL)
+                                 << QStringList{"ENVIRONMENT", "TRANSMISSION DATA"};
+    QTest::newRow("sales") << int(CCurrentUser::SALES_LEVEL) << QStringList{"ENVIRONMENT", "TRANSMISSION DATA"};
+    QTest::newRow("no such level") << 2 << QStringList{"ENVIRONMENT", "TRANSMISSION DATA"};
 }
 
 void TestEngineeringSummary::pagesByAccessLevel()

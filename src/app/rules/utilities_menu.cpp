@@ -1,5 +1,6 @@
 #include "app/rules/utilities_menu.h"
 
+#include "foundation/current_user.h"
 #include "uikit/command_ids.h"
 #include "app/rules/command_table.h"
 
@@ -64,13 +65,13 @@ CUtilitiesMenu::CUtilitiesMenu()
 void CUtilitiesMenu::Trim(int accessLevel)
 {
     switch (accessLevel) {
-    case 1:
+    case CCurrentUser::ENGINEERING_LEVEL:
         if (m_Items.size() > WITH_ADMINISTRATION)
             removeGroup(ADMINISTRATION_SEPARATOR, AdministrationGroup());
         if (m_Items.size() <= FIRST_GROUP_ONLY)
             appendGroup(DataEditorGroup());
         break;
-    case 3:
+    case CCurrentUser::ADMINISTRATOR_LEVEL:
         if (m_Items.size() <= FIRST_GROUP_ONLY)
             appendGroup(DataEditorGroup());
         if (m_Items.size() <= WITH_ADMINISTRATION)
@@ -99,7 +100,7 @@ int CUtilitiesMenu::RequiredAccessLevel(int id)
 
 bool CUtilitiesMenu::MayRun(int id, int accessLevel)
 {
-    const int level = accessLevel == 1 || accessLevel == 3 ? accessLevel : 0;
+    const int level = CCurrentUser::OpensDataEditors(accessLevel) ? accessLevel : CCurrentUser::SALES_LEVEL;
     return level >= RequiredAccessLevel(id);
 }
 

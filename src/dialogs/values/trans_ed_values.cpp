@@ -254,7 +254,7 @@ TRANS_ED_PROMPT CTransEdValues::Accept(CTransmissionDataFile& table, const std::
     CTransmissionData record;
     if (m_Mode == TransEdMode::Add) {
         edited.m_Sales =
-            accessLevel == CCurrentUser::ENGINEERING_LEVEL || accessLevel == CCurrentUser::ADMINISTRATOR_LEVEL
+            CCurrentUser::OpensDataEditors(accessLevel)
                 ? 0
                 : 1;
         edited.ToTransmissionData(record);

@@ -353,8 +353,7 @@ bool CTransValues::CanModify(const TRANS_ROW& row, int accessLevel)
 
 bool CTransValues::CanDelete(const TRANS_ROW& row, int accessLevel)
 {
-    return row.sales || accessLevel == CCurrentUser::ENGINEERING_LEVEL ||
-           accessLevel == CCurrentUser::ADMINISTRATOR_LEVEL;
+    return row.sales || CCurrentUser::OpensDataEditors(accessLevel);
 }
 
 std::string CTransValues::DeleteQuestion(const TRANS_ROW& row)

@@ -1,5 +1,6 @@
 #include "people/accounts/access_codes.h"
 
+#include "foundation/current_user.h"
 #include "foundation/installed_files.h"
 #include "foundation/settings_store.h"
 
@@ -18,8 +19,10 @@ struct LEVEL_ENTRY {
 };
 
 // In the order a typed code is compared with them.
-constexpr std::array<LEVEL_ENTRY, 3> LEVELS{{{0, "Sales"}, {1, "Engineering"}, {3, "Administrator"}}};
-constexpr int ADMINISTRATOR_LEVEL = 3;
+constexpr std::array<LEVEL_ENTRY, 3> LEVELS{{{CCurrentUser::SALES_LEVEL, "Sales"},
+                                              {CCurrentUser::ENGINEERING_LEVEL, "Engineering"},
+                                              {CCurrentUser::ADMINISTRATOR_LEVEL, "Administrator"}}};
+constexpr int ADMINISTRATOR_LEVEL = CCurrentUser::ADMINISTRATOR_LEVEL;
 
 constexpr char SALT_VALUE[] = "Salt";
 constexpr char KEY_VALUE[] = "Key";

@@ -54,7 +54,7 @@ bool CUserAdmin::CanRemoveUser() const
 
 bool CUserAdmin::MayRemoveUsers() const
 {
-    return m_CurrentUser.m_AccessLevel == CCurrentUser::ADMINISTRATOR_LEVEL;
+    return CCurrentUser::HasFullAccess(m_CurrentUser.m_AccessLevel);
 }
 
 bool CUserAdmin::RemoveUser()

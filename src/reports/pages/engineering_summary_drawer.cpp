@@ -4,6 +4,7 @@
 // match and transmission output pages draw too.
 #include "reports/pages/engineering_summary_drawer.h"
 
+#include "foundation/current_user.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-// The access level that sees the fuel map page.
-constexpr int ENGINEERING_LEVEL = 3;
 const char* const SQUARED = "\xC2\xB2"; // the superscript two of "/sec²"
 // Lines of room a section's table takes beyond its headings and rows.
 constexpr int TABLE_EXTRA_LINES = 3;
@@ -51,14 +50,14 @@ std::string notApplicable() { return LoadStringOrThrow(IDS_NOT_APPLICABLE); }
 
 int CEngineeringSummaryDrawer::PageCount(const CReportJob& job)
 {
-    return job.AccessLevel() == ENGINEERING_LEVEL ? 3 : 2;
+    return CCurrentUser::HasFullAccess(job.AccessLevel()) ? 3 : 2;
 }
 
 void CEngineeringSummaryDrawer::DrawEngineeringSummaryPage(CReportJob& job, CCanvas& dc, int page)
 {
     const std::string title = LoadStringOrThrow(IDS_PAGE_ENGINEERING_SUMMARY);
     const int pages = PageCount(job);
-    const bool withFuelPage = job.AccessLevel() == ENGINEERING_LEVEL;
+    const bool withFuelPage = CCurrentUser::HasFullAccess(job.AccessLevel());
     switch (page) {
     case 1:
         m_Lines.DrawPageFrame(dc, title, 1, pages);

@@ -1,5 +1,6 @@
 #include "reports/pages/report_pages.h"
 
+#include "foundation/current_user.h"
 #include "performance/string_ids.h"
 #include "reports/string_ids.h"
 
@@ -48,7 +49,7 @@ std::array<REPORT_JOB_PAGE, REPORT_PAGE_COUNT> NewJobPages()
 
 std::vector<int> OfferedPageTypes(std::uint8_t reportKind, int accessLevel)
 {
-    const bool mayRestricted = accessLevel == 1 || accessLevel == 3;
+    const bool mayRestricted = CCurrentUser::OpensDataEditors(accessLevel);
     std::vector<int> offered;
     for (int type = 0; type < REPORT_PAGE_COUNT; ++type) {
         const REPORT_PAGE& page = g_reportPages[static_cast<std::size_t>(type)];
