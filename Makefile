@@ -40,9 +40,10 @@ run: build
 install: build
 	cmake --install build/release --prefix "$(PREFIX)"
 
-# The sanitizer build compiles with Clang: it builds this tree in about half
-# of GCC's time and memory (the windows' sources and the tests' precompiled
-# header most of all), and it is never installed. The Release build keeps the
+# The sanitizer build compiles with Clang: it built this tree in two thirds of
+# GCC's CPU time (2,580 against 3,816 CPU s), the windows' test sources most
+# of all, and its largest step needs a third of GCC's (313 MB against the
+# precompiled Qt header's 963 MB) (docs/performance.md); it is never installed. The Release build keeps the
 # system's default compiler.
 TEST_CXX ?= clang++-14
 
