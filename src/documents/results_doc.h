@@ -57,7 +57,6 @@ public:
     // the configuration that was run is offered to be saved.
     void OnRunComplete(int endCode);
     int GetRunState() const { return m_nRunState; }
-    void SetRunState(int state) { m_nRunState = state; }
     // The end code the run last reported (OnRunComplete); -1 before any.
     int GetEndCode() const { return m_nEndCode; }
     // The title of the configuration document that was run; empty before.

@@ -7,6 +7,7 @@
 #include "app/document_finders.h"
 #include "app/app_services.h"
 #include "app_test_folders.h"
+#include "simulation/sim_run_driver.h"
 #include "test_classes.h"
 #include "uikit/blank_view.h"
 #include "uikit/command_ids.h"
@@ -319,7 +320,7 @@ void TestAppCommands::unitsConvertTheRunsIdleTable()
     data.m_IdleData.SetDouble(50.0, 0, CIdleData::SPEED);
     data.m_IdleData.ConvertUnits(data);
     QCOMPARE(data.m_IdleData.GetDouble(0, CIdleData::SHOWN_SPEED), 50.0);
-    results->SetRunState(CResultsDoc::RUN_STATE_RESULTS);
+    results->OnRunComplete(RUN_FINISHED);
 
     CCurrentUser* user = GetCurrentUser();
     QVERIFY(user);

@@ -23,6 +23,7 @@
 #include "reports/views/torvane_view.h"
 #include "scripted_sink.h"
 #include "shots.h"
+#include "simulation/sim_run_driver.h"
 #include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
@@ -341,7 +342,7 @@ void TestPrintCommands::aMissingSummaryIsOpenedToPrint()
     QVERIFY(config);
     CResultsDoc* results = program.newResults(config);
     QVERIFY(results);
-    results->SetRunState(CResultsDoc::RUN_STATE_RESULTS);
+    results->OnRunComplete(RUN_FINISHED);
     // A second window keeps the document open while its summary closes.
     program.app.GetTemplate(DocTemplateId::SimView).SetViewClass<StandInReportView>();
     results->ToggleTemplateView(&program.app.GetTemplate(DocTemplateId::SimView));

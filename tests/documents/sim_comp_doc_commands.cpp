@@ -1,6 +1,7 @@
 // Cases of the class of test_sim_comp_doc.h: saving with and without a
 // dialog, removing runs, opening a comparison over a modified one, the
 // automatic addition, the Comparison Tables commands and the window.
+#include "simulation/sim_run_driver.h"
 #include "test_sim_comp_doc.h"
 
 #include "app/auto_comparisons.h"
@@ -131,7 +132,7 @@ void TestSimCompDoc::theAutomaticAdditionWantsARunWithResults()
     Program program;
     CResultsDoc* empty = program.run(kManual);
     QVERIFY(empty);
-    empty->SetRunState(CResultsDoc::RUN_STATE_FAILED);
+    empty->OnRunComplete(RUN_ERROR);
     program.app.Comparisons().AddToAutoSimComparison("auto");
     QCOMPARE(program.sink.Texts(), std::vector<std::string>{"Unable to add results to comparison table"});
     CSimCompDoc* automatic = program.comparison();

@@ -4,6 +4,7 @@
 // filled by hand; the tests of Run Simulation make real ones. Saving,
 // removing, opening, the automatic addition, the commands and the window are
 // tested in sim_comp_doc_commands.cpp.
+#include "simulation/sim_run_driver.h"
 #include "test_sim_comp_doc.h"
 
 #include "app/document_finders.h"
@@ -105,7 +106,7 @@ CResultsDoc* Program::run(const char* sample, const std::string& route, double m
     row.m_ReturnWeight = 80000.0;
     row.m_ShiftCount = 42;
     row.SetResults(fuel, 0.25, miles, 3725.0, 61.5, 120.0, 0.0);
-    results->SetRunState(CResultsDoc::RUN_STATE_RESULTS);
+    results->OnRunComplete(RUN_FINISHED);
     return results;
 }
 
@@ -346,9 +347,9 @@ void TestSimCompDoc::addingRefusesOtherRoutesKindsNamesAndAFifthRow()
         QCOMPARE(descriptions(*doc), (std::vector<std::string>{"Manual", "Automated"}));
     }
     // A run without results is no run to add: nothing, silently.
-    CResultsDoc* empty = program.run(kManual);
+    auto* empty = qobject_cast<CResultsDoc*>(
+        program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::Results), false));
     QVERIFY(empty);
-    empty->SetRunState(CResultsDoc::RUN_STATE_NONE);
     const std::size_t told = program.sink.Texts().size();
     QVERIFY(!doc->AddResults("Empty"));
     QCOMPARE(program.sink.Texts().size(), told);

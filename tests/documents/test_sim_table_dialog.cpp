@@ -4,6 +4,7 @@
 // there already), the widgets bound to it, and Comparison Tables > Edit:
 // the route check before the dialog, the copy taken on OK and nothing on
 // Cancel.
+#include "simulation/sim_run_driver.h"
 #include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "documents/results_doc.h"
@@ -92,7 +93,7 @@ struct Program {
         if (!results || !row)
             return nullptr;
         results->GetSimDataRef().m_SimTable.Copy(row.get());
-        results->SetRunState(CResultsDoc::RUN_STATE_RESULTS);
+        results->OnRunComplete(RUN_FINISHED);
         return results;
     }
     CAppTestFolders folders;

@@ -28,11 +28,10 @@
 #include "reports/charts/sim_hist_graph.h"
 #include "reports/pages/table_view_layout.h"
 #include "reports/views/table_views.h"
+#include "quiet_run.h"
 #include "shots.h"
 #include "simulation/hist_data.h"
-#include "simulation/loaded_route.h"
 #include "simulation/sim_data.h"
-#include "simulation/sim_run_driver.h"
 #include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
@@ -81,21 +80,6 @@ std::unique_ptr<CSimHistGraph> makeChart(ChartKind kind)
 
 // A finished run of the sample in a results document of the application,
 // made without the trip dialog, in the units of the moment.
-bool runInto(CTorvaneApp& app, CConfigDoc& config, CResultsDoc& results)
-{
-    CLoadedRoute route;
-    if (route.Load(BAND_ROUTE, false, GetRouteTables(app.Services().DataFiles())) != CLoadedRoute::LOADED)
-        return false;
-    RUN_OPTIONS trip;
-    trip.m_OutboundWeight = 80000.0;
-    trip.m_ReturnWeight = 80000.0;
-    trip.m_Quiet = true;
-    if (RunRouteSimulation(nullptr, results.GetSimDataRef(), route, &config.GetConfig(), trip) != RUN_FINISHED)
-        return false;
-    results.SetRunState(CResultsDoc::RUN_STATE_RESULTS);
-    return true;
-}
-
 int countColour(const QImage& image, const QRect& area, int colour)
 {
     const QColor wanted = GraphColour(colour);
@@ -190,11 +174,11 @@ void TestBandHistograms::initTestCase()
     GetCurrentUser()->m_Units = MetricUnitSettings();
     m_MetricResults = newResults();
     QVERIFY(m_MetricResults);
-    QVERIFY(runInto(*m_App, *m_Config, *m_MetricResults));
+    QVERIFY(RunQuietlyInto(m_App->Services().DataFiles(), BAND_ROUTE, *m_Config, *m_MetricResults));
     GetCurrentUser()->m_Units = EnglishUnitSettings();
     m_Results = newResults();
     QVERIFY(m_Results);
-    QVERIFY(runInto(*m_App, *m_Config, *m_Results));
+    QVERIFY(RunQuietlyInto(m_App->Services().DataFiles(), BAND_ROUTE, *m_Config, *m_Results));
 }
 
 void TestBandHistograms::cleanupTestCase()

@@ -25,9 +25,8 @@
 #include "reports/printing/report_printer.h"
 #include "reports/views/config_view.h"
 #include "reports/views/results_view.h"
-#include "simulation/loaded_route.h"
 #include "simulation/sim_data.h"
-#include "simulation/sim_run_driver.h"
+#include "quiet_run.h"
 #include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "uikit/painter_canvas.h"
@@ -64,21 +63,6 @@ const char* const SAMPLE = "Manual T10-1650.cfg";
 // Korrin Gap: 59 miles over a 4.8 % crossing.
 constexpr int ROUTE = 9;
 constexpr int RASTER_DPI = 50;
-
-bool runInto(CTorvaneApp& app, CConfigDoc& config, CResultsDoc& results)
-{
-    CLoadedRoute route;
-    if (route.Load(ROUTE, false, GetRouteTables(app.Services().DataFiles())) != CLoadedRoute::LOADED)
-        return false;
-    RUN_OPTIONS trip;
-    trip.m_OutboundWeight = 80000.0;
-    trip.m_ReturnWeight = 80000.0;
-    trip.m_Quiet = true;
-    if (RunRouteSimulation(nullptr, results.GetSimDataRef(), route, &config.GetConfig(), trip) != RUN_FINISHED)
-        return false;
-    results.SetRunState(CResultsDoc::RUN_STATE_RESULTS);
-    return true;
-}
 
 QString run(const QString& program, const QStringList& arguments)
 {
@@ -315,7 +299,7 @@ void TestReportPrinter::initTestCase()
     CDocTemplate& results = m_App->GetTemplate(DocTemplateId::Results);
     m_Results = qobject_cast<CResultsDoc*>(results.OpenNewDocument(true));
     QVERIFY(m_Results);
-    QVERIFY(runInto(*m_App, *m_Config, *m_Results));
+    QVERIFY(RunQuietlyInto(m_App->Services().DataFiles(), ROUTE, *m_Config, *m_Results));
     m_ResultsView = m_Results->FindView<CResultsView>();
     QVERIFY(m_ResultsView);
     m_NoRun = qobject_cast<CResultsDoc*>(results.OpenNewDocument(true));

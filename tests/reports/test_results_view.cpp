@@ -26,10 +26,9 @@
 #include "reports/tables/transmission_output_table.h"
 #include "reports/tables/trip_activity_table.h"
 #include "reports/views/results_view.h"
+#include "quiet_run.h"
 #include "shots.h"
-#include "simulation/loaded_route.h"
 #include "simulation/sim_data.h"
-#include "simulation/sim_run_driver.h"
 #include "test_classes.h"
 #include "uikit/doc_template.h"
 
@@ -48,21 +47,6 @@ namespace {
 const char* const SAMPLE = "Manual T10-1650.cfg";
 // Korrin Gap: 59 miles over a 4.8 % crossing.
 constexpr int ROUTE = 9;
-
-bool runInto(CTorvaneApp& app, CConfigDoc& config, CResultsDoc& results)
-{
-    CLoadedRoute route;
-    if (route.Load(ROUTE, false, GetRouteTables(app.Services().DataFiles())) != CLoadedRoute::LOADED)
-        return false;
-    RUN_OPTIONS trip;
-    trip.m_OutboundWeight = 80000.0;
-    trip.m_ReturnWeight = 80000.0;
-    trip.m_Quiet = true;
-    if (RunRouteSimulation(nullptr, results.GetSimDataRef(), route, &config.GetConfig(), trip) != RUN_FINISHED)
-        return false;
-    results.SetRunState(CResultsDoc::RUN_STATE_RESULTS);
-    return true;
-}
 
 // The texts of a screen pass, by line (0 = the top line of the text area),
 // each line's texts from left to right.
@@ -160,7 +144,7 @@ void TestResultsView::initTestCase()
     QVERIFY(m_Config);
     m_Results = qobject_cast<CResultsDoc*>(m_App->GetTemplate(DocTemplateId::Results).OpenNewDocument(true));
     QVERIFY(m_Results);
-    QVERIFY(runInto(*m_App, *m_Config, *m_Results));
+    QVERIFY(RunQuietlyInto(m_App->Services().DataFiles(), ROUTE, *m_Config, *m_Results));
     QVERIFY(m_Results->FindView<CResultsView>());
     // The sample's engine has an advanced map, uses no DEF and the run found
     // a route name: what the cases below change starts from there.

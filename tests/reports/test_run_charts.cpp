@@ -37,12 +37,11 @@
 #include "reports/printing/report_printer.h"
 #include "reports/views/results_view.h"
 #include "reports/views/table_views.h"
+#include "quiet_run.h"
 #include "shots.h"
 #include "simulation/gear_summary.h"
 #include "simulation/idle_data.h"
-#include "simulation/loaded_route.h"
 #include "simulation/sim_data.h"
-#include "simulation/sim_run_driver.h"
 #include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "uikit/view_formats.h"
@@ -72,22 +71,6 @@ const char* const AUTOMATIC = "Automatic KB-6 Severe.cfg";
 // Korrin Gap: 59 miles over a 4.8 % crossing.
 constexpr int ROUTE = 9;
 constexpr unsigned PERCENT_IDLE = 10;
-
-bool runInto(CTorvaneApp& app, CConfigDoc& config, CResultsDoc& results)
-{
-    CLoadedRoute route;
-    if (route.Load(ROUTE, false, GetRouteTables(app.Services().DataFiles())) != CLoadedRoute::LOADED)
-        return false;
-    RUN_OPTIONS trip;
-    trip.m_OutboundWeight = 80000.0;
-    trip.m_ReturnWeight = 80000.0;
-    trip.m_Quiet = true;
-    if (RunRouteSimulation(nullptr, results.GetSimDataRef(), route, &config.GetConfig(), trip) != RUN_FINISHED)
-        return false;
-    results.GetSimDataRef().AddIdleTime(PERCENT_IDLE);
-    results.SetRunState(CResultsDoc::RUN_STATE_RESULTS);
-    return true;
-}
 
 // A run's totals as the idle fuel analysis reads them: a 10-hour drive of
 // 500 miles on 80 gal, idling at 1 gal/h, and a trip idle share in percent;
@@ -232,7 +215,7 @@ void TestRunCharts::initTestCase()
     QVERIFY(m_Config->IsConfigComplete());
     m_Results = newResults();
     QVERIFY(m_Results);
-    QVERIFY(runInto(*m_App, *m_Config, *m_Results));
+    QVERIFY(RunQuietlyInto(m_App->Services().DataFiles(), ROUTE, *m_Config, *m_Results, PERCENT_IDLE));
 }
 
 void TestRunCharts::cleanupTestCase()
