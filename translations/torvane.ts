@@ -5972,6 +5972,12 @@ transmission and a two speed drive axle.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Only a user logged in with the administrator code can remove users.</source>
+        <comment>63311</comment>
+        <extracomment>IDS_REMOVE_USER_NEEDS_FULL_ACCESS</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No access codes have been set for this installation yet, so nobody can log in.
 
 The owner of the installation (root, for an installed program) sets them once, in a terminal, with:
