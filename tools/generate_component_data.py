@@ -71,7 +71,7 @@ def main():
         fuel_maps.check_cruise_band(maps)
         engines.check_def_dosing(engine_set)
         transmissions.check_line_haul_gearing(running_gear.axle_ratios(),
-                                              running_gear.revolutions_per_mile(running_gear.DEFAULT_TIRE))
+                                              running_gear.tire_figures(running_gear.DEFAULT_TIRE)[0])
         routes.check_network()
     except CheckFailed as failure:
         sys.exit("not written: %s" % failure)

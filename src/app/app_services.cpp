@@ -4,6 +4,7 @@
 #include "datafiles/address_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "documents/app_host.h"
+#include "foundation/file_folders.h"
 #include "foundation/installed_files.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
@@ -35,6 +36,7 @@ CAppServices::CAppServices(bool loadData)
     // A refused installation folder reads as one without these files; the
     // login says why it was refused (run_torvane.cpp).
     m_Services.releaseNotesPath = FindInstalledFile("ReleaseNotes.txt").path.string();
+    m_Services.samplesFolder = FindInstalledFile("samples").path.string();
     m_Services.lastSaveFolder = &m_SaveFolder;
     SetServiceContext(&m_Services);
     m_RecentFiles.Load();
@@ -113,6 +115,13 @@ void CAppServices::OfferReleaseNotes(const std::function<void()>& showNotes)
         showNotes)
         showNotes();
     m_Version.StoreCurrent();
+}
+
+void CAppServices::RememberOpenedFile(const std::string& path)
+{
+    const std::filesystem::path folder = OwnFolderOfChosenFile(path, m_Services.samplesFolder);
+    if (!folder.empty())
+        m_SaveFolder = folder.string();
 }
 
 void CAppServices::LoadSaveFolder()

@@ -69,6 +69,12 @@ public:
     const std::string& GetSaveFolder() const { return m_SaveFolder; }
     // The folder of the file just saved: its path up to the last separator.
     void SetSaveFolder(const std::string& folder) { m_SaveFolder = folder; }
+    // A file the user chose in an open dialog: its folder becomes the save
+    // folder unless it is one of the shipped examples.
+    void RememberOpenedFile(const std::string& path);
+    // The shipped examples' folder that the open dialogs offer (found beside
+    // the program or in its installation at start-up).
+    void SetSamplesFolder(const std::string& folder) { m_Services.samplesFolder = folder; }
     void LoadSaveFolder();
     void StoreSaveFolder();
 

@@ -1,6 +1,7 @@
 #include "app/custom_file_dialog.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,7 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
 #include <QTreeView>
+
+#include <algorithm>
 
 CCustomFileDialog::CCustomFileDialog(QWidget* parent, const QString& title, const QString& initialFolder,
                                      const QStringList& filters)
@@ -26,12 +31,17 @@ CCustomFileDialog::CCustomFileDialog(QWidget* parent, const QString& title, cons
     if (!initialFolder.isEmpty())
         setDirectory(initialFolder);
 
-    // Qt's widths cut the size, type and date short; the name takes what is left.
-    if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    // Qt's widths cut the size and date short; the name takes what is left.
+    // The type column goes: the system's file types know nothing of ours and
+    // named a performance comparison a "Macintosh Quickdraw/PICT drawing",
+    // while the filter already names the kind.
+    auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (details) {
         details->header()->setStretchLastSection(false);
         details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
         for (int column = 1; column < 4; ++column)
             details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        details->setColumnHidden(2, true);
     }
 
     auto* group = new QGroupBox(tr("File Details"), this);
@@ -67,6 +77,18 @@ CCustomFileDialog::CCustomFileDialog(QWidget* parent, const QString& title, cons
         grid->addWidget(group, grid->rowCount(), 0, 1, grid->columnCount());
     else if (layout())
         layout()->addWidget(group);
+
+    // What is left at Qt's own width cut names such as the samples' to
+    // "Aut...cfg": the dialog opens wide enough for about 40 characters of
+    // name beside the size (10) and the date (20), within the screen.
+    if (details) {
+        const int wantedView = QFontMetrics(details->font()).averageCharWidth() * (40 + 10 + 20) +
+                               style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * details->frameWidth();
+        int width = sizeHint().width() + std::max(0, wantedView - details->sizeHint().width());
+        if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+            width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+        resize(std::max(width, sizeHint().width()), sizeHint().height());
+    }
 
     connect(this, &QFileDialog::currentChanged, this, [this](const QString& path) {
         if (!path.isEmpty())

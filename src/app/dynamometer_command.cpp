@@ -5,7 +5,6 @@
 #include "app/torvane_app.h"
 #include "app/shell_seams.h"
 #include "foundation/feature_tracker.h"
-#include "foundation/installed_files.h"
 #include "simulation/dynamometer.h"
 #include "simulation/qt/dynamometer_dialogs.h"
 #include "uikit/command_ids.h"
@@ -34,12 +33,14 @@ void CDynamometerCommand::Run()
 
     {
         CDynamometerSetupDlg setup(*m_Dyno, &m_Frame);
-        setup.SetBrowseFolder(QString::fromStdString(ExampleStartFolder(FileDialogFolder().toStdString(), ".lpf").string()));
+        setup.SetBrowseFolder(FileDialogFolder(".lpf"));
         if (setup.exec() != QDialog::Accepted) {
             m_Dyno.reset();
             return;
         }
     }
+    if (m_Dyno->m_LoadProfile)
+        m_App.Services().RememberOpenedFile(m_Dyno->m_LoadProfile->m_FileName);
     {
         const CWaitCursor wait;
         m_Dyno->Run();

@@ -48,12 +48,14 @@ std::optional<std::string> chooseFile(CTorvaneApp& app, DocTemplateId kind, unsi
 {
     OPEN_FILE_REQUEST request;
     request.title = LoadStringOrThrow(titleId);
-    request.initialFolder = FileDialogFolder().toStdString();
-    request.filterName = app.GetTemplate(kind).GetDocStrings().filterName;
+    const DOC_STRINGS& strings = app.GetTemplate(kind).GetDocStrings();
+    request.initialFolder = FileDialogFolder(strings.filterExt).toStdString();
+    request.filterName = strings.filterName;
     request.allFilesName = LoadStringOrThrow(IDS_ALL_FILES_FILTER);
     std::optional<std::string> path = openFileDialog(app)(request);
-    if (path && path->empty())
+    if (!path || path->empty())
         return std::nullopt;
+    app.Services().RememberOpenedFile(*path);
     return path;
 }
 

@@ -285,10 +285,11 @@ int RunTorvane(const TORVANE_RUN& run)
     frame.SetCommandHandler(ID_UTILITIES_TESTS, [&frame, &torvane] {
         // A user without scripts of their own starts at the shipped example.
         const QString script = QFileDialog::getOpenFileName(
-            &frame, QString(), QString::fromStdString(ExampleStartFolder(FileDialogFolder().toStdString(), ".tvn").string()),
-            QStringLiteral("Test Script Files (*.tvn);;All Files (*.*)"));
-        if (!script.isEmpty())
-            torvane.Simulation().RunBatchTests(script.toStdString());
+            &frame, QString(), FileDialogFolder(".tvn"), QStringLiteral("Test Script Files (*.tvn);;All Files (*.*)"));
+        if (script.isEmpty())
+            return;
+        torvane.Services().RememberOpenedFile(script.toStdString());
+        torvane.Simulation().RunBatchTests(script.toStdString());
     });
     frame.SetCommandHandler(ID_CUSTOMIZE_USER_ADMINISTRATION, [&frame] {
         CUserAdminDialog administration(&frame);

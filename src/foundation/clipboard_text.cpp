@@ -115,11 +115,16 @@ std::string CClipboardText::GetText() const
     for (const CClipboardTextRow& row : m_Rows) {
         if (row.nIndex >= m_nRows)
             break;
+        // A left-out column leaves no empty cell behind: the TAB goes only
+        // between included columns, so a spreadsheet's first column is the
+        // first one copied.
+        bool first = true;
         for (int b = 0; b < m_nColumns; ++b) {
             if (!m_bInclude[static_cast<std::size_t>(b)])
                 continue;
-            if (b != 0)
+            if (!first)
                 text += '\t';
+            first = false;
             text += row.szCells[static_cast<std::size_t>(b)];
         }
         if (row.nIndex != m_nRows - 1)

@@ -2,15 +2,60 @@
 
 #include <system_error>
 
-std::filesystem::path InitialFileFolder(const std::string& lastSaveFolder, const std::filesystem::path& documents,
-                                        const std::filesystem::path& home)
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isFolder(const fs::path& folder)
 {
-    for (const std::filesystem::path& folder : {std::filesystem::path(lastSaveFolder), documents, home}) {
-        std::error_code error;
-        // A folder removed since it was stored (a stick unplugged) would open
-        // the dialog wherever the toolkit falls back to.
-        if (!folder.empty() && std::filesystem::is_directory(folder, error))
-            return folder;
+    std::error_code error;
+    // A folder removed since it was stored (a stick unplugged) would open
+    // the dialog wherever the toolkit falls back to.
+    return !folder.empty() && fs::is_directory(folder, error);
+}
+
+bool holdsFileOfExtension(const fs::path& folder, const std::string& extension)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == extension && it->is_regular_file(ec))
+            return true;
+    return false;
+}
+
+// Both paths as the file system resolves them, so that a link or a ".."
+// on the way does not hide that one lies in the other.
+bool liesIn(const fs::path& file, const fs::path& folder)
+{
+    std::error_code ec;
+    const fs::path parent = fs::weakly_canonical(file, ec).parent_path();
+    if (ec)
+        return false;
+    const fs::path resolved = fs::weakly_canonical(folder, ec);
+    return !ec && parent == resolved;
+}
+
+} // namespace
+
+fs::path InitialFileFolder(const FILE_DIALOG_PLACES& places, const std::string& openExtension)
+{
+    fs::path own;
+    for (const fs::path& folder : {fs::path(places.lastFolder), places.documents, places.home}) {
+        if (isFolder(folder)) {
+            own = folder;
+            break;
+        }
     }
-    return {};
+    if (openExtension.empty() || (!own.empty() && holdsFileOfExtension(own, openExtension)))
+        return own;
+    if (isFolder(places.samples) && holdsFileOfExtension(places.samples, openExtension))
+        return places.samples;
+    return own;
+}
+
+fs::path OwnFolderOfChosenFile(const fs::path& chosen, const fs::path& samples)
+{
+    if (chosen.empty() || (!samples.empty() && liesIn(chosen, samples)))
+        return {};
+    return chosen.parent_path();
 }

@@ -1,12 +1,30 @@
 #pragma once
-// Where the program's file dialogs open: in the folder the user last saved a
-// document to, so that the next file is found or saved beside it; before any
-// save, in the user's documents folder. Never the folder the program happened
-// to be started from.
+// Where the program's file dialogs open: in the user's own folder, the one
+// they last saved a document to or opened one of their own from, so that the
+// next file is found or saved beside it; before that, in the user's documents
+// folder, else home. Never the folder the program happened to be started
+// from. An open dialog for a kind of file that the shipped examples hold
+// starts at the examples until the user's folder holds a file of that kind,
+// so that a newcomer finds them rather than an empty folder.
 #include <filesystem>
 #include <string>
 
-// The first of these that is an existing folder: lastSaveFolder, documents,
-// home; empty when none is.
-std::filesystem::path InitialFileFolder(const std::string& lastSaveFolder, const std::filesystem::path& documents,
-                                        const std::filesystem::path& home);
+struct FILE_DIALOG_PLACES {
+    std::string lastFolder;           // saved to or opened from; empty before either
+    std::filesystem::path documents;  // the user's documents folder
+    std::filesystem::path home;
+    std::filesystem::path samples;    // the shipped examples; empty when none are installed
+};
+
+// The folder a file dialog starts in. The user's folder is the first of
+// lastFolder, documents and home that is an existing folder. A save dialog
+// (openExtension empty) starts there. An open dialog for files of
+// openExtension (".cfg") starts there when it holds such a file, else in
+// samples when they hold one, else there. Empty when no folder exists.
+std::filesystem::path InitialFileFolder(const FILE_DIALOG_PLACES& places, const std::string& openExtension = {});
+
+// The folder that an open dialog's chosen file makes the user's last folder:
+// the file's folder, or empty when the file is one of the examples in
+// samples (their folder is the program's, not one the user keeps files in).
+std::filesystem::path OwnFolderOfChosenFile(const std::filesystem::path& chosen,
+                                            const std::filesystem::path& samples);

@@ -38,15 +38,6 @@ bool isThere(const std::filesystem::path& path)
     return std::filesystem::exists(path, ec);
 }
 
-bool holdsFileOfExtension(const std::filesystem::path& folder, const std::string& extension)
-{
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == extension && it->is_regular_file(ec))
-            return true;
-    return false;
-}
-
 } // namespace
 
 std::filesystem::path GetInstallationDataFolder(const std::filesystem::path& programFolder)
@@ -99,17 +90,3 @@ INSTALLED_FILE FindInstalledFile(const std::string& name)
     return FindInstalledFile(name, GetProgramFolder(), GetProgramOwner());
 }
 
-std::filesystem::path ExampleStartFolder(const std::filesystem::path& own, const std::string& extension,
-                                         const std::filesystem::path& samples)
-{
-    if (!own.empty() && holdsFileOfExtension(own, extension))
-        return own;
-    std::error_code ec;
-    return std::filesystem::is_directory(samples, ec) ? samples : own;
-}
-
-std::filesystem::path ExampleStartFolder(const std::filesystem::path& own, const std::string& extension)
-{
-    // Examples from a refused folder are nobody's to offer.
-    return ExampleStartFolder(own, extension, FindInstalledFile("samples").path);
-}

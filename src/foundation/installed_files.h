@@ -49,11 +49,3 @@ INSTALLED_FILE FindInstalledFile(const std::string& name, const std::filesystem:
 // The same for the running program.
 INSTALLED_FILE FindInstalledFile(const std::string& name);
 
-// The folder an open dialog for files of extension (".lpf") starts in: own
-// (the folder the user saves in) when it holds such a file, else the shipped
-// examples in samples when that folder exists, so that a user with no file of
-// the kind yet finds the example; else own.
-std::filesystem::path ExampleStartFolder(const std::filesystem::path& own, const std::string& extension,
-                                         const std::filesystem::path& samples);
-// The same with the running program's shipped "samples" folder.
-std::filesystem::path ExampleStartFolder(const std::filesystem::path& own, const std::string& extension);

@@ -16,6 +16,7 @@ CSettingsStore* GetSettingsStore() { return g_Context ? g_Context->settings : nu
 std::string GetDataFolder() { return g_Context ? g_Context->dataFolder : std::string(); }
 std::string GetUserDataFolder() { return g_Context ? g_Context->userDataFolder : std::string(); }
 std::string GetReleaseNotesPath() { return g_Context ? g_Context->releaseNotesPath : std::string(); }
+std::string GetSamplesFolder() { return g_Context ? g_Context->samplesFolder : std::string(); }
 std::string GetLastSaveFolder()
 {
     return g_Context && g_Context->lastSaveFolder ? *g_Context->lastSaveFolder : std::string();

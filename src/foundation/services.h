@@ -21,9 +21,11 @@ struct CServiceContext {
     std::string dataFolder;
     std::string userDataFolder;
     std::string releaseNotesPath;
-    // The folder the user last saved a document to; null or empty before the
-    // first save.
+    // The folder the user last saved a document to or opened one of their
+    // own from; null or empty before either.
     const std::string* lastSaveFolder = nullptr;
+    // The shipped examples' folder; empty when none are installed.
+    std::string samplesFolder;
 };
 
 // Installs the context (not owned); null removes it.
@@ -40,6 +42,7 @@ std::string GetDataFolder();
 std::string GetUserDataFolder();
 std::string GetReleaseNotesPath();
 std::string GetLastSaveFolder();
+std::string GetSamplesFolder();
 
 // Installs a context for the life of a scope and restores the previous one.
 class CScopedServiceContext {

@@ -126,11 +126,12 @@ QDialogButtonBox* MakeOkCancelButtons(QDialog* dialog)
     return buttons;
 }
 
-QString FileDialogFolder()
+QString FileDialogFolder(const std::string& openExtension)
 {
-    const std::filesystem::path folder =
-        InitialFileFolder(GetLastSaveFolder(),
-                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
-                          QDir::homePath().toStdString());
-    return QString::fromStdString(folder.string());
+    FILE_DIALOG_PLACES places;
+    places.lastFolder = GetLastSaveFolder();
+    places.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    places.home = QDir::homePath().toStdString();
+    places.samples = GetSamplesFolder();
+    return QString::fromStdString(InitialFileFolder(places, openExtension).string());
 }

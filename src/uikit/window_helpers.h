@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QString>
 
+#include <string>
+
 class QDialog;
 class QDialogButtonBox;
 class QWidget;
@@ -44,6 +46,8 @@ struct CDocFilterList {
 void AppendDocFilter(CDocFilterList& list, const std::string& filterName, const std::string& extension,
                      std::string* defaultExtension);
 
-// The folder a file dialog opens in: the last save folder, else the user's
-// documents folder, else the home folder (foundation/file_folders.h).
-QString FileDialogFolder();
+// The folder a file dialog opens in (foundation/file_folders.h): the user's
+// own folder (the last one saved to or opened from, else documents, else
+// home). An open dialog names the extension of its files (".cfg"), and then
+// starts at the shipped examples while the user's folder holds no such file.
+QString FileDialogFolder(const std::string& openExtension = {});

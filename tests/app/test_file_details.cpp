@@ -13,6 +13,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QStyle>
+#include <QTreeView>
 #include <QTest>
 
 #include "shots.h"
@@ -102,6 +106,7 @@ private slots:
     void lastSaveDate();
     void filesWithoutSummary();
     void dialogShowsTheSelectedConfiguration();
+    void namesAreWholeAtTheOpeningSize();
 };
 
 void TestFileDetails::summaryText_data()
@@ -223,6 +228,32 @@ void TestFileDetails::dialogShowsTheSelectedConfiguration()
     QTRY_COMPARE(dialog.SummaryEdit()->toPlainText(), QString());
     QCOMPARE(dialog.AuthorEdit()->text(), QString());
     QCOMPARE(dialog.DateEdit()->text(), QString());
+}
+
+// At Qt's own width the names column cut the samples' names to "Aut...cfg",
+// two of them alike; the system's file type (a performance comparison read
+// as a picture) is not shown.
+void TestFileDetails::namesAreWholeAtTheOpeningSize()
+{
+    // As on a first start: no columns that an earlier dialog left for Qt's
+    // file dialogs to restore.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
+    CCustomFileDialog dialog(nullptr, QStringLiteral("Open Configuration File"),
+                             QString::fromStdString((fs::path(TORVANE_SOURCE_DIR) / "samples").string()),
+                             {QStringLiteral("Configuration Files (*.cfg)")});
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(view);
+    const QString longest = QStringLiteral("Automated VX9-OA-1450.cfg");
+    QTRY_VERIFY(makeCurrent(dialog, longest));
+    const QModelIndex index = view->selectionModel()->currentIndex();
+    const int icon = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    QVERIFY2(view->visualRect(index).width() >= view->fontMetrics().horizontalAdvance(longest) + icon,
+             qPrintable(QString::number(view->visualRect(index).width())));
+    QVERIFY(dialog.frameGeometry().width() <= dialog.screen()->availableGeometry().width());
+    QVERIFY(view->isColumnHidden(2));
 }
 
 TORVANE_TEST_CLASS(TestFileDetails)

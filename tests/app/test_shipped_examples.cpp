@@ -27,6 +27,7 @@
 #include "uikit/command_ids.h"
 #include "test_seams.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -78,7 +79,10 @@ struct Program {
         GetCurrentUser()->m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
         frame.Refresh();
         fs::create_directories(work());
-        SetSeam(&CShellSeams::openFileDialog, [this](const OPEN_FILE_REQUEST&) -> std::optional<std::string> { return answer; });
+        SetSeam(&CShellSeams::openFileDialog, [this](const OPEN_FILE_REQUEST& request) -> std::optional<std::string> {
+            requests.push_back(request);
+            return answer;
+        });
     }
     ~Program()
     {
@@ -91,6 +95,31 @@ struct Program {
     CTorvaneApp app;
     CMainFrame frame;
     std::optional<std::string> answer;
+    std::vector<OPEN_FILE_REQUEST> requests;
+};
+
+// A first start's home: empty, without a documents folder. HOME is the
+// process's own for the life of the object.
+class FreshHome {
+public:
+    explicit FreshHome(const fs::path& home) : m_Saved(qgetenv("HOME")), m_HadHome(qEnvironmentVariableIsSet("HOME"))
+    {
+        fs::create_directories(home);
+        qputenv("HOME", QByteArray::fromStdString(home.string()));
+    }
+    ~FreshHome()
+    {
+        if (m_HadHome)
+            qputenv("HOME", m_Saved);
+        else
+            qunsetenv("HOME");
+    }
+    FreshHome(const FreshHome&) = delete;
+    FreshHome& operator=(const FreshHome&) = delete;
+
+private:
+    QByteArray m_Saved;
+    bool m_HadHome;
 };
 
 } // namespace
@@ -101,6 +130,7 @@ private slots:
     void everyKindHasAnExampleAndNoOtherIsShipped();
     void eachOpensThroughItsCommand_data();
     void eachOpensThroughItsCommand();
+    void openDialogsStartAtTheExamplesUntilTheUserHasFilesOfTheKind();
 };
 
 void TestShippedExamples::everyKindHasAnExampleAndNoOtherIsShipped()
@@ -224,6 +254,71 @@ void TestShippedExamples::eachOpensThroughItsCommand()
     // are fine; a warning or an error is not.
     for (const auto& message : sink.Messages())
         QVERIFY2((message.flags & (MB_YESNO | MB_YESNOCANCEL | MB_OKCANCEL)) != 0, message.text.c_str());
+}
+
+// A newcomer's open dialogs start at the shipped examples: the three
+// document kinds' and the Dynamometer's, in its setup and in its Browse. A
+// file opened from the examples changes nothing; one opened from a folder of
+// the user's own makes that folder the start of the dialogs of its kind.
+void TestShippedExamples::openDialogsStartAtTheExamplesUntilTheUserHasFilesOfTheKind()
+{
+    Program program;
+    const FreshHome home(program.work() / "home");
+    program.app.Services().SetSaveFolder({});
+    program.app.Services().SetSamplesFolder(kSamples.string());
+    CScopedRecordingSink sink;
+
+    const auto openEachDocumentKind = [&program] {
+        program.requests.clear();
+        OnFileOpenConfiguration(program.app);
+        OnPerfCompOpen(program.app);
+        OnSimCompOpen(program.app);
+        std::vector<std::string> folders;
+        for (const OPEN_FILE_REQUEST& request : program.requests)
+            folders.push_back(request.initialFolder);
+        return folders;
+    };
+    const std::string samples = kSamples.string();
+    QCOMPARE(openEachDocumentKind(), (std::vector<std::string>{samples, samples, samples}));
+
+    ConnectDynamometerCommand(program.frame, program.app);
+    QString setupFolder;
+    QString browseFolder;
+    WhenModal([&](QWidget* modal) {
+        auto* setup = qobject_cast<CDynamometerSetupDlg*>(modal);
+        QVERIFY(setup);
+        setupFolder = setup->BrowseFolder();
+        setup->SetBrowseFolder({});
+        WhenModal([&](QWidget* files) {
+            auto* dialog = qobject_cast<QFileDialog*>(files);
+            QVERIFY(dialog);
+            browseFolder = dialog->directory().absolutePath();
+            dialog->reject();
+            WhenModal([](QWidget* back) { qobject_cast<QDialog*>(back)->reject(); });
+        });
+        QTest::mouseClick(setup->BrowseButton(), Qt::LeftButton);
+    });
+    program.frame.Command(ID_UTILITIES_DYNAMOMETER)->trigger();
+    QCOMPARE(setupFolder.toStdString(), samples);
+    QCOMPARE(browseFolder.toStdString(), samples);
+
+    // An example opened: still a newcomer.
+    program.answer = (kSamples / "Manual T10-1650.cfg").string();
+    OnFileOpenConfiguration(program.app);
+    QCOMPARE(program.app.Services().GetSaveFolder(), std::string());
+    program.app.CloseAllDocuments();
+
+    // A configuration of the user's own: its folder from then on, for
+    // configurations; the comparisons still start at theirs.
+    const fs::path own = program.work() / "trucks";
+    fs::create_directories(own);
+    fs::copy_file(kSamples / "Manual T10-1650.cfg", own / "mine.cfg");
+    program.answer = (own / "mine.cfg").string();
+    OnFileOpenConfiguration(program.app);
+    QCOMPARE(program.app.Services().GetSaveFolder(), own.string());
+    program.app.CloseAllDocuments();
+    program.answer.reset();
+    QCOMPARE(openEachDocumentKind(), (std::vector<std::string>{own.string(), samples, samples}));
 }
 
 TORVANE_TEST_CLASS(TestShippedExamples)

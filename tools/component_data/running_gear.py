@@ -3,7 +3,8 @@
 Engineering inputs: each axle maker's ratios per number of drive axles; each
 tire's size in the usual notation, from which its free diameter follows and
 from that its revolutions per mile (rolling circumference 0.985 of the free
-one) and its loaded radius (0.97 of the radius of one revolution); each
+one) and its loaded radius (0.97 of the radius of one revolution), except
+the default size, which carries a new configuration's own figures; each
 driveline series' torque capacity.
 """
 
@@ -46,9 +47,15 @@ def axle_rows():
 
 # Tire types: 0 bias ply, 1 conventional radial, 2 low profile radial, 3 wide
 # base single, 4 fuel efficient radial. DEFAULT_TIRE is the default tire size
-# of a new configuration (a low profile radial). Sizes whose sidewall runs
-# taller than its nominal aspect carry the difference in DEEP_SIZES.
+# of a new configuration (a low profile radial), whose figures the program
+# fixes (DEFAULT_TIRE_FIGURES: revs/mile, loaded radius in inches). Its
+# records carry those figures rather than computed ones: the Tires dialog
+# takes a model's size and radius from its record as it opens, so a record
+# that differed would show another size than the summary and change a
+# configuration that is confirmed unchanged. Sizes whose sidewall runs taller
+# than its nominal aspect carry the difference in DEEP_SIZES.
 DEFAULT_TIRE = "275/80 R22.5"
+DEFAULT_TIRE_FIGURES = (516, 19.5)
 DEEP_SIZES = {"295/75 R22.5": 1.0, "285/75 R24.5": 0.4}
 TIRES = [
     (0, "9.00-20"), (0, "10.00-20"), (0, "11.00-22.5"),
@@ -85,11 +92,19 @@ def loaded_radius(revolutions):
     return round(63360.0 / (2.0 * math.pi * revolutions) * LOADED_SHARE, 2)
 
 
+def tire_figures(model):
+    """Revolutions per mile and loaded radius (in) of a tire size."""
+    if model == DEFAULT_TIRE:
+        return DEFAULT_TIRE_FIGURES
+    revolutions = revolutions_per_mile(model)
+    return revolutions, loaded_radius(revolutions)
+
+
 def tire_rows():
     rows = []
     for kind, model in TIRES:
-        revolutions = revolutions_per_mile(model)
-        rows.append([kind, model, revolutions, loaded_radius(revolutions)])
+        revolutions, radius = tire_figures(model)
+        rows.append([kind, model, revolutions, radius])
     return rows
 
 

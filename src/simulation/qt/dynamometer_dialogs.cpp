@@ -217,7 +217,7 @@ void CDynamometerSetupDlg::browse()
     if (!m_FileName->text().isEmpty() && typed.absoluteDir().exists())
         dialog.setDirectory(typed.absolutePath());
     else
-        dialog.setDirectory(m_BrowseFolder.isEmpty() ? FileDialogFolder() : m_BrowseFolder);
+        dialog.setDirectory(m_BrowseFolder.isEmpty() ? FileDialogFolder(".lpf") : m_BrowseFolder);
     dialog.setNameFilters({QStringLiteral("Load Profile Files (*.lpf)"), QStringLiteral("All Files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

@@ -77,7 +77,8 @@ public:
     QPushButton* RunButton() const { return m_Run; }
     QPushButton* CancelButton() const { return m_Cancel; }
 
-    // The folder "&Browse..." opens in; empty: the file dialog's own choice.
+    // The folder "&Browse..." opens in; empty: where an open dialog for
+    // load profiles starts (FileDialogFolder).
     void SetBrowseFolder(const QString& folder) { m_BrowseFolder = folder; }
     const QString& BrowseFolder() const { return m_BrowseFolder; }
 

@@ -12,6 +12,7 @@
 #include "datafiles/tire_data_file.h"
 #include "datafiles/torque_converter_data_file.h"
 #include "datafiles/transmission_data_file.h"
+#include "foundation/constants.h"
 #include "shipped_data_set.h"
 
 #include <algorithm>
@@ -208,7 +209,12 @@ TEST_F(ShippedDrivetrain, TiresRevolutionsAndLoadedRadiusAgree)
         EXPECT_LE(tire.m_Type, 4);
         EXPECT_GE(tire.m_Size, 440);
         EXPECT_LE(tire.m_Size, 570);
-        // A loaded radius of about 0.97 of the radius of one revolution.
+        // A loaded radius of about 0.97 of the radius of one revolution;
+        // the default size's records hold a new configuration's own figures
+        // instead, which the Tires dialog takes from them (tested with the
+        // dialog's values).
+        if (tire.m_Model == DEFAULT_TIRE_SIZE)
+            continue;
         const double rolling = 63360.0 / (2.0 * std::numbers::pi * tire.m_Size);
         EXPECT_NEAR(tire.m_LoadedRadius / rolling, 0.97, 0.015);
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -276,13 +277,44 @@ TEST(ClipboardGrid, TextOfRowsAndIncludedColumns)
     EXPECT_EQ(clip.GetText(), "a\t\tc\r\n\te\t");
 
     clip.SetInclude(0, false);
-    EXPECT_EQ(clip.GetText(), "\t\tc\r\n\te\t");
+    EXPECT_EQ(clip.GetText(), "\tc\r\ne\t");
 
     clip.Reset();
     EXPECT_EQ(clip.GetText(), "");
     EXPECT_EQ(clip.GetCell(0, 0), "");
     clip.SetCell(0, 1, "z");
     EXPECT_EQ(clip.GetText(), "\tz");
+}
+
+// A spreadsheet must get the included columns only: a left-out column, the
+// first above all, leaves no empty cell and no stray TAB behind.
+TEST(ClipboardGrid, LeftOutColumnsLeaveNoSeparatorBehind)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> leftOut;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"all in", {}, "a\tb\tc\r\nd\te\tf"},
+        {"first left out", {0}, "b\tc\r\ne\tf"},
+        {"middle left out", {1}, "a\tc\r\nd\tf"},
+        {"last left out", {2}, "a\tb\r\nd\te"},
+        {"first two left out", {0, 1}, "c\r\nf"},
+        {"all left out", {0, 1, 2}, "\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CClipboardText clip;
+        const char* cells[2][3] = {{"a", "b", "c"}, {"d", "e", "f"}};
+        for (int row = 0; row < 2; ++row) {
+            for (int col = 0; col < 3; ++col)
+                clip.SetCell(row, col, cells[row][col]);
+        }
+        for (int col : c.leftOut)
+            clip.SetInclude(col, false);
+        EXPECT_EQ(clip.GetText(), c.text);
+    }
 }
 
 TEST(ClipboardGrid, ClearCellsKeepsTheShape)
