@@ -2,10 +2,12 @@
 // (shipped_size_data_set.h), loaded once by the data-file manager: the whole
 // run with its report; the checks without the route rules, and the route rules
 // alone (they load every leg's segment file, rewriting its cache); and the
-// primary-key check of the built-in fuel data, 2215 lines, alone. The data
-// set repeats its sources' lines to reach the shipped counts, so most of its
-// keys repeat: the run reports about 14,000 findings, far more lines than
-// clean data gives.
+// primary-key check of the built-in fuel data, 2215 lines, alone; and the
+// primary-key check of the Path table with thousands of copies of its last
+// row, a key shared by that many records. The data set repeats its sources'
+// lines to reach the shipped counts, so most of its keys repeat: the run
+// reports about 14,000 findings, far more lines than clean data gives.
+#include "datafiles/path_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "dataset/data_verification_test.h"
 #include "foundation/message_sink.h"
@@ -126,9 +128,39 @@ void BM_FuelDataPrimaryKeys(benchmark::State& state)
         benchmark::DoNotOptimize(CDataVerificationTest().CheckFuelDataPrimaryKeys());
 }
 
+// The Path table's last row repeated range(0) times after it, as a pasted row
+// repeated over and over would leave it: every copy's block lines are made
+// and dropped (no report is open). The copies go again before the next
+// benchmark.
+void BM_PathTwinKeys(benchmark::State& state)
+{
+    if (!dataSetLoaded()) {
+        state.SkipWithError("the data set does not load");
+        return;
+    }
+    CPathDataFile& paths = GetDataFileManager()->GetPathDataFile();
+    CPathData last;
+    if (paths.GetRecord(last, paths.GetCount() - 1) != 0) {
+        state.SkipWithError("the data set has no paths");
+        return;
+    }
+    const auto copies = static_cast<int>(state.range(0));
+    for (int i = 0; i < copies; ++i)
+        paths.m_MasterList.AddTail(std::make_unique<CPathData>(last));
+    int errors = 0;
+    for (auto _ : state) {
+        errors = CDataVerificationTest().CheckPathPrimaryKeys();
+        benchmark::DoNotOptimize(errors);
+    }
+    for (int i = 0; i < copies; ++i)
+        paths.m_MasterList.RemoveLast();
+    state.counters["errors"] = errors;
+}
+
 } // namespace
 
 BENCHMARK(BM_VerificationRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeyAndEnumerationChecks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RouteRules)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FuelDataPrimaryKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PathTwinKeys)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);

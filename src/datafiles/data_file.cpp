@@ -114,6 +114,7 @@ CDataFile::CDataFile()
     m_UserFolder = folders.userFolder;
     m_InstallParent = folders.installParent;
     m_BaseCacheFolder = folders.baseCacheFolder;
+    m_FolderRefusal = folders.refusal;
 }
 
 CDataFile::~CDataFile()
@@ -184,7 +185,7 @@ bool CDataFile::HeaderMatches(const unsigned char* header) const
 
 // --- Folders and names ------------------------------------------------------------
 
-DATA_FOLDERS CDataFile::FindFolders(const std::filesystem::path& programFolder)
+DATA_FOLDERS CDataFile::FindFolders(const std::filesystem::path& programFolder, uid_t programOwner)
 {
     DATA_FOLDERS folders;
     folders.userFolder = userFolderFromEnvironment();
@@ -193,6 +194,21 @@ DATA_FOLDERS CDataFile::FindFolders(const std::filesystem::path& programFolder)
         parent += '/';
     folders.installParent = parent;
 
+    // A match outside the program's own folder, taken only when nobody but
+    // root and the program's owner can have put it there or anything in it.
+    const auto trusted = [&](const std::filesystem::path& match) {
+        // The refusal names the folder as it is, without the search's "..".
+        std::error_code ec;
+        std::filesystem::path folder = std::filesystem::weakly_canonical(match.parent_path(), ec);
+        if (ec)
+            folder = match.parent_path();
+        std::string refusal =
+            InstallationFolderRefusal(folder, programOwner, (match.filename() / ROUTE_SUBFOLDER).string());
+        if (refusal.empty())
+            return true;
+        folders.refusal = std::move(refusal);
+        return false;
+    };
     const auto beside = dataFolderMatches(programFolder);
     if (!beside.empty()) {
         // Only the first match counts, as a directory or not at all.
@@ -200,24 +216,30 @@ DATA_FOLDERS CDataFile::FindFolders(const std::filesystem::path& programFolder)
             folders.dataFolder = beside.front().string();
     } else {
         const auto above = dataFolderMatches(programFolder / ".." / "..");
-        if (!above.empty()) {
-            if (isDirectory(above.front())) {
-                folders.dataFolder = above.front().string();
-                const char* explicitUser = std::getenv("TORVANE_USER_DIR");
-                if (!explicitUser || !*explicitUser)
-                    folders.userFolder = folders.dataFolder;
-            }
-        } else {
+        if (!above.empty() && isDirectory(above.front()) && trusted(above.front())) {
+            folders.dataFolder = above.front().string();
+            const char* explicitUser = std::getenv("TORVANE_USER_DIR");
+            if (!explicitUser || !*explicitUser)
+                folders.userFolder = folders.dataFolder;
+        } else if (above.empty() || !folders.refusal.empty()) {
             // An installed program in <prefix>/bin keeps its data in
-            // <prefix>/share/torvane, where nothing matches the two rules above.
+            // <prefix>/share/torvane, where nothing matches the two rules
+            // above; nor does what was refused there.
             const auto installed = dataFolderMatches(GetInstallationDataFolder(programFolder));
-            if (!installed.empty() && isDirectory(installed.front()))
+            if (!installed.empty() && isDirectory(installed.front()) && trusted(installed.front()))
                 folders.dataFolder = installed.front().string();
         }
     }
+    if (!folders.dataFolder.empty())
+        folders.refusal.clear();
     if (!folders.dataFolder.empty() && !isWritableFolder(folders.dataFolder))
         folders.baseCacheFolder = BaseCacheFolderFor(folders.dataFolder);
     return folders;
+}
+
+DATA_FOLDERS CDataFile::FindFolders(const std::filesystem::path& programFolder)
+{
+    return FindFolders(programFolder, GetProgramOwner());
 }
 
 std::string CDataFile::BaseCacheFolderFor(const std::string& dataFolder)

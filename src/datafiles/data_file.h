@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 class CTempFileBeside;
 
 // The folders of the component data files.
@@ -39,6 +41,10 @@ struct DATA_FOLDERS {
     // itself; otherwise a folder of the user's cache, used when the data
     // folder cannot be written.
     std::string baseCacheFolder;
+    // Why a data folder that the search found was not taken (someone else's,
+    // or one that others may write), naming it; empty when a data folder was
+    // taken or none was found.
+    std::string refusal;
 };
 
 class CDataFile {
@@ -46,6 +52,8 @@ public:
     static constexpr int HEADER_SIZE = 44;
     static constexpr int NAME_SIZE = 32;
     static constexpr int BUFFER_SIZE = 2048;
+    // The data folder's subfolder of the route tables and the legs' files.
+    static constexpr const char* ROUTE_SUBFOLDER = "Route Files";
 
     // Name cleared, reserved, record count and record size -1; folders found
     // with FindFolders() (or those set by SetDefaultFolders).
@@ -96,8 +104,16 @@ public:
     // ~/.local/share/torvane; TORVANE_USER_DIR wins over the development layout.
     // Matches are taken in name order so that the choice is repeatable. No
     // folder is created.
+    // The folder beside the program is the program's own. The other two lie
+    // where other users may have made them first (a build or a prefix in
+    // /tmp), so each is taken only when InstallationFolderRefusal with
+    // programOwner passes its parent, it and its route subfolder; a refused
+    // one counts as not there, and its refusal is kept when no data folder
+    // is taken.
     // The base caches stay beside the data when the data folder can be
     // written, else they go to BaseCacheFolderFor(data folder).
+    static DATA_FOLDERS FindFolders(const std::filesystem::path& programFolder, uid_t programOwner);
+    // The same for the running program's owner (GetProgramOwner).
     static DATA_FOLDERS FindFolders(const std::filesystem::path& programFolder);
     static DATA_FOLDERS FindFolders();
     // The folder of the base caches of a data folder that cannot be written:
@@ -119,6 +135,8 @@ public:
     const std::string& GetRouteSubfolder() const { return m_RouteSubfolder; }
     // Empty when the base caches lie in the data folder.
     const std::string& GetBaseCacheFolder() const { return m_BaseCacheFolder; }
+    // Why the search refused the data folder it found (DATA_FOLDERS::refusal).
+    const std::string& GetFolderRefusal() const { return m_FolderRefusal; }
     void SetFolders(const std::string& dataFolder, const std::string& userFolder,
                     const std::string& baseCacheFolder = std::string());
 
@@ -350,13 +368,14 @@ private:
     std::string m_DataFolder;
     std::string m_InstallParent;
     std::string m_BaseCacheFolder;
+    std::string m_FolderRefusal;
     std::string m_FileStem;
     std::string m_CacheExtension = "dat";
     bool m_TextWrite = false;
     bool m_BinaryWrite = false;
     std::FILE* m_TextFile = nullptr;
     std::FILE* m_BinaryFile = nullptr;
-    std::string m_RouteSubfolder = "Route Files/";
+    std::string m_RouteSubfolder = std::string(ROUTE_SUBFOLDER) + "/";
 
     // Writes go to a temporary file beside the target until the file is closed.
     std::unique_ptr<CTempFileBeside> m_TextTemp;

@@ -486,7 +486,13 @@ DATA_FILES_LOAD LoadDataFilesAtStartUp(CDataFileManager& manager)
 {
     DATA_FILES_LOAD load;
     load.mask = manager.LoadAll();
-    if (load.mask != 0)
-        load.message = FormatText(IDS_DATA_FILES_FAILED, static_cast<unsigned>(load.mask));
+    if (load.mask == 0)
+        return load;
+    load.message = FormatText(IDS_DATA_FILES_FAILED, static_cast<unsigned>(load.mask));
+    // Every table found the same folders. A data folder refused as someone
+    // else's is why nothing loaded: the user reads that first.
+    const std::string& refusal = manager.GetAddressDataFile().GetFolderRefusal();
+    if (!refusal.empty())
+        load.message = refusal + "\n\n" + load.message;
     return load;
 }

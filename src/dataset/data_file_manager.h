@@ -175,8 +175,9 @@ private:
 
 // The start-up load of the data files: the failure mask of LoadAll and, when
 // it is not 0, the text the application shows before it ends ("Error
-// 0x%08x (failed to load data files.)  Application will shut down now.");
-// empty otherwise.
+// 0x%08x (failed to load data files.)  Application will shut down now.",
+// after why the data folder that the tables' search found was refused, when
+// it was); empty otherwise.
 struct DATA_FILES_LOAD {
     int mask = 0;
     std::string message;

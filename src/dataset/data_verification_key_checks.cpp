@@ -26,24 +26,38 @@ using namespace verification;
 
 namespace {
 
+// A record's later twins are listed one line each up to this many; the rest
+// share one closing line with their count. A key repeated thousands of times
+// (a row pasted over and over) would otherwise give a line for every pair of
+// its copies, millions of them, and a report no one could read.
+constexpr std::size_t LISTED_TWINS = 10;
+
 // One block: each record's line, "pass, none" when no later record has its
-// key, else one fail line for each later record that has it. prefixes: each
-// record's line start, with its key printed.
+// key, else a fail line for each later record that has it, the rest after
+// LISTED_TWINS summed up in one. Every pair counts one error, listed or not.
+// prefixes: each record's line start, with its key printed.
 int keyBlock(CDataVerificationTest& test, const std::vector<std::string>& prefixes, const CLaterTwins& twins)
 {
-    int errors = 0;
+    std::int64_t errors = 0;
     std::string block = "\r\n";
     for (std::size_t i = 0; i < prefixes.size(); ++i) {
         const std::string& prefix = prefixes[i];
-        const auto later = twins.Of(static_cast<int>(i));
+        const int position = static_cast<int>(i);
+        const std::span<const int> later = twins.Of(position);
         if (later.empty())
             block += prefix + PASS_NONE;
-        for (const int j : later)
-            block += prefix + FormatC("fail, duplicate key found (indices %d and %d)\r\n", static_cast<int>(i), j);
-        errors += static_cast<int>(later.size());
+        // A single twin past the listed ones reads better on its own line.
+        const std::size_t listed = later.size() > LISTED_TWINS + 1 ? LISTED_TWINS : later.size();
+        for (const int j : later.first(listed))
+            block += prefix + FormatC("fail, duplicate key found (indices %d and %d)\r\n", position, j);
+        if (listed < later.size())
+            block += prefix +
+                     FormatC("fail, duplicate key found %d more times (indices %d and %d, ..., %d)\r\n",
+                             static_cast<int>(later.size() - listed), position, later[listed], later.back());
+        errors += static_cast<std::int64_t>(later.size());
     }
     test.WriteResult(std::move(block));
-    return errors;
+    return SaturatedCount(errors);
 }
 
 // The records are read by position (ReadByPosition) straight into their keys

@@ -72,7 +72,7 @@ int CDataVerificationTest::RunRouteRuleChecks()
         ~CLeaveShared() { shared = nullptr; }
     } leave{m_LegFiles};
 
-    int errors = CheckRuleA();
+    std::int64_t errors = CheckRuleA();
     errors += CheckRuleB();
     errors += CheckRuleC();
     errors += CheckRuleD();
@@ -80,7 +80,7 @@ int CDataVerificationTest::RunRouteRuleChecks()
     errors += CheckRuleF();
     errors += CheckRuleG();
     errors += CheckRuleH();
-    return errors;
+    return SaturatedCount(errors);
 }
 
 int CDataVerificationTest::CheckRuleA()

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,14 @@ inline CDataFileManager& Manager()
     CDataFileManager* manager = GetDataFileManager();
     assert(manager && "the application's data-file manager exists while the program runs");
     return *manager;
+}
+
+// An error count as the checks return it. The pairs of a key that tens of
+// thousands of records share outnumber an int; held at the largest int, the
+// count still says more than anyone reads.
+inline int SaturatedCount(std::int64_t count)
+{
+    return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
 }
 
 // The records of a table from position 0 up to the first position that gives

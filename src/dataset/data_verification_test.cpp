@@ -8,6 +8,7 @@
 #include "foundation/services.h"
 #include "foundation/string_table.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -80,10 +81,11 @@ int CDataVerificationTest::Run()
         return failed();
     }
     WriteResult(REPORT_HEADER);
-    int errors = RunPrimaryKeyChecks();
-    errors += RunForeignKeyChecks();
-    errors += RunEnumerationChecks();
-    errors += RunRouteRuleChecks();
+    std::int64_t total = RunPrimaryKeyChecks();
+    total += RunForeignKeyChecks();
+    total += RunEnumerationChecks();
+    total += RunRouteRuleChecks();
+    const int errors = verification::SaturatedCount(total);
     const bool written = m_Report->Finish();
     m_Report.reset();
     if (!written)
@@ -102,7 +104,7 @@ int CDataVerificationTest::WriteResult(std::string text)
 
 int CDataVerificationTest::RunPrimaryKeyChecks()
 {
-    int errors = CheckAutomaticGearPrimaryKeys();
+    std::int64_t errors = CheckAutomaticGearPrimaryKeys();
     errors += CheckAxlePrimaryKeys();
     errors += CheckCPEnginePrimaryKeys();
     errors += CheckEnginePrimaryKeys();
@@ -121,12 +123,12 @@ int CDataVerificationTest::RunPrimaryKeyChecks()
     errors += CheckRouteCategoryPrimaryKeys();
     errors += CheckRouteNodePrimaryKeys();
     errors += CheckGearingRecommendationPrimaryKeys();
-    return errors;
+    return verification::SaturatedCount(errors);
 }
 
 int CDataVerificationTest::RunForeignKeyChecks()
 {
-    int errors = CheckAutomaticGearForeignKeys();
+    std::int64_t errors = CheckAutomaticGearForeignKeys();
     errors += CheckConverterLossForeignKeys();
     errors += CheckCPEngineForeignKeys();
     errors += CheckEngineForeignKeys();
@@ -137,13 +139,13 @@ int CDataVerificationTest::RunForeignKeyChecks()
     errors += CheckRouteForeignKeys();
     errors += CheckGearingRecommendationForeignKeys();
     errors += CheckGearingRecommendationPerformance();
-    return errors;
+    return verification::SaturatedCount(errors);
 }
 
 int CDataVerificationTest::RunEnumerationChecks()
 {
-    int errors = CheckCPEngineEnumerations();
+    std::int64_t errors = CheckCPEngineEnumerations();
     errors += CheckEngineEnumerations();
     errors += CheckTireEnumerations();
-    return errors;
+    return verification::SaturatedCount(errors);
 }

@@ -17,7 +17,10 @@
 // from the start of each list, stopping at the first position that gives no
 // record, and returns the number of errors it found. Which pairs it compares
 // and in what order it reports them is fixed; how it finds them is not, so the
-// checks sort and index instead of comparing every pair. Nothing in memory
+// checks sort and index instead of comparing every pair. A record whose key
+// more than eleven later records share lists the first ten of them and sums
+// up the rest in one line, so that a key copied thousands of times gives a
+// report that grows with its records, not with their pairs. Nothing in memory
 // changes, but loading a leg's segment file for rules F, G and H rewrites the
 // leg's cache from its CSV when the CSV is there.
 //

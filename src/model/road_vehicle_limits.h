@@ -31,6 +31,12 @@ inline constexpr double MOST_ROLL_COEFFICIENT = 1000.0; // lb per 1000 lb (per m
 // above 0): speeds divided by it overflow.
 inline constexpr double LEAST_RATIO = 0.05;             // of any gear, axle or combined step
 inline constexpr double MOST_RATIO = 1000.0;
+// A torque converter's torque ratio divides the turbine's torque, so it keeps
+// the least ratio too; its speed ratio is 0 at stall.
+inline constexpr double LEAST_TORQUE_RATIO = LEAST_RATIO;
+inline constexpr double MOST_TORQUE_RATIO = MOST_RATIO;
+inline constexpr double MOST_SPEED_RATIO = MOST_RATIO;
+inline constexpr double MOST_K_FACTOR = 100000.0;       // r/min per square root of lb-ft, pump or turbine
 inline constexpr double LEAST_EFFICIENCY = 0.05;        // of a gear or step in use
 inline constexpr double MOST_EFFICIENCY = 2.0;          // a fraction, with every bonus
 inline constexpr double MOST_SHIFT_TIME = 1000.0;       // s

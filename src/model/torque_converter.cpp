@@ -2,11 +2,11 @@
 
 #include "datafiles/torque_converter_data.h"
 #include "foundation/numeric.h"
+#include "model/road_vehicle_limits.h"
 #include "model/transmission_context.h"
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -99,11 +99,18 @@ bool CTorqueConverter::Match(const CTransmissionContext& context, double inRatio
     return true;
 }
 
-bool CTorqueConverter::IsMatchFinite() const
+bool CTorqueConverter::IsRunnable() const
 {
-    const auto finite = [](double value) { return std::isfinite(value); };
-    return std::all_of(m_EngineRpm.begin(), m_EngineRpm.end(), finite) &&
-           std::all_of(m_TurbineRpm.begin(), m_TurbineRpm.end(), finite);
+    using namespace road_vehicle;
+    const auto all = [](const PointArray& column, double low, double high) {
+        return std::all_of(column.begin(), column.end(),
+                           [&](double value) { return IsWithin(value, low, high); });
+    };
+    return IsWithin(m_SpeedRatio70, 0.0, MOST_SPEED_RATIO) &&
+           IsWithin(m_SpeedRatio80, 0.0, MOST_SPEED_RATIO) && all(m_SpeedRatio, 0.0, MOST_SPEED_RATIO) &&
+           all(m_TorqueRatio, LEAST_TORQUE_RATIO, MOST_TORQUE_RATIO) && all(m_PumpK, 0.0, MOST_K_FACTOR) &&
+           all(m_TurbineK, 0.0, MOST_K_FACTOR) && all(m_EngineRpm, -MOST_ENGINE_SPEED, MOST_ENGINE_SPEED) &&
+           all(m_TurbineRpm, -MOST_ENGINE_SPEED, MOST_ENGINE_SPEED);
 }
 
 double CTorqueConverter::GetTorqueRatioAtSpeedRatio(double speedRatio) const

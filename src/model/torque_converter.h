@@ -33,9 +33,12 @@ public:
     bool Match(const CTransmissionContext& context, double inRatio);
     // The engine r/min of the first point: where an automatic's first gear begins.
     double GetStallRpm() const { return m_EngineRpm[0]; }
-    // Every matched r/min is finite (stored values far out of range overflow
-    // in the match).
-    bool IsMatchFinite() const;
+    // Whether the calculations can run on the table and its match: every
+    // point and both extra speed ratios within what a road vehicle's
+    // converter has (road_vehicle_limits.h), and every matched r/min an
+    // engine speed. A table read from a document is checked before the match
+    // and again after it, since values far out of range overflow there.
+    bool IsRunnable() const;
 
     // Look-ups over the 20 points: below the first x the first y, linear
     // within; the first four clamp beyond the last x, the others extrapolate

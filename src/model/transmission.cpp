@@ -112,7 +112,23 @@ bool CTransmission::IsRunnable() const
            std::all_of(m_ForwardSteps.begin(), m_ForwardSteps.end(), stepRunnable) &&
            std::all_of(m_ReverseSteps.begin(), m_ReverseSteps.end(), stepRunnable) && positive(m_InRatio) &&
            fraction(m_InEfficiency) && fraction(m_AuxEfficiency) &&
-           m_Converter.IsMatchFinite();
+           // A manual answers every converter and loss question as having none.
+           (!IsAutomatic() || (m_Converter.IsRunnable() && automaticLossesRunnable()));
+}
+
+bool CTransmission::automaticLossesRunnable() const
+{
+    using namespace road_vehicle;
+    // Losses are looked up at any r/min, between the points and beyond them.
+    const auto lossCurve = [](const CPowerCurve& curve) {
+        return std::all_of(curve.m_X.begin(), curve.m_X.end(),
+                           [](double rpm) { return IsWithin(rpm, 0.0, MOST_ENGINE_SPEED); }) &&
+               std::all_of(curve.m_Y.begin(), curve.m_Y.end(),
+                           [](double loss) { return IsWithin(loss, -MOST_CURVE_VALUE, MOST_CURVE_VALUE); });
+    };
+    return lossCurve(m_ConvInLoss) && lossCurve(m_LockInLoss) &&
+           std::all_of(m_OutputLossPower.begin(), m_OutputLossPower.end(), lossCurve) &&
+           std::all_of(m_OutputLossTorque.begin(), m_OutputLossTorque.end(), lossCurve);
 }
 
 int CTransmission::LoadFromDataFiles(const CTransmissionTables& tables)

@@ -304,10 +304,12 @@ public:
     // forward gear, and above 0 the ratio of every gear in use, of every
     // auxiliary ratio in use, of every step (a user-entered schedule keeps
     // its steps) and the input ratio. Every transmission loaded from the data
-    // has them; a new one, or one whose look-up failed, has not. What the
-    // configuration computes from them, the steps' shift points and the
-    // converter match, must be finite too: stored values far out of range
-    // (a damaged exponent) overflow there.
+    // has them; a new one, or one whose look-up failed, has not. Every
+    // figure lies within what a road vehicle has (road_vehicle_limits.h):
+    // the gears and steps, their shift points, and an automatic's converter
+    // table with its match (CTorqueConverter::IsRunnable) and its loss
+    // curves, where stored values far out of range (a damaged exponent)
+    // would overflow.
     bool IsRunnable() const;
 
     // --- Stream ----------------------------------------------------------------
@@ -371,6 +373,9 @@ private:
     }
     const GEAR_ENTRY& stepAt(Direction direction, std::uint8_t step) const;
     const TRANS_GEAR& gearOf(Direction direction, const GEAR_ENTRY& step) const;
+    // Every point of the input- and output-loss curves an r/min and a loss
+    // that a road vehicle's transmission has.
+    bool automaticLossesRunnable() const;
     const CPowerCurve* outputLossCurve(const std::array<CPowerCurve, OUTPUT_LOSS_CURVES>& curves,
                                        Direction direction, std::uint8_t step) const;
     std::span<const TRANS_GEAR> gearTable(Direction direction) const;

@@ -3,6 +3,8 @@
 #include "data_file_test_support.h"
 
 #include "datafiles/axle_data_file.h"
+#include "foundation/file_modes.h"
+#include "foundation/installed_files.h"
 
 #include <bit>
 #include <charconv>
@@ -88,6 +90,9 @@ protected:
     }
     std::filesystem::path Program() const { return m_Root / "install" / "bin" / "x"; }
 
+    // The folders made here may be written by their owner alone, as the
+    // search asks of folders outside the program's, whatever the caller's umask.
+    ScopedUmask m_Umask{022};
     std::filesystem::path m_Root;
     std::string m_Saved;
 };
@@ -140,6 +145,147 @@ TEST_F(DataFolderSearch, TorvaneUserDirWinsOverEveryOtherUserFolder)
     setenv("TORVANE_USER_DIR", (m_Root / "mine").c_str(), 1);
     EXPECT_EQ(CDataFile::FindFolders(Program()).userFolder, (m_Root / "mine").string());
     unsetenv("TORVANE_USER_DIR");
+}
+
+// Who owns an entry on the way to a data folder that the search finds
+// outside the program's folder.
+enum class FolderOwner { Me, Root, Stranger };
+
+constexpr uid_t kStrangerUid = 64125;
+
+struct FOLDER_STATE {
+    FolderOwner owner = FolderOwner::Me;
+    mode_t mode = 0755;
+};
+
+// Where the data folder lies: in the installation's data folder
+// (<prefix>/share/torvane beside the program's <prefix>/bin), or two levels
+// above the program's folder.
+enum class DataPlace { Installed, TwoLevelsUp };
+
+struct DATA_FOLDER_TRUST_CASE {
+    const char* name;
+    DataPlace place;
+    FOLDER_STATE parent; // the folder that holds "DataFiles (Torvane)"
+    FOLDER_STATE data;   // "DataFiles (Torvane)"
+    FOLDER_STATE routes; // its "Route Files"
+    const char* refused; // what the refusal names after the folder; null: the folder is taken
+};
+
+class DataFolderTrust : public DataFolderSearch,
+                        public ::testing::WithParamInterface<DATA_FOLDER_TRUST_CASE> {
+protected:
+    void TearDown() override
+    {
+        // A folder left to a stranger or made read-only is still removed.
+        std::error_code ec;
+        for (std::filesystem::recursive_directory_iterator it(m_Root, ec), end; !ec && it != end;
+             it.increment(ec))
+            if (it->is_directory(ec))
+                std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::add, ec);
+        DataFolderSearch::TearDown();
+    }
+
+    // False when this user cannot give the folder away (only root can).
+    static bool Apply(const std::filesystem::path& folder, const FOLDER_STATE& state)
+    {
+        uid_t owner = ::getuid();
+        if (state.owner == FolderOwner::Root)
+            owner = 0;
+        else if (state.owner == FolderOwner::Stranger)
+            owner = kStrangerUid;
+        if (owner != ::getuid() && ::chown(folder.c_str(), owner, owner) != 0)
+            return false;
+        return ::chmod(folder.c_str(), state.mode) == 0;
+    }
+
+    std::filesystem::path Parent(DataPlace place) const
+    {
+        return place == DataPlace::Installed ? GetInstallationDataFolder(Program()) : m_Root / "install";
+    }
+};
+
+// The attack: another user makes <prefix>/share/torvane, or a folder two
+// levels above the program, before the owner installs there (a prefix in
+// /tmp), and fills it with data of their own.
+TEST_P(DataFolderTrust, TakesOnlyAFolderNobodyElseCanHaveFilled)
+{
+    const DATA_FOLDER_TRUST_CASE& c = GetParam();
+    const std::filesystem::path parent = Parent(c.place);
+    const std::filesystem::path data = parent / "DataFiles (Torvane)";
+    std::filesystem::create_directories(data / "Route Files");
+    // Inner first: a folder given away first could no longer be changed.
+    if (!Apply(data / "Route Files", c.routes) || !Apply(data, c.data) || !Apply(parent, c.parent))
+        GTEST_SKIP() << "only root can give a folder to another user";
+
+    const DATA_FOLDERS found = CDataFile::FindFolders(Program(), ::getuid());
+    if (!c.refused) {
+        EXPECT_TRUE(std::filesystem::equivalent(found.dataFolder, data)) << found.dataFolder;
+        EXPECT_EQ(found.refusal, "");
+        return;
+    }
+    EXPECT_EQ(found.dataFolder, "");
+    const std::string named = "Torvane does not take " + parent.string() + " for its installation's folder: ";
+    EXPECT_EQ(found.refusal.rfind(named, 0), 0u) << found.refusal;
+    EXPECT_NE(found.refusal.find(c.refused, named.size()), std::string::npos) << found.refusal;
+    // The program's own data beside it is still taken, and nothing is said.
+    std::filesystem::create_directories(Program() / "DataFiles (Torvane)");
+    const DATA_FOLDERS own = CDataFile::FindFolders(Program(), ::getuid());
+    EXPECT_EQ(own.dataFolder, (Program() / "DataFiles (Torvane)").string());
+    EXPECT_EQ(own.refusal, "");
+}
+
+const FOLDER_STATE kOwn{};
+const FOLDER_STATE kStrangers{FolderOwner::Stranger, 0755};
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, DataFolderTrust,
+    ::testing::Values(
+        DATA_FOLDER_TRUST_CASE{"TheOwnersInstallation", DataPlace::Installed, kOwn, kOwn, kOwn, nullptr},
+        DATA_FOLDER_TRUST_CASE{"ReadOnlyForEveryone", DataPlace::Installed, {FolderOwner::Me, 0555},
+                               {FolderOwner::Me, 0555}, {FolderOwner::Me, 0555}, nullptr},
+        DATA_FOLDER_TRUST_CASE{"RootsInstallation", DataPlace::Installed, {FolderOwner::Root, 0755},
+                               {FolderOwner::Root, 0755}, {FolderOwner::Root, 0755}, nullptr},
+        DATA_FOLDER_TRUST_CASE{"AStrangersShareTorvane", DataPlace::Installed, kStrangers, kOwn, kOwn,
+                               "it belongs to the user "},
+        DATA_FOLDER_TRUST_CASE{"AStrangersDataFolder", DataPlace::Installed, kOwn, kStrangers, kOwn,
+                               "DataFiles (Torvane) in it belongs to the user "},
+        DATA_FOLDER_TRUST_CASE{"AStrangersRouteFiles", DataPlace::Installed, kOwn, kOwn, kStrangers,
+                               "DataFiles (Torvane)/Route Files in it belongs to the user "},
+        DATA_FOLDER_TRUST_CASE{"ShareTorvaneLikeTmp", DataPlace::Installed, {FolderOwner::Me, 01777}, kOwn,
+                               kOwn, "it may be written by users other than its owner"},
+        DATA_FOLDER_TRUST_CASE{"ADataFolderTheGroupMayWrite", DataPlace::Installed, kOwn,
+                               {FolderOwner::Me, 0775}, kOwn, "DataFiles (Torvane) in it may be written"},
+        DATA_FOLDER_TRUST_CASE{"RouteFilesAnyoneMayWrite", DataPlace::Installed, kOwn, kOwn,
+                               {FolderOwner::Me, 0777},
+                               "DataFiles (Torvane)/Route Files in it may be written"},
+        DATA_FOLDER_TRUST_CASE{"TheOwnersFolderTwoLevelsUp", DataPlace::TwoLevelsUp, kOwn, kOwn, kOwn,
+                               nullptr},
+        DATA_FOLDER_TRUST_CASE{"TwoLevelsUpInAFolderLikeTmp", DataPlace::TwoLevelsUp,
+                               {FolderOwner::Me, 01777}, kOwn, kOwn,
+                               "it may be written by users other than its owner"},
+        DATA_FOLDER_TRUST_CASE{"AStrangersFolderTwoLevelsUp", DataPlace::TwoLevelsUp, kOwn, kStrangers, kOwn,
+                               "DataFiles (Torvane) in it belongs to the user "}),
+    [](const ::testing::TestParamInfo<DATA_FOLDER_TRUST_CASE>& info) {
+        return std::string(info.param.name);
+    });
+
+// A stranger's folder two levels up counts as not there: the installation's
+// own data folder is still found, and nothing is refused.
+TEST_F(DataFolderSearch, AFolderTwoLevelsUpThatIsRefusedLeavesTheInstallationsOwn)
+{
+    const auto above = m_Root / "install" / "DataFiles (Torvane)";
+    const auto installed = GetInstallationDataFolder(Program()) / "DataFiles (Torvane)";
+    std::filesystem::create_directories(above);
+    std::filesystem::create_directories(installed);
+    ASSERT_EQ(::chmod((m_Root / "install").c_str(), 0777), 0);
+
+    const DATA_FOLDERS found = CDataFile::FindFolders(Program(), ::getuid());
+    EXPECT_TRUE(std::filesystem::equivalent(found.dataFolder, installed)) << found.dataFolder;
+    EXPECT_EQ(found.refusal, "");
+    EXPECT_EQ(found.userFolder, (m_Root / "xdg" / "torvane").string());
+    ::chmod((m_Root / "install").c_str(), 0755);
 }
 
 // Where FindFolders puts the base caches of the data folder beside the

@@ -27,6 +27,8 @@
 #include "datafiles/user_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "dataset/data_set_support.h"
+#include "foundation/format.h"
+#include "foundation/installed_files.h"
 #include "foundation/message_sink.h"
 #include "fueldata/fuel_data_data_file.h"
 
@@ -229,6 +231,49 @@ TEST_F(DataFileManager, TheStartUpLoadNamesTheFailedTablesInItsMessage)
     const DATA_FILES_LOAD load = LoadDataFilesAtStartUp(manager);
     EXPECT_EQ(load.mask, 0x200004);
     EXPECT_EQ(load.message, "Error 0x00200004 (failed to load data files.)  Application will shut down now.");
+}
+
+// An installed program whose data folder the search refuses: nothing loads,
+// and the closing message says why before the failure mask; the same data,
+// trusted, load whole.
+TEST_F(DataFileManager, AStartFromARefusedInstallationSaysWhyNothingLoaded)
+{
+    CopyDataSet();
+    const fs::path prefix = DataDir().parent_path() / "prefix";
+    const fs::path installation = GetInstallationDataFolder(prefix / "bin");
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(installation);
+    fs::rename(DataDir(), installation / "DataFiles (Torvane)");
+    // As an installation leaves them, whatever the umask they were made with.
+    for (const fs::path& folder :
+         {installation / "DataFiles (Torvane)" / "Route Files", installation / "DataFiles (Torvane)"})
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0) << folder;
+    const auto start = [&] {
+        DATA_FOLDERS folders = CDataFile::FindFolders(prefix / "bin", ::getuid());
+        folders.userFolder = UserDir().string();
+        CDataFile::SetDefaultFolders(&folders);
+        CDataFileManager manager;
+        const std::pair<DATA_FILES_LOAD, std::string> started{LoadDataFilesAtStartUp(manager),
+                                                              folders.refusal};
+        CDataFile::SetDefaultFolders(nullptr);
+        return started;
+    };
+
+    ASSERT_EQ(::chmod(installation.c_str(), 0777), 0);
+    const auto [refused, refusal] = start();
+    EXPECT_NE(refused.mask, 0);
+    ASSERT_NE(refusal, "");
+    EXPECT_NE(refusal.find(installation.string()), std::string::npos) << refusal;
+    EXPECT_EQ(refused.message, refusal + "\n\n" +
+                                   FormatC("Error 0x%08x (failed to load data files.)  Application will shut "
+                                           "down now.",
+                                           static_cast<unsigned>(refused.mask)));
+
+    ASSERT_EQ(::chmod(installation.c_str(), 0755), 0);
+    const auto [trusted, none] = start();
+    EXPECT_EQ(trusted.mask, 0);
+    EXPECT_EQ(trusted.message, "");
+    EXPECT_EQ(none, "");
 }
 
 // --- The segment step --------------------------------------------------------

@@ -315,4 +315,70 @@ const AXLE_PAIR_CASE AXLE_PAIR_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(DataVerification, AxleKeys, ::testing::ValuesIn(AXLE_PAIR_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A key that many records share: each record lists its first ten later
+// twins as the pairs are listed elsewhere, and the rest in one closing line,
+// so that the report grows with the records and not with their pairs. Every
+// pair still counts one error.
+struct TWIN_KEY_CASE {
+    const char* name;
+    int copies;                  // records with the one key, at positions 0 to copies - 1
+    int errors;                  // every pair
+    int lines;                   // the Axle block's lines
+    std::vector<std::string> first; // the first record's lines, after the key
+};
+
+class TwinKeys : public DataVerification, public ::testing::WithParamInterface<TWIN_KEY_CASE> {};
+
+TEST_P(TwinKeys, ListTheFirstTenOfARecordsTwinsAndCountTheRest)
+{
+    const TWIN_KEY_CASE& c = GetParam();
+    LoadTables();
+    for (int i = 0; i < c.copies; ++i)
+        m_Manager->GetAxleDataFile().m_MasterList.AddTail(new CAxleData(Axle("Dana", 1, 3.55)));
+
+    EXPECT_EQ(CDataVerificationTest().Run(), c.errors);
+    const std::string prefix = "Axle, primary key check, Manufacturer = Dana; NDriveAxle = 1; Ratio = 3.55, ";
+    std::vector<std::string> block;
+    const std::string report = Report();
+    for (std::size_t at = report.find(prefix); at != std::string::npos; at = report.find(prefix, at)) {
+        const std::size_t end = report.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        block.push_back(report.substr(at + prefix.size(), end - at - prefix.size()));
+        at = end;
+    }
+    EXPECT_EQ(static_cast<int>(block.size()), c.lines);
+    block.resize(std::min(block.size(), c.first.size()));
+    EXPECT_EQ(block, c.first);
+}
+
+std::vector<std::string> FirstRecordsPairs(int last)
+{
+    std::vector<std::string> lines;
+    for (int j = 1; j <= last; ++j)
+        lines.push_back("fail, duplicate key found (indices 0 and " + std::to_string(j) + ")");
+    return lines;
+}
+
+std::vector<std::string> FirstRecordsPairsThen(int last, const std::string& closing)
+{
+    std::vector<std::string> lines = FirstRecordsPairs(last);
+    lines.push_back(closing);
+    return lines;
+}
+
+const TWIN_KEY_CASE TWIN_KEY_CASES[] = {
+    {"Two", 2, 1, 2, {"fail, duplicate key found (indices 0 and 1)", "pass, none"}},
+    // Eleven later twins: the eleventh on a line of its own, not summed up.
+    {"Twelve", 12, 66, 67, FirstRecordsPairs(11)},
+    {"Thirteen", 13, 78, 78,
+     FirstRecordsPairsThen(10, "fail, duplicate key found 2 more times (indices 0 and 11, ..., 12)")},
+    // 2988 records with eleven lines each, the last twelve with one line
+    // less each: 33 thousand lines instead of four and a half million.
+    {"ThreeThousand", 3000, 4498500, 32935,
+     FirstRecordsPairsThen(10, "fail, duplicate key found 2989 more times (indices 0 and 11, ..., 2999)")},
+};
+
+INSTANTIATE_TEST_SUITE_P(DataVerification, TwinKeys, ::testing::ValuesIn(TWIN_KEY_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -351,6 +351,37 @@ TEST_F(ConfigDocumentFile, FiguresNoRoadVehicleHasRefuseTheDocument)
         EXPECT_EQ(readBack(damaged), STG_E_DOCFILECORRUPT) << c.name;
     }
 
+    // An automatic's converter table and losses: the converter steps divide
+    // by its torque ratios, its speed ratios scale every matched turbine
+    // r/min, and the losses come off every figure through the box.
+    const CONFIG_DOCUMENT automatic = ReadSample("Automatic KB-6 Severe.cfg");
+    ASSERT_TRUE(automatic.config->IsAutomatic());
+    ASSERT_EQ(readBack(*automatic.config), S_OK);
+    const struct {
+        const char* name;
+        std::function<void(CTransmission&)> damage;
+    } automaticCases[] = {
+        {"speed ratio -FLT_MAX", [](CTransmission& t) { t.m_Converter.m_SpeedRatio[3] = -FLT_MAX; }},
+        {"torque ratio -FLT_MAX", [](CTransmission& t) { t.m_Converter.m_TorqueRatio[0] = -FLT_MAX; }},
+        {"torque ratio 0", [](CTransmission& t) { t.m_Converter.m_TorqueRatio[12] = 0.0; }},
+        {"pump K-factor -FLT_MAX", [](CTransmission& t) { t.m_Converter.m_PumpK[19] = -FLT_MAX; }},
+        {"turbine K-factor -FLT_MAX", [](CTransmission& t) { t.m_Converter.m_TurbineK[10] = -FLT_MAX; }},
+        {"turbine K-factor 1e300", [](CTransmission& t) { t.m_Converter.m_TurbineK[19] = 1e300; }},
+        {"0.70 speed ratio -FLT_MAX", [](CTransmission& t) { t.m_Converter.m_SpeedRatio70 = -FLT_MAX; }},
+        // Within the table's bounds, but it matches the turbine to millions
+        // of r/min.
+        {"speed ratio 900", [](CTransmission& t) { t.m_Converter.m_SpeedRatio[19] = 900.0; }},
+        {"converter input loss -FLT_MAX", [](CTransmission& t) { t.m_ConvInLoss.m_Y[2] = -FLT_MAX; }},
+        {"lockup input loss at 1e30 r/min", [](CTransmission& t) { t.m_LockInLoss.m_X[7] = 1e30; }},
+        {"first gear's output loss -FLT_MAX",
+         [](CTransmission& t) { t.m_OutputLossPower[0].m_Y[4] = -FLT_MAX; }},
+    };
+    for (const auto& c : automaticCases) {
+        CConfig damaged = *automatic.config;
+        c.damage(damaged.GetTransmission());
+        EXPECT_EQ(readBack(damaged), STG_E_DOCFILECORRUPT) << c.name;
+    }
+
     // A component stream turned into zero bytes of its own length.
     CStorageHelper source;
     ASSERT_EQ(source.OpenDocument(DocSample("Manual T10-1650.cfg")), S_OK);
