@@ -680,6 +680,14 @@
         <source>Select Load Profile</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Load Profile Files (*.lpf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDynoResultView</name>
@@ -1293,6 +1301,10 @@
     </message>
     <message>
         <source>Components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Script Files (*.tvn);;All Files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

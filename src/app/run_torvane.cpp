@@ -285,7 +285,8 @@ int RunTorvane(const TORVANE_RUN& run)
     frame.SetCommandHandler(ID_UTILITIES_TESTS, [&frame, &torvane] {
         // A user without scripts of their own starts at the shipped example.
         const QString script = QFileDialog::getOpenFileName(
-            &frame, QString(), FileDialogFolder(".tvn"), QStringLiteral("Test Script Files (*.tvn);;All Files (*.*)"));
+            &frame, QString(), FileDialogFolder(".tvn"),
+            QCoreApplication::translate("CMainFrame", "Test Script Files (*.tvn);;All Files (*.*)"));
         if (script.isEmpty())
             return;
         torvane.Services().RememberOpenedFile(script.toStdString());

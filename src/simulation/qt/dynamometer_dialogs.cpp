@@ -218,7 +218,7 @@ void CDynamometerSetupDlg::browse()
         dialog.setDirectory(typed.absolutePath());
     else
         dialog.setDirectory(m_BrowseFolder.isEmpty() ? FileDialogFolder(".lpf") : m_BrowseFolder);
-    dialog.setNameFilters({QStringLiteral("Load Profile Files (*.lpf)"), QStringLiteral("All Files (*)")});
+    dialog.setNameFilters({tr("Load Profile Files (*.lpf)"), tr("All Files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     m_FileName->setText(dialog.selectedFiles().front());
