@@ -43,9 +43,12 @@
 //   the program write, are never written by a save. A save writes the user cache, the user CSV, so that the
 //   user's records are read back from either at the next start, and the
 //   deleted records; a single-part table's save writes its cache. The user's
-//   files are flushed to the disk before they replace the old ones. A failed
-//   save leaves the change in memory, and the user's files as they were
-//   (WriteBinaryFile).
+//   files are flushed to the disk before they replace the old ones. A save
+//   that fails leaves the user's files as they were (WriteBinaryFile), and
+//   the operation is undone in memory as well: the record goes back where
+//   it was, in its part, so that the table holds what its files hold. A
+//   change the user was told was not saved must not be written by the next
+//   save that works, nor be shown as if it had been.
 //
 // Records are found by key through an index built on the first look-up after
 // a load and kept up to date by the record operations; each entry of the all
@@ -193,13 +196,6 @@ protected:
     // the delete remembered is forgotten, and an iteration goes on with the
     // record it would have given next. 0, or ADD_NO_MEMORY. Nothing is saved.
     int RestoreRecord(const TRecord& record, int index, RecordPart part);
-    // Deletes the record with key's key and saves; a save that fails puts the
-    // record back where it was, in its part, so that the table still holds
-    // what its files hold: 0, DELETE_NOT_FOUND or DELETE_SAVE_FAILED.
-    int DeleteRecordAndSave(const TRecord& key);
-    // ModifyRecord and a save; a save that fails puts the record back as it
-    // was, in its part: the results of ModifyRecord with save.
-    int ModifyRecordAndSave(const TRecord& oldKey, TRecord& record);
 
 private:
     struct Staged {
@@ -207,6 +203,11 @@ private:
         bool loaded = false;
     };
 
+    // ModifyRecord's change in memory, without a save.
+    int changeRecord(const TRecord& oldKey, TRecord& record);
+    // Takes the entry at index out of the all list and the key index; an
+    // iteration goes on with the entry that followed it.
+    void removeAt(int index);
     static void replaceCommas(TRecord& record);
     bool refuseUnfit(const TRecord& record);
     void buildKeyIndex() const;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -224,13 +225,39 @@ template <class TRecord> int CTableDataFile<TRecord>::AddRecord(TRecord& record,
     m_MasterList.AddTail(added, m_Policy != TablePolicy::BasePart ? RecordPart::User : RecordPart::Base);
     m_KeyIndex.Add(KeyOf(*added), added);
     this->SetRecordCount(m_MasterList.GetCount());
-    if (save && WriteBinaryFile() != 0)
+    if (save && WriteBinaryFile() != 0) {
+        removeAt(m_MasterList.IndexOf(added));
         return ADD_SAVE_FAILED;
+    }
     return DF_SUCCESS;
 }
 
 template <class TRecord>
 int CTableDataFile<TRecord>::ModifyRecord(const TRecord& oldKey, TRecord& record, bool save)
+{
+    if (!save)
+        return changeRecord(oldKey, record);
+    const TRecord* target = FindRecord(oldKey);
+    const int index = m_MasterList.IndexOf(target);
+    const TRecord before = target ? *target : TRecord();
+    const RecordPart part = PartOf(target);
+    const int deleted = m_DeletedList.GetCount();
+    const int result = changeRecord(oldKey, record);
+    if (result != DF_SUCCESS)
+        return result;
+    if (WriteBinaryFile() == 0)
+        return DF_SUCCESS;
+    TRecord* changed = m_MasterList.GetAt(index);
+    before.CopyTo(*changed);
+    m_MasterList.SetPartAt(index, part);
+    while (m_DeletedList.GetCount() > deleted)
+        m_DeletedList.RemoveLast();
+    m_KeyIndexBuilt = false; // its key may have moved back before a twin's
+    return MODIFY_SAVE_FAILED;
+}
+
+template <class TRecord>
+int CTableDataFile<TRecord>::changeRecord(const TRecord& oldKey, TRecord& record)
 {
     TRecord candidate(record);
     replaceCommas(candidate);
@@ -262,8 +289,6 @@ int CTableDataFile<TRecord>::ModifyRecord(const TRecord& oldKey, TRecord& record
         unindex(previousKey, target);
         m_KeyIndex.Add(newKey, target);
     }
-    if (save && WriteBinaryFile() != 0)
-        return MODIFY_SAVE_FAILED;
     return DF_SUCCESS;
 }
 
@@ -272,58 +297,33 @@ template <class TRecord> int CTableDataFile<TRecord>::DeleteRecord(const TRecord
     TRecord* found = FindRecord(key);
     if (!found)
         return DELETE_NOT_FOUND;
-    const std::string foundKey = KeyOf(*found);
     const int index = m_MasterList.IndexOf(found);
+    const RecordPart part = m_MasterList.PartAt(index);
+    // Kept for putting back only when a save may fail.
+    const std::optional<TRecord> removed = save ? std::optional<TRecord>(*found) : std::nullopt;
     // A change of a shipped record is remembered as its deletion already.
-    if (m_Policy == TablePolicy::BaseAndUserParts && m_MasterList.PartAt(index) == RecordPart::Base)
+    if (m_Policy == TablePolicy::BaseAndUserParts && part == RecordPart::Base)
         m_DeletedList.AddTail(new TRecord(*found));
+    removeAt(index);
+    if (!save || WriteBinaryFile() == 0)
+        return DF_SUCCESS;
+    RestoreRecord(*removed, index, part);
+    return DELETE_SAVE_FAILED;
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::removeAt(int index)
+{
+    const TRecord* record = m_MasterList.GetAt(index);
+    const bool keyed = record != nullptr;
+    const std::string key = keyed ? KeyOf(*record) : std::string();
     m_MasterList.RemoveAt(index);
-    unindex(foundKey, nullptr);
+    if (keyed)
+        unindex(key, nullptr);
     if (this->m_Cursor > index)
         --this->m_Cursor; // an iteration goes on with the record that followed
     else if (this->m_Cursor >= m_MasterList.GetCount())
         this->m_Cursor = -1;
     this->SetRecordCount(m_MasterList.GetCount());
-    if (save && WriteBinaryFile() != 0)
-        return DELETE_SAVE_FAILED;
-    return DF_SUCCESS;
-}
-
-template <class TRecord> int CTableDataFile<TRecord>::DeleteRecordAndSave(const TRecord& key)
-{
-    const TRecord* found = FindRecord(key);
-    if (!found)
-        return DELETE_NOT_FOUND;
-    const TRecord removed(*found);
-    const int index = m_MasterList.IndexOf(found);
-    const RecordPart part = PartOf(found);
-    DeleteRecord(removed, false);
-    if (this->WriteBinaryFile() == 0)
-        return DF_SUCCESS;
-    RestoreRecord(removed, index, part);
-    return DELETE_SAVE_FAILED;
-}
-
-template <class TRecord>
-int CTableDataFile<TRecord>::ModifyRecordAndSave(const TRecord& oldKey, TRecord& record)
-{
-    const TRecord* target = FindRecord(oldKey);
-    const int index = m_MasterList.IndexOf(target);
-    const TRecord before = target ? *target : TRecord();
-    const RecordPart part = PartOf(target);
-    const int deleted = m_DeletedList.GetCount();
-    const int result = ModifyRecord(oldKey, record, false);
-    if (result != DF_SUCCESS)
-        return result;
-    if (this->WriteBinaryFile() == 0)
-        return DF_SUCCESS;
-    TRecord* changed = m_MasterList.GetAt(index);
-    before.CopyTo(*changed);
-    m_MasterList.SetPartAt(index, part);
-    while (m_DeletedList.GetCount() > deleted)
-        m_DeletedList.RemoveLast();
-    m_KeyIndexBuilt = false; // its key may have moved back before a twin's
-    return MODIFY_SAVE_FAILED;
 }
 
 template <class TRecord>
