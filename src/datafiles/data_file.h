@@ -292,17 +292,20 @@ protected:
     // Writes a cache part of count records, each packed by packRecord into a
     // zero-filled buffer; the target is replaced only when all went well. A
     // base cache's folder in the user's cache is made when missing. durable as
-    // for OpenBinaryFile.
+    // for OpenBinaryFile. whenStale: a target that holds these bytes already
+    // is left alone (0): a start-up that finds nothing changed writes nothing.
     int WriteBinaryPart(const std::string& path, int count,
                         const std::function<bool(int index, unsigned char* record, std::string& problem)>& packRecord,
-                        bool durable = false);
+                        bool durable = false, bool whenStale = false);
     // Writes a CSV part: the header text, then count lines that formatRecord
     // builds in the line buffer (false when the line does not fit); the target is
     // replaced only when all went well.
     int WriteTextPart(const std::string& path, const std::string& header, int count,
                       const std::function<bool(int index)>& formatRecord, bool durable = false);
 
-    // The description of the last failed write, for problem texts.
+    // Why the last write failed ("No space left on device", "cannot
+    // replace: Permission denied"), without the file's name, for problem
+    // texts that name the file themselves.
     const std::string& LastWriteError() const { return m_LastWriteError; }
 
     // A file as it was before a save that changes several files, so that the

@@ -263,37 +263,48 @@ void CDataFile::reportRecordProblem(const std::string& path, int record, const s
 
 int CDataFile::WriteBinaryPart(const std::string& path, int count,
                                const std::function<bool(int index, unsigned char* record, std::string& problem)>& packRecord,
-                               bool durable)
+                               bool durable, bool whenStale)
 {
+    if (m_RecordSize <= 0 || count < 0) {
+        m_LastWriteError = std::strerror(EINVAL);
+        ReportProblem(WriteFailedText(path, m_LastWriteError));
+        return -1;
+    }
+    const std::size_t size = static_cast<std::size_t>(m_RecordSize);
+    std::unique_ptr<unsigned char[]> image;
+    const std::size_t length = HEADER_SIZE + static_cast<std::size_t>(count) * size;
+    image = std::make_unique<unsigned char[]>(length); // zero-filled, as packRecord expects
+    MakeHeaderImage(image.get(), count);
+    for (int i = 0; i < count; ++i) {
+        std::string problem;
+        if (!packRecord(i, image.get() + HEADER_SIZE + static_cast<std::size_t>(i) * size, problem)) {
+            // A record that would read back as another is not written, and
+            // neither is the file: the cache that was there stays.
+            ReportProblem(ProblemText(RecordContextText(path, i + 1), problem));
+            m_LastWriteError = problem;
+            return -1;
+        }
+    }
+    if (whenStale) {
+        std::unique_ptr<unsigned char[]> current;
+        std::size_t currentLength = 0;
+        if (readWholeFile(path, current, currentLength) == 0 && currentLength == length &&
+            std::memcmp(current.get(), image.get(), length) == 0)
+            return 0;
+    }
     if (!m_BaseCacheFolder.empty() && path.starts_with(m_BaseCacheFolder + "/")) {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     }
-    if (m_RecordSize <= 0 || OpenBinaryFile(path, true, durable) != 0) {
-        ReportProblem(WriteFailedText(path, std::strerror(errno)));
+    if (OpenBinaryFile(path, true, durable) != 0) {
+        ReportProblem(WriteFailedText(path, m_LastWriteError));
         return -1;
     }
-    unsigned char header[HEADER_SIZE];
-    MakeHeaderImage(header, count);
-    bool ok = WriteHeader(header) == 0;
-    bool refused = false;
-    std::vector<unsigned char> record(static_cast<std::size_t>(m_RecordSize));
-    for (int i = 0; ok && i < count; ++i) {
-        std::fill(record.begin(), record.end(), 0);
-        std::string problem;
-        if (!packRecord(i, record.data(), problem)) {
-            // A record that would read back as another is not written, and
-            // neither is the file: the cache that was there stays.
-            ReportProblem(ProblemText(RecordContextText(path, i + 1), problem));
-            m_BinaryWriteFailed = true;
-            refused = true;
-            break;
-        }
-        ok = WriteRecord(record.data()) == 0;
-    }
+    bool ok = WriteHeader(image.get()) == 0;
+    for (int i = 0; ok && i < count; ++i)
+        ok = WriteRecord(image.get() + HEADER_SIZE + static_cast<std::size_t>(i) * size) == 0;
     if (CloseBinaryFile() != 0) {
-        if (!refused)
-            ReportProblem(WriteFailedText(path, m_LastWriteError));
+        ReportProblem(WriteFailedText(path, m_LastWriteError));
         return -1;
     }
     return 0;
@@ -303,7 +314,7 @@ int CDataFile::WriteTextPart(const std::string& path, const std::string& header,
                              const std::function<bool(int index)>& formatRecord, bool durable)
 {
     if (OpenTextFile(path, true, durable) != 0) {
-        ReportProblem(WriteFailedText(path, std::strerror(errno)));
+        ReportProblem(WriteFailedText(path, m_LastWriteError));
         return -1;
     }
     std::memset(LineBuffer(), 0, BUFFER_SIZE);

@@ -7,7 +7,9 @@
 //
 // Load policies (TablePolicy)
 //   single part  base CSV read; when it was read whole, the base cache is
-//                rewritten from it; the table is what the cache gives back.
+//                written from it, unless it holds those records already (a
+//                start after which nothing changed writes no file); the
+//                table is what the cache gives back.
 //   two parts    the same for the base part (data folder) and then the user
 //                part (user folder); base records come first in the all list.
 //                Load fails (-1) only when the base part could not be had.
@@ -248,8 +250,14 @@ private:
     int readCachePart(bool user, CRecordList<TRecord>& out);
     // durable: flushed to the disk before it replaces the old file. A cache
     // written at start-up is made again from its CSV if lost, so only saves
-    // pay for the flush.
-    int writeCachePart(bool user, const std::vector<const TRecord*>& records, bool durable);
+    // pay for the flush. whenStale as for WriteBinaryPart.
+    int writeCachePart(bool user, const std::vector<const TRecord*>& records, bool durable,
+                       bool whenStale = false);
+    // The cache of a part that the start-up read from its CSV: written only
+    // when it does not hold these records already, so that a start after
+    // which nothing changed writes nothing (and a folder that cannot be
+    // written costs no message while its cache is current).
+    int refreshCachePart(bool user, const std::vector<const TRecord*>& records);
 
     // The records of one part in all-list order.
     std::vector<const TRecord*> partRecords(bool user) const;

@@ -406,7 +406,7 @@ template <class TRecord> typename CTableDataFile<TRecord>::Staged CTableDataFile
         records.reserve(static_cast<std::size_t>(fromCsv.records.GetCount()));
         for (const auto& r : fromCsv.records)
             records.push_back(r.get());
-        if (writeCachePart(user, records, false) != 0) {
+        if (refreshCachePart(user, records) != 0) {
             this->ReportProblem(CacheNotWrittenText(GetPartFileName(true, user), this->LastWriteError(),
                                                     GetPartFileName(false, user)));
             roundAsCached(fromCsv.records);
@@ -476,7 +476,7 @@ template <class TRecord> int CTableDataFile<TRecord>::loadUserOnly()
 
 template <class TRecord> void CTableDataFile<TRecord>::cacheUserRecords()
 {
-    if (writeCachePart(true, partRecords(true), false) != 0) {
+    if (refreshCachePart(true, partRecords(true)) != 0) {
         this->ReportProblem(CacheNotWrittenText(GetPartFileName(true, true), this->LastWriteError(),
                                                 GetPartFileName(false, true)));
         roundAsCached(m_MasterList);
@@ -585,14 +585,23 @@ template <class TRecord> int CTableDataFile<TRecord>::readCachePart(bool user, C
 
 template <class TRecord>
 int CTableDataFile<TRecord>::writeCachePart(bool user, const std::vector<const TRecord*>& records,
-                                            bool durable)
+                                            bool durable, bool whenStale)
 {
     return this->WriteBinaryPart(
         GetPartFileName(true, user), static_cast<int>(records.size()),
         [&](int i, unsigned char* buffer, std::string& problem) {
             return packInto(*records[static_cast<std::size_t>(i)], buffer, problem);
         },
-        durable);
+        durable, whenStale);
+}
+
+template <class TRecord>
+int CTableDataFile<TRecord>::refreshCachePart(bool user, const std::vector<const TRecord*>& records)
+{
+    // A cache that the load would not read (a shipped one is newer) is
+    // written all the same: only the written one wins that comparison.
+    const bool readBack = this->GetCacheReadPath(user) == GetPartFileName(true, user);
+    return writeCachePart(user, records, false, readBack);
 }
 
 template <class TRecord> std::vector<const TRecord*> CTableDataFile<TRecord>::partRecords(bool user) const
