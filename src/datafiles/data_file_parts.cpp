@@ -122,6 +122,69 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
     return PART_READ;
 }
 
+int CDataFile::ReadOwnTextPart(const std::string& path, const std::string& header,
+                               const std::function<bool(std::string_view line, std::string& problem)>& takeLine)
+{
+    if (OpenTextFile(path, false) != 0) {
+        if (errno == ENOENT)
+            return PART_NOT_OPENED;
+        // There, but not to be read: as damaged as a file that reads wrong.
+        ReportProblem(ReadFailedText(path));
+        return PART_READ_ERROR;
+    }
+    const int columns = columnsOf(header);
+    int damage = PART_READ;
+    int number = 0;         // the line's number, the pieces of an over-long line counting once
+    bool restOfLine = false; // the piece read is the rest of an over-long line
+    const auto damaged = [&](int kind, const std::string& problem) {
+        ReportProblem(ProblemText(LineContextText(path, number), problem));
+        if (damage == PART_READ)
+            damage = kind;
+    };
+    int result = 0;
+    while ((result = ReadLine()) == 0) {
+        if (restOfLine) {
+            restOfLine = LastLineTooLong();
+            continue;
+        }
+        ++number;
+        const int kind = number == 1 ? PART_BAD_HEADER : PART_BAD_RECORD;
+        const std::string_view line(ReadBuffer(), static_cast<std::size_t>(LastLineLength()));
+        if (LastLineTooLong()) {
+            damaged(kind, LineTooLongText(BUFFER_SIZE - 2));
+            restOfLine = true;
+            continue;
+        }
+        // Every line the program writes ends: one that does not was cut,
+        // perhaps inside its last number, which would still read as one.
+        if (!LastLineEnded()) {
+            damaged(kind, LineCutShortText(fieldsOfLine(ReadBuffer(), LastLineLength()), columns));
+            continue;
+        }
+        if (number == 1) {
+            if (line == header)
+                continue;
+            damaged(kind, HeaderLineText(std::string(line), header));
+            std::string ignored;
+            takeLine(line, ignored);
+            continue;
+        }
+        if (std::string problem; !takeLine(line, problem))
+            damaged(kind, problem);
+    }
+    CloseTextFile();
+    if (result < 0) {
+        ReportProblem(ReadFailedText(path));
+        return PART_READ_ERROR;
+    }
+    if (number == 0) {
+        // The program removes the file rather than leave it without records.
+        ++number;
+        damaged(PART_BAD_HEADER, HeaderLineText(std::string(), header));
+    }
+    return damage;
+}
+
 namespace {
 // Reads the whole file at path into bytes: 0; -1 it cannot be opened; -3 a
 // read failed, bytes holding what came before. A regular file is read with one

@@ -268,9 +268,27 @@ private:
     void adopt(CRecordList<TRecord>& records, bool user);
 
     // The deleted-records file into m_DeletedList (a two-part table's), then
-    // the user records of the all list put over the base records. Problems of
-    // the file are reported; the records before them are taken.
+    // the user records of the all list put over the base records.
+    //
+    // The file has no cache to fall back on, so a damaged one must cost as
+    // little as can be: its whole lines are still taken, each damaged line
+    // is reported (problems), and a user record with the key of a shipped
+    // record that nothing sets aside stands in for it, since a lost line may
+    // have set it aside; so no damage loads two records under one key. The
+    // file is then set aside as "<file>.bad" (SetDamagedFileAside), the list
+    // written anew from what was kept, and the user told once, by the
+    // file's name, through the message sink. When it cannot be set aside or
+    // written anew, it stays as it is and no save of the table writes it
+    // (every save of the table fails) until the next load.
     void overlayUserPart();
+    // The file's lines that read back as themselves into m_DeletedList: the
+    // result of ReadOwnTextPart.
+    int readDeletedRecords();
+    void standInForLostLines();
+    // The shipped records that m_DeletedList names left out of the all list,
+    // the user's versions in their places.
+    void setAsideDeletedRecords();
+    void replaceDamagedDeletedFile();
     // The deleted-records file from m_DeletedList: written, or removed when
     // there is none to list. 0 or -1 (reported).
     int writeDeletedRecords();
@@ -281,6 +299,7 @@ private:
     TablePolicy m_Policy;
     CRecordList<TRecord> m_DeletedList;
     bool m_CsvDamaged = false; // the last user-only CSV read stopped at damage
+    bool m_DeletedFileHeld = false; // a damaged deleted-records file that saves must not write over
     // Key text to the first record of the all list with that key; built on the
     // first look-up after a load.
     mutable CRecordKeyIndex<TRecord> m_KeyIndex;

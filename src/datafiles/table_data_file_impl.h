@@ -5,17 +5,22 @@
 // every other file sees only the declarations.
 #include "datafiles/table_data_file.h"
 
+#include "datafiles/data_file_messages.h"
 #include "datafiles/record_codec.h"
 #include "datafiles/record_table_impl.h"
 #include "datafiles/user_part_overlay.h"
+#include "foundation/damaged_file.h"
+#include "foundation/message_sink.h"
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 template <class TRecord>
@@ -628,13 +633,76 @@ template <class TRecord> void CTableDataFile<TRecord>::overlayUserPart()
 {
     if (m_Policy != TablePolicy::BaseAndUserParts)
         return;
-    m_DeletedList.RemoveAll();
-    Base::readCsvFile(this->GetDeletedFileName(), m_DeletedList, [](const TRecord&, std::string&) { return true; });
+    m_DeletedFileHeld = false;
+    const int read = readDeletedRecords();
+    const bool damaged = read != PART_READ && read != PART_NOT_OPENED;
     // Their keys must meet the shipped records' as these came back from
     // the cache.
     roundAsCached(m_DeletedList);
-    if (m_DeletedList.IsEmpty())
-        return; // the user part stands over nothing: the parts as they are
+    if (damaged)
+        standInForLostLines();
+    if (!m_DeletedList.IsEmpty()) // else the user part stands over nothing: the parts as they are
+        setAsideDeletedRecords();
+    if (damaged)
+        replaceDamagedDeletedFile();
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
+{
+    m_DeletedList.RemoveAll();
+    return this->ReadOwnTextPart(
+        this->GetDeletedFileName(), this->GetHeaderText(), [this](std::string_view line, std::string& problem) {
+            const std::string asRead(line); // the field readers cut the buffer
+            TRecord& record = *m_DeletedList.AddNew();
+            if (this->parseLine(record, problem)) {
+                // The program writes each record one way, so any other line
+                // is damage even when it parses: a changed digit or letter
+                // would otherwise set aside another shipped record.
+                if (this->FormatTextRecord(record) == 0) {
+                    std::string_view again(CDataFile::LineBuffer());
+                    if (again.ends_with('\n'))
+                        again.remove_suffix(1);
+                    if (again == asRead)
+                        return true;
+                    problem = LineNotAsWrittenText(std::string(again));
+                } else {
+                    problem = LineTooLongText(CDataFile::BUFFER_SIZE - 2);
+                }
+            }
+            m_DeletedList.RemoveLast();
+            return false;
+        });
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::standInForLostLines()
+{
+    // A lost line may have been the deletion that a user's changed version
+    // of a shipped record stands in for: without it both would be loaded
+    // under one key. Each user record with the key of a shipped record that
+    // nothing sets aside is taken to be such a version, as a save left it.
+    std::unordered_map<std::string, std::deque<const TRecord*>> open;
+    for (const auto& entry : m_MasterList)
+        if (entry && !entry.IsUserPart())
+            open[KeyOf(*entry)].push_back(entry.get());
+    const auto take = [&open](const std::string& key) -> const TRecord* {
+        const auto found = open.find(key);
+        if (found == open.end() || found->second.empty())
+            return nullptr;
+        const TRecord* first = found->second.front();
+        found->second.pop_front();
+        return first;
+    };
+    for (const auto& deleted : m_DeletedList)
+        if (deleted)
+            take(KeyOf(*deleted));
+    for (const auto& entry : m_MasterList)
+        if (entry && entry.IsUserPart())
+            if (const TRecord* shipped = take(KeyOf(*entry)))
+                m_DeletedList.AddTail(new TRecord(*shipped));
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::setAsideDeletedRecords()
+{
     std::vector<std::string> shippedKeys;
     std::vector<std::string> userKeys;
     std::vector<int> shippedAt;
@@ -661,9 +729,36 @@ template <class TRecord> void CTableDataFile<TRecord>::overlayUserPart()
     this->SetRecordCount(m_MasterList.GetCount());
 }
 
+template <class TRecord> void CTableDataFile<TRecord>::replaceDamagedDeletedFile()
+{
+    const std::string path = this->GetDeletedFileName();
+    const std::string bad = BadFileFor(path).string();
+    std::error_code ec;
+    if (!SetDamagedFileAside(path, ec)) {
+        m_DeletedFileHeld = true;
+        ShowMessage(DeletedFileHeldText(path, ec.message()), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    // Written now, not at the next save: a start before it would find no
+    // list at all and show every record the user deleted or changed as
+    // shipped again, two under one key.
+    if (writeDeletedRecords() != 0) {
+        const std::string reason = this->LastWriteError();
+        std::filesystem::rename(bad, path, ec);
+        m_DeletedFileHeld = true;
+        ShowMessage(DeletedFileHeldText(path, reason), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    ShowMessage(DeletedFileSetAsideText(path, bad), MB_OK | MB_ICONWARNING);
+}
+
 template <class TRecord> int CTableDataFile<TRecord>::writeDeletedRecords()
 {
     const std::string path = this->GetDeletedFileName();
+    if (m_DeletedFileHeld) {
+        this->ReportProblem(WriteFailedText(path, DeletedFileKeptText()));
+        return PART_FAILED;
+    }
     if (m_DeletedList.IsEmpty()) {
         std::error_code ec;
         std::filesystem::remove(path, ec);
