@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -334,26 +335,36 @@ int CDataFile::WriteBinaryPart(const std::string& path, int count,
         return -1;
     }
     const std::size_t size = static_cast<std::size_t>(m_RecordSize);
-    std::unique_ptr<unsigned char[]> image;
-    const std::size_t length = HEADER_SIZE + static_cast<std::size_t>(count) * size;
-    image = std::make_unique<unsigned char[]>(length); // zero-filled, as packRecord expects
-    MakeHeaderImage(image.get(), count);
-    for (int i = 0; i < count; ++i) {
-        std::string problem;
-        if (!packRecord(i, image.get() + HEADER_SIZE + static_cast<std::size_t>(i) * size, problem)) {
-            // A record that would read back as another is not written, and
-            // neither is the file: the cache that was there stays.
-            ReportProblem(ProblemText(RecordContextText(path, i + 1), problem));
-            m_LastWriteError = problem;
-            return -1;
-        }
-    }
+    unsigned char header[HEADER_SIZE];
+    MakeHeaderImage(header, count);
+    std::vector<unsigned char> record(size);
+    std::string refusal;
+    // Record i into record; false (reported) when it would read back as
+    // another, and then no file is written: the cache that was there stays.
+    const auto pack = [&](int i) {
+        std::fill(record.begin(), record.end(), 0);
+        if (packRecord(i, record.data(), refusal))
+            return true;
+        ReportProblem(ProblemText(RecordContextText(path, i + 1), refusal));
+        return false;
+    };
     if (whenStale) {
         std::unique_ptr<unsigned char[]> current;
-        std::size_t currentLength = 0;
-        if (readWholeFile(path, current, currentLength) == 0 && currentLength == length &&
-            std::memcmp(current.get(), image.get(), length) == 0)
-            return 0;
+        std::size_t length = 0;
+        if (readWholeFile(path, current, length) == 0 && length == HEADER_SIZE + static_cast<std::size_t>(count) * size &&
+            std::memcmp(current.get(), header, HEADER_SIZE) == 0) {
+            bool same = true;
+            for (int i = 0; same && i < count; ++i) {
+                if (!pack(i)) {
+                    m_LastWriteError = refusal;
+                    return -1;
+                }
+                same = std::memcmp(current.get() + HEADER_SIZE + static_cast<std::size_t>(i) * size, record.data(),
+                                   size) == 0;
+            }
+            if (same)
+                return 0;
+        }
     }
     if (!m_BaseCacheFolder.empty() && path.starts_with(m_BaseCacheFolder + "/")) {
         std::error_code ec;
@@ -363,11 +374,21 @@ int CDataFile::WriteBinaryPart(const std::string& path, int count,
         ReportProblem(WriteFailedText(path, m_LastWriteError));
         return -1;
     }
-    bool ok = WriteHeader(image.get()) == 0;
-    for (int i = 0; ok && i < count; ++i)
-        ok = WriteRecord(image.get() + HEADER_SIZE + static_cast<std::size_t>(i) * size) == 0;
+    bool ok = WriteHeader(header) == 0;
+    bool refused = false;
+    for (int i = 0; ok && i < count; ++i) {
+        if (!pack(i)) {
+            m_BinaryWriteFailed = true;
+            refused = true;
+            break;
+        }
+        ok = WriteRecord(record.data()) == 0;
+    }
     if (CloseBinaryFile() != 0) {
-        ReportProblem(WriteFailedText(path, m_LastWriteError));
+        if (refused)
+            m_LastWriteError = refusal;
+        else
+            ReportProblem(WriteFailedText(path, m_LastWriteError));
         return -1;
     }
     return 0;
