@@ -3561,6 +3561,30 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>the line reads back as &quot;%s&quot;, expected a line as the program writes it</source>
+        <comment>62946</comment>
+        <extracomment>IDS_LINE_NOT_AS_WRITTEN</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of shipped records that you changed or deleted, %s, is damaged. It was kept as %s, and the list was written again with every change that could still be read from it. A shipped record whose line was lost shows as shipped again.</source>
+        <comment>62947</comment>
+        <extracomment>IDS_DELETED_FILE_SET_ASIDE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of shipped records that you changed or deleted, %s, is damaged and could not be kept aside (%s). Until it is repaired or removed, changes to this table cannot be saved.</source>
+        <comment>62948</comment>
+        <extracomment>IDS_DELETED_FILE_HELD</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is damaged and could not be kept aside, so it is not written over</source>
+        <comment>62949</comment>
+        <extracomment>IDS_DELETED_FILE_KEPT</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No engines for the year</source>
         <comment>62920</comment>
         <extracomment>IDS_NO_ENGINES_FOR_YEAR</extracomment>

@@ -42,9 +42,14 @@ int CAddressOwnerTable<TRecord>::AddWithAddress(TRecord& owner, const CAddress& 
         ShowAddressOwnerMessage(IDS_OWNER_NOT_ADDED, candidate.m_Name, NoMemoryText());
         return added;
     }
+    // Each table's files are rewritten as they were; in memory first, as a
+    // save that fails would put a record back.
     const auto undo = [&](bool ownerWritten) {
-        this->DeleteRecord(candidate, ownerWritten);
-        addresses.DeleteAddress(address, true);
+        this->DeleteRecord(candidate, false);
+        addresses.DeleteAddress(address, false);
+        if (ownerWritten)
+            this->WriteBinaryFile();
+        addresses.WriteBinaryFile();
     };
     if (save && addresses.WriteBinaryFile() != 0) {
         const std::string problem = LastProblemOf(addresses);
@@ -159,7 +164,9 @@ int CAddressOwnerTable<TRecord>::ModifyWithAddress(const std::string& oldName, T
 
     const auto undo = [&](bool ownerWritten) {
         TRecord restored(before);
-        this->ModifyRecord(candidate, restored, ownerWritten);
+        this->ModifyRecord(candidate, restored, false);
+        if (ownerWritten)
+            this->WriteBinaryFile();
         CAddressData restoredAddress(addressBefore);
         addresses.ModifyAddress(address, restoredAddress, false);
     };

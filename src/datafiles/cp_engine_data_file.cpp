@@ -6,7 +6,7 @@ int CCPEngineDataFile::DeleteCPEngineAndSave(int cruiseRatingId)
 {
     CCPEngineData key;
     key.m_CruiseRatingID = cruiseRatingId;
-    return DeleteRecordAndSave(key);
+    return DeleteRecord(key, true);
 }
 
 template class CRecordTable<CCPEngineData>;

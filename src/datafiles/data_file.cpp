@@ -343,7 +343,10 @@ int CDataFile::OpenTextFile(const std::string& path, bool write, bool durable)
     m_TextWriteFailed = false;
     m_TextLine = 0;
     m_TextPath = path;
-    return openFile(path, write, m_TextFile, m_TextTemp);
+    const int opened = openFile(path, write, m_TextFile, m_TextTemp);
+    if (opened != 0 && write)
+        m_LastWriteError = std::strerror(errno);
+    return opened;
 }
 
 int CDataFile::OpenBinaryFile(const std::string& path, bool write, bool durable)
@@ -353,7 +356,10 @@ int CDataFile::OpenBinaryFile(const std::string& path, bool write, bool durable)
     m_BinaryDurable = write && durable;
     m_BinaryWriteFailed = false;
     m_BinaryPath = path;
-    return openFile(path, write, m_BinaryFile, m_BinaryTemp);
+    const int opened = openFile(path, write, m_BinaryFile, m_BinaryTemp);
+    if (opened != 0 && write)
+        m_LastWriteError = std::strerror(errno);
+    return opened;
 }
 
 void CDataFile::SetWriteFaultForTests(std::function<bool(const std::string& path)> fault)
@@ -385,9 +391,12 @@ int CDataFile::closeFile(std::FILE*& file, std::unique_ptr<CTempFileBeside>& tem
     if (injected)
         errno = EIO;
     if (failed || closed != 0) {
-        m_LastWriteError = path + ": " + std::strerror(temp->WriteError() != 0 ? temp->WriteError() : errno);
+        m_LastWriteError = std::strerror(temp->WriteError() != 0 ? temp->WriteError() : errno);
         result = -1;
-    } else if (!temp->Commit(&m_LastWriteError)) {
+    } else if (std::string error; !temp->Commit(&error)) {
+        // The commit names the target first; the problem texts name it themselves.
+        const std::string named = path + ": ";
+        m_LastWriteError = error.starts_with(named) ? error.substr(named.size()) : error;
         result = -1;
     }
     temp.reset(); // an uncommitted temporary file goes with it

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/types.h>
@@ -281,6 +282,23 @@ protected:
     // Each problem gets the file and line put before it.
     int ReadTextPart(const std::string& path, const std::string& header,
                      const std::function<bool(std::string& problem)>& takeLine, bool* headerRead = nullptr);
+    // Reads a CSV part that only the program writes (a user part's
+    // deleted-records file), whose every line is known: its first line is
+    // header exactly, and each further line ends with its line end. So any
+    // other line is damage, and the reading goes on past it, so that one bad
+    // line does not cost the lines after it: every line other than the
+    // header, up to 2046 bytes and ended, goes, in the read buffer, to
+    // takeLine with its bytes as read (line, before a field reader cuts it),
+    // which returns false with a problem text when it is not a line the
+    // program writes; a first line that is not the header goes there too
+    // (the header may be what was lost), its problem not reported. Each
+    // damaged line is reported with its file and line. PART_READ: the file
+    // was whole; PART_NOT_OPENED: there is none (not reported); else the
+    // first damage: PART_BAD_HEADER (the first line, or an empty file),
+    // PART_BAD_RECORD (a later line) or PART_READ_ERROR (a file that is
+    // there but cannot be opened or read whole).
+    int ReadOwnTextPart(const std::string& path, const std::string& header,
+                        const std::function<bool(std::string_view line, std::string& problem)>& takeLine);
     // Reads a cache part: the header must name this table and its record size;
     // then expect(std::size_t count) learns how many whole records follow, and
     // each of them goes to takeRecord(const unsigned char* record, std::string&
@@ -310,17 +328,20 @@ protected:
     // Writes a cache part of count records, each packed by packRecord into a
     // zero-filled buffer; the target is replaced only when all went well. A
     // base cache's folder in the user's cache is made when missing. durable as
-    // for OpenBinaryFile.
+    // for OpenBinaryFile. whenStale: a target that holds these bytes already
+    // is left alone (0): a start-up that finds nothing changed writes nothing.
     int WriteBinaryPart(const std::string& path, int count,
                         const std::function<bool(int index, unsigned char* record, std::string& problem)>& packRecord,
-                        bool durable = false);
+                        bool durable = false, bool whenStale = false);
     // Writes a CSV part: the header text, then count lines that formatRecord
     // builds in the line buffer (false when the line does not fit); the target is
     // replaced only when all went well.
     int WriteTextPart(const std::string& path, const std::string& header, int count,
                       const std::function<bool(int index)>& formatRecord, bool durable = false);
 
-    // The description of the last failed write, for problem texts.
+    // Why the last write failed ("No space left on device", "cannot
+    // replace: Permission denied"), without the file's name, for problem
+    // texts that name the file themselves.
     const std::string& LastWriteError() const { return m_LastWriteError; }
 
     // A file as it was before a save that changes several files, so that the

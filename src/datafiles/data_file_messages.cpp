@@ -137,3 +137,23 @@ std::string CacheCutShortText(const std::string& file, int counted, long long fo
 {
     return FormatText(IDS_CACHE_CUT_SHORT, file.c_str(), counted, found);
 }
+
+std::string LineNotAsWrittenText(const std::string& readBack)
+{
+    return FormatText(IDS_LINE_NOT_AS_WRITTEN, readBack.c_str());
+}
+
+std::string DeletedFileSetAsideText(const std::string& file, const std::string& badFile)
+{
+    return FormatText(IDS_DELETED_FILE_SET_ASIDE, file.c_str(), badFile.c_str());
+}
+
+std::string DeletedFileHeldText(const std::string& file, const std::string& reason)
+{
+    return FormatText(IDS_DELETED_FILE_HELD, file.c_str(), reason.c_str());
+}
+
+std::string DeletedFileKeptText()
+{
+    return LoadStringOrThrow(IDS_DELETED_FILE_KEPT);
+}

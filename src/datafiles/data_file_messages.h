@@ -37,3 +37,12 @@ std::string HeaderLineText(const std::string& found, const std::string& expected
 std::string LineCutShortText(int fields, int expectedFields);
 // A cache that holds fewer whole records than its header counts.
 std::string CacheCutShortText(const std::string& file, int counted, long long found);
+// A line of a file that only the program writes that does not read back as
+// itself: what it reads back as.
+std::string LineNotAsWrittenText(const std::string& readBack);
+// A damaged deleted-records file: kept as bad and written anew; or kept
+// where it was, and why.
+std::string DeletedFileSetAsideText(const std::string& file, const std::string& badFile);
+std::string DeletedFileHeldText(const std::string& file, const std::string& reason);
+// Why a save does not write a damaged deleted-records file that is held.
+std::string DeletedFileKeptText();

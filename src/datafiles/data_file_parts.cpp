@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -120,6 +121,69 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
         return PART_READ_ERROR;
     }
     return PART_READ;
+}
+
+int CDataFile::ReadOwnTextPart(const std::string& path, const std::string& header,
+                               const std::function<bool(std::string_view line, std::string& problem)>& takeLine)
+{
+    if (OpenTextFile(path, false) != 0) {
+        if (errno == ENOENT)
+            return PART_NOT_OPENED;
+        // There, but not to be read: as damaged as a file that reads wrong.
+        ReportProblem(ReadFailedText(path));
+        return PART_READ_ERROR;
+    }
+    const int columns = columnsOf(header);
+    int damage = PART_READ;
+    int number = 0;         // the line's number, the pieces of an over-long line counting once
+    bool restOfLine = false; // the piece read is the rest of an over-long line
+    const auto damaged = [&](int kind, const std::string& problem) {
+        ReportProblem(ProblemText(LineContextText(path, number), problem));
+        if (damage == PART_READ)
+            damage = kind;
+    };
+    int result = 0;
+    while ((result = ReadLine()) == 0) {
+        if (restOfLine) {
+            restOfLine = LastLineTooLong();
+            continue;
+        }
+        ++number;
+        const int kind = number == 1 ? PART_BAD_HEADER : PART_BAD_RECORD;
+        const std::string_view line(ReadBuffer(), static_cast<std::size_t>(LastLineLength()));
+        if (LastLineTooLong()) {
+            damaged(kind, LineTooLongText(BUFFER_SIZE - 2));
+            restOfLine = true;
+            continue;
+        }
+        // Every line the program writes ends: one that does not was cut,
+        // perhaps inside its last number, which would still read as one.
+        if (!LastLineEnded()) {
+            damaged(kind, LineCutShortText(fieldsOfLine(ReadBuffer(), LastLineLength()), columns));
+            continue;
+        }
+        if (number == 1) {
+            if (line == header)
+                continue;
+            damaged(kind, HeaderLineText(std::string(line), header));
+            std::string ignored;
+            takeLine(line, ignored);
+            continue;
+        }
+        if (std::string problem; !takeLine(line, problem))
+            damaged(kind, problem);
+    }
+    CloseTextFile();
+    if (result < 0) {
+        ReportProblem(ReadFailedText(path));
+        return PART_READ_ERROR;
+    }
+    if (number == 0) {
+        // The program removes the file rather than leave it without records.
+        ++number;
+        damaged(PART_BAD_HEADER, HeaderLineText(std::string(), header));
+    }
+    return damage;
 }
 
 namespace {
@@ -263,28 +327,57 @@ void CDataFile::reportRecordProblem(const std::string& path, int record, const s
 
 int CDataFile::WriteBinaryPart(const std::string& path, int count,
                                const std::function<bool(int index, unsigned char* record, std::string& problem)>& packRecord,
-                               bool durable)
+                               bool durable, bool whenStale)
 {
+    if (m_RecordSize <= 0 || count < 0) {
+        m_LastWriteError = std::strerror(EINVAL);
+        ReportProblem(WriteFailedText(path, m_LastWriteError));
+        return -1;
+    }
+    const std::size_t size = static_cast<std::size_t>(m_RecordSize);
+    unsigned char header[HEADER_SIZE];
+    MakeHeaderImage(header, count);
+    std::vector<unsigned char> record(size);
+    std::string refusal;
+    // Record i into record; false (reported) when it would read back as
+    // another, and then no file is written: the cache that was there stays.
+    const auto pack = [&](int i) {
+        std::fill(record.begin(), record.end(), 0);
+        if (packRecord(i, record.data(), refusal))
+            return true;
+        ReportProblem(ProblemText(RecordContextText(path, i + 1), refusal));
+        return false;
+    };
+    if (whenStale) {
+        std::unique_ptr<unsigned char[]> current;
+        std::size_t length = 0;
+        if (readWholeFile(path, current, length) == 0 && length == HEADER_SIZE + static_cast<std::size_t>(count) * size &&
+            std::memcmp(current.get(), header, HEADER_SIZE) == 0) {
+            bool same = true;
+            for (int i = 0; same && i < count; ++i) {
+                if (!pack(i)) {
+                    m_LastWriteError = refusal;
+                    return -1;
+                }
+                same = std::memcmp(current.get() + HEADER_SIZE + static_cast<std::size_t>(i) * size, record.data(),
+                                   size) == 0;
+            }
+            if (same)
+                return 0;
+        }
+    }
     if (!m_BaseCacheFolder.empty() && path.starts_with(m_BaseCacheFolder + "/")) {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     }
-    if (m_RecordSize <= 0 || OpenBinaryFile(path, true, durable) != 0) {
-        ReportProblem(WriteFailedText(path, std::strerror(errno)));
+    if (OpenBinaryFile(path, true, durable) != 0) {
+        ReportProblem(WriteFailedText(path, m_LastWriteError));
         return -1;
     }
-    unsigned char header[HEADER_SIZE];
-    MakeHeaderImage(header, count);
     bool ok = WriteHeader(header) == 0;
     bool refused = false;
-    std::vector<unsigned char> record(static_cast<std::size_t>(m_RecordSize));
     for (int i = 0; ok && i < count; ++i) {
-        std::fill(record.begin(), record.end(), 0);
-        std::string problem;
-        if (!packRecord(i, record.data(), problem)) {
-            // A record that would read back as another is not written, and
-            // neither is the file: the cache that was there stays.
-            ReportProblem(ProblemText(RecordContextText(path, i + 1), problem));
+        if (!pack(i)) {
             m_BinaryWriteFailed = true;
             refused = true;
             break;
@@ -292,7 +385,9 @@ int CDataFile::WriteBinaryPart(const std::string& path, int count,
         ok = WriteRecord(record.data()) == 0;
     }
     if (CloseBinaryFile() != 0) {
-        if (!refused)
+        if (refused)
+            m_LastWriteError = refusal;
+        else
             ReportProblem(WriteFailedText(path, m_LastWriteError));
         return -1;
     }
@@ -303,7 +398,7 @@ int CDataFile::WriteTextPart(const std::string& path, const std::string& header,
                              const std::function<bool(int index)>& formatRecord, bool durable)
 {
     if (OpenTextFile(path, true, durable) != 0) {
-        ReportProblem(WriteFailedText(path, std::strerror(errno)));
+        ReportProblem(WriteFailedText(path, m_LastWriteError));
         return -1;
     }
     std::memset(LineBuffer(), 0, BUFFER_SIZE);

@@ -43,7 +43,7 @@ int CEngineDataFile::DeleteEngineAndSave(int engineId)
 {
     CEngineData key;
     key.m_EngineId = engineId;
-    return DeleteRecordAndSave(key);
+    return DeleteRecord(key, true);
 }
 
 bool CEngineDataFile::KeepParsedRecord(const CEngineData& record) const

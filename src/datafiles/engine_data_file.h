@@ -29,14 +29,6 @@ public:
         return ModifyRecord(oldKey, record, save);
     }
     int DeleteEngine(const CEngineData& key, bool save) { return DeleteRecord(key, save); }
-    // ModifyEngine and a save; a save that fails puts the record back as it
-    // was, so that the table still holds what its files hold: 0,
-    // MODIFY_KEY_TAKEN, MODIFY_NOT_FOUND, RECORD_DOES_NOT_FIT or
-    // MODIFY_SAVE_FAILED.
-    int ModifyEngineAndSave(const CEngineData& oldKey, CEngineData& record)
-    {
-        return ModifyRecordAndSave(oldKey, record);
-    }
     // Deletes the first record with that EngineId and saves. A save that
     // fails puts the record back where it was, in its part, so that the table
     // still holds what its files hold: 0, DELETE_NOT_FOUND or

@@ -7,7 +7,9 @@
 //
 // Load policies (TablePolicy)
 //   single part  base CSV read; when it was read whole, the base cache is
-//                rewritten from it; the table is what the cache gives back.
+//                written from it, unless it holds those records already (a
+//                start after which nothing changed writes no file); the
+//                table is what the cache gives back.
 //   two parts    the same for the base part (data folder) and then the user
 //                part (user folder); base records come first in the all list.
 //                Load fails (-1) only when the base part could not be had.
@@ -43,9 +45,12 @@
 //   the program write, are never written by a save. A save writes the user cache, the user CSV, so that the
 //   user's records are read back from either at the next start, and the
 //   deleted records; a single-part table's save writes its cache. The user's
-//   files are flushed to the disk before they replace the old ones. A failed
-//   save leaves the change in memory, and the user's files as they were
-//   (WriteBinaryFile).
+//   files are flushed to the disk before they replace the old ones. A save
+//   that fails leaves the user's files as they were (WriteBinaryFile), and
+//   the operation is undone in memory as well: the record goes back where
+//   it was, in its part, so that the table holds what its files hold. A
+//   change the user was told was not saved must not be written by the next
+//   save that works, nor be shown as if it had been.
 //
 // Records are found by key through an index built on the first look-up after
 // a load and kept up to date by the record operations; each entry of the all
@@ -193,13 +198,6 @@ protected:
     // the delete remembered is forgotten, and an iteration goes on with the
     // record it would have given next. 0, or ADD_NO_MEMORY. Nothing is saved.
     int RestoreRecord(const TRecord& record, int index, RecordPart part);
-    // Deletes the record with key's key and saves; a save that fails puts the
-    // record back where it was, in its part, so that the table still holds
-    // what its files hold: 0, DELETE_NOT_FOUND or DELETE_SAVE_FAILED.
-    int DeleteRecordAndSave(const TRecord& key);
-    // ModifyRecord and a save; a save that fails puts the record back as it
-    // was, in its part: the results of ModifyRecord with save.
-    int ModifyRecordAndSave(const TRecord& oldKey, TRecord& record);
 
 private:
     struct Staged {
@@ -207,6 +205,11 @@ private:
         bool loaded = false;
     };
 
+    // ModifyRecord's change in memory, without a save.
+    int changeRecord(const TRecord& oldKey, TRecord& record);
+    // Takes the entry at index out of the all list and the key index; an
+    // iteration goes on with the entry that followed it.
+    void removeAt(int index);
     static void replaceCommas(TRecord& record);
     bool refuseUnfit(const TRecord& record);
     void buildKeyIndex() const;
@@ -247,8 +250,14 @@ private:
     int readCachePart(bool user, CRecordList<TRecord>& out);
     // durable: flushed to the disk before it replaces the old file. A cache
     // written at start-up is made again from its CSV if lost, so only saves
-    // pay for the flush.
-    int writeCachePart(bool user, const std::vector<const TRecord*>& records, bool durable);
+    // pay for the flush. whenStale as for WriteBinaryPart.
+    int writeCachePart(bool user, const std::vector<const TRecord*>& records, bool durable,
+                       bool whenStale = false);
+    // The cache of a part that the start-up read from its CSV: written only
+    // when it does not hold these records already, so that a start after
+    // which nothing changed writes nothing (and a folder that cannot be
+    // written costs no message while its cache is current).
+    int refreshCachePart(bool user, const std::vector<const TRecord*>& records);
 
     // The records of one part in all-list order.
     std::vector<const TRecord*> partRecords(bool user) const;
@@ -259,9 +268,27 @@ private:
     void adopt(CRecordList<TRecord>& records, bool user);
 
     // The deleted-records file into m_DeletedList (a two-part table's), then
-    // the user records of the all list put over the base records. Problems of
-    // the file are reported; the records before them are taken.
+    // the user records of the all list put over the base records.
+    //
+    // The file has no cache to fall back on, so a damaged one must cost as
+    // little as can be: its whole lines are still taken, each damaged line
+    // is reported (problems), and a user record with the key of a shipped
+    // record that nothing sets aside stands in for it, since a lost line may
+    // have set it aside; so no damage loads two records under one key. The
+    // file is then set aside as "<file>.bad" (SetDamagedFileAside), the list
+    // written anew from what was kept, and the user told once, by the
+    // file's name, through the message sink. When it cannot be set aside or
+    // written anew, it stays as it is and no save of the table writes it
+    // (every save of the table fails) until the next load.
     void overlayUserPart();
+    // The file's lines that read back as themselves into m_DeletedList: the
+    // result of ReadOwnTextPart.
+    int readDeletedRecords();
+    void standInForLostLines();
+    // The shipped records that m_DeletedList names left out of the all list,
+    // the user's versions in their places.
+    void setAsideDeletedRecords();
+    void replaceDamagedDeletedFile();
     // The deleted-records file from m_DeletedList: written, or removed when
     // there is none to list. 0 or -1 (reported).
     int writeDeletedRecords();
@@ -272,6 +299,7 @@ private:
     TablePolicy m_Policy;
     CRecordList<TRecord> m_DeletedList;
     bool m_CsvDamaged = false; // the last user-only CSV read stopped at damage
+    bool m_DeletedFileHeld = false; // a damaged deleted-records file that saves must not write over
     // Key text to the first record of the all list with that key; built on the
     // first look-up after a load.
     mutable CRecordKeyIndex<TRecord> m_KeyIndex;

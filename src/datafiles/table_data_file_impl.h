@@ -5,16 +5,22 @@
 // every other file sees only the declarations.
 #include "datafiles/table_data_file.h"
 
+#include "datafiles/data_file_messages.h"
 #include "datafiles/record_codec.h"
 #include "datafiles/record_table_impl.h"
 #include "datafiles/user_part_overlay.h"
+#include "foundation/damaged_file.h"
+#include "foundation/message_sink.h"
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 template <class TRecord>
@@ -224,13 +230,39 @@ template <class TRecord> int CTableDataFile<TRecord>::AddRecord(TRecord& record,
     m_MasterList.AddTail(added, m_Policy != TablePolicy::BasePart ? RecordPart::User : RecordPart::Base);
     m_KeyIndex.Add(KeyOf(*added), added);
     this->SetRecordCount(m_MasterList.GetCount());
-    if (save && WriteBinaryFile() != 0)
+    if (save && WriteBinaryFile() != 0) {
+        removeAt(m_MasterList.IndexOf(added));
         return ADD_SAVE_FAILED;
+    }
     return DF_SUCCESS;
 }
 
 template <class TRecord>
 int CTableDataFile<TRecord>::ModifyRecord(const TRecord& oldKey, TRecord& record, bool save)
+{
+    if (!save)
+        return changeRecord(oldKey, record);
+    const TRecord* target = FindRecord(oldKey);
+    const int index = m_MasterList.IndexOf(target);
+    const TRecord before = target ? *target : TRecord();
+    const RecordPart part = PartOf(target);
+    const int deleted = m_DeletedList.GetCount();
+    const int result = changeRecord(oldKey, record);
+    if (result != DF_SUCCESS)
+        return result;
+    if (WriteBinaryFile() == 0)
+        return DF_SUCCESS;
+    TRecord* changed = m_MasterList.GetAt(index);
+    before.CopyTo(*changed);
+    m_MasterList.SetPartAt(index, part);
+    while (m_DeletedList.GetCount() > deleted)
+        m_DeletedList.RemoveLast();
+    m_KeyIndexBuilt = false; // its key may have moved back before a twin's
+    return MODIFY_SAVE_FAILED;
+}
+
+template <class TRecord>
+int CTableDataFile<TRecord>::changeRecord(const TRecord& oldKey, TRecord& record)
 {
     TRecord candidate(record);
     replaceCommas(candidate);
@@ -262,8 +294,6 @@ int CTableDataFile<TRecord>::ModifyRecord(const TRecord& oldKey, TRecord& record
         unindex(previousKey, target);
         m_KeyIndex.Add(newKey, target);
     }
-    if (save && WriteBinaryFile() != 0)
-        return MODIFY_SAVE_FAILED;
     return DF_SUCCESS;
 }
 
@@ -272,58 +302,33 @@ template <class TRecord> int CTableDataFile<TRecord>::DeleteRecord(const TRecord
     TRecord* found = FindRecord(key);
     if (!found)
         return DELETE_NOT_FOUND;
-    const std::string foundKey = KeyOf(*found);
     const int index = m_MasterList.IndexOf(found);
+    const RecordPart part = m_MasterList.PartAt(index);
+    // Kept for putting back only when a save may fail.
+    const std::optional<TRecord> removed = save ? std::optional<TRecord>(*found) : std::nullopt;
     // A change of a shipped record is remembered as its deletion already.
-    if (m_Policy == TablePolicy::BaseAndUserParts && m_MasterList.PartAt(index) == RecordPart::Base)
+    if (m_Policy == TablePolicy::BaseAndUserParts && part == RecordPart::Base)
         m_DeletedList.AddTail(new TRecord(*found));
+    removeAt(index);
+    if (!save || WriteBinaryFile() == 0)
+        return DF_SUCCESS;
+    RestoreRecord(*removed, index, part);
+    return DELETE_SAVE_FAILED;
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::removeAt(int index)
+{
+    const TRecord* record = m_MasterList.GetAt(index);
+    const bool keyed = record != nullptr;
+    const std::string key = keyed ? KeyOf(*record) : std::string();
     m_MasterList.RemoveAt(index);
-    unindex(foundKey, nullptr);
+    if (keyed)
+        unindex(key, nullptr);
     if (this->m_Cursor > index)
         --this->m_Cursor; // an iteration goes on with the record that followed
     else if (this->m_Cursor >= m_MasterList.GetCount())
         this->m_Cursor = -1;
     this->SetRecordCount(m_MasterList.GetCount());
-    if (save && WriteBinaryFile() != 0)
-        return DELETE_SAVE_FAILED;
-    return DF_SUCCESS;
-}
-
-template <class TRecord> int CTableDataFile<TRecord>::DeleteRecordAndSave(const TRecord& key)
-{
-    const TRecord* found = FindRecord(key);
-    if (!found)
-        return DELETE_NOT_FOUND;
-    const TRecord removed(*found);
-    const int index = m_MasterList.IndexOf(found);
-    const RecordPart part = PartOf(found);
-    DeleteRecord(removed, false);
-    if (this->WriteBinaryFile() == 0)
-        return DF_SUCCESS;
-    RestoreRecord(removed, index, part);
-    return DELETE_SAVE_FAILED;
-}
-
-template <class TRecord>
-int CTableDataFile<TRecord>::ModifyRecordAndSave(const TRecord& oldKey, TRecord& record)
-{
-    const TRecord* target = FindRecord(oldKey);
-    const int index = m_MasterList.IndexOf(target);
-    const TRecord before = target ? *target : TRecord();
-    const RecordPart part = PartOf(target);
-    const int deleted = m_DeletedList.GetCount();
-    const int result = ModifyRecord(oldKey, record, false);
-    if (result != DF_SUCCESS)
-        return result;
-    if (this->WriteBinaryFile() == 0)
-        return DF_SUCCESS;
-    TRecord* changed = m_MasterList.GetAt(index);
-    before.CopyTo(*changed);
-    m_MasterList.SetPartAt(index, part);
-    while (m_DeletedList.GetCount() > deleted)
-        m_DeletedList.RemoveLast();
-    m_KeyIndexBuilt = false; // its key may have moved back before a twin's
-    return MODIFY_SAVE_FAILED;
 }
 
 template <class TRecord>
@@ -406,7 +411,7 @@ template <class TRecord> typename CTableDataFile<TRecord>::Staged CTableDataFile
         records.reserve(static_cast<std::size_t>(fromCsv.records.GetCount()));
         for (const auto& r : fromCsv.records)
             records.push_back(r.get());
-        if (writeCachePart(user, records, false) != 0) {
+        if (refreshCachePart(user, records) != 0) {
             this->ReportProblem(CacheNotWrittenText(GetPartFileName(true, user), this->LastWriteError(),
                                                     GetPartFileName(false, user)));
             roundAsCached(fromCsv.records);
@@ -476,7 +481,7 @@ template <class TRecord> int CTableDataFile<TRecord>::loadUserOnly()
 
 template <class TRecord> void CTableDataFile<TRecord>::cacheUserRecords()
 {
-    if (writeCachePart(true, partRecords(true), false) != 0) {
+    if (refreshCachePart(true, partRecords(true)) != 0) {
         this->ReportProblem(CacheNotWrittenText(GetPartFileName(true, true), this->LastWriteError(),
                                                 GetPartFileName(false, true)));
         roundAsCached(m_MasterList);
@@ -585,14 +590,23 @@ template <class TRecord> int CTableDataFile<TRecord>::readCachePart(bool user, C
 
 template <class TRecord>
 int CTableDataFile<TRecord>::writeCachePart(bool user, const std::vector<const TRecord*>& records,
-                                            bool durable)
+                                            bool durable, bool whenStale)
 {
     return this->WriteBinaryPart(
         GetPartFileName(true, user), static_cast<int>(records.size()),
         [&](int i, unsigned char* buffer, std::string& problem) {
             return packInto(*records[static_cast<std::size_t>(i)], buffer, problem);
         },
-        durable);
+        durable, whenStale);
+}
+
+template <class TRecord>
+int CTableDataFile<TRecord>::refreshCachePart(bool user, const std::vector<const TRecord*>& records)
+{
+    // A cache that the load would not read (a shipped one is newer) is
+    // written all the same: only the written one wins that comparison.
+    const bool readBack = this->GetCacheReadPath(user) == GetPartFileName(true, user);
+    return writeCachePart(user, records, false, readBack);
 }
 
 template <class TRecord> std::vector<const TRecord*> CTableDataFile<TRecord>::partRecords(bool user) const
@@ -619,13 +633,76 @@ template <class TRecord> void CTableDataFile<TRecord>::overlayUserPart()
 {
     if (m_Policy != TablePolicy::BaseAndUserParts)
         return;
-    m_DeletedList.RemoveAll();
-    Base::readCsvFile(this->GetDeletedFileName(), m_DeletedList, [](const TRecord&, std::string&) { return true; });
+    m_DeletedFileHeld = false;
+    const int read = readDeletedRecords();
+    const bool damaged = read != PART_READ && read != PART_NOT_OPENED;
     // Their keys must meet the shipped records' as these came back from
     // the cache.
     roundAsCached(m_DeletedList);
-    if (m_DeletedList.IsEmpty())
-        return; // the user part stands over nothing: the parts as they are
+    if (damaged)
+        standInForLostLines();
+    if (!m_DeletedList.IsEmpty()) // else the user part stands over nothing: the parts as they are
+        setAsideDeletedRecords();
+    if (damaged)
+        replaceDamagedDeletedFile();
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
+{
+    m_DeletedList.RemoveAll();
+    return this->ReadOwnTextPart(
+        this->GetDeletedFileName(), this->GetHeaderText(), [this](std::string_view line, std::string& problem) {
+            const std::string asRead(line); // the field readers cut the buffer
+            TRecord& record = *m_DeletedList.AddNew();
+            if (this->parseLine(record, problem)) {
+                // The program writes each record one way, so any other line
+                // is damage even when it parses: a changed digit or letter
+                // would otherwise set aside another shipped record.
+                if (this->FormatTextRecord(record) == 0) {
+                    std::string_view again(CDataFile::LineBuffer());
+                    if (again.ends_with('\n'))
+                        again.remove_suffix(1);
+                    if (again == asRead)
+                        return true;
+                    problem = LineNotAsWrittenText(std::string(again));
+                } else {
+                    problem = LineTooLongText(CDataFile::BUFFER_SIZE - 2);
+                }
+            }
+            m_DeletedList.RemoveLast();
+            return false;
+        });
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::standInForLostLines()
+{
+    // A lost line may have been the deletion that a user's changed version
+    // of a shipped record stands in for: without it both would be loaded
+    // under one key. Each user record with the key of a shipped record that
+    // nothing sets aside is taken to be such a version, as a save left it.
+    std::unordered_map<std::string, std::deque<const TRecord*>> open;
+    for (const auto& entry : m_MasterList)
+        if (entry && !entry.IsUserPart())
+            open[KeyOf(*entry)].push_back(entry.get());
+    const auto take = [&open](const std::string& key) -> const TRecord* {
+        const auto found = open.find(key);
+        if (found == open.end() || found->second.empty())
+            return nullptr;
+        const TRecord* first = found->second.front();
+        found->second.pop_front();
+        return first;
+    };
+    for (const auto& deleted : m_DeletedList)
+        if (deleted)
+            take(KeyOf(*deleted));
+    for (const auto& entry : m_MasterList)
+        if (entry && entry.IsUserPart())
+            if (const TRecord* shipped = take(KeyOf(*entry)))
+                m_DeletedList.AddTail(new TRecord(*shipped));
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::setAsideDeletedRecords()
+{
     std::vector<std::string> shippedKeys;
     std::vector<std::string> userKeys;
     std::vector<int> shippedAt;
@@ -652,9 +729,36 @@ template <class TRecord> void CTableDataFile<TRecord>::overlayUserPart()
     this->SetRecordCount(m_MasterList.GetCount());
 }
 
+template <class TRecord> void CTableDataFile<TRecord>::replaceDamagedDeletedFile()
+{
+    const std::string path = this->GetDeletedFileName();
+    const std::string bad = BadFileFor(path).string();
+    std::error_code ec;
+    if (!SetDamagedFileAside(path, ec)) {
+        m_DeletedFileHeld = true;
+        ShowMessage(DeletedFileHeldText(path, ec.message()), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    // Written now, not at the next save: a start before it would find no
+    // list at all and show every record the user deleted or changed as
+    // shipped again, two under one key.
+    if (writeDeletedRecords() != 0) {
+        const std::string reason = this->LastWriteError();
+        std::filesystem::rename(bad, path, ec);
+        m_DeletedFileHeld = true;
+        ShowMessage(DeletedFileHeldText(path, reason), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    ShowMessage(DeletedFileSetAsideText(path, bad), MB_OK | MB_ICONWARNING);
+}
+
 template <class TRecord> int CTableDataFile<TRecord>::writeDeletedRecords()
 {
     const std::string path = this->GetDeletedFileName();
+    if (m_DeletedFileHeld) {
+        this->ReportProblem(WriteFailedText(path, DeletedFileKeptText()));
+        return PART_FAILED;
+    }
     if (m_DeletedList.IsEmpty()) {
         std::error_code ec;
         std::filesystem::remove(path, ec);

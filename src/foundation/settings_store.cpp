@@ -1,6 +1,7 @@
 #include "foundation/settings_store.h"
 
 #include "foundation/atomic_file.h"
+#include "foundation/damaged_file.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -106,16 +107,13 @@ bool CSettingsStore::Load()
     // our defaults; keep it for the user, or else write nothing this run.
     m_Keys.clear();
     m_Damaged = true;
-    std::filesystem::rename(m_File, BadFile(), ec);
-    m_Writable = !ec;
+    m_Writable = SetDamagedFileAside(m_File, ec);
     return false;
 }
 
 std::filesystem::path CSettingsStore::BadFile() const
 {
-    std::filesystem::path bad = m_File;
-    bad += ".bad";
-    return bad;
+    return BadFileFor(m_File);
 }
 
 bool CSettingsStore::parse(std::istream& in)

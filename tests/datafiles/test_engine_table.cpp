@@ -251,7 +251,7 @@ TEST_F(EngineTable, AModifyWhoseSaveFailsPutsTheRecordBackAsItWas)
 
         CDataFile::SetWriteFaultForTests([](const std::string& path) { return path.ends_with("U.csv"); });
         CEngineData attempt(changed);
-        EXPECT_EQ(engines.ModifyEngineAndSave(original, attempt), MODIFY_SAVE_FAILED);
+        EXPECT_EQ(engines.ModifyEngine(original, attempt, true), MODIFY_SAVE_FAILED);
         CDataFile::SetWriteFaultForTests({});
         EXPECT_EQ(ids(engines), before);
         CEngineData now;
@@ -261,7 +261,7 @@ TEST_F(EngineTable, AModifyWhoseSaveFailsPutsTheRecordBackAsItWas)
         EXPECT_TRUE(engines.GetDeletedRecords().IsEmpty());
 
         attempt = changed;
-        ASSERT_EQ(engines.ModifyEngineAndSave(original, attempt), 0);
+        ASSERT_EQ(engines.ModifyEngine(original, attempt, true), 0);
         CEngineDataFile reloaded;
         ASSERT_EQ(reloaded.Load(), 0) << Problems(reloaded);
         ASSERT_EQ(reloaded.GetEngine(now, change.newId), 0);

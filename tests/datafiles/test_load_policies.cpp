@@ -362,25 +362,31 @@ TEST_F(TwoPartTable, AFoundRecordStaysWhereItIsWhileOthersComeAndGo)
     EXPECT_EQ(table.GetRecordCount(), 3);
 }
 
-// A save that cannot write the user cache, or the user CSV, fails and leaves
-// the change in memory.
-TEST_F(TwoPartTable, AFailedSaveIsReportedAndKeepsTheChangeInMemory)
+// A save that cannot write the user cache, or the user CSV, fails, and the
+// change is undone in memory too: a later save that works must not write it.
+TEST_F(TwoPartTable, AFailedSaveIsReportedAndUndoesTheChange)
 {
     for (const char* file : {"AxleU.dat", "AxleU.csv"}) {
+        SCOPED_TRACE(file);
         CopyFixture("axle");
         CAxleDataFile table;
         table.Load();
+        const std::vector<std::string> loaded = rows(table);
         const auto blocked = UserDir() / file;
         std::filesystem::remove(blocked);
         std::filesystem::create_directory(blocked);
         CAxleData added = axleRecord("Eaton", 1, 2.47);
-        EXPECT_EQ(table.AddAxle(added, true), -3);
-        EXPECT_NE(table.FindAxle(added), nullptr);
+        EXPECT_EQ(table.AddAxle(added, true), ADD_SAVE_FAILED);
+        EXPECT_EQ(table.FindAxle(added), nullptr);
         EXPECT_TRUE(HasProblem(table, {blocked.filename().string()})) << Problems(table);
-        CAxleData changed = axleRecord("Eaton", 1, 2.5);
-        EXPECT_EQ(table.ModifyAxle(added, changed, true), -2);
-        EXPECT_EQ(table.DeleteAxle(changed, true), -2);
+        const CAxleData own = axleRecord("Dana", 2, 2.64);
+        CAxleData changed = axleRecord("Dana", 2, 2.7);
+        EXPECT_EQ(table.ModifyAxle(own, changed, true), MODIFY_SAVE_FAILED);
         EXPECT_EQ(table.FindAxle(changed), nullptr);
+        EXPECT_EQ(table.DeleteAxle(own, true), DELETE_SAVE_FAILED);
+        EXPECT_EQ(table.DeleteAxle(axleRecord("Meritor", 2, 4.1), true), DELETE_SAVE_FAILED); // shipped
+        EXPECT_EQ(rows(table), loaded);
+        EXPECT_EQ(table.GetDeletedRecords().GetCount(), 0);
         std::filesystem::remove(blocked);
     }
 }

@@ -57,8 +57,8 @@ public:
     // within 1..12, else empty.
     std::string CheckRatio() const;
     // OK: the manufacturer and the ratio checked, then the record added or
-    // changed and saved. Empty, or why not (the table unchanged, unless only
-    // the save failed).
+    // changed and saved. Empty, or why not (the table unchanged, a failed
+    // save included).
     std::string Accept(CAxleDataFile& table);
 
     Mode mode;

@@ -68,8 +68,6 @@ RatingStore CEngineDataEditing::Store(RatingEditMode mode, std::uint16_t openedI
             return idTaken();
         if (result == DF_SUCCESS)
             return RatingStore::Stored;
-        if (result == ADD_SAVE_FAILED)
-            m_EngineTable.DeleteEngine(record, false); // the table as its files are
         return notSaved();
     }
 
@@ -79,7 +77,7 @@ RatingStore CEngineDataEditing::Store(RatingEditMode mode, std::uint16_t openedI
     // What the rating does not hold (the gearing recommendation) stays.
     CEngineData record(original);
     rating.ToEngineData(record);
-    switch (m_EngineTable.ModifyEngineAndSave(original, record)) {
+    switch (m_EngineTable.ModifyEngine(original, record, true)) {
     case DF_SUCCESS:
         return RatingStore::Stored;
     case MODIFY_KEY_TAKEN:

@@ -75,8 +75,8 @@ public:
     TRANS_ED_PROMPT Check();
     // OK: the checks, the duplicate model of an add, the ratios' order, then
     // the record added or modified. makers: the makers listed, whose letter
-    // case a typed maker takes. Refused: nothing written (a table that could
-    // not save has the change in memory only).
+    // case a typed maker takes. Refused: nothing written, and the table as
+    // it was (a save that failed is undone).
     TRANS_ED_PROMPT Accept(CTransmissionDataFile& table, const std::vector<std::string>& makers,
                            int accessLevel);
 
