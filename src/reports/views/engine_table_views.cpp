@@ -6,6 +6,7 @@
 #include "model/config.h"
 #include "reports/tables/engine_power_table.h"
 #include "reports/pages/table_view_layout.h"
+#include "foundation/recording_canvas.h"
 
 #include <QCoreApplication>
 
@@ -64,6 +65,16 @@ void CEngineTableView::OnDraw(CCanvas& dc)
     // Sized to what was drawn, so that a table longer than the window can be
     // scrolled to its end.
     m_Lines.SizeScrollArea(outline.right, outline.bottom);
+    ShowTableOnly(outline);
+}
+
+void CEngineTableView::OnInitialUpdate()
+{
+    CTorvaneView::OnInitialUpdate();
+    // Measured before the window shows, so that it opens as wide as its
+    // table.
+    CNullCanvas pass;
+    DrawView(pass);
 }
 
 CanvasRect EngineTableViewRect(const CLineDrawer& drawing, int top, const CDataTable& table)

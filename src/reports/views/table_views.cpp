@@ -15,6 +15,7 @@
 #include "documents/run_data_source.h"
 #include "reports/pages/table_view_layout.h"
 #include "simulation/sim_data.h"
+#include "foundation/recording_canvas.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -30,9 +31,23 @@ void CTableView::OnDraw(CCanvas& dc)
     std::optional<CWaitCursor> wait;
     if (ShowsWaitCursor())
         wait.emplace();
-    if (CDataTable* table = PrepareTable())
-        DrawTableViewBody(m_Lines, dc, *table, GetTableSpan(), GetTableLines());
+    if (CDataTable* table = PrepareTable()) {
+        const CanvasRect outline =
+            TableViewOutline(DrawTableViewBody(m_Lines, dc, *table, GetTableSpan(), GetTableLines()));
+        // The page's layout leaves a wide blank left of the table: the window
+        // shows the table with a margin's blank on either side, no more.
+        ShowTableOnly(outline);
+    }
     OnTableDrawn();
+}
+
+void CTableView::OnInitialUpdate()
+{
+    CTorvaneView::OnInitialUpdate();
+    // A pass that only measures, so that the window opens as wide as its
+    // table (sizeHint) rather than as the page before the first paint.
+    CNullCanvas pass;
+    DrawView(pass);
 }
 
 double CTableView::PageZoom() const
