@@ -2,8 +2,9 @@
 // configuration views, a change of units at the next drawing and in Edit >
 // Copy, one cached table shared with the result's other users, Edit > Copy
 // after the cache was dropped, the views of a run over the tables of a
-// headless run, and the drawing of a shipped sample's acceleration table
-// against the recorded one in fixtures/accel_table_view.txt.
+// headless run, the drawing of a shipped sample's acceleration table
+// against the recorded one in fixtures/accel_table_view.txt, and the window
+// opening as wide as its table with a margin's blank beside it.
 //
 // TORVANE_UPDATE_EXPECTED=1 rewrites the recorded drawing instead of
 // comparing it; review the difference before committing it.
