@@ -116,13 +116,16 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
     QFETCH(QString, sample);
     CTorvaneApp app(CTorvaneApp::DataLoad::AtStartUp);
     CMainFrame frame;
+    app.SetMainWindow(&frame, frame.MdiArea());
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+    // As at the program's start: the first windows open while the main
+    // window is still being maximised, before its area has its room.
+    app.NewConfiguration();
+    QPointer<CConfigDoc> config = OpenSampleCopy(app, m_Folders->Root(), sample.toStdString(), "tiles.cfg");
+    QVERIFY(config);
     frame.resize(window);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    app.SetMainWindow(&frame, frame.MdiArea());
-    GetCurrentUser()->m_Units = EnglishUnitSettings();
-    QPointer<CConfigDoc> config = OpenSampleCopy(app, m_Folders->Root(), sample.toStdString(), "tiles.cfg");
-    QVERIFY(config);
 
     CViewFormats charts;
     config->GetResults().OnPerformanceAllGraphs(charts);
@@ -134,6 +137,8 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
                         .arg(sample.section(QLatin1Char(' '), 0, 0)));
 
     // Inside the area: nothing lies where only a scroll bar reaches.
+    QCOMPARE(area.horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(area.verticalScrollBar()->maximum(), 0);
     const QRect room(QPoint(0, 0), area.viewport()->size());
     int charts_ = 0;
     for (QMdiSubWindow* tile : area.subWindowList()) {
