@@ -262,6 +262,11 @@ void TestWindowsOnScreens::comparisonsOpenInsideTheArea()
              std::max(0, view->Page()->width() - scroll.viewport()->width()));
     if (view->Page()->width() > room.width())
         QVERIFY(scroll.horizontalScrollBar()->maximum() > 0);
+    // Where the area has room for the whole page, it opens showing all of
+    // it, every column at once.
+    const int frameEdges = comparison->width() - scroll.viewport()->width();
+    if (view->Page()->width() + frameEdges <= room.width())
+        QCOMPARE(scroll.horizontalScrollBar()->maximum(), 0);
     app.CloseAllDocuments();
 }
 

@@ -6,7 +6,6 @@
 #include "model/config.h"
 #include "reports/tables/engine_power_table.h"
 #include "reports/pages/table_view_layout.h"
-#include "foundation/recording_canvas.h"
 
 #include <QCoreApplication>
 
@@ -71,10 +70,7 @@ void CEngineTableView::OnDraw(CCanvas& dc)
 void CEngineTableView::OnInitialUpdate()
 {
     CTorvaneView::OnInitialUpdate();
-    // Measured before the window shows, so that it opens as wide as its
-    // table.
-    CNullCanvas pass;
-    DrawView(pass);
+    MeasurePage();
 }
 
 CanvasRect EngineTableViewRect(const CLineDrawer& drawing, int top, const CDataTable& table)

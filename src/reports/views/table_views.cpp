@@ -15,7 +15,6 @@
 #include "documents/run_data_source.h"
 #include "reports/pages/table_view_layout.h"
 #include "simulation/sim_data.h"
-#include "foundation/recording_canvas.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -44,10 +43,7 @@ void CTableView::OnDraw(CCanvas& dc)
 void CTableView::OnInitialUpdate()
 {
     CTorvaneView::OnInitialUpdate();
-    // A pass that only measures, so that the window opens as wide as its
-    // table (sizeHint) rather than as the page before the first paint.
-    CNullCanvas pass;
-    DrawView(pass);
+    MeasurePage();
 }
 
 double CTableView::PageZoom() const

@@ -234,6 +234,12 @@ void CTorvaneView::OnScrollSizeChanged()
                          static_cast<int>(std::lround(size.cy * m_Page->ScaleY())));
 }
 
+void CTorvaneView::MeasurePage()
+{
+    CNullCanvas pass;
+    DrawView(pass);
+}
+
 void CTorvaneView::ShowTableOnly(const CanvasRect& outline)
 {
     const PAGE_PART part = TableViewShownPart(outline, m_Lines.m_nLeftMargin);

@@ -105,6 +105,10 @@ protected:
     // Shows the part of the page around a table's outline: the page's left
     // margin of blank on either side of it (TableViewShownPart).
     void ShowTableOnly(const CanvasRect& outline);
+    // A pass that only measures, at the first update: the page takes the
+    // size of what the view draws, so that the window opens at that size
+    // (sizeHint) rather than at the page's before its first paint.
+    void MeasurePage();
     void keyPressEvent(QKeyEvent* event) override;
     // A new font may show the page at another size (PageZoom).
     void changeEvent(QEvent* event) override;
