@@ -3,13 +3,14 @@
 #include "reports/chart_model/graph_kit.h"
 
 #include <algorithm>
+#include <cmath>
 
-int FittingTickIntervals(int intervals, double length, double widest, double padding)
+int FittingTickIntervals(int intervals, double span, double length, double widest, double padding)
 {
     if (intervals <= 0)
         return intervals;
     for (int fewer = intervals; fewer > 1; --fewer) {
-        if (intervals % fewer != 0)
+        if (intervals % fewer != 0 || (fewer < intervals && !IsRoundStep(span / fewer)))
             continue;
         if (length / (fewer + 1) - 2.0 * padding >= widest)
             return fewer;
@@ -55,4 +56,43 @@ std::vector<std::string> AxisTitleLines(const std::string& title, double width, 
     if (width <= length || comma == std::string::npos)
         return {title};
     return {title.substr(0, comma + 1), title.substr(comma + 2)};
+}
+
+bool IsRoundStep(double step)
+{
+    if (!(step > 0.0) || !std::isfinite(step))
+        return false;
+    const double power = std::pow(10.0, std::floor(std::log10(step)));
+    const double mantissa = step / power;
+    for (const double round : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (std::abs(mantissa - round) < 1e-6 * round)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// A round number near x (above it when ceiling): 1, 2, 5 or 10 times a
+// power of ten.
+double niceNumber(double x, bool ceiling)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(x)));
+    const double q = x / power;
+    if (ceiling)
+        return (q <= 1.0 ? 1.0 : q <= 2.0 ? 2.0 : q <= 5.0 ? 5.0 : 10.0) * power;
+    return (q < 1.5 ? 1.0 : q < 3.0 ? 2.0 : q < 7.0 ? 5.0 : 10.0) * power;
+}
+
+} // namespace
+
+NICE_AXIS NiceAxis(double min, double max, int ticks)
+{
+    if (!(max > min))
+        return {min, max, std::max(2, ticks)};
+    const double range = niceNumber(max - min, true);
+    const double step = niceNumber(range / (std::max(2, ticks) - 1), false);
+    const double first = std::floor(min / step);
+    const double last = std::ceil(max / step);
+    return {first * step, last * step, static_cast<int>(last - first) + 1};
 }

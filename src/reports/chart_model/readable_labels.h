@@ -9,13 +9,32 @@
 #include <string>
 #include <vector>
 
-// The tick intervals of a value axis of length along the axis whose labels,
-// each given its share of the length (length / (intervals + 1)) less padding
-// on both sides, must hold the widest label: intervals itself when they fit, else the
-// largest divisor of it that does, so that the ticks left keep their round
-// values (10 intervals of 10 become 5 of 20, then 2 of 50, then 1). At least
-// 1; intervals of 0 or less are left as they are.
-int FittingTickIntervals(int intervals, double length, double widest, double padding);
+// The tick intervals of a value axis spanning span (its largest value less
+// its smallest) over length along the axis, whose labels, each given its
+// share of the length (length / (intervals + 1)) less padding on both sides,
+// must hold the widest label: intervals itself when they fit, else the
+// largest divisor of it that does and steps by a round number (IsRoundStep),
+// so that the ticks left keep round values (10 intervals of 10 become 5 of
+// 20, then 2 of 50, then 1). At least 1; intervals of 0 or less are left as
+// they are.
+int FittingTickIntervals(int intervals, double span, double length, double widest, double padding);
+
+// Whether ticks step apart by a round number, one that labels count in
+// easily: 1, 2, 2.5 or 5 times a power of ten (0.25, 20, 500; not 33.3 or
+// 13.3). An axis scaled to its data takes fewer ticks only at round steps.
+bool IsRoundStep(double step);
+
+// An axis range widened to round numbers in about ticks ticks (at least 2):
+// the step a round number near the range's share of a tick, the ends on
+// whole steps outside min and max. The ticks that result, which may differ
+// from those asked for.
+struct NICE_AXIS {
+    double min = 0.0;
+    double max = 0.0;
+    int ticks = 0;
+    friend bool operator==(const NICE_AXIS&, const NICE_AXIS&) = default;
+};
+NICE_AXIS NiceAxis(double min, double max, int ticks);
 
 // Labels standing under evenly spaced points (the bars of a bar chart), each
 // centred on its point, spacing apart: the step k at which showing the

@@ -96,17 +96,10 @@ QString blankCategory(qsizetype index)
     return QString(index + 1, QChar(0x200B));
 }
 
-// A fixed range from the properties, or the data's range widened to round
-// numbers (from 0 when fromZero and the data lie above it).
-void setRange(QValueAxis& axis, bool fixed, double min, double max, int intervals, EXTENT data, bool fromZero)
+// The data's range widened to round numbers (from 0 when fromZero and the
+// data lie above it), in about as many ticks as the axis has.
+void setDataRange(QValueAxis& axis, EXTENT data, bool fromZero)
 {
-    if (fixed && max > min) {
-        axis.setRange(min, max);
-        if (intervals > 0)
-            axis.setTickCount(std::min(intervals, MAX_TICK_INTERVALS) + 1);
-        setLabelFormat(axis);
-        return;
-    }
     if (data.IsEmpty())
         data = {0.0, 1.0};
     if (fromZero)
@@ -119,6 +112,20 @@ void setRange(QValueAxis& axis, bool fixed, double min, double max, int interval
     axis.setRange(data.min, data.max);
     axis.applyNiceNumbers();
     setLabelFormat(axis);
+}
+
+// A fixed range from the properties, or the data's range widened to round
+// numbers (from 0 when fromZero and the data lie above it).
+void setRange(QValueAxis& axis, bool fixed, double min, double max, int intervals, EXTENT data, bool fromZero)
+{
+    if (fixed && max > min) {
+        axis.setRange(min, max);
+        if (intervals > 0)
+            axis.setTickCount(std::min(intervals, MAX_TICK_INTERVALS) + 1);
+        setLabelFormat(axis);
+        return;
+    }
+    setDataRange(axis, data, fromZero);
 }
 
 QString text(const std::string& value)
@@ -284,8 +291,11 @@ void CGraphWindow::buildLineChart()
     m_Chart->addAxis(axisY, Qt::AlignLeft);
     setRange(*axisX, graph.XAxisStyle == AXIS_STYLE_FIXED, graph.XAxisMin, graph.XAxisMax, graph.XAxisTicks,
              xs, false);
-    if (!pointLabels)
+    if (!pointLabels) {
         m_XIntervals = axisX->tickCount() - 1;
+        m_XData = {xs.min, xs.max};
+        m_XScaled = !(graph.XAxisStyle == AXIS_STYLE_FIXED && graph.XAxisMax > graph.XAxisMin);
+    }
     setRange(*axisY, graph.YAxisStyle[0] == AXIS_STYLE_FIXED, graph.YAxisMin[0], graph.YAxisMax[0],
              graph.YAxisTicks[0], ys, true);
     if (auto* categories = qobject_cast<QCategoryAxis*>(axisX)) {
@@ -508,23 +518,52 @@ bool CGraphWindow::fitTicks()
     auto* axis = qobject_cast<QValueAxis*>(m_Chart->axes(Qt::Horizontal).value(0));
     if (!axis || m_XIntervals <= 0 || !axis->labelsVisible())
         return false;
-    // The labels as the ticks asked for would show them: fewer ticks show
-    // no wider ones.
-    const QString format = labelFormat(axis->min(), axis->max(), m_XIntervals);
     const QFontMetricsF metrics(axis->labelsFont());
-    double widest = 0.0;
-    for (int k = 0; k <= m_XIntervals; ++k) {
-        const double value = axis->min() + (axis->max() - axis->min()) * k / m_XIntervals;
-        widest = std::max(widest, metrics.horizontalAdvance(QString::asprintf(qPrintable(format), value)));
+    // The widest label of intervals over min to max, a pixel more for the
+    // rounding of Qt's own measure.
+    const auto widest = [&metrics](double min, double max, int intervals) {
+        const QString format = labelFormat(min, max, intervals);
+        double width = 0.0;
+        for (int k = 0; k <= intervals; ++k) {
+            const double value = min + (max - min) * k / intervals;
+            width = std::max(width, metrics.horizontalAdvance(QString::asprintf(qPrintable(format), value)));
+        }
+        return width + 1.0;
+    };
+    const double length = m_Chart->plotArea().width();
+    const double min = axis->min();
+    const double max = axis->max();
+    const int ticks = axis->tickCount();
+    if (m_XScaled) {
+        // Scaled to the data: round numbers again in fewer ticks, until
+        // their labels fit. Worked out first and set once: Qt Charts would
+        // keep labels of a tick count passed through on the way.
+        const EXTENT data{m_XData.first, m_XData.second + (m_XData.second - m_XData.first) * 0.05};
+        NICE_AXIS chosen{min, max, ticks};
+        for (int count = m_XIntervals + 1; count >= 2; --count) {
+            const NICE_AXIS nice = NiceAxis(data.min, data.max, count);
+            const int intervals = nice.ticks - 1;
+            if (intervals <= 0 || (count <= m_XIntervals && !IsRoundStep((nice.max - nice.min) / intervals)))
+                continue;
+            chosen = nice;
+            if (FittingTickIntervals(intervals, nice.max - nice.min, length, widest(nice.min, nice.max, intervals),
+                                     AXIS_LABEL_PADDING) == intervals)
+                break;
+        }
+        if (chosen.min != min || chosen.max != max)
+            axis->setRange(chosen.min, chosen.max);
+        axis->setTickCount(chosen.ticks);
+        setLabelFormat(*axis);
+    } else {
+        // A fixed range: every so many of the ticks asked for, at their
+        // round values; the labels as the ticks asked for would show them
+        // (fewer ticks show no wider ones).
+        const int intervals =
+            FittingTickIntervals(m_XIntervals, max - min, length, widest(min, max, m_XIntervals), AXIS_LABEL_PADDING);
+        axis->setTickCount(intervals + 1);
+        setLabelFormat(*axis);
     }
-    // A pixel for the rounding of Qt's own measure.
-    const int intervals =
-        FittingTickIntervals(m_XIntervals, m_Chart->plotArea().width(), widest + 1.0, AXIS_LABEL_PADDING);
-    if (intervals + 1 == axis->tickCount())
-        return false;
-    axis->setTickCount(intervals + 1);
-    setLabelFormat(*axis);
-    return true;
+    return axis->min() != min || axis->max() != max || axis->tickCount() != ticks;
 }
 
 void CGraphWindow::drawCategoryLabels(CGraphPaintKit& kit, const PLOT_GEOMETRY& plot)

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <utility>
+
 class CGraph;
 class QChart;
 class QChartView;
@@ -70,4 +72,6 @@ private:
     bool m_InLayout = false;
     QStringList m_CategoryLabels; // the bars' labels, drawn by afterLayout
     int m_XIntervals = 0;         // the bottom value axis's intervals as asked for; 0 for none
+    bool m_XScaled = false;       // that axis scaled to its data (not a fixed range)
+    std::pair<double, double> m_XData; // the data's range on it
 };
