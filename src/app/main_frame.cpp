@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include "uikit/area_fit.h"
 #include "uikit/command_ids.h"
 #include "app/rules/command_table.h"
 #include "uikit/document_view.h"
@@ -106,10 +107,11 @@ CMainFrame::CMainFrame(QWidget* parent, int screenWidth) : QMainWindow(parent), 
     setAcceptDrops(true);
     setCentralWidget(m_MdiArea);
     m_MdiArea->setViewMode(QMdiArea::SubWindowView);
-    // Windows that reach past the area (tiled at their least size on a small
-    // screen) stay within reach.
+    // Windows are kept inside the area as its room changes; one the user
+    // drags past an edge stays within reach of the scroll bars.
     m_MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    KeepWindowsInsideArea(*m_MdiArea);
     // Chosen once: a later change of the screen keeps the toolbar as it is.
     m_ToolbarSide = ToolbarImageSize(screenWidth > 0 ? screenWidth : primaryScreenWidth());
 

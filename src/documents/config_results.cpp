@@ -22,8 +22,10 @@
 
 namespace {
 
-// The least size of a tiled result window, in characters and lines of the
-// window's font: a chart still reads with its titles and labels.
+// The size of a tiled result window, in characters and lines of the
+// window's font, at which a chart reads with all its titles and labels: the
+// columns are chosen to come nearest it. A smaller tile's chart leaves out
+// what it cannot show at a readable size.
 constexpr int LEAST_TILE_CHARACTERS = 48;
 constexpr int LEAST_TILE_LINES = 18;
 

@@ -140,6 +140,6 @@ private:
 };
 
 // Tiles the windows inside their MDI area in the order given (TileWindows),
-// each at least a readable size; a maximised or minimised one becomes a
+// none past its edges; a maximised or minimised one becomes a
 // normal window first.
 void TileAllGraphs(const QList<QMdiSubWindow*>& frames);

@@ -1,9 +1,11 @@
 #pragma once
 // Short labels that a chart writes beside points of its own (the gear
-// numbers at the start of the vehicle power chart's curves). Where two would
-// overlap, the later one moves up clear of those placed before it, by at
-// most a few of its heights and never above the plot, or it is left out.
-// Chart units, y upwards.
+// numbers at the start of the vehicle power chart's curves). A label stands
+// above its point, else below it, else to its left, else a few of its
+// heights further above or below, at the first of these places where it
+// keeps clear of the labels placed before it, of the chart's lines and of
+// the plot's edges; where none is clear it is left out. Chart units, y
+// upwards.
 #include <optional>
 #include <vector>
 
@@ -13,11 +15,29 @@ struct CHART_LABEL_BOX {
     double y = 0.0;
     double width = 0.0;
     double height = 0.0;
+    friend bool operator==(const CHART_LABEL_BOX&, const CHART_LABEL_BOX&) = default;
 };
 
-// The bottom edge each label is drawn at, in the order given, or none for a
-// label left out. A label keeps its own height when it fits there; one that
-// would overlap an earlier label tries one label height (and a pixel)
-// higher, up to mostSteps times; one that would reach above top is left out.
-std::vector<std::optional<double>> SpreadChartLabels(const std::vector<CHART_LABEL_BOX>& labels, double top,
-                                                     int mostSteps);
+struct CHART_LABEL_POINT {
+    double x = 0.0;
+    double y = 0.0;
+};
+// A line of the chart, point to point.
+using CHART_LABEL_LINE = std::vector<CHART_LABEL_POINT>;
+
+// Where labels may stand: the plot.
+struct CHART_LABEL_AREA {
+    double left = 0.0;
+    double bottom = 0.0;
+    double right = 0.0;
+    double top = 0.0;
+};
+
+// The box each label is drawn in, in the order given, or none for a label
+// left out. labels gives each label's point (x, y) and size; gap is the
+// least room between a label and anything else; mostSteps how many of its
+// heights (and a gap) a label may move further above or below its point.
+std::vector<std::optional<CHART_LABEL_BOX>> PlaceChartLabels(const std::vector<CHART_LABEL_BOX>& labels,
+                                                             const CHART_LABEL_AREA& area, double gap,
+                                                             int mostSteps,
+                                                             const std::vector<CHART_LABEL_LINE>& lines);

@@ -6,6 +6,7 @@
 #include "uikit/torvane_doc.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
+#include "uikit/tiling/window_tiling.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -124,11 +125,26 @@ void CDocTemplate::InitialUpdateFrame(QMdiSubWindow* frame, CTorvaneDoc&, bool m
 {
     if (auto* view = qobject_cast<CDocumentView*>(frame->widget()))
         view->OnInitialUpdate();
+    // A view may learn its size only at its first update (a table view
+    // measures its table then): the window opens at the size it asks for.
+    if (!frame->isVisible())
+        frame->resize(frame->sizeHint());
     if (!makeVisible)
         return;
     frame->show();
-    if (QMdiArea* area = frame->mdiArea())
-        area->setActiveSubWindow(frame);
+    QMdiArea* area = frame->mdiArea();
+    if (!area)
+        return;
+    // A window as wide as its page (a comparison's 1024 units) would reach
+    // past a small screen's area: it opens inside the area, and its page
+    // scrolls within it. An area not shown yet has no size to keep to.
+    const QSize room = area->viewport()->size();
+    const QRect at = frame->geometry();
+    const WINDOW_TILE fitted =
+        FitWindowInArea(room.width(), room.height(), {at.x(), at.y(), at.width(), at.height()});
+    if (area->isVisible() && fitted != WINDOW_TILE{at.x(), at.y(), at.width(), at.height()})
+        frame->setGeometry(fitted.x, fitted.y, fitted.width, fitted.height);
+    area->setActiveSubWindow(frame);
 }
 
 std::vector<CTorvaneDoc*> CDocTemplate::GetDocuments() const

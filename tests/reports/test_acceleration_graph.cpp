@@ -284,8 +284,10 @@ void TestAccelerationGraph::legendInThePlotsLowerRightCorner_data()
     // "Distance" is the wider entry: box 8 * 7 + 2 * 7 + 12 = 82 wide and
     // 2.75 * 12 = 33 high at 100 %.
     QTest::newRow("a window") << 600.0 << 300.0 << 120;
-    QTest::newRow("a narrow plot") << 200.0 << 300.0 << 73;
-    QTest::newRow("a low plot") << 600.0 << 60.0 << 63;
+    QTest::newRow("room for 110 %") << 300.0 << 300.0 << 109;
+    // Below the axes' labels' size: left out.
+    QTest::newRow("a narrow plot") << 200.0 << 300.0 << 0;
+    QTest::newRow("a low plot") << 600.0 << 60.0 << 0;
 }
 
 void TestAccelerationGraph::legendInThePlotsLowerRightCorner()
@@ -302,6 +304,10 @@ void TestAccelerationGraph::legendInThePlotsLowerRightCorner()
     plot.height = height;
     CMeasuringKit kit;
     DrawAccelerationLegend(kit, plot, 120, {"Speed", 9, false}, {"Distance", 12, true});
+    if (scale == 0) {
+        QVERIFY(kit.boxes.empty() && kit.texts.empty());
+        return;
+    }
     QCOMPARE(kit.scales, (std::vector<int>{100, scale}));
     QCOMPARE(kit.boxes.size(), std::size_t{1});
     const CMeasuringKit::Box& box = kit.boxes[0];

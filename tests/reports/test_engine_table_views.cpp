@@ -177,9 +177,12 @@ void TestEngineTableViews::bothViewsOverACruiseRating()
         // Neither copies.
         QVERIFY(!view->IsCommandEnabled(ID_EDIT_COPY));
 
-        QVERIFY(!config.GetResults().PeekResult(c.slot));
+        // The window measured its table as it opened, to open as wide as it.
+        const CDataTable* opened = config.GetResults().PeekResult(c.slot);
+        QVERIFY(opened);
         const auto canvas = drawn(*view);
         const CDataTable* table = config.GetResults().PeekResult(c.slot);
+        QCOMPARE(table, opened);
         QVERIFY(table);
         QVERIFY(dynamic_cast<const CEnginePowerTable*>(table));
         tables[i] = table;

@@ -425,11 +425,12 @@ void TestGradeGraph::legendInThePlotsUpperRight_data()
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("height");
     QTest::addColumn<double>("yMin");
-    QTest::newRow("a window") << 600.0 << 300.0 << 0.0;
-    QTest::newRow("a large page chart") << 3000.0 << 2000.0 << 0.0;
-    QTest::newRow("a narrow plot") << 200.0 << 300.0 << 0.0;
-    QTest::newRow("a low plot") << 600.0 << 60.0 << 0.0;
-    QTest::newRow("an axis below 0") << 600.0 << 300.0 << -10.0;
+    QTest::addColumn<bool>("shown"); // else too small to read: left out
+    QTest::newRow("a window") << 600.0 << 300.0 << 0.0 << true;
+    QTest::newRow("a large page chart") << 3000.0 << 2000.0 << 0.0 << true;
+    QTest::newRow("a narrow plot") << 200.0 << 300.0 << 0.0 << false;
+    QTest::newRow("a low plot") << 600.0 << 60.0 << 0.0 << false;
+    QTest::newRow("an axis below 0") << 600.0 << 300.0 << -10.0 << true;
 }
 
 void TestGradeGraph::legendInThePlotsUpperRight()
@@ -448,7 +449,12 @@ void TestGradeGraph::legendInThePlotsUpperRight()
     plot.height = height;
     CMeasuringChartKit kit;
     DrawGradeLegend(kit, plot, 120, {"Top Gear", "Shift RPM", "Cruise Power"}, {}, {9, 12});
-    QVERIFY(kit.scales.back() <= 120);
+    QFETCH(bool, shown);
+    if (!shown) {
+        QVERIFY(kit.boxes.empty() && kit.texts.empty());
+        return;
+    }
+    QVERIFY(kit.scales.back() <= 120 && kit.scales.back() >= READABLE_TEXT_SCALE);
     QVERIFY(!kit.boxes.empty());
     const CMeasuringChartKit::BOX& box = kit.boxes[0];
     QCOMPARE(box.style, LEGEND_BOX_STYLE);

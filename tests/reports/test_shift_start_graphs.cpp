@@ -14,6 +14,7 @@
 #include "needed_tools.h"
 #include "performance/result_frame.h"
 #include "performance/shift_table.h"
+#include "reports/chart_model/graph_kit.h"
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/config_report_graphs.h"
 #include "reports/charts/graph_views.h"
@@ -90,10 +91,10 @@ int countDark(const QImage& image, const QRect& area)
     return count;
 }
 
-template <class TGraph> std::unique_ptr<TGraph> filled(CConfigDoc* document)
+template <class TGraph> std::unique_ptr<TGraph> filled(CConfigDoc* document, QSize size = {800, 400})
 {
     auto chart = std::make_unique<TGraph>();
-    chart->CreateGraph(nullptr, QRect(0, 0, 800, 400));
+    chart->CreateGraph(nullptr, QRect(QPoint(0, 0), size));
     chart->SDKPaint = 1;
     chart->FillData(document);
     return chart;
@@ -478,28 +479,47 @@ void TestShiftStartGraphs::startBarsAndLegend()
 void TestShiftStartGraphs::startPanelLayoutAndPrintedCopy()
 {
     auto chart = filled<CStartGraph>(m_Manual);
+    // A chart with room for the guide at the axes' labels' size (the kit's
+    // 7 units a character): its panel over the right third.
     CRecordingGraphKit kit;
-    chart->DrawTables(kit, 800.0, 400.0);
+    QVERIFY(chart->GuideFits(kit, 1600.0, 800.0));
+    chart->DrawTables(kit, 1600.0, 800.0);
     QVERIFY(!kit.boxes.empty());
     const CRecordingGraphKit::BOX& panel = kit.boxes.front();
-    QCOMPARE(panel.x, 533);
+    QCOMPARE(panel.x, 1066);
     QCOMPARE(panel.y, 0);
-    QCOMPARE(panel.x + panel.width, 799);
-    QCOMPARE(panel.height, 400);
+    QCOMPARE(panel.x + panel.width, 1599);
+    QCOMPARE(panel.height, 800);
     QCOMPARE(panel.colour, 15);
     const CChartTable& guide = chart->GetGuide();
-    QVERIFY(std::abs(guide.x - 559.7) < 1e-9 && guide.y == 380.0);
-    QVERIFY(std::abs(guide.width - 213.6) < 1e-9 && guide.height == 360.0);
+    QVERIFY(std::abs(guide.x - 1119.4) < 1e-9 && guide.y == 760.0);
+    QVERIFY(std::abs(guide.width - 427.2) < 1e-9 && guide.height == 720.0);
+    QVERIFY(guide.m_Rows[1][0].GetFontSize() >= READABLE_TEXT_SCALE);
     const CChartTable& legend = chart->GetLegend();
     // The legend's text is as large as the axes' labels, the legend as
     // large as its text needs, its right edge where the bars' area ends.
     QCOMPARE(legend.m_Rows[0][1].GetFontSize(), 100);
     QCOMPARE(legend.width, 44.0 + 98.0);
     QCOMPARE(legend.height, 18.0);
-    QVERIFY(std::abs(legend.x + legend.width - 506.3) < 1e-9 && std::abs(legend.y - 373.3) < 1e-9);
+    QVERIFY(std::abs(legend.x + legend.width - 1012.6) < 1e-9 && std::abs(legend.y - 746.6) < 1e-9);
     QVERIFY(kit.HasText("Application Catagory"));
     QVERIFY(kit.HasText("Line Haul / Long Haul"));
     QVERIFY(kit.HasText("Startability"));
+
+    // At 800 x 400 the guide's widest line ("Line Haul / Long Haul" and two
+    // "O"s, 161 units) would have to shrink to two thirds to fit its column:
+    // no panel, no guide, and the legend at the chart's top right.
+    CRecordingGraphKit small;
+    QVERIFY(!chart->GuideFits(small, 800.0, 400.0));
+    chart->DrawTables(small, 800.0, 400.0);
+    QVERIFY(!small.HasText("Application Catagory"));
+    QVERIFY(!small.HasText("Line Haul / Long Haul"));
+    QVERIFY(small.HasText("Startability"));
+    for (const CRecordingGraphKit::BOX& box : small.boxes)
+        QVERIFY(box.colour != 15 || box.height < 400);
+    QVERIFY(std::abs(legend.x + legend.width - 773.3) < 1e-9);
+    // Too low for the guide's fourteen lines, however wide.
+    QVERIFY(!chart->GuideFits(small, 3000.0, 150.0));
 
     // The printed copy keeps the guide and the legend, and its panel takes
     // the print colour.
@@ -642,18 +662,26 @@ void TestShiftStartGraphs::whatAUserSees()
         QVERIFY(countDark(image, QRect(770, pixelY(1250) - 20, 30, 40)) > 10);
         return;
     }
-    auto chart = filled<CStartGraph>(sample(which));
+    // Large enough for the guide at the axes' labels' size: the panel
+    // covers the right third, and no bar or grid shows through.
+    auto chart = filled<CStartGraph>(sample(which), {1400, 700});
     chart->SetDrawMode(DRAW_MODE_DRAW);
     const QImage image = chart->GetImage();
-    QCOMPARE(image.size(), QSize(800, 400));
+    QCOMPARE(image.size(), QSize(1400, 700));
     KeepShot(image, QTest::currentDataTag());
-    // The panel covers the right third: no bar or grid shows through.
-    const QRect panel(540, 0, 255, 400);
+    const QRect panel(945, 0, 450, 700);
     QCOMPARE(CountColour(image, panel, GraphColour(9)), 0);
     QCOMPARE(CountColour(image, panel, GraphColour(12)), 0);
     QVERIFY(CountColour(image, panel, white) > panel.width() * panel.height() * 6 / 10);
     QVERIFY(countDark(image, panel) > 500); // the guide's text and lines
-    QVERIFY(CountColour(image, QRect(0, 0, 533, 400), GraphColour(9)) > 500);
+    QVERIFY(CountColour(image, QRect(0, 0, 933, 700), GraphColour(9)) > 500);
+
+    // Too small for it: the bars take the whole width, with no panel.
+    auto small = filled<CStartGraph>(sample(which));
+    small->SetDrawMode(DRAW_MODE_DRAW);
+    const QImage smallImage = small->GetImage();
+    KeepShot(smallImage, QTest::currentDataTag() + QStringLiteral("-small"));
+    QVERIFY(CountColour(smallImage, QRect(540, 0, 255, 400), GraphColour(9)) > 500);
 }
 
 void TestShiftStartGraphs::printedPages_data()

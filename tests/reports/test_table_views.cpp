@@ -2,8 +2,9 @@
 // configuration views, a change of units at the next drawing and in Edit >
 // Copy, one cached table shared with the result's other users, Edit > Copy
 // after the cache was dropped, the views of a run over the tables of a
-// headless run, and the drawing of a shipped sample's acceleration table
-// against the recorded one in fixtures/accel_table_view.txt.
+// headless run, the drawing of a shipped sample's acceleration table
+// against the recorded one in fixtures/accel_table_view.txt, and the window
+// opening as wide as its table with a margin's blank beside it.
 //
 // TORVANE_UPDATE_EXPECTED=1 rewrites the recorded drawing instead of
 // comparing it; review the difference before committing it.
@@ -54,6 +55,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -207,6 +210,8 @@ private slots:
     void runViewsDrawAndCopyTheRunsTables();
     void sampleAccelerationTableDrawsAsRecorded();
     void thePageFollowsTheWindowsFont();
+    void opensAsWideAsItsTable_data();
+    void opensAsWideAsItsTable();
 
 private:
     std::unique_ptr<CAppTestFolders> m_Folders;
@@ -673,6 +678,76 @@ void TestTableViews::thePageFollowsTheWindowsFont()
     const QSize shown = view->Page()->size();
     QVERIFY(std::abs(shown.width() - zoom * printed.width()) <= 2.0);
     QVERIFY(std::abs(shown.height() - zoom * printed.height()) <= 2.0);
+}
+
+void TestTableViews::opensAsWideAsItsTable_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::newRow("gradeability, in sixths") << int(RESULT_GRADEABILITY);
+    QTest::newRow("acceleration, in eighths") << int(RESULT_ACCELERATION);
+    QTest::newRow("fuel economy, in quarters") << int(RESULT_FUEL_ECONOMY);
+    QTest::newRow("startability, 8 pt lines") << int(RESULT_STARTABILITY);
+}
+
+// View > Change Format opens a table in a window that shows all of it, with
+// no more blank beside it than the page's margin.
+void TestTableViews::opensAsWideAsItsTable()
+{
+    QFETCH(int, result);
+    AppWithSample program(m_Folders->Root());
+    QVERIFY(program.config);
+    program.frame.resize(1920, 1050);
+    QVERIFY(QTest::qWaitForWindowExposed(&program.frame));
+    CTableView* view = nullptr;
+    switch (result) {
+    case RESULT_GRADEABILITY:
+        view = program.openTable<CGradeTableView>(ResultWindow::Gradeability, ViewFormat::Gradeability);
+        break;
+    case RESULT_ACCELERATION:
+        view = program.openTable<CAccelTableView>(ResultWindow::Acceleration, ViewFormat::Acceleration);
+        break;
+    case RESULT_FUEL_ECONOMY:
+        view = program.openTable<CFuelTableView>(ResultWindow::FuelEconomy, ViewFormat::FuelEconomy);
+        break;
+    default:
+        view = program.openTable<CStartTableView>(ResultWindow::Startability, ViewFormat::Startability);
+        break;
+    }
+    QVERIFY(view);
+    QTest::qWait(50);
+    SaveShot(view->GetParentFrame(), QStringLiteral("table-view-%1").arg(result));
+
+    // The whole width at once: nothing to scroll to sideways.
+    QCOMPARE(view->ScrollArea()->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(view->ScrollArea()->viewport()->width() >= view->Page()->width());
+    // The frame's outline stands a margin (20 units) in from either side of
+    // the page, as the user sees it.
+    const QImage page = view->Page()->grab().toImage();
+    const auto inked = [&page](int x) {
+        for (int y = 0; y < page.height(); ++y) {
+            if (qGray(page.pixel(x, y)) < 128)
+                return true;
+        }
+        return false;
+    };
+    int first = 0;
+    while (first < page.width() && !inked(first))
+        ++first;
+    int last = page.width() - 1;
+    while (last > first && !inked(last))
+        --last;
+    const double margin = 20.0 * view->Page()->logicalDpiX() / 100.0 * view->PageZoom();
+    QVERIFY2(first < page.width(), "nothing drawn");
+    QVERIFY2(std::abs(first - margin) <= 2.0,
+             qPrintable(QStringLiteral("blank on the left: %1 px").arg(first)));
+    QVERIFY2(std::abs(page.width() - 1 - last - margin) <= 2.0,
+             qPrintable(QStringLiteral("blank on the right: %1 px").arg(page.width() - 1 - last)));
+    // And the window no wider than that: the page, its scroll bar and the
+    // frame's edges.
+    const int frameEdges = view->GetParentFrame()->width() - view->width();
+    QVERIFY(view->GetParentFrame()->width() <=
+            view->Page()->width() + view->ScrollArea()->verticalScrollBar()->sizeHint().width() + frameEdges +
+                2);
 }
 
 void TestTableViews::startabilityCopyNamesEachGearOnce()

@@ -159,8 +159,8 @@ private slots:
     void titlesAndUnits();
     void printStyles();
     void gradeLabels();
-    void gradeLabelsShrinkTogether_data();
-    void gradeLabelsShrinkTogether();
+    void gradeLabelsLeftOutNotShrunk_data();
+    void gradeLabelsLeftOutNotShrunk();
     void gearNumbersAndSpeedLimit_data();
     void gearNumbersAndSpeedLimit();
     void cruiseLegend_data();
@@ -428,49 +428,58 @@ void TestVehiclePowerGraph::gradeLabels()
         CRecordingGraphKit kit;
         chart->DrawLabels(kit);
         const std::size_t end = 149;
+        double highest = 0.0;
+        int leftOut = 0;
         for (std::size_t g = 0; g < 12; ++g) {
             const CRecordingGraphKit::TEXT* label = kit.Find(GRADE_LABELS[g]);
-            QVERIFY2(label, GRADE_LABELS[g].c_str());
+            if (!label) {
+                ++leftOut;
+                continue;
+            }
             QCOMPARE(label->colour, 0);
+            QCOMPARE(label->scale, 100);
             const double x = chart->XPosData.Get(g, end);
             const double y = chart->GraphData.Get(g, end);
             if (x > 0.98 * plot.xMax) {
                 ++right;
                 QCOMPARE(label->flags, CHART_TEXT_LEFT);
                 QCOMPARE(label->x, int(plot.left + plot.width + 10.0));
-                QCOMPARE(label->y, int(plot.MapY(y) - 12.0 * label->scale / 100.0 / 2.0));
+                QCOMPARE(label->y, int(plot.MapY(y) - 12.0 / 2.0));
             } else {
                 ++top;
                 QCOMPARE(label->flags, CHART_TEXT_ABOVE);
                 QCOMPARE(label->x, int(plot.MapX(x)));
                 QCOMPARE(label->y, int(plot.bottom + plot.height));
+                highest = plot.bottom + plot.height + 12.0;
             }
         }
-        QVERIFY(kit.Find("20%")->flags == CHART_TEXT_ABOVE);
+        // The steep grades crowd in at the left: a few are left out.
+        QVERIFY(leftOut <= 4);
+        QVERIFY(kit.Find("0%"));
         // The speed limit's callout stands clear over the top-edge labels.
         QCOMPARE(kit.outlines.size(), std::size_t(1));
-        const double labelTop = plot.bottom + plot.height + 12.0 * kit.Find("20%")->scale / 100.0;
-        QVERIFY(kit.outlines[0].y - 12.0 - 0.03 * 400.0 >= labelTop - 1.0);
+        QVERIFY(kit.outlines[0].y - 12.0 - 0.03 * 400.0 >= highest - 1.0);
     }
     QVERIFY(right > 0 && top > 0);
 }
 
-// The top-edge labels shrink together to the smallest gap-to-width ratio
-// of neighbours, never above 100 %.
-void TestVehiclePowerGraph::gradeLabelsShrinkTogether_data()
+// Top-edge labels that would run into each other are not shrunk: the later
+// (steeper) one is left out, the others keep the axes' labels' size.
+void TestVehiclePowerGraph::gradeLabelsLeftOutNotShrunk_data()
 {
     QTest::addColumn<double>("gap"); // drawing units between the last two top-edge labels
-    QTest::addColumn<int>("scale");
-    QTest::newRow("room to spare") << 60.0 << 100;
-    QTest::newRow("just enough") << 21.5 << 100;
-    QTest::newRow("half a label") << 10.6 << 50;
-    QTest::newRow("a third of one") << 7.1 << 33;
+    QTest::addColumn<bool>("both");
+    // "15%" and "20%" are 21 units wide each and a blank of 7 apart at least.
+    QTest::newRow("room to spare") << 60.0 << true;
+    QTest::newRow("just enough") << 28.0 << true;
+    QTest::newRow("a unit short") << 27.0 << false;
+    QTest::newRow("half a label") << 10.6 << false;
 }
 
-void TestVehiclePowerGraph::gradeLabelsShrinkTogether()
+void TestVehiclePowerGraph::gradeLabelsLeftOutNotShrunk()
 {
     QFETCH(double, gap);
-    QFETCH(int, scale);
+    QFETCH(bool, both);
     FilledChart chart(m_Manual);
     PLOT_GEOMETRY plot = plotOf(*chart);
     plot.xMax = 100.0;
@@ -484,11 +493,14 @@ void TestVehiclePowerGraph::gradeLabelsShrinkTogether()
         chart->XPosData.Set(g, end, xs[g]);
     CRecordingGraphKit kit;
     chart->DrawLabels(kit);
-    // "20%" is three characters of 7: 21 units at 100 %.
-    for (std::size_t g = 0; g < 12; ++g) {
+    for (std::size_t g = 8; g < 12; ++g) {
         const CRecordingGraphKit::TEXT* label = kit.Find(GRADE_LABELS[g]);
+        if (g == 11 && !both) {
+            QVERIFY(!label);
+            continue;
+        }
         QVERIFY(label);
-        QCOMPARE(label->scale, scale);
+        QCOMPARE(label->scale, 100);
     }
 }
 
@@ -522,32 +534,37 @@ void TestVehiclePowerGraph::gearNumbersAndSpeedLimit()
     CRecordingGraphKit kit;
     chart->DrawLabels(kit);
 
-    // Gear numbers at each gear curve's first point, blue, none for the
-    // cruise curves; one that would run into a number before it stands one
-    // to three of its heights higher, and none is drawn over another.
+    // Gear numbers by each gear curve's first point, blue, none for the
+    // cruise curves: above it, below it or left of it, or up to three of
+    // their heights further up or down where a number before them is in the
+    // way, half a figure clear of each other.
     std::vector<std::string> numbers;
     std::vector<QRectF> boxes;
+    const double height = 12.0 * 1.2;
+    const double gap = 7.0 * 1.2 / 2.0;
     for (const CRecordingGraphKit::TEXT& text : kit.texts) {
         if (text.colour != 9)
             continue;
         numbers.push_back(text.text);
         const std::size_t set = 11 + std::stoul(text.text);
-        QCOMPARE(text.x, int(plot.MapX(chart->XPosData.Get(set, 0))));
-        const int at = int(plot.MapY(chart->GraphData.Get(set, 0)));
-        const double height = 12.0 * 1.2;
-        QVERIFY(text.y >= at && text.y <= at + 3 * (height + 1.0) + 1.0);
-        QCOMPARE(text.scale, 120);
         const double width = 7.0 * 1.2 * double(text.text.size());
+        const int x = int(plot.MapX(chart->XPosData.Get(set, 0)));
+        const int at = int(plot.MapY(chart->GraphData.Get(set, 0)));
+        QVERIFY2(text.x == x || std::abs(text.x - (x - 2.0 * gap - width / 2.0)) <= 1.0, text.text.c_str());
+        const double farthest = 2.0 * gap + height + 3.0 * (height + gap) + 1.0;
+        QVERIFY2(std::abs(text.y - at) <= farthest, text.text.c_str());
+        QCOMPARE(text.scale, 120);
         const QRectF box(text.x - width / 2.0, text.y, width, height);
         for (const QRectF& other : boxes)
-            QVERIFY2(!box.intersects(other), text.text.c_str());
+            QVERIFY2(!box.adjusted(-gap + 0.5, -gap + 0.5, gap - 0.5, gap - 0.5).intersects(other),
+                     text.text.c_str());
         boxes.push_back(box);
     }
     QVERIFY(numbers.size() >= 6);
-    QCOMPARE(numbers.front(), std::string("1"));
+    QVERIFY(std::is_sorted(numbers.begin(), numbers.end(), [](const std::string& a, const std::string& b) {
+        return std::stoi(a) < std::stoi(b);
+    }));
     QCOMPARE(numbers.back(), std::string("10"));
-    QVERIFY(std::is_sorted(numbers.begin(), numbers.end(),
-                           [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); }));
 
     // The limit's callout above the plot at its unrounded speed.
     const CRecordingGraphKit::TEXT* label = kit.Find(vsl.toStdString());
@@ -563,11 +580,12 @@ void TestVehiclePowerGraph::cruiseLegend_data()
     QTest::addColumn<bool>("cruise");
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("height");
-    QTest::newRow("no cruise rating") << false << 640.0 << 300.0;
-    QTest::newRow("a window") << true << 640.0 << 300.0;
-    QTest::newRow("a page chart") << true << 3000.0 << 1500.0;
-    QTest::newRow("a narrow plot") << true << 200.0 << 300.0;
-    QTest::newRow("a low plot") << true << 640.0 << 40.0;
+    QTest::addColumn<bool>("shown"); // else too small to read: left out
+    QTest::newRow("no cruise rating") << false << 640.0 << 300.0 << false;
+    QTest::newRow("a window") << true << 640.0 << 300.0 << true;
+    QTest::newRow("a page chart") << true << 3000.0 << 1500.0 << true;
+    QTest::newRow("a narrow plot") << true << 200.0 << 300.0 << false;
+    QTest::newRow("a low plot") << true << 640.0 << 40.0 << false;
 }
 
 void TestVehiclePowerGraph::cruiseLegend()
@@ -583,12 +601,13 @@ void TestVehiclePowerGraph::cruiseLegend()
     CRecordingGraphKit kit;
     chart->DrawLabels(kit);
     const CRecordingGraphKit::TEXT* text = kit.Find("Cruise Power");
-    if (!cruise) {
+    QFETCH(bool, shown);
+    if (!shown) {
         QVERIFY(!text && kit.boxes.empty() && kit.lineColours.empty());
         return;
     }
     QVERIFY(text);
-    QVERIFY(text->scale <= 120);
+    QVERIFY(text->scale <= 120 && text->scale >= READABLE_TEXT_SCALE);
     QCOMPARE(kit.boxes.size(), std::size_t(1));
     const CRecordingGraphKit::BOX& box = kit.boxes[0];
     QCOMPARE(box.style, 512);
@@ -628,7 +647,7 @@ void TestVehiclePowerGraph::printedCopyKeepsItsLabels()
             copied << item.text;
     }
     QCOMPARE(copied, drawn);
-    for (const char* wanted : {"½%", "20%", "1", "10", "Cruise Power"})
+    for (const char* wanted : {"½%", "0%", "10", "Cruise Power"})
         QVERIFY2(copied.contains(QString::fromUtf8(wanted)), wanted);
     QVERIFY(std::any_of(copied.begin(), copied.end(), [](const QString& t) { return t.startsWith("VSL "); }));
 
@@ -751,19 +770,23 @@ void TestVehiclePowerGraph::whatAUserSees()
                                                                       .arg(tried)));
     }
 
-    // The grade labels stand above the plot or right of it, inside the chart.
-    int labels = 0;
+    // The grade labels stand above the plot or right of it, inside the
+    // chart, none on another: the steepest grades, crowded at the left, may
+    // be left out.
+    std::vector<QRectF> labels;
     const QRectF plotPixels(plot.left, 400 - plot.bottom - plot.height, plot.width, plot.height);
     for (const CGraphDrawing::ITEM& item : drawingOf(*chart).Items()) {
         if (!item.path.isEmpty() || !item.text.endsWith(QLatin1Char('%')))
             continue;
-        ++labels;
         const QRectF& rect = item.textRect;
         QVERIFY2(rect.bottom() <= plotPixels.top() + 1.0 || rect.left() >= plotPixels.right(),
                  qPrintable(item.text));
         QVERIFY2(QRectF(0, 0, 800, 400).contains(rect), qPrintable(item.text));
+        for (const QRectF& other : labels)
+            QVERIFY2(!rect.intersects(other), qPrintable(item.text));
+        labels.push_back(rect);
     }
-    QCOMPARE(labels, 12);
+    QVERIFY(labels.size() >= 8 && labels.size() <= 12);
 }
 
 void TestVehiclePowerGraph::printedPage()
@@ -789,8 +812,9 @@ void TestVehiclePowerGraph::printedPage()
     REQUIRE_TOOLS("pdftotext", "pdftoppm");
     const QString text = PdfText(path);
     QVERIFY2(!text.isNull(), "pdftotext could not read the printed PDF");
-    for (const char* wanted : {"Wheel Power, hp", "Vehicle Speed, mile/h", "VSL", "½%", "20%"})
-        QVERIFY2(text.contains(QString::fromUtf8(wanted)), qPrintable(QString::fromUtf8(wanted) + " in: " + text));
+    for (const char* wanted : {"Wheel Power, hp", "Vehicle Speed, mile/h", "VSL", "½%", "1%"})
+        QVERIFY2(text.contains(QString::fromUtf8(wanted)),
+                 qPrintable(QString::fromUtf8(wanted) + " in: " + text));
     const QImage page = PdfPage(path, folder.filePath(QStringLiteral("page")));
     QVERIFY(!page.isNull());
     KeepShot(page, QStringLiteral("vehpower-printed"));

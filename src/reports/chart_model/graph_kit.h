@@ -21,6 +21,11 @@ constexpr unsigned CHART_TEXT_TOP = 0x10;
 // Centred over the point, standing on it.
 constexpr unsigned CHART_TEXT_ABOVE = 258;
 
+// The least text scale of a chart's own texts: that of its axes' labels. A
+// legend, table or label that would need less to fit is left out instead
+// of shrunk, so that what a small chart shows can be read.
+constexpr int READABLE_TEXT_SCALE = 100;
+
 // Line styles of DrawLine: style 0 is as strong as the chart's own lines
 // (a legend's sample), any other a thin line (frames and edges).
 constexpr int CHART_LINE_SAMPLE = 0;

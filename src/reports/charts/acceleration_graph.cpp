@@ -9,6 +9,7 @@
 #include "reports/chart_model/graph_kit.h"
 #include "reports/string_ids.h"
 #include "simulation/string_ids.h"
+#include "reports/chart_model/readable_labels.h"
 
 #include <algorithm>
 
@@ -99,10 +100,11 @@ void DrawAccelerationLegend(CChartKit& kit, const PLOT_GEOMETRY& plot, int large
     if (m.bh <= 0.0 || m.bw <= 0.0)
         return;
     // As large as a third of the plot allows, never above the chart's own
-    // text size.
-    double scale = std::min(plot.height * 0.35 / m.bh * 100.0, plot.width * 0.3 / m.bw * 100.0);
-    scale = std::min(scale, static_cast<double>(largestScale));
-    kit.SetTextScale(static_cast<int>(scale));
+    // text size; left out where it could not be read.
+    const int scale = LegendTextScale(plot.width, plot.height, m.bw, m.bh, largestScale);
+    if (scale == 0)
+        return;
+    kit.SetTextScale(scale);
     m = measure();
 
     // The plot's lower right corner, where the two lines start.

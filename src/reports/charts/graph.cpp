@@ -85,3 +85,8 @@ void CGraph::HotSpot(int set, int point)
 }
 
 void CGraph::OnGraphPaint(CGraphKit&) {}
+
+bool CGraph::FitToSize(CGraphKit&)
+{
+    return false;
+}

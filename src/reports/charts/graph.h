@@ -82,6 +82,11 @@ protected:
     // own labels, legends and callouts, in chart units (GetPlotGeometry is
     // that of this layout).
     virtual void OnGraphPaint(CGraphKit& kit);
+    // Before the chart is laid out at a new size (kit measures at it): a
+    // chart whose contents depend on its room (a side panel that only a large
+    // chart has room for) sets its properties for it and answers true, and
+    // is then built again. The base keeps everything and answers false.
+    virtual bool FitToSize(CGraphKit& kit);
 
 private:
     friend class CGraphWindow;

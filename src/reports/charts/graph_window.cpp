@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 
+#include "reports/chart_model/readable_labels.h"
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/graph.h"
 
@@ -61,10 +62,9 @@ struct EXTENT {
 constexpr int MAX_TICK_INTERVALS = 40;
 
 // The labels show as many decimals as the step between them needs.
-void setLabelFormat(QValueAxis& axis)
+QString labelFormat(double min, double max, int intervals)
 {
-    const int intervals = std::max(1, axis.tickCount() - 1);
-    const double step = (axis.max() - axis.min()) / intervals;
+    const double step = (max - min) / std::max(1, intervals);
     // As many decimals as the step needs, but no more than show it to three
     // significant digits: an axis that ends at a measured value (a route's
     // length) would otherwise label every tick with four decimals.
@@ -76,20 +76,30 @@ void setLabelFormat(QValueAxis& axis)
             break;
         ++decimals;
     }
-    axis.setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f"));
+    return QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f");
 }
 
-// A fixed range from the properties, or the data's range widened to round
-// numbers (from 0 when fromZero and the data lie above it).
-void setRange(QValueAxis& axis, bool fixed, double min, double max, int intervals, EXTENT data, bool fromZero)
+void setLabelFormat(QValueAxis& axis)
 {
-    if (fixed && max > min) {
-        axis.setRange(min, max);
-        if (intervals > 0)
-            axis.setTickCount(std::min(intervals, MAX_TICK_INTERVALS) + 1);
-        setLabelFormat(axis);
-        return;
-    }
+    axis.setLabelFormat(labelFormat(axis.min(), axis.max(), axis.tickCount() - 1));
+}
+
+// Qt Charts gives each label of a horizontal axis the axis's length shared
+// by its labels, less this on each side, and cuts a longer one short.
+constexpr double AXIS_LABEL_PADDING = 4.0;
+
+// Stands in for a bar's label on Qt's axis: keeps the row of labels under
+// the plot, shows nothing (the labels are drawn over it, as many as fit),
+// and differs from the others, as a category must.
+QString blankCategory(qsizetype index)
+{
+    return QString(index + 1, QChar(0x200B));
+}
+
+// The data's range widened to round numbers (from 0 when fromZero and the
+// data lie above it), in about as many ticks as the axis has.
+void setDataRange(QValueAxis& axis, EXTENT data, bool fromZero)
+{
     if (data.IsEmpty())
         data = {0.0, 1.0};
     if (fromZero)
@@ -104,7 +114,33 @@ void setRange(QValueAxis& axis, bool fixed, double min, double max, int interval
     setLabelFormat(axis);
 }
 
-QString text(const std::string& value) { return QString::fromStdString(value); }
+// A fixed range from the properties, or the data's range widened to round
+// numbers (from 0 when fromZero and the data lie above it).
+void setRange(QValueAxis& axis, bool fixed, double min, double max, int intervals, EXTENT data, bool fromZero)
+{
+    if (fixed && max > min) {
+        axis.setRange(min, max);
+        if (intervals > 0)
+            axis.setTickCount(std::min(intervals, MAX_TICK_INTERVALS) + 1);
+        setLabelFormat(axis);
+        return;
+    }
+    setDataRange(axis, data, fromZero);
+}
+
+QString text(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
+
+// The title an axis was given, before it was broken to fit (fitTitles).
+constexpr const char* PLAIN_TITLE = "torvanePlainTitle";
+
+void setAxisTitle(QAbstractAxis& axis, const QString& title)
+{
+    axis.setProperty(PLAIN_TITLE, title);
+    axis.setTitleText(title.toHtmlEscaped());
+}
 
 int colourOf(const CGraphIntArray& colours, std::size_t set)
 {
@@ -162,8 +198,12 @@ void CGraphWindow::Draw()
         delete axis;
     }
     m_Chart->setTitle(QString());
-    if (m_Shown && !isBar3D())
+    m_CategoryLabels.clear();
+    m_XIntervals = 0;
+    if (m_Shown && !isBar3D()) {
+        fitToSize();
         buildChart();
+    }
     m_View->setVisible(!(m_Shown && isBar3D()));
     layOut();
     update();
@@ -232,7 +272,7 @@ void CGraphWindow::buildLineChart()
         QValueAxis* axis = categorised ? new QCategoryAxis() : new QValueAxis();
         axis->setLabelsFont(labels);
         axis->setTitleFont(titles);
-        axis->setTitleText(text(title));
+        setAxisTitle(*axis, text(title));
         if (foreground > 0 && graph.Foreground.Size() > foreground)
             axis->setTitleBrush(GraphColour(graph.Foreground[foreground]));
         axis->setLabelsVisible(graph.Labels != 0);
@@ -249,8 +289,13 @@ void CGraphWindow::buildLineChart()
     QValueAxis* axisY = makeAxis(graph.LeftTitle, (graph.GridStyle & 1) != 0, 1);
     m_Chart->addAxis(axisX, Qt::AlignBottom);
     m_Chart->addAxis(axisY, Qt::AlignLeft);
-    setRange(*axisX, graph.XAxisStyle == AXIS_STYLE_FIXED, graph.XAxisMin, graph.XAxisMax, graph.XAxisTicks, xs,
-             false);
+    setRange(*axisX, graph.XAxisStyle == AXIS_STYLE_FIXED, graph.XAxisMin, graph.XAxisMax, graph.XAxisTicks,
+             xs, false);
+    if (!pointLabels) {
+        m_XIntervals = axisX->tickCount() - 1;
+        m_XData = {xs.min, xs.max};
+        m_XScaled = !(graph.XAxisStyle == AXIS_STYLE_FIXED && graph.XAxisMax > graph.XAxisMin);
+    }
     setRange(*axisY, graph.YAxisStyle[0] == AXIS_STYLE_FIXED, graph.YAxisMin[0], graph.YAxisMax[0],
              graph.YAxisTicks[0], ys, true);
     if (auto* categories = qobject_cast<QCategoryAxis*>(axisX)) {
@@ -387,24 +432,24 @@ void CGraphWindow::buildBarChart()
 
     // The category axis keeps one of equal labels only: equal ones (the
     // empty label of a gap, say) differ by invisible characters.
+    // The labels themselves are drawn after the layout, as many as fit
+    // whole (afterLayout).
     QStringList categories;
     for (std::size_t point = 0; point < points; ++point) {
-        QString label = text(graph.LabelText[point]);
-        while (categories.contains(label))
-            label += QChar(0x200B);
-        categories << label;
+        m_CategoryLabels << text(graph.LabelText[point]);
+        categories << blankCategory(categories.size());
     }
     auto* axisX = new QBarCategoryAxis();
     axisX->append(categories);
     axisX->setLabelsFont(textFont(2));
     axisX->setTitleFont(textFont(1));
-    axisX->setTitleText(text(graph.BottomTitle));
+    setAxisTitle(*axisX, text(graph.BottomTitle));
     axisX->setGridLineVisible((graph.GridStyle & 2) != 0);
     axisX->setLabelsVisible(graph.Labels != 0);
     auto* axisY = new QValueAxis();
     axisY->setLabelsFont(textFont(2));
     axisY->setTitleFont(textFont(1));
-    axisY->setTitleText(text(graph.LeftTitle));
+    setAxisTitle(*axisY, text(graph.LeftTitle));
     axisY->setGridLineVisible((graph.GridStyle & 1) != 0);
     axisY->setMinorGridLineVisible(false);
     axisY->setLabelsVisible(graph.Labels != 0);
@@ -423,10 +468,123 @@ void CGraphWindow::layOut()
     if (!isBar3D() || !m_Shown) {
         m_Chart->resize(size());
         m_View->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size())));
-        if (QGraphicsLayout* layout = m_Chart->layout())
+        if (QGraphicsLayout* layout = m_Chart->layout()) {
             layout->activate();
+            // Each fit changes the plot's room a little: again until none
+            // changes anything, which a few rounds reach.
+            for (int round = 0; round < 3; ++round) {
+                const bool titles = fitTitles();
+                const bool ticks = fitTicks();
+                if (!titles && !ticks)
+                    break;
+                layout->activate();
+            }
+        }
     }
     afterLayout();
+}
+
+bool CGraphWindow::fitToSize()
+{
+    CGraphDrawing measures;
+    CGraphPaintKit kit(measures, QSizeF(size()), textFont(3));
+    return m_pGraph->FitToSize(kit);
+}
+
+bool CGraphWindow::fitTitles()
+{
+    bool changed = false;
+    const QRectF plot = m_Chart->plotArea();
+    for (QAbstractAxis* axis : m_Chart->axes()) {
+        const QString title = axis->property(PLAIN_TITLE).toString();
+        if (title.isEmpty())
+            continue;
+        const double length = axis->orientation() == Qt::Horizontal ? plot.width() : plot.height();
+        QStringList lines;
+        for (const std::string& line : AxisTitleLines(
+                 title.toStdString(), QFontMetricsF(axis->titleFont()).horizontalAdvance(title), length))
+            lines << QString::fromStdString(line).toHtmlEscaped();
+        const QString shown = lines.join(QStringLiteral("<br>"));
+        if (axis->titleText() != shown) {
+            axis->setTitleText(shown);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool CGraphWindow::fitTicks()
+{
+    auto* axis = qobject_cast<QValueAxis*>(m_Chart->axes(Qt::Horizontal).value(0));
+    if (!axis || m_XIntervals <= 0 || !axis->labelsVisible())
+        return false;
+    const QFontMetricsF metrics(axis->labelsFont());
+    // The widest label of intervals over min to max, a pixel more for the
+    // rounding of Qt's own measure.
+    const auto widest = [&metrics](double min, double max, int intervals) {
+        const QString format = labelFormat(min, max, intervals);
+        double width = 0.0;
+        for (int k = 0; k <= intervals; ++k) {
+            const double value = min + (max - min) * k / intervals;
+            width = std::max(width, metrics.horizontalAdvance(QString::asprintf(qPrintable(format), value)));
+        }
+        return width + 1.0;
+    };
+    const double length = m_Chart->plotArea().width();
+    const double min = axis->min();
+    const double max = axis->max();
+    const int ticks = axis->tickCount();
+    if (m_XScaled) {
+        // Scaled to the data: round numbers again in fewer ticks, until
+        // their labels fit. Worked out first and set once: Qt Charts would
+        // keep labels of a tick count passed through on the way.
+        const EXTENT data{m_XData.first, m_XData.second + (m_XData.second - m_XData.first) * 0.05};
+        NICE_AXIS chosen{min, max, ticks};
+        for (int count = m_XIntervals + 1; count >= 2; --count) {
+            const NICE_AXIS nice = NiceAxis(data.min, data.max, count);
+            const int intervals = nice.ticks - 1;
+            if (intervals <= 0 || (count <= m_XIntervals && !IsRoundStep((nice.max - nice.min) / intervals)))
+                continue;
+            chosen = nice;
+            if (FittingTickIntervals(intervals, nice.max - nice.min, length, widest(nice.min, nice.max, intervals),
+                                     AXIS_LABEL_PADDING) == intervals)
+                break;
+        }
+        if (chosen.min != min || chosen.max != max)
+            axis->setRange(chosen.min, chosen.max);
+        axis->setTickCount(chosen.ticks);
+        setLabelFormat(*axis);
+    } else {
+        // A fixed range: every so many of the ticks asked for, at their
+        // round values; the labels as the ticks asked for would show them
+        // (fewer ticks show no wider ones).
+        const int intervals =
+            FittingTickIntervals(m_XIntervals, max - min, length, widest(min, max, m_XIntervals), AXIS_LABEL_PADDING);
+        axis->setTickCount(intervals + 1);
+        setLabelFormat(*axis);
+    }
+    return axis->min() != min || axis->max() != max || axis->tickCount() != ticks;
+}
+
+void CGraphWindow::drawCategoryLabels(CGraphPaintKit& kit, const PLOT_GEOMETRY& plot)
+{
+    const CGraph& graph = *m_pGraph;
+    const auto points = static_cast<qsizetype>(std::max<short>(0, graph.NumPoints));
+    if (graph.Labels == 0 || points == 0 || m_CategoryLabels.isEmpty())
+        return;
+    const QFont font = textFont(2);
+    const QFontMetricsF metrics(font);
+    std::vector<double> widths;
+    for (qsizetype point = 0; point < points && point < m_CategoryLabels.size(); ++point)
+        widths.push_back(metrics.horizontalAdvance(m_CategoryLabels[point]));
+    // Apart by a figure's width, every step-th one from the first.
+    const int step =
+        AxisLabelStep(widths, plot.width / static_cast<double>(points), metrics.horizontalAdvance('0'));
+    // In the row Qt keeps for the labels under the plot.
+    const double top = plot.bottom - AXIS_LABEL_PADDING;
+    for (qsizetype point = 0; point < static_cast<qsizetype>(widths.size()); point += step)
+        kit.DrawTextIn(plot.MapX(static_cast<double>(point)), top, m_CategoryLabels[point],
+                       CHART_TEXT_HCENTRE | CHART_TEXT_TOP, font, Qt::black);
 }
 
 void CGraphWindow::afterLayout()
@@ -495,6 +653,8 @@ void CGraphWindow::afterLayout()
                 }
             }
         }
+        if (graph.GraphType == GRAPH_BAR && plot.HasRanges())
+            drawCategoryLabels(kit, plot);
         if (graph.SDKPaint == 1) {
             kit.SetTextScale(100);
             graph.OnGraphPaint(kit);
@@ -519,6 +679,10 @@ void CGraphWindow::Render(QPainter& painter)
 void CGraphWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (m_Shown && !isBar3D() && fitToSize()) {
+        Draw();
+        return;
+    }
     layOut();
 }
 

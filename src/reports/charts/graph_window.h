@@ -5,7 +5,10 @@
 #include "reports/charts/bar3d_chart.h"
 #include "reports/charts/graph_drawing.h"
 
+#include <QStringList>
 #include <QWidget>
+
+#include <utility>
 
 class CGraph;
 class QChart;
@@ -44,6 +47,17 @@ private:
     // chart's own drawing of that layout.
     void layOut();
     void afterLayout();
+    // The chart's properties for the window's size (CGraph::FitToSize):
+    // whether they changed.
+    bool fitToSize();
+    // The bottom axis with as many of the ticks asked for as have room for
+    // their labels whole: whether its ticks changed.
+    bool fitTicks();
+    // Each axis's title on two lines where one is longer than the axis
+    // (AxisTitleLines): whether a title changed.
+    bool fitTitles();
+    // The bars' labels under the plot, as many as fit whole, evenly spaced.
+    void drawCategoryLabels(CGraphPaintKit& kit, const PLOT_GEOMETRY& plot);
     void lineClicked(int set, const QPointF& value);
     QFont textFont(std::size_t role) const;
 
@@ -56,4 +70,8 @@ private:
     BAR3D_LAYOUT m_Bar3D;
     bool m_Shown = false; // drawn with data (not cleared)
     bool m_InLayout = false;
+    QStringList m_CategoryLabels; // the bars' labels, drawn by afterLayout
+    int m_XIntervals = 0;         // the bottom value axis's intervals as asked for; 0 for none
+    bool m_XScaled = false;       // that axis scaled to its data (not a fixed range)
+    std::pair<double, double> m_XData; // the data's range on it
 };

@@ -3,6 +3,7 @@
 #include "performance/chart_kit.h"
 #include "reports/charts/acceleration_graph.h"
 #include "reports/chart_model/graph_kit.h"
+#include "reports/chart_model/readable_labels.h"
 
 #include <algorithm>
 
@@ -35,9 +36,12 @@ void DrawLineLegend(CChartKit& kit, const PLOT_GEOMETRY& plot, int largestScale,
     MEASURES m = measure();
     if (m.bh <= 0.0 || m.bw <= 0.0)
         return;
-    double scale = std::min(plot.height * 0.35 / m.bh * 100.0, plot.width * 0.3 / m.bw * 100.0);
-    scale = std::min(scale, static_cast<double>(largestScale));
-    kit.SetTextScale(static_cast<int>(scale));
+    // As large as a third of the plot allows, never above the chart's own
+    // text size; left out where it could not be read.
+    const int scale = LegendTextScale(plot.width, plot.height, m.bw, m.bh, largestScale);
+    if (scale == 0)
+        return;
+    kit.SetTextScale(scale);
     m = measure();
 
     const double x =

@@ -148,6 +148,7 @@ void CStartGraph::FillData(CTorvaneDoc* document)
     BuildLegend(config.GetTransmission());
     const std::vector<STARTABILITY_GEAR> records = CalculateStartability(config);
     // The bars keep to the left two thirds; the guide's panel takes the rest.
+    m_nRecords = static_cast<int>(records.size());
     NumPoints = static_cast<short>(records.size() * 3 / 2);
     GraphData.Clear();
     LabelText.Clear();
@@ -173,6 +174,7 @@ int CStartGraph::CopyTo(CGraph& target, short drawStyle, const QRect* rect)
         start->m_bLegendBuilt = m_bLegendBuilt;
         start->m_bTwoValues = m_bTwoValues;
         start->m_bPrintCopy = true;
+        start->m_nRecords = m_nRecords;
         // The swatches take the sets' colours as printed (black in a
         // monochrome print), not those of the screen.
         for (std::size_t row = 0; row < start->m_Legend.m_Rows.size(); ++row) {
@@ -197,40 +199,112 @@ int CStartGraph::OnHotSpot(CTorvaneDoc* document, long hit)
     return 0;
 }
 
-void CStartGraph::DrawTables(CChartKit& kit, double a, double b)
+namespace {
+
+// The panel of a chart a x b over its right third, and the guide's frame in
+// it: a tenth of the panel's width in from its sides, nine tenths of the
+// chart's height, centred.
+struct GUIDE_PLACE {
+    int panelLeft;
+    double inset, left, top, width, height;
+};
+
+GUIDE_PLACE guidePlace(double a, double b)
 {
     const int c = static_cast<int>(a / 1.5);
-    kit.DrawBox(c, 0, static_cast<int>(a / 3.0), static_cast<int>(b), 0, m_bPrintCopy ? PRINT_PANEL : SCREEN_PANEL);
     const double f = (a - c) * 0.1;
     const double g = b * 0.9;
-    const double guideTop = b - (b - g) / 2.0;
-    if (!m_Guide.m_Rows.empty()) {
-        m_Guide.SetPosition(c + f, guideTop);
-        m_Guide.SetSize(a - c - 2.0 * f, g);
+    return {c, f, c + f, b - (b - g) / 2.0, a - c - 2.0 * f, g};
+}
+
+} // namespace
+
+bool CStartGraph::GuideFits(CChartKit& kit, double a, double b) const
+{
+    if (m_Guide.m_Rows.empty())
+        return false;
+    const GUIDE_PLACE place = guidePlace(a, b);
+    CChartTable guide = m_Guide;
+    guide.SetPosition(place.left, place.top);
+    guide.SetSize(place.width, place.height);
+    guide.LayoutEqual();
+    const int size = guide.GetCommonFontSize(kit);
+    if (size < READABLE_TEXT_SCALE)
+        return false;
+    guide.SetAllFontSizes(size);
+    double lines = 0.0;
+    for (const CChartTable::Row& row : guide.m_Rows)
+        lines += guide.GetRowTextHeight(kit, row);
+    if (lines > place.height)
+        return false;
+    if (m_GuideHeading.m_Text.empty())
+        return true;
+    // The heading in the margin above the guide, as large as the guide's
+    // text or as the margin allows, but readable.
+    kit.SetTextScale(READABLE_TEXT_SCALE);
+    return kit.GetTextHeight(m_GuideHeading.m_Text, CHART_TEXT_CENTRED) <= b - place.top &&
+           kit.GetTextWidth(m_GuideHeading.m_Text, CHART_TEXT_CENTRED) <= place.width;
+}
+
+void CStartGraph::DrawTables(CChartKit& kit, double a, double b)
+{
+    const GUIDE_PLACE place = guidePlace(a, b);
+    const bool guide = showsGuide(kit, a, b);
+    if (guide) {
+        const int c = place.panelLeft;
+        kit.DrawBox(c, 0, static_cast<int>(a / 3.0), static_cast<int>(b), 0,
+                    m_bPrintCopy ? PRINT_PANEL : SCREEN_PANEL);
+        m_Guide.SetPosition(place.left, place.top);
+        m_Guide.SetSize(place.width, place.height);
         m_Guide.Draw(kit);
-        // The heading in the margin above the guide, at most as large as
-        // the guide's own text.
         if (!m_GuideHeading.m_Text.empty()) {
             const int scale = m_Guide.m_Rows.front().front().GetFontSize();
             kit.SetTextScale(scale);
             const double h = kit.GetTextHeight(m_GuideHeading.m_Text, CHART_TEXT_CENTRED);
-            const double room = b - guideTop;
+            const double room = b - place.top;
             if (h > 0.0 && h > room)
-                kit.SetTextScale(std::max(1, static_cast<int>(scale * room / h)));
+                kit.SetTextScale(
+                    std::max(m_bPrintCopy ? 1 : READABLE_TEXT_SCALE, static_cast<int>(scale * room / h)));
             const double top = b - std::max(0.0, (room - std::min(h, room)) / 2.0);
-            kit.DrawText(static_cast<int>(std::lround(c + f + (a - c - 2.0 * f) / 2.0)),
+            kit.DrawText(static_cast<int>(std::lround(place.left + place.width / 2.0)),
                          static_cast<int>(std::lround(top)), m_GuideHeading.m_Text, CHART_TEXT_CENTRED,
                          m_GuideHeading.m_TextColor);
         }
     }
     if (m_bLegendBuilt && !m_Legend.m_Rows.empty()) {
         // As large as the axes' labels, at the top right of the bars: sized
-        // first, then laid out again where its width puts it.
+        // first, then laid out again where its width puts it. Without the
+        // panel the bars reach the chart's right edge.
+        const double barsRight = guide ? place.panelLeft : a;
         m_Legend.SizeToText(kit, LEGEND_TEXT_SIZE);
-        m_Legend.SetPosition(c - f - m_Legend.width, b - f);
+        m_Legend.SetPosition(barsRight - place.inset - m_Legend.width, b - place.inset);
         m_Legend.SizeToText(kit, LEGEND_TEXT_SIZE);
         m_Legend.DrawCells(kit);
     }
 }
 
-void CStartGraph::OnGraphPaint(CGraphKit& kit) { DrawTables(kit, kit.GetChartWidth(), kit.GetChartHeight()); }
+bool CStartGraph::showsGuide(CChartKit& kit, double a, double b) const
+{
+    // A printed page keeps its guide, sized to the page's panel: the page is
+    // read on paper, where its size is the page's to choose.
+    if (m_bPrintCopy)
+        return !m_Guide.m_Rows.empty();
+    return GuideFits(kit, a, b);
+}
+
+bool CStartGraph::FitToSize(CGraphKit& kit)
+{
+    const bool guide = showsGuide(kit, kit.GetChartWidth(), kit.GetChartHeight());
+    const auto points = static_cast<short>(guide ? m_nRecords * 3 / 2 : m_nRecords);
+    if (points == NumPoints)
+        return false;
+    for (std::size_t i = static_cast<std::size_t>(m_nRecords); i < static_cast<std::size_t>(points); ++i)
+        LabelText.Set(i, "");
+    NumPoints = points;
+    return true;
+}
+
+void CStartGraph::OnGraphPaint(CGraphKit& kit)
+{
+    DrawTables(kit, kit.GetChartWidth(), kit.GetChartHeight());
+}

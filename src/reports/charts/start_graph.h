@@ -4,7 +4,9 @@
 // bar of its power-launch index. The bars keep to the left two thirds; the
 // right third holds a panel with the guide of the minimum startability of
 // each application category, and a small legend stands at the top right of
-// the bars. A click on a bar tells the gear's details.
+// the bars. A window too small to show the guide at a readable size leaves
+// the panel out and gives the bars the whole width (a printed page keeps
+// it). A click on a bar tells the gear's details.
 //
 // Unlike the other charts it computes its figures from the configuration at
 // every fill instead of reading the cached table. The guide, the legend and
@@ -37,8 +39,13 @@ public:
     // the legend's rows naming them.
     void BuildLegend(const CTransmission& transmission);
     // The panel over the right third of a chart width x height, the guide
-    // in it under its heading, and the legend beside the bars.
+    // in it under its heading, and the legend beside the bars. A window too
+    // small for the guide to be read (GuideFits) has no panel: the legend
+    // stands at its top right. A printed copy always has it.
     void DrawTables(CChartKit& kit, double width, double height);
+    // Whether the guide and its heading read in the panel of a chart width x
+    // height: at least as large as the axes' labels, every line inside it.
+    bool GuideFits(CChartKit& kit, double width, double height) const;
 
     const CChartTable& GetGuide() const { return m_Guide; }
     const CChartTable& GetLegend() const { return m_Legend; }
@@ -50,12 +57,20 @@ public:
 
 protected:
     void OnGraphPaint(CGraphKit& kit) override;
+    // The bars take the whole width when there is no room for the guide's
+    // panel, and keep to the left two thirds when there is.
+    bool FitToSize(CGraphKit& kit) override;
 
 private:
+    // Whether the panel and its guide are drawn: where they read on screen
+    // (GuideFits), always on a printed copy.
+    bool showsGuide(CChartKit& kit, double width, double height) const;
+
     CChartTable m_Guide;
     CChartTable m_Legend;
     CChartText m_GuideHeading;
     bool m_bLegendBuilt = false;
     bool m_bTwoValues = false;
     bool m_bPrintCopy = false;
+    int m_nRecords = 0; // bars of the last fill
 };

@@ -14,11 +14,14 @@
 #include "reports/chart_model/graph_kit.h"
 #include "reports/charts/op_range_graph.h"
 #include "reports/string_ids.h"
+#include "reports/chart_model/readable_labels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,8 +36,9 @@ constexpr short LABEL_LINES_ABOVE = 4;
 // A callout's pointer is 3 % of the chart's height long.
 constexpr double CALLOUT_POINTER = 0.03;
 constexpr short LABEL_LINES_RIGHT = 3;
-// A gear's number climbs at most this many of its heights clear of the
-// numbers of the gears before it.
+// A gear's number moves at most this many of its heights away from its
+// curve's start, clear of the numbers of the gears before it and of the
+// curves.
 constexpr int MOST_GEAR_LABEL_STEPS = 3;
 
 int cut(double v) { return static_cast<int>(v); }
@@ -275,8 +279,9 @@ void CVehiclePowerGraph::DrawLabels(CGraphKit& kit)
 void CVehiclePowerGraph::drawGearLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot)
 {
     kit.SetTextScale(m_GearLabelSize);
-    // The low gears start close together: their numbers stand over each
-    // other instead of on top of each other.
+    // The low gears start close together, and their curves climb steeply
+    // from where they start: each number stands where it keeps clear of the
+    // numbers before it and of the power curves, or is left out.
     std::vector<std::string> texts;
     std::vector<CHART_LABEL_BOX> boxes;
     for (int c = GRADE_COUNT; c < GRADE_COUNT + m_GearCurves; ++c) {
@@ -286,11 +291,22 @@ void CVehiclePowerGraph::drawGearLabels(CGraphKit& kit, const PLOT_GEOMETRY& plo
                          kit.GetTextWidth(texts.back(), CHART_TEXT_ABOVE),
                          kit.GetTextHeight(texts.back(), CHART_TEXT_ABOVE)});
     }
-    const std::vector<std::optional<double>> placed =
-        SpreadChartLabels(boxes, plot.bottom + plot.height, MOST_GEAR_LABEL_STEPS);
+    // The power curves, not the faint road-load fan behind them.
+    std::vector<CHART_LABEL_LINE> lines;
+    const auto points = static_cast<std::size_t>(std::max<short>(0, NumPoints));
+    for (int set = GRADE_COUNT; set < NumSets; ++set) {
+        const auto s = static_cast<std::size_t>(set);
+        CHART_LABEL_LINE& line = lines.emplace_back();
+        for (std::size_t i = 0; i < points; ++i)
+            line.push_back({plot.MapX(XPosData.Get(s, i)), plot.MapY(GraphData.Get(s, i))});
+    }
+    const CHART_LABEL_AREA area{plot.left, plot.bottom, plot.left + plot.width, plot.bottom + plot.height};
+    const double gap = kit.GetTextWidth("0", CHART_TEXT_ABOVE) / 2.0;
+    const std::vector<std::optional<CHART_LABEL_BOX>> placed =
+        PlaceChartLabels(boxes, area, gap, MOST_GEAR_LABEL_STEPS, lines);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (placed[i])
-            kit.DrawText(cut(boxes[i].x), cut(*placed[i]), texts[i], CHART_TEXT_ABOVE, GEAR_COLOUR);
+            kit.DrawText(cut(placed[i]->x), cut(placed[i]->y), texts[i], CHART_TEXT_ABOVE, GEAR_COLOUR);
     }
 }
 
@@ -299,36 +315,36 @@ double CVehiclePowerGraph::drawGradeLabels(CGraphKit& kit, const PLOT_GEOMETRY& 
     if (!kit.SetTextScale(m_GradeLabelSize) || NumPoints <= 0)
         return 0.0;
     const auto end = static_cast<std::size_t>(NumPoints - 1);
-    std::array<std::string, GRADE_COUNT> labels;
-    for (std::size_t i = 0; i < GRADE_COUNT; ++i)
-        labels[i] = GradeCurveLabel(m_Grades[i]);
-
-    // Labels on the top edge that would run into each other all shrink
-    // alike.
-    double smallest = 100.0;
-    double previous = 1e100;
-    for (std::size_t i = 0; i < GRADE_COUNT; ++i) {
-        const double x = XPosData.Get(i, end);
-        if (x > plot.xMax - 0.5)
-            continue;
-        const double at = plot.MapX(x);
-        const double width = kit.GetTextWidth(labels[i], CHART_TEXT_LEFT);
-        if (width > 0.0)
-            smallest = std::min(smallest, (previous - at) / width * 100.0);
-        previous = at;
-    }
-    kit.SetTextScale(static_cast<int>(smallest));
-
+    // A label that would run into one drawn before it is left out rather
+    // than all of them shrunk: the lower grades, drawn first, keep theirs.
+    // Spans along the edge each stands on: across the top, up the right.
+    const double gap = kit.GetTextWidth(" ", CHART_TEXT_LEFT);
+    std::vector<std::pair<double, double>> onTop;
+    std::vector<std::pair<double, double>> onRight;
+    const auto clear = [gap](const std::vector<std::pair<double, double>>& drawn, double from, double to) {
+        return std::none_of(drawn.begin(), drawn.end(), [&](const std::pair<double, double>& other) {
+            return from < other.second + gap && other.first < to + gap;
+        });
+    };
     double row = 0.0;
     for (std::size_t j = 0; j < GRADE_COUNT; ++j) {
+        const std::string label = GradeCurveLabel(m_Grades[j]);
         const double x = XPosData.Get(j, end);
         if (x > 0.98 * plot.xMax) {
-            const double height = kit.GetTextHeight(labels[j], CHART_TEXT_LEFT);
-            kit.DrawText(cut(plot.left + plot.width + 10.0), cut(plot.MapY(GraphData.Get(j, end)) - height / 2.0),
-                         labels[j], CHART_TEXT_LEFT, 0);
+            const double height = kit.GetTextHeight(label, CHART_TEXT_LEFT);
+            const double bottom = plot.MapY(GraphData.Get(j, end)) - height / 2.0;
+            if (!clear(onRight, bottom, bottom + height))
+                continue;
+            kit.DrawText(cut(plot.left + plot.width + 10.0), cut(bottom), label, CHART_TEXT_LEFT, 0);
+            onRight.emplace_back(bottom, bottom + height);
         } else {
-            kit.DrawText(cut(plot.MapX(x)), cut(plot.bottom + plot.height), labels[j], CHART_TEXT_ABOVE, 0);
-            row = kit.GetTextHeight(labels[j], CHART_TEXT_ABOVE);
+            const double at = plot.MapX(x);
+            const double half = kit.GetTextWidth(label, CHART_TEXT_ABOVE) / 2.0;
+            if (!clear(onTop, at - half, at + half))
+                continue;
+            kit.DrawText(cut(at), cut(plot.bottom + plot.height), label, CHART_TEXT_ABOVE, 0);
+            onTop.emplace_back(at - half, at + half);
+            row = kit.GetTextHeight(label, CHART_TEXT_ABOVE);
         }
     }
     return row;
@@ -348,12 +364,12 @@ void CVehiclePowerGraph::drawCruiseLegend(CGraphKit& kit, const PLOT_GEOMETRY& p
         return MEASURES{h, w, 1.5 * h, kit.GetTextWidth(text, CHART_TEXT_LEFT) + 2.0 * w + h};
     };
     MEASURES m = measure();
-    if (m.bh > 0.0 && m.bw > 0.0) {
-        double size = std::min(0.35 * plot.height / m.bh * 100.0, 0.3 * plot.width / m.bw * 100.0);
-        size = std::min(size, static_cast<double>(FontSize[1]));
-        kit.SetTextScale(static_cast<int>(size));
-        m = measure();
-    }
+    // Left out where it could not be read.
+    const int scale = LegendTextScale(plot.width, plot.height, m.bw, m.bh, FontSize[1]);
+    if (scale == 0)
+        return;
+    kit.SetTextScale(scale);
+    m = measure();
     const double left = plot.left + plot.width - m.bw - m.w;
     const double bottom = plot.bottom + m.w;
     kit.DrawBox(cut(left), cut(bottom), cut(m.bw), cut(m.bh), 512, 15);

@@ -59,3 +59,9 @@ CanvasRect DrawTableViewBody(CLineDrawer& drawing, CCanvas& dc, CDataTable& tabl
     drawing.SizeScrollArea(outline.right, outline.bottom);
     return rect;
 }
+
+PAGE_PART TableViewShownPart(const CanvasRect& outline, int margin)
+{
+    const int left = std::max(0, outline.left - margin);
+    return {left, outline.right + margin - left};
+}

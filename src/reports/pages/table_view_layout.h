@@ -43,3 +43,13 @@ CanvasRect TableViewOutline(const CanvasRect& tableRect);
 // the scroll area to cover the outline. Returns the table's rectangle.
 CanvasRect DrawTableViewBody(CLineDrawer& drawing, CCanvas& dc, CDataTable& table, int divisor,
                              TableViewLines lines = TableViewLines::Step11pt);
+
+// The part of its page a table view's window shows: the table's outline
+// with margin of blank on either side (the layout above leaves far more on
+// its left). Page units; the left end never before the page's.
+struct PAGE_PART {
+    int left = 0;
+    int width = 0;
+    friend bool operator==(const PAGE_PART&, const PAGE_PART&) = default;
+};
+PAGE_PART TableViewShownPart(const CanvasRect& outline, int margin);

@@ -22,6 +22,12 @@ std::string CConfigCompView::GetViewTitle() const
     return QCoreApplication::translate("ViewTitle", "Performance Comparison Table").toStdString();
 }
 
+void CConfigCompView::OnInitialUpdate()
+{
+    CTorvaneView::OnInitialUpdate();
+    MeasurePage();
+}
+
 void CConfigCompView::OnDraw(CCanvas& dc)
 {
     m_Lines.NextLine(dc);

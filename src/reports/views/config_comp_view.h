@@ -12,6 +12,8 @@ public:
     // "Performance Comparison Table".
     std::string GetViewTitle() const override;
     void OnDraw(CCanvas& dc) override;
+    // Opens as wide as its columns, or the area.
+    void OnInitialUpdate() override;
     // Closing it closes the comparison.
     bool ClosesDocument() const override { return true; }
 };

@@ -64,6 +64,13 @@ void CEngineTableView::OnDraw(CCanvas& dc)
     // Sized to what was drawn, so that a table longer than the window can be
     // scrolled to its end.
     m_Lines.SizeScrollArea(outline.right, outline.bottom);
+    ShowTableOnly(outline);
+}
+
+void CEngineTableView::OnInitialUpdate()
+{
+    CTorvaneView::OnInitialUpdate();
+    MeasurePage();
 }
 
 CanvasRect EngineTableViewRect(const CLineDrawer& drawing, int top, const CDataTable& table)

@@ -29,6 +29,8 @@ public:
     // line for every heading line and row plus one, its outline lower when
     // the rows need more room.
     void OnDraw(CCanvas& dc) override;
+    // Opens as wide as its table.
+    void OnInitialUpdate() override;
     bool IsCommandEnabled(int id) const override;
     void OnCommand(int id) override;
 

@@ -45,3 +45,9 @@ void CPerfCompView::OnDraw(CCanvas& dc)
     m_Pages->EngineComparison().DrawEngineComparisonPage(dc, &entries);
     m_Lines.m_nPageWidth = printedWidth;
 }
+
+void CPerfCompView::OnInitialUpdate()
+{
+    CTorvaneView::OnInitialUpdate();
+    MeasurePage();
+}

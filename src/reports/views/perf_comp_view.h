@@ -16,4 +16,6 @@ public:
     // width; the scroll range reaches its right edge and last line. Nothing
     // without a performance comparison document.
     void OnDraw(CCanvas& dc) override;
+    // Opens as wide as its table, or the area.
+    void OnInitialUpdate() override;
 };

@@ -25,6 +25,8 @@ void CSimCompView::OnInitialUpdate()
 {
     CTorvaneView::OnInitialUpdate();
     updateCaption();
+    // Opens as wide as its columns, or the area.
+    MeasurePage();
 }
 
 // The comparison's file names the window, as its title (the file name) says

@@ -30,9 +30,20 @@ void CTableView::OnDraw(CCanvas& dc)
     std::optional<CWaitCursor> wait;
     if (ShowsWaitCursor())
         wait.emplace();
-    if (CDataTable* table = PrepareTable())
-        DrawTableViewBody(m_Lines, dc, *table, GetTableSpan(), GetTableLines());
+    if (CDataTable* table = PrepareTable()) {
+        const CanvasRect outline =
+            TableViewOutline(DrawTableViewBody(m_Lines, dc, *table, GetTableSpan(), GetTableLines()));
+        // The page's layout leaves a wide blank left of the table: the window
+        // shows the table with a margin's blank on either side, no more.
+        ShowTableOnly(outline);
+    }
     OnTableDrawn();
+}
+
+void CTableView::OnInitialUpdate()
+{
+    CTorvaneView::OnInitialUpdate();
+    MeasurePage();
 }
 
 double CTableView::PageZoom() const

@@ -28,6 +28,8 @@ public:
     // The table, framed, from two lines below the top; the scroll area sized
     // to it; the caption (configuration views).
     void OnDraw(CCanvas& dc) override;
+    // Opens as wide as its table: measured before the window shows.
+    void OnInitialUpdate() override;
     // The table's text on the clipboard, as it was last prepared for display.
     void OnEditCopy() override;
 

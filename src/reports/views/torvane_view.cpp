@@ -18,6 +18,7 @@
 #include "uikit/command_ids.h"
 #include "uikit/painter_canvas.h"
 #include "uikit/torvane_doc.h"
+#include "reports/pages/table_view_layout.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -58,6 +59,7 @@ protected:
         painter.setRenderHint(QPainter::TextAntialiasing);
         const double zoom = m_View.PageZoom();
         painter.scale(zoom, zoom);
+        painter.translate(-m_View.m_nShownLeft * logicalDpiX() / 100.0, 0.0);
         const CAppHost* app = GetAppHost();
         CPainterCanvas canvas(painter,
                               QString::fromStdString(app ? app->GetPrintFontFace() : std::string("Arial")));
@@ -227,8 +229,31 @@ void CTorvaneView::PutOnClipboard(const CClipboardText& text) { CopyToClipboard(
 void CTorvaneView::OnScrollSizeChanged()
 {
     const CanvasSize size = m_Lines.GetScrollSize();
-    m_Page->setFixedSize(static_cast<int>(std::lround(size.cx * m_Page->ScaleX())),
+    const int width = m_nShownWidth > 0 ? m_nShownWidth : size.cx;
+    m_Page->setFixedSize(static_cast<int>(std::lround(width * m_Page->ScaleX())),
                          static_cast<int>(std::lround(size.cy * m_Page->ScaleY())));
+}
+
+void CTorvaneView::MeasurePage()
+{
+    CNullCanvas pass;
+    DrawView(pass);
+}
+
+void CTorvaneView::ShowTableOnly(const CanvasRect& outline)
+{
+    const PAGE_PART part = TableViewShownPart(outline, m_Lines.m_nLeftMargin);
+    ShowPagePart(part.left, part.width);
+}
+
+void CTorvaneView::ShowPagePart(int left, int width)
+{
+    if (left == m_nShownLeft && width == m_nShownWidth)
+        return;
+    m_nShownLeft = left;
+    m_nShownWidth = width;
+    OnScrollSizeChanged();
+    m_Page->update();
 }
 
 void CTorvaneView::changeEvent(QEvent* event)

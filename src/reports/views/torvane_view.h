@@ -98,6 +98,17 @@ protected:
 
     void PutOnClipboard(const CClipboardText& text) override;
     void OnScrollSizeChanged() override;
+    // Shows only the part of the page from left, width wide (page units),
+    // for a view whose page is mostly blank around what it draws (a table
+    // view). A width of 0 shows the whole page, as every view does at first.
+    void ShowPagePart(int left, int width);
+    // Shows the part of the page around a table's outline: the page's left
+    // margin of blank on either side of it (TableViewShownPart).
+    void ShowTableOnly(const CanvasRect& outline);
+    // A pass that only measures, at the first update: the page takes the
+    // size of what the view draws, so that the window opens at that size
+    // (sizeHint) rather than at the page's before its first paint.
+    void MeasurePage();
     void keyPressEvent(QKeyEvent* event) override;
     // A new font may show the page at another size (PageZoom).
     void changeEvent(QEvent* event) override;
@@ -112,6 +123,8 @@ private:
     // Errors already told, so that a repaint does not tell them again.
     std::set<std::string> m_ToldErrors;
     std::string m_DrawError;
+    int m_nShownLeft = 0;
+    int m_nShownWidth = 0; // 0: the whole page
 };
 
 // The caption a view of a document gets at its first update: path + ": " +

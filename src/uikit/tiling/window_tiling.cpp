@@ -7,6 +7,8 @@ std::vector<WINDOW_TILE> TileWindows(int areaWidth, int areaHeight, int count, i
     std::vector<WINDOW_TILE> tiles;
     if (count <= 0)
         return tiles;
+    areaWidth = std::max(0, areaWidth);
+    areaHeight = std::max(0, areaHeight);
     leastWidth = std::max(1, leastWidth);
     leastHeight = std::max(1, leastHeight);
     int columns = 1;
@@ -21,9 +23,21 @@ std::vector<WINDOW_TILE> TileWindows(int areaWidth, int areaHeight, int count, i
         }
     }
     const int rows = (count + columns - 1) / columns;
-    const int width = std::max(leastWidth, areaWidth / columns);
-    const int height = std::max(leastHeight, areaHeight / rows);
+    const int width = areaWidth / columns;
+    const int height = areaHeight / rows;
     for (int i = 0; i < count; ++i)
         tiles.push_back({i % columns * width, i / columns * height, width, height});
     return tiles;
+}
+
+WINDOW_TILE FitWindowInArea(int areaWidth, int areaHeight, const WINDOW_TILE& window)
+{
+    areaWidth = std::max(0, areaWidth);
+    areaHeight = std::max(0, areaHeight);
+    WINDOW_TILE fitted = window;
+    fitted.width = std::clamp(window.width, 0, areaWidth);
+    fitted.height = std::clamp(window.height, 0, areaHeight);
+    fitted.x = std::clamp(window.x, 0, areaWidth - fitted.width);
+    fitted.y = std::clamp(window.y, 0, areaHeight - fitted.height);
+    return fitted;
 }

@@ -3,12 +3,13 @@
 #include <vector>
 
 // Where count windows go when they are tiled in an area of the given size:
-// rows of equal tiles, first row first, left to right, in as many columns as
-// make the tiles most readable (the tile that is furthest below the least
-// readable size, in width or height, is as near to it as may be). A tile
-// never gets smaller than that least size: when the area is too small for
-// it, the tiles reach past the area's right or bottom edge (and the area
-// scrolls). Pixels; none for a count of 0 or less.
+// rows of equal tiles, first row first, left to right, all inside the area,
+// so that the area never has to be scrolled to reach one. The least size is
+// the size at which a window reads comfortably: of the column counts, the
+// one whose tiles come nearest to it (the tile furthest below it, in width
+// or height, is as near to it as may be). An area too small for that gets
+// smaller tiles, and what a window cannot show at a readable size in its
+// tile is its own to leave out. Pixels; none for a count of 0 or less.
 struct WINDOW_TILE {
     int x = 0;
     int y = 0;
@@ -16,4 +17,11 @@ struct WINDOW_TILE {
     int height = 0;
     friend bool operator==(const WINDOW_TILE&, const WINDOW_TILE&) = default;
 };
-std::vector<WINDOW_TILE> TileWindows(int areaWidth, int areaHeight, int count, int leastWidth, int leastHeight);
+std::vector<WINDOW_TILE> TileWindows(int areaWidth, int areaHeight, int count, int leastWidth,
+                                     int leastHeight);
+
+// Where a window opened at the given place and size goes so that all of it
+// lies inside the area: no larger than the area, moved left and up only as
+// far as needed. A window shown whole in its area is never beyond reach;
+// what it holds scrolls inside it. Pixels, the area's origin at (0, 0).
+WINDOW_TILE FitWindowInArea(int areaWidth, int areaHeight, const WINDOW_TILE& window);

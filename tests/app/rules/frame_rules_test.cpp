@@ -195,44 +195,6 @@ TEST(FrameRules, HelpIsFoundBesideTheProgramThenInTheDataFolder)
     fs::remove_all(root);
 }
 
-TEST(FrameRules, TilesStayReadable)
-{
-    struct Size {
-        int width;
-        int height;
-    };
-    const Size least{400, 300};
-    const struct {
-        const char* name;
-        Size area;
-        int count;
-        int columns;
-        Size tile;
-    } cases[] = {
-        // All Graphs: the summary and seven results.
-        {"eight on a wide screen", {1900, 900}, 8, 4, {475, 450}},
-        {"seven on a wide screen", {1900, 900}, 7, 4, {475, 450}},
-        {"eight on a small screen, at their least size", {1000, 560}, 8, 4, least},
-        {"one fills the area", {1000, 560}, 1, 1, {1000, 560}},
-        {"two side by side", {1000, 560}, 2, 2, {500, 560}},
-        {"none", {1000, 560}, 0, 0, {0, 0}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<WINDOW_TILE> tiles = TileWindows(c.area.width, c.area.height, c.count, 400, 300);
-        ASSERT_EQ(int(tiles.size()), c.count);
-        for (int i = 0; i < c.count; ++i) {
-            const WINDOW_TILE& at = tiles[std::size_t(i)];
-            EXPECT_EQ(at.width, c.tile.width) << "tile " << i;
-            EXPECT_EQ(at.height, c.tile.height) << "tile " << i;
-            // Rows of equal tiles, left to right, no two overlapping.
-            EXPECT_EQ(at.x, i % c.columns * c.tile.width) << "tile " << i;
-            EXPECT_EQ(at.y, i / c.columns * c.tile.height) << "tile " << i;
-            EXPECT_TRUE(at.width >= 400 && at.height >= 300) << "tile " << i;
-        }
-    }
-}
-
 TEST(FrameRules, AllChartsSetsTheElevenChoicesOnly)
 {
     CViewFormats frame;

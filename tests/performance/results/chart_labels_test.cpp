@@ -1,12 +1,18 @@
+// Where the vehicle power chart's gear numbers stand: above the start of
+// their curves, below or left of it where a curve runs through that place,
+// further away where the numbers before them are in the way, and left out
+// where no place is clear, never touching each other or a line.
 #include "performance/chart_labels.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
 
+// Numbers of 8 by 12 at each point; a gap of 2 between anything.
 std::vector<CHART_LABEL_BOX> labelsAt(const std::vector<std::pair<double, double>>& points)
 {
     std::vector<CHART_LABEL_BOX> labels;
@@ -15,32 +21,69 @@ std::vector<CHART_LABEL_BOX> labelsAt(const std::vector<std::pair<double, double
     return labels;
 }
 
-} // namespace
+constexpr CHART_LABEL_AREA PLOT{0.0, 0.0, 400.0, 300.0};
+constexpr double GAP = 2.0;
 
-// The five lowest gears of a truck start within a few pixels of each other:
-// their numbers stand one over the other, and one that would climb too far is
-// left out rather than drawn over the others.
-TEST(ChartLabels, CrowdedLabelsClimbOrAreLeftOut)
+// Where the label of a point stands: above it (y + 4), below it (y - 16),
+// left of it (x - 8, y - 6), or step heights (and gaps) further above or
+// below.
+CHART_LABEL_BOX above(double x, double y, int step = 0)
 {
-    const auto placed = SpreadChartLabels(labelsAt({{100, 50}, {102, 50}, {104, 51}, {106, 52}, {108, 52}}), 300, 3);
-    const std::vector<std::optional<double>> expected{50.0, 63.0, 77.0, 91.0, std::nullopt};
-    EXPECT_EQ(placed, expected);
+    return {x, y + 4.0 + step * 14.0, 8.0, 12.0};
+}
+CHART_LABEL_BOX below(double x, double y, int step = 0)
+{
+    return {x, y - 16.0 - step * 14.0, 8.0, 12.0};
+}
+CHART_LABEL_BOX leftOf(double x, double y)
+{
+    return {x - 8.0, y - 6.0, 8.0, 12.0};
 }
 
-TEST(ChartLabels, LabelsApartKeepTheirPlaces)
+} // namespace
+
+TEST(ChartLabels, EachTakesTheFirstClearPlace)
 {
     struct Case {
         const char* what;
         std::vector<std::pair<double, double>> points;
-        double top;
-        std::vector<std::optional<double>> expected;
+        std::vector<CHART_LABEL_LINE> lines;
+        std::vector<std::optional<CHART_LABEL_BOX>> expected;
     };
+    // A line under a point, closing the place below it.
+    const CHART_LABEL_LINE floor{{90, 40}, {110, 40}};
     const Case cases[] = {
-        {"side by side", {{100, 50}, {110, 50}}, 300, {50.0, 50.0}},
-        {"one over the other", {{100, 50}, {100, 64}}, 300, {50.0, 64.0}},
-        {"at the plot's top", {{100, 288}, {100, 289}}, 300, {288.0, std::nullopt}},
-        {"none", {}, 300, {}},
+        {"apart: each above its point", {{100, 50}, {150, 50}}, {}, {above(100, 50), above(150, 50)}},
+        // Numbers of the low gears start a few pixels apart: they do not
+        // touch, the second goes below its point.
+        {"a gap apart, side by side", {{100, 50}, {110, 50}}, {}, {above(100, 50), above(110, 50)}},
+        {"closer: the second below", {{100, 50}, {108, 50}}, {}, {above(100, 50), below(108, 50)}},
+        {"crowded: further away, then left out",
+         std::vector<std::pair<double, double>>(9, {100, 100}),
+         {},
+         {above(100, 100), below(100, 100), above(100, 100, 1), above(100, 100, 2), above(100, 100, 3),
+          below(100, 100, 1), below(100, 100, 2), below(100, 100, 3), std::nullopt}},
+        // A steep curve from its point runs through the place above it.
+        {"a curve above: below the point", {{100, 50}}, {{{100, 50}, {105, 80}}}, {below(100, 50)}},
+        {"a curve above, a line below: left of the point",
+         {{100, 50}},
+         {{{100, 50}, {105, 80}}, floor},
+         {leftOf(100, 50)}},
+        {"a curve above and left, a line below: higher",
+         {{100, 50}},
+         {{{100, 50}, {104, 60}}, {{80, 40}, {97, 60}}, floor},
+         {above(100, 50, 1)}},
+        {"curves everywhere: left out",
+         {{100, 50}},
+         {{{100, 0}, {100, 300}}, {{80, 50}, {99, 50}}},
+         {std::nullopt}},
+        {"a line far off is no matter", {{100, 50}}, {{{200, 0}, {200, 300}}}, {above(100, 50)}},
+        // Inside the plot or not at all.
+        {"near the plot's top: below the point", {{100, 290}}, {}, {below(100, 290)}},
+        {"in the plot's corner: left out", {{2, 2}}, {}, {std::nullopt}},
+        {"at its left edge, a curve above: below", {{6, 50}}, {{{6, 50}, {7, 60}}}, {below(6, 50)}},
+        {"none", {}, {}, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SpreadChartLabels(labelsAt(c.points), c.top, 3), c.expected) << c.what;
+        EXPECT_EQ(PlaceChartLabels(labelsAt(c.points), PLOT, GAP, 3, c.lines), c.expected) << c.what;
 }

@@ -1,0 +1,98 @@
+#include "reports/chart_model/readable_labels.h"
+
+#include "reports/chart_model/graph_kit.h"
+
+#include <algorithm>
+#include <cmath>
+
+int FittingTickIntervals(int intervals, double span, double length, double widest, double padding)
+{
+    if (intervals <= 0)
+        return intervals;
+    for (int fewer = intervals; fewer > 1; --fewer) {
+        if (intervals % fewer != 0 || (fewer < intervals && !IsRoundStep(span / fewer)))
+            continue;
+        if (length / (fewer + 1) - 2.0 * padding >= widest)
+            return fewer;
+    }
+    return 1;
+}
+
+int AxisLabelStep(const std::vector<double>& widths, double spacing, double gap)
+{
+    const int count = static_cast<int>(widths.size());
+    const auto width = [&widths](int i) { return widths[static_cast<std::size_t>(i)]; };
+    for (int step = 1; step < count; ++step) {
+        // The shown labels are the 0th, the step-th, twice that ...; an empty
+        // one takes no room, so each label is checked against the last shown
+        // one that has text.
+        bool clear = true;
+        int last = -1;
+        for (int i = 0; clear && i < count; i += step) {
+            if (width(i) <= 0.0)
+                continue;
+            if (last >= 0)
+                clear = (width(last) + width(i)) / 2.0 + gap <= (i - last) * spacing;
+            last = i;
+        }
+        if (clear)
+            return step;
+    }
+    return std::max(1, count);
+}
+
+int LegendTextScale(double plotWidth, double plotHeight, double boxWidth, double boxHeight, int largest)
+{
+    if (!(boxWidth > 0.0) || !(boxHeight > 0.0))
+        return 0;
+    const double scale = std::min({plotHeight * 0.35 / boxHeight * 100.0, plotWidth * 0.3 / boxWidth * 100.0,
+                                   static_cast<double>(largest)});
+    return scale >= READABLE_TEXT_SCALE ? static_cast<int>(scale) : 0;
+}
+
+std::vector<std::string> AxisTitleLines(const std::string& title, double width, double length)
+{
+    const std::size_t comma = title.rfind(", ");
+    if (width <= length || comma == std::string::npos)
+        return {title};
+    return {title.substr(0, comma + 1), title.substr(comma + 2)};
+}
+
+bool IsRoundStep(double step)
+{
+    if (!(step > 0.0) || !std::isfinite(step))
+        return false;
+    const double power = std::pow(10.0, std::floor(std::log10(step)));
+    const double mantissa = step / power;
+    for (const double round : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (std::abs(mantissa - round) < 1e-6 * round)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// A round number near x (above it when ceiling): 1, 2, 5 or 10 times a
+// power of ten.
+double niceNumber(double x, bool ceiling)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(x)));
+    const double q = x / power;
+    if (ceiling)
+        return (q <= 1.0 ? 1.0 : q <= 2.0 ? 2.0 : q <= 5.0 ? 5.0 : 10.0) * power;
+    return (q < 1.5 ? 1.0 : q < 3.0 ? 2.0 : q < 7.0 ? 5.0 : 10.0) * power;
+}
+
+} // namespace
+
+NICE_AXIS NiceAxis(double min, double max, int ticks)
+{
+    if (!(max > min))
+        return {min, max, std::max(2, ticks)};
+    const double range = niceNumber(max - min, true);
+    const double step = niceNumber(range / (std::max(2, ticks) - 1), false);
+    const double first = std::floor(min / step);
+    const double last = std::ceil(max / step);
+    return {first * step, last * step, static_cast<int>(last - first) + 1};
+}

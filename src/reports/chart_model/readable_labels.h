@@ -1,0 +1,55 @@
+#pragma once
+// What a chart too small for all its texts leaves out, so that what it shows
+// reads: an axis shows fewer labels, evenly spaced, rather than cutting them
+// short ("1..."); a legend that would need a smaller text than the axes'
+// labels to fit is left out rather than shrunk. Chart units (pixels on the
+// screen).
+#include "reports/chart_model/graph_kit.h"
+
+#include <string>
+#include <vector>
+
+// The tick intervals of a value axis spanning span (its largest value less
+// its smallest) over length along the axis, whose labels, each given its
+// share of the length (length / (intervals + 1)) less padding on both sides,
+// must hold the widest label: intervals itself when they fit, else the
+// largest divisor of it that does and steps by a round number (IsRoundStep),
+// so that the ticks left keep round values (10 intervals of 10 become 5 of
+// 20, then 2 of 50, then 1). At least 1; intervals of 0 or less are left as
+// they are.
+int FittingTickIntervals(int intervals, double span, double length, double widest, double padding);
+
+// Whether ticks step apart by a round number, one that labels count in
+// easily: 1, 2, 2.5 or 5 times a power of ten (0.25, 20, 500; not 33.3 or
+// 13.3). An axis scaled to its data takes fewer ticks only at round steps.
+bool IsRoundStep(double step);
+
+// An axis range widened to round numbers in about ticks ticks (at least 2):
+// the step a round number near the range's share of a tick, the ends on
+// whole steps outside min and max. The ticks that result, which may differ
+// from those asked for.
+struct NICE_AXIS {
+    double min = 0.0;
+    double max = 0.0;
+    int ticks = 0;
+    friend bool operator==(const NICE_AXIS&, const NICE_AXIS&) = default;
+};
+NICE_AXIS NiceAxis(double min, double max, int ticks);
+
+// Labels standing under evenly spaced points (the bars of a bar chart), each
+// centred on its point, spacing apart: the step k at which showing the
+// first label and every k-th after it leaves at least gap between any two
+// shown; 1 when all fit, and as large as the count when only the first does.
+// widths holds each label's width; an empty label (0) takes no room.
+int AxisLabelStep(const std::vector<double>& widths, double spacing, double gap);
+
+// The text scale of a legend box that measures boxWidth x boxHeight at 100 %
+// and may take 30 % of the plot's width and 35 % of its height: as large as
+// that allows, never above largest, and 0 (left out) when it would fall
+// below READABLE_TEXT_SCALE.
+int LegendTextScale(double plotWidth, double plotHeight, double boxWidth, double boxHeight, int largest);
+
+// The lines of an axis title: one when its width fits the axis's length,
+// else two, broken after its last comma (", "), where its unit begins
+// ("Vehicle Speed," and "mile/h"). A title without one stays whole.
+std::vector<std::string> AxisTitleLines(const std::string& title, double width, double length);

@@ -1,0 +1,112 @@
+// Axis labels in a small chart: fewer of them, never cut short. The value
+// axes keep round ticks (fewer intervals that divide the ones asked for);
+// the gear labels under bars thin out evenly.
+#include "reports/chart_model/readable_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(ReadableLabels, ValueAxisTakesFewerRoundTicks)
+{
+    // Labels get the axis shared by the ticks, less 4 each side.
+    const struct {
+        const char* what;
+        int intervals;
+        double span;
+        double length;
+        double widest;
+        int expected;
+    } cases[] = {
+        // 0 to 80 mile/h by 10: nine labels of "80" (14 wide) need 9 x 22.
+        {"room for all", 8, 80.0, 198.0, 14.0, 8},
+        {"a pixel short: every other one", 8, 80.0, 197.0, 14.0, 4},
+        {"a tile of 1024x700: every other one", 8, 80.0, 180.0, 14.0, 4},
+        {"ten of 10 become five of 20", 10, 100.0, 170.0, 20.0, 5},
+        {"then two of 50", 10, 100.0, 90.0, 20.0, 2},
+        {"then the ends alone", 10, 100.0, 50.0, 20.0, 1},
+        {"a prime count has no round middle", 7, 70.0, 100.0, 20.0, 1},
+        // 0 to 100 by 16.7 would fit in three, but 33.3 is no round step.
+        {"six of 16.7: not three of 33.3", 6, 100.0, 130.0, 20.0, 2},
+        {"six of 10 become three of 20", 6, 60.0, 130.0, 20.0, 3},
+        {"nothing to show", 0, 0.0, 100.0, 20.0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FittingTickIntervals(c.intervals, c.span, c.length, c.widest, 4.0), c.expected) << c.what;
+}
+
+TEST(ReadableLabels, BarLabelsThinOutEvenly)
+{
+    // A ten-speed with two reverse gears: R1, R2, 1 ... 10 under twelve bars.
+    const std::vector<double> gears{14, 14, 7, 7, 7, 7, 7, 7, 7, 7, 7, 14};
+    const struct {
+        const char* what;
+        std::vector<double> widths;
+        double spacing;
+        int expected;
+    } cases[] = {
+        {"wide: every gear", gears, 40.0, 1},
+        {"\"R1 R2\" need 14 + 4", gears, 18.0, 1},
+        {"a pixel less: every other gear", gears, 17.9, 2},
+        {"a tile of 1024x700: every third", gears, 7.0, 3},
+        {"only the first fits", {30, 30, 30}, 5.0, 3},
+        {"empty labels take no room", {14, 0, 14}, 9.0, 1},
+        {"one label", {14}, 1.0, 1},
+        {"none", {}, 1.0, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AxisLabelStep(c.widths, c.spacing, 4.0), c.expected) << c.what;
+}
+
+TEST(ReadableLabels, LegendIsLeftOutRatherThanShrunk)
+{
+    // A legend of 80 x 40 at 100 % may take 30 % of the plot's width and
+    // 35 % of its height.
+    const struct {
+        const char* what;
+        double plotWidth, plotHeight;
+        int largest;
+        int expected;
+    } cases[] = {
+        {"a large plot: the largest size", 800.0, 400.0, 120, 120},
+        {"room for 113 %", 800.0, 130.0, 120, 113},
+        {"just room for the axes' size", 270.0, 400.0, 120, 101},
+        {"a tile's plot: too narrow", 190.0, 240.0, 120, 0},
+        {"too low", 800.0, 100.0, 120, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LegendTextScale(c.plotWidth, c.plotHeight, 80.0, 40.0, c.largest), c.expected) << c.what;
+    EXPECT_EQ(LegendTextScale(800.0, 400.0, 0.0, 40.0, 120), 0) << "nothing to measure";
+}
+
+TEST(ReadableLabels, LongAxisTitleBreaksWhereItsUnitBegins)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(AxisTitleLines("Vehicle Speed, mile/h", 140.0, 200.0), Lines{"Vehicle Speed, mile/h"});
+    EXPECT_EQ(AxisTitleLines("Vehicle Speed, mile/h", 140.0, 140.0), Lines{"Vehicle Speed, mile/h"});
+    EXPECT_EQ(AxisTitleLines("Vehicle Speed, mile/h", 140.0, 130.0), (Lines{"Vehicle Speed,", "mile/h"}));
+    // The last comma: the unit alone goes on the second line.
+    EXPECT_EQ(AxisTitleLines("Fuel, DEF, gal", 100.0, 50.0), (Lines{"Fuel, DEF,", "gal"}));
+    EXPECT_EQ(AxisTitleLines("Gear", 140.0, 20.0), Lines{"Gear"});
+}
+
+TEST(ReadableLabels, RoundStepsOnly)
+{
+    for (const double step : {1.0, 2.0, 2.5, 5.0, 10.0, 20.0, 25.0, 50.0, 500.0, 0.25, 0.5, 0.1, 0.02})
+        EXPECT_TRUE(IsRoundStep(step)) << step;
+    // Four ticks over 0 to 100, or 40 to 80.
+    for (const double step : {100.0 / 3.0, 40.0 / 3.0, 3.0, 7.5, 0.0, -5.0})
+        EXPECT_FALSE(IsRoundStep(step)) << step;
+}
+
+TEST(ReadableLabels, NiceAxisEndsOnRoundSteps)
+{
+    // An acceleration over 78 s, its axis asked for 6 ticks, then fewer.
+    EXPECT_EQ(NiceAxis(0.0, 82.4, 6), (NICE_AXIS{0.0, 100.0, 6}));
+    EXPECT_EQ(NiceAxis(0.0, 82.4, 4), (NICE_AXIS{0.0, 100.0, 3}));
+    // Fuel economy from 40 to 61 mile/h.
+    EXPECT_EQ(NiceAxis(40.0, 64.1, 5), (NICE_AXIS{40.0, 70.0, 4}));
+    EXPECT_EQ(NiceAxis(40.0, 64.1, 3), (NICE_AXIS{40.0, 80.0, 3}));
+    EXPECT_EQ(NiceAxis(5.0, 5.0, 4), (NICE_AXIS{5.0, 5.0, 4})) << "no range to round";
+}

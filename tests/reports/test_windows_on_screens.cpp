@@ -1,0 +1,274 @@
+// The windows on the screens people have, the main window maximised on a
+// 1024x700 and on a 1920x1080 screen. All Graphs of each shipped sample:
+// every tile inside the area (nothing to scroll to), no text a chart draws
+// of its own smaller than its axes' labels, no axis label cut short to
+// "...", the vehicle power chart's gear numbers clear of each other and of
+// the curves. The shipped comparisons: their windows open inside the area
+// and scroll within themselves. TORVANE_SHOTS_DIR=<folder> keeps each area
+// as a picture.
+#include "app/app_services.h"
+#include "app/main_frame.h"
+#include "app/torvane_app.h"
+#include "app_test_folders.h"
+#include "chart_checks.h"
+#include "documents/config_doc.h"
+#include "foundation/current_user.h"
+#include "reports/charts/graph_views.h"
+#include "reports/charts/graph_window.h"
+#include "reports/charts/report_view.h"
+#include "reports/charts/torvane_graph.h"
+#include "reports/charts/vehicle_power_graph.h"
+#include "reports/views/torvane_view.h"
+#include "shots.h"
+#include "test_classes.h"
+#include "uikit/view_formats.h"
+
+#include <QAbstractAxis>
+#include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLineSeries>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+// A curve's segments in the chart's pixels.
+std::vector<QLineF> segmentsOf(QChart& chart, QLineSeries& series)
+{
+    std::vector<QLineF> segments;
+    const QList<QPointF> points = series.points();
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const QPointF a = chart.mapToPosition(points[i - 1], &series);
+        const QPointF b = chart.mapToPosition(points[i], &series);
+        if (a != b)
+            segments.emplace_back(a, b);
+    }
+    return segments;
+}
+
+bool crosses(const QLineF& segment, const QRectF& box)
+{
+    if (box.contains(segment.p1()) || box.contains(segment.p2()))
+        return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    for (const QLineF& edge : edges) {
+        if (segment.intersects(edge) == QLineF::BoundedIntersection)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestWindowsOnScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void allGraphsFitAndRead_data();
+    void allGraphsFitAndRead();
+    void comparisonsOpenInsideTheArea_data();
+    void comparisonsOpenInsideTheArea();
+
+private:
+    std::unique_ptr<CAppTestFolders> m_Folders;
+};
+
+void TestWindowsOnScreens::initTestCase()
+{
+    m_Folders =
+        std::make_unique<CAppTestFolders>("torvane-windows-on-screens", CAppTestFolders::Data::Shipped);
+}
+
+void TestWindowsOnScreens::cleanupTestCase()
+{
+    m_Folders.reset();
+}
+
+void TestWindowsOnScreens::allGraphsFitAndRead_data()
+{
+    QTest::addColumn<QSize>("window"); // the main window maximised, its title bar taken off
+    QTest::addColumn<QString>("sample");
+    for (const char* sample :
+         {"Manual T10-1650.cfg", "Automatic KB-6 Severe.cfg", "Automated VX9-OA-1450.cfg"}) {
+        QTest::addRow("1024x700, %s", sample) << QSize(1024, 670) << QString(sample);
+        QTest::addRow("1920x1080, %s", sample) << QSize(1920, 1050) << QString(sample);
+    }
+}
+
+void TestWindowsOnScreens::allGraphsFitAndRead()
+{
+    QFETCH(QSize, window);
+    QFETCH(QString, sample);
+    CTorvaneApp app(CTorvaneApp::DataLoad::AtStartUp);
+    CMainFrame frame;
+    app.SetMainWindow(&frame, frame.MdiArea());
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+    // As at the program's start: the first windows open while the main
+    // window is still being maximised, before its area has its room.
+    app.NewConfiguration();
+    QPointer<CConfigDoc> config = OpenSampleCopy(app, m_Folders->Root(), sample.toStdString(), "tiles.cfg");
+    QVERIFY(config);
+    frame.resize(window);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+
+    CViewFormats charts;
+    config->GetResults().OnPerformanceAllGraphs(charts);
+    QTest::qWait(150); // the charts' one delayed redraw
+    QMdiArea& area = *frame.MdiArea();
+    SaveShot(&area, QStringLiteral("all-graphs-%1x%2-%3")
+                        .arg(window.width())
+                        .arg(window.height())
+                        .arg(sample.section(QLatin1Char(' '), 0, 0)));
+
+    // Inside the area: nothing lies where only a scroll bar reaches.
+    QCOMPARE(area.horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(area.verticalScrollBar()->maximum(), 0);
+    const QRect room(QPoint(0, 0), area.viewport()->size());
+    int charts_ = 0;
+    for (QMdiSubWindow* tile : area.subWindowList()) {
+        QVERIFY2(room.contains(tile->geometry()), qPrintable(tile->windowTitle()));
+        auto* view = qobject_cast<CReportView*>(tile->widget());
+        if (!view)
+            continue;
+        ++charts_;
+        const auto* chartWindow = dynamic_cast<const CGraphWindow*>(view->GetGraph()->GetWindow());
+        QVERIFY(chartWindow);
+        QChart& chart = *chartWindow->Chart();
+        const QString name = tile->windowTitle();
+
+        // Its own texts at least as large as its axes' labels.
+        double axisLabels = 1e9;
+        for (const QAbstractAxis* axis : chart.axes())
+            axisLabels = std::min(axisLabels, QFontMetricsF(axis->labelsFont()).height());
+        for (const CGraphDrawing::ITEM& item : chartWindow->Drawing().Items()) {
+            if (item.text.isEmpty())
+                continue;
+            QVERIFY2(QFontMetricsF(item.font).height() >= axisLabels - 0.5,
+                     qPrintable(name + ": \"" + item.text + "\" " + QString::number(item.font.pointSizeF()) +
+                                " pt"));
+            // ... and inside its window.
+            QVERIFY2(QRectF(QPointF(0, 0), QSizeF(chartWindow->size()))
+                         .contains(item.textRect.adjusted(1, 1, -1, -1)),
+                     qPrintable(name + ": \"" + item.text + "\" outside"));
+        }
+        // No axis label cut short.
+        for (const QGraphicsItem* item : chart.scene()->items()) {
+            const auto* label = dynamic_cast<const QGraphicsTextItem*>(item);
+            if (!label || !label->isVisible())
+                continue;
+            const QString shown = label->toPlainText();
+            QVERIFY2(!shown.contains(QChar(0x2026)) && !shown.endsWith(QLatin1String("...")),
+                     qPrintable(name + ": " + shown));
+        }
+
+        // The gear numbers of the vehicle power chart: apart, and off the
+        // power curves (the road-load fan's sets come first).
+        const auto* power = dynamic_cast<const CVehiclePowerGraph*>(view->GetGraph());
+        if (!power)
+            continue;
+        std::vector<QRectF> numbers;
+        for (const CGraphDrawing::ITEM& item : chartWindow->Drawing().Items()) {
+            bool isNumber = false;
+            item.text.toInt(&isNumber);
+            if (isNumber && item.font.pointSizeF() > 0.0)
+                numbers.push_back(item.textRect);
+        }
+        QVERIFY2(numbers.size() >= 2, qPrintable(name));
+        const double gap = QFontMetricsF(chartWindow->font()).averageCharWidth() / 2.0;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            for (std::size_t j = i + 1; j < numbers.size(); ++j)
+                QVERIFY2(
+                    !numbers[i].adjusted(-gap, -gap, gap, gap).intersects(numbers[j]),
+                    qPrintable(QStringLiteral("%1: gear numbers %2 and %3 touch").arg(name).arg(i).arg(j)));
+        }
+        const QList<QAbstractSeries*> series = chart.series();
+        for (qsizetype set = CVehiclePowerGraph::GRADE_COUNT; set < series.size(); ++set) {
+            auto* line = qobject_cast<QLineSeries*>(series[set]);
+            if (!line)
+                continue;
+            for (const QLineF& segment : segmentsOf(chart, *line)) {
+                for (const QRectF& number : numbers)
+                    QVERIFY2(!crosses(segment, number), qPrintable(name + ": a gear number on a curve"));
+            }
+        }
+    }
+    QVERIFY(charts_ >= 6);
+    app.CloseAllDocuments();
+}
+
+void TestWindowsOnScreens::comparisonsOpenInsideTheArea_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("sample");
+    for (const char* sample : {"Three samples.pct", "Korrin Gap runs.sct"}) {
+        QTest::addRow("1024x700, %s", sample) << QSize(1024, 670) << QString(sample);
+        QTest::addRow("1920x1080, %s", sample) << QSize(1920, 1050) << QString(sample);
+    }
+}
+
+void TestWindowsOnScreens::comparisonsOpenInsideTheArea()
+{
+    QFETCH(QSize, window);
+    QFETCH(QString, sample);
+    CTorvaneApp app(CTorvaneApp::DataLoad::AtStartUp);
+    CMainFrame frame;
+    frame.resize(window);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    app.SetMainWindow(&frame, frame.MdiArea());
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+    const std::filesystem::path path = m_Folders->Root() / sample.toStdString();
+    std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "samples" / sample.toStdString(),
+                               path, std::filesystem::copy_options::overwrite_existing);
+    QVERIFY(app.OpenDocumentFile(path.string()));
+    QTest::qWait(50);
+    QMdiArea& area = *frame.MdiArea();
+    QMdiSubWindow* comparison = area.activeSubWindow();
+    QVERIFY(comparison);
+    auto* view = qobject_cast<CTorvaneView*>(comparison->widget());
+    QVERIFY(view);
+    SaveShot(&area, QStringLiteral("comparison-%1x%2-%3")
+                        .arg(window.width())
+                        .arg(window.height())
+                        .arg(sample.section(QLatin1Char(' '), 0, 0)));
+
+    // The whole window inside the area...
+    const QRect room(QPoint(0, 0), area.viewport()->size());
+    QVERIFY2(room.contains(comparison->geometry()),
+             qPrintable(QStringLiteral("%1 in %2x%3")
+                            .arg(QString::number(comparison->geometry().right()))
+                            .arg(room.width())
+                            .arg(room.height())));
+    // ... and what it cannot show at once within its own reach: its page
+    // scrolls inside it, as far as the page goes.
+    const QScrollArea& scroll = *view->ScrollArea();
+    QCOMPARE(scroll.horizontalScrollBar()->maximum(),
+             std::max(0, view->Page()->width() - scroll.viewport()->width()));
+    if (view->Page()->width() > room.width())
+        QVERIFY(scroll.horizontalScrollBar()->maximum() > 0);
+    // Where the area has room for the whole page, it opens showing all of
+    // it, every column at once.
+    const int frameEdges = comparison->width() - scroll.viewport()->width();
+    if (view->Page()->width() + frameEdges <= room.width())
+        QCOMPARE(scroll.horizontalScrollBar()->maximum(), 0);
+    app.CloseAllDocuments();
+}
+
+TORVANE_TEST_CLASS(TestWindowsOnScreens)
+#include "test_windows_on_screens.moc"
