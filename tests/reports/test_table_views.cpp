@@ -110,6 +110,27 @@ struct AppWithSample {
         return config->FindView<TView>();
     }
 
+    // The table view of a performance result (RESULT_*), opened as above.
+    CTableView* openResultTable(int result)
+    {
+        switch (result) {
+        case RESULT_ACCELERATION:
+            return openTable<CAccelTableView>(ResultWindow::Acceleration, ViewFormat::Acceleration);
+        case RESULT_FUEL_ECONOMY:
+            return openTable<CFuelTableView>(ResultWindow::FuelEconomy, ViewFormat::FuelEconomy);
+        case RESULT_GRADEABILITY:
+            return openTable<CGradeTableView>(ResultWindow::Gradeability, ViewFormat::Gradeability);
+        case RESULT_OPERATING_RANGE:
+            return openTable<CRangeTableView>(ResultWindow::OperatingRange, ViewFormat::OperatingRange);
+        case RESULT_SHIFT_SCHEDULE:
+            return openTable<CShiftTableView>(ResultWindow::ShiftSchedule, ViewFormat::ShiftSchedule);
+        case RESULT_STARTABILITY:
+            return openTable<CStartTableView>(ResultWindow::Startability, ViewFormat::Startability);
+        default:
+            return openTable<CPowerTableView>(ResultWindow::VehiclePower, ViewFormat::VehiclePower);
+        }
+    }
+
     CMainFrame frame;
     CTorvaneApp app;
     QPointer<CConfigDoc> config;
@@ -331,30 +352,7 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
     }
     QCOMPARE(HasCruiseRating(engine), cruise);
 
-    CTableView* view = nullptr;
-    switch (result) {
-    case RESULT_ACCELERATION:
-        view = program.openTable<CAccelTableView>(ResultWindow::Acceleration, ViewFormat::Acceleration);
-        break;
-    case RESULT_FUEL_ECONOMY:
-        view = program.openTable<CFuelTableView>(ResultWindow::FuelEconomy, ViewFormat::FuelEconomy);
-        break;
-    case RESULT_GRADEABILITY:
-        view = program.openTable<CGradeTableView>(ResultWindow::Gradeability, ViewFormat::Gradeability);
-        break;
-    case RESULT_OPERATING_RANGE:
-        view = program.openTable<CRangeTableView>(ResultWindow::OperatingRange, ViewFormat::OperatingRange);
-        break;
-    case RESULT_SHIFT_SCHEDULE:
-        view = program.openTable<CShiftTableView>(ResultWindow::ShiftSchedule, ViewFormat::ShiftSchedule);
-        break;
-    case RESULT_STARTABILITY:
-        view = program.openTable<CStartTableView>(ResultWindow::Startability, ViewFormat::Startability);
-        break;
-    default:
-        view = program.openTable<CPowerTableView>(ResultWindow::VehiclePower, ViewFormat::VehiclePower);
-        break;
-    }
+    CTableView* view = program.openResultTable(result);
     QVERIFY(view);
     QCOMPARE(QString::fromStdString(view->GetViewTitle()), title);
     QCOMPARE(view->GetConfig(), &config.GetConfig());
@@ -698,21 +696,7 @@ void TestTableViews::opensAsWideAsItsTable()
     QVERIFY(program.config);
     program.frame.resize(1920, 1050);
     QVERIFY(QTest::qWaitForWindowExposed(&program.frame));
-    CTableView* view = nullptr;
-    switch (result) {
-    case RESULT_GRADEABILITY:
-        view = program.openTable<CGradeTableView>(ResultWindow::Gradeability, ViewFormat::Gradeability);
-        break;
-    case RESULT_ACCELERATION:
-        view = program.openTable<CAccelTableView>(ResultWindow::Acceleration, ViewFormat::Acceleration);
-        break;
-    case RESULT_FUEL_ECONOMY:
-        view = program.openTable<CFuelTableView>(ResultWindow::FuelEconomy, ViewFormat::FuelEconomy);
-        break;
-    default:
-        view = program.openTable<CStartTableView>(ResultWindow::Startability, ViewFormat::Startability);
-        break;
-    }
+    CTableView* view = program.openResultTable(result);
     QVERIFY(view);
     QTest::qWait(50);
     SaveShot(view->GetParentFrame(), QStringLiteral("table-view-%1").arg(result));

@@ -6,6 +6,7 @@
 // the same ones.
 #include "datafiles/data_file_test_support.h"
 #include "dataset/data_file_manager.h"
+#include "foundation/services.h"
 
 #include <unistd.h>
 
@@ -62,4 +63,20 @@ private:
     static inline DATA_FOLDERS s_Folders;
     static inline std::unique_ptr<CDataFileManager> s_Manager;
     static inline int s_Mask = -1;
+};
+
+// The shipped tables reached as the program reaches them, through the
+// service context, for tests of code that asks the services for its tables.
+class ShippedDataServices : public ShippedDataSet {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(Mask(), 0);
+        m_Context.dataFileManager = &Manager();
+        m_Scope = std::make_unique<CScopedServiceContext>(m_Context);
+    }
+    void TearDown() override { m_Scope.reset(); }
+
+    CServiceContext m_Context;
+    std::unique_ptr<CScopedServiceContext> m_Scope;
 };

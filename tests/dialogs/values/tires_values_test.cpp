@@ -23,16 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ShippedTires : public ShippedDataSet {
+class ShippedTires : public ShippedDataServices {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(Mask(), 0);
-        m_Context.dataFileManager = &Manager();
-        m_Scope = std::make_unique<CScopedServiceContext>(m_Context);
-    }
-    void TearDown() override { m_Scope.reset(); }
-
     static CTires SampleTires(const char* name)
     {
         CONFIG_DOCUMENT document;
@@ -40,8 +32,6 @@ protected:
         return document.config->GetTires();
     }
 
-    CServiceContext m_Context;
-    std::unique_ptr<CScopedServiceContext> m_Scope;
     CScopedRecordingSink m_Sink;
 };
 

@@ -47,18 +47,8 @@ std::vector<std::string> NonFiniteResultCells(const CConfig& config)
     return cells;
 }
 
-class DamagedDocuments : public ShippedDataSet {
+class DamagedDocuments : public ShippedDataServices {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(Mask(), 0);
-        m_Context.dataFileManager = &Manager();
-        m_Scope = std::make_unique<CScopedServiceContext>(m_Context);
-    }
-    void TearDown() override { m_Scope.reset(); }
-
-    CServiceContext m_Context;
-    std::unique_ptr<CScopedServiceContext> m_Scope;
     ScratchFolder m_Folder;
 };
 

@@ -28,16 +28,8 @@ constexpr std::size_t CONFIG_RESULTS_DOUBLES = 20;
 constexpr std::size_t SIM_RESULTS_BYTES = 21 * 8 + 4 * 4;
 
 // Reads go through the program's tables, as in the program.
-class ComparisonStorage : public ShippedDataSet {
+class ComparisonStorage : public ShippedDataServices {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(Mask(), 0);
-        m_Context.dataFileManager = &Manager();
-        m_Scope = std::make_unique<CScopedServiceContext>(m_Context);
-    }
-    void TearDown() override { m_Scope.reset(); }
-
     // A row of the shipped tractor with that transmission, as a run leaves it.
     static std::unique_ptr<CSimTable> RunRow(const char* transmission, const char* description)
     {
@@ -63,8 +55,6 @@ protected:
         return row;
     }
 
-    CServiceContext m_Context;
-    std::unique_ptr<CScopedServiceContext> m_Scope;
 };
 
 inline std::size_t CountedTextBytes(const std::string& text) { return 2 + text.size() + 1; }
