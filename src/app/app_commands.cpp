@@ -11,6 +11,7 @@
 #include "documents/component_editors.h"
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
+#include "documents/result_window_kinds.h"
 #include "documents/results_doc.h"
 #include "documents/tool_dialogs.h"
 #include "foundation/current_user.h"
@@ -36,34 +37,6 @@
 #include <exception>
 
 namespace {
-
-// Which document a result window belongs to.
-enum class ResultOwner { Config, PerfComp, Results };
-
-// A result shown either as a chart or as a table.
-struct FORMAT_PAIR {
-    DocTemplateId chart;
-    DocTemplateId table;
-    ResultOwner owner;
-    ViewFormat format;
-};
-
-constexpr FORMAT_PAIR FORMAT_PAIRS[] = {
-    {DocTemplateId::Acceleration, DocTemplateId::AccelTableView, ResultOwner::Config, ViewFormat::Acceleration},
-    {DocTemplateId::ShiftSchedule, DocTemplateId::ShiftTableView, ResultOwner::Config, ViewFormat::ShiftSchedule},
-    {DocTemplateId::Gradeability, DocTemplateId::GradeTableView, ResultOwner::Config, ViewFormat::Gradeability},
-    {DocTemplateId::Startability, DocTemplateId::StartTableView, ResultOwner::Config, ViewFormat::Startability},
-    {DocTemplateId::OperatingRange, DocTemplateId::RangeTableView, ResultOwner::Config, ViewFormat::OperatingRange},
-    {DocTemplateId::FuelEcon, DocTemplateId::FuelTableView, ResultOwner::Config, ViewFormat::FuelEconomy},
-    {DocTemplateId::VehiclePower, DocTemplateId::PowerTableView, ResultOwner::Config, ViewFormat::VehiclePower},
-    {DocTemplateId::EngPerfComparison, DocTemplateId::PerfCompView, ResultOwner::PerfComp,
-     ViewFormat::PerformanceCurves},
-    {DocTemplateId::IdleFuelView, DocTemplateId::IdleFuelTableView, ResultOwner::Results, ViewFormat::IdleFuel},
-    {DocTemplateId::FuelHist, DocTemplateId::FuelHistTable, ResultOwner::Results, ViewFormat::FuelLoadRpm},
-    {DocTemplateId::TimeHist, DocTemplateId::TimeHistTable, ResultOwner::Results, ViewFormat::TimeLoadRpm},
-    {DocTemplateId::SpeedHist, DocTemplateId::SpeedHistTable, ResultOwner::Results, ViewFormat::TimeSpeedRpm},
-    {DocTemplateId::GearView, DocTemplateId::GearHistTable, ResultOwner::Results, ViewFormat::GearShiftSummary},
-};
 
 bool isOfTemplate(CTorvaneApp& app, DocTemplateId id, const CDocumentView& view)
 {
@@ -233,7 +206,7 @@ void ChangeFormat(CTorvaneApp& app, QMdiArea& area, CViewFormats& formats)
     CDocumentView* view = activeView(&area);
     if (!view)
         return;
-    for (const FORMAT_PAIR& pair : FORMAT_PAIRS) {
+    for (const RESULT_WINDOW_KIND& pair : RESULT_WINDOW_KINDS) {
         const bool isChart = isOfTemplate(app, pair.chart, *view);
         if (!isChart && !isOfTemplate(app, pair.table, *view))
             continue;

@@ -5,6 +5,7 @@
 #include "documents/config_doc.h"
 #include "documents/app_host.h"
 #include "documents/doc_template_id.h"
+#include "documents/result_window_kinds.h"
 #include "model/config.h"
 #include "model/engine.h"
 #include "performance/result_tables.h"
@@ -56,33 +57,27 @@ std::optional<ResultSlot> slotOfType(int resultType)
 
 bool isSteadyStateSlot(ResultSlot slot) { return slotIndex(slot) <= slotIndex(ResultSlot::VehiclePower); }
 
-// The templates of a result's chart and table, and the choice between them.
-struct RESULT_WINDOW_ENTRY {
-    ResultWindow window;
-    ViewFormat format;
-    DocTemplateId chart;
-    DocTemplateId table;
-};
-
-constexpr RESULT_WINDOW_ENTRY RESULT_WINDOWS[] = {
-    {ResultWindow::Acceleration, ViewFormat::Acceleration, DocTemplateId::Acceleration, DocTemplateId::AccelTableView},
-    {ResultWindow::Gradeability, ViewFormat::Gradeability, DocTemplateId::Gradeability, DocTemplateId::GradeTableView},
-    {ResultWindow::OperatingRange, ViewFormat::OperatingRange, DocTemplateId::OperatingRange,
-     DocTemplateId::RangeTableView},
-    {ResultWindow::ShiftSchedule, ViewFormat::ShiftSchedule, DocTemplateId::ShiftSchedule,
-     DocTemplateId::ShiftTableView},
-    {ResultWindow::Startability, ViewFormat::Startability, DocTemplateId::Startability, DocTemplateId::StartTableView},
-    {ResultWindow::VehiclePower, ViewFormat::VehiclePower, DocTemplateId::VehiclePower, DocTemplateId::PowerTableView},
-    {ResultWindow::FuelEconomy, ViewFormat::FuelEconomy, DocTemplateId::FuelEcon, DocTemplateId::FuelTableView},
-};
-
-const RESULT_WINDOW_ENTRY* findEntry(ResultWindow window)
+// The chart and table of a result window; null for the configuration's own.
+const RESULT_WINDOW_KIND* kindOf(ResultWindow window)
 {
-    for (const RESULT_WINDOW_ENTRY& entry : RESULT_WINDOWS) {
-        if (entry.window == window)
-            return &entry;
+    switch (window) {
+    case ResultWindow::Acceleration:
+        return FindResultWindowKind(ViewFormat::Acceleration);
+    case ResultWindow::Gradeability:
+        return FindResultWindowKind(ViewFormat::Gradeability);
+    case ResultWindow::OperatingRange:
+        return FindResultWindowKind(ViewFormat::OperatingRange);
+    case ResultWindow::ShiftSchedule:
+        return FindResultWindowKind(ViewFormat::ShiftSchedule);
+    case ResultWindow::Startability:
+        return FindResultWindowKind(ViewFormat::Startability);
+    case ResultWindow::VehiclePower:
+        return FindResultWindowKind(ViewFormat::VehiclePower);
+    case ResultWindow::FuelEconomy:
+        return FindResultWindowKind(ViewFormat::FuelEconomy);
+    default:
+        return nullptr;
     }
-    return nullptr;
 }
 
 // The template of the window that formats chooses for a result; null without
@@ -92,10 +87,10 @@ CDocTemplate* chosenTemplate(ResultWindow window, const CViewFormats& formats)
     CAppHost* app = GetAppHost();
     if (!app)
         return nullptr;
-    const RESULT_WINDOW_ENTRY* entry = findEntry(window);
-    if (!entry)
+    const RESULT_WINDOW_KIND* kind = kindOf(window);
+    if (!kind)
         return &app->GetTemplate(DocTemplateId::Config);
-    return &app->GetTemplate(formats.OpensTable(entry->format) ? entry->table : entry->chart);
+    return &app->GetTemplate(formats.OpensTable(kind->format) ? kind->table : kind->chart);
 }
 
 } // namespace
@@ -190,10 +185,10 @@ bool CConfigResults::HasResultWindow(ResultWindow window) const
     if (!app)
         return false;
     const auto isOpen = [this, app](DocTemplateId id) { return m_Doc.HasTemplateView(app->GetTemplate(id)); };
-    const RESULT_WINDOW_ENTRY* entry = findEntry(window);
-    if (!entry)
+    const RESULT_WINDOW_KIND* kind = kindOf(window);
+    if (!kind)
         return isOpen(DocTemplateId::Config);
-    return isOpen(entry->chart) || isOpen(entry->table);
+    return isOpen(kind->chart) || isOpen(kind->table);
 }
 
 void CConfigResults::OnPerformanceAllGraphs(const CViewFormats& formats)
