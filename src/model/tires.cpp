@@ -2,6 +2,7 @@
 
 #include "model/road_vehicle_limits.h"
 
+#include "datafiles/tire_data.h"
 #include "foundation/constants.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
@@ -67,6 +68,18 @@ void CTires::SetSize(double value, double factor, double radiusFeet)
         m_Model.m_LoadedRadius = radiusFeet * INCHES_PER_FOOT;
     else
         m_Model.m_LoadedRadius = FEET_PER_MILE / revs / 2.0 / std::numbers::pi / 1.036 * INCHES_PER_FOOT;
+}
+
+void CTires::TakeRecord(const std::string& modelName, const CTireData& record)
+{
+    m_Model.m_ModelName = modelName;
+    m_Model.m_RevsPerMile = static_cast<std::uint16_t>(record.m_Size < 0 ? 0 : record.m_Size);
+    m_Model.m_LoadedRadius = record.m_LoadedRadius;
+}
+
+void CTires::SetSizeKeepingRadius(double revsPerMile, bool radiusFromSize)
+{
+    SetSize(revsPerMile, 1.0, radiusFromSize ? 0.0 : m_Model.m_LoadedRadius / INCHES_PER_FOOT);
 }
 
 double CTires::GetRevsPerDistance(double factor) const

@@ -12,6 +12,7 @@
 #include <string>
 
 class CStorageHelper;
+class CTireData;
 
 // The tire model as the tire data editor also uses it on its own.
 struct TIRE_MODEL {
@@ -39,6 +40,15 @@ public:
     // and becomes 516. The loaded radius is radiusFeet x 12 in, or when
     // radiusFeet is 0 the rolling radius of one revolution divided by 1.036.
     void SetSize(double value, double factor, double radiusFeet);
+    // A record of the tire table as the configuration takes it: the model's
+    // name (the caller's: the table names its models), its revolutions per
+    // mile (none for a record without a size) and loaded radius. The type,
+    // the coefficients and whether the size was typed stay.
+    void TakeRecord(const std::string& modelName, const CTireData& record);
+    // SetSize with the model's revolutions per mile given again: its loaded
+    // radius kept, or worked out from the size when radiusFromSize (a typed
+    // size brings its own radius).
+    void SetSizeKeepingRadius(double revsPerMile, bool radiusFromSize);
     // Revolutions per display distance unit; a factor at or below
     // 5.376344086021505e-6 means none (revolutions per mile).
     double GetRevsPerDistance(double factor) const;

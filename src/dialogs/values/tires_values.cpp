@@ -51,8 +51,7 @@ void CTiresValues::Get(CTires& target) const
     const double revsPerMile =
         m_TypedHere ? static_cast<double>(roundedWhole(static_cast<double>(shownSize) * units.GetDistanceFactor()))
                     : static_cast<double>(tires.m_Model.m_RevsPerMile);
-    // A typed size brings its own radius, from the revolutions.
-    target.SetSize(revsPerMile, 1.0, tires.m_SizeEdited ? 0.0 : tires.m_Model.m_LoadedRadius / 12.0);
+    target.SetSizeKeepingRadius(revsPerMile, tires.m_SizeEdited != 0);
 }
 
 void CTiresValues::SelectType(int type)
@@ -82,9 +81,7 @@ void CTiresValues::SelectModel(int index)
     } else {
         const auto& [model, position] = m_Models[static_cast<std::size_t>(index)];
         const CTireData& record = m_Records[static_cast<std::size_t>(position)];
-        tires.m_Model.m_ModelName = model;
-        tires.m_Model.m_RevsPerMile = static_cast<std::uint16_t>(record.m_Size < 0 ? 0 : record.m_Size);
-        tires.m_Model.m_LoadedRadius = record.m_LoadedRadius;
+        tires.TakeRecord(model, record);
         shownSize = roundedWhole(tires.m_Model.m_RevsPerMile / units.GetDistanceFactor());
     }
     tires.m_SizeEdited = 0;

@@ -1,6 +1,7 @@
 // The tire component: size and radius, coefficients by type, the "Tires" stream.
 #include "model/tires.h"
 
+#include "datafiles/tire_data.h"
 #include "foundation/message_sink.h"
 #include "model/components/component_streams.h"
 
@@ -54,6 +55,45 @@ TEST(Tires, SizeAndRadius)
         }
     }
     EXPECT_NEAR(rollingRadius516, 18.86, 0.005);
+}
+
+// A record of the tire table taken into the configuration, then its size
+// given again as the tire dialog gives it: the record's radius stays unless
+// the size was typed.
+TEST(Tires, ARecordOfTheTableAndItsSizeGivenAgain)
+{
+    struct Case {
+        const char* what;
+        int recordSize;
+        double recordRadius;
+        bool typed;
+        int revs;
+        double radiusInches;
+    };
+    const Case cases[] = {
+        {"the record's radius kept", 516, 19.5, false, 516, 19.5},
+        {"an odd radius kept", 498, 19.03, false, 498, 19.03},
+        {"a typed size brings its own radius", 516, 19.5, true, 516,
+         5280.0 / 516 / 2.0 / std::numbers::pi / 1.036 * 12.0},
+    };
+    for (const Case& c : cases) {
+        CTireData record;
+        record.m_Size = c.recordSize;
+        record.m_LoadedRadius = c.recordRadius;
+        CTires tires;
+        tires.SetTireType(4);
+        tires.TakeRecord("315/80 R22.5", record);
+        EXPECT_EQ(tires.m_Model.m_ModelName, "315/80 R22.5") << c.what;
+        EXPECT_EQ(tires.m_Model.m_TireType, 4) << c.what;
+        tires.SetSizeKeepingRadius(tires.m_Model.m_RevsPerMile, c.typed);
+        EXPECT_EQ(tires.m_Model.m_RevsPerMile, c.revs) << c.what;
+        EXPECT_NEAR(tires.m_Model.m_LoadedRadius, c.radiusInches, 1e-12) << c.what;
+    }
+    // A record without a size gives no revolutions (the dialog then asks for one).
+    CTireData sizeless;
+    CTires tires;
+    tires.TakeRecord("unsized", sizeless);
+    EXPECT_EQ(tires.m_Model.m_RevsPerMile, 0);
 }
 
 TEST(Tires, TypesRevolutionsAndInertia)
