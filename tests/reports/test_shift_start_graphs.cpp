@@ -682,6 +682,34 @@ void TestShiftStartGraphs::whatAUserSees()
     const QImage smallImage = small->GetImage();
     KeepShot(smallImage, QTest::currentDataTag() + QStringLiteral("-small"));
     QVERIFY(CountColour(smallImage, QRect(540, 0, 255, 400), GraphColour(9)) > 500);
+
+    // The legend covers no bar, in a tile of All Graphs on a 1024x700 screen
+    // (where the automated sample's power launch bar of gear 1 reached up
+    // into it) and at the sizes above: the value axis rises instead.
+    auto tile = filled<CStartGraph>(sample(which), {248, 240});
+    tile->SetDrawMode(DRAW_MODE_DRAW);
+    KeepShot(tile->GetImage(), QTest::currentDataTag() + QStringLiteral("-tile"));
+    for (const CStartGraph* shown : {tile.get(), small.get(), chart.get()}) {
+        const PLOT_GEOMETRY& plot = shown->GetPlotGeometry();
+        const CChartTable& legend = shown->GetLegend();
+        QVERIFY(plot.HasRanges());
+        const int sets = shown->NumSets;
+        for (int point = 0; point < shown->NumPoints; ++point) {
+            for (int set = 0; set < sets; ++set) {
+                const double left = plot.MapX(point - 0.3 + set * 0.6 / sets);
+                const double right = plot.MapX(point - 0.3 + (set + 1) * 0.6 / sets);
+                if (right <= legend.x || left >= legend.x + legend.width)
+                    continue;
+                const double top = plot.MapY(shown->GraphData.Get(std::size_t(set), std::size_t(point)));
+                QVERIFY2(top < legend.y - legend.height,
+                         qPrintable(QStringLiteral("bar %1 of set %2 at %3, the legend from %4")
+                                        .arg(point)
+                                        .arg(set)
+                                        .arg(top)
+                                        .arg(legend.y - legend.height)));
+            }
+        }
+    }
 }
 
 void TestShiftStartGraphs::printedPages_data()

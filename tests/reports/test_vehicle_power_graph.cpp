@@ -161,6 +161,8 @@ private slots:
     void gradeLabels();
     void gradeLabelsLeftOutNotShrunk_data();
     void gradeLabelsLeftOutNotShrunk();
+    void speedLimitCalloutClearOfGradeLabels_data();
+    void speedLimitCalloutClearOfGradeLabels();
     void gearNumbersAndSpeedLimit_data();
     void gearNumbersAndSpeedLimit();
     void cruiseLegend_data();
@@ -456,9 +458,10 @@ void TestVehiclePowerGraph::gradeLabels()
         // The steep grades crowd in at the left: a few are left out.
         QVERIFY(leftOut <= 4);
         QVERIFY(kit.Find("0%"));
-        // The speed limit's callout stands clear over the top-edge labels.
+        // The speed limit's callout stands over the top-edge labels, its
+        // pointer's tip a blank (7) clear of them.
         QCOMPARE(kit.outlines.size(), std::size_t(1));
-        QVERIFY(kit.outlines[0].y - 12.0 - 0.03 * 400.0 >= highest - 1.0);
+        QVERIFY(kit.outlines[0].y - 12.0 - 0.03 * 400.0 >= highest + 7.0 - 1.0);
     }
     QVERIFY(right > 0 && top > 0);
 }
@@ -502,6 +505,64 @@ void TestVehiclePowerGraph::gradeLabelsLeftOutNotShrunk()
         QVERIFY(label);
         QCOMPARE(label->scale, 100);
     }
+}
+
+// The speed limit's callout and the grade labels on the plot's top edge
+// never touch: the callout stands a blank over them, and where the chart's
+// top holds it lower the label under its pointer is left out.
+void TestVehiclePowerGraph::speedLimitCalloutClearOfGradeLabels_data()
+{
+    QTest::addColumn<double>("plotTop"); // of a chart 400 high
+    QTest::addColumn<bool>("underIt");   // the 10 % label under the pointer drawn
+    QTest::newRow("room above the labels") << 340.0 << true;
+    QTest::newRow("held down by the chart's top") << 360.0 << false;
+}
+
+void TestVehiclePowerGraph::speedLimitCalloutClearOfGradeLabels()
+{
+    QFETCH(double, plotTop);
+    QFETCH(bool, underIt);
+    CEngine& engine = m_Manual->GetConfig().GetEngine();
+    const double limit = engine.m_SpeedLimit;
+    engine.m_SpeedLimit = 65.0;
+    FilledChart chart(m_Manual);
+    engine.m_SpeedLimit = limit;
+    PLOT_GEOMETRY plot = plotOf(*chart);
+    plot.xMax = 100.0;
+    plot.width = 1000.0; // 10 units a mile/h: the limit at 710
+    plot.height = plotTop - plot.bottom;
+    chart->SetPlotGeometry(plot);
+    // 10 % leaves through the top right under the limit, the steeper ones
+    // far from it; the others reach the right edge.
+    const std::size_t end = 149;
+    const double xs[12] = {100, 100, 100, 100, 100, 100, 100, 100, 65, 40, 20, 5};
+    for (std::size_t g = 0; g < 12; ++g)
+        chart->XPosData.Set(g, end, xs[g]);
+    CRecordingGraphKit kit;
+    chart->DrawLabels(kit);
+
+    // The callout "VSL 65": a box of 49 x 12 hanging from its anchor, its
+    // pointer 12 long and 24 wide at its head.
+    QCOMPARE(kit.outlines.size(), std::size_t(1));
+    const double x = kit.outlines[0].x;
+    const double y = kit.outlines[0].y;
+    const QRectF callout[] = {{x - 24.5, y - 12.0, 49.0, 12.0}, {x - 12.0, y - 24.0, 24.0, 12.0}};
+    QCOMPARE(x, 710.0);
+    QVERIFY(y <= 395.0);
+    // A blank (7) apart, less a unit for the labels' whole-unit places.
+    int onTop = 0;
+    for (const std::string& grade : GRADE_LABELS) {
+        const CRecordingGraphKit::TEXT* label = kit.Find(grade);
+        if (!label || label->flags != CHART_TEXT_ABOVE)
+            continue;
+        ++onTop;
+        const double width = 7.0 * QString::fromStdString(grade).size();
+        const QRectF box(label->x - width / 2.0, label->y, width, 12.0);
+        for (const QRectF& part : callout)
+            QVERIFY2(!box.adjusted(-6.0, -6.0, 6.0, 6.0).intersects(part), grade.c_str());
+    }
+    QCOMPARE(kit.Find("10%") != nullptr, underIt);
+    QCOMPARE(onTop, underIt ? 4 : 3);
 }
 
 void TestVehiclePowerGraph::gearNumbersAndSpeedLimit_data()

@@ -96,3 +96,27 @@ NICE_AXIS NiceAxis(double min, double max, int ticks)
     const double last = std::ceil(max / step);
     return {first * step, last * step, static_cast<int>(last - first) + 1};
 }
+
+double ValueAxisTopClearOf(const std::vector<CHART_BAR>& bars, const CHART_OVERLAY_BOX& box, double gap,
+                           const PLOT_GEOMETRY& plot, double step)
+{
+    if (!plot.HasRanges() || !(plot.height > 0.0))
+        return plot.yMax;
+    double tallest = plot.yMin;
+    for (const CHART_BAR& bar : bars) {
+        if (bar.left < box.right && box.left < bar.right)
+            tallest = std::max(tallest, bar.top);
+    }
+    // The height the bars under the box may take, and the top that gives the
+    // tallest of them no more.
+    const double room = box.bottom - gap - plot.bottom;
+    if (tallest <= plot.yMin || !(room > 0.0))
+        return plot.yMax;
+    const double needed = plot.yMin + (tallest - plot.yMin) * std::max(1.0, plot.height / room);
+    if (needed <= plot.yMax)
+        return plot.yMax;
+    if (!(step > 0.0))
+        return needed;
+    // A hair of tolerance, or a top already on a step would take one more.
+    return plot.yMax + std::ceil((needed - plot.yMax) / step - 1e-9) * step;
+}

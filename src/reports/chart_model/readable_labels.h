@@ -5,6 +5,7 @@
 // labels to fit is left out rather than shrunk. Chart units (pixels on the
 // screen).
 #include "reports/chart_model/graph_kit.h"
+#include "reports/chart_model/graph_properties.h"
 
 #include <string>
 #include <vector>
@@ -53,3 +54,27 @@ int LegendTextScale(double plotWidth, double plotHeight, double boxWidth, double
 // else two, broken after its last comma (", "), where its unit begins
 // ("Vehicle Speed," and "mile/h"). A title without one stays whole.
 std::vector<std::string> AxisTitleLines(const std::string& title, double width, double length);
+
+// A bar as the plot shows it: its sides in chart units, its top a value.
+struct CHART_BAR {
+    double left = 0.0;
+    double right = 0.0;
+    double top = 0.0;
+};
+
+// A box that a chart's own drawing stands over its plot (a legend): its
+// sides and its bottom edge in chart units, y up.
+struct CHART_OVERLAY_BOX {
+    double left = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+};
+
+// The top of a value axis scaled to its data under which every bar below the
+// box ends at least gap under the box's bottom: plot.yMax itself when they
+// already do, else plot.yMax raised by whole steps (so that the ticks keep
+// their round values) until they do. The plot's height stays, so a higher
+// axis shortens the bars. plot.yMax as well when nothing would help (the box
+// reaching down to the plot's bottom, no range).
+double ValueAxisTopClearOf(const std::vector<CHART_BAR>& bars, const CHART_OVERLAY_BOX& box, double gap,
+                           const PLOT_GEOMETRY& plot, double step);

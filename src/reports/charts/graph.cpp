@@ -86,6 +86,8 @@ void CGraph::HotSpot(int set, int point)
 
 void CGraph::OnGraphPaint(CGraphKit&) {}
 
+std::optional<CHART_OVERLAY_BOX> CGraph::BoxOverBars(CGraphKit&) { return std::nullopt; }
+
 bool CGraph::FitToSize(CGraphKit&)
 {
     return false;

@@ -10,12 +10,14 @@
 // clears the window, 2 and 3 draw). A click on a bar or a point of a chart
 // whose Hot is 1 goes to its hot-spot target as (set << 16) | point.
 #include "reports/chart_model/graph_properties.h"
+#include "reports/chart_model/readable_labels.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QRect>
 
 #include <memory>
+#include <optional>
 
 class CCanvasPicture;
 class CGraphKit;
@@ -87,6 +89,11 @@ protected:
     // chart has room for) sets its properties for it and answers true, and
     // is then built again. The base keeps everything and answers false.
     virtual bool FitToSize(CGraphKit& kit);
+    // After a bar chart is laid out (kit measures at its size, and
+    // GetPlotGeometry is that of the layout): the box its own drawing will
+    // stand over the plot (a legend). The bars keep clear of it: a value axis
+    // scaled to the data rises for them. The base has none.
+    virtual std::optional<CHART_OVERLAY_BOX> BoxOverBars(CGraphKit& kit);
 
 private:
     friend class CGraphWindow;

@@ -200,6 +200,7 @@ void CGraphWindow::Draw()
     m_Chart->setTitle(QString());
     m_CategoryLabels.clear();
     m_XIntervals = 0;
+    m_YScaled = false;
     if (m_Shown && !isBar3D()) {
         fitToSize();
         buildChart();
@@ -457,6 +458,10 @@ void CGraphWindow::buildBarChart()
     m_Chart->addAxis(axisY, Qt::AlignLeft);
     setRange(*axisY, graph.YAxisStyle[0] == AXIS_STYLE_FIXED, graph.YAxisMin[0], graph.YAxisMax[0],
              graph.YAxisTicks[0], ys, true);
+    m_YScaled = !(graph.YAxisStyle[0] == AXIS_STYLE_FIXED && graph.YAxisMax[0] > graph.YAxisMin[0]);
+    m_YMin = axisY->min();
+    m_YMax = axisY->max();
+    m_YTicks = axisY->tickCount();
     m_Chart->addSeries(series);
     series->attachAxis(axisX);
     series->attachAxis(axisY);
@@ -475,7 +480,8 @@ void CGraphWindow::layOut()
             for (int round = 0; round < 3; ++round) {
                 const bool titles = fitTitles();
                 const bool ticks = fitTicks();
-                if (!titles && !ticks)
+                const bool bars = fitBarsUnderBox();
+                if (!titles && !ticks && !bars)
                     break;
                 layout->activate();
             }
@@ -566,6 +572,76 @@ bool CGraphWindow::fitTicks()
     return axis->min() != min || axis->max() != max || axis->tickCount() != ticks;
 }
 
+bool CGraphWindow::fitBarsUnderBox()
+{
+    CGraph& graph = *m_pGraph;
+    auto* axis = qobject_cast<QValueAxis*>(m_Chart->axes(Qt::Vertical).value(0));
+    if (graph.GraphType != GRAPH_BAR || !m_YScaled || !axis || m_YTicks < 2)
+        return false;
+    // From the range the data gave each time, so that a chart made larger
+    // again gives back the room a smaller one took.
+    PLOT_GEOMETRY plot = layoutPlot();
+    plot.yMin = m_YMin;
+    plot.yMax = m_YMax;
+    graph.m_Plot = plot;
+    CGraphDrawing measures;
+    CGraphPaintKit kit(measures, QSizeF(size()), textFont(3));
+    kit.SetTextScale(100);
+    const std::optional<CHART_OVERLAY_BOX> box = graph.BoxOverBars(kit);
+    const double step = (m_YMax - m_YMin) / (m_YTicks - 1);
+    double top = m_YMax;
+    if (box && plot.HasRanges()) {
+        // Each set's bars side by side in the middle 0.6 of a point's room,
+        // or stacked into one.
+        const bool stacked = graph.GraphStyle == BAR_STYLE_STACKED;
+        const int sets = std::max<int>(1, graph.NumSets);
+        const double share = stacked ? 0.6 : 0.6 / sets;
+        std::vector<CHART_BAR> bars;
+        for (int point = 0; point < graph.NumPoints; ++point) {
+            double stack = 0.0;
+            for (int set = 0; set < sets; ++set) {
+                const double value =
+                    graph.GraphData.Get(static_cast<std::size_t>(set), static_cast<std::size_t>(point));
+                stack = stacked ? stack + value : value;
+                const double left = point - 0.3 + (stacked ? 0.0 : set * share);
+                bars.push_back({plot.MapX(left), plot.MapX(left + share), stack});
+            }
+        }
+        top = ValueAxisTopClearOf(bars, *box, AXIS_LABEL_PADDING, plot, step);
+    }
+    const int ticks = m_YTicks + static_cast<int>(std::lround((top - m_YMax) / step));
+    if (top == axis->max() && ticks == axis->tickCount())
+        return false;
+    axis->setRange(m_YMin, top);
+    axis->setTickCount(std::min(ticks, MAX_TICK_INTERVALS + 1));
+    setLabelFormat(*axis);
+    return true;
+}
+
+PLOT_GEOMETRY CGraphWindow::layoutPlot() const
+{
+    const CGraph& graph = *m_pGraph;
+    PLOT_GEOMETRY plot;
+    const QRectF area = m_Chart->plotArea();
+    auto* axisY = qobject_cast<QValueAxis*>(m_Chart->axes(Qt::Vertical).value(0));
+    if (auto* axisX = qobject_cast<QValueAxis*>(m_Chart->axes(Qt::Horizontal).value(0))) {
+        plot.xMin = axisX->min();
+        plot.xMax = axisX->max();
+    } else {
+        plot.xMin = -0.5;
+        plot.xMax = std::max<short>(0, graph.NumPoints) - 0.5;
+    }
+    if (axisY) {
+        plot.yMin = axisY->min();
+        plot.yMax = axisY->max();
+    }
+    plot.left = area.left();
+    plot.bottom = size().height() - area.bottom();
+    plot.width = area.width();
+    plot.height = area.height();
+    return plot;
+}
+
 void CGraphWindow::drawCategoryLabels(CGraphPaintKit& kit, const PLOT_GEOMETRY& plot)
 {
     const CGraph& graph = *m_pGraph;
@@ -600,23 +676,7 @@ void CGraphWindow::afterLayout()
         m_Bar3D = LayoutBar3D(graph, chartSize);
         plot = m_Bar3D.plot;
     } else if (m_Shown) {
-        const QRectF area = m_Chart->plotArea();
-        auto* axisY = qobject_cast<QValueAxis*>(m_Chart->axes(Qt::Vertical).value(0));
-        if (auto* axisX = qobject_cast<QValueAxis*>(m_Chart->axes(Qt::Horizontal).value(0))) {
-            plot.xMin = axisX->min();
-            plot.xMax = axisX->max();
-        } else {
-            plot.xMin = -0.5;
-            plot.xMax = std::max<short>(0, graph.NumPoints) - 0.5;
-        }
-        if (axisY) {
-            plot.yMin = axisY->min();
-            plot.yMax = axisY->max();
-        }
-        plot.left = area.left();
-        plot.bottom = chartSize.height() - area.bottom();
-        plot.width = area.width();
-        plot.height = area.height();
+        plot = layoutPlot();
     }
     graph.m_Plot = plot;
 

@@ -56,6 +56,12 @@ private:
     // Each axis's title on two lines where one is longer than the axis
     // (AxisTitleLines): whether a title changed.
     bool fitTitles();
+    // A bar chart's value axis, when scaled to its data, as high as keeps
+    // the bars clear of the box the chart stands over them
+    // (CGraph::BoxOverBars): whether its range changed.
+    bool fitBarsUnderBox();
+    // The plot of the current layout of a line or bar chart.
+    PLOT_GEOMETRY layoutPlot() const;
     // The bars' labels under the plot, as many as fit whole, evenly spaced.
     void drawCategoryLabels(CGraphPaintKit& kit, const PLOT_GEOMETRY& plot);
     void lineClicked(int set, const QPointF& value);
@@ -74,4 +80,8 @@ private:
     int m_XIntervals = 0;         // the bottom value axis's intervals as asked for; 0 for none
     bool m_XScaled = false;       // that axis scaled to its data (not a fixed range)
     std::pair<double, double> m_XData; // the data's range on it
+    bool m_YScaled = false;            // a bar chart's value axis scaled to its data
+    double m_YMin = 0.0;               // ... and its range and ticks as the data gave them
+    double m_YMax = 0.0;
+    int m_YTicks = 0;
 };

@@ -271,16 +271,32 @@ void CStartGraph::DrawTables(CChartKit& kit, double a, double b)
                          m_GuideHeading.m_TextColor);
         }
     }
-    if (m_bLegendBuilt && !m_Legend.m_Rows.empty()) {
-        // As large as the axes' labels, at the top right of the bars: sized
-        // first, then laid out again where its width puts it. Without the
-        // panel the bars reach the chart's right edge.
-        const double barsRight = guide ? place.panelLeft : a;
-        m_Legend.SizeToText(kit, LEGEND_TEXT_SIZE);
-        m_Legend.SetPosition(barsRight - place.inset - m_Legend.width, b - place.inset);
-        m_Legend.SizeToText(kit, LEGEND_TEXT_SIZE);
+    if (placeLegend(kit, a, b, guide))
         m_Legend.DrawCells(kit);
-    }
+}
+
+bool CStartGraph::placeLegend(CChartKit& kit, double a, double b, bool guide)
+{
+    if (!m_bLegendBuilt || m_Legend.m_Rows.empty())
+        return false;
+    // As large as the axes' labels, at the top right of the bars: sized
+    // first, then laid out again where its width puts it. Without the panel
+    // the bars reach the chart's right edge.
+    const GUIDE_PLACE place = guidePlace(a, b);
+    const double barsRight = guide ? place.panelLeft : a;
+    m_Legend.SizeToText(kit, LEGEND_TEXT_SIZE);
+    m_Legend.SetPosition(barsRight - place.inset - m_Legend.width, b - place.inset);
+    m_Legend.SizeToText(kit, LEGEND_TEXT_SIZE);
+    return true;
+}
+
+std::optional<CHART_OVERLAY_BOX> CStartGraph::BoxOverBars(CGraphKit& kit)
+{
+    const double a = kit.GetChartWidth();
+    const double b = kit.GetChartHeight();
+    if (!placeLegend(kit, a, b, showsGuide(kit, a, b)))
+        return std::nullopt;
+    return CHART_OVERLAY_BOX{m_Legend.x, m_Legend.x + m_Legend.width, m_Legend.y - m_Legend.height};
 }
 
 bool CStartGraph::showsGuide(CChartKit& kit, double a, double b) const

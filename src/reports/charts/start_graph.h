@@ -4,9 +4,10 @@
 // bar of its power-launch index. The bars keep to the left two thirds; the
 // right third holds a panel with the guide of the minimum startability of
 // each application category, and a small legend stands at the top right of
-// the bars. A window too small to show the guide at a readable size leaves
-// the panel out and gives the bars the whole width (a printed page keeps
-// it). A click on a bar tells the gear's details.
+// the bars, the value axis rising where a bar would reach up into it. A
+// window too small to show the guide at a readable size leaves the panel out
+// and gives the bars the whole width (a printed page keeps it). A click on a
+// bar tells the gear's details.
 //
 // Unlike the other charts it computes its figures from the configuration at
 // every fill instead of reading the cached table. The guide, the legend and
@@ -14,6 +15,7 @@
 #include "performance/chart_table.h"
 #include "reports/charts/torvane_graph.h"
 
+#include <optional>
 #include <string>
 
 class CChartKit;
@@ -60,11 +62,16 @@ protected:
     // The bars take the whole width when there is no room for the guide's
     // panel, and keep to the left two thirds when there is.
     bool FitToSize(CGraphKit& kit) override;
+    // The legend, where DrawTables puts it.
+    std::optional<CHART_OVERLAY_BOX> BoxOverBars(CGraphKit& kit) override;
 
 private:
     // Whether the panel and its guide are drawn: where they read on screen
     // (GuideFits), always on a printed copy.
     bool showsGuide(CChartKit& kit, double width, double height) const;
+    // Sizes the legend and places it at the top right of the bars of a
+    // chart width x height (guide: beside the panel); false without one.
+    bool placeLegend(CChartKit& kit, double width, double height, bool guide);
 
     CChartTable m_Guide;
     CChartTable m_Legend;

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 HATCH_STYLES ReadHatchStyles()
 {
     HATCH_STYLES styles;
@@ -70,10 +72,13 @@ void CTorvaneGraph::DrawTopLabel(CGraphKit& kit, double x, const std::string& te
     if (!plot.HasRanges())
         return;
     const double at = plot.MapX(x);
-    double y = plot.bottom + plot.height + lift + kit.GetTextHeight(text, 0);
-    const double highest = kit.GetChartHeight() - 5.0;
-    if (y > highest)
-        y = highest;
     if (at < plot.left + plot.width)
-        DrawChartCallout(kit, CALLOUT_BELOW, at, y, text);
+        DrawChartCallout(kit, CALLOUT_BELOW, at, TopLabelAnchor(kit, text, lift), text);
+}
+
+double CTorvaneGraph::TopLabelAnchor(CGraphKit& kit, const std::string& text, double lift)
+{
+    const PLOT_GEOMETRY& plot = GetPlotGeometry();
+    const double y = plot.bottom + plot.height + lift + kit.GetTextHeight(text, 0);
+    return std::min(y, kit.GetChartHeight() - 5.0);
 }

@@ -62,4 +62,8 @@ public:
     // or beyond the plot's right edge; never higher than 5 units below the
     // chart's top. lift raises it over labels that stand on the plot's edge.
     void DrawTopLabel(CGraphKit& kit, double x, const std::string& text, double lift = 0.0);
+    // Where DrawTopLabel puts that callout's anchor, the top of its box:
+    // lift and a line of text over the plot, or 5 units below the chart's
+    // top where that is lower.
+    double TopLabelAnchor(CGraphKit& kit, const std::string& text, double lift = 0.0);
 };

@@ -11,6 +11,7 @@
 #include "performance/chart_labels.h"
 #include "performance/result_frame.h"
 #include "performance/string_ids.h"
+#include "reports/chart_model/chart_callout.h"
 #include "reports/chart_model/graph_kit.h"
 #include "reports/charts/op_range_graph.h"
 #include "reports/string_ids.h"
@@ -262,18 +263,52 @@ void CVehiclePowerGraph::DrawLabels(CGraphKit& kit)
     if (!m_bFilled)
         return;
     const PLOT_GEOMETRY plot = GetPlotGeometry();
-    const double gradeRow = plot.HasRanges() ? drawGradeLabels(kit, plot) : 0.0;
+    const std::string vsl = LoadStringOrThrow(IDS_VSL_TEXT) + std::to_string(std::lround(m_SpeedLimit));
+    // The speed limit's callout stands over the grade labels on the plot's
+    // top edge, its pointer's tip a blank clear of them. Where the chart's
+    // top holds it lower, the labels it reaches down to give way to it, as
+    // they give way to each other.
+    const GRADE_ROW row = plot.HasRanges() ? measureGradeRow(kit, plot) : GRADE_ROW{};
+    kit.SetTextScale(VSL_LABEL_SIZE);
+    const double pointer = CALLOUT_POINTER * kit.GetChartHeight();
+    const double lift = row.height > 0.0 ? row.height + row.gap + pointer : 0.0;
+    std::vector<std::pair<double, double>> taken;
+    CALLOUT_MEASURES box;
+    const double at = row.height > 0.0 ? plot.MapX(m_SpeedLimit) : 0.0;
+    if (row.height > 0.0 && at < plot.left + plot.width &&
+        MeasureCalloutText(kit, CALLOUT_BELOW, CALLOUT_TEXT_BELOW, vsl, box)) {
+        const double anchor = TopLabelAnchor(kit, vsl, lift);
+        const double rowTop = plot.bottom + plot.height + row.height;
+        const double boxBottom = anchor - box.height;
+        if (boxBottom - pointer < rowTop + row.gap) {
+            const double half = boxBottom < rowTop + row.gap ? box.width / 2.0 : pointer;
+            taken.emplace_back(at - half, at + half);
+        }
+    }
+    if (plot.HasRanges())
+        drawGradeLabels(kit, plot, std::move(taken));
     if (m_bCruise)
         drawCruiseLegend(kit, plot);
 
     if (plot.HasRanges())
         drawGearLabels(kit, plot);
 
-    const std::string vsl = LoadStringOrThrow(IDS_VSL_TEXT) + std::to_string(std::lround(m_SpeedLimit));
     kit.SetTextScale(VSL_LABEL_SIZE);
-    // Over the grade labels, its pointer's head clear of them.
-    const double lift = gradeRow > 0.0 ? gradeRow + CALLOUT_POINTER * kit.GetChartHeight() : 0.0;
     DrawTopLabel(kit, m_SpeedLimit, vsl, lift);
+}
+
+CVehiclePowerGraph::GRADE_ROW CVehiclePowerGraph::measureGradeRow(CGraphKit& kit, const PLOT_GEOMETRY& plot)
+{
+    if (!kit.SetTextScale(m_GradeLabelSize) || NumPoints <= 0)
+        return {};
+    const auto end = static_cast<std::size_t>(NumPoints - 1);
+    for (std::size_t j = 0; j < GRADE_COUNT; ++j) {
+        if (XPosData.Get(j, end) <= 0.98 * plot.xMax) {
+            const std::string label = GradeCurveLabel(m_Grades[j]);
+            return {kit.GetTextHeight(label, CHART_TEXT_ABOVE), kit.GetTextWidth(" ", CHART_TEXT_LEFT)};
+        }
+    }
+    return {};
 }
 
 void CVehiclePowerGraph::drawGearLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot)
@@ -310,23 +345,22 @@ void CVehiclePowerGraph::drawGearLabels(CGraphKit& kit, const PLOT_GEOMETRY& plo
     }
 }
 
-double CVehiclePowerGraph::drawGradeLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot)
+void CVehiclePowerGraph::drawGradeLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot,
+                                         std::vector<std::pair<double, double>> onTop)
 {
     if (!kit.SetTextScale(m_GradeLabelSize) || NumPoints <= 0)
-        return 0.0;
+        return;
     const auto end = static_cast<std::size_t>(NumPoints - 1);
     // A label that would run into one drawn before it is left out rather
     // than all of them shrunk: the lower grades, drawn first, keep theirs.
     // Spans along the edge each stands on: across the top, up the right.
     const double gap = kit.GetTextWidth(" ", CHART_TEXT_LEFT);
-    std::vector<std::pair<double, double>> onTop;
     std::vector<std::pair<double, double>> onRight;
     const auto clear = [gap](const std::vector<std::pair<double, double>>& drawn, double from, double to) {
         return std::none_of(drawn.begin(), drawn.end(), [&](const std::pair<double, double>& other) {
             return from < other.second + gap && other.first < to + gap;
         });
     };
-    double row = 0.0;
     for (std::size_t j = 0; j < GRADE_COUNT; ++j) {
         const std::string label = GradeCurveLabel(m_Grades[j]);
         const double x = XPosData.Get(j, end);
@@ -344,10 +378,8 @@ double CVehiclePowerGraph::drawGradeLabels(CGraphKit& kit, const PLOT_GEOMETRY& 
                 continue;
             kit.DrawText(cut(at), cut(plot.bottom + plot.height), label, CHART_TEXT_ABOVE, 0);
             onTop.emplace_back(at - half, at + half);
-            row = kit.GetTextHeight(label, CHART_TEXT_ABOVE);
         }
     }
-    return row;
 }
 
 void CVehiclePowerGraph::drawCruiseLegend(CGraphKit& kit, const PLOT_GEOMETRY& plot)

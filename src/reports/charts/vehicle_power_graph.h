@@ -17,6 +17,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CConfig;
@@ -86,8 +87,17 @@ protected:
 private:
     void FillGradeLines(const CConfig& config, double speedFactor, double powerFactor, double xMax, double yMax,
                         std::vector<std::vector<GRAPH_POINT>>& lines) const;
-    // The height of the labels drawn on the plot's top edge; 0 for none.
-    double drawGradeLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot);
+    // The row of grade labels on the plot's top edge: its height (0 when
+    // every curve reaches the right edge instead) and the blank they keep
+    // between each other.
+    struct GRADE_ROW {
+        double height = 0.0;
+        double gap = 0.0;
+    };
+    GRADE_ROW measureGradeRow(CGraphKit& kit, const PLOT_GEOMETRY& plot);
+    // onTop: spans of the top edge already taken (by the speed limit's
+    // callout), which the labels keep clear of as of each other.
+    void drawGradeLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot, std::vector<std::pair<double, double>> onTop);
     void drawCruiseLegend(CGraphKit& kit, const PLOT_GEOMETRY& plot);
     void drawGearLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot);
 

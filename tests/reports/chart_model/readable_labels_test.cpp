@@ -1,6 +1,7 @@
 // Axis labels in a small chart: fewer of them, never cut short. The value
 // axes keep round ticks (fewer intervals that divide the ones asked for);
-// the gear labels under bars thin out evenly.
+// the gear labels under bars thin out evenly; a legend over the bars makes
+// the value axis rise rather than cover a bar.
 #include "reports/chart_model/readable_labels.h"
 
 #include <gtest/gtest.h>
@@ -109,4 +110,39 @@ TEST(ReadableLabels, NiceAxisEndsOnRoundSteps)
     EXPECT_EQ(NiceAxis(40.0, 64.1, 5), (NICE_AXIS{40.0, 70.0, 4}));
     EXPECT_EQ(NiceAxis(40.0, 64.1, 3), (NICE_AXIS{40.0, 80.0, 3}));
     EXPECT_EQ(NiceAxis(5.0, 5.0, 4), (NICE_AXIS{5.0, 5.0, 4})) << "no range to round";
+}
+
+TEST(ReadableLabels, ValueAxisRisesSoNoBarReachesTheLegend)
+{
+    // A plot 200 high from 40 up, 0 to 50 by 10; a legend hanging 40 below
+    // its top over x 300 to 400, to be kept 4 clear of.
+    PLOT_GEOMETRY plot;
+    plot.xMin = -0.5;
+    plot.xMax = 5.5;
+    plot.yMax = 50.0;
+    plot.left = 60.0;
+    plot.width = 400.0;
+    plot.bottom = 40.0;
+    plot.height = 200.0;
+    const CHART_OVERLAY_BOX legend{300.0, 400.0, 200.0};
+    const struct {
+        const char* what;
+        std::vector<CHART_BAR> bars;
+        CHART_OVERLAY_BOX box;
+        double expected;
+    } cases[] = {
+        // 45 of 50 reaches 220, into the legend: the bars may take 156 of
+        // the 200, so the top needs 57.7, the next step up.
+        {"a tall bar under the legend: a step higher", {{100, 130, 30}, {310, 340, 45}}, legend, 60.0},
+        {"a bar at the top: two steps", {{310, 340, 50}}, legend, 70.0},
+        {"half a bar under it counts", {{290, 320, 45}}, legend, 60.0},
+        {"a bar ending just clear of it", {{310, 340, 39}}, legend, 50.0},
+        {"tall bars beside it", {{100, 130, 50}, {260, 300, 50}}, legend, 50.0},
+        {"a legend above the plot", {{310, 340, 50}}, {300.0, 400.0, 250.0}, 50.0},
+        {"a legend down to the plot's bottom", {{310, 340, 45}}, {300.0, 400.0, 44.0}, 50.0},
+        {"no bars", {}, legend, 50.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ValueAxisTopClearOf(c.bars, c.box, 4.0, plot, 10.0), c.expected) << c.what;
+    EXPECT_EQ(ValueAxisTopClearOf({{310, 340, 50}}, legend, 4.0, PLOT_GEOMETRY{}, 10.0), 0.0) << "no plot yet";
 }
