@@ -22,6 +22,8 @@ packages=(
   python3 python3-olefile      # the data generators; the reader that checks our compound files
   poppler-utils                # pdfinfo and pdftotext read the printed PDF
   fonts-liberation             # Liberation Sans, which fontconfig draws for the reports' face Arial
+  fonts-dejavu-core            # the desktop's sans face for the windows: without it fontconfig falls
+                               # to Liberation Mono, and every window reads in a typewriter face
   libqt6svg6                   # draws the program's SVG icon (Qt's SVG icon and image plugins)
   desktop-file-utils           # desktop-file-validate checks the installed desktop entry
   shared-mime-info             # update-mime-database builds the MIME types a test looks up

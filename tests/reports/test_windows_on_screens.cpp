@@ -183,14 +183,19 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
         if (!power)
             continue;
         std::vector<QRectF> numbers;
+        double gap = 0.0;
         for (const CGraphDrawing::ITEM& item : chartWindow->Drawing().Items()) {
             bool isNumber = false;
             item.text.toInt(&isNumber);
-            if (isNumber && item.font.pointSizeF() > 0.0)
+            if (isNumber && item.font.pointSizeF() > 0.0) {
                 numbers.push_back(item.textRect);
+                // Their boxes are whole lines, taller than the figures: less
+                // than a quarter of a figure of their own size between two
+                // boxes reads as touching, whatever face the desktop has.
+                gap = QFontMetricsF(item.font).horizontalAdvance(QLatin1Char('0')) / 4.0;
+            }
         }
         QVERIFY2(numbers.size() >= 2, qPrintable(name));
-        const double gap = QFontMetricsF(chartWindow->font()).averageCharWidth() / 2.0;
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             for (std::size_t j = i + 1; j < numbers.size(); ++j)
                 QVERIFY2(
