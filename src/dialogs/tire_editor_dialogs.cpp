@@ -7,6 +7,7 @@
 #include "dialogs/values/tires_values.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
+#include "uikit/window_helpers.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -47,13 +48,6 @@ int typeOf(const QListWidget* list)
     return selected.isEmpty() ? 0 : selected.front()->data(Qt::UserRole).toInt();
 }
 
-QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
 CTiresEdDialog::CTiresEdDialog(CTiresEdValues::Mode mode, int type, const CTireData* chosen, QWidget* parent)
@@ -68,11 +62,11 @@ CTiresEdDialog::CTiresEdDialog(CTiresEdValues::Mode mode, int type, const CTireD
     m_Unit = new QLabel(QString::fromStdString("revs/" + CurrentDialogUnits().GetDistanceLabel()), this);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(labelFor(tr("&Type:"), m_Types, this), 0, 0, Qt::AlignTop);
+    grid->addWidget(BuddyLabel(tr("&Type:"), m_Types, this), 0, 0, Qt::AlignTop);
     grid->addWidget(m_Types, 0, 1, 1, 2);
-    grid->addWidget(labelFor(tr("&Model:"), m_Model, this), 1, 0);
+    grid->addWidget(BuddyLabel(tr("&Model:"), m_Model, this), 1, 0);
     grid->addWidget(m_Model, 1, 1, 1, 2);
-    grid->addWidget(labelFor(tr("&Size:"),
+    grid->addWidget(BuddyLabel(tr("&Size:"),
  m_Size, this), 2, 0);
     grid->addWidget(m_Size, 2, 1);
     grid->addWidget(m_Unit, 2, 2);
@@ -125,9 +119,9 @@ CTiresSelDialog::CTiresSelDialog(QWidget* parent) : QDialog(parent), m_Values(Cu
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(labelFor(tr("&Type:"), m_Types, this), 0, 0, Qt::AlignTop);
+    grid->addWidget(BuddyLabel(tr("&Type:"), m_Types, this), 0, 0, Qt::AlignTop);
     grid->addWidget(m_Types, 0, 1, 1, 3);
-    grid->addWidget(labelFor(tr("&Model:"), m_Models, this), 1, 0);
+    grid->addWidget(BuddyLabel(tr("&Model:"), m_Models, this), 1, 0);
     grid->addWidget(m_Models, 1, 1);
     grid->addWidget(m_Size, 1, 2, Qt::AlignRight);
     grid->addWidget(m_Unit, 1, 3);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -111,6 +112,13 @@ void AppendDocFilter(CDocFilterList& list, const std::string& filterName, const 
     list.filter += "*" + extension;
     list.filter += '\0';
     ++list.maxCustomFilter;
+}
+
+QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
 }
 
 QDialogButtonBox* MakeOkCancelButtons(QDialog* dialog)

@@ -7,6 +7,7 @@
 
 class QDialog;
 class QDialogButtonBox;
+class QLabel;
 class QWidget;
 
 // Dialog controls are found by the integer "controlId" property that each
@@ -28,6 +29,9 @@ bool CenterWindowOver(QWidget* window, QWidget* reference);
 // The "OK" (default) and "Cancel" buttons of a dialog, connected to its
 // accept and reject; the caller places the box in its layout.
 QDialogButtonBox* MakeOkCancelButtons(QDialog* dialog);
+
+// A label whose mnemonic moves the focus to buddy.
+QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent);
 
 // The filter list of a file dialog being built one document type at a time.
 struct CDocFilterList {

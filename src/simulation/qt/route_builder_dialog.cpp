@@ -38,13 +38,6 @@ void fillRows(QComboBox* combo, const std::vector<LISTBOX_ENTRY>& rows, int sele
     combo->setCurrentIndex(selected);
 }
 
-QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
 CRouteBuilderDialog::CRouteBuilderDialog(const ROUTE_NETWORK& network, QWidget* parent)
@@ -85,13 +78,13 @@ CRouteBuilderDialog::CRouteBuilderDialog(const ROUTE_NETWORK& network, QWidget* 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(labelFor(tr("Route &Category:"), m_Category, this), 0, 0);
+    grid->addWidget(BuddyLabel(tr("Route &Category:"), m_Category, this), 0, 0);
     grid->addWidget(m_Category, 1, 0);
-    grid->addWidget(labelFor(tr("Route &Description (e.g. I-95):"), m_Description, this), 0, 2);
+    grid->addWidget(BuddyLabel(tr("Route &Description (e.g. I-95):"), m_Description, this), 0, 2);
     grid->addWidget(m_Description, 1, 2);
-    grid->addWidget(labelFor(tr("&Starting Point:"), m_Start, this), 2, 0);
+    grid->addWidget(BuddyLabel(tr("&Starting Point:"), m_Start, this), 2, 0);
     grid->addWidget(m_Start, 3, 0);
-    grid->addWidget(labelFor(tr("&End Point:"), m_End, this), 4, 0);
+    grid->addWidget(BuddyLabel(tr("&End Point:"), m_End, this), 4, 0);
     grid->addWidget(m_End, 5, 0);
     auto* legButtons = new QVBoxLayout;
     legButtons->addStretch();
@@ -99,7 +92,7 @@ CRouteBuilderDialog::CRouteBuilderDialog(const ROUTE_NETWORK& network, QWidget* 
     legButtons->addWidget(m_Remove);
     legButtons->addStretch();
     grid->addLayout(legButtons, 5, 1);
-    grid->addWidget(labelFor(tr("&Path:"), m_Path, this), 4, 2);
+    grid->addWidget(BuddyLabel(tr("&Path:"), m_Path, this), 4, 2);
     grid->addWidget(m_Path, 5, 2);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(2, 3);

@@ -61,13 +61,6 @@ void widenToRows(QListWidget* list)
         list->setMinimumWidth(room);
 }
 
-QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
 CRouteSelectDialog::CRouteSelectDialog(const ROUTE_NETWORK& network, int currentRouteId, bool reversed,
@@ -111,11 +104,11 @@ CRouteSelectDialog::CRouteSelectDialog(const ROUTE_NETWORK& network, int current
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(labelFor(tr("C&ategory:"), m_Category, this), 0, 0);
+    grid->addWidget(BuddyLabel(tr("C&ategory:"), m_Category, this), 0, 0);
     grid->addWidget(m_Category, 1, 0);
-    grid->addWidget(labelFor(tr("Ori&gin:"), m_Origins, this), 2, 0);
+    grid->addWidget(BuddyLabel(tr("Ori&gin:"), m_Origins, this), 2, 0);
     grid->addWidget(m_Origins, 3, 0);
-    grid->addWidget(labelFor(tr("D&estination:"), m_Destinations, this), 2, 1);
+    grid->addWidget(BuddyLabel(tr("D&estination:"), m_Destinations, this), 2, 1);
     grid->addWidget(m_Destinations, 3, 1);
     grid->addWidget(m_PathLabel, 4, 0, 1, 2);
     grid->addWidget(m_Path, 5, 0, 1, 2);
