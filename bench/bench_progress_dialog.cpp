@@ -5,7 +5,7 @@
 // painting and the end message, which a recording sink answers, included).
 // The window's run reports its longest slice: what the user waits for a
 // click to be seen.
-#include "simulation/qt/progress_dialog.h"
+#include "run_dialogs/progress_dialog.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
 #include "shipped_run.h"

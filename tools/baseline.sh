@@ -35,8 +35,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
-# The windows' folders: src/<dir> for the folders that are not core layers,
-# and the core layers' qt/ folders.
+# The windows' folders: src/<dir> for the folders that are not core layers.
 include_matrix() {
   local src=$1
   (cd "$src" && grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' --include='*.h' --include='*.cpp' .) |
@@ -45,15 +44,11 @@ include_matrix() {
         file = substr($0, 3, index($0, ":") - 3)
         split(file, parts, "/")
         from = parts[1]
-        if (index(core, " " from " ")) {
-          if (parts[2] != "qt") next
-          from = from "/qt"
-        }
+        if (index(core, " " from " ")) next
         match($0, /"[^"]*"/)
         included = substr($0, RSTART + 1, RLENGTH - 2)
         split(included, inc, "/")
         to = inc[1]
-        if (inc[2] == "qt" && length(inc) > 2) to = to "/qt"
         count[from " " to]++
       }
       END { for (pair in count) { split(pair, p, " "); printf "%-22s -> %-22s %5d\n", p[1], p[2], count[pair] } }' |

@@ -6,7 +6,7 @@
 #include "app/shell_seams.h"
 #include "foundation/feature_tracker.h"
 #include "simulation/dynamometer.h"
-#include "simulation/qt/dynamometer_dialogs.h"
+#include "run_dialogs/dynamometer_dialogs.h"
 #include "uikit/command_ids.h"
 #include "uikit/wait_cursor.h"
 #include "uikit/window_helpers.h"

@@ -9,8 +9,8 @@
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "model/config.h"
-#include "simulation/qt/prepare_sim_dialog.h"
-#include "simulation/qt/progress_dialog.h"
+#include "run_dialogs/prepare_sim_dialog.h"
+#include "run_dialogs/progress_dialog.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
 

@@ -17,7 +17,7 @@
 #include "model/config_tables.h"
 #include "model/engine_select.h"
 #include "simulation/dynamometer.h"
-#include "simulation/qt/dynamometer_dialogs.h"
+#include "run_dialogs/dynamometer_dialogs.h"
 #include "test_seams.h"
 
 #include <QCheckBox>

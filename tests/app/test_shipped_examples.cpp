@@ -22,7 +22,7 @@
 #include "simulation/config_store.h"
 #include "simulation/dynamometer.h"
 #include "simulation/dyno_load_profile.h"
-#include "simulation/qt/dynamometer_dialogs.h"
+#include "run_dialogs/dynamometer_dialogs.h"
 #include "simulation/sim_store.h"
 #include "uikit/command_ids.h"
 #include "test_seams.h"

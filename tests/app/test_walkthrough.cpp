@@ -25,8 +25,8 @@
 #include "people/login_dialog.h"
 #include "people/user_details_dialog.h"
 #include "simulation/loaded_route.h"
-#include "simulation/qt/route_builder_dialog.h"
-#include "simulation/qt/route_select_dialog.h"
+#include "run_dialogs/route_builder_dialog.h"
+#include "run_dialogs/route_select_dialog.h"
 #include "ui_engine_dialog.h"
 #include "uikit/command_ids.h"
 

@@ -1,8 +1,8 @@
 #include "test_walkthrough.h"
 
 #include "dialogs/trans_dialog.h"
-#include "simulation/qt/prepare_sim_dialog.h"
-#include "simulation/qt/progress_dialog.h"
+#include "run_dialogs/prepare_sim_dialog.h"
+#include "run_dialogs/progress_dialog.h"
 #include "ui_trans_dialog.h"
 #include "uikit/command_ids.h"
 

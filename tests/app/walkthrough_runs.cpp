@@ -10,8 +10,8 @@
 #include "dialogs/engine_dialog.h"
 #include "documents/results_doc.h"
 #include "documents/sim_comp_doc.h"
-#include "simulation/qt/prepare_sim_dialog.h"
-#include "simulation/qt/route_select_dialog.h"
+#include "run_dialogs/prepare_sim_dialog.h"
+#include "run_dialogs/route_select_dialog.h"
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
 

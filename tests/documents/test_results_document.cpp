@@ -26,7 +26,7 @@
 #include "reports/views/table_views.h"
 #include "scripted_sink.h"
 #include "shots.h"
-#include "simulation/qt/prepare_sim_dialog.h"
+#include "run_dialogs/prepare_sim_dialog.h"
 #include "simulation/sim_data.h"
 #include "test_seams.h"
 

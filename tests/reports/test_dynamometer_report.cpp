@@ -20,7 +20,7 @@
 #include "reports/dyno/dyno_report_printer.h"
 #include "simulation/dyno_setup.h"
 #include "simulation/dynamometer.h"
-#include "simulation/qt/dynamometer_dialogs.h"
+#include "run_dialogs/dynamometer_dialogs.h"
 #include "test_seams.h"
 
 #include <QComboBox>

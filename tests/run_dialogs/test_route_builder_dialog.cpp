@@ -4,7 +4,7 @@
 #include "scripted_sink.h"
 #include "test_classes.h"
 
-#include "simulation/qt/route_builder_dialog.h"
+#include "run_dialogs/route_builder_dialog.h"
 
 #include <QComboBox>
 #include <QDialog>

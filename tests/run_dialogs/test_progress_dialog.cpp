@@ -15,7 +15,7 @@
 #include "scripted_sink.h"
 #include "shots.h"
 #include "simulation/loaded_route.h"
-#include "simulation/qt/progress_dialog.h"
+#include "run_dialogs/progress_dialog.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
 #include "test_classes.h"

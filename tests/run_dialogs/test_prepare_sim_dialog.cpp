@@ -7,7 +7,7 @@
 #include "foundation/services.h"
 #include "model/config.h"
 #include "shots.h"
-#include "simulation/qt/prepare_sim_dialog.h"
+#include "run_dialogs/prepare_sim_dialog.h"
 #include "test_classes.h"
 
 #include "dialog_checks.h"

@@ -3,7 +3,7 @@
 // OK that names the first field out of its range.
 #include "calculator_test_support.h"
 #include "foundation/message_sink.h"
-#include "performance/qt/idlewise_dialog.h"
+#include "calculators/idlewise_dialog.h"
 #include "test_classes.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "simulation/qt/prepare_sim_dialog.h"
+#include "run_dialogs/prepare_sim_dialog.h"
 
 #include "foundation/current_user.h"
 #include "uikit/window_helpers.h"

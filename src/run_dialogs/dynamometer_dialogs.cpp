@@ -1,4 +1,4 @@
-#include "simulation/qt/dynamometer_dialogs.h"
+#include "run_dialogs/dynamometer_dialogs.h"
 
 #include "uikit/engine_select_controls.h"
 #include "foundation/current_user.h"

@@ -9,7 +9,7 @@
 #include "datafiles/axle_data_file.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
-#include "performance/qt/axle_comparison_dialog.h"
+#include "calculators/axle_comparison_dialog.h"
 #include "test_classes.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // result, typing solves at once, the radio buttons choose what is solved, and
 // the unit texts follow the user's units.
 #include "calculator_test_support.h"
-#include "performance/qt/ratio_calculator.h"
+#include "calculators/ratio_calculator.h"
 #include "test_classes.h"
 
 #include <QLabel>

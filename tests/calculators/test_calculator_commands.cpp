@@ -21,10 +21,10 @@
 #include "foundation/services.h"
 #include "model/config.h"
 #include "modal.h"
-#include "performance/qt/axle_comparison_dialog.h"
-#include "performance/qt/calculator_tools.h"
-#include "performance/qt/idlewise_dialog.h"
-#include "performance/qt/ratio_calculator.h"
+#include "calculators/axle_comparison_dialog.h"
+#include "calculators/calculator_tools.h"
+#include "calculators/idlewise_dialog.h"
+#include "calculators/ratio_calculator.h"
 #include "shots.h"
 
 #include <QAction>

@@ -7,8 +7,8 @@
 #include "shots.h"
 #include "test_classes.h"
 
-#include "simulation/qt/route_builder_dialog.h"
-#include "simulation/qt/route_select_dialog.h"
+#include "run_dialogs/route_builder_dialog.h"
+#include "run_dialogs/route_select_dialog.h"
 
 #include "dataset/data_file_manager.h"
 #include "foundation/services.h"

@@ -1,4 +1,4 @@
-#include "performance/qt/axle_comparison_dialog.h"
+#include "calculators/axle_comparison_dialog.h"
 
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"

@@ -1,4 +1,4 @@
-#include "simulation/qt/route_builder_dialog.h"
+#include "run_dialogs/route_builder_dialog.h"
 
 #include "uikit/window_helpers.h"
 

@@ -1,6 +1,6 @@
-#include "simulation/qt/route_select_dialog.h"
+#include "run_dialogs/route_select_dialog.h"
 
-#include "simulation/qt/route_builder_dialog.h"
+#include "run_dialogs/route_builder_dialog.h"
 
 #include "uikit/window_helpers.h"
 #include "foundation/services.h"

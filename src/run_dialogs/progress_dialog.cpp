@@ -1,4 +1,4 @@
-#include "simulation/qt/progress_dialog.h"
+#include "run_dialogs/progress_dialog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

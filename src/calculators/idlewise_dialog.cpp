@@ -1,4 +1,4 @@
-#include "performance/qt/idlewise_dialog.h"
+#include "calculators/idlewise_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

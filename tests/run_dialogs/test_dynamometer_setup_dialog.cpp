@@ -7,7 +7,7 @@
 #include "test_classes.h"
 
 #include "simulation/dynamometer.h"
-#include "simulation/qt/dynamometer_dialogs.h"
+#include "run_dialogs/dynamometer_dialogs.h"
 
 #include "foundation/message_sink.h"
 

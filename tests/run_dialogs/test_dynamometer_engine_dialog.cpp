@@ -7,7 +7,7 @@
 #include "shots.h"
 #include "test_classes.h"
 
-#include "simulation/qt/dynamometer_dialogs.h"
+#include "run_dialogs/dynamometer_dialogs.h"
 
 #include "app/torvane_app.h"
 #include "datafiles/cp_engine_data_file.h"
