@@ -6,9 +6,9 @@
 // The window's run reports its longest slice: what the user waits for a
 // click to be seen.
 #include "run_dialogs/progress_dialog.h"
+#include "shipped_run.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
-#include "shipped_run.h"
 
 #include <QApplication>
 

@@ -2,7 +2,6 @@
 
 #include "app/about_dialog.h"
 #include "app/app_services.h"
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
@@ -11,6 +10,7 @@
 #include "documents/component_editors.h"
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "documents/result_window_kinds.h"
 #include "documents/results_doc.h"
 #include "documents/tool_dialogs.h"

@@ -1,10 +1,10 @@
 #include "app/auto_comparisons.h"
 
-#include "app/document_finders.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "documents/sim_comp_doc.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"

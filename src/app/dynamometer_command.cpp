@@ -2,11 +2,11 @@
 
 #include "app/app_services.h"
 #include "app/main_frame.h"
-#include "app/torvane_app.h"
 #include "app/shell_seams.h"
+#include "app/torvane_app.h"
 #include "foundation/feature_tracker.h"
-#include "simulation/dynamometer.h"
 #include "run_dialogs/dynamometer_dialogs.h"
+#include "simulation/dynamometer.h"
 #include "uikit/command_ids.h"
 #include "uikit/wait_cursor.h"
 #include "uikit/window_helpers.h"

@@ -1,11 +1,11 @@
 #include "app/perf_comp_commands.h"
 
 #include "app/auto_comparisons.h"
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/open_commands.h"
 #include "app/torvane_app.h"
 #include "documents/config_comp_doc.h"
+#include "documents/document_finders.h"
 #include "uikit/command_ids.h"
 
 namespace {

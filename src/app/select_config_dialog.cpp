@@ -2,9 +2,9 @@
 
 #include "uikit/window_helpers.h"
 
-#include "app/document_finders.h"
 #include "app/torvane_app.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "uikit/doc_template.h"
 
 #include <QAbstractItemView>

@@ -1,10 +1,10 @@
 #include "app/sim_comp_commands.h"
 
 #include "app/auto_comparisons.h"
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/open_commands.h"
 #include "app/torvane_app.h"
+#include "documents/document_finders.h"
 #include "documents/sim_comp_doc.h"
 #include "uikit/command_ids.h"
 

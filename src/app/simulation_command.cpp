@@ -2,10 +2,10 @@
 
 #include "app/app_services.h"
 #include "app/auto_comparisons.h"
-#include "app/document_finders.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "documents/journey_doc.h"
 #include "documents/results_doc.h"
 #include "foundation/feature_tracker.h"

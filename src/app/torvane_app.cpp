@@ -2,21 +2,22 @@
 
 #include "app/app_services.h"
 #include "app/auto_comparisons.h"
-#include "app/rules/default_engine.h"
-#include "app/document_finders.h"
-#include "app/document_templates.h"
 #include "app/shell_seams.h"
 #include "app/simulation_command.h"
 #include "app/string_ids.h"
 #include "app/torvane_app_host.h"
 #include "dataset/data_file_manager.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
+#include "documents/document_templates.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "model/config_status_observer.h"
+#include "model/default_engine.h"
 #include "model/engine.h"
+#include "reports/views/template_views.h"
 #include "uikit/doc_template.h"
 #include "uikit/string_ids.h"
 #include "uikit/torvane_doc.h"
@@ -45,8 +46,10 @@ CTorvaneApp::CTorvaneApp(DataLoad load)
     g_App = this;
     m_Host = std::make_unique<CTorvaneAppHost>(*this);
     // Without the tables main ends the program before it builds a window.
-    if (m_Services->DataFilesLoadMask() == 0)
+    if (m_Services->DataFilesLoadMask() == 0) {
         RegisterDocumentTemplates(*m_DocManager);
+        BindTemplateViews(*m_DocManager);
+    }
 }
 
 CTorvaneApp::~CTorvaneApp()

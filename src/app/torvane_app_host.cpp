@@ -2,11 +2,11 @@
 
 #include "app/app_services.h"
 #include "app/auto_comparisons.h"
-#include "app/document_finders.h"
 #include "app/shell_seams.h"
 #include "app/simulation_command.h"
 #include "app/torvane_app.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 
 #include <QWidget>
 

@@ -1,14 +1,14 @@
 #include "calculators/calculator_tools.h"
 
-#include "uikit/command_ids.h"
-#include "documents/app_seams.h"
-#include "documents/config_doc.h"
-#include "datafiles/axle_data_file.h"
-#include "dataset/data_file_manager.h"
 #include "calculators/axle_comparison_dialog.h"
 #include "calculators/calculator_units.h"
 #include "calculators/idlewise_dialog.h"
 #include "calculators/ratio_calculator.h"
+#include "datafiles/axle_data_file.h"
+#include "dataset/data_file_manager.h"
+#include "documents/app_seams.h"
+#include "documents/config_doc.h"
+#include "uikit/command_ids.h"
 
 CCalculatorTools::CCalculatorTools(CAppSeams& seams, QWidget* mainWindow, const CAxleDataFile* axles)
     : m_Seams(seams), m_MainWindow(mainWindow), m_Axles(axles), m_Ratio(*this, ID_UTILITIES_RATIO_CALCULATOR),

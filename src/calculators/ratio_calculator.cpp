@@ -1,9 +1,9 @@
 #include "calculators/ratio_calculator.h"
 
+#include "calculators/calculator_units.h"
 #include "foundation/label_text.h"
 #include "foundation/string_table.h"
 #include "model/string_ids.h"
-#include "calculators/calculator_units.h"
 #include "reports/string_ids.h"
 
 #include <QButtonGroup>

@@ -1,11 +1,8 @@
 #include "documents/results_doc.h"
 
-#include "documents/config_doc.h"
-#include "uikit/doc_template.h"
-#include "documents/journey_doc.h"
 #include "documents/app_host.h"
-#include "uikit/view_formats.h"
-#include "uikit/wait_cursor.h"
+#include "documents/config_doc.h"
+#include "documents/journey_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "model/config.h"
@@ -13,6 +10,9 @@
 #include "run_dialogs/progress_dialog.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
+#include "uikit/doc_template.h"
+#include "uikit/view_formats.h"
+#include "uikit/wait_cursor.h"
 
 #include <optional>
 

@@ -1,9 +1,7 @@
 #include "run_dialogs/dynamometer_dialogs.h"
 
-#include "uikit/engine_select_controls.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
-#include "uikit/window_helpers.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
@@ -11,6 +9,8 @@
 #include "model/engine_select.h"
 #include "simulation/dynamometer.h"
 #include "simulation/string_ids.h"
+#include "uikit/engine_select_controls.h"
+#include "uikit/window_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "run_dialogs/prepare_sim_dialog.h"
 
 #include "foundation/current_user.h"
-#include "uikit/window_helpers.h"
 #include "foundation/services.h"
+#include "uikit/window_helpers.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

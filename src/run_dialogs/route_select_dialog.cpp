@@ -2,8 +2,8 @@
 
 #include "run_dialogs/route_builder_dialog.h"
 
-#include "uikit/window_helpers.h"
 #include "foundation/services.h"
+#include "uikit/window_helpers.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>

@@ -1,12 +1,12 @@
 // Configuration/Route Tests from the program: the script's configurations
 // opened as File > Open opens them, each run over the script's routes, and
 // the results beside the script; the advisory notes back on afterwards.
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/simulation_command.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "model/config.h"
 #include "test_classes.h"
 

@@ -6,7 +6,6 @@
 #include "modal.h"
 #include "test_classes.h"
 
-#include "uikit/command_ids.h"
 #include "app/dynamometer_command.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
@@ -16,9 +15,10 @@
 #include "foundation/unit_settings.h"
 #include "model/config_tables.h"
 #include "model/engine_select.h"
-#include "simulation/dynamometer.h"
 #include "run_dialogs/dynamometer_dialogs.h"
-#include "test_seams.h"
+#include "simulation/dynamometer.h"
+#include "shell_test_seams.h"
+#include "uikit/command_ids.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

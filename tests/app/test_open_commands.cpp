@@ -7,13 +7,13 @@
 // the automatic additions suppressed. The file dialog is scripted here.
 #include "app/app_services.h"
 #include "app/auto_comparisons.h"
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/open_commands.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "documents/sim_comp_doc.h"
 #include "foundation/current_customer.h"
 #include "foundation/messages.h"
@@ -23,9 +23,9 @@
 #include "model/config.h"
 #include "scripted_sink.h"
 #include "test_classes.h"
+#include "shell_test_seams.h"
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
-#include "test_seams.h"
 
 #include <QAction>
 #include <QMdiArea>

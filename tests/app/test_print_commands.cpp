@@ -3,7 +3,6 @@
 // the advisory notes that join a configuration's pages, Cancel, the preview
 // with the component bar put away, and the worksheet's errors.
 #include "app/app_services.h"
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/print_commands.h"
 #include "app/print_reports_dialog.h"
@@ -11,6 +10,7 @@
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "documents/results_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
@@ -25,9 +25,9 @@
 #include "shots.h"
 #include "simulation/sim_run_driver.h"
 #include "test_classes.h"
+#include "shell_test_seams.h"
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
-#include "test_seams.h"
 
 #include <QAction>
 #include <QApplication>

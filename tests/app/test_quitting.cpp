@@ -2,10 +2,10 @@
 // before any window closes, so that a Cancel leaves every window as it was,
 // whichever document was asked first; without a Cancel everything closes and
 // nothing is asked twice.
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "test_classes.h"

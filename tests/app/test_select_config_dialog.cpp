@@ -2,12 +2,12 @@
 // paths shortened by characters), the current configuration selected by its
 // position, OK making the chosen one the selected configuration and bringing
 // its window forward, Cancel changing nothing.
-#include "documents/config_doc.h"
-#include "app/document_finders.h"
 #include "app/rules/select_config.h"
 #include "app/select_config_dialog.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "foundation/message_sink.h"
 #include "modal.h"
 #include "shots.h"

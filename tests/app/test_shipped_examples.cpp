@@ -9,7 +9,6 @@
 #include "test_classes.h"
 
 #include "app/app_services.h"
-#include "app/document_finders.h"
 #include "app/dynamometer_command.h"
 #include "app/main_frame.h"
 #include "app/open_commands.h"
@@ -17,15 +16,16 @@
 #include "app/torvane_app.h"
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "documents/sim_comp_doc.h"
 #include "foundation/message_sink.h"
+#include "run_dialogs/dynamometer_dialogs.h"
 #include "simulation/config_store.h"
 #include "simulation/dynamometer.h"
 #include "simulation/dyno_load_profile.h"
-#include "run_dialogs/dynamometer_dialogs.h"
 #include "simulation/sim_store.h"
+#include "shell_test_seams.h"
 #include "uikit/command_ids.h"
-#include "test_seams.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

@@ -3,18 +3,14 @@
 // welcome and the release-notes questions, the save folder kept across runs;
 // a cancelled login and tables that cannot load end the program before any
 // main window opens.
-#include "people/accounts/access_codes.h"
-#include "people/accounts/user_login.h"
-#include "people/accounts/access_codes.h"
-#include "app/document_finders.h"
 #include "app/app_services.h"
-#include "documents/config_doc.h"
 #include "app/main_frame.h"
 #include "app/run_torvane.h"
 #include "app/torvane_app.h"
-#include "people/accounts/user_login.h"
 #include "app/welcome_dialog.h"
 #include "datafiles/data_file.h"
+#include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "foundation/current_customer.h"
 #include "foundation/language_file.h"
 #include "foundation/message_sink.h"
@@ -22,6 +18,8 @@
 #include "foundation/settings_store.h"
 #include "foundation/string_table.h"
 #include "foundation/version.h"
+#include "people/accounts/access_codes.h"
+#include "people/accounts/user_login.h"
 #include "test_classes.h"
 
 #include <QAction>

@@ -9,7 +9,6 @@
 #include "test_walkthrough.h"
 
 #include "app/about_dialog.h"
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/rules/main_frame_rules.h"
 #include "app/title_splash.h"
@@ -17,6 +16,7 @@
 #include "app/welcome_dialog.h"
 #include "dialogs/engine_dialog.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
@@ -24,9 +24,9 @@
 #include "people/customers_dialog.h"
 #include "people/login_dialog.h"
 #include "people/user_details_dialog.h"
-#include "simulation/loaded_route.h"
 #include "run_dialogs/route_builder_dialog.h"
 #include "run_dialogs/route_select_dialog.h"
+#include "simulation/loaded_route.h"
 #include "ui_engine_dialog.h"
 #include "uikit/command_ids.h"
 

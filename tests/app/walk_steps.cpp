@@ -1,7 +1,6 @@
 #include "walk_steps.h"
 
 #include "app/app_services.h"
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/print_reports_dialog.h"
 #include "app/run_torvane.h"
@@ -9,6 +8,7 @@
 #include "app/welcome_dialog.h"
 #include "dialogs/engine_dialog.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "documents/journey_doc.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"

@@ -2,7 +2,6 @@
 // configuration, the advisory notes and the fuel maps.
 #include "test_walkthrough.h"
 
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/rules/main_frame_rules.h"
 #include "app/torvane_app.h"
@@ -16,6 +15,7 @@
 #include "dialogs/trans_dialog.h"
 #include "dialogs/trans_sub_dialogs.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "model/advisory_notes_window.h"

@@ -2,7 +2,6 @@
 // transmissions and axles, a shift schedule and a rating.
 #include "test_walkthrough.h"
 
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "datafiles/engine_data_file.h"
@@ -17,6 +16,7 @@
 #include "dialogs/trans_dialog.h"
 #include "dialogs/trans_ed_dialog.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "foundation/services.h"
 #include "model/config.h"
 #include "ui_axles_dialog.h"

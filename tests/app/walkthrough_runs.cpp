@@ -3,11 +3,11 @@
 #include "test_walkthrough.h"
 
 #include "app/custom_file_dialog.h"
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/print_reports_dialog.h"
 #include "app/torvane_app.h"
 #include "dialogs/engine_dialog.h"
+#include "documents/document_finders.h"
 #include "documents/results_doc.h"
 #include "documents/sim_comp_doc.h"
 #include "run_dialogs/prepare_sim_dialog.h"

@@ -3,7 +3,6 @@
 // guide's tour.
 #include "test_walkthrough.h"
 
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/print_reports_dialog.h"
 #include "app/rules/main_frame_rules.h"
@@ -16,11 +15,12 @@
 #include "dialogs/tires_dialog.h"
 #include "dialogs/trans_dialog.h"
 #include "documents/config_comp_doc.h"
+#include "documents/document_finders.h"
 #include "documents/sim_comp_doc.h"
 #include "model/config.h"
-#include "simulation/loaded_route.h"
 #include "run_dialogs/prepare_sim_dialog.h"
 #include "run_dialogs/route_select_dialog.h"
+#include "simulation/loaded_route.h"
 #include "ui_accessories_dialog.h"
 #include "ui_applic_dialog.h"
 #include "uikit/command_ids.h"

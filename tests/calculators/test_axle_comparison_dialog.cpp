@@ -4,12 +4,12 @@
 // the current column, one list column per alternative lined up with the row
 // labels, the speed unit, and sideways scrolling.
 #include "app_test_folders.h"
-#include "chart_checks.h"
 #include "calculator_test_support.h"
+#include "calculators/axle_comparison_dialog.h"
+#include "chart_checks.h"
 #include "datafiles/axle_data_file.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
-#include "calculators/axle_comparison_dialog.h"
 #include "test_classes.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 // units, the key filter, live results that freeze while a field is empty, and
 // OK that names the first field out of its range.
 #include "calculator_test_support.h"
-#include "foundation/message_sink.h"
 #include "calculators/idlewise_dialog.h"
+#include "foundation/message_sink.h"
 #include "test_classes.h"
 
 #include <QApplication>

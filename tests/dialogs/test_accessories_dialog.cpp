@@ -1,15 +1,15 @@
 // The accessories dialog: the loss limits in hp and kW, the fields that the
 // fan type and the losses box disable (still checked and written), and
 // Apply, OK and Cancel through the document.
-#include "app/component_dialog_factory.h"
 #include "component_dialog_fixture.h"
 #include "dialogs/accessories_dialog.h"
-#include "model/accessories.h"
+#include "dialogs/component_dialog_factory.h"
 #include "modal.h"
+#include "model/accessories.h"
 #include "shots.h"
 #include "test_classes.h"
-#include "ui_accessories_dialog.h"
 #include "test_seams.h"
+#include "ui_accessories_dialog.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -4,26 +4,26 @@
 // or estimated, no application chosen, the axles while they are not set,
 // Apply then Cancel, and the picture. The checks shared by every component
 // dialog are tested here too, without a window.
-#include "app/component_dialog_factory.h"
-#include "documents/config_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dialogs/aero_options_dialog.h"
 #include "dialogs/applic_dialog.h"
-#include "dialogs/values/field_checks.h"
+#include "dialogs/component_dialog_factory.h"
 #include "dialogs/picture_frame.h"
+#include "dialogs/values/field_checks.h"
+#include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
+#include "modal.h"
 #include "model/application.h"
 #include "model/axles.h"
 #include "model/config.h"
-#include "modal.h"
 #include "shots.h"
 #include "test_classes.h"
+#include "test_seams.h"
 #include "ui_aero_options_dialog.h"
 #include "ui_applic_dialog.h"
-#include "test_seams.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -2,17 +2,17 @@
 // the ratio limits and order, ALM of the house maker, a typed ratio, the
 // makers of each drive type, a quad drive, the count raised for road trains,
 // and Apply, OK and Cancel through the document.
-#include "app/component_dialog_factory.h"
 #include "component_dialog_fixture.h"
 #include "dialogs/axles_dialog.h"
+#include "dialogs/component_dialog_factory.h"
+#include "modal.h"
 #include "model/application.h"
 #include "model/axles.h"
 #include "model/transmission.h"
-#include "modal.h"
 #include "shots.h"
 #include "test_classes.h"
-#include "ui_axles_dialog.h"
 #include "test_seams.h"
+#include "ui_axles_dialog.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -2,17 +2,17 @@
 // drivelines last first, the torque column in both units, the maker the
 // dialog opens on, drivelines of one name, the warning for files without a
 // driveline, and Apply, OK and Cancel through the document.
-#include "app/component_dialog_factory.h"
 #include "component_dialog_fixture.h"
-#include "dialogs/driveline_dialog.h"
-#include "dialogs/values/driveline_values.h"
 #include "datafiles/driveline_data_file.h"
 #include "dataset/data_file_manager.h"
+#include "dialogs/component_dialog_factory.h"
+#include "dialogs/driveline_dialog.h"
+#include "dialogs/values/driveline_values.h"
 #include "modal.h"
 #include "shots.h"
 #include "test_classes.h"
-#include "ui_driveline_dialog.h"
 #include "test_seams.h"
+#include "ui_driveline_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QImage>

@@ -2,25 +2,25 @@
 // engines: the engines its vehicle type may have, the speed limit in both
 // units, no rating chosen, what Apply writes into the engine, Apply, Cancel
 // and OK through the document, and the rating list's columns.
-#include "app/component_dialog_factory.h"
-#include "documents/config_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "datafiles/engine_data_file.h"
+#include "dataset/data_file_manager.h"
+#include "dialogs/component_dialog_factory.h"
 #include "dialogs/engine_dialog.h"
-#include "uikit/engine_select_controls.h"
+#include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
-#include "dataset/data_file_manager.h"
-#include "datafiles/engine_data_file.h"
+#include "modal.h"
 #include "model/application.h"
 #include "model/config.h"
 #include "model/engine.h"
-#include "modal.h"
 #include "shots.h"
 #include "test_classes.h"
-#include "ui_engine_dialog.h"
 #include "test_seams.h"
+#include "ui_engine_dialog.h"
+#include "uikit/engine_select_controls.h"
 
 #include <QApplication>
 #include <QComboBox>

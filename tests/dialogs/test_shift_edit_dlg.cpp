@@ -2,10 +2,10 @@
 // limits of each cell, the neighbouring gear it moves, the whole schedule's
 // order check, and the command that runs it (Apply, OK, Cancel, refusals).
 #include "app/app_services.h"
-#include "app/component_dialog_factory.h"
 #include "app/main_frame.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
+#include "dialogs/component_dialog_factory.h"
 #include "dialogs/shift_edit_dlg.h"
 #include "documents/config_doc.h"
 #include "foundation/current_user.h"

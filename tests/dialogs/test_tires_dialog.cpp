@@ -2,15 +2,15 @@
 // revs/km and back, its range, the model and the typed size with the radius
 // each brings, a model or a type without records, and Apply, OK and Cancel
 // through the document.
-#include "app/component_dialog_factory.h"
 #include "component_dialog_fixture.h"
+#include "dialogs/component_dialog_factory.h"
 #include "dialogs/tires_dialog.h"
-#include "model/tires.h"
 #include "modal.h"
+#include "model/tires.h"
 #include "shots.h"
 #include "test_classes.h"
-#include "ui_tires_dialog.h"
 #include "test_seams.h"
+#include "ui_tires_dialog.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -3,31 +3,31 @@
 // each row and its grey drawing, the shift-schedule kinds, the auxiliary box
 // by application and by automatic, the buttons by access level, Delete,
 // the checks at Apply, Apply then Cancel; and its three small dialogs.
-#include "app/component_dialog_factory.h"
-#include "documents/config_doc.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "datafiles/converter_compatibility_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "dataset/data_file_manager.h"
+#include "dialogs/component_dialog_factory.h"
 #include "dialogs/trans_dialog.h"
 #include "dialogs/trans_sub_dialogs.h"
+#include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
+#include "modal.h"
 #include "model/application.h"
 #include "model/config.h"
 #include "model/engine.h"
 #include "model/transmission.h"
-#include "modal.h"
 #include "scripted_sink.h"
 #include "shots.h"
 #include "test_classes.h"
+#include "test_seams.h"
 #include "ui_aux_trans_dialog.h"
 #include "ui_converter_dialog.h"
 #include "ui_prog_shift_dialog.h"
 #include "ui_trans_dialog.h"
-#include "test_seams.h"
 
 #include <QApplication>
 #include <QColor>

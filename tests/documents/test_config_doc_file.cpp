@@ -5,20 +5,20 @@
 // and keep the old file, the modified flag, the path and the recent-file
 // list.
 #include "app/app_services.h"
-#include "app/document_finders.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "document_file_damage.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "foundation/current_customer.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
 #include "model/config.h"
 #include "scripted_sink.h"
 #include "test_classes.h"
+#include "test_seams.h"
 #include "uikit/doc_template.h"
 #include "uikit/window_helpers.h"
-#include "test_seams.h"
 
 #include <QMdiArea>
 #include <QTest>

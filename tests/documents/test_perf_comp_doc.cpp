@@ -5,8 +5,8 @@
 // perf_comp_doc_automatic.cpp.
 #include "test_perf_comp_doc.h"
 
-#include "app/document_finders.h"
 #include "document_file_damage.h"
+#include "documents/document_finders.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"

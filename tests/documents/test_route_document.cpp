@@ -4,18 +4,18 @@
 // document left without a usable route (a cancelled first choice, a route
 // that fails to load) closes itself; route files read and write nothing.
 #include "app/app_services.h"
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/simulation_command.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/document_finders.h"
 #include "documents/journey_doc.h"
 #include "foundation/message_sink.h"
 #include "reports/charts/graph_views.h"
 #include "reports/charts/torvane_graph.h"
 #include "test_classes.h"
-#include "uikit/doc_template.h"
 #include "test_seams.h"
+#include "uikit/doc_template.h"
 
 #include <QMdiArea>
 #include <QPointer>

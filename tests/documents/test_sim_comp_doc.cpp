@@ -7,8 +7,8 @@
 #include "simulation/sim_run_driver.h"
 #include "test_sim_comp_doc.h"
 
-#include "app/document_finders.h"
 #include "document_file_damage.h"
+#include "documents/document_finders.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"

@@ -11,11 +11,11 @@
 //     ./tests/qtest_reports TestComparisonPages windowsDrawAsExpected
 // With TORVANE_SHOTS_DIR set the windows are also saved as pictures.
 #include "app/app_services.h"
-#include "app/document_finders.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "documents/results_doc.h"
 #include "documents/sim_comp_doc.h"
 #include "foundation/clipboard_text.h"
@@ -26,8 +26,8 @@
 #include "model/config.h"
 #include "recorded_drawing.h"
 #include "report_drawing_fixture.h"
-#include "reports/printing/report_printer.h"
 #include "reports/pages/comparison_drawer.h"
+#include "reports/printing/report_printer.h"
 #include "reports/views/config_comp_view.h"
 #include "reports/views/config_view.h"
 #include "reports/views/sim_comp_view.h"

@@ -7,7 +7,6 @@
 #include "shots.h"
 #include "test_classes.h"
 
-#include "uikit/command_ids.h"
 #include "app/dynamometer_command.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
@@ -18,10 +17,11 @@
 #include "model/config_tables.h"
 #include "reports/dyno/dyno_report.h"
 #include "reports/dyno/dyno_report_printer.h"
-#include "simulation/dyno_setup.h"
-#include "simulation/dynamometer.h"
 #include "run_dialogs/dynamometer_dialogs.h"
+#include "simulation/dynamometer.h"
+#include "simulation/dyno_setup.h"
 #include "test_seams.h"
+#include "uikit/command_ids.h"
 
 #include <QComboBox>
 #include <QDir>

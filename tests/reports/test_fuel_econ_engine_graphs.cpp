@@ -4,17 +4,18 @@
 // of them on screen and on paper.
 #include "app/app_commands.h"
 #include "app/app_services.h"
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
 #include "documents/component_editors.h"
 #include "documents/config_comp_doc.h"
+#include "documents/document_finders.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "needed_tools.h"
+#include "no_component_editors.h"
 #include "performance/result_frame.h"
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/config_report_graphs.h"
@@ -30,7 +31,6 @@
 #include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "uikit/view_formats.h"
-#include "no_component_editors.h"
 
 #include <QImage>
 #include <QMdiArea>

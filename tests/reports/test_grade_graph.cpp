@@ -4,13 +4,11 @@
 // legend and cruise parts from recorded primitives, its own labels with two
 // configurations open (on screen and in its printed copy), its window, and
 // what a user sees of it on screen and on paper.
-#include "app/main_frame.h"
-#include "app/document_finders.h"
 #include "app/app_services.h"
-#include "test_classes.h"
-#include "uikit/view_formats.h"
+#include "app/main_frame.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
+#include "documents/document_finders.h"
 #include "foundation/current_user.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
@@ -26,6 +24,8 @@
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
 #include "reports/pages/report_pages.h"
+#include "test_classes.h"
+#include "uikit/view_formats.h"
 
 #include <QImage>
 #include <QMdiArea>

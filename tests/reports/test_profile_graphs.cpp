@@ -5,11 +5,11 @@
 // route profile redrawn when another route is loaded, and both windows as a
 // user sees them.
 #include "app/app_services.h"
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "documents/journey_doc.h"
 #include "documents/sim_results_source.h"
 #include "foundation/current_user.h"
@@ -25,8 +25,8 @@
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
 #include "test_classes.h"
-#include "uikit/doc_template.h"
 #include "test_seams.h"
+#include "uikit/doc_template.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -3,11 +3,11 @@
 // configuration and filled once it is complete, clicks reaching the chart,
 // the one delayed refresh, the chart kept the view's size, Edit > Copy and
 // the chart deleted with the view.
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "documents/config_doc.h"
+#include "documents/document_finders.h"
 #include "model/config.h"
 #include "reports/charts/report_view.h"
 #include "reports/charts/torvane_graph.h"

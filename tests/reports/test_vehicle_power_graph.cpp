@@ -5,10 +5,10 @@
 // sees of it on screen, and its printed page.
 #include "app/app_commands.h"
 #include "app/app_services.h"
-#include "app/document_finders.h"
 #include "app/main_frame.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
+#include "documents/document_finders.h"
 #include "foundation/current_user.h"
 #include "model/config.h"
 #include "model/physics.h"

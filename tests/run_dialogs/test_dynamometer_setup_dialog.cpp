@@ -6,8 +6,8 @@
 #include "shots.h"
 #include "test_classes.h"
 
-#include "simulation/dynamometer.h"
 #include "run_dialogs/dynamometer_dialogs.h"
+#include "simulation/dynamometer.h"
 
 #include "foundation/message_sink.h"
 

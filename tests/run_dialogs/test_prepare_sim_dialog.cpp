@@ -6,8 +6,8 @@
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "model/config.h"
-#include "shots.h"
 #include "run_dialogs/prepare_sim_dialog.h"
+#include "shots.h"
 #include "test_classes.h"
 
 #include "dialog_checks.h"

@@ -1,4 +1,4 @@
-#include "app/rules/default_engine.h"
+#include "model/default_engine.h"
 
 #include "datafiles/engine_data_file.h"
 #include "foundation/constants.h"

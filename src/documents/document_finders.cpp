@@ -1,4 +1,4 @@
-#include "app/document_finders.h"
+#include "documents/document_finders.h"
 
 #include "documents/config_doc.h"
 #include "documents/results_doc.h"

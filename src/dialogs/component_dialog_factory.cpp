@@ -1,4 +1,4 @@
-#include "app/component_dialog_factory.h"
+#include "dialogs/component_dialog_factory.h"
 
 #include "dialogs/accessories_dialog.h"
 #include "dialogs/applic_dialog.h"

@@ -1,0 +1,188 @@
+#include "test_host.h"
+
+#include "dataset/data_file_manager.h"
+#include "documents/config_doc.h"
+#include "documents/document_templates.h"
+#include "foundation/installed_files.h"
+#include "model/config.h"
+#include "model/default_engine.h"
+#include "model/engine.h"
+#include "model/environment.h"
+#include "model/vehicle_constants.h"
+#include "uikit/blank_view.h"
+#include "uikit/torvane_doc.h"
+
+#include <QMdiArea>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace {
+
+CTestHost* g_Host = nullptr;
+
+} // namespace
+
+CTestHost::CTestHost(DataLoad load, Views views)
+    : m_Features(m_Settings),
+      m_DataFiles(std::make_unique<CDataFileManager>(CDataFileManager::UserFolder::CreateWhenMissing)),
+      m_VehicleConstants(std::make_unique<CVehicleConstants>()),
+      m_Environment(std::make_unique<CEnvironment>()), m_PreviousServices(GetServiceContext()),
+      m_DocManager(std::make_unique<CDocManager>()),
+      m_Finders(std::make_unique<CDocumentFinders>(*m_DocManager))
+{
+    m_Services.settings = &m_Settings;
+    m_Services.dataFileManager = m_DataFiles.get();
+    m_Services.currentUser = &m_CurrentUser;
+    m_Services.currentCustomer = &m_CurrentCustomer;
+    m_Services.vehicleConstants = m_VehicleConstants.get();
+    m_Services.environment = m_Environment.get();
+    m_Services.dataFolder = m_DataFiles->GetAddressDataFile().GetDataFolder();
+    m_Services.userDataFolder = m_DataFiles->GetAddressDataFile().GetUserFolder();
+    m_Services.releaseNotesPath = FindInstalledFile("ReleaseNotes.txt").path.string();
+    m_Services.samplesFolder = FindInstalledFile("samples").path.string();
+    m_Services.lastSaveFolder = &m_SaveFolder;
+    SetServiceContext(&m_Services);
+    m_Features.Init();
+    if (load == DataLoad::AtStartUp)
+        m_DataFilesMask = LoadDataFilesAtStartUp(*m_DataFiles).mask;
+    m_VehicleConstants->Init();
+    m_Environment->Recompute(*m_VehicleConstants);
+
+    m_PreviousHost = SetDocumentHost(this);
+    g_Host = this;
+    if (m_DataFilesMask == 0) {
+        RegisterDocumentTemplates(*m_DocManager);
+        if (views == Views::Blank) {
+            for (CDocTemplate* docTemplate : m_DocManager->GetTemplates())
+                docTemplate->SetViewFactory(
+                    [](CTorvaneDoc& document) -> CDocumentView* { return new CBlankView(document); });
+        }
+    }
+}
+
+CTestHost::~CTestHost()
+{
+    // The documents go first, while the services and the host they may use
+    // are still there.
+    m_Finders.reset();
+    m_DocManager.reset();
+    SetDocumentHost(m_PreviousHost);
+    if (g_Host == this)
+        g_Host = nullptr;
+    m_VehicleConstants->FreeAccessoryCurves();
+    SetServiceContext(m_PreviousServices);
+}
+
+CTestHost* GetTestHost() { return g_Host; }
+
+void CTestHost::SetPrintFonts(const std::string& face, int lineHeight11pt, int lineHeight8pt, int lineHeightSmall)
+{
+    m_PrintFontFace = face;
+    m_LineHeights[0] = lineHeight11pt;
+    m_LineHeights[1] = lineHeight8pt;
+    m_LineHeights[2] = lineHeightSmall;
+}
+
+void CTestHost::SetMainWindow(QWidget* mainWindow, QMdiArea* mdiArea)
+{
+    m_MainWindow = mainWindow;
+    m_Finders->SetMainWindow(mainWindow);
+    m_DocManager->SetMdiArea(mdiArea);
+}
+
+CTorvaneDoc* CTestHost::NewDocument(CDocTemplate* docTemplate, bool makeVisible)
+{
+    for (CDocTemplate* registered : m_DocManager->GetTemplates()) {
+        if (registered == docTemplate)
+            return registered->OpenNewDocument(makeVisible);
+    }
+    return nullptr;
+}
+
+CConfigDoc* CTestHost::NewConfiguration()
+{
+    auto* config = qobject_cast<CConfigDoc*>(NewDocument(m_Finders->FindTemplate(DocTemplateId::Config), true));
+    if (!config)
+        return nullptr;
+    config->GetEngine().SetRating(DefaultEngineRecord(m_DataFiles->GetEngineDataFile()));
+    m_Finders->CountOpenConfigs();
+    return config;
+}
+
+CTorvaneDoc* CTestHost::OpenDocumentFile(const std::string& path)
+{
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const DocTemplateId kind :
+         {DocTemplateId::Results, DocTemplateId::PerfComp, DocTemplateId::SimComp, DocTemplateId::Config}) {
+        const CDocTemplate* docTemplate = m_Finders->FindTemplate(kind);
+        if (docTemplate && extension == docTemplate->GetDocStrings().filterExt)
+            return OpenDocumentFile(path, kind);
+    }
+    return nullptr;
+}
+
+CTorvaneDoc* CTestHost::OpenDocumentFile(const std::string& path, DocTemplateId kind)
+{
+    CDocTemplate* docTemplate = m_Finders->FindTemplate(kind);
+    if (!docTemplate)
+        return nullptr;
+    CTorvaneDoc* document = docTemplate->OpenDocumentFile(path, true);
+    if (kind == DocTemplateId::Config)
+        m_Finders->CountOpenConfigs();
+    return document;
+}
+
+void CTestHost::CloseAllDocuments()
+{
+    for (CDocTemplate* docTemplate : m_DocManager->GetTemplates()) {
+        for (CTorvaneDoc* document : docTemplate->GetDocuments())
+            document->OnCloseDocument();
+    }
+}
+
+const CTorvaneDoc* CTestHost::CurrentRouteDocument() const { return m_Finders->FindRouteDoc(); }
+const CTorvaneDoc* CTestHost::CurrentConfigDocument() const { return m_Finders->GetCurrentConfigDoc(); }
+const CTorvaneDoc* CTestHost::CurrentResultsDocument() const { return m_Finders->FindResultsDoc(); }
+bool CTestHost::HasCurrentRoute() const { return m_Finders->HasCurrentRoute(); }
+bool CTestHost::IsCurrentConfigComplete() const { return m_Finders->IsCurrentConfigComplete(); }
+bool CTestHost::HasCurrentResults() const { return m_Finders->HasCurrentResults(); }
+
+void CTestHost::AddToRecentFileList(const std::string& path) { m_RecentFiles.push_back(path); }
+
+void CTestHost::DocumentViewActivated(CTorvaneDoc& document) { m_Finders->DocumentViewActivated(document); }
+
+CDocTemplate& CTestHost::GetTemplate(DocTemplateId id)
+{
+    return *m_DocManager->GetTemplates().at(static_cast<std::size_t>(id));
+}
+
+CConfigDoc* CTestHost::GetCurrentConfigDoc() const { return m_Finders->GetCurrentConfigDoc(); }
+CTorvaneDoc* CTestHost::FindResultsDoc() const { return m_Finders->FindResultsDoc(); }
+CTorvaneDoc* CTestHost::FindRouteDoc() const { return m_Finders->FindRouteDoc(); }
+CTorvaneDoc* CTestHost::FindPerfCompDoc() const { return m_Finders->FindPerfCompDoc(); }
+CTorvaneDoc* CTestHost::FindSimCompDoc() const { return m_Finders->FindSimCompDoc(); }
+void CTestHost::NotifyCurrentConfigChanged() { m_Finders->NotifyCurrentConfigChanged(); }
+void CTestHost::SetSelectedConfig(CConfigDoc* document) { m_Finders->SetSelectedConfig(document); }
+void CTestHost::MarkResultsOutdated() { m_Finders->MarkResultsOutdated(); }
+void CTestHost::CountOpenConfigs() { m_Finders->CountOpenConfigs(); }
+
+void CTestHost::AddToAutoPerfComparison(CConfigDoc&, const std::string& name) { m_AutoPerfNames.push_back(name); }
+
+void CTestHost::RemoveFromAutoPerfComparison(const std::string& name)
+{
+    std::erase(m_AutoPerfNames, name);
+}
+
+void CTestHost::RemoveFromAutoSimComparison(const std::string&) {}
+
+QPrinter& CTestHost::Printer()
+{
+    if (!m_Printer)
+        m_Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_Printer;
+}
