@@ -2609,90 +2609,6 @@ lb-ft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
-Config
-Configuration Document
-Configuration Files (*.cfg)
-.cfg
-Config.Document
-Config Document</source>
-        <comment>3</comment>
-        <extracomment>IDS_CONFIG_DOC_STRINGS</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Route
-Route Document
-Route Files (*.rte)
-.rte
-Route.Document
-Route Document</source>
-        <comment>166</comment>
-        <extracomment>IDS_ROUTE_DOC_STRINGS</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Results
-Simulation Results
-Results Files (*.sim)
-.sim
-Simulation.Results
-Simulation Results</source>
-        <comment>5</comment>
-        <extracomment>IDS_RESULTS_DOC_STRINGS</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Simcmp
-Simulation Comparison Document
-Sim. Comp. Files (*.sct)
-.sct
-Simulation.Comparison.Document
-Simulation Comparison Document</source>
-        <comment>8</comment>
-        <extracomment>IDS_SIMCOMP_DOC_STRINGS</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Perfcmp
-Performance Comparison Document
-Perf. Comp. Files (*.pct)
-.pct
-Performance.Comparison.Document
-Performance Comparison Document</source>
-        <comment>9</comment>
-        <extracomment>IDS_PERFCOMP_DOC_STRINGS</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Graph
-
-
-
-Config.Document
-Config Document</source>
-        <comment>4</comment>
-        <extracomment>IDS_CONFIG_GRAPH_DOC_STRINGS</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Graph
-
-
-
-Simulation.Results
-Simulation Results</source>
-        <comment>7</comment>
-        <extracomment>IDS_RESULTS_GRAPH_DOC_STRINGS</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A New Version of Torvane has been installed.  Would you like to view the Release Notes?</source>
         <comment>63390</comment>
         <extracomment>IDS_NEW_VERSION_INSTALLED</extracomment>
@@ -4164,6 +4080,90 @@ Delete the cruise rating first.</source>
         <source>Unknown Application</source>
         <comment>63470</comment>
         <extracomment>IDS_UNKNOWN_APPLICATION</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Config
+Configuration Document
+Configuration Files (*.cfg)
+.cfg
+Config.Document
+Config Document</source>
+        <comment>3</comment>
+        <extracomment>IDS_CONFIG_DOC_STRINGS</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Route
+Route Document
+Route Files (*.rte)
+.rte
+Route.Document
+Route Document</source>
+        <comment>166</comment>
+        <extracomment>IDS_ROUTE_DOC_STRINGS</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Results
+Simulation Results
+Results Files (*.sim)
+.sim
+Simulation.Results
+Simulation Results</source>
+        <comment>5</comment>
+        <extracomment>IDS_RESULTS_DOC_STRINGS</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Simcmp
+Simulation Comparison Document
+Sim. Comp. Files (*.sct)
+.sct
+Simulation.Comparison.Document
+Simulation Comparison Document</source>
+        <comment>8</comment>
+        <extracomment>IDS_SIMCOMP_DOC_STRINGS</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Perfcmp
+Performance Comparison Document
+Perf. Comp. Files (*.pct)
+.pct
+Performance.Comparison.Document
+Performance Comparison Document</source>
+        <comment>9</comment>
+        <extracomment>IDS_PERFCOMP_DOC_STRINGS</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Graph
+
+
+
+Config.Document
+Config Document</source>
+        <comment>4</comment>
+        <extracomment>IDS_CONFIG_GRAPH_DOC_STRINGS</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Graph
+
+
+
+Simulation.Results
+Simulation Results</source>
+        <comment>7</comment>
+        <extracomment>IDS_RESULTS_GRAPH_DOC_STRINGS</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -20,7 +20,7 @@
 #include "run_dialogs/dynamometer_dialogs.h"
 #include "simulation/dynamometer.h"
 #include "simulation/dyno_setup.h"
-#include "test_seams.h"
+#include "shell_test_seams.h"
 #include "uikit/command_ids.h"
 
 #include <QComboBox>

@@ -30,7 +30,7 @@
 #include "test_classes.h"
 #include "uikit/doc_template.h"
 #include "uikit/painter_canvas.h"
-#include "test_seams.h"
+#include "shell_test_seams.h"
 
 #include <QApplication>
 #include <QColor>

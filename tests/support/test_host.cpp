@@ -1,5 +1,6 @@
 #include "test_host.h"
 
+#include "datafiles/address_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "documents/config_doc.h"
 #include "documents/document_templates.h"
