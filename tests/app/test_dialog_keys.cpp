@@ -9,6 +9,7 @@
 #include "test_classes.h"
 
 #include "app_test_folders.h"
+#include "app/torvane_app.h"
 #include "chart_checks.h"
 #include "keyboard_checks.h"
 

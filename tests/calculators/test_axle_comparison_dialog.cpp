@@ -8,6 +8,7 @@
 #include "calculators/axle_comparison_dialog.h"
 #include "chart_checks.h"
 #include "datafiles/axle_data_file.h"
+#include "reports_test_host.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "test_classes.h"
@@ -37,7 +38,7 @@ private:
     void addAxle(const std::string& maker, int driveAxles, double ratio);
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
+    std::unique_ptr<CReportsTestHost> m_App;
     std::unique_ptr<QWidget> m_Window;
     QPointer<CConfigDoc> m_Truck;
     CAxleDataFile m_Axles;
@@ -55,7 +56,7 @@ void TestAxleComparisonDialog::addAxle(const std::string& maker, int driveAxles,
 void TestAxleComparisonDialog::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-axle-comparison", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
+    m_App = std::make_unique<CReportsTestHost>();
     m_Window = std::make_unique<QWidget>();
     auto* area = new QMdiArea(m_Window.get());
     m_App->SetMainWindow(m_Window.get(), area);

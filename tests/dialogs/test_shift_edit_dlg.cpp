@@ -4,6 +4,7 @@
 #include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app_test_folders.h"
+#include "app/torvane_app.h"
 #include "chart_checks.h"
 #include "dialogs/component_dialog_factory.h"
 #include "dialogs/shift_edit_dlg.h"

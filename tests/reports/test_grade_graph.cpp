@@ -7,6 +7,7 @@
 #include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app_test_folders.h"
+#include "app/torvane_app.h"
 #include "chart_checks.h"
 #include "documents/document_finders.h"
 #include "foundation/current_user.h"
@@ -137,7 +138,7 @@ void TestGradeGraph::initTestCase()
     m_Automatic = openCopy(AUTOMATIC, "automatic.cfg");
     m_Cruise = openCopy(MANUAL, "cruise.cfg");
     QVERIFY(m_Manual && m_Automatic && m_Cruise);
-    QVERIFY(PutCruiseRating(*m_App, *m_Cruise));
+    QVERIFY(PutCruiseRating(*m_Cruise));
     QVERIFY(HasCruiseRating(m_Cruise->GetConfig().GetEngine()));
     QVERIFY(!HasCruiseRating(m_Manual->GetConfig().GetEngine()));
     QVERIFY(m_Automatic->GetConfig().IsAutomatic());

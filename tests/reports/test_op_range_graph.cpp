@@ -7,6 +7,7 @@
 #include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app_test_folders.h"
+#include "app/torvane_app.h"
 #include "chart_checks.h"
 #include "foundation/current_user.h"
 #include "foundation/format.h"
@@ -105,7 +106,7 @@ void TestOpRangeGraph::initTestCase()
     m_Automatic = OpenSampleCopy(*m_App, m_Folders->Root(), AUTOMATIC, "automatic.cfg");
     m_Cruise = OpenSampleCopy(*m_App, m_Folders->Root(), MANUAL, "cruise.cfg");
     QVERIFY(m_Manual && m_Automatic && m_Cruise);
-    QVERIFY(PutCruiseRating(*m_App, *m_Cruise));
+    QVERIFY(PutCruiseRating(*m_Cruise));
 }
 
 void TestOpRangeGraph::cleanupTestCase()

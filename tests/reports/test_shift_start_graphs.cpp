@@ -6,6 +6,7 @@
 #include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app_test_folders.h"
+#include "app/torvane_app.h"
 #include "chart_checks.h"
 #include "foundation/current_user.h"
 #include "foundation/format.h"

@@ -4,10 +4,9 @@
 // as text and as a picture, pixel checks, pictures kept for a person to look
 // at (TORVANE_SHOTS_DIR), and a chart kit that measures 7 units a character
 // and 12 a line at 100 % and records what it draws.
-#include "app/app_services.h"
-#include "app/torvane_app.h"
 #include "dataset/data_file_manager.h"
 #include "documents/config_doc.h"
+#include "foundation/services.h"
 #include "model/config.h"
 #include "model/engine_tables.h"
 #include "reports/charts/graph_drawing.h"
@@ -35,9 +34,11 @@
 // The cruise pairing of the manual sample's engine rating.
 constexpr std::uint16_t CRUISE_PAIRING = 10010;
 
-// A copy of a shipped sample under folder, opened as the user opens it.
-inline CConfigDoc* OpenSampleCopy(CTorvaneApp& app, const std::filesystem::path& folder, const std::string& sample,
-                                  const std::string& copyName)
+// A copy of a shipped sample under folder, opened as the user opens it, by
+// the application or a test host.
+template <class Host>
+CConfigDoc* OpenSampleCopy(Host& app, const std::filesystem::path& folder, const std::string& sample,
+                           const std::string& copyName)
 {
     const std::filesystem::path path = folder / copyName;
     std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "samples" / sample, path,
@@ -46,9 +47,9 @@ inline CConfigDoc* OpenSampleCopy(CTorvaneApp& app, const std::filesystem::path&
 }
 
 // The engine's rating with its cruise pairing; false when it cannot load.
-inline bool PutCruiseRating(CTorvaneApp& app, CConfigDoc& document)
+inline bool PutCruiseRating(CConfigDoc& document)
 {
-    const CDataFileManager& data = app.Services().DataFiles();
+    const CDataFileManager& data = *GetDataFileManager();
     const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(), data.GetFuelMapDataFile(),
                                data.GetFuelDataDataFile()};
     CEngine& engine = document.GetConfig().GetEngine();
