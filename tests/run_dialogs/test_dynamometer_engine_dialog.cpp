@@ -6,10 +6,10 @@
 #include "modal.h"
 #include "shots.h"
 #include "test_classes.h"
+#include "test_services.h"
 
 #include "run_dialogs/dynamometer_dialogs.h"
 
-#include "app/torvane_app.h"
 #include "datafiles/cp_engine_data_file.h"
 #include "datafiles/engine_data_file.h"
 #include "datafiles/fuel_map_data_file.h"
@@ -172,7 +172,7 @@ void TestDynamometerEngineDialog::noRatingNoOk()
 void TestDynamometerEngineDialog::chooseOnTheShippedEngines()
 {
     CAppTestFolders folders("torvane-dyno-engines", CAppTestFolders::Data::Shipped);
-    CTorvaneApp app(CTorvaneApp::DataLoad::AtStartUp);
+    CTestServices services;
     GetCurrentUser()->m_Units = CUnitSettings();
     QString engineType;
     QString rating;

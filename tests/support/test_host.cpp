@@ -1,15 +1,10 @@
 #include "test_host.h"
 
-#include "datafiles/address_data_file.h"
-#include "dataset/data_file_manager.h"
 #include "documents/config_doc.h"
 #include "documents/document_templates.h"
-#include "foundation/installed_files.h"
 #include "model/config.h"
 #include "model/default_engine.h"
 #include "model/engine.h"
-#include "model/environment.h"
-#include "model/vehicle_constants.h"
 #include "uikit/blank_view.h"
 #include "uikit/torvane_doc.h"
 
@@ -27,34 +22,12 @@ CTestHost* g_Host = nullptr;
 } // namespace
 
 CTestHost::CTestHost(DataLoad load, Views views)
-    : m_Features(m_Settings),
-      m_DataFiles(std::make_unique<CDataFileManager>(CDataFileManager::UserFolder::CreateWhenMissing)),
-      m_VehicleConstants(std::make_unique<CVehicleConstants>()),
-      m_Environment(std::make_unique<CEnvironment>()), m_PreviousServices(GetServiceContext()),
-      m_DocManager(std::make_unique<CDocManager>()),
+    : m_TestServices(load), m_DocManager(std::make_unique<CDocManager>()),
       m_Finders(std::make_unique<CDocumentFinders>(*m_DocManager))
 {
-    m_Services.settings = &m_Settings;
-    m_Services.dataFileManager = m_DataFiles.get();
-    m_Services.currentUser = &m_CurrentUser;
-    m_Services.currentCustomer = &m_CurrentCustomer;
-    m_Services.vehicleConstants = m_VehicleConstants.get();
-    m_Services.environment = m_Environment.get();
-    m_Services.dataFolder = m_DataFiles->GetAddressDataFile().GetDataFolder();
-    m_Services.userDataFolder = m_DataFiles->GetAddressDataFile().GetUserFolder();
-    m_Services.releaseNotesPath = FindInstalledFile("ReleaseNotes.txt").path.string();
-    m_Services.samplesFolder = FindInstalledFile("samples").path.string();
-    m_Services.lastSaveFolder = &m_SaveFolder;
-    SetServiceContext(&m_Services);
-    m_Features.Init();
-    if (load == DataLoad::AtStartUp)
-        m_DataFilesMask = LoadDataFilesAtStartUp(*m_DataFiles).mask;
-    m_VehicleConstants->Init();
-    m_Environment->Recompute(*m_VehicleConstants);
-
     m_PreviousHost = SetDocumentHost(this);
     g_Host = this;
-    if (m_DataFilesMask == 0) {
+    if (DataFilesLoadMask() == 0) {
         RegisterDocumentTemplates(*m_DocManager);
         if (views == Views::Blank) {
             for (CDocTemplate* docTemplate : m_DocManager->GetTemplates())
@@ -73,8 +46,6 @@ CTestHost::~CTestHost()
     SetDocumentHost(m_PreviousHost);
     if (g_Host == this)
         g_Host = nullptr;
-    m_VehicleConstants->FreeAccessoryCurves();
-    SetServiceContext(m_PreviousServices);
 }
 
 CTestHost* GetTestHost() { return g_Host; }
@@ -108,7 +79,7 @@ CConfigDoc* CTestHost::NewConfiguration()
     auto* config = qobject_cast<CConfigDoc*>(NewDocument(m_Finders->FindTemplate(DocTemplateId::Config), true));
     if (!config)
         return nullptr;
-    config->GetEngine().SetRating(DefaultEngineRecord(m_DataFiles->GetEngineDataFile()));
+    config->GetEngine().SetRating(DefaultEngineRecord(DataFiles().GetEngineDataFile()));
     m_Finders->CountOpenConfigs();
     return config;
 }

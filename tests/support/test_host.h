@@ -15,11 +15,7 @@
 #include "documents/doc_template_id.h"
 #include "documents/document_finders.h"
 #include "foundation/clipboard_text.h"
-#include "foundation/current_customer.h"
-#include "foundation/current_user.h"
-#include "foundation/feature_tracker.h"
-#include "foundation/services.h"
-#include "foundation/settings_store.h"
+#include "test_services.h"
 #include "uikit/doc_template.h"
 
 #include <QPointer>
@@ -29,9 +25,6 @@
 #include <string>
 #include <vector>
 
-class CDataFileManager;
-class CEnvironment;
-class CVehicleConstants;
 class QMdiArea;
 class QPrinter;
 
@@ -39,7 +32,7 @@ class CTestHost : public CAppHost {
 public:
     // Whether the data files are loaded, as the program does at start-up, or
     // the tables left empty.
-    enum class DataLoad { AtStartUp, None };
+    using DataLoad = CTestServices::DataLoad;
     // How the templates' windows are made: blank views, or the fixture binds
     // the real ones after construction (BindViews).
     enum class Views { Blank, BoundLater };
@@ -50,10 +43,10 @@ public:
     CTestHost& operator=(const CTestHost&) = delete;
 
     // --- The services
-    CDataFileManager& DataFiles() { return *m_DataFiles; }
+    CDataFileManager& DataFiles() { return m_TestServices.DataFiles(); }
     // The failure mask of the load of the data files (0 when they loaded).
-    int DataFilesLoadMask() const { return m_DataFilesMask; }
-    const std::string& GetSaveFolder() const { return m_SaveFolder; }
+    int DataFilesLoadMask() const { return m_TestServices.DataFilesLoadMask(); }
+    const std::string& GetSaveFolder() const { return m_TestServices.GetSaveFolder(); }
     // The files handed to the recent-file list, oldest first.
     const std::vector<std::string>& RecentFiles() const { return m_RecentFiles; }
 
@@ -103,15 +96,15 @@ public:
     void SetSelectedConfig(CConfigDoc* document) override;
     void MarkResultsOutdated() override;
     void CountOpenConfigs() override;
-    void SetSaveFolder(const std::string& folder) override { m_SaveFolder = folder; }
+    void SetSaveFolder(const std::string& folder) override { m_TestServices.SetSaveFolder(folder); }
     void SetSuppressAutoComparison(bool suppress) override { m_SuppressAutoComparison = suppress; }
     void AddToAutoPerfComparison(CConfigDoc& document, const std::string& name) override;
     void RemoveFromAutoPerfComparison(const std::string& name) override;
     void RemoveFromAutoSimComparison(const std::string& name) override;
     bool GetRunRoundTrip() const override { return m_RunRoundTrip; }
     void SetRunRoundTrip(bool roundTrip) override { m_RunRoundTrip = roundTrip; }
-    CSettingsStore& Settings() override { return m_Settings; }
-    CFeatureTracker& Features() override { return m_Features; }
+    CSettingsStore& Settings() override { return m_TestServices.Settings(); }
+    CFeatureTracker& Features() override { return m_TestServices.Features(); }
     const std::string& GetPrintFontFace() const override { return m_PrintFontFace; }
     int GetLineHeight11pt() const override { return m_LineHeights[0]; }
     int GetLineHeight8pt() const override { return m_LineHeights[1]; }
@@ -126,19 +119,9 @@ protected:
     void SetPrintFonts(const std::string& face, int lineHeight11pt, int lineHeight8pt, int lineHeightSmall);
 
 private:
-    CSettingsStore m_Settings;
-    CFeatureTracker m_Features;
+    CTestServices m_TestServices;
     CClipboardText m_ClipboardText;
-    std::unique_ptr<CDataFileManager> m_DataFiles;
-    int m_DataFilesMask = 0;
-    CCurrentUser m_CurrentUser;
-    CCurrentCustomer m_CurrentCustomer;
-    std::unique_ptr<CVehicleConstants> m_VehicleConstants;
-    std::unique_ptr<CEnvironment> m_Environment;
-    std::string m_SaveFolder;
     std::vector<std::string> m_RecentFiles;
-    CServiceContext m_Services;
-    CServiceContext* m_PreviousServices;
     CAppSeams m_Seams;
     std::unique_ptr<CDocManager> m_DocManager;
     std::unique_ptr<CDocumentFinders> m_Finders;
