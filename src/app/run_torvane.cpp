@@ -22,7 +22,7 @@
 #include "dialogs/axle_editor_dialogs.h"
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/component_dialog_factory.h"
-#include "dialogs/config_warn_dlg.h"
+#include "dialogs/config_warn_dialog.h"
 #include "dialogs/engine_sel_dialog.h"
 #include "dialogs/environment_dialog.h"
 #include "dialogs/tire_editor_dialogs.h"

@@ -7,7 +7,7 @@
 #include "dialogs/driveline_dialog.h"
 #include "dialogs/engine_dialog.h"
 #include "dialogs/regen_trigger_dialog.h"
-#include "dialogs/shift_edit_dlg.h"
+#include "dialogs/shift_edit_dialog.h"
 #include "dialogs/tires_dialog.h"
 #include "dialogs/trans_dialog.h"
 

@@ -1,11 +1,11 @@
 #include "dialogs/engine_sel_dialog.h"
 
-#include "documents/config_doc.h"
 #include "dataset/data_file_manager.h"
 #include "dialogs/component_dialog.h"
-#include "dialogs/eng_rating_ed_dlg.h"
-#include "uikit/engine_select_controls.h"
+#include "dialogs/eng_rating_ed_dialog.h"
+#include "documents/config_doc.h"
 #include "foundation/services.h"
+#include "uikit/engine_select_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "app_test_folders.h"
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/component_dialog_factory.h"
-#include "dialogs/config_warn_dlg.h"
+#include "dialogs/config_warn_dialog.h"
 #include "dialogs/environment_dialog.h"
 #include "dialogs/regen_trigger_dialog.h"
 #include "documents/config_doc.h"

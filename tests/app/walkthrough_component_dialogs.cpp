@@ -8,7 +8,7 @@
 #include "dialogs/aero_options_dialog.h"
 #include "dialogs/applic_dialog.h"
 #include "dialogs/choice_dialogs.h"
-#include "dialogs/config_warn_dlg.h"
+#include "dialogs/config_warn_dialog.h"
 #include "dialogs/engine_dialog.h"
 #include "dialogs/gears_dialog.h"
 #include "dialogs/regen_trigger_dialog.h"

@@ -1,4 +1,4 @@
-#include "dialogs/config_warn_dlg.h"
+#include "dialogs/config_warn_dialog.h"
 
 #include "dialogs/string_ids.h"
 #include "foundation/message_sink.h"

@@ -2,7 +2,7 @@
 // again after a resize, the minimum size, the buttons' places by the layout
 // rule at several sizes, the hint of the selected note, Esc, and a window
 // that outlives the notes it was given.
-#include "dialogs/config_warn_dlg.h"
+#include "dialogs/config_warn_dialog.h"
 #include "foundation/message_sink.h"
 #include "model/advisory_notes_window.h"
 #include "model/config_warnings.h"
@@ -194,4 +194,4 @@ void TestConfigWarnDlg::theWindowKeepsItsOwnCopyOfTheNotes()
 }
 
 TORVANE_TEST_CLASS(TestConfigWarnDlg)
-#include "test_config_warn_dlg.moc"
+#include "test_config_warn_dialog.moc"

@@ -1,7 +1,7 @@
-#include "dialogs/eng_rating_ed_dlg.h"
+#include "dialogs/eng_rating_ed_dialog.h"
 
 #include "dialogs/component_dialog.h"
-#include "dialogs/engine_edit_dlg.h"
+#include "dialogs/engine_edit_dialog.h"
 #include "dialogs/field_validator.h"
 #include "foundation/label_text.h"
 #include "foundation/message_sink.h"

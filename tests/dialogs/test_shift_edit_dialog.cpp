@@ -3,11 +3,11 @@
 // order check, and the command that runs it (Apply, OK, Cancel, refusals).
 #include "app/app_services.h"
 #include "app/main_frame.h"
-#include "app_test_folders.h"
 #include "app/torvane_app.h"
+#include "app_test_folders.h"
 #include "chart_checks.h"
 #include "dialogs/component_dialog_factory.h"
-#include "dialogs/shift_edit_dlg.h"
+#include "dialogs/shift_edit_dialog.h"
 #include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/format.h"
@@ -383,4 +383,4 @@ void TestShiftEditDlg::applyAndOkTakeAValueTypedAfterAClick()
 }
 
 TORVANE_TEST_CLASS(TestShiftEditDlg)
-#include "test_shift_edit_dlg.moc"
+#include "test_shift_edit_dialog.moc"

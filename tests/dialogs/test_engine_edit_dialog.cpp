@@ -1,7 +1,7 @@
 // The power-curve editor driven through its grid: the limits of each column
 // in both unit sets, cells passed through without typing, the first empty
 // row, Insert Row and Delete Row, and what OK accepts.
-#include "dialogs/engine_edit_dlg.h"
+#include "dialogs/engine_edit_dialog.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -372,4 +372,4 @@ void TestEngineEditDlg::theButtonsTakeAValueTypedAfterAClick()
 }
 
 TORVANE_TEST_CLASS(TestEngineEditDlg)
-#include "test_engine_edit_dlg.moc"
+#include "test_engine_edit_dialog.moc"

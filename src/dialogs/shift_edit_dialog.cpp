@@ -1,4 +1,4 @@
-#include "dialogs/shift_edit_dlg.h"
+#include "dialogs/shift_edit_dialog.h"
 
 #include "documents/config_doc.h"
 #include "foundation/message_sink.h"

@@ -1,4 +1,4 @@
-#include "dialogs/engine_edit_dlg.h"
+#include "dialogs/engine_edit_dialog.h"
 
 #include "dialogs/component_dialog.h"
 #include "foundation/message_sink.h"
