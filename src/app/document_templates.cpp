@@ -8,6 +8,7 @@
 #include "documents/results_doc.h"
 #include "documents/sim_comp_doc.h"
 #include "foundation/string_table.h"
+#include "performance/result_frame.h"
 #include "reports/charts/graph_views.h"
 #include "reports/views/config_comp_view.h"
 #include "reports/views/config_view.h"
@@ -33,6 +34,13 @@ template <class TDoc, class TView> void bind(CDocTemplate& docTemplate)
 template <class TView> void bindView(CDocTemplate& docTemplate)
 {
     docTemplate.SetViewClass<TView>();
+}
+
+// The template opens the table window of a configuration's result
+// (ResultType) on documents of another template.
+template <int ResultType> void bindResultTable(CDocTemplate& docTemplate)
+{
+    docTemplate.SetViewClass<CResultTableView>(ResultTableKind(ResultType));
 }
 
 struct TEMPLATE_ENTRY {
@@ -70,19 +78,19 @@ constexpr TEMPLATE_ENTRY TEMPLATES[] = {
     {DocTemplateId::Acceleration, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CAcceleration",
      &bindView<CAcceleration>},
     {DocTemplateId::AccelTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CAccelTableView",
-     &bindView<CAccelTableView>},
+     &bindResultTable<RESULT_ACCELERATION>},
     {DocTemplateId::FuelTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CFuelTableView",
-     &bindView<CFuelTableView>},
+     &bindResultTable<RESULT_FUEL_ECONOMY>},
     {DocTemplateId::GradeTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CGradeTableView",
-     &bindView<CGradeTableView>},
+     &bindResultTable<RESULT_GRADEABILITY>},
     {DocTemplateId::RangeTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CRangeTableView",
-     &bindView<CRangeTableView>},
+     &bindResultTable<RESULT_OPERATING_RANGE>},
     {DocTemplateId::ShiftTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CShiftTableView",
-     &bindView<CShiftTableView>},
+     &bindResultTable<RESULT_SHIFT_SCHEDULE>},
     {DocTemplateId::StartTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CStartTableView",
-     &bindView<CStartTableView>},
+     &bindResultTable<RESULT_STARTABILITY>},
     {DocTemplateId::PowerTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CPowerTableView",
-     &bindView<CPowerTableView>},
+     &bindResultTable<RESULT_VEHICLE_POWER>},
     {DocTemplateId::OperatingRange, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "COperatingRange",
      &bindView<COperatingRange>},
     {DocTemplateId::FuelEcon, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CFuelEcon", &bindView<CFuelEcon>},
