@@ -1455,6 +1455,18 @@
 <context>
     <name>CRouteBuilderDialog</name>
     <message>
+        <source>Sort By:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Build Route</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1464,14 +1476,6 @@
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>C&amp;ity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Region</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1502,10 +1506,6 @@
         <source>&amp;Path:</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Sort By:</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CRouteSelectDialog</name>
@@ -1526,14 +1526,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>C&amp;ity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Region</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1551,10 +1543,6 @@
     </message>
     <message>
         <source>D&amp;estination:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sort By:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1,40 +1,18 @@
 #include "documents/sim_table_edit.h"
 
-#include "documents/config_table_edit.h"
 #include "documents/string_ids.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
-#include "simulation/row_storages.h"
 #include "model/config.h"
-
-#include <algorithm>
-
-namespace {
-
-constexpr std::size_t MAX_DELETED_AT_ONCE = 20;
-
-} // namespace
 
 std::int32_t RunTransmissionKind(const CSimTable& row)
 {
     return row.m_Config && row.m_Config->IsAutomatic() ? 1 : 0;
 }
 
-CSimTableEdit::CSimTableEdit(const CSimStore& store, const CSimTable* run)
-    : m_Store(std::make_unique<CSimStore>()), m_pRun(run)
+CSimTableEdit::CSimTableEdit(const CSimStore& store, const CSimTable* run) : CComparisonTableEdit(store), m_pRun(run)
 {
-    m_Store->Copy(&store);
-}
-
-std::vector<std::string> CSimTableEdit::Lines() const
-{
-    return ComparisonRowLines(*m_Store);
-}
-
-void CSimTableEdit::SetDescription(const std::string& description)
-{
-    m_Description = FirstCharacters(description, MAX_DESCRIPTION);
 }
 
 CSimTableEdit::AddResult CSimTableEdit::AddCurrentSimulation()
@@ -50,11 +28,8 @@ CSimTableEdit::AddResult CSimTableEdit::AddCurrentSimulation()
                     MB_OK);
         return AddResult::NoDescription;
     }
-    std::string description = m_Description;
-    if (description == "auto") {
-        description = FormatText(IDS_CONFIG_N, static_cast<int>(Lines().size() + 1));
-        m_Description.clear();
-    }
+    // The box is emptied of "auto" even when there is no run to add.
+    const std::string description = TakeDescription();
     if (!m_pRun)
         return AddResult::NoRun;
     const std::int32_t kind = RunTransmissionKind(*m_pRun);
@@ -69,10 +44,4 @@ CSimTableEdit::AddResult CSimTableEdit::AddCurrentSimulation()
     row.m_Description = description;
     m_bAdded = true;
     return AddResult::Added;
-}
-
-void CSimTableEdit::DeleteLines(std::vector<int> selected)
-{
-    RemoveRowsAt(m_Store->m_Rows, std::move(selected), MAX_DELETED_AT_ONCE);
-    m_bAdded = false;
 }

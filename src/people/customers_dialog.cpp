@@ -1,15 +1,14 @@
 #include "people/customers_dialog.h"
 
+#include "people/name_list.h"
 #include "people/user_details_dialog.h"
 #include "dataset/data_file_manager.h"
 #include "foundation/services.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 CCustomersDialog::CCustomersDialog(QWidget* parent)
@@ -43,10 +42,8 @@ void CCustomersDialog::build()
     m_Current->setReadOnly(true);
     auto* currentLabel = new QLabel(tr("C&urrent Customer:"), this);
     currentLabel->setBuddy(m_Current);
-    m_List = new QListWidget(this);
-    m_List->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* listLabel = new QLabel(tr("&Customers:"), this);
-    listLabel->setBuddy(m_List);
+    QLabel* listLabel = nullptr;
+    m_List = NewNameList(*this, tr("&Customers:"), listLabel);
     // Room for a whole row: a name of 30 and a company of 40 characters.
     m_List->setMinimumWidth(m_List->fontMetrics().averageCharWidth() * 50);
 
@@ -71,9 +68,7 @@ void CCustomersDialog::build()
     buttonColumn->addWidget(m_Remove);
     buttonColumn->addWidget(m_ChangeDetails);
     buttonColumn->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(listColumn, 1);
-    layout->addLayout(buttonColumn);
+    LayOutNameList(*this, listColumn, buttonColumn);
 
     setTabOrder(m_Current, m_List);
     setTabOrder(m_List, close);
@@ -93,13 +88,10 @@ void CCustomersDialog::build()
 
 void CCustomersDialog::showRows()
 {
-    {
-        const QSignalBlocker quiet(m_List);
-        m_List->clear();
-        for (const CCustomers::Row& row : m_Customers.Rows())
-            m_List->addItem(QString::fromStdString(row.Text()));
-        m_List->setCurrentRow(m_Customers.GetSelected());
-    }
+    std::vector<std::string> rows;
+    for (const CCustomers::Row& row : m_Customers.Rows())
+        rows.push_back(row.Text());
+    ShowNameListRows(*m_List, rows, m_Customers.GetSelected());
     m_Current->setText(QString::fromStdString(m_Customers.GetCurrentCustomerLine()));
     const bool any = m_Customers.HasCustomers();
     m_Select->setEnabled(any);
@@ -109,8 +101,7 @@ void CCustomersDialog::showRows()
 
 void CCustomersDialog::onSelectionChanged()
 {
-    const QList<QListWidgetItem*> selected = m_List->selectedItems();
-    m_Customers.Select(selected.isEmpty() ? -1 : m_List->row(selected.front()));
+    m_Customers.Select(SelectedNameRow(*m_List));
 }
 
 void CCustomersDialog::onSelectCustomer()

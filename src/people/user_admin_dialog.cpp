@@ -1,16 +1,15 @@
 #include "people/user_admin_dialog.h"
 
+#include "people/name_list.h"
 #include "people/string_ids.h"
 #include "people/user_details_dialog.h"
 #include "dataset/data_file_manager.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 CUserAdminDialog::CUserAdminDialog(QWidget* parent)
@@ -31,10 +30,8 @@ CUserAdminDialog::CUserAdminDialog(CUserDataFile& users, CAddressDataFile& addre
 void CUserAdminDialog::build()
 {
     setWindowTitle(tr("User Administration"));
-    m_List = new QListWidget(this);
-    m_List->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* label = new QLabel(tr("&Users:"), this);
-    label->setBuddy(m_List);
+    QLabel* label = nullptr;
+    m_List = NewNameList(*this, tr("&Users:"), label);
 
     auto* close = new QPushButton(tr("Close"), this);
     close->setDefault(true);
@@ -55,9 +52,7 @@ void CUserAdminDialog::build()
     buttonColumn->addWidget(m_Remove);
     buttonColumn->addWidget(m_ChangeDetails);
     buttonColumn->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(listColumn, 1);
-    layout->addLayout(buttonColumn);
+    LayOutNameList(*this, listColumn, buttonColumn);
 
     setTabOrder(m_List, close);
     setTabOrder(close, m_Remove);
@@ -71,13 +66,7 @@ void CUserAdminDialog::build()
 
 void CUserAdminDialog::showRows()
 {
-    {
-        const QSignalBlocker quiet(m_List);
-        m_List->clear();
-        for (const std::string& name : m_Admin.Names())
-            m_List->addItem(QString::fromStdString(name));
-        m_List->setCurrentRow(m_Admin.GetSelected());
-    }
+    ShowNameListRows(*m_List, m_Admin.Names(), m_Admin.GetSelected());
     updateButtons();
 }
 
@@ -89,8 +78,7 @@ void CUserAdminDialog::updateButtons()
 
 void CUserAdminDialog::onSelectionChanged()
 {
-    const QList<QListWidgetItem*> selected = m_List->selectedItems();
-    m_Admin.Select(selected.isEmpty() ? -1 : m_List->row(selected.front()));
+    m_Admin.Select(SelectedNameRow(*m_List));
     updateButtons();
 }
 

@@ -40,6 +40,42 @@ void fillRows(QComboBox* combo, const std::vector<LISTBOX_ENTRY>& rows, int sele
 
 } // namespace
 
+CSortByChoice::CSortByChoice(QDialog* dialog, int cityControl, int regionControl,
+                             std::function<void(bool)> sortByCity)
+    : m_Label(new QLabel(CRouteBuilderDialog::tr("Sort By:"), dialog)),
+      m_City(new QRadioButton(CRouteBuilderDialog::tr("C&ity"), dialog)),
+      m_Region(new QRadioButton(CRouteBuilderDialog::tr("&Region"), dialog))
+{
+    m_City->setProperty(kControlIdProperty, cityControl);
+    m_Region->setProperty(kControlIdProperty, regionControl);
+    auto* group = new QButtonGroup(dialog);
+    group->addButton(m_City);
+    group->addButton(m_Region);
+    // Only the button turned on tells: the other's turning off is the same choice.
+    QObject::connect(m_City, &QRadioButton::toggled, dialog, [sortByCity](bool on) {
+        if (on)
+            sortByCity(true);
+    });
+    QObject::connect(m_Region, &QRadioButton::toggled, dialog, [sortByCity](bool on) {
+        if (on)
+            sortByCity(false);
+    });
+}
+
+void CSortByChoice::AddTo(QBoxLayout& row) const
+{
+    row.addWidget(m_Label);
+    row.addWidget(m_City);
+    row.addWidget(m_Region);
+}
+
+void CSortByChoice::Show(bool byCity) const
+{
+    const QSignalBlocker quietCity(m_City);
+    const QSignalBlocker quietRegion(m_Region);
+    (byCity ? m_City : m_Region)->setChecked(true);
+}
+
 CRouteBuilderDialog::CRouteBuilderDialog(const ROUTE_NETWORK& network, QWidget* parent)
     : QDialog(parent), m_Builder(network)
 {
@@ -62,13 +98,12 @@ CRouteBuilderDialog::CRouteBuilderDialog(const ROUTE_NETWORK& network, QWidget* 
     m_Remove->setProperty(kControlIdProperty, kRemoveControl);
     for (QPushButton* button : {m_Add, m_Remove})
         button->setAutoDefault(false);
-    m_City = new QRadioButton(tr("C&ity"), this);
-    m_City->setProperty(kControlIdProperty, kCityControl);
-    m_Region = new QRadioButton(tr("&Region"), this);
-    m_Region->setProperty(kControlIdProperty, kRegionControl);
-    auto* sortGroup = new QButtonGroup(this);
-    sortGroup->addButton(m_City);
-    sortGroup->addButton(m_Region);
+    const CSortByChoice sortBy(this, kCityControl, kRegionControl, [this](bool byCity) {
+        m_Builder.SetSortByCity(byCity);
+        showLists();
+    });
+    m_City = sortBy.City();
+    m_Region = sortBy.Region();
 
     auto* buttons = new QDialogButtonBox(this);
     m_Save = buttons->addButton(tr("Save"), QDialogButtonBox::AcceptRole);
@@ -99,9 +134,7 @@ CRouteBuilderDialog::CRouteBuilderDialog(const ROUTE_NETWORK& network, QWidget* 
     grid->setRowStretch(5, 1);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(tr("Sort By:"), this));
-    bottom->addWidget(m_City);
-    bottom->addWidget(m_Region);
+    sortBy.AddTo(*bottom);
     bottom->addStretch();
     bottom->addWidget(buttons);
 
@@ -140,25 +173,9 @@ CRouteBuilderDialog::CRouteBuilderDialog(const ROUTE_NETWORK& network, QWidget* 
         m_Builder.RemoveLeg();
         showLists();
     });
-    connect(m_City, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            m_Builder.SetSortByCity(true);
-            showLists();
-        }
-    });
-    connect(m_Region, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            m_Builder.SetSortByCity(false);
-            showLists();
-        }
-    });
 
     m_Builder.Open();
-    {
-        const QSignalBlocker city(m_City);
-        const QSignalBlocker region(m_Region);
-        (m_Builder.IsSortByCity() ? m_City : m_Region)->setChecked(true);
-    }
+    sortBy.Show(m_Builder.IsSortByCity());
     fillRows(m_Category, m_Builder.Categories(), m_Builder.GetCategory());
     showLists();
     m_Category->setFocus();

@@ -5,11 +5,35 @@
 
 #include <QDialog>
 
+#include <functional>
+
+class QBoxLayout;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+
+// "Sort By:" City or Region, as both route dialogs offer it: two buttons of
+// one group, in dialog, that carry the control ids given. sortByCity hears
+// the choice when the user turns a button on (true for City).
+class CSortByChoice {
+public:
+    CSortByChoice(QDialog* dialog, int cityControl, int regionControl, std::function<void(bool)> sortByCity);
+
+    QRadioButton* City() const { return m_City; }
+    QRadioButton* Region() const { return m_Region; }
+    // The label and the two buttons at the end of row.
+    void AddTo(QBoxLayout& row) const;
+    // Turns on the button of byCity without telling sortByCity.
+    void Show(bool byCity) const;
+
+private:
+    QLabel* m_Label;
+    QRadioButton* m_City;
+    QRadioButton* m_Region;
+};
 
 class CRouteBuilderDialog : public QDialog {
     Q_OBJECT

@@ -6,7 +6,6 @@
 #include "uikit/window_helpers.h"
 
 #include <QAbstractItemView>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -88,13 +87,12 @@ CRouteSelectDialog::CRouteSelectDialog(const ROUTE_NETWORK& network, int current
     m_DeleteRoute->setProperty(kControlIdProperty, kDeleteRouteControl);
     for (QPushButton* button : {m_NewRoute, m_DeleteRoute})
         button->setAutoDefault(false);
-    m_City = new QRadioButton(tr("C&ity"), this);
-    m_City->setProperty(kControlIdProperty, kCityControl);
-    m_Region = new QRadioButton(tr("&Region"), this);
-    m_Region->setProperty(kControlIdProperty, kRegionControl);
-    auto* sortGroup = new QButtonGroup(this);
-    sortGroup->addButton(m_City);
-    sortGroup->addButton(m_Region);
+    const CSortByChoice sortBy(this, kCityControl, kRegionControl, [this](bool byCity) {
+        m_Select.SetSortByCity(byCity);
+        showLists();
+    });
+    m_City = sortBy.City();
+    m_Region = sortBy.Region();
 
     auto* buttons = new QDialogButtonBox(this);
     m_Ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
@@ -121,9 +119,7 @@ CRouteSelectDialog::CRouteSelectDialog(const ROUTE_NETWORK& network, int current
     routeButtons->addWidget(m_NewRoute);
     routeButtons->addWidget(m_DeleteRoute);
     routeButtons->addSpacing(fontMetrics().averageCharWidth() * 3);
-    routeButtons->addWidget(new QLabel(tr("Sort By:"), this));
-    routeButtons->addWidget(m_City);
-    routeButtons->addWidget(m_Region);
+    sortBy.AddTo(*routeButtons);
     routeButtons->addStretch();
     routeButtons->addWidget(buttons);
 
@@ -160,18 +156,6 @@ CRouteSelectDialog::CRouteSelectDialog(const ROUTE_NETWORK& network, int current
         m_Select.SelectDestination(row);
         showLists();
     });
-    connect(m_City, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            m_Select.SetSortByCity(true);
-            showLists();
-        }
-    });
-    connect(m_Region, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            m_Select.SetSortByCity(false);
-            showLists();
-        }
-    });
     connect(m_NewRoute, &QPushButton::clicked, this, &CRouteSelectDialog::newRoute);
     connect(m_DeleteRoute, &QPushButton::clicked, this, [this] {
         if (m_Select.DeleteCurrentRoute())
@@ -180,11 +164,7 @@ CRouteSelectDialog::CRouteSelectDialog(const ROUTE_NETWORK& network, int current
 
     m_Select.SetCurrentRoute(currentRouteId, reversed);
     m_Select.Open();
-    {
-        const QSignalBlocker city(m_City);
-        const QSignalBlocker region(m_Region);
-        (m_Select.IsSortByCity() ? m_City : m_Region)->setChecked(true);
-    }
+    sortBy.Show(m_Select.IsSortByCity());
     {
         const QSignalBlocker blocker(m_Category);
         for (const LISTBOX_ENTRY& row : m_Select.Categories())

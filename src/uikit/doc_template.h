@@ -79,6 +79,13 @@ public:
         SetViewFactory([](CTorvaneDoc& document) -> CDocumentView* { return new TView(document); });
         m_ViewKind = CViewClass::Of<TView>();
     }
+    // TView is made with the document and row, a row of a static table that
+    // tells the template's windows from those of the class's other rows.
+    template <class TView, class TRow> void SetViewClass(const TRow& row)
+    {
+        SetViewFactory([&row](CTorvaneDoc& document) -> CDocumentView* { return new TView(document, row); });
+        m_ViewKind = CViewClass::OfRow<TView>(row);
+    }
     // The class of the views the template makes, by which a command finds
     // the window it toggles; empty until SetViewClass.
     const std::optional<CViewClass>& GetViewKind() const { return m_ViewKind; }

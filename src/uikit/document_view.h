@@ -56,20 +56,34 @@ private:
 // from it, by the C++ type (dynamic_cast), so a view class needs nothing more
 // than to derive from CDocumentView.
 //     doc.ToggleView(CViewClass::Of<CGradeability>(), app.GetTemplate(...));
+// One class may serve several kinds of window that differ only in a row of a
+// table it is made with: OfRow matches the views of the class made with that
+// row (TView::GetRow() gives the row it was made with), and no others.
 class CViewClass {
 public:
-    template <class TView> static CViewClass Of() { return CViewClass(&isKindOf<TView>); }
+    template <class TView> static CViewClass Of() { return CViewClass(&isKindOf<TView>, nullptr); }
+    // row must outlive every use of the value: a row of a static table.
+    template <class TView, class TRow> static CViewClass OfRow(const TRow& row)
+    {
+        return CViewClass(&showsRow<TView, TRow>, &row);
+    }
 
-    bool Matches(const CDocumentView& view) const { return m_IsKindOf(view); }
+    bool Matches(const CDocumentView& view) const { return m_IsKindOf(view, m_Row); }
 
 private:
-    using KindTest = bool (*)(const CDocumentView&);
-    explicit CViewClass(KindTest test) : m_IsKindOf(test) {}
+    using KindTest = bool (*)(const CDocumentView&, const void* row);
+    CViewClass(KindTest test, const void* row) : m_IsKindOf(test), m_Row(row) {}
 
-    template <class TView> static bool isKindOf(const CDocumentView& view)
+    template <class TView> static bool isKindOf(const CDocumentView& view, const void*)
     {
         return dynamic_cast<const TView*>(&view) != nullptr;
     }
+    template <class TView, class TRow> static bool showsRow(const CDocumentView& view, const void* row)
+    {
+        const auto* shown = dynamic_cast<const TView*>(&view);
+        return shown && &shown->GetRow() == static_cast<const TRow*>(row);
+    }
 
     KindTest m_IsKindOf;
+    const void* m_Row;
 };

@@ -9,6 +9,7 @@
 #include "test_classes.h"
 
 #include "people_test_support.h"
+#include "shots.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -433,6 +434,8 @@ void TestCustomers::dialogAddsACustomerButNotAUsersName()
     QCOMPARE(dialog.GetList()->currentRow(), 1);
     QCOMPARE(dialog.GetCurrentCustomerEdit()->text(), QStringLiteral("Anna (Anna Freight)"));
     QVERIFY(dialog.GetCurrentCustomerEdit()->isReadOnly());
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    SaveShot(&dialog, QStringLiteral("customers"));
 
     bool checked = false;
     WhenDetailsOpen([&](CUserDetailsDialog& details) {

@@ -396,7 +396,7 @@ void TestFuelEconEngineGraphs::fuelEconomyTableSharedWithTheTableView()
     const CDataTable* built = m_Manual->GetResults().PeekResult(ResultSlot::FuelEconomy);
     QVERIFY(built);
     QVERIFY(chart.NumPoints > 3);
-    CFuelTableView view(*m_Manual);
+    CResultTableView view(*m_Manual, ResultTableKind(RESULT_FUEL_ECONOMY));
     CRecordingCanvas canvas;
     view.DrawView(canvas);
     QCOMPARE(m_Manual->GetResults().PeekResult(ResultSlot::FuelEconomy), built);
@@ -741,7 +741,7 @@ void TestFuelEconEngineGraphs::viewsTitlesAndFormats()
     ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_Manual->FindView<CFuelEcon>());
-    auto* economyTable = m_Manual->FindView<CFuelTableView>();
+    auto* economyTable = qobject_cast<CResultTableView*>(m_Manual->FindView(CResultTableView::ClassOf(RESULT_FUEL_ECONOMY)));
     QVERIFY(economyTable);
     m_Frame->MdiArea()->setActiveSubWindow(economyTable->GetParentFrame());
     ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);

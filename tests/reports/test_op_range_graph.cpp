@@ -245,8 +245,8 @@ void TestOpRangeGraph::changeFormatSwapsChartAndTable()
 
     ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    CTorvaneView* tableView = grade ? static_cast<CTorvaneView*>(m_Manual->FindView<CGradeTableView>())
-                                    : m_Manual->FindView<CRangeTableView>();
+    CTorvaneView* tableView = qobject_cast<CResultTableView*>(
+        m_Manual->FindView(CResultTableView::ClassOf(grade ? RESULT_GRADEABILITY : RESULT_OPERATING_RANGE)));
     QVERIFY(tableView);
     QVERIFY(!(grade ? static_cast<CDocumentView*>(m_Manual->FindView<CGradeabilityView>())
                     : m_Manual->FindView<COperatingRange>()));

@@ -54,6 +54,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -87,6 +88,53 @@ std::unique_ptr<CDataTable> smallTable(int headingLines, int rows)
     return table;
 }
 
+ResultWindow windowOf(int result)
+{
+    switch (result) {
+    case RESULT_ACCELERATION:
+        return ResultWindow::Acceleration;
+    case RESULT_FUEL_ECONOMY:
+        return ResultWindow::FuelEconomy;
+    case RESULT_GRADEABILITY:
+        return ResultWindow::Gradeability;
+    case RESULT_OPERATING_RANGE:
+        return ResultWindow::OperatingRange;
+    case RESULT_SHIFT_SCHEDULE:
+        return ResultWindow::ShiftSchedule;
+    case RESULT_STARTABILITY:
+        return ResultWindow::Startability;
+    default:
+        return ResultWindow::VehiclePower;
+    }
+}
+
+ViewFormat formatOf(int result)
+{
+    switch (result) {
+    case RESULT_ACCELERATION:
+        return ViewFormat::Acceleration;
+    case RESULT_FUEL_ECONOMY:
+        return ViewFormat::FuelEconomy;
+    case RESULT_GRADEABILITY:
+        return ViewFormat::Gradeability;
+    case RESULT_OPERATING_RANGE:
+        return ViewFormat::OperatingRange;
+    case RESULT_SHIFT_SCHEDULE:
+        return ViewFormat::ShiftSchedule;
+    case RESULT_STARTABILITY:
+        return ViewFormat::Startability;
+    default:
+        return ViewFormat::VehiclePower;
+    }
+}
+
+// The document's table window of a performance result (RESULT_*); none
+// when it has none open.
+CResultTableView* findResultTable(const CTorvaneDoc& document, int result)
+{
+    return qobject_cast<CResultTableView*>(document.FindView(CResultTableView::ClassOf(result)));
+}
+
 // The shipped sample, opened as the user opens it, in the main window.
 struct AppWithSample {
     explicit AppWithSample(const fs::path& folder) : app(CTorvaneApp::DataLoad::AtStartUp)
@@ -100,35 +148,14 @@ struct AppWithSample {
         config = qobject_cast<CConfigDoc*>(app.OpenDocumentFile(path.string()));
     }
 
-    // Opens the table of a result as the Chart-or-Table command does with
-    // the table chosen, and gives its view.
-    template <class TView> TView* openTable(ResultWindow window, ViewFormat format)
+    // Opens the table of a performance result (RESULT_*) as the
+    // Chart-or-Table command does with the table chosen, and gives its view.
+    CResultTableView* openResultTable(int result)
     {
         CViewFormats formats;
-        formats.Set(format, CViewFormats::TABLE);
-        config->GetResults().ToggleResultWindow(window, formats);
-        return config->FindView<TView>();
-    }
-
-    // The table view of a performance result (RESULT_*), opened as above.
-    CTableView* openResultTable(int result)
-    {
-        switch (result) {
-        case RESULT_ACCELERATION:
-            return openTable<CAccelTableView>(ResultWindow::Acceleration, ViewFormat::Acceleration);
-        case RESULT_FUEL_ECONOMY:
-            return openTable<CFuelTableView>(ResultWindow::FuelEconomy, ViewFormat::FuelEconomy);
-        case RESULT_GRADEABILITY:
-            return openTable<CGradeTableView>(ResultWindow::Gradeability, ViewFormat::Gradeability);
-        case RESULT_OPERATING_RANGE:
-            return openTable<CRangeTableView>(ResultWindow::OperatingRange, ViewFormat::OperatingRange);
-        case RESULT_SHIFT_SCHEDULE:
-            return openTable<CShiftTableView>(ResultWindow::ShiftSchedule, ViewFormat::ShiftSchedule);
-        case RESULT_STARTABILITY:
-            return openTable<CStartTableView>(ResultWindow::Startability, ViewFormat::Startability);
-        default:
-            return openTable<CPowerTableView>(ResultWindow::VehiclePower, ViewFormat::VehiclePower);
-        }
+        formats.Set(formatOf(result), CViewFormats::TABLE);
+        config->GetResults().ToggleResultWindow(windowOf(result), formats);
+        return findResultTable(*config, result);
     }
 
     CMainFrame frame;
@@ -223,6 +250,7 @@ private slots:
     void configurationViewsOpenFramedAndCaptioned_data();
     void configurationViewsOpenFramedAndCaptioned();
     void captionWithoutDocumentTitleIsLeftAlone();
+    void eachResultHasItsOwnTableWindow();
     void unitsChangeShowsAtNextDrawingAndInTheCopy();
     void viewSharesTheDocumentsCachedTable();
     void copyAfterTheCacheWasDroppedBuildsTheTable();
@@ -390,13 +418,7 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
                               ViewFormat::OperatingRange, ViewFormat::VehiclePower, ViewFormat::ShiftSchedule,
                               ViewFormat::Startability})
         formats.Set(format, CViewFormats::TABLE);
-    const ResultWindow window = result == RESULT_ACCELERATION   ? ResultWindow::Acceleration
-                                : result == RESULT_FUEL_ECONOMY ? ResultWindow::FuelEconomy
-                                : result == RESULT_GRADEABILITY ? ResultWindow::Gradeability
-                                : result == RESULT_OPERATING_RANGE ? ResultWindow::OperatingRange
-                                : result == RESULT_SHIFT_SCHEDULE  ? ResultWindow::ShiftSchedule
-                                : result == RESULT_STARTABILITY    ? ResultWindow::Startability
-                                                                   : ResultWindow::VehiclePower;
+    const ResultWindow window = windowOf(result);
     QVERIFY(config.GetResults().CanOpenResultWindow(window, formats));
     QVERIFY(config.GetResults().HasResultWindow(window));
     config.GetResults().ToggleResultWindow(window, formats);
@@ -408,7 +430,7 @@ void TestTableViews::captionWithoutDocumentTitleIsLeftAlone()
 {
     AppWithSample program(m_Folders->Root());
     QVERIFY(program.config);
-    auto* view = program.openTable<CFuelTableView>(ResultWindow::FuelEconomy, ViewFormat::FuelEconomy);
+    auto* view = program.openResultTable(RESULT_FUEL_ECONOMY);
     QVERIFY(view);
     view->SetFrameCaption("As the frame had it");
     program.config->SetTitle("");
@@ -419,12 +441,42 @@ void TestTableViews::captionWithoutDocumentTitleIsLeftAlone()
     QCOMPARE(view->GetFrameCaption(), QString("Fleet tractor: Fuel Economy Table"));
 }
 
+// The tables of two results open side by side, and the command of one
+// closes its own window only.
+void TestTableViews::eachResultHasItsOwnTableWindow()
+{
+    AppWithSample program(m_Folders->Root());
+    QVERIFY(program.config);
+    CConfigDoc& config = *program.config;
+    CResultTableView* grade = program.openResultTable(RESULT_GRADEABILITY);
+    QVERIFY(grade);
+    QVERIFY(!findResultTable(config, RESULT_OPERATING_RANGE));
+    CResultTableView* range = program.openResultTable(RESULT_OPERATING_RANGE);
+    QVERIFY(range);
+    QVERIFY(range != grade);
+    QCOMPARE(findResultTable(config, RESULT_GRADEABILITY), grade);
+    QCOMPARE(range->GetViewTitle(), std::string("Operating Range Table"));
+    QVERIFY(config.GetResults().HasResultWindow(ResultWindow::Gradeability));
+    QVERIFY(config.GetResults().HasResultWindow(ResultWindow::OperatingRange));
+
+    CViewFormats formats;
+    formats.Set(ViewFormat::Gradeability, CViewFormats::TABLE);
+    config.GetResults().ToggleResultWindow(ResultWindow::Gradeability, formats);
+    deleteClosedWindows();
+    QVERIFY(!findResultTable(config, RESULT_GRADEABILITY));
+    QCOMPARE(findResultTable(config, RESULT_OPERATING_RANGE), range);
+    QVERIFY(config.GetResults().HasResultWindow(ResultWindow::OperatingRange));
+
+    // A result without a table window has no row.
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ResultTableKind(RESULT_SUMMARY));
+}
+
 void TestTableViews::unitsChangeShowsAtNextDrawingAndInTheCopy()
 {
     AppWithSample program(m_Folders->Root());
     QVERIFY(program.config);
     CScopedUnits english(EnglishUnitSettings());
-    auto* view = program.openTable<CAccelTableView>(ResultWindow::Acceleration, ViewFormat::Acceleration);
+    auto* view = program.openResultTable(RESULT_ACCELERATION);
     QVERIFY(view);
     const auto before = drawn(*view);
     QVERIFY(hasText(*before, "mile/h"));
@@ -459,7 +511,7 @@ void TestTableViews::unitsChangeShowsAtNextDrawingAndInTheCopy()
             QVERIFY2(cell == cell.trimmed(), qPrintable(line));
 
     // The fuel economy table's notes follow the units too.
-    auto* fuel = program.openTable<CFuelTableView>(ResultWindow::FuelEconomy, ViewFormat::FuelEconomy);
+    auto* fuel = program.openResultTable(RESULT_FUEL_ECONOMY);
     QVERIFY(fuel);
     drawn(*fuel);
     const CDataTable* economy = program.config->GetResults().PeekResult(ResultSlot::FuelEconomy);
@@ -475,7 +527,7 @@ void TestTableViews::viewSharesTheDocumentsCachedTable()
     AppWithSample program(m_Folders->Root());
     QVERIFY(program.config);
     CConfigDoc& config = *program.config;
-    auto* view = program.openTable<CGradeTableView>(ResultWindow::Gradeability, ViewFormat::Gradeability);
+    auto* view = program.openResultTable(RESULT_GRADEABILITY);
     QVERIFY(view);
 
     // The view built the table and left it with the document, where the
@@ -502,7 +554,7 @@ void TestTableViews::rangeTableRebuiltAfterAChange()
     AppWithSample program(m_Folders->Root());
     QVERIFY(program.config);
     CConfigDoc& config = *program.config;
-    auto* view = program.openTable<CRangeTableView>(ResultWindow::OperatingRange, ViewFormat::OperatingRange);
+    auto* view = program.openResultTable(RESULT_OPERATING_RANGE);
     QVERIFY(view);
     drawn(*view);
     const std::string before = textOf(*config.GetResults().PeekResult(ResultSlot::OperatingRange));
@@ -520,11 +572,11 @@ void TestTableViews::rangeTableRebuiltAfterAChange()
     formats.Set(ViewFormat::OperatingRange, CViewFormats::TABLE);
     config.GetResults().ToggleResultWindow(ResultWindow::OperatingRange, formats);
     deleteClosedWindows();
-    QVERIFY(!config.FindView<CRangeTableView>());
+    QVERIFY(!findResultTable(config, RESULT_OPERATING_RANGE));
     config.GetAxles().m_Ratio[0] = 3.91;
     config.GetEditing().OnConfigChanged(5, true, false);
     QVERIFY(!config.GetResults().PeekResult(ResultSlot::OperatingRange));
-    view = program.openTable<CRangeTableView>(ResultWindow::OperatingRange, ViewFormat::OperatingRange);
+    view = program.openResultTable(RESULT_OPERATING_RANGE);
     QVERIFY(view);
     const auto canvas = drawn(*view);
     const CDataTable* rebuilt = config.GetResults().PeekResult(ResultSlot::OperatingRange);
@@ -539,7 +591,7 @@ void TestTableViews::copyAfterTheCacheWasDroppedBuildsTheTable()
     AppWithSample program(m_Folders->Root());
     QVERIFY(program.config);
     CConfigDoc& config = *program.config;
-    auto* view = program.openTable<CPowerTableView>(ResultWindow::VehiclePower, ViewFormat::VehiclePower);
+    auto* view = program.openResultTable(RESULT_VEHICLE_POWER);
     QVERIFY(view);
     drawn(*view);
     const std::string shown = textOf(*config.GetResults().PeekResult(ResultSlot::VehiclePower));
@@ -634,7 +686,7 @@ void TestTableViews::sampleAccelerationTableDrawsAsRecorded()
     AppWithSample program(m_Folders->Root());
     QVERIFY(program.config);
     CScopedUnits english(EnglishUnitSettings());
-    auto* view = program.openTable<CAccelTableView>(ResultWindow::Acceleration, ViewFormat::Acceleration);
+    auto* view = program.openResultTable(RESULT_ACCELERATION);
     QVERIFY(view);
     const std::string difference = DifferenceFromExpectedFile(RecordedDrawing(*drawn(*view)), "accel_table_view.txt");
     QVERIFY2(difference.empty(), difference.c_str());
@@ -658,7 +710,7 @@ void TestTableViews::thePageFollowsTheWindowsFont()
 
     AppWithSample program(m_Folders->Root());
     QVERIFY(program.config);
-    auto* view = program.openTable<CAccelTableView>(ResultWindow::Acceleration, ViewFormat::Acceleration);
+    auto* view = program.openResultTable(RESULT_ACCELERATION);
     QVERIFY(view);
     const double body = FontRoleEmHeight(FontRole::Body) * 72.0 / 100.0;
     QFont small = view->font();
@@ -739,7 +791,7 @@ void TestTableViews::startabilityCopyNamesEachGearOnce()
     AppWithSample program(m_Folders->Root());
     QVERIFY(program.config);
     CConfigDoc& config = *program.config;
-    auto* view = program.openTable<CStartTableView>(ResultWindow::Startability, ViewFormat::Startability);
+    auto* view = program.openResultTable(RESULT_STARTABILITY);
     QVERIFY(view);
     drawn(*view);
     // Right after a change the copy builds the table the repaint will show.

@@ -746,7 +746,7 @@ void TestVehiclePowerGraph::inItsView()
     m_Frame->MdiArea()->setActiveSubWindow(view->GetParentFrame());
     ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* table = m_Manual->FindView<CPowerTableView>();
+    auto* table = qobject_cast<CResultTableView*>(m_Manual->FindView(CResultTableView::ClassOf(RESULT_VEHICLE_POWER)));
     QVERIFY(table);
     QVERIFY(!m_Manual->FindView<CVehiclePower>());
     m_Frame->MdiArea()->setActiveSubWindow(table->GetParentFrame());
@@ -754,7 +754,7 @@ void TestVehiclePowerGraph::inItsView()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* again = m_Manual->FindView<CVehiclePower>();
     QVERIFY(again);
-    QVERIFY(!m_Manual->FindView<CPowerTableView>());
+    QVERIFY(!m_Manual->FindView(CResultTableView::ClassOf(RESULT_VEHICLE_POWER)));
     delete again->GetParentFrame();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -57,6 +57,22 @@ public:
     using CDocumentView::CDocumentView;
 };
 
+// One view class for windows that differ only in the row of a table it is
+// made with.
+struct FIXTURE_ROW {
+    const char* name;
+};
+constexpr FIXTURE_ROW FIXTURE_ROWS[] = {{"first"}, {"second"}};
+
+class CRowView : public CDocumentView {
+public:
+    CRowView(CTorvaneDoc& document, const FIXTURE_ROW& row) : CDocumentView(document), m_Row(row) {}
+    const FIXTURE_ROW& GetRow() const { return m_Row; }
+
+private:
+    const FIXTURE_ROW& m_Row;
+};
+
 // A document whose files join the recent-file list, as a configuration's do.
 class CListedDoc : public CFixtureDoc {
 public:
@@ -135,6 +151,7 @@ private slots:
     void pathGivesTheUpperCaseTitle_data();
     void pathGivesTheUpperCaseTitle();
     void findViewMatchesDerivedClasses();
+    void viewsOfOneClassAreToldApartByTheirRow();
     void refreshTellsEveryViewButTheSender();
     void questionsGoToTheHost();
     void theHostHearsOfListedPathsAndActiveWindows();
@@ -411,6 +428,41 @@ void TestTorvaneDoc::findViewMatchesDerivedClasses()
     QCOMPARE(document->FindView<CWideChartView>(), wide);
     QVERIFY(!document->FindView<CTableView>());
     QVERIFY(document->FindView<CBlankView>());
+}
+
+// Two templates over one view class, each with its row: each window is
+// found and toggled by its own template, never by the other's.
+void TestTorvaneDoc::viewsOfOneClassAreToldApartByTheirRow()
+{
+    CDocTemplate& first = m_Manager->AddTemplate(6, fixtureStrings("Graph"), "CFixtureDoc", "CRowView");
+    first.SetViewClass<CRowView>(FIXTURE_ROWS[0]);
+    CDocTemplate& second = m_Manager->AddTemplate(7, fixtureStrings("Graph"), "CFixtureDoc", "CRowView");
+    second.SetViewClass<CRowView>(FIXTURE_ROWS[1]);
+    CFixtureDoc* document = open(*m_Documents);
+    QVERIFY(document);
+
+    document->ToggleTemplateView(&first);
+    QVERIFY(document->HasTemplateView(first));
+    QVERIFY(!document->HasTemplateView(second));
+    auto* firstView = static_cast<CRowView*>(document->FindView(*first.GetViewKind()));
+    QVERIFY(firstView);
+    QCOMPARE(firstView->GetRow().name, "first");
+
+    document->ToggleTemplateView(&second);
+    QCOMPARE(document->GetViewCount(), 3);
+    auto* secondView = static_cast<CRowView*>(document->FindView(*second.GetViewKind()));
+    QVERIFY(secondView);
+    QVERIFY(secondView != firstView);
+    QCOMPARE(secondView->GetRow().name, "second");
+    // The class alone matches both.
+    QCOMPARE(document->FindView<CRowView>(), firstView);
+
+    // Closing one leaves the other.
+    document->ToggleTemplateView(&first);
+    deleteClosedWindows();
+    QVERIFY(!document->HasTemplateView(first));
+    QCOMPARE(document->FindView(*second.GetViewKind()), static_cast<CDocumentView*>(secondView));
+    QCOMPARE(document->GetViewCount(), 2);
 }
 
 void TestTorvaneDoc::refreshTellsEveryViewButTheSender()

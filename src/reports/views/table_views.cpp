@@ -20,6 +20,8 @@
 #include <QFontInfo>
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <optional>
 
@@ -80,9 +82,56 @@ void CTableView::CopyTableText(const CDataTable& table, CClipboardText& text) co
 
 // --- Views of a configuration document -----------------------------------------------------
 
-CResultTableView::CResultTableView(CTorvaneDoc& document, int resultType, ResultSlot slot)
-    : CTableView(document), m_nResultType(resultType), m_Slot(slot)
+namespace {
+
+// A copy gives each gear's label once.
+void copyStartTableText(const CDataTable& table, CClipboardText& text)
 {
+    if (const auto* start = dynamic_cast<const CStartTable*>(&table))
+        CopyStartTableToClipboardText(*start, text);
+    else
+        table.CopyToClipboardText(text);
+}
+
+// The vehicle power table is wide only when the engine's cruise rating adds
+// its columns; it draws quickly enough to go without the wait cursor. The
+// startability frame's lines are spaced from the 8 pt step.
+constexpr RESULT_TABLE_KIND RESULT_TABLE_KINDS[] = {
+    {RESULT_ACCELERATION, ResultSlot::Acceleration, QT_TRANSLATE_NOOP("ViewTitle", "Acceleration Table"),
+     TABLE_SPAN_WIDE, TABLE_SPAN_WIDE, TableViewLines::Step11pt, true, nullptr},
+    {RESULT_FUEL_ECONOMY, ResultSlot::FuelEconomy, QT_TRANSLATE_NOOP("ViewTitle", "Fuel Economy Table"),
+     TABLE_SPAN_NARROW, TABLE_SPAN_NARROW, TableViewLines::Step11pt, true, nullptr},
+    {RESULT_GRADEABILITY, ResultSlot::Gradeability, QT_TRANSLATE_NOOP("ViewTitle", "Gradeability Table"),
+     TABLE_SPAN_MEDIUM, TABLE_SPAN_MEDIUM, TableViewLines::Step11pt, true, nullptr},
+    {RESULT_OPERATING_RANGE, ResultSlot::OperatingRange, QT_TRANSLATE_NOOP("ViewTitle", "Operating Range Table"),
+     TABLE_SPAN_MEDIUM, TABLE_SPAN_MEDIUM, TableViewLines::Step11pt, true, nullptr},
+    {RESULT_SHIFT_SCHEDULE, ResultSlot::ShiftSchedule, QT_TRANSLATE_NOOP("ViewTitle", "Shift Schedule Table"),
+     TABLE_SPAN_MEDIUM, TABLE_SPAN_MEDIUM, TableViewLines::Step11pt, true, nullptr},
+    {RESULT_STARTABILITY, ResultSlot::Startability, QT_TRANSLATE_NOOP("ViewTitle", "Startability table"),
+     TABLE_SPAN_WIDE, TABLE_SPAN_WIDE, TableViewLines::Spaced8pt, true, &copyStartTableText},
+    {RESULT_VEHICLE_POWER, ResultSlot::VehiclePower, QT_TRANSLATE_NOOP("ViewTitle", "Vehicle Power Table"),
+     TABLE_SPAN_MEDIUM, TABLE_SPAN_WIDE, TableViewLines::Step11pt, false, nullptr},
+};
+
+} // namespace
+
+const RESULT_TABLE_KIND& ResultTableKind(int resultType)
+{
+    for (const RESULT_TABLE_KIND& kind : RESULT_TABLE_KINDS) {
+        if (kind.resultType == resultType)
+            return kind;
+    }
+    throw std::out_of_range("no table window for result type " + std::to_string(resultType));
+}
+
+CResultTableView::CResultTableView(CTorvaneDoc& document, const RESULT_TABLE_KIND& kind)
+    : CTableView(document), m_Kind(kind)
+{
+}
+
+CViewClass CResultTableView::ClassOf(int resultType)
+{
+    return CViewClass::OfRow<CResultTableView>(ResultTableKind(resultType));
 }
 
 CConfigDoc* CResultTableView::GetConfigDoc() const
@@ -96,12 +145,25 @@ CConfig* CResultTableView::GetConfig() const
     return document ? &document->GetConfig() : nullptr;
 }
 
+std::string CResultTableView::GetViewTitle() const
+{
+    return QCoreApplication::translate("ViewTitle", m_Kind.title).toStdString();
+}
+
+int CResultTableView::GetTableSpan() const
+{
+    if (m_Kind.cruiseSpan == m_Kind.span)
+        return m_Kind.span;
+    const CConfig* config = GetConfig();
+    return config && HasCruiseRating(config->GetEngine()) ? m_Kind.cruiseSpan : m_Kind.span;
+}
+
 CDataTable* CResultTableView::PrepareTable()
 {
     CConfigDoc* document = GetConfigDoc();
     if (!document)
         return nullptr;
-    CResultTable* table = document->GetResults().GetResultTable(m_nResultType);
+    CResultTable* table = document->GetResults().GetResultTable(m_Kind.resultType);
     if (table)
         PrepareResultTable(*table, document->GetConfig());
     return table;
@@ -112,7 +174,7 @@ const CDataTable* CResultTableView::TableToCopy()
     const CConfigDoc* document = GetConfigDoc();
     if (!document)
         return nullptr;
-    if (const CDataTable* cached = document->GetResults().PeekResult(m_Slot))
+    if (const CDataTable* cached = document->GetResults().PeekResult(m_Kind.slot))
         return cached;
     // Dropped by a change since the last repaint: copy what the repaint will show.
     return PrepareTable();
@@ -125,118 +187,12 @@ void CResultTableView::OnTableDrawn()
         SetFrameCaption(title + ": " + GetViewTitle());
 }
 
-CAccelTableView::CAccelTableView(CTorvaneDoc& document)
-    : CResultTableView(document, RESULT_ACCELERATION, ResultSlot::Acceleration)
+void CResultTableView::CopyTableText(const CDataTable& table, CClipboardText& text) const
 {
-}
-
-std::string CAccelTableView::GetViewTitle() const
-{
-    return QCoreApplication::translate("ViewTitle", "Acceleration Table").toStdString();
-}
-
-int CAccelTableView::GetTableSpan() const
-{
-    return TABLE_SPAN_WIDE;
-}
-
-CFuelTableView::CFuelTableView(CTorvaneDoc& document)
-    : CResultTableView(document, RESULT_FUEL_ECONOMY, ResultSlot::FuelEconomy)
-{
-}
-
-std::string CFuelTableView::GetViewTitle() const
-{
-    return QCoreApplication::translate("ViewTitle", "Fuel Economy Table").toStdString();
-}
-
-int CFuelTableView::GetTableSpan() const
-{
-    return TABLE_SPAN_NARROW;
-}
-
-CGradeTableView::CGradeTableView(CTorvaneDoc& document)
-    : CResultTableView(document, RESULT_GRADEABILITY, ResultSlot::Gradeability)
-{
-}
-
-std::string CGradeTableView::GetViewTitle() const
-{
-    return QCoreApplication::translate("ViewTitle", "Gradeability Table").toStdString();
-}
-
-int CGradeTableView::GetTableSpan() const
-{
-    return TABLE_SPAN_MEDIUM;
-}
-
-CRangeTableView::CRangeTableView(CTorvaneDoc& document)
-    : CResultTableView(document, RESULT_OPERATING_RANGE, ResultSlot::OperatingRange)
-{
-}
-
-std::string CRangeTableView::GetViewTitle() const
-{
-    return QCoreApplication::translate("ViewTitle", "Operating Range Table").toStdString();
-}
-
-int CRangeTableView::GetTableSpan() const
-{
-    return TABLE_SPAN_MEDIUM;
-}
-
-CShiftTableView::CShiftTableView(CTorvaneDoc& document)
-    : CResultTableView(document, RESULT_SHIFT_SCHEDULE, ResultSlot::ShiftSchedule)
-{
-}
-
-std::string CShiftTableView::GetViewTitle() const
-{
-    return QCoreApplication::translate("ViewTitle", "Shift Schedule Table").toStdString();
-}
-
-int CShiftTableView::GetTableSpan() const
-{
-    return TABLE_SPAN_MEDIUM;
-}
-
-CStartTableView::CStartTableView(CTorvaneDoc& document)
-    : CResultTableView(document, RESULT_STARTABILITY, ResultSlot::Startability)
-{
-}
-
-std::string CStartTableView::GetViewTitle() const
-{
-    return QCoreApplication::translate("ViewTitle", "Startability table").toStdString();
-}
-
-int CStartTableView::GetTableSpan() const
-{
-    return TABLE_SPAN_WIDE;
-}
-
-void CStartTableView::CopyTableText(const CDataTable& table, CClipboardText& text) const
-{
-    if (const auto* start = dynamic_cast<const CStartTable*>(&table))
-        CopyStartTableToClipboardText(*start, text);
+    if (m_Kind.copyText)
+        m_Kind.copyText(table, text);
     else
-        table.CopyToClipboardText(text);
-}
-
-CPowerTableView::CPowerTableView(CTorvaneDoc& document)
-    : CResultTableView(document, RESULT_VEHICLE_POWER, ResultSlot::VehiclePower)
-{
-}
-
-std::string CPowerTableView::GetViewTitle() const
-{
-    return QCoreApplication::translate("ViewTitle", "Vehicle Power Table").toStdString();
-}
-
-int CPowerTableView::GetTableSpan() const
-{
-    const CConfig* config = GetConfig();
-    return config && HasCruiseRating(config->GetEngine()) ? TABLE_SPAN_WIDE : TABLE_SPAN_MEDIUM;
+        CTableView::CopyTableText(table, text);
 }
 
 // --- Views of a simulation run -------------------------------------------------------------

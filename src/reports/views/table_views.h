@@ -2,7 +2,7 @@
 // The table views: one result table each, drawn as a framed page and copied
 // to the clipboard as text by Edit > Copy.
 //
-// Four show a steady-state result of a configuration document. The document
+// Seven show a steady-state result of a configuration document. The document
 // caches the table and shares it with the result's chart and with printing:
 // the view builds it when nobody has yet, and brings it to the user's units
 // (and rebuilds its notes) before every drawing, so a change of units shows
@@ -56,16 +56,43 @@ protected:
 
 // --- Views of a configuration document --------------------------------------------------
 
-class CResultTableView : public CTableView {
+// What tells one result's table window from another's: one row for each
+// steady-state result that has a table window.
+struct RESULT_TABLE_KIND {
+    int resultType;       // ResultType
+    ResultSlot slot;      // where the document caches the table
+    const char* title;    // the window's title before translation ("ViewTitle")
+    int span;             // TABLE_SPAN_WIDE and its twins
+    // The span when the engine's cruise rating adds its columns.
+    int cruiseSpan;
+    TableViewLines lines;
+    // Tables quick to draw go without the wait cursor.
+    bool showsWaitCursor;
+    // The table's text for the clipboard; null for the table's own text.
+    void (*copyText)(const CDataTable& table, CClipboardText& text);
+};
+
+// The table window's row of a result (ResultType); throws std::out_of_range
+// for a result without a table window.
+const RESULT_TABLE_KIND& ResultTableKind(int resultType);
+
+class CResultTableView final : public CTableView {
     Q_OBJECT
 public:
-    // resultType (ResultType) is the result shown, kept in the document's
-    // slot.
-    CResultTableView(CTorvaneDoc& document, int resultType, ResultSlot slot);
+    // kind: a row of the table ResultTableKind reads.
+    CResultTableView(CTorvaneDoc& document, const RESULT_TABLE_KIND& kind);
+
+    // The row the view was made with.
+    const RESULT_TABLE_KIND& GetRow() const { return m_Kind; }
+    // The table window of a result (ResultType), for FindView and ToggleView.
+    static CViewClass ClassOf(int resultType);
 
     CConfigDoc* GetConfigDoc() const;
     // The document's configuration; none without a configuration document.
     CConfig* GetConfig() const override;
+    std::string GetViewTitle() const override;
+    int GetTableSpan() const override;
+    TableViewLines GetTableLines() const override { return m_Kind.lines; }
 
 protected:
     // The cached table, built when there is none, then prepared.
@@ -73,79 +100,13 @@ protected:
     // The cached table as last prepared; after the cache was dropped it is
     // built and prepared first.
     const CDataTable* TableToCopy() override;
+    bool ShowsWaitCursor() const override { return m_Kind.showsWaitCursor; }
     // "<document title>: <view title>" when the document has a title.
     void OnTableDrawn() override;
+    void CopyTableText(const CDataTable& table, CClipboardText& text) const override;
 
 private:
-    int m_nResultType;
-    ResultSlot m_Slot;
-};
-
-class CAccelTableView final : public CResultTableView {
-    Q_OBJECT
-public:
-    explicit CAccelTableView(CTorvaneDoc& document);
-    std::string GetViewTitle() const override;
-    int GetTableSpan() const override;
-};
-
-class CFuelTableView final : public CResultTableView {
-    Q_OBJECT
-public:
-    explicit CFuelTableView(CTorvaneDoc& document);
-    std::string GetViewTitle() const override;
-    int GetTableSpan() const override;
-};
-
-class CGradeTableView final : public CResultTableView {
-    Q_OBJECT
-public:
-    explicit CGradeTableView(CTorvaneDoc& document);
-    std::string GetViewTitle() const override;
-    int GetTableSpan() const override;
-};
-
-class CRangeTableView final : public CResultTableView {
-    Q_OBJECT
-public:
-    explicit CRangeTableView(CTorvaneDoc& document);
-    std::string GetViewTitle() const override;
-    int GetTableSpan() const override;
-};
-
-class CShiftTableView final : public CResultTableView {
-    Q_OBJECT
-public:
-    explicit CShiftTableView(CTorvaneDoc& document);
-    std::string GetViewTitle() const override;
-    int GetTableSpan() const override;
-};
-
-// Its frame's lines are spaced from the 8 pt step; a copy gives each gear's
-// label once.
-class CStartTableView final : public CResultTableView {
-    Q_OBJECT
-public:
-    explicit CStartTableView(CTorvaneDoc& document);
-    std::string GetViewTitle() const override;
-    int GetTableSpan() const override;
-    TableViewLines GetTableLines() const override { return TableViewLines::Spaced8pt; }
-
-protected:
-    void CopyTableText(const CDataTable& table, CClipboardText& text) const override;
-};
-
-// The vehicle power table is wide only when the engine's cruise rating adds
-// its columns; it draws quickly enough to go without the wait cursor.
-class CPowerTableView final : public CResultTableView {
-    Q_OBJECT
-public:
-    explicit CPowerTableView(CTorvaneDoc& document);
-    std::string GetViewTitle() const override;
-    int GetTableSpan() const override;
-
-protected:
-    bool ShowsWaitCursor() const override { return false; }
+    const RESULT_TABLE_KIND& m_Kind;
 };
 
 // --- Views of a simulation run ------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "reports/views/template_views.h"
 
 #include "documents/doc_template_id.h"
+#include "performance/result_frame.h"
 #include "reports/charts/graph_views.h"
 #include "reports/views/config_comp_view.h"
 #include "reports/views/config_view.h"
@@ -17,6 +18,13 @@ namespace {
 template <class TView> void makeViews(CDocTemplate& docTemplate)
 {
     docTemplate.SetViewClass<TView>();
+}
+
+// The template opens the table window of a configuration's result
+// (ResultType).
+template <int ResultType> void makeResultTable(CDocTemplate& docTemplate)
+{
+    docTemplate.SetViewClass<CResultTableView>(ResultTableKind(ResultType));
 }
 
 struct VIEW_ENTRY {
@@ -38,13 +46,13 @@ constexpr VIEW_ENTRY VIEWS[] = {
     {DocTemplateId::VehiclePower, &makeViews<CVehiclePower>},
     {DocTemplateId::Startability, &makeViews<CStartability>},
     {DocTemplateId::Acceleration, &makeViews<CAcceleration>},
-    {DocTemplateId::AccelTableView, &makeViews<CAccelTableView>},
-    {DocTemplateId::FuelTableView, &makeViews<CFuelTableView>},
-    {DocTemplateId::GradeTableView, &makeViews<CGradeTableView>},
-    {DocTemplateId::RangeTableView, &makeViews<CRangeTableView>},
-    {DocTemplateId::ShiftTableView, &makeViews<CShiftTableView>},
-    {DocTemplateId::StartTableView, &makeViews<CStartTableView>},
-    {DocTemplateId::PowerTableView, &makeViews<CPowerTableView>},
+    {DocTemplateId::AccelTableView, &makeResultTable<RESULT_ACCELERATION>},
+    {DocTemplateId::FuelTableView, &makeResultTable<RESULT_FUEL_ECONOMY>},
+    {DocTemplateId::GradeTableView, &makeResultTable<RESULT_GRADEABILITY>},
+    {DocTemplateId::RangeTableView, &makeResultTable<RESULT_OPERATING_RANGE>},
+    {DocTemplateId::ShiftTableView, &makeResultTable<RESULT_SHIFT_SCHEDULE>},
+    {DocTemplateId::StartTableView, &makeResultTable<RESULT_STARTABILITY>},
+    {DocTemplateId::PowerTableView, &makeResultTable<RESULT_VEHICLE_POWER>},
     {DocTemplateId::OperatingRange, &makeViews<COperatingRange>},
     {DocTemplateId::FuelEcon, &makeViews<CFuelEcon>},
     {DocTemplateId::FuelMap, &makeViews<CFuelMap>},
