@@ -118,7 +118,7 @@ protected:
         std::string text = table.GetHeaderText() + "\n";
         for (const Record& record : records) {
             ASSERT_EQ(table.FormatTextRecord(record), 0);
-            text += std::string(CDataFile::LineBuffer()) + "\n";
+            text += CDataFile::LineBuffer(); // with its line end
         }
         WriteFileBytes(DataDir() / (table.GetName() + ".csv"), text);
         WriteFileBytes(UserDir() / (table.GetName() + "U.csv"), table.GetHeaderText() + "\n");
