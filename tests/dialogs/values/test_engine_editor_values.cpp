@@ -269,7 +269,8 @@ protected:
                 std::filesystem::remove_all(entry.path());
         CEngineDataFile engines;
         CCPEngineDataFile pairs;
-        const auto write = [](const std::string& path, const std::vector<ENGINE_LINE>& rows, const std::string& header) {
+        const auto write = [](const std::string& path, const std::vector<ENGINE_LINE>& rows,
+                              const std::string& header) {
             std::string text = header + "\n";
             for (const ENGINE_LINE& row : rows)
                 text += engineCsvLine(row) + "\n";
@@ -553,8 +554,9 @@ TEST_F(EngineTables, ADeleteAsksAndKeepsPairsWhole)
         CEngineDataEditing editing(*m_Engines, *m_Pairs, 1001);
         editing.Init();
         EXPECT_FALSE(editing.Delete());
-        EXPECT_EQ(sink.Texts(), std::vector<std::string>{
-                                    "This rating is used as part of a cruise rating.\nDelete the cruise rating first."});
+        EXPECT_EQ(sink.Texts(),
+                  std::vector<std::string>{
+                      "This rating is used as part of a cruise rating.\nDelete the cruise rating first."});
         EXPECT_EQ(engineIds(), (std::vector<int>{1001, 1002, 1003, 20000}));
     }
     {

@@ -56,7 +56,8 @@ protected:
     double stored(int row, int column) const
     {
         const CTransmission& t = *m_Values.GetTransmission();
-        return column == 1 ? t.GetDownshiftRpm(FORWARD, std::uint8_t(row)) : t.GetUpshiftRpm(FORWARD, std::uint8_t(row));
+        const auto step = std::uint8_t(row);
+        return column == 1 ? t.GetDownshiftRpm(FORWARD, step) : t.GetUpshiftRpm(FORWARD, step);
     }
 
     std::unique_ptr<CConfig> m_Config;

@@ -88,9 +88,8 @@ TEST(TransValues, ARecordSuitsTheEngineAndVehicle)
         context.modelYear = c.modelYear;
         context.engineModel = c.engine;
         context.grossWeight = c.weight;
-        EXPECT_EQ(CTransValues::IsApproved(transRecord({"Acme", 12, c.model, false, false, 0, c.torqueLimit}), context),
-                  c.approved)
-            << c.name;
+        const CTransmissionData record = transRecord({"Acme", 12, c.model, false, false, 0, c.torqueLimit});
+        EXPECT_EQ(CTransValues::IsApproved(record, context), c.approved) << c.name;
     }
 }
 
