@@ -11,10 +11,13 @@ std::string FormatFieldNumber(double value)
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
     std::string shown(text, result.ptr);
-    // to_chars writes "1e+06" where a field shows plain digits.
+    // to_chars writes "1e+06" where a field shows plain digits. Plain, the
+    // largest and smallest doubles take over 300 characters.
     if (shown.find('e') != std::string::npos) {
-        const auto fixed = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-        shown.assign(text, fixed.ptr);
+        char digits[400];
+        const auto fixed = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+        if (fixed.ec == std::errc())
+            shown.assign(digits, fixed.ptr);
     }
     return shown;
 }

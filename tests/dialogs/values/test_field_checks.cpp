@@ -34,6 +34,15 @@ TEST(FieldNumbers, ShownWithoutExponentOrTrailingZeros)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatFieldNumber(c.value), c.shown) << c.value;
+
+    // However large or small, a number shows as digits that read back as it.
+    const double extremes[] = {1e300, -1e300, 1e-300, std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::denorm_min()};
+    for (double value : extremes) {
+        const std::string shown = FormatFieldNumber(value);
+        EXPECT_EQ(shown.find_first_not_of("-0123456789."), std::string::npos) << shown;
+        EXPECT_EQ(ParseFieldNumber(shown), value) << shown;
+    }
 }
 
 TEST(FieldNumbers, TheWholeTextIsOneFiniteNumber)
