@@ -66,7 +66,12 @@ TEST(DrivelineValues, TheTorqueInTheUsersUnitCutToAWholeNumber)
     const struct {
         double lbFt;
         const char* text;
-    } cases[] = {{1999.99, "1999"}, {0.0, "0"}, {-5.0, "0"}, {std::nan(""), "0"}};
+    } cases[] = {{1999.99, "1999"},
+                 {0.0, "0"},
+                 {-5.0, "0"},
+                 {std::nan(""), "0"},
+                 // A damaged table's torque beyond any whole-number type.
+                 {1e30, "1000000000000000019884624838656"}};
     for (const auto& c : cases)
         EXPECT_EQ(CDrivelineValues::TorqueText(c.lbFt, 1.0), c.text) << c.lbFt;
 }
