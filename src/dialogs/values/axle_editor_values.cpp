@@ -57,15 +57,20 @@ void CAxleSelValues::Fill(const std::vector<CAxleData>& records, std::string cho
         if (chosenIndex < 0)
             chosenIndex = records.front().m_NDriveAxles - 1;
     }
+    // The list shows one entry for the spellings of a maker that differ only
+    // in case, as the table's key does: every one of its records is listed,
+    // or one typed in another case could be neither changed nor deleted.
+    const std::string key = lowered(chosenMaker);
     for (const CAxleData& record : records)
-        if (record.m_Manufacturer == chosenMaker && record.m_NDriveAxles == chosenIndex + 1)
+        if (lowered(record.m_Manufacturer) == key && record.m_NDriveAxles == chosenIndex + 1)
             ratios.push_back(record.m_Ratio);
     maker = chosenMaker;
     driveIndex = std::max(chosenIndex, 0);
     makerIndex = -1;
     for (std::size_t i = 0; i < makers.size(); ++i)
-        if (makers[i] == maker) {
+        if (lowered(makers[i]) == key) {
             makerIndex = static_cast<int>(i);
+            maker = makers[i];
             break;
         }
     ratioIndex = ratios.empty() ? -1 : 0;

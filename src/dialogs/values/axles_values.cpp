@@ -90,8 +90,10 @@ bool CAxlesValues::AlmAllowed() const { return IsHouseAxleMaker(maker); }
 void CAxlesValues::fillRatios()
 {
     m_Ratios.clear();
+    // The maker list joins spellings that differ only in case, as the table's
+    // key does: the ratios of every spelling are the maker's.
     for (const CAxleData& record : m_Records)
-        if (record.m_Manufacturer == maker && record.m_NDriveAxles == driveType)
+        if (sameIgnoringCase(record.m_Manufacturer, maker) && record.m_NDriveAxles == driveType)
             m_Ratios.push_back(RatioText(record.m_Ratio));
     const auto found = std::find(m_Ratios.begin(), m_Ratios.end(), RatioText(singleRatio));
     m_RatioIndex = m_Ratios.empty() ? -1 : found == m_Ratios.end() ? 0 : static_cast<int>(found - m_Ratios.begin());

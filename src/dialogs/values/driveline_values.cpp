@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -98,5 +100,9 @@ std::string CDrivelineValues::TorqueText(double mdtLbFt, double factor)
     const double shown = mdtLbFt * factor;
     if (!(shown > 0.0))
         return "0";
-    return std::to_string(static_cast<unsigned long long>(shown));
+    // Digits rather than a conversion to an integer type: a damaged table's
+    // torque may lie beyond the largest one.
+    char text[400];
+    const auto written = std::to_chars(text, text + sizeof text, std::trunc(shown), std::chars_format::fixed, 0);
+    return std::string(text, written.ptr);
 }

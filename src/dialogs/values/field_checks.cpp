@@ -11,10 +11,13 @@ std::string FormatFieldNumber(double value)
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
     std::string shown(text, result.ptr);
-    // to_chars writes "1e+06" where a field shows plain digits.
+    // to_chars writes "1e+06" where a field shows plain digits. Plain, the
+    // largest and smallest doubles take over 300 characters.
     if (shown.find('e') != std::string::npos) {
-        const auto fixed = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-        shown.assign(text, fixed.ptr);
+        char digits[400];
+        const auto fixed = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+        if (fixed.ec == std::errc())
+            shown.assign(digits, fixed.ptr);
     }
     return shown;
 }
@@ -30,11 +33,15 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-// from_chars takes no leading '+', which a user may type.
+// from_chars takes no leading '+', which a user may type; only one sign is a
+// number's, so "+-3" is none.
 std::from_chars_result readNumber(std::string_view text, double& value)
 {
-    if (!text.empty() && text.front() == '+')
+    if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+            return {text.data(), std::errc::invalid_argument};
+    }
     return std::from_chars(text.data(), text.data() + text.size(), value);
 }
 
@@ -43,10 +50,8 @@ std::from_chars_result readNumber(std::string_view text, double& value)
 std::optional<double> ParseFieldNumber(std::string_view text)
 {
     text = trimmed(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
     double value = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto result = readNumber(text, value);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
         return std::nullopt;
     // from_chars reads "nan" and "inf", which no field means and every range

@@ -1,6 +1,7 @@
 #include "dialogs/values/shift_edit_values.h"
 
 #include "dialogs/string_ids.h"
+#include "dialogs/values/field_checks.h"
 #include "foundation/current_user.h"
 #include "foundation/engine_constants.h"
 #include "foundation/format.h"
@@ -10,32 +11,8 @@
 #include "model/string_ids.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
-
-namespace {
-
-// The whole text as one number (blanks around it allowed); nothing else is a number.
-std::optional<double> ParseNumber(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::nullopt;
-    const auto last = text.find_last_not_of(" \t");
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    if (*begin == '+')
-        ++begin;
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-
-} // namespace
 
 void CShiftEditValues::SetTransmission(const CConfig* config, bool complete, const CTransmission& transmission,
                                        int axleSpeeds)
@@ -116,7 +93,7 @@ CShiftEditValues::Commit CShiftEditValues::CommitCell(int row, int column, const
     const double low = std::max(base, rpm(u, row));
     const double high = std::min(rpm(sg, row), governed);
 
-    const std::optional<double> value = ParseNumber(text);
+    const std::optional<double> value = ParseFieldNumber(text);
     if (!value || *value < low - 1.0 || *value > high + 1.0) {
         result.kind = Commit::Kind::Refused;
         result.shownText = FormatDouble((low + high) / 2.0, "%f");
