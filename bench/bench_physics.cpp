@@ -70,7 +70,7 @@ void SetAutomatic(CConfig& config)
     if (!engine.BuildKFactorCurve(config))
         throw std::runtime_error("no K-factor curve for the automatic");
     const auto kAt = [&](double rpm) {
-        const CPowerCurve& curve = engine.m_KFactorCurve;
+        const CPowerCurve& curve = engine.GetKFactorCurve();
         for (int i = 1; i < curve.m_Count; ++i) {
             if (curve.m_X[static_cast<std::size_t>(i)] >= rpm)
                 return curve.m_Y[static_cast<std::size_t>(i)];

@@ -31,8 +31,8 @@ bool IsTransmissionCompatible(const CConfig& config, const CConfigTables& tables
         return true;
     std::vector<std::uint16_t> allowed;
     tables.compatibility.GetCompatibleTransmissions(
-        config.GetApplication().GetVocationCode(), config.GetEngine().m_Cruise.InUse == 1,
-        config.GetEngine().m_Rated.EngineId, config.GetEngine().m_Cruise.EngineId, allowed);
+        config.GetApplication().GetVocationCode(), config.GetEngine().GetCruiseRating().InUse == 1,
+        config.GetEngine().GetRating().EngineId, config.GetEngine().GetCruiseRating().EngineId, allowed);
     return ContainsValue(config.GetTransmission().m_TransmissionNumber, allowed);
 }
 
@@ -48,17 +48,18 @@ bool IsConverterCompatible(const CConfig& config, const CConfigTables& tables)
                                                  config.GetTransmission().m_TransmissionNumber,
                                                  config.GetTransmission().m_ConverterNumber) == 0;
     };
-    if (!listed(config.GetEngine().m_Rated.EngineId))
+    if (!listed(config.GetEngine().GetRating().EngineId))
         return false;
-    return !config.GetEngine().m_Cruise.InUse || listed(config.GetEngine().m_Cruise.EngineId);
+    return !config.GetEngine().GetCruiseRating().InUse ||
+           listed(config.GetEngine().GetCruiseRating().EngineId);
 }
 
 bool IsTorqueWithinLimit(const CConfig& config)
 {
     return !(config.GetStatus(COMPONENT_ENGINE) == STATUS_SET &&
              config.GetStatus(COMPONENT_TRANSMISSION) == STATUS_SET &&
-             config.GetEngine().m_Rated.PeakTorque > config.GetTransmission().m_TorqueLimit &&
-             config.GetEngine().m_TorqueLimited != 1);
+             config.GetEngine().GetRating().PeakTorque > config.GetTransmission().m_TorqueLimit &&
+             config.GetEngine().GetTorqueLimited() != 1);
 }
 
 void CheckCompatibility(CConfig& config, int index, bool show, const CConfigTables& tables)
@@ -80,8 +81,8 @@ void CheckCompatibility(CConfig& config, int index, bool show, const CConfigTabl
     switch (index) {
     case COMPONENT_APPLICATION:
         if (config.GetStatus(COMPONENT_ENGINE) == STATUS_SET &&
-            (config.GetEngine().m_Rated.VehType & GetApplicationClassBit(config.GetApplication().m_VehicleType)) ==
-                0)
+            (config.GetEngine().GetRating().VehType &
+             GetApplicationClassBit(config.GetApplication().m_VehicleType)) == 0)
             flag(IDS_ENGINE_INCOMPATIBLE, COMPONENT_ENGINE);
         break;
     case COMPONENT_ENGINE:
@@ -129,7 +130,7 @@ bool AllowsAutomatedSchedule(const CConfig& config)
 {
     if (!config.GetTransmission().IsAutomatedFamily() || config.GetTransmission().m_ShiftSchedule == SHIFT_USER)
         return false;
-    const std::string& model = config.GetEngine().m_Rated.Model;
+    const std::string& model = config.GetEngine().GetRating().Model;
     return std::any_of(std::begin(kAutomatedScheduleEngines), std::end(kAutomatedScheduleEngines),
                        [&](const char* engine) { return model == engine; });
 }

@@ -31,9 +31,10 @@ struct Quantities {
         : config(c), engine(c.GetEngine()), transmission(c.GetTransmission()), units(CurrentUnitSettings()),
           topGear(static_cast<std::uint8_t>(c.GetTransmission().GetStepCount(Direction::Forward) - 1)),
           gcw(c.GetApplication().GetGrossWeight(1.0)), vsl(c.GetEngine().GetSpeedLimit(1.0)),
-          cruise(c.GetEngine().GetCruiseSpeed(1.0)), cruiseControl(c.GetEngine().m_CruiseControl != 0),
-          peakTorqueRpm(c.GetEngine().m_Rated.PeakTorqueRPM), ratedRpm(c.GetEngine().m_Rated.RatedRPM),
-          maxRpm(static_cast<double>(c.GetEngine().GetGovernedRpm()) + c.GetEngine().m_Droop)
+          cruise(c.GetEngine().GetCruiseSpeed(1.0)), cruiseControl(c.GetEngine().GetCruiseControl() != 0),
+          peakTorqueRpm(c.GetEngine().GetRating().PeakTorqueRPM),
+          ratedRpm(c.GetEngine().GetRating().RatedRPM),
+          maxRpm(static_cast<double>(c.GetEngine().GetGovernedRpm()) + c.GetEngine().GetDroop())
     {
     }
 
@@ -212,7 +213,7 @@ void CConfigWarnings::CheckTopGearRpm(const CConfig& config, double rpm)
 void CConfigWarnings::CheckTransmission(const CConfig& config)
 {
     const CTransmission& transmission = config.GetTransmission();
-    const std::string& model = config.GetEngine().m_Rated.Model;
+    const std::string& model = config.GetEngine().GetRating().Model;
     if (model == kGearSplitEngine && transmission.GetGearDataRatio(Direction::Forward, 1) /
                                              transmission.GetGearDataRatio(Direction::Forward, 0) <
                                          kGearSplitRatio) {

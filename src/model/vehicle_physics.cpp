@@ -52,7 +52,7 @@ double CVehiclePhysics::CalcEffectiveWeight(double weight, double totalReduction
 {
     const double radiusFeet =
         GuardDivisor(m_Tires.m_Model.m_LoadedRadius / INCHES_PER_FOOT, kRadiusCode, kRadiusSubstitute);
-    const double engineTerm = m_Engine.m_Rated.Inertia / 12.0 * totalReduction * totalReduction;
+    const double engineTerm = m_Engine.GetRating().Inertia / 12.0 * totalReduction * totalReduction;
     const double tireTerm = m_Tires.GetTireInertia() * GetTireCount();
     return (engineTerm + tireTerm) * kRotatingInertia / (radiusFeet * radiusFeet) + weight;
 }
@@ -99,18 +99,18 @@ double CVehiclePhysics::GetRoadLoadForce(double speed, double weight, double gra
 double CVehiclePhysics::GetEnginePower(double rpm, bool cruise) const
 {
     const int forwardSteps = m_Transmission.GetStepCount(Direction::Forward);
-    if (m_Engine.m_TorqueLimited == 1 && forwardSteps - m_Engine.m_ExemptGears > 0)
+    if (m_Engine.GetTorqueLimited() == 1 && forwardSteps - m_Engine.GetExemptGears() > 0)
         return m_Engine.GetLimitedPower(rpm, cruise);
     // A transmission of one or two steps cruises at the cruise rating's
     // peak-torque speed, whatever engine speed it is asked about.
-    if (cruise && forwardSteps <= 2 && m_Engine.m_Cruise.InUse)
-        return m_Engine.GetPower(m_Engine.m_Cruise.PeakTorqueRPM, cruise);
+    if (cruise && forwardSteps <= 2 && m_Engine.GetCruiseRating().InUse)
+        return m_Engine.GetPower(m_Engine.GetCruiseRating().PeakTorqueRPM, cruise);
     return m_Engine.GetPower(rpm, cruise);
 }
 
 double CVehiclePhysics::GetAccessoryPower(double rpm) const
 {
-    return m_Accessories.GetPowerLoss(rpm, m_Engine.GetGovernedRpm(), m_Engine.m_Rated.PeakTorqueRPM,
+    return m_Accessories.GetPowerLoss(rpm, m_Engine.GetGovernedRpm(), m_Engine.GetRating().PeakTorqueRPM,
                                       m_Application.m_VehicleType, 1);
 }
 

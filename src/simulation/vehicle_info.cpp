@@ -142,7 +142,7 @@ double CVehicleInfo::TargetAcceleration(const CConfig& config, double topSpeed, 
     if (exceed && speedLimit >= constants.speedLimitThreshold)
         speedLimit = kUnlimited;
     const CEngine& engine = config.GetEngine();
-    double cap = engine.m_CruiseControl ? engine.GetCruiseSpeed(1.0) : engine.GetSpeedLimit(1.0);
+    double cap = engine.GetCruiseControl() ? engine.GetCruiseSpeed(1.0) : engine.GetSpeedLimit(1.0);
     if (!schedule)
         cap = std::min(cap, topSpeed);
     cap = std::min(cap, speedLimit);

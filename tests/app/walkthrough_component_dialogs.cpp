@@ -255,7 +255,7 @@ void TestWalkthrough::theEngineIsChosenInItsDialog()
                 afterOk = CurrentRating();
                 markAfterOk = frame->ComponentMark(1);
                 if (const CConfigDoc* config = CurrentConfig())
-                    ratingType = config->GetConfig().GetEngine().m_Rated.RatingType;
+                    ratingType = config->GetConfig().GetEngine().GetRating().RatingType;
             }),
             Settled("summary-drawn").Shot("52-engine-in-the-summary").Then(Close),
         },

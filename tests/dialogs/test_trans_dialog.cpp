@@ -216,11 +216,11 @@ void TestTransDialog::init()
     m_Doc = m_App->NewConfiguration();
     QVERIFY(m_Doc);
     CEngine& engine = m_Doc->GetEngine();
-    engine.m_Rated.Model = "XK13";
-    engine.m_Rated.PeakTorque = 1850;
-    engine.m_Rated.ModelYear = 2019;
-    engine.m_Rated.EngineId = ENGINE_ID;
-    engine.m_Cruise.InUse = 0;
+    engine.GetRating().Model = "XK13";
+    engine.GetRating().PeakTorque = 1850;
+    engine.GetRating().ModelYear = 2019;
+    engine.GetRating().EngineId = ENGINE_ID;
+    engine.GetCruiseRating().InUse = 0;
     m_Doc->GetApplication().m_AppCode = 6; // Flatbed: an auxiliary box allowed
     m_Doc->GetApplication().m_GrossWeight = 80000.0;
 }
@@ -337,8 +337,8 @@ void TestTransDialog::approval()
     QFETCH(bool, approved);
     const std::string modelText = model.toStdString();
     addTransmission({"Acme", 12, modelText.c_str(), false, false, 0, torqueLimit});
-    m_Doc->GetEngine().m_Rated.ModelYear = static_cast<std::uint16_t>(modelYear);
-    m_Doc->GetEngine().m_Rated.Model = engineModel.toStdString();
+    m_Doc->GetEngine().GetRating().ModelYear = static_cast<std::uint16_t>(modelYear);
+    m_Doc->GetEngine().GetRating().Model = engineModel.toStdString();
     m_Doc->GetApplication().m_GrossWeight = weight;
     m_Doc->GetTransmission().m_Manufacturer = "Acme";
     m_Doc->GetTransmission().m_NForwardGears = 12;
@@ -351,7 +351,7 @@ void TestTransDialog::approval()
 
 void TestTransDialog::theAutomatedFamilysSchedule()
 {
-    m_Doc->GetEngine().m_Rated.Model = "VK11";
+    m_Doc->GetEngine().GetRating().Model = "VK11";
     addTransmission({"Acme", 12, "VX9-OD12"});
     addTransmission({"Acme", 10, "M10"});
     m_Doc->GetTransmission().m_Manufacturer = "Acme";

@@ -173,11 +173,11 @@ void TestTransEdDialog::init()
     m_Doc = m_App->NewConfiguration();
     QVERIFY(m_Doc);
     CEngine& engine = m_Doc->GetEngine();
-    engine.m_Rated.Model = "XK13";
-    engine.m_Rated.PeakTorque = 1000;
-    engine.m_Rated.ModelYear = 2019;
-    engine.m_Rated.EngineId = ENGINE_ID;
-    engine.m_Cruise.InUse = 0;
+    engine.GetRating().Model = "XK13";
+    engine.GetRating().PeakTorque = 1000;
+    engine.GetRating().ModelYear = 2019;
+    engine.GetRating().EngineId = ENGINE_ID;
+    engine.GetCruiseRating().InUse = 0;
 }
 
 void TestTransEdDialog::cleanup()

@@ -82,15 +82,15 @@ inline std::vector<std::string> NonFiniteValues(const CConfig& config)
         check.Value("accessories", value);
 
     const CEngine& e = config.GetEngine();
-    for (const double value : {e.m_CruiseSpeed, e.m_SpeedLimit, e.m_BaseFuelDensity, e.m_BaseIdleFuelRate,
-                               e.m_AdvFuelDensity, e.m_AdvIdleFuelRate})
+    for (const double value : {e.GetCruiseSpeed(1.0), e.GetSpeedLimit(1.0), e.GetBaseFuelDensity(),
+                               e.GetBaseIdleFuelRate(), e.GetAdvFuelDensity(), e.GetAdvIdleFuelRate()})
         check.Value("engine", value);
-    check.Map("base map", e.m_BaseMap);
-    check.Map("advanced map", e.m_AdvMap);
-    check.Curve("K-factor curve", e.m_KFactorCurve);
-    check.Rating("rated", e.m_Rated);
-    check.Rating("cruise", e.m_Cruise);
-    check.Rating("limited", e.m_Limited);
+    check.Map("base map", e.GetBaseMap());
+    check.Map("advanced map", e.GetAdvMap());
+    check.Curve("K-factor curve", e.GetKFactorCurve());
+    check.Rating("rated", e.GetRating());
+    check.Rating("cruise", e.GetCruiseRating());
+    check.Rating("limited", e.GetLimitedRating());
 
     const CTires& tires = config.GetTires();
     for (const double value : {tires.m_RollSpeedCoeff, tires.m_RollBaseCoeff, tires.m_Model.m_LoadedRadius})

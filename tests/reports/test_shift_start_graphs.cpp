@@ -105,7 +105,7 @@ class CPeakTorque {
 public:
     CPeakTorque(CConfigDoc& document, int low, int high) : m_Document(document)
     {
-        CEngineRating& rated = document.GetConfig().GetEngine().m_Rated;
+        CEngineRating& rated = document.GetConfig().GetEngine().GetRating();
         m_Low = rated.PeakTorqueRPM;
         m_High = rated.PeakTorqueRPM2;
         rated.PeakTorqueRPM = static_cast<std::uint16_t>(low);
@@ -114,7 +114,7 @@ public:
     }
     ~CPeakTorque()
     {
-        CEngineRating& rated = m_Document.GetConfig().GetEngine().m_Rated;
+        CEngineRating& rated = m_Document.GetConfig().GetEngine().GetRating();
         rated.PeakTorqueRPM = m_Low;
         rated.PeakTorqueRPM2 = m_High;
         m_Document.GetResults().ReleaseResults();
@@ -391,11 +391,11 @@ void TestShiftStartGraphs::shiftLabels()
     if (metric)
         GetCurrentUser()->m_Units = MetricUnitSettings();
     CEngine& engine = m_Manual->GetConfig().GetEngine();
-    const double limit = engine.m_SpeedLimit;
-    engine.m_SpeedLimit = 65.0;
+    const double limit = engine.GetSpeedLimit(1.0);
+    engine.SetSpeedLimitAlone(65.0);
     CPeakTorque peak(*m_Manual, 1100, 1400);
     auto chart = filled<CShiftGraph>(m_Manual);
-    engine.m_SpeedLimit = limit;
+    engine.SetSpeedLimitAlone(limit);
     PLOT_GEOMETRY plot{150.0, 0.0, 2400.0, 0.0, 640.0, 300.0, 80.0, 60.0};
     if (emptyRange)
         plot.xMax = plot.xMin;

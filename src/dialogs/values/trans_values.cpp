@@ -50,12 +50,12 @@ int FirstRatioNotFalling(const std::array<double, 4>& ratios, int count)
 TRANS_CONTEXT CTransValues::ContextOf(const CEngine& engine, const CApplication& application)
 {
     TRANS_CONTEXT context;
-    context.peakTorque = engine.m_Rated.PeakTorque;
-    context.modelYear = engine.m_Rated.ModelYear;
-    context.engineModel = engine.m_Rated.Model;
-    context.ratedEngineId = engine.m_Rated.EngineId;
-    context.cruiseEngineId = engine.m_Cruise.EngineId;
-    context.cruise = engine.m_Cruise.InUse == 1;
+    context.peakTorque = engine.GetRating().PeakTorque;
+    context.modelYear = engine.GetRating().ModelYear;
+    context.engineModel = engine.GetRating().Model;
+    context.ratedEngineId = engine.GetRating().EngineId;
+    context.cruiseEngineId = engine.GetCruiseRating().EngineId;
+    context.cruise = engine.GetCruiseRating().InUse == 1;
     context.grossWeight = application.m_GrossWeight;
     context.vocationCode = application.GetVocationCode();
     context.applicationCode = application.m_AppCode;

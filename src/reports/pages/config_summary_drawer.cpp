@@ -140,7 +140,7 @@ DRIVE_TRAIN_TEXTS driveTrainTexts(const CConfig& config)
     DRIVE_TRAIN_TEXTS texts;
     if (isSet(config, COMPONENT_ENGINE)) {
         const CEngine& engine = config.GetEngine();
-        texts.engineModel = engine.m_Rated.Model;
+        texts.engineModel = engine.GetRating().Model;
         texts.ratedPower = engine.FormatRatedPower(units);
         texts.dualPower = engine.FormatDualPower(units);
         texts.peakTorque = engine.FormatPeakTorqueAtRpm(units);

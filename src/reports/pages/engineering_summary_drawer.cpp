@@ -218,7 +218,7 @@ void CEngineeringSummaryDrawer::DrawEngineData(CCanvas& dc, const CConfig& confi
 {
     const CUnitSettings units = CurrentUnitSettings();
     const CEngine& engine = config.GetEngine();
-    const CEngineRating& rated = engine.m_Rated;
+    const CEngineRating& rated = engine.GetRating();
     std::string series, fuelFactor, ratedPower, ratedRpm, idleRpm, peakTorque, peakTorqueRpm, inertia,
         engineNumber, engineId, fan, airConditioning, leftDemand, rightDemand;
     const bool engineSet = isSet(config, COMPONENT_ENGINE);
@@ -287,7 +287,7 @@ void CEngineeringSummaryDrawer::DrawFuelData(CCanvas& dc, const CConfig& config,
         const CEngine& engine = config.GetEngine();
         mapName = engine.GetFuelMapName(true);
         fuelType =
-            LoadStringOrThrow(IDS_DEROVU_FUEL) + FormatC("%d", static_cast<int>(engine.m_Rated.FuelType));
+            LoadStringOrThrow(IDS_DEROVU_FUEL) + FormatC("%d", static_cast<int>(engine.GetRating().FuelType));
         idleRate = withUnit("%4.2f", engine.GetIdleFuelRate(true) * units.GetWeightFactor(), units.GetWeightLabel()) +
                    "/h";
         density = withUnit("%4.2f", engine.GetFuelDensity(true) * units.GetWeightFactor() / units.GetVolumeFactor(),

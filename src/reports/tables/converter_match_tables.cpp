@@ -117,10 +117,10 @@ CConverterLockupTable::CConverterLockupTable(const CConfig& config, const CUnitS
     const double powerFactor = units.GetPowerFactor();
     const double torqueFactor = units.GetTorqueFactor();
     const CEngine& engine = config.GetEngine();
-    const CPowerCurve& curve = engine.m_Rated.Curve;
+    const CPowerCurve& curve = engine.GetRating().Curve;
     const int points = curve.m_Count;
     const int governed = engine.GetGovernedRpm();
-    const int droop = engine.m_Droop;
+    const int droop = engine.GetDroop();
 
     SetSize(points + 2, COLUMNS);
     hideRowHeadings(*this);

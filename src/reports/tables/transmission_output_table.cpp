@@ -54,13 +54,13 @@ public:
             return;
         }
         const CEngine& engine = m_Config.GetEngine();
-        const CPowerCurve& curve = cruise ? engine.m_Cruise.Curve : engine.m_Rated.Curve;
+        const CPowerCurve& curve = cruise ? engine.GetCruiseRating().Curve : engine.GetRating().Curve;
         for (int point = 0; point < curve.m_Count; ++point) {
             const auto index = static_cast<std::size_t>(point);
             addDirectRow(index < curve.m_X.size() ? curve.m_X[index] : 0.0, step, ratio, efficiency, cruise);
         }
         const int governed = engine.GetGovernedRpm();
-        const int droop = engine.m_Droop;
+        const int droop = engine.GetDroop();
         addDirectRow(governed + droop / 2, step, ratio, efficiency, cruise);
         addDirectRow(governed + droop, step, ratio, efficiency, cruise);
     }
@@ -176,7 +176,7 @@ CTransmissionOutputTable::CTransmissionOutputTable(const CConfig& config, const 
     const int gears = config.GetTransmission().GetStepCount(Direction::Forward);
     for (int gear = 0; gear < gears; ++gear)
         rows.AddGear(gear, false);
-    if (gears > 0 && config.GetEngine().m_Cruise.InUse) {
+    if (gears > 0 && config.GetEngine().GetCruiseRating().InUse) {
         AddBreakRow(*this, {BREAK_BLOCK});
         AddBlockLines(*this, {" ", LoadStringOrThrow(IDS_CRUISE_POWER)});
         for (int gear = std::max(gears - 2, 0); gear < gears; ++gear)

@@ -67,7 +67,7 @@ TEST_F(CompatibilityChecks, TransmissionAndConverterAgainstTheData)
 TEST_F(CompatibilityChecks, ACruisePairingNeedsBothRatingsListed)
 {
     auto paired = AssembledConfig(tables, MakeAutomaticRecord(), PAIRING_ID, 1);
-    ASSERT_EQ(paired->GetEngine().m_Cruise.InUse, 1);
+    ASSERT_EQ(paired->GetEngine().GetCruiseRating().InUse, 1);
     // The pairing's rated rating carries the pairing's id.
     tables.Allow(kLineHaulVocation, PAIRING_ID);
     EXPECT_FALSE(paired->IsTransmissionCompatible(tables.Tables())) << "the cruise engine is not listed";
@@ -125,7 +125,7 @@ TEST_F(CompatibilityChecks, PairingsThatCannotBeBuilt)
 TEST_F(CompatibilityChecks, EngineAgainstVehicleAndTransmission)
 {
     CScopedRecordingSink sink;
-    manual->GetEngine().m_Rated.VehType = 1; // trucks only
+    manual->GetEngine().GetRating().VehType = 1; // trucks only
     manual->CheckCompatibility(COMPONENT_APPLICATION, true, tables.Tables());
     EXPECT_TRUE(sink.Messages().empty());
     manual->GetApplication().m_VehicleType = 3; // a transit bus
@@ -146,7 +146,7 @@ TEST_F(CompatibilityChecks, EngineAgainstVehicleAndTransmission)
     manual->SetStatus(COMPONENT_TRANSMISSION, STATUS_SET);
     ASSERT_TRUE(manual->GetEngine().SetTorqueLimit(1500, 1.0));
     EXPECT_TRUE(manual->IsTorqueWithinLimit()) << "the engine's own limit is in force";
-    manual->GetEngine().m_TorqueLimited = 0;
+    manual->GetEngine().SetTorqueLimited(0);
     manual->SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
     EXPECT_TRUE(manual->IsTorqueWithinLimit()) << "an engine not set";
     EXPECT_TRUE(ContainsValue(7, {3, 7, 9}));
@@ -209,21 +209,21 @@ TEST(EngineTransmissionCheck, TheAutomatedScheduleOnlyBehindItsEngines)
     };
     for (const Case& c : cases) {
         auto config = ManualConfig(tables);
-        config->GetEngine().m_Rated.Model = c.engineModel;
+        config->GetEngine().GetRating().Model = c.engineModel;
         config->GetTransmission().SetModel(c.transmissionModel);
         config->GetTransmission().m_ShiftSchedule = c.schedule;
         config->CheckEngineTransmission(true);
         EXPECT_EQ(config->GetTransmission().m_ShiftSchedule, c.after) << c.engineModel << " " << c.transmissionModel;
     }
     auto config = ManualConfig(tables);
-    config->GetEngine().m_Rated.Model = "VK14";
+    config->GetEngine().GetRating().Model = "VK14";
     config->GetTransmission().SetModel("VX9 12");
     config->GetTransmission().m_ShiftSchedule = SHIFT_USER;
     EXPECT_FALSE(config->AllowsAutomatedSchedule());
     config->GetTransmission().m_ShiftSchedule = SHIFT_VX9;
     EXPECT_TRUE(config->AllowsAutomatedSchedule());
     CConfig other(*config);
-    other.GetEngine().m_Rated.Model = "VK13";
+    other.GetEngine().GetRating().Model = "VK13";
     EXPECT_FALSE(config->AllowsAutomatedSchedule(&other)) << "the configuration asked about";
 }
 
@@ -362,9 +362,9 @@ TEST_F(Texts, EverythingSet)
     EXPECT_EQ(config->GetSubject(), "Line Haul Tractor with a 450 hp VK13-450 engine");
 
     user.m_Units.SetPreset(1);
-    config->GetEngine().m_Cruise.InUse = 1;
-    config->GetEngine().m_Rated.RatedHP = 505;
-    config->GetEngine().m_Cruise.RatedHP = 455;
+    config->GetEngine().GetCruiseRating().InUse = 1;
+    config->GetEngine().GetRating().RatedHP = 505;
+    config->GetEngine().GetCruiseRating().RatedHP = 455;
     EXPECT_EQ(config->GetTitle(),
               "36287kg Line Haul Tractor with a 377/339 kW VK13-450 engine and Kessler KS-10 transmission.");
 

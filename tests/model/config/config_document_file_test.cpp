@@ -468,11 +468,11 @@ TEST_F(ConfigDocumentFile, RegenerationDefaultsFromTheTables)
 
     CONFIG_DOCUMENT sample = ReadSample("Automatic KB-6 Severe.cfg");
     CConfig& config = *sample.config;
-    ASSERT_GE(config.GetEngine().m_Rated.ModelYear, 2007);
+    ASSERT_GE(config.GetEngine().GetRating().ModelYear, 2007);
     LoadRegenerationDefaults(config, "LINE_HAUL_APP", Manager(), true);
     const CRegenDetailsData* details = Manager().GetRegenDetailsDataFile().FindRegenDetails(
-        "LINE_HAUL_APP", config.GetEngine().m_Rated.ModelYear, config.GetEngine().m_Rated.Model,
-        config.GetEngine().m_Rated.RatedHP);
+        "LINE_HAUL_APP", config.GetEngine().GetRating().ModelYear, config.GetEngine().GetRating().Model,
+        config.GetEngine().GetRating().RatedHP);
     ASSERT_NE(details, nullptr);
     const CRegenTriggerData* trigger = Manager().GetRegenTriggerDataFile().FindTrigger(details->m_TriggerID);
     const CRegenDosageData* dosage = Manager().GetRegenDosageDataFile().FindDosage(details->m_DosageID);
@@ -489,7 +489,7 @@ TEST_F(ConfigDocumentFile, RegenerationDefaultsFromTheTables)
     EXPECT_EQ(config.GetRegenSettings().m_RegenDataLoaded, 0);
 
     // A 2006 engine: the open's reset, and nothing loaded.
-    config.GetEngine().m_Rated.ModelYear = 2006;
+    config.GetEngine().GetRating().ModelYear = 2006;
     config.GetRegenSettings().m_RegenDataLoaded = 1;
     LoadRegenerationDefaults(config, "LINE_HAUL_APP", Manager(), true);
     EXPECT_EQ(config.GetRegenSettings().m_RegenDataLoaded, 0);
@@ -519,7 +519,7 @@ TEST_F(ConfigDocumentFile, RegenerationLookUpLoadsWhatItFinds)
         {"no dosage record", "LINE_HAUL_APP", &CRegenDetailsData::m_DosageID, true, false},
     };
     const CONFIG_DOCUMENT sample = ReadSample("Automatic KB-6 Severe.cfg");
-    const CEngineRating& rating = sample.config->GetEngine().m_Rated;
+    const CEngineRating& rating = sample.config->GetEngine().GetRating();
     ASSERT_GE(rating.ModelYear, 2007);
     CRegenDetailsData* row =
         Manager().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", rating.ModelYear, rating.Model, rating.RatedHP);

@@ -395,8 +395,8 @@ TEST(ConfigStream, AnEngineCurveThatCannotBeRunIsADamagedDocument)
     ConfigTables tables;
     auto source = ManualConfig(tables);
     // An engine the tables no longer have keeps its stored curve.
-    source->GetEngine().m_Rated.EngineId = 4444;
-    std::swap(source->GetEngine().m_Rated.Curve.m_X[3], source->GetEngine().m_Rated.Curve.m_X[4]);
+    source->GetEngine().GetRating().EngineId = 4444;
+    std::swap(source->GetEngine().GetRating().Curve.m_X[3], source->GetEngine().GetRating().Curve.m_X[4]);
     CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
     CConfig read;
     CScopedRecordingSink sink;
@@ -421,17 +421,17 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
         const char* what;
         std::function<void(CConfig&)> damage;
     } cases[] = {
-        {"rated curve zeroed", [](CConfig& c) { ZeroCurve(c.GetEngine().m_Rated.Curve); }},
-        {"rated curve of one point", [](CConfig& c) { c.GetEngine().m_Rated.Curve.m_Count = 1; }},
+        {"rated curve zeroed", [](CConfig& c) { ZeroCurve(c.GetEngine().GetRating().Curve); }},
+        {"rated curve of one point", [](CConfig& c) { c.GetEngine().GetRating().Curve.m_Count = 1; }},
         {"cruise curve zeroed",
          [](CConfig& c) {
-             c.GetEngine().m_Rated.EngineId = 10999; // a pairing the tables do not have
-             ZeroCurve(c.GetEngine().m_Cruise.Curve);
+             c.GetEngine().GetRating().EngineId = 10999; // a pairing the tables do not have
+             ZeroCurve(c.GetEngine().GetCruiseRating().Curve);
          }},
         {"limited curve zeroed",
          [](CConfig& c) {
              c.GetEngine().SetTorqueLimit(1400, 1.0);
-             ZeroCurve(c.GetEngine().m_Limited.Curve);
+             ZeroCurve(c.GetEngine().GetLimitedRating().Curve);
          }},
         {"no forward gear",
          [](CConfig& c) {
@@ -463,7 +463,7 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto source = AssembledConfig(tables, MakeManualRecord(), PAIRING_ID, 1);
-        source->GetEngine().m_Rated.EngineId = 4444;
+        source->GetEngine().GetRating().EngineId = 4444;
         c.damage(*source);
         const auto streams = WrittenStreams(*source);
         CScopedRecordingSink sink;
@@ -498,7 +498,7 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
     CStorageHelper old(DocumentWith(OlderDocument::Of(WrittenStreams(*limited), 0x0104)));
     CConfig readOld;
     EXPECT_EQ(readOld.ReadStream(old, 1, 4, tables.Tables()), S_OK);
-    EXPECT_EQ(readOld.GetEngine().m_TorqueLimited, 1);
+    EXPECT_EQ(readOld.GetEngine().GetTorqueLimited(), 1);
 }
 
 // Finite stored values so far beyond any vehicle's (a damaged exponent) that
@@ -514,7 +514,7 @@ TEST(ConfigStream, ValuesWhoseCalculationsOverflowAreADamagedDocument)
     } cases[] = {
         {"rated powers of 1e308 up and down", false,
          [](CConfig& c) {
-             CPowerCurve& curve = c.GetEngine().m_Rated.Curve;
+             CPowerCurve& curve = c.GetEngine().GetRating().Curve;
              for (std::size_t i = 0; i < curve.m_Count; ++i)
                  curve.m_Y[i] = (i % 2 == 0) ? 1e308 : -1e308;
          }},
@@ -529,7 +529,7 @@ TEST(ConfigStream, ValuesWhoseCalculationsOverflowAreADamagedDocument)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto source = c.automatic ? AutomaticConfig(tables) : ManualConfig(tables);
-        source->GetEngine().m_Rated.EngineId = 4444; // its stored curve is what it runs on
+        source->GetEngine().GetRating().EngineId = 4444; // its stored curve is what it runs on
         c.damage(*source);
         CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
         CConfig read;

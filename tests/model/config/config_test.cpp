@@ -110,13 +110,13 @@ TEST(Config, CopySharesNothingWritable)
     EXPECT_EQ(copy.GetPhysics().GetEnginePower(1500, false),
               source->GetPhysics().GetEnginePower(1500, false));
 
-    copy.GetEngine().m_Rated.Curve.m_Y[3] += 100;
+    copy.GetEngine().GetRating().Curve.m_Y[3] += 100;
     copy.GetTransmission().GetGearEntry(Direction::Forward, 2).UpshiftRpm = 1;
     copy.GetTires().m_Model.m_ModelName = "changed";
     copy.GetDriveline().m_Model = "changed";
     copy.GetRegenSettings().m_EditHwyRatio[0] = 9;
     copy.SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
-    EXPECT_NE(source->GetEngine().m_Rated.Curve.m_Y[3], copy.GetEngine().m_Rated.Curve.m_Y[3]);
+    EXPECT_NE(source->GetEngine().GetRating().Curve.m_Y[3], copy.GetEngine().GetRating().Curve.m_Y[3]);
     EXPECT_NE(source->GetTransmission().GetUpshiftRpm(Direction::Forward, 2), 1.0);
     EXPECT_NE(source->GetTires().m_Model.m_ModelName, "changed");
     EXPECT_EQ(source->GetDriveline().m_Model, "C-1810");
@@ -199,9 +199,9 @@ TEST(Config, RegenerationGetters)
     config.GetRegenSettings().m_EditHwyRegen = {40, 0.5};
     config.GetRegenSettings().m_UrbanRegen = {20, 1.0};
     config.GetRegenSettings().m_EditUrbanRegen = {10, 2.0};
-    config.GetEngine().m_AdvFuelDensity = 7.0; // the density the dose is weighed with
-    config.GetEngine().m_AdvMap.NRPMPoints = 1;
-    config.GetEngine().m_AdvMap.NFuelPoints = 1;
+    config.GetEngine().SetAdvFuelDensity(7.0); // the density the dose is weighed with
+    config.GetEngine().GetAdvMap().NRPMPoints = 1;
+    config.GetEngine().GetAdvMap().NFuelPoints = 1;
 
     EXPECT_EQ(config.GetRegenSettings().GetTimeTrigger(), 7200);
     EXPECT_EQ(config.GetRegenSettings().GetDistanceTrigger(), 300 * 5280);

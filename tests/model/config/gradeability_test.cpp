@@ -151,7 +151,7 @@ TEST(Gradeability, CruiseGearsAreTheTopTwo)
     };
     for (const Case c : {Case{7, 1, false}, Case{8, 1, true}, Case{9, 1, true}, Case{12, 1, true}, Case{9, 0, false},
                          Case{0, 1, false}}) {
-        config->GetEngine().m_CruiseControl = c.cruiseControl;
+        config->GetEngine().SetCruiseControl(c.cruiseControl);
         EXPECT_EQ(CGradeability(config->GetPhysics()).IsCruiseGear(c.step), c.cruiseGear)
             << c.step << " " << c.cruiseControl;
     }

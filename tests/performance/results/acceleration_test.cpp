@@ -123,7 +123,7 @@ TEST_F(Acceleration, AnOddSpeedLimitGetsItsRow)
 {
     const auto config = Manual();
     config->GetEngine().SetSpeedLimit(63.0, 1.0);
-    config->GetEngine().m_CruiseSpeed = 63.0;
+    config->GetEngine().SetCruiseSpeed(63.0);
     const CAccelerationTable table(*config);
     const std::vector<std::string> speeds = ColumnTexts(table, SPEED);
     EXPECT_EQ(speeds.back(), "63.0");

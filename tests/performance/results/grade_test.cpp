@@ -122,10 +122,10 @@ TEST_F(Gradeability, CruiseFlagAtOrAboveTheLimitTakesTheCruiseSpeed)
 {
     const auto config = Manual();
     config->GetEngine().SetSpeedLimit(60.0, 1.0);
-    config->GetEngine().m_CruiseSpeed = 62.0;
+    config->GetEngine().SetCruiseSpeed(62.0);
     const CGradeTable table(*config);
     EXPECT_EQ(table.m_Notes[0].rfind("  Gradeability at Vehicle Speed Limit (62.0 mile/h, ", 0), 0u) << table.m_Notes[0];
-    config->GetEngine().m_CruiseControl = 0;
+    config->GetEngine().SetCruiseControl(0);
     const CGradeTable limited(*config);
     EXPECT_EQ(limited.m_Notes[0].rfind("  Gradeability at Vehicle Speed Limit (60.0 mile/h, ", 0), 0u);
 }
@@ -134,7 +134,7 @@ TEST_F(Gradeability, NotesWhereSpeedsCannotBeReachedInTopGear)
 {
     const auto config = Manual();
     config->GetEngine().SetSpeedLimit(15.0, 1.0);
-    config->GetEngine().m_CruiseSpeed = 15.0;
+    config->GetEngine().SetCruiseSpeed(15.0);
     // So heavy that level road is held only below the top steps.
     config->GetApplication().SetGrossWeight(1.5e6, 1.0);
     const CGradeTable table(*config);

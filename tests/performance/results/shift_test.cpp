@@ -52,7 +52,7 @@ TEST_F(ShiftSchedule, CruiseSpeedAtOrAboveTheLimitIsTheTopStepsSpeed)
 {
     const auto config = Manual();
     config->GetEngine().SetSpeedLimit(60.0, 1.0);
-    config->GetEngine().m_CruiseSpeed = 62.0;
+    config->GetEngine().SetCruiseSpeed(62.0);
     const CShiftTable table(*config);
     EXPECT_EQ(table.GetDouble(StepCount(*config, Direction::Forward), ShiftColumn::UP_SPEED), 62.0);
 }

@@ -308,7 +308,7 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
     CStepContext context{*config, flat};
     // A performance upshift waits for the speed of peak torque in the next gear.
     const double peakInTop = config->GetPhysics().GetSpeedAtEngineRpm(
-        config->GetEngine().m_Rated.PeakTorqueRPM, Direction::Forward, 9);
+        config->GetEngine().GetRating().PeakTorqueRPM, Direction::Forward, 9);
     for (const double speed : {peakInTop - 0.5, peakInTop + 0.5}) {
         CSimState state = Driving(*config, flat, speed, 8);
         state.m_Info.m_Acceleration = -0.5;
