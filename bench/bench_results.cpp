@@ -112,10 +112,10 @@ public:
             !config.GetEngine().SetupSplines())
             throw std::runtime_error("the cruise pairing 10001 did not load");
         CTransmission& transmission = config.GetTransmission();
-        transmission.m_Manufacturer = "Torbek";
-        transmission.m_NForwardGears = 10;
+        transmission.SetManufacturer("Torbek");
+        transmission.SetForwardGearCount(10);
         transmission.SetModel("T10-1650");
-        transmission.m_ShiftSchedule = SHIFT_PROGRESSIVE;
+        transmission.SetShiftSchedule(SHIFT_PROGRESSIVE);
         if (transmission.LoadFromDataFiles({transmissions, gears, losses, converters}) != 0)
             throw std::runtime_error("the T10-1650 did not load");
         config.GetAxles().m_Manufacturer = "Meritor";

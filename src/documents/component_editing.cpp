@@ -119,7 +119,7 @@ void CComponentEditing::ApplyApplication(const CApplicationEditor* dialog)
     if (transmission.GetAuxRatioCount() != 0 && config().GetApplication().GetCategory() != 2) {
         ShowMessage(LoadStringOrThrow(IDS_NO_AUXILIARY_FOR_VEHICLE), MB_OK | MB_ICONWARNING,
                     IDS_NO_AUXILIARY_FOR_VEHICLE);
-        transmission.m_NAuxRatios = 0;
+        transmission.SetAuxRatioCount(0);
     }
     OnConfigChanged(COMPONENT_APPLICATION, true, true);
 }

@@ -33,7 +33,7 @@ bool IsTransmissionCompatible(const CConfig& config, const CConfigTables& tables
     tables.compatibility.GetCompatibleTransmissions(
         config.GetApplication().GetVocationCode(), config.GetEngine().GetCruiseRating().InUse == 1,
         config.GetEngine().GetRating().EngineId, config.GetEngine().GetCruiseRating().EngineId, allowed);
-    return ContainsValue(config.GetTransmission().m_TransmissionNumber, allowed);
+    return ContainsValue(config.GetTransmission().GetTransmissionNumber(), allowed);
 }
 
 bool IsConverterCompatible(const CConfig& config, const CConfigTables& tables)
@@ -45,8 +45,8 @@ bool IsConverterCompatible(const CConfig& config, const CConfigTables& tables)
     const int vocation = config.GetApplication().GetVocationCode();
     const auto listed = [&](int engineId) {
         return tables.compatibility.IsCompatible(vocation, engineId,
-                                                 config.GetTransmission().m_TransmissionNumber,
-                                                 config.GetTransmission().m_ConverterNumber) == 0;
+                                                 config.GetTransmission().GetTransmissionNumber(),
+                                                 config.GetTransmission().GetConverterNumber()) == 0;
     };
     if (!listed(config.GetEngine().GetRating().EngineId))
         return false;
@@ -58,7 +58,7 @@ bool IsTorqueWithinLimit(const CConfig& config)
 {
     return !(config.GetStatus(COMPONENT_ENGINE) == STATUS_SET &&
              config.GetStatus(COMPONENT_TRANSMISSION) == STATUS_SET &&
-             config.GetEngine().GetRating().PeakTorque > config.GetTransmission().m_TorqueLimit &&
+             config.GetEngine().GetRating().PeakTorque > config.GetTransmission().GetTorqueLimit() &&
              config.GetEngine().GetTorqueLimited() != 1);
 }
 
@@ -120,15 +120,16 @@ void CheckEngineTransmission(CConfig& config, bool rebuild, ScheduleRebuild reas
             return;
         }
     }
-    if (config.GetTransmission().m_ShiftSchedule == SHIFT_VX9 && !AllowsAutomatedSchedule(config))
-        config.GetTransmission().m_ShiftSchedule = SHIFT_PROGRESSIVE;
+    if (config.GetTransmission().GetShiftSchedule() == SHIFT_VX9 && !AllowsAutomatedSchedule(config))
+        config.GetTransmission().SetShiftSchedule(SHIFT_PROGRESSIVE);
     if (rebuild && config.GetTransmission().BuildShiftSchedule(config, reason) != 0)
         config.SetStatus(COMPONENT_TRANSMISSION, STATUS_FLAGGED);
 }
 
 bool AllowsAutomatedSchedule(const CConfig& config)
 {
-    if (!config.GetTransmission().IsAutomatedFamily() || config.GetTransmission().m_ShiftSchedule == SHIFT_USER)
+    if (!config.GetTransmission().IsAutomatedFamily() ||
+        config.GetTransmission().GetShiftSchedule() == SHIFT_USER)
         return false;
     const std::string& model = config.GetEngine().GetRating().Model;
     return std::any_of(std::begin(kAutomatedScheduleEngines), std::end(kAutomatedScheduleEngines),

@@ -199,7 +199,7 @@ void CConfigWarnings::CheckTopGearRpm(const CConfig& config, double rpm)
     const CTransmission& transmission = config.GetTransmission();
     const double gcw = config.GetApplication().GetGrossWeight(1.0);
     // Electronic transmissions other than Allison's hold a lower engine speed.
-    const bool low = transmission.m_Electronic && transmission.GetManufacturer() != kNoLowRpmMaker;
+    const bool low = transmission.GetElectronic() && transmission.GetManufacturer() != kNoLowRpmMaker;
     double minimum = low ? 1350.0 : 1400.0;
     if (gcw <= 80000.0)
         minimum = low ? 1150.0 : 1275.0;

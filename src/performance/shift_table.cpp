@@ -136,7 +136,7 @@ void CShiftTable::AddSpeedNotes(const CConfig& config)
 {
     const CUnitSettings units = DisplayUnitSettings();
     const CTransmission& transmission = config.GetTransmission();
-    if (transmission.m_ShiftSchedule == SHIFT_PROGRESSIVE)
+    if (transmission.GetShiftSchedule() == SHIFT_PROGRESSIVE)
         AddProgressiveNotes(config);
     const std::string rpmLabel = LoadStringOrThrow(IDS_RPM_LABEL);
     const std::string speedLabel = units.GetSpeedLabel();

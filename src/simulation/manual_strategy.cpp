@@ -263,7 +263,7 @@ bool CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& resu
         return false;
     // A user-entered schedule holds the gear while the engine runs within the
     // gear's own shift r/min.
-    if (transmission.m_ShiftSchedule == SHIFT_USER && from > 0 &&
+    if (transmission.GetShiftSchedule() == SHIFT_USER && from > 0 &&
         info.m_EngineRpm > transmission.GetDownshiftRpm(Direction::Forward, step(from)) &&
         info.m_EngineRpm < transmission.GetUpshiftRpm(Direction::Forward, step(from)))
         return false;
@@ -274,7 +274,7 @@ bool CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& resu
 
     CSimState& end = states.back();
     const int to = end.m_Vehicle.m_Gear;
-    if (transmission.m_Electronic &&
+    if (transmission.GetElectronic() &&
         ((from == steps - 1 && to == steps - 2) || (from == steps - 2 && to == steps - 1)))
         results.CountTopShift();
     if (from == steps - 1 && to == steps - 2)

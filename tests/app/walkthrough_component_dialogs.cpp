@@ -178,8 +178,8 @@ void TestWalkthrough::aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved()
             Modal<CTransDialog>("ok").Then(ok),
             Main("closed").Do([&](CMainFrame*) {
                 if (const CConfigDoc* config = CurrentConfig()) {
-                    mask = config->GetConfig().GetTransmission().m_RemovedGears;
-                    auxRatios = config->GetConfig().GetTransmission().m_NAuxRatios;
+                    mask = config->GetConfig().GetTransmission().GetRemovedGears();
+                    auxRatios = config->GetConfig().GetTransmission().GetAuxRatioCount();
                 }
             }),
             Settled("summary-drawn").Shot("47-transmission-in-the-summary").Then(Close),

@@ -196,8 +196,8 @@ void TestTransEdDialog::writeFiles()
 std::unique_ptr<CTransDialog> TestTransEdDialog::openOwner(const char* maker, int gears, const char* model)
 {
     CTransmission& transmission = m_Doc->GetTransmission();
-    transmission.m_Manufacturer = maker;
-    transmission.m_NForwardGears = static_cast<std::uint8_t>(gears);
+    transmission.SetManufacturer(maker);
+    transmission.SetForwardGearCount(static_cast<std::uint8_t>(gears));
     transmission.SetModel(model);
     auto owner = std::make_unique<CTransDialog>();
     owner->SetTransmission(*m_Doc, m_Doc->GetTransmission());

@@ -329,7 +329,7 @@ void TestComparisonPages::progressiveRowsInEveryColumn()
     ComparisonProgram program;
     const CConfig& manual = program.sample(kManual);
     auto schedule = [](std::uint8_t kind) {
-        return [kind](CConfig& config) { config.GetTransmission().m_ShiftSchedule = kind; };
+        return [kind](CConfig& config) { config.GetTransmission().SetShiftSchedule(kind); };
     };
     CConfigStore standard;
     ComparisonProgram::addRow(standard.m_Rows, manual, "A", schedule(SHIFT_STANDARD));
@@ -611,7 +611,7 @@ void TestComparisonPages::comparisonPagesPrintOnePage()
     sim.m_RouteName = "Hill Route";
     // The longest table there is: a progressive schedule adds three rows.
     addRun(sim, program.sample(kManual), "Run 1", 7.0,
-           [](CConfig& config) { config.GetTransmission().m_ShiftSchedule = SHIFT_PROGRESSIVE; });
+           [](CConfig& config) { config.GetTransmission().SetShiftSchedule(SHIFT_PROGRESSIVE); });
     CComparisonDrawing drawing;
     drawing.perf = &perf;
     drawing.sim = &sim;

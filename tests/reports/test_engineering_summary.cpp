@@ -184,12 +184,14 @@ void giveTenByTenMap(CEngine& engine)
 void makeLargest(CConfig& config)
 {
     CTransmission& transmission = config.GetTransmission();
-    transmission.m_NForwardGears = 18;
-    transmission.m_NReverseGears = 4;
+    transmission.SetForwardGearCount(18);
+    transmission.SetReverseGearCount(4);
     for (int gear = 0; gear < 18; ++gear)
-        transmission.m_ForwardGears[static_cast<std::size_t>(gear)] = TRANS_GEAR{14.0 / (gear + 1), 0.98, 1.0};
+        transmission.GetForwardGears()[static_cast<std::size_t>(gear)] =
+            TRANS_GEAR{14.0 / (gear + 1), 0.98, 1.0};
     for (int gear = 0; gear < 4; ++gear)
-        transmission.m_ReverseGears[static_cast<std::size_t>(gear)] = TRANS_GEAR{13.0 / (gear + 1), 0.95, 0.0};
+        transmission.GetReverseGears()[static_cast<std::size_t>(gear)] =
+            TRANS_GEAR{13.0 / (gear + 1), 0.95, 0.0};
     CEngine& engine = config.GetEngine();
     engine.GetCruiseRating() = engine.GetRating();
     engine.GetCruiseRating().InUse = 1;
@@ -430,7 +432,8 @@ void TestEngineeringSummary::converterSectionOfAManualDrawsNothing()
     // An automatic's converter section has its heading and three values.
     drawing.Pages().EngineeringSummary().DrawConverterData(canvas, automatic(), FontRole::TextBold);
     QVERIFY(drawn(canvas, "CONVERTER DATA"));
-    QCOMPARE(valueOf(canvas, "Model:"), QString::fromStdString(automatic().GetTransmission().m_ConverterModel));
+    QCOMPARE(valueOf(canvas, "Model:"),
+             QString::fromStdString(automatic().GetTransmission().GetConverterModel()));
 }
 
 // The gear table's frame: a fifteenth of the width in from each side for a
@@ -624,7 +627,8 @@ void TestEngineeringSummary::aJobBuildsAndFreesItsTables()
                 drawing.Pages().EngineeringSummary().m_pEngGearTable);
         QCOMPARE(drawing.Pages().EngineeringSummary().m_pEngFuelTable->GetRowCount(), 29);
         QCOMPARE(drawing.Pages().EngineeringSummary().m_pEngGearTable->GetRowCount(),
-                 std::max<int>(config.GetTransmission().m_NForwardGears, config.GetTransmission().m_NReverseGears));
+                 std::max<int>(config.GetTransmission().GetForwardGearCount(),
+                               config.GetTransmission().GetReverseGearCount()));
         drawing.Pages().EndPrinting(job);
         QVERIFY(job.ownedTables.empty());
         QVERIFY(!drawing.Pages().EngineeringSummary().m_pEnginePowerTable &&

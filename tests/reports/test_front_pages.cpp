@@ -365,8 +365,8 @@ std::unique_ptr<CConfig> TestFrontPages::largestSample() const
     config->GetEngine().SetupSplines();
     config->GetEngine().SetCruiseControl(1);
     config->GetEngine().SetSpeedLimitAlone(68.0);
-    config->GetTransmission().m_NAuxRatios = 2;
-    config->GetTransmission().m_AuxRatio[1] = 0.85;
+    config->GetTransmission().SetAuxRatioCount(2);
+    config->GetTransmission().GetAuxRatios()[1] = 0.85;
     config->GetAccessories().m_UserLosses = 1;
     config->GetAccessories().m_PeakTorqueLoss = 15.0;
     config->GetAccessories().m_RatedSpeedLoss = 25.0;

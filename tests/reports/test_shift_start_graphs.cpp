@@ -439,11 +439,11 @@ void TestShiftStartGraphs::startBarsAndLegend()
     QFETCH(int, points);
     CConfigDoc* document = sample(which);
     CTransmission& transmission = document->GetConfig().GetTransmission();
-    const std::vector<GEAR_ENTRY> reverse = transmission.m_ReverseSteps;
+    const std::vector<GEAR_ENTRY> reverse = transmission.GetReverseSteps();
     if (noReverse)
-        transmission.m_ReverseSteps.clear();
+        transmission.GetReverseSteps().clear();
     auto chart = filled<CStartGraph>(document);
-    transmission.m_ReverseSteps = reverse;
+    transmission.GetReverseSteps() = reverse;
 
     QCOMPARE(chart->GraphType, GRAPH_BAR);
     QCOMPARE(chart->Hot, short(1));
@@ -573,10 +573,10 @@ void TestShiftStartGraphs::startClickTexts()
     // Without reverse gears the first bar is the first forward gear.
     {
         CTransmission& transmission = m_Manual->GetConfig().GetTransmission();
-        const std::vector<GEAR_ENTRY> reverse = transmission.m_ReverseSteps;
-        transmission.m_ReverseSteps.clear();
+        const std::vector<GEAR_ENTRY> reverse = transmission.GetReverseSteps();
+        transmission.GetReverseSteps().clear();
         const std::string text = StartHotSpotText(m_Manual->GetConfig(), 0, 20.0, 0.0);
-        transmission.m_ReverseSteps = reverse;
+        transmission.GetReverseSteps() = reverse;
         QVERIFY2(text.rfind("Forward gear 1:\n", 0) == 0, text.c_str());
     }
     // A click shows one information box; beyond the records nothing.

@@ -403,7 +403,7 @@ bool CComparisonDrawer::HasProgressiveShift(const std::vector<const CConfigTable
 {
     for (std::size_t i = 0; i < rows.size() && i < MAX_COMPARED; ++i) {
         const CConfigTable* row = rows[i];
-        if (row && row->m_Config && row->m_Config->GetTransmission().m_ShiftSchedule == SHIFT_PROGRESSIVE)
+        if (row && row->m_Config && row->m_Config->GetTransmission().GetShiftSchedule() == SHIFT_PROGRESSIVE)
             return true;
     }
     return false;

@@ -159,7 +159,7 @@ DRIVE_TRAIN_TEXTS driveTrainTexts(const CConfig& config)
         const CTransmission& transmission = config.GetTransmission();
         texts.transManufacturer = transmission.GetManufacturer();
         texts.transModel = transmission.GetModel();
-        texts.converter = transmission.m_ConverterModel;
+        texts.converter = transmission.GetConverterModel();
         texts.auxRatios = transmission.FormatAuxRatios();
         texts.shiftSchedule = transmission.GetShiftScheduleName();
         texts.lowGears = transmission.FormatProgressiveLowRpm();

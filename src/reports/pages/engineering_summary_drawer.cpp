@@ -322,18 +322,19 @@ void CEngineeringSummaryDrawer::DrawTransmissionData(CCanvas& dc, const CConfig&
     if (set) {
         manufacturer = transmission.GetManufacturer();
         model = transmission.GetModel();
-        reverseGears = FormatC("%d", static_cast<int>(transmission.m_NReverseGears));
-        forwardGears = FormatC("%d", static_cast<int>(transmission.m_NForwardGears));
+        reverseGears = FormatC("%d", static_cast<int>(transmission.GetReverseGearCount()));
+        forwardGears = FormatC("%d", static_cast<int>(transmission.GetForwardGearCount()));
         auxiliary = transmission.GetAuxRatioCount() > 0 ? transmission.FormatAuxRatios() : notApplicable();
-        torqueLimit = automatic ? notApplicable()
-                                : withUnit("% 6.1f",
-                                           static_cast<std::int16_t>(transmission.m_TorqueLimit) *
-                                               units.GetTorqueFactor(),
-                                           units.GetTorqueLabel());
+        torqueLimit =
+            automatic
+                ? notApplicable()
+                : withUnit("% 6.1f",
+                           static_cast<std::int16_t>(transmission.GetTorqueLimit()) * units.GetTorqueFactor(),
+                           units.GetTorqueLabel());
         if (automatic) {
-            vDriveRatio = FormatC("%.3f", transmission.m_InRatio);
-            vDriveEfficiency = FormatC("%.3f", transmission.m_InEfficiency);
-            transmissionNumber = FormatC("%d", static_cast<int>(transmission.m_TransmissionNumber));
+            vDriveRatio = FormatC("%.3f", transmission.GetInputRatio());
+            vDriveEfficiency = FormatC("%.3f", transmission.GetInputEfficiency());
+            transmissionNumber = FormatC("%d", static_cast<int>(transmission.GetTransmissionNumber()));
         }
     }
 
@@ -371,8 +372,8 @@ void CEngineeringSummaryDrawer::DrawConverterData(CCanvas& dc, const CConfig& co
     std::string manufacturer, model, converterNumber;
     if (set) {
         manufacturer = transmission.GetManufacturer();
-        model = transmission.m_ConverterModel;
-        converterNumber = FormatC("%d", static_cast<int>(transmission.m_ConverterNumber));
+        model = transmission.GetConverterModel();
+        converterNumber = FormatC("%d", static_cast<int>(transmission.GetConverterNumber()));
     }
 
     m_Lines.NextLine(dc);

@@ -93,7 +93,7 @@ private:
             te = pe * LB_FT_RPM_PER_HP / engineRpm;
             const double inputPower = m_Config.GetNetPower(engineRpm, false, cruise);
             const double turbineTorque =
-                inputPower * LB_FT_RPM_PER_HP * transmission.m_InRatio / engineRpm * torqueRatio;
+                inputPower * LB_FT_RPM_PER_HP * transmission.GetInputRatio() / engineRpm * torqueRatio;
             const double turbinePower = turbineTorque * turbineRpm / LB_FT_RPM_PER_HP;
             outTorque = (efficiency * turbineTorque -
                          transmission.GetOutputLossTorque(turbineRpm, Direction::Forward, step)) *
@@ -122,7 +122,7 @@ private:
         if (valid) {
             te = pe * LB_FT_RPM_PER_HP / rpm;
             const double inputPower = m_Config.GetNetPower(rpm, true, cruise);
-            const double inputTorque = inputPower * LB_FT_RPM_PER_HP * transmission.m_InRatio / rpm;
+            const double inputTorque = inputPower * LB_FT_RPM_PER_HP * transmission.GetInputRatio() / rpm;
             outTorque = (efficiency * inputTorque - transmission.GetOutputLossTorque(rpm, Direction::Forward, step)) *
                         ratio;
             outRpm = rpm / ratio;

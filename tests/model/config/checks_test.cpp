@@ -20,7 +20,7 @@ protected:
     {
         tables.Allow(kLineHaulVocation, RATED_ENGINE_ID);
         automatic = AutomaticConfig(tables);
-        automatic->GetTransmission().m_TorqueLimit = 1700;
+        automatic->GetTransmission().SetTorqueLimit(1700);
         manual = ManualConfig(tables);
         ASSERT_EQ(automatic->GetApplication().GetVocationCode(), kLineHaulVocation);
     }
@@ -40,7 +40,7 @@ TEST_F(CompatibilityChecks, TransmissionAndConverterAgainstTheData)
     EXPECT_EQ(automatic->GetStatus(COMPONENT_TRANSMISSION), STATUS_SET);
 
     // Another converter: the transmission stays allowed, its converter is not.
-    automatic->GetTransmission().m_ConverterNumber = 8;
+    automatic->GetTransmission().SetConverterNumber(8);
     EXPECT_TRUE(automatic->IsTransmissionCompatible(tables.Tables()));
     EXPECT_FALSE(automatic->IsConverterCompatible(tables.Tables()));
     automatic->CheckCompatibility(COMPONENT_APPLICATION, true, tables.Tables());
@@ -103,7 +103,7 @@ TEST_F(CompatibilityChecks, PairingsThatCannotBeBuilt)
     for (const PairingCase& c : cases) {
         auto config = c.automatic ? AutomaticConfig(tables) : ManualConfig(tables);
         config->GetAxles().SetSpeedCount(static_cast<std::uint8_t>(c.axleSpeeds));
-        config->GetTransmission().m_NAuxRatios = static_cast<std::uint8_t>(c.auxRatios);
+        config->GetTransmission().SetAuxRatioCount(static_cast<std::uint8_t>(c.auxRatios));
         for (bool show : {true, false}) {
             for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
                 config->SetStatus(component, STATUS_SET);
@@ -136,9 +136,9 @@ TEST_F(CompatibilityChecks, EngineAgainstVehicleAndTransmission)
     // Peak torque 1650 lb-ft against the transmission's capacity.
     sink.Sink().Clear();
     manual->SetStatus(COMPONENT_ENGINE, STATUS_SET);
-    manual->GetTransmission().m_TorqueLimit = 1650;
+    manual->GetTransmission().SetTorqueLimit(1650);
     EXPECT_TRUE(manual->IsTorqueWithinLimit()) << "at the capacity";
-    manual->GetTransmission().m_TorqueLimit = 1649;
+    manual->GetTransmission().SetTorqueLimit(1649);
     EXPECT_FALSE(manual->IsTorqueWithinLimit());
     manual->CheckCompatibility(COMPONENT_ENGINE, true, tables.Tables());
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{Text(61290)});
@@ -158,8 +158,8 @@ TEST(EngineTransmissionCheck, NeedsEveryDrivenComponentSet)
 {
     ConfigTables tables;
     auto config = AutomaticConfig(tables);
-    config->GetTransmission().m_ForwardSteps.clear();
-    config->GetTransmission().m_Converter.m_EngineRpm.fill(0.0);
+    config->GetTransmission().GetForwardSteps().clear();
+    config->GetTransmission().GetConverter().m_EngineRpm.fill(0.0);
     config->SetStatus(COMPONENT_ACCESSORIES, STATUS_NOT_SET);
     config->CheckEngineTransmission(true);
     EXPECT_EQ(config->GetTransmission().GetStepCount(Direction::Forward), 0) << "nothing at all";
@@ -180,7 +180,7 @@ TEST(EngineTransmissionCheck, AnEngineThatCannotDriveTheConverterFlagsTheAccesso
 {
     ConfigTables tables;
     auto config = AutomaticConfig(tables);
-    config->GetTransmission().m_ForwardSteps.clear();
+    config->GetTransmission().GetForwardSteps().clear();
     // Accessories that take more than the engine gives.
     config->GetAccessories().m_UserLosses = 1;
     config->GetAccessories().SetRatedSpeedLoss(2000, 1.0);
@@ -211,16 +211,17 @@ TEST(EngineTransmissionCheck, TheAutomatedScheduleOnlyBehindItsEngines)
         auto config = ManualConfig(tables);
         config->GetEngine().GetRating().Model = c.engineModel;
         config->GetTransmission().SetModel(c.transmissionModel);
-        config->GetTransmission().m_ShiftSchedule = c.schedule;
+        config->GetTransmission().SetShiftSchedule(c.schedule);
         config->CheckEngineTransmission(true);
-        EXPECT_EQ(config->GetTransmission().m_ShiftSchedule, c.after) << c.engineModel << " " << c.transmissionModel;
+        EXPECT_EQ(config->GetTransmission().GetShiftSchedule(), c.after)
+            << c.engineModel << " " << c.transmissionModel;
     }
     auto config = ManualConfig(tables);
     config->GetEngine().GetRating().Model = "VK14";
     config->GetTransmission().SetModel("VX9 12");
-    config->GetTransmission().m_ShiftSchedule = SHIFT_USER;
+    config->GetTransmission().SetShiftSchedule(SHIFT_USER);
     EXPECT_FALSE(config->AllowsAutomatedSchedule());
-    config->GetTransmission().m_ShiftSchedule = SHIFT_VX9;
+    config->GetTransmission().SetShiftSchedule(SHIFT_VX9);
     EXPECT_TRUE(config->AllowsAutomatedSchedule());
     CConfig other(*config);
     other.GetEngine().GetRating().Model = "VK13";

@@ -109,7 +109,7 @@ TEST_F(ConfigDocumentFile, SamplesOpenCompleteWithTheirCustomer)
         EXPECT_EQ(document.summary.m_Title, document.config->GetSubject());
         EXPECT_EQ(document.summary.m_Comments, document.config->GetTitle());
     }
-    EXPECT_EQ(ReadSample("Automated VX9-OA-1450.cfg").config->GetTransmission().m_Model, "VX9-OA-1450");
+    EXPECT_EQ(ReadSample("Automated VX9-OA-1450.cfg").config->GetTransmission().GetModel(), "VX9-OA-1450");
     EXPECT_TRUE(m_Sink.Messages().empty());
 }
 
@@ -336,10 +336,10 @@ TEST_F(ConfigDocumentFile, FiguresNoRoadVehicleHasRefuseTheDocument)
         {"width -102", [](CConfig& c) { c.GetApplication().m_Width = -102.0; }},
         {"surface factor 0", [](CConfig& c) { c.GetApplication().m_SurfaceRollFactor = 0.0; }},
         {"gear efficiency -FLT_MAX",
-         [](CConfig& c) { c.GetTransmission().m_ForwardGears[0].Efficiency = -FLT_MAX; }},
-        {"gear ratio 1e30", [](CConfig& c) { c.GetTransmission().m_ForwardGears[0].Ratio = 1e30; }},
+         [](CConfig& c) { c.GetTransmission().GetForwardGears()[0].Efficiency = -FLT_MAX; }},
+        {"gear ratio 1e30", [](CConfig& c) { c.GetTransmission().GetForwardGears()[0].Ratio = 1e30; }},
         {"step efficiency -FLT_MAX",
-         [](CConfig& c) { c.GetTransmission().m_ForwardSteps[0].Efficiency = -FLT_MAX; }},
+         [](CConfig& c) { c.GetTransmission().GetForwardSteps()[0].Efficiency = -FLT_MAX; }},
         {"axle ratio 1e200", [](CConfig& c) { c.GetAxles().m_Ratio[0] = 1e200; }},
         {"axle efficiency 0", [](CConfig& c) { c.GetAxles().m_Efficiency[0] = 0.0; }},
         {"loaded radius 1e300", [](CConfig& c) { c.GetTires().m_Model.m_LoadedRadius = 1e300; }},
@@ -361,20 +361,20 @@ TEST_F(ConfigDocumentFile, FiguresNoRoadVehicleHasRefuseTheDocument)
         const char* name;
         std::function<void(CTransmission&)> damage;
     } automaticCases[] = {
-        {"speed ratio -FLT_MAX", [](CTransmission& t) { t.m_Converter.m_SpeedRatio[3] = -FLT_MAX; }},
-        {"torque ratio -FLT_MAX", [](CTransmission& t) { t.m_Converter.m_TorqueRatio[0] = -FLT_MAX; }},
-        {"torque ratio 0", [](CTransmission& t) { t.m_Converter.m_TorqueRatio[12] = 0.0; }},
-        {"pump K-factor -FLT_MAX", [](CTransmission& t) { t.m_Converter.m_PumpK[19] = -FLT_MAX; }},
-        {"turbine K-factor -FLT_MAX", [](CTransmission& t) { t.m_Converter.m_TurbineK[10] = -FLT_MAX; }},
-        {"turbine K-factor 1e300", [](CTransmission& t) { t.m_Converter.m_TurbineK[19] = 1e300; }},
-        {"0.70 speed ratio -FLT_MAX", [](CTransmission& t) { t.m_Converter.m_SpeedRatio70 = -FLT_MAX; }},
+        {"speed ratio -FLT_MAX", [](CTransmission& t) { t.GetConverter().m_SpeedRatio[3] = -FLT_MAX; }},
+        {"torque ratio -FLT_MAX", [](CTransmission& t) { t.GetConverter().m_TorqueRatio[0] = -FLT_MAX; }},
+        {"torque ratio 0", [](CTransmission& t) { t.GetConverter().m_TorqueRatio[12] = 0.0; }},
+        {"pump K-factor -FLT_MAX", [](CTransmission& t) { t.GetConverter().m_PumpK[19] = -FLT_MAX; }},
+        {"turbine K-factor -FLT_MAX", [](CTransmission& t) { t.GetConverter().m_TurbineK[10] = -FLT_MAX; }},
+        {"turbine K-factor 1e300", [](CTransmission& t) { t.GetConverter().m_TurbineK[19] = 1e300; }},
+        {"0.70 speed ratio -FLT_MAX", [](CTransmission& t) { t.GetConverter().m_SpeedRatio70 = -FLT_MAX; }},
         // Within the table's bounds, but it matches the turbine to millions
         // of r/min.
-        {"speed ratio 900", [](CTransmission& t) { t.m_Converter.m_SpeedRatio[19] = 900.0; }},
-        {"converter input loss -FLT_MAX", [](CTransmission& t) { t.m_ConvInLoss.m_Y[2] = -FLT_MAX; }},
-        {"lockup input loss at 1e30 r/min", [](CTransmission& t) { t.m_LockInLoss.m_X[7] = 1e30; }},
+        {"speed ratio 900", [](CTransmission& t) { t.GetConverter().m_SpeedRatio[19] = 900.0; }},
+        {"converter input loss -FLT_MAX", [](CTransmission& t) { t.GetConvInLoss().m_Y[2] = -FLT_MAX; }},
+        {"lockup input loss at 1e30 r/min", [](CTransmission& t) { t.GetLockInLoss().m_X[7] = 1e30; }},
         {"first gear's output loss -FLT_MAX",
-         [](CTransmission& t) { t.m_OutputLossPower[0].m_Y[4] = -FLT_MAX; }},
+         [](CTransmission& t) { t.GetOutputLossPowerCurves()[0].m_Y[4] = -FLT_MAX; }},
     };
     for (const auto& c : automaticCases) {
         CConfig damaged = *automatic.config;

@@ -141,7 +141,7 @@ TEST(ConfigStream, StatusBytesAndOnlyTheComponentsThatAreSet)
         EXPECT_EQ(read.GetStatus(component), source->GetStatus(component)) << component;
     EXPECT_EQ(read.GetDriveline().m_MDT, 1234) << "no driveline read";
     EXPECT_EQ(read.GetTires().m_Model.m_RevsPerMile, CTires().m_Model.m_RevsPerMile) << "no tires read";
-    EXPECT_EQ(read.GetTransmission().m_Model, "KS-10");
+    EXPECT_EQ(read.GetTransmission().GetModel(), "KS-10");
 }
 
 TEST(ConfigStream, StatusValuesOutsideTheThreeAreKept)
@@ -229,9 +229,9 @@ TEST(ConfigStream, EveryStoredVersion)
     for (const bool automatic : {false, true}) {
         auto source = automatic ? AutomaticConfig(tables) : ManualConfig(tables);
         // What documents before 1.1 cannot hold is left as a new transmission has it.
-        source->GetTransmission().m_Electronic = 0;
-        source->GetTransmission().m_ElectronicThreshold = CTransmission().m_ElectronicThreshold;
-        source->GetTransmission().m_ECoast = 0;
+        source->GetTransmission().SetElectronic(0);
+        source->GetTransmission().SetElectronicThreshold(CTransmission().GetElectronicThreshold());
+        source->GetTransmission().SetECoast(0);
         const auto current = WrittenStreams(*source);
         for (const std::uint16_t version : {0x0107, 0x0106, 0x0105, 0x0104, 0x0103, 0x0102, 0x0101, 0x0100}) {
             CStorageHelper storage(DocumentWith(OlderDocument::Of(current, version)));
@@ -435,22 +435,22 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
          }},
         {"no forward gear",
          [](CConfig& c) {
-             c.GetTransmission().m_NForwardGears = 0;
-             c.GetTransmission().m_ForwardSteps.clear();
+             c.GetTransmission().SetForwardGearCount(0);
+             c.GetTransmission().GetForwardSteps().clear();
          }},
-        {"a forward ratio of 0", [](CConfig& c) { c.GetTransmission().m_ForwardGears[9].Ratio = 0.0; }},
-        {"a reverse ratio of 0", [](CConfig& c) { c.GetTransmission().m_ReverseGears[0].Ratio = 0.0; }},
+        {"a forward ratio of 0", [](CConfig& c) { c.GetTransmission().GetForwardGears()[9].Ratio = 0.0; }},
+        {"a reverse ratio of 0", [](CConfig& c) { c.GetTransmission().GetReverseGears()[0].Ratio = 0.0; }},
         {"an auxiliary ratio of 0",
          [](CConfig& c) {
-             c.GetTransmission().m_NAuxRatios = 2;
-             c.GetTransmission().m_AuxRatio = {1.0, 0.0, 1.0, 1.0};
+             c.GetTransmission().SetAuxRatioCount(2);
+             c.GetTransmission().SetAuxRatios({1.0, 0.0, 1.0, 1.0});
          }},
         {"a user schedule's step ratio of 0", // user-entered steps are kept, not rebuilt
          [](CConfig& c) {
-             c.GetTransmission().m_ShiftSchedule = SHIFT_USER;
-             c.GetTransmission().m_ForwardSteps[3].Ratio = 0.0;
+             c.GetTransmission().SetShiftSchedule(SHIFT_USER);
+             c.GetTransmission().GetForwardSteps()[3].Ratio = 0.0;
          }},
-        {"an input ratio of 0", [](CConfig& c) { c.GetTransmission().m_InRatio = 0.0; }},
+        {"an input ratio of 0", [](CConfig& c) { c.GetTransmission().SetInputRatio(0.0); }},
         {"an axle ratio of 0", [](CConfig& c) { c.GetAxles().m_Ratio[0] = 0.0; }},
         {"the second speed's axle ratio of 0",
          [](CConfig& c) {
@@ -519,11 +519,11 @@ TEST(ConfigStream, ValuesWhoseCalculationsOverflowAreADamagedDocument)
                  curve.m_Y[i] = (i % 2 == 0) ? 1e308 : -1e308;
          }},
         {"a converter speed ratio of 1e308", true,
-         [](CConfig& c) { c.GetTransmission().m_Converter.m_SpeedRatio[0] = 1e308; }},
+         [](CConfig& c) { c.GetTransmission().GetConverter().m_SpeedRatio[0] = 1e308; }},
         {"an output loss of 1e307 hp at 1 r/min", true,
          [](CConfig& c) {
-             c.GetTransmission().m_OutputLossPower[0].m_X[1] = 1.0;
-             c.GetTransmission().m_OutputLossPower[0].m_Y[1] = 1e307;
+             c.GetTransmission().GetOutputLossPowerCurves()[0].m_X[1] = 1.0;
+             c.GetTransmission().GetOutputLossPowerCurves()[0].m_Y[1] = 1e307;
          }},
     };
     for (const auto& c : cases) {

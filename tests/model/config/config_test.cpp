@@ -143,8 +143,8 @@ TEST(Config, CopyComputesItsOwnNotesAndChecksEngineAndTransmission)
     EXPECT_GT(copy.GetAdvisoryNoteCount(), 0) << "computed for the copy";
     EXPECT_EQ(source->GetAdvisoryNoteCount(), 0);
 
-    source->GetTransmission().m_ForwardSteps.clear();
-    source->GetTransmission().m_Converter.m_EngineRpm.fill(0.0);
+    source->GetTransmission().GetForwardSteps().clear();
+    source->GetTransmission().GetConverter().m_EngineRpm.fill(0.0);
     const CConfig rebuilt(*source);
     EXPECT_GT(rebuilt.GetTransmission().GetStepCount(Direction::Forward), 0) << "the steps are built again";
     EXPECT_GT(rebuilt.GetPhysics().GetConverterStallRpm(), 1000.0) << "and the converter matched";
@@ -153,11 +153,11 @@ TEST(Config, CopyComputesItsOwnNotesAndChecksEngineAndTransmission)
 
     // A user-entered schedule survives the copy's rebuild.
     auto manual = ManualConfig(tables);
-    manual->GetTransmission().m_ShiftSchedule = SHIFT_USER;
+    manual->GetTransmission().SetShiftSchedule(SHIFT_USER);
     manual->GetTransmission().GetGearEntry(Direction::Forward, 3).UpshiftRpm = 1555;
     CScopedRecordingSink sink;
     const CConfig manualCopy(*manual);
-    EXPECT_EQ(manualCopy.GetTransmission().m_ShiftSchedule, SHIFT_USER);
+    EXPECT_EQ(manualCopy.GetTransmission().GetShiftSchedule(), SHIFT_USER);
     EXPECT_EQ(manualCopy.GetTransmission().GetUpshiftRpm(Direction::Forward, 3), 1555);
     EXPECT_TRUE(sink.Messages().empty());
 }
@@ -277,7 +277,7 @@ TEST(Config, TwoSpeedAxleStepsUseTheirOwnAxleSpeed)
                     1e-9)
             << int(step);
     }
-    config->GetTransmission().m_NAuxRatios = 2;
+    config->GetTransmission().SetAuxRatioCount(2);
     EXPECT_EQ(GetAxleSpeedIndex(transmission, config->GetAxles(), true, 19), 0) << "an auxiliary box has no axle speeds";
 }
 

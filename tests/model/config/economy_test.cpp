@@ -81,7 +81,7 @@ TEST(Economy, DefOnlyForEnginesWithDefFigures)
     EXPECT_TRUE(sink.Messages().empty());
 
     // The required power is worked out first, guard and all.
-    diesel->GetTransmission().m_InEfficiency = 0.0;
+    diesel->GetTransmission().SetInputEfficiency(0.0);
     EXPECT_EQ(CFuelEconomy(diesel->GetPhysics())
                   .GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false),
               0.0);
@@ -221,7 +221,7 @@ TEST(SimulationSteps, EngineDemandForAnAcceleration)
                   .engineRpm,
               config->GetPhysics().GetIdleRpm());
     // A pump r/min the caller knows is taken, raised to the idle's like one computed.
-    const double idlePumpRpm = config->GetPhysics().GetIdleRpm() / config->GetTransmission().m_InRatio;
+    const double idlePumpRpm = config->GetPhysics().GetIdleRpm() / config->GetTransmission().GetInputRatio();
     EXPECT_EQ(COperatingPointSolver(config->GetPhysics())
                   .GetEngineDemandForAcceleration(point, 0.0, 2000, idlePumpRpm + 100)
                   .pumpRpm,

@@ -120,7 +120,7 @@ TEST(Gradeability, GearEntry)
     }
 
     EXPECT_EQ(CGradeability(automatic->GetPhysics()).GetGearStartRpm(Direction::Forward, 0, false),
-              automatic->GetTransmission().m_Converter.m_EngineRpm[0]);
+              automatic->GetTransmission().GetConverter().m_EngineRpm[0]);
     EXPECT_GT(CGradeability(automatic->GetPhysics()).GetGearStartRpm(Direction::Forward, 0, false), 1000.0)
         << "a matched converter";
     // A later step starts where the step below reaches its upshift r/min.

@@ -218,7 +218,7 @@ TEST(AssembledConfig, EnginePowerByTorqueLimitAndCruise)
     EXPECT_NE(paired->GetPhysics().GetEnginePower(1000, true),
               paired->GetPhysics().GetEnginePower(1700, true))
         << "ten steps";
-    paired->GetTransmission().m_ForwardSteps.resize(2);
+    paired->GetTransmission().GetForwardSteps().resize(2);
     for (double rpm : {900.0, 1300.0, 1700.0}) {
         EXPECT_EQ(paired->GetPhysics().GetEnginePower(rpm, true), atCruisePeak) << rpm;
         EXPECT_EQ(paired->GetPhysics().GetEnginePower(rpm, false), paired->GetEngine().GetPower(rpm, false))

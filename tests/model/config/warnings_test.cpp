@@ -20,7 +20,7 @@ std::unique_ptr<CConfig> QuietConfig(const ConfigTables& tables)
 {
     auto config = ManualConfig(tables);
     config->GetAxles().m_Ratio[0] = 3.0;
-    config->GetTransmission().m_ShiftSchedule = SHIFT_STANDARD;
+    config->GetTransmission().SetShiftSchedule(SHIFT_STANDARD);
     config->GetEngine().SetSpeedLimit(60, 1.0);
     config->CheckEngineTransmission(true);
     GEAR_ENTRY& top = config->GetTransmission().GetGearEntry(Direction::Forward, 9);
@@ -84,7 +84,7 @@ TEST(AdvisoryNotes, OnlyForACompleteConfiguration)
 {
     ConfigTables tables;
     auto config = QuietConfig(tables);
-    config->GetTransmission().m_TorqueLimit = 1000;
+    config->GetTransmission().SetTorqueLimit(1000);
     ASSERT_FALSE(NotesOf(*config).empty());
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component) {
         config->SetStatus(component, STATUS_FLAGGED);
@@ -281,11 +281,11 @@ const RuleCase kRuleCases[] = {
           61272},
      false},
     // Peak torque 1650 lb-ft against the transmission's capacity.
-    {"capacity 1650 lb-ft", [](CConfig& c) { c.GetTransmission().m_TorqueLimit = 1650; }, kTorque, false},
-    {"capacity 1649 lb-ft", [](CConfig& c) { c.GetTransmission().m_TorqueLimit = 1649; }, kTorque, true},
+    {"capacity 1650 lb-ft", [](CConfig& c) { c.GetTransmission().SetTorqueLimit(1650); }, kTorque, false},
+    {"capacity 1649 lb-ft", [](CConfig& c) { c.GetTransmission().SetTorqueLimit(1649); }, kTorque, true},
     {"capacity 1649 lb-ft behind a torque-limited engine",
      [](CConfig& c) {
-         c.GetTransmission().m_TorqueLimit = 1649;
+         c.GetTransmission().SetTorqueLimit(1649);
          c.GetEngine().SetTorqueLimited(1);
      },
      kTorque, false},
@@ -343,8 +343,8 @@ TEST(AdvisoryNotes, TopGearRpmMinimumByWeightAndTransmission)
     for (const TopGearRpmCase& c : cases) {
         auto config = QuietConfig(tables);
         config->GetApplication().m_GrossWeight = c.gcw;
-        config->GetTransmission().m_Electronic = c.electronic ? 1 : 0;
-        config->GetTransmission().m_Manufacturer = c.maker;
+        config->GetTransmission().SetElectronic(c.electronic ? 1 : 0);
+        config->GetTransmission().SetManufacturer(c.maker);
         const Note note{FormatC("The minimum top gear RPM should not be below %d rpm.", static_cast<int>(c.minimum)), 44};
         for (const double rpm : {c.minimum, std::nextafter(c.minimum, 0.0), c.minimum + 0.001}) {
             CConfigWarnings notes;
@@ -522,7 +522,7 @@ TEST(AdvisoryNotes, NotesInTheUsersUnitsInRuleOrder)
     ConfigTables tables;
     auto config = QuietConfig(tables);
     config->GetEngine().GetRating().RatedRPM = 1349;                // engine speed
-    config->GetTransmission().m_TorqueLimit = 1000;                 // transmission
+    config->GetTransmission().SetTorqueLimit(1000);                 // transmission
     config->GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1100; // engine speed
     config->GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 30;
     config->GetTires().m_RollBaseCoeff = 100;                       // power, gradeability

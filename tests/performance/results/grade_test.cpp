@@ -54,7 +54,7 @@ TEST_F(Gradeability, ReverseRowsShowNegativeSpeedsAndTheGradesOfPositiveOnes)
     // x 37500 / (80000 lb x 2.6697 mile/h) = 46.807 %.
     EXPECT_NEAR(table.GetDouble(0, ENTRY_GRADE), 46.80727992076204, 1e-6);
 
-    config->GetTransmission().m_NReverseGears = 0;
+    config->GetTransmission().SetReverseGearCount(0);
     Rebuild(*config);
     const CGradeTable forwardOnly(*config);
     EXPECT_EQ(forwardOnly.GetRowHeading(0), "BREAK") << "without reverse steps the table starts with its break";
@@ -76,7 +76,7 @@ TEST_F(Gradeability, AnAutomaticShowsItsEntryRpmAndFootnotes)
                                         " "}));
     // The first forward step is entered at the converter's stall r/min,
     // which this converter has at 1234 r/min.
-    config->GetTransmission().m_Converter.m_EngineRpm[0] = 1234.0;
+    config->GetTransmission().GetConverter().m_EngineRpm[0] = 1234.0;
     const CGradeTable stalled(*config);
     EXPECT_EQ(stalled.GetDouble(StepCount(*config, Direction::Reverse) + 1, ENTRY_RPM), 1234.0);
 }

@@ -97,8 +97,8 @@ TEST_F(ShiftSchedule, ClutchEngagementNotesInMetricUnits)
 TEST_F(ShiftSchedule, AProgressiveScheduleAddsItsBlockOnce)
 {
     const auto config = Manual();
-    config->GetTransmission().m_ShiftSchedule = SHIFT_PROGRESSIVE;
-    config->GetTransmission().m_ProgressiveRpm = {1500, 1600, 1700};
+    config->GetTransmission().SetShiftSchedule(SHIFT_PROGRESSIVE);
+    config->GetTransmission().SetProgressiveRpm({1500, 1600, 1700});
     Rebuild(*config);
     CShiftTable table(*config);
     const std::vector<std::string> expected = {"BREAK",

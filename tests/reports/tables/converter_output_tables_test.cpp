@@ -93,7 +93,7 @@ TEST_F(ConverterTables, MatchTableRowsFollowTheConverterPointsAndTheEngine)
     EXPECT_EQ(table.m_nHeadingLines, 3);
     EXPECT_EQ(table.m_Widths[12], 0); // no row headings
 
-    const double inRatio = config.GetTransmission().m_InRatio;
+    const double inRatio = config.GetTransmission().GetInputRatio();
     for (int row = 0; row < 20; ++row) {
         double sr, tr, kp, kt, ne, nt;
         config.GetTransmission().GetConverterPoint(row, sr, tr, kp, kt, ne, nt);
@@ -113,8 +113,8 @@ TEST_F(ConverterTables, MatchTableRowsFollowTheConverterPointsAndTheEngine)
     }
     // Efficiency is the converter's alone: SR 0.5 and TR 1.8 give 90.0.
     CConfig fixture = config;
-    fixture.GetTransmission().m_Converter.m_SpeedRatio[5] = 0.5;
-    fixture.GetTransmission().m_Converter.m_TorqueRatio[5] = 1.8;
+    fixture.GetTransmission().GetConverter().m_SpeedRatio[5] = 0.5;
+    fixture.GetTransmission().GetConverter().m_TorqueRatio[5] = 1.8;
     const CEngineConverterTable changed(fixture, EnglishUnitSettings());
     EXPECT_EQ(trimmed(shown(changed, 5, 11)), "90.0");
 
@@ -171,7 +171,7 @@ TEST_F(ConverterTables, MetricChangesPowerAndTorqueOnly)
 TEST_F(ConverterTables, FailedMatchPointShowsDashesNotInfinity)
 {
     CConfig fixture = *s_Automatic;
-    fixture.GetTransmission().m_Converter.m_EngineRpm[7] = 0.0;
+    fixture.GetTransmission().GetConverter().m_EngineRpm[7] = 0.0;
     const CEngineConverterTable match(fixture, EnglishUnitSettings());
     const CTransmissionOutputTable output(fixture, EnglishUnitSettings());
     for (int col : {6, 7, 9, 10})
@@ -206,7 +206,7 @@ TEST_F(ConverterTables, LockupTableEndsInTheDroopBand)
     ASSERT_EQ(table.GetRowCount(), 14);
     EXPECT_EQ(table.GetDouble(12, 0), 1937.0);
     EXPECT_EQ(table.GetDouble(13, 0), 1975.0);
-    const double inRatio = fixture.GetTransmission().m_InRatio;
+    const double inRatio = fixture.GetTransmission().GetInputRatio();
     for (int row = 0; row < 14; ++row) {
         const double n = table.GetDouble(row, 0);
         const double p = fixture.GetNetPower(n, true, false);
@@ -261,7 +261,7 @@ TEST_F(ConverterTables, OutputTableOfAManualListsEveryGearInDirectDrive)
     const int row = 15 * 3 + 5;
     const double n = table.GetDouble(row, 2);
     const double ratio = transmission.GetTransRatio(Direction::Forward, 3);
-    const double tin = fixture.GetNetPower(n, true, false) * 5252.0 * transmission.m_InRatio / n;
+    const double tin = fixture.GetNetPower(n, true, false) * 5252.0 * transmission.GetInputRatio() / n;
     const double tout =
         (transmission.GetTransEfficiency(Direction::Forward, 3) * tin -
          transmission.GetOutputLossTorque(n, Direction::Forward, 3)) *
@@ -320,7 +320,7 @@ TEST_F(ConverterTables, CruiseRatingRepeatsTheTopTwoGears)
 TEST_F(ConverterTables, OutputTableWithoutForwardGearsHasHeadingsOnly)
 {
     CConfig fixture = *s_Manual;
-    fixture.GetTransmission().m_ForwardSteps.clear();
+    fixture.GetTransmission().GetForwardSteps().clear();
     ASSERT_EQ(fixture.GetTransmission().GetStepCount(Direction::Forward), 0);
     const CTransmissionOutputTable table(fixture, EnglishUnitSettings());
     EXPECT_EQ(table.GetRowCount(), 0);

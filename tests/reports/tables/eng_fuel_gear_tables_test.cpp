@@ -56,8 +56,8 @@ std::unique_ptr<CConfig> gearConfig(int forward, int reverse, bool automatic)
 {
     auto config = std::make_unique<CConfig>();
     CTransmission& transmission = config->GetTransmission();
-    transmission.m_NForwardGears = static_cast<std::uint8_t>(forward);
-    transmission.m_NReverseGears = static_cast<std::uint8_t>(reverse);
+    transmission.SetForwardGearCount(static_cast<std::uint8_t>(forward));
+    transmission.SetReverseGearCount(static_cast<std::uint8_t>(reverse));
     transmission.SetAutomatic(automatic);
     auto fill = [](auto& gears, std::vector<GEAR_ENTRY>& steps, int count, double base) {
         steps.clear();
@@ -70,8 +70,8 @@ std::unique_ptr<CConfig> gearConfig(int forward, int reverse, bool automatic)
             steps.push_back(step);
         }
     };
-    fill(transmission.m_ForwardGears, transmission.m_ForwardSteps, forward, 10.0);
-    fill(transmission.m_ReverseGears, transmission.m_ReverseSteps, reverse, 12.0);
+    fill(transmission.GetForwardGears(), transmission.GetForwardSteps(), forward, 10.0);
+    fill(transmission.GetReverseGears(), transmission.GetReverseSteps(), reverse, 12.0);
     return config;
 }
 

@@ -230,7 +230,7 @@ TEST_F(SummaryTable, TheGearColumnIsHeadedByTheDriveline)
         SCOPED_TRACE(c.line2);
         auto config = SampleVehicle(Sample::ManualDef);
         ASSERT_TRUE(config);
-        config->GetTransmission().m_NAuxRatios = static_cast<std::uint8_t>(c.auxRatios);
+        config->GetTransmission().SetAuxRatioCount(static_cast<std::uint8_t>(c.auxRatios));
         config->GetAxles().m_Flags = c.axleSpeeds;
         const CSummaryTable table(*config, EnglishUnitSettings());
         const int headings = CSummaryTable::COLUMNS;
@@ -269,7 +269,7 @@ TEST_F(SummaryTable, FewerThanTwoGearsGiveNoRows)
     ASSERT_EQ(Mask(), 0);
     auto config = SampleVehicle(Sample::ManualDef);
     ASSERT_TRUE(config);
-    config->GetTransmission().m_ForwardSteps.resize(1);
+    config->GetTransmission().GetForwardSteps().resize(1);
     const CSummaryTable table(*config, EnglishUnitSettings());
     EXPECT_EQ(table.GetRowCount(), 0);
     EXPECT_EQ(table.m_TrailingLines, (std::vector<std::string>{"BREAK"}));

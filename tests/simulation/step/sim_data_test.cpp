@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         CConfig config;
-        config.GetTransmission().m_ForwardSteps.resize(10); // top gear index 9
+        config.GetTransmission().GetForwardSteps().resize(10); // top gear index 9
         results.SetConfig(config);
     }
     void Fill(const std::vector<Sample>& samples)
