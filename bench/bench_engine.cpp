@@ -63,7 +63,7 @@ public:
         if (!engine.UsesDef())
             throw std::runtime_error("no shipped engine with DEF loaded");
         engine.SetupSplines();
-        engine.SetTorqueLimit(static_cast<std::uint16_t>(engine.m_Rated.PeakTorque * 0.9), 1.0);
+        engine.SetTorqueLimit(static_cast<std::uint16_t>(engine.GetRating().PeakTorque * 0.9), 1.0);
     }
     ~CShippedEngine()
     {
@@ -93,7 +93,7 @@ CShippedEngine& Shipped()
 std::vector<double> Speeds(const CEngine& engine)
 {
     std::vector<double> speeds;
-    const double top = engine.GetGovernedRpm() + engine.m_Droop;
+    const double top = engine.GetGovernedRpm() + engine.GetDroop();
     for (double rpm = 600.0; rpm < top; rpm += (top - 600.0) / 257.0)
         speeds.push_back(rpm);
     return speeds;
@@ -203,7 +203,7 @@ void BM_EngineKFactorLookup(benchmark::State& state)
         return;
     }
     // Pump K-factors across the curve, as a converter's points give them.
-    const CPowerCurve& curve = engine.m_KFactorCurve;
+    const CPowerCurve& curve = engine.GetKFactorCurve();
     std::vector<double> kFactors;
     for (int j = 0; j + 1 < curve.m_Count; ++j)
         for (int part = 1; part <= 4; ++part)

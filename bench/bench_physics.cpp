@@ -42,11 +42,11 @@ constexpr double kGrade = 1.5;
 void SetManualGears(CTransmission& transmission)
 {
     const double ratios[] = {14.8, 10.95, 8.09, 5.97, 4.46, 3.32, 2.45, 1.81, 1.35, 1.0};
-    transmission.m_NForwardGears = 10;
-    transmission.m_NReverseGears = 1;
+    transmission.SetForwardGearCount(10);
+    transmission.SetReverseGearCount(1);
     for (std::size_t g = 0; g < std::size(ratios); ++g)
-        transmission.m_ForwardGears[g].Ratio = ratios[g];
-    transmission.m_ReverseGears[0].Ratio = 13.8;
+        transmission.GetForwardGears()[g].Ratio = ratios[g];
+    transmission.GetReverseGears()[0].Ratio = 13.8;
     transmission.SetDefaultEfficiencies();
 }
 
@@ -58,19 +58,20 @@ void SetAutomatic(CConfig& config)
     CTransmission& transmission = config.GetTransmission();
     const double ratios[] = {3.51, 1.91, 1.43, 1.0, 0.75, 0.64};
     transmission.SetAutomatic(true);
-    transmission.m_ShiftSchedule = SHIFT_STANDARD;
-    transmission.m_NForwardGears = 6;
-    transmission.m_NReverseGears = 1;
+    transmission.SetShiftSchedule(SHIFT_STANDARD);
+    transmission.SetForwardGearCount(6);
+    transmission.SetReverseGearCount(1);
     for (std::size_t g = 0; g < std::size(ratios); ++g)
-        transmission.m_ForwardGears[g] = TRANS_GEAR{ratios[g], 0.96, 0.5, g < 2 ? std::uint8_t{5} : std::uint8_t{4}, 0};
-    transmission.m_ReverseGears[0] = TRANS_GEAR{4.8, 0.92, 0.0, 1, 0};
-    transmission.m_InEfficiency = 0.98;
+        transmission.GetForwardGears()[g] =
+            TRANS_GEAR{ratios[g], 0.96, 0.5, g < 2 ? std::uint8_t{5} : std::uint8_t{4}, 0};
+    transmission.GetReverseGears()[0] = TRANS_GEAR{4.8, 0.92, 0.0, 1, 0};
+    transmission.SetInputEfficiency(0.98);
 
     CEngine& engine = config.GetEngine();
     if (!engine.BuildKFactorCurve(config))
         throw std::runtime_error("no K-factor curve for the automatic");
     const auto kAt = [&](double rpm) {
-        const CPowerCurve& curve = engine.m_KFactorCurve;
+        const CPowerCurve& curve = engine.GetKFactorCurve();
         for (int i = 1; i < curve.m_Count; ++i) {
             if (curve.m_X[static_cast<std::size_t>(i)] >= rpm)
                 return curve.m_Y[static_cast<std::size_t>(i)];
@@ -82,7 +83,7 @@ void SetAutomatic(CConfig& config)
     for (std::size_t i = 0; i < CONVERTER_TABLE_POINTS; ++i) {
         const double speedRatio = 0.05 * static_cast<double>(i);
         const double torqueRatio = 2.2 - 1.25 * speedRatio;
-        CTorqueConverter& converter = transmission.m_Converter;
+        CTorqueConverter& converter = transmission.GetConverter();
         converter.m_SpeedRatio[i] = speedRatio;
         converter.m_TorqueRatio[i] = torqueRatio;
         converter.m_PumpK[i] = low + (high - low) * static_cast<double>(i) / 19.0;

@@ -41,9 +41,9 @@ namespace {
 // its rated and cruise curves.
 std::unique_ptr<CDataTable> EnginePowerTable(const CEngine& engine)
 {
-    const CPowerCurve& rated = engine.m_Rated.Curve;
-    const CPowerCurve& cruise = engine.m_Cruise.Curve;
-    const int cruisePoints = engine.m_Cruise.InUse ? cruise.m_Count : 0;
+    const CPowerCurve& rated = engine.GetRating().Curve;
+    const CPowerCurve& cruise = engine.GetCruiseRating().Curve;
+    const int cruisePoints = engine.GetCruiseRating().InUse ? cruise.m_Count : 0;
     auto table = std::make_unique<CDataTable>(std::max<int>(rated.m_Count, cruisePoints), 6);
     for (int row = 0; row < table->GetRowCount(); ++row) {
         for (int half = 0; half < 2; ++half) {
@@ -112,10 +112,10 @@ public:
             !config.GetEngine().SetupSplines())
             throw std::runtime_error("the cruise pairing 10001 did not load");
         CTransmission& transmission = config.GetTransmission();
-        transmission.m_Manufacturer = "Torbek";
-        transmission.m_NForwardGears = 10;
+        transmission.SetManufacturer("Torbek");
+        transmission.SetForwardGearCount(10);
         transmission.SetModel("T10-1650");
-        transmission.m_ShiftSchedule = SHIFT_PROGRESSIVE;
+        transmission.SetShiftSchedule(SHIFT_PROGRESSIVE);
         if (transmission.LoadFromDataFiles({transmissions, gears, losses, converters}) != 0)
             throw std::runtime_error("the T10-1650 did not load");
         config.GetAxles().m_Manufacturer = "Meritor";

@@ -44,8 +44,8 @@ struct VEHICLE_POWER_BENCH : bench_app::CBenchApp {
             !vehicle.GetEngine().SetupSplines())
             throw std::runtime_error("the cruise rating did not load");
         CTransmission& transmission = vehicle.GetTransmission();
-        transmission.m_Manufacturer = "Torbek";
-        transmission.m_NForwardGears = 18;
+        transmission.SetManufacturer("Torbek");
+        transmission.SetForwardGearCount(18);
         transmission.SetModel("T18-2250");
         if (transmission.LoadFromDataFiles({data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(),
                                             data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}) != 0)

@@ -79,13 +79,13 @@ private:
         for (int i = 0; !found && m.GetTransmissionDataFile().GetRecord(record, i) == 0; ++i)
             found = record.m_Model == model;
         CTransmission& transmission = config->GetTransmission();
-        transmission.m_Manufacturer = record.m_Manufacturer;
-        transmission.m_NForwardGears = static_cast<std::uint8_t>(record.m_NForwardGears);
+        transmission.SetManufacturer(record.m_Manufacturer);
+        transmission.SetForwardGearCount(static_cast<std::uint8_t>(record.m_NForwardGears));
         transmission.SetModel(record.m_Model);
-        transmission.m_ConverterNumber = static_cast<std::uint16_t>(record.m_Automatic ? kConverter : 0);
+        transmission.SetConverterNumber(static_cast<std::uint16_t>(record.m_Automatic ? kConverter : 0));
         if (!found || transmission.LoadFromDataFiles(tables.transmission) != 0)
             throw std::runtime_error("the transmission did not load");
-        transmission.m_ShiftSchedule = transmission.IsAutomatedFamily() ? SHIFT_VX9 : SHIFT_STANDARD;
+        transmission.SetShiftSchedule(transmission.IsAutomatedFamily() ? SHIFT_VX9 : SHIFT_STANDARD);
         config->GetDriveline().m_MDT = 20000;
         for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
             config->SetStatus(component, STATUS_SET);

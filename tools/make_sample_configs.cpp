@@ -68,7 +68,8 @@ constexpr SAMPLE kSamples[] = {
 CDrivelineData SampleDriveline(const CConfig& config, const CDataFileManager& data)
 {
     const CTransmission& transmission = config.GetTransmission();
-    double torque = config.GetEngine().m_Rated.PeakTorque * transmission.GetGearRatio(Direction::Forward, 0);
+    double torque =
+        config.GetEngine().GetRating().PeakTorque * transmission.GetGearRatio(Direction::Forward, 0);
     if (transmission.IsAutomatic())
         torque *= transmission.GetTorqueRatioAtSpeedRatio(0.0);
     CDrivelineData chosen;

@@ -57,7 +57,7 @@ void CAutoComparisons::AddToAutoPerfComparison(CConfigDoc& document, const std::
     // converts them once, for display.
     auto table = std::make_unique<CEnginePowerTable>(&document.GetConfig(), EnglishUnitSettings());
     const CUnitSettings units = CurrentUnitSettings();
-    const CEngineRating& rated = document.GetConfig().GetEngine().m_Rated;
+    const CEngineRating& rated = document.GetConfig().GetEngine().GetRating();
     const std::string text = EnginePowerText(rated.RatedHP * units.GetPowerFactor(), rated.RatedRPM,
                                              rated.PeakTorque * units.GetTorqueFactor());
     comparison->AddPowerTable(std::move(table), rowName, text, text);

@@ -51,7 +51,7 @@ void CComponentEditing::LoadRegenerationDefaults(bool resetFirst)
         return;
     // The key only matters for an engine that has regeneration data: an
     // older one asks no question about its application.
-    const std::string key = config().GetEngine().m_Rated.ModelYear < 2007
+    const std::string key = config().GetEngine().GetRating().ModelYear < 2007
                                 ? std::string()
                                 : GetApplicationKey(config().GetApplication().GetCategory());
     ::LoadRegenerationDefaults(config(), key, *tables, resetFirst);
@@ -119,7 +119,7 @@ void CComponentEditing::ApplyApplication(const CApplicationEditor* dialog)
     if (transmission.GetAuxRatioCount() != 0 && config().GetApplication().GetCategory() != 2) {
         ShowMessage(LoadStringOrThrow(IDS_NO_AUXILIARY_FOR_VEHICLE), MB_OK | MB_ICONWARNING,
                     IDS_NO_AUXILIARY_FOR_VEHICLE);
-        transmission.m_NAuxRatios = 0;
+        transmission.SetAuxRatioCount(0);
     }
     OnConfigChanged(COMPONENT_APPLICATION, true, true);
 }
@@ -155,7 +155,7 @@ void CComponentEditing::ApplyEngine(const CEngineEditor& dialog)
     }
     const CCurrentUser* user = GetCurrentUser();
     engine.SetTorqueLimit(dialog.GetTorqueLimit(), user ? user->m_Units.GetTorqueFactor() : 1.0);
-    engine.m_ExemptGears = dialog.GetExemptGears();
+    engine.SetExemptGears(dialog.GetExemptGears());
     if (engine.IsFuelMapAdvNone())
         m_Doc.GetResults().CloseFuelEconomyChart();
     OnConfigChanged(COMPONENT_ENGINE, true, true);
@@ -400,7 +400,7 @@ void CComponentEditing::OnRegenerationEditor()
         ShowMessageBox(IDS_COMPLETE_CONFIGURATION_FIRST);
         return;
     }
-    const CEngineRating& rating = config().GetEngine().m_Rated;
+    const CEngineRating& rating = config().GetEngine().GetRating();
     if (rating.ModelYear < 2007) {
         ShowMessageBox(IDS_REGENERATION_MODEL_YEAR);
         return;
@@ -478,7 +478,7 @@ void CComponentEditing::OnUserShiftSchedule()
 
 CComponentEditing::REGEN_KEY CComponentEditing::currentRegenerationKey()
 {
-    const CEngineRating& rating = config().GetEngine().m_Rated;
+    const CEngineRating& rating = config().GetEngine().GetRating();
     return {rating.ModelYear, GetApplicationKey(config().GetApplication().GetCategory()), rating.Model,
             static_cast<std::int32_t>(rating.RatedHP)};
 }
@@ -494,7 +494,7 @@ bool CComponentEditing::HasRegenerationKeyChanged()
 
 void CComponentEditing::updateRegeneration(bool application)
 {
-    const CEngineRating& rating = config().GetEngine().m_Rated;
+    const CEngineRating& rating = config().GetEngine().GetRating();
     if (application) {
         if (m_RegenKey.application.empty())
             m_RegenKey.application = GetApplicationKey(config().GetApplication().GetCategory());

@@ -31,9 +31,9 @@ bool IsTransmissionCompatible(const CConfig& config, const CConfigTables& tables
         return true;
     std::vector<std::uint16_t> allowed;
     tables.compatibility.GetCompatibleTransmissions(
-        config.GetApplication().GetVocationCode(), config.GetEngine().m_Cruise.InUse == 1,
-        config.GetEngine().m_Rated.EngineId, config.GetEngine().m_Cruise.EngineId, allowed);
-    return ContainsValue(config.GetTransmission().m_TransmissionNumber, allowed);
+        config.GetApplication().GetVocationCode(), config.GetEngine().GetCruiseRating().InUse == 1,
+        config.GetEngine().GetRating().EngineId, config.GetEngine().GetCruiseRating().EngineId, allowed);
+    return ContainsValue(config.GetTransmission().GetTransmissionNumber(), allowed);
 }
 
 bool IsConverterCompatible(const CConfig& config, const CConfigTables& tables)
@@ -45,20 +45,21 @@ bool IsConverterCompatible(const CConfig& config, const CConfigTables& tables)
     const int vocation = config.GetApplication().GetVocationCode();
     const auto listed = [&](int engineId) {
         return tables.compatibility.IsCompatible(vocation, engineId,
-                                                 config.GetTransmission().m_TransmissionNumber,
-                                                 config.GetTransmission().m_ConverterNumber) == 0;
+                                                 config.GetTransmission().GetTransmissionNumber(),
+                                                 config.GetTransmission().GetConverterNumber()) == 0;
     };
-    if (!listed(config.GetEngine().m_Rated.EngineId))
+    if (!listed(config.GetEngine().GetRating().EngineId))
         return false;
-    return !config.GetEngine().m_Cruise.InUse || listed(config.GetEngine().m_Cruise.EngineId);
+    return !config.GetEngine().GetCruiseRating().InUse ||
+           listed(config.GetEngine().GetCruiseRating().EngineId);
 }
 
 bool IsTorqueWithinLimit(const CConfig& config)
 {
     return !(config.GetStatus(COMPONENT_ENGINE) == STATUS_SET &&
              config.GetStatus(COMPONENT_TRANSMISSION) == STATUS_SET &&
-             config.GetEngine().m_Rated.PeakTorque > config.GetTransmission().m_TorqueLimit &&
-             config.GetEngine().m_TorqueLimited != 1);
+             config.GetEngine().GetRating().PeakTorque > config.GetTransmission().GetTorqueLimit() &&
+             config.GetEngine().GetTorqueLimited() != 1);
 }
 
 void CheckCompatibility(CConfig& config, int index, bool show, const CConfigTables& tables)
@@ -80,8 +81,8 @@ void CheckCompatibility(CConfig& config, int index, bool show, const CConfigTabl
     switch (index) {
     case COMPONENT_APPLICATION:
         if (config.GetStatus(COMPONENT_ENGINE) == STATUS_SET &&
-            (config.GetEngine().m_Rated.VehType & GetApplicationClassBit(config.GetApplication().m_VehicleType)) ==
-                0)
+            (config.GetEngine().GetRating().VehType &
+             GetApplicationClassBit(config.GetApplication().m_VehicleType)) == 0)
             flag(IDS_ENGINE_INCOMPATIBLE, COMPONENT_ENGINE);
         break;
     case COMPONENT_ENGINE:
@@ -119,17 +120,18 @@ void CheckEngineTransmission(CConfig& config, bool rebuild, ScheduleRebuild reas
             return;
         }
     }
-    if (config.GetTransmission().m_ShiftSchedule == SHIFT_VX9 && !AllowsAutomatedSchedule(config))
-        config.GetTransmission().m_ShiftSchedule = SHIFT_PROGRESSIVE;
+    if (config.GetTransmission().GetShiftSchedule() == SHIFT_VX9 && !AllowsAutomatedSchedule(config))
+        config.GetTransmission().SetShiftSchedule(SHIFT_PROGRESSIVE);
     if (rebuild && config.GetTransmission().BuildShiftSchedule(config, reason) != 0)
         config.SetStatus(COMPONENT_TRANSMISSION, STATUS_FLAGGED);
 }
 
 bool AllowsAutomatedSchedule(const CConfig& config)
 {
-    if (!config.GetTransmission().IsAutomatedFamily() || config.GetTransmission().m_ShiftSchedule == SHIFT_USER)
+    if (!config.GetTransmission().IsAutomatedFamily() ||
+        config.GetTransmission().GetShiftSchedule() == SHIFT_USER)
         return false;
-    const std::string& model = config.GetEngine().m_Rated.Model;
+    const std::string& model = config.GetEngine().GetRating().Model;
     return std::any_of(std::begin(kAutomatedScheduleEngines), std::end(kAutomatedScheduleEngines),
                        [&](const char* engine) { return model == engine; });
 }

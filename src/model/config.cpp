@@ -147,6 +147,9 @@ std::string CConfig::GetAdvisoryHint(int index) const
 
 int CConfig::GetGovernedRpm() const { return m_Engine.GetGovernedRpm(); }
 
-double CConfig::GetPeakTorqueRpm() const { return m_Engine.m_Rated.PeakTorqueRPM; }
+double CConfig::GetPeakTorqueRpm() const
+{
+    return m_Engine.GetRating().PeakTorqueRPM;
+}
 
 double CConfig::FindKFactorRpm(double kFactor) const { return m_Engine.FindKFactorRpm(kFactor, *this); }

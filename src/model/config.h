@@ -192,7 +192,7 @@ public:
     int GetGovernedRpm() const override;
     double GetPeakTorqueRpm() const override;
     double FindKFactorRpm(double kFactor) const override;
-    double GetInputRatio() const override { return m_Transmission.m_InRatio; }
+    double GetInputRatio() const override { return m_Transmission.GetInputRatio(); }
 
 private:
     CApplication m_Application;

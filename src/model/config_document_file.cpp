@@ -123,7 +123,7 @@ void LoadRegenerationDefaults(CConfig& config, const std::string& applicationKey
         regen.m_TriggerKg = 0.0;
         regen.m_RegenDataLoaded = 0;
     }
-    const CEngineRating& rating = config.GetEngine().m_Rated;
+    const CEngineRating& rating = config.GetEngine().GetRating();
     if (rating.ModelYear < 2007)
         return;
     regen.m_RegenDataLoaded = LookUpRegenerationDefaults(regen, rating, applicationKey, tables).complete ? 1 : 0;

@@ -31,9 +31,10 @@ struct Quantities {
         : config(c), engine(c.GetEngine()), transmission(c.GetTransmission()), units(CurrentUnitSettings()),
           topGear(static_cast<std::uint8_t>(c.GetTransmission().GetStepCount(Direction::Forward) - 1)),
           gcw(c.GetApplication().GetGrossWeight(1.0)), vsl(c.GetEngine().GetSpeedLimit(1.0)),
-          cruise(c.GetEngine().GetCruiseSpeed(1.0)), cruiseControl(c.GetEngine().m_CruiseControl != 0),
-          peakTorqueRpm(c.GetEngine().m_Rated.PeakTorqueRPM), ratedRpm(c.GetEngine().m_Rated.RatedRPM),
-          maxRpm(static_cast<double>(c.GetEngine().GetGovernedRpm()) + c.GetEngine().m_Droop)
+          cruise(c.GetEngine().GetCruiseSpeed(1.0)), cruiseControl(c.GetEngine().GetCruiseControl() != 0),
+          peakTorqueRpm(c.GetEngine().GetRating().PeakTorqueRPM),
+          ratedRpm(c.GetEngine().GetRating().RatedRPM),
+          maxRpm(static_cast<double>(c.GetEngine().GetGovernedRpm()) + c.GetEngine().GetDroop())
     {
     }
 
@@ -198,7 +199,7 @@ void CConfigWarnings::CheckTopGearRpm(const CConfig& config, double rpm)
     const CTransmission& transmission = config.GetTransmission();
     const double gcw = config.GetApplication().GetGrossWeight(1.0);
     // Electronic transmissions other than Allison's hold a lower engine speed.
-    const bool low = transmission.m_Electronic && transmission.GetManufacturer() != kNoLowRpmMaker;
+    const bool low = transmission.GetElectronic() && transmission.GetManufacturer() != kNoLowRpmMaker;
     double minimum = low ? 1350.0 : 1400.0;
     if (gcw <= 80000.0)
         minimum = low ? 1150.0 : 1275.0;
@@ -212,7 +213,7 @@ void CConfigWarnings::CheckTopGearRpm(const CConfig& config, double rpm)
 void CConfigWarnings::CheckTransmission(const CConfig& config)
 {
     const CTransmission& transmission = config.GetTransmission();
-    const std::string& model = config.GetEngine().m_Rated.Model;
+    const std::string& model = config.GetEngine().GetRating().Model;
     if (model == kGearSplitEngine && transmission.GetGearDataRatio(Direction::Forward, 1) /
                                              transmission.GetGearDataRatio(Direction::Forward, 0) <
                                          kGearSplitRatio) {

@@ -177,6 +177,63 @@ public:
     // every K-factor of the curve.
     double FindKFactorRpm(double kFactor, const CTransmissionInput& input) const;
 
+    // --- Component data --------------------------------------------------------
+    // The chosen rating; its curve starts with the 800 r/min point once loaded.
+    const CEngineRating& GetRating() const { return m_Rated; }
+    CEngineRating& GetRating() { return m_Rated; }
+    // The cruise-power rating of a pairing: InUse while one is loaded.
+    const CEngineRating& GetCruiseRating() const { return m_Cruise; }
+    CEngineRating& GetCruiseRating() { return m_Cruise; }
+    // The chosen rating capped at the torque limit (SetTorqueLimit builds it).
+    const CEngineRating& GetLimitedRating() const { return m_Limited; }
+    CEngineRating& GetLimitedRating() { return m_Limited; }
+
+    // Non-zero: the top two gears are cruise gears and the cruise speed is the
+    // road speed.
+    std::int32_t GetCruiseControl() const { return m_CruiseControl; }
+    void SetCruiseControl(std::int32_t value) { m_CruiseControl = value; }
+    // One of the two speeds alone, in mile/h (SetSpeedLimit sets both).
+    void SetSpeedLimitAlone(double value) { m_SpeedLimit = value; }
+    void SetCruiseSpeed(double value) { m_CruiseSpeed = value; }
+    // Governor droop band, r/min.
+    std::uint16_t GetDroop() const { return m_Droop; }
+    void SetDroop(std::uint16_t value) { m_Droop = value; }
+
+    // The torque limit in lb-ft, and 1 while it is in force (SetTorqueLimit).
+    std::uint16_t GetTorqueLimit() const { return m_TorqueLimit; }
+    std::int32_t GetTorqueLimited() const { return m_TorqueLimited; }
+    // The flag alone, as a document can hold it: SetTorqueLimit keeps the
+    // flag, the limit and the limited rating in step.
+    void SetTorqueLimited(std::int32_t value) { m_TorqueLimited = value; }
+    // Top gears in which the torque limit does not apply.
+    std::uint16_t GetExemptGears() const { return m_ExemptGears; }
+    void SetExemptGears(std::uint16_t value) { m_ExemptGears = value; }
+
+    // The maps as loaded, whichever is in use (GetFuelMapData gives that one).
+    const ENGINE_FUEL_MAP& GetBaseMap() const { return m_BaseMap; }
+    ENGINE_FUEL_MAP& GetBaseMap() { return m_BaseMap; }
+    const ENGINE_FUEL_MAP& GetAdvMap() const { return m_AdvMap; }
+    ENGINE_FUEL_MAP& GetAdvMap() { return m_AdvMap; }
+    // Each map's fluid density (lb/US gal) and idle rate (lb/h); the advanced
+    // map's fluid is diesel exhaust fluid for an engine that uses it.
+    double GetBaseFuelDensity() const { return m_BaseFuelDensity; }
+    void SetBaseFuelDensity(double value) { m_BaseFuelDensity = value; }
+    double GetBaseIdleFuelRate() const { return m_BaseIdleFuelRate; }
+    void SetBaseIdleFuelRate(double value) { m_BaseIdleFuelRate = value; }
+    double GetAdvFuelDensity() const { return m_AdvFuelDensity; }
+    void SetAdvFuelDensity(double value) { m_AdvFuelDensity = value; }
+    double GetAdvIdleFuelRate() const { return m_AdvIdleFuelRate; }
+    void SetAdvIdleFuelRate(double value) { m_AdvIdleFuelRate = value; }
+    // The idle speeds GetIdleRpm chooses between.
+    std::uint16_t GetCoachIdleRpm() const { return m_CoachIdleRPM; }
+    void SetCoachIdleRpm(std::uint16_t value) { m_CoachIdleRPM = value; }
+    std::uint16_t GetTruckIdleRpm() const { return m_TruckIdleRPM; }
+    void SetTruckIdleRpm(std::uint16_t value) { m_TruckIdleRPM = value; }
+    // x r/min, y K-factor (BuildKFactorCurve).
+    const CPowerCurve& GetKFactorCurve() const { return m_KFactorCurve; }
+    CPowerCurve& GetKFactorCurve() { return m_KFactorCurve; }
+
+private:
     double m_CruiseSpeed = 0.0;        // mile/h
     double m_SpeedLimit = 0.0;         // mile/h
     double m_BaseFuelDensity = 0.0;    // lb/US gal
@@ -197,7 +254,6 @@ public:
     CEngineRating m_Cruise;            // InUse while a cruise-power pairing is loaded
     CEngineRating m_Limited;           // m_Rated capped at the torque limit
 
-private:
     int loadFuelMap(const CEngineTables& tables, const std::string& name, ENGINE_FUEL_MAP& map, double& density,
                     double& idleRate, int missingLinesResult);
     bool mapsLoaded() const;

@@ -51,9 +51,9 @@ CEngineSelect::CEngineSelect(const CEngineDataFile& engines, const CCPEngineData
     : m_Engines(engines), m_Pairs(pairs), m_Units(units)
 {
     m_Current.ratingId = engine.GetRatingId();
-    m_Current.ratingType = engine.m_Rated.RatingType;
-    m_Current.modelYear = engine.m_Rated.ModelYear;
-    m_Current.model = engine.m_Rated.Model;
+    m_Current.ratingType = engine.GetRating().RatingType;
+    m_Current.modelYear = engine.GetRating().ModelYear;
+    m_Current.model = engine.GetRating().Model;
     UpdateRatings();
     SortRatings();
 }

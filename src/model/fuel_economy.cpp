@@ -22,7 +22,7 @@ double CFuelEconomy::GetFuelEconomy(double rpm, double speed, double density, Di
     const double power = m_Physics.GetRequiredEnginePower(rpm, speed, direction, step, cruise);
     const CVehicleConstants& constants = GetVehicleConstantsOrBuiltIn();
     const double factor = cruise ? constants.m_CruiseFuelFactor : constants.m_SteadyFuelFactor;
-    const int advanced = m_Physics.GetEngine().m_Rated.ModelYear < kBaseMapModelYear ? 1 : 0;
+    const int advanced = m_Physics.GetEngine().GetRating().ModelYear < kBaseMapModelYear ? 1 : 0;
     const double rate =
         GuardDivisor(m_Physics.GetEngine().GetFuelRate(rpm, power, advanced) * factor, kFluidRateCode, 1.0);
     return speed * density / rate;

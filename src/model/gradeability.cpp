@@ -81,7 +81,7 @@ double CGradeability::GetGearStartGradeability(Direction direction, std::uint8_t
 bool CGradeability::IsCruiseGear(std::int16_t step) const
 {
     return step >= m_Physics.GetTransmission().GetStepCount(Direction::Forward) - 2 &&
-           m_Physics.GetEngine().m_CruiseControl != 0;
+           m_Physics.GetEngine().GetCruiseControl() != 0;
 }
 
 // --- Startability ------------------------------------------------------------------
@@ -115,7 +115,7 @@ double CGradeability::GetDrivelineStartability(double weight, Direction directio
 
 double CGradeability::GetPeakTorqueStartability(double weight, Direction direction, std::uint8_t step) const
 {
-    return weightStartability(m_Physics.GetEngine().m_Rated.PeakTorque, weight, direction, step, true);
+    return weightStartability(m_Physics.GetEngine().GetRating().PeakTorque, weight, direction, step, true);
 }
 
 double CGradeability::GetStartability(double weight, Direction direction, std::uint8_t step) const

@@ -39,7 +39,7 @@ CEngineDemand COperatingPointSolver::GetEngineDemandForAcceleration(const CDrivi
     const Direction direction = point.direction;
     const std::uint8_t step = point.step;
     CEngineDemand demand;
-    const double minPumpRpm = m_Physics.GetIdleRpm() / m_Physics.GetTransmission().m_InRatio;
+    const double minPumpRpm = m_Physics.GetIdleRpm() / m_Physics.GetTransmission().GetInputRatio();
     m_Physics.GetTorqueForAcceleration(acceleration, point.speed, point.weight, point.effectiveWeight,
                                        direction, step, point.grade, point.surface, demand.shaftTorque,
                                        demand.shaftRpm);
@@ -63,7 +63,7 @@ CLimitedAcceleration COperatingPointSolver::LimitAccelerationToPower(const CDriv
     const Direction direction = point.direction;
     const std::uint8_t step = point.step;
     CLimitedAcceleration result;
-    result.pumpRpm = engineRpm / m_Physics.GetTransmission().m_InRatio;
+    result.pumpRpm = engineRpm / m_Physics.GetTransmission().GetInputRatio();
     result.acceleration = wantedAcceleration;
     m_Physics.GetTorqueForAcceleration(wantedAcceleration, point.speed, point.weight, point.effectiveWeight,
                                        direction, step, point.grade, point.surface, result.shaftTorque,

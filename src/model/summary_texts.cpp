@@ -32,11 +32,11 @@ std::string enginePiece(const CConfig& config)
         return LoadStringOrThrow(IDS_UNSPECIFIED_ENGINE);
     const CUnitSettings units = CurrentUnitSettings();
     const double powerFactor = units.GetPowerFactor();
-    const CEngineRating& rated = config.GetEngine().m_Rated;
-    if (config.GetEngine().m_Cruise.InUse == 1)
+    const CEngineRating& rated = config.GetEngine().GetRating();
+    if (config.GetEngine().GetCruiseRating().InUse == 1)
         return FormatText(IDS_CRUISE_PAIRING_ENGINE, rated.RatedHP * powerFactor,
-                          config.GetEngine().m_Cruise.RatedHP * powerFactor, units.GetPowerLabel().c_str(),
-                          rated.Model.c_str());
+                          config.GetEngine().GetCruiseRating().RatedHP * powerFactor,
+                          units.GetPowerLabel().c_str(), rated.Model.c_str());
     return FormatText(IDS_RATED_ENGINE, rated.RatedHP * powerFactor, units.GetPowerLabel().c_str(),
                       rated.Model.c_str());
 }

@@ -271,9 +271,10 @@ namespace {
 
 std::string progressiveText(const CTransmission& transmission, std::size_t group)
 {
-    if (transmission.m_ShiftSchedule != SHIFT_PROGRESSIVE)
+    if (transmission.GetShiftSchedule() != SHIFT_PROGRESSIVE)
         return {};
-    return FormatC("%d %s", transmission.m_ProgressiveRpm[group], LoadStringOrThrow(IDS_RPM_LABEL).c_str());
+    return FormatC("%d %s", transmission.GetProgressiveRpm()[group],
+                   LoadStringOrThrow(IDS_RPM_LABEL).c_str());
 }
 
 } // namespace

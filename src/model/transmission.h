@@ -324,6 +324,99 @@ public:
     HRESULT WriteStream(CStorageHelper& storage) const;
     HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
 
+    // --- Component data --------------------------------------------------------
+    // Record values (transmission data file), the dialog's choices and the
+    // stored settings, each as kept. The program only reads the gear tables,
+    // step lists, loss curves, converter and removed-gear mask through these;
+    // tests and benchmarks change them in place to make boxes the data lack.
+    void SetManufacturer(const std::string& manufacturer) { m_Manufacturer = manufacturer; }
+    // 0..18 forward gears, 0..4 reverse gears: the gear tables' sizes bound both.
+    std::uint8_t GetForwardGearCount() const { return m_NForwardGears; }
+    void SetForwardGearCount(std::uint8_t count) { m_NForwardGears = count; }
+    std::uint8_t GetReverseGearCount() const { return m_NReverseGears; }
+    void SetReverseGearCount(std::uint8_t count) { m_NReverseGears = count; }
+    // SHIFT_STANDARD, SHIFT_PROGRESSIVE, SHIFT_USER or SHIFT_VX9.
+    std::uint8_t GetShiftSchedule() const { return m_ShiftSchedule; }
+    void SetShiftSchedule(std::uint8_t kind) { m_ShiftSchedule = kind; }
+    // Key of the automatic-gear and converter-loss rows.
+    std::uint16_t GetTransmissionNumber() const { return m_TransmissionNumber; }
+    void SetTransmissionNumber(std::uint16_t number) { m_TransmissionNumber = number; }
+    const std::string& GetConverterModel() const { return m_ConverterModel; }
+    void SetConverterModel(const std::string& model) { m_ConverterModel = model; }
+    std::uint16_t GetConverterNumber() const { return m_ConverterNumber; }
+    void SetConverterNumber(std::uint16_t number) { m_ConverterNumber = number; }
+    // Input torque limit, lb-ft.
+    std::uint16_t GetTorqueLimit() const { return m_TorqueLimit; }
+    void SetTorqueLimit(std::uint16_t limit) { m_TorqueLimit = limit; }
+    // Flags of the record (0 or 1) and the eCoast switch.
+    std::uint8_t GetSales() const { return m_Sales; }
+    void SetSales(std::uint8_t sales) { m_Sales = sales; }
+    std::uint8_t GetElectronic() const { return m_Electronic; }
+    void SetElectronic(std::uint8_t electronic) { m_Electronic = electronic; }
+    double GetElectronicThreshold() const { return m_ElectronicThreshold; }
+    void SetElectronicThreshold(double threshold) { m_ElectronicThreshold = threshold; }
+    std::uint8_t GetECoast() const { return m_ECoast; }
+    void SetECoast(std::uint8_t eCoast) { m_ECoast = eCoast; }
+    std::uint8_t GetECoastOn() const { return m_ECoastOn; }
+    void SetECoastOn(std::uint8_t on) { m_ECoastOn = on; }
+    // The record's T800 torque (lb-ft), kept for the data editor.
+    double GetT800Torque() const { return m_T800Torque; }
+    void SetT800Torque(double torque) { m_T800Torque = torque; }
+    // Input stage: engine r/min per input-shaft r/min, and its efficiency.
+    double GetInputRatio() const { return m_InRatio; }
+    void SetInputRatio(double ratio) { m_InRatio = ratio; }
+    double GetInputEfficiency() const { return m_InEfficiency; }
+    void SetInputEfficiency(double efficiency) { m_InEfficiency = efficiency; }
+    // The record's loss codes; input codes 2 and 5 stored the losses as torques.
+    std::uint8_t GetInputLossCode() const { return m_InputLossCode; }
+    std::uint8_t GetOutputLossCode() const { return m_OutputLossCode; }
+    // The auxiliary box: its ratios (the first GetAuxRatioCount in use) and
+    // the efficiency of every step through one of them.
+    void SetAuxRatioCount(std::uint8_t count) { m_NAuxRatios = count; }
+    const std::array<double, MAX_AUX_RATIOS>& GetAuxRatios() const { return m_AuxRatio; }
+    std::array<double, MAX_AUX_RATIOS>& GetAuxRatios() { return m_AuxRatio; }
+    void SetAuxRatios(const std::array<double, MAX_AUX_RATIOS>& ratios) { m_AuxRatio = ratios; }
+    double GetAuxEfficiency() const { return m_AuxEfficiency; }
+    void SetAuxEfficiency(double efficiency) { m_AuxEfficiency = efficiency; }
+    const RemovedGearMask& GetRemovedGears() const { return m_RemovedGears; }
+    RemovedGearMask& GetRemovedGears() { return m_RemovedGears; }
+    // Progressive limits for gears 1-5, 6-9, 10 and up; the speeds (mile/h)
+    // are stored, not calculated with.
+    const std::array<double, 3>& GetProgressiveSpeed() const { return m_ProgressiveSpeed; }
+    void SetProgressiveSpeed(const std::array<double, 3>& speeds) { m_ProgressiveSpeed = speeds; }
+    const std::array<std::uint16_t, 3>& GetProgressiveRpm() const { return m_ProgressiveRpm; }
+    void SetProgressiveRpm(const std::array<std::uint16_t, 3>& rpms) { m_ProgressiveRpm = rpms; }
+
+    const std::array<TRANS_GEAR, MAX_FORWARD_GEARS>& GetForwardGears() const { return m_ForwardGears; }
+    std::array<TRANS_GEAR, MAX_FORWARD_GEARS>& GetForwardGears() { return m_ForwardGears; }
+    const std::array<TRANS_GEAR, MAX_REVERSE_GEARS>& GetReverseGears() const { return m_ReverseGears; }
+    std::array<TRANS_GEAR, MAX_REVERSE_GEARS>& GetReverseGears() { return m_ReverseGears; }
+    // Lowest gear first; a list's size is its step count.
+    const std::vector<GEAR_ENTRY>& GetForwardSteps() const { return m_ForwardSteps; }
+    std::vector<GEAR_ENTRY>& GetForwardSteps() { return m_ForwardSteps; }
+    const std::vector<GEAR_ENTRY>& GetReverseSteps() const { return m_ReverseSteps; }
+    std::vector<GEAR_ENTRY>& GetReverseSteps() { return m_ReverseSteps; }
+    // Input loss curves (x input-shaft r/min, y hp) through the converter and
+    // locked up; output loss curves, forward gears then reverse gears, in hp
+    // and as lb-ft.
+    const CPowerCurve& GetConvInLoss() const { return m_ConvInLoss; }
+    CPowerCurve& GetConvInLoss() { return m_ConvInLoss; }
+    const CPowerCurve& GetLockInLoss() const { return m_LockInLoss; }
+    CPowerCurve& GetLockInLoss() { return m_LockInLoss; }
+    const std::array<CPowerCurve, OUTPUT_LOSS_CURVES>& GetOutputLossPowerCurves() const
+    {
+        return m_OutputLossPower;
+    }
+    std::array<CPowerCurve, OUTPUT_LOSS_CURVES>& GetOutputLossPowerCurves() { return m_OutputLossPower; }
+    const std::array<CPowerCurve, OUTPUT_LOSS_CURVES>& GetOutputLossTorqueCurves() const
+    {
+        return m_OutputLossTorque;
+    }
+    // Of an automatic, from the converter number.
+    const CTorqueConverter& GetConverter() const { return m_Converter; }
+    CTorqueConverter& GetConverter() { return m_Converter; }
+
+private:
     std::vector<GEAR_ENTRY> m_ForwardSteps; // lowest gear first; its size is the step count
     std::vector<GEAR_ENTRY> m_ReverseSteps;
     std::array<TRANS_GEAR, MAX_FORWARD_GEARS> m_ForwardGears{};
@@ -360,7 +453,6 @@ public:
     std::uint8_t m_ECoastOn = 0;
     double m_T800Torque = 0.0; // lb-ft, for the data editor
 
-private:
     std::uint8_t m_Automatic = 0; // with torque converter; 0 or 1
 
     const std::vector<GEAR_ENTRY>& steps(Direction direction) const

@@ -46,13 +46,16 @@ double CVehiclePhysics::GetIdleRpm() const { return m_Engine.GetIdleRpm(m_Applic
 
 double CVehiclePhysics::GetRevsPerMile() const { return m_Tires.GetRevsPerDistance(1.0); }
 
-double CVehiclePhysics::GetConverterStallRpm() const { return m_Transmission.m_Converter.GetStallRpm(); }
+double CVehiclePhysics::GetConverterStallRpm() const
+{
+    return m_Transmission.GetConverter().GetStallRpm();
+}
 
 double CVehiclePhysics::CalcEffectiveWeight(double weight, double totalReduction) const
 {
     const double radiusFeet =
         GuardDivisor(m_Tires.m_Model.m_LoadedRadius / INCHES_PER_FOOT, kRadiusCode, kRadiusSubstitute);
-    const double engineTerm = m_Engine.m_Rated.Inertia / 12.0 * totalReduction * totalReduction;
+    const double engineTerm = m_Engine.GetRating().Inertia / 12.0 * totalReduction * totalReduction;
     const double tireTerm = m_Tires.GetTireInertia() * GetTireCount();
     return (engineTerm + tireTerm) * kRotatingInertia / (radiusFeet * radiusFeet) + weight;
 }
@@ -99,18 +102,18 @@ double CVehiclePhysics::GetRoadLoadForce(double speed, double weight, double gra
 double CVehiclePhysics::GetEnginePower(double rpm, bool cruise) const
 {
     const int forwardSteps = m_Transmission.GetStepCount(Direction::Forward);
-    if (m_Engine.m_TorqueLimited == 1 && forwardSteps - m_Engine.m_ExemptGears > 0)
+    if (m_Engine.GetTorqueLimited() == 1 && forwardSteps - m_Engine.GetExemptGears() > 0)
         return m_Engine.GetLimitedPower(rpm, cruise);
     // A transmission of one or two steps cruises at the cruise rating's
     // peak-torque speed, whatever engine speed it is asked about.
-    if (cruise && forwardSteps <= 2 && m_Engine.m_Cruise.InUse)
-        return m_Engine.GetPower(m_Engine.m_Cruise.PeakTorqueRPM, cruise);
+    if (cruise && forwardSteps <= 2 && m_Engine.GetCruiseRating().InUse)
+        return m_Engine.GetPower(m_Engine.GetCruiseRating().PeakTorqueRPM, cruise);
     return m_Engine.GetPower(rpm, cruise);
 }
 
 double CVehiclePhysics::GetAccessoryPower(double rpm) const
 {
-    return m_Accessories.GetPowerLoss(rpm, m_Engine.GetGovernedRpm(), m_Engine.m_Rated.PeakTorqueRPM,
+    return m_Accessories.GetPowerLoss(rpm, m_Engine.GetGovernedRpm(), m_Engine.GetRating().PeakTorqueRPM,
                                       m_Application.m_VehicleType, 1);
 }
 
@@ -140,7 +143,7 @@ double CVehiclePhysics::axleEfficiency(Direction direction, std::uint8_t step) c
 double CVehiclePhysics::GetNetPower(double rpm, bool lockup, bool cruise) const
 {
     const double net = GetEnginePower(rpm, cruise) - GetFanPower(rpm, cruise) - GetAccessoryPower(rpm);
-    return net * m_Transmission.m_InEfficiency - m_Transmission.GetInputLoss(rpm, lockup);
+    return net * m_Transmission.GetInputEfficiency() - m_Transmission.GetInputLoss(rpm, lockup);
 }
 
 double CVehiclePhysics::GetWheelPower(double speed, double rpm, Direction direction, std::uint8_t step,
@@ -152,7 +155,7 @@ double CVehiclePhysics::GetWheelPower(double speed, double rpm, Direction direct
     const double accessories = GetAccessoryPower(rpm);
     const double net = engine - fan - accessories;
     const double drivelineLoss =
-        (1.0 - m_Transmission.m_InEfficiency) * net + m_Transmission.GetInputLoss(rpm, lockup);
+        (1.0 - m_Transmission.GetInputEfficiency()) * net + m_Transmission.GetInputLoss(rpm, lockup);
     const double shaftRpm = GetShaftRpmAtSpeed(speed, direction, step);
     return CalcWheelPower(engine, fan, accessories, m_Transmission.GetGearEfficiency(direction, step),
                           drivelineLoss, m_Transmission.GetOutputLossPower(shaftRpm, direction, step),
@@ -173,7 +176,7 @@ double CVehiclePhysics::GetTractiveForce(double speed, double rpm, Direction dir
     const bool lockup = isLockup(direction, step);
     const double net = GetEnginePower(rpm, cruise) - GetFanPower(rpm, cruise) - GetAccessoryPower(rpm);
     const double inputLoss = m_Transmission.GetInputLoss(rpm, lockup ? 1 : 0);
-    const double inputTorque = (net - inputLoss) * LB_FT_RPM_PER_HP / (rpm / m_Transmission.m_InRatio);
+    const double inputTorque = (net - inputLoss) * LB_FT_RPM_PER_HP / (rpm / m_Transmission.GetInputRatio());
     double torqueRatio = 1.0;
     double shaftRpm = rpm;
     if (!lockup) {
@@ -213,7 +216,7 @@ void CVehiclePhysics::GetTorqueForEnginePower(double power, double engineRpm, Di
                                               std::uint8_t step, bool cruise, double& torque,
                                               double& shaftRpm) const
 {
-    shaftRpm = engineRpm / m_Transmission.m_InRatio;
+    shaftRpm = engineRpm / m_Transmission.GetInputRatio();
     if (!(shaftRpm > 0.0)) {
         torque = 0.0;
         return;
@@ -221,19 +224,19 @@ void CVehiclePhysics::GetTorqueForEnginePower(double power, double engineRpm, Di
     const double fan = GetFanPower(engineRpm, cruise);
     const double accessories = GetAccessoryPower(engineRpm);
     const double inputLoss = m_Transmission.GetInputLoss(engineRpm, isLockup(direction, step));
-    torque = ((power - (fan + accessories)) * m_Transmission.m_InEfficiency - inputLoss) * LB_FT_RPM_PER_HP /
-             shaftRpm;
+    torque = ((power - (fan + accessories)) * m_Transmission.GetInputEfficiency() - inputLoss) *
+             LB_FT_RPM_PER_HP / shaftRpm;
 }
 
 void CVehiclePhysics::GetEnginePowerForTorque(double shaftTorque, double shaftRpm, Direction direction,
                                               std::uint8_t step, bool cruise, double& power,
                                               double& engineRpm) const
 {
-    engineRpm = shaftRpm * m_Transmission.m_InRatio;
+    engineRpm = shaftRpm * m_Transmission.GetInputRatio();
     const double fan = GetFanPower(engineRpm, cruise);
     const double accessories = GetAccessoryPower(engineRpm);
     const double inputLoss = m_Transmission.GetInputLoss(engineRpm, isLockup(direction, step) ? 1 : 0);
-    power = (shaftRpm * shaftTorque / LB_FT_RPM_PER_HP + inputLoss) / m_Transmission.m_InEfficiency +
+    power = (shaftRpm * shaftTorque / LB_FT_RPM_PER_HP + inputLoss) / m_Transmission.GetInputEfficiency() +
             (fan + accessories);
 }
 
@@ -246,7 +249,7 @@ double CVehiclePhysics::GetRequiredEnginePower(double rpm, double speed, Directi
         0.0, GetAeroPower(speed) + GetRollingPower(speed), GetAccessoryPower(rpm), GetFanPower(rpm, cruise),
         m_Transmission.GetGearEfficiency(direction, step), m_Transmission.GetInputLoss(rpm, lockup),
         m_Transmission.GetOutputLossPower(shaftRpm, direction, step),
-        m_Transmission.GetConverterEfficiency(shaftRpm, lockup), m_Transmission.m_InEfficiency);
+        m_Transmission.GetConverterEfficiency(shaftRpm, lockup), m_Transmission.GetInputEfficiency());
 }
 
 // --- Speed and r/min ---------------------------------------------------------------------

@@ -103,7 +103,7 @@ void CAccelerationTable::Calculate(const CConfig& config)
         return;
     auto step = [&] { return static_cast<std::uint8_t>(gear); };
     const double roadLimit = engine.GetMaxRoadSpeed(1.0);
-    const bool cruiseInTopGear = engine.m_CruiseControl != 0 && HasCruiseRating(engine);
+    const bool cruiseInTopGear = engine.GetCruiseControl() != 0 && HasCruiseRating(engine);
     double upRpm = transmission.GetUpshiftRpm(Direction::Forward, step());
 
     // Start: the lowest r/min, raised in steps of 100 until the engine has
@@ -151,7 +151,7 @@ void CAccelerationTable::Calculate(const CConfig& config)
             v += 1.0;
         double rpmRow = config.GetPhysics().GetEngineRpmAtSpeed(v, Direction::Forward, step());
         if (gear == gears - 1 && cruiseInTopGear)
-            rpmRow = engine.m_Cruise.PeakTorqueRPM;
+            rpmRow = engine.GetCruiseRating().PeakTorqueRPM;
         if (rpmRow > upRpm) {
             rpmRow = upRpm;
             v = config.GetPhysics().GetSpeedAtEngineRpm(upRpm, Direction::Forward, step());

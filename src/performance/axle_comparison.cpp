@@ -45,7 +45,7 @@ AXLE_RATIO_COLUMN columnOf(const CConfig& config, const TOP_GEAR& top, double ax
 
 std::string CAxleComparison::FormatCruiseRpm(const CConfig& config, double speed, double ratio, double revs)
 {
-    if (config.GetEngine().m_CruiseControl != 1)
+    if (config.GetEngine().GetCruiseControl() != 1)
         return NO_RESULT_TEXT;
     return FormatDouble(SpeedToRpm(speed, ratio, revs), "%.0f");
 }

@@ -22,7 +22,7 @@ CConfigFigures ComputeConfigFigures(const CConfig& config)
     const int reverseSteps = transmission.GetStepCount(REVERSE);
     const bool hasTop = forwardSteps > 0;
     const auto top = static_cast<std::uint8_t>(hasTop ? forwardSteps - 1 : 0);
-    const bool cruise = engine.m_CruiseControl != 0;
+    const bool cruise = engine.GetCruiseControl() != 0;
     const bool automatic = transmission.IsAutomatic();
 
     f.m_Subject = config.GetSubject();
@@ -36,14 +36,14 @@ CConfigFigures ComputeConfigFigures(const CConfig& config)
 
     if (automatic)
         f.m_DownshiftRpm = hasTop ? transmission.GetDownshiftRpm(FORWARD, top) : 0.0;
-    else if (engine.m_CruiseControl && engine.m_Cruise.InUse)
-        f.m_DownshiftRpm = engine.m_Cruise.PeakTorqueRPM;
+    else if (engine.GetCruiseControl() && engine.GetCruiseRating().InUse)
+        f.m_DownshiftRpm = engine.GetCruiseRating().PeakTorqueRPM;
     else
-        f.m_DownshiftRpm = engine.m_Rated.PeakTorqueRPM;
+        f.m_DownshiftRpm = engine.GetRating().PeakTorqueRPM;
 
-    const int rpmLimit = int{engine.m_Droop} + int{governed};
+    const int rpmLimit = int{engine.GetDroop()} + int{governed};
     const double weight = config.GetApplication().GetGrossWeight(1.0);
-    const auto modelYear = static_cast<std::int16_t>(engine.m_Rated.ModelYear);
+    const auto modelYear = static_cast<std::int16_t>(engine.GetRating().ModelYear);
     f.m_FuelDensity = engine.GetFuelDensity(modelYear < BASE_MAP_DENSITY_YEAR);
     f.m_DefDensity = engine.GetDefDensity();
 

@@ -38,7 +38,7 @@ double EconomyAt(const CConfig& config, double rpm, double speed, double density
     double economy =
         CFuelEconomy(config.GetPhysics())
             .GetFuelEconomy(rpm, speed, density, Direction::Forward, static_cast<std::uint8_t>(gear), cruise);
-    if (config.GetEngine().m_CruiseControl != 0 && !HasCruiseRating(config.GetEngine())) {
+    if (config.GetEngine().GetCruiseControl() != 0 && !HasCruiseRating(config.GetEngine())) {
         const CVehicleConstants& constants = GetVehicleConstantsOrBuiltIn();
         economy = economy * constants.m_SteadyFuelFactor / constants.m_CruiseFuelFactor;
     }
@@ -71,7 +71,7 @@ CFuelEconTable::CFuelEconTable(const CConfig& config)
     const CEngine& engine = config.GetEngine();
     const CTransmission& transmission = config.GetTransmission();
     const int gears = StepCount(config, Direction::Forward);
-    const double peakTorqueRpm = engine.m_Rated.PeakTorqueRPM;
+    const double peakTorqueRpm = engine.GetRating().PeakTorqueRPM;
     const double density = engine.GetFuelDensity(true);
     const double revs = config.GetTires().GetRevsPerDistance(1.0);
     const double roadLimit = engine.GetMaxRoadSpeed(1.0);

@@ -31,7 +31,7 @@ COpRangeTable::COpRangeTable(const CConfig& config)
     const CTransmission& transmission = config.GetTransmission();
     const CUnitSettings english = EnglishUnitSettings();
     const CUnitSettings metric = MetricUnitSettings();
-    const double peakTorqueRpm = engine.m_Rated.PeakTorqueRPM;
+    const double peakTorqueRpm = engine.GetRating().PeakTorqueRPM;
     const int steps = StepCount(config, Direction::Forward);
     const bool automatic = transmission.IsAutomatic();
 

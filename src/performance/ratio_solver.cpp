@@ -44,8 +44,8 @@ void CRatioSolver::StartFrom(const CConfig& config, const CUnitSettings& units)
     const std::uint8_t steps = transmission.GetStepCount(Direction::Forward);
     if (config.IsComplete() && steps > 0) {
         m_TransRatio = transmission.GetTransRatio(Direction::Forward, static_cast<std::uint8_t>(steps - 1));
-        if (transmission.m_NAuxRatios > 0)
-            m_TransRatio *= transmission.m_AuxRatio[transmission.m_NAuxRatios - 1];
+        if (transmission.GetAuxRatioCount() > 0)
+            m_TransRatio *= transmission.GetAuxRatios()[transmission.GetAuxRatioCount() - 1];
     }
     if (config.GetStatus(COMPONENT_ENGINE) == STATUS_SET) {
         m_EngineSpeed = config.GetEngine().GetGovernedRpm();

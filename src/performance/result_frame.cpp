@@ -18,7 +18,10 @@ bool IsSweepRowSpeed(double speed, const CEngine& engine)
     return std::fmod(whole, 2.0) == 0.0 || speed == engine.GetSpeedLimit(1.0) || speed == engine.GetCruiseSpeed(1.0);
 }
 
-bool HasCruiseRating(const CEngine& engine) { return engine.m_Cruise.InUse != 0; }
+bool HasCruiseRating(const CEngine& engine)
+{
+    return engine.GetCruiseRating().InUse != 0;
+}
 
 int StepCount(const CConfig& config, Direction direction)
 {

@@ -77,7 +77,7 @@ void SetColumnLayouts(CDataTable& table, int firstColumn, std::span<const Column
 double AuxRatio(const CTransmission& transmission, Direction direction, std::uint8_t step)
 {
     const std::uint8_t aux = transmission.GetAuxIndex(direction, step);
-    return aux < MAX_AUX_RATIOS ? transmission.m_AuxRatio[aux] : 1.0;
+    return aux < MAX_AUX_RATIOS ? transmission.GetAuxRatios()[aux] : 1.0;
 }
 
 double SecondRatio(const CConfig& config, std::uint8_t step)

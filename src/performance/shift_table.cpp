@@ -68,7 +68,7 @@ CShiftTable::CShiftTable(const CConfig& config)
     BuildShiftLines(config);
     SetStepCells(*this, forward, notApplicable);
     m_PeakTorqueSpeed = config.GetPhysics().GetSpeedAtEngineRpm(
-        engine.m_Rated.PeakTorqueRPM, Direction::Forward, static_cast<std::uint8_t>(forward - 1));
+        engine.GetRating().PeakTorqueRPM, Direction::Forward, static_cast<std::uint8_t>(forward - 1));
 
     m_nHeadingLines = 3;
     SetRatioColumns(*this, config, LoadStringOrThrow);
@@ -136,7 +136,7 @@ void CShiftTable::AddSpeedNotes(const CConfig& config)
 {
     const CUnitSettings units = DisplayUnitSettings();
     const CTransmission& transmission = config.GetTransmission();
-    if (transmission.m_ShiftSchedule == SHIFT_PROGRESSIVE)
+    if (transmission.GetShiftSchedule() == SHIFT_PROGRESSIVE)
         AddProgressiveNotes(config);
     const std::string rpmLabel = LoadStringOrThrow(IDS_RPM_LABEL);
     const std::string speedLabel = units.GetSpeedLabel();

@@ -22,8 +22,8 @@ double FindZeroGradeEngineSpeed(const CConfig& config, int gear, bool cruise)
         return -1.0;
     const auto step = static_cast<std::uint8_t>(gear);
     const CEngine& engine = config.GetEngine();
-    double low = engine.m_Rated.PeakTorqueRPM;
-    double high = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
+    double low = engine.GetRating().PeakTorqueRPM;
+    double high = engine.GetGovernedRpm() + static_cast<double>(engine.GetDroop());
     if (CGradeability(config.GetPhysics())
             .GetGradeability(config.GetPhysics().GetSpeedAtEngineRpm(low, Direction::Forward, step), low,
                              Direction::Forward, step, cruise) < 0.0)
@@ -42,7 +42,8 @@ double FindZeroGradeEngineSpeed(const CConfig& config, int gear, bool cruise)
 
 bool EngineRunsAt(const CEngine& engine, double rpm)
 {
-    return !(rpm < CLUTCH_ENGAGE_RPM || rpm > engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop));
+    return !(rpm < CLUTCH_ENGAGE_RPM ||
+             rpm > engine.GetGovernedRpm() + static_cast<double>(engine.GetDroop()));
 }
 
 MaximumSpeed FindMaximumSpeed(const CConfig& config, bool cruise)

@@ -121,7 +121,7 @@ CVehiclePowerTable::CVehiclePowerTable(const CConfig& config)
 {
     const CEngine& engine = config.GetEngine();
     const int gears = StepCount(config, Direction::Forward);
-    const double endRpm = engine.m_Rated.RatedRPM + kEndRpmAboveRated;
+    const double endRpm = engine.GetRating().RatedRPM + kEndRpmAboveRated;
     const bool cruise = HasCruiseRating(engine) && gears >= m_CruiseGears;
 
     std::vector<std::vector<VEHICLE_POWER_POINT>> normal;

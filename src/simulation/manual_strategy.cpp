@@ -144,7 +144,7 @@ int CManualStrategy::BestEconomyGear(const CSimState& state, CStepContext& conte
 {
     const CConfig& config = context.config;
     const CVehicleState& v = state.m_Vehicle;
-    const double peakRpm = config.GetEngine().m_Rated.PeakTorqueRPM;
+    const double peakRpm = config.GetEngine().GetRating().PeakTorqueRPM;
     const double topRpm = maxEngineRpm(config);
     double bestRate = kLargest;
     int best = v.m_Gear;
@@ -204,7 +204,7 @@ bool CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& resu
     const CVehicleInfo& info = state.m_Info;
     const int from = v.m_Gear;
     const int steps = forwardSteps(config);
-    const double peakRpm = engine.m_Rated.PeakTorqueRPM;
+    const double peakRpm = engine.GetRating().PeakTorqueRPM;
     const double reserve = info.m_ReservePower;
     int gearStep = 0;
     double reference = 0.0; // acceleration a candidate must beat
@@ -213,8 +213,8 @@ bool CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& resu
 
     if (reserve >= 0.0 && !v.m_Braking && from < steps - 1) {
         double upSpeed = speedAtRpm(config, peakRpm, from + 1);
-        if (engine.m_Cruise.InUse && from == steps - 2)
-            upSpeed = speedAtRpm(config, engine.m_Cruise.PeakTorqueRPM, from + 1);
+        if (engine.GetCruiseRating().InUse && from == steps - 2)
+            upSpeed = speedAtRpm(config, engine.GetCruiseRating().PeakTorqueRPM, from + 1);
         if (v.m_Speed < transmission.GetUpshiftSpeed(Direction::Forward, step(from))) {
             if (v.m_Speed >= upSpeed) {
                 targetRpm = peakRpm;
@@ -263,7 +263,7 @@ bool CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& resu
         return false;
     // A user-entered schedule holds the gear while the engine runs within the
     // gear's own shift r/min.
-    if (transmission.m_ShiftSchedule == SHIFT_USER && from > 0 &&
+    if (transmission.GetShiftSchedule() == SHIFT_USER && from > 0 &&
         info.m_EngineRpm > transmission.GetDownshiftRpm(Direction::Forward, step(from)) &&
         info.m_EngineRpm < transmission.GetUpshiftRpm(Direction::Forward, step(from)))
         return false;
@@ -274,7 +274,7 @@ bool CManualStrategy::ShiftForPerformance(const CSimState& state, CSimData& resu
 
     CSimState& end = states.back();
     const int to = end.m_Vehicle.m_Gear;
-    if (transmission.m_Electronic &&
+    if (transmission.GetElectronic() &&
         ((from == steps - 1 && to == steps - 2) || (from == steps - 2 && to == steps - 1)))
         results.CountTopShift();
     if (from == steps - 1 && to == steps - 2)

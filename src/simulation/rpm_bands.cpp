@@ -13,9 +13,9 @@ constexpr std::array<double, 9> kHighSpeedLimits{700, 1200, 1400, 1600, 1700, 18
 
 void CRpmBands::Init(const CEngine& engine)
 {
-    const bool highSpeed = engine.m_Rated.Model.find(kHighSpeedFamily) != std::string::npos;
+    const bool highSpeed = engine.GetRating().Model.find(kHighSpeedFamily) != std::string::npos;
     const auto& limits = highSpeed ? kHighSpeedLimits : kDefaultLimits;
     for (std::size_t i = 0; i < limits.size(); ++i)
         m_Limits[i] = limits[i];
-    m_Limits[COUNT - 1] = static_cast<double>(engine.m_Droop + engine.GetGovernedRpm());
+    m_Limits[COUNT - 1] = static_cast<double>(engine.GetDroop() + engine.GetGovernedRpm());
 }

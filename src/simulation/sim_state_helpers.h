@@ -26,7 +26,7 @@ inline double speedAtRpm(const CConfig& config, double rpm, int gear)
 // The governor lets the engine run on through its droop band, and no further.
 inline double maxEngineRpm(const CConfig& config)
 {
-    return static_cast<double>(config.GetEngine().GetGovernedRpm()) + config.GetEngine().m_Droop;
+    return static_cast<double>(config.GetEngine().GetGovernedRpm()) + config.GetEngine().GetDroop();
 }
 
 // The vehicle's cruise flag for gear: set in a gear that cruise control drives.

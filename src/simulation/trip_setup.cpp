@@ -107,7 +107,7 @@ void CTripSetup::SetConfig(const CConfig* config, int accessLevel)
 {
     m_Regen = config && config->GetRegenSettings().m_RegenDataLoaded != 0;
     m_RegenEnabled = config && CCurrentUser::HasFullAccess(accessLevel) &&
-                     config->GetEngine().m_Rated.ModelYear >= FIRST_REGEN_MODEL_YEAR;
+                     config->GetEngine().GetRating().ModelYear >= FIRST_REGEN_MODEL_YEAR;
 }
 
 bool CTripSetup::IsRoundTripEnabled() const

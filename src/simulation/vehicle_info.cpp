@@ -50,7 +50,7 @@ void CVehicleInfo::Engage(const CConfig& config)
 {
     m_Engaged = true;
     m_EngineRpm = config.GetPhysics().GetIdleRpm();
-    m_InputRpm = m_EngineRpm / config.GetTransmission().m_InRatio;
+    m_InputRpm = m_EngineRpm / config.GetTransmission().GetInputRatio();
 }
 
 void CVehicleInfo::SetSteady()
@@ -68,7 +68,7 @@ void CVehicleInfo::SetWaiting(const CConfig& config)
     m_FuelRate = config.GetEngine().GetIdleFuelRate(true);
     m_DefRate = config.GetEngine().GetDefIdleRate();
     m_EngineRpm = config.GetPhysics().GetIdleRpm();
-    m_InputRpm = m_EngineRpm / config.GetTransmission().m_InRatio;
+    m_InputRpm = m_EngineRpm / config.GetTransmission().GetInputRatio();
 }
 
 void CVehicleInfo::UpdateStatusText()
@@ -113,7 +113,7 @@ bool CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double 
             return true;
     }
     m_EngineRpm = std::max(idle, config.GetPhysics().GetEngineRpmAtSpeed(v, Direction::Forward, step(gear)));
-    m_InputRpm = m_EngineRpm / config.GetTransmission().m_InRatio;
+    m_InputRpm = m_EngineRpm / config.GetTransmission().GetInputRatio();
     m_Braking = false;
     if (m_EngineRpm <= maxRpm) {
         m_AvailablePower = config.GetPhysics().GetEnginePower(m_EngineRpm, cruise);
@@ -142,7 +142,7 @@ double CVehicleInfo::TargetAcceleration(const CConfig& config, double topSpeed, 
     if (exceed && speedLimit >= constants.speedLimitThreshold)
         speedLimit = kUnlimited;
     const CEngine& engine = config.GetEngine();
-    double cap = engine.m_CruiseControl ? engine.GetCruiseSpeed(1.0) : engine.GetSpeedLimit(1.0);
+    double cap = engine.GetCruiseControl() ? engine.GetCruiseSpeed(1.0) : engine.GetSpeedLimit(1.0);
     if (!schedule)
         cap = std::min(cap, topSpeed);
     cap = std::min(cap, speedLimit);
@@ -157,11 +157,11 @@ double CVehicleInfo::TargetAcceleration(const CConfig& config, double topSpeed, 
     if (decisionSpeed >= m_MaxTargetSpeed || steady)
         return 0.0;
     const CTransmission& transmission = config.GetTransmission();
-    if (transmission.m_ShiftSchedule != SHIFT_PROGRESSIVE)
+    if (transmission.GetShiftSchedule() != SHIFT_PROGRESSIVE)
         return constants.maxAcceleration;
     const double rpm = config.GetPhysics().GetEngineRpmAtSpeed(decisionSpeed, Direction::Forward, step(gear));
-    const auto& speeds = transmission.m_ProgressiveSpeed;
-    const auto& rpms = transmission.m_ProgressiveRpm;
+    const auto& speeds = transmission.GetProgressiveSpeed();
+    const auto& rpms = transmission.GetProgressiveRpm();
     if (decisionSpeed < speeds[0])
         return rpm >= rpms[0] ? config.GetPhysics().GetSpeedAtEngineRpm(constants.rpmRiseLow,
                                                                         Direction::Forward, step(gear))
@@ -217,7 +217,7 @@ void CVehicleInfo::demandAt(const CConfig& config, double grade, double surface,
     m_EngineRpm = balance.engineRpm;
     m_ZeroFuelPower = balance.zeroFuelPower;
     m_AvailablePower = balance.availablePower;
-    m_InputRpm = m_EngineRpm / config.GetTransmission().m_InRatio;
+    m_InputRpm = m_EngineRpm / config.GetTransmission().GetInputRatio();
     const double efficiency = config.GetTransmission().GetGearEfficiency(Direction::Forward, step(gear));
     const double tolerance = SimConstants().tolerance;
     const CPowerDemand full = COperatingPointSolver::GetEngineDemand(balance, SimConstants().maxAcceleration,
@@ -272,10 +272,10 @@ void CVehicleInfo::OperatingPointAtSpeed(const CConfig& config, const CRouteEng&
     const double limit = route.GetPoint(vehicle.m_Segment).m_SpeedLimit;
     const CTransmission& transmission = config.GetTransmission();
     const int scan =
-        std::min<int>(transmission.m_NForwardGears, transmission.GetStepCount(Direction::Forward));
+        std::min<int>(transmission.GetForwardGearCount(), transmission.GetStepCount(Direction::Forward));
     int scheduleGear = std::max(scan - 1, 0);
     for (int g = 0; g < scan; ++g) {
-        if (transmission.m_ForwardSteps[static_cast<std::size_t>(g)].UpshiftSpeed > vehicle.m_Speed) {
+        if (transmission.GetForwardSteps()[static_cast<std::size_t>(g)].UpshiftSpeed > vehicle.m_Speed) {
             scheduleGear = g;
             break;
         }

@@ -23,7 +23,7 @@ std::vector<KEYS_DIALOG> EditorAndRunDialogs()
         {"Power Curve",
          [](KEYS_WORLD& world) -> std::unique_ptr<QDialog> {
              auto dialog = std::make_unique<CEngineEditDlg>();
-             dialog->SetCurve(world.config().GetEngine().m_Rated.Curve);
+             dialog->SetCurve(world.config().GetEngine().GetRating().Curve);
              return dialog;
          }},
         {"Transmission Data",

@@ -155,8 +155,8 @@ void TestCalculatorCommands::ratioCalculatorStartsFromTheConfiguration()
     const CTransmission& transmission = config.GetTransmission();
     const auto top = static_cast<std::uint8_t>(transmission.GetStepCount(Direction::Forward) - 1);
     double ratio = transmission.GetTransRatio(Direction::Forward, top);
-    if (transmission.m_NAuxRatios > 0)
-        ratio *= transmission.m_AuxRatio[transmission.m_NAuxRatios - 1];
+    if (transmission.GetAuxRatioCount() > 0)
+        ratio *= transmission.GetAuxRatios()[transmission.GetAuxRatioCount() - 1];
     const double limit = config.GetEngine().GetSpeedLimit(1.0);
     runCommand<CRatioCalculator>(ID_UTILITIES_RATIO_CALCULATOR, [&](CRatioCalculator& dialog) {
         QCOMPARE(dialog.Solver().m_TransRatio, ratio);

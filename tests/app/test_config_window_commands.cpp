@@ -282,7 +282,7 @@ void TestConfigWindowCommands::regenerationEditorOkAndCancel()
     CConfigDoc* config = program.openSample(kManual);
     QVERIFY(config);
     const CRegenSettings& regen = config->GetConfig().GetRegenSettings();
-    QVERIFY(config->GetConfig().GetEngine().m_Rated.ModelYear >= 2010);
+    QVERIFY(config->GetConfig().GetEngine().GetRating().ModelYear >= 2010);
     sink.Sink().Clear();
 
     const REGEN_FIELD* minutes = nullptr;

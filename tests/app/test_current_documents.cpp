@@ -379,7 +379,7 @@ void TestCurrentDocuments::newConfigurationTakesTheNewestDefaultEngine()
 
     CConfigDoc* config = fixture.app.NewConfiguration();
     QVERIFY(config);
-    const CEngineRating& rating = config->GetEngine().m_Rated;
+    const CEngineRating& rating = config->GetEngine().GetRating();
     QCOMPARE(rating.Model, std::string("VK14"));
     QCOMPARE(int(rating.ModelYear), newest);
     QVERIFY(rating.RatedHP > 0);
@@ -412,7 +412,7 @@ void TestCurrentDocuments::newConfigurationWithoutAnEngineOfTheNewestYear()
 
     CConfigDoc* config = fixture.app.NewConfiguration();
     QVERIFY(config);
-    QVERIFY(config->GetEngine().m_Rated.Model.empty());
+    QVERIFY(config->GetEngine().GetRating().Model.empty());
     QCOMPARE(config->GetComponentStatus(COMPONENT_ENGINE), STATUS_NOT_SET);
     QVERIFY(sink.Messages().empty());
 }

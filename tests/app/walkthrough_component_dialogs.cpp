@@ -178,8 +178,8 @@ void TestWalkthrough::aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved()
             Modal<CTransDialog>("ok").Then(ok),
             Main("closed").Do([&](CMainFrame*) {
                 if (const CConfigDoc* config = CurrentConfig()) {
-                    mask = config->GetConfig().GetTransmission().m_RemovedGears;
-                    auxRatios = config->GetConfig().GetTransmission().m_NAuxRatios;
+                    mask = config->GetConfig().GetTransmission().GetRemovedGears();
+                    auxRatios = config->GetConfig().GetTransmission().GetAuxRatioCount();
                 }
             }),
             Settled("summary-drawn").Shot("47-transmission-in-the-summary").Then(Close),
@@ -255,7 +255,7 @@ void TestWalkthrough::theEngineIsChosenInItsDialog()
                 afterOk = CurrentRating();
                 markAfterOk = frame->ComponentMark(1);
                 if (const CConfigDoc* config = CurrentConfig())
-                    ratingType = config->GetConfig().GetEngine().m_Rated.RatingType;
+                    ratingType = config->GetConfig().GetEngine().GetRating().RatingType;
             }),
             Settled("summary-drawn").Shot("52-engine-in-the-summary").Then(Close),
         },

@@ -119,7 +119,7 @@ void TestWalkthrough::aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted(
                     if (const CConfigDoc* config = CurrentConfig()) {
                         const CTransmission& transmission = config->GetConfig().GetTransmission();
                         fittedModel = transmission.GetModel();
-                        fittedGears = transmission.m_NForwardGears;
+                        fittedGears = transmission.GetForwardGearCount();
                         fittedAxleMaker = config->GetConfig().GetAxles().m_Manufacturer;
                         fittedRatio = config->GetConfig().GetAxles().GetRatio(0);
                     }

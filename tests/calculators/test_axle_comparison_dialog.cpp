@@ -68,8 +68,8 @@ void TestAxleComparisonDialog::initTestCase()
     config.GetEngine().SetSpeedLimit(65.0, 1.0);
     config.GetAxles().m_Ratio[0] = 3.42;
     config.CheckEngineTransmission(true);
-    config.GetEngine().m_CruiseSpeed = 62.0;
-    config.GetEngine().m_CruiseControl = 1;
+    config.GetEngine().SetCruiseSpeed(62.0);
+    config.GetEngine().SetCruiseControl(1);
     CTransmission& transmission = config.GetTransmission();
     const auto top = static_cast<std::uint8_t>(transmission.GetStepCount(Direction::Forward) - 1);
     QCOMPARE(transmission.GetGearRatio(Direction::Forward, top), 1.0);
@@ -177,9 +177,9 @@ void TestAxleComparisonDialog::fiveAlternativesScrollSideways()
     QVERIFY(list->horizontalScrollBar()->isVisible());
     QVERIFY(list->horizontalScrollBar()->maximum() > 0);
     // Cruise control off: no cruise r/min anywhere.
-    m_Truck->GetConfig().GetEngine().m_CruiseControl = 0;
+    m_Truck->GetConfig().GetEngine().SetCruiseControl(0);
     CAxleComparisonDialog off(m_Truck->GetConfig(), axles, CUnitSettings());
-    m_Truck->GetConfig().GetEngine().m_CruiseControl = 1;
+    m_Truck->GetConfig().GetEngine().SetCruiseControl(1);
     QCOMPARE(off.Current(1)->text(), QStringLiteral("***"));
     for (int column = 0; column < off.Alternatives()->columnCount(); ++column)
         QCOMPARE(off.Alternatives()->item(1, column)->text(), QStringLiteral("***"));

@@ -185,7 +185,7 @@ void TestChoiceDialogs::regenRefusesNegativeAndNonNumbers()
 void TestChoiceDialogs::fuelMapLinesAndChoices()
 {
     CEngine engine;
-    engine.m_Rated.FuelMapAdv = "ADV";
+    engine.GetRating().FuelMapAdv = "ADV";
     // The lines are read from the map the plot uses; the engine here uses no DEF.
     ENGINE_FUEL_MAP& map = const_cast<ENGINE_FUEL_MAP&>(engine.GetFuelMapData(true));
     map.NRPMPoints = 14 > FUEL_MAP_LINES ? FUEL_MAP_LINES : 14;
@@ -210,7 +210,7 @@ void TestChoiceDialogs::fuelMapLinesAndChoices()
         dialog.accept();
         QCOMPARE(dialog.Choices().rpmLine, 2);
     }
-    engine.m_Rated.FuelMapAdv = "NONE";
+    engine.GetRating().FuelMapAdv = "NONE";
     CFuelMapDialog empty(engine);
     QCOMPARE(empty.Controls().rpm->count(), 0);
     QVERIFY(!empty.Controls().buttons->button(QDialogButtonBox::Ok)->isEnabled());

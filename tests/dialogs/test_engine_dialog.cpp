@@ -266,7 +266,7 @@ void TestEngineDialog::applyWritesTheEngine()
 {
     CScopedRecordingSink sink;
     CEngine& engine = m_Doc->GetConfig().GetEngine();
-    engine.m_Droop = 75;
+    engine.SetDroop(75);
     {
         const auto dialog = open();
         const Ui::EngineDialog& ui = dialog->Controls();
@@ -276,22 +276,22 @@ void TestEngineDialog::applyWritesTheEngine()
         const int chosen = ui.rating->currentItem()->data(Qt::UserRole).toInt();
         clickButton(*dialog, QDialogButtonBox::Apply);
         QVERIFY(engineTexts(sink).empty());
-        QCOMPARE(engine.m_Droop, std::uint16_t{0});
-        QCOMPARE(engine.m_Rated.RatingType, std::uint16_t{8});
+        QCOMPARE(engine.GetDroop(), std::uint16_t{0});
+        QCOMPARE(engine.GetRating().RatingType, std::uint16_t{8});
         QCOMPARE(int(engine.GetRatingId()), chosen);
-        QCOMPARE(QString::fromStdString(engine.m_Rated.Model), ui.engineType->currentItem()->text());
+        QCOMPARE(QString::fromStdString(engine.GetRating().Model), ui.engineType->currentItem()->text());
     }
     // A torque limit shown in Nm comes back in the same lb-ft.
     const CEngineUnitsFor metric(1);
-    engine.m_ExemptGears = 2;
-    QVERIFY(engine.SetTorqueLimit(1499, 1.0) || engine.m_TorqueLimited);
+    engine.SetExemptGears(2);
+    QVERIFY(engine.SetTorqueLimit(1499, 1.0) || engine.GetTorqueLimited());
     const auto dialog = open();
     QCOMPARE(dialog->GetTorqueLimit(), std::uint16_t{2033});
     QCOMPARE(dialog->GetExemptGears(), std::uint16_t{2});
     clickButton(*dialog, QDialogButtonBox::Apply);
     QVERIFY(engineTexts(sink).empty());
-    QCOMPARE(engine.m_TorqueLimit, std::uint16_t{1499});
-    QCOMPARE(engine.m_ExemptGears, std::uint16_t{2});
+    QCOMPARE(engine.GetTorqueLimit(), std::uint16_t{1499});
+    QCOMPARE(engine.GetExemptGears(), std::uint16_t{2});
 }
 
 void TestEngineDialog::applyCancelAndOkThroughTheDocument()

@@ -23,12 +23,12 @@ namespace {
 CTransmission transmissionOf(int gears, std::vector<double> auxRatios)
 {
     CTransmission transmission;
-    transmission.m_NForwardGears = static_cast<std::uint8_t>(gears);
+    transmission.SetForwardGearCount(static_cast<std::uint8_t>(gears));
     for (int gear = 0; gear < gears; ++gear)
         transmission.SetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(gear), 14.0 - gear);
-    transmission.m_NAuxRatios = static_cast<std::uint8_t>(auxRatios.size());
+    transmission.SetAuxRatioCount(static_cast<std::uint8_t>(auxRatios.size()));
     for (std::size_t i = 0; i < auxRatios.size(); ++i)
-        transmission.m_AuxRatio[i] = auxRatios[i];
+        transmission.GetAuxRatios()[i] = auxRatios[i];
     return transmission;
 }
 
@@ -155,7 +155,7 @@ void TestGearsDialog::fewerThanFiveCombinations()
 void TestGearsDialog::cancelLeavesTheMask()
 {
     CTransmission transmission = transmissionOf(10, {1.0, 0.78});
-    transmission.m_RemovedGears[4] = 0x01;
+    transmission.GetRemovedGears()[4] = 0x01;
     CGearsChooser chooser;
     WhenModal([](QWidget* modal) {
         auto* dialog = qobject_cast<CGearsDialog*>(modal);
@@ -166,7 +166,7 @@ void TestGearsDialog::cancelLeavesTheMask()
     transmission.EditRemovedGears(chooser);
     RemovedGearMask expected{};
     expected[4] = 0x01;
-    QCOMPARE(transmission.m_RemovedGears, expected);
+    QCOMPARE(transmission.GetRemovedGears(), expected);
 
     WhenModal([](QWidget* modal) {
         auto* dialog = qobject_cast<CGearsDialog*>(modal);
@@ -176,7 +176,7 @@ void TestGearsDialog::cancelLeavesTheMask()
     });
     transmission.EditRemovedGears(chooser);
     expected[0] = 0x01;
-    QCOMPARE(transmission.m_RemovedGears, expected);
+    QCOMPARE(transmission.GetRemovedGears(), expected);
 }
 
 TORVANE_TEST_CLASS(TestGearsDialog)

@@ -144,7 +144,7 @@ void TestShiftEditDlg::opening()
     SaveShot(dialog.get(), "shift_editor_opened");
     CShiftGrid& grid = dialog->Grid();
     const CTransmission& t = m_Manual->GetConfig().GetTransmission();
-    QCOMPARE(grid.GetRows(), std::max<int>(t.m_NForwardGears, t.m_NReverseGears));
+    QCOMPARE(grid.GetRows(), std::max<int>(t.GetForwardGearCount(), t.GetReverseGearCount()));
     QCOMPARE(grid.GetCurrentRow(), 0);
     QCOMPARE(grid.GetCurrentColumn(), 1);
     QCOMPARE(grid.GetCellText(0, 0), QString("1"));
@@ -247,7 +247,7 @@ void TestShiftEditDlg::neighbours()
         for (int step = 0; step < 6; ++step)
             QTest::keyClick(dialog->Grid().OpenEditor(), Qt::Key_Tab);
         const CTransmission& after = *dialog->Values().GetTransmission();
-        for (std::uint8_t step = 0; step < before.m_NForwardGears; ++step) {
+        for (std::uint8_t step = 0; step < before.GetForwardGearCount(); ++step) {
             QCOMPARE(after.GetUpshiftRpm(FWD, step), before.GetUpshiftRpm(FWD, step));
             QCOMPARE(after.GetDownshiftRpm(FWD, step), before.GetDownshiftRpm(FWD, step));
         }
@@ -326,7 +326,7 @@ void TestShiftEditDlg::command()
         dialog->reject();
     });
     m_Manual->GetEditing().OnUserShiftSchedule();
-    QCOMPARE(config.GetTransmission().m_ShiftSchedule, SHIFT_USER);
+    QCOMPARE(config.GetTransmission().GetShiftSchedule(), SHIFT_USER);
     QCOMPARE(config.GetTransmission().GetUpshiftRpm(FWD, 4), up);
     QCOMPARE(config.GetTransmission().GetUpshiftSpeed(FWD, 4), gearing.speed(up, 4));
     // OK stores and the speeds are computed again.

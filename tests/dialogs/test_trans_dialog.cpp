@@ -216,11 +216,11 @@ void TestTransDialog::init()
     m_Doc = m_App->NewConfiguration();
     QVERIFY(m_Doc);
     CEngine& engine = m_Doc->GetEngine();
-    engine.m_Rated.Model = "XK13";
-    engine.m_Rated.PeakTorque = 1850;
-    engine.m_Rated.ModelYear = 2019;
-    engine.m_Rated.EngineId = ENGINE_ID;
-    engine.m_Cruise.InUse = 0;
+    engine.GetRating().Model = "XK13";
+    engine.GetRating().PeakTorque = 1850;
+    engine.GetRating().ModelYear = 2019;
+    engine.GetRating().EngineId = ENGINE_ID;
+    engine.GetCruiseRating().InUse = 0;
     m_Doc->GetApplication().m_AppCode = 6; // Flatbed: an auxiliary box allowed
     m_Doc->GetApplication().m_GrossWeight = 80000.0;
 }
@@ -291,8 +291,8 @@ void TestTransDialog::opensOnAChoiceThatListsSomething()
     addTransmission({"Acme", 10, "M10"});
     addTransmission({"Acme", 13, "M13"});
     addTransmission({"Zed", 12, "Z12"});
-    m_Doc->GetTransmission().m_Manufacturer = maker.toStdString();
-    m_Doc->GetTransmission().m_NForwardGears = static_cast<std::uint8_t>(gears);
+    m_Doc->GetTransmission().SetManufacturer(maker.toStdString());
+    m_Doc->GetTransmission().SetForwardGearCount(static_cast<std::uint8_t>(gears));
     CScopedRecordingSink sink;
     const auto dialog = open();
     const Ui::TransDialog& ui = dialog->Controls();
@@ -337,11 +337,11 @@ void TestTransDialog::approval()
     QFETCH(bool, approved);
     const std::string modelText = model.toStdString();
     addTransmission({"Acme", 12, modelText.c_str(), false, false, 0, torqueLimit});
-    m_Doc->GetEngine().m_Rated.ModelYear = static_cast<std::uint16_t>(modelYear);
-    m_Doc->GetEngine().m_Rated.Model = engineModel.toStdString();
+    m_Doc->GetEngine().GetRating().ModelYear = static_cast<std::uint16_t>(modelYear);
+    m_Doc->GetEngine().GetRating().Model = engineModel.toStdString();
     m_Doc->GetApplication().m_GrossWeight = weight;
-    m_Doc->GetTransmission().m_Manufacturer = "Acme";
-    m_Doc->GetTransmission().m_NForwardGears = 12;
+    m_Doc->GetTransmission().SetManufacturer("Acme");
+    m_Doc->GetTransmission().SetForwardGearCount(12);
     CScopedRecordingSink sink;
     const auto dialog = open();
     const Ui::TransDialog& ui = dialog->Controls();
@@ -351,12 +351,12 @@ void TestTransDialog::approval()
 
 void TestTransDialog::theAutomatedFamilysSchedule()
 {
-    m_Doc->GetEngine().m_Rated.Model = "VK11";
+    m_Doc->GetEngine().GetRating().Model = "VK11";
     addTransmission({"Acme", 12, "VX9-OD12"});
     addTransmission({"Acme", 10, "M10"});
-    m_Doc->GetTransmission().m_Manufacturer = "Acme";
-    m_Doc->GetTransmission().m_NForwardGears = 12;
-    m_Doc->GetTransmission().m_ShiftSchedule = SHIFT_VX9;
+    m_Doc->GetTransmission().SetManufacturer("Acme");
+    m_Doc->GetTransmission().SetForwardGearCount(12);
+    m_Doc->GetTransmission().SetShiftSchedule(SHIFT_VX9);
     CScopedRecordingSink sink;
     const auto dialog = open();
     const Ui::TransDialog& ui = dialog->Controls();
@@ -381,11 +381,11 @@ void TestTransDialog::anAutomaticRow()
     addCompatibility(vocation, ENGINE_ID, 77, "TC41", 5, 1000);
     addCompatibility(vocation, ENGINE_ID, 77, "TC42", 6, 1100);
     CTransmission& transmission = m_Doc->GetTransmission();
-    transmission.m_Manufacturer = "Acme";
-    transmission.m_NForwardGears = 10;
+    transmission.SetManufacturer("Acme");
+    transmission.SetForwardGearCount(10);
     transmission.SetModel("M10");
-    transmission.m_NAuxRatios = 2;
-    transmission.m_ShiftSchedule = SHIFT_PROGRESSIVE;
+    transmission.SetAuxRatioCount(2);
+    transmission.SetShiftSchedule(SHIFT_PROGRESSIVE);
     CScopedRecordingSink sink;
     const auto dialog = open();
     const Ui::TransDialog& ui = dialog->Controls();
@@ -416,10 +416,10 @@ void TestTransDialog::theAuxiliaryBoxByApplication()
 {
     addTransmission({"Acme", 10, "M10"});
     CTransmission& transmission = m_Doc->GetTransmission();
-    transmission.m_Manufacturer = "Acme";
-    transmission.m_NForwardGears = 10;
+    transmission.SetManufacturer("Acme");
+    transmission.SetForwardGearCount(10);
     transmission.SetModel("M10");
-    transmission.m_NAuxRatios = 2;
+    transmission.SetAuxRatioCount(2);
     CScopedRecordingSink sink;
     {
         m_Doc->GetApplication().m_AppCode = 9; // Line Haul Tractor
@@ -450,10 +450,10 @@ void TestTransDialog::aUserEnteredScheduleGivenUp()
     addTransmission({"Acme", 6, "A6", true, false, 77});
     addCompatibility(vocation, ENGINE_ID, 77, "TC41", 5, 1000);
     CTransmission& transmission = m_Doc->GetTransmission();
-    transmission.m_Manufacturer = "Acme";
-    transmission.m_NForwardGears = 10;
+    transmission.SetManufacturer("Acme");
+    transmission.SetForwardGearCount(10);
     transmission.SetModel("M10");
-    transmission.m_ShiftSchedule = SHIFT_USER;
+    transmission.SetShiftSchedule(SHIFT_USER);
     {
         CScopedRecordingSink sink;
         const auto dialog = open();
@@ -510,8 +510,8 @@ void TestTransDialog::buttonsByAccessLevel()
     addTransmission({"Acme", 6, "A6", true, false, 77});
     addTransmission({"Acme", 6, "UA6", true, true, 77});
     addCompatibility(vocation, ENGINE_ID, 77, "TC41", 5, 1000);
-    m_Doc->GetTransmission().m_Manufacturer = "Acme";
-    m_Doc->GetTransmission().m_NForwardGears = 10;
+    m_Doc->GetTransmission().SetManufacturer("Acme");
+    m_Doc->GetTransmission().SetForwardGearCount(10);
     CFakeEditor editor;
     SetSeam(&CAppSeams::transDataEditor, &editor);
     const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::transDataEditor, nullptr); });
@@ -536,8 +536,8 @@ void TestTransDialog::deletingRows()
     addTransmission({"Acme", 10, "M10"});
     addTransmission({"Acme", 10, "N10"});
     addTransmission({"Acme", 10, "P10"});
-    m_Doc->GetTransmission().m_Manufacturer = "Acme";
-    m_Doc->GetTransmission().m_NForwardGears = 10;
+    m_Doc->GetTransmission().SetManufacturer("Acme");
+    m_Doc->GetTransmission().SetForwardGearCount(10);
     m_Doc->GetTransmission().SetModel("P10");
     CTransmissionDataFile& table = GetDataFileManager()->GetTransmissionDataFile();
     const auto dialog = open();
@@ -605,8 +605,8 @@ void TestTransDialog::makersAndGearCountsAreWholeNames()
         ui.models->setCurrentRow(row);
         ui.buttons->button(QDialogButtonBox::Apply)->click();
         const CTransmission& applied = m_Doc->GetTransmission();
-        QCOMPARE(int(applied.m_NForwardGears), row == 0 ? 10 : 13);
-        QCOMPARE(applied.m_Manufacturer, std::string(row == 0 ? "Acme" : "ACME"));
+        QCOMPARE(int(applied.GetForwardGearCount()), row == 0 ? 10 : 13);
+        QCOMPARE(applied.GetManufacturer(), std::string(row == 0 ? "Acme" : "ACME"));
         QCOMPARE(applied.GetGearDataRatio(Direction::Forward, 0), 12.0);
     }
 }
@@ -615,11 +615,11 @@ void TestTransDialog::auxiliaryRatiosCheckedAtApply()
 {
     addTransmission({"Acme", 10, "M10"});
     CTransmission& transmission = m_Doc->GetTransmission();
-    transmission.m_Manufacturer = "Acme";
-    transmission.m_NForwardGears = 10;
+    transmission.SetManufacturer("Acme");
+    transmission.SetForwardGearCount(10);
     transmission.SetModel("M10");
-    transmission.m_NAuxRatios = 3;
-    transmission.m_AuxRatio = {3.0, 2.0, 2.0, 1.0};
+    transmission.SetAuxRatioCount(3);
+    transmission.SetAuxRatios({3.0, 2.0, 2.0, 1.0});
     CScopedRecordingSink sink;
     const auto dialog = open();
     const Ui::TransDialog& ui = dialog->Controls();
@@ -637,8 +637,8 @@ void TestTransDialog::applyThenCancelRestoresTheConfiguration()
     addTransmission({"Acme", 13, "M13"});
     m_Doc->GetApplication().m_AppCode = 9;
     CTransmission& transmission = m_Doc->GetTransmission();
-    transmission.m_Manufacturer = "Acme";
-    transmission.m_NForwardGears = 10;
+    transmission.SetManufacturer("Acme");
+    transmission.SetForwardGearCount(10);
     CComponentDialogFactory editors;
     SetSeam(&CAppSeams::componentEditors, &editors);
     const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
@@ -658,7 +658,7 @@ void TestTransDialog::applyThenCancelRestoresTheConfiguration()
     m_Doc->GetEditing().OnEditTransmission();
     QVERIFY(looked);
     QCOMPARE(m_Doc->GetTransmission().GetModel(), std::string());
-    QCOMPARE(int(m_Doc->GetTransmission().m_NForwardGears), 10);
+    QCOMPARE(int(m_Doc->GetTransmission().GetForwardGearCount()), 10);
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_TRANSMISSION), STATUS_NOT_SET);
     QCOMPARE(m_Doc->IsModified(), modifiedBefore);
 
@@ -679,8 +679,8 @@ void TestTransDialog::greyRowsAreDrawnInTheDisabledColour()
     addTransmission({"Acme", 10, "M10"});
     addTransmission({"Acme", 10, "W10", false, false, 0, 1200}); // below the engine's 1850 lb-ft
     addTransmission({"Acme", 10, "Z10"});
-    m_Doc->GetTransmission().m_Manufacturer = "Acme";
-    m_Doc->GetTransmission().m_NForwardGears = 10;
+    m_Doc->GetTransmission().SetManufacturer("Acme");
+    m_Doc->GetTransmission().SetForwardGearCount(10);
     m_Doc->GetTransmission().SetModel("Z10");
     CScopedRecordingSink sink;
     const auto dialog = open();

@@ -173,11 +173,11 @@ void TestTransEdDialog::init()
     m_Doc = m_App->NewConfiguration();
     QVERIFY(m_Doc);
     CEngine& engine = m_Doc->GetEngine();
-    engine.m_Rated.Model = "XK13";
-    engine.m_Rated.PeakTorque = 1000;
-    engine.m_Rated.ModelYear = 2019;
-    engine.m_Rated.EngineId = ENGINE_ID;
-    engine.m_Cruise.InUse = 0;
+    engine.GetRating().Model = "XK13";
+    engine.GetRating().PeakTorque = 1000;
+    engine.GetRating().ModelYear = 2019;
+    engine.GetRating().EngineId = ENGINE_ID;
+    engine.GetCruiseRating().InUse = 0;
 }
 
 void TestTransEdDialog::cleanup()
@@ -196,8 +196,8 @@ void TestTransEdDialog::writeFiles()
 std::unique_ptr<CTransDialog> TestTransEdDialog::openOwner(const char* maker, int gears, const char* model)
 {
     CTransmission& transmission = m_Doc->GetTransmission();
-    transmission.m_Manufacturer = maker;
-    transmission.m_NForwardGears = static_cast<std::uint8_t>(gears);
+    transmission.SetManufacturer(maker);
+    transmission.SetForwardGearCount(static_cast<std::uint8_t>(gears));
     transmission.SetModel(model);
     auto owner = std::make_unique<CTransDialog>();
     owner->SetTransmission(*m_Doc, m_Doc->GetTransmission());

@@ -111,7 +111,7 @@ void TestPerfCompDoc::thePowerEntryNamesRatedPowerSpeedAndTorque()
     auto* config = qobject_cast<CConfigDoc*>(
         program.app.OpenDocumentFile(program.sampleCopy(kManual, "TRUCK.cfg").string()));
     QVERIFY(config);
-    CEngineRating& rated = config->GetConfig().GetEngine().m_Rated;
+    CEngineRating& rated = config->GetConfig().GetEngine().GetRating();
     rated.RatedHP = 505;
     rated.RatedRPM = 1800;
     rated.PeakTorque = 1850;
@@ -143,7 +143,7 @@ void TestPerfCompDoc::thePowerEntryKeepsTheCurvesInInternalUnits()
     QVERIFY(automatic);
     QCOMPARE(automatic->m_PerfStore->GetCount(), std::size_t{1});
     const CPerfTable& entry = *automatic->m_PerfStore->m_Entries[0];
-    const CEngineRating& rated = config->GetConfig().GetEngine().m_Rated;
+    const CEngineRating& rated = config->GetConfig().GetEngine().GetRating();
     const CUnitSettings metric = MetricUnitSettings();
     const std::string text = EnginePowerText(rated.RatedHP * metric.GetPowerFactor(), rated.RatedRPM,
                                              rated.PeakTorque * metric.GetTorqueFactor());

@@ -184,7 +184,10 @@ public:
         m_Document = &document;
         m_Script.axleSpeeds = axleSpeeds;
     }
-    void GetShiftSchedule(CTransmission& transmission) const override { transmission.m_ShiftSchedule = SHIFT_USER; }
+    void GetShiftSchedule(CTransmission& transmission) const override
+    {
+        transmission.SetShiftSchedule(SHIFT_USER);
+    }
 };
 
 // The Regeneration Editor keeps what it was shown; on OK it gives back what
@@ -306,10 +309,10 @@ void assemble(CConfig& config, const CDataFileManager& data)
     QCOMPARE(config.GetEngine().LoadFromDataFiles(10001, true, engineTables), 0);
     QVERIFY(config.GetEngine().SetupSplines());
     CTransmission& transmission = config.GetTransmission();
-    transmission.m_Manufacturer = "Torbek";
-    transmission.m_NForwardGears = 10;
+    transmission.SetManufacturer("Torbek");
+    transmission.SetForwardGearCount(10);
     transmission.SetModel("T10-1650");
-    transmission.m_ShiftSchedule = SHIFT_PROGRESSIVE;
+    transmission.SetShiftSchedule(SHIFT_PROGRESSIVE);
     QCOMPARE(transmission.LoadFromDataFiles({data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(),
                                              data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}),
              0);
@@ -499,7 +502,7 @@ void TestComponentEditing::applicationWithoutAuxiliaryBox()
 {
     for (std::uint8_t category : {std::uint8_t{0}, std::uint8_t{2}}) {
         Editing editing;
-        editing.config->GetTransmission().m_NAuxRatios = 2;
+        editing.config->GetTransmission().SetAuxRatioCount(2);
         editing.editors.script.application = [category](CApplication& application) {
             application.m_Category = category;
         };
@@ -830,7 +833,7 @@ void TestComponentEditing::userShiftScheduleApplyStaysAfterCancel()
     doc.GetEditing().OnUserShiftSchedule();
     QCOMPARE(editing.editors.script.runs, 1);
     QCOMPARE(editing.editors.script.axleSpeeds, 2);
-    QCOMPARE(doc.GetTransmission().m_ShiftSchedule, SHIFT_USER);
+    QCOMPARE(doc.GetTransmission().GetShiftSchedule(), SHIFT_USER);
     QVERIFY(doc.IsModified());
     QVERIFY(!editing.anyResult());
     // No status of a component changes.

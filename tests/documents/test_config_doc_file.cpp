@@ -437,7 +437,7 @@ void TestConfigDocFile::saveAsEntersTheRecentFileList()
     QVERIFY(reopened);
     QCOMPARE(GetCurrentCustomer()->m_Name, std::string("Dana Orlov"));
     QVERIFY(reopened->IsConfigComplete());
-    QCOMPARE(reopened->GetConfig().GetTransmission().m_Model, std::string("T10-1650"));
+    QCOMPARE(reopened->GetConfig().GetTransmission().GetModel(), std::string("T10-1650"));
 }
 
 TORVANE_TEST_CLASS(TestConfigDocFile)

@@ -134,11 +134,11 @@ void assemble(CConfig& config, const CDataFileManager& data, const CHOICE& choic
              0);
     QVERIFY(config.GetEngine().SetupSplines());
     CTransmission& transmission = config.GetTransmission();
-    transmission.m_Manufacturer = choice.transmissionMaker;
-    transmission.m_NForwardGears = static_cast<std::uint8_t>(choice.forwardGears);
+    transmission.SetManufacturer(choice.transmissionMaker);
+    transmission.SetForwardGearCount(static_cast<std::uint8_t>(choice.forwardGears));
     transmission.SetModel(choice.transmissionModel);
-    transmission.m_ConverterNumber = static_cast<std::uint16_t>(choice.converter);
-    transmission.m_ShiftSchedule = choice.schedule;
+    transmission.SetConverterNumber(static_cast<std::uint16_t>(choice.converter));
+    transmission.SetShiftSchedule(choice.schedule);
     QCOMPARE(transmission.LoadFromDataFiles({data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(),
                                              data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}),
              0);

@@ -82,44 +82,45 @@ inline std::vector<std::string> NonFiniteValues(const CConfig& config)
         check.Value("accessories", value);
 
     const CEngine& e = config.GetEngine();
-    for (const double value : {e.m_CruiseSpeed, e.m_SpeedLimit, e.m_BaseFuelDensity, e.m_BaseIdleFuelRate,
-                               e.m_AdvFuelDensity, e.m_AdvIdleFuelRate})
+    for (const double value : {e.GetCruiseSpeed(1.0), e.GetSpeedLimit(1.0), e.GetBaseFuelDensity(),
+                               e.GetBaseIdleFuelRate(), e.GetAdvFuelDensity(), e.GetAdvIdleFuelRate()})
         check.Value("engine", value);
-    check.Map("base map", e.m_BaseMap);
-    check.Map("advanced map", e.m_AdvMap);
-    check.Curve("K-factor curve", e.m_KFactorCurve);
-    check.Rating("rated", e.m_Rated);
-    check.Rating("cruise", e.m_Cruise);
-    check.Rating("limited", e.m_Limited);
+    check.Map("base map", e.GetBaseMap());
+    check.Map("advanced map", e.GetAdvMap());
+    check.Curve("K-factor curve", e.GetKFactorCurve());
+    check.Rating("rated", e.GetRating());
+    check.Rating("cruise", e.GetCruiseRating());
+    check.Rating("limited", e.GetLimitedRating());
 
     const CTires& tires = config.GetTires();
     for (const double value : {tires.m_RollSpeedCoeff, tires.m_RollBaseCoeff, tires.m_Model.m_LoadedRadius})
         check.Value("tires", value);
 
     const CTransmission& t = config.GetTransmission();
-    for (const TRANS_GEAR& gear : t.m_ForwardGears)
+    for (const TRANS_GEAR& gear : t.GetForwardGears())
         check.Gear("forward gear", gear);
-    for (const TRANS_GEAR& gear : t.m_ReverseGears)
+    for (const TRANS_GEAR& gear : t.GetReverseGears())
         check.Gear("reverse gear", gear);
-    for (const GEAR_ENTRY& step : t.m_ForwardSteps)
+    for (const GEAR_ENTRY& step : t.GetForwardSteps())
         check.Step("forward step", step);
-    for (const GEAR_ENTRY& step : t.m_ReverseSteps)
+    for (const GEAR_ENTRY& step : t.GetReverseSteps())
         check.Step("reverse step", step);
-    check.Curve("converter input loss", t.m_ConvInLoss);
-    check.Curve("lockup input loss", t.m_LockInLoss);
-    for (const CPowerCurve& curve : t.m_OutputLossPower)
+    check.Curve("converter input loss", t.GetConvInLoss());
+    check.Curve("lockup input loss", t.GetLockInLoss());
+    for (const CPowerCurve& curve : t.GetOutputLossPowerCurves())
         check.Curve("output loss", curve);
-    for (const CPowerCurve& curve : t.m_OutputLossTorque)
+    for (const CPowerCurve& curve : t.GetOutputLossTorqueCurves())
         check.Curve("output loss torque", curve);
-    const CTorqueConverter& converter = t.m_Converter;
+    const CTorqueConverter& converter = t.GetConverter();
     for (const auto* values : {&converter.m_SpeedRatio, &converter.m_TorqueRatio, &converter.m_PumpK,
                                &converter.m_TurbineK, &converter.m_EngineRpm, &converter.m_TurbineRpm})
         check.Values("converter", *values);
-    for (const double value : {converter.m_SpeedRatio70, converter.m_SpeedRatio80, t.m_InRatio, t.m_InEfficiency,
-                               t.m_AuxEfficiency, t.m_ElectronicThreshold, t.m_T800Torque})
+    for (const double value :
+         {converter.m_SpeedRatio70, converter.m_SpeedRatio80, t.GetInputRatio(), t.GetInputEfficiency(),
+          t.GetAuxEfficiency(), t.GetElectronicThreshold(), t.GetT800Torque()})
         check.Value("transmission", value);
-    check.Values("progressive speed", t.m_ProgressiveSpeed);
-    check.Values("auxiliary ratio", t.m_AuxRatio);
+    check.Values("progressive speed", t.GetProgressiveSpeed());
+    check.Values("auxiliary ratio", t.GetAuxRatios());
 
     check.Value("driveline torque limit", config.GetDriveline().m_MDT);
     return check.m_Names;

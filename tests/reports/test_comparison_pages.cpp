@@ -329,7 +329,7 @@ void TestComparisonPages::progressiveRowsInEveryColumn()
     ComparisonProgram program;
     const CConfig& manual = program.sample(kManual);
     auto schedule = [](std::uint8_t kind) {
-        return [kind](CConfig& config) { config.GetTransmission().m_ShiftSchedule = kind; };
+        return [kind](CConfig& config) { config.GetTransmission().SetShiftSchedule(kind); };
     };
     CConfigStore standard;
     ComparisonProgram::addRow(standard.m_Rows, manual, "A", schedule(SHIFT_STANDARD));
@@ -500,8 +500,8 @@ void TestComparisonPages::simulationEconomyCells()
 {
     ComparisonProgram program;
     const CConfig& manual = program.sample(kManual);
-    auto noAdvancedMap = [](CConfig& config) { config.GetEngine().m_Rated.FuelMapAdv = "NONE"; };
-    auto noDef = [](CConfig& config) { config.GetEngine().m_Rated.Cert = 0; };
+    auto noAdvancedMap = [](CConfig& config) { config.GetEngine().GetRating().FuelMapAdv = "NONE"; };
+    auto noDef = [](CConfig& config) { config.GetEngine().GetRating().Cert = 0; };
     CSimStore manuals;
     manuals.m_RouteName = "Hill Route";
     addRun(manuals, manual, "Base", 7.0);
@@ -535,7 +535,7 @@ void TestComparisonPages::simulationWeightsAndCruise()
     store.m_RouteName = "Hill Route";
     addRun(store, program.sample(kManual), "One way", 7.0);
     addRun(store, program.sample(kManual), "No cruise", 7.0,
-           [](CConfig& config) { config.GetEngine().m_CruiseControl = 0; });
+           [](CConfig& config) { config.GetEngine().SetCruiseControl(0); });
     CComparisonDrawing drawing;
     drawing.DrawSim(&store);
     QCOMPARE(drawing.Row("Return Weight, lb"), (std::vector<std::string>{"Return Weight, lb", "N/A", "N/A", "", ""}));
@@ -611,7 +611,7 @@ void TestComparisonPages::comparisonPagesPrintOnePage()
     sim.m_RouteName = "Hill Route";
     // The longest table there is: a progressive schedule adds three rows.
     addRun(sim, program.sample(kManual), "Run 1", 7.0,
-           [](CConfig& config) { config.GetTransmission().m_ShiftSchedule = SHIFT_PROGRESSIVE; });
+           [](CConfig& config) { config.GetTransmission().SetShiftSchedule(SHIFT_PROGRESSIVE); });
     CComparisonDrawing drawing;
     drawing.perf = &perf;
     drawing.sim = &sim;
@@ -709,7 +709,7 @@ void TestComparisonPages::windowsDrawAsExpected()
     sim->m_SimStore->m_RouteName = "Hill Route";
     addRun(*sim->m_SimStore, program.sample(kManual), "Manual run", 7.0);
     addRun(*sim->m_SimStore, program.sample(kManual), "Lighter run", 7.35,
-           [](CConfig& config) { config.GetEngine().m_CruiseControl = 0; });
+           [](CConfig& config) { config.GetEngine().SetCruiseControl(0); });
     addRun(*sim->m_SimStore, program.sample(kManual), "Heavier run", 6.65).m_OutboundWeight = 90000.0;
     sim->UpdateAllViews(nullptr);
     auto* simView = sim->FindView<CSimCompView>();

@@ -250,7 +250,7 @@ void TestConverterOutputPages::converterMatchPages()
     const CanvasRect lockupFrame = tableFrame(second);
     QCOMPARE(lockupFrame.left, w / 4 + lm - 3);
     QCOMPARE(lockupFrame.right, 3 * w / 4 - rm + 3);
-    const int lockupRows = automatic().GetEngine().m_Rated.Curve.m_Count + 2;
+    const int lockupRows = automatic().GetEngine().GetRating().Curve.m_Count + 2;
     QCOMPARE(lockupFrame.top - lockupFrame.bottom, (3 + lockupRows + 1) * 12 + 6);
     // Budgets equal to the row count of the table last drawn.
     QCOMPARE(printed.paging.nFirstPageLines, lockupRows);
@@ -271,7 +271,7 @@ void TestConverterOutputPages::converterMatchPages()
     drawnEfficiencies.erase(std::remove(drawnEfficiencies.begin(), drawnEfficiencies.end(), "%"),
                             drawnEfficiencies.end());
     QCOMPARE(drawnEfficiencies, efficiencies);
-    const int top = automatic().GetEngine().GetGovernedRpm() + automatic().GetEngine().m_Droop;
+    const int top = automatic().GetEngine().GetGovernedRpm() + automatic().GetEngine().GetDroop();
     QVERIFY(drawn(second, FormatC("%5d", top)) || drawn(second, std::to_string(top)));
 }
 

@@ -54,16 +54,16 @@ DynoBandTable unevenCells(int seed)
 std::unique_ptr<CEngine> engineData(const std::string& model, int ratedHp, int dualHp)
 {
     auto engine = std::make_unique<CEngine>();
-    engine->m_Rated.Model = model;
-    engine->m_Rated.ModelYear = 2021;
-    engine->m_Rated.RatedHP = static_cast<std::uint16_t>(ratedHp);
-    engine->m_Rated.RatedRPM = 1800;
-    engine->m_Rated.PeakTorque = 1650;
-    engine->m_Rated.PeakTorqueRPM = 1000;
-    engine->m_Rated.DualHP = static_cast<std::uint16_t>(dualHp);
-    engine->m_Rated.DualHPRPM = dualHp ? 1700 : 0;
-    engine->m_BaseFuelDensity = 7.1;
-    engine->m_AdvFuelDensity = 7.1;
+    engine->GetRating().Model = model;
+    engine->GetRating().ModelYear = 2021;
+    engine->GetRating().RatedHP = static_cast<std::uint16_t>(ratedHp);
+    engine->GetRating().RatedRPM = 1800;
+    engine->GetRating().PeakTorque = 1650;
+    engine->GetRating().PeakTorqueRPM = 1000;
+    engine->GetRating().DualHP = static_cast<std::uint16_t>(dualHp);
+    engine->GetRating().DualHPRPM = dualHp ? 1700 : 0;
+    engine->SetBaseFuelDensity(7.1);
+    engine->SetAdvFuelDensity(7.1);
     return engine;
 }
 
@@ -343,7 +343,8 @@ private Q_SLOTS:
     {
         Run run;
         run.add(false, "Alpha");
-        run.dyno.m_LoadProfile->m_Engine->m_Engine->m_Rated.Model = std::string(60, 'W') + " " + std::string(30, 'W');
+        run.dyno.m_LoadProfile->m_Engine->m_Engine->GetRating().Model =
+            std::string(60, 'W') + " " + std::string(30, 'W');
         ChartlessReport report(run.dyno);
         CRecordingCanvas canvas;
         drawPage(report, canvas, 1);

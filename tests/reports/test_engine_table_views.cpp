@@ -188,7 +188,8 @@ void TestEngineTableViews::bothViewsOverACruiseRating()
         tables[i] = table;
         // As many rows as the longer of the rated and the cruise curve.
         const CEngine& engine = config.GetConfig().GetEngine();
-        QCOMPARE(table->GetRowCount(), std::max<int>(engine.m_Rated.Curve.m_Count, engine.m_Cruise.Curve.m_Count));
+        QCOMPARE(table->GetRowCount(),
+                 std::max<int>(engine.GetRating().Curve.m_Count, engine.GetCruiseRating().Curve.m_Count));
         QCOMPARE(table->m_Widths[3], std::uint8_t{10});
 
         // The frame from W/4 + 20 to 3W/4 - 40, two 11 pt lines below the

@@ -174,9 +174,9 @@ void giveTenByTenMap(CEngine& engine)
             map.Fuel[line][point] = 8.0 * (point + 1) + line;
         }
     }
-    engine.m_AdvMap = map;
-    engine.m_Rated.FuelMapAdv = "BIGMAP";
-    engine.m_Rated.ModelYear = 2005; // no DEF: the advanced map is printed
+    engine.GetAdvMap() = map;
+    engine.GetRating().FuelMapAdv = "BIGMAP";
+    engine.GetRating().ModelYear = 2005; // no DEF: the advanced map is printed
 }
 
 // The largest configuration the pages meet: 18 forward and 4 reverse gears, a
@@ -184,17 +184,19 @@ void giveTenByTenMap(CEngine& engine)
 void makeLargest(CConfig& config)
 {
     CTransmission& transmission = config.GetTransmission();
-    transmission.m_NForwardGears = 18;
-    transmission.m_NReverseGears = 4;
+    transmission.SetForwardGearCount(18);
+    transmission.SetReverseGearCount(4);
     for (int gear = 0; gear < 18; ++gear)
-        transmission.m_ForwardGears[static_cast<std::size_t>(gear)] = TRANS_GEAR{14.0 / (gear + 1), 0.98, 1.0};
+        transmission.GetForwardGears()[static_cast<std::size_t>(gear)] =
+            TRANS_GEAR{14.0 / (gear + 1), 0.98, 1.0};
     for (int gear = 0; gear < 4; ++gear)
-        transmission.m_ReverseGears[static_cast<std::size_t>(gear)] = TRANS_GEAR{13.0 / (gear + 1), 0.95, 0.0};
+        transmission.GetReverseGears()[static_cast<std::size_t>(gear)] =
+            TRANS_GEAR{13.0 / (gear + 1), 0.95, 0.0};
     CEngine& engine = config.GetEngine();
-    engine.m_Cruise = engine.m_Rated;
-    engine.m_Cruise.InUse = 1;
-    CPowerCurve& cruise = engine.m_Cruise.Curve;
-    const std::size_t rated = engine.m_Rated.Curve.m_Count;
+    engine.GetCruiseRating() = engine.GetRating();
+    engine.GetCruiseRating().InUse = 1;
+    CPowerCurve& cruise = engine.GetCruiseRating().Curve;
+    const std::size_t rated = engine.GetRating().Curve.m_Count;
     cruise.m_Count = static_cast<std::uint8_t>(rated + 2);
     cruise.m_X.resize(std::max<std::size_t>(cruise.m_X.size(), rated + 2));
     cruise.m_Y.resize(std::max<std::size_t>(cruise.m_Y.size(), rated + 2));
@@ -202,8 +204,8 @@ void makeLargest(CConfig& config)
         cruise.m_X[point] = 2000.0 + 100.0 * static_cast<double>(point - rated);
         cruise.m_Y[point] = 440.0 - 20.0 * static_cast<double>(point - rated);
     }
-    engine.m_TorqueLimited = 1;
-    engine.m_Limited = engine.m_Rated;
+    engine.SetTorqueLimited(1);
+    engine.GetLimitedRating() = engine.GetRating();
     giveTenByTenMap(engine);
 }
 
@@ -430,7 +432,8 @@ void TestEngineeringSummary::converterSectionOfAManualDrawsNothing()
     // An automatic's converter section has its heading and three values.
     drawing.Pages().EngineeringSummary().DrawConverterData(canvas, automatic(), FontRole::TextBold);
     QVERIFY(drawn(canvas, "CONVERTER DATA"));
-    QCOMPARE(valueOf(canvas, "Model:"), QString::fromStdString(automatic().GetTransmission().m_ConverterModel));
+    QCOMPARE(valueOf(canvas, "Model:"),
+             QString::fromStdString(automatic().GetTransmission().GetConverterModel()));
 }
 
 // The gear table's frame: a fifteenth of the width in from each side for a
@@ -542,7 +545,7 @@ void TestEngineeringSummary::withoutFuelTableFuelDataEndsAfterItsValues()
 {
     CScopedRecordingSink sink;
     CConfig config(manual());
-    config.GetEngine().m_Rated.FuelMapAdv = "NONE";
+    config.GetEngine().GetRating().FuelMapAdv = "NONE";
     CSummaryDrawing drawing(&config);
     const auto pages = printJob(drawing, 3);
     QCOMPARE(pages.size(), std::size_t{3});
@@ -624,7 +627,8 @@ void TestEngineeringSummary::aJobBuildsAndFreesItsTables()
                 drawing.Pages().EngineeringSummary().m_pEngGearTable);
         QCOMPARE(drawing.Pages().EngineeringSummary().m_pEngFuelTable->GetRowCount(), 29);
         QCOMPARE(drawing.Pages().EngineeringSummary().m_pEngGearTable->GetRowCount(),
-                 std::max<int>(config.GetTransmission().m_NForwardGears, config.GetTransmission().m_NReverseGears));
+                 std::max<int>(config.GetTransmission().GetForwardGearCount(),
+                               config.GetTransmission().GetReverseGearCount()));
         drawing.Pages().EndPrinting(job);
         QVERIFY(job.ownedTables.empty());
         QVERIFY(!drawing.Pages().EngineeringSummary().m_pEnginePowerTable &&
@@ -633,7 +637,7 @@ void TestEngineeringSummary::aJobBuildsAndFreesItsTables()
     }
     {
         // A fuel table that cannot be built is not kept.
-        config.GetEngine().m_Rated.FuelMapAdv = "NONE";
+        config.GetEngine().GetRating().FuelMapAdv = "NONE";
         CReportJob job(engineeringOnly(), 3);
         drawing.Pages().PreparePrinting(job);
         drawing.Pages().BeginPrinting(job);

@@ -225,7 +225,7 @@ void TestFrontPages::coverRowsByEngine()
     QFETCH(QStringList, labels);
     auto config = cruiseRating ? largestSample() : std::make_unique<CConfig>(m_Config->GetConfig());
     QVERIFY(config);
-    config->GetEngine().m_Rated.DualHP = 0;
+    config->GetEngine().GetRating().DualHP = 0;
     QVERIFY(config->GetEngine().FormatDualPower().empty());
     CFrontPageDrawing drawing;
     drawing.config = config.get();
@@ -236,7 +236,7 @@ void TestFrontPages::coverRowsByEngine()
         if (text->font == FontRole::TextBold)
             drawn << QString::fromStdString(text->text);
     QVERIFY2(drawn == labels, qPrintable(drawn.join(QStringLiteral(", "))));
-    QVERIFY(page->FindText(config->GetEngine().m_Rated.Model));
+    QVERIFY(page->FindText(config->GetEngine().GetRating().Model));
     QVERIFY(page->FindText(config->GetTransmission().GetModel()));
 }
 
@@ -363,10 +363,10 @@ std::unique_ptr<CConfig> TestFrontPages::largestSample() const
     if (config->GetEngine().LoadFromDataFiles(CRUISE_RATING, true, tables) != 0)
         return nullptr;
     config->GetEngine().SetupSplines();
-    config->GetEngine().m_CruiseControl = 1;
-    config->GetEngine().m_SpeedLimit = 68.0;
-    config->GetTransmission().m_NAuxRatios = 2;
-    config->GetTransmission().m_AuxRatio[1] = 0.85;
+    config->GetEngine().SetCruiseControl(1);
+    config->GetEngine().SetSpeedLimitAlone(68.0);
+    config->GetTransmission().SetAuxRatioCount(2);
+    config->GetTransmission().GetAuxRatios()[1] = 0.85;
     config->GetAccessories().m_UserLosses = 1;
     config->GetAccessories().m_PeakTorqueLoss = 15.0;
     config->GetAccessories().m_RatedSpeedLoss = 25.0;

@@ -289,7 +289,7 @@ CConfigCompDoc* TestFuelEconEngineGraphs::sampleComparison()
         return nullptr;
     for (std::size_t k = 0; k < configs.size(); ++k) {
         const CConfig& config = configs[k]->GetConfig();
-        const CEngineRating& rated = config.GetEngine().m_Rated;
+        const CEngineRating& rated = config.GetEngine().GetRating();
         std::string text = EnginePowerText(rated.RatedHP, rated.RatedRPM, rated.PeakTorque);
         if (k == 3)
             text += " limited";

@@ -185,7 +185,7 @@ void TestFuelMapPlot::init()
 {
     GetCurrentUser()->m_AccessLevel = 3;
     QVERIFY(m_Doc);
-    m_Doc->GetConfig().GetEngine().m_Rated.FuelMapAdv = "ADV1";
+    m_Doc->GetConfig().GetEngine().GetRating().FuelMapAdv = "ADV1";
     setMaps(5, 5);
     m_Doc->GetResults().SetFuelMapChoices(FUEL_MAP_CHOICES{});
 }
@@ -193,10 +193,10 @@ void TestFuelMapPlot::init()
 void TestFuelMapPlot::setMaps(int basePoints, int advancedPoints)
 {
     CEngine& engine = m_Doc->GetConfig().GetEngine();
-    engine.m_BaseMap = fixtureMap(basePoints, 100.0);
-    engine.m_AdvMap = fixtureMap(advancedPoints, 120.0);
-    engine.m_BaseFuelDensity = 7.1;
-    engine.m_AdvFuelDensity = 9.1;
+    engine.GetBaseMap() = fixtureMap(basePoints, 100.0);
+    engine.GetAdvMap() = fixtureMap(advancedPoints, 120.0);
+    engine.SetBaseFuelDensity(7.1);
+    engine.SetAdvFuelDensity(9.1);
     m_Doc->GetResults().ReleaseResults();
 }
 
@@ -305,7 +305,7 @@ void TestFuelMapPlot::originAndPointCounts()
 
 void TestFuelMapPlot::engineWithoutAdvancedMap()
 {
-    m_Doc->GetConfig().GetEngine().m_Rated.FuelMapAdv = "None";
+    m_Doc->GetConfig().GetEngine().GetRating().FuelMapAdv = "None";
     m_Doc->GetResults().ReleaseResults();
     CFuelMapGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
@@ -432,7 +432,7 @@ void TestFuelMapPlot::commandPlotsTheChosenLine()
     QCOMPARE(m_Doc->GetResults().PeekResult(ResultSlot::FuelMapBase)->GetDouble(0, 0), 110.0);
 
     // The configuration changes; the command builds the tables again.
-    m_Doc->GetConfig().GetEngine().m_BaseMap.Power[1][0] = 333.0;
+    m_Doc->GetConfig().GetEngine().GetBaseMap().Power[1][0] = 333.0;
     m_Doc->GetResults().ReleaseResults();
     command->trigger();
     chart = plotted();

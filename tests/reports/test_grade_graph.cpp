@@ -171,7 +171,7 @@ void TestGradeGraph::pointsOfTheSamples()
     QVERIFY(document);
     CConfig& config = document->GetConfig();
     if (withoutReverse) {
-        config.GetTransmission().m_NReverseGears = 0;
+        config.GetTransmission().SetReverseGearCount(0);
         config.CheckEngineTransmission(true);
         document->GetResults().ReleaseResults();
     }
@@ -256,8 +256,8 @@ void TestGradeGraph::bottomTitles()
         config.GetAxles().m_Ratio = {4.11, 2.64};
     }
     if (auxiliaryBox) {
-        config.GetTransmission().m_NAuxRatios = 2;
-        config.GetTransmission().m_AuxRatio = {1.0, 1.31, 1.0, 1.0};
+        config.GetTransmission().SetAuxRatioCount(2);
+        config.GetTransmission().SetAuxRatios({1.0, 1.31, 1.0, 1.0});
     }
     config.CheckEngineTransmission(true);
     document->GetResults().ReleaseResults();

@@ -255,7 +255,7 @@ void TestResultsView::fuelEconomyIsADashWithoutFuelFigures()
     QFETCH(bool, dash);
     runConfig().GetTransmission().SetAutomatic(automatic);
     if (!advancedMap)
-        runConfig().GetEngine().m_Rated.FuelMapAdv = "NONE";
+        runConfig().GetEngine().GetRating().FuelMapAdv = "NONE";
     const QStringList economy = textsOf(drawnLines(view()), "Fuel Economy");
     QCOMPARE(economy.size(), 2);
     if (dash)

@@ -330,8 +330,8 @@ void TestRunCharts::gearTitlesAndClicks()
         config.GetAxles().m_Ratio = {4.11, 2.64};
     }
     if (kind == 2) {
-        config.GetTransmission().m_NAuxRatios = 2;
-        config.GetTransmission().m_AuxRatio = {1.0, 1.31, 1.0, 1.0};
+        config.GetTransmission().SetAuxRatioCount(2);
+        config.GetTransmission().SetAuxRatios({1.0, 1.31, 1.0, 1.0});
     }
     config.CheckEngineTransmission(true);
     auto run = std::make_unique<CSimData>();

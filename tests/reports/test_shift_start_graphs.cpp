@@ -106,7 +106,7 @@ class CPeakTorque {
 public:
     CPeakTorque(CConfigDoc& document, int low, int high) : m_Document(document)
     {
-        CEngineRating& rated = document.GetConfig().GetEngine().m_Rated;
+        CEngineRating& rated = document.GetConfig().GetEngine().GetRating();
         m_Low = rated.PeakTorqueRPM;
         m_High = rated.PeakTorqueRPM2;
         rated.PeakTorqueRPM = static_cast<std::uint16_t>(low);
@@ -115,7 +115,7 @@ public:
     }
     ~CPeakTorque()
     {
-        CEngineRating& rated = m_Document.GetConfig().GetEngine().m_Rated;
+        CEngineRating& rated = m_Document.GetConfig().GetEngine().GetRating();
         rated.PeakTorqueRPM = m_Low;
         rated.PeakTorqueRPM2 = m_High;
         m_Document.GetResults().ReleaseResults();
@@ -392,11 +392,11 @@ void TestShiftStartGraphs::shiftLabels()
     if (metric)
         GetCurrentUser()->m_Units = MetricUnitSettings();
     CEngine& engine = m_Manual->GetConfig().GetEngine();
-    const double limit = engine.m_SpeedLimit;
-    engine.m_SpeedLimit = 65.0;
+    const double limit = engine.GetSpeedLimit(1.0);
+    engine.SetSpeedLimitAlone(65.0);
     CPeakTorque peak(*m_Manual, 1100, 1400);
     auto chart = filled<CShiftGraph>(m_Manual);
-    engine.m_SpeedLimit = limit;
+    engine.SetSpeedLimitAlone(limit);
     PLOT_GEOMETRY plot{150.0, 0.0, 2400.0, 0.0, 640.0, 300.0, 80.0, 60.0};
     if (emptyRange)
         plot.xMax = plot.xMin;
@@ -440,11 +440,11 @@ void TestShiftStartGraphs::startBarsAndLegend()
     QFETCH(int, points);
     CConfigDoc* document = sample(which);
     CTransmission& transmission = document->GetConfig().GetTransmission();
-    const std::vector<GEAR_ENTRY> reverse = transmission.m_ReverseSteps;
+    const std::vector<GEAR_ENTRY> reverse = transmission.GetReverseSteps();
     if (noReverse)
-        transmission.m_ReverseSteps.clear();
+        transmission.GetReverseSteps().clear();
     auto chart = filled<CStartGraph>(document);
-    transmission.m_ReverseSteps = reverse;
+    transmission.GetReverseSteps() = reverse;
 
     QCOMPARE(chart->GraphType, GRAPH_BAR);
     QCOMPARE(chart->Hot, short(1));
@@ -574,10 +574,10 @@ void TestShiftStartGraphs::startClickTexts()
     // Without reverse gears the first bar is the first forward gear.
     {
         CTransmission& transmission = m_Manual->GetConfig().GetTransmission();
-        const std::vector<GEAR_ENTRY> reverse = transmission.m_ReverseSteps;
-        transmission.m_ReverseSteps.clear();
+        const std::vector<GEAR_ENTRY> reverse = transmission.GetReverseSteps();
+        transmission.GetReverseSteps().clear();
         const std::string text = StartHotSpotText(m_Manual->GetConfig(), 0, 20.0, 0.0);
-        transmission.m_ReverseSteps = reverse;
+        transmission.GetReverseSteps() = reverse;
         QVERIFY2(text.rfind("Forward gear 1:\n", 0) == 0, text.c_str());
     }
     // A click shows one information box; beyond the records nothing.

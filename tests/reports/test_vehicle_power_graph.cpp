@@ -524,10 +524,10 @@ void TestVehiclePowerGraph::speedLimitCalloutClearOfGradeLabels()
     QFETCH(double, plotTop);
     QFETCH(bool, underIt);
     CEngine& engine = m_Manual->GetConfig().GetEngine();
-    const double limit = engine.m_SpeedLimit;
-    engine.m_SpeedLimit = 65.0;
+    const double limit = engine.GetSpeedLimit(1.0);
+    engine.SetSpeedLimitAlone(65.0);
     FilledChart chart(m_Manual);
-    engine.m_SpeedLimit = limit;
+    engine.SetSpeedLimitAlone(limit);
     PLOT_GEOMETRY plot = plotOf(*chart);
     plot.xMax = 100.0;
     plot.width = 1000.0; // 10 units a mile/h: the limit at 710
@@ -586,10 +586,10 @@ void TestVehiclePowerGraph::gearNumbersAndSpeedLimit()
         GetCurrentUser()->m_Units.SetPreset(1);
     CConfigDoc* document = cruise ? m_Cruise.data() : m_Manual.data();
     CEngine& engine = document->GetConfig().GetEngine();
-    const double limit = engine.m_SpeedLimit;
-    engine.m_SpeedLimit = 65.0;
+    const double limit = engine.GetSpeedLimit(1.0);
+    engine.SetSpeedLimitAlone(65.0);
     FilledChart chart(document);
-    engine.m_SpeedLimit = limit;
+    engine.SetSpeedLimitAlone(limit);
     QCOMPARE(chart->GetSpeedLimit(), at);
     const PLOT_GEOMETRY plot = plotOf(*chart);
     chart->SetPlotGeometry(plot);

@@ -211,7 +211,7 @@ private Q_SLOTS:
         QFETCH(int, simulate);
         useUnits(0, level);
         CConfig config;
-        config.GetEngine().m_Rated.ModelYear = 2010;
+        config.GetEngine().GetRating().ModelYear = 2010;
         config.GetRegenSettings().m_RegenDataLoaded = loaded ? 1 : 0;
         config.GetRegenSettings().m_SimulateRegen = 1;
 

@@ -64,13 +64,13 @@ std::unique_ptr<CConfig> tractor(const CDataFileManager& m)
     if (!found)
         return nullptr;
     CTransmission& transmission = config->GetTransmission();
-    transmission.m_Manufacturer = record.m_Manufacturer;
-    transmission.m_NForwardGears = static_cast<std::uint8_t>(record.m_NForwardGears);
+    transmission.SetManufacturer(record.m_Manufacturer);
+    transmission.SetForwardGearCount(static_cast<std::uint8_t>(record.m_NForwardGears));
     transmission.SetModel(record.m_Model);
-    transmission.m_ConverterNumber = CONVERTER;
+    transmission.SetConverterNumber(CONVERTER);
     if (transmission.LoadFromDataFiles(tables.transmission) != 0)
         return nullptr;
-    transmission.m_ShiftSchedule = SHIFT_STANDARD;
+    transmission.SetShiftSchedule(SHIFT_STANDARD);
     // Before the gear steps are built: they carry their shift speeds.
     config->GetAxles().m_Ratio[0] = 3.42;
     // The drag of the application's full aerodynamic package, which the

@@ -25,7 +25,7 @@ CEngineValues::CEngineValues(const CUnitSettings& units) : units(units) {}
 void CEngineValues::Set(const CEngine& engine)
 {
     speedLimit = engine.GetSpeedLimit(units.GetDistanceFactor());
-    if (!engine.m_TorqueLimited) {
+    if (!engine.GetTorqueLimited()) {
         torqueLimit = 0;
         exemptGears = 0;
         return;
@@ -33,22 +33,22 @@ void CEngineValues::Set(const CEngine& engine)
     // Rounded up, so that the document's way back (divide, drop the
     // fraction) gives the same lb-ft.
     const double factor = units.GetTorqueFactor();
-    double shown = std::ceil(engine.m_TorqueLimit * factor - 1e-9);
-    if (factor > 0.0 && std::trunc(shown / factor) < engine.m_TorqueLimit)
+    double shown = std::ceil(engine.GetTorqueLimit() * factor - 1e-9);
+    if (factor > 0.0 && std::trunc(shown / factor) < engine.GetTorqueLimit())
         shown += 1.0;
     torqueLimit = static_cast<std::uint16_t>(std::fmin(shown, 65535.0));
-    exemptGears = engine.m_ExemptGears;
+    exemptGears = engine.GetExemptGears();
 }
 
 void CEngineValues::Get(CEngine& engine, const ENGINE_RATING_ENTRY& selection) const
 {
-    engine.m_Cruise.InUse = selection.cruise ? 1 : 0;
-    engine.m_Droop = 0;
-    engine.m_Rated.Model = selection.model;
+    engine.GetCruiseRating().InUse = selection.cruise ? 1 : 0;
+    engine.SetDroop(0);
+    engine.GetRating().Model = selection.model;
     engine.SetSpeedLimit(speedLimit, units.GetDistanceFactor());
-    engine.m_Rated.EngineId = selection.ratingId;
-    engine.m_Rated.RatingType =
-        static_cast<std::uint16_t>(selection.ratingType < 0 || selection.ratingType > 8 ? 0 : selection.ratingType);
+    engine.GetRating().EngineId = selection.ratingId;
+    engine.GetRating().RatingType = static_cast<std::uint16_t>(
+        selection.ratingType < 0 || selection.ratingType > 8 ? 0 : selection.ratingType);
 }
 
 double CEngineValues::SpeedLimitLow() const { return shownEnd(SPEED_LIMIT_LOW * units.GetDistanceFactor()); }

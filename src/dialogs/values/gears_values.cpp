@@ -10,7 +10,7 @@
 void CGearsValues::Set(const CTransmission& transmission, const RemovedGearMask& mask)
 {
     rows.clear();
-    const int gears = std::min<int>(transmission.m_NForwardGears, MAX_FORWARD_GEARS);
+    const int gears = std::min<int>(transmission.GetForwardGearCount(), MAX_FORWARD_GEARS);
     const int auxCount = std::min<int>(transmission.GetAuxRatioCount(), MAX_AUX_RATIOS);
     for (int gear = 0; gear < gears; ++gear)
         for (int aux = 0; aux < auxCount; ++aux) {
@@ -18,7 +18,7 @@ void CGearsValues::Set(const CTransmission& transmission, const RemovedGearMask&
             row.gear = gear;
             row.aux = aux;
             row.ratio = transmission.GetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(gear)) *
-                        transmission.m_AuxRatio[static_cast<std::size_t>(aux)];
+                        transmission.GetAuxRatios()[static_cast<std::size_t>(aux)];
             row.removed = ((mask[static_cast<std::size_t>(gear)] >> aux) & 1) != 0;
             rows.push_back(row);
         }

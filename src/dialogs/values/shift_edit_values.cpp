@@ -27,7 +27,7 @@ int CShiftEditValues::GetRowCount() const
 {
     if (!m_pTransmission)
         return 0;
-    return std::max<int>(m_pTransmission->m_NForwardGears, m_pTransmission->m_NReverseGears);
+    return std::max<int>(m_pTransmission->GetForwardGearCount(), m_pTransmission->GetReverseGearCount());
 }
 
 std::string CShiftEditValues::label(int step) const
@@ -43,7 +43,7 @@ std::string CShiftEditValues::GetCellText(int row, int column) const
     const auto step = static_cast<std::uint8_t>(row);
     if (column == 0)
         return label(row);
-    if (row >= m_pTransmission->m_NForwardGears)
+    if (row >= m_pTransmission->GetForwardGearCount())
         return {};
     if (column == 1)
         return FormatDouble(m_pTransmission->GetDownshiftRpm(Direction::Forward, step), "%6.1f");
@@ -71,7 +71,8 @@ CShiftEditValues::Commit CShiftEditValues::CommitCell(int row, int column, const
     Commit result;
     if (!m_pTransmission || !m_pConfig || !m_bComplete || row < 0 || (column != 1 && column != 2))
         return result;
-    const int gears = std::min<int>(m_pTransmission->m_NForwardGears, m_pTransmission->GetStepCount(Direction::Forward));
+    const int gears = std::min<int>(m_pTransmission->GetForwardGearCount(),
+                                    m_pTransmission->GetStepCount(Direction::Forward));
     if (row >= gears)
         return result;
     // Passing through a cell neither rounds its value to the shown tenth nor
@@ -135,7 +136,7 @@ std::optional<CShiftEditValues::Failure> CShiftEditValues::ValidateSchedule()
     const double factor = units.GetDistanceFactor();
     const std::string speedLabel = units.GetSpeedLabel();
     const std::string rpmLabel = LoadStringOrThrow(IDS_RPM_LABEL);
-    const int gears = std::min<int>(t.m_NForwardGears, t.GetStepCount(Direction::Forward));
+    const int gears = std::min<int>(t.GetForwardGearCount(), t.GetStepCount(Direction::Forward));
     constexpr Direction fwd = Direction::Forward;
     for (int i = 0; i + 1 < gears; ++i) {
         const auto g = static_cast<std::uint8_t>(i);
@@ -171,7 +172,7 @@ void CShiftEditValues::GetShiftSchedule(CTransmission& target) const
 {
     if (!m_pTransmission)
         return;
-    target.m_ShiftSchedule = SHIFT_USER;
+    target.SetShiftSchedule(SHIFT_USER);
     std::vector<double> upshift;
     std::vector<double> downshift;
     const std::uint8_t count = m_pTransmission->GetShiftPoints(Direction::Forward, upshift, downshift);

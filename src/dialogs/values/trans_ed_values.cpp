@@ -70,12 +70,12 @@ std::string CTransEdValues::Open(const CTransmissionTables* tables)
         m_Forward.fill(1.0);
         m_Reverse.fill(1.0);
     } else {
-        m_Transmission.m_Manufacturer = m_Selection.manufacturer;
+        m_Transmission.SetManufacturer(m_Selection.manufacturer);
         m_Transmission.SetModel(m_Selection.model);
-        m_Transmission.m_NForwardGears = static_cast<std::uint8_t>(m_Selection.gears);
-        m_Transmission.m_ConverterNumber = static_cast<std::uint16_t>(m_Selection.converterNumber);
-        m_Transmission.m_ECoast = m_Selection.eCoast ? 1 : 0;
-        m_Transmission.m_ECoastOn = 0;
+        m_Transmission.SetForwardGearCount(static_cast<std::uint8_t>(m_Selection.gears));
+        m_Transmission.SetConverterNumber(static_cast<std::uint16_t>(m_Selection.converterNumber));
+        m_Transmission.SetECoast(m_Selection.eCoast ? 1 : 0);
+        m_Transmission.SetECoastOn(0);
         m_ForwardCount = m_Selection.gears;
         // An automatic whose gear modes or converter cannot be had is still
         // shown: the editor needs only the record itself.
@@ -83,10 +83,10 @@ std::string CTransEdValues::Open(const CTransmissionTables* tables)
         if (loaded != 0 && loaded != -4 && loaded != -5) {
             prompt = LoadStringOrThrow(IDS_TRANSMISSION_READ_ERROR);
         } else {
-            m_ReverseCount = m_Transmission.m_NReverseGears;
+            m_ReverseCount = m_Transmission.GetReverseGearCount();
             m_TorqueNotApplicable = m_Transmission.IsAutomatic();
             if (!m_TorqueNotApplicable)
-                m_TorqueLimit = m_Transmission.m_TorqueLimit;
+                m_TorqueLimit = m_Transmission.GetTorqueLimit();
             for (int i = 0; i < MAX_FORWARD_GEARS; ++i)
                 m_Forward[static_cast<std::size_t>(i)] =
                     i < m_ForwardCount
@@ -253,10 +253,7 @@ TRANS_ED_PROMPT CTransEdValues::Accept(CTransmissionDataFile& table, const std::
     storeInto(edited);
     CTransmissionData record;
     if (m_Mode == TransEdMode::Add) {
-        edited.m_Sales =
-            CCurrentUser::OpensDataEditors(accessLevel)
-                ? 0
-                : 1;
+        edited.SetSales(CCurrentUser::OpensDataEditors(accessLevel) ? 0 : 1);
         edited.ToTransmissionData(record);
         prompt.text = AddRefusal(table.AddTransmission(record, true), keyTaken(record));
     } else {
@@ -283,14 +280,14 @@ void CTransEdValues::storeInto(CTransmission& transmission) const
     const long torque =
         texts.torque == m_ShownTorque ? std::lround(m_TorqueLimit) : std::lround(m_CheckedTorque / factor);
     if (!m_TorqueNotApplicable)
-        transmission.m_TorqueLimit = static_cast<std::uint16_t>(torque);
-    transmission.m_Manufacturer = texts.manufacturer;
+        transmission.SetTorqueLimit(static_cast<std::uint16_t>(torque));
+    transmission.SetManufacturer(texts.manufacturer);
     transmission.SetModel(texts.model);
     transmission.SetAutomatic(false);
-    transmission.m_ECoast = m_Selection.eCoast ? 1 : 0;
-    transmission.m_ECoastOn = 0;
-    transmission.m_NForwardGears = static_cast<std::uint8_t>(m_ForwardCount);
-    transmission.m_NReverseGears = static_cast<std::uint8_t>(m_ReverseCount);
+    transmission.SetECoast(m_Selection.eCoast ? 1 : 0);
+    transmission.SetECoastOn(0);
+    transmission.SetForwardGearCount(static_cast<std::uint8_t>(m_ForwardCount));
+    transmission.SetReverseGearCount(static_cast<std::uint8_t>(m_ReverseCount));
     for (int i = 0; i < m_ForwardCount; ++i)
         transmission.SetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(i),
                                       m_Forward[static_cast<std::size_t>(i)]);

@@ -50,12 +50,12 @@ int FirstRatioNotFalling(const std::array<double, 4>& ratios, int count)
 TRANS_CONTEXT CTransValues::ContextOf(const CEngine& engine, const CApplication& application)
 {
     TRANS_CONTEXT context;
-    context.peakTorque = engine.m_Rated.PeakTorque;
-    context.modelYear = engine.m_Rated.ModelYear;
-    context.engineModel = engine.m_Rated.Model;
-    context.ratedEngineId = engine.m_Rated.EngineId;
-    context.cruiseEngineId = engine.m_Cruise.EngineId;
-    context.cruise = engine.m_Cruise.InUse == 1;
+    context.peakTorque = engine.GetRating().PeakTorque;
+    context.modelYear = engine.GetRating().ModelYear;
+    context.engineModel = engine.GetRating().Model;
+    context.ratedEngineId = engine.GetRating().EngineId;
+    context.cruiseEngineId = engine.GetCruiseRating().EngineId;
+    context.cruise = engine.GetCruiseRating().InUse == 1;
     context.grossWeight = application.m_GrossWeight;
     context.vocationCode = application.GetVocationCode();
     context.applicationCode = application.m_AppCode;
@@ -103,20 +103,20 @@ std::string CTransValues::KindText(int kind)
 void CTransValues::Set(const CTransmission& transmission, const TRANS_CONTEXT& inContext)
 {
     context = inContext;
-    eCoast = transmission.m_ECoast != 0;
+    eCoast = transmission.GetECoast() != 0;
     automatic = transmission.IsAutomatic();
-    sales = transmission.m_Sales != 0;
-    manufacturer = transmission.m_Manufacturer;
-    gears = transmission.m_NForwardGears;
-    model = transmission.m_Model;
-    auxCount = transmission.m_NAuxRatios;
-    transmissionNumber = transmission.m_TransmissionNumber;
-    converterModel = transmission.m_ConverterModel;
-    converterNumber = transmission.m_ConverterNumber;
-    kind = transmission.m_ShiftSchedule;
-    carried = transmission.m_ProgressiveSpeed;
-    progressiveRpm = transmission.m_ProgressiveRpm;
-    auxRatios = transmission.m_AuxRatio;
+    sales = transmission.GetSales() != 0;
+    manufacturer = transmission.GetManufacturer();
+    gears = transmission.GetForwardGearCount();
+    model = transmission.GetModel();
+    auxCount = transmission.GetAuxRatioCount();
+    transmissionNumber = transmission.GetTransmissionNumber();
+    converterModel = transmission.GetConverterModel();
+    converterNumber = transmission.GetConverterNumber();
+    kind = transmission.GetShiftSchedule();
+    carried = transmission.GetProgressiveSpeed();
+    progressiveRpm = transmission.GetProgressiveRpm();
+    auxRatios = transmission.GetAuxRatios();
 }
 
 void CTransValues::Get(CTransmission& transmission, const CTransmissionDataFile* table) const
@@ -136,21 +136,21 @@ void CTransValues::Get(CTransmission& transmission, const CTransmissionDataFile*
             hasECoast = record->m_eCoast;
         }
     }
-    transmission.m_Sales = isSales ? 1 : 0;
+    transmission.SetSales(isSales ? 1 : 0);
     transmission.SetAutomatic(isAutomatic);
-    transmission.m_Manufacturer = manufacturer;
-    transmission.m_NForwardGears = static_cast<std::uint8_t>(std::clamp(gears, 0, MAX_FORWARD_GEARS));
+    transmission.SetManufacturer(manufacturer);
+    transmission.SetForwardGearCount(static_cast<std::uint8_t>(std::clamp(gears, 0, MAX_FORWARD_GEARS)));
     transmission.SetModel(model);
-    transmission.m_ShiftSchedule = static_cast<std::uint8_t>(kind);
-    transmission.m_NAuxRatios = static_cast<std::uint8_t>(auxCount);
-    transmission.m_TransmissionNumber = clampedId(transmissionNumber);
-    transmission.m_ConverterModel = converterModel;
-    transmission.m_ConverterNumber = clampedId(converterNumber);
-    transmission.m_ECoast = hasECoast ? 1 : 0;
-    transmission.m_ECoastOn = 0;
-    transmission.m_ProgressiveSpeed = carried;
-    transmission.m_ProgressiveRpm = progressiveRpm;
-    transmission.m_AuxRatio = auxRatios;
+    transmission.SetShiftSchedule(static_cast<std::uint8_t>(kind));
+    transmission.SetAuxRatioCount(static_cast<std::uint8_t>(auxCount));
+    transmission.SetTransmissionNumber(clampedId(transmissionNumber));
+    transmission.SetConverterModel(converterModel);
+    transmission.SetConverterNumber(clampedId(converterNumber));
+    transmission.SetECoast(hasECoast ? 1 : 0);
+    transmission.SetECoastOn(0);
+    transmission.SetProgressiveSpeed(carried);
+    transmission.SetProgressiveRpm(progressiveRpm);
+    transmission.SetAuxRatios(auxRatios);
 }
 
 void CTransValues::Open(const CConverterCompatibilityDataFile* compatibility)

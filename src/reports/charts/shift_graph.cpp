@@ -74,8 +74,8 @@ void CShiftGraph::FillData(CTorvaneDoc* document)
 
     const CUnitSettings units = DisplayUnitSettings();
     const double factor = units.SpeedToDisplay(1.0);
-    const int low = config.GetEngine().m_Rated.PeakTorqueRPM;
-    const int high = config.GetEngine().m_Rated.PeakTorqueRPM2;
+    const int low = config.GetEngine().GetRating().PeakTorqueRPM;
+    const int high = config.GetEngine().GetRating().PeakTorqueRPM2;
     // A value of 0 is not given.
     int reference = low;
     if (low == 0 && high == 0) {

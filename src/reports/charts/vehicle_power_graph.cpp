@@ -51,7 +51,7 @@ VEHICLE_POWER_CURVES BuildVehiclePowerCurves(const CConfig& config)
     VEHICLE_POWER_CURVES curves;
     const CEngine& engine = config.GetEngine();
     const int gears = StepCount(config, Direction::Forward);
-    const double endRpm = engine.m_Rated.RatedRPM + END_RPM_ABOVE_RATED;
+    const double endRpm = engine.GetRating().RatedRPM + END_RPM_ABOVE_RATED;
     const bool cruise = HasCruiseRating(engine);
     for (int i = 0; i < gears; ++i) {
         const double startRpm = i == 0 ? CLUTCH_ENGAGE_RPM : START_RPM;

@@ -307,8 +307,8 @@ void CDynoResultView::DrawSummaryBlock(CCanvas& dc)
             cell(4, FormatC("%0.1f", fuel * units.GetWeightFactor()));
         }
         if (data) {
-            cell(7, data->m_Rated.Model);
-            cell(8, FormatC("%d", static_cast<int>(data->m_Rated.ModelYear)));
+            cell(7, data->GetRating().Model);
+            cell(8, FormatC("%d", static_cast<int>(data->GetRating().ModelYear)));
             cell(9, blockRating(data->FormatRatedPower(units)));
             cell(10, blockRating(data->FormatDualPower(units)));
             cell(11, blockRating(data->FormatCruisePower(units)));
@@ -452,8 +452,8 @@ void CDynoResultView::DrawProfileNotes(CCanvas& dc)
     std::string notes;
     if (engine) {
         const CUnitSettings units = currentUnits();
-        const std::string described = engine->m_Rated.Model + ", " +
-                                      FormatC("%d", static_cast<int>(engine->m_Rated.ModelYear)) + ", " +
+        const std::string described = engine->GetRating().Model + ", " +
+                                      FormatC("%d", static_cast<int>(engine->GetRating().ModelYear)) + ", " +
                                       noteRating(engine->FormatRatedPower(units)) + ", " +
                                       noteRating(engine->FormatPeakTorqueAtRpm(units)) + ", " +
                                       noteRating(engine->FormatDualPower(units));

@@ -315,8 +315,8 @@ void formatDrivelineTexts(COMPARISON_TEXTS& texts, const CConfig& config, const 
     text(SLOT_CRUISE_TORQUE) = engine.FormatCruiseTorqueShort(units);
     text(SLOT_RATED_POWER) = engine.FormatRatedPowerShort(units);
     text(SLOT_CRUISE_POWER) = engine.FormatCruisePowerShort(units);
-    text(SLOT_ENGINE_SERIES) = engine.m_Rated.Model;
-    text(SLOT_RATING_YEAR) = FormatC("%ld", static_cast<long>(engine.m_Rated.ModelYear));
+    text(SLOT_ENGINE_SERIES) = engine.GetRating().Model;
+    text(SLOT_RATING_YEAR) = FormatC("%ld", static_cast<long>(engine.GetRating().ModelYear));
 
     text(SLOT_AXLE_MANUFACTURER) = config.GetAxles().m_Manufacturer;
     text(SLOT_DRIVE_AXLE) = config.GetAxles().GetDescription();
@@ -333,12 +333,12 @@ void formatPerformanceTexts(COMPARISON_TEXTS& texts, const CConfigTable& row, co
     const CTransmission& transmission = config.GetTransmission();
     const bool automatic = transmission.IsAutomatic();
     const double distance = units.GetDistanceFactor();
-    const double limitRpm = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
+    const double limitRpm = engine.GetGovernedRpm() + static_cast<double>(engine.GetDroop());
     const bool beyondLimit = row.m_RoadSpeedRpm > limitRpm;
     auto text = [&texts](std::size_t slot) -> std::string& { return texts[slot]; };
 
     text(SLOT_VSL) = speedAtRpm(row.m_RoadSpeed, distance, row.m_RoadSpeedRpm, rpm);
-    text(SLOT_CRUISE_SPEED) = engine.m_CruiseControl != 0
+    text(SLOT_CRUISE_SPEED) = engine.GetCruiseControl() != 0
                                   ? speedAtRpm(row.m_CruiseSpeed, distance, row.m_CruiseSpeedRpm, rpm)
                                   : LoadStringOrThrow(IDS_CMP_NONE);
     text(SLOT_GEARED_SPEED) = speedAtRpm(row.m_GearedSpeed, distance, row.m_GovernedRpm, rpm);
@@ -403,7 +403,7 @@ bool CComparisonDrawer::HasProgressiveShift(const std::vector<const CConfigTable
 {
     for (std::size_t i = 0; i < rows.size() && i < MAX_COMPARED; ++i) {
         const CConfigTable* row = rows[i];
-        if (row && row->m_Config && row->m_Config->GetTransmission().m_ShiftSchedule == SHIFT_PROGRESSIVE)
+        if (row && row->m_Config && row->m_Config->GetTransmission().GetShiftSchedule() == SHIFT_PROGRESSIVE)
             return true;
     }
     return false;

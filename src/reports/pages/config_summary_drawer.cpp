@@ -140,7 +140,7 @@ DRIVE_TRAIN_TEXTS driveTrainTexts(const CConfig& config)
     DRIVE_TRAIN_TEXTS texts;
     if (isSet(config, COMPONENT_ENGINE)) {
         const CEngine& engine = config.GetEngine();
-        texts.engineModel = engine.m_Rated.Model;
+        texts.engineModel = engine.GetRating().Model;
         texts.ratedPower = engine.FormatRatedPower(units);
         texts.dualPower = engine.FormatDualPower(units);
         texts.peakTorque = engine.FormatPeakTorqueAtRpm(units);
@@ -159,7 +159,7 @@ DRIVE_TRAIN_TEXTS driveTrainTexts(const CConfig& config)
         const CTransmission& transmission = config.GetTransmission();
         texts.transManufacturer = transmission.GetManufacturer();
         texts.transModel = transmission.GetModel();
-        texts.converter = transmission.m_ConverterModel;
+        texts.converter = transmission.GetConverterModel();
         texts.auxRatios = transmission.FormatAuxRatios();
         texts.shiftSchedule = transmission.GetShiftScheduleName();
         texts.lowGears = transmission.FormatProgressiveLowRpm();

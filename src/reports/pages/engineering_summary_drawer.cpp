@@ -218,7 +218,7 @@ void CEngineeringSummaryDrawer::DrawEngineData(CCanvas& dc, const CConfig& confi
 {
     const CUnitSettings units = CurrentUnitSettings();
     const CEngine& engine = config.GetEngine();
-    const CEngineRating& rated = engine.m_Rated;
+    const CEngineRating& rated = engine.GetRating();
     std::string series, fuelFactor, ratedPower, ratedRpm, idleRpm, peakTorque, peakTorqueRpm, inertia,
         engineNumber, engineId, fan, airConditioning, leftDemand, rightDemand;
     const bool engineSet = isSet(config, COMPONENT_ENGINE);
@@ -287,7 +287,7 @@ void CEngineeringSummaryDrawer::DrawFuelData(CCanvas& dc, const CConfig& config,
         const CEngine& engine = config.GetEngine();
         mapName = engine.GetFuelMapName(true);
         fuelType =
-            LoadStringOrThrow(IDS_DEROVU_FUEL) + FormatC("%d", static_cast<int>(engine.m_Rated.FuelType));
+            LoadStringOrThrow(IDS_DEROVU_FUEL) + FormatC("%d", static_cast<int>(engine.GetRating().FuelType));
         idleRate = withUnit("%4.2f", engine.GetIdleFuelRate(true) * units.GetWeightFactor(), units.GetWeightLabel()) +
                    "/h";
         density = withUnit("%4.2f", engine.GetFuelDensity(true) * units.GetWeightFactor() / units.GetVolumeFactor(),
@@ -322,18 +322,19 @@ void CEngineeringSummaryDrawer::DrawTransmissionData(CCanvas& dc, const CConfig&
     if (set) {
         manufacturer = transmission.GetManufacturer();
         model = transmission.GetModel();
-        reverseGears = FormatC("%d", static_cast<int>(transmission.m_NReverseGears));
-        forwardGears = FormatC("%d", static_cast<int>(transmission.m_NForwardGears));
+        reverseGears = FormatC("%d", static_cast<int>(transmission.GetReverseGearCount()));
+        forwardGears = FormatC("%d", static_cast<int>(transmission.GetForwardGearCount()));
         auxiliary = transmission.GetAuxRatioCount() > 0 ? transmission.FormatAuxRatios() : notApplicable();
-        torqueLimit = automatic ? notApplicable()
-                                : withUnit("% 6.1f",
-                                           static_cast<std::int16_t>(transmission.m_TorqueLimit) *
-                                               units.GetTorqueFactor(),
-                                           units.GetTorqueLabel());
+        torqueLimit =
+            automatic
+                ? notApplicable()
+                : withUnit("% 6.1f",
+                           static_cast<std::int16_t>(transmission.GetTorqueLimit()) * units.GetTorqueFactor(),
+                           units.GetTorqueLabel());
         if (automatic) {
-            vDriveRatio = FormatC("%.3f", transmission.m_InRatio);
-            vDriveEfficiency = FormatC("%.3f", transmission.m_InEfficiency);
-            transmissionNumber = FormatC("%d", static_cast<int>(transmission.m_TransmissionNumber));
+            vDriveRatio = FormatC("%.3f", transmission.GetInputRatio());
+            vDriveEfficiency = FormatC("%.3f", transmission.GetInputEfficiency());
+            transmissionNumber = FormatC("%d", static_cast<int>(transmission.GetTransmissionNumber()));
         }
     }
 
@@ -371,8 +372,8 @@ void CEngineeringSummaryDrawer::DrawConverterData(CCanvas& dc, const CConfig& co
     std::string manufacturer, model, converterNumber;
     if (set) {
         manufacturer = transmission.GetManufacturer();
-        model = transmission.m_ConverterModel;
-        converterNumber = FormatC("%d", static_cast<int>(transmission.m_ConverterNumber));
+        model = transmission.GetConverterModel();
+        converterNumber = FormatC("%d", static_cast<int>(transmission.GetConverterNumber()));
     }
 
     m_Lines.NextLine(dc);

@@ -203,7 +203,7 @@ void CFrontPageDrawer::drawCoverConfiguration(CCanvas& dc, const CanvasRect& are
                 row(labelId, value);
         };
         row(IDS_SUMMARY_APPLICATION, application ? config->GetApplication().GetApplicationName() : std::string());
-        row(IDS_SUMMARY_ENGINE_SERIES, engineSet ? engine.m_Rated.Model : std::string());
+        row(IDS_SUMMARY_ENGINE_SERIES, engineSet ? engine.GetRating().Model : std::string());
         row(IDS_SUMMARY_RATED_POWER, engineText(&CEngine::FormatRatedPower));
         optionalRow(IDS_SUMMARY_DUAL_POWER, engineText(&CEngine::FormatDualPower));
         row(IDS_PEAK_TORQUE, engineText(&CEngine::FormatPeakTorqueAtRpm));

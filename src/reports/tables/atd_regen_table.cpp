@@ -36,8 +36,8 @@ CATDRegenTable::CATDRegenTable(const CSimData* simData, const CUnitSettings& uni
         AddTextRow(simData->m_RouteName, " ", " ");
     AddTextRow("", "", "");
     AddTextRow(Load(loadText, IDS_SUMMARY_APPLICATION), config->GetApplication().GetApplicationName(), "");
-    AddTextRow(Load(loadText, IDS_RATING_YEAR), FormatInt(engine.m_Rated.ModelYear, "%d"), "");
-    AddTextRow(Load(loadText, IDS_SUMMARY_ENGINE_SERIES), engine.m_Rated.Model, "");
+    AddTextRow(Load(loadText, IDS_RATING_YEAR), FormatInt(engine.GetRating().ModelYear, "%d"), "");
+    AddTextRow(Load(loadText, IDS_SUMMARY_ENGINE_SERIES), engine.GetRating().Model, "");
     AddTextRow("", "", "");
     AddTextRow(Load(loadText, IDS_REGEN_TIME_TRIGGER), Elapsed(config->GetRegenSettings().GetTimeTrigger()),
                ELAPSED_UNIT);

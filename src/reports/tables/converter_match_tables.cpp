@@ -80,7 +80,7 @@ CEngineConverterTable::CEngineConverterTable(const CConfig& config, const CUnitS
     SetColumn(11, column("", LoadStringOrThrow(IDS_EFFICIENCY_SHORT), "%", PERCENT_FORMAT, 4, 0));
 
     const CTransmission& transmission = config.GetTransmission();
-    const double inRatio = transmission.m_InRatio;
+    const double inRatio = transmission.GetInputRatio();
     for (int row = 0; row < ROWS; ++row) {
         double speedRatio = 0.0, torqueRatio = 0.0, pumpK = 0.0, turbineK = 0.0, engineRpm = 0.0,
                turbineRpm = 0.0;
@@ -117,10 +117,10 @@ CConverterLockupTable::CConverterLockupTable(const CConfig& config, const CUnitS
     const double powerFactor = units.GetPowerFactor();
     const double torqueFactor = units.GetTorqueFactor();
     const CEngine& engine = config.GetEngine();
-    const CPowerCurve& curve = engine.m_Rated.Curve;
+    const CPowerCurve& curve = engine.GetRating().Curve;
     const int points = curve.m_Count;
     const int governed = engine.GetGovernedRpm();
-    const int droop = engine.m_Droop;
+    const int droop = engine.GetDroop();
 
     SetSize(points + 2, COLUMNS);
     hideRowHeadings(*this);
@@ -131,7 +131,7 @@ CConverterLockupTable::CConverterLockupTable(const CConfig& config, const CUnitS
     SetColumn(2, column(LoadStringOrThrow(IDS_TURBINE), LoadStringOrThrow(IDS_POWER), units.GetPowerLabel(),
                         POWER_FORMAT, 10, 0));
 
-    const double inRatio = config.GetTransmission().m_InRatio;
+    const double inRatio = config.GetTransmission().GetInputRatio();
     for (int row = 0; row < points + 2; ++row) {
         const auto index = static_cast<std::size_t>(row);
         const double rpm = row < points ? (index < curve.m_X.size() ? curve.m_X[index] : 0.0)

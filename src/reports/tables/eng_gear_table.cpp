@@ -33,8 +33,8 @@ void CEngGearTable::Init(const CConfig* config, TextLoader loadText)
         return;
     const TextLoader load = loadText ? loadText : &loadOrThrow;
     const CTransmission& transmission = config->GetTransmission();
-    const int forward = transmission.m_NForwardGears;
-    const int reverse = transmission.m_NReverseGears;
+    const int forward = transmission.GetForwardGearCount();
+    const int reverse = transmission.GetReverseGearCount();
     SetSize(std::max(forward, reverse), COLUMNS);
     for (int row = 0; row < GetRowCount(); ++row) {
         for (int column = 0; column < COLUMNS; ++column) {
@@ -90,8 +90,8 @@ void CEngGearTable::Fill(const CConfig* config)
     if (!config)
         return;
     const CTransmission& transmission = config->GetTransmission();
-    const int forwardCount = transmission.m_NForwardGears;
-    const int reverseCount = transmission.m_NReverseGears;
+    const int forwardCount = transmission.GetForwardGearCount();
+    const int reverseCount = transmission.GetReverseGearCount();
     for (int row = 0; row < GetRowCount(); ++row) {
         const auto gear = static_cast<std::uint8_t>(row);
         for (int column = 0; column < m_nColumns; ++column) {

@@ -52,11 +52,11 @@ CEnginePowerTable::CEnginePowerTable(const CConfig* config, const CUnitSettings&
         return;
     const TextLoader load = loadText ? loadText : &loadOrThrow;
     const CEngine& engine = config->GetEngine();
-    m_TorqueLimited = engine.m_TorqueLimited;
-    const bool cruise = engine.m_Cruise.InUse != 0;
+    m_TorqueLimited = engine.GetTorqueLimited();
+    const bool cruise = engine.GetCruiseRating().InUse != 0;
     const bool limited = m_TorqueLimited != 0;
-    const CPowerCurve& ratedCurve = engine.m_Rated.Curve;
-    const CPowerCurve& cruiseCurve = engine.m_Cruise.Curve;
+    const CPowerCurve& ratedCurve = engine.GetRating().Curve;
+    const CPowerCurve& cruiseCurve = engine.GetCruiseRating().Curve;
 
     int rows = ratedCurve.m_Count;
     if (cruise)
@@ -98,7 +98,8 @@ CEnginePowerTable::CEnginePowerTable(const CConfig* config, const CUnitSettings&
     const double torqueFactor = m_Units.GetTorqueFactor();
     fillGroup(*this, RATED_COLUMN, &ratedCurve, powerFactor, torqueFactor);
     fillGroup(*this, CRUISE_COLUMN, cruise ? &cruiseCurve : nullptr, powerFactor, torqueFactor);
-    fillGroup(*this, LIMITED_COLUMN, limited ? &engine.m_Limited.Curve : nullptr, powerFactor, torqueFactor);
+    fillGroup(*this, LIMITED_COLUMN, limited ? &engine.GetLimitedRating().Curve : nullptr, powerFactor,
+              torqueFactor);
 }
 
 CEnginePowerTable::~CEnginePowerTable() = default;

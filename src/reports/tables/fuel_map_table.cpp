@@ -41,8 +41,8 @@ CFuelMapTable::CFuelMapTable(const CConfig* config, int line, int mapKind) : CDa
     // engine that takes DEF that choice is the base map either way, and the
     // plot would show the fuel map twice under the DEF map's name.
     const bool advanced = mapKind == ADVANCED_MAP;
-    const ENGINE_FUEL_MAP& map = advanced ? engine.m_AdvMap : engine.m_BaseMap;
-    const double density = advanced ? engine.m_AdvFuelDensity : engine.m_BaseFuelDensity;
+    const ENGINE_FUEL_MAP& map = advanced ? engine.GetAdvMap() : engine.GetBaseMap();
+    const double density = advanced ? engine.GetAdvFuelDensity() : engine.GetBaseFuelDensity();
     if (line < 0 || line >= map.NRPMPoints || line >= FUEL_MAP_LINES)
         return;
     const int points = std::min<int>(map.NFuelPoints, FUEL_MAP_POINTS);

@@ -31,12 +31,12 @@ CRouteSummaryTable::CRouteSummaryTable(const CSimData* simData, const CUnitSetti
     const int forwardSteps = config->GetTransmission().GetStepCount(FORWARD);
     const bool hasTop = forwardSteps > 0;
     const auto top = static_cast<std::uint8_t>(hasTop ? forwardSteps - 1 : 0);
-    const bool cruise = engine.m_CruiseControl != 0;
+    const bool cruise = engine.GetCruiseControl() != 0;
     const double speed = cruise ? engine.GetCruiseSpeed(1.0) : engine.GetSpeedLimit(1.0);
     const double vsl = engine.GetSpeedLimit(1.0);
     const double gcw = config->GetApplication().GetGrossWeight(1.0);
     const double rpm = hasTop ? config->GetPhysics().GetEngineRpmAtSpeed(speed, FORWARD, top) : 0.0;
-    const double ceiling = static_cast<double>(engine.GetGovernedRpm() + int{engine.m_Droop});
+    const double ceiling = static_cast<double>(engine.GetGovernedRpm() + int{engine.GetDroop()});
     const bool beyondCeiling = !hasTop || rpm > ceiling;
     const double density = engine.GetFuelDensity(true);
 

@@ -104,13 +104,13 @@ void CSummaryTable::AddGearRows(const CConfig& config, int rating, const CUnitSe
         return;
     const CEngine& engine = config.GetEngine();
     const CTransmission& transmission = config.GetTransmission();
-    const double peakTorqueRpm = engine.m_Rated.PeakTorqueRPM;
+    const double peakTorqueRpm = engine.GetRating().PeakTorqueRPM;
     const double governed = engine.GetGovernedRpm();
-    const double droop = engine.m_Droop;
+    const double droop = engine.GetDroop();
     const double density = engine.GetFuelDensity(true);
     const double cruiseSpeed = engine.GetCruiseSpeed(1.0);
     const double speedLimit = engine.GetSpeedLimit(1.0);
-    const bool cruiseFlag = engine.m_CruiseControl != 0;
+    const bool cruiseFlag = engine.GetCruiseControl() != 0;
     const bool cruiseRows = rating == 1;
 
     for (int gear = gears - 2; gear < gears; ++gear) {
@@ -192,7 +192,7 @@ void CSummaryTable::AddSummaryRow(const CConfig& config, int gear, double speed,
                          .GetFuelEconomy(rpm, speed, fuelDensity, Direction::Forward, step, cruise);
     const double defEconomy = CFuelEconomy(config.GetPhysics())
                                   .GetDefEconomy(rpm, speed, fuelDensity, Direction::Forward, step, cruise);
-    if (!HasCruiseRating(engine) && engine.m_CruiseControl != 0) {
+    if (!HasCruiseRating(engine) && engine.GetCruiseControl() != 0) {
         // Under cruise control the steady-speed figure holds at the cruise fuel rate.
         const CVehicleConstants& constants = GetVehicleConstantsOrBuiltIn();
         if (constants.m_CruiseFuelFactor != 0.0)

@@ -54,13 +54,13 @@ public:
             return;
         }
         const CEngine& engine = m_Config.GetEngine();
-        const CPowerCurve& curve = cruise ? engine.m_Cruise.Curve : engine.m_Rated.Curve;
+        const CPowerCurve& curve = cruise ? engine.GetCruiseRating().Curve : engine.GetRating().Curve;
         for (int point = 0; point < curve.m_Count; ++point) {
             const auto index = static_cast<std::size_t>(point);
             addDirectRow(index < curve.m_X.size() ? curve.m_X[index] : 0.0, step, ratio, efficiency, cruise);
         }
         const int governed = engine.GetGovernedRpm();
-        const int droop = engine.m_Droop;
+        const int droop = engine.GetDroop();
         addDirectRow(governed + droop / 2, step, ratio, efficiency, cruise);
         addDirectRow(governed + droop, step, ratio, efficiency, cruise);
     }
@@ -93,7 +93,7 @@ private:
             te = pe * LB_FT_RPM_PER_HP / engineRpm;
             const double inputPower = m_Config.GetNetPower(engineRpm, false, cruise);
             const double turbineTorque =
-                inputPower * LB_FT_RPM_PER_HP * transmission.m_InRatio / engineRpm * torqueRatio;
+                inputPower * LB_FT_RPM_PER_HP * transmission.GetInputRatio() / engineRpm * torqueRatio;
             const double turbinePower = turbineTorque * turbineRpm / LB_FT_RPM_PER_HP;
             outTorque = (efficiency * turbineTorque -
                          transmission.GetOutputLossTorque(turbineRpm, Direction::Forward, step)) *
@@ -122,7 +122,7 @@ private:
         if (valid) {
             te = pe * LB_FT_RPM_PER_HP / rpm;
             const double inputPower = m_Config.GetNetPower(rpm, true, cruise);
-            const double inputTorque = inputPower * LB_FT_RPM_PER_HP * transmission.m_InRatio / rpm;
+            const double inputTorque = inputPower * LB_FT_RPM_PER_HP * transmission.GetInputRatio() / rpm;
             outTorque = (efficiency * inputTorque - transmission.GetOutputLossTorque(rpm, Direction::Forward, step)) *
                         ratio;
             outRpm = rpm / ratio;
@@ -176,7 +176,7 @@ CTransmissionOutputTable::CTransmissionOutputTable(const CConfig& config, const 
     const int gears = config.GetTransmission().GetStepCount(Direction::Forward);
     for (int gear = 0; gear < gears; ++gear)
         rows.AddGear(gear, false);
-    if (gears > 0 && config.GetEngine().m_Cruise.InUse) {
+    if (gears > 0 && config.GetEngine().GetCruiseRating().InUse) {
         AddBreakRow(*this, {BREAK_BLOCK});
         AddBlockLines(*this, {" ", LoadStringOrThrow(IDS_CRUISE_POWER)});
         for (int gear = std::max(gears - 2, 0); gear < gears; ++gear)

@@ -20,7 +20,7 @@ protected:
     {
         tables.Allow(kLineHaulVocation, RATED_ENGINE_ID);
         automatic = AutomaticConfig(tables);
-        automatic->GetTransmission().m_TorqueLimit = 1700;
+        automatic->GetTransmission().SetTorqueLimit(1700);
         manual = ManualConfig(tables);
         ASSERT_EQ(automatic->GetApplication().GetVocationCode(), kLineHaulVocation);
     }
@@ -40,7 +40,7 @@ TEST_F(CompatibilityChecks, TransmissionAndConverterAgainstTheData)
     EXPECT_EQ(automatic->GetStatus(COMPONENT_TRANSMISSION), STATUS_SET);
 
     // Another converter: the transmission stays allowed, its converter is not.
-    automatic->GetTransmission().m_ConverterNumber = 8;
+    automatic->GetTransmission().SetConverterNumber(8);
     EXPECT_TRUE(automatic->IsTransmissionCompatible(tables.Tables()));
     EXPECT_FALSE(automatic->IsConverterCompatible(tables.Tables()));
     automatic->CheckCompatibility(COMPONENT_APPLICATION, true, tables.Tables());
@@ -67,7 +67,7 @@ TEST_F(CompatibilityChecks, TransmissionAndConverterAgainstTheData)
 TEST_F(CompatibilityChecks, ACruisePairingNeedsBothRatingsListed)
 {
     auto paired = AssembledConfig(tables, MakeAutomaticRecord(), PAIRING_ID, 1);
-    ASSERT_EQ(paired->GetEngine().m_Cruise.InUse, 1);
+    ASSERT_EQ(paired->GetEngine().GetCruiseRating().InUse, 1);
     // The pairing's rated rating carries the pairing's id.
     tables.Allow(kLineHaulVocation, PAIRING_ID);
     EXPECT_FALSE(paired->IsTransmissionCompatible(tables.Tables())) << "the cruise engine is not listed";
@@ -103,7 +103,7 @@ TEST_F(CompatibilityChecks, PairingsThatCannotBeBuilt)
     for (const PairingCase& c : cases) {
         auto config = c.automatic ? AutomaticConfig(tables) : ManualConfig(tables);
         config->GetAxles().SetSpeedCount(static_cast<std::uint8_t>(c.axleSpeeds));
-        config->GetTransmission().m_NAuxRatios = static_cast<std::uint8_t>(c.auxRatios);
+        config->GetTransmission().SetAuxRatioCount(static_cast<std::uint8_t>(c.auxRatios));
         for (bool show : {true, false}) {
             for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
                 config->SetStatus(component, STATUS_SET);
@@ -125,7 +125,7 @@ TEST_F(CompatibilityChecks, PairingsThatCannotBeBuilt)
 TEST_F(CompatibilityChecks, EngineAgainstVehicleAndTransmission)
 {
     CScopedRecordingSink sink;
-    manual->GetEngine().m_Rated.VehType = 1; // trucks only
+    manual->GetEngine().GetRating().VehType = 1; // trucks only
     manual->CheckCompatibility(COMPONENT_APPLICATION, true, tables.Tables());
     EXPECT_TRUE(sink.Messages().empty());
     manual->GetApplication().m_VehicleType = 3; // a transit bus
@@ -136,9 +136,9 @@ TEST_F(CompatibilityChecks, EngineAgainstVehicleAndTransmission)
     // Peak torque 1650 lb-ft against the transmission's capacity.
     sink.Sink().Clear();
     manual->SetStatus(COMPONENT_ENGINE, STATUS_SET);
-    manual->GetTransmission().m_TorqueLimit = 1650;
+    manual->GetTransmission().SetTorqueLimit(1650);
     EXPECT_TRUE(manual->IsTorqueWithinLimit()) << "at the capacity";
-    manual->GetTransmission().m_TorqueLimit = 1649;
+    manual->GetTransmission().SetTorqueLimit(1649);
     EXPECT_FALSE(manual->IsTorqueWithinLimit());
     manual->CheckCompatibility(COMPONENT_ENGINE, true, tables.Tables());
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{Text(61290)});
@@ -146,7 +146,7 @@ TEST_F(CompatibilityChecks, EngineAgainstVehicleAndTransmission)
     manual->SetStatus(COMPONENT_TRANSMISSION, STATUS_SET);
     ASSERT_TRUE(manual->GetEngine().SetTorqueLimit(1500, 1.0));
     EXPECT_TRUE(manual->IsTorqueWithinLimit()) << "the engine's own limit is in force";
-    manual->GetEngine().m_TorqueLimited = 0;
+    manual->GetEngine().SetTorqueLimited(0);
     manual->SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
     EXPECT_TRUE(manual->IsTorqueWithinLimit()) << "an engine not set";
     EXPECT_TRUE(ContainsValue(7, {3, 7, 9}));
@@ -158,8 +158,8 @@ TEST(EngineTransmissionCheck, NeedsEveryDrivenComponentSet)
 {
     ConfigTables tables;
     auto config = AutomaticConfig(tables);
-    config->GetTransmission().m_ForwardSteps.clear();
-    config->GetTransmission().m_Converter.m_EngineRpm.fill(0.0);
+    config->GetTransmission().GetForwardSteps().clear();
+    config->GetTransmission().GetConverter().m_EngineRpm.fill(0.0);
     config->SetStatus(COMPONENT_ACCESSORIES, STATUS_NOT_SET);
     config->CheckEngineTransmission(true);
     EXPECT_EQ(config->GetTransmission().GetStepCount(Direction::Forward), 0) << "nothing at all";
@@ -180,7 +180,7 @@ TEST(EngineTransmissionCheck, AnEngineThatCannotDriveTheConverterFlagsTheAccesso
 {
     ConfigTables tables;
     auto config = AutomaticConfig(tables);
-    config->GetTransmission().m_ForwardSteps.clear();
+    config->GetTransmission().GetForwardSteps().clear();
     // Accessories that take more than the engine gives.
     config->GetAccessories().m_UserLosses = 1;
     config->GetAccessories().SetRatedSpeedLoss(2000, 1.0);
@@ -209,21 +209,22 @@ TEST(EngineTransmissionCheck, TheAutomatedScheduleOnlyBehindItsEngines)
     };
     for (const Case& c : cases) {
         auto config = ManualConfig(tables);
-        config->GetEngine().m_Rated.Model = c.engineModel;
+        config->GetEngine().GetRating().Model = c.engineModel;
         config->GetTransmission().SetModel(c.transmissionModel);
-        config->GetTransmission().m_ShiftSchedule = c.schedule;
+        config->GetTransmission().SetShiftSchedule(c.schedule);
         config->CheckEngineTransmission(true);
-        EXPECT_EQ(config->GetTransmission().m_ShiftSchedule, c.after) << c.engineModel << " " << c.transmissionModel;
+        EXPECT_EQ(config->GetTransmission().GetShiftSchedule(), c.after)
+            << c.engineModel << " " << c.transmissionModel;
     }
     auto config = ManualConfig(tables);
-    config->GetEngine().m_Rated.Model = "VK14";
+    config->GetEngine().GetRating().Model = "VK14";
     config->GetTransmission().SetModel("VX9 12");
-    config->GetTransmission().m_ShiftSchedule = SHIFT_USER;
+    config->GetTransmission().SetShiftSchedule(SHIFT_USER);
     EXPECT_FALSE(config->AllowsAutomatedSchedule());
-    config->GetTransmission().m_ShiftSchedule = SHIFT_VX9;
+    config->GetTransmission().SetShiftSchedule(SHIFT_VX9);
     EXPECT_TRUE(config->AllowsAutomatedSchedule());
     CConfig other(*config);
-    other.GetEngine().m_Rated.Model = "VK13";
+    other.GetEngine().GetRating().Model = "VK13";
     EXPECT_FALSE(config->AllowsAutomatedSchedule(&other)) << "the configuration asked about";
 }
 
@@ -362,9 +363,9 @@ TEST_F(Texts, EverythingSet)
     EXPECT_EQ(config->GetSubject(), "Line Haul Tractor with a 450 hp VK13-450 engine");
 
     user.m_Units.SetPreset(1);
-    config->GetEngine().m_Cruise.InUse = 1;
-    config->GetEngine().m_Rated.RatedHP = 505;
-    config->GetEngine().m_Cruise.RatedHP = 455;
+    config->GetEngine().GetCruiseRating().InUse = 1;
+    config->GetEngine().GetRating().RatedHP = 505;
+    config->GetEngine().GetCruiseRating().RatedHP = 455;
     EXPECT_EQ(config->GetTitle(),
               "36287kg Line Haul Tractor with a 377/339 kW VK13-450 engine and Kessler KS-10 transmission.");
 

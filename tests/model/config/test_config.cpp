@@ -110,13 +110,13 @@ TEST(Config, CopySharesNothingWritable)
     EXPECT_EQ(copy.GetPhysics().GetEnginePower(1500, false),
               source->GetPhysics().GetEnginePower(1500, false));
 
-    copy.GetEngine().m_Rated.Curve.m_Y[3] += 100;
+    copy.GetEngine().GetRating().Curve.m_Y[3] += 100;
     copy.GetTransmission().GetGearEntry(Direction::Forward, 2).UpshiftRpm = 1;
     copy.GetTires().m_Model.m_ModelName = "changed";
     copy.GetDriveline().m_Model = "changed";
     copy.GetRegenSettings().m_EditHwyRatio[0] = 9;
     copy.SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
-    EXPECT_NE(source->GetEngine().m_Rated.Curve.m_Y[3], copy.GetEngine().m_Rated.Curve.m_Y[3]);
+    EXPECT_NE(source->GetEngine().GetRating().Curve.m_Y[3], copy.GetEngine().GetRating().Curve.m_Y[3]);
     EXPECT_NE(source->GetTransmission().GetUpshiftRpm(Direction::Forward, 2), 1.0);
     EXPECT_NE(source->GetTires().m_Model.m_ModelName, "changed");
     EXPECT_EQ(source->GetDriveline().m_Model, "C-1810");
@@ -143,8 +143,8 @@ TEST(Config, CopyComputesItsOwnNotesAndChecksEngineAndTransmission)
     EXPECT_GT(copy.GetAdvisoryNoteCount(), 0) << "computed for the copy";
     EXPECT_EQ(source->GetAdvisoryNoteCount(), 0);
 
-    source->GetTransmission().m_ForwardSteps.clear();
-    source->GetTransmission().m_Converter.m_EngineRpm.fill(0.0);
+    source->GetTransmission().GetForwardSteps().clear();
+    source->GetTransmission().GetConverter().m_EngineRpm.fill(0.0);
     const CConfig rebuilt(*source);
     EXPECT_GT(rebuilt.GetTransmission().GetStepCount(Direction::Forward), 0) << "the steps are built again";
     EXPECT_GT(rebuilt.GetPhysics().GetConverterStallRpm(), 1000.0) << "and the converter matched";
@@ -153,11 +153,11 @@ TEST(Config, CopyComputesItsOwnNotesAndChecksEngineAndTransmission)
 
     // A user-entered schedule survives the copy's rebuild.
     auto manual = ManualConfig(tables);
-    manual->GetTransmission().m_ShiftSchedule = SHIFT_USER;
+    manual->GetTransmission().SetShiftSchedule(SHIFT_USER);
     manual->GetTransmission().GetGearEntry(Direction::Forward, 3).UpshiftRpm = 1555;
     CScopedRecordingSink sink;
     const CConfig manualCopy(*manual);
-    EXPECT_EQ(manualCopy.GetTransmission().m_ShiftSchedule, SHIFT_USER);
+    EXPECT_EQ(manualCopy.GetTransmission().GetShiftSchedule(), SHIFT_USER);
     EXPECT_EQ(manualCopy.GetTransmission().GetUpshiftRpm(Direction::Forward, 3), 1555);
     EXPECT_TRUE(sink.Messages().empty());
 }
@@ -199,9 +199,9 @@ TEST(Config, RegenerationGetters)
     config.GetRegenSettings().m_EditHwyRegen = {40, 0.5};
     config.GetRegenSettings().m_UrbanRegen = {20, 1.0};
     config.GetRegenSettings().m_EditUrbanRegen = {10, 2.0};
-    config.GetEngine().m_AdvFuelDensity = 7.0; // the density the dose is weighed with
-    config.GetEngine().m_AdvMap.NRPMPoints = 1;
-    config.GetEngine().m_AdvMap.NFuelPoints = 1;
+    config.GetEngine().SetAdvFuelDensity(7.0); // the density the dose is weighed with
+    config.GetEngine().GetAdvMap().NRPMPoints = 1;
+    config.GetEngine().GetAdvMap().NFuelPoints = 1;
 
     EXPECT_EQ(config.GetRegenSettings().GetTimeTrigger(), 7200);
     EXPECT_EQ(config.GetRegenSettings().GetDistanceTrigger(), 300 * 5280);
@@ -277,7 +277,7 @@ TEST(Config, TwoSpeedAxleStepsUseTheirOwnAxleSpeed)
                     1e-9)
             << int(step);
     }
-    config->GetTransmission().m_NAuxRatios = 2;
+    config->GetTransmission().SetAuxRatioCount(2);
     EXPECT_EQ(GetAxleSpeedIndex(transmission, config->GetAxles(), true, 19), 0) << "an auxiliary box has no axle speeds";
 }
 

@@ -109,7 +109,7 @@ TEST_F(ConfigDocumentFile, SamplesOpenCompleteWithTheirCustomer)
         EXPECT_EQ(document.summary.m_Title, document.config->GetSubject());
         EXPECT_EQ(document.summary.m_Comments, document.config->GetTitle());
     }
-    EXPECT_EQ(ReadSample("Automated VX9-OA-1450.cfg").config->GetTransmission().m_Model, "VX9-OA-1450");
+    EXPECT_EQ(ReadSample("Automated VX9-OA-1450.cfg").config->GetTransmission().GetModel(), "VX9-OA-1450");
     EXPECT_TRUE(m_Sink.Messages().empty());
 }
 
@@ -336,10 +336,10 @@ TEST_F(ConfigDocumentFile, FiguresNoRoadVehicleHasRefuseTheDocument)
         {"width -102", [](CConfig& c) { c.GetApplication().m_Width = -102.0; }},
         {"surface factor 0", [](CConfig& c) { c.GetApplication().m_SurfaceRollFactor = 0.0; }},
         {"gear efficiency -FLT_MAX",
-         [](CConfig& c) { c.GetTransmission().m_ForwardGears[0].Efficiency = -FLT_MAX; }},
-        {"gear ratio 1e30", [](CConfig& c) { c.GetTransmission().m_ForwardGears[0].Ratio = 1e30; }},
+         [](CConfig& c) { c.GetTransmission().GetForwardGears()[0].Efficiency = -FLT_MAX; }},
+        {"gear ratio 1e30", [](CConfig& c) { c.GetTransmission().GetForwardGears()[0].Ratio = 1e30; }},
         {"step efficiency -FLT_MAX",
-         [](CConfig& c) { c.GetTransmission().m_ForwardSteps[0].Efficiency = -FLT_MAX; }},
+         [](CConfig& c) { c.GetTransmission().GetForwardSteps()[0].Efficiency = -FLT_MAX; }},
         {"axle ratio 1e200", [](CConfig& c) { c.GetAxles().m_Ratio[0] = 1e200; }},
         {"axle efficiency 0", [](CConfig& c) { c.GetAxles().m_Efficiency[0] = 0.0; }},
         {"loaded radius 1e300", [](CConfig& c) { c.GetTires().m_Model.m_LoadedRadius = 1e300; }},
@@ -361,20 +361,20 @@ TEST_F(ConfigDocumentFile, FiguresNoRoadVehicleHasRefuseTheDocument)
         const char* name;
         std::function<void(CTransmission&)> damage;
     } automaticCases[] = {
-        {"speed ratio -FLT_MAX", [](CTransmission& t) { t.m_Converter.m_SpeedRatio[3] = -FLT_MAX; }},
-        {"torque ratio -FLT_MAX", [](CTransmission& t) { t.m_Converter.m_TorqueRatio[0] = -FLT_MAX; }},
-        {"torque ratio 0", [](CTransmission& t) { t.m_Converter.m_TorqueRatio[12] = 0.0; }},
-        {"pump K-factor -FLT_MAX", [](CTransmission& t) { t.m_Converter.m_PumpK[19] = -FLT_MAX; }},
-        {"turbine K-factor -FLT_MAX", [](CTransmission& t) { t.m_Converter.m_TurbineK[10] = -FLT_MAX; }},
-        {"turbine K-factor 1e300", [](CTransmission& t) { t.m_Converter.m_TurbineK[19] = 1e300; }},
-        {"0.70 speed ratio -FLT_MAX", [](CTransmission& t) { t.m_Converter.m_SpeedRatio70 = -FLT_MAX; }},
+        {"speed ratio -FLT_MAX", [](CTransmission& t) { t.GetConverter().m_SpeedRatio[3] = -FLT_MAX; }},
+        {"torque ratio -FLT_MAX", [](CTransmission& t) { t.GetConverter().m_TorqueRatio[0] = -FLT_MAX; }},
+        {"torque ratio 0", [](CTransmission& t) { t.GetConverter().m_TorqueRatio[12] = 0.0; }},
+        {"pump K-factor -FLT_MAX", [](CTransmission& t) { t.GetConverter().m_PumpK[19] = -FLT_MAX; }},
+        {"turbine K-factor -FLT_MAX", [](CTransmission& t) { t.GetConverter().m_TurbineK[10] = -FLT_MAX; }},
+        {"turbine K-factor 1e300", [](CTransmission& t) { t.GetConverter().m_TurbineK[19] = 1e300; }},
+        {"0.70 speed ratio -FLT_MAX", [](CTransmission& t) { t.GetConverter().m_SpeedRatio70 = -FLT_MAX; }},
         // Within the table's bounds, but it matches the turbine to millions
         // of r/min.
-        {"speed ratio 900", [](CTransmission& t) { t.m_Converter.m_SpeedRatio[19] = 900.0; }},
-        {"converter input loss -FLT_MAX", [](CTransmission& t) { t.m_ConvInLoss.m_Y[2] = -FLT_MAX; }},
-        {"lockup input loss at 1e30 r/min", [](CTransmission& t) { t.m_LockInLoss.m_X[7] = 1e30; }},
+        {"speed ratio 900", [](CTransmission& t) { t.GetConverter().m_SpeedRatio[19] = 900.0; }},
+        {"converter input loss -FLT_MAX", [](CTransmission& t) { t.GetConvInLoss().m_Y[2] = -FLT_MAX; }},
+        {"lockup input loss at 1e30 r/min", [](CTransmission& t) { t.GetLockInLoss().m_X[7] = 1e30; }},
         {"first gear's output loss -FLT_MAX",
-         [](CTransmission& t) { t.m_OutputLossPower[0].m_Y[4] = -FLT_MAX; }},
+         [](CTransmission& t) { t.GetOutputLossPowerCurves()[0].m_Y[4] = -FLT_MAX; }},
     };
     for (const auto& c : automaticCases) {
         CConfig damaged = *automatic.config;
@@ -468,11 +468,11 @@ TEST_F(ConfigDocumentFile, RegenerationDefaultsFromTheTables)
 
     CONFIG_DOCUMENT sample = ReadSample("Automatic KB-6 Severe.cfg");
     CConfig& config = *sample.config;
-    ASSERT_GE(config.GetEngine().m_Rated.ModelYear, 2007);
+    ASSERT_GE(config.GetEngine().GetRating().ModelYear, 2007);
     LoadRegenerationDefaults(config, "LINE_HAUL_APP", Manager(), true);
     const CRegenDetailsData* details = Manager().GetRegenDetailsDataFile().FindRegenDetails(
-        "LINE_HAUL_APP", config.GetEngine().m_Rated.ModelYear, config.GetEngine().m_Rated.Model,
-        config.GetEngine().m_Rated.RatedHP);
+        "LINE_HAUL_APP", config.GetEngine().GetRating().ModelYear, config.GetEngine().GetRating().Model,
+        config.GetEngine().GetRating().RatedHP);
     ASSERT_NE(details, nullptr);
     const CRegenTriggerData* trigger = Manager().GetRegenTriggerDataFile().FindTrigger(details->m_TriggerID);
     const CRegenDosageData* dosage = Manager().GetRegenDosageDataFile().FindDosage(details->m_DosageID);
@@ -489,7 +489,7 @@ TEST_F(ConfigDocumentFile, RegenerationDefaultsFromTheTables)
     EXPECT_EQ(config.GetRegenSettings().m_RegenDataLoaded, 0);
 
     // A 2006 engine: the open's reset, and nothing loaded.
-    config.GetEngine().m_Rated.ModelYear = 2006;
+    config.GetEngine().GetRating().ModelYear = 2006;
     config.GetRegenSettings().m_RegenDataLoaded = 1;
     LoadRegenerationDefaults(config, "LINE_HAUL_APP", Manager(), true);
     EXPECT_EQ(config.GetRegenSettings().m_RegenDataLoaded, 0);
@@ -519,7 +519,7 @@ TEST_F(ConfigDocumentFile, RegenerationLookUpLoadsWhatItFinds)
         {"no dosage record", "LINE_HAUL_APP", &CRegenDetailsData::m_DosageID, true, false},
     };
     const CONFIG_DOCUMENT sample = ReadSample("Automatic KB-6 Severe.cfg");
-    const CEngineRating& rating = sample.config->GetEngine().m_Rated;
+    const CEngineRating& rating = sample.config->GetEngine().GetRating();
     ASSERT_GE(rating.ModelYear, 2007);
     CRegenDetailsData* row =
         Manager().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", rating.ModelYear, rating.Model, rating.RatedHP);

@@ -141,7 +141,7 @@ TEST(ConfigStream, StatusBytesAndOnlyTheComponentsThatAreSet)
         EXPECT_EQ(read.GetStatus(component), source->GetStatus(component)) << component;
     EXPECT_EQ(read.GetDriveline().m_MDT, 1234) << "no driveline read";
     EXPECT_EQ(read.GetTires().m_Model.m_RevsPerMile, CTires().m_Model.m_RevsPerMile) << "no tires read";
-    EXPECT_EQ(read.GetTransmission().m_Model, "KS-10");
+    EXPECT_EQ(read.GetTransmission().GetModel(), "KS-10");
 }
 
 TEST(ConfigStream, StatusValuesOutsideTheThreeAreKept)
@@ -229,9 +229,9 @@ TEST(ConfigStream, EveryStoredVersion)
     for (const bool automatic : {false, true}) {
         auto source = automatic ? AutomaticConfig(tables) : ManualConfig(tables);
         // What documents before 1.1 cannot hold is left as a new transmission has it.
-        source->GetTransmission().m_Electronic = 0;
-        source->GetTransmission().m_ElectronicThreshold = CTransmission().m_ElectronicThreshold;
-        source->GetTransmission().m_ECoast = 0;
+        source->GetTransmission().SetElectronic(0);
+        source->GetTransmission().SetElectronicThreshold(CTransmission().GetElectronicThreshold());
+        source->GetTransmission().SetECoast(0);
         const auto current = WrittenStreams(*source);
         for (const std::uint16_t version : {0x0107, 0x0106, 0x0105, 0x0104, 0x0103, 0x0102, 0x0101, 0x0100}) {
             CStorageHelper storage(DocumentWith(OlderDocument::Of(current, version)));
@@ -395,8 +395,8 @@ TEST(ConfigStream, AnEngineCurveThatCannotBeRunIsADamagedDocument)
     ConfigTables tables;
     auto source = ManualConfig(tables);
     // An engine the tables no longer have keeps its stored curve.
-    source->GetEngine().m_Rated.EngineId = 4444;
-    std::swap(source->GetEngine().m_Rated.Curve.m_X[3], source->GetEngine().m_Rated.Curve.m_X[4]);
+    source->GetEngine().GetRating().EngineId = 4444;
+    std::swap(source->GetEngine().GetRating().Curve.m_X[3], source->GetEngine().GetRating().Curve.m_X[4]);
     CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
     CConfig read;
     CScopedRecordingSink sink;
@@ -421,36 +421,36 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
         const char* what;
         std::function<void(CConfig&)> damage;
     } cases[] = {
-        {"rated curve zeroed", [](CConfig& c) { ZeroCurve(c.GetEngine().m_Rated.Curve); }},
-        {"rated curve of one point", [](CConfig& c) { c.GetEngine().m_Rated.Curve.m_Count = 1; }},
+        {"rated curve zeroed", [](CConfig& c) { ZeroCurve(c.GetEngine().GetRating().Curve); }},
+        {"rated curve of one point", [](CConfig& c) { c.GetEngine().GetRating().Curve.m_Count = 1; }},
         {"cruise curve zeroed",
          [](CConfig& c) {
-             c.GetEngine().m_Rated.EngineId = 10999; // a pairing the tables do not have
-             ZeroCurve(c.GetEngine().m_Cruise.Curve);
+             c.GetEngine().GetRating().EngineId = 10999; // a pairing the tables do not have
+             ZeroCurve(c.GetEngine().GetCruiseRating().Curve);
          }},
         {"limited curve zeroed",
          [](CConfig& c) {
              c.GetEngine().SetTorqueLimit(1400, 1.0);
-             ZeroCurve(c.GetEngine().m_Limited.Curve);
+             ZeroCurve(c.GetEngine().GetLimitedRating().Curve);
          }},
         {"no forward gear",
          [](CConfig& c) {
-             c.GetTransmission().m_NForwardGears = 0;
-             c.GetTransmission().m_ForwardSteps.clear();
+             c.GetTransmission().SetForwardGearCount(0);
+             c.GetTransmission().GetForwardSteps().clear();
          }},
-        {"a forward ratio of 0", [](CConfig& c) { c.GetTransmission().m_ForwardGears[9].Ratio = 0.0; }},
-        {"a reverse ratio of 0", [](CConfig& c) { c.GetTransmission().m_ReverseGears[0].Ratio = 0.0; }},
+        {"a forward ratio of 0", [](CConfig& c) { c.GetTransmission().GetForwardGears()[9].Ratio = 0.0; }},
+        {"a reverse ratio of 0", [](CConfig& c) { c.GetTransmission().GetReverseGears()[0].Ratio = 0.0; }},
         {"an auxiliary ratio of 0",
          [](CConfig& c) {
-             c.GetTransmission().m_NAuxRatios = 2;
-             c.GetTransmission().m_AuxRatio = {1.0, 0.0, 1.0, 1.0};
+             c.GetTransmission().SetAuxRatioCount(2);
+             c.GetTransmission().SetAuxRatios({1.0, 0.0, 1.0, 1.0});
          }},
         {"a user schedule's step ratio of 0", // user-entered steps are kept, not rebuilt
          [](CConfig& c) {
-             c.GetTransmission().m_ShiftSchedule = SHIFT_USER;
-             c.GetTransmission().m_ForwardSteps[3].Ratio = 0.0;
+             c.GetTransmission().SetShiftSchedule(SHIFT_USER);
+             c.GetTransmission().GetForwardSteps()[3].Ratio = 0.0;
          }},
-        {"an input ratio of 0", [](CConfig& c) { c.GetTransmission().m_InRatio = 0.0; }},
+        {"an input ratio of 0", [](CConfig& c) { c.GetTransmission().SetInputRatio(0.0); }},
         {"an axle ratio of 0", [](CConfig& c) { c.GetAxles().m_Ratio[0] = 0.0; }},
         {"the second speed's axle ratio of 0",
          [](CConfig& c) {
@@ -463,7 +463,7 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto source = AssembledConfig(tables, MakeManualRecord(), PAIRING_ID, 1);
-        source->GetEngine().m_Rated.EngineId = 4444;
+        source->GetEngine().GetRating().EngineId = 4444;
         c.damage(*source);
         const auto streams = WrittenStreams(*source);
         CScopedRecordingSink sink;
@@ -498,7 +498,7 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
     CStorageHelper old(DocumentWith(OlderDocument::Of(WrittenStreams(*limited), 0x0104)));
     CConfig readOld;
     EXPECT_EQ(readOld.ReadStream(old, 1, 4, tables.Tables()), S_OK);
-    EXPECT_EQ(readOld.GetEngine().m_TorqueLimited, 1);
+    EXPECT_EQ(readOld.GetEngine().GetTorqueLimited(), 1);
 }
 
 // Finite stored values so far beyond any vehicle's (a damaged exponent) that
@@ -514,22 +514,22 @@ TEST(ConfigStream, ValuesWhoseCalculationsOverflowAreADamagedDocument)
     } cases[] = {
         {"rated powers of 1e308 up and down", false,
          [](CConfig& c) {
-             CPowerCurve& curve = c.GetEngine().m_Rated.Curve;
+             CPowerCurve& curve = c.GetEngine().GetRating().Curve;
              for (std::size_t i = 0; i < curve.m_Count; ++i)
                  curve.m_Y[i] = (i % 2 == 0) ? 1e308 : -1e308;
          }},
         {"a converter speed ratio of 1e308", true,
-         [](CConfig& c) { c.GetTransmission().m_Converter.m_SpeedRatio[0] = 1e308; }},
+         [](CConfig& c) { c.GetTransmission().GetConverter().m_SpeedRatio[0] = 1e308; }},
         {"an output loss of 1e307 hp at 1 r/min", true,
          [](CConfig& c) {
-             c.GetTransmission().m_OutputLossPower[0].m_X[1] = 1.0;
-             c.GetTransmission().m_OutputLossPower[0].m_Y[1] = 1e307;
+             c.GetTransmission().GetOutputLossPowerCurves()[0].m_X[1] = 1.0;
+             c.GetTransmission().GetOutputLossPowerCurves()[0].m_Y[1] = 1e307;
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto source = c.automatic ? AutomaticConfig(tables) : ManualConfig(tables);
-        source->GetEngine().m_Rated.EngineId = 4444; // its stored curve is what it runs on
+        source->GetEngine().GetRating().EngineId = 4444; // its stored curve is what it runs on
         c.damage(*source);
         CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
         CConfig read;

@@ -33,7 +33,7 @@ TEST(Economy, FuelFromTheMapAtTheRequiredPower)
                 speed * kDieselDensity / baseRate, 1e-12)
         << "cruising";
 
-    config->GetEngine().m_Rated.ModelYear = 2006;
+    config->GetEngine().GetRating().ModelYear = 2006;
     const double advancedRate = config->GetEngine().GetFuelRate(rpm, power, true);
     ASSERT_NE(advancedRate, baseRate);
     EXPECT_NEAR(CFuelEconomy(config->GetPhysics())
@@ -43,8 +43,8 @@ TEST(Economy, FuelFromTheMapAtTheRequiredPower)
     EXPECT_TRUE(sink.Messages().empty());
 
     // A map that burns nothing: the rate is guarded.
-    config->GetEngine().m_Rated.ModelYear = 2007;
-    for (auto& line : config->GetEngine().m_BaseMap.Fuel)
+    config->GetEngine().GetRating().ModelYear = 2007;
+    for (auto& line : config->GetEngine().GetBaseMap().Fuel)
         for (double& rate : line)
             rate = 0.0;
     EXPECT_NEAR(CFuelEconomy(config->GetPhysics())
@@ -71,9 +71,9 @@ TEST(Economy, DefOnlyForEnginesWithDefFigures)
               0.0);
 
     // A DEF-era engine on its base map alone has no DEF rate to divide by.
-    def->GetEngine().m_Rated.FuelMapAdv = "NONE";
-    def->GetEngine().m_AdvMap.NRPMPoints = 0;
-    def->GetEngine().m_AdvMap.NFuelPoints = 0;
+    def->GetEngine().GetRating().FuelMapAdv = "NONE";
+    def->GetEngine().GetAdvMap().NRPMPoints = 0;
+    def->GetEngine().GetAdvMap().NFuelPoints = 0;
     ASSERT_TRUE(def->GetEngine().IsBaseMapOnly());
     EXPECT_EQ(
         CFuelEconomy(def->GetPhysics()).GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false),
@@ -81,7 +81,7 @@ TEST(Economy, DefOnlyForEnginesWithDefFigures)
     EXPECT_TRUE(sink.Messages().empty());
 
     // The required power is worked out first, guard and all.
-    diesel->GetTransmission().m_InEfficiency = 0.0;
+    diesel->GetTransmission().SetInputEfficiency(0.0);
     EXPECT_EQ(CFuelEconomy(diesel->GetPhysics())
                   .GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false),
               0.0);
@@ -102,7 +102,7 @@ TEST(Economy, Volumes)
     EXPECT_EQ(CFuelEconomy(diesel->GetPhysics()).GetDefVolume(9.1, 3600.0), 0.0) << "no DEF";
     EXPECT_TRUE(sink.Messages().empty());
 
-    diesel->GetEngine().m_AdvFuelDensity = 0.0;
+    diesel->GetEngine().SetAdvFuelDensity(0.0);
     EXPECT_NEAR(CFuelEconomy(diesel->GetPhysics()).GetFuelVolume(91.0, 3600.0), 91.0 / 7.05, 1e-12);
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{CodeMessage(0x08)});
 }
@@ -221,7 +221,7 @@ TEST(SimulationSteps, EngineDemandForAnAcceleration)
                   .engineRpm,
               config->GetPhysics().GetIdleRpm());
     // A pump r/min the caller knows is taken, raised to the idle's like one computed.
-    const double idlePumpRpm = config->GetPhysics().GetIdleRpm() / config->GetTransmission().m_InRatio;
+    const double idlePumpRpm = config->GetPhysics().GetIdleRpm() / config->GetTransmission().GetInputRatio();
     EXPECT_EQ(COperatingPointSolver(config->GetPhysics())
                   .GetEngineDemandForAcceleration(point, 0.0, 2000, idlePumpRpm + 100)
                   .pumpRpm,

@@ -120,7 +120,7 @@ TEST(Gradeability, GearEntry)
     }
 
     EXPECT_EQ(CGradeability(automatic->GetPhysics()).GetGearStartRpm(Direction::Forward, 0, false),
-              automatic->GetTransmission().m_Converter.m_EngineRpm[0]);
+              automatic->GetTransmission().GetConverter().m_EngineRpm[0]);
     EXPECT_GT(CGradeability(automatic->GetPhysics()).GetGearStartRpm(Direction::Forward, 0, false), 1000.0)
         << "a matched converter";
     // A later step starts where the step below reaches its upshift r/min.
@@ -151,7 +151,7 @@ TEST(Gradeability, CruiseGearsAreTheTopTwo)
     };
     for (const Case c : {Case{7, 1, false}, Case{8, 1, true}, Case{9, 1, true}, Case{12, 1, true}, Case{9, 0, false},
                          Case{0, 1, false}}) {
-        config->GetEngine().m_CruiseControl = c.cruiseControl;
+        config->GetEngine().SetCruiseControl(c.cruiseControl);
         EXPECT_EQ(CGradeability(config->GetPhysics()).IsCruiseGear(c.step), c.cruiseGear)
             << c.step << " " << c.cruiseControl;
     }

@@ -205,19 +205,20 @@ TEST(AssembledConfig, EnginePowerByTorqueLimitAndCruise)
     ASSERT_TRUE(engine.SetTorqueLimit(1400, 1.0));
     ASSERT_GT(engine.GetPower(1300, false) - engine.GetLimitedPower(1300, false), 10.0);
 
-    engine.m_ExemptGears = 9;
+    engine.SetExemptGears(9);
     EXPECT_EQ(config->GetPhysics().GetEnginePower(1300, false), engine.GetLimitedPower(1300, false))
         << "one step is not exempt";
-    engine.m_ExemptGears = 10;
+    engine.SetExemptGears(10);
     EXPECT_EQ(config->GetPhysics().GetEnginePower(1300, false), engine.GetPower(1300, false))
         << "every step is exempt";
 
     auto paired = AssembledConfig(tables, MakeManualRecord(), PAIRING_ID, 1);
-    const double atCruisePeak = paired->GetEngine().GetPower(paired->GetEngine().m_Cruise.PeakTorqueRPM, true);
+    const double atCruisePeak =
+        paired->GetEngine().GetPower(paired->GetEngine().GetCruiseRating().PeakTorqueRPM, true);
     EXPECT_NE(paired->GetPhysics().GetEnginePower(1000, true),
               paired->GetPhysics().GetEnginePower(1700, true))
         << "ten steps";
-    paired->GetTransmission().m_ForwardSteps.resize(2);
+    paired->GetTransmission().GetForwardSteps().resize(2);
     for (double rpm : {900.0, 1300.0, 1700.0}) {
         EXPECT_EQ(paired->GetPhysics().GetEnginePower(rpm, true), atCruisePeak) << rpm;
         EXPECT_EQ(paired->GetPhysics().GetEnginePower(rpm, false), paired->GetEngine().GetPower(rpm, false))

@@ -20,7 +20,7 @@ std::unique_ptr<CConfig> QuietConfig(const ConfigTables& tables)
 {
     auto config = ManualConfig(tables);
     config->GetAxles().m_Ratio[0] = 3.0;
-    config->GetTransmission().m_ShiftSchedule = SHIFT_STANDARD;
+    config->GetTransmission().SetShiftSchedule(SHIFT_STANDARD);
     config->GetEngine().SetSpeedLimit(60, 1.0);
     config->CheckEngineTransmission(true);
     GEAR_ENTRY& top = config->GetTransmission().GetGearEntry(Direction::Forward, 9);
@@ -84,7 +84,7 @@ TEST(AdvisoryNotes, OnlyForACompleteConfiguration)
 {
     ConfigTables tables;
     auto config = QuietConfig(tables);
-    config->GetTransmission().m_TorqueLimit = 1000;
+    config->GetTransmission().SetTorqueLimit(1000);
     ASSERT_FALSE(NotesOf(*config).empty());
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component) {
         config->SetStatus(component, STATUS_FLAGGED);
@@ -126,7 +126,10 @@ const Note kLimitSpread{"There should be at least 5.0 mile/h between the vehicle
                         "downshift speed to encourage the driver to stay in top gear.",
                         61268};
 
-void CruiseControlOff(CConfig& config) { config.GetEngine().m_CruiseControl = 0; }
+void CruiseControlOff(CConfig& config)
+{
+    config.GetEngine().SetCruiseControl(0);
+}
 
 // Nothing left to pull with at the speed limit: no accessories, no rolling
 // or air resistance, and the speed limit beyond the governor's droop band.
@@ -136,7 +139,7 @@ void PowerlessAtTheLimit(CConfig& config, double speedLimit)
     config.GetApplication().m_DragCoefficient = 0;
     config.GetTires().m_RollBaseCoeff = 0;
     config.GetTires().m_RollSpeedCoeff = 0;
-    config.GetEngine().m_SpeedLimit = speedLimit;
+    config.GetEngine().SetSpeedLimitAlone(speedLimit);
 }
 
 void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.what; }
@@ -156,15 +159,15 @@ TEST_P(AdvisoryNoteRules, FireBeyondTheirThresholdOnly)
 
 const RuleCase kRuleCases[] = {
     // Sustained r/min: the higher of speed limit and cruise speed at most rated + 150.
-    {"rated 1350: 1500 r/min at the limit", [](CConfig& c) { c.GetEngine().m_Rated.RatedRPM = 1350; },
+    {"rated 1350: 1500 r/min at the limit", [](CConfig& c) { c.GetEngine().GetRating().RatedRPM = 1350; },
      kSustainedAt1500, false},
-    {"rated 1349", [](CConfig& c) { c.GetEngine().m_Rated.RatedRPM = 1349; }, kSustained, true},
-    {"rated 1351", [](CConfig& c) { c.GetEngine().m_Rated.RatedRPM = 1351; },
+    {"rated 1349", [](CConfig& c) { c.GetEngine().GetRating().RatedRPM = 1349; }, kSustained, true},
+    {"rated 1351", [](CConfig& c) { c.GetEngine().GetRating().RatedRPM = 1351; },
      Note{"The maximum sustained engine speed should not exceed 1501 rpm.", 1588}, false},
     {"the cruise speed is the higher",
      [](CConfig& c) {
-         c.GetEngine().m_Rated.RatedRPM = 1349;
-         c.GetEngine().m_SpeedLimit = 50;
+         c.GetEngine().GetRating().RatedRPM = 1349;
+         c.GetEngine().SetSpeedLimitAlone(50);
      },
      kSustained, true},
     // Below peak torque above 20 mile/h, in any gear.
@@ -193,46 +196,47 @@ const RuleCase kRuleCases[] = {
      },
      kBelowPeakTorque, true},
     // Cruise speed against the geared speed (72 mile/h at rated r/min).
-    {"cruise at the geared speed", [](CConfig& c) { c.GetEngine().m_CruiseSpeed = 72; }, kCruiseAboveGeared,
+    {"cruise at the geared speed", [](CConfig& c) { c.GetEngine().SetCruiseSpeed(72); }, kCruiseAboveGeared,
      false},
-    {"cruise just above it", [](CConfig& c) { c.GetEngine().m_CruiseSpeed = 72.001; }, kCruiseAboveGeared, true},
-    {"speed limit above it with cruise control", [](CConfig& c) { c.GetEngine().m_SpeedLimit = 75; },
+    {"cruise just above it", [](CConfig& c) { c.GetEngine().SetCruiseSpeed(72.001); }, kCruiseAboveGeared,
+     true},
+    {"speed limit above it with cruise control", [](CConfig& c) { c.GetEngine().SetSpeedLimitAlone(75); },
      kLimitAboveGeared, false},
     // Cruise r/min at least peak torque + 100.
-    {"cruise at peak torque + 100", [](CConfig& c) { c.GetEngine().m_Rated.PeakTorqueRPM = 1400; },
+    {"cruise at peak torque + 100", [](CConfig& c) { c.GetEngine().GetRating().PeakTorqueRPM = 1400; },
      kCruiseNotTop, false},
-    {"cruise just below it", [](CConfig& c) { c.GetEngine().m_Rated.PeakTorqueRPM = 1401; }, kCruiseNotTop,
-     true},
+    {"cruise just below it", [](CConfig& c) { c.GetEngine().GetRating().PeakTorqueRPM = 1401; },
+     kCruiseNotTop, true},
     {"cruise beyond the droop band counts as governed + droop",
      [](CConfig& c) {
-         c.GetEngine().m_CruiseSpeed = 80; // 2000 r/min
-         c.GetEngine().m_Rated.PeakTorqueRPM = 1875;
+         c.GetEngine().SetCruiseSpeed(80); // 2000 r/min
+         c.GetEngine().GetRating().PeakTorqueRPM = 1875;
      },
      kCruiseNotTop, false},
     {"and just below that",
      [](CConfig& c) {
-         c.GetEngine().m_CruiseSpeed = 80;
-         c.GetEngine().m_Rated.PeakTorqueRPM = 1876;
+         c.GetEngine().SetCruiseSpeed(80);
+         c.GetEngine().GetRating().PeakTorqueRPM = 1876;
      },
      kCruiseNotTop, true},
     // Without cruise control, the speed limit's variants.
     {"limit at the geared speed",
      [](CConfig& c) {
          CruiseControlOff(c);
-         c.GetEngine().m_SpeedLimit = 72;
+         c.GetEngine().SetSpeedLimitAlone(72);
          Top(c).UpshiftSpeed = 80;
      },
      kLimitAboveGeared, false},
     {"limit just above it",
      [](CConfig& c) {
          CruiseControlOff(c);
-         c.GetEngine().m_SpeedLimit = 72.001;
+         c.GetEngine().SetSpeedLimitAlone(72.001);
      },
      kLimitAboveGeared, true},
     {"cruise above it without cruise control",
      [](CConfig& c) {
          CruiseControlOff(c);
-         c.GetEngine().m_CruiseSpeed = 75;
+         c.GetEngine().SetCruiseSpeed(75);
      },
      kCruiseAboveGeared, false},
     {"top gear left downwards at the limit",
@@ -253,21 +257,21 @@ const RuleCase kRuleCases[] = {
     // The split between first and second gear behind a KELMAR 50.
     {"split of 50 %",
      [](CConfig& c) {
-         c.GetEngine().m_Rated.Model = "KELMAR 50";
+         c.GetEngine().GetRating().Model = "KELMAR 50";
          c.GetTransmission().SetGearDataRatio(Direction::Forward, 0, 10.0);
          c.GetTransmission().SetGearDataRatio(Direction::Forward, 1, 5.0);
      },
      kGearSplit, false},
     {"split just over 50 %",
      [](CConfig& c) {
-         c.GetEngine().m_Rated.Model = "KELMAR 50";
+         c.GetEngine().GetRating().Model = "KELMAR 50";
          c.GetTransmission().SetGearDataRatio(Direction::Forward, 0, 10.0);
          c.GetTransmission().SetGearDataRatio(Direction::Forward, 1, 4.999);
      },
      kGearSplit, true},
     {"another engine",
      [](CConfig& c) {
-         c.GetEngine().m_Rated.Model = "KELMAR 500";
+         c.GetEngine().GetRating().Model = "KELMAR 500";
          c.GetTransmission().SetGearDataRatio(Direction::Forward, 0, 10.0);
          c.GetTransmission().SetGearDataRatio(Direction::Forward, 1, 4.999);
      },
@@ -277,12 +281,12 @@ const RuleCase kRuleCases[] = {
           61272},
      false},
     // Peak torque 1650 lb-ft against the transmission's capacity.
-    {"capacity 1650 lb-ft", [](CConfig& c) { c.GetTransmission().m_TorqueLimit = 1650; }, kTorque, false},
-    {"capacity 1649 lb-ft", [](CConfig& c) { c.GetTransmission().m_TorqueLimit = 1649; }, kTorque, true},
+    {"capacity 1650 lb-ft", [](CConfig& c) { c.GetTransmission().SetTorqueLimit(1650); }, kTorque, false},
+    {"capacity 1649 lb-ft", [](CConfig& c) { c.GetTransmission().SetTorqueLimit(1649); }, kTorque, true},
     {"capacity 1649 lb-ft behind a torque-limited engine",
      [](CConfig& c) {
-         c.GetTransmission().m_TorqueLimit = 1649;
-         c.GetEngine().m_TorqueLimited = 1;
+         c.GetTransmission().SetTorqueLimit(1649);
+         c.GetEngine().SetTorqueLimited(1);
      },
      kTorque, false},
     // Power at the speed limit: none at the end of the droop band.
@@ -307,13 +311,13 @@ const RuleCase kRuleCases[] = {
     {"limit spread of 5 mile/h",
      [](CConfig& c) {
          CruiseControlOff(c);
-         c.GetEngine().m_Rated.PeakTorqueRPM = 1275;
+         c.GetEngine().GetRating().PeakTorqueRPM = 1275;
      },
      kLimitSpread, false},
     {"just under 5",
      [](CConfig& c) {
          CruiseControlOff(c);
-         c.GetEngine().m_Rated.PeakTorqueRPM = 1276;
+         c.GetEngine().GetRating().PeakTorqueRPM = 1276;
      },
      kLimitSpread, true},
 };
@@ -339,8 +343,8 @@ TEST(AdvisoryNotes, TopGearRpmMinimumByWeightAndTransmission)
     for (const TopGearRpmCase& c : cases) {
         auto config = QuietConfig(tables);
         config->GetApplication().m_GrossWeight = c.gcw;
-        config->GetTransmission().m_Electronic = c.electronic ? 1 : 0;
-        config->GetTransmission().m_Manufacturer = c.maker;
+        config->GetTransmission().SetElectronic(c.electronic ? 1 : 0);
+        config->GetTransmission().SetManufacturer(c.maker);
         const Note note{FormatC("The minimum top gear RPM should not be below %d rpm.", static_cast<int>(c.minimum)), 44};
         for (const double rpm : {c.minimum, std::nextafter(c.minimum, 0.0), c.minimum + 0.001}) {
             CConfigWarnings notes;
@@ -354,7 +358,7 @@ TEST(AdvisoryNotes, TopGearRpmMinimumByWeightAndTransmission)
     }
     // Through the rules: the lower of speed limit and cruise speed.
     auto config = QuietConfig(tables);
-    config->GetEngine().m_SpeedLimit = 45; // 1125 r/min
+    config->GetEngine().SetSpeedLimitAlone(45); // 1125 r/min
     EXPECT_TRUE(Has(NotesOf(*config), Note{"The minimum top gear RPM should not be below 1150 rpm.", 44}));
 }
 
@@ -394,7 +398,7 @@ TEST(AdvisoryNotes, StartabilityAgainstTheApplicationsMinimum)
 
     // The maker's automated family is judged on its peak-torque startability.
     config->GetDriveline().m_MDT = FIXTURE_MDT;
-    config->GetEngine().m_Rated.T800Torque = 100;
+    config->GetEngine().GetRating().T800Torque = 100;
     EXPECT_TRUE(Has(NotesOf(*config), note)) << "T800 limits the startability";
     config->GetTransmission().SetModel("VX9 10");
     EXPECT_FALSE(Has(NotesOf(*config), note)) << "the driveline and peak torque do not";
@@ -479,7 +483,7 @@ TEST(AdvisoryNotes, GradeabilityBandsByWeight)
             auto config = QuietConfig(tables);
             config->GetTires().m_RollBaseCoeff = 100; // no grade is held anywhere
             config->GetApplication().m_GrossWeight = c.gcw;
-            config->GetEngine().m_CruiseControl = cruiseControl;
+            config->GetEngine().SetCruiseControl(cruiseControl);
             std::vector<std::string> grades;
             const std::vector<Note> notes = NotesOf(*config);
             for (const Note& note : notes) {
@@ -517,8 +521,8 @@ TEST(AdvisoryNotes, NotesInTheUsersUnitsInRuleOrder)
 
     ConfigTables tables;
     auto config = QuietConfig(tables);
-    config->GetEngine().m_Rated.RatedRPM = 1349;                    // engine speed
-    config->GetTransmission().m_TorqueLimit = 1000;                 // transmission
+    config->GetEngine().GetRating().RatedRPM = 1349;                // engine speed
+    config->GetTransmission().SetTorqueLimit(1000);                 // transmission
     config->GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1100; // engine speed
     config->GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 30;
     config->GetTires().m_RollBaseCoeff = 100;                       // power, gradeability

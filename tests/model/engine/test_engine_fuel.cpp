@@ -30,8 +30,8 @@ TEST(EngineFuel, WhichEnginesUseDef)
     };
     for (const Case& c : cases) {
         CEngine engine;
-        engine.m_Rated.ModelYear = static_cast<std::uint16_t>(c.modelYear);
-        engine.m_Rated.Cert = static_cast<std::int16_t>(c.cert);
+        engine.GetRating().ModelYear = static_cast<std::uint16_t>(c.modelYear);
+        engine.GetRating().Cert = static_cast<std::int16_t>(c.cert);
         EXPECT_EQ(engine.UsesDef(), c.def) << c.modelYear << ", Cert " << c.cert;
     }
 }
@@ -41,20 +41,20 @@ TEST(EngineFuel, MapsComeFromTheirHeadersAndLines)
     EngineTables tables;
     const CEngine engine = LoadedEngine(tables);
 
-    const ENGINE_FUEL_MAP& base = engine.m_BaseMap;
+    const ENGINE_FUEL_MAP& base = engine.GetBaseMap();
     ASSERT_EQ(base.NRPMPoints, 3);
     ASSERT_EQ(base.NFuelPoints, 4);
     EXPECT_EQ(base.RPM[0], 1000);
     EXPECT_EQ(base.RPM[2], 1800);
     EXPECT_EQ(base.Power[1][3], 300.0);
     EXPECT_DOUBLE_EQ(base.Fuel[1][3], 14.0 + 0.34 * 300.0);
-    EXPECT_EQ(engine.m_AdvMap.RPM[1], 1400);
-    EXPECT_EQ(engine.m_BaseFuelDensity, 7.05);
-    EXPECT_EQ(engine.m_BaseIdleFuelRate, 5.1);
-    EXPECT_EQ(engine.m_AdvFuelDensity, 9.1);
-    EXPECT_EQ(engine.m_AdvIdleFuelRate, 0.2);
-    EXPECT_EQ(engine.m_TruckIdleRPM, 600);
-    EXPECT_EQ(engine.m_CoachIdleRPM, 650);
+    EXPECT_EQ(engine.GetAdvMap().RPM[1], 1400);
+    EXPECT_EQ(engine.GetBaseFuelDensity(), 7.05);
+    EXPECT_EQ(engine.GetBaseIdleFuelRate(), 5.1);
+    EXPECT_EQ(engine.GetAdvFuelDensity(), 9.1);
+    EXPECT_EQ(engine.GetAdvIdleFuelRate(), 0.2);
+    EXPECT_EQ(engine.GetTruckIdleRpm(), 600);
+    EXPECT_EQ(engine.GetCoachIdleRpm(), 650);
 }
 
 TEST(EngineFuel, LookupsInTheMapInUse)
@@ -80,7 +80,7 @@ TEST(EngineFuel, LookupsInTheMapInUse)
     EXPECT_EQ(engine.GetIdleFuelRate(true), 0.2);
     EXPECT_EQ(engine.GetFuelMapName(false), "FMB1");
     EXPECT_EQ(engine.GetFuelMapName(true), "FMA1");
-    EXPECT_EQ(&engine.GetFuelMapData(true), &engine.m_AdvMap);
+    EXPECT_EQ(&engine.GetFuelMapData(true), &engine.GetAdvMap());
     EXPECT_EQ(engine.GetDefDensity(), 0.0);
     EXPECT_EQ(engine.GetDefIdleRate(), 0.0);
 }
@@ -96,7 +96,7 @@ TEST(EngineFuel, DefEngineTakesFuelFromTheBaseMapAndDefFromTheAdvancedMap)
     EXPECT_NEAR(engine.GetDefRate(1200.0, 100.0), (1.1 + 1.4) / 2.0, 1e-12);
     EXPECT_EQ(engine.GetFuelDensity(true), 7.05);
     EXPECT_EQ(engine.GetFuelMapName(true), "FMB1");
-    EXPECT_EQ(&engine.GetFuelMapData(true), &engine.m_BaseMap);
+    EXPECT_EQ(&engine.GetFuelMapData(true), &engine.GetBaseMap());
     EXPECT_EQ(engine.GetDefDensity(), 9.1);
     EXPECT_EQ(engine.GetDefIdleRate(), 0.2);
 }
@@ -104,11 +104,11 @@ TEST(EngineFuel, DefEngineTakesFuelFromTheBaseMapAndDefFromTheAdvancedMap)
 TEST(EngineFuel, WithoutMapsTheRatesAreFixedPlaceholders)
 {
     CEngine engine;
-    engine.m_Rated.RatedHP = 450;
+    engine.GetRating().RatedHP = 450;
     EXPECT_EQ(engine.GetFuelRate(1400.0, 200.0, false), 1.0);
     EXPECT_EQ(engine.GetPowerFromFuel(1400.0, 30.0, true), 450.0);
-    engine.m_Rated.ModelYear = 2012;
-    engine.m_Rated.Cert = 1;
+    engine.GetRating().ModelYear = 2012;
+    engine.GetRating().Cert = 1;
     EXPECT_EQ(engine.GetDefRate(1400.0, 200.0), 1.0);
 }
 
@@ -129,7 +129,7 @@ TEST(EngineFuel, EngineWithoutAdvancedMapUsesItsBaseMap)
 
         EXPECT_TRUE(engine.IsFuelMapAdvNone()) << none;
         EXPECT_TRUE(engine.IsBaseMapOnly()) << none;
-        EXPECT_TRUE(engine.m_AdvMap.IsEmpty());
+        EXPECT_TRUE(engine.GetAdvMap().IsEmpty());
         EXPECT_NEAR(engine.GetFuelRate(1200.0, 150.0, false), BaseRate(1200.0, 150.0), 1e-9) << none;
         EXPECT_NEAR(engine.GetFuelRate(1200.0, 150.0, true), BaseRate(1200.0, 150.0), 1e-9) << none;
         EXPECT_NEAR(engine.GetPowerFromFuel(1000.0, BaseRate(1000.0, 150.0), true), 150.0, 1e-9) << none;
@@ -167,9 +167,9 @@ TEST(EngineFuel, HeadersAskingForMoreOrFewerLinesThanTheDataHas)
 
         CEngine engine;
         EXPECT_EQ(engine.LoadFromDataFiles(2200, false, tables.Tables()), c.result) << c.what;
-        EXPECT_EQ(engine.m_BaseMap.NRPMPoints, c.baseLines) << c.what << ": the header's count";
-        EXPECT_EQ(engine.m_BaseMap.RPM[0], 1000) << c.what;
-        EXPECT_EQ(engine.m_BaseMap.RPM[c.linesInPlace - 1], c.linesInPlace == 3 ? 1800 : 1400) << c.what;
+        EXPECT_EQ(engine.GetBaseMap().NRPMPoints, c.baseLines) << c.what << ": the header's count";
+        EXPECT_EQ(engine.GetBaseMap().RPM[0], 1000) << c.what;
+        EXPECT_EQ(engine.GetBaseMap().RPM[c.linesInPlace - 1], c.linesInPlace == 3 ? 1800 : 1400) << c.what;
     }
 
     EngineTables tables;
@@ -199,7 +199,7 @@ TEST(EngineFuel, MissingHeadersShowOneMessageEach)
     ASSERT_EQ(sink.Messages().size(), 2u);
     EXPECT_EQ(sink.Messages()[0].text, "Cannot retrieve fuel map data.");
     EXPECT_EQ(sink.Messages()[1].text, "Cannot retrieve fuel map data.");
-    EXPECT_TRUE(engine.m_BaseMap.IsEmpty());
+    EXPECT_TRUE(engine.GetBaseMap().IsEmpty());
 }
 
 TEST(EngineFuel, HeaderLargerThanAMapIsALoadFailure)
@@ -218,16 +218,16 @@ TEST(EngineFuel, HeaderLargerThanAMapIsALoadFailure)
         CScopedRecordingSink sink;
 
         CEngine engine;
-        engine.m_BaseIdleFuelRate = 4.2;
+        engine.SetBaseIdleFuelRate(4.2);
         EXPECT_NE(engine.LoadFromDataFiles(2400, false, tables.Tables()), 0) << c.lines << " x " << c.points;
 
         ASSERT_EQ(sink.Messages().size(), 1u);
         EXPECT_EQ(sink.Messages()[0].text, "Fuel map BIG asks for " + std::to_string(c.lines) +
                                                " engine speeds of " + std::to_string(c.points) +
                                                " points each; a fuel map holds at most 10 of 10.");
-        EXPECT_TRUE(engine.m_BaseMap.IsEmpty()) << "the map is left as it was";
-        EXPECT_EQ(engine.m_BaseIdleFuelRate, 4.2);
-        EXPECT_EQ(engine.m_AdvMap.NRPMPoints, 3) << "the advanced map loads all the same";
+        EXPECT_TRUE(engine.GetBaseMap().IsEmpty()) << "the map is left as it was";
+        EXPECT_EQ(engine.GetBaseIdleFuelRate(), 4.2);
+        EXPECT_EQ(engine.GetAdvMap().NRPMPoints, 3) << "the advanced map loads all the same";
     }
 }
 
@@ -252,8 +252,8 @@ TEST(EngineFuel, AMapOfTenLinesOfTenPointsFillsTheMapWhole)
 
     CEngine engine;
     EXPECT_EQ(engine.LoadFromDataFiles(2500, false, tables.Tables()), 0);
-    EXPECT_EQ(engine.m_BaseMap.RPM[9], 2150);
-    EXPECT_EQ(engine.m_BaseMap.Power[9][9], 450.0);
+    EXPECT_EQ(engine.GetBaseMap().RPM[9], 2150);
+    EXPECT_EQ(engine.GetBaseMap().Power[9][9], 450.0);
     EXPECT_NEAR(engine.GetFuelRate(2150.0, 450.0, false), 5.0 + 9 + 0.3 * 450.0, 1e-9);
     EXPECT_NEAR(engine.GetFuelRate(1025.0, 425.0, false), 5.0 + 1.5 + 0.3 * 425.0, 1e-9);
 }

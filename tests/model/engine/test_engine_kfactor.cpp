@@ -16,7 +16,7 @@ CEngine RatedEngine(std::uint16_t droop = 75)
 {
     EngineTables tables;
     CEngine engine = LoadedEngine(tables);
-    engine.m_Droop = droop;
+    engine.SetDroop(droop);
     return engine;
 }
 
@@ -28,7 +28,7 @@ TEST(EngineKFactor, CurveOverTheRatedSpeedsAndIntoTheDroopBand)
 
     ASSERT_TRUE(engine.BuildKFactorCurve(input));
 
-    const CPowerCurve& curve = engine.m_KFactorCurve;
+    const CPowerCurve& curve = engine.GetKFactorCurve();
     ASSERT_EQ(curve.m_Count, 16);
     EXPECT_EQ(curve.m_X[0], 800.0);
     EXPECT_EQ(curve.m_X[10], 1900.0);
@@ -61,7 +61,7 @@ TEST(EngineKFactor, CurveEndsWhereTheNetPowerDoesAndNeedsTwoPoints)
         CEngine engine = RatedEngine();
         const ScriptedInput input([&](double rpm) { return rpm >= c.netPowerEndsAt ? 0.0 : 300.0; });
         EXPECT_EQ(engine.BuildKFactorCurve(input), c.built) << c.what;
-        EXPECT_EQ(engine.m_KFactorCurve.m_Count, c.points) << c.what;
+        EXPECT_EQ(engine.GetKFactorCurve().m_Count, c.points) << c.what;
     }
 }
 
@@ -70,9 +70,9 @@ TEST(EngineKFactor, WithoutDroopTheExtraPointsShareTheGovernedSpeed)
     CEngine engine = RatedEngine(0);
     const ScriptedInput input([](double) { return 300.0; });
     ASSERT_TRUE(engine.BuildKFactorCurve(input));
-    EXPECT_EQ(engine.m_KFactorCurve.m_X[11], 1901.0);
+    EXPECT_EQ(engine.GetKFactorCurve().m_X[11], 1901.0);
     for (int i = 12; i < 16; ++i)
-        EXPECT_EQ(engine.m_KFactorCurve.m_X[i], 1900.0) << i;
+        EXPECT_EQ(engine.GetKFactorCurve().m_X[i], 1900.0) << i;
 }
 
 TEST(EngineKFactor, FindsTheSpeedOfAKFactor)
@@ -80,7 +80,7 @@ TEST(EngineKFactor, FindsTheSpeedOfAKFactor)
     CEngine engine = RatedEngine();
     const ScriptedInput input([&](double rpm) { return engine.GetPower(rpm, false) - 20.0; });
     ASSERT_TRUE(engine.BuildKFactorCurve(input));
-    const CPowerCurve& curve = engine.m_KFactorCurve;
+    const CPowerCurve& curve = engine.GetKFactorCurve();
 
     // Inside the curve, the bisection's last bracket holds the speed.
     for (double rpm : {1033.0, 1333.0, 1777.0}) {

@@ -26,30 +26,30 @@ TEST(EnginePower, DefaultsAsANewConfigurationHasThem)
 {
     const CEngine engine;
     EXPECT_EQ(engine.GetGovernedRpm(), 0) << "17 zero points";
-    EXPECT_EQ(engine.m_Rated.Curve.m_Count, 17);
-    EXPECT_EQ(engine.m_KFactorCurve.m_Capacity, KFACTOR_CURVE_SLOTS);
-    EXPECT_EQ(engine.m_KFactorCurve.m_Count, KFACTOR_CURVE_SLOTS);
-    EXPECT_EQ(engine.m_CruiseControl, 1);
-    EXPECT_EQ(engine.m_Droop, 75);
+    EXPECT_EQ(engine.GetRating().Curve.m_Count, 17);
+    EXPECT_EQ(engine.GetKFactorCurve().m_Capacity, KFACTOR_CURVE_SLOTS);
+    EXPECT_EQ(engine.GetKFactorCurve().m_Count, KFACTOR_CURVE_SLOTS);
+    EXPECT_EQ(engine.GetCruiseControl(), 1);
+    EXPECT_EQ(engine.GetDroop(), 75);
     EXPECT_EQ(engine.GetSpeedLimit(1.0), 65.0);
     EXPECT_EQ(engine.GetCruiseSpeed(1.0), 65.0);
-    EXPECT_EQ(engine.m_Rated.PeakTorque, 1550);
-    EXPECT_EQ(engine.m_Rated.RatedRPM, 1800);
-    EXPECT_EQ(engine.m_Rated.RatedHP, 0);
-    EXPECT_EQ(engine.m_Rated.ModelYear, 2019);
+    EXPECT_EQ(engine.GetRating().PeakTorque, 1550);
+    EXPECT_EQ(engine.GetRating().RatedRPM, 1800);
+    EXPECT_EQ(engine.GetRating().RatedHP, 0);
+    EXPECT_EQ(engine.GetRating().ModelYear, 2019);
     EXPECT_EQ(engine.GetRatingId(), 9896);
-    EXPECT_EQ(engine.m_Limited.EngineId, 65535);
-    EXPECT_EQ(engine.m_TorqueLimited, 0);
-    EXPECT_EQ(engine.m_Cruise.InUse, 0);
-    EXPECT_TRUE(engine.m_BaseMap.IsEmpty());
-    EXPECT_TRUE(engine.m_AdvMap.IsEmpty());
+    EXPECT_EQ(engine.GetLimitedRating().EngineId, 65535);
+    EXPECT_EQ(engine.GetTorqueLimited(), 0);
+    EXPECT_EQ(engine.GetCruiseRating().InUse, 0);
+    EXPECT_TRUE(engine.GetBaseMap().IsEmpty());
+    EXPECT_TRUE(engine.GetAdvMap().IsEmpty());
 }
 
 TEST(EnginePower, LoadedRatingStartsAt800WithItsT800Torque)
 {
     EngineTables tables;
     const CEngine engine = LoadedEngine(tables);
-    const CPowerCurve& curve = engine.m_Rated.Curve;
+    const CPowerCurve& curve = engine.GetRating().Curve;
     ASSERT_EQ(curve.m_Count, 11);
     EXPECT_EQ(curve.m_X[0], 800.0);
     EXPECT_DOUBLE_EQ(curve.m_Y[0], 1000.0 * 800.0 / 5252.0);
@@ -86,7 +86,7 @@ TEST(EnginePower, WithoutDroopTheRatedPowerHoldsFromTheGovernedSpeedOn)
 {
     EngineTables tables;
     CEngine engine = LoadedEngine(tables);
-    engine.m_Droop = 0;
+    engine.SetDroop(0);
     for (double rpm : {1900.0, 1950.0, 2500.0})
         EXPECT_EQ(engine.GetPower(rpm, false), 450.0) << rpm;
 }
@@ -95,7 +95,7 @@ TEST(EnginePower, CruiseCurveCountsOnlyWhileAPairingIsLoaded)
 {
     EngineTables tables;
     CEngine paired = LoadedEngine(tables, PAIRING_ID, true);
-    ASSERT_EQ(paired.m_Cruise.InUse, 1);
+    ASSERT_EQ(paired.GetCruiseRating().InUse, 1);
     // Above 1400 r/min the cruise curve is 30 hp higher; below it equal.
     EXPECT_NEAR(paired.GetPower(1500.0, true), paired.GetPower(1500.0, false) + 30.0, 1e-9);
     EXPECT_NEAR(paired.GetPower(1200.0, true), paired.GetPower(1200.0, false), 1e-9);
@@ -110,22 +110,22 @@ TEST(EnginePower, CruiseCurveCountsOnlyWhileAPairingIsLoaded)
 TEST(EnginePower, TorqueLimitCapsTheCurveAndMovesTheLastCappedPoint)
 {
     CEngine engine;
-    SetCurve(engine.m_Rated, {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1400}});
-    engine.m_Rated.RatedHP = 400;
+    SetCurve(engine.GetRating(), {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1400}});
+    engine.GetRating().RatedHP = 400;
 
     ASSERT_TRUE(engine.SetTorqueLimit(1450, 1.0));
 
-    const CPowerCurve& limited = engine.m_Limited.Curve;
-    EXPECT_EQ(engine.m_TorqueLimited, 1);
-    EXPECT_EQ(engine.m_TorqueLimit, 1450);
-    EXPECT_EQ(engine.m_Limited.PeakTorque, 1450);
+    const CPowerCurve& limited = engine.GetLimitedRating().Curve;
+    EXPECT_EQ(engine.GetTorqueLimited(), 1);
+    EXPECT_EQ(engine.GetTorqueLimit(), 1450);
+    EXPECT_EQ(engine.GetLimitedRating().PeakTorque, 1450);
     EXPECT_DOUBLE_EQ(limited.m_Y[0], HpOf(1400, 800)) << "below the limit";
     EXPECT_DOUBLE_EQ(limited.m_Y[1], HpOf(1450, 1000)) << "capped";
     EXPECT_DOUBLE_EQ(limited.m_X[2], 1440.0) << "1500 - 300 x 50 / 250";
     EXPECT_DOUBLE_EQ(limited.m_Y[2], HpOf(1450, 1440));
     EXPECT_EQ(limited.m_X[3], 1500.0);
-    EXPECT_EQ(engine.m_Limited.PeakTorqueRPM2, 1440);
-    EXPECT_EQ(engine.m_Rated.Curve.m_X[2], 1200.0) << "the rated curve is not touched";
+    EXPECT_EQ(engine.GetLimitedRating().PeakTorqueRPM2, 1440);
+    EXPECT_EQ(engine.GetRating().Curve.m_X[2], 1200.0) << "the rated curve is not touched";
     EXPECT_NEAR(engine.GetLimitedPower(1000.0, false), HpOf(1450, 1000), 1e-9) << "a knot of the spline";
     EXPECT_EQ(engine.GetLimitedPower(1500.0, false), 400.0) << "the governed speed";
 }
@@ -155,12 +155,12 @@ TEST(EnginePower, TorqueLimitEdges)
     };
     for (const Case& c : cases) {
         CEngine engine;
-        SetCurve(engine.m_Rated, c.curve);
-        engine.m_Limited.PeakTorqueRPM2 = 0;
+        SetCurve(engine.GetRating(), c.curve);
+        engine.GetLimitedRating().PeakTorqueRPM2 = 0;
         ASSERT_NO_THROW(EXPECT_TRUE(engine.SetTorqueLimit(c.limit, c.factor))) << c.what;
-        EXPECT_EQ(engine.m_TorqueLimit, c.internalLimit) << c.what;
-        EXPECT_EQ(engine.m_Limited.PeakTorqueRPM2, c.peakTorqueRpm2) << c.what;
-        const CPowerCurve& limited = engine.m_Limited.Curve;
+        EXPECT_EQ(engine.GetTorqueLimit(), c.internalLimit) << c.what;
+        EXPECT_EQ(engine.GetLimitedRating().PeakTorqueRPM2, c.peakTorqueRpm2) << c.what;
+        const CPowerCurve& limited = engine.GetLimitedRating().Curve;
         for (int i = 1; i < limited.m_Count; ++i)
             EXPECT_LT(limited.m_X[i - 1], limited.m_X[i]) << c.what << ", point " << i;
         for (int i = 0; i < limited.m_Count; ++i)
@@ -171,16 +171,16 @@ TEST(EnginePower, TorqueLimitEdges)
 TEST(EnginePower, TorqueLimitOfZeroClearsTheLimitAndKeepsTheLimitedRating)
 {
     CEngine engine;
-    SetCurve(engine.m_Rated, {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1400}});
+    SetCurve(engine.GetRating(), {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1400}});
     ASSERT_TRUE(engine.SetTorqueLimit(1450, 1.0));
-    const CPowerCurve before = engine.m_Limited.Curve;
+    const CPowerCurve before = engine.GetLimitedRating().Curve;
 
     EXPECT_FALSE(engine.SetTorqueLimit(0, 1.0));
 
-    EXPECT_EQ(engine.m_TorqueLimited, 0);
-    EXPECT_EQ(engine.m_TorqueLimit, 1450);
-    EXPECT_EQ(engine.m_Limited.Curve.m_X, before.m_X);
-    EXPECT_EQ(engine.m_Limited.Curve.m_Y, before.m_Y);
+    EXPECT_EQ(engine.GetTorqueLimited(), 0);
+    EXPECT_EQ(engine.GetTorqueLimit(), 1450);
+    EXPECT_EQ(engine.GetLimitedRating().Curve.m_X, before.m_X);
+    EXPECT_EQ(engine.GetLimitedRating().Curve.m_Y, before.m_Y);
 }
 
 TEST(EnginePower, ClutchEngagePointNeedsACurveStartingAbove800)
@@ -195,9 +195,9 @@ TEST(EnginePower, ClutchEngagePointNeedsACurveStartingAbove800)
     };
     for (const Case& c : cases) {
         CEngine engine;
-        engine.m_Rated.Curve.m_X[0] = c.firstRpm;
+        engine.GetRating().Curve.m_X[0] = c.firstRpm;
         try {
-            engine.InsertClutchEngagePoint(engine.m_Rated.Curve);
+            engine.InsertClutchEngagePoint(engine.GetRating().Curve);
             ADD_FAILURE() << "no exception for " << c.firstRpm;
         } catch (const std::runtime_error& error) {
             EXPECT_STREQ(error.what(), c.message);
@@ -215,8 +215,8 @@ TEST(EnginePower, ClutchEngagePointNeedsACurveStartingAbove800)
 TEST(EnginePower, ClutchEngagePointOnAFullCurveDropsItsLastSlot)
 {
     CEngine engine;
-    engine.m_Rated.T800Torque = 1050.0;
-    CPowerCurve& curve = engine.m_Rated.Curve;
+    engine.GetRating().T800Torque = 1050.0;
+    CPowerCurve& curve = engine.GetRating().Curve;
     for (int i = 0; i < 17; ++i) {
         curve.m_X[i] = 900.0 + 100.0 * i;
         curve.m_Y[i] = 200.0 + i;
@@ -233,9 +233,9 @@ TEST(EnginePower, SplinesNeedAscendingSpeeds)
     EngineTables tables;
     CEngine engine = LoadedEngine(tables, PAIRING_ID, true);
     EXPECT_TRUE(engine.SetupSplines());
-    engine.m_Cruise.Curve.m_X[3] = engine.m_Cruise.Curve.m_X[2];
+    engine.GetCruiseRating().Curve.m_X[3] = engine.GetCruiseRating().Curve.m_X[2];
     EXPECT_THROW(engine.SetupSplines(), std::runtime_error) << "the cruise curve is set up while paired";
-    engine.m_Cruise.InUse = 0;
+    engine.GetCruiseRating().InUse = 0;
     EXPECT_TRUE(engine.SetupSplines());
 }
 
@@ -245,25 +245,26 @@ TEST(EngineRatings, LoadingByIdAndByPairing)
     CScopedRecordingSink sink;
 
     CEngine single;
-    single.m_Cruise.InUse = 1;
+    single.GetCruiseRating().InUse = 1;
     EXPECT_EQ(single.LoadRatings(RATED_ENGINE_ID, false, tables.Tables()), 0);
-    EXPECT_EQ(single.m_Rated.Model, "VK13-450");
-    EXPECT_EQ(single.m_Cruise.InUse, 0);
+    EXPECT_EQ(single.GetRating().Model, "VK13-450");
+    EXPECT_EQ(single.GetCruiseRating().InUse, 0);
 
     CEngine paired;
     EXPECT_EQ(paired.LoadRatings(PAIRING_ID, true, tables.Tables()), 0);
-    EXPECT_EQ(paired.m_Cruise.InUse, 1);
+    EXPECT_EQ(paired.GetCruiseRating().InUse, 1);
     EXPECT_EQ(paired.GetRatingId(), PAIRING_ID);
-    EXPECT_EQ(paired.m_Rated.Model, "VK13-450");
-    EXPECT_EQ(paired.m_Rated.EngineNumber, 131);
-    EXPECT_EQ(paired.m_Cruise.EngineNumber, 132);
-    EXPECT_EQ(paired.m_Rated.VehType, 1);
-    EXPECT_EQ(paired.m_Rated.RatingType, 6) << "from the pairing's Cert 1 and Rating 2";
-    EXPECT_EQ(paired.m_Rated.CurveNumber, "CP-1");
-    EXPECT_EQ(paired.m_Rated.CertificationCode, 5);
-    EXPECT_EQ(paired.m_Cruise.RatedHP, 480);
-    EXPECT_EQ(paired.m_Cruise.Curve.m_X[0], 800.0);
-    EXPECT_DOUBLE_EQ(paired.m_Cruise.Curve.m_Y[0], paired.m_Rated.Curve.m_Y[0]) << "the rated T800 torque";
+    EXPECT_EQ(paired.GetRating().Model, "VK13-450");
+    EXPECT_EQ(paired.GetRating().EngineNumber, 131);
+    EXPECT_EQ(paired.GetCruiseRating().EngineNumber, 132);
+    EXPECT_EQ(paired.GetRating().VehType, 1);
+    EXPECT_EQ(paired.GetRating().RatingType, 6) << "from the pairing's Cert 1 and Rating 2";
+    EXPECT_EQ(paired.GetRating().CurveNumber, "CP-1");
+    EXPECT_EQ(paired.GetRating().CertificationCode, 5);
+    EXPECT_EQ(paired.GetCruiseRating().RatedHP, 480);
+    EXPECT_EQ(paired.GetCruiseRating().Curve.m_X[0], 800.0);
+    EXPECT_DOUBLE_EQ(paired.GetCruiseRating().Curve.m_Y[0], paired.GetRating().Curve.m_Y[0])
+        << "the rated T800 torque";
     EXPECT_TRUE(sink.Messages().empty());
 }
 
@@ -275,9 +276,9 @@ TEST(EngineRatings, MissingRecordsKeepWhatTheRatingsHeld)
     CEngine engine = LoadedEngine(tables);
     const double governed = engine.GetGovernedRpm();
     EXPECT_EQ(engine.LoadRatings(4444, false, tables.Tables()), -1);
-    EXPECT_EQ(engine.m_Rated.Model, "VK13-450");
+    EXPECT_EQ(engine.GetRating().Model, "VK13-450");
     EXPECT_EQ(engine.GetGovernedRpm(), governed);
-    EXPECT_EQ(engine.m_Rated.Curve.m_X[0], 800.0) << "no second 800 r/min point";
+    EXPECT_EQ(engine.GetRating().Curve.m_X[0], 800.0) << "no second 800 r/min point";
     EXPECT_TRUE(sink.Messages().empty());
 
     EXPECT_EQ(engine.LoadRatings(10099, true, tables.Tables()), -2);
@@ -291,12 +292,12 @@ TEST(EngineRatings, MissingRecordsKeepWhatTheRatingsHeld)
     broken.m_CruiseEngineID = 2999;
     ASSERT_EQ(tables.cruisePairs.AddRecord(broken, false), 0);
     CEngine partly;
-    partly.m_Cruise.InUse = 1;
+    partly.GetCruiseRating().InUse = 1;
     EXPECT_EQ(partly.LoadRatings(10006, true, tables.Tables()), -2);
     EXPECT_EQ(sink.Messages().size(), 2u);
-    EXPECT_EQ(partly.m_Cruise.InUse, 0);
-    EXPECT_EQ(partly.m_Rated.Model, "VK13-450") << "the rated engine was found";
-    EXPECT_EQ(partly.m_Rated.Curve.m_X[0], 800.0);
+    EXPECT_EQ(partly.GetCruiseRating().InUse, 0);
+    EXPECT_EQ(partly.GetRating().Model, "VK13-450") << "the rated engine was found";
+    EXPECT_EQ(partly.GetRating().Curve.m_X[0], 800.0);
 
     // A missing rated engine gives -1 but the pairing still loads.
     CCPEngineData noRated = broken;
@@ -306,27 +307,27 @@ TEST(EngineRatings, MissingRecordsKeepWhatTheRatingsHeld)
     ASSERT_EQ(tables.cruisePairs.AddRecord(noRated, false), 0);
     CEngine noRatedEngine;
     EXPECT_EQ(noRatedEngine.LoadRatings(10007, true, tables.Tables()), -1);
-    EXPECT_EQ(noRatedEngine.m_Cruise.InUse, 1);
+    EXPECT_EQ(noRatedEngine.GetCruiseRating().InUse, 1);
     EXPECT_EQ(noRatedEngine.GetRatingId(), 10007);
 }
 
 TEST(EngineSpeeds, IdleByVehicleTypeAndMaxRoadSpeed)
 {
     CEngine engine;
-    engine.m_TruckIdleRPM = 600;
-    engine.m_CoachIdleRPM = 650;
+    engine.SetTruckIdleRpm(600);
+    engine.SetCoachIdleRpm(650);
     for (int type : {0, 1, 2, 8, 9, 10, 11, 12, 13, 14})
         EXPECT_EQ(engine.GetIdleRpm(static_cast<std::uint8_t>(type)), 600) << "type " << type;
     for (int type : {3, 4, 5, 6, 7})
         EXPECT_EQ(engine.GetIdleRpm(static_cast<std::uint8_t>(type)), 650) << "type " << type;
 
     engine.SetSpeedLimit(65.0, 1.0);
-    engine.m_CruiseSpeed = 68.0;
+    engine.SetCruiseSpeed(68.0);
     EXPECT_EQ(engine.GetMaxRoadSpeed(1.0), 68.0);
-    engine.m_CruiseSpeed = 60.0;
+    engine.SetCruiseSpeed(60.0);
     EXPECT_EQ(engine.GetMaxRoadSpeed(1.0), 65.0);
-    engine.m_CruiseSpeed = 68.0;
-    engine.m_CruiseControl = 0;
+    engine.SetCruiseSpeed(68.0);
+    engine.SetCruiseControl(0);
     EXPECT_EQ(engine.GetMaxRoadSpeed(1.0), 65.0);
 
     engine.SetSpeedLimit(100.0, 1.609344);
@@ -342,14 +343,14 @@ TEST(EngineCopy, ACopySharesNothingWithItsSource)
     EngineTables tables;
     CEngine original = LoadedEngine(tables, PAIRING_ID, true);
     CEngine copy(original);
-    copy.m_Rated.Curve.m_Y[3] = 1.0;
-    copy.m_Cruise.Curve.m_X[2] = 1.0;
-    copy.m_BaseMap.Fuel[0][0] = -5.0;
-    copy.m_KFactorCurve.m_Y[0] = 9.0;
-    EXPECT_NE(original.m_Rated.Curve.m_Y[3], 1.0);
-    EXPECT_NE(original.m_Cruise.Curve.m_X[2], 1.0);
-    EXPECT_NE(original.m_BaseMap.Fuel[0][0], -5.0);
-    EXPECT_NE(original.m_KFactorCurve.m_Y[0], 9.0);
+    copy.GetRating().Curve.m_Y[3] = 1.0;
+    copy.GetCruiseRating().Curve.m_X[2] = 1.0;
+    copy.GetBaseMap().Fuel[0][0] = -5.0;
+    copy.GetKFactorCurve().m_Y[0] = 9.0;
+    EXPECT_NE(original.GetRating().Curve.m_Y[3], 1.0);
+    EXPECT_NE(original.GetCruiseRating().Curve.m_X[2], 1.0);
+    EXPECT_NE(original.GetBaseMap().Fuel[0][0], -5.0);
+    EXPECT_NE(original.GetKFactorCurve().m_Y[0], 9.0);
     EXPECT_EQ(CEngine(original).GetPower(1234.0, true), original.GetPower(1234.0, true));
 }
 

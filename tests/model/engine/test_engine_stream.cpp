@@ -41,42 +41,56 @@ public:
     static Bytes Of(const CEngine& e, std::uint16_t version)
     {
         Layout out;
-        out.Text(e.m_Rated.Model);
-        out.Text(e.m_Rated.FuelMapAdv);
-        out.Map(e.m_AdvMap);
-        out.Text(e.m_Rated.FuelMapBase);
-        out.Map(e.m_BaseMap);
-        out.Curve(e.m_Rated.Curve);
-        out.Curve(e.m_Cruise.Curve);
+        out.Text(e.GetRating().Model);
+        out.Text(e.GetRating().FuelMapAdv);
+        out.Map(e.GetAdvMap());
+        out.Text(e.GetRating().FuelMapBase);
+        out.Map(e.GetBaseMap());
+        out.Curve(e.GetRating().Curve);
+        out.Curve(e.GetCruiseRating().Curve);
         if (version >= 0x0106)
-            out.Curve(e.m_Limited.Curve);
-        out.Double(e.m_CruiseSpeed);
-        out.Double(e.m_SpeedLimit);
-        out.Double(e.m_Rated.FuelFactor);
+            out.Curve(e.GetLimitedRating().Curve);
+        out.Double(e.GetCruiseSpeed(1.0));
+        out.Double(e.GetSpeedLimit(1.0));
+        out.Double(e.GetRating().FuelFactor);
         if (version == 0x0105) {
-            out.Double(e.m_BaseFuelDensity);
-            out.Double(e.m_BaseIdleFuelRate);
-            out.Double(e.m_AdvFuelDensity);
-            out.Double(e.m_AdvIdleFuelRate);
+            out.Double(e.GetBaseFuelDensity());
+            out.Double(e.GetBaseIdleFuelRate());
+            out.Double(e.GetAdvFuelDensity());
+            out.Double(e.GetAdvIdleFuelRate());
         } else {
-            out.Double(e.m_AdvFuelDensity);
-            out.Double(e.m_AdvIdleFuelRate);
-            out.Double(e.m_BaseFuelDensity);
-            out.Double(e.m_BaseIdleFuelRate);
-            out.Short(e.m_TorqueLimit);
-            out.Short(e.m_ExemptGears);
-            out.Byte(static_cast<std::uint8_t>(e.m_TorqueLimited));
+            out.Double(e.GetAdvFuelDensity());
+            out.Double(e.GetAdvIdleFuelRate());
+            out.Double(e.GetBaseFuelDensity());
+            out.Double(e.GetBaseIdleFuelRate());
+            out.Short(e.GetTorqueLimit());
+            out.Short(e.GetExemptGears());
+            out.Byte(static_cast<std::uint8_t>(e.GetTorqueLimited()));
         }
-        out.Double(e.m_Rated.Inertia);
-        out.Double(e.m_Rated.T800Torque);
-        out.Byte(static_cast<std::uint8_t>(e.m_CruiseControl));
-        out.Byte(static_cast<std::uint8_t>(e.m_Cruise.InUse));
-        for (std::uint16_t v : {e.m_Rated.EngineId, e.m_Rated.EngineNumber, e.m_Cruise.EngineNumber,
-                                e.m_Rated.RatingType, e.m_Droop, e.m_Rated.RatedRPM, e.m_Rated.PeakTorqueRPM,
-                                e.m_Rated.PeakTorqueRPM2, e.m_Cruise.PeakTorqueRPM, e.m_Rated.DualHPRPM,
-                                e.m_Rated.RatedHP, e.m_Cruise.RatedHP, e.m_Rated.PeakTorque, e.m_Cruise.PeakTorque,
-                                e.m_Rated.DualHP, static_cast<std::uint16_t>(e.m_Rated.FuelType), e.m_Rated.VehType,
-                                e.m_CoachIdleRPM, e.m_TruckIdleRPM, e.m_Rated.ModelYear})
+        out.Double(e.GetRating().Inertia);
+        out.Double(e.GetRating().T800Torque);
+        out.Byte(static_cast<std::uint8_t>(e.GetCruiseControl()));
+        out.Byte(static_cast<std::uint8_t>(e.GetCruiseRating().InUse));
+        for (std::uint16_t v : {e.GetRating().EngineId,
+                                e.GetRating().EngineNumber,
+                                e.GetCruiseRating().EngineNumber,
+                                e.GetRating().RatingType,
+                                e.GetDroop(),
+                                e.GetRating().RatedRPM,
+                                e.GetRating().PeakTorqueRPM,
+                                e.GetRating().PeakTorqueRPM2,
+                                e.GetCruiseRating().PeakTorqueRPM,
+                                e.GetRating().DualHPRPM,
+                                e.GetRating().RatedHP,
+                                e.GetCruiseRating().RatedHP,
+                                e.GetRating().PeakTorque,
+                                e.GetCruiseRating().PeakTorque,
+                                e.GetRating().DualHP,
+                                static_cast<std::uint16_t>(e.GetRating().FuelType),
+                                e.GetRating().VehType,
+                                e.GetCoachIdleRpm(),
+                                e.GetTruckIdleRpm(),
+                                e.GetRating().ModelYear})
             out.Short(v);
         return out.m_Bytes;
     }
@@ -117,14 +131,14 @@ CEngine RichEngine(const EngineTables& tables)
 {
     CEngine engine = LoadedEngine(tables, PAIRING_ID, true);
     EXPECT_TRUE(engine.SetTorqueLimit(1500, 1.0));
-    engine.m_ExemptGears = 2;
-    engine.m_CruiseControl = 0;
-    engine.m_Droop = 90;
+    engine.SetExemptGears(2);
+    engine.SetCruiseControl(0);
+    engine.SetDroop(90);
     engine.SetSpeedLimit(62.0, 1.0);
-    engine.m_CruiseSpeed = 64.5;
-    engine.m_Rated.DualHP = 470;
-    engine.m_Rated.DualHPRPM = 1750;
-    engine.m_Rated.Inertia = 3.1;
+    engine.SetCruiseSpeed(64.5);
+    engine.GetRating().DualHP = 470;
+    engine.GetRating().DualHPRPM = 1750;
+    engine.GetRating().Inertia = 3.1;
     return engine;
 }
 
@@ -180,38 +194,42 @@ TEST(EngineStream, RoundTripOfEveryStoredVersion)
         const CEngine stored = RichEngine(tables);
         // The stored engine is not in the tables, so its stored ratings stay.
         CEngine source = stored;
-        source.m_Rated.EngineId = 3333;
-        source.m_Cruise.InUse = 0;
+        source.GetRating().EngineId = 3333;
+        source.GetCruiseRating().InUse = 0;
 
         CEngine read;
         ASSERT_EQ(ReadBytes(read, Layout::Of(source, c.version), c.version, tables), S_OK);
 
-        EXPECT_EQ(read.m_Rated.Model, "VK13-450");
-        EXPECT_EQ(read.m_Rated.Curve.m_Count, source.m_Rated.Curve.m_Count);
-        EXPECT_EQ(read.m_Rated.Curve.m_X, source.m_Rated.Curve.m_X);
-        EXPECT_EQ(read.m_Cruise.Curve.m_Y, source.m_Cruise.Curve.m_Y);
-        EXPECT_EQ(read.m_BaseFuelDensity, 7.05);
-        EXPECT_EQ(read.m_BaseIdleFuelRate, 5.1);
-        EXPECT_EQ(read.m_AdvFuelDensity, 9.1);
-        EXPECT_EQ(read.m_AdvIdleFuelRate, 0.2);
-        EXPECT_EQ(std::memcmp(&read.m_BaseMap.Fuel, &source.m_BaseMap.Fuel, sizeof read.m_BaseMap.Fuel), 0);
-        EXPECT_EQ(read.m_SpeedLimit, 62.0);
-        EXPECT_EQ(read.m_CruiseSpeed, 64.5);
-        EXPECT_EQ(read.m_Droop, 90);
-        EXPECT_EQ(read.m_CruiseControl, 0);
-        EXPECT_EQ(read.m_Rated.DualHP, 470);
-        EXPECT_EQ(read.m_Rated.ModelYear, 2007);
-        EXPECT_EQ(read.m_Rated.Inertia, 3.1);
-        EXPECT_EQ(read.m_Rated.Cert, 1) << "no stream holds it";
-        const CPowerCurve& limited = c.limitedCurve ? source.m_Limited.Curve : CEngine().m_Limited.Curve;
-        EXPECT_EQ(read.m_Limited.Curve.m_X, limited.m_X) << "stored, or the engine's own";
+        EXPECT_EQ(read.GetRating().Model, "VK13-450");
+        EXPECT_EQ(read.GetRating().Curve.m_Count, source.GetRating().Curve.m_Count);
+        EXPECT_EQ(read.GetRating().Curve.m_X, source.GetRating().Curve.m_X);
+        EXPECT_EQ(read.GetCruiseRating().Curve.m_Y, source.GetCruiseRating().Curve.m_Y);
+        EXPECT_EQ(read.GetBaseFuelDensity(), 7.05);
+        EXPECT_EQ(read.GetBaseIdleFuelRate(), 5.1);
+        EXPECT_EQ(read.GetAdvFuelDensity(), 9.1);
+        EXPECT_EQ(read.GetAdvIdleFuelRate(), 0.2);
+        EXPECT_EQ(
+            std::memcmp(&read.GetBaseMap().Fuel, &source.GetBaseMap().Fuel, sizeof read.GetBaseMap().Fuel),
+            0);
+        EXPECT_EQ(read.GetSpeedLimit(1.0), 62.0);
+        EXPECT_EQ(read.GetCruiseSpeed(1.0), 64.5);
+        EXPECT_EQ(read.GetDroop(), 90);
+        EXPECT_EQ(read.GetCruiseControl(), 0);
+        EXPECT_EQ(read.GetRating().DualHP, 470);
+        EXPECT_EQ(read.GetRating().ModelYear, 2007);
+        EXPECT_EQ(read.GetRating().Inertia, 3.1);
+        EXPECT_EQ(read.GetRating().Cert, 1) << "no stream holds it";
+        const CEngine fresh;
+        const CPowerCurve& limited =
+            c.limitedCurve ? source.GetLimitedRating().Curve : fresh.GetLimitedRating().Curve;
+        EXPECT_EQ(read.GetLimitedRating().Curve.m_X, limited.m_X) << "stored, or the engine's own";
         if (c.torqueLimit) {
-            EXPECT_EQ(read.m_TorqueLimit, 1500);
-            EXPECT_EQ(read.m_ExemptGears, 2);
-            EXPECT_EQ(read.m_TorqueLimited, 1);
+            EXPECT_EQ(read.GetTorqueLimit(), 1500);
+            EXPECT_EQ(read.GetExemptGears(), 2);
+            EXPECT_EQ(read.GetTorqueLimited(), 1);
         } else {
-            EXPECT_EQ(read.m_TorqueLimit, 0);
-            EXPECT_EQ(read.m_TorqueLimited, 0) << "as constructed";
+            EXPECT_EQ(read.GetTorqueLimit(), 0);
+            EXPECT_EQ(read.GetTorqueLimited(), 0) << "as constructed";
         }
     }
 }
@@ -223,12 +241,12 @@ TEST(EngineStream, WriteThenReadGivesTheSameEngine)
     CEngine read;
     ASSERT_EQ(ReadBytes(read, WrittenBytes(engine), kCurrentVersion, tables), S_OK);
     // The ratings come back from the tables, the rest from the stream.
-    EXPECT_EQ(read.m_Cruise.InUse, 1);
+    EXPECT_EQ(read.GetCruiseRating().InUse, 1);
     EXPECT_EQ(read.GetRatingId(), PAIRING_ID);
-    EXPECT_EQ(read.m_Rated.DualHP, 0) << "the record's, not the stored one";
-    read.m_Rated.DualHP = 470;
-    read.m_Rated.DualHPRPM = 1750;
-    read.m_Rated.Inertia = 3.1;
+    EXPECT_EQ(read.GetRating().DualHP, 0) << "the record's, not the stored one";
+    read.GetRating().DualHP = 470;
+    read.GetRating().DualHPRPM = 1750;
+    read.GetRating().Inertia = 3.1;
     ExpectSameStoredValues(read, engine, "after the ratings' reload");
     ASSERT_TRUE(read.SetupSplines());
     for (double rpm : {500.0, 1111.0, 1900.0, 1950.0})
@@ -239,13 +257,13 @@ TEST(EngineStream, RatingTypeAndCertificationRules)
 {
     EngineTables tables;
     CEngine source;
-    source.m_Rated.RatingType = 12;
+    source.GetRating().RatingType = 12;
     Bytes bytes = Layout::Of(source, kCurrentVersion);
 
     CEngine read;
     ASSERT_EQ(ReadBytes(read, bytes, kCurrentVersion, tables), S_OK);
-    EXPECT_EQ(read.m_Rated.RatingType, 0);
-    EXPECT_EQ(read.m_Rated.Cert, 1);
+    EXPECT_EQ(read.GetRating().RatingType, 0);
+    EXPECT_EQ(read.GetRating().Cert, 1);
 
     struct Case {
         std::uint16_t stored;
@@ -257,13 +275,13 @@ TEST(EngineStream, RatingTypeAndCertificationRules)
         withCert.push_back(static_cast<std::uint8_t>(c.stored >> 8));
         CEngine engine;
         ASSERT_EQ(ReadBytes(engine, withCert, kCurrentVersion, tables), S_OK);
-        EXPECT_EQ(engine.m_Rated.Cert, c.cert) << c.stored;
+        EXPECT_EQ(engine.GetRating().Cert, c.cert) << c.stored;
     }
     Bytes oneByteMore = bytes;
     oneByteMore.push_back(4);
     CEngine engine;
     EXPECT_EQ(ReadBytes(engine, oneByteMore, kCurrentVersion, tables), S_OK) << "no whole value: none";
-    EXPECT_EQ(engine.m_Rated.Cert, 1);
+    EXPECT_EQ(engine.GetRating().Cert, 1);
 }
 
 TEST(EngineStream, ReloadedRatingRestoresTheRecordsCertification)
@@ -278,13 +296,13 @@ TEST(EngineStream, ReloadedRatingRestoresTheRecordsCertification)
 
     CEngine read;
     ASSERT_EQ(ReadBytes(read, bytes, kCurrentVersion, tables), S_OK);
-    EXPECT_EQ(read.m_Rated.Cert, 4) << "the record's";
+    EXPECT_EQ(read.GetRating().Cert, 4) << "the record's";
 
     EngineTables without; // the engine is no longer in the engine data
     CEngine orphan;
     ASSERT_EQ(ReadBytes(orphan, bytes, kCurrentVersion, without), S_OK);
-    EXPECT_EQ(orphan.m_Rated.Cert, 1);
-    EXPECT_EQ(orphan.m_Rated.Model, "VK13-450E");
+    EXPECT_EQ(orphan.GetRating().Cert, 1);
+    EXPECT_EQ(orphan.GetRating().Model, "VK13-450E");
 }
 
 TEST(EngineStream, EngineWithoutAdvancedMapFromAnOlderDocumentGetsItsBaseMap)
@@ -297,12 +315,13 @@ TEST(EngineStream, EngineWithoutAdvancedMapFromAnOlderDocumentGetsItsBaseMap)
     // As an older document holds such an engine: no map at all, densities 1.0.
     CEngine old;
     ASSERT_EQ(old.LoadRatings(2100, false, tables.Tables()), 0);
-    old.m_BaseFuelDensity = old.m_AdvFuelDensity = 1.0;
+    old.SetBaseFuelDensity(1.0);
+    old.SetAdvFuelDensity(1.0);
 
     CEngine read;
     ASSERT_EQ(ReadBytes(read, WrittenBytes(old), kCurrentVersion, tables), S_OK);
     EXPECT_TRUE(read.IsBaseMapOnly());
-    EXPECT_EQ(read.m_BaseMap.NRPMPoints, 3);
+    EXPECT_EQ(read.GetBaseMap().NRPMPoints, 3);
     EXPECT_EQ(read.GetFuelDensity(true), 7.05);
 }
 

@@ -11,18 +11,18 @@ namespace {
 CEngine Engine(bool cruise, bool dual)
 {
     CEngine engine;
-    engine.m_Rated.RatedHP = 420;
-    engine.m_Rated.RatedRPM = 1800;
-    engine.m_Rated.PeakTorque = 1550;
-    engine.m_Rated.PeakTorqueRPM = 1200;
-    engine.m_Cruise.RatedHP = 450;
-    engine.m_Cruise.RatedRPM = 1700;
-    engine.m_Cruise.PeakTorque = 1650;
-    engine.m_Cruise.PeakTorqueRPM = 1100;
-    engine.m_Cruise.InUse = cruise ? 1 : 0;
+    engine.GetRating().RatedHP = 420;
+    engine.GetRating().RatedRPM = 1800;
+    engine.GetRating().PeakTorque = 1550;
+    engine.GetRating().PeakTorqueRPM = 1200;
+    engine.GetCruiseRating().RatedHP = 450;
+    engine.GetCruiseRating().RatedRPM = 1700;
+    engine.GetCruiseRating().PeakTorque = 1650;
+    engine.GetCruiseRating().PeakTorqueRPM = 1100;
+    engine.GetCruiseRating().InUse = cruise ? 1 : 0;
     if (dual) {
-        engine.m_Rated.DualHP = 470;
-        engine.m_Rated.DualHPRPM = 1900;
+        engine.GetRating().DualHP = 470;
+        engine.GetRating().DualHPRPM = 1900;
     }
     return engine;
 }

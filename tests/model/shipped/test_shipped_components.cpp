@@ -179,10 +179,10 @@ TEST_F(ShippedComponents, EveryTransmissionLoadsIntoTheComponent)
         }
         for (int converter : converters) {
             CTransmission transmission;
-            transmission.m_Manufacturer = record.m_Manufacturer;
-            transmission.m_NForwardGears = static_cast<std::uint8_t>(record.m_NForwardGears);
+            transmission.SetManufacturer(record.m_Manufacturer);
+            transmission.SetForwardGearCount(static_cast<std::uint8_t>(record.m_NForwardGears));
             transmission.SetModel(record.m_Model);
-            transmission.m_ConverterNumber = static_cast<std::uint16_t>(converter);
+            transmission.SetConverterNumber(static_cast<std::uint16_t>(converter));
             ASSERT_EQ(transmission.LoadFromDataFiles(TransmissionTables()), 0) << "converter " << converter;
             EXPECT_EQ(transmission.IsAutomatedFamily(), record.m_Model.find("VX9") != std::string::npos);
             if (!record.m_Automatic)

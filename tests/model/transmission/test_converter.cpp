@@ -13,20 +13,20 @@ namespace {
 
 void ExpectNoAutomaticData(const CTransmission& transmission, const char* what)
 {
-    EXPECT_EQ(transmission.m_ConvInLoss.m_Capacity, 0) << what;
-    EXPECT_EQ(transmission.m_LockInLoss.m_Capacity, 0) << what;
+    EXPECT_EQ(transmission.GetConvInLoss().m_Capacity, 0) << what;
+    EXPECT_EQ(transmission.GetLockInLoss().m_Capacity, 0) << what;
     for (std::size_t j = 0; j < OUTPUT_LOSS_CURVES; ++j) {
-        EXPECT_EQ(transmission.m_OutputLossPower[j].m_Capacity, 0) << what << " " << j;
-        EXPECT_EQ(transmission.m_OutputLossTorque[j].m_Capacity, 0) << what << " " << j;
+        EXPECT_EQ(transmission.GetOutputLossPowerCurves()[j].m_Capacity, 0) << what << " " << j;
+        EXPECT_EQ(transmission.GetOutputLossTorqueCurves()[j].m_Capacity, 0) << what << " " << j;
     }
-    EXPECT_EQ(transmission.m_Converter.m_PumpK, CTorqueConverter::PointArray{}) << what;
-    EXPECT_EQ(transmission.m_Converter.m_SpeedRatio, CTorqueConverter::PointArray{}) << what;
-    EXPECT_EQ(transmission.m_Converter.m_EngineRpm, CTorqueConverter::PointArray{}) << what;
-    EXPECT_EQ(transmission.m_Converter.m_SpeedRatio70, 0.0) << what;
-    EXPECT_EQ(transmission.m_InRatio, 1.0) << what;
-    EXPECT_EQ(transmission.m_InEfficiency, 1.0) << what;
-    for (std::uint8_t g = 0; g < transmission.m_NForwardGears; ++g)
-        EXPECT_EQ(transmission.m_ForwardGears[g].Flags, 0) << what << " gear " << g + 1;
+    EXPECT_EQ(transmission.GetConverter().m_PumpK, CTorqueConverter::PointArray{}) << what;
+    EXPECT_EQ(transmission.GetConverter().m_SpeedRatio, CTorqueConverter::PointArray{}) << what;
+    EXPECT_EQ(transmission.GetConverter().m_EngineRpm, CTorqueConverter::PointArray{}) << what;
+    EXPECT_EQ(transmission.GetConverter().m_SpeedRatio70, 0.0) << what;
+    EXPECT_EQ(transmission.GetInputRatio(), 1.0) << what;
+    EXPECT_EQ(transmission.GetInputEfficiency(), 1.0) << what;
+    for (std::uint8_t g = 0; g < transmission.GetForwardGearCount(); ++g)
+        EXPECT_EQ(transmission.GetForwardGears()[g].Flags, 0) << what << " gear " << g + 1;
 }
 
 TEST(Converter, LoadsTheAutomaticsData)
@@ -38,32 +38,32 @@ TEST(Converter, LoadsTheAutomaticsData)
 
     const std::uint8_t flags[] = {5, 5, 4, 4, 4, 4};
     for (std::size_t g = 0; g < 6; ++g)
-        EXPECT_EQ(transmission.m_ForwardGears[g].Flags, flags[g]) << g;
-    EXPECT_EQ(transmission.m_ReverseGears[0].Flags, GEAR_CONVERTER);
-    EXPECT_EQ(transmission.m_InRatio, 1.0);
-    EXPECT_EQ(transmission.m_InEfficiency, 0.98);
+        EXPECT_EQ(transmission.GetForwardGears()[g].Flags, flags[g]) << g;
+    EXPECT_EQ(transmission.GetReverseGears()[0].Flags, GEAR_CONVERTER);
+    EXPECT_EQ(transmission.GetInputRatio(), 1.0);
+    EXPECT_EQ(transmission.GetInputEfficiency(), 0.98);
 
     // Input loss code 2: the stored torques become powers.
-    ASSERT_EQ(transmission.m_ConvInLoss.m_Count, 8);
-    EXPECT_EQ(transmission.m_ConvInLoss.m_X[1], 800.0);
-    EXPECT_DOUBLE_EQ(transmission.m_ConvInLoss.m_Y[1], 11.0 * 800.0 / 5252.0);
-    EXPECT_DOUBLE_EQ(transmission.m_LockInLoss.m_Y[7], 12.0 * 2000.0 / 5252.0);
+    ASSERT_EQ(transmission.GetConvInLoss().m_Count, 8);
+    EXPECT_EQ(transmission.GetConvInLoss().m_X[1], 800.0);
+    EXPECT_DOUBLE_EQ(transmission.GetConvInLoss().m_Y[1], 11.0 * 800.0 / 5252.0);
+    EXPECT_DOUBLE_EQ(transmission.GetLockInLoss().m_Y[7], 12.0 * 2000.0 / 5252.0);
 
     // Output losses per gear, reverse after the forward gears, and as torques.
     const CAutomaticGearData row = MakeAutomaticGears({1})[0];
     for (std::size_t j : {std::size_t{0}, std::size_t{5}, std::size_t{6}}) {
-        const CPowerCurve& power = transmission.m_OutputLossPower[j];
-        const CPowerCurve& torque = transmission.m_OutputLossTorque[j];
+        const CPowerCurve& power = transmission.GetOutputLossPowerCurves()[j];
+        const CPowerCurve& torque = transmission.GetOutputLossTorqueCurves()[j];
         ASSERT_EQ(power.m_Count, 5) << j;
         ASSERT_EQ(torque.m_Count, 5) << j;
         EXPECT_EQ(power.m_X[2], 1500.0) << j;
         EXPECT_DOUBLE_EQ(torque.m_Y[2], power.m_Y[2] * 5252.0 / 1500.0) << j;
     }
-    EXPECT_EQ(transmission.m_OutputLossPower[0].m_Y[0], row.m_OutputLossHP[0]);
-    EXPECT_EQ(transmission.m_OutputLossPower[7].m_Capacity, 0) << "seven gears, seven curves";
+    EXPECT_EQ(transmission.GetOutputLossPowerCurves()[0].m_Y[0], row.m_OutputLossHP[0]);
+    EXPECT_EQ(transmission.GetOutputLossPowerCurves()[7].m_Capacity, 0) << "seven gears, seven curves";
 
     // 18 points and the two of 0.70 and 0.80 efficiency, in ascending order.
-    const CTorqueConverter& converter = transmission.m_Converter;
+    const CTorqueConverter& converter = transmission.GetConverter();
     EXPECT_TRUE(std::is_sorted(converter.m_SpeedRatio.begin(), converter.m_SpeedRatio.end()));
     EXPECT_EQ(converter.m_SpeedRatio[12], 0.6);
     EXPECT_EQ(converter.m_SpeedRatio[13], 0.62);
@@ -88,11 +88,11 @@ TEST(Converter, TorqueRatiosAboveTwentyAreEfficienciesInPercent)
     record.m_TorqueRatio[15] = 2.1;
     ASSERT_EQ(tables.torqueConverters.AddRecord(record, false), 0);
     CTransmission transmission;
-    transmission.m_ConverterNumber = 8;
+    transmission.SetConverterNumber(8);
     ASSERT_EQ(transmission.LoadConverter(tables.Tables()), 0);
-    EXPECT_DOUBLE_EQ(transmission.m_Converter.m_TorqueRatio[19], 85.0 / 0.9 / 100.0);
-    EXPECT_DOUBLE_EQ(transmission.m_Converter.m_TorqueRatio[18], 21.0 / 0.8 / 100.0);
-    EXPECT_EQ(transmission.m_Converter.m_TorqueRatio[17], 2.1);
+    EXPECT_DOUBLE_EQ(transmission.GetConverter().m_TorqueRatio[19], 85.0 / 0.9 / 100.0);
+    EXPECT_DOUBLE_EQ(transmission.GetConverter().m_TorqueRatio[18], 21.0 / 0.8 / 100.0);
+    EXPECT_EQ(transmission.GetConverter().m_TorqueRatio[17], 2.1);
 }
 
 TEST(Converter, ExtraPointsOutsideTheLoadedRangeStillGiveTwentyOrderedPoints)
@@ -116,10 +116,10 @@ TEST(Converter, ExtraPointsOutsideTheLoadedRangeStillGiveTwentyOrderedPoints)
         record.m_SpeedRatio80 = c.ratio80;
         ASSERT_EQ(tables.torqueConverters.AddRecord(record, false), 0);
         CTransmission transmission;
-        transmission.m_ConverterNumber = 9;
-        transmission.m_Converter.m_SpeedRatio.fill(7.0); // from a converter before
+        transmission.SetConverterNumber(9);
+        transmission.GetConverter().m_SpeedRatio.fill(7.0); // from a converter before
         ASSERT_EQ(transmission.LoadConverter(tables.Tables()), 0) << c.what;
-        const CTorqueConverter& converter = transmission.m_Converter;
+        const CTorqueConverter& converter = transmission.GetConverter();
         EXPECT_TRUE(std::is_sorted(converter.m_SpeedRatio.begin(), converter.m_SpeedRatio.end())) << c.what;
         EXPECT_EQ(converter.m_SpeedRatio[c.at70], c.ratio70) << c.what;
         EXPECT_EQ(converter.m_SpeedRatio[c.at80], c.ratio80) << c.what;
@@ -145,32 +145,32 @@ TEST(Converter, InputLossesByLossCode)
         loss.m_ConvInLossHP[3] = 20.0;
         ASSERT_EQ(tables.converterLosses.AddRecord(loss, false), 0);
         const CTransmission transmission = LoadedTransmission(tables, stored);
-        EXPECT_DOUBLE_EQ(transmission.m_ConvInLoss.m_Y[3], c.hp) << c.code;
+        EXPECT_DOUBLE_EQ(transmission.GetConvInLoss().m_Y[3], c.hp) << c.code;
     }
 }
 
 TEST(Converter, OutputLossAtZeroRpmTakesTheSecondPointsTorque)
 {
     CTransmission transmission;
-    transmission.m_OutputLossPower[3].SetCapacity(3);
-    transmission.m_OutputLossPower[3].m_X = {0.0, 1000.0, 2000.0};
-    transmission.m_OutputLossPower[3].m_Y = {1.0, 5.0, 12.0};
-    transmission.m_OutputLossPower[4].SetCapacity(2);
-    transmission.m_OutputLossPower[4].m_X = {0.0, 0.0};
+    transmission.GetOutputLossPowerCurves()[3].SetCapacity(3);
+    transmission.GetOutputLossPowerCurves()[3].m_X = {0.0, 1000.0, 2000.0};
+    transmission.GetOutputLossPowerCurves()[3].m_Y = {1.0, 5.0, 12.0};
+    transmission.GetOutputLossPowerCurves()[4].SetCapacity(2);
+    transmission.GetOutputLossPowerCurves()[4].m_X = {0.0, 0.0};
     // The torque form is made as the automatic data are loaded or read; a
     // stream round trip shows it without the tables.
     CStorageHelper storage(CStorageElement::NewStorage());
-    transmission.m_NForwardGears = 5;
-    transmission.m_NReverseGears = 0;
+    transmission.SetForwardGearCount(5);
+    transmission.SetReverseGearCount(0);
     ASSERT_EQ(transmission.WriteStream(storage), S_OK);
     CTransmission read;
     ASSERT_EQ(read.ReadStream(storage, 0x0107), S_OK);
-    const CPowerCurve& torque = read.m_OutputLossTorque[3];
+    const CPowerCurve& torque = read.GetOutputLossTorqueCurves()[3];
     ASSERT_EQ(torque.m_Count, 3);
     EXPECT_EQ(torque.m_X[0], 0.0);
     EXPECT_DOUBLE_EQ(torque.m_Y[0], 5.0 * 5252.0 / 1000.0);
     EXPECT_DOUBLE_EQ(torque.m_Y[2], 12.0 * 5252.0 / 2000.0);
-    EXPECT_EQ(read.m_OutputLossTorque[4].m_Y[0], 0.0) << "no torque to take: none";
+    EXPECT_EQ(read.GetOutputLossTorqueCurves()[4].m_Y[0], 0.0) << "no torque to take: none";
 }
 
 TEST(Converter, AutomaticThatCannotBeLoadedKeepsNothingOfTheOneBefore)
@@ -197,7 +197,7 @@ TEST(Converter, AutomaticThatCannotBeLoadedKeepsNothingOfTheOneBefore)
         CScopedRecordingSink sink;
         CTransmission transmission = LoadedTransmission(good, MakeAutomaticRecord());
         SetMatchedConverter(transmission);
-        ASSERT_GT(transmission.m_OutputLossPower[0].m_Count, 0);
+        ASSERT_GT(transmission.GetOutputLossPowerCurves()[0].m_Count, 0);
         TransmissionTables bad(c.data);
         EXPECT_EQ(transmission.LoadFromDataFiles(bad.Tables()), c.result) << c.what;
         ExpectNoAutomaticData(transmission, c.what);
@@ -216,10 +216,10 @@ TEST(Converter, MatchToTheEngine)
     CScopedRecordingSink sink;
     TransmissionTables tables;
     CTransmission transmission = LoadedTransmission(tables, MakeAutomaticRecord());
-    transmission.m_InRatio = 1.25;
+    transmission.SetInputRatio(1.25);
     ScriptedContext context;
     ASSERT_TRUE(transmission.MatchConverter(context));
-    const CTorqueConverter& converter = transmission.m_Converter;
+    const CTorqueConverter& converter = transmission.GetConverter();
     for (std::size_t i = 0; i < CONVERTER_TABLE_POINTS; ++i) {
         EXPECT_DOUBLE_EQ(converter.m_EngineRpm[i], 10.0 * converter.m_PumpK[i]) << i;
         EXPECT_DOUBLE_EQ(converter.m_TurbineRpm[i], converter.m_EngineRpm[i] / 1.25 * converter.m_SpeedRatio[i])
@@ -236,7 +236,7 @@ TEST(Converter, MatchToTheEngine)
     context.kFactorRpm = [](double k) { return k > 150.0 ? -1.0 : 20.0 * k; };
     const CTransmission before = transmission;
     EXPECT_FALSE(transmission.MatchConverter(context));
-    const CTorqueConverter& was = before.m_Converter;
+    const CTorqueConverter& was = before.GetConverter();
     const auto firstOut = static_cast<std::size_t>(
         std::find_if(was.m_PumpK.begin(), was.m_PumpK.end(), [](double k) { return k > 150.0; }) -
         was.m_PumpK.begin());
@@ -259,19 +259,19 @@ TEST(Converter, LookUpsOverTheTable)
     EXPECT_EQ(transmission.GetPumpKAtTurbineK(10.0), 120.0) << "below the first: the first";
     // Beyond the last point the K-factor look-ups hold the last value...
     EXPECT_EQ(transmission.GetSpeedRatioAtTurbineK(300.0), 0.95);
-    EXPECT_EQ(transmission.GetTorqueRatioAtTurbineK(300.0), transmission.m_Converter.m_TorqueRatio[19]);
+    EXPECT_EQ(transmission.GetTorqueRatioAtTurbineK(300.0), transmission.GetConverter().m_TorqueRatio[19]);
     EXPECT_EQ(transmission.GetPumpKAtTurbineK(300.0), 139.0);
-    EXPECT_EQ(transmission.GetTorqueRatioAtSpeedRatio(1.2), transmission.m_Converter.m_TorqueRatio[19]);
+    EXPECT_EQ(transmission.GetTorqueRatioAtSpeedRatio(1.2), transmission.GetConverter().m_TorqueRatio[19]);
     // ... and the r/min look-ups go on along the last segment.
-    const double t18 = transmission.m_Converter.m_TurbineRpm[18];
-    const double t19 = transmission.m_Converter.m_TurbineRpm[19];
+    const double t18 = transmission.GetConverter().m_TurbineRpm[18];
+    const double t19 = transmission.GetConverter().m_TurbineRpm[19];
     const double beyond = t19 + (t19 - t18);
     EXPECT_NEAR(transmission.GetEngineRpmAtTurbineRpm(beyond), 1200.0 + 40.0 * 20.0, 1e-9);
     EXPECT_NEAR(transmission.GetTurbineRpmAtEngineRpm(2000.0), beyond, 1e-9);
     EXPECT_NEAR(transmission.GetSpeedRatioAtTurbineRpm(beyond), 1.0, 1e-12);
     EXPECT_NEAR(transmission.GetTorqueRatioAtTurbineRpm(beyond), 0.0, 1e-12);
 
-    const double t10 = transmission.m_Converter.m_TurbineRpm[10];
+    const double t10 = transmission.GetConverter().m_TurbineRpm[10];
     EXPECT_DOUBLE_EQ(transmission.GetConverterEfficiency(t10, false), 0.5 * 1.0);
     EXPECT_EQ(transmission.GetConverterEfficiency(t10, true), 1.0) << "locked up";
     transmission.SetAutomatic(false);
@@ -339,11 +339,11 @@ TEST(Converter, LockupShiftRpm)
         CTransmission transmission;
         transmission.SetAutomatic(true);
         SetMatchedConverter(transmission);
-        for (double& ratio : transmission.m_Converter.m_TorqueRatio)
+        for (double& ratio : transmission.GetConverter().m_TorqueRatio)
             ratio += c.torqueRatioAbove;
         if (c.firstLossRpm > 0.0) {
-            transmission.m_ConvInLoss.SetCapacity(2);
-            transmission.m_ConvInLoss.m_X = {c.firstLossRpm, 2000.0};
+            transmission.GetConvInLoss().SetCapacity(2);
+            transmission.GetConvInLoss().m_X = {c.firstLossRpm, 2000.0};
         }
         const double shift = transmission.CalcLockupShiftRpm(context);
         EXPECT_NEAR(shift, transmission.GetEngineRpmAtTurbineRpm(c.expectedTurbineRpm), 0.5) << c.what;
@@ -361,20 +361,20 @@ TEST(Converter, InputAndOutputLosses)
     ScriptedContext context;
     SetMatchedConverter(transmission);
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
-    transmission.m_InRatio = 2.0;
+    transmission.SetInputRatio(2.0);
 
     // At an input-shaft r/min on a loss point, the loss of that point.
-    EXPECT_DOUBLE_EQ(transmission.GetInputLoss(2.0 * 1000.0, false), transmission.m_ConvInLoss.m_Y[2]);
-    EXPECT_DOUBLE_EQ(transmission.GetInputLoss(2.0 * 1000.0, true), transmission.m_LockInLoss.m_Y[2]);
+    EXPECT_DOUBLE_EQ(transmission.GetInputLoss(2.0 * 1000.0, false), transmission.GetConvInLoss().m_Y[2]);
+    EXPECT_DOUBLE_EQ(transmission.GetInputLoss(2.0 * 1000.0, true), transmission.GetLockInLoss().m_Y[2]);
 
     const std::uint8_t reverse = 0;
     EXPECT_DOUBLE_EQ(transmission.GetOutputLossPower(1500.0, Direction::Reverse, reverse),
-                     transmission.m_OutputLossPower[6].m_Y[2])
+                     transmission.GetOutputLossPowerCurves()[6].m_Y[2])
         << "the reverse gear's curve follows the six forward gears'";
     EXPECT_DOUBLE_EQ(transmission.GetOutputLossTorque(1500.0, Direction::Forward, 0),
-                     transmission.m_OutputLossTorque[0].m_Y[2]);
+                     transmission.GetOutputLossTorqueCurves()[0].m_Y[2]);
 
-    transmission.m_ConvInLoss.Clear();
+    transmission.GetConvInLoss().Clear();
     EXPECT_EQ(transmission.GetInputLoss(2000.0, false), 0.0) << "no curve, no loss";
     transmission.SetAutomatic(false);
     EXPECT_EQ(transmission.GetInputLoss(2000.0, true), 0.0) << "a manual has no converter losses";

@@ -41,7 +41,7 @@ TEST(GearSteps, StandardScheduleOfATenSpeed)
     CScopedRecordingSink sink;
     ScriptedContext context;
     CTransmission transmission = ManualWithRatios(kTenSpeed, {13.8, 3.8});
-    transmission.m_ShiftSchedule = SHIFT_STANDARD;
+    transmission.SetShiftSchedule(SHIFT_STANDARD);
     ASSERT_EQ(transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged), 0);
     EXPECT_TRUE(sink.Messages().empty());
 
@@ -83,8 +83,8 @@ TEST(GearSteps, ProgressiveScheduleByGearGroup)
     ScriptedContext context;
     CTransmission transmission =
         ManualWithRatios({16.0, 13.0, 11.0, 9.0, 7.5, 6.2, 5.1, 4.2, 3.4, 2.8, 2.2, 1.6, 1.0}, {12.0});
-    transmission.m_ShiftSchedule = SHIFT_PROGRESSIVE;
-    transmission.m_ProgressiveRpm = {1500, 1600, 1900};
+    transmission.SetShiftSchedule(SHIFT_PROGRESSIVE);
+    transmission.SetProgressiveRpm({1500, 1600, 1900});
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
     ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 13);
     for (std::uint8_t i = 0; i < 13; ++i) {
@@ -100,10 +100,10 @@ TEST(GearSteps, ProgressiveGroupsGoByPositionBeforeSorting)
 {
     ScriptedContext context;
     CTransmission transmission = ManualWithRatios({6.0, 4.5, 3.2, 2.1, 1.5, 1.0}, {5.0});
-    transmission.m_ShiftSchedule = SHIFT_PROGRESSIVE;
-    transmission.m_ProgressiveRpm = {1500, 1600, 1700};
-    transmission.m_NAuxRatios = 2;
-    transmission.m_AuxRatio = {1.0, 0.8, 1.0, 1.0};
+    transmission.SetShiftSchedule(SHIFT_PROGRESSIVE);
+    transmission.SetProgressiveRpm({1500, 1600, 1700});
+    transmission.SetAuxRatioCount(2);
+    transmission.SetAuxRatios({1.0, 0.8, 1.0, 1.0});
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
     ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 12);
 
@@ -134,7 +134,7 @@ TEST(GearSteps, FixedScheduleOfTheAutomatedFamily)
     ScriptedContext context;
     CTransmission transmission =
         ManualWithRatios({14.4, 11.3, 8.8, 6.8, 5.3, 4.1, 3.2, 2.5, 1.9, 1.5, 1.2, 1.0, 0.85, 0.78}, {13.0});
-    transmission.m_ShiftSchedule = SHIFT_VX9;
+    transmission.SetShiftSchedule(SHIFT_VX9);
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
     ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 14);
     for (std::uint8_t i = 0; i < 14; ++i) {
@@ -156,7 +156,7 @@ TEST(GearSteps, FixedScheduleOfTheAutomatedFamily)
 CTransmission WithUserSchedule(const ScriptedContext& context)
 {
     CTransmission transmission = ManualWithRatios(kTenSpeed, {13.8, 3.8});
-    transmission.m_ShiftSchedule = SHIFT_STANDARD;
+    transmission.SetShiftSchedule(SHIFT_STANDARD);
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
     CTransmission editorCopy = transmission;
     std::vector<double> upshift;
@@ -166,7 +166,7 @@ CTransmission WithUserSchedule(const ScriptedContext& context)
         upshift[i] = 1500.0 + 10.0 * static_cast<double>(i);
         downshift[i] = i == 0 ? 0.0 : 1100.0 + 5.0 * static_cast<double>(i);
     }
-    transmission.m_ShiftSchedule = SHIFT_USER;
+    transmission.SetShiftSchedule(SHIFT_USER);
     transmission.SetShiftPoints(Direction::Forward, count, upshift, downshift);
     transmission.CalcUpshiftSpeeds(context);
     transmission.CalcDownshiftSpeeds(context);
@@ -186,7 +186,7 @@ TEST(GearSteps, UserScheduleSurvivesRefreshesAndEndsOnAComponentChange)
     otherTires.revsPerMile = 520.0;
     copy.BuildShiftSchedule(otherTires, ScheduleRebuild::Refresh);
     EXPECT_TRUE(sink.Messages().empty());
-    EXPECT_EQ(copy.m_ShiftSchedule, SHIFT_USER);
+    EXPECT_EQ(copy.GetShiftSchedule(), SHIFT_USER);
     for (std::uint8_t i = 0; i < 10; ++i) {
         EXPECT_EQ(copy.GetUpshiftRpm(Direction::Forward, i), edited.GetUpshiftRpm(Direction::Forward, i));
         EXPECT_EQ(copy.GetDownshiftRpm(Direction::Forward, i), edited.GetDownshiftRpm(Direction::Forward, i))
@@ -201,7 +201,7 @@ TEST(GearSteps, UserScheduleSurvivesRefreshesAndEndsOnAComponentChange)
     changed.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
     ASSERT_EQ(sink.Messages().size(), 1u);
     EXPECT_EQ(sink.Messages()[0].text, kScheduleEnded);
-    EXPECT_EQ(changed.m_ShiftSchedule, SHIFT_STANDARD);
+    EXPECT_EQ(changed.GetShiftSchedule(), SHIFT_STANDARD);
     for (std::uint8_t i = 0; i < 10; ++i)
         EXPECT_EQ(changed.GetUpshiftRpm(Direction::Forward, i), 1800.0);
 }
@@ -213,11 +213,11 @@ TEST(GearSteps, UserScheduleThatNoLongerFitsItsStepsEnds)
         std::function<void(CTransmission&, ScriptedContext&)> change;
     };
     const Case cases[] = {
-        {"other ratios", [](CTransmission& t, ScriptedContext&) { t.m_ForwardGears[4].Ratio = 4.5; }},
-        {"fewer gears", [](CTransmission& t, ScriptedContext&) { t.m_NForwardGears = 8; }},
-        {"an auxiliary box", [](CTransmission& t, ScriptedContext&) { t.m_NAuxRatios = 2; }},
+        {"other ratios", [](CTransmission& t, ScriptedContext&) { t.GetForwardGears()[4].Ratio = 4.5; }},
+        {"fewer gears", [](CTransmission& t, ScriptedContext&) { t.SetForwardGearCount(8); }},
+        {"an auxiliary box", [](CTransmission& t, ScriptedContext&) { t.SetAuxRatioCount(2); }},
         {"a two-speed axle", [](CTransmission&, ScriptedContext& c) { c.axles.SetSpeedCount(2); }},
-        {"no steps", [](CTransmission& t, ScriptedContext&) { t.m_ForwardSteps.clear(); }},
+        {"no steps", [](CTransmission& t, ScriptedContext&) { t.GetForwardSteps().clear(); }},
     };
     for (const Case& c : cases) {
         CScopedRecordingSink sink;
@@ -227,7 +227,7 @@ TEST(GearSteps, UserScheduleThatNoLongerFitsItsStepsEnds)
         transmission.BuildShiftSchedule(context, ScheduleRebuild::Refresh);
         ASSERT_EQ(sink.Messages().size(), 1u) << c.what;
         EXPECT_EQ(sink.Messages()[0].text, kScheduleEnded) << c.what;
-        EXPECT_EQ(transmission.m_ShiftSchedule, SHIFT_STANDARD) << c.what;
+        EXPECT_EQ(transmission.GetShiftSchedule(), SHIFT_STANDARD) << c.what;
         EXPECT_EQ(transmission.GetUpshiftRpm(Direction::Forward, 0), 1800.0) << c.what;
     }
 }
@@ -236,7 +236,7 @@ TEST(GearSteps, ShiftPointsAreSetOnlyWhereBothCountsReach)
 {
     ScriptedContext context;
     CTransmission transmission = ManualWithRatios({4.0, 2.0, 1.0}, {4.0});
-    transmission.m_ShiftSchedule = SHIFT_STANDARD;
+    transmission.SetShiftSchedule(SHIFT_STANDARD);
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
 
     const std::vector<double> two = {1111.0, 1222.0};
@@ -260,10 +260,10 @@ TEST(GearSteps, AuxiliaryBoxCombinationsAndRemovedGears)
 {
     ScriptedContext context;
     CTransmission transmission = ManualWithRatios(kTenSpeed, {13.8, 3.8});
-    transmission.m_ShiftSchedule = SHIFT_STANDARD;
-    transmission.m_NAuxRatios = 2;
-    transmission.m_AuxRatio = {1.0, 1.23, 1.0, 1.0};
-    transmission.m_AuxEfficiency = 0.96;
+    transmission.SetShiftSchedule(SHIFT_STANDARD);
+    transmission.SetAuxRatioCount(2);
+    transmission.SetAuxRatios({1.0, 1.23, 1.0, 1.0});
+    transmission.SetAuxEfficiency(0.96);
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
 
     ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 20);
@@ -282,7 +282,7 @@ TEST(GearSteps, AuxiliaryBoxCombinationsAndRemovedGears)
     EXPECT_EQ(transmission.GetGearLabel(Direction::Forward, 1, 1), "1,1");
     EXPECT_EQ(transmission.GetStepCount(Direction::Reverse), 4) << "two reverse gears times two ratios";
 
-    transmission.m_RemovedGears[2] = 0x02; // gear 3 through auxiliary ratio 2
+    transmission.GetRemovedGears()[2] = 0x02; // gear 3 through auxiliary ratio 2
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
     ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 19);
     for (std::uint8_t i = 0; i < 19; ++i)
@@ -303,7 +303,7 @@ TEST(GearSteps, TwoSpeedAxle)
     context.axles.SetSpeedCount(2);
     context.axles.m_Ratio = {4.11, 2.64};
     CTransmission transmission = ManualWithRatios(kTenSpeed, {13.8, 3.8});
-    transmission.m_ShiftSchedule = SHIFT_STANDARD;
+    transmission.SetShiftSchedule(SHIFT_STANDARD);
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
 
     ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 20);
@@ -488,7 +488,7 @@ TEST(GearSteps, EngineAndShaftRpmInAStep)
 {
     ScriptedContext context;
     CTransmission transmission = MatchedAutomatic(5.0, 1.2);
-    transmission.m_InRatio = 1.25;
+    transmission.SetInputRatio(1.25);
     SetMatchedConverter(transmission);
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
     const CAxles& axles = context.axles;

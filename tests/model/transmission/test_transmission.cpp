@@ -16,17 +16,17 @@ TEST(Transmission, NewTransmissionDefaultsAndTexts)
     EXPECT_EQ(transmission.FormatProgressiveHighRpm(), "1650 r/min");
     EXPECT_EQ(transmission.GetECoastText(), "N/A");
     EXPECT_EQ(transmission.FormatAuxRatios(), "");
-    EXPECT_EQ(transmission.m_NForwardGears, 12);
-    EXPECT_EQ(transmission.m_NReverseGears, 2);
+    EXPECT_EQ(transmission.GetForwardGearCount(), 12);
+    EXPECT_EQ(transmission.GetReverseGearCount(), 2);
     for (std::uint8_t g = 0; g < 12; ++g)
         EXPECT_EQ(transmission.GetGearDataRatio(Direction::Forward, g), 0.0);
     EXPECT_EQ(transmission.GetGearDataRatio(Direction::Reverse, 1), 0.0);
     EXPECT_EQ(transmission.GetStepCount(Direction::Forward), 0);
     EXPECT_EQ(transmission.GetStepCount(Direction::Reverse), 0);
     EXPECT_FALSE(transmission.IsAutomatedFamily());
-    EXPECT_EQ(transmission.m_ElectronicThreshold, 500.0);
-    EXPECT_EQ(transmission.m_AuxEfficiency, GetVehicleConstantsOrBuiltIn().m_AuxBoxEfficiency);
-    EXPECT_EQ(transmission.m_ProgressiveSpeed[2], 45.0);
+    EXPECT_EQ(transmission.GetElectronicThreshold(), 500.0);
+    EXPECT_EQ(transmission.GetAuxEfficiency(), GetVehicleConstantsOrBuiltIn().m_AuxBoxEfficiency);
+    EXPECT_EQ(transmission.GetProgressiveSpeed()[2], 45.0);
 }
 
 TEST(Transmission, ScheduleNamesAndProgressiveTextsByKind)
@@ -42,8 +42,8 @@ TEST(Transmission, ScheduleNamesAndProgressiveTextsByKind)
     };
     for (const Case& c : cases) {
         CTransmission transmission;
-        transmission.m_ShiftSchedule = static_cast<std::uint8_t>(c.kind);
-        transmission.m_ProgressiveRpm = {1500, 1600, 1900};
+        transmission.SetShiftSchedule(static_cast<std::uint8_t>(c.kind));
+        transmission.SetProgressiveRpm({1500, 1600, 1900});
         EXPECT_EQ(transmission.GetShiftScheduleName(), c.name) << c.kind;
         EXPECT_EQ(transmission.FormatProgressiveLowRpm(), c.progressiveTexts ? "1500 r/min" : "") << c.kind;
         EXPECT_EQ(transmission.FormatProgressiveHighRpm(), c.progressiveTexts ? "1900 r/min" : "") << c.kind;
@@ -53,18 +53,18 @@ TEST(Transmission, ScheduleNamesAndProgressiveTextsByKind)
 TEST(Transmission, ECoastAndAuxiliaryRatioTexts)
 {
     CTransmission transmission;
-    transmission.m_ECoastOn = 1;
+    transmission.SetECoastOn(1);
     EXPECT_EQ(transmission.GetECoastText(), "N/A") << "without eCoast the switch does not show";
-    transmission.m_ECoast = 1;
+    transmission.SetECoast(1);
     EXPECT_EQ(transmission.GetECoastText(), "On");
-    transmission.m_ECoastOn = 0;
+    transmission.SetECoastOn(0);
     EXPECT_EQ(transmission.GetECoastText(), "Off");
 
-    transmission.m_AuxRatio = {1.0, 0.78, 1.27, 0.5};
+    transmission.SetAuxRatios({1.0, 0.78, 1.27, 0.5});
     EXPECT_EQ(transmission.FormatAuxRatios(), "") << "four ratios stored, none in use";
-    transmission.m_NAuxRatios = 2;
+    transmission.SetAuxRatioCount(2);
     EXPECT_EQ(transmission.FormatAuxRatios(), "1.00/0.78");
-    transmission.m_NAuxRatios = 4;
+    transmission.SetAuxRatioCount(4);
     EXPECT_EQ(transmission.FormatAuxRatios(), "1.00/0.78/1.27/0.50");
 }
 
@@ -108,8 +108,8 @@ TEST(Transmission, DefaultEfficiencies)
     };
     for (const Case& c : cases) {
         CTransmission transmission;
-        transmission.m_NForwardGears = static_cast<std::uint8_t>(c.ratios.size());
-        transmission.m_NReverseGears = 2;
+        transmission.SetForwardGearCount(static_cast<std::uint8_t>(c.ratios.size()));
+        transmission.SetReverseGearCount(2);
         for (std::size_t g = 0; g < c.ratios.size(); ++g)
             transmission.SetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(g), c.ratios[g]);
         transmission.SetDefaultEfficiencies();
@@ -134,24 +134,24 @@ TEST(Transmission, LoadsAManualFromItsRecord)
     CScopedRecordingSink sink;
     TransmissionTables tables;
     CTransmission transmission;
-    transmission.m_Manufacturer = "Kessler";
-    transmission.m_NForwardGears = 10;
+    transmission.SetManufacturer("Kessler");
+    transmission.SetForwardGearCount(10);
     transmission.SetModel("KS-10");
-    transmission.m_InRatio = 1.3;
+    transmission.SetInputRatio(1.3);
     SetMatchedConverter(transmission);
     const CTransmission before = transmission;
 
     ASSERT_EQ(transmission.LoadFromDataFiles(tables.Tables()), 0);
     EXPECT_TRUE(sink.Messages().empty());
-    EXPECT_EQ(transmission.m_NReverseGears, 2);
-    EXPECT_EQ(transmission.m_TorqueLimit, 1650);
-    EXPECT_EQ(transmission.m_Sales, 1);
-    EXPECT_EQ(transmission.m_Electronic, 1);
-    EXPECT_EQ(transmission.m_ECoast, 1);
-    EXPECT_EQ(transmission.m_ElectronicThreshold, 320.0);
-    EXPECT_EQ(transmission.m_T800Torque, 910.0);
+    EXPECT_EQ(transmission.GetReverseGearCount(), 2);
+    EXPECT_EQ(transmission.GetTorqueLimit(), 1650);
+    EXPECT_EQ(transmission.GetSales(), 1);
+    EXPECT_EQ(transmission.GetElectronic(), 1);
+    EXPECT_EQ(transmission.GetECoast(), 1);
+    EXPECT_EQ(transmission.GetElectronicThreshold(), 320.0);
+    EXPECT_EQ(transmission.GetT800Torque(), 910.0);
     EXPECT_FALSE(transmission.IsAutomatic());
-    EXPECT_EQ(transmission.m_InRatio, 1.0);
+    EXPECT_EQ(transmission.GetInputRatio(), 1.0);
     EXPECT_EQ(transmission.GetGearDataRatio(Direction::Forward, 0), 14.8);
     EXPECT_EQ(transmission.GetGearDataRatio(Direction::Forward, 9), 1.0);
     EXPECT_NEAR(transmission.GetGearDataShiftTime(Direction::Forward, 9), 1.9, 1e-12);
@@ -159,9 +159,9 @@ TEST(Transmission, LoadsAManualFromItsRecord)
     EXPECT_EQ(transmission.GetGearDataRatio(Direction::Reverse, 1), 3.8);
     EXPECT_EQ(transmission.GetGearDataShiftTime(Direction::Reverse, 1), 0.0)
         << "reverse gears have no shift time";
-    EXPECT_EQ(transmission.m_Converter.m_PumpK, before.m_Converter.m_PumpK)
+    EXPECT_EQ(transmission.GetConverter().m_PumpK, before.GetConverter().m_PumpK)
         << "a manual leaves the converter data alone";
-    EXPECT_EQ(transmission.m_Converter.m_EngineRpm, before.m_Converter.m_EngineRpm);
+    EXPECT_EQ(transmission.GetConverter().m_EngineRpm, before.GetConverter().m_EngineRpm);
 }
 
 TEST(Transmission, RecordThatCannotBeHadChangesNothing)
@@ -182,14 +182,14 @@ TEST(Transmission, RecordThatCannotBeHadChangesNothing)
         CScopedRecordingSink sink;
         TransmissionTables tables;
         CTransmission transmission;
-        transmission.m_Manufacturer = c.manufacturer;
-        transmission.m_NForwardGears = static_cast<std::uint8_t>(c.forwardGears);
+        transmission.SetManufacturer(c.manufacturer);
+        transmission.SetForwardGearCount(static_cast<std::uint8_t>(c.forwardGears));
         transmission.SetModel(c.model);
-        transmission.m_TorqueLimit = 777;
+        transmission.SetTorqueLimit(777);
         EXPECT_EQ(transmission.LoadFromDataFiles(tables.Tables()), -1) << c.what;
         ASSERT_EQ(sink.Messages().size(), 1u) << c.what;
         EXPECT_EQ(sink.Messages()[0].text, "Cannot retrieve transmission data.");
-        EXPECT_EQ(transmission.m_TorqueLimit, 777) << c.what;
+        EXPECT_EQ(transmission.GetTorqueLimit(), 777) << c.what;
     }
 }
 
@@ -202,7 +202,7 @@ TEST(Transmission, RecordWithMoreGearsThanTheTablesHoldIsRefused)
     wide.m_NReverseGears = 5;
     ASSERT_EQ(tables.transmissions.AddTransmission(wide, false), 0);
     CTransmission transmission = LoadedTransmission(tables, wide, -1);
-    EXPECT_EQ(transmission.m_NReverseGears, 2) << "as it was";
+    EXPECT_EQ(transmission.GetReverseGearCount(), 2) << "as it was";
     ASSERT_EQ(sink.Messages().size(), 1u);
     EXPECT_EQ(sink.Messages()[0].text, "Cannot retrieve transmission data.");
 }
@@ -266,18 +266,18 @@ TEST(Transmission, RemovedGearsAreChosenOnlyWithAnAuxiliaryBox)
     transmission.EditRemovedGears(chooser);
     EXPECT_EQ(chooser.calls, 0);
 
-    transmission.m_NAuxRatios = 2;
-    transmission.m_RemovedGears[5] = 0x01;
+    transmission.SetAuxRatioCount(2);
+    transmission.GetRemovedGears()[5] = 0x01;
     chooser.ok = false;
     transmission.EditRemovedGears(chooser);
     EXPECT_EQ(chooser.calls, 1);
     EXPECT_EQ(chooser.shownAuxRatios, 2);
     EXPECT_EQ(chooser.shownMask[5], 0x01) << "the dialog starts from the current mask";
-    EXPECT_EQ(transmission.m_RemovedGears[5], 0x01) << "Cancel keeps the mask";
+    EXPECT_EQ(transmission.GetRemovedGears()[5], 0x01) << "Cancel keeps the mask";
 
     chooser.ok = true;
     transmission.EditRemovedGears(chooser);
-    EXPECT_EQ(transmission.m_RemovedGears, chooser.answer) << "OK replaces it whole";
+    EXPECT_EQ(transmission.GetRemovedGears(), chooser.answer) << "OK replaces it whole";
 }
 
 TEST(Transmission, CopySharesNothingWithItsSource)
@@ -292,12 +292,12 @@ TEST(Transmission, CopySharesNothingWithItsSource)
     ASSERT_GT(built.GetStepCount(Direction::Forward), 0);
 
     CTransmission copy = built;
-    copy.m_OutputLossPower[0].m_Y[0] = -1.0;
-    copy.m_ConvInLoss.m_X[0] = -1.0;
+    copy.GetOutputLossPowerCurves()[0].m_Y[0] = -1.0;
+    copy.GetConvInLoss().m_X[0] = -1.0;
     copy.GetGearEntry(Direction::Forward, 0).UpshiftRpm = -1.0;
-    copy.m_ForwardGears[0].Ratio = -1.0;
-    EXPECT_NE(built.m_OutputLossPower[0].m_Y[0], -1.0);
-    EXPECT_NE(built.m_ConvInLoss.m_X[0], -1.0);
+    copy.GetForwardGears()[0].Ratio = -1.0;
+    EXPECT_NE(built.GetOutputLossPowerCurves()[0].m_Y[0], -1.0);
+    EXPECT_NE(built.GetConvInLoss().m_X[0], -1.0);
     EXPECT_NE(built.GetUpshiftRpm(Direction::Forward, 0), -1.0);
     EXPECT_NE(built.GetGearDataRatio(Direction::Forward, 0), -1.0);
 }

@@ -47,65 +47,65 @@ public:
     static Layout ThroughRemovedGears(const CTransmission& t, std::uint8_t storedKind)
     {
         Layout out;
-        out.Text(t.m_Manufacturer);
-        out.Text(t.m_Model);
-        out.Text(t.m_ConverterModel);
-        out.Byte(t.m_NForwardGears);
-        out.Double(t.m_Converter.m_SpeedRatio70);
-        out.Double(t.m_Converter.m_SpeedRatio80);
-        out.Short(t.m_TransmissionNumber);
-        out.Short(t.m_ConverterNumber);
-        out.Short(t.m_TorqueLimit);
+        out.Text(t.GetManufacturer());
+        out.Text(t.GetModel());
+        out.Text(t.GetConverterModel());
+        out.Byte(t.GetForwardGearCount());
+        out.Double(t.GetConverter().m_SpeedRatio70);
+        out.Double(t.GetConverter().m_SpeedRatio80);
+        out.Short(t.GetTransmissionNumber());
+        out.Short(t.GetConverterNumber());
+        out.Short(t.GetTorqueLimit());
         out.Byte(storedKind);
         out.Byte(t.IsAutomatic() ? 1 : 0);
-        out.Byte(t.m_NReverseGears);
-        out.Byte(t.m_NAuxRatios);
-        out.Byte(static_cast<std::uint8_t>(t.m_ForwardSteps.size()));
-        out.Byte(static_cast<std::uint8_t>(t.m_ReverseSteps.size()));
-        out.Double(t.m_AuxEfficiency);
-        out.Double(t.m_InRatio);
-        out.Double(t.m_InEfficiency);
-        out.Byte(t.m_InputLossCode);
-        out.Byte(t.m_OutputLossCode);
-        for (std::uint16_t rpm : t.m_ProgressiveRpm)
+        out.Byte(t.GetReverseGearCount());
+        out.Byte(t.GetAuxRatioCount());
+        out.Byte(static_cast<std::uint8_t>(t.GetForwardSteps().size()));
+        out.Byte(static_cast<std::uint8_t>(t.GetReverseSteps().size()));
+        out.Double(t.GetAuxEfficiency());
+        out.Double(t.GetInputRatio());
+        out.Double(t.GetInputEfficiency());
+        out.Byte(t.GetInputLossCode());
+        out.Byte(t.GetOutputLossCode());
+        for (std::uint16_t rpm : t.GetProgressiveRpm())
             out.Short(rpm);
-        for (double speed : t.m_ProgressiveSpeed)
+        for (double speed : t.GetProgressiveSpeed())
             out.Double(speed);
-        for (double ratio : t.m_AuxRatio)
+        for (double ratio : t.GetAuxRatios())
             out.Double(ratio);
-        for (int g = 0; g < t.m_NForwardGears; ++g)
-            out.Gear(t.m_ForwardGears[g]);
-        for (int g = 0; g < t.m_NReverseGears; ++g)
-            out.Gear(t.m_ReverseGears[g]);
-        for (const GEAR_ENTRY& step : t.m_ForwardSteps)
+        for (int g = 0; g < t.GetForwardGearCount(); ++g)
+            out.Gear(t.GetForwardGears()[g]);
+        for (int g = 0; g < t.GetReverseGearCount(); ++g)
+            out.Gear(t.GetReverseGears()[g]);
+        for (const GEAR_ENTRY& step : t.GetForwardSteps())
             out.Step(step);
-        for (const GEAR_ENTRY& step : t.m_ReverseSteps)
+        for (const GEAR_ENTRY& step : t.GetReverseSteps())
             out.Step(step);
-        out.Curve(t.m_ConvInLoss);
-        out.Curve(t.m_LockInLoss);
-        for (int j = 0; j < t.m_NForwardGears + t.m_NReverseGears; ++j)
-            out.Curve(t.m_OutputLossPower[j]);
-        const CTorqueConverter& c = t.m_Converter;
+        out.Curve(t.GetConvInLoss());
+        out.Curve(t.GetLockInLoss());
+        for (int j = 0; j < t.GetForwardGearCount() + t.GetReverseGearCount(); ++j)
+            out.Curve(t.GetOutputLossPowerCurves()[j]);
+        const CTorqueConverter& c = t.GetConverter();
         for (const auto* column : {&c.m_SpeedRatio, &c.m_TorqueRatio, &c.m_PumpK, &c.m_TurbineK})
             for (double v : *column)
                 out.Double(v);
-        for (std::uint8_t b : t.m_RemovedGears)
+        for (std::uint8_t b : t.GetRemovedGears())
             out.Byte(b);
         return out;
     }
 
     static Bytes Of(const CTransmission& t, std::uint16_t version = kCurrentVersion)
     {
-        std::uint8_t stored = t.m_ShiftSchedule;
+        std::uint8_t stored = t.GetShiftSchedule();
         if (version < 0x0104 && stored > 0)
             ++stored;
         Layout out = ThroughRemovedGears(t, stored);
         if (version > 0x0100) {
-            out.Byte(t.m_Electronic);
-            out.Double(t.m_ElectronicThreshold);
+            out.Byte(t.GetElectronic());
+            out.Double(t.GetElectronicThreshold());
         }
-        out.Byte(t.m_ECoast);
-        out.Byte(t.m_ECoastOn);
+        out.Byte(t.GetECoast());
+        out.Byte(t.GetECoastOn());
         return out.m_Bytes;
     }
 };
@@ -134,17 +134,17 @@ CTransmission RichTransmission()
     CTransmission transmission = LoadedTransmission(tables, MakeAutomaticRecord());
     ScriptedContext context;
     EXPECT_TRUE(transmission.MatchConverter(context));
-    transmission.m_ConverterModel = "TC418";
-    transmission.m_NAuxRatios = 2;
-    transmission.m_AuxRatio = {1.0, 0.78, 1.1, 1.2};
-    transmission.m_AuxEfficiency = 0.955;
-    transmission.m_RemovedGears[3] = 0x02;
-    transmission.m_ProgressiveRpm = {1500, 1600, 1700};
-    transmission.m_ProgressiveSpeed = {17.0, 41.0, 52.0};
-    transmission.m_Electronic = 1;
-    transmission.m_ElectronicThreshold = 275.0;
-    transmission.m_ECoast = 1;
-    transmission.m_ECoastOn = 1;
+    transmission.SetConverterModel("TC418");
+    transmission.SetAuxRatioCount(2);
+    transmission.SetAuxRatios({1.0, 0.78, 1.1, 1.2});
+    transmission.SetAuxEfficiency(0.955);
+    transmission.GetRemovedGears()[3] = 0x02;
+    transmission.SetProgressiveRpm({1500, 1600, 1700});
+    transmission.SetProgressiveSpeed({17.0, 41.0, 52.0});
+    transmission.SetElectronic(1);
+    transmission.SetElectronicThreshold(275.0);
+    transmission.SetECoast(1);
+    transmission.SetECoastOn(1);
     EXPECT_EQ(transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged), 0);
     EXPECT_GT(transmission.GetStepCount(Direction::Forward), 0);
     return transmission;
@@ -182,28 +182,30 @@ TEST(TransmissionStream, RoundTripOfEveryStoredVersion)
     for (const Case& c : cases) {
         SCOPED_TRACE("version " + std::to_string(c.version >> 8) + "." + std::to_string(c.version & 0xFF));
         CTransmission stored = RichTransmission();
-        stored.m_ShiftSchedule = c.kind;
+        stored.SetShiftSchedule(c.kind);
         stored.SetModel("AT6-VX9 4000");
 
         CTransmission read;
-        read.m_Sales = 0;
-        read.m_T800Torque = 12.5;
-        read.m_Converter.m_EngineRpm.fill(999.0);
-        read.m_ElectronicThreshold = 444.0;
+        read.SetSales(0);
+        read.SetT800Torque(12.5);
+        read.GetConverter().m_EngineRpm.fill(999.0);
+        read.SetElectronicThreshold(444.0);
         ASSERT_EQ(ReadBytes(read, Layout::Of(stored, c.version), c.version), S_OK);
 
-        EXPECT_EQ(read.m_ShiftSchedule, c.kind);
+        EXPECT_EQ(read.GetShiftSchedule(), c.kind);
         EXPECT_TRUE(read.IsAutomatedFamily()) << "from the model text read";
-        EXPECT_EQ(read.m_Sales, 0) << "not stored";
-        EXPECT_EQ(read.m_T800Torque, 12.5) << "not stored";
-        EXPECT_EQ(read.m_Converter.m_EngineRpm[3], 999.0) << "the match is made again by the configuration";
-        EXPECT_EQ(read.m_ElectronicThreshold, c.electronic ? 275.0 : 444.0);
-        EXPECT_EQ(read.m_ECoastOn, 1);
-        EXPECT_EQ(read.m_RemovedGears[3], 0x02);
+        EXPECT_EQ(read.GetSales(), 0) << "not stored";
+        EXPECT_EQ(read.GetT800Torque(), 12.5) << "not stored";
+        EXPECT_EQ(read.GetConverter().m_EngineRpm[3], 999.0)
+            << "the match is made again by the configuration";
+        EXPECT_EQ(read.GetElectronicThreshold(), c.electronic ? 275.0 : 444.0);
+        EXPECT_EQ(read.GetECoastOn(), 1);
+        EXPECT_EQ(read.GetRemovedGears()[3], 0x02);
         ASSERT_EQ(read.GetStepCount(Direction::Forward), stored.GetStepCount(Direction::Forward));
         EXPECT_EQ(read.GetGearLabel(Direction::Forward, 0, 1), stored.GetGearLabel(Direction::Forward, 0, 1));
         for (std::size_t j = 0; j < OUTPUT_LOSS_CURVES; ++j)
-            EXPECT_EQ(read.m_OutputLossTorque[j].m_Y, stored.m_OutputLossTorque[j].m_Y) << "rebuilt " << j;
+            EXPECT_EQ(read.GetOutputLossTorqueCurves()[j].m_Y, stored.GetOutputLossTorqueCurves()[j].m_Y)
+                << "rebuilt " << j;
         if (c.electronic) {
             EXPECT_EQ(WrittenBytes(read), WrittenBytes(stored));
         }
@@ -213,7 +215,7 @@ TEST(TransmissionStream, RoundTripOfEveryStoredVersion)
 TEST(TransmissionStream, OlderDocumentsEndBeforeTheElectronicAndECoastItems)
 {
     const CTransmission stored = RichTransmission();
-    const Bytes throughRemovedGears = Layout::ThroughRemovedGears(stored, stored.m_ShiftSchedule).m_Bytes;
+    const Bytes throughRemovedGears = Layout::ThroughRemovedGears(stored, stored.GetShiftSchedule()).m_Bytes;
     Bytes withElectronic = throughRemovedGears;
     withElectronic.push_back(1);
     Layout threshold;
@@ -242,9 +244,9 @@ TEST(TransmissionStream, OlderDocumentsEndBeforeTheElectronicAndECoastItems)
     for (const Case& c : cases) {
         CTransmission read;
         EXPECT_EQ(ReadBytes(read, c.bytes), c.result) << c.what;
-        EXPECT_EQ(read.m_ElectronicThreshold, c.threshold) << c.what;
-        EXPECT_EQ(read.m_ECoast, c.eCoast) << c.what;
-        EXPECT_EQ(read.m_NForwardGears, c.result == S_OK ? 6 : 12) << c.what;
+        EXPECT_EQ(read.GetElectronicThreshold(), c.threshold) << c.what;
+        EXPECT_EQ(read.GetECoast(), c.eCoast) << c.what;
+        EXPECT_EQ(read.GetForwardGearCount(), c.result == S_OK ? 6 : 12) << c.what;
     }
 }
 
@@ -278,7 +280,7 @@ TEST(TransmissionStream, CountsAndIndexesBeyondTheirTablesFailAndLeaveTheTransmi
     const std::size_t auxRatios = reverseGears + 1;
     const std::size_t firstStep = auxRatios + 3 + 24 + 2 + 6 + 24 + 32 + 26 * (6 + 1);
     const std::size_t convInLoss =
-        firstStep + 62 * (original.m_ForwardSteps.size() + original.m_ReverseSteps.size());
+        firstStep + 62 * (original.GetForwardSteps().size() + original.GetReverseSteps().size());
     struct Case {
         const char* what;
         std::size_t offset;
@@ -328,7 +330,8 @@ TEST(TransmissionStream, CutStreamsFailAndLeaveTheTransmission)
 {
     const CTransmission original = RichTransmission();
     const Bytes valid = WrittenBytes(original);
-    const std::size_t afterMask = Layout::ThroughRemovedGears(original, original.m_ShiftSchedule).m_Bytes.size();
+    const std::size_t afterMask =
+        Layout::ThroughRemovedGears(original, original.GetShiftSchedule()).m_Bytes.size();
     for (std::size_t length = 0; length < valid.size(); length += (length < 64 ? 1 : 53)) {
         // Older documents end at the mask or at an item after it.
         if (length == afterMask || length == afterMask + 9 || length == afterMask + 10)
@@ -344,7 +347,7 @@ TEST(TransmissionStream, CutStreamsFailAndLeaveTheTransmission)
 void ExerciseEverything(CTransmission transmission)
 {
     ScriptedContext context;
-    context.axles.SetSpeedCount(transmission.m_NForwardGears % 2 ? 2 : 1);
+    context.axles.SetSpeedCount(transmission.GetForwardGearCount() % 2 ? 2 : 1);
     transmission.BuildShiftSchedule(context, ScheduleRebuild::Refresh);
     transmission.MatchConverter(context);
     transmission.CalcLockupShiftRpm(context);

@@ -200,10 +200,10 @@ inline CTransmission LoadedTransmission(const TransmissionTables& tables, const 
                                         int expectedResult = 0)
 {
     CTransmission transmission;
-    transmission.m_Manufacturer = record.m_Manufacturer;
-    transmission.m_NForwardGears = static_cast<std::uint8_t>(record.m_NForwardGears);
+    transmission.SetManufacturer(record.m_Manufacturer);
+    transmission.SetForwardGearCount(static_cast<std::uint8_t>(record.m_NForwardGears));
     transmission.SetModel(record.m_Model);
-    transmission.m_ConverterNumber = CONVERTER_NUMBER;
+    transmission.SetConverterNumber(CONVERTER_NUMBER);
     EXPECT_EQ(transmission.LoadFromDataFiles(tables.Tables()), expectedResult);
     return transmission;
 }
@@ -241,14 +241,15 @@ public:
 // r/min and the turbine at engine r/min x speed ratio / input ratio.
 inline void SetMatchedConverter(CTransmission& transmission)
 {
-    CTorqueConverter& converter = transmission.m_Converter;
+    CTorqueConverter& converter = transmission.GetConverter();
     for (std::size_t i = 0; i < CONVERTER_TABLE_POINTS; ++i) {
         converter.m_SpeedRatio[i] = static_cast<double>(i) / 20.0;
         converter.m_TorqueRatio[i] = 2.0 - 0.1 * static_cast<double>(i);
         converter.m_PumpK[i] = 120.0 + static_cast<double>(i);
         converter.m_TurbineK[i] = 50.0 + 10.0 * static_cast<double>(i);
         converter.m_EngineRpm[i] = 1200.0 + 40.0 * static_cast<double>(i);
-        converter.m_TurbineRpm[i] = converter.m_EngineRpm[i] * converter.m_SpeedRatio[i] / transmission.m_InRatio;
+        converter.m_TurbineRpm[i] =
+            converter.m_EngineRpm[i] * converter.m_SpeedRatio[i] / transmission.GetInputRatio();
     }
 }
 
@@ -258,14 +259,14 @@ inline CTransmission ManualWithRatios(std::initializer_list<double> forward,
                                       std::initializer_list<double> reverse)
 {
     CTransmission transmission;
-    transmission.m_NForwardGears = static_cast<std::uint8_t>(forward.size());
-    transmission.m_NReverseGears = static_cast<std::uint8_t>(reverse.size());
+    transmission.SetForwardGearCount(static_cast<std::uint8_t>(forward.size()));
+    transmission.SetReverseGearCount(static_cast<std::uint8_t>(reverse.size()));
     std::size_t g = 0;
     for (double ratio : forward)
-        transmission.m_ForwardGears[g++] = TRANS_GEAR{ratio, 0.98, 1.2, 0, 0};
+        transmission.GetForwardGears()[g++] = TRANS_GEAR{ratio, 0.98, 1.2, 0, 0};
     g = 0;
     for (double ratio : reverse)
-        transmission.m_ReverseGears[g++] = TRANS_GEAR{ratio, 0.94, 0.0, 0, 0};
+        transmission.GetReverseGears()[g++] = TRANS_GEAR{ratio, 0.94, 0.0, 0, 0};
     return transmission;
 }
 
@@ -276,10 +277,10 @@ inline CTransmission MatchedAutomatic(double first, double second)
 {
     CTransmission transmission = ManualWithRatios({first, second, 1.0, 0.85, 0.75, 0.64}, {4.8});
     transmission.SetAutomatic(true);
-    transmission.m_ShiftSchedule = SHIFT_STANDARD;
+    transmission.SetShiftSchedule(SHIFT_STANDARD);
     for (std::size_t g = 0; g < 6; ++g)
-        transmission.m_ForwardGears[g].Flags = g < 2 ? (GEAR_CONVERTER | GEAR_LOCKUP) : GEAR_LOCKUP;
-    transmission.m_ReverseGears[0].Flags = GEAR_CONVERTER | GEAR_LOCKUP;
+        transmission.GetForwardGears()[g].Flags = g < 2 ? (GEAR_CONVERTER | GEAR_LOCKUP) : GEAR_LOCKUP;
+    transmission.GetReverseGears()[0].Flags = GEAR_CONVERTER | GEAR_LOCKUP;
     SetMatchedConverter(transmission);
     return transmission;
 }

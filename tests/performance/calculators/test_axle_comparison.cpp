@@ -33,8 +33,8 @@ protected:
         config->GetTires().SetSize(516, 1.0, 0.0);
         config->GetEngine().SetSpeedLimit(65.0, 1.0);
         Rebuild(*config);
-        config->GetEngine().m_CruiseSpeed = 62.0;
-        config->GetEngine().m_CruiseControl = 1;
+        config->GetEngine().SetCruiseSpeed(62.0);
+        config->GetEngine().SetCruiseControl(1);
         setTopUpshift(*config, 1800.0);
         return config;
     }
@@ -93,7 +93,7 @@ TEST_F(AxleComparison, CruiseControlOffShowsNoCruiseRpm)
 {
     auto config = Truck();
     FillTable(config->GetAxles().m_Manufacturer);
-    config->GetEngine().m_CruiseControl = 0;
+    config->GetEngine().SetCruiseControl(0);
     const AXLE_COMPARISON comparison = CAxleComparison::Compare(*config, axles, units.Units());
     EXPECT_EQ(comparison.m_Current.m_CruiseRpm, "***");
     for (const AXLE_RATIO_COLUMN& column : comparison.m_Alternatives)

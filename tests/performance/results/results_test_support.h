@@ -22,8 +22,8 @@ inline void Rebuild(CConfig& config) { config.CheckEngineTransmission(true); }
 // An auxiliary box of two ratios that splits every gear into two steps.
 inline void AddAuxiliaryBox(CConfig& config, double lowRatio = 1.0, double highRatio = 0.85)
 {
-    config.GetTransmission().m_NAuxRatios = 2;
-    config.GetTransmission().m_AuxRatio = {lowRatio, highRatio, 1.0, 1.0};
+    config.GetTransmission().SetAuxRatioCount(2);
+    config.GetTransmission().SetAuxRatios({lowRatio, highRatio, 1.0, 1.0});
     Rebuild(config);
 }
 
@@ -70,7 +70,7 @@ protected:
     std::unique_ptr<CConfig> Manual(int engineId = RATED_ENGINE_ID, bool cruise = false)
     {
         auto config = AssembledConfig(tables, MakeManualRecord(), engineId, cruise);
-        config->GetTransmission().m_ShiftSchedule = SHIFT_STANDARD;
+        config->GetTransmission().SetShiftSchedule(SHIFT_STANDARD);
         Rebuild(*config);
         return config;
     }
@@ -78,7 +78,7 @@ protected:
     std::unique_ptr<CConfig> Automatic()
     {
         auto config = AutomaticConfig(tables);
-        config->GetTransmission().m_ShiftSchedule = SHIFT_STANDARD;
+        config->GetTransmission().SetShiftSchedule(SHIFT_STANDARD);
         Rebuild(*config);
         return config;
     }

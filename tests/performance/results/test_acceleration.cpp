@@ -111,7 +111,7 @@ TEST_F(Acceleration, AShiftBelow800RpmIsTakenAt800)
 TEST_F(Acceleration, TheAutomatedFamilyStartsInSecondAndSkipsThirdFifthAndSeventh)
 {
     const auto config = Manual();
-    config->GetTransmission().m_IsVX9 = 1;
+    config->GetTransmission().SetModel("VX9"); // the automated family
     const CAccelerationTable table(*config);
     std::vector<std::string> labels;
     for (int g : {1, 3, 5, 7, 8, 9})
@@ -123,7 +123,7 @@ TEST_F(Acceleration, AnOddSpeedLimitGetsItsRow)
 {
     const auto config = Manual();
     config->GetEngine().SetSpeedLimit(63.0, 1.0);
-    config->GetEngine().m_CruiseSpeed = 63.0;
+    config->GetEngine().SetCruiseSpeed(63.0);
     const CAccelerationTable table(*config);
     const std::vector<std::string> speeds = ColumnTexts(table, SPEED);
     EXPECT_EQ(speeds.back(), "63.0");

@@ -38,8 +38,8 @@ TEST_F(ZeroGradeSearch, FindsTheCrossingWithinItsTolerance)
 {
     const auto config = Manual();
     const CEngine& engine = config->GetEngine();
-    const double lower = engine.m_Rated.PeakTorqueRPM;
-    const double upper = engine.GetGovernedRpm() + static_cast<double>(engine.m_Droop);
+    const double lower = engine.GetRating().PeakTorqueRPM;
+    const double upper = engine.GetGovernedRpm() + static_cast<double>(engine.GetDroop());
     const int top = StepCount(*config, Direction::Forward) - 1;
     const double found = FindZeroGradeEngineSpeed(*config, top, false);
     ASSERT_GT(found, lower);

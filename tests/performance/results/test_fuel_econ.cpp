@@ -57,9 +57,9 @@ TEST_F(FuelEconomy, RowsOfTheTwoHighestGears)
 TEST_F(FuelEconomy, CruiseControlWithoutACruiseRatingBurnsAtTheCruiseFactor)
 {
     const auto config = Manual();
-    config->GetEngine().m_CruiseControl = 0;
+    config->GetEngine().SetCruiseControl(0);
     const CFuelEconTable steady(*config);
-    config->GetEngine().m_CruiseControl = 1;
+    config->GetEngine().SetCruiseControl(1);
     const CFuelEconTable cruising(*config);
     ASSERT_EQ(steady.GetRowCount(), cruising.GetRowCount());
     EXPECT_NEAR(cruising.GetDouble(0, EconomyColumn::ECONOMY) / steady.GetDouble(0, EconomyColumn::ECONOMY), 1.02, 1e-12);
@@ -115,7 +115,7 @@ TEST_F(FuelEconomy, AVehicleThatCannotHoldLevelRoadInTopGearHasNoMaximumSpeed)
 TEST_F(FuelEconomy, AnEngineWithoutAnAdvancedMapShowsNoEconomy)
 {
     const auto config = Manual();
-    config->GetEngine().m_Rated.FuelMapAdv = "NONE";
+    config->GetEngine().GetRating().FuelMapAdv = "NONE";
     ASSERT_TRUE(config->GetEngine().IsBaseMapOnly());
     CFuelEconTable table(*config);
     table.ConvertUnits();

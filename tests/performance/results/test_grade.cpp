@@ -54,7 +54,7 @@ TEST_F(Gradeability, ReverseRowsShowNegativeSpeedsAndTheGradesOfPositiveOnes)
     // x 37500 / (80000 lb x 2.6697 mile/h) = 46.807 %.
     EXPECT_NEAR(table.GetDouble(0, ENTRY_GRADE), 46.80727992076204, 1e-6);
 
-    config->GetTransmission().m_NReverseGears = 0;
+    config->GetTransmission().SetReverseGearCount(0);
     Rebuild(*config);
     const CGradeTable forwardOnly(*config);
     EXPECT_EQ(forwardOnly.GetRowHeading(0), "BREAK") << "without reverse steps the table starts with its break";
@@ -76,7 +76,7 @@ TEST_F(Gradeability, AnAutomaticShowsItsEntryRpmAndFootnotes)
                                         " "}));
     // The first forward step is entered at the converter's stall r/min,
     // which this converter has at 1234 r/min.
-    config->GetTransmission().m_Converter.m_EngineRpm[0] = 1234.0;
+    config->GetTransmission().GetConverter().m_EngineRpm[0] = 1234.0;
     const CGradeTable stalled(*config);
     EXPECT_EQ(stalled.GetDouble(StepCount(*config, Direction::Reverse) + 1, ENTRY_RPM), 1234.0);
 }
@@ -122,10 +122,10 @@ TEST_F(Gradeability, CruiseFlagAtOrAboveTheLimitTakesTheCruiseSpeed)
 {
     const auto config = Manual();
     config->GetEngine().SetSpeedLimit(60.0, 1.0);
-    config->GetEngine().m_CruiseSpeed = 62.0;
+    config->GetEngine().SetCruiseSpeed(62.0);
     const CGradeTable table(*config);
     EXPECT_EQ(table.m_Notes[0].rfind("  Gradeability at Vehicle Speed Limit (62.0 mile/h, ", 0), 0u) << table.m_Notes[0];
-    config->GetEngine().m_CruiseControl = 0;
+    config->GetEngine().SetCruiseControl(0);
     const CGradeTable limited(*config);
     EXPECT_EQ(limited.m_Notes[0].rfind("  Gradeability at Vehicle Speed Limit (60.0 mile/h, ", 0), 0u);
 }
@@ -134,7 +134,7 @@ TEST_F(Gradeability, NotesWhereSpeedsCannotBeReachedInTopGear)
 {
     const auto config = Manual();
     config->GetEngine().SetSpeedLimit(15.0, 1.0);
-    config->GetEngine().m_CruiseSpeed = 15.0;
+    config->GetEngine().SetCruiseSpeed(15.0);
     // So heavy that level road is held only below the top steps.
     config->GetApplication().SetGrossWeight(1.5e6, 1.0);
     const CGradeTable table(*config);

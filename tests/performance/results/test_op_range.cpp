@@ -14,7 +14,7 @@ using OperatingRange = ResultTest;
 TEST_F(OperatingRange, AManualRunsFromPeakTorqueToItsUpshifts)
 {
     const auto config = Manual();
-    config->GetTransmission().m_NForwardGears = 5;
+    config->GetTransmission().SetForwardGearCount(5);
     Rebuild(*config);
     COpRangeTable table(*config);
     table.ConvertUnits();
@@ -46,9 +46,9 @@ TEST_F(OperatingRange, StepBetweenTotalReductionsOf12And8)
 {
     const auto config = Manual();
     // Gears of 12 / 3.42 and 8 / 3.42: total reductions 12 and 8.
-    config->GetTransmission().m_NForwardGears = 2;
-    config->GetTransmission().m_ForwardGears[0].Ratio = 12.0 / 3.42;
-    config->GetTransmission().m_ForwardGears[1].Ratio = 8.0 / 3.42;
+    config->GetTransmission().SetForwardGearCount(2);
+    config->GetTransmission().GetForwardGears()[0].Ratio = 12.0 / 3.42;
+    config->GetTransmission().GetForwardGears()[1].Ratio = 8.0 / 3.42;
     Rebuild(*config);
     const COpRangeTable table(*config);
     ASSERT_EQ(table.GetRowCount(), 2);

@@ -52,7 +52,7 @@ TEST_F(ShiftSchedule, CruiseSpeedAtOrAboveTheLimitIsTheTopStepsSpeed)
 {
     const auto config = Manual();
     config->GetEngine().SetSpeedLimit(60.0, 1.0);
-    config->GetEngine().m_CruiseSpeed = 62.0;
+    config->GetEngine().SetCruiseSpeed(62.0);
     const CShiftTable table(*config);
     EXPECT_EQ(table.GetDouble(StepCount(*config, Direction::Forward), ShiftColumn::UP_SPEED), 62.0);
 }
@@ -97,8 +97,8 @@ TEST_F(ShiftSchedule, ClutchEngagementNotesInMetricUnits)
 TEST_F(ShiftSchedule, AProgressiveScheduleAddsItsBlockOnce)
 {
     const auto config = Manual();
-    config->GetTransmission().m_ShiftSchedule = SHIFT_PROGRESSIVE;
-    config->GetTransmission().m_ProgressiveRpm = {1500, 1600, 1700};
+    config->GetTransmission().SetShiftSchedule(SHIFT_PROGRESSIVE);
+    config->GetTransmission().SetProgressiveRpm({1500, 1600, 1700});
     Rebuild(*config);
     CShiftTable table(*config);
     const std::vector<std::string> expected = {"BREAK",

@@ -19,7 +19,7 @@ std::vector<std::string> Labels(const std::vector<STARTABILITY_GEAR>& gears)
 
 void SetForwardGears(CConfig& config, int count)
 {
-    config.GetTransmission().m_NForwardGears = static_cast<std::uint8_t>(count);
+    config.GetTransmission().SetForwardGearCount(static_cast<std::uint8_t>(count));
     Rebuild(config);
 }
 
@@ -83,7 +83,7 @@ TEST_F(Startability, FewerForwardStepsGiveFewerFigures)
 TEST_F(Startability, WithoutReverseTheLastGearRowKeepsItsZeros)
 {
     const auto config = Manual();
-    config->GetTransmission().m_NReverseGears = 0;
+    config->GetTransmission().SetReverseGearCount(0);
     Rebuild(*config);
     const CStartTable table(*config);
     EXPECT_EQ(table.GetRowHeading(0), "1");
@@ -96,7 +96,7 @@ TEST_F(Startability, WithoutReverseTheLastGearRowKeepsItsZeros)
 TEST_F(Startability, TheAutomatedFamilyAddsItsPowerLaunchIndex)
 {
     const auto config = Manual();
-    config->GetTransmission().m_IsVX9 = 1;
+    config->GetTransmission().SetModel("VX9"); // the automated family
     for (const STARTABILITY_GEAR& gear : CalculateStartability(*config))
         EXPECT_EQ(gear.values.size(), 2u) << gear.label;
     const CStartTable table(*config);

@@ -136,7 +136,7 @@ TEST_F(VehiclePower, ACruiseRatingRepeatsTheTwoTopSteps)
     EXPECT_GT(cruise.back().grossPower, rated.back().grossPower);
     EXPECT_EQ(cruise.back().gradeability, rated.back().gradeability);
 
-    config->GetTransmission().m_NForwardGears = 1;
+    config->GetTransmission().SetForwardGearCount(1);
     Rebuild(*config);
     ASSERT_EQ(StepCount(*config, Direction::Forward), 1);
     const CVehiclePowerTable single(*config);

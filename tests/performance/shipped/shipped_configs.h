@@ -90,11 +90,11 @@ protected:
         EXPECT_TRUE(config->GetEngine().SetupSplines());
 
         CTransmission& transmission = config->GetTransmission();
-        transmission.m_Manufacturer = choice.transmissionMaker;
-        transmission.m_NForwardGears = static_cast<std::uint8_t>(choice.forwardGears);
+        transmission.SetManufacturer(choice.transmissionMaker);
+        transmission.SetForwardGearCount(static_cast<std::uint8_t>(choice.forwardGears));
         transmission.SetModel(choice.transmissionModel);
-        transmission.m_ConverterNumber = static_cast<std::uint16_t>(choice.converter);
-        transmission.m_ShiftSchedule = choice.schedule;
+        transmission.SetConverterNumber(static_cast<std::uint16_t>(choice.converter));
+        transmission.SetShiftSchedule(choice.schedule);
         EXPECT_EQ(transmission.LoadFromDataFiles({*m_Transmissions, *m_Gears, *m_Losses, *m_Converters}), 0);
 
         CAxleData axle;

@@ -61,9 +61,9 @@ std::string ResultText(int type, const CDataTable& table)
 // has no point.
 std::unique_ptr<CDataTable> EnginePowerTable(const CEngine& engine)
 {
-    const CPowerCurve& rated = engine.m_Rated.Curve;
-    const CPowerCurve& cruise = engine.m_Cruise.Curve;
-    const int cruisePoints = engine.m_Cruise.InUse ? cruise.m_Count : 0;
+    const CPowerCurve& rated = engine.GetRating().Curve;
+    const CPowerCurve& cruise = engine.GetCruiseRating().Curve;
+    const int cruisePoints = engine.GetCruiseRating().InUse ? cruise.m_Count : 0;
     auto table = std::make_unique<CDataTable>(std::max<int>(rated.m_Count, cruisePoints), 6);
     for (int row = 0; row < table->GetRowCount(); ++row) {
         auto put = [&](const CPowerCurve& curve, int count, int column) {
@@ -89,7 +89,8 @@ public:
     void Add(const std::string& name, const CConfig& config)
     {
         m_Names.push_back(name);
-        m_Descriptions.push_back(config.GetEngine().m_Rated.Model + " " + std::to_string(config.GetEngine().m_Rated.RatedHP));
+        m_Descriptions.push_back(config.GetEngine().GetRating().Model + " " +
+                                 std::to_string(config.GetEngine().GetRating().RatedHP));
         m_Tables.push_back(EnginePowerTable(config.GetEngine()));
     }
     int GetCount() const override { return static_cast<int>(m_Names.size()); }

@@ -54,11 +54,11 @@ inline std::unique_ptr<CConfig> sampleVehicleParts(Sample sample)
             return config;
         // What loading an engine without an advanced map leaves.
         CEngine& engine = config->GetEngine();
-        engine.m_Rated.FuelMapAdv = "NONE";
-        engine.m_AdvMap.NRPMPoints = 0;
-        engine.m_AdvMap.NFuelPoints = 0;
-        engine.m_AdvFuelDensity = 0.0;
-        engine.m_AdvIdleFuelRate = 0.0;
+        engine.GetRating().FuelMapAdv = "NONE";
+        engine.GetAdvMap().NRPMPoints = 0;
+        engine.GetAdvMap().NFuelPoints = 0;
+        engine.SetAdvFuelDensity(0.0);
+        engine.SetAdvIdleFuelRate(0.0);
         EXPECT_TRUE(engine.IsFuelMapAdvNone());
         EXPECT_FALSE(engine.UsesDef());
         return config;

@@ -93,7 +93,7 @@ TEST_F(ConverterTables, MatchTableRowsFollowTheConverterPointsAndTheEngine)
     EXPECT_EQ(table.m_nHeadingLines, 3);
     EXPECT_EQ(table.m_Widths[12], 0); // no row headings
 
-    const double inRatio = config.GetTransmission().m_InRatio;
+    const double inRatio = config.GetTransmission().GetInputRatio();
     for (int row = 0; row < 20; ++row) {
         double sr, tr, kp, kt, ne, nt;
         config.GetTransmission().GetConverterPoint(row, sr, tr, kp, kt, ne, nt);
@@ -113,8 +113,8 @@ TEST_F(ConverterTables, MatchTableRowsFollowTheConverterPointsAndTheEngine)
     }
     // Efficiency is the converter's alone: SR 0.5 and TR 1.8 give 90.0.
     CConfig fixture = config;
-    fixture.GetTransmission().m_Converter.m_SpeedRatio[5] = 0.5;
-    fixture.GetTransmission().m_Converter.m_TorqueRatio[5] = 1.8;
+    fixture.GetTransmission().GetConverter().m_SpeedRatio[5] = 0.5;
+    fixture.GetTransmission().GetConverter().m_TorqueRatio[5] = 1.8;
     const CEngineConverterTable changed(fixture, EnglishUnitSettings());
     EXPECT_EQ(trimmed(shown(changed, 5, 11)), "90.0");
 
@@ -171,7 +171,7 @@ TEST_F(ConverterTables, MetricChangesPowerAndTorqueOnly)
 TEST_F(ConverterTables, FailedMatchPointShowsDashesNotInfinity)
 {
     CConfig fixture = *s_Automatic;
-    fixture.GetTransmission().m_Converter.m_EngineRpm[7] = 0.0;
+    fixture.GetTransmission().GetConverter().m_EngineRpm[7] = 0.0;
     const CEngineConverterTable match(fixture, EnglishUnitSettings());
     const CTransmissionOutputTable output(fixture, EnglishUnitSettings());
     for (int col : {6, 7, 9, 10})
@@ -192,7 +192,7 @@ TEST_F(ConverterTables, LockupTableEndsInTheDroopBand)
     CConfig fixture = *s_Automatic;
     CEngine& engine = fixture.GetEngine();
     // A 12-point rated curve ending at 1900, droop 75.
-    CPowerCurve& curve = engine.m_Rated.Curve;
+    CPowerCurve& curve = engine.GetRating().Curve;
     curve.m_X.resize(std::max<std::size_t>(curve.m_X.size(), 12));
     curve.m_Y.resize(std::max<std::size_t>(curve.m_Y.size(), 12));
     curve.m_Count = 12;
@@ -200,13 +200,13 @@ TEST_F(ConverterTables, LockupTableEndsInTheDroopBand)
         curve.m_X[static_cast<std::size_t>(i)] = 800.0 + 100.0 * i;
         curve.m_Y[static_cast<std::size_t>(i)] = 100.0 + 20.0 * i;
     }
-    engine.m_Droop = 75;
+    engine.SetDroop(75);
     ASSERT_EQ(engine.GetGovernedRpm(), 1900);
     const CConverterLockupTable table(fixture, EnglishUnitSettings());
     ASSERT_EQ(table.GetRowCount(), 14);
     EXPECT_EQ(table.GetDouble(12, 0), 1937.0);
     EXPECT_EQ(table.GetDouble(13, 0), 1975.0);
-    const double inRatio = fixture.GetTransmission().m_InRatio;
+    const double inRatio = fixture.GetTransmission().GetInputRatio();
     for (int row = 0; row < 14; ++row) {
         const double n = table.GetDouble(row, 0);
         const double p = fixture.GetNetPower(n, true, false);
@@ -233,9 +233,9 @@ std::vector<int> rowsPerBlock(const CDataTable& table)
 TEST_F(ConverterTables, OutputTableOfAManualListsEveryGearInDirectDrive)
 {
     CConfig fixture = *s_Manual;
-    fixture.GetEngine().m_Cruise.InUse = 0;
+    fixture.GetEngine().GetCruiseRating().InUse = 0;
     // The sample's rated curve cut to its first twelve points.
-    fixture.GetEngine().m_Rated.Curve.m_Count = 12;
+    fixture.GetEngine().GetRating().Curve.m_Count = 12;
     ASSERT_TRUE(fixture.GetEngine().SetupSplines());
     const CTransmission& transmission = fixture.GetTransmission();
     ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 10);
@@ -243,7 +243,7 @@ TEST_F(ConverterTables, OutputTableOfAManualListsEveryGearInDirectDrive)
     ASSERT_EQ(table.GetRowCount(), 150);
     EXPECT_EQ(rowsPerBlock(table), std::vector<int>(10, 14));
     const int governed = fixture.GetEngine().GetGovernedRpm();
-    const int droop = fixture.GetEngine().m_Droop;
+    const int droop = fixture.GetEngine().GetDroop();
     for (int gear = 0; gear < 10; ++gear) {
         const int last = 15 * gear + 14;
         EXPECT_EQ(table.GetDouble(last - 1, 2), governed + droop / 2) << gear;
@@ -261,7 +261,7 @@ TEST_F(ConverterTables, OutputTableOfAManualListsEveryGearInDirectDrive)
     const int row = 15 * 3 + 5;
     const double n = table.GetDouble(row, 2);
     const double ratio = transmission.GetTransRatio(Direction::Forward, 3);
-    const double tin = fixture.GetNetPower(n, true, false) * 5252.0 * transmission.m_InRatio / n;
+    const double tin = fixture.GetNetPower(n, true, false) * 5252.0 * transmission.GetInputRatio() / n;
     const double tout =
         (transmission.GetTransEfficiency(Direction::Forward, 3) * tin -
          transmission.GetOutputLossTorque(n, Direction::Forward, 3)) *
@@ -278,8 +278,8 @@ TEST_F(ConverterTables, OutputTableOfAnAutomaticHasConverterBlocks)
     const CTransmissionOutputTable table(config, EnglishUnitSettings());
     const int steps = transmission.GetStepCount(Direction::Forward);
     const auto blocks = rowsPerBlock(table);
-    ASSERT_EQ(static_cast<int>(blocks.size()), steps + (config.GetEngine().m_Cruise.InUse ? 3 : 0));
-    const int curvePoints = config.GetEngine().m_Rated.Curve.m_Count;
+    ASSERT_EQ(static_cast<int>(blocks.size()), steps + (config.GetEngine().GetCruiseRating().InUse ? 3 : 0));
+    const int curvePoints = config.GetEngine().GetRating().Curve.m_Count;
     for (int step = 0; step < steps; ++step) {
         const bool converter = (transmission.GetGearFlags(Direction::Forward, static_cast<std::uint8_t>(step)) &
                                 GEAR_CONVERTER) != 0;
@@ -301,9 +301,9 @@ TEST_F(ConverterTables, CruiseRatingRepeatsTheTopTwoGears)
 {
     CConfig fixture = *s_Manual;
     CEngine& engine = fixture.GetEngine();
-    engine.m_Cruise = engine.m_Rated;
-    engine.m_Cruise.InUse = 1;
-    engine.m_Cruise.Curve.m_Count = 10;
+    engine.GetCruiseRating() = engine.GetRating();
+    engine.GetCruiseRating().InUse = 1;
+    engine.GetCruiseRating().Curve.m_Count = 10;
     const CTransmissionOutputTable table(fixture, EnglishUnitSettings());
     const auto blocks = rowsPerBlock(table);
     ASSERT_EQ(blocks.size(), 13u);
@@ -320,7 +320,7 @@ TEST_F(ConverterTables, CruiseRatingRepeatsTheTopTwoGears)
 TEST_F(ConverterTables, OutputTableWithoutForwardGearsHasHeadingsOnly)
 {
     CConfig fixture = *s_Manual;
-    fixture.GetTransmission().m_ForwardSteps.clear();
+    fixture.GetTransmission().GetForwardSteps().clear();
     ASSERT_EQ(fixture.GetTransmission().GetStepCount(Direction::Forward), 0);
     const CTransmissionOutputTable table(fixture, EnglishUnitSettings());
     EXPECT_EQ(table.GetRowCount(), 0);

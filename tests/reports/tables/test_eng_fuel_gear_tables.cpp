@@ -38,9 +38,9 @@ ENGINE_FUEL_MAP testMap(int lines, int points)
 std::unique_ptr<CConfig> fuelConfig(const ENGINE_FUEL_MAP& advanced, const std::string& advancedName = "ADV1")
 {
     auto config = std::make_unique<CConfig>();
-    config->GetEngine().m_Rated.FuelMapAdv = advancedName;
-    config->GetEngine().m_AdvMap = advanced;
-    config->GetEngine().m_BaseMap = testMap(2, 2);
+    config->GetEngine().GetRating().FuelMapAdv = advancedName;
+    config->GetEngine().GetAdvMap() = advanced;
+    config->GetEngine().GetBaseMap() = testMap(2, 2);
     return config;
 }
 
@@ -56,8 +56,8 @@ std::unique_ptr<CConfig> gearConfig(int forward, int reverse, bool automatic)
 {
     auto config = std::make_unique<CConfig>();
     CTransmission& transmission = config->GetTransmission();
-    transmission.m_NForwardGears = static_cast<std::uint8_t>(forward);
-    transmission.m_NReverseGears = static_cast<std::uint8_t>(reverse);
+    transmission.SetForwardGearCount(static_cast<std::uint8_t>(forward));
+    transmission.SetReverseGearCount(static_cast<std::uint8_t>(reverse));
     transmission.SetAutomatic(automatic);
     auto fill = [](auto& gears, std::vector<GEAR_ENTRY>& steps, int count, double base) {
         steps.clear();
@@ -70,8 +70,8 @@ std::unique_ptr<CConfig> gearConfig(int forward, int reverse, bool automatic)
             steps.push_back(step);
         }
     };
-    fill(transmission.m_ForwardGears, transmission.m_ForwardSteps, forward, 10.0);
-    fill(transmission.m_ReverseGears, transmission.m_ReverseSteps, reverse, 12.0);
+    fill(transmission.GetForwardGears(), transmission.GetForwardSteps(), forward, 10.0);
+    fill(transmission.GetReverseGears(), transmission.GetReverseSteps(), reverse, 12.0);
     return config;
 }
 
@@ -177,7 +177,7 @@ TEST(EngFuelTable, WhichMapAndWhenThereIsNoTable)
         SCOPED_TRACE("an empty map");
         for (const auto& [lines, points] : {std::pair{0, 3}, std::pair{3, 0}}) {
             const auto config = fuelConfig(testMap(lines, points));
-            config->GetEngine().m_BaseMap = testMap(lines, points);
+            config->GetEngine().GetBaseMap() = testMap(lines, points);
             CEngFuelTable table;
             EXPECT_FALSE(table.Init(config.get(), EnglishUnitSettings()));
             EXPECT_EQ(table.GetRowCount(), 0);
@@ -186,8 +186,8 @@ TEST(EngFuelTable, WhichMapAndWhenThereIsNoTable)
     {
         SCOPED_TRACE("an engine taking DEF prints its base map");
         const auto config = fuelConfig(testMap(5, 5));
-        config->GetEngine().m_Rated.ModelYear = 2012;
-        config->GetEngine().m_Rated.Cert = 1;
+        config->GetEngine().GetRating().ModelYear = 2012;
+        config->GetEngine().GetRating().Cert = 1;
         ASSERT_TRUE(config->GetEngine().UsesDef());
         CEngFuelTable table;
         ASSERT_TRUE(table.Init(config.get(), EnglishUnitSettings()));

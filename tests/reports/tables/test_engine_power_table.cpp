@@ -39,11 +39,11 @@ std::unique_ptr<CConfig> engineConfig(int ratedPoints, int cruisePoints, int lim
 {
     auto config = std::make_unique<CConfig>();
     CEngine& engine = config->GetEngine();
-    engine.m_Rated.Curve = testCurve(ratedPoints, 300.0);
-    engine.m_Cruise.InUse = cruisePoints > 0 ? 1 : 0;
-    engine.m_Cruise.Curve = testCurve(cruisePoints, 350.0);
-    engine.m_TorqueLimited = limitedPoints > 0 ? 1 : 0;
-    engine.m_Limited.Curve = testCurve(limitedPoints, 250.0);
+    engine.GetRating().Curve = testCurve(ratedPoints, 300.0);
+    engine.GetCruiseRating().InUse = cruisePoints > 0 ? 1 : 0;
+    engine.GetCruiseRating().Curve = testCurve(cruisePoints, 350.0);
+    engine.SetTorqueLimited(limitedPoints > 0 ? 1 : 0);
+    engine.GetLimitedRating().Curve = testCurve(limitedPoints, 250.0);
     return config;
 }
 
@@ -157,8 +157,8 @@ TEST(EnginePowerTable, HeadingsNameTheGroupsAndTheirUnits)
 TEST(EnginePowerTable, TorqueFromPowerAndMetricConversionOnce)
 {
     auto config = engineConfig(1, 0, 0);
-    config->GetEngine().m_Rated.Curve.m_X[0] = 1800.0;
-    config->GetEngine().m_Rated.Curve.m_Y[0] = 400.0;
+    config->GetEngine().GetRating().Curve.m_X[0] = 1800.0;
+    config->GetEngine().GetRating().Curve.m_Y[0] = 400.0;
 
     const CEnginePowerTable english(config.get(), EnglishUnitSettings());
     EXPECT_NEAR(english.GetDouble(0, 2), 1167.11, 0.005);

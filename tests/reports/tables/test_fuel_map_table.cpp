@@ -39,21 +39,21 @@ std::unique_ptr<CConfig> engineConfig(const std::string& advancedName, bool def)
 {
     auto config = std::make_unique<CConfig>();
     CEngine& engine = config->GetEngine();
-    engine.m_Rated.FuelMapAdv = advancedName;
-    engine.m_Rated.ModelYear = def ? 2010 : 2004;
-    engine.m_Rated.Cert = 1;
-    engine.m_BaseMap = mapOf(4, 50.0);
-    engine.m_AdvMap = mapOf(5, 0.0);
-    engine.m_BaseFuelDensity = 7.1;
-    engine.m_AdvFuelDensity = 9.1;
+    engine.GetRating().FuelMapAdv = advancedName;
+    engine.GetRating().ModelYear = def ? 2010 : 2004;
+    engine.GetRating().Cert = 1;
+    engine.GetBaseMap() = mapOf(4, 50.0);
+    engine.GetAdvMap() = mapOf(5, 0.0);
+    engine.SetBaseFuelDensity(7.1);
+    engine.SetAdvFuelDensity(9.1);
     return config;
 }
 
 TEST(FuelMapTable, ValuesOfAPointInEveryUnit)
 {
     auto config = engineConfig("ADV1", false);
-    config->GetEngine().m_BaseMap.Power[1][2] = 300.0;
-    config->GetEngine().m_BaseMap.Fuel[1][2] = 100.0;
+    config->GetEngine().GetBaseMap().Power[1][2] = 300.0;
+    config->GetEngine().GetBaseMap().Fuel[1][2] = 100.0;
     const CFuelMapTable table(config.get(), 1, CFuelMapTable::BASE_MAP);
     ASSERT_EQ(table.GetRowCount(), 4);
     ASSERT_EQ(table.m_nColumns, CFuelMapTable::COLUMNS);

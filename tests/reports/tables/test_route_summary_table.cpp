@@ -86,9 +86,9 @@ TEST_F(RouteSummary, SpeedRowsNameTheCruiseSpeedOrTheSpeedLimit)
         SCOPED_TRACE(c.name);
         auto config = SampleVehicle(Sample::ManualDef);
         ASSERT_TRUE(config);
-        config->GetEngine().m_CruiseControl = c.cruiseControl ? 1 : 0;
-        config->GetEngine().m_CruiseSpeed = c.cruiseSpeed;
-        config->GetEngine().m_SpeedLimit = c.speedLimit;
+        config->GetEngine().SetCruiseControl(c.cruiseControl ? 1 : 0);
+        config->GetEngine().SetCruiseSpeed(c.cruiseSpeed);
+        config->GetEngine().SetSpeedLimitAlone(c.speedLimit);
         const auto run = HandSetRun(config.get());
         run->m_MaxAltitude = 1000.0;
         const CRouteSummaryTable table(run.get(), c.metric ? MetricUnitSettings() : EnglishUnitSettings());
@@ -142,14 +142,14 @@ TEST_F(RouteSummary, BeyondGovernedSpeedAndDroopGradeabilityAndEconomyReadDash)
 {
     auto config = SampleVehicle(Sample::ManualDef);
     ASSERT_TRUE(config);
-    config->GetEngine().m_CruiseControl = 0;
+    config->GetEngine().SetCruiseControl(0);
     // Far beyond what top gear reaches below governed r/min plus droop.
-    config->GetEngine().m_SpeedLimit = 120.0;
+    config->GetEngine().SetSpeedLimitAlone(120.0);
     const auto run = HandSetRun(config.get());
     const CRouteSummaryTable table(run.get(), EnglishUnitSettings());
     ExpectTextCellsOnly(table);
     EXPECT_GT(std::stod(summaryRow(table, 12).value),
-              config->GetEngine().GetGovernedRpm() + double(config->GetEngine().m_Droop));
+              config->GetEngine().GetGovernedRpm() + double(config->GetEngine().GetDroop()));
     EXPECT_EQ(summaryRow(table, 13),
               (TEXT_ROW{"Gradeability in Top Gear at Vehicle Speed Limit (120, mile/h)", "-", "%"}));
     EXPECT_EQ(summaryRow(table, 15), (TEXT_ROW{"Constant Speed Fuel Economy (120 mile/h)", "-", "mile/gal"}));

@@ -87,7 +87,7 @@ TEST_F(SummaryTable, AManualListsTheOperatingPointsOfItsTwoTopGearsInOrder)
     const auto rows = rowsOf(table);
     const CTransmission& transmission = config->GetTransmission();
     const int gears = transmission.GetStepCount(Direction::Forward);
-    const double peak = config->GetEngine().m_Rated.PeakTorqueRPM;
+    const double peak = config->GetEngine().GetRating().PeakTorqueRPM;
 
     for (int gear : {gears - 2, gears - 1}) {
         const auto step = static_cast<std::uint8_t>(gear);
@@ -144,9 +144,9 @@ TEST_F(SummaryTable, CruiseSpeedAndSpeedLimitRowsFollowTheCruiseSettings)
         SCOPED_TRACE(testing::Message() << c.cruiseControl << " " << c.cruiseSpeed << " " << c.speedLimit);
         auto config = SampleVehicle(Sample::ManualDef);
         ASSERT_TRUE(config);
-        config->GetEngine().m_CruiseControl = c.cruiseControl;
-        config->GetEngine().m_CruiseSpeed = c.cruiseSpeed;
-        config->GetEngine().m_SpeedLimit = c.speedLimit;
+        config->GetEngine().SetCruiseControl(c.cruiseControl);
+        config->GetEngine().SetCruiseSpeed(c.cruiseSpeed);
+        config->GetEngine().SetSpeedLimitAlone(c.speedLimit);
         const CSummaryTable table(*config, EnglishUnitSettings());
         const int top = config->GetTransmission().GetStepCount(Direction::Forward) - 1;
         const auto rows = rowsOf(table);
@@ -203,7 +203,7 @@ TEST_F(SummaryTable, EconomyOnlyWhereTheEngineAndTheRowGiveOne)
             anyEconomy = anyEconomy || figure;
         }
         EXPECT_EQ(anyEconomy, c.economy);
-        const double peak = config->GetEngine().m_Rated.PeakTorqueRPM;
+        const double peak = config->GetEngine().GetRating().PeakTorqueRPM;
         const int gears = config->GetTransmission().GetStepCount(Direction::Forward);
         EXPECT_EQ(hasRowAt(rowsOf(table), gears - 1, peak), c.peakTorqueRows);
     }
@@ -230,7 +230,7 @@ TEST_F(SummaryTable, TheGearColumnIsHeadedByTheDriveline)
         SCOPED_TRACE(c.line2);
         auto config = SampleVehicle(Sample::ManualDef);
         ASSERT_TRUE(config);
-        config->GetTransmission().m_NAuxRatios = static_cast<std::uint8_t>(c.auxRatios);
+        config->GetTransmission().SetAuxRatioCount(static_cast<std::uint8_t>(c.auxRatios));
         config->GetAxles().m_Flags = c.axleSpeeds;
         const CSummaryTable table(*config, EnglishUnitSettings());
         const int headings = CSummaryTable::COLUMNS;
@@ -269,7 +269,7 @@ TEST_F(SummaryTable, FewerThanTwoGearsGiveNoRows)
     ASSERT_EQ(Mask(), 0);
     auto config = SampleVehicle(Sample::ManualDef);
     ASSERT_TRUE(config);
-    config->GetTransmission().m_ForwardSteps.resize(1);
+    config->GetTransmission().GetForwardSteps().resize(1);
     const CSummaryTable table(*config, EnglishUnitSettings());
     EXPECT_EQ(table.GetRowCount(), 0);
     EXPECT_EQ(table.m_TrailingLines, (std::vector<std::string>{"BREAK"}));

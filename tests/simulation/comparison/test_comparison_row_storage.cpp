@@ -86,7 +86,7 @@ TEST_F(ComparisonStorage, ARowComesBackFromAFileWithItsStoredFiguresAndDriveline
     const CConfig& config = *read.m_Config;
     EXPECT_TRUE(config.IsComplete()) << "the driveline stored in the row is read";
     EXPECT_EQ(config.GetDriveline().m_MDT, 20000.0);
-    EXPECT_EQ(config.GetTransmission().m_Model, SHIPPED_AUTOMATED);
+    EXPECT_EQ(config.GetTransmission().GetModel(), SHIPPED_AUTOMATED);
     EXPECT_EQ(config.GetTransmission().GetStepCount(Direction::Forward),
               written->m_Config->GetTransmission().GetStepCount(Direction::Forward));
     EXPECT_EQ(config.GetEngine().GetGovernedRpm(), written->m_Config->GetEngine().GetGovernedRpm());

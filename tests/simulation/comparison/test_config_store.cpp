@@ -79,7 +79,7 @@ TEST_F(ComparisonStorage, APerformanceStoreOfThreeRowsComesBackWithFiguresAndDri
         const CConfig& config = *read.m_Rows[i]->m_Config;
         EXPECT_TRUE(config.IsComplete()) << "the driveline comes back";
         EXPECT_EQ(config.GetDriveline().m_MDT, store.m_Rows[i]->m_Config->GetDriveline().m_MDT);
-        EXPECT_EQ(config.GetTransmission().m_Model, kinds[i]);
+        EXPECT_EQ(config.GetTransmission().GetModel(), kinds[i]);
     }
     EXPECT_EQ(read.m_Rows[1]->m_FirstStartability, 12.345);
 }

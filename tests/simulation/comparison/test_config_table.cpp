@@ -55,13 +55,13 @@ TEST_F(ConfigTableFigures, ShippedTractorsGiveFiguresThatAgreeWithTheirResults)
         const CEngine& engine = config->GetEngine();
         const int top = TopStep(*config);
         EXPECT_EQ(row.m_GovernedRpm, engine.GetGovernedRpm());
-        EXPECT_EQ(row.m_RoadSpeed, std::max(engine.m_SpeedLimit, engine.m_CruiseSpeed));
+        EXPECT_EQ(row.m_RoadSpeed, std::max(engine.GetSpeedLimit(1.0), engine.GetCruiseSpeed(1.0)));
         EXPECT_GT(row.m_IdleRpm, 500.0);
         EXPECT_LT(row.m_IdleRpm, 900.0);
 
         // Top gear: road speed within the governor's reach.
         EXPECT_GT(row.m_RoadSpeedRpm, row.m_IdleRpm);
-        EXPECT_LE(row.m_RoadSpeedRpm, row.m_GovernedRpm + engine.m_Droop);
+        EXPECT_LE(row.m_RoadSpeedRpm, row.m_GovernedRpm + engine.GetDroop());
         EXPECT_GT(row.m_GearedSpeed, 50.0);
         EXPECT_LT(row.m_GearedSpeed, 110.0);
         EXPECT_GT(row.m_DownshiftRpmSpeed, 20.0);
@@ -70,7 +70,8 @@ TEST_F(ConfigTableFigures, ShippedTractorsGiveFiguresThatAgreeWithTheirResults)
         if (!c.automatic) {
             // r/min and speed are proportional in a gear without converter.
             EXPECT_NEAR(row.m_RoadSpeedRpm / row.m_RoadSpeed, row.m_GovernedRpm / row.m_GearedSpeed, 1e-6);
-            EXPECT_EQ(row.m_DownshiftRpm, engine.m_Rated.PeakTorqueRPM) << "no cruise pairing: the rated peak";
+            EXPECT_EQ(row.m_DownshiftRpm, engine.GetRating().PeakTorqueRPM)
+                << "no cruise pairing: the rated peak";
             EXPECT_LT(row.m_DownshiftRpmSpeed, row.m_RoadSpeed);
             EXPECT_GT(row.m_TopGearGradeability, 0.1);
         } else {
@@ -132,15 +133,15 @@ TEST_F(ConfigTableFigures, RoadSpeedIsTheHigherOfSpeedLimitAndCruiseSpeed)
 {
     const auto config = ShippedTractor(SHIPPED_MANUAL);
     ASSERT_TRUE(config);
-    config->GetEngine().m_SpeedLimit = 62.0;
-    config->GetEngine().m_CruiseSpeed = 65.0;
+    config->GetEngine().SetSpeedLimitAlone(62.0);
+    config->GetEngine().SetCruiseSpeed(65.0);
     CConfigTable row;
     row.SetConfig(config.get());
     EXPECT_EQ(row.m_RoadSpeed, 65.0);
     EXPECT_EQ(row.m_CruiseSpeed, 65.0);
     EXPECT_DOUBLE_EQ(row.m_RoadSpeedRpm, row.m_CruiseSpeedRpm);
 
-    config->GetEngine().m_SpeedLimit = 68.0;
+    config->GetEngine().SetSpeedLimitAlone(68.0);
     row.SetConfig(config.get());
     EXPECT_EQ(row.m_RoadSpeed, 68.0);
     EXPECT_GT(row.m_RoadSpeedRpm, row.m_CruiseSpeedRpm);
@@ -152,14 +153,14 @@ TEST_F(ConfigTableFigures, BeyondGovernedRpmPlusDroopTheRoadSpeedFiguresAreZero)
     ASSERT_TRUE(config);
     CConfigTable row;
     row.SetConfig(config.get());
-    const double limit = row.m_GovernedRpm + config->GetEngine().m_Droop;
+    const double limit = row.m_GovernedRpm + config->GetEngine().GetDroop();
     // Just inside the droop band, then just beyond it.
-    config->GetEngine().m_SpeedLimit = row.m_GearedSpeed * (limit - 1.0) / row.m_GovernedRpm;
+    config->GetEngine().SetSpeedLimitAlone(row.m_GearedSpeed * (limit - 1.0) / row.m_GovernedRpm);
     row.SetConfig(config.get());
     EXPECT_LE(row.m_RoadSpeedRpm, limit);
     EXPECT_GT(row.m_RoadSpeedFuelEconomy, 0.0);
 
-    config->GetEngine().m_SpeedLimit = row.m_GearedSpeed * (limit + 1.0) / row.m_GovernedRpm;
+    config->GetEngine().SetSpeedLimitAlone(row.m_GearedSpeed * (limit + 1.0) / row.m_GovernedRpm);
     row.SetConfig(config.get());
     EXPECT_GT(row.m_RoadSpeedRpm, limit);
     EXPECT_EQ(row.m_RoadSpeedGradeability, 0.0);
@@ -173,7 +174,7 @@ TEST_F(ConfigTableFigures, AnEngineWithoutAdvancedMapHasNoEconomies)
     const auto config = ShippedTractor(SHIPPED_MANUAL);
     ASSERT_TRUE(config);
     for (const char* none : {"", "NONE", "none"}) {
-        config->GetEngine().m_Rated.FuelMapAdv = none;
+        config->GetEngine().GetRating().FuelMapAdv = none;
         CConfigTable row;
         row.SetConfig(config.get());
         EXPECT_EQ(row.m_RoadSpeedFuelEconomy, 0.0) << '"' << none << '"';
@@ -187,14 +188,14 @@ TEST_F(ConfigTableFigures, ModelYear2007OnTakesTheBaseMapsDensity)
     const auto config = ShippedTractor(SHIPPED_MANUAL);
     ASSERT_TRUE(config);
     CEngine& engine = config->GetEngine();
-    engine.m_BaseFuelDensity = 7.0;
-    engine.m_AdvFuelDensity = 7.2;
+    engine.SetBaseFuelDensity(7.0);
+    engine.SetAdvFuelDensity(7.2);
     const struct {
         std::uint16_t year;
         double density;
     } cases[] = {{2006, 7.2}, {2007, 7.0}, {2009, 7.0}};
     for (const auto& c : cases) {
-        engine.m_Rated.ModelYear = c.year;
+        engine.GetRating().ModelYear = c.year;
         CConfigTable row;
         row.SetConfig(config.get());
         EXPECT_EQ(row.m_FuelDensity, c.density) << c.year;

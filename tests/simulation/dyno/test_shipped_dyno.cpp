@@ -107,7 +107,7 @@ TEST_F(ShippedDyno, RecordedTripOnTwoShippedEngines)
     EXPECT_DOUBLE_EQ(vk.m_RpmLimits[1], 1000.0);
     EXPECT_DOUBLE_EQ(wrn.m_RpmLimits[1], 1200.0);
     const CEngine& wrn9 = *dyno.m_Engines[1]->m_Engine;
-    EXPECT_DOUBLE_EQ(wrn.m_RpmLimits[9], wrn9.GetGovernedRpm() + wrn9.m_Droop);
+    EXPECT_DOUBLE_EQ(wrn.m_RpmLimits[9], wrn9.GetGovernedRpm() + wrn9.GetDroop());
     EXPECT_DOUBLE_EQ(dyno.m_Engines[1]->m_MaxRpm, wrn.m_RpmLimits[9]);
     EXPECT_EQ(profile.m_Stats->m_RpmLimits, vk.m_RpmLimits);
 }

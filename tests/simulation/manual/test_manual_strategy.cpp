@@ -308,7 +308,7 @@ TEST_F(ManualShifting, PerformanceShiftsAndTheirLabels)
     CStepContext context{*config, flat};
     // A performance upshift waits for the speed of peak torque in the next gear.
     const double peakInTop = config->GetPhysics().GetSpeedAtEngineRpm(
-        config->GetEngine().m_Rated.PeakTorqueRPM, Direction::Forward, 9);
+        config->GetEngine().GetRating().PeakTorqueRPM, Direction::Forward, 9);
     for (const double speed : {peakInTop - 0.5, peakInTop + 0.5}) {
         CSimState state = Driving(*config, flat, speed, 8);
         state.m_Info.m_Acceleration = -0.5;
@@ -367,7 +367,7 @@ TEST_F(ManualShifting, TopGearShiftsAreCountedAndTheElectronicBoxCountsBothWays)
     ASSERT_TRUE(config);
     const CRouteEng climb = Road(4.8);
     for (const int electronic : {0, 1}) {
-        config->GetTransmission().m_Electronic = static_cast<std::uint8_t>(electronic);
+        config->GetTransmission().SetElectronic(static_cast<std::uint8_t>(electronic));
         CStepContext context{*config, climb};
         CSimData results;
         ASSERT_TRUE(strategy.ShiftForPerformance(Driving(*config, climb, 49.0, 9), results, context));
@@ -394,7 +394,7 @@ TEST_F(ManualShifting, AUserEnteredScheduleHoldsTheGearBetweenItsShiftPoints)
         int shifts;
     } cases[] = {{SHIFT_STANDARD, 49.0, 1}, {SHIFT_USER, 49.0, 0}, {SHIFT_USER, 45.0, 1}};
     for (const auto& c : cases) {
-        config->GetTransmission().m_ShiftSchedule = c.schedule;
+        config->GetTransmission().SetShiftSchedule(c.schedule);
         CStepContext context{*config, climb};
         const CSimState state = Driving(*config, climb, c.speed, 9);
         const double rpm = state.m_Info.m_EngineRpm;

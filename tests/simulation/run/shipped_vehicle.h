@@ -102,15 +102,15 @@ inline std::unique_ptr<CConfig> ShippedTractorOnAxles(const std::string& transmi
         return nullptr;
     }
     CTransmission& transmission = config->GetTransmission();
-    transmission.m_Manufacturer = record.m_Manufacturer;
-    transmission.m_NForwardGears = static_cast<std::uint8_t>(record.m_NForwardGears);
+    transmission.SetManufacturer(record.m_Manufacturer);
+    transmission.SetForwardGearCount(static_cast<std::uint8_t>(record.m_NForwardGears));
     transmission.SetModel(record.m_Model);
-    transmission.m_ConverterNumber = static_cast<std::uint16_t>(record.m_Automatic ? converterNumber : 0);
+    transmission.SetConverterNumber(static_cast<std::uint16_t>(record.m_Automatic ? converterNumber : 0));
     if (transmission.LoadFromDataFiles(tables.transmission) != 0) {
         ADD_FAILURE() << "transmission data of " << transmissionModel;
         return nullptr;
     }
-    transmission.m_ShiftSchedule = transmission.IsAutomatedFamily() ? SHIFT_VX9 : SHIFT_STANDARD;
+    transmission.SetShiftSchedule(transmission.IsAutomatedFamily() ? SHIFT_VX9 : SHIFT_STANDARD);
     // Before the gear steps are built: they carry their shift speeds.
     config->GetAxles().m_Ratio[0] = axleRatio;
     config->GetApplication().m_DragCoefficient = PackageDragCoefficient(config->GetApplication());

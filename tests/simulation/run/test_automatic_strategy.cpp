@@ -233,9 +233,9 @@ TEST_F(AutomaticStrategy, OnlyABoxWithAConverterShiftsByLoad)
 double FastestAllowed(const CConfig& config)
 {
     const CEngine& engine = config.GetEngine();
-    const double road = engine.m_CruiseControl ? engine.GetCruiseSpeed(1.0) : engine.GetSpeedLimit(1.0);
+    const double road = engine.GetCruiseControl() ? engine.GetCruiseSpeed(1.0) : engine.GetSpeedLimit(1.0);
     const double governor = config.GetPhysics().GetSpeedAtEngineRpm(
-        engine.GetGovernedRpm() + engine.m_Droop, Direction::Forward,
+        engine.GetGovernedRpm() + engine.GetDroop(), Direction::Forward,
         config.GetTransmission().GetStepCount(Direction::Forward) - 1);
     return std::min(road, governor);
 }
@@ -246,9 +246,9 @@ TEST_F(AutomaticStrategy, ARiseOfTheLimitIsFollowed)
     auto config = ShippedTractor(SHIPPED_AUTOMATIC);
     ASSERT_TRUE(config);
     // An engine set to cruise at 70, so that the option has room to show.
-    config->GetEngine().m_CruiseControl = 1;
-    config->GetEngine().m_CruiseSpeed = 70.0;
-    config->GetEngine().m_SpeedLimit = 70.0;
+    config->GetEngine().SetCruiseControl(1);
+    config->GetEngine().SetCruiseSpeed(70.0);
+    config->GetEngine().SetSpeedLimitAlone(70.0);
     const double mile = 5280.0;
     // Settled at 55 on the first stretch, the truck meets a 65 stretch.
     const CLoadedRoute road = Synthetic({Point(0, 55), Point(5 * mile, 65), Point(30 * mile, 65)});
@@ -300,9 +300,9 @@ TEST_F(AutomaticStrategy, TheEngineTurnsAtTheSpeedTheTruckRuns)
     // Above 55 mile/h too: the demand is the one of the speed driven.
     const int top = config->GetTransmission().GetStepCount(Direction::Forward) - 1;
     CSimState state = Cruising(*config, 65.0);
-    ASSERT_TRUE(state.m_Info.TryAcceleration(*config, 0.0, 65.0, top, false, 80000.0,
-                                             state.m_Vehicle.m_EffectiveWeight, 0.0, 1.0,
-                                             config->GetEngine().GetGovernedRpm() + config->GetEngine().m_Droop));
+    ASSERT_TRUE(state.m_Info.TryAcceleration(
+        *config, 0.0, 65.0, top, false, 80000.0, state.m_Vehicle.m_EffectiveWeight, 0.0, 1.0,
+        config->GetEngine().GetGovernedRpm() + config->GetEngine().GetDroop()));
     EXPECT_NEAR(
         state.m_Info.m_EngineRpm,
         config->GetPhysics().GetEngineRpmAtSpeed(65.0, Direction::Forward, static_cast<std::uint8_t>(top)),

@@ -352,7 +352,7 @@ TEST_F(RunDriver, EndCodesAndTheirMessages)
 
     EXPECT_EQ(Simulate(*manual, road).code, RUN_FINISHED);
     // A box without forward gears has no strategy to drive it: no run, a clear code.
-    manual->GetTransmission().m_NForwardGears = 0;
+    manual->GetTransmission().SetForwardGearCount(0);
     const RunOutcome noGears = Simulate(*manual, road, ShownTrip());
     EXPECT_EQ(noGears.code, RUN_NOT_AVAILABLE);
     EXPECT_EQ(noGears.messages,

@@ -222,7 +222,7 @@ TEST(TripSetup, RegenerationFollowsTheBoxOnlyForTheAdministrator)
 {
     EnableConfigWarnings(false);
     CConfig config;
-    config.GetEngine().m_Rated.ModelYear = 2010;
+    config.GetEngine().GetRating().ModelYear = 2010;
     struct CASE {
         int level;
         std::uint8_t loaded;
@@ -245,7 +245,7 @@ TEST(TripSetup, RegenerationFollowsTheBoxOnlyForTheAdministrator)
         setup.ApplyRegen(config, c.level);
         EXPECT_EQ(config.GetRegenSettings().m_SimulateRegen, c.simulate);
     }
-    config.GetEngine().m_Rated.ModelYear = 2006;
+    config.GetEngine().GetRating().ModelYear = 2006;
     CTripSetup older(80000.0, CUnitSettings());
     older.SetConfig(&config, 3);
     EXPECT_FALSE(older.IsRegenEnabled());

@@ -175,7 +175,7 @@ TEST_F(Kinematics, IdlingPassesTimeAndReturnsToTheStartGear)
     EXPECT_DOUBLE_EQ(vehicle.m_Distance, 100.0);
     EXPECT_EQ(vehicle.m_Gear, 0);
     // The automated family starts in its second step, even from the first.
-    config.GetTransmission().m_IsVX9 = 1;
+    config.GetTransmission().SetModel("VX9"); // the automated family
     vehicle.m_Gear = 0;
     vehicle.Idle(config, 0.0, 0.0, 10.0);
     EXPECT_EQ(vehicle.m_Gear, 1);

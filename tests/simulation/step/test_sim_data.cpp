@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         CConfig config;
-        config.GetTransmission().m_ForwardSteps.resize(10); // top gear index 9
+        config.GetTransmission().GetForwardSteps().resize(10); // top gear index 9
         results.SetConfig(config);
     }
     void Fill(const std::vector<Sample>& samples)
@@ -199,18 +199,18 @@ TEST_F(SimData, StateTotalsNeedAState)
 TEST(RpmBands, LimitsByEngineFamilyAndGovernedSpeed)
 {
     CEngine engine;
-    engine.m_Rated.Curve.m_X[0] = 800.0;
-    engine.m_Rated.Curve.m_X[1] = 2100.0;
-    engine.m_Rated.Curve.m_Count = 2;
+    engine.GetRating().Curve.m_X[0] = 800.0;
+    engine.GetRating().Curve.m_X[1] = 2100.0;
+    engine.GetRating().Curve.m_Count = 2;
     CRpmBands bands;
-    engine.m_Rated.Model = "VK14";
+    engine.GetRating().Model = "VK14";
     bands.Init(engine);
     EXPECT_DOUBLE_EQ(bands.GetLimit(0), 700.0);
     EXPECT_DOUBLE_EQ(bands.GetLimit(1), 1000.0);
     EXPECT_DOUBLE_EQ(bands.GetLimit(8), 1800.0);
     EXPECT_DOUBLE_EQ(bands.GetLimit(9), 2175.0);
     for (const char* model : {"WRN9", "XWRN9-600"}) {
-        engine.m_Rated.Model = model;
+        engine.GetRating().Model = model;
         bands.Init(engine);
         EXPECT_DOUBLE_EQ(bands.GetLimit(1), 1200.0) << model;
         EXPECT_DOUBLE_EQ(bands.GetLimit(8), 2200.0) << model;

@@ -55,10 +55,10 @@ inline void KeepLastState(CSimData& results)
 inline void InitBands(CSimData& results)
 {
     CEngine engine;
-    engine.m_Rated.Model = "VK14";
-    engine.m_Rated.Curve.m_X[0] = 800.0;
-    engine.m_Rated.Curve.m_X[1] = 2100.0;
-    engine.m_Rated.Curve.m_Count = 2;
+    engine.GetRating().Model = "VK14";
+    engine.GetRating().Curve.m_X[0] = 800.0;
+    engine.GetRating().Curve.m_X[1] = 2100.0;
+    engine.GetRating().Curve.m_Count = 2;
     results.m_RpmBands.Init(engine);
 }
 

@@ -25,7 +25,7 @@ CConfig ThreeSpeed(bool automatic = false)
         entry.Ratio = ratios[g];
         entry.GearIndex = static_cast<std::uint8_t>(g);
         entry.Flags = automatic ? GEAR_LOCKUP : 0;
-        config.GetTransmission().m_ForwardSteps.push_back(entry);
+        config.GetTransmission().GetForwardSteps().push_back(entry);
     }
     return config;
 }
@@ -90,7 +90,7 @@ TEST_F(GearSummary, TheGearColumnByAuxiliaryBoxAndAxleSpeeds)
     for (const LabelCase& c : kLabelCases) {
         SCOPED_TRACE(c.what);
         CConfig config = ThreeSpeed();
-        config.GetTransmission().m_NAuxRatios = static_cast<std::uint8_t>(c.auxRatios);
+        config.GetTransmission().SetAuxRatioCount(static_cast<std::uint8_t>(c.auxRatios));
         config.GetAxles().m_Flags = static_cast<std::uint8_t>(c.axleSpeeds | AXLE_ALM_BIT);
         table.Init(results, config);
         EXPECT_EQ(table.m_AuxRatioCount, c.auxRatios);
