@@ -8,8 +8,6 @@
 // TORVANE_SHOTS_DIR=<folder> keeps the printed pages as PNGs.
 #include "test_front_pages.h"
 
-#include "app/app_services.h"
-#include "app/torvane_app.h"
 #include "dataset/data_file_manager.h"
 #include "documents/config_doc.h"
 #include "documents/results_doc.h"
@@ -23,6 +21,7 @@
 #include "reports/tables/route_summary_table.h"
 #include "reports/tables/summary_table.h"
 #include "reports/views/config_view.h"
+#include "reports_test_host.h"
 #include "simulation/loaded_route.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
@@ -400,7 +399,7 @@ void TestFrontPages::simulationLetterToPdf()
     QPointer<CResultsDoc> document = qobject_cast<CResultsDoc*>(results.OpenNewDocument(true));
     QVERIFY(document);
     CLoadedRoute route;
-    QCOMPARE(route.Load(ROUTE, false, GetRouteTables(m_App->Services().DataFiles())), CLoadedRoute::LOADED);
+    QCOMPARE(route.Load(ROUTE, false, GetRouteTables(m_App->DataFiles())), CLoadedRoute::LOADED);
     RUN_OPTIONS trip;
     trip.m_OutboundWeight = 80000.0;
     trip.m_ReturnWeight = 80000.0;

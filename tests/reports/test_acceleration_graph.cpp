@@ -2,9 +2,6 @@
 // its fixed properties, speed and distance over time from the origin with
 // the breaks between gears left out, the titles in the user's units, the
 // monochrome styles, its legend, and the chart in a graph view.
-#include "app/app_services.h"
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "documents/config_doc.h"
 #include "foundation/current_user.h"
@@ -16,7 +13,9 @@
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
 #include "reports/charts/report_view.h"
+#include "reports_test_host.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 #include "uikit/painter_canvas.h"
 #include "uikit/view_formats.h"
 
@@ -152,17 +151,17 @@ private slots:
 
 private:
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
+    std::unique_ptr<CReportsTestHost> m_App;
+    std::unique_ptr<CTestMainWindow> m_Frame;
     QPointer<CConfigDoc> m_Config;
 };
 
 void TestAccelerationGraph::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-acceleration-graph", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
+    m_App = std::make_unique<CReportsTestHost>();
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CTestMainWindow>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     const std::string sample = std::string(TORVANE_SOURCE_DIR) + "/samples/Manual T10-1650.cfg";
     m_Config = qobject_cast<CConfigDoc*>(m_App->OpenDocumentFile(sample));

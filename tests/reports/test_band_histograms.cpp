@@ -8,9 +8,6 @@
 //
 // TORVANE_SHOTS_DIR=<folder> keeps 800 x 400 pictures of the three charts
 // and the two load and speed table views.
-#include "app/app_services.h"
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "documents/config_doc.h"
 #include "documents/results_doc.h"
@@ -22,17 +19,19 @@
 #include "foundation/services.h"
 #include "needed_tools.h"
 #include "performance/result_frame.h"
+#include "quiet_run.h"
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
 #include "reports/charts/sim_hist_graph.h"
 #include "reports/pages/table_view_layout.h"
 #include "reports/views/table_views.h"
-#include "quiet_run.h"
+#include "reports_test_host.h"
 #include "shots.h"
 #include "simulation/hist_data.h"
 #include "simulation/sim_data.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
 #include "uikit/painter_canvas.h"
@@ -150,8 +149,8 @@ private:
     CResultsDoc* newResults();
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
+    std::unique_ptr<CReportsTestHost> m_App;
+    std::unique_ptr<CTestMainWindow> m_Frame;
     QPointer<CConfigDoc> m_Config;
     QPointer<CResultsDoc> m_Results;      // banded in mile/h
     QPointer<CResultsDoc> m_MetricResults; // banded in km/h
@@ -160,9 +159,9 @@ private:
 void TestBandHistograms::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-band-histograms", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
+    m_App = std::make_unique<CReportsTestHost>();
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CTestMainWindow>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->resize(1000, 700);
     m_Frame->show();
@@ -174,11 +173,11 @@ void TestBandHistograms::initTestCase()
     GetCurrentUser()->m_Units = MetricUnitSettings();
     m_MetricResults = newResults();
     QVERIFY(m_MetricResults);
-    QVERIFY(RunQuietlyInto(m_App->Services().DataFiles(), BAND_ROUTE, *m_Config, *m_MetricResults));
+    QVERIFY(RunQuietlyInto(m_App->DataFiles(), BAND_ROUTE, *m_Config, *m_MetricResults));
     GetCurrentUser()->m_Units = EnglishUnitSettings();
     m_Results = newResults();
     QVERIFY(m_Results);
-    QVERIFY(RunQuietlyInto(m_App->Services().DataFiles(), BAND_ROUTE, *m_Config, *m_Results));
+    QVERIFY(RunQuietlyInto(m_App->DataFiles(), BAND_ROUTE, *m_Config, *m_Results));
 }
 
 void TestBandHistograms::cleanupTestCase()

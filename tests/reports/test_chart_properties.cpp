@@ -1,13 +1,12 @@
 // A chart's properties as data: arrays that grow with zeros, monochrome
 // styling with the settings' hatches, the copy a printed page is drawn from,
 // and the two label helpers at data coordinates with their callout.
-#include "app/app_services.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "reports/chart_model/chart_callout.h"
-#include "reports/charts/chart_palette.h"
 #include "reports/chart_model/graph_kit.h"
+#include "reports/charts/chart_palette.h"
 #include "reports/charts/torvane_graph.h"
+#include "reports_test_host.h"
 #include "test_classes.h"
 
 #include <QColor>
@@ -68,7 +67,7 @@ public:
 // x 0..100 over 600 units from 100, y 0..50 over 300 units from 50.
 PLOT_GEOMETRY somePlot() { return {100.0, 0.0, 50.0, 0.0, 600.0, 300.0, 100.0, 50.0}; }
 
-const std::string GRAPH_KEY = std::string(CTorvaneApp::PROFILE_KEY) + "\\Graph";
+const std::string GRAPH_KEY = std::string(CReportsTestHost::PROFILE_KEY) + "\\Graph";
 
 } // namespace
 
@@ -98,13 +97,13 @@ private slots:
 
 private:
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
+    std::unique_ptr<CReportsTestHost> m_App;
 };
 
 void TestChartProperties::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-chart-properties");
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::None);
+    m_App = std::make_unique<CReportsTestHost>(CReportsTestHost::DataLoad::None);
 }
 
 void TestChartProperties::cleanupTestCase()
@@ -115,7 +114,7 @@ void TestChartProperties::cleanupTestCase()
 
 void TestChartProperties::cleanup()
 {
-    m_App->Services().Settings().DeleteKey(GRAPH_KEY);
+    m_App->Settings().DeleteKey(GRAPH_KEY);
 }
 
 void TestChartProperties::arraysGrowWithZeros()
@@ -209,9 +208,9 @@ void TestChartProperties::hatchStyles()
     QFETCH(IntList, patterns);
     QFETCH(IntList, overlayPatterns);
     if (hatch1 >= 0)
-        m_App->Services().Settings().SetInt(GRAPH_KEY, "Hatch1", hatch1);
+        m_App->Settings().SetInt(GRAPH_KEY, "Hatch1", hatch1);
     if (hatch2 >= 0)
-        m_App->Services().Settings().SetInt(GRAPH_KEY, "Hatch2", hatch2);
+        m_App->Settings().SetInt(GRAPH_KEY, "Hatch2", hatch2);
 
     CPropertyChart chart;
     chart.GraphType = static_cast<short>(graphType);

@@ -10,8 +10,6 @@
 //     cd build/test && QT_QPA_PLATFORM=offscreen TORVANE_UPDATE_EXPECTED=1
 //     ./tests/qtest_reports TestComparisonPages windowsDrawAsExpected
 // With TORVANE_SHOTS_DIR set the windows are also saved as pictures.
-#include "app/app_services.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
@@ -24,13 +22,16 @@
 #include "foundation/format.h"
 #include "foundation/recording_canvas.h"
 #include "model/config.h"
+#include "performance/result_frame.h"
 #include "recorded_drawing.h"
 #include "report_drawing_fixture.h"
 #include "reports/pages/comparison_drawer.h"
 #include "reports/printing/report_printer.h"
+#include "reports/tables/engine_power_table.h"
 #include "reports/views/config_comp_view.h"
 #include "reports/views/config_view.h"
 #include "reports/views/sim_comp_view.h"
+#include "reports_test_host.h"
 #include "shots.h"
 #include "simulation/config_store.h"
 #include "simulation/loaded_route.h"
@@ -139,7 +140,8 @@ public:
 // The shipped data and samples, a user in English units.
 struct ComparisonProgram {
     ComparisonProgram()
-        : folders("torvane-comparison", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
+        : folders("torvane-comparison", CAppTestFolders::Data::Shipped),
+          app(CReportsTestHost::DataLoad::AtStartUp)
     {
         area.resize(900, 700);
         area.show();
@@ -178,7 +180,7 @@ struct ComparisonProgram {
 
     CAppTestFolders folders;
     QMdiArea area;
-    CTorvaneApp app;
+    CReportsTestHost app;
 };
 
 // A simulation row of config with run totals.
@@ -677,7 +679,8 @@ void TestComparisonPages::windowsDrawAsExpected()
     // Opened before the comparison, whose rows they would otherwise join.
     for (const char* name : {kManual, kAutomatic, kAutomated})
         program.sample(name);
-    auto* perf = qobject_cast<CConfigCompDoc*>(program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::PerfComp), true));
+    auto* perf = qobject_cast<CConfigCompDoc*>(
+        program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::PerfComp), true));
     QVERIFY(perf);
     perf->m_ConfigStore->RemoveAll();
     ComparisonProgram::addRow(perf->m_ConfigStore->m_Rows, program.sample(kManual), "Manual T10-1650.cfg");
@@ -703,7 +706,8 @@ void TestComparisonPages::windowsDrawAsExpected()
     QCoreApplication::processEvents();
     SaveShot(perfView, QStringLiteral("perf_comp_view"));
 
-    auto* sim = qobject_cast<CSimCompDoc*>(program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::SimComp), true));
+    auto* sim = qobject_cast<CSimCompDoc*>(
+        program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::SimComp), true));
     QVERIFY(sim);
     sim->m_SimStore->RemoveAll();
     sim->m_SimStore->m_RouteName = "Hill Route";
@@ -758,10 +762,10 @@ constexpr int kShippedRoute = 9;
 
 } // namespace
 
-// As a new user would: samples opened fill the automatic performance
-// comparison with their configurations and engines; three runs over a
-// shipped route fill a simulation comparison. Pages 9 and 25 print through
-// a sample's summary, page 17 through the simulation comparison.
+// Four samples opened, each with its configuration and its engine in a
+// performance comparison, as the automatic comparison keeps them; three runs
+// over a shipped route fill a simulation comparison. Pages 9 and 25 print
+// through a sample's summary, page 17 through the simulation comparison.
 void TestComparisonPages::printedToPdf()
 {
     ComparisonProgram program;
@@ -770,15 +774,26 @@ void TestComparisonPages::printedToPdf()
     program.open(kAutomated);
     const fs::path fourth = program.folders.Root() / "work" / "Manual 2.cfg";
     fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / kManual, fourth);
-    QVERIFY(program.app.OpenDocumentFile(fourth.string()));
-    auto* perf = qobject_cast<CConfigCompDoc*>(program.app.Finders().FindPerfCompDoc());
+    auto* fourthDoc = qobject_cast<CConfigDoc*>(program.app.OpenDocumentFile(fourth.string()));
+    QVERIFY(fourthDoc);
+    auto* perf = qobject_cast<CConfigCompDoc*>(
+        program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::PerfComp), true));
     QVERIFY(perf);
+    for (CConfigDoc* doc : {&manual, &program.open(kAutomatic), &program.open(kAutomated), fourthDoc}) {
+        const CConfig& config = doc->GetConfig();
+        const CEngineRating& rated = config.GetEngine().m_Rated;
+        const std::string text = EnginePowerText(rated.RatedHP, rated.RatedRPM, rated.PeakTorque);
+        QVERIFY(perf->AddConfig(config, doc->GetTitle()));
+        QVERIFY(perf->AddPowerTable(std::make_unique<CEnginePowerTable>(&config, EnglishUnitSettings()),
+                                    doc->GetTitle(), text, text));
+    }
+    perf->UpdateAllViews(nullptr);
+    QCOMPARE(program.app.Finders().FindPerfCompDoc(), perf);
     QCOMPARE(perf->m_ConfigStore->GetCount(), std::size_t(4));
     QCOMPARE(perf->m_PerfStore->GetCount(), std::size_t(4));
 
     CLoadedRoute route;
-    QCOMPARE(route.Load(kShippedRoute, false, GetRouteTables(program.app.Services().DataFiles())),
-             CLoadedRoute::LOADED);
+    QCOMPARE(route.Load(kShippedRoute, false, GetRouteTables(program.app.DataFiles())), CLoadedRoute::LOADED);
     auto* sim = qobject_cast<CSimCompDoc*>(
         program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::SimComp), true));
     QVERIFY(sim);

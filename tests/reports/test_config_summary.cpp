@@ -10,12 +10,8 @@
 //     ./tests/qtest_reports TestConfigSummary sampleDrawsAsExpected
 // and review the difference like code. With TORVANE_SHOTS_DIR set, the view
 // of the sample is also saved as pictures (English and metric units).
-#include "documents/config_doc.h"
-#include "test_classes.h"
-#include "uikit/doc_template.h"
-#include "uikit/document_view.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/config_doc.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
@@ -27,8 +23,12 @@
 #include "report_drawing_fixture.h"
 #include "reports/pages/config_summary_drawer.h"
 #include "reports/views/config_view.h"
+#include "reports_test_host.h"
 #include "scripted_sink.h"
 #include "shots.h"
+#include "test_classes.h"
+#include "uikit/doc_template.h"
+#include "uikit/document_view.h"
 #include "uikit/view_formats.h"
 
 #include <QClipboard>
@@ -154,11 +154,12 @@ void deleteClosedFrames()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The shipped data, the application with its windows in a visible area, a
-// known user in English units and no customer.
+// The shipped data, the test host with the real windows in a visible area,
+// a known user in English units and no customer.
 struct SummaryProgram {
     SummaryProgram()
-        : folders("torvane-summary", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
+        : folders("torvane-summary", CAppTestFolders::Data::Shipped),
+          app(CReportsTestHost::DataLoad::AtStartUp)
     {
         area.resize(800, 700);
         area.show();
@@ -180,7 +181,7 @@ struct SummaryProgram {
         return doc;
     }
     static CConfigView* summaryOf(CConfigDoc* doc) { return doc ? doc->FindView<CConfigView>() : nullptr; }
-    // The windows of configurations (the automatic comparison has its own).
+    // The windows of configurations (not those of a comparison).
     int configWindows() const
     {
         int count = 0;
@@ -193,7 +194,7 @@ struct SummaryProgram {
 
     CAppTestFolders folders;
     QMdiArea area;
-    CTorvaneApp app;
+    CReportsTestHost app;
 };
 
 } // namespace

@@ -6,9 +6,6 @@
 // three page types of the automatic sample printed to PDF and read back.
 //
 // TORVANE_SHOTS_DIR=<folder> keeps the printed pages as PNGs.
-#include "app/app_services.h"
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "documents/config_doc.h"
 #include "foundation/current_user.h"
@@ -25,7 +22,9 @@
 #include "reports/tables/converter_match_tables.h"
 #include "reports/tables/transmission_output_table.h"
 #include "reports/views/config_view.h"
+#include "reports_test_host.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,8 +189,8 @@ private:
     CConfig& automatic() { return m_Automatic->GetConfig(); }
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
+    std::unique_ptr<CReportsTestHost> m_App;
+    std::unique_ptr<CTestMainWindow> m_Frame;
     QPointer<CConfigDoc> m_Manual;
     QPointer<CConfigDoc> m_Automatic;
 };
@@ -199,9 +198,9 @@ private:
 void TestConverterOutputPages::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-converter-pages", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
+    m_App = std::make_unique<CReportsTestHost>();
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CTestMainWindow>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->resize(1000, 700);
     m_Frame->show();

@@ -9,9 +9,6 @@
 // TORVANE_UPDATE_EXPECTED=1 rewrites the recorded drawings instead of
 // comparing them; review the difference before committing it.
 // TORVANE_SHOTS_DIR=<folder> keeps pictures of both as a user sees them.
-#include "app/app_services.h"
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dataset/data_file_manager.h"
 #include "documents/config_doc.h"
@@ -23,8 +20,10 @@
 #include "recorded_drawing.h"
 #include "reports/tables/engine_power_table.h"
 #include "reports/views/engine_table_views.h"
+#include "reports_test_host.h"
 #include "shots.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 #include "uikit/command_ids.h"
 
 #include <QMdiArea>
@@ -48,7 +47,7 @@ constexpr std::uint16_t SAMPLE_TORQUE_LIMIT = 1450;
 
 // The shipped sample, opened as the user opens it, in the main window.
 struct AppWithSample {
-    explicit AppWithSample(const fs::path& folder) : app(CTorvaneApp::DataLoad::AtStartUp)
+    explicit AppWithSample(const fs::path& folder) : app(CReportsTestHost::DataLoad::AtStartUp)
     {
         frame.resize(1000, 800);
         frame.show();
@@ -61,7 +60,7 @@ struct AppWithSample {
 
     bool loadCruisePairing()
     {
-        const CDataFileManager& data = app.Services().DataFiles();
+        const CDataFileManager& data = app.DataFiles();
         const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
                                    data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
         CEngine& engine = config->GetConfig().GetEngine();
@@ -86,8 +85,8 @@ struct AppWithSample {
         return view;
     }
 
-    CMainFrame frame;
-    CTorvaneApp app;
+    CTestMainWindow frame;
+    CReportsTestHost app;
     QPointer<CConfigDoc> config;
 };
 

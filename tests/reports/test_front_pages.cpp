@@ -6,9 +6,6 @@
 // printed to PDF are in front_page_letters.cpp.
 #include "test_front_pages.h"
 
-#include "app/app_services.h"
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dataset/data_file_manager.h"
 #include "documents/config_doc.h"
@@ -30,7 +27,9 @@
 #include "reports/pages/report_job.h"
 #include "reports/tables/summary_table.h"
 #include "reports/views/config_view.h"
+#include "reports_test_host.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 
 #include <QTest>
 
@@ -114,9 +113,9 @@ TestFrontPages::~TestFrontPages() = default;
 void TestFrontPages::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-front-pages", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
+    m_App = std::make_unique<CReportsTestHost>();
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CTestMainWindow>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->resize(1000, 700);
     m_Frame->show();
@@ -357,7 +356,7 @@ void TestFrontPages::summaryRebuiltForNewUnits()
 std::unique_ptr<CConfig> TestFrontPages::largestSample() const
 {
     auto config = std::make_unique<CConfig>(m_Config->GetConfig());
-    CDataFileManager& m = m_App->Services().DataFiles();
+    CDataFileManager& m = m_App->DataFiles();
     const CEngineTables tables{m.GetEngineDataFile(), m.GetCPEngineDataFile(), m.GetFuelMapDataFile(),
                                m.GetFuelDataDataFile()};
     if (config->GetEngine().LoadFromDataFiles(CRUISE_RATING, true, tables) != 0)

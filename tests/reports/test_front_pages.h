@@ -23,8 +23,8 @@
 class CAppTestFolders;
 class CConfigDoc;
 class CConfigView;
-class CMainFrame;
-class CTorvaneApp;
+class CReportsTestHost;
+class CTestMainWindow;
 class CTorvaneView;
 class QImage;
 class QTemporaryDir;
@@ -99,8 +99,8 @@ private:
                      const QString& name, QTemporaryDir& folder, std::vector<QImage>& rasters);
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
+    std::unique_ptr<CReportsTestHost> m_App;
+    std::unique_ptr<CTestMainWindow> m_Frame;
     QPointer<CConfigDoc> m_Config;
     CConfigView* m_ConfigView = nullptr;
 };

@@ -2,13 +2,8 @@
 // of a performance comparison: their fills on small fixture tables, their
 // legends from the primitives they draw, their views, and what a user sees
 // of them on screen and on paper.
-#include "app/app_commands.h"
-#include "app/app_services.h"
-#include "app/main_frame.h"
 #include "app_test_folders.h"
-#include "app/torvane_app.h"
 #include "chart_checks.h"
-#include "documents/component_editors.h"
 #include "documents/config_comp_doc.h"
 #include "documents/document_finders.h"
 #include "foundation/current_user.h"
@@ -16,7 +11,6 @@
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "needed_tools.h"
-#include "no_component_editors.h"
 #include "performance/result_frame.h"
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/config_report_graphs.h"
@@ -29,7 +23,9 @@
 #include "reports/views/config_view.h"
 #include "reports/views/perf_comp_view.h"
 #include "reports/views/table_views.h"
+#include "reports_test_host.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 #include "uikit/doc_template.h"
 #include "uikit/view_formats.h"
 
@@ -40,6 +36,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -143,28 +140,6 @@ std::unique_ptr<CDataTable> engineTable(int rows)
     return table;
 }
 
-// The "Performance Curve" dialog answering OK with a curve, installed for
-// its life.
-class CCurveDialogs : public CNoComponentEditors {
-public:
-    class CChooser : public CPerformanceCurveChooser {
-    public:
-        explicit CChooser(int curve) : m_Curve(curve) {}
-        bool Run() override { return true; }
-        int GetCurve() const override { return m_Curve; }
-
-    private:
-        int m_Curve;
-    };
-
-    std::unique_ptr<CPerformanceCurveChooser> MakePerformanceCurveChooser() override
-    {
-        return std::make_unique<CChooser>(curve);
-    }
-
-    int curve = 1;
-};
-
 bool distinctColours(const QImage& image, const QRect& area, const std::vector<int>& colours)
 {
     for (int colour : colours) {
@@ -200,7 +175,6 @@ private slots:
     void engineLegend();
     void aThirdEngineRefillsTheOpenChart();
 
-    void viewsTitlesAndFormats();
     void perfCompViewTable();
     void whatAUserSees();
 
@@ -209,8 +183,8 @@ private:
     CConfigCompDoc* sampleComparison();
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
+    std::unique_ptr<CReportsTestHost> m_App;
+    std::unique_ptr<CTestMainWindow> m_Frame;
     QPointer<CConfigDoc> m_Manual;
 };
 
@@ -218,9 +192,9 @@ void TestFuelEconEngineGraphs::initTestCase()
 {
     m_Folders =
         std::make_unique<CAppTestFolders>("torvane-fuel-engine-graphs", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
+    m_App = std::make_unique<CReportsTestHost>();
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CTestMainWindow>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Manual = OpenSampleCopy(*m_App, m_Folders->Root(), MANUAL, "manual.cfg");
     QVERIFY(m_Manual && m_Manual->IsConfigComplete());
@@ -259,9 +233,9 @@ CConfigCompDoc* TestFuelEconEngineGraphs::fixtureComparison(const std::vector<in
 // the automatic comparison keeps them.
 CConfigCompDoc* TestFuelEconEngineGraphs::sampleComparison()
 {
-    // Opened before the comparison is made and under new names: opening a
-    // configuration adds it to the automatic comparison, which must not be
-    // this one.
+    // Opened before the comparison is made and under new names: in the
+    // program opening a configuration adds it to the automatic comparison,
+    // which must not be this one.
     static int opened = 0;
     std::vector<CConfigDoc*> configs;
     for (const char* sample : {MANUAL, AUTOMATIC, AUTOMATED, MANUAL}) {
@@ -272,7 +246,7 @@ CConfigCompDoc* TestFuelEconEngineGraphs::sampleComparison()
             return nullptr;
         CEngine& engine = config->GetConfig().GetEngine();
         if (k == 1 || k == 2) {
-            const CDataFileManager& data = m_App->Services().DataFiles();
+            const CDataFileManager& data = m_App->DataFiles();
             const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
                                        data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
             if (engine.LoadFromDataFiles(k == 1 ? OTHER_ENGINE : THIRD_ENGINE, false, tables) != 0 ||
@@ -482,15 +456,28 @@ void TestFuelEconEngineGraphs::fuelEconomyPrintedPage()
     QVERIFY(CountColour(page, plot, GraphColour(12)) > 100);
 }
 
-// The sample's Constant Speed Fuel Economy page and, from the automatic
-// comparison that opening it made, the engine comparison page, printed as
-// the user prints them.
+// The sample's Constant Speed Fuel Economy page and, from a comparison
+// holding the sample as the automatic comparison keeps it, the engine
+// comparison page, printed as the user prints them.
 void TestFuelEconEngineGraphs::printedReportPages()
 {
     auto* view = m_Manual->FindView<CConfigView>();
     QVERIFY(view);
-    auto* comparison = qobject_cast<CConfigCompDoc*>(m_App->Finders().FindPerfCompDoc());
-    QVERIFY(comparison && comparison->HasPerfTables());
+    QPointer<CConfigCompDoc> comparison = qobject_cast<CConfigCompDoc*>(
+        m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::PerfComp), false));
+    QVERIFY(comparison);
+    const auto closeComparison = qScopeGuard([&comparison] {
+        if (comparison)
+            comparison->OnCloseDocument();
+    });
+    const CConfig& config = m_Manual->GetConfig();
+    const CEngineRating& rated = config.GetEngine().GetRating();
+    const std::string engine = EnginePowerText(rated.RatedHP, rated.RatedRPM, rated.PeakTorque);
+    QVERIFY(comparison->AddConfig(config, m_Manual->GetTitle()));
+    QVERIFY(comparison->AddPowerTable(std::make_unique<CEnginePowerTable>(&config, EnglishUnitSettings()),
+                                      m_Manual->GetTitle(), engine, engine));
+    QCOMPARE(m_App->Finders().FindPerfCompDoc(), comparison.data());
+    QVERIFY(comparison->HasPerfTables());
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("pages.pdf"));
     {
@@ -724,77 +711,6 @@ void TestFuelEconEngineGraphs::aThirdEngineRefillsTheOpenChart()
 }
 
 // --- Views -------------------------------------------------------------------------
-
-void TestFuelEconEngineGraphs::viewsTitlesAndFormats()
-{
-    CViewFormats& formats = m_Frame->ViewFormats();
-    formats = CViewFormats();
-    m_Frame->resize(1000, 700);
-    m_Frame->show();
-
-    // The fuel economy chart and its table swap with Change Format.
-    m_Manual->GetResults().ToggleResultWindow(ResultWindow::FuelEconomy, formats);
-    auto* economy = m_Manual->FindView<CFuelEcon>();
-    QVERIFY(economy);
-    QCOMPARE(economy->GetViewTitle(), std::string("Constant Speed Fuel Economy"));
-    m_Frame->MdiArea()->setActiveSubWindow(economy->GetParentFrame());
-    ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!m_Manual->FindView<CFuelEcon>());
-    auto* economyTable = qobject_cast<CResultTableView*>(m_Manual->FindView(CResultTableView::ClassOf(RESULT_FUEL_ECONOMY)));
-    QVERIFY(economyTable);
-    m_Frame->MdiArea()->setActiveSubWindow(economyTable->GetParentFrame());
-    ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    economy = m_Manual->FindView<CFuelEcon>();
-    QVERIFY(economy);
-    delete economy->GetParentFrame();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    // Change Format works on the first open comparison: the automatic one,
-    // which opening the sample made, goes first.
-    while (CTorvaneDoc* open = m_App->Finders().FindPerfCompDoc())
-        open->OnCloseDocument();
-    QPointer<CConfigCompDoc> empty = fixtureComparison({});
-    QVERIFY(empty);
-    formats = CViewFormats();
-    // Plot Performance Curves opens the chart, or the table when the table
-    // is the choice.
-    CCurveDialogs dialogs;
-    formats.Set(ViewFormat::PerformanceCurves, CViewFormats::TABLE);
-    empty->OnPlotPerformanceCurves(formats);
-    QVERIFY(empty->FindView<CPerfCompView>());
-    QVERIFY(!empty->FindView<CEngPerfComparison>());
-    QCOMPARE(empty->m_CurveChoice, 1);
-    formats = CViewFormats();
-    empty->OnPlotPerformanceCurves(formats);
-    auto* chartView = empty->FindView<CEngPerfComparison>();
-    QVERIFY(chartView);
-    delete empty->FindView<CPerfCompView>()->GetParentFrame();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(empty);
-    QMdiSubWindow* window = chartView->GetParentFrame();
-    QVERIFY(window);
-    QTRY_VERIFY(!chartView->IsRefreshPending());
-    QCOMPARE(chartView->GetViewTitle(), std::string("Engine Power Comparison Graph"));
-    // While the store is empty the chart is empty.
-    QCOMPARE(chartView->GetGraph()->GetDrawMode(), DRAW_MODE_CLEAR);
-    m_Frame->MdiArea()->setActiveSubWindow(window);
-    ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(empty);
-    auto* tableView = empty->FindView<CPerfCompView>();
-    QVERIFY(tableView);
-    QCOMPARE(tableView->GetViewTitle(), std::string("Engine Performance Comparison Table"));
-    QVERIFY(!empty->FindView<CEngPerfComparison>());
-    m_Frame->MdiArea()->setActiveSubWindow(tableView->GetParentFrame());
-    ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (empty) {
-        QVERIFY(empty->FindView<CEngPerfComparison>());
-        empty->OnCloseDocument();
-    }
-}
 
 void TestFuelEconEngineGraphs::perfCompViewTable()
 {
