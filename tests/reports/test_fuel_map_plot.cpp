@@ -3,10 +3,6 @@
 // the base and advanced maps' points, the legend in the plot's lower right
 // corner, monochrome styling, the Fuel Map window opened by the Fuel Map
 // Plot command, and a shipped DEF engine's plot as a user sees it.
-#include "app/app_commands.h"
-#include "app/app_services.h"
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
 #include "documents/config_doc.h"
@@ -15,7 +11,6 @@
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "model/config.h"
-#include "people/accounts/user_login.h"
 #include "reports/chart_model/graph_kit.h"
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/fuel_map_graph.h"
@@ -23,11 +18,12 @@
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
 #include "reports/tables/fuel_map_table.h"
+#include "reports_test_host.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 #include "test_seams.h"
 #include "uikit/command_ids.h"
 
-#include <QAction>
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -122,12 +118,6 @@ public:
     int runs = 0;
 };
 
-struct NoPrompts : CLoginPrompts {
-    bool ShowLoginDialog(std::string&, std::string&) override { return false; }
-    bool ShowUserDetails(std::string&, std::string&, CAddress&) override { return false; }
-    bool ShowUnits(CUnitSettings&) override { return false; }
-};
-
 } // namespace
 
 class TestFuelMapPlot : public QObject {
@@ -153,20 +143,18 @@ private:
     void setMaps(int basePoints, int advancedPoints);
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
-    NoPrompts m_Prompts;
+    std::unique_ptr<CReportsTestHost> m_App;
+    std::unique_ptr<CTestMainWindow> m_Frame;
     QPointer<CConfigDoc> m_Doc;
 };
 
 void TestFuelMapPlot::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-fuel-map-plot", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
+    m_App = std::make_unique<CReportsTestHost>();
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CTestMainWindow>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
-    ConnectAppCommands(*m_Frame, *m_App, m_Prompts);
     m_Frame->resize(1000, 700);
     m_Frame->show();
     m_Doc = OpenSampleCopy(*m_App, m_Folders->Root(), MANUAL, "fuel-map.cfg");
@@ -401,7 +389,11 @@ void TestFuelMapPlot::commandPlotsTheChosenLine()
     SetToolSeam(ID_UTILITIES_FUEL_MAP_PLOT, &dialog);
     const auto removeDialog = qScopeGuard([] { SetToolSeam(ID_UTILITIES_FUEL_MAP_PLOT, nullptr); });
     QCOMPARE(m_App->Finders().GetCurrentConfigDoc(), m_Doc.data());
-    QAction* command = m_Frame->Command(ID_UTILITIES_FUEL_MAP_PLOT);
+    // What the command runs: the dialog installed under its id, on the
+    // current configuration.
+    CToolDialog* tool = GetToolDialog(ID_UTILITIES_FUEL_MAP_PLOT);
+    QCOMPARE(tool, static_cast<CToolDialog*>(&dialog));
+    const auto command = [this, tool] { tool->Run(m_App->Finders().GetCurrentConfigDoc()); };
     const auto plotted = [this]() -> const CTorvaneGraph* {
         auto* view = m_Doc->FindView<CFuelMap>();
         if (!view)
@@ -412,9 +404,7 @@ void TestFuelMapPlot::commandPlotsTheChosenLine()
     };
 
     // Line 0 (1200 r/min) against power in hp, fuel in lb/h.
-    m_Frame->Refresh();
-    QVERIFY(command->isEnabled());
-    command->trigger();
+    command();
     QCOMPARE(dialog.runs, 1);
     const CTorvaneGraph* chart = plotted();
     QVERIFY(chart);
@@ -424,7 +414,7 @@ void TestFuelMapPlot::commandPlotsTheChosenLine()
 
     // Another line: its values.
     dialog.choices.rpmLine = 1;
-    command->trigger();
+    command();
     chart = plotted();
     QVERIFY(chart);
     QCOMPARE(chart->XPosData.Get(0, 1), 110.0);
@@ -434,7 +424,7 @@ void TestFuelMapPlot::commandPlotsTheChosenLine()
     // The configuration changes; the command builds the tables again.
     m_Doc->GetConfig().GetEngine().GetBaseMap().Power[1][0] = 333.0;
     m_Doc->GetResults().ReleaseResults();
-    command->trigger();
+    command();
     chart = plotted();
     QVERIFY(chart);
     QCOMPARE(chart->XPosData.Get(0, 1), 333.0);

@@ -4,10 +4,7 @@
 // legend and cruise parts from recorded primitives, its own labels with two
 // configurations open (on screen and in its printed copy), its window, and
 // what a user sees of it on screen and on paper.
-#include "app/app_services.h"
-#include "app/main_frame.h"
 #include "app_test_folders.h"
-#include "app/torvane_app.h"
 #include "chart_checks.h"
 #include "documents/document_finders.h"
 #include "foundation/current_user.h"
@@ -25,7 +22,9 @@
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
 #include "reports/pages/report_pages.h"
+#include "reports_test_host.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 #include "uikit/view_formats.h"
 
 #include <QImage>
@@ -115,8 +114,8 @@ private:
     CConfigDoc* openCopy(const std::string& sample, const std::string& name);
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
+    std::unique_ptr<CReportsTestHost> m_App;
+    std::unique_ptr<CTestMainWindow> m_Frame;
     QPointer<CConfigDoc> m_Manual;
     QPointer<CConfigDoc> m_Automatic;
     QPointer<CConfigDoc> m_Cruise;
@@ -130,9 +129,9 @@ CConfigDoc* TestGradeGraph::openCopy(const std::string& sample, const std::strin
 void TestGradeGraph::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-grade-graph", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
+    m_App = std::make_unique<CReportsTestHost>();
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CTestMainWindow>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Manual = openCopy(MANUAL, "manual.cfg");
     m_Automatic = openCopy(AUTOMATIC, "automatic.cfg");

@@ -1,13 +1,8 @@
 // The operating range chart over the shipped samples: its speed axis, its
 // floating bars and titles in either unit system, the text of a click on a
-// bar, its window and its table's window swapped by Change Format, an
-// incomplete configuration's empty chart, and what a user sees of it on
+// bar, an incomplete configuration's empty chart, and what a user sees of it on
 // screen and on paper.
-#include "app/app_commands.h"
-#include "app/app_services.h"
-#include "app/main_frame.h"
 #include "app_test_folders.h"
-#include "app/torvane_app.h"
 #include "chart_checks.h"
 #include "foundation/current_user.h"
 #include "foundation/format.h"
@@ -22,8 +17,9 @@
 #include "reports/charts/graph_window.h"
 #include "reports/charts/op_range_graph.h"
 #include "reports/pages/report_pages.h"
-#include "reports/views/table_views.h"
+#include "reports_test_host.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 #include "uikit/view_formats.h"
 
 #include <QImage>
@@ -79,8 +75,6 @@ private slots:
     void clickOnEitherSegment();
     void automaticReadsMinimumRpm();
     void metricSpeeds();
-    void changeFormatSwapsChartAndTable_data();
-    void changeFormatSwapsChartAndTable();
     void incompleteConfigurationShowsTheEmptyChart();
     void whatAUserSees_data();
     void whatAUserSees();
@@ -88,8 +82,8 @@ private slots:
 
 private:
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
+    std::unique_ptr<CReportsTestHost> m_App;
+    std::unique_ptr<CTestMainWindow> m_Frame;
     QPointer<CConfigDoc> m_Manual;
     QPointer<CConfigDoc> m_Automatic;
     QPointer<CConfigDoc> m_Cruise;
@@ -98,9 +92,9 @@ private:
 void TestOpRangeGraph::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-op-range-graph", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
+    m_App = std::make_unique<CReportsTestHost>();
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CTestMainWindow>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Manual = OpenSampleCopy(*m_App, m_Folders->Root(), MANUAL, "manual.cfg");
     m_Automatic = OpenSampleCopy(*m_App, m_Folders->Root(), AUTOMATIC, "automatic.cfg");
@@ -217,49 +211,6 @@ void TestOpRangeGraph::metricSpeeds()
     QVERIFY(text.find(" km/h\nVehicle Speed at Peak Torque RPM:\t") != std::string::npos);
     QVERIFY(text.find("mile/h") == std::string::npos);
     QVERIFY(metric->YAxisMax[0] >= metric->GraphData.Get(0, 9) + metric->GraphData.Get(1, 9));
-}
-
-void TestOpRangeGraph::changeFormatSwapsChartAndTable_data()
-{
-    QTest::addColumn<int>("window");
-    QTest::newRow("gradeability") << int(ResultWindow::Gradeability);
-    QTest::newRow("operating range") << int(ResultWindow::OperatingRange);
-}
-
-void TestOpRangeGraph::changeFormatSwapsChartAndTable()
-{
-    QFETCH(int, window);
-    const auto result = static_cast<ResultWindow>(window);
-    const bool grade = result == ResultWindow::Gradeability;
-    CViewFormats& formats = m_Frame->ViewFormats();
-    formats = CViewFormats();
-    m_Frame->resize(1000, 700);
-    m_Frame->show();
-    m_Manual->GetResults().ToggleResultWindow(result, formats);
-    CDocumentView* chartView = grade ? static_cast<CDocumentView*>(m_Manual->FindView<CGradeabilityView>())
-                                     : m_Manual->FindView<COperatingRange>();
-    QVERIFY(chartView);
-    QCOMPARE(static_cast<CReportView*>(chartView)->GetViewTitle(),
-             std::string(grade ? "Gradeability" : "Operating Range"));
-    m_Frame->MdiArea()->setActiveSubWindow(chartView->GetParentFrame());
-
-    ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    CTorvaneView* tableView = qobject_cast<CResultTableView*>(
-        m_Manual->FindView(CResultTableView::ClassOf(grade ? RESULT_GRADEABILITY : RESULT_OPERATING_RANGE)));
-    QVERIFY(tableView);
-    QVERIFY(!(grade ? static_cast<CDocumentView*>(m_Manual->FindView<CGradeabilityView>())
-                    : m_Manual->FindView<COperatingRange>()));
-    QCOMPARE(tableView->GetViewTitle(), std::string(grade ? "Gradeability Table" : "Operating Range Table"));
-
-    m_Frame->MdiArea()->setActiveSubWindow(tableView->GetParentFrame());
-    ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    chartView = grade ? static_cast<CDocumentView*>(m_Manual->FindView<CGradeabilityView>())
-                      : m_Manual->FindView<COperatingRange>();
-    QVERIFY(chartView);
-    delete chartView->GetParentFrame();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestOpRangeGraph::incompleteConfigurationShowsTheEmptyChart()

@@ -4,9 +4,6 @@
 // steps and its stops as drops to 0, every standstill of a run kept, an open
 // route profile redrawn when another route is loaded, and both windows as a
 // user sees them.
-#include "app/app_services.h"
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "documents/config_doc.h"
 #include "documents/document_finders.h"
@@ -21,10 +18,12 @@
 #include "reports/charts/graph_views.h"
 #include "reports/charts/profile_graphs.h"
 #include "reports/charts/report_view.h"
+#include "reports_test_host.h"
 #include "shots.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 #include "test_seams.h"
 #include "uikit/doc_template.h"
 
@@ -109,17 +108,17 @@ private:
     bool runOver(int routeId, CSimData& results);
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
+    std::unique_ptr<CReportsTestHost> m_App;
+    std::unique_ptr<CTestMainWindow> m_Frame;
     QPointer<CConfigDoc> m_Config;
 };
 
 void TestProfileGraphs::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-profile-graphs", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
+    m_App = std::make_unique<CReportsTestHost>();
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CTestMainWindow>();
     m_Frame->resize(1100, 760);
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->show();

@@ -8,29 +8,29 @@
 // and the chart pictures they make.
 //
 // TORVANE_SHOTS_DIR=<folder> keeps every printed page as a PNG.
-#include "app/app_services.h"
-#include "app/main_frame.h"
-#include "app/report_output.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
 #include "documents/results_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
+#include "model/config.h"
 #include "performance/result_frame.h"
+#include "quiet_run.h"
 #include "reports/charts/graph_window.h"
 #include "reports/pages/page_drawer.h"
 #include "reports/pages/report_job.h"
 #include "reports/printing/report_printer.h"
+#include "reports/tables/engine_power_table.h"
 #include "reports/views/config_view.h"
 #include "reports/views/results_view.h"
+#include "reports_test_host.h"
 #include "simulation/sim_data.h"
-#include "quiet_run.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 #include "uikit/doc_template.h"
 #include "uikit/painter_canvas.h"
-#include "shell_test_seams.h"
 
 #include <QApplication>
 #include <QColor>
@@ -260,15 +260,14 @@ private slots:
     void theWholeSimulationReportAtLevel3();
     void previewCountsThePagesAndPrintsThem();
     void aPageRangePrintsItsPagesAsTheWholeJobWould();
-    void thePrintDialogComesFirstAndItsCancelPrintsNothing();
     void aFailingDrawerEndsItsJob();
     void aFailingDrawerClosesThePreview();
     void drawersKnowThePreviewFromThePrinter();
 
 private:
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
+    std::unique_ptr<CReportsTestHost> m_App;
+    std::unique_ptr<CTestMainWindow> m_Frame;
     QPointer<CConfigDoc> m_Config;
     QPointer<CResultsDoc> m_Results;
     QPointer<CResultsDoc> m_NoRun;
@@ -280,9 +279,9 @@ private:
 void TestReportPrinter::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-report-printer", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
+    m_App = std::make_unique<CReportsTestHost>();
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CTestMainWindow>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->resize(1000, 700);
     m_Frame->show();
@@ -295,11 +294,21 @@ void TestReportPrinter::initTestCase()
     QVERIFY(m_Config->IsConfigComplete());
     m_ConfigView = m_Config->FindView<CConfigView>();
     QVERIFY(m_ConfigView);
+    // The performance comparison open beside it, holding the sample and its
+    // engine as the program's automatic comparison does: the configuration's
+    // report offers its engines.
+    auto* comparison = qobject_cast<CConfigCompDoc*>(
+        m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::PerfComp), true));
+    QVERIFY(comparison);
+    const CConfig& config = m_Config->GetConfig();
+    QVERIFY(comparison->AddConfig(config, m_Config->GetTitle()));
+    QVERIFY(comparison->AddPowerTable(std::make_unique<CEnginePowerTable>(&config, EnglishUnitSettings()),
+                                      m_Config->GetTitle(), "the sample's engine", "the sample's engine"));
 
     CDocTemplate& results = m_App->GetTemplate(DocTemplateId::Results);
     m_Results = qobject_cast<CResultsDoc*>(results.OpenNewDocument(true));
     QVERIFY(m_Results);
-    QVERIFY(RunQuietlyInto(m_App->Services().DataFiles(), ROUTE, *m_Config, *m_Results));
+    QVERIFY(RunQuietlyInto(m_App->DataFiles(), ROUTE, *m_Config, *m_Results));
     m_ResultsView = m_Results->FindView<CResultsView>();
     QVERIFY(m_ResultsView);
     m_NoRun = qobject_cast<CResultsDoc*>(results.OpenNewDocument(true));
@@ -317,8 +326,8 @@ void TestReportPrinter::cleanupTestCase()
 }
 
 // Which view gives a table for which page type: the configuration's
-// summary and steady-state results 1..8 and the engines of the automatic performance
-// comparison its opening filled (25), the run's five tables 11..15 only once it has
+// summary and steady-state results 1..8 and the engines of the open performance
+// comparison (25), the run's five tables 11..15 only once it has
 // run, the transmission output (21) of either's configuration, nothing for the
 // types whose sources come later.
 void TestReportPrinter::reportSources_data()
@@ -676,36 +685,6 @@ void TestReportPrinter::aPageRangePrintsItsPagesAsTheWholeJobWould()
     // The date aside, the page reads the same.
     const QRegularExpression date(QStringLiteral("[0-9]{2}/[0-9]{2}/[0-9]{4}"));
     QCOMPARE(QString(printed).remove(date).trimmed(), QString(third).remove(date).trimmed());
-}
-
-// Print offers the report's pages in the print dialog before anything goes
-// to the printer; a cancelled dialog prints nothing.
-void TestReportPrinter::thePrintDialogComesFirstAndItsCancelPrintsNothing()
-{
-    static int offered = 0;
-    static bool accepted = false;
-    SetSeam(&CShellSeams::printDialogRunner, [](QPrinter&, int pages, QWidget*) {
-        offered = pages;
-        return accepted;
-    });
-    const auto restore = qScopeGuard([] { SetSeam(&CShellSeams::printDialogRunner, nullptr); });
-    const CPageSelection selection = chosen(REPORT_PERFORMANCE, {PAGE_FRONT_COVER, PAGE_ACCELERATION});
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("printed.pdf"));
-    QPrinter& printer = m_App->Services().Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-
-    CReportOutput output;
-    output.Print(*m_ConfigView, selection);
-    QCOMPARE(offered, CountReportPages(*m_ConfigView, selection, 1));
-    QVERIFY(!QFile::exists(path));
-
-    accepted = true;
-    output.Print(*m_ConfigView, selection);
-    QVERIFY(QFile::exists(path));
-    printer.setOutputFileName({});
 }
 
 TORVANE_TEST_CLASS(TestReportPrinter)

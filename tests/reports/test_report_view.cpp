@@ -3,15 +3,15 @@
 // configuration and filled once it is complete, clicks reaching the chart,
 // the one delayed refresh, the chart kept the view's size, Edit > Copy and
 // the chart deleted with the view.
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "documents/config_doc.h"
 #include "documents/document_finders.h"
 #include "model/config.h"
 #include "reports/charts/report_view.h"
 #include "reports/charts/torvane_graph.h"
+#include "reports_test_host.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
 #include "uikit/torvane_doc.h"
@@ -107,10 +107,10 @@ void completeConfiguration(CConfigDoc& document)
         document.GetConfig().SetStatus(component, STATUS_SET);
 }
 
-// The application without data, its main window shown, the test's graph view
+// The test host without data, its main window shown, the test's graph view
 // registered as the acceleration window of a configuration.
 struct Windows {
-    Windows() : app(CTorvaneApp::DataLoad::None)
+    Windows() : app(CReportsTestHost::DataLoad::None)
     {
         frame.resize(1000, 700);
         app.SetMainWindow(&frame, frame.MdiArea());
@@ -132,8 +132,8 @@ struct Windows {
         return view;
     }
 
-    CMainFrame frame;
-    CTorvaneApp app;
+    CTestMainWindow frame;
+    CReportsTestHost app;
 };
 
 } // namespace

@@ -5,9 +5,6 @@
 // the tables and charts it gives the simulation report's pages.
 //
 // TORVANE_SHOTS_DIR=<folder> keeps a picture of the window.
-#include "app/app_services.h"
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "documents/config_doc.h"
 #include "documents/results_doc.h"
@@ -17,6 +14,7 @@
 #include "model/config.h"
 #include "model/display_units.h"
 #include "performance/result_frame.h"
+#include "quiet_run.h"
 #include "reports/charts/idle_fuel_graph.h"
 #include "reports/charts/sim_gear_graph.h"
 #include "reports/charts/sim_hist_graph.h"
@@ -26,10 +24,11 @@
 #include "reports/tables/transmission_output_table.h"
 #include "reports/tables/trip_activity_table.h"
 #include "reports/views/results_view.h"
-#include "quiet_run.h"
+#include "reports_test_host.h"
 #include "shots.h"
 #include "simulation/sim_data.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 #include "uikit/doc_template.h"
 
 #include <QClipboard>
@@ -115,8 +114,8 @@ private:
     CConfig& runConfig() { return *run().GetConfig(); }
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
+    std::unique_ptr<CReportsTestHost> m_App;
+    std::unique_ptr<CTestMainWindow> m_Frame;
     QPointer<CConfigDoc> m_Config;
     QPointer<CResultsDoc> m_Results;
     // What a case may change, put back after it.
@@ -132,9 +131,9 @@ private:
 void TestResultsView::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-results-view", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
+    m_App = std::make_unique<CReportsTestHost>();
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CTestMainWindow>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->resize(1000, 760);
     m_Frame->show();
@@ -144,7 +143,7 @@ void TestResultsView::initTestCase()
     QVERIFY(m_Config);
     m_Results = qobject_cast<CResultsDoc*>(m_App->GetTemplate(DocTemplateId::Results).OpenNewDocument(true));
     QVERIFY(m_Results);
-    QVERIFY(RunQuietlyInto(m_App->Services().DataFiles(), ROUTE, *m_Config, *m_Results));
+    QVERIFY(RunQuietlyInto(m_App->DataFiles(), ROUTE, *m_Config, *m_Results));
     QVERIFY(m_Results->FindView<CResultsView>());
     // The sample's engine has an advanced map, uses no DEF and the run found
     // a route name: what the cases below change starts from there.

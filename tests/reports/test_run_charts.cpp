@@ -10,9 +10,6 @@
 //
 // TORVANE_SHOTS_DIR=<folder> keeps 800 x 400 pictures of both charts and the
 // printed pages.
-#include "app/app_services.h"
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "chart_checks.h"
 #include "documents/config_doc.h"
@@ -25,8 +22,9 @@
 #include "model/gear_entry.h"
 #include "needed_tools.h"
 #include "performance/result_frame.h"
-#include "reports/charts/acceleration_graph.h"
+#include "quiet_run.h"
 #include "reports/chart_model/chart_callout.h"
+#include "reports/charts/acceleration_graph.h"
 #include "reports/charts/chart_palette.h"
 #include "reports/charts/graph_views.h"
 #include "reports/charts/graph_window.h"
@@ -37,12 +35,13 @@
 #include "reports/printing/report_printer.h"
 #include "reports/views/results_view.h"
 #include "reports/views/table_views.h"
-#include "quiet_run.h"
+#include "reports_test_host.h"
 #include "shots.h"
 #include "simulation/gear_summary.h"
 #include "simulation/idle_data.h"
 #include "simulation/sim_data.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 #include "uikit/doc_template.h"
 #include "uikit/view_formats.h"
 
@@ -194,8 +193,8 @@ private:
     CConfigDoc* openCopy(const char* sample, const char* copy);
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
+    std::unique_ptr<CReportsTestHost> m_App;
+    std::unique_ptr<CTestMainWindow> m_Frame;
     QPointer<CConfigDoc> m_Config;
     QPointer<CResultsDoc> m_Results;
 };
@@ -203,9 +202,9 @@ private:
 void TestRunCharts::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-run-charts", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
+    m_App = std::make_unique<CReportsTestHost>();
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CTestMainWindow>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->resize(1000, 700);
     m_Frame->show();
@@ -215,7 +214,7 @@ void TestRunCharts::initTestCase()
     QVERIFY(m_Config->IsConfigComplete());
     m_Results = newResults();
     QVERIFY(m_Results);
-    QVERIFY(RunQuietlyInto(m_App->Services().DataFiles(), ROUTE, *m_Config, *m_Results, PERCENT_IDLE));
+    QVERIFY(RunQuietlyInto(m_App->DataFiles(), ROUTE, *m_Config, *m_Results, PERCENT_IDLE));
 }
 
 void TestRunCharts::cleanupTestCase()

@@ -3,10 +3,7 @@
 // styles, its VSL label and peak-torque callout; the startability chart's
 // bars, legend, guide panel layout, printed copy and click texts; a fill
 // that fails; and what a user sees of both on screen and on paper.
-#include "app/app_services.h"
-#include "app/main_frame.h"
 #include "app_test_folders.h"
-#include "app/torvane_app.h"
 #include "chart_checks.h"
 #include "foundation/current_user.h"
 #include "foundation/format.h"
@@ -24,7 +21,9 @@
 #include "reports/charts/shift_graph.h"
 #include "reports/charts/start_graph.h"
 #include "reports/pages/report_pages.h"
+#include "reports_test_host.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 
 #include <QColor>
 #include <QImage>
@@ -180,8 +179,8 @@ private slots:
 
 private:
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
+    std::unique_ptr<CReportsTestHost> m_App;
+    std::unique_ptr<CTestMainWindow> m_Frame;
     QPointer<CConfigDoc> m_Manual;
     QPointer<CConfigDoc> m_Automated;
     QPointer<CConfigDoc> m_Automatic;
@@ -194,9 +193,9 @@ private:
 void TestShiftStartGraphs::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-shift-start", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
+    m_App = std::make_unique<CReportsTestHost>();
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CTestMainWindow>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Manual = OpenSampleCopy(*m_App, m_Folders->Root(), MANUAL, "manual.cfg");
     m_Automated = OpenSampleCopy(*m_App, m_Folders->Root(), AUTOMATED, "automated.cfg");

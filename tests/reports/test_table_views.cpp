@@ -10,15 +10,10 @@
 // comparing it; review the difference before committing it.
 // TORVANE_SHOTS_DIR=<folder> keeps pictures of an acceleration table and a
 // run table as a user sees them.
-#include "test_classes.h"
-#include "app/app_services.h"
-#include "uikit/command_ids.h"
-#include "documents/config_doc.h"
-#include "uikit/doc_template.h"
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dataset/data_file_manager.h"
+#include "documents/config_doc.h"
+#include "documents/run_data_source.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
@@ -28,15 +23,19 @@
 #include "model/engine_tables.h"
 #include "performance/result_tables.h"
 #include "performance/start_table.h"
-#include "documents/run_data_source.h"
 #include "recorded_drawing.h"
 #include "report_drawing_fixture.h"
 #include "reports/pages/table_view_layout.h"
 #include "reports/views/table_views.h"
+#include "reports_test_host.h"
 #include "shots.h"
 #include "simulation/loaded_route.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
+#include "test_classes.h"
+#include "test_main_window.h"
+#include "uikit/command_ids.h"
+#include "uikit/doc_template.h"
 #include "uikit/view_formats.h"
 
 #include <QClipboard>
@@ -137,7 +136,7 @@ CResultTableView* findResultTable(const CTorvaneDoc& document, int result)
 
 // The shipped sample, opened as the user opens it, in the main window.
 struct AppWithSample {
-    explicit AppWithSample(const fs::path& folder) : app(CTorvaneApp::DataLoad::AtStartUp)
+    explicit AppWithSample(const fs::path& folder)
     {
         frame.resize(1000, 800);
         frame.show();
@@ -158,8 +157,8 @@ struct AppWithSample {
         return findResultTable(*config, result);
     }
 
-    CMainFrame frame;
-    CTorvaneApp app;
+    CTestMainWindow frame;
+    CReportsTestHost app;
     QPointer<CConfigDoc> config;
 };
 
@@ -372,7 +371,7 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
     CConfigDoc& config = *program.config;
     CEngine& engine = config.GetConfig().GetEngine();
     if (cruise) {
-        const CDataFileManager& data = program.app.Services().DataFiles();
+        const CDataFileManager& data = program.app.DataFiles();
         const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
                                    data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
         QCOMPARE(engine.LoadFromDataFiles(SAMPLE_CRUISE_PAIRING, true, tables), 0);
@@ -491,12 +490,11 @@ void TestTableViews::unitsChangeShowsAtNextDrawingAndInTheCopy()
     // The same table, brought to the new units, not a new one.
     QCOMPARE(program.config->GetResults().PeekResult(ResultSlot::Acceleration), table);
 
-    // Edit > Copy of the main window reaches the active table view.
+    // Edit > Copy, as the main window hands it to the active window.
     QCOMPARE(program.frame.MdiArea()->activeSubWindow(), view->GetParentFrame());
-    program.frame.Refresh();
-    QVERIFY(program.frame.Command(ID_EDIT_COPY)->isEnabled());
-    program.frame.Command(ID_EDIT_COPY)->trigger();
-    const std::string copied = program.app.Services().ClipboardText().GetText();
+    QVERIFY(view->IsCommandEnabled(ID_EDIT_COPY));
+    view->OnCommand(ID_EDIT_COPY);
+    const std::string copied = program.app.ClipboardText().GetText();
     QVERIFY(copied.find("km/h") != std::string::npos);
     QVERIFY(copied.find("mile/h") == std::string::npos);
     QCOMPARE(copied, textOf(*table));
@@ -563,7 +561,7 @@ void TestTableViews::rangeTableRebuiltAfterAChange()
     config.GetAxles().m_Ratio[0] = config.GetAxles().m_Ratio[0] > 4.0 ? 3.55 : 4.33;
     config.GetEditing().OnConfigChanged(5, true, false);
     view->OnEditCopy();
-    const std::string copied = program.app.Services().ClipboardText().GetText();
+    const std::string copied = program.app.ClipboardText().GetText();
     QVERIFY(copied != before);
     QCOMPARE(copied, textOf(*config.GetResults().PeekResult(ResultSlot::OperatingRange)));
 
@@ -597,13 +595,13 @@ void TestTableViews::copyAfterTheCacheWasDroppedBuildsTheTable()
     const std::string shown = textOf(*config.GetResults().PeekResult(ResultSlot::VehiclePower));
 
     config.GetResults().ReleaseResults();
-    program.app.Services().ClipboardText().Reset();
+    program.app.ClipboardText().Reset();
     CScopedRecordingSink sink;
     view->OnEditCopy();
     QVERIFY(sink.Messages().empty());
     const CDataTable* rebuilt = config.GetResults().PeekResult(ResultSlot::VehiclePower);
     QVERIFY(rebuilt);
-    QCOMPARE(program.app.Services().ClipboardText().GetText(), shown);
+    QCOMPARE(program.app.ClipboardText().GetText(), shown);
     QCOMPARE(clipboardText(), shown);
 }
 
@@ -614,7 +612,7 @@ void TestTableViews::runViewsDrawAndCopyTheRunsTables()
     CScopedRecordingSink sink;
     CScopedUnits english(EnglishUnitSettings());
     CLoadedRoute route;
-    QCOMPARE(route.Load(RUN_ROUTE, false, GetRouteTables(program.app.Services().DataFiles())), CLoadedRoute::LOADED);
+    QCOMPARE(route.Load(RUN_ROUTE, false, GetRouteTables(program.app.DataFiles())), CLoadedRoute::LOADED);
     CRunFixture results;
     results.SetTitle("Results1");
     RUN_OPTIONS trip;
@@ -659,7 +657,7 @@ void TestTableViews::runViewsDrawAndCopyTheRunsTables()
         QCOMPARE(view.GetFrameCaption(), QString(entry.title));
 
         view.OnEditCopy();
-        QCOMPARE(program.app.Services().ClipboardText().GetText(), before);
+        QCOMPARE(program.app.ClipboardText().GetText(), before);
         QCOMPARE(clipboardText(), before);
     }
 
@@ -675,9 +673,9 @@ void TestTableViews::runViewsDrawAndCopyTheRunsTables()
     QVERIFY(!idle.GetSimData());
     const auto nothing = drawn(idle);
     QVERIFY(nothing->Rectangles().empty());
-    program.app.Services().ClipboardText().Reset();
+    program.app.ClipboardText().Reset();
     idle.OnEditCopy();
-    QCOMPARE(program.app.Services().ClipboardText().GetText(), std::string());
+    QCOMPARE(program.app.ClipboardText().GetText(), std::string());
     QVERIFY(sink.Messages().empty());
 }
 
@@ -796,13 +794,13 @@ void TestTableViews::startabilityCopyNamesEachGearOnce()
     drawn(*view);
     // Right after a change the copy builds the table the repaint will show.
     config.GetResults().ReleaseResults();
-    program.app.Services().ClipboardText().Reset();
+    program.app.ClipboardText().Reset();
     CScopedRecordingSink sink;
     view->OnEditCopy();
     QVERIFY(sink.Messages().empty());
     const auto* table = dynamic_cast<const CStartTable*>(config.GetResults().PeekResult(ResultSlot::Startability));
     QVERIFY(table);
-    const std::string copied = program.app.Services().ClipboardText().GetText();
+    const std::string copied = program.app.ClipboardText().GetText();
     QCOMPARE(clipboardText(), copied);
     // Each gear's line holds its label in one cell, not in two.
     const QStringList lines = QString::fromStdString(copied).split('\n');

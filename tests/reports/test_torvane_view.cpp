@@ -1,17 +1,18 @@
 // The page-like view base: its line-by-line drawing operations on the
 // recording canvas and what they put into the clipboard grid in copy mode,
 // the section kinds behind the double-click and the cursor, the captions,
-// errors raised while drawing, Edit > Copy reaching the active window, the
-// keys that scroll, and the print-page catalogue with its selection.
-#include "test_classes.h"
-#include "uikit/command_ids.h"
-#include "app/main_frame.h"
+// errors raised while drawing, the keys that scroll, and the print-page
+// catalogue with its selection.
 #include "foundation/clipboard_text.h"
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"
 #include "report_drawing_fixture.h"
 #include "reports/pages/report_pages.h"
 #include "reports/views/torvane_view.h"
+#include "test_classes.h"
+#include "test_main_window.h"
+#include "uikit/command_ids.h"
+#include "uikit/command_source.h"
 #include "uikit/torvane_doc.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -77,6 +79,26 @@ public:
     std::function<void(CFixtureView&, CCanvas&)> body;
 };
 
+// A main window whose commands the test handles: a view reaches the menu's
+// commands through its window, as through the program's main window.
+class CCommandWindow : public CTestMainWindow, public CCommandSource {
+public:
+    void SetCommandHandler(int id, const std::function<void()>& handler)
+    {
+        auto* action = new QAction(this);
+        QObject::connect(action, &QAction::triggered, action, handler);
+        m_Commands[id] = action;
+    }
+    QAction* Command(int id) const override
+    {
+        const auto it = m_Commands.find(id);
+        return it == m_Commands.end() ? nullptr : it->second;
+    }
+
+private:
+    std::map<int, QAction*> m_Commands;
+};
+
 // The pixel of the middle of a drawn line on the view's page.
 QPoint pixelOfLine(const CTorvaneView& view, int line)
 {
@@ -100,7 +122,6 @@ private slots:
     void doubleClickRunsTheComponentCommand();
     void cursorByLine();
     void anErrorWhileDrawingIsShownAndToldOnce();
-    void editCopyReachesTheActiveView();
     void keysScroll();
     void catalogueOffersByKindAndAccess();
     void selectionOfAReportKind();
@@ -256,7 +277,7 @@ void TestTorvaneView::captions()
 
     // The view writes it into its window at its first update, and a later
     // change of the document's title does not overwrite it.
-    CMainFrame frame;
+    CTestMainWindow frame;
     CFixtureDoc doc;
     doc.SetPathName(path.toStdString(), false);
     auto* view = new CFixtureView(doc);
@@ -270,7 +291,7 @@ void TestTorvaneView::captions()
 
 void TestTorvaneView::doubleClickRunsTheComponentCommand()
 {
-    CMainFrame frame;
+    CCommandWindow frame;
     frame.resize(900, 700);
     std::vector<int> ran;
     for (int id : {ID_EDIT_ENGINE, ID_EDIT_DRIVELINE})
@@ -323,34 +344,6 @@ void TestTorvaneView::anErrorWhileDrawingIsShownAndToldOnce()
     }
     QCOMPARE(sink.Messages().size(), std::size_t{1});
     QCOMPARE(sink.Messages()[0].text, std::string("No engine data"));
-}
-
-void TestTorvaneView::editCopyReachesTheActiveView()
-{
-    CMainFrame frame;
-    CFixtureDoc doc;
-    CClipboardText grid;
-    auto* view = new CFixtureView(doc);
-    view->Lines().SetClipboardText(&grid);
-    view->body = [](CFixtureView& drawer, CCanvas& dc) {
-        drawer.Lines().DrawColumnText(dc, "a", "b", 1, 0, true);
-        drawer.Lines().DrawColumnText(dc, "c", "d", 1, 0, true);
-        drawer.Lines().EndCopy();
-    };
-    QAction* copy = frame.Command(ID_EDIT_COPY);
-    QVERIFY(copy);
-    frame.Refresh();
-    QVERIFY(!copy->isEnabled());
-    QMdiSubWindow* window = frame.MdiArea()->addSubWindow(view);
-    frame.show();
-    window->show();
-    frame.MdiArea()->setActiveSubWindow(window);
-    frame.Refresh();
-    QVERIFY(copy->isEnabled());
-    QGuiApplication::clipboard()->clear();
-    copy->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("a\tb\r\nc\td"));
-    QVERIFY(!view->Lines().IsCopyMode());
 }
 
 void TestTorvaneView::keysScroll()

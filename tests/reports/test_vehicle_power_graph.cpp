@@ -1,13 +1,9 @@
 // The vehicle power chart over the manual sample and copies of it (geared
 // to a chosen top speed, with a cruise rating, in metric units): its axes,
 // sets, titles and print styles, its labels from recorded primitives and in
-// its printed copy, its window and its Chart-or-Table swap, what a user
-// sees of it on screen, and its printed page.
-#include "app/app_commands.h"
-#include "app/app_services.h"
-#include "app/main_frame.h"
+// its printed copy, its window, what a user sees of it on screen, and its
+// printed page.
 #include "app_test_folders.h"
-#include "app/torvane_app.h"
 #include "chart_checks.h"
 #include "documents/document_finders.h"
 #include "foundation/current_user.h"
@@ -23,8 +19,9 @@
 #include "reports/pages/report_pages.h"
 #include "reports/printing/report_printer.h"
 #include "reports/views/config_view.h"
-#include "reports/views/table_views.h"
+#include "reports_test_host.h"
 #include "test_classes.h"
+#include "test_main_window.h"
 #include "uikit/view_formats.h"
 
 #include <QColor>
@@ -179,8 +176,8 @@ private:
     CConfigDoc* openCopy(const std::string& name);
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
+    std::unique_ptr<CReportsTestHost> m_App;
+    std::unique_ptr<CTestMainWindow> m_Frame;
     QPointer<CConfigDoc> m_Manual;
     QPointer<CConfigDoc> m_Cruise;
 };
@@ -193,9 +190,9 @@ CConfigDoc* TestVehiclePowerGraph::openCopy(const std::string& name)
 void TestVehiclePowerGraph::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-vehicle-power-graph", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
+    m_App = std::make_unique<CReportsTestHost>();
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CTestMainWindow>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Manual = openCopy("manual.cfg");
     m_Cruise = openCopy("cruise.cfg");
@@ -723,8 +720,7 @@ void TestVehiclePowerGraph::printedCopyKeepsItsLabels()
 
 void TestVehiclePowerGraph::inItsView()
 {
-    CViewFormats& formats = m_Frame->ViewFormats();
-    formats = CViewFormats();
+    const CViewFormats formats;
     m_Frame->resize(1000, 700);
     m_Frame->show();
     QVERIFY(m_Manual->GetResults().CanOpenResultWindow(ResultWindow::VehiclePower, formats));
@@ -742,21 +738,9 @@ void TestVehiclePowerGraph::inItsView()
     QVERIFY(HasDrawnText(drawingOf(*chart), QStringLiteral("½%")));
     KeepShot(m_Frame->grab().toImage(), QStringLiteral("vehpower-window"));
 
-    // Change Format: the vehicle power table, and back.
-    m_Frame->MdiArea()->setActiveSubWindow(view->GetParentFrame());
-    ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);
+    m_Manual->GetResults().ToggleResultWindow(ResultWindow::VehiclePower, formats);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* table = qobject_cast<CResultTableView*>(m_Manual->FindView(CResultTableView::ClassOf(RESULT_VEHICLE_POWER)));
-    QVERIFY(table);
     QVERIFY(!m_Manual->FindView<CVehiclePower>());
-    m_Frame->MdiArea()->setActiveSubWindow(table->GetParentFrame());
-    ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* again = m_Manual->FindView<CVehiclePower>();
-    QVERIFY(again);
-    QVERIFY(!m_Manual->FindView(CResultTableView::ClassOf(RESULT_VEHICLE_POWER)));
-    delete again->GetParentFrame();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestVehiclePowerGraph::incompleteConfigurationShowsTheEmptyChart()
