@@ -781,7 +781,7 @@ void TestComparisonPages::printedToPdf()
     QVERIFY(perf);
     for (CConfigDoc* doc : {&manual, &program.open(kAutomatic), &program.open(kAutomated), fourthDoc}) {
         const CConfig& config = doc->GetConfig();
-        const CEngineRating& rated = config.GetEngine().m_Rated;
+        const CEngineRating& rated = config.GetEngine().GetRating();
         const std::string text = EnginePowerText(rated.RatedHP, rated.RatedRPM, rated.PeakTorque);
         QVERIFY(perf->AddConfig(config, doc->GetTitle()));
         QVERIFY(perf->AddPowerTable(std::make_unique<CEnginePowerTable>(&config, EnglishUnitSettings()),

@@ -159,11 +159,11 @@ TEST(EngineValues, TheSpeedLimitGoesBackInMilesPerHour)
     rating.cruise = true;
     values.Get(engine, rating);
     EXPECT_NEAR(engine.GetSpeedLimit(1.0), 65.0, 1e-9);
-    EXPECT_EQ(engine.m_Rated.EngineId, 4321);
-    EXPECT_EQ(engine.m_Rated.Model, "VK13");
-    EXPECT_EQ(engine.m_Rated.RatingType, 0);
-    EXPECT_EQ(engine.m_Cruise.InUse, 1);
-    EXPECT_EQ(engine.m_Droop, 0);
+    EXPECT_EQ(engine.GetRating().EngineId, 4321);
+    EXPECT_EQ(engine.GetRating().Model, "VK13");
+    EXPECT_EQ(engine.GetRating().RatingType, 0);
+    EXPECT_EQ(engine.GetCruiseRating().InUse, 1);
+    EXPECT_EQ(engine.GetDroop(), 0);
 }
 
 TEST(EngineValues, ATorqueLimitShownInNewtonMetresComesBackTheSame)
@@ -173,10 +173,10 @@ TEST(EngineValues, ATorqueLimitShownInNewtonMetresComesBackTheSame)
     const CUnitSettings metric = unitsOf(1);
     const double factor = metric.GetTorqueFactor();
     CEngine engine;
-    engine.m_TorqueLimited = 1;
-    engine.m_ExemptGears = 2;
+    engine.SetTorqueLimited(1);
+    engine.SetExemptGears(2);
     for (int lbFt = 100; lbFt <= 3500; ++lbFt) {
-        engine.m_TorqueLimit = static_cast<std::uint16_t>(lbFt);
+        engine.SetTorqueLimit(static_cast<std::uint16_t>(lbFt), 1.0);
         CEngineValues values(metric);
         values.Set(engine);
         ASSERT_EQ(static_cast<int>(std::trunc(values.torqueLimit / factor)), lbFt) << values.torqueLimit;
@@ -184,9 +184,10 @@ TEST(EngineValues, ATorqueLimitShownInNewtonMetresComesBackTheSame)
     }
 
     CEngine unlimited;
-    unlimited.m_TorqueLimited = 0;
-    unlimited.m_TorqueLimit = 1500;
-    unlimited.m_ExemptGears = 2;
+    // A limit stored but not in force.
+    unlimited.SetTorqueLimit(1500, 1.0);
+    unlimited.SetTorqueLimited(0);
+    unlimited.SetExemptGears(2);
     CEngineValues values(metric);
     values.Set(unlimited);
     EXPECT_EQ(values.torqueLimit, 0);
@@ -289,12 +290,12 @@ TEST(AeroOptionsRules, TheTrailerGapInInchesOrCentimetres)
 CTransmission gearsOf(int gears, std::vector<double> auxRatios)
 {
     CTransmission transmission;
-    transmission.m_NForwardGears = static_cast<std::uint8_t>(gears);
+    transmission.SetForwardGearCount(static_cast<std::uint8_t>(gears));
     for (int gear = 0; gear < gears; ++gear)
         transmission.SetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(gear), 14.0 - gear);
-    transmission.m_NAuxRatios = static_cast<std::uint8_t>(auxRatios.size());
+    transmission.SetAuxRatioCount(static_cast<std::uint8_t>(auxRatios.size()));
     for (std::size_t i = 0; i < auxRatios.size(); ++i)
-        transmission.m_AuxRatio[i] = auxRatios[i];
+        transmission.GetAuxRatios()[i] = auxRatios[i];
     return transmission;
 }
 
@@ -432,10 +433,10 @@ TEST(FuelMapValues, TheAxesAndTheLinesOfTheAdvancedMap)
                                                              "Fuel (L/hr)", "BSFC (lb/bhp.hr)", "BSFC (kg/kW.hr)"}));
 
     CEngine engine;
-    engine.m_Rated.FuelMapAdv = "";
+    engine.GetRating().FuelMapAdv = "";
     EXPECT_TRUE(FuelMapRpmItems(engine).empty());
 
-    engine.m_Rated.FuelMapAdv = "ADV";
+    engine.GetRating().FuelMapAdv = "ADV";
     auto& map = const_cast<ENGINE_FUEL_MAP&>(engine.GetFuelMapData(true));
     map.NFuelPoints = 3;
     map.NRPMPoints = 3;

@@ -68,7 +68,7 @@ protected:
 TEST_F(ShiftEditValues, TheCellsOfTheForwardGears)
 {
     const CTransmission& t = m_Config->GetTransmission();
-    EXPECT_EQ(m_Values.GetRowCount(), std::max<int>(t.m_NForwardGears, t.m_NReverseGears));
+    EXPECT_EQ(m_Values.GetRowCount(), std::max<int>(t.GetForwardGearCount(), t.GetReverseGearCount()));
     EXPECT_EQ(m_Values.GetCellText(0, 0), "1");
     EXPECT_EQ(m_Values.GetCellText(0, 1), "   0.0");
     EXPECT_EQ(m_Values.GetCellText(1, 2), FormatC("%6.1f", t.GetUpshiftRpm(FORWARD, 1)));
@@ -140,11 +140,11 @@ TEST_F(ShiftEditValues, OnlyAStoredValueMovesTheNeighbouringGear)
     open(m_Config->GetTransmission());
     const CTransmission before = *m_Values.GetTransmission();
     EXPECT_EQ(m_Values.CommitCell(2, 2, "100").kind, CShiftEditValues::Commit::Kind::Refused);
-    for (int row = 0; row < before.m_NForwardGears; ++row)
+    for (int row = 0; row < before.GetForwardGearCount(); ++row)
         for (int column : {1, 2})
             EXPECT_EQ(m_Values.CommitCell(row, column, m_Values.GetCellText(row, column)).kind,
                       CShiftEditValues::Commit::Kind::Ignored);
-    for (std::uint8_t step = 0; step < before.m_NForwardGears; ++step) {
+    for (std::uint8_t step = 0; step < before.GetForwardGearCount(); ++step) {
         EXPECT_EQ(stored(step, 2), before.GetUpshiftRpm(FORWARD, step)) << int{step};
         EXPECT_EQ(stored(step, 1), before.GetDownshiftRpm(FORWARD, step)) << int{step};
     }
@@ -195,13 +195,13 @@ TEST_F(ShiftEditValues, TheScheduleGivenBackIsUserEntered)
     const double up = std::round(stored(4, 2)) - 50.0;
     ASSERT_EQ(m_Values.CommitCell(4, 2, FormatC("%.1f", up)).kind, CShiftEditValues::Commit::Kind::Stored);
     CTransmission target = m_Config->GetTransmission();
-    target.m_ShiftSchedule = SHIFT_PROGRESSIVE;
-    const std::string model = target.m_Model;
+    target.SetShiftSchedule(SHIFT_PROGRESSIVE);
+    const std::string model = target.GetModel();
     m_Values.GetShiftSchedule(target);
-    EXPECT_EQ(target.m_ShiftSchedule, SHIFT_USER);
+    EXPECT_EQ(target.GetShiftSchedule(), SHIFT_USER);
     EXPECT_EQ(target.GetUpshiftRpm(FORWARD, 4), up);
     EXPECT_EQ(target.GetDownshiftRpm(FORWARD, 5), stored(5, 1));
-    EXPECT_EQ(target.m_Model, model);
+    EXPECT_EQ(target.GetModel(), model);
 }
 
 } // namespace

@@ -414,19 +414,19 @@ TEST_F(TransValuesTable, TheFlagsGivenBackAreThoseOfTheWholeKey)
     m_Values.sales = false;
     CTransmission transmission;
     m_Values.Get(transmission, &table());
-    EXPECT_EQ(transmission.m_Sales, 1);
+    EXPECT_EQ(transmission.GetSales(), 1);
 
     m_Values.manufacturer = "Acme";
     m_Values.model = "M10";
     m_Values.gears = 12;
     m_Values.sales = true;
     m_Values.Get(transmission, &table());
-    EXPECT_EQ(transmission.m_Sales, 0);
-    EXPECT_EQ(transmission.m_NForwardGears, 12);
+    EXPECT_EQ(transmission.GetSales(), 0);
+    EXPECT_EQ(transmission.GetForwardGearCount(), 12);
 
     // Without a table the held flags go back.
     m_Values.Get(transmission, nullptr);
-    EXPECT_EQ(transmission.m_Sales, 1);
+    EXPECT_EQ(transmission.GetSales(), 1);
 }
 
 TEST_F(TransValuesTable, ADeleteSavedOrRefused)
