@@ -3,12 +3,10 @@
 // Apply, OK and Cancel through the document.
 #include "component_dialog_fixture.h"
 #include "dialogs/accessories_dialog.h"
-#include "dialogs/component_dialog_factory.h"
 #include "modal.h"
 #include "model/accessories.h"
 #include "shots.h"
 #include "test_classes.h"
-#include "test_seams.h"
 #include "ui_accessories_dialog.h"
 
 #include <QDialog>
@@ -62,7 +60,8 @@ private:
 
 void TestAccessoriesDialog::initTestCase()
 {
-    m_Fixture = std::make_unique<CComponentDialogFixture>("torvane-accessories-dialog");
+    m_Fixture = std::make_unique<CComponentDialogFixture>("torvane-accessories-dialog",
+                                                          CComponentDialogFixture::Tables::Small);
 }
 
 void TestAccessoriesDialog::cleanupTestCase()
@@ -79,10 +78,8 @@ void TestAccessoriesDialog::init()
 
 std::unique_ptr<CAccessoriesDialog> TestAccessoriesDialog::open(const CAccessories& accessories)
 {
-    auto dialog = std::make_unique<CAccessoriesDialog>();
-    dialog->SetAccessories(*m_Doc, accessories);
-    ShowActive(dialog.get());
-    return dialog;
+    return m_Fixture->Open(std::make_unique<CAccessoriesDialog>(), &CAccessoriesDialog::SetAccessories,
+                           accessories);
 }
 
 void TestAccessoriesDialog::theLossLimits_data()
@@ -198,9 +195,7 @@ void TestAccessoriesDialog::aDisabledFieldIsNotChecked()
 
 void TestAccessoriesDialog::applyOkAndCancel()
 {
-    CComponentDialogFactory editors;
-    SetSeam(&CAppSeams::componentEditors, &editors);
-    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
+    const CComponentDialogsInstalled dialogs;
     CScopedRecordingSink sink;
     const CAccessories before = m_Doc->GetAccessories();
     const bool modifiedBefore = m_Doc->IsModified();

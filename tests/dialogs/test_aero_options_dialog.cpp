@@ -3,18 +3,17 @@
 // exclude each other, Full Package and Clear All, the trailer settings
 // without a trailer, an application without tractor options, Cancel, the
 // tractor pictures, and the text of the estimate.
-#include "documents/config_doc.h"
-#include "app/torvane_app.h"
-#include "app_test_folders.h"
+#include "component_dialog_fixture.h"
 #include "dialogs/aero_options_dialog.h"
-#include "dialogs/values/aero_options_rules.h"
 #include "dialogs/applic_dialog.h"
 #include "dialogs/picture_frame.h"
+#include "dialogs/values/aero_options_rules.h"
+#include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
-#include "model/aerodynamics.h"
 #include "modal.h"
+#include "model/aerodynamics.h"
 #include "shots.h"
 #include "test_classes.h"
 #include "ui_aero_options_dialog.h"
@@ -26,7 +25,6 @@
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -38,14 +36,6 @@
 #include <memory>
 
 namespace {
-
-std::vector<std::string> shownTexts(const CScopedRecordingSink& sink)
-{
-    std::vector<std::string> shown;
-    for (const auto& message : sink.Messages())
-        shown.push_back(message.text);
-    return shown;
-}
 
 bool allDisabled(std::initializer_list<QWidget*> widgets)
 {
@@ -79,49 +69,39 @@ private:
     void withOptions(const QString& name, const std::function<void(CAeroOptionsDlg&)>& step,
                      CApplicDialog** applic = nullptr);
 
-    std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    QMdiArea m_Area;
+    std::unique_ptr<CComponentDialogFixture> m_Fixture;
     QPointer<CConfigDoc> m_Doc;
     std::unique_ptr<CApplicDialog> m_Applic;
 };
 
 void TestAeroOptionsDialog::initTestCase()
 {
-    m_Folders = std::make_unique<CAppTestFolders>("torvane-aero-options", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    m_Area.resize(900, 700);
-    m_Area.show();
-    m_App->SetMainWindow(&m_Area, &m_Area);
+    m_Fixture = std::make_unique<CComponentDialogFixture>("torvane-aero-options",
+                                                          CComponentDialogFixture::Tables::Shipped);
 }
 
 void TestAeroOptionsDialog::cleanupTestCase()
 {
-    m_App.reset();
-    m_Folders.reset();
+    m_Fixture.reset();
 }
 
 void TestAeroOptionsDialog::init()
 {
-    m_Doc = m_App->NewConfiguration();
+    m_Doc = m_Fixture->NewConfiguration();
     QVERIFY(m_Doc);
 }
 
 void TestAeroOptionsDialog::cleanup()
 {
     m_Applic.reset();
-    if (m_Doc) {
-        m_Doc->SetModifiedFlag(false);
-        m_Doc->OnCloseDocument();
-    }
+    m_Fixture->CloseConfiguration();
 }
 
 void TestAeroOptionsDialog::withOptions(const QString& name, const std::function<void(CAeroOptionsDlg&)>& step,
                                         CApplicDialog** applic)
 {
-    m_Applic = std::make_unique<CApplicDialog>();
-    m_Applic->SetApplication(*m_Doc, m_Doc->GetApplication());
-    m_Applic->show();
+    m_Applic = m_Fixture->Open(std::make_unique<CApplicDialog>(), &CApplicDialog::SetApplication,
+                               m_Doc->GetApplication());
     QVERIFY(QTest::qWaitForWindowActive(m_Applic.get()));
     const Ui::ApplicDialog& ui = m_Applic->Controls();
     const QList<QListWidgetItem*> found = ui.applications->findItems(name, Qt::MatchExactly);
@@ -173,7 +153,8 @@ void TestAeroOptionsDialog::theTrailerGap()
                 QVERIFY(sink.Messages().empty());
                 continue;
             }
-            QCOMPARE(shownTexts(sink), std::vector<std::string>{"Trailer Gap must fall between 30.0 and 120.0 inches."});
+            QCOMPARE(Prompts(sink),
+                     std::vector<std::string>{"Trailer Gap must fall between 30.0 and 120.0 inches."});
             QCOMPARE(ui.gap->text(), QString::number(c.gap, 'f', 1));
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.gap));
             QCOMPARE(ui.gap->selectedText(), ui.gap->text());
@@ -191,10 +172,7 @@ void TestAeroOptionsDialog::theTrailerGap()
 
 void TestAeroOptionsDialog::theGapInCentimetres()
 {
-    CCurrentUser* user = GetCurrentUser();
-    const CUnitSettings before = user->m_Units;
-    const auto restore = qScopeGuard([user, before] { user->m_Units = before; });
-    user->m_Units.SetPreset(1);
+    const CUnitsFor metric(1);
     CScopedRecordingSink sink;
     withOptions("Line Haul Tractor", [&](CAeroOptionsDlg& options) {
         const Ui::AeroOptionsDialog& ui = options.Controls();
@@ -212,7 +190,8 @@ void TestAeroOptionsDialog::theGapInCentimetres()
         ui.gap->setFocus();
         ui.gap->setText("75");
         ui.top->setFocus(Qt::TabFocusReason);
-        QCOMPARE(shownTexts(sink), std::vector<std::string>{"Trailer Gap must fall between 30.0 and 120.0 inches."});
+        QCOMPARE(Prompts(sink),
+                 std::vector<std::string>{"Trailer Gap must fall between 30.0 and 120.0 inches."});
         QCOMPARE(ui.gap->text(), QString("76.2"));
     });
 }

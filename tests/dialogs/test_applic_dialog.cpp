@@ -4,11 +4,9 @@
 // or estimated, no application chosen, the axles while they are not set,
 // Apply then Cancel, and the picture. The checks shared by every component
 // dialog are tested here too, without a window.
-#include "app/torvane_app.h"
-#include "app_test_folders.h"
+#include "component_dialog_fixture.h"
 #include "dialogs/aero_options_dialog.h"
 #include "dialogs/applic_dialog.h"
-#include "dialogs/component_dialog_factory.h"
 #include "dialogs/picture_frame.h"
 #include "dialogs/values/field_checks.h"
 #include "documents/config_doc.h"
@@ -30,7 +28,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,14 +38,6 @@
 #include <memory>
 
 namespace {
-
-std::vector<std::string> texts(const CScopedRecordingSink& sink)
-{
-    std::vector<std::string> shown;
-    for (const auto& message : sink.Messages())
-        shown.push_back(message.text);
-    return shown;
-}
 
 QStringList listed(const QListWidget* list)
 {
@@ -91,16 +80,6 @@ double inkedInPicture(QWidget* dialog, CPictureFrame* frame)
     return double(inked) / (double(inside.width()) * inside.height());
 }
 
-// Switches the user's units for the life of the object.
-class CUnitsFor {
-public:
-    explicit CUnitsFor(int preset) : m_Before(GetCurrentUser()->m_Units) { GetCurrentUser()->m_Units.SetPreset(preset); }
-    ~CUnitsFor() { GetCurrentUser()->m_Units = m_Before; }
-
-private:
-    CUnitSettings m_Before;
-};
-
 } // namespace
 
 class TestApplicDialog : public QObject {
@@ -129,50 +108,36 @@ private:
     // A dialog over the configuration, shown and active.
     std::unique_ptr<CApplicDialog> open();
 
-    std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    QMdiArea m_Area;
+    std::unique_ptr<CComponentDialogFixture> m_Fixture;
     QPointer<CConfigDoc> m_Doc;
 };
 
 void TestApplicDialog::initTestCase()
 {
-    m_Folders = std::make_unique<CAppTestFolders>("torvane-applic-dialog", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    m_Area.resize(900, 700);
-    m_Area.show();
-    m_App->SetMainWindow(&m_Area, &m_Area);
+    m_Fixture = std::make_unique<CComponentDialogFixture>("torvane-applic-dialog",
+                                                          CComponentDialogFixture::Tables::Shipped);
 }
 
 void TestApplicDialog::cleanupTestCase()
 {
-    m_App.reset();
-    m_Folders.reset();
+    m_Fixture.reset();
 }
 
 void TestApplicDialog::init()
 {
-    m_Doc = m_App->NewConfiguration();
+    m_Doc = m_Fixture->NewConfiguration();
     QVERIFY(m_Doc);
 }
 
 void TestApplicDialog::cleanup()
 {
-    if (m_Doc) {
-        m_Doc->SetModifiedFlag(false);
-        m_Doc->OnCloseDocument();
-    }
+    m_Fixture->CloseConfiguration();
 }
 
 std::unique_ptr<CApplicDialog> TestApplicDialog::open()
 {
-    auto dialog = std::make_unique<CApplicDialog>();
-    dialog->SetApplication(*m_Doc, m_Doc->GetApplication());
-    dialog->show();
-    dialog->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog.get()))
-        qWarning("the dialog did not become active");
-    return dialog;
+    return m_Fixture->Open(std::make_unique<CApplicDialog>(), &CApplicDialog::SetApplication,
+                           m_Doc->GetApplication());
 }
 
 void TestApplicDialog::fieldNumbersReadAndShownInTheCLocale()
@@ -255,7 +220,7 @@ void TestApplicDialog::theTruckAndBusLists()
     ui.buttons->button(QDialogButtonBox::Apply)->click();
     QCOMPARE(m_Doc->GetApplication().m_AppCode, std::uint8_t{0});
     QCOMPARE(m_Doc->GetApplication().m_Height, 10.0);
-    QVERIFY(texts(sink).empty());
+    QVERIFY(Prompts(sink).empty());
 }
 
 void TestApplicDialog::anApplicationBringsItsDefaults()
@@ -340,12 +305,12 @@ void TestApplicDialog::heightWidthAndWeightLimits()
     edit->setText(text);
     dialog->Controls().buttons->button(QDialogButtonBox::Apply)->click();
     if (prompt.isEmpty()) {
-        QVERIFY2(texts(sink).empty(), texts(sink).empty() ? "" : texts(sink).front().c_str());
+        QVERIFY2(Prompts(sink).empty(), Prompts(sink).empty() ? "" : Prompts(sink).front().c_str());
         QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_APPLICATION), STATUS_SET);
         return;
     }
-    QCOMPARE(texts(sink).size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(texts(sink).front()), prompt);
+    QCOMPARE(Prompts(sink).size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(Prompts(sink).front()), prompt);
     QCOMPARE(QApplication::focusWidget(), edit);
     QCOMPARE(edit->selectedText(), text);
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_APPLICATION), STATUS_NOT_SET);
@@ -355,7 +320,7 @@ void TestApplicDialog::heightWidthAndWeightLimits()
     // OK refuses it alike and the dialog stays.
     dialog->Controls().buttons->button(QDialogButtonBox::Ok)->click();
     QVERIFY(dialog->isVisible());
-    QCOMPARE(texts(sink).size(), std::size_t{2});
+    QCOMPARE(Prompts(sink).size(), std::size_t{2});
 }
 
 void TestApplicDialog::theTractorRadiosFollowTheVehicleType()
@@ -380,7 +345,7 @@ void TestApplicDialog::theTractorRadiosFollowTheVehicleType()
     QVERIFY(ui.drag->text() != conventionalDrag);
     ui.buttons->button(QDialogButtonBox::Apply)->click();
     QCOMPARE(m_Doc->GetApplication().m_VehicleType, std::uint8_t{1});
-    QVERIFY(texts(sink).empty());
+    QVERIFY(Prompts(sink).empty());
 }
 
 void TestApplicDialog::aTypedDragCoefficient()
@@ -396,12 +361,13 @@ void TestApplicDialog::aTypedDragCoefficient()
     typeAndLeave(ui.drag, ui.height, "2.0");
     QCOMPARE(dialog->Values().dragCoefficient, 2.0);
     QCOMPARE(dialog->Values().userDrag, 1);
-    QVERIFY(texts(sink).empty());
+    QVERIFY(Prompts(sink).empty());
 
     for (const char* refused : {"2.01", "0.0"}) {
         sink.Sink().Clear();
         typeAndLeave(ui.drag, ui.height, refused);
-        QCOMPARE(texts(sink), std::vector<std::string>{"Drag Coefficient must fall between 0.01 and 2.00."});
+        QCOMPARE(Prompts(sink),
+                 std::vector<std::string>{"Drag Coefficient must fall between 0.01 and 2.00."});
         QCOMPARE(ui.drag->text(), QString("2.00"));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.drag));
         QCOMPARE(ui.drag->selectedText(), QString("2.00"));
@@ -409,14 +375,14 @@ void TestApplicDialog::aTypedDragCoefficient()
     }
     sink.Sink().Clear();
     typeAndLeave(ui.drag, ui.height, "2");
-    QVERIFY(texts(sink).empty());
+    QVERIFY(Prompts(sink).empty());
     QCOMPARE(dialog->Values().dragCoefficient, 2.0);
 
     // Enter in the field: Apply checks it before anything is applied.
     ui.drag->setFocus();
     ui.drag->setText("3");
     ui.buttons->button(QDialogButtonBox::Apply)->click();
-    QCOMPARE(texts(sink).size(), std::size_t{1});
+    QCOMPARE(Prompts(sink).size(), std::size_t{1});
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_APPLICATION), STATUS_NOT_SET);
     ui.drag->setText("1.5");
     ui.buttons->button(QDialogButtonBox::Apply)->click();
@@ -449,7 +415,7 @@ void TestApplicDialog::noApplicationSelected()
     for (QDialogButtonBox::StandardButton button : {QDialogButtonBox::Apply, QDialogButtonBox::Ok}) {
         sink.Sink().Clear();
         ui.buttons->button(button)->click();
-        QCOMPARE(texts(sink), std::vector<std::string>{"Please select an application."});
+        QCOMPARE(Prompts(sink), std::vector<std::string>{"Please select an application."});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.applications));
         QVERIFY(dialog->isVisible());
         QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_APPLICATION), STATUS_NOT_SET);
@@ -490,9 +456,7 @@ void TestApplicDialog::theAxlesWhileTheyAreNotSet()
 
 void TestApplicDialog::applyThenCancelRestoresTheConfiguration()
 {
-    CComponentDialogFactory editors;
-    SetSeam(&CAppSeams::componentEditors, &editors);
-    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
+    const CComponentDialogsInstalled dialogs;
     CScopedRecordingSink sink;
     const bool modifiedBefore = m_Doc->IsModified();
     bool looked = false;

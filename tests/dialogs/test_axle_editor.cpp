@@ -2,22 +2,19 @@
 // user folder: the lists by maker and drive type, ratios kept exactly, add,
 // modify and delete with their refusals, and the user's files untouched by
 // anything refused or cancelled.
-#include "test_classes.h"
-#include "uikit/command_ids.h"
-#include "app/torvane_app.h"
-#include "app/rules/utilities_menu.h"
 #include "app_test_folders.h"
 #include "component_dialog_fixture.h"
 #include "datafiles/axle_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "dialogs/axle_editor_dialogs.h"
-#include "dialogs/tire_editor_dialogs.h"
 #include "editor_fixture.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "modal.h"
 #include "scripted_sink.h"
 #include "shots.h"
+#include "test_classes.h"
+#include "test_services.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -97,24 +94,23 @@ private slots:
     void editorRefusals();
     void altRLeadsToTheRatio();
     void modifyToAnotherRecordsKey();
-    void theDataEditorCommands();
 
 private:
     std::filesystem::path userFolder() const { return m_Folders->Root() / "user"; }
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
+    std::unique_ptr<CTestServices> m_Services;
 };
 
 void TestAxleEditor::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-axle-editor", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
+    m_Services = std::make_unique<CTestServices>(CTestServices::DataLoad::AtStartUp);
 }
 
 void TestAxleEditor::cleanupTestCase()
 {
-    m_App.reset();
+    m_Services.reset();
     m_Folders.reset();
 }
 
@@ -349,36 +345,6 @@ void TestAxleEditor::modifyToAnotherRecordsKey()
     editor.reject();
     QVERIFY(hasAxle("Dana", 2, 4.10));
     QCOMPARE(FilesUnder(userFolder()), before);
-}
-
-void TestAxleEditor::theDataEditorCommands()
-{
-    // Sales users never see the data editors; engineers do.
-    CUtilitiesMenu menu;
-    menu.Trim(0);
-    QVERIFY(!menu.Find(ID_UTILITIES_AXLE_DATA_EDITOR));
-    QVERIFY(!menu.Find(ID_UTILITIES_TIRE_DATA_EDITOR));
-    menu.Trim(1);
-    QVERIFY(menu.Find(ID_UTILITIES_AXLE_DATA_EDITOR));
-    QVERIFY(menu.Find(ID_UTILITIES_TIRE_DATA_EDITOR));
-
-    // Each command's tool opens its browser, no configuration needed.
-    CAxleDataTool axleTool;
-    CTireDataTool tireTool;
-    bool axleBrowser = false;
-    bool tireBrowser = false;
-    WhenModal([&axleBrowser](QWidget* modal) {
-        axleBrowser = qobject_cast<CAxleSelDialog*>(modal) != nullptr;
-        qobject_cast<QDialog*>(modal)->reject();
-    });
-    axleTool.Run(nullptr);
-    WhenModal([&tireBrowser](QWidget* modal) {
-        tireBrowser = qobject_cast<CTiresSelDialog*>(modal) != nullptr;
-        qobject_cast<QDialog*>(modal)->reject();
-    });
-    tireTool.Run(nullptr);
-    QVERIFY(axleBrowser);
-    QVERIFY(tireBrowser);
 }
 
 TORVANE_TEST_CLASS(TestAxleEditor)

@@ -4,14 +4,12 @@
 // and Apply, OK and Cancel through the document.
 #include "component_dialog_fixture.h"
 #include "dialogs/axles_dialog.h"
-#include "dialogs/component_dialog_factory.h"
 #include "modal.h"
 #include "model/application.h"
 #include "model/axles.h"
 #include "model/transmission.h"
 #include "shots.h"
 #include "test_classes.h"
-#include "test_seams.h"
 #include "ui_axles_dialog.h"
 
 #include <QDialog>
@@ -75,7 +73,11 @@ private:
     CConfigDoc* m_Doc = nullptr;
 };
 
-void TestAxlesDialog::initTestCase() { m_Fixture = std::make_unique<CComponentDialogFixture>("torvane-axles-dialog"); }
+void TestAxlesDialog::initTestCase()
+{
+    m_Fixture = std::make_unique<CComponentDialogFixture>("torvane-axles-dialog",
+                                                          CComponentDialogFixture::Tables::Small);
+}
 
 void TestAxlesDialog::cleanupTestCase()
 {
@@ -91,10 +93,7 @@ void TestAxlesDialog::init()
 
 std::unique_ptr<CAxlesDialog> TestAxlesDialog::open(const CAxles& axles)
 {
-    auto dialog = std::make_unique<CAxlesDialog>();
-    dialog->SetAxles(*m_Doc, axles);
-    ShowActive(dialog.get());
-    return dialog;
+    return m_Fixture->Open(std::make_unique<CAxlesDialog>(), &CAxlesDialog::SetAxles, axles);
 }
 
 void TestAxlesDialog::theAxleCountAndRatioLimits_data()
@@ -240,9 +239,7 @@ void TestAxlesDialog::makersOfEachDriveType()
 
 void TestAxlesDialog::theCountRaisedForRoadTrains()
 {
-    CComponentDialogFactory editors;
-    SetSeam(&CAppSeams::componentEditors, &editors);
-    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
+    const CComponentDialogsInstalled dialogs;
     CScopedRecordingSink sink;
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_AXLES), STATUS_NOT_SET);
     m_Doc->GetApplication().m_TrailerCount = 3;
@@ -260,9 +257,7 @@ void TestAxlesDialog::theCountRaisedForRoadTrains()
 
 void TestAxlesDialog::applyOkAndCancel()
 {
-    CComponentDialogFactory editors;
-    SetSeam(&CAppSeams::componentEditors, &editors);
-    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
+    const CComponentDialogsInstalled dialogs;
     CScopedRecordingSink sink;
     const CAxles before = m_Doc->GetAxles();
     const bool modifiedBefore = m_Doc->IsModified();

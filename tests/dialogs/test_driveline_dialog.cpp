@@ -5,13 +5,11 @@
 #include "component_dialog_fixture.h"
 #include "datafiles/driveline_data_file.h"
 #include "dataset/data_file_manager.h"
-#include "dialogs/component_dialog_factory.h"
 #include "dialogs/driveline_dialog.h"
 #include "dialogs/values/driveline_values.h"
 #include "modal.h"
 #include "shots.h"
 #include "test_classes.h"
-#include "test_seams.h"
 #include "ui_driveline_dialog.h"
 
 #include <QDialogButtonBox>
@@ -76,7 +74,8 @@ private:
 
 void TestDrivelineDialog::initTestCase()
 {
-    m_Fixture = std::make_unique<CComponentDialogFixture>("torvane-driveline-dialog");
+    m_Fixture = std::make_unique<CComponentDialogFixture>("torvane-driveline-dialog",
+                                                          CComponentDialogFixture::Tables::Small);
 }
 
 void TestDrivelineDialog::cleanupTestCase()
@@ -93,10 +92,7 @@ void TestDrivelineDialog::init()
 
 std::unique_ptr<CDrivelineDlg> TestDrivelineDialog::open(const CDrivelineData& driveline)
 {
-    auto dialog = std::make_unique<CDrivelineDlg>();
-    dialog->SetDriveline(*m_Doc, driveline);
-    ShowActive(dialog.get());
-    return dialog;
+    return m_Fixture->Open(std::make_unique<CDrivelineDlg>(), &CDrivelineDlg::SetDriveline, driveline);
 }
 
 void TestDrivelineDialog::aMakersDrivelinesLastFirst()
@@ -232,9 +228,7 @@ void TestDrivelineDialog::aFileWithoutADriveline()
 
 void TestDrivelineDialog::applyOkAndCancel()
 {
-    CComponentDialogFactory editors;
-    SetSeam(&CAppSeams::componentEditors, &editors);
-    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
+    const CComponentDialogsInstalled dialogs;
     CScopedRecordingSink sink;
     const CDrivelineData before = m_Doc->GetDriveline();
     const bool modifiedBefore = m_Doc->IsModified();

@@ -2,10 +2,7 @@
 // scratch data and user folder: the ids new ratings get, the fields of the
 // rating editor in both unit sets and their checks, View, Add, Modify and
 // Delete through the browser with what they leave in the tables and the
-// user's files, and the command's place in the Utilities menu.
-#include "app/app_commands.h"
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
+// user's files.
 #include "app_test_folders.h"
 #include "datafiles/cp_engine_data_file.h"
 #include "datafiles/engine_data_file.h"
@@ -21,12 +18,7 @@
 #include "scripted_sink.h"
 #include "shots.h"
 #include "test_classes.h"
-#include "test_seams.h"
-#include "uikit/blank_view.h"
-#include "uikit/command_ids.h"
-#include "uikit/doc_template.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -34,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -124,12 +115,6 @@ void WithEditor(std::function<void(CEngRatingEdDlg&)> step)
     });
 }
 
-struct NoPrompts : CLoginPrompts {
-    bool ShowLoginDialog(std::string&, std::string&) override { return false; }
-    bool ShowUserDetails(std::string&, std::string&, CAddress&) override { return false; }
-    bool ShowUnits(CUnitSettings&) override { return false; }
-};
-
 } // namespace
 
 class TestEngineDataEditor : public QObject {
@@ -152,7 +137,6 @@ private slots:
     void aSaveThatFailsKeepsTheEditorOpen();
     void deleteAsksAndKeepsPairsWhole();
     void theCurveButtonEditsACopy();
-    void theCommandIsHiddenForSales();
 
 private:
     void writeTables(const std::vector<ENGINE_ROW>& shipped, const std::vector<ENGINE_ROW>& users);
@@ -812,31 +796,6 @@ void TestEngineDataEditor::theCurveButtonEditsACopy()
     QCOMPARE(editor.Values().Rating().Curve.m_X[0], 950.0);
     QCOMPARE(editor.Values().Rating().Curve.m_X[1], before[1]);
     QVERIFY(sink.Messages().empty());
-}
-
-void TestEngineDataEditor::theCommandIsHiddenForSales()
-{
-    CTorvaneApp app(CTorvaneApp::DataLoad::None);
-    QMdiArea area;
-    app.SetMainWindow(&area, &area);
-    app.GetTemplate(DocTemplateId::Config).SetViewClass<CBlankView>();
-    CMainFrame frame(nullptr, 1024);
-    NoPrompts prompts;
-    ConnectAppCommands(frame, app, prompts);
-    CEngineDataEditorTool tool;
-    SetToolSeam(ID_UTILITIES_ENGINE_DATA_EDITOR, &tool);
-    app.NewConfiguration();
-    QAction* command = frame.Command(ID_UTILITIES_ENGINE_DATA_EDITOR);
-    CCurrentUser* user = GetCurrentUser(); // the application's
-    user->m_AccessLevel = CCurrentUser::ENGINEERING_LEVEL;
-    frame.Refresh();
-    QVERIFY(command->isVisible());
-    QVERIFY(command->isEnabled());
-    user->m_AccessLevel = CCurrentUser::SALES_LEVEL;
-    frame.Refresh();
-    QVERIFY(!command->isVisible());
-    QVERIFY(!command->isEnabled());
-    SetToolSeam(ID_UTILITIES_ENGINE_DATA_EDITOR, nullptr);
 }
 
 TORVANE_TEST_CLASS(TestEngineDataEditor)

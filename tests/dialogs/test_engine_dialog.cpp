@@ -2,11 +2,9 @@
 // engines: the engines its vehicle type may have, the speed limit in both
 // units, no rating chosen, what Apply writes into the engine, Apply, Cancel
 // and OK through the document, and the rating list's columns.
-#include "app/torvane_app.h"
-#include "app_test_folders.h"
+#include "component_dialog_fixture.h"
 #include "datafiles/engine_data_file.h"
 #include "dataset/data_file_manager.h"
-#include "dialogs/component_dialog_factory.h"
 #include "dialogs/engine_dialog.h"
 #include "documents/config_doc.h"
 #include "foundation/current_user.h"
@@ -26,7 +24,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -36,14 +33,6 @@
 #include <memory>
 
 namespace {
-
-std::vector<std::string> engineTexts(const CScopedRecordingSink& sink)
-{
-    std::vector<std::string> shown;
-    for (const auto& message : sink.Messages())
-        shown.push_back(message.text);
-    return shown;
-}
 
 const ENGINE_RATING_ENTRY* entryOf(const CEngineSelect& select, int ratingId)
 {
@@ -57,19 +46,6 @@ void clickButton(const CEngineDialog& dialog, QDialogButtonBox::StandardButton w
 {
     dialog.Controls().buttons->button(which)->click();
 }
-
-// Switches the user's units for the life of the object.
-class CEngineUnitsFor {
-public:
-    explicit CEngineUnitsFor(int preset) : m_Before(GetCurrentUser()->m_Units)
-    {
-        GetCurrentUser()->m_Units.SetPreset(preset);
-    }
-    ~CEngineUnitsFor() { GetCurrentUser()->m_Units = m_Before; }
-
-private:
-    CUnitSettings m_Before;
-};
 
 } // namespace
 
@@ -93,50 +69,36 @@ private slots:
 private:
     std::unique_ptr<CEngineDialog> open();
 
-    std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    QMdiArea m_Area;
+    std::unique_ptr<CComponentDialogFixture> m_Fixture;
     QPointer<CConfigDoc> m_Doc;
 };
 
 void TestEngineDialog::initTestCase()
 {
-    m_Folders = std::make_unique<CAppTestFolders>("torvane-engine-dialog", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    m_Area.resize(900, 700);
-    m_Area.show();
-    m_App->SetMainWindow(&m_Area, &m_Area);
+    m_Fixture = std::make_unique<CComponentDialogFixture>("torvane-engine-dialog",
+                                                          CComponentDialogFixture::Tables::Shipped);
 }
 
 void TestEngineDialog::cleanupTestCase()
 {
-    m_App.reset();
-    m_Folders.reset();
+    m_Fixture.reset();
 }
 
 void TestEngineDialog::init()
 {
-    m_Doc = m_App->NewConfiguration();
+    m_Doc = m_Fixture->NewConfiguration();
     QVERIFY(m_Doc);
 }
 
 void TestEngineDialog::cleanup()
 {
-    if (m_Doc) {
-        m_Doc->SetModifiedFlag(false);
-        m_Doc->OnCloseDocument();
-    }
+    m_Fixture->CloseConfiguration();
 }
 
 std::unique_ptr<CEngineDialog> TestEngineDialog::open()
 {
-    auto dialog = std::make_unique<CEngineDialog>(m_Doc->GetConfig().GetEngine());
-    dialog->SetEngine(*m_Doc, m_Doc->GetConfig().GetEngine());
-    dialog->show();
-    dialog->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog.get()))
-        qWarning("the dialog did not become active");
-    return dialog;
+    const CEngine& engine = m_Doc->GetConfig().GetEngine();
+    return m_Fixture->Open(std::make_unique<CEngineDialog>(engine), &CEngineDialog::SetEngine, engine);
 }
 
 void TestEngineDialog::theVehicleTypeDecidesTheEngines()
@@ -193,7 +155,7 @@ void TestEngineDialog::speedLimit()
     QFETCH(int, preset);
     QFETCH(QString, text);
     QFETCH(QString, prompt);
-    const CEngineUnitsFor units(preset);
+    const CUnitsFor units(preset);
     const double factor = preset == 1 ? 1.609344 : 1.0;
     CScopedRecordingSink sink;
     const double before = m_Doc->GetConfig().GetEngine().GetSpeedLimit(1.0);
@@ -205,10 +167,10 @@ void TestEngineDialog::speedLimit()
     ui.speedLimit->setText(text);
     clickButton(*dialog, QDialogButtonBox::Apply);
     if (prompt.isEmpty()) {
-        QVERIFY(engineTexts(sink).empty());
+        QVERIFY(Prompts(sink).empty());
         QVERIFY(qAbs(m_Doc->GetConfig().GetEngine().GetSpeedLimit(factor) - text.toDouble()) < 1e-9);
     } else {
-        QCOMPARE(engineTexts(sink), std::vector<std::string>{prompt.toStdString()});
+        QCOMPARE(Prompts(sink), std::vector<std::string>{prompt.toStdString()});
         QCOMPARE(QApplication::focusWidget(), ui.speedLimit);
         QCOMPARE(m_Doc->GetConfig().GetEngine().GetSpeedLimit(1.0), before);
         QVERIFY(!m_Doc->IsModified());
@@ -229,7 +191,7 @@ void TestEngineDialog::noRatingSelected()
     for (const auto button : {QDialogButtonBox::Apply, QDialogButtonBox::Ok}) {
         sink.Sink().Clear();
         clickButton(*dialog, button);
-        QCOMPARE(engineTexts(sink), std::vector<std::string>{"Please select an engine rating."});
+        QCOMPARE(Prompts(sink), std::vector<std::string>{"Please select an engine rating."});
         QCOMPARE(QApplication::focusWidget(), dialog->Controls().rating);
         QVERIFY(dialog->isVisible());
         QCOMPARE(m_Doc->GetConfig().GetEngine().GetRatingId(), before);
@@ -258,7 +220,7 @@ void TestEngineDialog::anEngineTypeWithoutRatingsOfTheYear()
     ui.engineType->setCurrentItem(found.front());
     QCOMPARE(ui.rating->count(), 0);
     clickButton(*dialog, QDialogButtonBox::Ok);
-    QCOMPARE(engineTexts(sink), std::vector<std::string>{"Please select an engine rating."});
+    QCOMPARE(Prompts(sink), std::vector<std::string>{"Please select an engine rating."});
     QVERIFY(dialog->isVisible());
 }
 
@@ -275,30 +237,28 @@ void TestEngineDialog::applyWritesTheEngine()
         QVERIFY(ui.rating->count() > 0);
         const int chosen = ui.rating->currentItem()->data(Qt::UserRole).toInt();
         clickButton(*dialog, QDialogButtonBox::Apply);
-        QVERIFY(engineTexts(sink).empty());
+        QVERIFY(Prompts(sink).empty());
         QCOMPARE(engine.GetDroop(), std::uint16_t{0});
         QCOMPARE(engine.GetRating().RatingType, std::uint16_t{8});
         QCOMPARE(int(engine.GetRatingId()), chosen);
         QCOMPARE(QString::fromStdString(engine.GetRating().Model), ui.engineType->currentItem()->text());
     }
     // A torque limit shown in Nm comes back in the same lb-ft.
-    const CEngineUnitsFor metric(1);
+    const CUnitsFor metric(1);
     engine.SetExemptGears(2);
     QVERIFY(engine.SetTorqueLimit(1499, 1.0) || engine.GetTorqueLimited());
     const auto dialog = open();
     QCOMPARE(dialog->GetTorqueLimit(), std::uint16_t{2033});
     QCOMPARE(dialog->GetExemptGears(), std::uint16_t{2});
     clickButton(*dialog, QDialogButtonBox::Apply);
-    QVERIFY(engineTexts(sink).empty());
+    QVERIFY(Prompts(sink).empty());
     QCOMPARE(engine.GetTorqueLimit(), std::uint16_t{1499});
     QCOMPARE(engine.GetExemptGears(), std::uint16_t{2});
 }
 
 void TestEngineDialog::applyCancelAndOkThroughTheDocument()
 {
-    CComponentDialogFactory editors;
-    SetSeam(&CAppSeams::componentEditors, &editors);
-    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
+    const CComponentDialogsInstalled dialogs;
     CScopedRecordingSink sink;
     const auto ratingId = [this] { return m_Doc->GetConfig().GetEngine().GetRatingId(); };
     const std::uint16_t before = ratingId();
@@ -353,13 +313,13 @@ void TestEngineDialog::applyCancelAndOkThroughTheDocument()
     m_Doc->GetEditing().OnEditEngine();
     QCOMPARE(int(ratingId()), atOk);
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ENGINE), STATUS_SET);
-    QVERIFY(engineTexts(sink).empty());
+    QVERIFY(Prompts(sink).empty());
 }
 
 void TestEngineDialog::theRatingLinesFitAtTheirTabStops()
 {
     for (const int preset : {0, 1}) {
-        const CEngineUnitsFor units(preset);
+        const CUnitsFor units(preset);
         const auto dialog = open();
         SaveShot(dialog.get(), preset == 1 ? QStringLiteral("engine_dialog_kmh") : QStringLiteral("engine_dialog_mph"));
         QListWidget* ratings = dialog->Controls().rating;

@@ -1,12 +1,8 @@
 // The shift schedule editor over the manual sample: what it opens on, the
 // limits of each cell, the neighbouring gear it moves, the whole schedule's
 // order check, and the command that runs it (Apply, OK, Cancel, refusals).
-#include "app/app_services.h"
-#include "app/main_frame.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
-#include "chart_checks.h"
-#include "dialogs/component_dialog_factory.h"
+#include "component_dialog_fixture.h"
 #include "dialogs/shift_edit_dialog.h"
 #include "documents/config_doc.h"
 #include "foundation/current_user.h"
@@ -15,9 +11,11 @@
 #include "foundation/services.h"
 #include "modal.h"
 #include "model/config.h"
+#include "sample_copy.h"
 #include "shots.h"
 #include "test_classes.h"
-#include "test_seams.h"
+#include "test_host.h"
+#include "test_main_window.h"
 
 #include <QColor>
 #include <QDialog>
@@ -53,14 +51,6 @@ struct Gearing {
     double governed() const { return config.GetEngine().GetGovernedRpm(); }
 };
 
-std::vector<std::string> Texts(const CScopedRecordingSink& sink)
-{
-    std::vector<std::string> shown;
-    for (const auto& message : sink.Messages())
-        shown.push_back(message.text);
-    return shown;
-}
-
 } // namespace
 
 class TestShiftEditDlg : public QObject {
@@ -84,22 +74,21 @@ private:
     double stored(const CShiftEditDlg& dialog, int row, int column) const;
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
-    std::unique_ptr<CComponentDialogFactory> m_Dialogs;
+    std::unique_ptr<CTestHost> m_Host;
+    std::unique_ptr<CTestMainWindow> m_Frame;
+    std::unique_ptr<CComponentDialogsInstalled> m_Dialogs;
     QPointer<CConfigDoc> m_Manual;
 };
 
 void TestShiftEditDlg::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-shift-edit", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
-    m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
-    m_Dialogs = std::make_unique<CComponentDialogFactory>(m_Frame.get());
-    SetSeam(&CAppSeams::componentEditors, m_Dialogs.get());
-    m_Manual = OpenSampleCopy(*m_App, m_Folders->Root(), "Manual T10-1650.cfg", "manual.cfg");
+    m_Host = std::make_unique<CTestHost>(CTestHost::DataLoad::AtStartUp);
+    QCOMPARE(m_Host->DataFilesLoadMask(), 0);
+    m_Frame = std::make_unique<CTestMainWindow>();
+    m_Host->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
+    m_Dialogs = std::make_unique<CComponentDialogsInstalled>(m_Frame.get());
+    m_Manual = OpenSampleCopy(*m_Host, m_Folders->Root(), "Manual T10-1650.cfg", "manual.cfg");
     QVERIFY(m_Manual);
     QVERIFY(m_Manual->IsConfigComplete());
     QVERIFY(!m_Manual->GetConfig().IsAutomatic());
@@ -107,7 +96,7 @@ void TestShiftEditDlg::initTestCase()
 
 void TestShiftEditDlg::cleanupTestCase()
 {
-    SetSeam(&CAppSeams::componentEditors, nullptr);
+    m_Dialogs.reset();
 }
 
 std::unique_ptr<CShiftEditDlg> TestShiftEditDlg::open(const CTransmission& transmission)
@@ -208,7 +197,8 @@ void TestShiftEditDlg::cellLimits()
     const double before = stored(*dialog, row, column);
     enter(*dialog, row, column, text);
     QCOMPARE(stored(*dialog, row, column), expected < 0 ? before : expected);
-    QCOMPARE(Texts(sink), message.isEmpty() ? std::vector<std::string>{} : std::vector{message.toStdString()});
+    QCOMPARE(Prompts(sink),
+             message.isEmpty() ? std::vector<std::string>{} : std::vector{message.toStdString()});
     // The move goes on either way (from an up-shift to the next row's down-shift).
     QCOMPARE(dialog->Grid().GetCurrentColumn(), column == 2 ? 1 : 2);
 }
@@ -243,7 +233,7 @@ void TestShiftEditDlg::neighbours()
         QVERIFY(dialog);
         const CTransmission before = *dialog->Values().GetTransmission();
         enter(*dialog, 2, 2, "100");
-        QCOMPARE(Texts(sink).size(), std::size_t(1));
+        QCOMPARE(Prompts(sink).size(), std::size_t(1));
         for (int step = 0; step < 6; ++step)
             QTest::keyClick(dialog->Grid().OpenEditor(), Qt::Key_Tab);
         const CTransmission& after = *dialog->Values().GetTransmission();
@@ -270,14 +260,14 @@ void TestShiftEditDlg::okOrder()
         const double up2 = stored(*dialog, 1, 2);
         const double same = gearing.rpm(gearing.speed(up2, 1), 2) - 1e-6;
         enter(*dialog, 2, 2, QString::number(same, 'f', 9));
-        QVERIFY(Texts(sink).empty());
+        QVERIFY(Prompts(sink).empty());
         dialog->accept();
         user->m_Units = was;
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->Grid().GetCurrentRow(), 1);
         QCOMPARE(dialog->Grid().GetCurrentColumn(), 2);
         const std::string speed = FormatC("%.1f", gearing.speed(up2, 1) * 1.609344);
-        const std::vector<std::string> shown = Texts(sink);
+        const std::vector<std::string> shown = Prompts(sink);
         QCOMPARE(shown.size(), std::size_t(1));
         const std::string expectedStart = "Gear 2 Up Shift Speed of " + speed + " km/h (" + FormatC("%.1f", up2) +
                                           " r/min) must be less than\nGear 3 Up Shift Speed of " + speed + " km/h";
@@ -295,14 +285,14 @@ void TestShiftEditDlg::okOrder()
         QVERIFY(dialog);
         dialog->accept();
         if (extra == 0.0) {
-            QVERIFY(Texts(sink).empty());
+            QVERIFY(Prompts(sink).empty());
             QCOMPARE(dialog->result(), int(QDialog::Accepted));
             continue;
         }
         QVERIFY(dialog->isVisible());
-        QCOMPARE(Texts(sink).size(), std::size_t(1));
-        QVERIFY(Texts(sink)[0].starts_with("Gear 2 Up Shift RPM of "));
-        QVERIFY(Texts(sink)[0].find(" must exceed\nGear 2 Down Shift RPM ") != std::string::npos);
+        QCOMPARE(Prompts(sink).size(), std::size_t(1));
+        QVERIFY(Prompts(sink)[0].starts_with("Gear 2 Up Shift RPM of "));
+        QVERIFY(Prompts(sink)[0].find(" must exceed\nGear 2 Down Shift RPM ") != std::string::npos);
         QCOMPARE(dialog->Grid().GetCurrentRow(), 1);
         QCOMPARE(dialog->Grid().GetCurrentColumn(), 1);
     }
@@ -342,18 +332,20 @@ void TestShiftEditDlg::command()
     m_Manual->GetEditing().OnUserShiftSchedule();
     QCOMPARE(config.GetTransmission().GetUpshiftRpm(FWD, 4), lower);
     QCOMPARE(config.GetTransmission().GetUpshiftSpeed(FWD, 4), gearing.speed(lower, 4));
-    QVERIFY(Texts(sink).empty());
+    QVERIFY(Prompts(sink).empty());
 
     // Refusals open nothing (a dialog would wait here for ever).
     m_Manual->SetModifiedFlag(false);
-    QPointer<CConfigDoc> automatic = OpenSampleCopy(*m_App, m_Folders->Root(), "Automatic KB-6 Severe.cfg", "auto.cfg");
+    QPointer<CConfigDoc> automatic =
+        OpenSampleCopy(*m_Host, m_Folders->Root(), "Automatic KB-6 Severe.cfg", "auto.cfg");
     QVERIFY(automatic);
     automatic->GetEditing().OnUserShiftSchedule();
-    CConfigDoc* incomplete = m_App->NewConfiguration();
+    CConfigDoc* incomplete = m_Host->NewConfiguration();
     QVERIFY(incomplete);
     incomplete->GetEditing().OnUserShiftSchedule();
-    QCOMPARE(Texts(sink), (std::vector<std::string>{"This option is not available for automatic transmissions.",
-                                                    "You must complete the configuration before selecting this option."}));
+    QCOMPARE(Prompts(sink),
+             (std::vector<std::string>{"This option is not available for automatic transmissions.",
+                                       "You must complete the configuration before selecting this option."}));
 }
 
 // A click into the open cell places the caret and ends its text mode, so
@@ -379,7 +371,7 @@ void TestShiftEditDlg::applyAndOkTakeAValueTypedAfterAClick()
         QCOMPARE(stored(*dialog, 4, 2), up);
         QCOMPARE(dialog->isVisible(), !ok);
     }
-    QVERIFY(Texts(sink).empty());
+    QVERIFY(Prompts(sink).empty());
 }
 
 TORVANE_TEST_CLASS(TestShiftEditDlg)

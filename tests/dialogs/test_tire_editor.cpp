@@ -2,7 +2,6 @@
 // user folder: models by type with their size in both units, add, modify
 // (the loaded radius kept until the size changes) and delete, refusals that
 // keep the editor open, and the user's files untouched by them.
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "component_dialog_fixture.h"
 #include "datafiles/tire_data_file.h"
@@ -15,6 +14,7 @@
 #include "scripted_sink.h"
 #include "shots.h"
 #include "test_classes.h"
+#include "test_services.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -101,18 +101,18 @@ private:
     std::filesystem::path userFolder() const { return m_Folders->Root() / "user"; }
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
+    std::unique_ptr<CTestServices> m_Services;
 };
 
 void TestTireEditor::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-tire-editor", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
+    m_Services = std::make_unique<CTestServices>(CTestServices::DataLoad::AtStartUp);
 }
 
 void TestTireEditor::cleanupTestCase()
 {
-    m_App.reset();
+    m_Services.reset();
     m_Folders.reset();
 }
 

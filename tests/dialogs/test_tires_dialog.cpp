@@ -3,13 +3,11 @@
 // each brings, a model or a type without records, and Apply, OK and Cancel
 // through the document.
 #include "component_dialog_fixture.h"
-#include "dialogs/component_dialog_factory.h"
 #include "dialogs/tires_dialog.h"
 #include "modal.h"
 #include "model/tires.h"
 #include "shots.h"
 #include "test_classes.h"
-#include "test_seams.h"
 #include "ui_tires_dialog.h"
 
 #include <QDialog>
@@ -63,7 +61,11 @@ private:
     CConfigDoc* m_Doc = nullptr;
 };
 
-void TestTiresDialog::initTestCase() { m_Fixture = std::make_unique<CComponentDialogFixture>("torvane-tires-dialog"); }
+void TestTiresDialog::initTestCase()
+{
+    m_Fixture = std::make_unique<CComponentDialogFixture>("torvane-tires-dialog",
+                                                          CComponentDialogFixture::Tables::Small);
+}
 
 void TestTiresDialog::cleanupTestCase()
 {
@@ -79,10 +81,7 @@ void TestTiresDialog::init()
 
 std::unique_ptr<CTiresDialog> TestTiresDialog::open(const CTires& tires)
 {
-    auto dialog = std::make_unique<CTiresDialog>();
-    dialog->SetTires(*m_Doc, tires);
-    ShowActive(dialog.get());
-    return dialog;
+    return m_Fixture->Open(std::make_unique<CTiresDialog>(), &CTiresDialog::SetTires, tires);
 }
 
 void TestTiresDialog::theSizeInBothUnits_data()
@@ -238,9 +237,7 @@ void TestTiresDialog::modelsAndTypesWithoutRecords()
 
 void TestTiresDialog::applyOkAndCancel()
 {
-    CComponentDialogFactory editors;
-    SetSeam(&CAppSeams::componentEditors, &editors);
-    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
+    const CComponentDialogsInstalled dialogs;
     CScopedRecordingSink sink;
     m_Doc->GetTires() = tiresOf("275/80R22.5", 2, 516, 19.5);
     const bool modifiedBefore = m_Doc->IsModified();

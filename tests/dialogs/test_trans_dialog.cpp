@@ -3,12 +3,10 @@
 // each row and its grey drawing, the shift-schedule kinds, the auxiliary box
 // by application and by automatic, the buttons by access level, Delete,
 // the checks at Apply, Apply then Cancel; and its three small dialogs.
-#include "app/torvane_app.h"
-#include "app_test_folders.h"
+#include "component_dialog_fixture.h"
 #include "datafiles/converter_compatibility_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "dataset/data_file_manager.h"
-#include "dialogs/component_dialog_factory.h"
 #include "dialogs/trans_dialog.h"
 #include "dialogs/trans_sub_dialogs.h"
 #include "documents/config_doc.h"
@@ -37,7 +35,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
@@ -135,16 +132,6 @@ public:
     bool Edit(Mode, CTransDialog&, bool&) override { return false; }
 };
 
-// Switches the user's access level for the life of the object.
-class CLevelFor {
-public:
-    explicit CLevelFor(int level) : m_Before(GetCurrentUser()->m_AccessLevel) { GetCurrentUser()->m_AccessLevel = level; }
-    ~CLevelFor() { GetCurrentUser()->m_AccessLevel = m_Before; }
-
-private:
-    int m_Before;
-};
-
 constexpr int ENGINE_ID = 4711;
 
 } // namespace
@@ -183,25 +170,19 @@ private:
     std::unique_ptr<CTransDialog> open();
     void resetTables();
 
-    std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    QMdiArea m_Area;
+    std::unique_ptr<CComponentDialogFixture> m_Fixture;
     QPointer<CConfigDoc> m_Doc;
 };
 
 void TestTransDialog::initTestCase()
 {
-    m_Folders = std::make_unique<CAppTestFolders>("torvane-trans-dialog", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    m_Area.resize(900, 700);
-    m_Area.show();
-    m_App->SetMainWindow(&m_Area, &m_Area);
+    m_Fixture = std::make_unique<CComponentDialogFixture>("torvane-trans-dialog",
+                                                          CComponentDialogFixture::Tables::Shipped);
 }
 
 void TestTransDialog::cleanupTestCase()
 {
-    m_App.reset();
-    m_Folders.reset();
+    m_Fixture.reset();
 }
 
 void TestTransDialog::resetTables()
@@ -213,7 +194,7 @@ void TestTransDialog::resetTables()
 void TestTransDialog::init()
 {
     resetTables();
-    m_Doc = m_App->NewConfiguration();
+    m_Doc = m_Fixture->NewConfiguration();
     QVERIFY(m_Doc);
     CEngine& engine = m_Doc->GetEngine();
     engine.GetRating().Model = "XK13";
@@ -227,21 +208,13 @@ void TestTransDialog::init()
 
 void TestTransDialog::cleanup()
 {
-    if (m_Doc) {
-        m_Doc->SetModifiedFlag(false);
-        m_Doc->OnCloseDocument();
-    }
+    m_Fixture->CloseConfiguration();
 }
 
 std::unique_ptr<CTransDialog> TestTransDialog::open()
 {
-    auto dialog = std::make_unique<CTransDialog>();
-    dialog->SetTransmission(*m_Doc, m_Doc->GetTransmission());
-    dialog->show();
-    dialog->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog.get()))
-        qWarning("the dialog did not become active");
-    return dialog;
+    return m_Fixture->Open(std::make_unique<CTransDialog>(), &CTransDialog::SetTransmission,
+                           m_Doc->GetTransmission());
 }
 
 void TestTransDialog::anEmptyTable()
@@ -583,9 +556,7 @@ void TestTransDialog::makersAndGearCountsAreWholeNames()
     addTransmission({"Acme", 10, "X"});
     addTransmission({"ACME", 13, "X"});
     m_Doc->GetApplication().m_AppCode = 9;
-    CComponentDialogFactory editors;
-    SetSeam(&CAppSeams::componentEditors, &editors);
-    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
+    const CComponentDialogsInstalled dialogs;
     CScopedRecordingSink sink;
     const auto dialog = open();
     const Ui::TransDialog& ui = dialog->Controls();
@@ -637,11 +608,9 @@ void TestTransDialog::applyThenCancelRestoresTheConfiguration()
     addTransmission({"Acme", 13, "M13"});
     m_Doc->GetApplication().m_AppCode = 9;
     CTransmission& transmission = m_Doc->GetTransmission();
-    transmission.SetManufacturer("Acme");
-    transmission.SetForwardGearCount(10);
-    CComponentDialogFactory editors;
-    SetSeam(&CAppSeams::componentEditors, &editors);
-    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::componentEditors, nullptr); });
+    transmission.m_Manufacturer = "Acme";
+    transmission.m_NForwardGears = 10;
+    const CComponentDialogsInstalled dialogs;
     CScopedRecordingSink sink;
     const bool modifiedBefore = m_Doc->IsModified();
     bool looked = false;
@@ -832,9 +801,7 @@ void TestTransDialog::converterDialog()
     addCompatibility(vocation, ENGINE_ID, 77, "TC41", 5, 1000);
     addCompatibility(vocation, ENGINE_ID, 77, "TC42", 6, 1100);
     addCompatibility(vocation, ENGINE_ID, 78, "TC43", 7, 1200);
-    const CUnitSettings before = GetCurrentUser()->m_Units;
-    GetCurrentUser()->m_Units.SetPreset(1);
-    const auto restore = qScopeGuard([before] { GetCurrentUser()->m_Units = before; });
+    const CUnitsFor metric(1);
     struct CASE {
         int transmission;
         int number;

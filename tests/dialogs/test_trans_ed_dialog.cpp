@@ -2,15 +2,13 @@
 // folder: add, modify and view from the transmission dialog's selection, the
 // gear counts checked as they are left, the checks of OK in their order, the
 // torque limit in both units, the table written only when everything passed.
-#include "documents/config_doc.h"
-#include "app/torvane_app.h"
-#include "app_test_folders.h"
 #include "component_dialog_fixture.h"
 #include "datafiles/converter_compatibility_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "dialogs/trans_dialog.h"
 #include "dialogs/trans_ed_dialog.h"
+#include "documents/config_doc.h"
 #include "editor_fixture.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
@@ -21,8 +19,8 @@
 #include "model/transmission.h"
 #include "shots.h"
 #include "test_classes.h"
-#include "ui_trans_dialog.h"
 #include "test_seams.h"
+#include "ui_trans_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,7 +28,6 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -90,18 +87,6 @@ CTransmissionData key(const char* maker, int gears, const char* model)
     return record;
 }
 
-class CLevelFor {
-public:
-    explicit CLevelFor(int level) : m_Before(GetCurrentUser()->m_AccessLevel)
-    {
-        GetCurrentUser()->m_AccessLevel = level;
-    }
-    ~CLevelFor() { GetCurrentUser()->m_AccessLevel = m_Before; }
-
-private:
-    int m_Before;
-};
-
 QPushButton* okOf(QDialog& dialog)
 {
     return dialog.findChild<QPushButton*>(QStringLiteral("ok"));
@@ -137,28 +122,22 @@ private:
     std::unique_ptr<CTransDialog> openOwner(const char* maker, int gears, const char* model);
     void writeFiles();
 
-    std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    QMdiArea m_Area;
+    std::unique_ptr<CComponentDialogFixture> m_Fixture;
     QPointer<CConfigDoc> m_Doc;
     CTransEdEditor m_Editor;
 };
 
 void TestTransEdDialog::initTestCase()
 {
-    m_Folders = std::make_unique<CAppTestFolders>("torvane-trans-editor", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    m_Area.resize(900, 700);
-    m_Area.show();
-    m_App->SetMainWindow(&m_Area, &m_Area);
+    m_Fixture = std::make_unique<CComponentDialogFixture>("torvane-trans-editor",
+                                                          CComponentDialogFixture::Tables::Shipped);
     SetSeam(&CAppSeams::transDataEditor, &m_Editor);
 }
 
 void TestTransEdDialog::cleanupTestCase()
 {
     SetSeam(&CAppSeams::transDataEditor, nullptr);
-    m_App.reset();
-    m_Folders.reset();
+    m_Fixture.reset();
 }
 
 void TestTransEdDialog::init()
@@ -170,7 +149,7 @@ void TestTransEdDialog::init()
     addRecord({"Bolt", 13, "B13", 1850, 2});
     addRecord({"Bolt", 9, "NoReverse", 1850, 0});
     writeFiles();
-    m_Doc = m_App->NewConfiguration();
+    m_Doc = m_Fixture->NewConfiguration();
     QVERIFY(m_Doc);
     CEngine& engine = m_Doc->GetEngine();
     engine.GetRating().Model = "XK13";
@@ -182,10 +161,7 @@ void TestTransEdDialog::init()
 
 void TestTransEdDialog::cleanup()
 {
-    if (m_Doc) {
-        m_Doc->SetModifiedFlag(false);
-        m_Doc->OnCloseDocument();
-    }
+    m_Fixture->CloseConfiguration();
 }
 
 void TestTransEdDialog::writeFiles()
@@ -199,10 +175,7 @@ std::unique_ptr<CTransDialog> TestTransEdDialog::openOwner(const char* maker, in
     transmission.SetManufacturer(maker);
     transmission.SetForwardGearCount(static_cast<std::uint8_t>(gears));
     transmission.SetModel(model);
-    auto owner = std::make_unique<CTransDialog>();
-    owner->SetTransmission(*m_Doc, m_Doc->GetTransmission());
-    ShowActive(owner.get());
-    return owner;
+    return m_Fixture->Open(std::make_unique<CTransDialog>(), &CTransDialog::SetTransmission, transmission);
 }
 
 void TestTransEdDialog::addOpensWithDefaultsAndChecksInOrder_data()
@@ -234,7 +207,7 @@ void TestTransEdDialog::addOpensWithDefaultsAndChecksInOrder()
     for (int i = 0; i < MAX_REVERSE_GEARS; ++i)
         QCOMPARE(editor.Reverse(i)->isEnabled(), i < 2);
     QCOMPARE(editor.Torque()->text(), QString("0"));
-    const auto before = FilesUnder(m_Folders->Root() / "user");
+    const auto before = FilesUnder(m_Fixture->Root() / "user");
 
     okOf(editor)->click();
     QVERIFY(editor.isVisible());
@@ -259,7 +232,7 @@ void TestTransEdDialog::addOpensWithDefaultsAndChecksInOrder()
     okOf(editor)->click();
     QCOMPARE(Prompts(sink), std::vector<std::string>{"No manufacturer has been selected"});
     QVERIFY(editor.isVisible());
-    QCOMPARE(FilesUnder(m_Folders->Root() / "user"), before);
+    QCOMPARE(FilesUnder(m_Fixture->Root() / "user"), before);
 }
 
 void TestTransEdDialog::gearCountsCheckedWhenLeft()
@@ -430,7 +403,7 @@ void TestTransEdDialog::duplicateModels()
     CScopedRecordingSink sink;
     CTransEdDialog editor(TransEdMode::Add, *owner);
     ShowEditor(&editor);
-    const auto before = FilesUnder(m_Folders->Root() / "user");
+    const auto before = FilesUnder(m_Fixture->Root() / "user");
     editor.Manufacturer()->setEditText("acme");
     TypeInto(editor.Model(), "M10");
     TypeInto(editor.Torque(), "1500");
@@ -455,7 +428,7 @@ void TestTransEdDialog::duplicateModels()
                                 "The transmission 'Acme m10' with 10 forward gears is already in the list."});
     QVERIFY(editor.isVisible());
     QCOMPARE(editor.Model()->text(), QString("m10"));
-    QCOMPARE(FilesUnder(m_Folders->Root() / "user"), before);
+    QCOMPARE(FilesUnder(m_Fixture->Root() / "user"), before);
 
     // With another gear count it is a new record, under the maker as listed.
     sink.Sink().Clear();
@@ -466,7 +439,7 @@ void TestTransEdDialog::duplicateModels()
     const CTransmissionData* added = table().FindTransmission(key("Acme", 11, "m10"));
     QVERIFY(added);
     QCOMPARE(added->m_Manufacturer, std::string("Acme"));
-    QVERIFY(FilesUnder(m_Folders->Root() / "user") != before);
+    QVERIFY(FilesUnder(m_Fixture->Root() / "user") != before);
 }
 
 void TestTransEdDialog::modifyKeepsTheHiddenFields()
@@ -621,7 +594,7 @@ void TestTransEdDialog::viewMode()
         for (QLineEdit* field : fields)
             QVERIFY(!field->isEnabled());
         QVERIFY(!editor.Manufacturer()->isEnabled());
-        const auto before = FilesUnder(m_Folders->Root() / "user");
+        const auto before = FilesUnder(m_Fixture->Root() / "user");
         okOf(editor)->click();
         QCOMPARE(!editor.isVisible(), c.closes);
         if (!c.closes) {
@@ -629,14 +602,14 @@ void TestTransEdDialog::viewMode()
                      std::vector<std::string>{"Number of reverse gears: Please enter a number between 1 and 4."});
             editor.reject();
         }
-        QCOMPARE(FilesUnder(m_Folders->Root() / "user"), before);
+        QCOMPARE(FilesUnder(m_Fixture->Root() / "user"), before);
     }
 }
 
 void TestTransEdDialog::cancelChangesNothing()
 {
     const auto owner = openOwner("Acme", 10, "M10");
-    const auto before = FilesUnder(m_Folders->Root() / "user");
+    const auto before = FilesUnder(m_Fixture->Root() / "user");
     {
         CTransEdDialog editor(TransEdMode::Modify, *owner);
         ShowEditor(&editor);
@@ -653,7 +626,7 @@ void TestTransEdDialog::cancelChangesNothing()
         TypeInto(editor.Torque(), "1500");
         editor.reject();
     }
-    QCOMPARE(FilesUnder(m_Folders->Root() / "user"), before);
+    QCOMPARE(FilesUnder(m_Fixture->Root() / "user"), before);
     QVERIFY(table().FindTransmission(key("Acme", 10, "M10")));
     QVERIFY(!table().FindTransmission(key("Acme", 9, "Never")));
 }

@@ -11,6 +11,7 @@
 #include "model/engine_tables.h"
 #include "reports/charts/graph_drawing.h"
 #include "reports/charts/torvane_graph.h"
+#include "sample_copy.h"
 #include "uikit/painter_canvas.h"
 
 #include <QColor>
@@ -33,18 +34,6 @@
 
 // The cruise pairing of the manual sample's engine rating.
 constexpr std::uint16_t CRUISE_PAIRING = 10010;
-
-// A copy of a shipped sample under folder, opened as the user opens it, by
-// the application or a test host.
-template <class Host>
-CConfigDoc* OpenSampleCopy(Host& app, const std::filesystem::path& folder, const std::string& sample,
-                           const std::string& copyName)
-{
-    const std::filesystem::path path = folder / copyName;
-    std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "samples" / sample, path,
-                               std::filesystem::copy_options::overwrite_existing);
-    return qobject_cast<CConfigDoc*>(app.OpenDocumentFile(path.string()));
-}
 
 // The engine's rating with its cruise pairing; false when it cannot load.
 inline bool PutCruiseRating(CConfigDoc& document)

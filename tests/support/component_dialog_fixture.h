@@ -1,15 +1,20 @@
 #pragma once
-// What the tests of the driveline, tires, axles and accessories dialogs
-// share: an application over small driveline, axle and tire tables written
-// over a copy of the shipped data, a new configuration in it, the user's
-// units switched for a while, and the prompts a recording sink took.
-#include "documents/config_doc.h"
-#include "app/torvane_app.h"
+// What the tests of the component dialogs share: the test host over a copy
+// of the shipped data (with small driveline, axle and tire tables written
+// over it where a test needs them), a new configuration in it, the
+// program's component dialogs behind the configuration's commands, a dialog
+// opened over the configuration as its command sets it up, the user's units
+// switched for a while, and the prompts a recording sink took.
 #include "app_test_folders.h"
+#include "dialogs/component_dialog_factory.h"
+#include "documents/app_seams.h"
+#include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "model/config.h"
+#include "test_host.h"
+#include "test_seams.h"
 
 #include <QDialog>
 #include <QMdiArea>
@@ -18,9 +23,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Two makers whose names begin alike, three drivelines of one maker, two of
@@ -56,29 +63,49 @@ inline constexpr const char* FIXTURE_TIRES = "Type,Model,Size,LoadedRadius\n"
                                              "1,11R22.5,489,20\n"
                                              "4,FE 275,512,19.4\n";
 
+// Shows the dialog and waits until it is active, as a user would find it.
+inline void ShowActive(QWidget* dialog)
+{
+    dialog->show();
+    dialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(dialog))
+        qWarning("the dialog did not become active");
+}
+
 class CComponentDialogFixture {
 public:
-    explicit CComponentDialogFixture(const std::string& name)
+    // The component tables: the shipped ones, or the small driveline, axle
+    // and tire tables above written over them.
+    enum class Tables { Shipped, Small };
+
+    CComponentDialogFixture(const std::string& name, Tables tables)
         : m_Folders(std::make_unique<CAppTestFolders>(name, CAppTestFolders::Data::Shipped))
     {
-        write("Driveline.csv", FIXTURE_DRIVELINES);
-        write("Axle.csv", FIXTURE_AXLES);
-        write("Tire.csv", FIXTURE_TIRES);
-        m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
+        if (tables == Tables::Small) {
+            write("Driveline.csv", FIXTURE_DRIVELINES);
+            write("Axle.csv", FIXTURE_AXLES);
+            write("Tire.csv", FIXTURE_TIRES);
+        }
+        m_Host = std::make_unique<CTestHost>(CTestHost::DataLoad::AtStartUp);
         m_Area.resize(900, 700);
         m_Area.show();
-        m_App->SetMainWindow(&m_Area, &m_Area);
+        m_Host->SetMainWindow(&m_Area, &m_Area);
     }
     ~CComponentDialogFixture()
     {
-        m_App.reset();
+        m_Host.reset();
         m_Folders.reset();
     }
+    CComponentDialogFixture(const CComponentDialogFixture&) = delete;
+    CComponentDialogFixture& operator=(const CComponentDialogFixture&) = delete;
 
+    const std::filesystem::path& Root() const { return m_Folders->Root(); }
+
+    // A new configuration in place of the one before, which closes.
     CConfigDoc* NewConfiguration()
     {
         CloseConfiguration();
-        m_Doc = m_App->NewConfiguration();
+        m_Doc = m_Host->NewConfiguration();
         return m_Doc;
     }
     void CloseConfiguration()
@@ -89,6 +116,18 @@ public:
         }
     }
 
+    // The dialog over the configuration, given component as its command
+    // gives it (set is the dialog's setter), shown and active.
+    template <class Dialog, class Component>
+    std::unique_ptr<Dialog> Open(std::unique_ptr<Dialog> dialog,
+                                 void (Dialog::*set)(CConfigDoc&, const Component&),
+                                 const std::type_identity_t<Component>& component)
+    {
+        ((*dialog).*set)(*m_Doc, component);
+        ShowActive(dialog.get());
+        return dialog;
+    }
+
 private:
     void write(const char* file, const char* text)
     {
@@ -97,9 +136,25 @@ private:
     }
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
+    std::unique_ptr<CTestHost> m_Host;
     QMdiArea m_Area;
     QPointer<CConfigDoc> m_Doc;
+};
+
+// The program's component dialogs behind the configuration's component
+// commands, over parent, for the life of the object.
+class CComponentDialogsInstalled {
+public:
+    explicit CComponentDialogsInstalled(QWidget* parent = nullptr) : m_Dialogs(parent)
+    {
+        SetSeam(&CAppSeams::componentEditors, &m_Dialogs);
+    }
+    ~CComponentDialogsInstalled() { SetSeam(&CAppSeams::componentEditors, nullptr); }
+    CComponentDialogsInstalled(const CComponentDialogsInstalled&) = delete;
+    CComponentDialogsInstalled& operator=(const CComponentDialogsInstalled&) = delete;
+
+private:
+    CComponentDialogFactory m_Dialogs;
 };
 
 // Switches the user's units for the life of the object: 0 US, 1 metric.
@@ -112,21 +167,25 @@ private:
     CUnitSettings m_Before;
 };
 
+// Switches the user's access level for the life of the object.
+class CLevelFor {
+public:
+    explicit CLevelFor(int level) : m_Before(GetCurrentUser()->m_AccessLevel)
+    {
+        GetCurrentUser()->m_AccessLevel = level;
+    }
+    ~CLevelFor() { GetCurrentUser()->m_AccessLevel = m_Before; }
+
+private:
+    int m_Before;
+};
+
 inline std::vector<std::string> Prompts(const CScopedRecordingSink& sink)
 {
     std::vector<std::string> shown;
     for (const auto& message : sink.Messages())
         shown.push_back(message.text);
     return shown;
-}
-
-// Shows the dialog and waits until it is active, as a user would find it.
-inline void ShowActive(QWidget* dialog)
-{
-    dialog->show();
-    dialog->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog))
-        qWarning("the dialog did not become active");
 }
 
 // Ends a modal dialog that a test step left open, so that a failed check
