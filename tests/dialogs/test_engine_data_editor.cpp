@@ -14,7 +14,6 @@
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "modal.h"
-#include "people/accounts/user_login.h"
 #include "scripted_sink.h"
 #include "shots.h"
 #include "test_classes.h"

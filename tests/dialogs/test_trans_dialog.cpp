@@ -608,8 +608,8 @@ void TestTransDialog::applyThenCancelRestoresTheConfiguration()
     addTransmission({"Acme", 13, "M13"});
     m_Doc->GetApplication().m_AppCode = 9;
     CTransmission& transmission = m_Doc->GetTransmission();
-    transmission.m_Manufacturer = "Acme";
-    transmission.m_NForwardGears = 10;
+    transmission.SetManufacturer("Acme");
+    transmission.SetForwardGearCount(10);
     const CComponentDialogsInstalled dialogs;
     CScopedRecordingSink sink;
     const bool modifiedBefore = m_Doc->IsModified();
