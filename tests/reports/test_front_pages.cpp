@@ -362,7 +362,8 @@ std::unique_ptr<CConfig> TestFrontPages::largestSample() const
                                m.GetFuelDataDataFile()};
     if (config->GetEngine().LoadFromDataFiles(CRUISE_RATING, true, tables) != 0)
         return nullptr;
-    config->GetEngine().SetupSplines();
+    if (!config->GetEngine().SetupSplines())
+        return nullptr;
     config->GetEngine().m_CruiseControl = 1;
     config->GetEngine().m_SpeedLimit = 68.0;
     config->GetTransmission().m_NAuxRatios = 2;

@@ -17,7 +17,7 @@
 namespace {
 
 // The whole text as one number (blanks around it allowed); nothing else is a number.
-std::optional<double> ParseNumber(const std::string& text)
+[[nodiscard]] std::optional<double> ParseNumber(const std::string& text)
 {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos)
