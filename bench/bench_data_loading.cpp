@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <fcntl.h>
@@ -44,8 +45,8 @@ public:
         CDataFile::SetDefaultFolders(&m_Folders);
         CEngineDataFile engines;
         CFuelMapDataFile maps;
-        engines.Load();
-        maps.Load();
+        if (engines.Load() != 0 || maps.Load() != 0)
+            throw std::runtime_error("the shipped engine tables did not load");
         makeLargeFuelMapTable();
     }
     ~CShippedDataCopy()
@@ -82,7 +83,8 @@ private:
         large.close();
         CFuelMapDataFile maps;
         maps.SetFolders(m_Large.dataFolder, m_Large.userFolder);
-        maps.Load();
+        if (maps.Load() != 0)
+            throw std::runtime_error("the large fuel-map table did not load");
     }
 
     std::filesystem::path m_Root;
@@ -197,7 +199,8 @@ public:
     void Open(CSegmentDataFile& leg) const
     {
         leg.SetFolders((m_Root / "data").string(), (m_Root / "user").string());
-        leg.LoadLegFile("LongLeg");
+        if (leg.LoadLegFile("LongLeg") != 0)
+            throw std::runtime_error("the long leg did not load");
     }
 
 private:

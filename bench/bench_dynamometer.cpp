@@ -136,7 +136,10 @@ void BM_ReplayOnEngine(benchmark::State& state)
     for (auto _ : state) {
         CDynoEngine engine(Shipped().Tables(), kEngineId);
         state.PauseTiming();
-        engine.LoadEngine();
+        if (engine.LoadEngine() != 0) {
+            state.SkipWithError("the engine did not load");
+            break;
+        }
         state.ResumeTiming();
         if (profile.RunEngine(engine, nullptr) != 0)
             state.SkipWithError("the replay failed");
@@ -154,9 +157,11 @@ void BM_RunTwoEngines(benchmark::State& state)
     const std::string path = Shipped().Profile(seconds);
     for (auto _ : state) {
         CDynamometer dyno(Shipped().Tables());
-        dyno.AddEngine(kEngineId, "VK14");
-        dyno.AddEngine(kSecondEngineId, "WRN9");
-        dyno.SetLoadProfileFile(path);
+        if (dyno.AddEngine(kEngineId, "VK14") != 0 || dyno.AddEngine(kSecondEngineId, "WRN9") != 0 ||
+            dyno.SetLoadProfileFile(path) != 0) {
+            state.SkipWithError("the dynamometer was not set up");
+            break;
+        }
         dyno.m_GenerateLog = state.range(1) != 0;
         if (dyno.Run() != 0 || dyno.m_Engines[0]->m_Error || dyno.m_Engines[1]->m_Error)
             state.SkipWithError("the run failed");

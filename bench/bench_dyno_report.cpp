@@ -33,8 +33,9 @@ struct DYNO_REPORT_BENCH : bench_app::CBenchApp {
         const CEngineTables tables = ProgramConfigTables().engine;
         for (const DYNO_ENGINE_CHOICE& choice : DynoEngineChoices(tables, CUnitSettings())) {
             CDynoEngine probe(tables, choice.ratingId);
-            if (probe.LoadEngine() == 0 && probe.m_MaxRpm > 1800.0 && dyno.m_EngineCount < 4)
-                dyno.AddEngine(choice.ratingId, choice.engineType);
+            if (probe.LoadEngine() == 0 && probe.m_MaxRpm > 1800.0 && dyno.m_EngineCount < 4 &&
+                dyno.AddEngine(choice.ratingId, choice.engineType) != 0)
+                throw std::runtime_error("an engine was not added");
         }
         const std::string path = (root / "hour.lpf").string();
         {
@@ -44,8 +45,7 @@ struct DYNO_REPORT_BENCH : bench_app::CBenchApp {
                 out << t << "," << std::lround(1100.0 + 600.0 * std::sin(t / 97.0)) << ","
                     << std::lround(50.0 + 45.0 * std::sin(t / 61.0)) << "\n";
         }
-        dyno.SetLoadProfileFile(path);
-        if (dyno.Run() != 0 || PageCountOf() != 5)
+        if (dyno.SetLoadProfileFile(path) != 0 || dyno.Run() != 0 || PageCountOf() != 5)
             throw std::runtime_error("the run did not give five pages");
     }
 

@@ -62,7 +62,8 @@ public:
         }
         if (!engine.UsesDef())
             throw std::runtime_error("no shipped engine with DEF loaded");
-        engine.SetupSplines();
+        if (!engine.SetupSplines())
+            throw std::runtime_error("the engine's curves did not set up");
         engine.SetTorqueLimit(static_cast<std::uint16_t>(engine.GetRating().PeakTorque * 0.9), 1.0);
     }
     ~CShippedEngine()

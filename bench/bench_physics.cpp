@@ -127,7 +127,8 @@ public:
         }
         if (!engine.UsesDef())
             throw std::runtime_error("no shipped engine with DEF loaded");
-        engine.SetupSplines();
+        if (!engine.SetupSplines())
+            throw std::runtime_error("the engine's curves did not set up");
 
         for (CConfig* config : {&manual, &automatic}) {
             config->SetEngine(engine);

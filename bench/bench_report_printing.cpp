@@ -141,10 +141,11 @@ struct CUSTOMER_REPORTS : bench_app::CBenchApp {
         if (!comparison)
             throw std::runtime_error("no performance comparison");
         comparison->m_ConfigStore->RemoveAll();
-        comparison->AddConfig(manual->GetConfig(), "Manual T10-1650.cfg");
-        comparison->AddConfig(automatic->GetConfig(), "Automatic KB-6 Severe.cfg");
-        comparison->AddConfig(manual->GetConfig(), "Manual copy.cfg");
-        comparison->AddConfig(automatic->GetConfig(), "Automatic copy.cfg");
+        if (!comparison->AddConfig(manual->GetConfig(), "Manual T10-1650.cfg") ||
+            !comparison->AddConfig(automatic->GetConfig(), "Automatic KB-6 Severe.cfg") ||
+            !comparison->AddConfig(manual->GetConfig(), "Manual copy.cfg") ||
+            !comparison->AddConfig(automatic->GetConfig(), "Automatic copy.cfg"))
+            throw std::runtime_error("the comparison did not take its rows");
 
         results = qobject_cast<CResultsDoc*>(app->GetTemplate(DocTemplateId::Results).OpenNewDocument(true));
         CLoadedRoute route;

@@ -38,8 +38,7 @@ void RunRoute(benchmark::State& state, const CConfig& config, bool roundTrip)
         results.SetConfig(config);
         CSimRunDriver driver;
         RUN_OPTIONS trip = Trip(roundTrip);
-        driver.Setup(Shipped().route, results, trip);
-        if (driver.RunToEnd() != RUN_FINISHED)
+        if (!driver.Setup(Shipped().route, results, trip) || driver.RunToEnd() != RUN_FINISHED)
             state.SkipWithError("the run did not finish");
         steps += driver.GetStepCount();
         miles = results.m_SimTable.m_TripDistance;
@@ -59,7 +58,10 @@ void BM_Setup(benchmark::State& state)
         results.SetConfig(*Shipped().automatic);
         CSimRunDriver driver;
         RUN_OPTIONS trip = Trip(false);
-        driver.Setup(Shipped().route, results, trip);
+        if (!driver.Setup(Shipped().route, results, trip)) {
+            state.SkipWithError("the run was not set up");
+            break;
+        }
         benchmark::DoNotOptimize(driver.GetRoute().GetCount());
     }
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -165,7 +166,8 @@ void BM_SegmentStepCachesCurrent(benchmark::State& state)
 {
     dataSet();
     CDataFileManager manager;
-    manager.LoadAll();
+    if (manager.LoadAll() != 0)
+        throw std::runtime_error("the data set did not load");
     for (auto _ : state)
         benchmark::DoNotOptimize(manager.LoadSegmentFiles());
 }
@@ -173,7 +175,8 @@ void BM_SegmentStepFromCsvs(benchmark::State& state)
 {
     const CStartUpDataSet& set = dataSet();
     CDataFileManager manager;
-    manager.LoadAll();
+    if (manager.LoadAll() != 0)
+        throw std::runtime_error("the data set did not load");
     for (auto _ : state) {
         state.PauseTiming();
         set.Restore({".leg"});

@@ -76,7 +76,10 @@ void BM_VehiclePowerFillAndRender(benchmark::State& state)
     VEHICLE_POWER_BENCH& bench = Bench();
     for (auto _ : state) {
         bench.chart.FillData(bench.config);
-        bench.chart.SetDrawMode(DRAW_MODE_DRAW);
+        if (bench.chart.SetDrawMode(DRAW_MODE_DRAW) != 0) {
+            state.SkipWithError("the chart has no window");
+            break;
+        }
         const QImage image = bench.chart.GetImage();
         benchmark::DoNotOptimize(image.constBits());
         // The chart hands the items of its old curves to the event loop to

@@ -73,7 +73,8 @@ private:
         auto config = std::make_unique<CConfig>();
         if (config->GetEngine().LoadFromDataFiles(kEngineId, false, tables.engine) != 0)
             throw std::runtime_error("the engine did not load");
-        config->GetEngine().SetupSplines();
+        if (!config->GetEngine().SetupSplines())
+            throw std::runtime_error("the engine's curves did not set up");
         CTransmissionData record;
         bool found = false;
         for (int i = 0; !found && m.GetTransmissionDataFile().GetRecord(record, i) == 0; ++i)

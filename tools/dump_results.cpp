@@ -247,7 +247,8 @@ void DumpRun(std::ostream& out, const CConfig& config, int routeId, const DUMP_T
     }
     const CDumpingStrategy dumping(*ShiftStrategyFor(*results.GetConfig()), out);
     driver.UseStrategy(dumping);
-    driver.RunToEnd();
+    // The end code is the driver's, dumped below.
+    static_cast<void>(driver.RunToEnd());
     const CSimState& last = results.m_States.back();
     DumpState(out, last);
     out << "end " << driver.GetEndCode() << " steps " << driver.GetStepCount() << " regenerations "
@@ -260,7 +261,10 @@ void DumpRun(std::ostream& out, const CConfig& config, int routeId, const DUMP_T
     stepByStep.SetConfig(config);
     CSimRunDriver slow;
     options = TripOptions(trip);
-    slow.Setup(loaded, stepByStep, options);
+    if (!slow.Setup(loaded, stepByStep, options)) {
+        out << "not set up\n";
+        return;
+    }
     slow.Start();
     while (!slow.IsOver())
         slow.Tick(1);

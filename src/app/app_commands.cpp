@@ -35,6 +35,8 @@
 #include <QPointer>
 
 #include <exception>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -307,7 +309,13 @@ void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unit
     // memory and write beside the data files.
     frame.SetCommandHandler(ID_UTILITIES_EXPORT_CSV, [&app] {
         CWaitCursor wait;
-        app.Services().DataFiles().ExportToCsv();
+        const std::vector<std::string> failures = app.Services().DataFiles().ExportToCsv();
+        if (failures.empty())
+            return;
+        std::string text;
+        for (const std::string& failure : failures)
+            text += (text.empty() ? "" : "\n") + failure;
+        ShowMessage(text, MB_OK | MB_ICONERROR);
     });
     frame.SetCommandHandler(ID_UTILITIES_DATA_VERIFICATION, [] {
         CWaitCursor wait;

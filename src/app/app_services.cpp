@@ -42,7 +42,8 @@ CAppServices::CAppServices(bool loadData)
     m_RecentFiles.Load();
     LoadSaveFolder();
 
-    m_Version.Init();
+    // A stored version that cannot be written back only means the new-version question comes again.
+    static_cast<void>(m_Version.Init());
     m_Features.Init();
     if (loadData) {
         const DATA_FILES_LOAD loaded = LoadDataFilesAtStartUp(*m_DataFiles);
@@ -71,7 +72,7 @@ namespace {
 class CNoAccessCodes : public CAccessCodeCheck {
 public:
     bool AreSet() const override { return false; }
-    std::optional<int> LevelFor(std::string_view) const override { return std::nullopt; }
+    [[nodiscard]] std::optional<int> LevelFor(std::string_view) const override { return std::nullopt; }
 };
 
 } // namespace
@@ -114,7 +115,8 @@ void CAppServices::OfferReleaseNotes(const std::function<void()>& showNotes)
         ShowMessage(LoadStringOrThrow(IDS_NEW_VERSION_INSTALLED), MB_YESNO | MB_ICONQUESTION) == IDYES &&
         showNotes)
         showNotes();
-    m_Version.StoreCurrent();
+    // As at Init: at worst the new-version question comes again.
+    static_cast<void>(m_Version.StoreCurrent());
 }
 
 void CAppServices::RememberOpenedFile(const std::string& path)
@@ -131,7 +133,8 @@ void CAppServices::LoadSaveFolder()
 
 void CAppServices::StoreSaveFolder()
 {
-    m_Settings.SetString(SAVE_FOLDER_KEY, "", m_SaveFolder);
+    // Settings that cannot be written cost the next start this folder only; that is not worth a message.
+    static_cast<void>(m_Settings.SetString(SAVE_FOLDER_KEY, "", m_SaveFolder));
 }
 
 void CAppServices::CreatePrintFonts()

@@ -53,11 +53,11 @@ public:
     // Shows the login until a user is logged in (true) or the person cancels
     // (false: at start-up the program ends; from the menu the user before
     // stays logged in).
-    bool Login(CLoginPrompts& prompts, const CAccessCodeCheck& codes);
+    [[nodiscard]] bool Login(CLoginPrompts& prompts, const CAccessCodeCheck& codes);
     // Writes the user's units and welcome flag back to the user record.
     void Logout();
     // The units dialog over the user's units: true when new units are in force.
-    bool EditUnits(CLoginPrompts& prompts);
+    [[nodiscard]] bool EditUnits(CLoginPrompts& prompts);
 
     // When the running version is newer than the one stored, asks whether to
     // show the release notes and runs showNotes on Yes; stores the running
@@ -79,7 +79,9 @@ public:
     void StoreSaveFolder();
 
     // --- Recent files ----------------------------------------------------------------
-    void AddToRecentFileList(const std::string& path) { m_RecentFiles.Add(path); }
+    // The list in memory changes all the same; settings that cannot be written
+    // cost the next start the entry only, which is not worth a message.
+    void AddToRecentFileList(const std::string& path) { static_cast<void>(m_RecentFiles.Add(path)); }
     const CRecentFileList& RecentFiles() const { return m_RecentFiles; }
 
     // --- Print fonts -----------------------------------------------------------------

@@ -51,7 +51,8 @@ void CAutoComparisons::AddToAutoPerfComparison(CConfigDoc& document, const std::
         comparison->m_ConfigStore->m_Comment = LoadStringOrThrow(IDS_AUTO_PERF_COMPARISON_COMMENT);
     }
     const std::string rowName = document.GetTitle().empty() ? name : document.GetTitle();
-    comparison->AddConfig(document.GetConfig(), rowName);
+    // A refused row and a failed save have told the user why.
+    static_cast<void>(comparison->AddConfig(document.GetConfig(), rowName));
 
     // The comparison keeps the curves in internal units; whoever shows them
     // converts them once, for display.
@@ -60,7 +61,8 @@ void CAutoComparisons::AddToAutoPerfComparison(CConfigDoc& document, const std::
     const CEngineRating& rated = document.GetConfig().GetEngine().GetRating();
     const std::string text = EnginePowerText(rated.RatedHP * units.GetPowerFactor(), rated.RatedRPM,
                                              rated.PeakTorque * units.GetTorqueFactor());
-    comparison->AddPowerTable(std::move(table), rowName, text, text);
+    // A refused entry has told the user why.
+    static_cast<void>(comparison->AddPowerTable(std::move(table), rowName, text, text));
 
     comparison->UpdateAllViews(nullptr);
     document.UpdateAllViews(nullptr);
@@ -74,8 +76,9 @@ void CAutoComparisons::RemoveFromAutoPerfComparison(const std::string& name)
     // The closing document passes its own title: its rows go, whichever
     // configuration is current. A title without an extension (a configuration
     // never saved) was stored with ".cfg", and is looked for so.
-    comparison->RemoveConfig(name == "auto" ? name : AutoRowDescription(name, 0));
-    comparison->RemovePowerTable(name);
+    // No row of that name is nothing to remove.
+    static_cast<void>(comparison->RemoveConfig(name == "auto" ? name : AutoRowDescription(name, 0)));
+    static_cast<void>(comparison->RemovePowerTable(name));
     comparison->UpdateAllViews(nullptr);
     if (CConfigDoc* current = m_App.Finders().GetCurrentConfigDoc())
         current->UpdateAllViews(nullptr);
@@ -114,7 +117,8 @@ void CAutoComparisons::AddToAutoSimComparison(const std::string& name)
     }
     const CConfigDoc* config = m_App.Finders().GetCurrentConfigDoc();
     const std::string rowName = config && !config->GetTitle().empty() ? config->GetTitle() : name;
-    comparison->AddResults(rowName);
+    // A refused row and a failed save have told the user why.
+    static_cast<void>(comparison->AddResults(rowName));
     results->UpdateAllViews(nullptr);
 }
 
@@ -125,7 +129,8 @@ void CAutoComparisons::RemoveFromAutoSimComparison(const std::string& name)
         return;
     // The closing results document names its row by its configuration's
     // title; whether other results are open does not matter.
-    comparison->RemoveResults(name);
+    // No row of that name is nothing to remove.
+    static_cast<void>(comparison->RemoveResults(name));
     if (CTorvaneDoc* results = m_App.Finders().GetCurrentResultsDoc())
         results->UpdateAllViews(nullptr);
 }

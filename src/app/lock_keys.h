@@ -11,4 +11,4 @@ struct LOCK_KEYS {
 // The lock keys as the windowing system reports them; none where it does not
 // tell (any platform but X11, or a build without Xlib), and then the
 // indicators stay blank.
-std::optional<LOCK_KEYS> ReadLockKeys();
+[[nodiscard]] std::optional<LOCK_KEYS> ReadLockKeys();

@@ -114,7 +114,7 @@ public:
     // first, then back through the windows used before, each document once.
     // False at the first Cancel (or a save that did not happen); nothing is
     // closed either way.
-    bool SaveModifiedDocuments();
+    [[nodiscard]] bool SaveModifiedDocuments();
     // Closes the windows that show no document, the active one first; each
     // may refuse. False when one refuses: the closing stops there and that
     // window and the ones not yet asked stay open.

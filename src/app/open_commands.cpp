@@ -24,7 +24,7 @@
 
 namespace {
 
-std::optional<std::string> showDocumentFileDialog(const OPEN_FILE_REQUEST& request)
+[[nodiscard]] std::optional<std::string> showDocumentFileDialog(const OPEN_FILE_REQUEST& request)
 {
     QStringList filters;
     if (!request.filterName.empty())
@@ -44,7 +44,7 @@ OpenFileDialog openFileDialog(CTorvaneApp& app)
     return installed ? installed : OpenFileDialog(showDocumentFileDialog);
 }
 
-std::optional<std::string> chooseFile(CTorvaneApp& app, DocTemplateId kind, unsigned titleId)
+[[nodiscard]] std::optional<std::string> chooseFile(CTorvaneApp& app, DocTemplateId kind, unsigned titleId)
 {
     OPEN_FILE_REQUEST request;
     request.title = LoadStringOrThrow(titleId);
@@ -161,8 +161,9 @@ void ConnectOpenCommands(CMainFrame& frame, CTorvaneApp& app)
         if (!action)
             continue;
         const QString placeholder = action->text();
+        // A file that does not open has told the user why.
         frame.SetCommandHandler(
-            ID_FILE_MRU_FILE1 + index, [&app, index] { OnOpenRecentFile(app, index); },
+            ID_FILE_MRU_FILE1 + index, [&app, index] { static_cast<void>(OnOpenRecentFile(app, index)); },
             [&app, action, placeholder, index] {
                 const std::vector<std::string>& entries = app.Services().RecentFiles().GetEntries();
                 const bool present = index < static_cast<int>(entries.size());

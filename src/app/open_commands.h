@@ -48,6 +48,6 @@ void OnPerfCompOpen(CTorvaneApp& app);
 void OnSimCompOpen(CTorvaneApp& app);
 // Opens entry index (0 is the newest) of the recent-file list: true when a
 // document came back.
-bool OnOpenRecentFile(CTorvaneApp& app, int index);
+[[nodiscard]] bool OnOpenRecentFile(CTorvaneApp& app, int index);
 
 void ConnectOpenCommands(CMainFrame& frame, CTorvaneApp& app);

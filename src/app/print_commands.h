@@ -25,7 +25,7 @@ class CFileOpener {
 public:
     virtual ~CFileOpener() = default;
     // False when no program opened it.
-    virtual bool Open(const std::filesystem::path& file);
+    [[nodiscard]] virtual bool Open(const std::filesystem::path& file);
 };
 
 // The application's opener (CShellSeams::fileOpener), else the desktop's.

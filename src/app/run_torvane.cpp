@@ -148,7 +148,8 @@ int RunTorvane(const TORVANE_RUN& run)
     // shown comes from the module; without one the built-in texts stay.
     CLanguageModule language;
     if (const std::optional<std::filesystem::path> file = FindLanguageFile())
-        language.Load(*file);
+        // A module that does not load leaves the built-in texts.
+        static_cast<void>(language.Load(*file));
 
     const CStartupProbe& probe = CStartupProbe::Get();
     auto splash = std::make_unique<CTitle>();

@@ -17,12 +17,12 @@ public:
 
     CAddressDataFile() : CTableDataFile("Address", TablePolicy::UserPartOnly) {}
 
-    int AddAddress(CAddressData& record, bool save) { return AddRecord(record, save); }
-    int ModifyAddress(const CAddressData& oldKey, CAddressData& record, bool save)
+    [[nodiscard]] int AddAddress(CAddressData& record, bool save) { return AddRecord(record, save); }
+    [[nodiscard]] int ModifyAddress(const CAddressData& oldKey, CAddressData& record, bool save)
     {
         return ModifyRecord(oldKey, record, save);
     }
-    int DeleteAddress(const CAddressData& key, bool save) { return DeleteRecord(key, save); }
+    [[nodiscard]] int DeleteAddress(const CAddressData& key, bool save) { return DeleteRecord(key, save); }
     // Resets out, then copies the address with that id: 0, or -1 when none.
     int GetAddress(CAddressData& out, int addressId) const
     {

@@ -59,12 +59,13 @@ protected:
     // its texts with commas as blanks. ADD_KEY_EXISTS, RECORD_DOES_NOT_FIT
     // (a text too long for its field, or no AddressId left), ADD_NO_MEMORY or
     // ADD_SAVE_FAILED with nothing added.
-    int AddWithAddress(TRecord& owner, const CAddress& block, CAddressDataFile& addresses, bool save);
+    [[nodiscard]] int AddWithAddress(TRecord& owner, const CAddress& block, CAddressDataFile& addresses,
+                                     bool save);
 
     // Removes the owner of that name (any letter case) and its address: 0;
     // DELETE_NOT_FOUND or DELETE_SAVE_FAILED with nothing removed. An owner
     // whose address is already missing is removed alone.
-    int DeleteWithAddress(const std::string& name, CAddressDataFile& addresses, bool save);
+    [[nodiscard]] int DeleteWithAddress(const std::string& name, CAddressDataFile& addresses, bool save);
 
     // Replaces the owner named oldName (any letter case) by owner and its
     // address by block; owner's AddressId is taken from the old record and
@@ -74,8 +75,8 @@ protected:
     // (no message: the caller says so in its own words), RECORD_DOES_NOT_FIT;
     // then MODIFY_SAVE_FAILED with both tables (and both files) as they were.
     // 0, and owner holds what was stored.
-    int ModifyWithAddress(const std::string& oldName, TRecord& owner, const CAddress& block,
-                          CAddressDataFile& addresses, bool save);
+    [[nodiscard]] int ModifyWithAddress(const std::string& oldName, TRecord& owner, const CAddress& block,
+                                        CAddressDataFile& addresses, bool save);
 
 private:
     ADDRESS_OWNER_TEXTS m_Texts;

@@ -38,18 +38,22 @@ int CAddressOwnerTable<TRecord>::AddWithAddress(TRecord& owner, const CAddress& 
         return added;
     }
     if (const int added = this->AddRecord(candidate, false); added != DF_SUCCESS) {
-        addresses.DeleteAddress(address, false);
+        // Just added, so it is there to delete.
+        static_cast<void>(addresses.DeleteAddress(address, false));
         ShowAddressOwnerMessage(IDS_OWNER_NOT_ADDED, candidate.m_Name, NoMemoryText());
         return added;
     }
     // Each table's files are rewritten as they were; in memory first, as a
     // save that fails would put a record back.
+    // The undo's own steps go unchecked: each record was just found or added,
+    // and a write that fails again has reported itself; the change answers
+    // with the first failure.
     const auto undo = [&](bool ownerWritten) {
-        this->DeleteRecord(candidate, false);
-        addresses.DeleteAddress(address, false);
+        static_cast<void>(this->DeleteRecord(candidate, false));
+        static_cast<void>(addresses.DeleteAddress(address, false));
         if (ownerWritten)
-            this->WriteBinaryFile();
-        addresses.WriteBinaryFile();
+            static_cast<void>(this->WriteBinaryFile());
+        static_cast<void>(addresses.WriteBinaryFile());
     };
     if (save && addresses.WriteBinaryFile() != 0) {
         const std::string problem = LastProblemOf(addresses);
@@ -88,20 +92,24 @@ int CAddressOwnerTable<TRecord>::DeleteWithAddress(const std::string& name, CAdd
         addressIndex = addresses.m_MasterList.IndexOf(own);
     }
 
-    this->DeleteRecord(owner, false);
+    // Both were found above, so deleting them from memory cannot fail.
+    static_cast<void>(this->DeleteRecord(owner, false));
     if (address)
-        addresses.DeleteAddress(*address, false);
+        static_cast<void>(addresses.DeleteAddress(*address, false));
     if (!save)
         return DF_SUCCESS;
 
+    // The undo's own steps go unchecked: each record was just found or added,
+    // and a write that fails again has reported itself; the change answers
+    // with the first failure.
     const auto undo = [&](bool addressWritten) {
         if (address) {
-            addresses.RestoreRecord(*address, addressIndex, RecordPart::User);
+            static_cast<void>(addresses.RestoreRecord(*address, addressIndex, RecordPart::User));
             if (addressWritten)
-                addresses.WriteBinaryFile();
+                static_cast<void>(addresses.WriteBinaryFile());
         }
-        this->RestoreRecord(owner, ownerIndex, ownerPart);
-        this->WriteBinaryFile();
+        static_cast<void>(this->RestoreRecord(owner, ownerIndex, ownerPart));
+        static_cast<void>(this->WriteBinaryFile());
     };
     if (this->WriteBinaryFile() != 0) {
         const std::string problem = LastProblemOf(*this);
@@ -155,20 +163,23 @@ int CAddressOwnerTable<TRecord>::ModifyWithAddress(const std::string& oldName, T
     }
 
     // Checked whole above, so neither change in memory can fail.
-    this->ModifyRecord(before, candidate, false);
-    addresses.ModifyAddress(addressBefore, address, false);
+    static_cast<void>(this->ModifyRecord(before, candidate, false));
+    static_cast<void>(addresses.ModifyAddress(addressBefore, address, false));
     if (!save) {
         candidate.CopyTo(owner);
         return DF_SUCCESS;
     }
 
+    // The undo's own steps go unchecked: each record was just found or added,
+    // and a write that fails again has reported itself; the change answers
+    // with the first failure.
     const auto undo = [&](bool ownerWritten) {
         TRecord restored(before);
-        this->ModifyRecord(candidate, restored, false);
+        static_cast<void>(this->ModifyRecord(candidate, restored, false));
         if (ownerWritten)
-            this->WriteBinaryFile();
+            static_cast<void>(this->WriteBinaryFile());
         CAddressData restoredAddress(addressBefore);
-        addresses.ModifyAddress(address, restoredAddress, false);
+        static_cast<void>(addresses.ModifyAddress(address, restoredAddress, false));
     };
     if (this->WriteBinaryFile() != 0) {
         const std::string problem = LastProblemOf(*this);

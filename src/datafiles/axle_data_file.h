@@ -15,12 +15,12 @@ class CAxleDataFile : public CTableDataFile<CAxleData> {
 public:
     CAxleDataFile() : CTableDataFile("Axle", TablePolicy::BaseAndUserParts) {}
 
-    int AddAxle(CAxleData& record, bool save) { return AddRecord(record, save); }
-    int ModifyAxle(const CAxleData& oldKey, CAxleData& record, bool save)
+    [[nodiscard]] int AddAxle(CAxleData& record, bool save) { return AddRecord(record, save); }
+    [[nodiscard]] int ModifyAxle(const CAxleData& oldKey, CAxleData& record, bool save)
     {
         return ModifyRecord(oldKey, record, save);
     }
-    int DeleteAxle(const CAxleData& key, bool save) { return DeleteRecord(key, save); }
+    [[nodiscard]] int DeleteAxle(const CAxleData& key, bool save) { return DeleteRecord(key, save); }
     CAxleData* FindAxle(const CAxleData& key) const { return FindRecord(key); }
 
     // Whether some ratio exists for that manufacturer (any letter case) and

@@ -14,9 +14,9 @@ public:
     CCPEngineDataFile() : CTableDataFile("CPEngine", TablePolicy::BaseAndUserParts) {}
 
     // Deletes the first pair with key's CruiseRatingID: 0; -1 none; -2 saving failed.
-    int DeleteCPEngine(const CCPEngineData& key, bool save) { return DeleteRecord(key, save); }
+    [[nodiscard]] int DeleteCPEngine(const CCPEngineData& key, bool save) { return DeleteRecord(key, save); }
     // Deletes the first pair with that CruiseRatingID and saves. A save that
     // fails puts the pair back where it was, so that the table still holds
     // what its files hold: 0, DELETE_NOT_FOUND or DELETE_SAVE_FAILED.
-    int DeleteCPEngineAndSave(int cruiseRatingId);
+    [[nodiscard]] int DeleteCPEngineAndSave(int cruiseRatingId);
 };

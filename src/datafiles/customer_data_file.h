@@ -18,14 +18,14 @@ class CCustomerDataFile : public CAddressOwnerTable<CCustomerData> {
 public:
     CCustomerDataFile();
 
-    int AddCustomer(CCustomerData& record, bool save) { return AddRecord(record, save); }
-    int ModifyCustomer(const std::string& oldName, CCustomerData& record, bool save)
+    [[nodiscard]] int AddCustomer(CCustomerData& record, bool save) { return AddRecord(record, save); }
+    [[nodiscard]] int ModifyCustomer(const std::string& oldName, CCustomerData& record, bool save)
     {
         CCustomerData oldKey;
         oldKey.m_Name = oldName;
         return ModifyRecord(oldKey, record, save);
     }
-    int DeleteCustomer(const std::string& name, bool save)
+    [[nodiscard]] int DeleteCustomer(const std::string& name, bool save)
     {
         CCustomerData key;
         key.m_Name = name;
@@ -43,17 +43,19 @@ public:
 
     // A customer with its address (see CAddressOwnerTable): 0, and record
     // holds its new AddressId.
-    int AddCustomerWithAddress(CCustomerData& record, const CAddress& address, CAddressDataFile& addresses,
-                               bool save)
+    [[nodiscard]] int AddCustomerWithAddress(CCustomerData& record, const CAddress& address,
+                                             CAddressDataFile& addresses, bool save)
     {
         return AddWithAddress(record, address, addresses, save);
     }
-    int ModifyCustomerWithAddress(const std::string& oldName, CCustomerData& record, const CAddress& address,
-                             CAddressDataFile& addresses, bool save)
+    [[nodiscard]] int ModifyCustomerWithAddress(const std::string& oldName, CCustomerData& record,
+                                                const CAddress& address, CAddressDataFile& addresses,
+                                                bool save)
     {
         return ModifyWithAddress(oldName, record, address, addresses, save);
     }
-    int DeleteCustomerWithAddress(const std::string& name, CAddressDataFile& addresses, bool save)
+    [[nodiscard]] int DeleteCustomerWithAddress(const std::string& name, CAddressDataFile& addresses,
+                                                bool save)
     {
         return DeleteWithAddress(name, addresses, save);
     }

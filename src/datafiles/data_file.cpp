@@ -125,8 +125,9 @@ CDataFile::~CDataFile()
         m_TextWriteFailed = true;
     if (m_BinaryWrite)
         m_BinaryWriteFailed = true;
-    CloseTextFile();
-    CloseBinaryFile();
+    // The writes were marked failed above, so these closes only discard.
+    static_cast<void>(CloseTextFile());
+    static_cast<void>(CloseBinaryFile());
 }
 
 // --- Identity -------------------------------------------------------------------
@@ -318,7 +319,8 @@ std::string CDataFile::GetInstallPath(const std::string& relative) const { retur
 // --- Opening and closing -----------------------------------------------------------
 
 namespace {
-int openFile(const std::string& path, bool write, std::FILE*& file, std::unique_ptr<CTempFileBeside>& temp)
+[[nodiscard]] int openFile(const std::string& path, bool write, std::FILE*& file,
+                           std::unique_ptr<CTempFileBeside>& temp)
 {
     if (!write) {
         file = std::fopen(path.c_str(), "rb");
@@ -337,7 +339,8 @@ int openFile(const std::string& path, bool write, std::FILE*& file, std::unique_
 
 int CDataFile::OpenTextFile(const std::string& path, bool write, bool durable)
 {
-    CloseTextFile();
+    // A file still open here was left by a reader or a writer that gave up on it.
+    static_cast<void>(CloseTextFile());
     m_TextWrite = write;
     m_TextDurable = write && durable;
     m_TextWriteFailed = false;
@@ -351,7 +354,8 @@ int CDataFile::OpenTextFile(const std::string& path, bool write, bool durable)
 
 int CDataFile::OpenBinaryFile(const std::string& path, bool write, bool durable)
 {
-    CloseBinaryFile();
+    // A file still open here was left by a reader or a writer that gave up on it.
+    static_cast<void>(CloseBinaryFile());
     m_BinaryWrite = write;
     m_BinaryDurable = write && durable;
     m_BinaryWriteFailed = false;
@@ -417,7 +421,7 @@ int CDataFile::CloseBinaryFile()
 // --- Transfer ----------------------------------------------------------------------
 
 namespace {
-int readBlock(std::FILE* file, bool writing, unsigned char* buffer, int size)
+[[nodiscard]] int readBlock(std::FILE* file, bool writing, unsigned char* buffer, int size)
 {
     if (!file)
         return TRANSFER_NOT_OPEN;

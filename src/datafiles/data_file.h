@@ -66,21 +66,21 @@ public:
     // Whether the table has a user part; a constant of each table.
     virtual bool HasUserFile() const = 0;
     // Brings the table into memory at start-up: 0 on success, non-zero on failure.
-    virtual int Load() = 0;
+    [[nodiscard]] virtual int Load() = 0;
     // The CSV file or files into the lists; 0 or a table-specific code.
-    virtual int LoadTextFile() = 0;
+    [[nodiscard]] virtual int LoadTextFile() = 0;
     // The CSV file or files from the lists; 0, negative on failure.
-    virtual int WriteTextFile() = 0;
+    [[nodiscard]] virtual int WriteTextFile() = 0;
     // Empties the lists and reads the cache file or files into them.
-    virtual int LoadBinaryFile() = 0;
+    [[nodiscard]] virtual int LoadBinaryFile() = 0;
     // The cache file or files from the lists.
-    virtual int WriteBinaryFile() = 0;
+    [[nodiscard]] virtual int WriteBinaryFile() = 0;
 
     // --- Identity: the cache header image -------------------------------------
     std::string GetName() const;
     // 0 when the name (fewer than 32 bytes) was set; -1, keeping the previous
     // name, when it is 32 bytes or longer.
-    int SetName(const std::string& name);
+    [[nodiscard]] int SetName(const std::string& name);
     int GetReserved() const { return m_Reserved; }
     int GetRecordCount() const { return m_RecordCount; }
     int GetRecordSize() const { return m_RecordSize; }
@@ -174,13 +174,13 @@ public:
     // --- Opening and closing (0 success, -1 cannot open) ----------------------
     // durable: a file written for the user, flushed to the disk before it
     // replaces the old one.
-    int OpenTextFile(const std::string& path, bool write, bool durable = false);
-    int OpenBinaryFile(const std::string& path, bool write, bool durable = false);
+    [[nodiscard]] int OpenTextFile(const std::string& path, bool write, bool durable = false);
+    [[nodiscard]] int OpenBinaryFile(const std::string& path, bool write, bool durable = false);
     // A file opened for writing replaces its target here when every write
     // succeeded; -1 when a write had failed (the target is left as it was) or the
     // file could not be finished. 0 when none was open.
-    int CloseTextFile();
-    int CloseBinaryFile();
+    [[nodiscard]] int CloseTextFile();
+    [[nodiscard]] int CloseBinaryFile();
     bool IsTextFileOpen() const { return m_TextFile != nullptr; }
     bool IsBinaryFileOpen() const { return m_BinaryFile != nullptr; }
     // The path of the open text file and the number of the last line read (the
@@ -192,12 +192,12 @@ public:
     // --- Transfer: 0 success; 1 end of file (reads); -1 no file of that kind
     // open; -2 opened the other way; -3 read or write error ---------------------
     // Zero-fills HEADER_SIZE bytes of buffer and reads them.
-    int ReadHeader(unsigned char* buffer);
+    [[nodiscard]] int ReadHeader(unsigned char* buffer);
     // Zero-fills record-size bytes and reads one record; a record cut short by
     // the end of the file counts as end of file.
-    int ReadRecord(unsigned char* buffer);
-    int WriteHeader(const unsigned char* buffer);
-    int WriteRecord(const unsigned char* buffer);
+    [[nodiscard]] int ReadRecord(unsigned char* buffer);
+    [[nodiscard]] int WriteHeader(const unsigned char* buffer);
+    [[nodiscard]] int WriteRecord(const unsigned char* buffer);
     // Zero-fills the read buffer and reads one line into it: at most 2046 bytes
     // and its end (LF, CR LF or a lone CR), given as a line feed, or at most
     // 2047 bytes that end the file. 1 when the file has no more lines. A line
@@ -205,12 +205,12 @@ public:
     // tells so. LastLineEnded() is false for a last line that the file ends
     // without a line end; LastLineLength() is the bytes of the line before its
     // end.
-    int ReadLine();
+    [[nodiscard]] int ReadLine();
     bool LastLineTooLong() const { return m_TextLineTooLong; }
     bool LastLineEnded() const { return m_TextLineEnded; }
     int LastLineLength() const { return m_TextLineLength; }
     // Writes the line buffer up to its first NUL.
-    int WriteLine();
+    [[nodiscard]] int WriteLine();
 
     // --- The shared buffers and the field readers ------------------------------
     static char* ReadBuffer();
@@ -280,8 +280,9 @@ protected:
     // taken. A last line that the file ends without a line end and with fewer
     // fields than header has columns is a file cut short: it fails the part.
     // Each problem gets the file and line put before it.
-    int ReadTextPart(const std::string& path, const std::string& header,
-                     const std::function<bool(std::string& problem)>& takeLine, bool* headerRead = nullptr);
+    [[nodiscard]] int ReadTextPart(const std::string& path, const std::string& header,
+                                   const std::function<bool(std::string& problem)>& takeLine,
+                                   bool* headerRead = nullptr);
     // Reads a CSV part that only the program writes (a user part's
     // deleted-records file), whose every line is known: its first line is
     // header exactly, and each further line ends with its line end. So any
@@ -297,8 +298,9 @@ protected:
     // first damage: PART_BAD_HEADER (the first line, or an empty file),
     // PART_BAD_RECORD (a later line) or PART_READ_ERROR (a file that is
     // there but cannot be opened or read whole).
-    int ReadOwnTextPart(const std::string& path, const std::string& header,
-                        const std::function<bool(std::string_view line, std::string& problem)>& takeLine);
+    [[nodiscard]] int
+    ReadOwnTextPart(const std::string& path, const std::string& header,
+                    const std::function<bool(std::string_view line, std::string& problem)>& takeLine);
     // Reads a cache part: the header must name this table and its record size;
     // then expect(std::size_t count) learns how many whole records follow, and
     // each of them goes to takeRecord(const unsigned char* record, std::string&
@@ -309,7 +311,7 @@ protected:
     // nanoseconds to unpack, and the start-up load is hundreds of them, so an
     // indirect call per record would be a share of it.
     template <class Expect, class TakeRecord>
-    int ReadBinaryPart(const std::string& path, Expect&& expect, TakeRecord&& takeRecord)
+    [[nodiscard]] int ReadBinaryPart(const std::string& path, Expect&& expect, TakeRecord&& takeRecord)
     {
         CACHE_RECORDS records;
         if (const int opened = readCacheRecords(path, records); opened != 0)
@@ -330,14 +332,15 @@ protected:
     // base cache's folder in the user's cache is made when missing. durable as
     // for OpenBinaryFile. whenStale: a target that holds these bytes already
     // is left alone (0): a start-up that finds nothing changed writes nothing.
-    int WriteBinaryPart(const std::string& path, int count,
-                        const std::function<bool(int index, unsigned char* record, std::string& problem)>& packRecord,
-                        bool durable = false, bool whenStale = false);
+    [[nodiscard]] int WriteBinaryPart(
+        const std::string& path, int count,
+        const std::function<bool(int index, unsigned char* record, std::string& problem)>& packRecord,
+        bool durable = false, bool whenStale = false);
     // Writes a CSV part: the header text, then count lines that formatRecord
     // builds in the line buffer (false when the line does not fit); the target is
     // replaced only when all went well.
-    int WriteTextPart(const std::string& path, const std::string& header, int count,
-                      const std::function<bool(int index)>& formatRecord, bool durable = false);
+    [[nodiscard]] int WriteTextPart(const std::string& path, const std::string& header, int count,
+                                    const std::function<bool(int index)>& formatRecord, bool durable = false);
 
     // Why the last write failed ("No space left on device", "cannot
     // replace: Permission denied"), without the file's name, for problem
@@ -354,7 +357,7 @@ protected:
     FILE_BACKUP BackupFile(const std::string& path) const;
     // Puts the file back as the backup holds it (removes it when there was
     // none), written as a user's file is; 0, or -1 (reported).
-    int RestoreFile(const std::string& path, const FILE_BACKUP& backup);
+    [[nodiscard]] int RestoreFile(const std::string& path, const FILE_BACKUP& backup);
 
 private:
     // A cache part's file as read whole.
@@ -369,16 +372,16 @@ private:
     // Reads the file and checks its header: PART_READ; PART_NOT_OPENED
     // (nothing reported); PART_BAD_HEADER or PART_READ_ERROR for a header that
     // is short, unreadable or another table's (reported).
-    int readCacheRecords(const std::string& path, CACHE_RECORDS& records);
+    [[nodiscard]] int readCacheRecords(const std::string& path, CACHE_RECORDS& records);
     // After the records were taken: a read error fails the part
     // (PART_READ_ERROR); fewer whole records than the header counts (a file
     // cut short) and bytes after the last whole record are reported
     // (PART_READ).
-    int finishCacheRecords(const std::string& path, const CACHE_RECORDS& records);
+    [[nodiscard]] int finishCacheRecords(const std::string& path, const CACHE_RECORDS& records);
     void reportRecordProblem(const std::string& path, int record, const std::string& problem);
 
-    int closeFile(std::FILE*& file, std::unique_ptr<CTempFileBeside>& temp, bool& failed,
-                  std::string& path, bool durable);
+    [[nodiscard]] int closeFile(std::FILE*& file, std::unique_ptr<CTempFileBeside>& temp, bool& failed,
+                                std::string& path, bool durable);
 
     char m_Name[NAME_SIZE];
     int m_Reserved = -1;

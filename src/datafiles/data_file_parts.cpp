@@ -76,7 +76,8 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
         return PART_NOT_OPENED;
     int result = ReadLine();
     if (result == TRANSFER_END_OF_FILE) {
-        CloseTextFile();
+        // Opened for reading: closing it cannot fail.
+        static_cast<void>(CloseTextFile());
         return PART_READ;
     }
     if (result == 0) {
@@ -90,7 +91,8 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
             const std::string problem =
                 LastLineTooLong() ? LineTooLongText(BUFFER_SIZE - 2) : HeaderLineText(std::string(line), header);
             ReportProblem(ProblemText(LineContextText(path, GetTextLineNumber()), problem));
-            CloseTextFile();
+            // Opened for reading: closing it cannot fail.
+            static_cast<void>(CloseTextFile());
             return PART_BAD_HEADER;
         }
     }
@@ -111,11 +113,13 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
         }
         if (!problem.empty() || !takeLine(problem)) {
             ReportProblem(ProblemText(LineContextText(path, GetTextLineNumber()), problem));
-            CloseTextFile();
+            // Opened for reading: closing it cannot fail.
+            static_cast<void>(CloseTextFile());
             return PART_BAD_RECORD;
         }
     }
-    CloseTextFile();
+    // Opened for reading: closing it cannot fail.
+    static_cast<void>(CloseTextFile());
     if (result < 0) {
         ReportProblem(ReadFailedText(path));
         return PART_READ_ERROR;
@@ -173,7 +177,8 @@ int CDataFile::ReadOwnTextPart(const std::string& path, const std::string& heade
         if (std::string problem; !takeLine(line, problem))
             damaged(kind, problem);
     }
-    CloseTextFile();
+    // Opened for reading: closing it cannot fail.
+    static_cast<void>(CloseTextFile());
     if (result < 0) {
         ReportProblem(ReadFailedText(path));
         return PART_READ_ERROR;
@@ -191,7 +196,8 @@ namespace {
 // read failed, bytes holding what came before. A regular file is read with one
 // call sized from its length (system calls are the larger part of reading a
 // small file), anything else until its end.
-int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& bytes, std::size_t& size)
+[[nodiscard]] int readWholeFile(const std::string& path, std::unique_ptr<unsigned char[]>& bytes,
+                                std::size_t& size)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)

@@ -20,11 +20,11 @@ public:
     // Creates the "Driveline" stream in storage (replacing one of that name)
     // and writes Manufacturer, Model and MDT: E_FAIL when the stream cannot be
     // created, else the result of the last write made.
-    HRESULT WriteToStorage(CStorageHelper& storage) const;
+    [[nodiscard]] HRESULT WriteToStorage(CStorageHelper& storage) const;
     // Reads the "Driveline" stream of storage. A storage without one is no
     // error: S_OK and the record left as it was. Otherwise the result of the
     // last read made; the fields read before a failure keep their new values.
-    HRESULT ReadFromStorage(CStorageHelper& storage);
+    [[nodiscard]] HRESULT ReadFromStorage(CStorageHelper& storage);
 
     std::string m_Manufacturer; // at most 32 bytes in the cache
     std::string m_Model;        // at most 48 bytes in the cache

@@ -20,20 +20,20 @@ public:
     CEngineDataFile() : CTableDataFile("Engine", TablePolicy::BaseAndUserParts) {}
 
     // The two-part load, then the query list rebuilt from the all list.
-    int Load() override;
+    [[nodiscard]] int Load() override;
     int ResetLists() override;
 
-    int AddEngine(CEngineData& record, bool save) { return AddRecord(record, save); }
-    int ModifyEngine(const CEngineData& oldKey, CEngineData& record, bool save)
+    [[nodiscard]] int AddEngine(CEngineData& record, bool save) { return AddRecord(record, save); }
+    [[nodiscard]] int ModifyEngine(const CEngineData& oldKey, CEngineData& record, bool save)
     {
         return ModifyRecord(oldKey, record, save);
     }
-    int DeleteEngine(const CEngineData& key, bool save) { return DeleteRecord(key, save); }
+    [[nodiscard]] int DeleteEngine(const CEngineData& key, bool save) { return DeleteRecord(key, save); }
     // Deletes the first record with that EngineId and saves. A save that
     // fails puts the record back where it was, in its part, so that the table
     // still holds what its files hold: 0, DELETE_NOT_FOUND or
     // DELETE_SAVE_FAILED.
-    int DeleteEngineAndSave(int engineId);
+    [[nodiscard]] int DeleteEngineAndSave(int engineId);
     // Resets out, then copies the record with that EngineId: 0, or -1 when none.
     int GetEngine(CEngineData& out, int engineId) const;
     CEngineData* FindEngine(int engineId) const;

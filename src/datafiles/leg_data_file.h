@@ -16,7 +16,7 @@ class CLegDataFile : public CRouteTableDataFile<CLegData> {
 public:
     CLegDataFile() : CRouteTableDataFile("Leg", TablePolicy::BasePart) {}
 
-    int Load() override;
+    [[nodiscard]] int Load() override;
 
     // Resets out, then copies the first leg with that LegId: 0, or -1 when none.
     int GetLeg(CLegData& out, int legId) const

@@ -14,7 +14,8 @@ std::vector<CPathData> CPathDataFile::GetRoutePath(int routeId) const
 int CPathDataFile::DeleteRoutePaths(int routeId, bool save)
 {
     while (const CPathData* path = findFirst([&](const CPathData& p) { return p.m_RouteId == routeId; }))
-        DeleteRecord(CPathData(*path), false);
+        // Each was just found, so deleting it from memory cannot fail.
+        static_cast<void>(DeleteRecord(CPathData(*path), false));
     if (save && WriteBinaryFile() != 0)
         return DELETE_SAVE_FAILED;
     return DF_SUCCESS;
@@ -25,7 +26,8 @@ std::vector<REMOVED_PATH> CPathDataFile::TakeRoutePaths(int routeId)
     std::vector<REMOVED_PATH> taken;
     while (const CPathData* path = findFirst([&](const CPathData& p) { return p.m_RouteId == routeId; })) {
         REMOVED_PATH removed{*path, m_MasterList.IndexOf(path), PartOf(path)};
-        DeleteRecord(removed.record, false);
+        // Just found, so deleting it from memory cannot fail.
+        static_cast<void>(DeleteRecord(removed.record, false));
         taken.push_back(std::move(removed));
     }
     return taken;
@@ -36,7 +38,8 @@ void CPathDataFile::PutBackRoutePaths(const std::vector<REMOVED_PATH>& taken)
     // Each index was taken with the records before it already gone, so the
     // last one goes back first.
     for (auto it = taken.rbegin(); it != taken.rend(); ++it)
-        RestoreRecord(it->record, it->index, it->part);
+        // Only a record that cannot be allocated is refused; the table is then short of it either way.
+        static_cast<void>(RestoreRecord(it->record, it->index, it->part));
 }
 
 template class CRecordTable<CPathData>;

@@ -28,9 +28,9 @@ public:
     // 0; -1 a record with that RouteId and PathIndex exists; -2 no memory;
     // -3 saving failed; RECORD_DOES_NOT_FIT an id or PathIndex its cache
     // field cannot hold.
-    int AddPath(CPathData& record, bool save) { return AddRecord(record, save); }
+    [[nodiscard]] int AddPath(CPathData& record, bool save) { return AddRecord(record, save); }
     // 0; -1 no record has the key's RouteId and PathIndex; -2 saving failed.
-    int DeletePath(const CPathData& key, bool save) { return DeleteRecord(key, save); }
+    [[nodiscard]] int DeletePath(const CPathData& key, bool save) { return DeleteRecord(key, save); }
     // Resets out, then copies the first record with that RouteId and
     // PathIndex: 0, or -1 when none.
     int GetPath(CPathData& out, int routeId, int pathIndex) const
@@ -45,7 +45,7 @@ public:
 
     // Deletes every record of the route, whatever its PathIndex (so none is
     // left to join a later route of the same id): 0, or -2 saving failed.
-    int DeleteRoutePaths(int routeId, bool save);
+    [[nodiscard]] int DeleteRoutePaths(int routeId, bool save);
 
     // The same in memory only, for a change of two tables: the records taken,
     // in the order they went. PutBackRoutePaths puts them back where they

@@ -76,11 +76,13 @@ public:
     }
     void Double(const char*, double& value, unsigned = FIELD_PLAIN)
     {
-        take([&] { return m_Stream.ReadDouble(value); });
+        // Read in place; a failure stays in result.
+        static_cast<void>(take([&] { return m_Stream.ReadDouble(value); }));
     }
     void Double8(const char*, double& value)
     {
-        take([&] { return m_Stream.ReadDouble(value); });
+        // Read in place; a failure stays in result.
+        static_cast<void>(take([&] { return m_Stream.ReadDouble(value); }));
     }
     void Bool(const char*, bool& value)
     {
@@ -90,7 +92,8 @@ public:
     }
     void Text(const char*, std::string& value, int, unsigned = FIELD_PLAIN)
     {
-        take([&] { return m_Stream.ReadString(value); });
+        // Read in place; a failure stays in result.
+        static_cast<void>(take([&] { return m_Stream.ReadString(value); }));
     }
     void Doubles(const char* prefix, double* values, int count)
     {
@@ -102,8 +105,7 @@ public:
     HRESULT result = S_OK;
 
 private:
-    template <class Read>
-    bool take(Read read)
+    template <class Read> [[nodiscard]] bool take(Read read)
     {
         if (Failed(result))
             return false;
@@ -119,7 +121,7 @@ private:
 // the record's fields into it: E_FAIL when the stream cannot be created, else
 // the result of the last write made.
 template <class TRecord>
-HRESULT WriteRecordStream(CStorageHelper& storage, std::string_view name, const TRecord& record)
+[[nodiscard]] HRESULT WriteRecordStream(CStorageHelper& storage, std::string_view name, const TRecord& record)
 {
     const auto stream = storage.CreateStream(name);
     if (!stream)
@@ -136,7 +138,7 @@ HRESULT WriteRecordStream(CStorageHelper& storage, std::string_view name, const 
 // name) is STG_E_READFAULT. Otherwise the result of the last read made; the
 // fields read before a failure keep their new values.
 template <class TRecord>
-HRESULT ReadRecordStream(CStorageHelper& storage, std::string_view name, TRecord& record)
+[[nodiscard]] HRESULT ReadRecordStream(CStorageHelper& storage, std::string_view name, TRecord& record)
 {
     const auto stream = storage.OpenStream(name);
     if (!stream)

@@ -42,11 +42,11 @@ public:
 
     // --- One record as a CSV line ----------------------------------------------
     // The record as a CSV line in the line buffer; -1 when it does not fit.
-    int FormatTextRecord(const TRecord& record);
+    [[nodiscard]] int FormatTextRecord(const TRecord& record);
     // The line in the read buffer into record: -1 when its last field was not
     // reached (the line is too long), a number does not fit an int, or a text
     // or identifier does not fit its cache field.
-    int ParseTextRecord(TRecord& record);
+    [[nodiscard]] int ParseTextRecord(TRecord& record);
     // Empty when the record fits its cache, else which field does not and why.
     static std::string FitProblem(const TRecord& record);
 
@@ -60,7 +60,7 @@ protected:
 
     // Parses the line in the read buffer into record; false with the reason in
     // problem when the line cannot be taken.
-    bool parseLine(TRecord& record, std::string& problem);
+    [[nodiscard]] bool parseLine(TRecord& record, std::string& problem);
 
     // Reads the CSV at path, each line into a record made at the end of out,
     // which is taken back when the line fails or keep refuses the record.
@@ -69,7 +69,8 @@ protected:
     // reading stops there. PART_READ, or how the part failed (ReadTextPart);
     // the records before a failed line stay in out.
     template <class Keep>
-    int readCsvFile(const std::string& path, CRecordList<TRecord>& out, Keep keep, bool* headerRead = nullptr);
+    [[nodiscard]] int readCsvFile(const std::string& path, CRecordList<TRecord>& out, Keep keep,
+                                  bool* headerRead = nullptr);
 
     int m_Cursor = -1; // next index of GetNext; -1 none
 

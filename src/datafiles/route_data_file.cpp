@@ -69,19 +69,22 @@ int CRouteDataFile::AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP
             CPathData key;
             key.m_RouteId = built.m_RouteId;
             key.m_PathIndex = index;
-            paths.DeletePath(key, false);
+            // Just added, so each is there to delete.
+            static_cast<void>(paths.DeletePath(key, false));
         }
         return result;
     }
     // The paths are written first, so that the files never hold a route
     // whose legs are missing; a failed write takes the whole change back.
+    // Its own steps go unchecked: each record was just added, and a write
+    // that fails again has reported itself.
     const auto undo = [&] {
-        DeleteRecord(built, false);
+        static_cast<void>(DeleteRecord(built, false));
         for (int index = 0; index < added; ++index) {
             CPathData key;
             key.m_RouteId = built.m_RouteId;
             key.m_PathIndex = index;
-            paths.DeletePath(key, false);
+            static_cast<void>(paths.DeletePath(key, false));
         }
     };
     if (paths.WriteBinaryFile() != 0) {
@@ -90,7 +93,8 @@ int CRouteDataFile::AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP
     }
     if (WriteBinaryFile() != 0) {
         undo();
-        paths.WriteBinaryFile();
+        // Back as it was; a failure here has reported itself.
+        static_cast<void>(paths.WriteBinaryFile());
         return ADD_SAVE_FAILED;
     }
     built.CopyTo(route);
@@ -110,9 +114,12 @@ int CRouteDataFile::DeleteUserRoute(int routeId, CPathDataFile& paths)
     const int index = m_MasterList.IndexOf(found);
     const RecordPart part = PartOf(found);
     const std::vector<REMOVED_PATH> taken = paths.TakeRoutePaths(routeId);
-    DeleteRecord(route, false);
+    // Found above, so deleting it from memory cannot fail.
+    static_cast<void>(DeleteRecord(route, false));
+    // The undo's own steps go unchecked: only a record that cannot be
+    // allocated is refused, and a write that fails again has reported itself.
     const auto undo = [&] {
-        RestoreRecord(route, index, part);
+        static_cast<void>(RestoreRecord(route, index, part));
         paths.PutBackRoutePaths(taken);
     };
     // The route goes first, so that the files never hold a route whose legs
@@ -123,7 +130,8 @@ int CRouteDataFile::DeleteUserRoute(int routeId, CPathDataFile& paths)
     }
     if (paths.WriteBinaryFile() != 0) {
         undo();
-        WriteBinaryFile();
+        // Back as it was; a failure here has reported itself.
+        static_cast<void>(WriteBinaryFile());
         return DELETE_SAVE_FAILED;
     }
     return DF_SUCCESS;

@@ -41,11 +41,11 @@ public:
     // 0; -1 a route with that RouteId exists; -2 no memory; -3 saving failed;
     // RECORD_DOES_NOT_FIT a text or id its cache field cannot hold. Commas in
     // the texts become blanks, in the caller's record too.
-    int AddRoute(CRouteData& record, bool save) { return AddRecord(record, save); }
+    [[nodiscard]] int AddRoute(CRouteData& record, bool save) { return AddRecord(record, save); }
     // 0; -1 no route has the key's RouteId; -2 saving failed. A shipped route
     // can be deleted here (the next base cache leaves it out); the route
     // deletion goes through DeleteUserRoute.
-    int DeleteRoute(const CRouteData& key, bool save) { return DeleteRecord(key, save); }
+    [[nodiscard]] int DeleteRoute(const CRouteData& key, bool save) { return DeleteRecord(key, save); }
     // Resets out, then copies the first route with that RouteId: 0, or -1.
     int GetRoute(CRouteData& out, int routeId) const
     {
@@ -72,10 +72,11 @@ public:
     // 0; ADD_ROUTE_WITHOUT_LEGS; or AddRoute's and AddPath's codes, and then
     // nothing was added; ADD_SAVE_FAILED when a table could not be saved, and
     // then both tables are as they were, in memory and in their files.
-    int AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP>& steps, CPathDataFile& paths);
+    [[nodiscard]] int AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP>& steps,
+                                   CPathDataFile& paths);
     // The route deletion: every path record of the route, then the route, and
     // both tables saved. 0; -1 no such route; DELETE_BUILT_IN_ROUTE a shipped
     // id (nothing changes); -2 a table could not be saved, and then both
     // tables are as they were, in memory and in their files.
-    int DeleteUserRoute(int routeId, CPathDataFile& paths);
+    [[nodiscard]] int DeleteUserRoute(int routeId, CPathDataFile& paths);
 };

@@ -161,13 +161,15 @@ int CSegmentDataFile::LoadLegFile(const std::string& legFileName)
     if (const std::string problem = LegFileNameProblem(legFileName); !problem.empty()) {
         // Neither the previous leg's rows nor its files may stand in for this one.
         ResetLists();
-        SetName("");
+        // An empty name always fits.
+        static_cast<void>(SetName(""));
         SetFileStem("");
         ClearProblems();
         ReportProblem(ProblemText(GetDataFolder() + "/" + GetRouteSubfolder(), problem));
         return LOAD_FAILED;
     }
-    SetName(legFileName);
+    // Its length was checked above.
+    static_cast<void>(SetName(legFileName));
     SetFileStem(GetRouteSubfolder() + legFileName);
     const int loaded = CTableDataFile::Load();
     // Whatever an older cache would still give: the CSV, as it is now, is

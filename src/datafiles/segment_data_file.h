@@ -47,7 +47,7 @@ public:
     CSegmentDataFile();
 
     // The manager's start-up load does not load segment files: 0, nothing read.
-    int Load() override { return DF_SUCCESS; }
+    [[nodiscard]] int Load() override { return DF_SUCCESS; }
 
     // The leg's rows: a CSV read whole rewrites the cache, and the rows are
     // those read back from it; without a readable CSV the cache as it is.
@@ -55,7 +55,7 @@ public:
     // row holds a value no road has (the list is then empty, and
     // GetValueRefusal says why), or neither file gives rows (the list is then
     // empty, or holds the rows read before a damaged record).
-    int LoadLegFile(const std::string& legFileName);
+    [[nodiscard]] int LoadLegFile(const std::string& legFileName);
 
     // Why the last LoadLegFile refused the leg for a value no road has:
     // "leg "<name>" row <n>: <field> ..."; empty when it did not.
@@ -73,8 +73,8 @@ public:
 
     // No file is written while no leg is loaded by name (after construction,
     // or after a refused name): -1.
-    int WriteTextFile() override;
-    int WriteBinaryFile() override;
+    [[nodiscard]] int WriteTextFile() override;
+    [[nodiscard]] int WriteBinaryFile() override;
 
     // A walk from the leg's end: GetLast, then GetPrev while 0. Each resets
     // out; -1 before the first row (and from then on); -2 an empty entry.

@@ -94,19 +94,19 @@ public:
 
     bool HasUserFile() const override { return m_Policy != TablePolicy::BasePart; }
 
-    int Load() override;
+    [[nodiscard]] int Load() override;
 
     // The CSVs into the emptied table: a single-part table returns 0 or -1; a
     // two-part one the parts read whole (PART_BASE_READ, PART_USER_READ); a
     // user-only one its CSV_* flags.
-    int LoadTextFile() override;
+    [[nodiscard]] int LoadTextFile() override;
     // The caches likewise; a user-only table returns its CACHE_* flags.
-    int LoadBinaryFile() override;
+    [[nodiscard]] int LoadBinaryFile() override;
 
     // Base CSV then user CSV: WRITE_BASE_FAILED the base part failed (the user
     // part is then not written), WRITE_USER_FAILED the user part failed, else 0.
     // A user-only table writes its one part: 0 or -1.
-    int WriteTextFile() override;
+    [[nodiscard]] int WriteTextFile() override;
 
     // The save of the record operations: a single-part table's cache; a
     // table with a user part its user cache, its user CSV and, with a base
@@ -124,22 +124,22 @@ public:
     // come back at the next start. When a later file cannot be written, the
     // earlier ones are put back as they were (those that could be read
     // beforehand).
-    int WriteBinaryFile() override;
+    [[nodiscard]] int WriteBinaryFile() override;
 
     // One part: appended to the all list (the user part marked as such), 0 or -1.
-    int LoadTextFile(bool user);
-    int LoadBinaryFile(bool user);
-    int WriteTextFile(bool user);
+    [[nodiscard]] int LoadTextFile(bool user);
+    [[nodiscard]] int LoadBinaryFile(bool user);
+    [[nodiscard]] int WriteTextFile(bool user);
     // A user part's cache is flushed to the disk before it replaces the old
     // one: it holds the user's saved edits.
-    int WriteBinaryFile(bool user);
+    [[nodiscard]] int WriteBinaryFile(bool user);
 
     int ResetLists() override;
 
     // -1, leaving the buffer zero-filled, when the record does not fit its cache.
-    int PackRecord(const TRecord& record, unsigned char* buffer) const;
+    [[nodiscard]] int PackRecord(const TRecord& record, unsigned char* buffer) const;
     // -1 when a text of the cache record has no terminating NUL (a damaged file).
-    int UnpackRecord(const unsigned char* buffer, TRecord& record) const;
+    [[nodiscard]] int UnpackRecord(const unsigned char* buffer, TRecord& record) const;
 
     // Whether a record of the all list belongs to the user part.
     bool IsUserRecord(const TRecord* record) const;
@@ -188,16 +188,16 @@ protected:
     // Reset out, then copy the record with key's key: 0, or GET_NOT_FOUND.
     int GetRecordByKey(TRecord& out, const TRecord& key) const;
 
-    int AddRecord(TRecord& record, bool save);
-    int ModifyRecord(const TRecord& oldKey, TRecord& record, bool save);
-    int DeleteRecord(const TRecord& key, bool save);
+    [[nodiscard]] int AddRecord(TRecord& record, bool save);
+    [[nodiscard]] int ModifyRecord(const TRecord& oldKey, TRecord& record, bool save);
+    [[nodiscard]] int DeleteRecord(const TRecord& key, bool save);
 
     // Undoes a DeleteRecord (a change of two tables that failed half-way): a
     // copy of record goes back to index of the all list, in the part it was
     // in (PartOf before the delete), the deletion of a shipped record that
     // the delete remembered is forgotten, and an iteration goes on with the
     // record it would have given next. 0, or ADD_NO_MEMORY. Nothing is saved.
-    int RestoreRecord(const TRecord& record, int index, RecordPart part);
+    [[nodiscard]] int RestoreRecord(const TRecord& record, int index, RecordPart part);
 
 private:
     struct Staged {
@@ -206,7 +206,7 @@ private:
     };
 
     // ModifyRecord's change in memory, without a save.
-    int changeRecord(const TRecord& oldKey, TRecord& record);
+    [[nodiscard]] int changeRecord(const TRecord& oldKey, TRecord& record);
     // Takes the entry at index out of the all list and the key index; an
     // iteration goes on with the entry that followed it.
     void removeAt(int index);
@@ -230,40 +230,41 @@ private:
     // not taken when the cache has records: the cache was written with the
     // CSV at the last save, and a damaged CSV must not cut the user's records
     // short.
-    int loadUserOnly();
+    [[nodiscard]] int loadUserOnly();
     // The user records just read from the CSV into the cache, and the table
     // read back from it; records that cannot be cached stay, rounded as the
     // cache would round them.
     void cacheUserRecords();
-    int loadUserCsvFlags();
-    int loadUserCacheFlags();
+    [[nodiscard]] int loadUserCsvFlags();
+    [[nodiscard]] int loadUserCacheFlags();
 
-    int loadBoth(int (CTableDataFile::*readPart)(bool, CRecordList<TRecord>&));
-    int readCsvPart(bool user, CRecordList<TRecord>& out);
-    int readCsvFile(bool user, CRecordList<TRecord>& out, bool* headerRead);
+    [[nodiscard]] int loadBoth(int (CTableDataFile::*readPart)(bool, CRecordList<TRecord>&));
+    [[nodiscard]] int readCsvPart(bool user, CRecordList<TRecord>& out);
+    [[nodiscard]] int readCsvFile(bool user, CRecordList<TRecord>& out, bool* headerRead);
 
-    static bool packInto(const TRecord& record, unsigned char* buffer, std::string& problem);
-    static bool unpackInto(const unsigned char* buffer, TRecord& record, std::string& problem);
+    [[nodiscard]] static bool packInto(const TRecord& record, unsigned char* buffer, std::string& problem);
+    [[nodiscard]] static bool unpackInto(const unsigned char* buffer, TRecord& record, std::string& problem);
 
     // Each record is unpacked into a record made at the end of out, which has
     // room for them all beforehand; a damaged one is taken back.
-    int readCachePart(bool user, CRecordList<TRecord>& out);
+    [[nodiscard]] int readCachePart(bool user, CRecordList<TRecord>& out);
     // durable: flushed to the disk before it replaces the old file. A cache
     // written at start-up is made again from its CSV if lost, so only saves
     // pay for the flush. whenStale as for WriteBinaryPart.
-    int writeCachePart(bool user, const std::vector<const TRecord*>& records, bool durable,
-                       bool whenStale = false);
+    [[nodiscard]] int writeCachePart(bool user, const std::vector<const TRecord*>& records, bool durable,
+                                     bool whenStale = false);
     // The cache of a part that the start-up read from its CSV: written only
     // when it does not hold these records already, so that a start after
     // which nothing changed writes nothing (and a folder that cannot be
     // written costs no message while its cache is current).
-    int refreshCachePart(bool user, const std::vector<const TRecord*>& records);
+    [[nodiscard]] int refreshCachePart(bool user, const std::vector<const TRecord*>& records);
 
     // The records of one part in all-list order.
     std::vector<const TRecord*> partRecords(bool user) const;
     // A CSV of the table's header and these records; durable as for
     // OpenTextFile. 0 or -1 (reported).
-    int writeCsv(const std::string& path, const std::vector<const TRecord*>& records, bool durable);
+    [[nodiscard]] int writeCsv(const std::string& path, const std::vector<const TRecord*>& records,
+                               bool durable);
 
     void adopt(CRecordList<TRecord>& records, bool user);
 
@@ -283,7 +284,7 @@ private:
     void overlayUserPart();
     // The file's lines that read back as themselves into m_DeletedList: the
     // result of ReadOwnTextPart.
-    int readDeletedRecords();
+    [[nodiscard]] int readDeletedRecords();
     void standInForLostLines();
     // The shipped records that m_DeletedList names left out of the all list,
     // the user's versions in their places.
@@ -291,7 +292,7 @@ private:
     void replaceDamagedDeletedFile();
     // The deleted-records file from m_DeletedList: written, or removed when
     // there is none to list. 0 or -1 (reported).
-    int writeDeletedRecords();
+    [[nodiscard]] int writeDeletedRecords();
     // Whether packed, the two records are the same bytes: what the files
     // would hold of them.
     bool sameWhenStored(const TRecord& a, const TRecord& b) const;

@@ -83,8 +83,10 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteBinaryFile()
     const std::string csv = GetPartFileName(false, true);
     const auto cacheBefore = this->BackupFile(cache);
     const auto putBack = [this](const std::string& path, const typename Base::FILE_BACKUP& backup) {
+        // A file that cannot be put back has reported itself; the save
+        // answers with its own failure either way.
         if (backup.taken)
-            this->RestoreFile(path, backup);
+            static_cast<void>(this->RestoreFile(path, backup));
     };
     if (WriteBinaryFile(true) != 0)
         return PART_FAILED;
@@ -312,7 +314,8 @@ template <class TRecord> int CTableDataFile<TRecord>::DeleteRecord(const TRecord
     removeAt(index);
     if (!save || WriteBinaryFile() == 0)
         return DF_SUCCESS;
-    RestoreRecord(*removed, index, part);
+    // Only a record that cannot be allocated is refused; the save's failure is the answer either way.
+    static_cast<void>(RestoreRecord(*removed, index, part));
     return DELETE_SAVE_FAILED;
 }
 
@@ -436,8 +439,9 @@ template <class TRecord> void CTableDataFile<TRecord>::roundAsCached(CRecordList
     std::string problem;
     for (const auto& record : records) {
         std::fill(buffer.begin(), buffer.end(), 0);
+        // A buffer just packed always unpacks.
         if (record && packInto(*record, buffer.data(), problem))
-            unpackInto(buffer.data(), *record, problem);
+            static_cast<void>(unpackInto(buffer.data(), *record, problem));
     }
 }
 
@@ -474,8 +478,11 @@ template <class TRecord> int CTableDataFile<TRecord>::loadUserOnly()
         *one.AddNew() = fallback;
         adopt(one, true);
     }
-    writeCachePart(true, partRecords(true), false);
-    LoadBinaryFile();
+    // The table is what its cache then holds: a cache that cannot be written
+    // (no user folder) leaves it empty, as said above, and that is no failure
+    // of the load.
+    static_cast<void>(writeCachePart(true, partRecords(true), false));
+    static_cast<void>(LoadBinaryFile());
     return DF_SUCCESS;
 }
 

@@ -15,12 +15,12 @@ class CTireDataFile : public CTableDataFile<CTireData> {
 public:
     CTireDataFile() : CTableDataFile("Tire", TablePolicy::BaseAndUserParts) {}
 
-    int AddTire(CTireData& record, bool save) { return AddRecord(record, save); }
-    int ModifyTire(const CTireData& oldKey, CTireData& record, bool save)
+    [[nodiscard]] int AddTire(CTireData& record, bool save) { return AddRecord(record, save); }
+    [[nodiscard]] int ModifyTire(const CTireData& oldKey, CTireData& record, bool save)
     {
         return ModifyRecord(oldKey, record, save);
     }
-    int DeleteTire(const CTireData& key, bool save) { return DeleteRecord(key, save); }
+    [[nodiscard]] int DeleteTire(const CTireData& key, bool save) { return DeleteRecord(key, save); }
     // The first tire of key's Type whose Model equals key's in any letter case.
     CTireData* FindTire(const CTireData& key) const { return FindRecord(key); }
 };

@@ -16,12 +16,19 @@ class CTransmissionDataFile : public CTableDataFile<CTransmissionData> {
 public:
     CTransmissionDataFile() : CTableDataFile("Transmission", TablePolicy::BaseAndUserParts) {}
 
-    int AddTransmission(CTransmissionData& record, bool save) { return AddRecord(record, save); }
-    int ModifyTransmission(const CTransmissionData& oldKey, CTransmissionData& record, bool save)
+    [[nodiscard]] int AddTransmission(CTransmissionData& record, bool save)
+    {
+        return AddRecord(record, save);
+    }
+    [[nodiscard]] int ModifyTransmission(const CTransmissionData& oldKey, CTransmissionData& record,
+                                         bool save)
     {
         return ModifyRecord(oldKey, record, save);
     }
-    int DeleteTransmission(const CTransmissionData& key, bool save) { return DeleteRecord(key, save); }
+    [[nodiscard]] int DeleteTransmission(const CTransmissionData& key, bool save)
+    {
+        return DeleteRecord(key, save);
+    }
     // The first record with key's Manufacturer and Model in any letter case
     // and its NForwardGears; null when none.
     CTransmissionData* FindTransmission(const CTransmissionData& key) const { return FindRecord(key); }

@@ -18,15 +18,15 @@ class CUserDataFile : public CAddressOwnerTable<CUserData> {
 public:
     CUserDataFile();
 
-    int AddUser(CUserData& record, bool save) { return AddRecord(record, save); }
+    [[nodiscard]] int AddUser(CUserData& record, bool save) { return AddRecord(record, save); }
     // At logout the user's units and welcome flag come back this way, saved.
-    int ModifyUser(const std::string& oldName, CUserData& record, bool save)
+    [[nodiscard]] int ModifyUser(const std::string& oldName, CUserData& record, bool save)
     {
         CUserData oldKey;
         oldKey.m_Name = oldName;
         return ModifyRecord(oldKey, record, save);
     }
-    int DeleteUser(const std::string& name, bool save)
+    [[nodiscard]] int DeleteUser(const std::string& name, bool save)
     {
         CUserData key;
         key.m_Name = name;
@@ -44,16 +44,17 @@ public:
 
     // A user with its address (see CAddressOwnerTable): 0, and record holds
     // its new AddressId.
-    int AddUserWithAddress(CUserData& record, const CAddress& address, CAddressDataFile& addresses, bool save)
+    [[nodiscard]] int AddUserWithAddress(CUserData& record, const CAddress& address,
+                                         CAddressDataFile& addresses, bool save)
     {
         return AddWithAddress(record, address, addresses, save);
     }
-    int ModifyUserWithAddress(const std::string& oldName, CUserData& record, const CAddress& address,
-                         CAddressDataFile& addresses, bool save)
+    [[nodiscard]] int ModifyUserWithAddress(const std::string& oldName, CUserData& record,
+                                            const CAddress& address, CAddressDataFile& addresses, bool save)
     {
         return ModifyWithAddress(oldName, record, address, addresses, save);
     }
-    int DeleteUserWithAddress(const std::string& name, CAddressDataFile& addresses, bool save)
+    [[nodiscard]] int DeleteUserWithAddress(const std::string& name, CAddressDataFile& addresses, bool save)
     {
         return DeleteWithAddress(name, addresses, save);
     }

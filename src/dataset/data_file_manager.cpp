@@ -86,7 +86,8 @@ long long csvDataLines(const std::string& path)
 // be safe on file systems with coarse times.
 bool legCacheIsCurrent(CSegmentDataFile& segment, const std::string& legFileName)
 {
-    segment.SetName(legFileName);
+    // Callers passed the name through HasLegFile, which refuses one too long.
+    static_cast<void>(segment.SetName(legFileName));
     segment.SetFileStem(segment.GetRouteSubfolder() + legFileName);
     const std::string cachePath = segment.GetCacheReadPath(false);
     struct stat csv {};
@@ -428,15 +429,26 @@ int CDataFileManager::LoadSegmentFiles()
         legFiles.emplace_back(segment.GetPartFileName(false, false));
         legFiles.emplace_back(segment.GetPartFileName(true, false));
         if (!current)
-            segment.LoadLegFile(leg.m_LegFileName);
+            // A leg that does not load is refused again, with its problem, when a run loads it.
+            static_cast<void>(segment.LoadLegFile(leg.m_LegFileName));
     }
     // As for the tables' files in LoadAll.
     RemoveStaleTempFiles(legFiles);
     return 0;
 }
 
-void CDataFileManager::ExportToCsv()
+std::vector<std::string> CDataFileManager::ExportToCsv()
 {
+    std::vector<std::string> failures;
+    // The problems a table notes while its write fails, kept for the caller.
+    const auto write = [&failures](CDataFile& table) {
+        const std::size_t before = table.GetProblems().size();
+        if (table.WriteTextFile() == 0)
+            return;
+        const std::vector<std::string>& problems = table.GetProblems();
+        failures.insert(failures.end(), problems.begin() + static_cast<std::ptrdiff_t>(before),
+                        problems.end());
+    };
     Tables& t = *m_Tables;
     CDataFile* const inExportOrder[] = {
         &t.m_AddressDataFile,
@@ -465,7 +477,7 @@ void CDataFileManager::ExportToCsv()
         &t.m_RegenTriggerDataFile,
     };
     for (CDataFile* table : inExportOrder)
-        table->WriteTextFile();
+        write(*table);
 
     // A leg's rows come through LoadLegFile, so a CSV edited since the start
     // is what gets written back, not the older cache.
@@ -478,8 +490,9 @@ void CDataFileManager::ExportToCsv()
         if (!seen.insert(leg.m_LegFileName).second || !segment.HasLegFile(leg.m_LegFileName, true))
             continue;
         if (segment.LoadLegFile(leg.m_LegFileName) == 0)
-            segment.WriteTextFile();
+            write(segment);
     }
+    return failures;
 }
 
 DATA_FILES_LOAD LoadDataFilesAtStartUp(CDataFileManager& manager)

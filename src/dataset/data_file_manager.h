@@ -9,6 +9,7 @@
 // FuelData table, is defined there.
 #include <memory>
 #include <string>
+#include <vector>
 
 class CAddressDataFile;
 class CAutomaticGearDataFile;
@@ -89,7 +90,7 @@ public:
     // its problems (CDataFile::GetProblems). First removes the temporary
     // files that saves killed part-way left beside the tables' files
     // (RemoveStaleTempFiles); the segment step does the same for the legs'.
-    int LoadAll();
+    [[nodiscard]] int LoadAll();
 
     // Brings the cache of every leg that has a segment CSV in line with it:
     // a leg whose cache was written from its CSV after the CSV last changed
@@ -106,7 +107,9 @@ public:
     // of every leg whose cache exists. Every file is written beside its
     // target and replaces it only when whole, so a table that cannot be
     // written keeps its previous CSV; the export goes on with the next.
-    void ExportToCsv();
+    // What went wrong with the files that were not written, one problem a
+    // line as the tables note them; empty when every file was written.
+    [[nodiscard]] std::vector<std::string> ExportToCsv();
 
     // The tables, in the order they are built (not the load order). The
     // manager holds them out of sight, so that a file that includes this

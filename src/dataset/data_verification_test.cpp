@@ -35,7 +35,7 @@ class CDataVerificationTest::CReportFile {
 public:
     // False when the report cannot be written at path: no folder, a folder
     // that takes no new file, or something there that is no file we may write.
-    bool Open(const std::string& folder, const std::string& path)
+    [[nodiscard]] bool Open(const std::string& folder, const std::string& path)
     {
         std::error_code ec;
         if (folder.empty() || !std::filesystem::is_directory(folder, ec))
@@ -48,13 +48,14 @@ public:
         return !m_Temp->Path().empty();
     }
 
-    // After a failed write nothing more is written; Finish then fails.
-    void Write(std::string_view bytes) { m_Temp->Write(bytes); }
+    // After a failed write nothing more is written; Finish then fails, which
+    // is where the failure is told.
+    void Write(std::string_view bytes) { static_cast<void>(m_Temp->Write(bytes)); }
 
     // Puts the report in its place: false, leaving the previous report, when
     // a write failed or the file cannot be renamed. The report is made again
     // by the next run, so it is not flushed to the disk first.
-    bool Finish() { return m_Temp->Commit(); }
+    [[nodiscard]] bool Finish() { return m_Temp->Commit(); }
 
 private:
     std::unique_ptr<CTempFileBeside> m_Temp; // removed unless committed

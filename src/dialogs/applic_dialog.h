@@ -37,7 +37,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void initialise() override;
-    bool takeFields() override;
+    [[nodiscard]] bool takeFields() override;
     void applyTo(CConfigDoc& document) override;
 
 private:

@@ -51,7 +51,7 @@ protected:
     virtual void initialise() = 0;
     // The fields into the values, checked; false (with the prompt shown and
     // the focus on the field) when one is refused.
-    virtual bool takeFields() = 0;
+    [[nodiscard]] virtual bool takeFields() = 0;
     virtual void applyTo(CConfigDoc& document) = 0;
 
     CConfigDoc* m_Document = nullptr;

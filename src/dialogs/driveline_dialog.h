@@ -32,7 +32,7 @@ public:
 protected:
     void initialise() override;
     // OK and Apply go on only with a driveline chosen; without one it says so.
-    bool takeFields() override;
+    [[nodiscard]] bool takeFields() override;
     void applyTo(CConfigDoc& document) override;
 
 private:

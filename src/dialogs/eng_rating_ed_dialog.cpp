@@ -37,7 +37,8 @@ CEngRatingEdDlg::CEngRatingEdDlg(RatingEditMode mode, std::optional<std::uint16_
     : QDialog(parent), m_Mode(mode), m_Values(CurrentDialogUnits()), m_Store(std::move(store))
 {
     setWindowTitle(tr("Engine Rating Editor"));
-    m_Values.LoadRating(engines, engineId, mode);
+    // A rating not found has been told, and the editor starts from an empty one.
+    static_cast<void>(m_Values.LoadRating(engines, engineId, mode));
     build();
     showFields(m_Values.Show());
     onDualPower();

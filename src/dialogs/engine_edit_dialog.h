@@ -56,7 +56,7 @@ private:
     void commitCell(int row, int column);
     // Stores what the open cell holds before a button acts on the curve;
     // false when that entry was refused.
-    bool commitOpenCell();
+    [[nodiscard]] bool commitOpenCell();
     int currentRow() const;
 
     CEngineCurveValues m_Values;

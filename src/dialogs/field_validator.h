@@ -35,7 +35,7 @@ public:
     // focus goes to focus when it fails.
     void Add(QWidget* focus, std::function<std::string()> check);
 
-    bool Validate() const;
+    [[nodiscard]] bool Validate() const;
 
 private:
     struct FIELD {

@@ -188,13 +188,13 @@ public:
     explicit CGridCtl(QWidget* parent = nullptr);
     // False, and nothing created, without a placeholder or when it cannot be
     // taken over.
-    bool Create(QWidget* placeholder);
+    [[nodiscard]] bool Create(QWidget* placeholder);
     CGrid& Grid() { return *hostedGrid(); }
 
 protected:
     virtual CGrid* hostedGrid();
     void focusInEvent(QFocusEvent* event) override;
-    bool takePlaceOf(QWidget* placeholder, QWidget* grid);
+    [[nodiscard]] bool takePlaceOf(QWidget* placeholder, QWidget* grid);
 
 private:
     CGrid* m_Grid = nullptr;

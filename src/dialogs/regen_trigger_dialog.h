@@ -36,7 +36,7 @@ private:
     void showFields();
     // The current fields as they read now, into the values; false with the
     // prompt shown when one is refused.
-    bool takeFields();
+    [[nodiscard]] bool takeFields();
     void copy(void (CRegenTriggerValues::*copyGroup)(), RegenGroup first, RegenGroup second);
 
     std::unique_ptr<Ui::RegenTriggerDialog> m_Ui;

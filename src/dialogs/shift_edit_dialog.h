@@ -46,7 +46,7 @@ public:
     const CShiftEditValues& Values() const { return m_Values; }
     // The whole schedule's check: on a failure the editor goes to the gear's
     // cell and the message is shown.
-    bool ValidateSchedule();
+    [[nodiscard]] bool ValidateSchedule();
     void OnApply();
     void accept() override;
 
@@ -59,7 +59,7 @@ private:
     void commitCell(int row, int column);
     // Stores what the open cell holds before a button acts on the schedule;
     // false when that entry was refused.
-    bool commitOpenCell();
+    [[nodiscard]] bool commitOpenCell();
 
     CConfigDoc* m_pDoc = nullptr;
     CShiftEditValues m_Values;

@@ -61,7 +61,7 @@ public:
 
 protected:
     void initialise() override;
-    bool takeFields() override;
+    [[nodiscard]] bool takeFields() override;
     void applyTo(CConfigDoc& document) override;
 
 private:

@@ -16,24 +16,27 @@ class CSummary;
 // Writes the file at path: the header of kind, summary as updateSummary
 // leaves it, then writeBody. On failure the error is shown, summary is put
 // back as it was and false returned.
-bool SaveComparisonFile(const std::string& path, int kind, CSummary& summary,
-                        const std::function<void()>& updateSummary,
-                        const std::function<HRESULT(CStorageHelper&)>& writeBody);
+[[nodiscard]] bool SaveComparisonFile(const std::string& path, int kind, CSummary& summary,
+                                      const std::function<void()>& updateSummary,
+                                      const std::function<HRESULT(CStorageHelper&)>& writeBody);
 
 // Reads the file at path: a header of kind and a version word of at least
 // oldest ("The file version is out of date." otherwise), the summary when it
 // can be read, then readBody with the version. On failure the error is shown
 // and false returned.
-bool OpenComparisonFile(const std::string& path, int kind, std::int16_t oldest, CSummary& summary,
-                        const std::function<HRESULT(CStorageHelper&, std::int16_t)>& readBody);
+[[nodiscard]] bool OpenComparisonFile(const std::string& path, int kind, std::int16_t oldest,
+                                      CSummary& summary,
+                                      const std::function<HRESULT(CStorageHelper&, std::int16_t)>& readBody);
 
 using ComparisonSaveDialog = std::function<std::optional<std::string>(const std::string& proposed)>;
 
 // Asks dialog for the file to save to: proposed is the path, else the title
 // in the last save folder, with extension added when it has none; the chosen
 // path gets it too. None when the user cancels.
-std::optional<std::string> ChooseComparisonPath(const std::string& path, const std::string& title,
-                                                const char* extension, const ComparisonSaveDialog& dialog);
+[[nodiscard]] std::optional<std::string> ChooseComparisonPath(const std::string& path,
+                                                              const std::string& title, const char* extension,
+                                                              const ComparisonSaveDialog& dialog);
 
 // Qt's Save As dialog over filter.
-std::optional<std::string> ShowComparisonSaveDialog(const std::string& proposed, const char* filter);
+[[nodiscard]] std::optional<std::string> ShowComparisonSaveDialog(const std::string& proposed,
+                                                                  const char* filter);

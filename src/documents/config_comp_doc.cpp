@@ -32,7 +32,7 @@ constexpr const char* PERF_COMP_FILTER =
 
 constexpr const char* PERF_COMP_EXTENSION = ".pct";
 
-std::optional<std::string> showSaveFileDialog(const std::string& proposed)
+[[nodiscard]] std::optional<std::string> showSaveFileDialog(const std::string& proposed)
 {
     return ShowComparisonSaveDialog(proposed, PERF_COMP_FILTER);
 }
@@ -181,14 +181,16 @@ void CConfigCompDoc::OnFileSave()
 {
     if (CAppHost* app = GetAppHost())
         app->Features().UseFeature(FEATURE_SAVE_PERFORMANCE_COMP);
-    SaveDocument(GetPathName().empty());
+    // A save that fails has told the user why; the document stays as it is.
+    static_cast<void>(SaveDocument(GetPathName().empty()));
 }
 
 void CConfigCompDoc::OnFileSaveAs()
 {
     if (CAppHost* app = GetAppHost())
         app->Features().UseFeature(FEATURE_SAVE_PERFORMANCE_COMP);
-    SaveDocument(true);
+    // As above.
+    static_cast<void>(SaveDocument(true));
 }
 
 void CConfigCompDoc::UpdateSummary()

@@ -41,20 +41,20 @@ public:
     // has none). "auto" becomes "Configuration <n>", another name without a
     // "." gets ".cfg". Refused with a message (false): a fifth row (silently
     // while batch tests run) and an empty name. Else what the save answers.
-    bool AddConfig(const CConfig& config, const std::string& name);
+    [[nodiscard]] bool AddConfig(const CConfig& config, const std::string& name);
     // Removes every row of that name; an empty name is refused with a
     // message. A comparison other than the automatic one is then modified.
     // True when a row was removed.
-    bool RemoveConfig(const std::string& name);
+    [[nodiscard]] bool RemoveConfig(const std::string& name);
     // The engine power entry of that name, owning table, replacing any of
     // the same name. Refused with a message (false): a fifth entry (silently
     // while batch tests run), an empty name, and an entry that cannot be
     // listed; a refused table is deleted.
-    bool AddPowerTable(std::unique_ptr<CDataTable> table, const std::string& name, const std::string& description,
-                       const std::string& comment);
+    [[nodiscard]] bool AddPowerTable(std::unique_ptr<CDataTable> table, const std::string& name,
+                                     const std::string& description, const std::string& comment);
     // Removes every entry of that name; an empty name is refused with a
     // message. True when one was removed.
-    bool RemovePowerTable(const std::string& name);
+    [[nodiscard]] bool RemovePowerTable(const std::string& name);
     bool HasPerfTables() const { return m_PerfStore && !m_PerfStore->IsEmpty(); }
 
     // Comparison Tables > Edit: the edit dialog over a copy of the rows; OK
@@ -72,16 +72,16 @@ public:
     // The summary prepared for a save, its title and comments the comment.
     void UpdateSummary();
 
-    bool OnOpenDocument(const std::string& path) override;
+    [[nodiscard]] bool OnOpenDocument(const std::string& path) override;
     // Writes the whole file or nothing: a failed save (reported) keeps the old
     // file and leaves the document modified.
-    bool OnSaveDocument(const std::string& path);
+    [[nodiscard]] bool OnSaveDocument(const std::string& path);
     // Asks with save-as: Yes always offers the Save As dialog.
-    bool SaveModified() override;
+    [[nodiscard]] bool SaveModified() override;
     // When modified, asks "Save Configuration File" under the document's
     // title (Yes, No, Cancel).
-    bool PromptToSave(bool saveAs) override;
-    bool SaveDocument(bool saveAs) override;
+    [[nodiscard]] bool PromptToSave(bool saveAs) override;
+    [[nodiscard]] bool SaveDocument(bool saveAs) override;
 
     std::unique_ptr<CConfigStore> m_ConfigStore;
     std::unique_ptr<CPerfStore> m_PerfStore;

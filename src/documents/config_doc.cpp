@@ -35,7 +35,7 @@ constexpr const char* CONFIG_FILTER =
     QT_TRANSLATE_NOOP("CConfigDoc", "Configuration Files (*.cfg);;All Files (*.*)");
 constexpr const char* CONFIG_EXTENSION = ".cfg";
 
-std::optional<std::string> showSaveFileDialog(const std::string& proposed)
+[[nodiscard]] std::optional<std::string> showSaveFileDialog(const std::string& proposed)
 {
     const QString chosen = QFileDialog::getSaveFileName(
         QApplication::activeWindow(), QString::fromStdString(LoadStringOrThrow(IDS_SAVE_CONFIGURATION_FILE)),

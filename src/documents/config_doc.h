@@ -53,7 +53,7 @@ public:
 
     // The other configurations are asked to save their changes, then the
     // component statuses start over: only the accessories are set.
-    bool OnNewDocument() override;
+    [[nodiscard]] bool OnNewDocument() override;
     // Also recounts the application's open configurations.
     void OnCloseDocument() override;
     // All seven components set.
@@ -67,19 +67,20 @@ public:
     // document the selected configuration, with the path, title and
     // recent-file entry set. A file that cannot be read is reported and
     // leaves no trace: false, and the caller discards the document.
-    bool OnOpenDocument(const std::string& path) override;
+    [[nodiscard]] bool OnOpenDocument(const std::string& path) override;
     // Writes the file at path (replacing it only when the whole file was
     // written). False, with the error shown, when it fails: the old file, the
     // modified flag, the path and title stay as they were.
-    bool OnSaveDocument(const std::string& path);
+    [[nodiscard]] bool OnSaveDocument(const std::string& path);
     // Saves to the document's file without asking when not saveAs, the file
     // exists, can be read and written in a folder that can be written, and
     // the configuration is complete; else asks for a file in the Save dialog
     // (a name without an extension gets ".cfg"), whose folder becomes the
     // save folder. True when saved.
-    bool SaveDocument(bool saveAs) override;
-    void OnFileSave() { SaveDocument(false); }
-    void OnFileSaveAs() { SaveDocument(true); }
+    [[nodiscard]] bool SaveDocument(bool saveAs) override;
+    // A save that fails has told the user why; the document stays as it is.
+    void OnFileSave() { static_cast<void>(SaveDocument(false)); }
+    void OnFileSaveAs() { static_cast<void>(SaveDocument(true)); }
     // Also the main window's caption, which shows the selected configuration's
     // title.
     void SetTitle(const std::string& title) override;

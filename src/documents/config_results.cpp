@@ -33,7 +33,7 @@ constexpr int LEAST_TILE_LINES = 18;
 constexpr std::size_t slotIndex(ResultSlot slot) { return static_cast<std::size_t>(slot); }
 
 // The slot of a core steady-state result type; none for another type.
-std::optional<ResultSlot> slotOfType(int resultType)
+[[nodiscard]] std::optional<ResultSlot> slotOfType(int resultType)
 {
     switch (resultType) {
     case RESULT_GRADEABILITY:

@@ -39,13 +39,13 @@ public:
     CJourneyDoc();
     ~CJourneyDoc() override;
 
-    bool OnNewDocument() override;
+    [[nodiscard]] bool OnNewDocument() override;
     // Reads nothing: the path is kept (no recent-file entry) and the views
     // redrawn, without a route.
-    bool OnOpenDocument(const std::string& path) override;
+    [[nodiscard]] bool OnOpenDocument(const std::string& path) override;
     // Writes nothing; the document is no longer modified.
-    bool OnSaveDocument(const std::string& path);
-    bool SaveDocument(bool saveAs) override;
+    [[nodiscard]] bool OnSaveDocument(const std::string& path);
+    [[nodiscard]] bool SaveDocument(bool saveAs) override;
 
     bool HasRoute() const override { return m_LoadedRoute.m_RouteId != -1; }
 

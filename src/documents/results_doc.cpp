@@ -163,7 +163,7 @@ void CResultsDoc::OnRunComplete(int endCode)
     }
     // Whatever the answer, the results stay.
     if (CConfigDoc* config = m_RunConfigDoc)
-        config->PromptToSave(true);
+        static_cast<void>(config->PromptToSave(true));
 }
 
 // --- Life ---------------------------------------------------------------------------------
@@ -195,7 +195,8 @@ void CResultsDoc::OnCloseDocument()
         const std::string title = config->GetTitle();
         if (CAppHost* app = GetAppHost(); app && !title.empty())
             app->RemoveFromAutoSimComparison(title);
-        config->PromptToSave(true);
+        // The results close whatever the answer.
+        static_cast<void>(config->PromptToSave(true));
     }
     CTorvaneDoc::OnCloseDocument();
 }

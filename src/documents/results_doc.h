@@ -84,16 +84,16 @@ public:
     // --- Life ----------------------------------------------------------------------------
     // A progress window left from before goes; then the base; state 0 when it
     // succeeds, 2 when it does not.
-    bool OnNewDocument() override;
+    [[nodiscard]] bool OnNewDocument() override;
     // Reads nothing: keeps the path (no recent-file entry), not modified.
-    bool OnOpenDocument(const std::string& path) override;
+    [[nodiscard]] bool OnOpenDocument(const std::string& path) override;
     // Writes nothing; not modified afterwards.
-    bool OnSaveDocument(const std::string& path);
+    [[nodiscard]] bool OnSaveDocument(const std::string& path);
     // Closing the results offers the linked configuration to be saved and
     // takes the run out of the automatic simulation comparison.
     void OnCloseDocument() override;
     // Never asks about the results themselves.
-    bool PromptToSave(bool saveAs) override;
+    [[nodiscard]] bool PromptToSave(bool saveAs) override;
     bool HasResults() const override { return m_nRunState == RUN_STATE_RESULTS; }
 
     // --- Result windows ------------------------------------------------------------------

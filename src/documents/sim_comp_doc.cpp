@@ -32,7 +32,7 @@ constexpr const char* SIM_COMP_FILTER =
 
 constexpr const char* SIM_COMP_EXTENSION = ".sct";
 
-std::optional<std::string> showSaveFileDialog(const std::string& proposed)
+[[nodiscard]] std::optional<std::string> showSaveFileDialog(const std::string& proposed)
 {
     return ShowComparisonSaveDialog(proposed, SIM_COMP_FILTER);
 }
@@ -175,17 +175,19 @@ void CSimCompDoc::OnFileSave()
 {
     if (CAppHost* app = GetAppHost())
         app->Features().UseFeature(FEATURE_SAVE_SIMULATION_COMP);
+    // A save that fails has told the user why; the document stays as it is.
     if (GetPathName().empty())
-        SaveDocument(true);
+        static_cast<void>(SaveDocument(true));
     else
-        OnSaveDocument(GetPathName());
+        static_cast<void>(OnSaveDocument(GetPathName()));
 }
 
 void CSimCompDoc::OnFileSaveAs()
 {
     if (CAppHost* app = GetAppHost())
         app->Features().UseFeature(FEATURE_SAVE_SIMULATION_COMP);
-    SaveDocument(true);
+    // As above.
+    static_cast<void>(SaveDocument(true));
 }
 
 void CSimCompDoc::UpdateSummary()

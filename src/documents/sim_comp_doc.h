@@ -43,10 +43,10 @@ public:
     // another route, a fifth row, an empty name, a name a row has already, a
     // run of the other transmission kind. Silently: no results document, or
     // one without results. Else what the save answers.
-    bool AddResults(const std::string& name);
+    [[nodiscard]] bool AddResults(const std::string& name);
     // Removes every row of that name; an empty name is refused with a
     // message. Neither saved nor marked modified. True when a row was removed.
-    bool RemoveResults(const std::string& name);
+    [[nodiscard]] bool RemoveResults(const std::string& name);
 
     // Simulation > Comparison Tables > Edit: a run on another route than the
     // rows' is refused with a message; else the edit dialog over a copy of
@@ -61,13 +61,13 @@ public:
     // The summary prepared for a save, its title and comments the comment.
     void UpdateSummary();
 
-    bool OnOpenDocument(const std::string& path) override;
+    [[nodiscard]] bool OnOpenDocument(const std::string& path) override;
     // Writes the whole file or nothing: a failed save (reported) keeps the old
     // file and leaves the document modified.
-    bool OnSaveDocument(const std::string& path);
+    [[nodiscard]] bool OnSaveDocument(const std::string& path);
     // Always asks for a file, whatever saveAs says: Yes in the save question
     // offers the Save As dialog even to a document with a path.
-    bool SaveDocument(bool saveAs) override;
+    [[nodiscard]] bool SaveDocument(bool saveAs) override;
 
     std::unique_ptr<CSimStore> m_SimStore;
 
@@ -75,7 +75,7 @@ private:
     // Whether the store may take a run of route: true when the store records
     // no route yet (it then takes route) or the same one; otherwise the user
     // is told.
-    bool takeRoute(const CRouteDataSettings& route);
+    [[nodiscard]] bool takeRoute(const CRouteDataSettings& route);
 };
 
 // The last results document when it holds a run with results; else none.

@@ -51,11 +51,11 @@ public:
     // as they were; one that is there but cannot be opened is
     // STG_E_READFAULT. Otherwise the result of the last read made; lines
     // after a failed read keep their values.
-    HRESULT ReadFromStorage(CStorageHelper& storage);
+    [[nodiscard]] HRESULT ReadFromStorage(CStorageHelper& storage);
     // Creates the "Address" stream in storage (replacing one of that name) and
     // writes the eight lines: E_FAIL when the stream cannot be created, else
     // the result of the last write made.
-    HRESULT WriteToStorage(CStorageHelper& storage) const;
+    [[nodiscard]] HRESULT WriteToStorage(CStorageHelper& storage) const;
 
     bool operator==(const CAddress&) const = default;
 

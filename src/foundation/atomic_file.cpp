@@ -87,7 +87,7 @@ mode_t replacementMode(const std::filesystem::path& target)
 // was just created and not yet locked, and remove it: a file whose lock is
 // held, or that has lost its name by the time we hold the lock, is left to
 // it, and another is made.
-int makeLockedTemp(const std::filesystem::path& target, std::filesystem::path& temp)
+[[nodiscard]] int makeLockedTemp(const std::filesystem::path& target, std::filesystem::path& temp)
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
         std::string pattern = target.string() + std::string(kTempMark) + std::string(kTempRandomLength, 'X');
@@ -201,7 +201,7 @@ struct TempFileStream {
         // stdio takes anything short of size as a failure of this write.
         return static_cast<CTempFileBeside*>(cookie)->writeAll(bytes, size) ? static_cast<ssize_t>(size) : 0;
     }
-    static int seek(void* cookie, off64_t* offset, int whence)
+    [[nodiscard]] static int seek(void* cookie, off64_t* offset, int whence)
     {
         const off_t at = ::lseek(static_cast<CTempFileBeside*>(cookie)->m_Fd, *offset, whence);
         if (at < 0)
@@ -209,7 +209,7 @@ struct TempFileStream {
         *offset = at;
         return 0;
     }
-    static int close(void* cookie)
+    [[nodiscard]] static int close(void* cookie)
     {
         static_cast<CTempFileBeside*>(cookie)->m_StreamOpen = false;
         return 0;
@@ -320,11 +320,17 @@ bool CTempFileBeside::Commit(std::string* error)
     return true;
 }
 
-CFileBeside::~CFileBeside() { Close(); }
+// A writer that wants to know whether its file took the target's place
+// closes it first; here there is no one left to tell.
+CFileBeside::~CFileBeside()
+{
+    static_cast<void>(Close());
+}
 
 bool CFileBeside::Open(const std::filesystem::path& target)
 {
-    Close();
+    // A file still open here was given up by its writer.
+    static_cast<void>(Close());
     auto temp = std::make_unique<CTempFileBeside>(target);
     m_File = temp->OpenStream();
     if (!m_File)

@@ -22,8 +22,8 @@
 // Returns false (with a reason in error when given) and leaves the target as it
 // was when any step fails. The bytes are on the disk before the target is
 // replaced.
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                         std::string* error = nullptr);
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                       std::string* error = nullptr);
 
 // A temporary file beside a target, removed on destruction unless committed.
 // Bytes go in through Write or through the stdio stream of OpenStream (for
@@ -52,21 +52,21 @@ public:
     // Sync and Commit.
     std::FILE* OpenStream();
     // Appends bytes; false when this or an earlier write failed.
-    bool Write(std::string_view bytes);
+    [[nodiscard]] bool Write(std::string_view bytes);
     // Puts what was written on the disk, for files whose loss in a crash right
     // after the save would cost the user work; false when that failed, and
     // Commit then fails too.
-    bool Sync();
+    [[nodiscard]] bool Sync();
     // The errno of the first failed write or sync, 0 when none failed.
     int WriteError() const { return m_WriteError; }
 
     // Renames the temporary file over the target; false leaves the target as it
     // was: no file, a failed write or sync, or a failed rename (errno tells).
-    bool Commit(std::string* error = nullptr);
+    [[nodiscard]] bool Commit(std::string* error = nullptr);
 
 private:
     friend struct TempFileStream;
-    bool writeAll(const char* bytes, std::size_t size);
+    [[nodiscard]] bool writeAll(const char* bytes, std::size_t size);
     void closeFile();
 
     std::filesystem::path m_Target;
@@ -102,14 +102,14 @@ public:
 
     // Starts a file that will replace target; false (and no file) when the
     // temporary file cannot be made. An open file is closed first.
-    bool Open(const std::filesystem::path& target);
+    [[nodiscard]] bool Open(const std::filesystem::path& target);
     bool IsOpen() const { return m_File != nullptr; }
     // The stream to write to; null while no file is open.
     std::FILE* File() const { return m_File; }
 
     // Puts the file in place of the target; false when a write or the rename
     // failed, and then the target stays as it was. True with no open file.
-    bool Close();
+    [[nodiscard]] bool Close();
 
 private:
     std::unique_ptr<CTempFileBeside> m_Temp;

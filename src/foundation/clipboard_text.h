@@ -33,7 +33,7 @@ public:
     int ClearCells();
     // Raises the rows and columns in use (columns up to the grid's width),
     // allocating rows as needed. Returns 0, or -1 when a row cannot be allocated.
-    int EnsureSize(int nRows, int nCols);
+    [[nodiscard]] int EnsureSize(int nRows, int nCols);
     // Widens the grid to nCols columns when it is narrower. Returns 0, or -1
     // when the rows cannot be widened.
     int EnsureWidth(int nCols);
@@ -41,7 +41,7 @@ public:
     // -2 when the column is outside the grid's width. The rows and columns in
     // use grow to the place before the column is checked, so a refused column
     // still adds its row to the text and widens it to the grid's width.
-    int SetCell(int row, int col, const std::string& text);
+    [[nodiscard]] int SetCell(int row, int col, const std::string& text);
     // The text at a place; "ERROR_GE_2" for a row never allocated or a column
     // outside the grid's width.
     std::string GetCell(int row, int col) const;

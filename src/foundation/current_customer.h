@@ -19,13 +19,13 @@ public:
     // Creates the "Customer" storage in storage (replacing one of that name)
     // with its two streams. E_FAIL when the storage or a stream cannot be
     // created, else the result of the first failing write or of the commit.
-    HRESULT WriteToStorage(CStorageHelper& storage) const;
+    [[nodiscard]] HRESULT WriteToStorage(CStorageHelper& storage) const;
     // Reads the "Customer" storage of storage into this customer. E_FAIL when
     // the storage or its "Name" stream is missing (this customer then keeps
     // what was read before the failure). A storage without "Address" is no
     // error: the address lines stay as they were. fileVersion is the
     // document's and changes nothing here.
-    HRESULT ReadFromStorage(CStorageHelper& storage, int fileVersion);
+    [[nodiscard]] HRESULT ReadFromStorage(CStorageHelper& storage, int fileVersion);
 
     bool operator==(const CCurrentCustomer&) const = default;
 

@@ -12,4 +12,4 @@
 std::filesystem::path BadFileFor(const std::filesystem::path& file);
 // Moves file to BadFileFor(file); false, with the reason in error, when it
 // could not be moved (the file is then where it was).
-bool SetDamagedFileAside(const std::filesystem::path& file, std::error_code& error);
+[[nodiscard]] bool SetDamagedFileAside(const std::filesystem::path& file, std::error_code& error);

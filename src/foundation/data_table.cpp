@@ -683,16 +683,20 @@ std::string CDataTable::GetJoinedHeading(int col) const
 
 void CDataTable::TidyForSpreadsheet(CClipboardText& clip) const
 {
+    // Every place set here is inside the grid already: nothing is refused.
+    const auto put = [&clip](int row, int col, const std::string& text) {
+        static_cast<void>(clip.SetCell(row, col, text));
+    };
     const int headingLines = HeadingLineCount();
     if (headingLines > 0) {
-        clip.SetCell(0, 0, GetJoinedHeading(m_nColumns));
+        put(0, 0, GetJoinedHeading(m_nColumns));
         for (int c = 0; c < m_nColumns; ++c)
-            clip.SetCell(0, c + 1, GetJoinedHeading(c));
+            put(0, c + 1, GetJoinedHeading(c));
         clip.RemoveRows(1, headingLines - 1);
     }
     for (int row = 0; row < clip.GetRowCount(); ++row) {
         for (int col = 0; col < clip.GetColumnCount(); ++col)
-            clip.SetCell(row, col, trimmed(clip.GetCell(row, col)));
+            put(row, col, trimmed(clip.GetCell(row, col)));
     }
 }
 
@@ -701,6 +705,11 @@ int CDataTable::CopyToClipboardText(CClipboardText& clip) const
     clip.Reset();
     // Every column of the table reaches the text, however wide it is.
     clip.EnsureWidth(m_nColumns + 1);
+    // With the grid that wide, only a row that cannot be allocated is
+    // refused, and the copy is then short of it.
+    const auto put = [&clip](int row, int col, const std::string& text) {
+        static_cast<void>(clip.SetCell(row, col, text));
+    };
     for (int c = 0; c < m_nColumns; ++c) {
         if (checkedAt(m_Widths, c, "column") == 0)
             clip.SetInclude(c + 1, false);
@@ -710,9 +719,9 @@ int CDataTable::CopyToClipboardText(CClipboardText& clip) const
     const int headingLines = HeadingLineCount();
     for (int line = 0; line < headingLines; ++line) {
         const std::vector<std::string>& texts = m_Headings[line];
-        clip.SetCell(line, 0, headingText(checkedAt(texts, m_nColumns, "column")));
+        put(line, 0, headingText(checkedAt(texts, m_nColumns, "column")));
         for (int c = 0; c < m_nColumns; ++c)
-            clip.SetCell(line, c + 1, headingText(texts[idx(c)]));
+            put(line, c + 1, headingText(texts[idx(c)]));
     }
 
     int out = headingLines + 1;
@@ -721,9 +730,9 @@ int CDataTable::CopyToClipboardText(CClipboardText& clip) const
     int blockLine = 0;
     for (int r = 0; r < GetRowCount(); ++r) {
         if (m_RowHeadings[idx(r)] != kBreak) {
-            clip.SetCell(out, 0, m_RowHeadings[idx(r)]);
+            put(out, 0, m_RowHeadings[idx(r)]);
             for (int c = 0; c < m_nColumns; ++c)
-                clip.SetCell(out, c + 1, FormatCell(m_Widths[idx(c)], GetColumnPrecision(c), GetCell(r, c)));
+                put(out, c + 1, FormatCell(m_Widths[idx(c)], GetColumnPrecision(c), GetCell(r, c)));
             ++out;
             continue;
         }
@@ -733,20 +742,20 @@ int CDataTable::CopyToClipboardText(CClipboardText& clip) const
         const int kind = BreakKindAt(kindIndex++);
         switch (kind) {
         case BREAK_BLANK:
-            clip.SetCell(out++, 0, "");
+            put(out++, 0, "");
             break;
         case BREAK_CRUISE_POWER:
-            clip.SetCell(out++, 0, "");
-            clip.SetCell(out++, 0, LoadStringOrThrow(IDS_TABLE_CRUISE_POWER));
+            put(out++, 0, "");
+            put(out++, 0, LoadStringOrThrow(IDS_TABLE_CRUISE_POWER));
             break;
         case BREAK_CRUISE_TORQUE:
-            clip.SetCell(out++, 0, "");
-            clip.SetCell(out++, 0, LoadStringOrThrow(IDS_TABLE_CRUISE_TORQUE));
+            put(out++, 0, "");
+            put(out++, 0, LoadStringOrThrow(IDS_TABLE_CRUISE_TORQUE));
             break;
         case BREAK_BLOCK: {
             const int lines = checkedAt(m_BlockLineCounts, block++, "block line count");
             for (int k = 0; k < lines; ++k)
-                clip.SetCell(out++, 0, checkedAt(m_BlockLines, blockLine++, "block line"));
+                put(out++, 0, checkedAt(m_BlockLines, blockLine++, "block line"));
             break;
         }
         default:
@@ -757,7 +766,7 @@ int CDataTable::CopyToClipboardText(CClipboardText& clip) const
     ++out;
     for (const std::string& line : m_TrailingLines) {
         if (line != kBreak)
-            clip.SetCell(out++, 0, line);
+            put(out++, 0, line);
     }
     return 0;
 }

@@ -23,8 +23,8 @@ unsigned featureNameId(int index)
 
 // What the registry kept as a 32-bit DWORD: a whole number 0 to 4294967295
 // and nothing else. Anything else was a value "of another type".
-std::optional<std::uint32_t> readDword(const CSettingsStore& settings, const std::string& key,
-                                       unsigned nameId)
+[[nodiscard]] std::optional<std::uint32_t> readDword(const CSettingsStore& settings, const std::string& key,
+                                                     unsigned nameId)
 {
     const auto text = settings.GetString(key, LoadStringOrThrow(nameId));
     if (!text || text->empty())
@@ -37,7 +37,8 @@ std::optional<std::uint32_t> readDword(const CSettingsStore& settings, const std
     return value;
 }
 
-bool writeDword(CSettingsStore& settings, const std::string& key, unsigned nameId, std::uint32_t value)
+[[nodiscard]] bool writeDword(CSettingsStore& settings, const std::string& key, unsigned nameId,
+                              std::uint32_t value)
 {
     return settings.SetString(key, LoadStringOrThrow(nameId), std::to_string(value));
 }
@@ -158,8 +159,10 @@ void CFeatureTracker::UseFeature(int index)
     feature.m_Count = static_cast<int>(static_cast<std::uint32_t>(feature.m_Count) + 1u);
     feature.m_Accessed = now;
     const bool saved = m_Settings.Change([&] {
-        writeDword(m_Settings, key, IDS_FEATURE_VALUE_COUNT, static_cast<std::uint32_t>(feature.m_Count));
-        writeDword(m_Settings, key, IDS_FEATURE_VALUE_ACCESSED, lowHalf(now));
+        // Inside Change the setters answer true; the one write is Change's.
+        static_cast<void>(writeDword(m_Settings, key, IDS_FEATURE_VALUE_COUNT,
+                                     static_cast<std::uint32_t>(feature.m_Count)));
+        static_cast<void>(writeDword(m_Settings, key, IDS_FEATURE_VALUE_ACCESSED, lowHalf(now)));
     });
     if (!saved)
         m_Disabled = true;

@@ -6,7 +6,10 @@
 
 using HRESULT = std::int32_t;
 
-constexpr HRESULT MakeHResult(std::uint32_t bits) { return static_cast<HRESULT>(bits); }
+[[nodiscard]] constexpr HRESULT MakeHResult(std::uint32_t bits)
+{
+    return static_cast<HRESULT>(bits);
+}
 constexpr bool Succeeded(HRESULT hr) { return hr >= 0; }
 constexpr bool Failed(HRESULT hr) { return hr < 0; }
 

@@ -14,7 +14,7 @@ inline constexpr char LANGUAGE_FILE_NAME[] = "SPANISH.DLL";
 // installation's data folder, as FindInstalledFile looks); none when neither
 // place holds a regular file of that name. An empty currentFolder (it could
 // not be read) is not looked at.
-std::optional<std::filesystem::path> FindLanguageFile(const std::filesystem::path& currentFolder,
-                                                      const std::filesystem::path& programFolder);
+[[nodiscard]] std::optional<std::filesystem::path>
+FindLanguageFile(const std::filesystem::path& currentFolder, const std::filesystem::path& programFolder);
 // The same for the running program and its current folder.
-std::optional<std::filesystem::path> FindLanguageFile();
+[[nodiscard]] std::optional<std::filesystem::path> FindLanguageFile();

@@ -16,7 +16,7 @@ void ShowFileError(HRESULT code);
 // stream or storage missing or cut short, a figure no save writes, E_FAIL)
 // means the document is damaged, STG_E_DOCFILECORRUPT, which ShowFileError
 // shows as "The file exists but is of an incorrect format.".
-HRESULT DocumentReadError(HRESULT code);
+[[nodiscard]] HRESULT DocumentReadError(HRESULT code);
 
 // The string-table id of the message ShowFileError shows for a code.
 unsigned FileErrorStringId(HRESULT code);

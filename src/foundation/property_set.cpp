@@ -30,7 +30,7 @@ public:
     std::size_t Remaining() const { return m_Position < m_Limit ? m_Limit - m_Position : 0; }
     const std::uint8_t* Current() const { return m_Data + std::min(m_Position, m_Size); }
 
-    bool SeekTo(std::uint64_t position)
+    [[nodiscard]] bool SeekTo(std::uint64_t position)
     {
         if (position > m_Limit)
             return false;
@@ -38,7 +38,7 @@ public:
         return true;
     }
 
-    bool ReadBytes(void* out, std::size_t count)
+    [[nodiscard]] bool ReadBytes(void* out, std::size_t count)
     {
         if (count > Remaining())
             return false;
@@ -48,7 +48,7 @@ public:
         return true;
     }
 
-    bool ReadU32(std::uint32_t& value)
+    [[nodiscard]] bool ReadU32(std::uint32_t& value)
     {
         std::uint8_t bytes[4];
         if (!ReadBytes(bytes, sizeof bytes))
@@ -58,7 +58,7 @@ public:
         return true;
     }
 
-    bool Charge(std::uint64_t count)
+    [[nodiscard]] bool Charge(std::uint64_t count)
     {
         if (count > m_Budget) {
             m_Budget = 0;
@@ -103,20 +103,20 @@ public:
         return true;
     }
 
-    bool WriteU16(std::uint16_t value)
+    [[nodiscard]] bool WriteU16(std::uint16_t value)
     {
         const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
         return Write(bytes, sizeof bytes);
     }
 
-    bool WriteU32(std::uint32_t value)
+    [[nodiscard]] bool WriteU32(std::uint32_t value)
     {
         const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
                                        static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
         return Write(bytes, sizeof bytes);
     }
 
-    bool WriteZeros(std::size_t count)
+    [[nodiscard]] bool WriteZeros(std::size_t count)
     {
         static constexpr std::uint8_t zeros[16] = {};
         while (count > 0) {
@@ -440,7 +440,12 @@ bool WriteDictionaryEntry(CPropertyWriter& writer, std::uint32_t id, std::string
 
 // ---- CProperty ----
 
-CProperty::CProperty(std::uint32_t id, const void* value, std::uint32_t type) { Set(id, value, type); }
+// A type that is not handled leaves the property without a value, which its
+// Write then refuses.
+CProperty::CProperty(std::uint32_t id, const void* value, std::uint32_t type)
+{
+    static_cast<void>(Set(id, value, type));
+}
 
 bool CProperty::Set(std::uint32_t id, const void* value, std::uint32_t type)
 {
@@ -585,7 +590,8 @@ const std::uint8_t* CPropertySection::GetValue(std::uint32_t id, std::uint32_t* 
 bool CPropertySection::SetValue(std::uint32_t id, const void* value, std::uint32_t type)
 {
     if (CProperty* existing = FindProperty(id)) {
-        existing->Set(id, value, type);
+        // As for a new property: a type that is not handled is refused when written.
+        static_cast<void>(existing->Set(id, value, type));
         return true;
     }
     // A value of an unhandled type still takes its place in the list; writing
@@ -642,11 +648,12 @@ bool CPropertySection::Read(CPropertyReader& reader)
             break;
         }
         if (id == kDictionaryId) {
-            ReadDictionary(reader);
+            // A dictionary that cannot be read costs the names only; the section still reads.
+            static_cast<void>(ReadDictionary(reader));
         } else {
             auto property = std::make_unique<CProperty>();
             property->m_Id = id;
-            property->Read(reader);
+            static_cast<void>(property->Read(reader));
             // Kept whether its value could be read or not; the count keeps the
             // value read from the file.
             m_Properties.push_back(std::move(property));
@@ -678,14 +685,16 @@ bool CPropertySection::ReadDictionary(CPropertyReader& reader)
         if (i == 0 && id == kDictionaryId)
             m_SectionName = text;
         else
-            AddName(id, text);
+            // A name given twice keeps its first id.
+            static_cast<void>(AddName(id, text));
     }
     return true;
 }
 
 bool CPropertySection::Write(CPropertyWriter& writer)
 {
-    SetValue(kDictionaryId, nullptr, VT_EMPTY);
+    // A property without a value is always taken.
+    static_cast<void>(SetValue(kDictionaryId, nullptr, VT_EMPTY));
     m_PropertyCount = static_cast<std::uint32_t>(m_Properties.size());
 
     const std::size_t start = writer.Position();

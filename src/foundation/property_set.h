@@ -91,7 +91,7 @@ std::vector<std::uint8_t> MakeCountedString(const char* text);
 std::vector<std::uint8_t> MakeCountedWideString(const char16_t* text);
 // Writes one dictionary entry: id, length (the name's bytes and a NUL, at most
 // 255) and that many bytes; a longer name is cut to 254 bytes.
-bool WriteDictionaryEntry(CPropertyWriter& writer, std::uint32_t id, std::string_view name);
+[[nodiscard]] bool WriteDictionaryEntry(CPropertyWriter& writer, std::uint32_t id, std::string_view name);
 
 class CProperty {
 public:
@@ -101,14 +101,14 @@ public:
     CProperty& operator=(const CProperty&) = delete;
 
     // Stores id and type, then SetData.
-    bool Set(std::uint32_t id, const void* value, std::uint32_t type);
+    [[nodiscard]] bool Set(std::uint32_t id, const void* value, std::uint32_t type);
     // Replaces the value with a copy of value in the stored form of the type.
     // A narrow string for VT_LPSTR, VT_BSTR, VT_STREAM, VT_STORAGE,
     // VT_STREAMED_OBJECT and VT_STORED_OBJECT, a NUL-terminated char16_t string
     // for VT_LPWSTR, the counted form for the other counted types and for
     // vectors, the raw bytes for the fixed-size types. A null value or type 0
     // leaves no value (true); an unhandled type gives false and no value.
-    bool SetData(const void* value);
+    [[nodiscard]] bool SetData(const void* value);
     // The value as the types table hands it out (for a string, the bytes after
     // the count, its NUL included; for a blob, its count and data with the count
     // as size), or null without a value or for a vector or unhandled type. size
@@ -120,10 +120,10 @@ public:
     // At the type field of a value; false when the type is not handled or the
     // value does not lie whole within the section, and the property then has
     // no value.
-    bool Read(CPropertyReader& reader);
+    [[nodiscard]] bool Read(CPropertyReader& reader);
     // Type, value and padding; false for an unhandled type or a property
     // without a value (other than type 0).
-    bool Write(CPropertyWriter& writer) const;
+    [[nodiscard]] bool Write(CPropertyWriter& writer) const;
 
     std::uint32_t GetId() const { return m_Id; }
     std::uint32_t GetType() const { return m_Type; }
@@ -154,23 +154,23 @@ public:
     const std::uint8_t* GetValue(std::uint32_t id, std::uint32_t* size = nullptr) const;
     // An existing property takes the new type and value and keeps its place;
     // otherwise a new one is appended.
-    bool SetValue(std::uint32_t id, const void* value, std::uint32_t type);
+    [[nodiscard]] bool SetValue(std::uint32_t id, const void* value, std::uint32_t type);
     void AddProperty(std::unique_ptr<CProperty> property);
     // Deletes the properties; the names and the section name remain.
     void RemoveAll();
     // False when the lower-cased (ASCII) name is already there.
-    bool AddName(std::uint32_t id, std::string_view name);
+    [[nodiscard]] bool AddName(std::uint32_t id, std::string_view name);
 
     // At the section's start. False when the section's size, its property
     // table or an offset in it lies outside the stream or outside the section,
     // and when the set's bytes are spent; a value that cannot be read leaves
     // its property without a value and the section still reads.
-    bool Read(CPropertyReader& reader);
-    bool ReadDictionary(CPropertyReader& reader);
+    [[nodiscard]] bool Read(CPropertyReader& reader);
+    [[nodiscard]] bool ReadDictionary(CPropertyReader& reader);
     // Appends property 0 (the dictionary) when missing, then writes the section
     // at the writer's position.
-    bool Write(CPropertyWriter& writer);
-    bool WriteDictionary(CPropertyWriter& writer) const;
+    [[nodiscard]] bool Write(CPropertyWriter& writer);
+    [[nodiscard]] bool WriteDictionary(CPropertyWriter& writer) const;
 
     std::uint32_t GetSize() const { return m_Size; }
     std::uint32_t GetPropertyCount() const { return m_PropertyCount; }
@@ -198,16 +198,17 @@ public:
     // Replaces the contents with the set stored from the stream's position to
     // its end. False, with the set left empty, when the header or the section
     // table is short, or a section is damaged (see CPropertySection::Read).
-    bool Read(CStorageHelper& stream);
+    [[nodiscard]] bool Read(CStorageHelper& stream);
     // Writes the set at the stream's position, which is expected to be the
     // start of a new stream. False when a property cannot be written or the
     // stream refuses the bytes.
-    bool Write(CStorageHelper& stream);
+    [[nodiscard]] bool Write(CStorageHelper& stream);
 
     CPropertySection* FindSection(const FMTID& formatId) const;
     // Sets the property in the section of that format id, which is appended
     // first when the set has none.
-    bool SetValue(const FMTID& formatId, std::uint32_t id, const void* value, std::uint32_t type);
+    [[nodiscard]] bool SetValue(const FMTID& formatId, std::uint32_t id, const void* value,
+                                std::uint32_t type);
     void AddSection(std::unique_ptr<CPropertySection> section);
     void RemoveAll();
 

@@ -76,7 +76,12 @@ bool isBelow(const std::string& candidate, const std::string& key)
 
 } // namespace
 
-CSettingsStore::CSettingsStore(std::filesystem::path file) : m_File(std::move(file)) { Load(); }
+// A file that cannot be read leaves the store empty, and a damaged one is
+// moved aside; FoundDamage tells the callers that care.
+CSettingsStore::CSettingsStore(std::filesystem::path file) : m_File(std::move(file))
+{
+    static_cast<void>(Load());
+}
 
 std::filesystem::path CSettingsStore::DefaultPath()
 {

@@ -27,31 +27,31 @@ public:
 
     // Reads the file again; false when it exists but cannot be read or parsed
     // (it is then moved aside, see above).
-    bool Load();
+    [[nodiscard]] bool Load();
     // Whether the last Load found the file damaged.
     bool FoundDamage() const { return m_Damaged; }
 
-    std::optional<std::string> GetString(const std::string& key, const std::string& name) const;
+    [[nodiscard]] std::optional<std::string> GetString(const std::string& key, const std::string& name) const;
     std::string GetString(const std::string& key, const std::string& name, const std::string& fallback) const;
-    std::optional<long long> GetInt(const std::string& key, const std::string& name) const;
+    [[nodiscard]] std::optional<long long> GetInt(const std::string& key, const std::string& name) const;
     long long GetInt(const std::string& key, const std::string& name, long long fallback) const;
 
     // Each change is saved at once; false when the file could not be written
     // (the value is kept in memory all the same). Setting a value it already
     // has writes nothing.
-    bool SetString(const std::string& key, const std::string& name, const std::string& value);
-    bool SetInt(const std::string& key, const std::string& name, long long value);
-    bool DeleteValue(const std::string& key, const std::string& name);
+    [[nodiscard]] bool SetString(const std::string& key, const std::string& name, const std::string& value);
+    [[nodiscard]] bool SetInt(const std::string& key, const std::string& name, long long value);
+    [[nodiscard]] bool DeleteValue(const std::string& key, const std::string& name);
     // Removes the key and every key below it.
-    bool DeleteKey(const std::string& key);
+    [[nodiscard]] bool DeleteKey(const std::string& key);
 
     // Makes the key, without values, when it does not exist yet.
-    bool CreateKey(const std::string& key);
+    [[nodiscard]] bool CreateKey(const std::string& key);
 
     // Runs change, holding back the writes of the changes it makes, then writes
     // the file once if anything changed: the result of that write (the changes
     // stay in memory all the same). Inside change the setters return true.
-    bool Change(const std::function<void()>& change);
+    [[nodiscard]] bool Change(const std::function<void()>& change);
 
     bool HasKey(const std::string& key) const;
     // Names of the keys directly below key, in order.
@@ -63,10 +63,10 @@ public:
     std::filesystem::path BadFile() const;
 
 private:
-    bool parse(std::istream& in);
+    [[nodiscard]] bool parse(std::istream& in);
     // Writes the file now, or marks it for the end of Change.
     bool changed();
-    bool save() const;
+    [[nodiscard]] bool save() const;
 
     std::filesystem::path m_File;
     bool m_Writable = true; // false when a file we could not read could not be moved aside

@@ -83,7 +83,7 @@ bool isValidElementName(std::string_view name)
     return units <= 31;
 }
 
-HRESULT hresultFromErrno(int error)
+[[nodiscard]] HRESULT hresultFromErrno(int error)
 {
     switch (error) {
     case EACCES:
@@ -114,7 +114,7 @@ HRESULT hresultFromErrno(int error)
 
 // ---- reading a file into memory ----
 
-HRESULT readWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes)
+[[nodiscard]] HRESULT readWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -196,7 +196,8 @@ void loadStorage(GsfInfile* infile, CStorageElement& node, std::uint64_t& budget
     }
 }
 
-HRESULT loadCompoundFile(const std::filesystem::path& path, std::shared_ptr<CStorageElement>& root)
+[[nodiscard]] HRESULT loadCompoundFile(const std::filesystem::path& path,
+                                       std::shared_ptr<CStorageElement>& root)
 {
     std::vector<std::uint8_t> bytes;
     const HRESULT hr = readWholeFile(path, bytes);
@@ -226,7 +227,7 @@ HRESULT loadCompoundFile(const std::filesystem::path& path, std::shared_ptr<CSto
 
 // ---- writing a file ----
 
-bool saveStorage(GsfOutfile* outfile, const CStorageElement& node)
+[[nodiscard]] bool saveStorage(GsfOutfile* outfile, const CStorageElement& node)
 {
     for (const auto& [name, child] : node.m_Children) {
         if (child->m_Damaged)
@@ -249,7 +250,8 @@ bool saveStorage(GsfOutfile* outfile, const CStorageElement& node)
 // Whether libgsf wrote the compound file whole into its sink. A close can
 // report success for an output that had failed before, so each output's error
 // is asked as well.
-bool writeCompoundFile(const CStorageElement& root, std::FILE* file, const std::filesystem::path& name)
+[[nodiscard]] bool writeCompoundFile(const CStorageElement& root, std::FILE* file,
+                                     const std::filesystem::path& name)
 {
     GsfPtr<GsfOutput> sink(gsf_output_stdio_new_FILE(name.c_str(), file, TRUE));
     if (!sink)
@@ -276,7 +278,7 @@ bool isMarkedReadOnly(const std::filesystem::path& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0222) == 0;
 }
 
-HRESULT saveCompoundFile(const CStorageElement& root, const std::filesystem::path& target)
+[[nodiscard]] HRESULT saveCompoundFile(const CStorageElement& root, const std::filesystem::path& target)
 {
     if (isMarkedReadOnly(target))
         return TORVANE_E_READONLYFILE;

@@ -89,19 +89,19 @@ public:
 
     // A new, empty root storage for a document that Commit will write to target.
     // Nothing touches the disk yet. S_OK, or E_INVALIDARG for an empty path.
-    HRESULT CreateDocument(const std::filesystem::path& target);
+    [[nodiscard]] HRESULT CreateDocument(const std::filesystem::path& target);
     // Reads the compound file at path whole into memory and wraps its root for
     // reading. STG_E_FILENOTFOUND, STG_E_PATHNOTFOUND, STG_E_ACCESSDENIED or
     // STG_E_READFAULT when the file cannot be read; STG_E_FILEALREADYEXISTS when
     // it is not a compound file; STG_E_DOCFILECORRUPT when it is one whose
     // structure is damaged beyond reading. The helper is unchanged on failure.
-    HRESULT OpenDocument(const std::filesystem::path& path);
+    [[nodiscard]] HRESULT OpenDocument(const std::filesystem::path& path);
     // For a root made by CreateDocument: writes the document to a temporary file
     // beside the target and renames it over the target. On failure the target is
     // as it was and the result is STG_E_ACCESSDENIED, STG_E_PATHNOTFOUND,
     // STG_E_MEDIUMFULL or STG_E_WRITEFAULT. S_OK for every other element, whose
     // writes are already in place.
-    HRESULT Commit();
+    [[nodiscard]] HRESULT Commit();
 
     // A new child helper owned by the caller, or null: when this helper holds no
     // writable storage or the name is not valid. An existing element of that
@@ -131,8 +131,8 @@ public:
     // when that version is 5 or more. E_FAIL when the stream cannot be opened or
     // created; otherwise the first failing read or write (a header shorter than
     // the bytes it must give is a failure and leaves version as it was).
-    HRESULT ReadHeader(std::int16_t& version, int& kind);
-    HRESULT WriteHeader(int kind);
+    [[nodiscard]] HRESULT ReadHeader(std::int16_t& version, int& kind);
+    [[nodiscard]] HRESULT WriteHeader(int kind);
 
     // Typed values of the wrapped stream, little-endian, no tags or padding: 1, 2
     // (signed), 4 (signed) or 8 (IEEE 754) bytes. A read that would pass the end of
@@ -142,16 +142,16 @@ public:
     // the target as it was and returns STG_E_DOCFILECORRUPT. Writes return
     // STG_E_ACCESSDENIED on a stream opened for reading. Both return E_FAIL
     // when the helper holds no stream.
-    HRESULT ReadByte(std::uint8_t& value);
-    HRESULT ReadShort(std::int16_t& value);
-    HRESULT ReadLong(std::int32_t& value);
-    HRESULT ReadDouble(double& value);
-    HRESULT ReadBytes(void* buffer, std::size_t count);
-    HRESULT WriteByte(std::uint8_t value);
-    HRESULT WriteShort(std::int16_t value);
-    HRESULT WriteLong(std::int32_t value);
-    HRESULT WriteDouble(double value);
-    HRESULT WriteBytes(const void* buffer, std::size_t count);
+    [[nodiscard]] HRESULT ReadByte(std::uint8_t& value);
+    [[nodiscard]] HRESULT ReadShort(std::int16_t& value);
+    [[nodiscard]] HRESULT ReadLong(std::int32_t& value);
+    [[nodiscard]] HRESULT ReadDouble(double& value);
+    [[nodiscard]] HRESULT ReadBytes(void* buffer, std::size_t count);
+    [[nodiscard]] HRESULT WriteByte(std::uint8_t value);
+    [[nodiscard]] HRESULT WriteShort(std::int16_t value);
+    [[nodiscard]] HRESULT WriteLong(std::int32_t value);
+    [[nodiscard]] HRESULT WriteDouble(double value);
+    [[nodiscard]] HRESULT WriteBytes(const void* buffer, std::size_t count);
 
     // A counted string: a signed 16-bit length n (characters + 1), then the n
     // bytes of the characters and a NUL. The writer takes the text up to its
@@ -160,19 +160,19 @@ public:
     // and leaves the string unchanged.
     // A text of more than 32766 bytes cannot be counted: WriteString then writes
     // nothing and returns E_INVALIDARG.
-    HRESULT ReadString(std::string& value);
-    HRESULT WriteString(std::string_view value);
+    [[nodiscard]] HRESULT ReadString(std::string& value);
+    [[nodiscard]] HRESULT WriteString(std::string_view value);
 
     // Moves the stream's position; a position before the start gives
     // STG_E_INVALIDFUNCTION. Writing past the end fills the gap with zeros.
-    HRESULT Seek(std::int64_t offset, int origin, std::uint64_t* newPosition = nullptr);
-    HRESULT GetSize(std::uint64_t& size) const;
+    [[nodiscard]] HRESULT Seek(std::int64_t offset, int origin, std::uint64_t* newPosition = nullptr);
+    [[nodiscard]] HRESULT GetSize(std::uint64_t& size) const;
 
 private:
     std::unique_ptr<CStorageHelper> createChild(std::string_view name, bool storage);
     std::unique_ptr<CStorageHelper> makeChild(std::shared_ptr<CStorageElement> element, bool writable) const;
-    HRESULT read(void* buffer, std::size_t count);
-    HRESULT write(const void* buffer, std::size_t count);
+    [[nodiscard]] HRESULT read(void* buffer, std::size_t count);
+    [[nodiscard]] HRESULT write(const void* buffer, std::size_t count);
 
     std::shared_ptr<CStorageElement> m_Element;
     bool m_Writable = false;

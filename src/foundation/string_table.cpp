@@ -38,7 +38,7 @@ const char* findBuiltIn(unsigned id)
     return it->text;
 }
 
-bool lookUp(unsigned id, std::string& text)
+[[nodiscard]] bool lookUp(unsigned id, std::string& text)
 {
     if (g_Translation && !g_RefusedTranslations.contains(id)) {
         auto it = g_Translation->find(id);
@@ -93,8 +93,8 @@ std::vector<std::string> printfConversions(const std::string& text)
 // The argument kinds that the conversion at text[at] (just after its '%')
 // reads, appended to kinds; end receives where it stops. False for a
 // conversion that is positional, writes ("%n"), is unknown or incomplete.
-bool readConversion(const std::string& text, std::size_t at, std::vector<FormatArgument>& kinds,
-                    std::size_t& end)
+[[nodiscard]] bool readConversion(const std::string& text, std::size_t at, std::vector<FormatArgument>& kinds,
+                                  std::size_t& end)
 {
     const auto is = [&](std::size_t k, const char* set) {
         return k < text.size() && text[k] != '\0' && std::strchr(set, text[k]) != nullptr;

@@ -139,13 +139,14 @@ HRESULT CSummary::Write(CStorageHelper& storage) const
     LoadStringOrThrow(applicationTitle, IDS_APPLICATION_TITLE);
 
     CPropertySet set;
+    // Both types are handled, so setting a value cannot fail.
     const auto setText = [&set](std::uint32_t id, const std::string& text) {
         const std::string narrow = Utf8ToCodePage(text);
-        set.SetValue(FMTID_SummaryInformation, id, narrow.c_str(), VT_LPSTR);
+        static_cast<void>(set.SetValue(FMTID_SummaryInformation, id, narrow.c_str(), VT_LPSTR));
     };
     const auto setTime = [&set](std::uint32_t id, const FILETIME& time) {
         const auto bytes = fileTimeBytes(time);
-        set.SetValue(FMTID_SummaryInformation, id, bytes.data(), VT_FILETIME);
+        static_cast<void>(set.SetValue(FMTID_SummaryInformation, id, bytes.data(), VT_FILETIME));
     };
     setText(PIDSI_APPNAME, applicationTitle);
     setText(PIDSI_TITLE, m_Title);

@@ -52,12 +52,12 @@ public:
     // set: application name, title, subject, author, comments, last author,
     // revision (texts), last printed, created, last saved (times), then the
     // dictionary. S_OK, or E_FAIL when the stream or the set cannot be written.
-    HRESULT Write(CStorageHelper& storage) const;
+    [[nodiscard]] HRESULT Write(CStorageHelper& storage) const;
     // Takes every field from the summary stream of the root storage; a missing
     // property gives an empty text or a zero time, and a time property must
     // hold 8 bytes. E_FAIL, with no field changed, when the stream cannot be
     // opened, the set cannot be read or it has no summary section.
-    HRESULT Read(CStorageHelper& storage);
+    [[nodiscard]] HRESULT Read(CStorageHelper& storage);
 
     std::string m_Title;
     std::string m_Subject;

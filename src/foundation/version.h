@@ -32,16 +32,16 @@ public:
     // Loads the key path and reads the stored version: 0. When it cannot be
     // read, the stored version becomes 0.0.0.0 and is written (so the running
     // version compares newer): WriteStored's result.
-    int Init();
+    [[nodiscard]] int Init();
     // 0; VERSION_KEY_MISSING; VERSION_VALUE_FAILED (missing, or longer than
     // MAX_STORED_TEXT). Up to four dot-separated fields, each read as atoi
     // reads (leading digits, else 0); fields the text lacks are 0.
-    int ReadStored();
+    [[nodiscard]] int ReadStored();
     // The stored version as "%d.%d.%d.%d": 0; VERSION_KEY_MISSING before Init;
     // VERSION_VALUE_FAILED when the settings could not be written.
-    int WriteStored();
+    [[nodiscard]] int WriteStored();
     // Stored version = current version, then WriteStored.
-    int StoreCurrent();
+    [[nodiscard]] int StoreCurrent();
 
     int m_Current[PARTS] = {RUNNING_VERSION[0], RUNNING_VERSION[1], RUNNING_VERSION[2], RUNNING_VERSION[3]};
     int m_Stored[PARTS] = {0, 0, 0, 0};

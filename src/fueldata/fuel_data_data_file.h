@@ -29,18 +29,18 @@ public:
     // default) whether to write it out as the built-in lines' source, and a
     // failed write is shown. Otherwise the built-in lines, without a message.
     // Always 0.
-    int Load() override;
+    [[nodiscard]] int Load() override;
     // Reads "FuelData.csv" from the data folder into the table: 0, or -1 when it
     // cannot be opened or a line cannot be read or parsed or is longer than the
     // read buffer (the lines before it stay). The first line is a header and is
     // skipped unread; every further line is FuelDataId, RPM, ten power values,
     // ten rate values; missing trailing fields read as 0 and extra fields are
     // ignored.
-    int LoadTextFile() override;
+    [[nodiscard]] int LoadTextFile() override;
     // The fuel data has no cache and is never exported: these do nothing, -1.
-    int WriteTextFile() override { return -1; }
-    int LoadBinaryFile() override { return -1; }
-    int WriteBinaryFile() override { return -1; }
+    [[nodiscard]] int WriteTextFile() override { return -1; }
+    [[nodiscard]] int LoadBinaryFile() override { return -1; }
+    [[nodiscard]] int WriteBinaryFile() override { return -1; }
 
     // Fills the table with the built-in lines, in table order; the record count
     // stays 0. The body is generated (fuel_data_code_module.cpp).
@@ -49,14 +49,14 @@ public:
     // The line in the read buffer into record: 0, or -1 for no record, a line
     // too long for the read buffer or a number too large for an int.
     using CRecordTable::ParseTextRecord;
-    int ParseTextRecord(CFuelDataData* record);
+    [[nodiscard]] int ParseTextRecord(CFuelDataData* record);
 
     // Writes the table as the source of LoadDataFromCodeModule, to the file
     // "FuelDataCodeModule" in the installation's parent folder, or to path.
     // Empty entries are left out. 0, or -1 when the file cannot be written (the
     // file that was there is then left as it was).
-    int SaveCodeModule();
-    int SaveCodeModule(const std::string& path);
+    [[nodiscard]] int SaveCodeModule();
+    [[nodiscard]] int SaveCodeModule(const std::string& path);
     // One source line for record, in the line buffer: 0, or -1 for no record.
-    int WriteCodeModuleLine(const CFuelDataData* record);
+    [[nodiscard]] int WriteCodeModuleLine(const CFuelDataData* record);
 };

@@ -86,8 +86,8 @@ public:
     // that cannot be opened); otherwise straight into the members up to the
     // first failing read, whose code is returned. version is the document's
     // major * 256 + minor; documents of 1.2 and older lack m_Reserved.
-    HRESULT WriteStream(CStorageHelper& storage) const;
-    HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
+    [[nodiscard]] HRESULT WriteStream(CStorageHelper& storage) const;
+    [[nodiscard]] HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
     // Whether the figures the calculations divide by or multiply into every
     // result (weight, height and width of the frontal area, drag coefficient,
     // surface factor, trailer gap) are what a road vehicle can have

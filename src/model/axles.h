@@ -57,8 +57,8 @@ public:
     // when the stream cannot be created, else the first failing write. Reading:
     // S_OK and no change without the stream (STG_E_READFAULT for one that
     // cannot be opened); else the first failing read. The version is not used.
-    HRESULT WriteStream(CStorageHelper& storage) const;
-    HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
+    [[nodiscard]] HRESULT WriteStream(CStorageHelper& storage) const;
+    [[nodiscard]] HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
 
     std::string m_Manufacturer;
     std::array<double, 2> m_Efficiency{};

@@ -16,7 +16,7 @@ bool IsVersionAbove16(int major, int minor);
 // accessories, engine, tires, transmission, driveline. E_FAIL when
 // "Status" cannot be created; otherwise the first failure, which ends the
 // writing.
-HRESULT WriteConfigStreams(const CConfig& config, CStorageHelper& storage);
+[[nodiscard]] HRESULT WriteConfigStreams(const CConfig& config, CStorageHelper& storage);
 // Reads what WriteConfigStreams writes, for a document of version
 // major.minor; documents of 1.6 and older hold six status bytes and no
 // driveline, whose status then stays. A version above the newest this
@@ -28,5 +28,5 @@ HRESULT WriteConfigStreams(const CConfig& config, CStorageHelper& storage);
 // run on. After a whole read the engine's splines are set up (status 2 when
 // that fails) and the engine and transmission check runs with a refreshing
 // rebuild. The status observer is not told.
-HRESULT ReadConfigStreams(CConfig& config, CStorageHelper& storage, int major, int minor,
-                          const CConfigTables& tables);
+[[nodiscard]] HRESULT ReadConfigStreams(CConfig& config, CStorageHelper& storage, int major, int minor,
+                                        const CConfigTables& tables);

@@ -124,9 +124,13 @@ public:
     std::string GetGearLabel(Direction direction, std::uint8_t step) const;
 
     // --- Streams (component_streams.h); the plain read uses the program's tables
-    HRESULT WriteStream(CStorageHelper& storage) const { return WriteConfigStreams(*this, storage); }
-    HRESULT ReadStream(CStorageHelper& storage, int major, int minor);
-    HRESULT ReadStream(CStorageHelper& storage, int major, int minor, const CConfigTables& tables)
+    [[nodiscard]] HRESULT WriteStream(CStorageHelper& storage) const
+    {
+        return WriteConfigStreams(*this, storage);
+    }
+    [[nodiscard]] HRESULT ReadStream(CStorageHelper& storage, int major, int minor);
+    [[nodiscard]] HRESULT ReadStream(CStorageHelper& storage, int major, int minor,
+                                     const CConfigTables& tables)
     {
         return ReadConfigStreams(*this, storage, major, minor, tables);
     }

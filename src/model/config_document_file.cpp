@@ -52,7 +52,7 @@ HRESULT ReadConfigDocument(const std::filesystem::path& path, CONFIG_DOCUMENT& d
     // Set so that a header that cannot be read fails the test below.
     std::int16_t version = static_cast<std::int16_t>(0xFFFF);
     int kind = 0;
-    root.ReadHeader(version, kind);
+    static_cast<void>(root.ReadHeader(version, kind));
     if (version < OLDEST_CONFIG_DOCUMENT_VERSION || kind != CONFIG_DOCUMENT_KIND)
         return E_OLDFILEVERSION;
     const int word = static_cast<std::uint16_t>(version);
@@ -61,7 +61,7 @@ HRESULT ReadConfigDocument(const std::filesystem::path& path, CONFIG_DOCUMENT& d
     read.major = MajorOfVersion(word);
     read.minor = MinorOfVersion(word);
     // A summary that cannot be read leaves it empty; the document still opens.
-    read.summary.Read(root);
+    static_cast<void>(read.summary.Read(root));
     hr = read.customer.ReadFromStorage(root, word);
     if (Succeeded(hr))
         hr = tables ? read.config->ReadStream(root, read.major, read.minor, *tables)

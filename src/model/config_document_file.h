@@ -53,8 +53,8 @@ void UpdateConfigSummary(CSummary& summary, const CConfig& config);
 // Writes header, summary, customer and configuration to path, each only while
 // the ones before succeeded, and replaces the file only when all did. S_OK,
 // or the first failure (the file at path is then as it was).
-HRESULT WriteConfigDocument(const std::filesystem::path& path, const CConfig& config,
-                            const CCurrentCustomer& customer, const CSummary& summary);
+[[nodiscard]] HRESULT WriteConfigDocument(const std::filesystem::path& path, const CConfig& config,
+                                          const CCurrentCustomer& customer, const CSummary& summary);
 
 // Reads the file at path. A header that cannot be read (a file without
 // "Header" included), of a version word below 8 or of another kind than 1 is
@@ -62,12 +62,12 @@ HRESULT WriteConfigDocument(const std::filesystem::path& path, const CConfig& co
 // that cannot be read is no failure. On S_OK document holds what the file
 // holds; on any failure it is unchanged. The configuration is read through
 // tables, or the program's tables when none are given.
-HRESULT ReadConfigDocument(const std::filesystem::path& path, CONFIG_DOCUMENT& document,
-                           const CConfigTables* tables = nullptr);
+[[nodiscard]] HRESULT ReadConfigDocument(const std::filesystem::path& path, CONFIG_DOCUMENT& document,
+                                         const CConfigTables* tables = nullptr);
 
 // The regeneration tables' key of an application category ("LINE_HAUL_APP"
 // for 0 ... "REFUSE_HAULER_APP" for 7); none for any other category.
-std::optional<std::string> RegenApplicationKey(int category);
+[[nodiscard]] std::optional<std::string> RegenApplicationKey(int category);
 
 // What LookUpRegenerationDefaults found: the details row (null when the
 // tables have none for the engine and application; its power threshold is

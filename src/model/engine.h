@@ -69,13 +69,13 @@ public:
     // is in force, then of the cruise curve while a pairing is loaded; true
     // when all succeeded. Throws std::runtime_error when a curve's speeds do
     // not ascend.
-    bool SetupSplines();
+    [[nodiscard]] bool SetupSplines();
     // m_Rated (and m_Cruise) from the engine tables, with the 800 r/min point
     // in front: id is an EngineId, or with cruise a CruiseRatingID. 0; -1 when
     // an engine is missing (that rating keeps its values); -2 with message
     // 61218 when no pairing has the id or its cruise engine is missing. Never
     // rebuilds m_Limited: the owner sets the torque limit again after it.
-    int LoadRatings(std::uint16_t id, bool cruise, const CEngineTables& tables);
+    [[nodiscard]] int LoadRatings(std::uint16_t id, bool cruise, const CEngineTables& tables);
     // m_Rated from a record as it is (no 800 r/min point).
     void SetRating(const CEngineData& record);
     // Puts (800 r/min, T800 torque) in front of a rating's curve, the last slot
@@ -112,14 +112,14 @@ public:
     // LoadRatings, then the fuel maps: both, or for an engine without an
     // advanced map the base map alone. 0; LoadRatings' failure; or the sum of
     // the map loaders' results.
-    int LoadFromDataFiles(std::uint16_t id, bool cruise, const CEngineTables& tables);
+    [[nodiscard]] int LoadFromDataFiles(std::uint16_t id, bool cruise, const CEngineTables& tables);
     // One map from its FuelMap header and its fuel-data lines, with the map's
     // density and idle rate and the idle speeds. 0; -1 with message 61225 when
     // there is no header; -1 with a message when the header asks for more than
     // a map holds (the map is then unchanged); -10 (base) or -1 (advanced) when
     // fewer lines exist than the header asks for (those found stay in).
-    int LoadFuelMapBase(const CEngineTables& tables);
-    int LoadFuelMapAdv(const CEngineTables& tables);
+    [[nodiscard]] int LoadFuelMapBase(const CEngineTables& tables);
+    [[nodiscard]] int LoadFuelMapAdv(const CEngineTables& tables);
 
     // The map in use is the base map, or the advanced map with useAdvanced for
     // an engine without DEF that has one. Lookups interpolate within the two
@@ -147,8 +147,9 @@ public:
     // After a whole read the ratings are loaded again from the tables (the
     // stored values stay for a rating whose record is missing) and an engine
     // without an advanced map gets its base map.
-    HRESULT WriteStream(CStorageHelper& storage) const;
-    HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version, const CEngineTables& tables);
+    [[nodiscard]] HRESULT WriteStream(CStorageHelper& storage) const;
+    [[nodiscard]] HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version,
+                                     const CEngineTables& tables);
 
     // Headline texts in display units, such as "420/450 hp @ 1800 r/min".
     std::string FormatRatedPowerShort(const CUnitSettings& units = CurrentUnitSettings()) const;
@@ -171,7 +172,7 @@ public:
     // points into the droop band, P the net power at the transmission input
     // and r its input ratio; the curve ends where P is no longer positive.
     // True when it holds 2 points or more.
-    bool BuildKFactorCurve(const CTransmissionInput& input);
+    [[nodiscard]] bool BuildKFactorCurve(const CTransmissionInput& input);
     // The engine r/min at which the engine's K-factor equals kFactor, by
     // twelve bisection steps in the curve's bracket; -1 when kFactor is below
     // every K-factor of the curve.
@@ -254,8 +255,8 @@ private:
     CEngineRating m_Cruise;            // InUse while a cruise-power pairing is loaded
     CEngineRating m_Limited;           // m_Rated capped at the torque limit
 
-    int loadFuelMap(const CEngineTables& tables, const std::string& name, ENGINE_FUEL_MAP& map, double& density,
-                    double& idleRate, int missingLinesResult);
+    [[nodiscard]] int loadFuelMap(const CEngineTables& tables, const std::string& name, ENGINE_FUEL_MAP& map,
+                                  double& density, double& idleRate, int missingLinesResult);
     bool mapsLoaded() const;
     const ENGINE_FUEL_MAP& mapInUse(bool useAdvanced) const;
     double rampPower(double rpm) const;

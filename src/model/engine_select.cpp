@@ -81,7 +81,9 @@ void CEngineSelect::UpdateRatings()
         const auto id = static_cast<std::uint16_t>(record->m_EngineId);
         // Below the clutch-engage speed the curve is of no use to the engine.
         if (record->m_RPM[0] > CLUTCH_ENGAGE_RPM)
-            AddRating(*rating, id, record->m_ModelYear, false, record->m_CruisePowerOnlyFlag);
+            // Refused only when memory runs out; the list is then short of that rating.
+            static_cast<void>(
+                AddRating(*rating, id, record->m_ModelYear, false, record->m_CruisePowerOnlyFlag));
         m_EngineById.try_emplace(id, std::move(rating));
     }
     const auto& pairs = m_Pairs.m_MasterList;
@@ -95,7 +97,8 @@ void CEngineSelect::UpdateRatings()
         const auto rated = m_EngineById.find(pair.RatedEngineID);
         if (rated == m_EngineById.end())
             continue;
-        AddRating(*rated->second, pair.CruiseRatingID, pair.ModelYear, true, false);
+        // As above.
+        static_cast<void>(AddRating(*rated->second, pair.CruiseRatingID, pair.ModelYear, true, false));
     }
 }
 

@@ -73,8 +73,8 @@ public:
     // exists. Not sorted.
     void UpdateRatings();
     void SortRatings();
-    bool AddRating(const CEngineRating& rating, std::uint16_t ratingId, int modelYear, bool cruise,
-                   bool cruisePowerOnly);
+    [[nodiscard]] bool AddRating(const CEngineRating& rating, std::uint16_t ratingId, int modelYear,
+                                 bool cruise, bool cruisePowerOnly);
     void RemoveAllRatings();
     // Newest year first, then model (byte-wise), then the most powerful first.
     static bool CompareRatings(const ENGINE_RATING_ENTRY& a, const ENGINE_RATING_ENTRY& b);

@@ -127,11 +127,13 @@ HRESULT CEngine::ReadStream(CStorageHelper& storage, std::uint16_t version, cons
 
     *this = read;
     const std::uint16_t id = m_Rated.EngineId;
-    LoadRatings(id, id >= FIRST_CRUISE_RATING_ID, tables);
+    // An engine gone from the tables keeps the ratings the document held.
+    static_cast<void>(LoadRatings(id, id >= FIRST_CRUISE_RATING_ID, tables));
     // Documents saved before the base map served engines without an advanced
     // map hold no base map for them.
     if (IsFuelMapAdvNone() && m_BaseMap.IsEmpty())
-        LoadFuelMapBase(tables);
+        // A map gone from the tables leaves the engine without one, as the document held none.
+        static_cast<void>(LoadFuelMapBase(tables));
     return in.Result();
 }
 

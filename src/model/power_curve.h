@@ -50,8 +50,8 @@ public:
     // first failing storage code, else a non-negative one. A stored count above
     // the stored capacity marks a damaged stream: ReadStream then keeps the
     // capacity, reads no points and returns STG_E_DOCFILECORRUPT.
-    HRESULT WriteStream(CStorageHelper& stream) const;
-    HRESULT ReadStream(CStorageHelper& stream);
+    [[nodiscard]] HRESULT WriteStream(CStorageHelper& stream) const;
+    [[nodiscard]] HRESULT ReadStream(CStorageHelper& stream);
 
     std::vector<double> m_X;
     std::vector<double> m_Y;

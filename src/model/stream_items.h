@@ -124,8 +124,8 @@ private:
 // of that name that cannot be read as a stream (damaged in the file, or a
 // storage) is STG_E_READFAULT, so that a document losing a component's values
 // does not pass for one that never had them.
-inline HRESULT OpenComponentStream(CStorageHelper& storage, std::string_view name,
-                                   std::unique_ptr<CStorageHelper>& stream)
+[[nodiscard]] inline HRESULT OpenComponentStream(CStorageHelper& storage, std::string_view name,
+                                                 std::unique_ptr<CStorageHelper>& stream)
 {
     stream = storage.OpenStream(name);
     if (stream || !storage.HasElement(name))

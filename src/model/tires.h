@@ -70,8 +70,8 @@ public:
     // not meaningful). A stored size that is no number of revolutions
     // (negative, 65536 or more, not a number) is STG_E_DOCFILECORRUPT. The
     // version is not used.
-    HRESULT WriteStream(CStorageHelper& storage) const;
-    HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
+    [[nodiscard]] HRESULT WriteStream(CStorageHelper& storage) const;
+    [[nodiscard]] HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
 
     double m_RollSpeedCoeff = 0.0; // lb per 1000 lb per mile/h
     double m_RollBaseCoeff = 0.0;  // lb per 1000 lb

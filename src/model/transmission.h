@@ -101,7 +101,7 @@ public:
     // cleared, never left from the transmission before. The names, schedule,
     // auxiliary box, mask and converter number are the dialog's; the step
     // lists are built by the configuration afterwards.
-    int LoadFromDataFiles(const CTransmissionTables& tables);
+    [[nodiscard]] int LoadFromDataFiles(const CTransmissionTables& tables);
     // The model data and gear tables into a record (transmission data editor).
     void ToTransmissionData(CTransmissionData& record) const;
     // Shift times of 1.5 s, and efficiencies from the ratios: 0.99 direct,
@@ -227,18 +227,18 @@ public:
     // Automatic data from the tables: converter losses, gear modes and output
     // losses. 0; non-zero when any is missing or the transmission has no
     // number (message 2724): the automatic data are then cleared.
-    int LoadAutomaticData(const CTransmissionTables& tables);
+    [[nodiscard]] int LoadAutomaticData(const CTransmissionTables& tables);
     // The ConverterLoss record: input ratio and efficiency, the two input-loss
     // curves. 0, or -1 when there is none.
-    int LoadConverterLoss(const CTransmissionTables& tables);
+    [[nodiscard]] int LoadConverterLoss(const CTransmissionTables& tables);
     // The AutomaticGear records of the transmission number, forward gears then
     // reverse gears in table order: the gear modes and output-loss curves. 0;
     // -1 for an unknown type or not exactly one record per gear.
-    int LoadAutomaticGears(const CTransmissionTables& tables);
+    [[nodiscard]] int LoadAutomaticGears(const CTransmissionTables& tables);
     // The TorqueConverter record of m_ConverterNumber into the converter
     // (CTorqueConverter::Load). 0, or -1 when there is none (the table is
     // then as it was).
-    int LoadConverter(const CTransmissionTables& tables);
+    [[nodiscard]] int LoadConverter(const CTransmissionTables& tables);
     // Empties the loss curves, the gears' converter modes, the converter table
     // and its match, and the input stage (ratio and efficiency 1.0).
     void ClearAutomaticData();
@@ -321,8 +321,8 @@ public:
     // indexes name no gear, leaves the transmission as it was. A stream that
     // ends before the electronic or eCoast items (older documents) keeps those
     // members.
-    HRESULT WriteStream(CStorageHelper& storage) const;
-    HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
+    [[nodiscard]] HRESULT WriteStream(CStorageHelper& storage) const;
+    [[nodiscard]] HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
 
     // --- Component data --------------------------------------------------------
     // Record values (transmission data file), the dialog's choices and the

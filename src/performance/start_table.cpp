@@ -91,7 +91,8 @@ int CopyStartTableToClipboardText(const CStartTable& table, CClipboardText& clip
         const std::string first = clip.GetCell(row, 1);
         const std::size_t text = first.find_first_not_of(' ');
         if (clip.GetCell(row, 0) == (text == std::string::npos ? std::string() : first.substr(text)))
-            clip.SetCell(row, 0, "");
+            // A place the table's copy filled: it is never refused.
+            static_cast<void>(clip.SetCell(row, 0, ""));
     }
     return 0;
 }

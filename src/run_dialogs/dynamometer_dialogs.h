@@ -52,7 +52,7 @@ private:
 // Shows "Select Engine" over parent with the ratings of the program's engine
 // data, in the current user's units; the rating chosen, or nothing on Cancel
 // (and, after telling the user, when the engine data holds none).
-std::optional<DYNO_ENGINE_CHOICE> ChooseDynoEngine(QWidget* parent);
+[[nodiscard]] std::optional<DYNO_ENGINE_CHOICE> ChooseDynoEngine(QWidget* parent);
 
 // "Dynamometer Setup": up to four engines, the load profile and the log
 // choice. "&Run" (the default button) fills the dynamometer and accepts only

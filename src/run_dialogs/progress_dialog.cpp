@@ -183,7 +183,8 @@ void CProgressDialog::SetTimeBudget(std::chrono::microseconds budget)
 void CProgressDialog::Run(CSimRunDriver& driver)
 {
     if (driver.IsQuiet()) {
-        driver.RunToEnd();
+        // The end code is the driver's, which the caller reads.
+        static_cast<void>(driver.RunToEnd());
         return;
     }
     m_Driver = &driver;

@@ -166,11 +166,13 @@ CRouteBuilderDialog::CRouteBuilderDialog(const ROUTE_NETWORK& network, QWidget* 
     connect(m_End, &QListWidget::currentRowChanged, this, [this](int row) { m_Builder.SelectEndPoint(row); });
     connect(m_Path, &QListWidget::currentRowChanged, this, [this](int row) { m_Builder.SelectPathRow(row); });
     connect(m_Add, &QPushButton::clicked, this, [this] {
-        m_Builder.AddLeg();
+        // Nothing changes when there is nothing to add; the lists are shown either way.
+        static_cast<void>(m_Builder.AddLeg());
         showLists();
     });
     connect(m_Remove, &QPushButton::clicked, this, [this] {
-        m_Builder.RemoveLeg();
+        // Nothing changes when no row is selected; the lists are shown either way.
+        static_cast<void>(m_Builder.RemoveLeg());
         showLists();
     });
 

@@ -162,7 +162,8 @@ CRouteSelectDialog::CRouteSelectDialog(const ROUTE_NETWORK& network, int current
             showLists();
     });
 
-    m_Select.SetCurrentRoute(currentRouteId, reversed);
+    // A route gone from the tables leaves none current, and the lists open without one.
+    static_cast<void>(m_Select.SetCurrentRoute(currentRouteId, reversed));
     m_Select.Open();
     sortBy.Show(m_Select.IsSortByCity());
     {

@@ -13,7 +13,7 @@
 // whose id is -1 when the lists held none; nothing on Cancel. The user may
 // build or delete routes from the dialog; such changes are saved when they
 // are made, whatever the answer.
-std::optional<ROUTE_CHOICE> ChooseRoute(QWidget* parent, int currentRouteId, bool reversed);
+[[nodiscard]] std::optional<ROUTE_CHOICE> ChooseRoute(QWidget* parent, int currentRouteId, bool reversed);
 
 class QComboBox;
 class QLabel;

@@ -26,7 +26,7 @@ constexpr const char* kBlanks = " \t\r\n\v\f";
 
 // One line of at most kMaxLineLength characters, with its line feed when it
 // has one, cut at a NUL byte. False at the end of the file.
-bool ReadScriptLine(std::istream& in, std::string& line)
+[[nodiscard]] bool ReadScriptLine(std::istream& in, std::string& line)
 {
     line.clear();
     char c = 0;

@@ -91,7 +91,7 @@ public:
 
     // Reads the script at path, whose folder becomes the script folder. False,
     // after telling the user, when it cannot be opened.
-    bool LoadScript(const std::filesystem::path& path);
+    [[nodiscard]] bool LoadScript(const std::filesystem::path& path);
     // Fills both lists from script (the script folder stays as it is).
     void ReadScript(std::istream& script);
     void SetScriptFolder(const std::filesystem::path& folder) { m_ScriptFolder = folder; }
@@ -123,8 +123,8 @@ protected:
     virtual void RunRoute(const AUTOTEST_ROUTE& route);
     // The run itself: a quiet run of config over route; the end code. Tests
     // stand in their own end codes and results.
-    virtual int Simulate(CSimData& results, const CLoadedRoute& route, const CConfig& config,
-                         RUN_OPTIONS& options);
+    [[nodiscard]] virtual int Simulate(CSimData& results, const CLoadedRoute& route, const CConfig& config,
+                                       RUN_OPTIONS& options);
 
 private:
     void writeText(const std::string& text);

@@ -42,12 +42,12 @@ public:
     // "count" cannot be created (the row storages are still created, empty),
     // when a row's storage cannot be created or a row is missing; otherwise
     // the first failing write.
-    HRESULT Write(CStorageHelper& storage) const;
+    [[nodiscard]] HRESULT Write(CStorageHelper& storage) const;
     // What Write writes, for a file of the version word. A missing or damaged
     // "count" is E_FAIL, a negative count or one above the rows stored
     // STG_E_DOCFILECORRUPT; the rows are read until the first failure. A
     // store that fails holds no rows: no half-read row passes for a good one.
-    HRESULT Read(CStorageHelper& storage, std::int16_t version);
+    [[nodiscard]] HRESULT Read(CStorageHelper& storage, std::int16_t version);
 
     // The storage name of row index.
     static std::string RowStorageName(std::size_t index);

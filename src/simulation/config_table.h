@@ -43,7 +43,7 @@ public:
     // The configuration's streams (when the row has one), then "ConfigResults":
     // subject, description and 20 figures (not the DEF economy nor the power
     // launch). E_FAIL when "ConfigResults" cannot be created.
-    HRESULT Write(CStorageHelper& storage) const;
+    [[nodiscard]] HRESULT Write(CStorageHelper& storage) const;
     // What Write writes, for a file of the version word (major * 256 + minor).
     // Comparison files carry 1.6, whose configurations hold no driveline; a
     // row that holds a "Driveline" stream, or seven status bytes (as this
@@ -53,7 +53,7 @@ public:
     // launch keep theirs. On any failure (no "Status", a stream that is there
     // but cannot be read, one that ends early) the row is left exactly as it
     // was and the first failing code is returned.
-    HRESULT Read(CStorageHelper& storage, std::int16_t version);
+    [[nodiscard]] HRESULT Read(CStorageHelper& storage, std::int16_t version);
 
     // The configuration version a row of a file of that version word is read
     // with: 1.7 for a 1.6 row that holds a driveline stream or a driveline
@@ -66,7 +66,8 @@ protected:
     // Read without committing the configuration's fate to the caller: on
     // success the row holds the new copy and figures and previous the copy it
     // had; on failure the row is as it was.
-    HRESULT readRow(CStorageHelper& storage, std::int16_t version, std::unique_ptr<CConfig>& previous);
+    [[nodiscard]] HRESULT readRow(CStorageHelper& storage, std::int16_t version,
+                                  std::unique_ptr<CConfig>& previous);
 };
 
 inline constexpr const char* CONFIG_RESULTS_STREAM = "ConfigResults";

@@ -54,7 +54,8 @@ int CDynamometer::Run()
     }
 
     for (const auto& engine : m_Engines) {
-        engine->LoadEngine();
+        // A failure is the engine's error, which the log and the report tell.
+        static_cast<void>(engine->LoadEngine());
 
         CDynoLogFile log;
         if (m_GenerateLog) {
@@ -71,7 +72,8 @@ int CDynamometer::Run()
         }
 
         if (!engine->m_Error)
-            profile.RunEngine(*engine, m_GenerateLog ? &log : nullptr);
+            // As for LoadEngine: a failure sets the engine's error.
+            static_cast<void>(profile.RunEngine(*engine, m_GenerateLog ? &log : nullptr));
 
         if (m_GenerateLog) {
             if (engine->m_Error)

@@ -27,10 +27,10 @@ public:
 
     // Appends an engine; an empty description becomes the id. 0, or -2 when
     // the engine cannot be made.
-    int AddEngine(int engineId, const std::string& description);
+    [[nodiscard]] int AddEngine(int engineId, const std::string& description);
     // Makes the profile to be read from fileName. 0, or -2 when it cannot be
     // made.
-    int SetLoadProfileFile(const std::string& fileName);
+    [[nodiscard]] int SetLoadProfileFile(const std::string& fileName);
     // Loads the profile and replays it on every engine in list order, each
     // with its log when m_GenerateLog is on. 0; the profile's failure code
     // after showing its text; -3 without a profile.

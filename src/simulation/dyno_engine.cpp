@@ -82,11 +82,10 @@ int CDynoEngine::LoadEngine()
     try {
         const bool loaded = fits && (m_Engine->LoadFromDataFiles(id, false, m_Tables) == 0 ||
                                      m_Engine->LoadFromDataFiles(id, true, m_Tables) == 0);
-        if (!loaded) {
+        if (!loaded || !m_Engine->SetupSplines()) {
             SetError(LoadStringOrThrow(IDS_DYNO_ENGINE_NOT_FOUND));
             return -1;
         }
-        m_Engine->SetupSplines();
     } catch (const std::runtime_error&) {
         // A rating whose curve the engine cannot use is as good as missing.
         SetError(LoadStringOrThrow(IDS_DYNO_ENGINE_NOT_FOUND));

@@ -52,9 +52,9 @@ public:
     // its splines, and its results' band limits. 0; -1 when the engine data
     // cannot give it (an id outside 0 to 65535 names no engine); -2 when an
     // object cannot be made; -6 from CheckFuelMap.
-    int LoadEngine();
+    [[nodiscard]] int LoadEngine();
     // -6 with its error when the engine has no advanced fuel map, else 0.
-    int CheckFuelMap();
+    [[nodiscard]] int CheckFuelMap();
 
     // hp that a load (percent of full load, the cruise curve allowed) demands.
     double GetLoadPower(double rpm, double load) const;

@@ -140,7 +140,7 @@ bool IsDigit(char c)
 // a decimal point, an exponent; reading stops at the first character that
 // cannot continue it, and no number is 0. Never depends on the locale. False
 // only for a number too large for a double; one too small for it is 0.
-bool ReadDecimal(std::string_view text, double& value)
+[[nodiscard]] bool ReadDecimal(std::string_view text, double& value)
 {
     value = 0.0;
     std::size_t i = 0;
@@ -202,7 +202,7 @@ bool ReadDecimal(std::string_view text, double& value)
 
 // The text after key in line, which is searched without regard to case;
 // false without the key.
-bool FindValue(std::string_view line, std::string_view key, std::string_view& value)
+[[nodiscard]] bool FindValue(std::string_view line, std::string_view key, std::string_view& value)
 {
     std::string lower(line);
     for (char& c : lower)
@@ -314,7 +314,8 @@ int CDynoLoadProfile::Load()
 
     try {
         auto engine = std::make_unique<CDynoEngine>(m_Tables, m_EngineId);
-        engine->LoadEngine();
+        // A failure is the engine's error, tested below.
+        static_cast<void>(engine->LoadEngine());
         if (!engine->m_Error)
             m_Engine = std::move(engine);
     } catch (const std::bad_alloc&) {

@@ -70,17 +70,17 @@ public:
     // that Validate refuses. A number too large for a double is a malformed
     // line. The recording engine that cannot be prepared is no failure: the
     // profile's engine is then null.
-    int Load();
+    [[nodiscard]] int Load();
     // The times: the first exactly 0, each later one above the one before.
     // 0, or -4 naming the first item at fault.
-    int Validate();
+    [[nodiscard]] int Validate();
 
     // Replays the items on a prepared engine, writing to log when given: fuel
     // and DEF of every interval into the items and the engine's results,
     // which it finishes. 0; -1 (the engine's error set) when the profile runs
     // faster than the engine's top band limit, when an interval's fuel or DEF
     // is beyond a double's range, or when the engine is not prepared.
-    int RunEngine(CDynoEngine& engine, CDynoLogFile* log);
+    [[nodiscard]] int RunEngine(CDynoEngine& engine, CDynoLogFile* log);
 
     // The closing text of a log: totals, gallons and miles per gallon. A zero
     // fuel density is taken as 7.05 lb/gal (calculation error 8); a ratio
@@ -100,8 +100,8 @@ public:
     std::unique_ptr<CDynoLoadProfileStats> m_Stats;
 
 private:
-    int fail(int code, const std::string& text);
-    int formatError(int line);
+    [[nodiscard]] int fail(int code, const std::string& text);
+    [[nodiscard]] int formatError(int line);
 
     CEngineTables m_Tables;
 };

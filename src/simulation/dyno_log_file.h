@@ -19,7 +19,7 @@ public:
 
     // Starts a log that will replace target; false (and no log) when the
     // temporary file cannot be made. An open log is closed first.
-    bool Open(const std::filesystem::path& target) { return m_Out.Open(target); }
+    [[nodiscard]] bool Open(const std::filesystem::path& target) { return m_Out.Open(target); }
     bool IsOpen() const { return m_Out.IsOpen(); }
 
     void Write(std::string_view text);
@@ -27,7 +27,7 @@ public:
     // Puts the log in place; false when a write or the rename failed, and
     // then any earlier log of that name stays. True without an open log.
     // Destruction closes as this does.
-    bool Close() { return m_Out.Close(); }
+    [[nodiscard]] bool Close() { return m_Out.Close(); }
 
 private:
     CFileBeside m_Out;

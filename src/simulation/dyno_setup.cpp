@@ -143,7 +143,8 @@ bool CDynoSetup::Run(const std::string& fileName, bool generateLog, CDynamometer
     for (const ROW& row : m_Rows)
         if (dyno.AddEngine(row.ratingId, row.text) != 0)
             ShowMessage(LoadStringOrThrow(IDS_DYNO_ADD_ENGINE_FAILED), MB_OK);
-    dyno.SetLoadProfileFile(fileName);
+    // Only memory running out refuses it, and the run then has no profile and does nothing.
+    static_cast<void>(dyno.SetLoadProfileFile(fileName));
     dyno.m_GenerateLog = generateLog;
     return true;
 }

@@ -41,7 +41,7 @@ public:
     bool CanAddEngine() const;
     // The engine chosen in "Select Engine" appended; false, after telling the
     // user, when its rating id (taken as 16 bits) is listed already.
-    bool AddEngine(const DYNO_ENGINE_CHOICE& choice);
+    [[nodiscard]] bool AddEngine(const DYNO_ENGINE_CHOICE& choice);
     // Removes row index; an index outside the list changes nothing.
     void Remove(int index);
     const std::vector<ROW>& Rows() const { return m_Rows; }

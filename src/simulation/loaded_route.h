@@ -52,8 +52,8 @@ public:
     // meet at one altitude are reported and the route loads all the same.
     // m_RouteId and m_Reversed take the request in every case. The first form
     // reads the program's tables (ROUTE_NOT_FOUND when there are none).
-    int Load(int routeId, bool reversed);
-    int Load(int routeId, bool reversed, const CRouteTables& tables);
+    [[nodiscard]] int Load(int routeId, bool reversed);
+    [[nodiscard]] int Load(int routeId, bool reversed, const CRouteTables& tables);
 
     // Appends the loaded route, forwards or reversed, to the end of target
     // from startDistance (ft) on, and the direction's name, start and highest

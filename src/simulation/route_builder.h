@@ -101,10 +101,10 @@ public:
     // and the end point (driven forwards, or backwards when it is
     // reversible) joins the path, and its end becomes the starting point.
     // False when no end point is selected or no leg joins them.
-    bool AddLeg();
+    [[nodiscard]] bool AddLeg();
     // "Remove": the selected path row and every row after it go; its start
     // becomes the starting point again. False without a selected row.
-    bool RemoveLeg();
+    [[nodiscard]] bool RemoveLeg();
 
     // With a leg in the path, Save and Remove are enabled and the starting
     // point is fixed; without, the reverse.

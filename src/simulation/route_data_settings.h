@@ -63,8 +63,8 @@ public:
     // the fields after it keep their values, but for the surface class and the
     // round trip, which become 0. A name count above 1 keeps the last name; 0
     // or less keeps the name as it was. The version is not used.
-    HRESULT Write(CStorageHelper& storage) const;
-    HRESULT Read(CStorageHelper& storage, std::int16_t version);
+    [[nodiscard]] HRESULT Write(CStorageHelper& storage) const;
+    [[nodiscard]] HRESULT Read(CStorageHelper& storage, std::int16_t version);
 
     double m_Distance = 0.0;      // mile, the whole run route
     std::int32_t m_Stops = 0;     // route points with an idle time (stop markers too)

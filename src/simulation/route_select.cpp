@@ -146,7 +146,8 @@ void CRouteSelect::fillPath()
     m_PathName.reset();
     if (m_Destination < 0)
         return;
-    SetCurrentRoute(selectedKey(m_Destinations, m_Destination), false);
+    // The destination was listed from the routes, so its route is there.
+    static_cast<void>(SetCurrentRoute(selectedKey(m_Destinations, m_Destination), false));
     m_Reversed = m_Current.m_OriginId != selectedKey(m_Origins, m_Origin);
     m_PathName = m_Current.GetDescription(m_Network.nodes, m_Reversed);
     if (CRouteData::IsNamedByDescription(m_Current.m_RouteCategoryId))
@@ -201,7 +202,8 @@ void CRouteSelect::SetSortByCity(bool sortByCity)
 
 void CRouteSelect::RouteBuilt(int newRouteId)
 {
-    SetCurrentRoute(newRouteId, false);
+    // Just built, so it is there.
+    static_cast<void>(SetCurrentRoute(newRouteId, false));
     RefreshLists();
 }
 

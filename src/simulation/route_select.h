@@ -26,7 +26,7 @@ public:
     // becomes the current one. 0; or, when there is no such route, the
     // look-up's result, and then there is no current route and the current
     // category is 0.
-    int SetCurrentRoute(int routeId, bool reversed);
+    [[nodiscard]] int SetCurrentRoute(int routeId, bool reversed);
 
     // Fills the categories, then the lists for the current route (or the
     // current category's first origin and its first destination).
@@ -73,7 +73,7 @@ public:
     // user says yes, and the selected origin's destinations are listed
     // again. A failed deletion is told and changes nothing. True when a
     // route was deleted.
-    bool DeleteCurrentRoute();
+    [[nodiscard]] bool DeleteCurrentRoute();
 
     const CRouteData& GetCurrentRoute() const { return m_Current; }
     bool IsReversed() const { return m_Reversed; }

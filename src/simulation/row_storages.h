@@ -15,8 +15,9 @@
 // Writes each row into the sub-storage storageName(i); the first failure (or
 // hr, when it failed already) is returned, and a missing row fails at once.
 template <class TRow, class TName>
-HRESULT WriteRowStorages(CStorageHelper& storage, const std::vector<std::unique_ptr<TRow>>& rows,
-                         TName storageName, HRESULT hr)
+[[nodiscard]] HRESULT WriteRowStorages(CStorageHelper& storage,
+                                       const std::vector<std::unique_ptr<TRow>>& rows, TName storageName,
+                                       HRESULT hr)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i])
@@ -39,8 +40,8 @@ HRESULT WriteRowStorages(CStorageHelper& storage, const std::vector<std::unique_
 // was damaged (the writer stores no other), and its rows would be dropped
 // unseen: both fail.
 template <class TAddRow, class TName>
-HRESULT ReadRowStorages(CStorageHelper& storage, std::int32_t count, std::int16_t version, TName storageName,
-                        TAddRow addRow, HRESULT hr)
+[[nodiscard]] HRESULT ReadRowStorages(CStorageHelper& storage, std::int32_t count, std::int16_t version,
+                                      TName storageName, TAddRow addRow, HRESULT hr)
 {
     if (Succeeded(hr) && count < 0)
         hr = STG_E_DOCFILECORRUPT;

@@ -390,11 +390,13 @@ int RunRouteSimulation(CSimRunHost* host, CSimData& results, const CLoadedRoute&
     if (!results.GetConfig())
         return RUN_ERROR;
     CSimRunDriver driver;
-    driver.Setup(route, results, options);
+    // One that cannot be set up never steps and ends with RUN_NOT_AVAILABLE, answered below.
+    static_cast<void>(driver.Setup(route, results, options));
     if (host)
         host->Run(driver);
     else
-        driver.RunToEnd();
+        // Its end code is the driver's, answered below.
+        static_cast<void>(driver.RunToEnd());
     if (driver.IsAborted()) {
         results.ClearStates();
         return RUN_ERROR;

@@ -72,7 +72,7 @@ public:
     // file for a traced user. False, with the end code RUN_NOT_AVAILABLE,
     // when there is no configuration copy or no strategy for it; the run then
     // never steps.
-    bool Setup(const CLoadedRoute& route, CSimData& results, RUN_OPTIONS& options);
+    [[nodiscard]] bool Setup(const CLoadedRoute& route, CSimData& results, RUN_OPTIONS& options);
 
     // Drives the run with strategy in place of the configuration's own, after
     // Setup: how the driver meets whatever end code a step returns is tested
@@ -92,10 +92,10 @@ public:
     // the end code is 1. False when the user chose to go on.
     bool Abort();
     // Runs Start and Tick until the run is over (the quiet mode of a run).
-    int RunToEnd();
+    [[nodiscard]] int RunToEnd();
 
     // Up to steps steps; the end code. Internal to a tick, open for tests.
-    int RunSteps(int steps);
+    [[nodiscard]] int RunSteps(int steps);
 
     bool IsQuiet() const { return m_Quiet; }
     bool IsOver() const { return m_Over; }
@@ -174,5 +174,5 @@ public:
     // Shows the running driver until it is over.
     virtual void Run(CSimRunDriver& driver) = 0;
 };
-int RunRouteSimulation(CSimRunHost* host, CSimData& results, const CLoadedRoute& route, const CConfig* config,
-                       RUN_OPTIONS& options);
+[[nodiscard]] int RunRouteSimulation(CSimRunHost* host, CSimData& results, const CLoadedRoute& route,
+                                     const CConfig* config, RUN_OPTIONS& options);

@@ -42,7 +42,7 @@ public:
     // header cannot be created (the row storages are still created, empty),
     // when a row's storage cannot be created or a row is missing; otherwise
     // the first failing write.
-    HRESULT Write(CStorageHelper& storage) const;
+    [[nodiscard]] HRESULT Write(CStorageHelper& storage) const;
     // What Write writes, for a file of the version word; a version above the
     // newest this program knows is TORVANE_E_NEWERVERSION. A missing or damaged
     // header is E_FAIL, a negative row count STG_E_DOCFILECORRUPT; the rows are
@@ -50,7 +50,7 @@ public:
     // row storage just past the count (a count below the rows stored) is
     // STG_E_DOCFILECORRUPT. A store that fails holds no rows: no half-read
     // row passes for a good one.
-    HRESULT Read(CStorageHelper& storage, std::int16_t version);
+    [[nodiscard]] HRESULT Read(CStorageHelper& storage, std::int16_t version);
 
     // The storage name of row index.
     static std::string RowStorageName(std::size_t index);

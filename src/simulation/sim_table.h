@@ -72,11 +72,11 @@ public:
     // CConfigTable::Write, the route settings' "RouteData", then "SimResults"
     // (21 doubles and 4 integers, 184 bytes). E_FAIL when "SimResults" cannot
     // be created.
-    HRESULT Write(CStorageHelper& storage) const;
+    [[nodiscard]] HRESULT Write(CStorageHelper& storage) const;
     // What Write writes; without "SimResults" the block keeps its values. The
     // economies and average speed are read as stored. On any failure the row
     // is left exactly as it was and the first failing code is returned.
-    HRESULT Read(CStorageHelper& storage, std::int16_t version);
+    [[nodiscard]] HRESULT Read(CStorageHelper& storage, std::int16_t version);
 };
 
 inline constexpr const char* SIM_RESULTS_STREAM = "SimResults";

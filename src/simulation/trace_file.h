@@ -36,7 +36,7 @@ public:
 
     // Starts a trace that will replace target; false (and no trace) when the
     // temporary file cannot be made. An open trace is closed first.
-    bool Open(const std::filesystem::path& target);
+    [[nodiscard]] bool Open(const std::filesystem::path& target);
     bool IsOpen() const { return m_Out.IsOpen(); }
 
     // A new leg of the run: the next traced state begins a block.
@@ -52,7 +52,7 @@ public:
     // Finishes the trace and puts it in place of the previous one; false when
     // a write failed or the rename did, and then the previous trace stays.
     // Nothing happens without an open trace (true).
-    bool Close() { return m_Out.Close(); }
+    [[nodiscard]] bool Close() { return m_Out.Close(); }
 
 private:
     void writeLine(const std::string& line);

@@ -25,7 +25,7 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-std::optional<unsigned> ParseUnsigned(std::string_view text)
+[[nodiscard]] std::optional<unsigned> ParseUnsigned(std::string_view text)
 {
     text = Trimmed(text);
     unsigned value = 0;
@@ -35,7 +35,7 @@ std::optional<unsigned> ParseUnsigned(std::string_view text)
     return value;
 }
 
-std::optional<double> ParseDouble(std::string_view text)
+[[nodiscard]] std::optional<double> ParseDouble(std::string_view text)
 {
     text = Trimmed(text);
     double value = 0.0;

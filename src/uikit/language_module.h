@@ -28,7 +28,7 @@ public:
     // it did. A file that is missing, unreadable, larger than 64 MiB or not
     // such a translation installs nothing and the program keeps its own texts. One module at a
     // time: a second Load replaces the first.
-    bool Load(const std::filesystem::path& file);
+    [[nodiscard]] bool Load(const std::filesystem::path& file);
     bool IsLoaded() const { return m_Installed; }
 
     // The string table's identifiers whose translation was refused because

@@ -229,7 +229,7 @@ bool CTorvaneDoc::OpenWithoutFile(const std::string& path)
     CWaitCursor wait;
     // The other documents of the template are asked to save, though nothing
     // hangs on their answer: this one reads nothing that they could spoil.
-    CTorvaneDoc::OnOpenDocument(path);
+    static_cast<void>(CTorvaneDoc::OnOpenDocument(path));
     SetPathName(path, false);
     SetModifiedFlag(false);
     RefreshViews();

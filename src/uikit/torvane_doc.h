@@ -58,23 +58,23 @@ public:
     // --- Life ------------------------------------------------------------------
     // A new document: the save-changes pass, then no path and not modified.
     // False (the document is then discarded) when the user cancelled a save.
-    virtual bool OnNewDocument();
+    [[nodiscard]] virtual bool OnNewDocument();
     // The save-changes pass: every other document of the same template, in
     // the template's order, is asked to save its changes (SaveModified); false
     // at the first that answers false, and without a template. Reads no file.
-    virtual bool OnOpenDocument(const std::string& path);
+    [[nodiscard]] virtual bool OnOpenDocument(const std::string& path);
     // Closes every window of the document (without asking) and deletes it.
     virtual void OnCloseDocument();
     // PromptToSave without save-as.
-    virtual bool SaveModified();
+    [[nodiscard]] virtual bool SaveModified();
     // True at once when not modified; else asks "Save changes to <name>?"
     // (Yes, No, Cancel), name being the path, else the title, else
     // "Untitled". Cancel: false; No: true, nothing saved and still modified;
     // Yes: what SaveDocument answers.
-    virtual bool PromptToSave(bool saveAs);
+    [[nodiscard]] virtual bool PromptToSave(bool saveAs);
     // Saves the document, asking for a file when saveAs or when it has none.
     // A document type without a file saves nothing: false.
-    virtual bool SaveDocument(bool saveAs);
+    [[nodiscard]] virtual bool SaveDocument(bool saveAs);
     // Whether frame may close: true when another window shows the document
     // and frame's view does not close the document, else what SaveModified
     // answers (closing the last window closes the document).
@@ -120,8 +120,8 @@ protected:
     // file (a route choice, a run's results): the save-changes pass, the path
     // kept without a recent-file entry, the views redrawn; saving writes
     // nothing. Both leave the document unmodified and succeed.
-    bool OpenWithoutFile(const std::string& path);
-    bool SaveWithoutFile();
+    [[nodiscard]] bool OpenWithoutFile(const std::string& path);
+    [[nodiscard]] bool SaveWithoutFile();
 
 private:
     friend class CDocTemplate;

@@ -80,8 +80,8 @@ WALK_RESULT RunWalk(const CAccessCodeCheck* codes, Steps steps, std::vector<Answ
     if (start == Start::Again) {
         CSettingsStore settings;
         CVersion version(settings);
-        version.Init();
-        version.StoreCurrent();
+        if (version.Init() != 0 || version.StoreCurrent() != 0)
+            qWarning("walk-through: the running version was not stored");
     }
     CMessageBoxSink boxes;
     SetMessageSink(&boxes);

@@ -52,7 +52,7 @@ TEST(DataFileName, NamesOf32OrMoreBytesAreRefusedAndTheOldNameKept)
 TEST(DataFileName, PartFileNamesPutUAfterTheUserPartsName)
 {
     CBareDataFile table;
-    table.SetName("Axle");
+    ASSERT_EQ(table.SetName("Axle"), 0);
     table.SetFolders("/d", "/u");
     EXPECT_EQ(table.GetBaseFileName(false), "/d/Axle.csv");
     EXPECT_EQ(table.GetBaseFileName(true), "/d/Axle.dat");

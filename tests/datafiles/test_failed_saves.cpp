@@ -186,7 +186,7 @@ TYPED_TEST(FailedSave, IsNeverLoadedAtTheNextStartAndASaveThatWorksIs)
                 ASSERT_EQ(table.Load(), 0);
                 ASSERT_EQ(operation.save(table), 0);
                 for (const auto& record : table.m_MasterList) {
-                    table.FormatTextRecord(*record);
+                    ASSERT_EQ(table.FormatTextRecord(*record), 0);
                     saved.emplace_back(CDataFile::LineBuffer());
                 }
             }

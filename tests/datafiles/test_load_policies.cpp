@@ -115,7 +115,7 @@ TEST_F(TwoPartTable, HasAxleIgnoresLetterCaseAndRatio)
 {
     CopyFixture("axle");
     CAxleDataFile table;
-    table.Load();
+    ASSERT_EQ(table.Load(), 0);
     EXPECT_TRUE(table.HasAxle("MERITOR", 2));
     EXPECT_FALSE(table.HasAxle("meritor", 1));
     EXPECT_FALSE(table.HasAxle("Eaton", 2));
@@ -125,7 +125,7 @@ TEST_F(TwoPartTable, AddRefusesKeysThatExistAfterCommasAndLetterCase)
 {
     CopyFixture("axle");
     CAxleDataFile table;
-    table.Load();
+    ASSERT_EQ(table.Load(), 0);
     struct Case {
         CAxleData record;
         int result;
@@ -145,7 +145,7 @@ TEST_F(TwoPartTable, ACommaIsCheckedAsTheBlankItBecomes)
 {
     CopyFixture("axle");
     CAxleDataFile table;
-    table.Load();
+    ASSERT_EQ(table.Load(), 0);
     CAxleData first = axleRecord("Dana Spice", 1, 3.55);
     ASSERT_EQ(table.AddAxle(first, false), 0);
     CAxleData second = axleRecord("Dana,Spice", 1, 3.55);
@@ -160,7 +160,7 @@ TEST_F(TwoPartTable, KeysTheCacheCannotHoldAreRefusedNotCutIntoDuplicates)
 {
     CopyFixture("axle");
     CAxleDataFile table;
-    table.Load();
+    ASSERT_EQ(table.Load(), 0);
     CAxleData longName = axleRecord("Rockwell-Meritor", 2, 4.1); // 16 bytes, the field holds 10
     EXPECT_EQ(table.AddAxle(longName, false), RECORD_DOES_NOT_FIT);
     EXPECT_TRUE(HasProblem(table, {"Manufacturer", "16", "10"})) << Problems(table);
@@ -248,7 +248,7 @@ TEST_F(TwoPartTable, SavedUserRecordsSurviveTheNextStartOverAnOlderUserCsv)
     CopyFixture("axle");
     {
         CAxleDataFile table;
-        table.Load();
+        ASSERT_EQ(table.Load(), 0);
         CAxleData added = axleRecord("Eaton", 1, 2.47);
         ASSERT_EQ(table.AddAxle(added, true), 0);
         CAxleData gone = axleRecord("Custom", 1, 5.29);
@@ -264,7 +264,7 @@ TEST_F(TwoPartTable, SavingWritesTheUserPartAndNeverTheBaseFiles)
 {
     CopyFixture("axle");
     CAxleDataFile table;
-    table.Load();
+    ASSERT_EQ(table.Load(), 0);
     const std::string baseCache = ReadData("Axle.dat");
     CAxleData base = axleRecord("Meritor", 2, 4.1);
     ASSERT_EQ(table.DeleteAxle(base, true), 0);
@@ -277,7 +277,7 @@ TEST_F(TwoPartTable, SavingWritesTheUserPartAndNeverTheBaseFiles)
     // The user part remembers the shipped record deleted.
     EXPECT_EQ(ReadUser("AxleU.del"), "Manufacturer,NDriveAxles,Ratio\nMeritor,2,4.1\n");
     CAxleDataFile next;
-    next.Load();
+    ASSERT_EQ(next.Load(), 0);
     EXPECT_EQ(next.FindAxle(base), nullptr);
     EXPECT_EQ(rows(next), (std::vector<std::string>{"Dana,1,3.7", "Meritor,2,3.42", "Custom,1,5.29", "Dana,2,2.64",
                                                     "Eaton,1,2.47"}));
@@ -287,7 +287,7 @@ TEST_F(TwoPartTable, ModifyKeepsAPlaceAndRefusesAnotherRecordsKey)
 {
     CopyFixture("axle");
     CAxleDataFile table;
-    table.Load();
+    ASSERT_EQ(table.Load(), 0);
     const std::string baseCache = ReadData("Axle.dat");
     CAxleData a = axleRecord("Meritor", 2, 4.1);
     CAxleData toB = axleRecord("Dana", 1, 3.7);
@@ -311,7 +311,7 @@ TEST_F(TwoPartTable, DeleteAndIterationResults)
 {
     CopyFixture("axle");
     CAxleDataFile table;
-    table.Load();
+    ASSERT_EQ(table.Load(), 0);
     CAxleData missing = axleRecord("Eaton", 1, 1.0);
     EXPECT_EQ(table.DeleteAxle(missing, false), -1);
     CAxleData r;
@@ -331,7 +331,7 @@ TEST_F(TwoPartTable, DeletingDuringAnIterationGoesOnWithTheNextRecord)
 {
     CopyFixture("axle");
     CAxleDataFile table;
-    table.Load();
+    ASSERT_EQ(table.Load(), 0);
     CAxleData r;
     ASSERT_EQ(table.GetFirst(r), 0);
     ASSERT_EQ(table.GetNext(r), 0); // Meritor 4.1
@@ -370,7 +370,7 @@ TEST_F(TwoPartTable, AFailedSaveIsReportedAndUndoesTheChange)
         SCOPED_TRACE(file);
         CopyFixture("axle");
         CAxleDataFile table;
-        table.Load();
+        ASSERT_EQ(table.Load(), 0);
         const std::vector<std::string> loaded = rows(table);
         const auto blocked = UserDir() / file;
         std::filesystem::remove(blocked);

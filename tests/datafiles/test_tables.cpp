@@ -93,7 +93,7 @@ TEST_F(CPEngineTable, ADeletedBasePairStaysDeletedAndTheBaseFilesAsTheyWere)
 {
     CopyFixture("cp-engine");
     CCPEngineDataFile table;
-    table.Load();
+    ASSERT_EQ(table.Load(), 0);
     const std::string baseCache = ReadData("CPEngine.dat");
     CCPEngineData key;
     key.m_CruiseRatingID = 9999;
@@ -104,7 +104,7 @@ TEST_F(CPEngineTable, ADeletedBasePairStaysDeletedAndTheBaseFilesAsTheyWere)
     EXPECT_EQ(ReadUser("CPEngineU.dat").size(), 44u + 33);
     EXPECT_TRUE(ReadUser("CPEngineU.del").starts_with(table.GetHeaderText() + "\n5001,1001,1003,"));
     CCPEngineDataFile next;
-    next.Load();
+    ASSERT_EQ(next.Load(), 0);
     CCPEngineData r;
     ASSERT_EQ(next.GetFirst(r), 0);
     EXPECT_EQ(r.m_CruiseRatingID, 5002);
@@ -135,7 +135,7 @@ TEST_F(FuelMapTable, UnsignedFieldsReadMinusOneBackAsTheirLargestValue)
 {
     CopyFixture("fuel-map");
     CFuelMapDataFile table;
-    table.Load();
+    ASSERT_EQ(table.Load(), 0);
     CFuelMapData r;
     ASSERT_EQ(table.GetFuelMap(r, "fm0300"), 0);
     EXPECT_EQ(r.m_TruckIdleRPM, 65535);

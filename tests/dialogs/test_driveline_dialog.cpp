@@ -182,7 +182,8 @@ void TestDrivelineDialog::okWithNothingChosen()
     CScopedRecordingSink sink;
     CDrivelineDataFile& table = GetDataFileManager()->GetDrivelineDataFile();
     table.ResetLists();
-    const auto reload = qScopeGuard([&table] { table.Load(); });
+    // Putting the shipped table back; a failure would show in the tests after.
+    const auto reload = qScopeGuard([&table] { static_cast<void>(table.Load()); });
     const auto dialog = open({});
     QCOMPARE(dialog->Controls().models->topLevelItemCount(), 0);
     dialog->Controls().buttons->button(QDialogButtonBox::Ok)->click();

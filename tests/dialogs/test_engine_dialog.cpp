@@ -210,7 +210,8 @@ void TestEngineDialog::anEngineTypeWithoutRatingsOfTheYear()
     record.m_Model = "AAONLY";
     record.m_CruisePowerOnlyFlag = true;
     QCOMPARE(engines.AddEngine(record, false), 0);
-    const auto removed = qScopeGuard([&] { engines.DeleteEngine(record, false); });
+    // Added just above, so it is there to delete.
+    const auto removed = qScopeGuard([&] { static_cast<void>(engines.DeleteEngine(record, false)); });
     CScopedRecordingSink sink;
     const auto dialog = open();
     const Ui::EngineDialog& ui = dialog->Controls();

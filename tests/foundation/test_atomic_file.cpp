@@ -169,7 +169,7 @@ TEST(StaleTempFiles, ASaveKilledPartWayIsRemovedByTheNextSaveOnceItsWriterIsGone
     if (writer == 0) {
         ::close(ready[0]);
         CTempFileBeside temp(target);
-        temp.Write("half of a document");
+        ASSERT_TRUE(temp.Write("half of a document"));
         const char done = temp.Path().empty() ? 'n' : 'y';
         (void)!::write(ready[1], &done, 1);
         for (;;)

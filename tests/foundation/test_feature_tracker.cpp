@@ -200,7 +200,7 @@ TEST_F(FeatureTracker, AKeyRemovedWhileRunningDisablesIt)
     CSettingsStore settings(File());
     CFeatureTracker tracker(settings);
     tracker.Init();
-    settings.DeleteKey(Key("Simulation"));
+    ASSERT_TRUE(settings.DeleteKey(Key("Simulation")));
     tracker.UseFeature(FEATURE_SIMULATION);
     EXPECT_TRUE(tracker.IsDisabled());
     EXPECT_FALSE(settings.HasKey(Key("Simulation")));

@@ -61,10 +61,10 @@ TEST_F(SettingsStoreTest, ValuesSurviveAReload)
 TEST_F(SettingsStoreTest, DeleteKeyRemovesEverythingBelow)
 {
     CSettingsStore store(m_File);
-    store.SetInt(kFeaturesKey + "\\A", "Count", 1);
-    store.SetInt(kFeaturesKey + "\\B", "Count", 2);
-    store.SetInt(kFeaturesKey + "X", "Count", 3); // a sibling that merely shares the prefix
-    store.DeleteKey(kFeaturesKey);
+    ASSERT_TRUE(store.SetInt(kFeaturesKey + "\\A", "Count", 1));
+    ASSERT_TRUE(store.SetInt(kFeaturesKey + "\\B", "Count", 2));
+    ASSERT_TRUE(store.SetInt(kFeaturesKey + "X", "Count", 3)); // a sibling that merely shares the prefix
+    ASSERT_TRUE(store.DeleteKey(kFeaturesKey));
     CSettingsStore again(m_File);
     EXPECT_FALSE(again.HasKey(kFeaturesKey));
     EXPECT_EQ(again.GetInt(kFeaturesKey + "X", "Count", 0), 3);
@@ -73,7 +73,7 @@ TEST_F(SettingsStoreTest, DeleteKeyRemovesEverythingBelow)
 TEST_F(SettingsStoreTest, NonNumbersAreNotInts)
 {
     CSettingsStore store(m_File);
-    store.SetString(kVersionKey, "Build", "12a");
+    ASSERT_TRUE(store.SetString(kVersionKey, "Build", "12a"));
     EXPECT_FALSE(store.GetInt(kVersionKey, "Build"));
     EXPECT_EQ(store.GetInt(kVersionKey, "Build", -1), -1);
 }
@@ -185,9 +185,9 @@ TEST_F(SettingsStoreTest, NamesThatLookLikeKeysOrCommentsRoundTrip)
 {
     {
         CSettingsStore store(m_File);
-        store.SetString("k", "[not a key]", "x]");
-        store.SetString("k", ";not a comment", "y");
-        store.SetString("k", "", "unnamed");
+        ASSERT_TRUE(store.SetString("k", "[not a key]", "x]"));
+        ASSERT_TRUE(store.SetString("k", ";not a comment", "y"));
+        ASSERT_TRUE(store.SetString("k", "", "unnamed"));
     }
     CSettingsStore again(m_File);
     EXPECT_TRUE(again.Load());
@@ -205,7 +205,7 @@ TEST_F(SettingsStoreTest, AChangeIsWrittenOnceAtItsEnd)
     EXPECT_TRUE(store.Change([&] {
         EXPECT_TRUE(store.CreateKey(kFeaturesKey));
         EXPECT_TRUE(store.SetInt(kFeaturesKey + "\\A", "Count", 1));
-        EXPECT_TRUE(store.Change([&] { store.SetInt(kFeaturesKey + "\\B", "Count", 2); }));
+        EXPECT_TRUE(store.Change([&] { EXPECT_TRUE(store.SetInt(kFeaturesKey + "\\B", "Count", 2)); }));
         EXPECT_FALSE(std::filesystem::exists(m_File));
     }));
     CSettingsStore again(m_File);
@@ -215,7 +215,7 @@ TEST_F(SettingsStoreTest, AChangeIsWrittenOnceAtItsEnd)
     std::filesystem::create_directories(m_Dir);
     std::ofstream(m_Dir / "settings.ini") << "x";
     CSettingsStore unwritable(m_Dir / "settings.ini" / "x" / "settings.ini"); // its folder is a file
-    EXPECT_FALSE(unwritable.Change([&] { unwritable.SetInt("k", "x", 1); }));
+    EXPECT_FALSE(unwritable.Change([&] { EXPECT_TRUE(unwritable.SetInt("k", "x", 1)); }));
     EXPECT_EQ(unwritable.GetInt("k", "x", 0), 1);
 }
 
@@ -235,8 +235,8 @@ TEST_F(SettingsStoreTest, AValueSetAgainUnchangedWritesNothing)
     ASSERT_NE(written, 0u);
     EXPECT_TRUE(store.SetString(kVersionKey, "Current", "7.1.0.0"));
     EXPECT_TRUE(store.Change([&] {
-        store.SetInt(kVersionKey, "Runs", 3);
-        store.DeleteValue(kVersionKey, "Never set");
+        EXPECT_TRUE(store.SetInt(kVersionKey, "Runs", 3));
+        EXPECT_TRUE(store.DeleteValue(kVersionKey, "Never set"));
     }));
     EXPECT_EQ(inode(), written);
     EXPECT_TRUE(store.SetInt(kVersionKey, "Runs", 4));

@@ -288,9 +288,9 @@ TEST_F(ShippedEngines, GiveRatingsThatWriteBackUnchanged)
 
         CEngineData written = record;
         rating.ToEngineData(written);
-        table.FormatTextRecord(record);
+        ASSERT_EQ(table.FormatTextRecord(record), 0);
         const std::string expected = CDataFile::LineBuffer();
-        table.FormatTextRecord(written);
+        ASSERT_EQ(table.FormatTextRecord(written), 0);
         EXPECT_EQ(std::string(CDataFile::LineBuffer()), expected);
     }
 }

@@ -32,10 +32,10 @@ std::vector<std::uint8_t> StreamBytes(const CPowerCurve& curve, HRESULT* result 
     stream->CloseStream();
     auto reader = root.OpenStream("Curve");
     std::uint64_t size = 0;
-    reader->GetSize(size);
+    EXPECT_EQ(reader->GetSize(size), S_OK);
     std::vector<std::uint8_t> bytes(size);
     if (size > 0)
-        reader->ReadBytes(bytes.data(), bytes.size());
+        EXPECT_EQ(reader->ReadBytes(bytes.data(), bytes.size()), S_OK);
     return bytes;
 }
 
@@ -44,7 +44,7 @@ HRESULT ReadFromBytes(CPowerCurve& curve, const std::vector<std::uint8_t>& bytes
     CStorageHelper root(CStorageElement::NewStorage());
     auto writer = root.CreateStream("Curve");
     if (!bytes.empty())
-        writer->WriteBytes(bytes.data(), bytes.size());
+        EXPECT_EQ(writer->WriteBytes(bytes.data(), bytes.size()), S_OK);
     writer->CloseStream();
     auto reader = root.OpenStream("Curve");
     return curve.ReadStream(*reader);

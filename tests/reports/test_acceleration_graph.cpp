@@ -263,7 +263,7 @@ void TestAccelerationGraph::drawnWithItsLegend()
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.SDKPaint = 1;
     chart.FillData(m_Config);
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     const auto& window = *static_cast<CGraphWindow*>(chart.GetWindow());
     QVERIFY(hasText(window.Drawing(), "Speed"));
     QVERIFY(hasText(window.Drawing(), "Distance"));
@@ -271,7 +271,7 @@ void TestAccelerationGraph::drawnWithItsLegend()
     keepShot(image, QStringLiteral("chart-acceleration"));
 
     chart.SetHatchStyles();
-    chart.SetDrawMode(DRAW_MODE_PRINT);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_PRINT), 0);
     keepShot(chart.GetImage(), QStringLiteral("chart-acceleration-monochrome"));
 }
 
@@ -405,7 +405,7 @@ void TestAccelerationGraph::printedToPdf()
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.SDKPaint = 1;
     chart.FillData(m_Config);
-    chart.SetDrawMode(DRAW_MODE_PRINT);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_PRINT), 0);
     const std::unique_ptr<CCanvasPicture> picture = chart.GetPicture();
     QVERIFY(picture);
 

@@ -257,7 +257,7 @@ void TestBandHistograms::oneBandPairShowsOneRaisedBar()
     CTimeHistGraph chart;
     chart.CreateGraph(&parent, QRect(0, 0, 800, 400));
     chart.FillFrom(*run, table);
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     const auto& window = *static_cast<const CGraphWindow*>(chart.GetWindow());
     int raised = 0;
     for (const BAR3D_LAYOUT::BAR& bar : window.Bar3DLayout().bars) {
@@ -281,7 +281,7 @@ void TestBandHistograms::oneBandPairShowsOneRaisedBar()
     // within black outlines, not a black block.
     chart.SetHatchStyles();
     QCOMPARE(chart.ColorData.Values(), std::vector<int>(10, 0));
-    chart.SetDrawMode(DRAW_MODE_PRINT);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_PRINT), 0);
     const QImage monochrome = chart.GetImage();
     for (const BAR3D_LAYOUT::BAR& bar : window.Bar3DLayout().bars) {
         if (bar.set == 2 && bar.point == 6) {
@@ -464,7 +464,7 @@ void TestBandHistograms::theBarSeenAnswersWhereBarsOverlap()
         std::vector<long> hits;
     } target;
     chart.SetHotSpotTarget(&target);
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     const auto& window = *static_cast<const CGraphWindow*>(chart.GetWindow());
@@ -642,7 +642,7 @@ void TestBandHistograms::printedPagesToPdf()
     chart->CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart->SDKPaint = 1;
     chart->FillData(m_Results);
-    chart->SetDrawMode(DRAW_MODE_PRINT);
+    QCOMPARE(chart->SetDrawMode(DRAW_MODE_PRINT), 0);
     const std::unique_ptr<CCanvasPicture> picture = chart->GetPicture();
     QVERIFY(picture);
 

@@ -114,7 +114,7 @@ void TestChartProperties::cleanupTestCase()
 
 void TestChartProperties::cleanup()
 {
-    m_App->Settings().DeleteKey(GRAPH_KEY);
+    QVERIFY(m_App->Settings().DeleteKey(GRAPH_KEY));
 }
 
 void TestChartProperties::arraysGrowWithZeros()
@@ -208,9 +208,9 @@ void TestChartProperties::hatchStyles()
     QFETCH(IntList, patterns);
     QFETCH(IntList, overlayPatterns);
     if (hatch1 >= 0)
-        m_App->Settings().SetInt(GRAPH_KEY, "Hatch1", hatch1);
+        QVERIFY(m_App->Settings().SetInt(GRAPH_KEY, "Hatch1", hatch1));
     if (hatch2 >= 0)
-        m_App->Settings().SetInt(GRAPH_KEY, "Hatch2", hatch2);
+        QVERIFY(m_App->Settings().SetInt(GRAPH_KEY, "Hatch2", hatch2));
 
     CPropertyChart chart;
     chart.GraphType = static_cast<short>(graphType);

@@ -181,7 +181,7 @@ void TestChartRendering::linesWithAnOverlayShowTheirColours()
 
     // Monochrome: the same chart in black with patterns.
     chart.SetHatchStyles();
-    chart.SetDrawMode(DRAW_MODE_PRINT);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_PRINT), 0);
     const QImage mono = chart.GetImage();
     QCOMPARE(countColour(mono, plot, 9), 0);
     QVERIFY(countColour(mono, plot, 0) > 200);
@@ -197,11 +197,11 @@ void TestChartRendering::theOwnDrawingLearnsThePlotAsLaidOut()
     CTestChart chart;
     fillLines(chart);
     chart.CreateGraph(&parent, QRect(0, 0, 800, 400));
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     QVERIFY(chart.seen.empty()); // SDKPaint 0: no drawing of its own
 
     chart.SDKPaint = 1;
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     QVERIFY(!chart.seen.empty());
     for (const QSize size : {QSize(800, 400), QSize(600, 300)}) {
         chart.GetWindow()->resize(size);
@@ -228,7 +228,7 @@ void TestChartRendering::thePicturePlaysIntoAnotherRectangle()
     fillLines(chart);
     chart.SDKPaint = 1;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
-    chart.SetDrawMode(DRAW_MODE_PRINT);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_PRINT), 0);
     const std::unique_ptr<CCanvasPicture> picture = chart.GetPicture();
     QVERIFY(picture);
 
@@ -258,7 +258,7 @@ void TestChartRendering::barsShowTheirColoursAndFloat()
     chart.legend = false;
     chart.SDKPaint = 1;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     const QImage image = chart.GetImage();
     const QRect plot = plotPixels(chart, 400);
     QVERIFY(countColour(image, plot, 9) > 1000);
@@ -270,7 +270,7 @@ void TestChartRendering::barsShowTheirColoursAndFloat()
 
     // Monochrome: hatched in black.
     chart.SetHatchStyles();
-    chart.SetDrawMode(DRAW_MODE_PRINT);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_PRINT), 0);
     const QImage mono = chart.GetImage();
     QCOMPARE(countColour(mono, plot, 9), 0);
     QVERIFY(countColour(mono, plot, 0) > 500);
@@ -290,7 +290,7 @@ void TestChartRendering::barsShowTheirColoursAndFloat()
         floating.LabelText.Set(point, std::to_string(point + 1));
     }
     floating.CreateGraph(nullptr, QRect(0, 0, 800, 400));
-    floating.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(floating.SetDrawMode(DRAW_MODE_DRAW), 0);
     const QImage stacked = floating.GetImage();
     const PLOT_GEOMETRY& p = floating.GetPlotGeometry();
     // Point 2 spans 30..40: blue inside, white below it.
@@ -310,7 +310,7 @@ void TestChartRendering::aLimitBandAcrossThePlot()
     chart.LimitHighValue = 30.0;
     chart.Foreground.Set(14, 10);
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     const QImage image = chart.GetImage();
     const PLOT_GEOMETRY& plot = chart.GetPlotGeometry();
     // Inside the band a light green, above it white, across the whole width.
@@ -340,7 +340,7 @@ void TestChartRendering::aClickOnABarReachesTheTarget()
     chart.CreateGraph(&parent, QRect(0, 0, 800, 400));
     chart.Hot = 1;
     chart.SetHotSpotTarget(&target);
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     const PLOT_GEOMETRY& plot = chart.GetPlotGeometry();
@@ -374,7 +374,7 @@ void TestChartRendering::threeDimensionalBars()
     QWidget parent;
     parent.resize(800, 400);
     chart.CreateGraph(&parent, QRect(0, 0, 800, 400));
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     QVERIFY(!chart.seen.empty());
     QVERIFY(chart.GetPlotGeometry().HasRanges());
     const QImage image = chart.GetImage();
@@ -407,9 +407,9 @@ void TestChartRendering::clearedShowsNoData()
     fillLines(chart);
     chart.SDKPaint = 1;
     chart.CreateGraph(nullptr, QRect(0, 0, 400, 300));
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     chart.seen.clear();
-    chart.SetDrawMode(DRAW_MODE_CLEAR);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_CLEAR), 0);
     QVERIFY(chart.seen.empty());
     QCOMPARE(chart.GetPlotGeometry(), PLOT_GEOMETRY());
     const QImage image = chart.GetImage();

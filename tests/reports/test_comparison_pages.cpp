@@ -94,14 +94,14 @@ public:
     void DrawPerf(const CConfigStore* store)
     {
         canvas.Clear();
-        BeginCopy();
+        QCOMPARE(BeginCopy(), 0);
         canvas.MoveTo(m_rcText.left, m_rcText.top);
         CComparisonDrawer(*this).DrawPerfComparison(canvas, store);
     }
     void DrawSim(const CSimStore* store)
     {
         canvas.Clear();
-        BeginCopy();
+        QCOMPARE(BeginCopy(), 0);
         canvas.MoveTo(m_rcText.left, m_rcText.top);
         CComparisonDrawer(*this).DrawSimComparisonPage(canvas, store);
     }

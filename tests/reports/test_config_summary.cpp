@@ -70,7 +70,7 @@ public:
     void DrawFull(bool frames = false)
     {
         canvas.Clear();
-        BeginCopy();
+        QCOMPARE(BeginCopy(), 0);
         canvas.MoveTo(0, 0);
         CConfigSummaryDrawer(*this, *this)
             .DrawConfigSummary(canvas, frames, FontRole::Text, FontRole::TextBold, 0);
@@ -422,7 +422,7 @@ void TestConfigSummary::compactVariantSideBySide()
     drawing.m_nLineStep = drawing.m_nLineStepSmall;
     drawing.m_nColumnGap = 4;
     const CanvasRect before = drawing.m_rcText;
-    drawing.BeginCopy();
+    QCOMPARE(drawing.BeginCopy(), 0);
     drawing.canvas.MoveTo(40, -300);
     drawing.canvas.SelectFont(FontRole::Body);
     CConfigSummaryDrawer(drawing, drawing)
@@ -585,7 +585,7 @@ void TestConfigSummary::missingTextIsShownAndTheProgramGoesOn()
     auto* view = new CMissingTextView(*doc);
     CScopedRecordingSink sink;
     CRecordingCanvas canvas;
-    view->Lines().BeginCopy();
+    QCOMPARE(view->Lines().BeginCopy(), 0);
     view->DrawView(canvas);
     const std::string error = "Failed to load string with resource ID 65534";
     QVERIFY(canvas.FindText(error));

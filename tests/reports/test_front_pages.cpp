@@ -361,7 +361,8 @@ std::unique_ptr<CConfig> TestFrontPages::largestSample() const
                                m.GetFuelDataDataFile()};
     if (config->GetEngine().LoadFromDataFiles(CRUISE_RATING, true, tables) != 0)
         return nullptr;
-    config->GetEngine().SetupSplines();
+    if (!config->GetEngine().SetupSplines())
+        return nullptr;
     config->GetEngine().SetCruiseControl(1);
     config->GetEngine().SetSpeedLimitAlone(68.0);
     config->GetTransmission().SetAuxRatioCount(2);

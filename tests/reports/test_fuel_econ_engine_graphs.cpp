@@ -223,7 +223,8 @@ CConfigCompDoc* TestFuelEconEngineGraphs::fixtureComparison(const std::vector<in
         return nullptr;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const std::string n = std::to_string(k);
-        doc->AddPowerTable(engineTable(rows[k]), "E" + n, "D" + n, "C" + n);
+        if (!doc->AddPowerTable(engineTable(rows[k]), "E" + n, "D" + n, "C" + n))
+            return nullptr;
     }
     return doc;
 }
@@ -267,8 +268,9 @@ CConfigCompDoc* TestFuelEconEngineGraphs::sampleComparison()
         std::string text = EnginePowerText(rated.RatedHP, rated.RatedRPM, rated.PeakTorque);
         if (k == 3)
             text += " limited";
-        doc->AddPowerTable(std::make_unique<CEnginePowerTable>(&config, EnglishUnitSettings()),
-                           "Engine " + std::to_string(k + 1), text, "Torque of " + text);
+        if (!doc->AddPowerTable(std::make_unique<CEnginePowerTable>(&config, EnglishUnitSettings()),
+                                "Engine " + std::to_string(k + 1), text, "Torque of " + text))
+            return nullptr;
     }
     return doc;
 }
@@ -395,7 +397,7 @@ void TestFuelEconEngineGraphs::fuelEconomyLegend()
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.SDKPaint = 1;
     chart.FillData(m_Manual);
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     const PLOT_GEOMETRY plot = chart.GetPlotGeometry();
     QVERIFY(plot.HasRanges());
     CRecordingKit kit;
@@ -648,7 +650,7 @@ void TestFuelEconEngineGraphs::engineChartWithoutStore()
     empty.FillData(doc);
     QCOMPARE(empty.NumSets, short(0));
     QCOMPARE(int(empty.NumPoints), 0);
-    empty.SetDrawMode(DRAW_MODE_PRINT);
+    QCOMPARE(empty.SetDrawMode(DRAW_MODE_PRINT), 0);
     QVERIFY(empty.GetPicture());
     doc->OnCloseDocument();
 }
@@ -665,7 +667,7 @@ void TestFuelEconEngineGraphs::engineLegend()
     for (int curve : {0, 1}) {
         doc->m_CurveChoice = curve;
         chart.FillData(doc);
-        chart.SetDrawMode(DRAW_MODE_DRAW);
+        QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
         const PLOT_GEOMETRY plot = chart.GetPlotGeometry();
         QVERIFY(plot.HasRanges());
         CRecordingKit kit;
@@ -701,7 +703,7 @@ void TestFuelEconEngineGraphs::aThirdEngineRefillsTheOpenChart()
     QTRY_VERIFY(!view->IsRefreshPending());
     const CTorvaneGraph* chart = view->GetGraph();
     QCOMPARE(chart->NumSets, short(2));
-    doc->AddPowerTable(engineTable(7), "E2", "D2", "C2");
+    QVERIFY(doc->AddPowerTable(engineTable(7), "E2", "D2", "C2"));
     doc->UpdateAllViews(nullptr);
     QCOMPARE(chart->NumSets, short(3));
     QCOMPARE(int(chart->NumPoints), 7);
@@ -753,7 +755,7 @@ void TestFuelEconEngineGraphs::whatAUserSees()
         chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
         chart.SDKPaint = 1;
         chart.FillData(m_Manual);
-        chart.SetDrawMode(DRAW_MODE_DRAW);
+        QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
         const QImage image = chart.GetImage();
         QCOMPARE(image.size(), QSize(800, 400));
         KeepShot(image, economyUnit == 0 ? QStringLiteral("economy-mpg") : QStringLiteral("economy-l100km"));
@@ -779,7 +781,7 @@ void TestFuelEconEngineGraphs::whatAUserSees()
         chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
         chart.SDKPaint = 1;
         chart.FillData(doc);
-        chart.SetDrawMode(DRAW_MODE_DRAW);
+        QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
         const QImage image = chart.GetImage();
         KeepShot(image, curve == 0 ? QStringLiteral("engines-power") : QStringLiteral("engines-torque"));
         const PLOT_GEOMETRY& plot = chart.GetPlotGeometry();

@@ -309,7 +309,7 @@ void TestFuelMapPlot::legend()
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.SDKPaint = 1;
     chart.FillData(m_Doc);
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     const PLOT_GEOMETRY plot = chart.GetPlotGeometry();
     QVERIFY(plot.HasRanges());
     CLegendKit kit;
@@ -343,7 +343,7 @@ void TestFuelMapPlot::legendWithoutTextSize()
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.SDKPaint = 1;
     chart.FillData(m_Doc);
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     CLegendKit kit;
     kit.refuse = true;
     chart.OnGraphPaint(kit);
@@ -364,7 +364,7 @@ void TestFuelMapPlot::monochrome()
     QCOMPARE(chart.PatternData[1], 1);
     QCOMPARE(chart.ColorData[0], 0);
     QCOMPARE(chart.ColorData[1], 0);
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     CLegendKit kit;
     chart.OnGraphPaint(kit);
     // The advanced map's sample in dashes (several pieces on its row), the
@@ -449,7 +449,7 @@ void TestFuelMapPlot::whatAUserSees()
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.SDKPaint = 1;
     chart.FillData(sample);
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     const QImage image = chart.GetImage();
     QCOMPARE(image.size(), QSize(800, 400));
     KeepShot(image, QStringLiteral("fuel-map-def-engine"));

@@ -522,8 +522,8 @@ void TestGradeGraph::ownLabelsWithTwoConfigurationsOpen()
     for (CConfigDoc* current : {m_Manual.data(), m_Automatic.data()}) {
         m_App->Finders().SetSelectedConfig(current);
         QCOMPARE(m_App->Finders().GetCurrentConfigDoc(), current);
-        manual->SetDrawMode(DRAW_MODE_DRAW);
-        automatic->SetDrawMode(DRAW_MODE_DRAW);
+        QCOMPARE(manual->SetDrawMode(DRAW_MODE_DRAW), 0);
+        QCOMPARE(automatic->SetDrawMode(DRAW_MODE_DRAW), 0);
         QVERIFY(HasDrawnText(drawingOf(*manual), "Top Gear"));
         QVERIFY(!HasDrawnText(drawingOf(*manual), "Minimum RPM"));
         QVERIFY(HasDrawnText(drawingOf(*automatic), "Minimum RPM"));
@@ -554,7 +554,7 @@ void TestGradeGraph::anUnfilledChartDrawsNoOverlay()
     CGradeGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.SDKPaint = 1;
-    chart.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart.SetDrawMode(DRAW_MODE_DRAW), 0);
     QVERIFY(drawingOf(chart).IsEmpty());
 }
 
@@ -571,7 +571,7 @@ void TestGradeGraph::whatAUserSees()
     QFETCH(int, which);
     CConfigDoc* document = which == 0 ? m_Manual.data() : which == 1 ? m_Automatic.data() : m_Cruise.data();
     FilledChart chart(document);
-    chart->SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart->SetDrawMode(DRAW_MODE_DRAW), 0);
     const QImage image = chart->GetImage();
     QCOMPARE(image.size(), QSize(800, 400));
     KeepShot(image, QStringLiteral("grade-") + QTest::currentDataTag());

@@ -245,7 +245,7 @@ void TestOpRangeGraph::whatAUserSees()
     QFETCH(int, which);
     CConfigDoc* document = which == 0 ? m_Manual.data() : which == 1 ? m_Automatic.data() : m_Cruise.data();
     FilledChart chart(document);
-    chart->SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart->SetDrawMode(DRAW_MODE_DRAW), 0);
     const QImage image = chart->GetImage();
     QCOMPARE(image.size(), QSize(800, 400));
     KeepShot(image, QStringLiteral("range-") + QTest::currentDataTag());

@@ -560,7 +560,7 @@ void TestRunCharts::idleMarker()
 
     // The copy for a printed page keeps the marker of its own run.
     CIdleFuelGraph copy;
-    chart.CopyTo(copy, DRAW_STYLE_COLOUR, nullptr);
+    QCOMPARE(chart.CopyTo(copy, DRAW_STYLE_COLOUR, nullptr), 0);
     QVERIFY(copy.HasTripMarker());
     QCOMPARE(copy.GetTripMarkerText(), std::string("Trip Idle 12.3%"));
     QCOMPARE(copy.GetTripIdlePosition(), chart.GetTripIdlePosition());
@@ -645,7 +645,7 @@ void TestRunCharts::chartsAsAUserSeesThem()
             chart = std::make_unique<CIdleFuelGraph>();
         chart->CreateGraph(&parent, QRect(0, 0, 800, 400));
         chart->FillData(m_Results);
-        chart->SetDrawMode(DRAW_MODE_DRAW);
+        QCOMPARE(chart->SetDrawMode(DRAW_MODE_DRAW), 0);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
         const QImage image = chart->GetImage();

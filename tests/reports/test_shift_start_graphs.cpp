@@ -636,7 +636,7 @@ void TestShiftStartGraphs::whatAUserSees()
     if (shift) {
         CPeakTorque peak(*sample(which), 1100, 1400);
         auto chart = filled<CShiftGraph>(sample(which));
-        chart->SetDrawMode(DRAW_MODE_DRAW);
+        QCOMPARE(chart->SetDrawMode(DRAW_MODE_DRAW), 0);
         const QImage image = chart->GetImage();
         QCOMPARE(image.size(), QSize(800, 400));
         KeepShot(image, QTest::currentDataTag());
@@ -665,7 +665,7 @@ void TestShiftStartGraphs::whatAUserSees()
     // Large enough for the guide at the axes' labels' size: the panel
     // covers the right third, and no bar or grid shows through.
     auto chart = filled<CStartGraph>(sample(which), {1400, 700});
-    chart->SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart->SetDrawMode(DRAW_MODE_DRAW), 0);
     const QImage image = chart->GetImage();
     QCOMPARE(image.size(), QSize(1400, 700));
     KeepShot(image, QTest::currentDataTag());
@@ -678,7 +678,7 @@ void TestShiftStartGraphs::whatAUserSees()
 
     // Too small for it: the bars take the whole width, with no panel.
     auto small = filled<CStartGraph>(sample(which));
-    small->SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(small->SetDrawMode(DRAW_MODE_DRAW), 0);
     const QImage smallImage = small->GetImage();
     KeepShot(smallImage, QTest::currentDataTag() + QStringLiteral("-small"));
     QVERIFY(CountColour(smallImage, QRect(540, 0, 255, 400), GraphColour(9)) > 500);
@@ -687,7 +687,7 @@ void TestShiftStartGraphs::whatAUserSees()
     // (where the automated sample's power launch bar of gear 1 reached up
     // into it) and at the sizes above: the value axis rises instead.
     auto tile = filled<CStartGraph>(sample(which), {248, 240});
-    tile->SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(tile->SetDrawMode(DRAW_MODE_DRAW), 0);
     KeepShot(tile->GetImage(), QTest::currentDataTag() + QStringLiteral("-tile"));
     for (const CStartGraph* shown : {tile.get(), small.get(), chart.get()}) {
         const PLOT_GEOMETRY& plot = shown->GetPlotGeometry();

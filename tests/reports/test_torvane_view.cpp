@@ -159,7 +159,7 @@ void TestTorvaneView::labelValueRowsAndLines()
     CDrawing drawing;
     CRecordingCanvas dc;
     dc.MoveTo(20, -20);
-    drawing.BeginCopy();
+    QCOMPARE(drawing.BeginCopy(), 0);
     drawing.DrawLabelValue(dc, "Tire Model", "", true);
     drawing.DrawLabelValue(dc, "Weight (GVW)", "80000 lb", true);
     QCOMPARE(drawing.m_nCopyRow, 2);
@@ -206,7 +206,7 @@ void TestTorvaneView::copyModeAndTheClipboard()
 {
     CDrawing drawing;
     CRecordingCanvas dc;
-    drawing.BeginCopy();
+    QCOMPARE(drawing.BeginCopy(), 0);
     drawing.DrawColumnText(dc, "a", "b", 1, 0, true);
     drawing.DrawColumnText(dc, "c", "d", 1, 0, true);
     QVERIFY(drawing.IsCopyMode());

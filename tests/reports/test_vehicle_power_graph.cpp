@@ -689,7 +689,7 @@ void TestVehiclePowerGraph::printedCopyKeepsItsLabels()
 {
     FilledChart chart(m_Cruise);
     m_App->Finders().SetSelectedConfig(m_Manual);
-    chart->SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart->SetDrawMode(DRAW_MODE_DRAW), 0);
     chart->SetHatchStyles();
     CVehiclePowerGraph copy;
     QCOMPARE(chart->CopyTo(copy, DRAW_STYLE_MONOCHROME), 0);
@@ -714,7 +714,7 @@ void TestVehiclePowerGraph::printedCopyKeepsItsLabels()
     CVehiclePowerGraph empty;
     empty.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     empty.SDKPaint = 1;
-    empty.SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(empty.SetDrawMode(DRAW_MODE_DRAW), 0);
     QVERIFY(drawingOf(empty).IsEmpty());
 }
 
@@ -781,7 +781,7 @@ void TestVehiclePowerGraph::whatAUserSees()
     if (cruiseMetric)
         GetCurrentUser()->m_Units.SetPreset(1);
     FilledChart chart(cruiseMetric ? m_Cruise : m_Manual);
-    chart->SetDrawMode(DRAW_MODE_DRAW);
+    QCOMPARE(chart->SetDrawMode(DRAW_MODE_DRAW), 0);
     const QImage image = chart->GetImage();
     QCOMPARE(image.size(), QSize(800, 400));
     KeepShot(image, QStringLiteral("vehpower-") + QTest::currentDataTag());

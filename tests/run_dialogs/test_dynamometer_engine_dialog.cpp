@@ -68,14 +68,16 @@ struct DynoEngines {
                 record.m_RPM[i] = 1000.0 + 100.0 * i;
                 record.m_HP[i] = 100.0 + 30.0 * i;
             }
-            engines.AddEngine(record, false);
+            if (engines.AddEngine(record, false) != 0)
+                qFatal("the fixture's engine %d was not added", row.id);
         }
         CCPEngineData pair;
         pair.m_CruiseRatingID = 10001;
         pair.m_RatedEngineID = 1101;
         pair.m_CruiseEngineID = 1105;
         pair.m_ModelYear = 2021;
-        pairs.AddRecord(pair, false);
+        if (pairs.AddRecord(pair, false) != 0)
+            qFatal("the fixture's cruise pair was not added");
     }
     CEngineTables Tables() const { return {engines, pairs, fuelMaps, fuelData}; }
 

@@ -56,7 +56,8 @@ std::unique_ptr<CConfig> tractor(const CDataFileManager& m)
     auto config = std::make_unique<CConfig>();
     if (config->GetEngine().LoadFromDataFiles(ENGINE_ID, false, tables.engine) != 0)
         return nullptr;
-    config->GetEngine().SetupSplines();
+    if (!config->GetEngine().SetupSplines())
+        return nullptr;
     CTransmissionData record;
     bool found = false;
     for (int i = 0; !found && m.GetTransmissionDataFile().GetRecord(record, i) == 0; ++i)

@@ -40,9 +40,11 @@ inline Bytes StreamBytes(CStorageHelper& storage, const char* name)
     if (!stream)
         return {};
     std::uint64_t size = 0;
-    stream->GetSize(size);
+    if (Failed(stream->GetSize(size)))
+        return {};
     Bytes bytes(static_cast<std::size_t>(size));
-    stream->ReadBytes(bytes.data(), bytes.size());
+    if (Failed(stream->ReadBytes(bytes.data(), bytes.size())))
+        return {};
     return bytes;
 }
 

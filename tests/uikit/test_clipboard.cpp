@@ -15,10 +15,10 @@ private slots:
 void TestClipboard::gridGoesOnTheClipboardAsText()
 {
     CClipboardText clip;
-    clip.SetCell(0, 0, "Gear");
-    clip.SetCell(0, 1, "Speed");
-    clip.SetCell(1, 0, "1st");
-    clip.SetCell(1, 1, "  12.3");
+    QCOMPARE(clip.SetCell(0, 0, "Gear"), 0);
+    QCOMPARE(clip.SetCell(0, 1, "Speed"), 0);
+    QCOMPARE(clip.SetCell(1, 0, "1st"), 0);
+    QCOMPARE(clip.SetCell(1, 1, "  12.3"), 0);
     QCOMPARE(CopyToClipboard(clip), 0);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Gear\tSpeed\r\n1st\t  12.3"));
 }

@@ -77,4 +77,4 @@ bool NeedsDialog(int id);
 
 // The state of a command by its rule, or none for a command the table does
 // not rule.
-std::optional<COMMAND_STATE> CommandState(int id, const COMMAND_CONTEXT& context);
+[[nodiscard]] std::optional<COMMAND_STATE> CommandState(int id, const COMMAND_CONTEXT& context);

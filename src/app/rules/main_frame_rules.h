@@ -25,5 +25,6 @@ std::string ComponentMarkText(std::int32_t status);
 // name: the "help" folder beside the program (a build tree), then the "help"
 // folder of the data folder (an installation). Never the current folder:
 // only absolute folders count. None when neither holds it.
-std::optional<std::filesystem::path> FindHelpFile(const std::filesystem::path& programFolder,
-                                                  const std::filesystem::path& dataFolder, const std::string& name);
+[[nodiscard]] std::optional<std::filesystem::path> FindHelpFile(const std::filesystem::path& programFolder,
+                                                                const std::filesystem::path& dataFolder,
+                                                                const std::string& name);

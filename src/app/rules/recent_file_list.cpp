@@ -39,12 +39,14 @@ bool CRecentFileList::Add(const std::string& path)
 
 bool CRecentFileList::save()
 {
+    // Inside Change the setters answer true; the one write is Change's.
     return m_Settings.Change([this] {
         for (int i = 0; i < m_Size; ++i) {
             if (static_cast<std::size_t>(i) < m_Entries.size())
-                m_Settings.SetString(m_Key, valueName(i), m_Entries[static_cast<std::size_t>(i)]);
+                static_cast<void>(
+                    m_Settings.SetString(m_Key, valueName(i), m_Entries[static_cast<std::size_t>(i)]));
             else
-                m_Settings.DeleteValue(m_Key, valueName(i));
+                static_cast<void>(m_Settings.DeleteValue(m_Key, valueName(i)));
         }
     });
 }

@@ -18,14 +18,14 @@ public:
     // twice; beyond the size the oldest drops off. An empty path changes
     // nothing. Written back at once: false when the settings could not be
     // written (the list in memory has changed all the same).
-    bool Add(const std::string& path);
+    [[nodiscard]] bool Add(const std::string& path);
 
     const std::vector<std::string>& GetEntries() const { return m_Entries; }
     int GetSize() const { return m_Size; }
     const std::string& GetKey() const { return m_Key; }
 
 private:
-    bool save();
+    [[nodiscard]] bool save();
 
     CSettingsStore& m_Settings;
     std::string m_Key;

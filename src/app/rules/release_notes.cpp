@@ -48,7 +48,7 @@ public:
     // The next piece of a line as a fixed buffer of RELEASE_NOTES_PIECE bytes
     // takes it, up to and including its line feed; false at the end of the
     // file or on a read error (the piece is then empty).
-    bool ReadPiece(std::string& piece)
+    [[nodiscard]] bool ReadPiece(std::string& piece)
     {
         piece.clear();
         while (piece.size() < RELEASE_NOTES_PIECE) {

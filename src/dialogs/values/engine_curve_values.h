@@ -54,9 +54,9 @@ public:
 
     // row: the current row (0 when none). A copy of the point in front of
     // it; nothing at 15 points or past the last point. True when it changed.
-    bool InsertRow(int row);
+    [[nodiscard]] bool InsertRow(int row);
     // The point of the row goes; nothing past the last point.
-    bool DeleteRow(int row);
+    [[nodiscard]] bool DeleteRow(int row);
 
     // Why OK cannot store the curve: the message and the row to go to; an
     // empty message when it can. A curve's engine speeds must rise (the

@@ -64,7 +64,7 @@ public:
     // and saved after the user said Yes; then the ratings loaded again and the
     // rating list (only) refilled on its first item. False when nothing was
     // deleted.
-    bool Delete();
+    [[nodiscard]] bool Delete();
 
     // Run after every refill of the rating list.
     void SetRatingListListener(std::function<void()> listener) { m_Listener = std::move(listener); }

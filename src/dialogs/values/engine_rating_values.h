@@ -92,7 +92,8 @@ public:
     // or no id is given (a cruise pair is selected, whose id names no engine
     // record), View and Add say so ("Cannot retrieve engine data.") and start
     // from an empty rating (Add still with the new id). False when not found.
-    bool LoadRating(const CEngineDataFile& engines, std::optional<std::uint16_t> engineId, RatingEditMode mode);
+    [[nodiscard]] bool LoadRating(const CEngineDataFile& engines, std::optional<std::uint16_t> engineId,
+                                  RatingEditMode mode);
 
     // The drop-down lists' items: text and stored code.
     static const std::vector<std::pair<std::string, int>>& RatingItems();
@@ -113,7 +114,7 @@ public:
     // nothing is taken. Otherwise the rating takes them: a scaled field whose
     // text is as it was shown keeps the stored value, and a drop-down list
     // without a selection keeps the stored code.
-    std::optional<REFUSAL> Take(const RATING_FIELDS& fields);
+    [[nodiscard]] std::optional<REFUSAL> Take(const RATING_FIELDS& fields);
 
     // The unit labels: power, torque, inertia ("lb-ft/sec²").
     std::string PowerLabel() const { return m_Units.GetPowerLabel(); }

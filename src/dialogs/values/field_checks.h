@@ -17,7 +17,7 @@ std::string FormatFieldNumber(double value);
 
 // The whole text as a finite number (blanks around it allowed); none when
 // anything else is in it, it is empty, or it reads as NaN or infinity.
-std::optional<double> ParseFieldNumber(std::string_view text);
+[[nodiscard]] std::optional<double> ParseFieldNumber(std::string_view text);
 
 // The leading numeric part of the text, as fields that are checked when they
 // lose the focus read it ("2.5x" is 2.5); 0 when there is none or it is not

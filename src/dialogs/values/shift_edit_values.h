@@ -48,7 +48,7 @@ public:
     };
     // The speeds of the working copy computed again and every gear but the
     // last compared with the next one; the first failure.
-    std::optional<Failure> ValidateSchedule();
+    [[nodiscard]] std::optional<Failure> ValidateSchedule();
 
     // The schedule into a transmission: user-entered, the r/min of every
     // forward step; nothing else of it changes.

@@ -94,7 +94,7 @@ public:
                  const CConverterCompatibilityDataFile* compatibility);
     // A user-entered kind given up for the first kind: true when it was one
     // (and the user is to be told).
-    bool ResetUserSchedule();
+    [[nodiscard]] bool ResetUserSchedule();
     // The box ticked or cleared: the ratio count 2 when it was 0, or 0.
     void SetAuxFitted(bool fitted);
     void SelectKind(int index);

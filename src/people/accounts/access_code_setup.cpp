@@ -73,7 +73,7 @@ private:
 };
 
 // One typed line without its line end; none when the input has ended.
-std::optional<std::string> readLine(std::istream& in)
+[[nodiscard]] std::optional<std::string> readLine(std::istream& in)
 {
     std::string line;
     if (!std::getline(in, line))
@@ -90,7 +90,7 @@ std::string lengthRule()
            std::to_string(CAccessCodes::MAX_CODE_LENGTH) + " characters";
 }
 
-int refuse(std::ostream& out, const std::string& why)
+[[nodiscard]] int refuse(std::ostream& out, const std::string& why)
 {
     out << why << " Nothing was stored.\n" << std::flush;
     return EXIT_FAILURE;

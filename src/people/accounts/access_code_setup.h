@@ -30,15 +30,17 @@ enum class AccessCodeSetupMode {
 // (and so set aside when keys was loaded) is named before the codes are
 // asked for, since they must then be set again.
 // work is the work factor of the new keys (tests make it small).
-int RunAccessCodeSetup(AccessCodeSetupMode mode, CSettingsStore& keys, const CKeyDerivation& derivation,
-                       std::istream& in, std::ostream& out, bool hideTyping,
-                       const KEY_WORK_FACTOR& work = CAccessCodes::StandardWorkFactor());
+[[nodiscard]] int RunAccessCodeSetup(AccessCodeSetupMode mode, CSettingsStore& keys,
+                                     const CKeyDerivation& derivation, std::istream& in, std::ostream& out,
+                                     bool hideTyping,
+                                     const KEY_WORK_FACTOR& work = CAccessCodes::StandardWorkFactor());
 
 // The same on the installation's key file (CAccessCodes::InstallationFile,
 // the program's own work factor): 1 with the reason, and nothing asked, when
 // the installation's folder was refused.
-int RunAccessCodeSetup(AccessCodeSetupMode mode, const INSTALLED_FILE& keyFile, const CKeyDerivation& derivation,
-                       std::istream& in, std::ostream& out, bool hideTyping);
+[[nodiscard]] int RunAccessCodeSetup(AccessCodeSetupMode mode, const INSTALLED_FILE& keyFile,
+                                     const CKeyDerivation& derivation, std::istream& in, std::ostream& out,
+                                     bool hideTyping);
 
 // Whether this process may replace file: it can write the folder that holds
 // it (or would hold it, the nearest folder that exists) and, when the file

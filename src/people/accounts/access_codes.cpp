@@ -67,7 +67,8 @@ bool isAcceptedWork(const KEY_WORK_FACTOR& stored, const KEY_WORK_FACTOR& own)
 }
 
 // A stored count as an int, or none when it cannot be one.
-std::optional<int> storedCount(const CSettingsStore& keys, const std::string& key, const char* name)
+[[nodiscard]] std::optional<int> storedCount(const CSettingsStore& keys, const std::string& key,
+                                             const char* name)
 {
     const auto value = keys.GetInt(key, name);
     if (!value || !inRange(*value, 1, std::numeric_limits<int>::max()))
@@ -100,7 +101,7 @@ int hexDigit(char c)
 }
 
 // The bytes of a non-empty hexadecimal text; none for anything else.
-std::optional<std::string> fromHex(std::string_view text)
+[[nodiscard]] std::optional<std::string> fromHex(std::string_view text)
 {
     if (text.empty() || text.size() % 2 != 0)
         return std::nullopt;
@@ -119,8 +120,8 @@ std::optional<std::string> fromHex(std::string_view text)
 // The level's stored key, or none when a value is missing or malformed or
 // its work factor is below the program's own: such a level counts as not set
 // and matches no code.
-std::optional<STORED_KEY> readStoredKey(const CSettingsStore& keys, const LEVEL_ENTRY& level,
-                                        const KEY_WORK_FACTOR& own)
+[[nodiscard]] std::optional<STORED_KEY> readStoredKey(const CSettingsStore& keys, const LEVEL_ENTRY& level,
+                                                      const KEY_WORK_FACTOR& own)
 {
     const std::string key = levelKey(level);
     const auto saltText = keys.GetString(key, SALT_VALUE);
@@ -188,8 +189,8 @@ bool equalInConstantTime(std::string_view first, std::string_view second)
     return difference == 0;
 }
 
-std::optional<STORED_KEY> newKey(const CKeyDerivation& derivation, std::string_view code,
-                                 const KEY_WORK_FACTOR& work)
+[[nodiscard]] std::optional<STORED_KEY> newKey(const CKeyDerivation& derivation, std::string_view code,
+                                               const KEY_WORK_FACTOR& work)
 {
     if (!CAccessCodes::HasNewCodeLength(code))
         return std::nullopt;
@@ -209,15 +210,17 @@ std::optional<STORED_KEY> newKey(const CKeyDerivation& derivation, std::string_v
 void store(CSettingsStore& keys, const LEVEL_ENTRY& level, const STORED_KEY& stored)
 {
     const std::string key = levelKey(level);
+    // Called inside Change only, where the setters answer true: the one write
+    // is Change's, and SetCodes answers with it.
     // A level is replaced whole: no value of an older key may stay beside it.
-    keys.DeleteKey(key);
-    keys.SetString(key, SALT_VALUE, toHex(stored.salt));
-    keys.SetString(key, KEY_VALUE, toHex(stored.key));
-    keys.SetInt(key, ITERATIONS_VALUE, stored.work.passes);
+    static_cast<void>(keys.DeleteKey(key));
+    static_cast<void>(keys.SetString(key, SALT_VALUE, toHex(stored.salt)));
+    static_cast<void>(keys.SetString(key, KEY_VALUE, toHex(stored.key)));
+    static_cast<void>(keys.SetInt(key, ITERATIONS_VALUE, stored.work.passes));
     if (stored.work.algorithm == KeyAlgorithm::Argon2id) {
-        keys.SetString(key, ALGORITHM_VALUE, ARGON2ID_NAME);
-        keys.SetInt(key, MEMORY_VALUE, stored.work.memoryKiB);
-        keys.SetInt(key, LANES_VALUE, stored.work.lanes);
+        static_cast<void>(keys.SetString(key, ALGORITHM_VALUE, ARGON2ID_NAME));
+        static_cast<void>(keys.SetInt(key, MEMORY_VALUE, stored.work.memoryKiB));
+        static_cast<void>(keys.SetInt(key, LANES_VALUE, stored.work.lanes));
     }
 }
 

@@ -69,7 +69,7 @@ public:
     virtual bool AreSet() const = 0;
     // The level of the first code (sales, engineering, administrator) that
     // typed matches without regard to case; none when it matches none.
-    virtual std::optional<int> LevelFor(std::string_view typed) const = 0;
+    [[nodiscard]] virtual std::optional<int> LevelFor(std::string_view typed) const = 0;
 };
 
 class CAccessCodes : public CAccessCodeCheck {
@@ -105,7 +105,7 @@ public:
     static INSTALLED_FILE InstallationFile();
 
     bool AreSet() const override;
-    std::optional<int> LevelFor(std::string_view typed) const override;
+    [[nodiscard]] std::optional<int> LevelFor(std::string_view typed) const override;
     // Whether the administrator level has a key that can be checked, and
     // whether typed is that code.
     bool HasAdministratorCode() const;
@@ -116,7 +116,8 @@ public:
     // is stored when any code is refused (not HasNewCodeLength), two of
     // them are the same code (the later level could never be reached) or a
     // key cannot be made.
-    bool SetCodes(std::string_view sales, std::string_view engineering, std::string_view administrator);
+    [[nodiscard]] bool SetCodes(std::string_view sales, std::string_view engineering,
+                                std::string_view administrator);
 
     // Whether code has a length the login box takes: 1 to MAX_CODE_LENGTH
     // characters (UTF-8). Codes set earlier may be that short.

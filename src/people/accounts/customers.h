@@ -56,19 +56,19 @@ public:
     // Asks for a new customer in the Details dialog and adds it with its
     // address; the new row is selected and the customer becomes the current
     // one. True when added.
-    bool AddCustomer(CDetailsEditor& editor);
+    [[nodiscard]] bool AddCustomer(CDetailsEditor& editor);
     // Shows the selected customer in the Details dialog and stores the
     // changes in both tables; "This name has already been used." when the
     // new name is another customer's. The row is replaced and selected; when
     // it was the current customer, the current customer takes the new values.
     // True when changed.
-    bool ChangeDetails(CDetailsEditor& editor);
+    [[nodiscard]] bool ChangeDetails(CDetailsEditor& editor);
     // Asks "Do you really want to delete <name>?"; on Yes removes the
     // selected customer and its address and selects the row before it (the
     // new first row when it was the first). When it was the current customer,
     // the newly selected one becomes current, or none when the list is empty.
     // True when removed.
-    bool RemoveCustomer();
+    [[nodiscard]] bool RemoveCustomer();
 
 private:
     // Puts row in its sorted place and returns its index.

@@ -46,14 +46,14 @@ public:
     // selected user and its address, drops the row and selects the row
     // before it (the new first row when it was the first). True when removed;
     // false, and nothing asked, when CanRemoveUser is not.
-    bool RemoveUser();
+    [[nodiscard]] bool RemoveUser();
 
     // Shows the selected (logged-in) user's name, title and address in the
     // Details dialog; on OK stores them in both tables, puts the new name in
     // the list, selected, and gives the logged-in user the new name, title
     // and address, so that the next logout writes under the new name. True
     // when changed.
-    bool ChangeDetails(CDetailsEditor& editor);
+    [[nodiscard]] bool ChangeDetails(CDetailsEditor& editor);
 
 private:
     // Puts name in its sorted place and returns its row.

@@ -27,7 +27,7 @@ int loginFeature(int level)
 // The level of the typed code. When there is none the person is told why:
 // while the installation has no codes at all, every code is refused, and
 // "Invalid password." would send them guessing.
-std::optional<int> levelOfCode(const CAccessCodeCheck& codes, const std::string& password)
+[[nodiscard]] std::optional<int> levelOfCode(const CAccessCodeCheck& codes, const std::string& password)
 {
     if (!codes.AreSet()) {
         ShowMessage(LoadStringOrThrow(IDS_NO_ACCESS_CODES), MB_OK | MB_ICONWARNING, IDS_NO_ACCESS_CODES);
@@ -149,7 +149,7 @@ void CUserLogin::Logout()
         user.m_Units = m_User.m_Units;
         // Not reported: it happens on the way out of the program or to
         // another user, and costs no more than this session's choices.
-        m_Users.ModifyUser(m_User.m_Name, user, true);
+        static_cast<void>(m_Users.ModifyUser(m_User.m_Name, user, true));
     }
     m_User.m_Name.clear();
 }

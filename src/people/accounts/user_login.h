@@ -54,21 +54,21 @@ public:
     // Shows the login box until a user is logged in (true, the login's feature
     // counted) or the person cancels (false, the current user as before).
     // Each new showing keeps the name and password of the attempt before.
-    bool Login();
+    [[nodiscard]] bool Login();
 
     // Logs in the user of that name (any letter case; the current user then
     // holds the name as stored): 0; INVALID_CODE, with "Invalid password."
     // shown (or, while no codes are set, how to set them); any other non-zero
     // value when there is no such user or its address record is missing
     // (nothing shown).
-    int LoginExistingUser(const std::string& name, const std::string& password);
+    [[nodiscard]] int LoginExistingUser(const std::string& name, const std::string& password);
 
     // Asks whether to create a new user, takes the details and adds the user
     // with a new address (AddressId the largest plus one, English units, the
     // welcome screen on), then logs it in: 0; NOT_CREATED; or the non-zero
     // code of the failed add, which the tables have explained in a message
     // before "The attempt to create a new user has been unsuccessful.".
-    int LoginNewUser(const std::string& name, const std::string& password);
+    [[nodiscard]] int LoginNewUser(const std::string& name, const std::string& password);
 
     // Writes the user's units and welcome flag back to its record (saved) and
     // empties the name. Nothing is written while nobody is logged in, and a
@@ -77,7 +77,7 @@ public:
 
     // The units dialog over the user's units: true when OK put new units in
     // force. They reach the user record at the next logout.
-    bool EditUnits();
+    [[nodiscard]] bool EditUnits();
 
 private:
     CCurrentUser& m_User;

@@ -35,7 +35,7 @@ public:
     // entry store the user hears so and the chart keeps what it showed.
     void FillData(CTorvaneDoc* document) override;
     // The legend's document goes with the copy.
-    int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr) override;
+    [[nodiscard]] int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr) override;
 
     // The legend's texts, lowest first: per entry its description (power
     // curves) or its comment (torque curves), empty for an entry without a

@@ -20,7 +20,7 @@ public:
     // document.
     void FillData(CTorvaneDoc* document) override;
     // The legend goes with the copy.
-    int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr) override;
+    [[nodiscard]] int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr) override;
 
     // "Gear <name>" of set 0 and set 1; empty before the first fill.
     const std::array<std::string, 2>& GetLegendTexts() const { return m_LegendTexts; }

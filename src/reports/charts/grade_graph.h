@@ -51,7 +51,7 @@ public:
     // use), in the current user's units; nothing for another document.
     void FillData(CTorvaneDoc* document) override;
     // The copy takes this chart's overlay state along before it draws.
-    int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr) override;
+    [[nodiscard]] int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr) override;
     // The gear's details in an information box; nothing for the gap.
     int OnHotSpot(CTorvaneDoc* document, long hit) override;
 

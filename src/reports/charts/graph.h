@@ -52,7 +52,7 @@ public:
     // Storing the draw mode alone draws nothing; setting it draws the window
     // at once (when there is one). Returns 0, or -1 without a window.
     void StoreDrawMode(short mode) { m_DrawMode = mode; }
-    int SetDrawMode(short mode);
+    [[nodiscard]] int SetDrawMode(short mode);
     short GetDrawMode() const { return m_DrawMode; }
 
     // Not copied with the chart's properties.
@@ -74,7 +74,7 @@ public:
     std::unique_ptr<CCanvasPicture> GetPicture() const;
     // The chart on the clipboard as an image: 0, or -1 when there is nothing
     // to copy or no clipboard.
-    int CopyToClipboard() const;
+    [[nodiscard]] int CopyToClipboard() const;
 
     // A click on point of set (the window calls it).
     void HotSpot(int set, int point);

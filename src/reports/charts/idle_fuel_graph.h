@@ -21,7 +21,7 @@ public:
     // it was.
     void FillData(CTorvaneDoc* document) override;
     // The copy takes the marker along before it draws.
-    int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr) override;
+    [[nodiscard]] int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr) override;
 
     // The charted analysis of run: every row but the trip's own one, in
     // order; fewer than two rows change nothing.

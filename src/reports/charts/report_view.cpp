@@ -66,12 +66,14 @@ void CReportView::OnUpdate(CDocumentView*, long, QObject*)
             m_pGraph->SDKPaint = 1;
             m_pGraph->FillData(document);
             m_FillError.clear();
-            m_pGraph->SetDrawMode(DRAW_MODE_DRAW);
+            // The chart has its window here, so drawing is never refused.
+            static_cast<void>(m_pGraph->SetDrawMode(DRAW_MODE_DRAW));
             return;
         } catch (const std::exception& error) {
             // Told once, not at every update while the document stays as it is.
             m_pGraph->SDKPaint = 0;
-            m_pGraph->SetDrawMode(DRAW_MODE_CLEAR);
+            // As above.
+            static_cast<void>(m_pGraph->SetDrawMode(DRAW_MODE_CLEAR));
             if (m_FillError != error.what()) {
                 m_FillError = error.what();
                 ShowMessage(m_FillError, MB_OK | MB_ICONERROR);
@@ -80,7 +82,8 @@ void CReportView::OnUpdate(CDocumentView*, long, QObject*)
         }
     } else {
         m_pGraph->SDKPaint = 0;
-        m_pGraph->SetDrawMode(DRAW_MODE_CLEAR);
+        // As above.
+        static_cast<void>(m_pGraph->SetDrawMode(DRAW_MODE_CLEAR));
     }
 }
 
@@ -131,7 +134,7 @@ void CReportView::OnEditCopy()
 {
     // Nothing is told when the copy fails.
     if (m_pGraph)
-        m_pGraph->CopyToClipboard();
+        static_cast<void>(m_pGraph->CopyToClipboard());
 }
 
 void CReportView::setFrameCaption(const QString& caption)

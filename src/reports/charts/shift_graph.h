@@ -35,7 +35,7 @@ public:
     void FillData(CTorvaneDoc* document) override;
     // Black thin lines: the up-shift line solid, the down-shift line dashed.
     void SetHatchStyles() override;
-    int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr) override;
+    [[nodiscard]] int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr) override;
 
     // The "VSL" label and the peak-torque callout over the drawn chart.
     void DrawLabels(CGraphKit& kit);

@@ -33,7 +33,7 @@ public:
     void CreateGraph(QWidget* parent, const QRect& rect) override;
     void FillData(CTorvaneDoc* document) override;
     // The copy takes the guide, the legend and its print flag along.
-    int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr) override;
+    [[nodiscard]] int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr) override;
     // The gear's details in an information box.
     int OnHotSpot(CTorvaneDoc* document, long hit) override;
 

@@ -43,7 +43,7 @@ public:
     // and every property of this chart but its draw mode, draw style and hot
     // spots, then draws it for printing in drawStyle; returns what the
     // drawing answers (0, or -1 when the target has no window).
-    virtual int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr);
+    [[nodiscard]] virtual int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr);
     // A click on a bar or a point: hit is (set << 16) | point. The base
     // answers 0 and does nothing.
     virtual int OnHotSpot(CTorvaneDoc* document, long hit);

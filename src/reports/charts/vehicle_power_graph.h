@@ -69,7 +69,7 @@ public:
     // and the last curve solid.
     void SetHatchStyles() override;
     // The copy takes this chart's label state along before it draws.
-    int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr) override;
+    [[nodiscard]] int CopyTo(CGraph& target, short drawStyle, const QRect* rect = nullptr) override;
 
     // The grade labels, the cruise legend, the gear numbers and the speed
     // limit over the chart as last laid out; nothing before a fill.

@@ -355,7 +355,8 @@ std::unique_ptr<CCanvasPicture> CDynoResultView::MakeBandChart(bool fuel, const 
     chart->CreateGraph(m_ChartHost.get(), rect);
     FillDynoBandChart(*chart, grid, m_Device.dpiY);
     chart->DrawStyle = DRAW_STYLE_COLOUR;
-    chart->CopyTo(*copy, DRAW_STYLE_COLOUR);
+    // CopyTo gives the copy its window first, so its drawing is never refused.
+    static_cast<void>(chart->CopyTo(*copy, DRAW_STYLE_COLOUR));
     copy->StoreDrawMode(DRAW_MODE_PRINT);
     std::unique_ptr<CCanvasPicture> picture = copy->GetPicture();
     copy.reset();

@@ -43,7 +43,7 @@ struct DYNO_BAND_GRID {
 
 // "475" and "1800" of a rating text such as "475 hp @ 1800 r/min", joined by
 // "@"; none when the text has no "@" (a rating without that value).
-std::optional<std::string> DynoRatingDigits(const std::string& text);
+[[nodiscard]] std::optional<std::string> DynoRatingDigits(const std::string& text);
 
 // The engines page (1 ..) shows: every engine of the run on page 1, the
 // (page - 1)-th engine without error on a later page, none past the end.

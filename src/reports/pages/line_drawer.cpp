@@ -187,7 +187,8 @@ void CLineDrawer::SizeScrollArea(int drawnRight, int lowestY)
 void CLineDrawer::copyCell(int column, const std::string& text)
 {
     if (m_bCopyMode && m_pClipboardText)
-        m_pClipboardText->SetCell(m_nCopyRow, column, text);
+        // A column beyond the clipboard grid's width is left out of the copy.
+        static_cast<void>(m_pClipboardText->SetCell(m_nCopyRow, column, text));
 }
 
 void CLineDrawer::DrawColumnTextRes(CCanvas& dc, unsigned labelId, const std::string& value, int columns,

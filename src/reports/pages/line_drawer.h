@@ -90,7 +90,7 @@ public:
     // --- Copy mode --------------------------------------------------------------------
     // 0 and copy mode on, with the clipboard grid emptied; -1 (copy mode off)
     // without a grid.
-    int BeginCopy();
+    [[nodiscard]] int BeginCopy();
     // The grid to the host's clipboard when there is one; copy mode off.
     // Returns 0.
     int EndCopy();

@@ -29,8 +29,8 @@ public:
     // False, and the table left empty, without a configuration, for an
     // engine without an advanced map, and for a map without r/min lines or
     // points on them.
-    bool Init(const CConfig* config, const CUnitSettings& units = CurrentUnitSettings(),
-              TextLoader loadText = nullptr);
+    [[nodiscard]] bool Init(const CConfig* config, const CUnitSettings& units = CurrentUnitSettings(),
+                            TextLoader loadText = nullptr);
     // The power and fuel-rate values; nothing without a configuration.
     void Fill(const CConfig* config, const CUnitSettings& units = CurrentUnitSettings());
 };

@@ -67,7 +67,8 @@ void CTableView::OnEditCopy()
         CopyTableText(*table, text);
         // A spreadsheet takes it as one heading row over plain values.
         table->TidyForSpreadsheet(text);
-        CopyToClipboard(text);
+        // The windows always run with a clipboard: the copy is never refused.
+        static_cast<void>(CopyToClipboard(text));
     } catch (const std::exception& error) {
         // A table that cannot be built or copied is told; the clipboard keeps
         // what it had.

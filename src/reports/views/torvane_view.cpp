@@ -224,7 +224,11 @@ std::uint8_t CTorvaneView::SectionKindAtPixel(const QPoint& point) const
     return m_Lines.SectionKindAt(-static_cast<int>(point.y() / scale));
 }
 
-void CTorvaneView::PutOnClipboard(const CClipboardText& text) { CopyToClipboard(text); }
+// The windows always run with a clipboard: the copy is never refused.
+void CTorvaneView::PutOnClipboard(const CClipboardText& text)
+{
+    static_cast<void>(CopyToClipboard(text));
+}
 
 void CTorvaneView::OnScrollSizeChanged()
 {
@@ -350,7 +354,8 @@ std::shared_ptr<CCanvasPicture> CTorvaneView::CreatePageGraphPicture(int pageTyp
     }
     chart->FillData(source);
     chart->DrawStyle = DRAW_STYLE_COLOUR;
-    chart->CopyTo(*copy, chart->DrawStyle);
+    // CopyTo gives the copy its window first, so its drawing is never refused.
+    static_cast<void>(chart->CopyTo(*copy, chart->DrawStyle));
     copy->StoreDrawMode(DRAW_MODE_PRINT);
     std::unique_ptr<CCanvasPicture> picture = copy->GetPicture();
     // Both windows go with the charts before the picture is handed on.

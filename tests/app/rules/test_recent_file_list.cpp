@@ -53,8 +53,8 @@ TEST_F(RecentFileList, TheNextStartFindsTheList)
     {
         CSettingsStore settings(scratchSettings());
         CRecentFileList list(settings, KEY, 4);
-        list.Add("/trucks/old.cfg");
-        list.Add("/trucks/new truck.cfg");
+        EXPECT_TRUE(list.Add("/trucks/old.cfg"));
+        EXPECT_TRUE(list.Add("/trucks/new truck.cfg"));
     }
     CSettingsStore settings(scratchSettings());
     EXPECT_EQ(settings.GetString(KEY, "File1", ""), std::string("/trucks/new truck.cfg"));

@@ -500,7 +500,7 @@ TEST_F(DataFileManager, TheExportWritesEveryTableButTheFuelData)
                     fs::remove(entry.path());
         WriteFileBytes(DataDir() / "FuelData.csv", fuelData);
 
-        manager.ExportToCsv();
+        EXPECT_EQ(manager.ExportToCsv(), std::vector<std::string>());
 
         for (const TableCase& c : Tables()) {
             SCOPED_TRACE(c.name);
@@ -548,8 +548,29 @@ TEST_F(DataFileManager, TheExportWritesALegsEditedCsvNotItsOlderCache)
     ASSERT_EQ(manager.LoadAll(), 0);
     const std::string edited = "Distance,Altitude,SurfaceFactor,SpeedLimit,IdleTime\n0,450,1.2,25,60\n";
     WriteFileBytes(RouteFile("GammaLoop.csv"), edited);
-    manager.ExportToCsv();
+    EXPECT_EQ(manager.ExportToCsv(), std::vector<std::string>());
     EXPECT_EQ(ReadFileBytes(RouteFile("GammaLoop.csv")), edited);
+}
+
+// A file the export cannot write is named to the caller, stays as it was, and
+// the export goes on with the next table and leg.
+TEST_F(DataFileManager, TheExportNamesTheFilesItCouldNotWrite)
+{
+    CopyDataSet();
+    CDataFileManager manager;
+    ASSERT_EQ(manager.LoadAll(), 0);
+    const std::string axleBefore = ReadFileBytes(DataDir() / "Axle.csv");
+    fs::remove(DataDir() / "Tire.csv");
+    CDataFile::SetWriteFaultForTests([](const std::string& path) {
+        return path.ends_with("/Axle.csv") || path.ends_with("/GammaLoop.csv");
+    });
+    const std::vector<std::string> failures = manager.ExportToCsv();
+    CDataFile::SetWriteFaultForTests({});
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_NE(failures[0].find("Axle.csv"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[1].find("GammaLoop.csv"), std::string::npos) << failures[1];
+    EXPECT_EQ(ReadFileBytes(DataDir() / "Axle.csv"), axleBefore);
+    EXPECT_TRUE(fs::exists(DataDir() / "Tire.csv"));
 }
 
 } // namespace

@@ -110,9 +110,9 @@ TABLE_CHANGES changesOf(Table& (*of)(CDataFileManager&), void (*change)(typename
         EXPECT_EQ(table.Add(added), 0) << Problems(table);
 
         std::vector<std::string> expected = shipped;
-        table.FormatTextRecord(changed);
+        EXPECT_EQ(table.FormatTextRecord(changed), 0);
         const std::string changedLine = CDataFile::LineBuffer();
-        table.FormatTextRecord(added);
+        EXPECT_EQ(table.FormatTextRecord(added), 0);
         const std::string addedLine = CDataFile::LineBuffer();
         expected.erase(expected.begin() + 2);
         if (keyKept) {

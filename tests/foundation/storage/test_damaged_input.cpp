@@ -70,9 +70,10 @@ void readLikeALoader(CStorageHelper& root)
 {
     std::int16_t version = -1;
     int kind = 0;
-    root.ReadHeader(version, kind);
+    // The input is damaged on purpose: only that nothing breaks matters.
+    static_cast<void>(root.ReadHeader(version, kind));
     CSummary summary;
-    summary.Read(root);
+    static_cast<void>(summary.Read(root));
     if (auto rows = root.OpenSubStorage("Rows")) {
         for (int i = 0; i < 3; ++i) {
             auto row = rows->OpenSubStorage("Row " + std::to_string(i));
@@ -210,7 +211,8 @@ TEST(DamagedInput, RandomlyDamagedSummaryStreamsGiveResults)
             }
             CStorageHelper copy(CStorageElement::NewStorage());
             auto out = copy.CreateStream("Copy");
-            set.Write(*out);
+            // Whether a damaged set writes again is not asked, only that nothing breaks.
+            static_cast<void>(set.Write(*out));
         }
         file.stream.reset();
         CSummary summary = sampleSummary();

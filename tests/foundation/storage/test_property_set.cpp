@@ -111,9 +111,9 @@ TEST(PropertySet, EmptySetIsItsHeader)
 TEST(PropertySet, SectionWrittenTwiceKeepsOneDictionaryInItsPlace)
 {
     CPropertySet set;
-    set.SetValue(FMTID_SummaryInformation, 2, "abc", VT_LPSTR);
+    ASSERT_TRUE(set.SetValue(FMTID_SummaryInformation, 2, "abc", VT_LPSTR));
     writeSet(set);
-    set.SetValue(FMTID_SummaryInformation, 5, "xy", VT_LPSTR);
+    ASSERT_TRUE(set.SetValue(FMTID_SummaryInformation, 5, "xy", VT_LPSTR));
     const Bytes written = writeSet(set);
 
     const CPropertySection& section = *set.GetSections().front();
@@ -134,8 +134,8 @@ TEST(PropertySet, SectionWrittenTwiceKeepsOneDictionaryInItsPlace)
 TEST(PropertySet, SetValueReplacesInPlace)
 {
     CPropertySection section(FMTID_SummaryInformation);
-    section.SetValue(2, "first", VT_LPSTR);
-    section.SetValue(3, "second", VT_LPSTR);
+    ASSERT_TRUE(section.SetValue(2, "first", VT_LPSTR));
+    ASSERT_TRUE(section.SetValue(3, "second", VT_LPSTR));
     const std::int32_t number = 7;
     EXPECT_TRUE(section.SetValue(2, &number, VT_I4));
     ASSERT_EQ(section.GetProperties().size(), 2u);
@@ -152,7 +152,7 @@ TEST(PropertySet, SetValueReplacesInPlace)
 TEST(PropertySet, FindSectionComparesEveryByte)
 {
     CPropertySet set;
-    set.SetValue(FMTID_SummaryInformation, 2, "abc", VT_LPSTR);
+    ASSERT_TRUE(set.SetValue(FMTID_SummaryInformation, 2, "abc", VT_LPSTR));
     EXPECT_TRUE(set.FindSection(FMTID_SummaryInformation));
     for (std::size_t i = 0; i < 16; ++i) {
         FMTID changed = FMTID_SummaryInformation;
@@ -179,7 +179,7 @@ TEST_P(TypedValues, StoredFormAndGetValue)
 {
     const ValueCase& c = GetParam();
     CPropertySet set;
-    set.SetValue(kOtherFormat, 7, c.given.data(), c.type);
+    ASSERT_TRUE(set.SetValue(kOtherFormat, 7, c.given.data(), c.type));
     const Bytes written = writeSet(set);
     // The only property's value starts at S + 8 + 2 * 8, right after the table.
     const std::size_t valueAt = 48 + 24;
@@ -271,7 +271,7 @@ TEST(PropertySet, EmptyValueAndNoValueDiffer)
 
     // A VT_EMPTY value read from a stream is a value of no bytes.
     CPropertySet set;
-    set.SetValue(kOtherFormat, 9, nullptr, VT_EMPTY);
+    ASSERT_TRUE(set.SetValue(kOtherFormat, 9, nullptr, VT_EMPTY));
     CPropertySet back;
     ASSERT_TRUE(readSet(back, writeSet(set)));
     std::uint32_t size = 99;
@@ -296,7 +296,7 @@ TEST(PropertySet, UnhandledTypesAreRefused)
     // Read from a stream, such a property keeps its id and type but no value,
     // and the set still reads.
     CPropertySet set;
-    set.SetValue(kOtherFormat, 5, "abc", VT_LPSTR);
+    ASSERT_TRUE(set.SetValue(kOtherFormat, 5, "abc", VT_LPSTR));
     Bytes bytes = writeSet(set);
     putU32(bytes, 48 + 24, VT_ERROR);
     CPropertySet back;
@@ -312,7 +312,7 @@ TEST(PropertySet, UnhandledTypesAreRefused)
 TEST(PropertySet, DictionaryNamesRoundTrip)
 {
     CPropertySet set;
-    set.SetValue(kOtherFormat, 5, "abc", VT_LPSTR);
+    ASSERT_TRUE(set.SetValue(kOtherFormat, 5, "abc", VT_LPSTR));
     CPropertySection& section = *set.GetSections().front();
     EXPECT_TRUE(section.AddName(5, "Gear Ratio"));
     EXPECT_FALSE(section.AddName(6, "GEAR ratio")); // the same name lower-cased
@@ -391,7 +391,7 @@ TEST(PropertySet, DamagedStructureIsRefusedDamagedValueIsSkipped)
         if (c.at2 != 0)
             putU32(bytes, c.at2, c.value2);
         CPropertySet set;
-        set.SetValue(kOtherFormat, 1, "left over", VT_LPSTR);
+        ASSERT_TRUE(set.SetValue(kOtherFormat, 1, "left over", VT_LPSTR));
         EXPECT_EQ(readSet(set, bytes), c.setReads) << c.what;
         if (!c.setReads) {
             EXPECT_TRUE(set.GetSections().empty()) << c.what;
@@ -409,7 +409,7 @@ TEST(PropertySet, ShortHeaderGivesAnEmptySet)
     const Bytes full = workedExample(0);
     for (std::size_t length : {0, 1, 27}) {
         CPropertySet set;
-        set.SetValue(kOtherFormat, 1, "left over", VT_LPSTR);
+        ASSERT_TRUE(set.SetValue(kOtherFormat, 1, "left over", VT_LPSTR));
         EXPECT_FALSE(readSet(set, Bytes(full.begin(), full.begin() + length))) << length;
         EXPECT_TRUE(set.GetSections().empty());
     }
@@ -461,8 +461,8 @@ TEST(PropertySet, SetsAreReadFromTheStreamPosition)
 {
     // Two sections, read from a stream that holds other bytes before the set.
     CPropertySet set;
-    set.SetValue(FMTID_SummaryInformation, 2, "title", VT_LPSTR);
-    set.SetValue(kOtherFormat, 3, "other", VT_LPSTR);
+    ASSERT_TRUE(set.SetValue(FMTID_SummaryInformation, 2, "title", VT_LPSTR));
+    ASSERT_TRUE(set.SetValue(kOtherFormat, 3, "other", VT_LPSTR));
     const Bytes written = writeSet(set);
     Bytes prefixed = {0xAA, 0xBB, 0xCC};
     prefixed.insert(prefixed.end(), written.begin(), written.end());

@@ -276,8 +276,8 @@ TEST_F(SummaryTest, SetDeclaringUtf8IsReadAsUtf8)
     CStorageHelper root(CStorageElement::NewStorage());
     CPropertySet set;
     const std::uint8_t utf8CodePage[2] = {0xE9, 0xFD}; // 65001
-    set.SetValue(FMTID_SummaryInformation, PID_CODEPAGE, utf8CodePage, VT_I2);
-    set.SetValue(FMTID_SummaryInformation, PIDSI_TITLE, "Caf\xC3\xA9", VT_LPSTR);
+    ASSERT_TRUE(set.SetValue(FMTID_SummaryInformation, PID_CODEPAGE, utf8CodePage, VT_I2));
+    ASSERT_TRUE(set.SetValue(FMTID_SummaryInformation, PIDSI_TITLE, "Caf\xC3\xA9", VT_LPSTR));
     auto stream = root.CreateStream(SUMMARY_STREAM_NAME);
     ASSERT_TRUE(set.Write(*stream));
     stream->CloseStream();
@@ -291,12 +291,12 @@ TEST_F(SummaryTest, MissingPropertiesGiveEmptyFields)
     // A section without property 12 (created) and with a 4-byte value under 13.
     CStorageHelper root(CStorageElement::NewStorage());
     CPropertySet set;
-    set.SetValue(FMTID_SummaryInformation, PIDSI_TITLE, "Only a title", VT_LPSTR);
-    set.SetValue(FMTID_SummaryInformation, PIDSI_AUTHOR, "Ann", VT_LPSTR);
+    ASSERT_TRUE(set.SetValue(FMTID_SummaryInformation, PIDSI_TITLE, "Only a title", VT_LPSTR));
+    ASSERT_TRUE(set.SetValue(FMTID_SummaryInformation, PIDSI_AUTHOR, "Ann", VT_LPSTR));
     const std::int32_t shortTime = 5;
-    set.SetValue(FMTID_SummaryInformation, PIDSI_LASTSAVE_DTM, &shortTime, VT_I4);
+    ASSERT_TRUE(set.SetValue(FMTID_SummaryInformation, PIDSI_LASTSAVE_DTM, &shortTime, VT_I4));
     const std::uint8_t printed[8] = {1, 0, 0, 0, 0, 0, 0, 0};
-    set.SetValue(FMTID_SummaryInformation, PIDSI_LASTPRINTED, printed, VT_FILETIME);
+    ASSERT_TRUE(set.SetValue(FMTID_SummaryInformation, PIDSI_LASTPRINTED, printed, VT_FILETIME));
     auto stream = root.CreateStream(SUMMARY_STREAM_NAME);
     ASSERT_TRUE(set.Write(*stream));
     stream->CloseStream();
@@ -320,7 +320,8 @@ TEST_F(SummaryTest, ReadFailuresChangeNothing)
         Bytes stream; // empty: no summary stream at all
     };
     CPropertySet other;
-    other.SetValue({9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}, PIDSI_TITLE, "not a summary", VT_LPSTR);
+    ASSERT_TRUE(other.SetValue({9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}, PIDSI_TITLE, "not a summary",
+                               VT_LPSTR));
     CStorageHelper scratch(CStorageElement::NewStorage());
     auto otherStream = scratch.CreateStream("Other");
     ASSERT_TRUE(other.Write(*otherStream));

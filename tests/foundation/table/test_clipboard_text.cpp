@@ -227,7 +227,7 @@ TEST(ClipboardGrid, RemoveRowsMovesTheRestUp)
 {
     CClipboardText clip;
     for (int row = 0; row < 4; ++row)
-        clip.SetCell(row, 0, std::string(1, static_cast<char>('a' + row)));
+        ASSERT_EQ(clip.SetCell(row, 0, std::string(1, static_cast<char>('a' + row))), 0);
     clip.RemoveRows(1, 2);
     EXPECT_EQ(clip.GetRowCount(), 2);
     EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"a", "d"}));
@@ -235,7 +235,7 @@ TEST(ClipboardGrid, RemoveRowsMovesTheRestUp)
     clip.RemoveRows(-1, 0);
     EXPECT_EQ(clip.GetText(), "a");
     // The rows freed are empty when they come back.
-    clip.SetCell(2, 0, "e");
+    ASSERT_EQ(clip.SetCell(2, 0, "e"), 0);
     EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"a", "", "e"}));
 }
 
@@ -271,9 +271,9 @@ TEST(ClipboardGrid, TextOfRowsAndIncludedColumns)
 {
     CClipboardText clip;
     EXPECT_EQ(clip.GetText(), "");
-    clip.SetCell(0, 0, "a");
-    clip.SetCell(0, 2, "c");
-    clip.SetCell(1, 1, "e");
+    ASSERT_EQ(clip.SetCell(0, 0, "a"), 0);
+    ASSERT_EQ(clip.SetCell(0, 2, "c"), 0);
+    ASSERT_EQ(clip.SetCell(1, 1, "e"), 0);
     EXPECT_EQ(clip.GetText(), "a\t\tc\r\n\te\t");
 
     clip.SetInclude(0, false);
@@ -282,7 +282,7 @@ TEST(ClipboardGrid, TextOfRowsAndIncludedColumns)
     clip.Reset();
     EXPECT_EQ(clip.GetText(), "");
     EXPECT_EQ(clip.GetCell(0, 0), "");
-    clip.SetCell(0, 1, "z");
+    ASSERT_EQ(clip.SetCell(0, 1, "z"), 0);
     EXPECT_EQ(clip.GetText(), "\tz");
 }
 
@@ -309,7 +309,7 @@ TEST(ClipboardGrid, LeftOutColumnsLeaveNoSeparatorBehind)
         const char* cells[2][3] = {{"a", "b", "c"}, {"d", "e", "f"}};
         for (int row = 0; row < 2; ++row) {
             for (int col = 0; col < 3; ++col)
-                clip.SetCell(row, col, cells[row][col]);
+                ASSERT_EQ(clip.SetCell(row, col, cells[row][col]), 0);
         }
         for (int col : c.leftOut)
             clip.SetInclude(col, false);
@@ -320,7 +320,7 @@ TEST(ClipboardGrid, LeftOutColumnsLeaveNoSeparatorBehind)
 TEST(ClipboardGrid, ClearCellsKeepsTheShape)
 {
     CClipboardText clip;
-    clip.SetCell(1, 1, "x");
+    ASSERT_EQ(clip.SetCell(1, 1, "x"), 0);
     clip.ClearCells();
     EXPECT_EQ(clip.GetCell(1, 1), "");
     EXPECT_EQ(clip.GetText(), "\t\r\n\t");

@@ -234,7 +234,8 @@ TEST(EnginePower, SplinesNeedAscendingSpeeds)
     CEngine engine = LoadedEngine(tables, PAIRING_ID, true);
     EXPECT_TRUE(engine.SetupSplines());
     engine.GetCruiseRating().Curve.m_X[3] = engine.GetCruiseRating().Curve.m_X[2];
-    EXPECT_THROW(engine.SetupSplines(), std::runtime_error) << "the cruise curve is set up while paired";
+    EXPECT_THROW(static_cast<void>(engine.SetupSplines()), std::runtime_error)
+        << "the cruise curve is set up while paired";
     engine.GetCruiseRating().InUse = 0;
     EXPECT_TRUE(engine.SetupSplines());
 }

@@ -168,8 +168,8 @@ struct LOGIN_WORLD {
     explicit LOGIN_WORLD(const fs::path& root) : settings(root / "settings.ini"), features(settings)
     {
         features.Init();
-        users.Load();
-        addresses.Load();
+        EXPECT_EQ(users.Load(), 0);
+        EXPECT_EQ(addresses.Load(), 0);
         login = std::make_unique<CUserLogin>(user, users, addresses, features, codes, prompts);
     }
 

@@ -235,10 +235,10 @@ TEST(ReportJob, ChartRectangleFromTheSettings)
     {
         CSettingsStore settings(file);
         const std::string section = "Software\\Torvane\\Print formatting";
-        settings.SetInt(section, "GraphOrgX", 100);
-        settings.SetInt(section, "GraphExtY", 600);
-        settings.SetInt(section, "GraphWidth", 1000);
-        settings.SetInt(section, "GraphHeight", 500);
+        ASSERT_TRUE(settings.SetInt(section, "GraphOrgX", 100));
+        ASSERT_TRUE(settings.SetInt(section, "GraphExtY", 600));
+        ASSERT_TRUE(settings.SetInt(section, "GraphWidth", 1000));
+        ASSERT_TRUE(settings.SetInt(section, "GraphHeight", 500));
         ASSERT_EQ(ComputePrintChartRect(kPrinter, &settings, "Software\\Torvane"),
                  (PRINT_CHART_RECT{200, 540, 4480, 1740}));
 

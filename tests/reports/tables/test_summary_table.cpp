@@ -72,7 +72,7 @@ std::unique_ptr<CConfig> withCruiseRating()
     const CEngineTables tables{m.GetEngineDataFile(), m.GetCPEngineDataFile(), m.GetFuelMapDataFile(),
                                m.GetFuelDataDataFile()};
     EXPECT_EQ(config->GetEngine().LoadFromDataFiles(SHIPPED_CRUISE_RATING, true, tables), 0);
-    config->GetEngine().SetupSplines();
+    EXPECT_TRUE(config->GetEngine().SetupSplines());
     config->CheckEngineTransmission(true);
     EXPECT_TRUE(HasCruiseRating(config->GetEngine()));
     return config;

@@ -105,7 +105,8 @@ protected:
         ++m_Runs;
         results.SetConfig(config);
         CSimRunDriver driver;
-        driver.Setup(route, results, options);
+        // One that cannot be set up ends at once with its end code, answered below.
+        static_cast<void>(driver.Setup(route, results, options));
         driver.SetStepLimit(40);
         return driver.RunToEnd();
     }

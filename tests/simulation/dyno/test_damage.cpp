@@ -197,10 +197,10 @@ TEST_F(DynoDamage, DamagedProfilesLoadCleanlyOrFailWithTheirText)
         const auto path = Write("damaged.lpf", text);
 
         CDynamometer dyno(m_Tables.Tables());
-        dyno.AddEngine(RATED_ENGINE_ID, "Rated");
-        dyno.AddEngine(DEF_ENGINE_ID, "DEF");
-        dyno.AddEngine(UNKNOWN_ENGINE_ID, "Unknown");
-        dyno.SetLoadProfileFile(path.string());
+        ASSERT_EQ(dyno.AddEngine(RATED_ENGINE_ID, "Rated"), 0);
+        ASSERT_EQ(dyno.AddEngine(DEF_ENGINE_ID, "DEF"), 0);
+        ASSERT_EQ(dyno.AddEngine(UNKNOWN_ENGINE_ID, "Unknown"), 0);
+        ASSERT_EQ(dyno.SetLoadProfileFile(path.string()), 0);
         dyno.m_GenerateLog = run % 25 == 0;
         m_Sink.Sink().Clear();
         const int code = dyno.Run();

@@ -45,10 +45,10 @@ TEST_F(DynoLog, Layout)
     const auto path = Write("trip.v2.lpf", "Yard shuttle\nmiles=1.25\nengineid=2001\n"
                                            "0,1400,50\n1800,1400,50\n1810,600,0\n");
     CDynamometer dyno(m_Tables.Tables());
-    dyno.AddEngine(RATED_ENGINE_ID, "Rated, 2007, 450 hp");
-    dyno.AddEngine(UNKNOWN_ENGINE_ID, "Missing");
-    dyno.AddEngine(DEF_ENGINE_ID, "DEF");
-    dyno.SetLoadProfileFile(path.string());
+    ASSERT_EQ(dyno.AddEngine(RATED_ENGINE_ID, "Rated, 2007, 450 hp"), 0);
+    ASSERT_EQ(dyno.AddEngine(UNKNOWN_ENGINE_ID, "Missing"), 0);
+    ASSERT_EQ(dyno.AddEngine(DEF_ENGINE_ID, "DEF"), 0);
+    ASSERT_EQ(dyno.SetLoadProfileFile(path.string()), 0);
     dyno.m_GenerateLog = true;
     ASSERT_EQ(dyno.Run(), 0);
     EXPECT_TRUE(dyno.m_GenerateLog);
@@ -112,8 +112,8 @@ TEST_F(DynoLog, RatiosWithoutADivisor)
     // taken as 7.05 lb/gal, with calculation error 8.
     const auto path = Write("empty.lpf", Header(UNKNOWN_ENGINE_ID, "12"));
     CDynamometer dyno(m_Tables.Tables());
-    dyno.AddEngine(ZERO_DENSITY_ENGINE_ID, "Zero density");
-    dyno.SetLoadProfileFile(path.string());
+    ASSERT_EQ(dyno.AddEngine(ZERO_DENSITY_ENGINE_ID, "Zero density"), 0);
+    ASSERT_EQ(dyno.SetLoadProfileFile(path.string()), 0);
     dyno.m_GenerateLog = true;
     m_Sink.Sink().Clear();
     ASSERT_EQ(dyno.Run(), 0);
@@ -131,8 +131,8 @@ TEST_F(DynoLog, RatiosWithoutADivisor)
     // With fuel, the substitute density gives the gallons.
     const auto some = Write("some.lpf", Header(UNKNOWN_ENGINE_ID, "12") + "0,1400,50\n3600,1400,50\n");
     CDynamometer again(m_Tables.Tables());
-    again.AddEngine(ZERO_DENSITY_ENGINE_ID, "Zero density");
-    again.SetLoadProfileFile(some.string());
+    ASSERT_EQ(again.AddEngine(ZERO_DENSITY_ENGINE_ID, "Zero density"), 0);
+    ASSERT_EQ(again.SetLoadProfileFile(some.string()), 0);
     again.m_GenerateLog = true;
     ASSERT_EQ(again.Run(), 0);
     const double fuel = again.m_Engines[0]->m_Results->m_TotalFuel;
@@ -149,8 +149,8 @@ TEST_F(DynoLog, ReplacesAnEarlierLogWhole)
                            "..............................................................................."
                            "...............................................................................");
     CDynamometer dyno(m_Tables.Tables());
-    dyno.AddEngine(RATED_ENGINE_ID, "Rated");
-    dyno.SetLoadProfileFile(path.string());
+    ASSERT_EQ(dyno.AddEngine(RATED_ENGINE_ID, "Rated"), 0);
+    ASSERT_EQ(dyno.SetLoadProfileFile(path.string()), 0);
     dyno.m_GenerateLog = true;
     ASSERT_EQ(dyno.Run(), 0);
     const std::string log = Read(m_Folder / "trip_2001.txt");
@@ -165,9 +165,9 @@ TEST_F(DynoLog, LogThatCannotTakeItsPlaceStopsTheLogs)
     // A folder where the first engine's log should go.
     std::filesystem::create_directory(m_Folder / "trip_2001.txt");
     CDynamometer dyno(m_Tables.Tables());
-    dyno.AddEngine(RATED_ENGINE_ID, "Rated");
-    dyno.AddEngine(DEF_ENGINE_ID, "DEF");
-    dyno.SetLoadProfileFile(path.string());
+    ASSERT_EQ(dyno.AddEngine(RATED_ENGINE_ID, "Rated"), 0);
+    ASSERT_EQ(dyno.AddEngine(DEF_ENGINE_ID, "DEF"), 0);
+    ASSERT_EQ(dyno.SetLoadProfileFile(path.string()), 0);
     dyno.m_GenerateLog = true;
     m_Sink.Sink().Clear();
     ASSERT_EQ(dyno.Run(), 0);

@@ -28,7 +28,7 @@ protected:
     std::unique_ptr<CDynoEngine> Engine(int id)
     {
         auto engine = std::make_unique<CDynoEngine>(m_Tables.Tables(), id, "engine");
-        engine->LoadEngine();
+        EXPECT_EQ(engine->LoadEngine(), 0);
         return engine;
     }
 };
@@ -311,8 +311,8 @@ TEST_F(Replay, ProfileFailureEndsTheRunWithItsMessage)
     CDynamometer dyno(m_Tables.Tables());
     EXPECT_EQ(dyno.Run(), -3); // no profile named
 
-    dyno.AddEngine(RATED_ENGINE_ID, "Rated");
-    dyno.SetLoadProfileFile(Write("bad.lpf", Header() + "5,1000,50\n").string());
+    ASSERT_EQ(dyno.AddEngine(RATED_ENGINE_ID, "Rated"), 0);
+    ASSERT_EQ(dyno.SetLoadProfileFile(Write("bad.lpf", Header() + "5,1000,50\n").string()), 0);
     m_Sink.Sink().Clear();
     EXPECT_EQ(dyno.Run(), -4);
     EXPECT_TRUE(dyno.m_LoadProfile->m_Error);
@@ -321,7 +321,7 @@ TEST_F(Replay, ProfileFailureEndsTheRunWithItsMessage)
               "Error: Bad Load Profile Entry. First data item must have a time value of 0.");
     EXPECT_EQ(dyno.m_Engines[0]->m_Engine, nullptr); // never prepared
 
-    dyno.SetLoadProfileFile((m_Folder / "none.lpf").string());
+    ASSERT_EQ(dyno.SetLoadProfileFile((m_Folder / "none.lpf").string()), 0);
     EXPECT_EQ(dyno.Run(), -3);
     EXPECT_EQ(m_Sink.Messages().back().text, "Error: Could not open load profile file for input.");
 }

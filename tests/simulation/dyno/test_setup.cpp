@@ -103,7 +103,7 @@ TEST_F(DynoSetup, RunRefusalsLeaveTheDynamometerUntouched)
         m_Sink.Sink().Clear();
         CDynoSetup setup;
         if (c.engines)
-            setup.AddEngine(Choice(RATED_ENGINE_ID));
+            EXPECT_TRUE(setup.AddEngine(Choice(RATED_ENGINE_ID)));
         CDynamometer dyno(m_Tables.Tables());
         EXPECT_FALSE(setup.Run(c.fileName, true, dyno)) << c.what;
         EXPECT_EQ(Texts(m_Sink), std::vector<std::string>{c.message}) << c.what;
@@ -119,9 +119,9 @@ TEST_F(DynoSetup, RunHandsTheEnginesOnInListOrder)
     const std::string profile = Write("trip.lpf", Header() + "0,1000,50\n10,1200,60\n").string();
     CDynoSetup setup;
     for (int id : {DEF_ENGINE_ID, PAIRING_ID, RATED_ENGINE_ID})
-        setup.AddEngine(Choice(id, std::to_string(id) + "\t "));
+        EXPECT_TRUE(setup.AddEngine(Choice(id, std::to_string(id) + "\t ")));
     setup.Remove(0);
-    setup.AddEngine(Choice(DEF_ENGINE_ID, "last"));
+    EXPECT_TRUE(setup.AddEngine(Choice(DEF_ENGINE_ID, "last")));
 
     for (bool log : {false, true}) {
         CDynamometer dyno(m_Tables.Tables());

@@ -205,7 +205,7 @@ TEST_F(RouteSelection, UrbanCategoriesShowTheDescriptionAloneAndNoLegs)
         EXPECT_TRUE(select.AreRouteButtonsEnabled());
     }
     CRouteSelect opened(Network());
-    opened.SetCurrentRoute(4, false);
+    ASSERT_EQ(opened.SetCurrentRoute(4, false), 0);
     opened.Open();
     EXPECT_FALSE(opened.AreRouteButtonsEnabled());
 }
@@ -213,7 +213,7 @@ TEST_F(RouteSelection, UrbanCategoriesShowTheDescriptionAloneAndNoLegs)
 TEST_F(RouteSelection, CityAndRegionReorderTheListsAndKeepTheRoute)
 {
     CRouteSelect select(Network());
-    select.SetCurrentRoute(4999, true);
+    ASSERT_EQ(select.SetCurrentRoute(4999, true), 0);
     select.Open();
     EXPECT_EQ(SelectedText(select.Origins(), select.GetOrigin()), "Cray, East");
     select.SetSortByCity(false);
@@ -231,7 +231,7 @@ TEST_F(RouteSelection, CityAndRegionReorderTheListsAndKeepTheRoute)
 TEST_F(RouteSelection, AShippedRouteIsNotDeleted)
 {
     CRouteSelect select(Network());
-    select.SetCurrentRoute(4999, false);
+    ASSERT_EQ(select.SetCurrentRoute(4999, false), 0);
     select.Open();
     const auto before = TablesState();
     EXPECT_FALSE(select.DeleteCurrentRoute());
@@ -246,7 +246,7 @@ TEST_F(RouteSelection, AShippedRouteIsNotDeleted)
 TEST_F(RouteSelection, AUserRouteIsDeletedWithItsPathWhenTheUserSaysYes)
 {
     CRouteSelect select(Network());
-    select.SetCurrentRoute(5000, false);
+    ASSERT_EQ(select.SetCurrentRoute(5000, false), 0);
     select.Open();
     ASSERT_TRUE(select.DeleteCurrentRoute());
     ASSERT_EQ(m_Sink.Messages().size(), 1u);
@@ -275,7 +275,7 @@ TEST_F(RouteSelection, ARouteIsKeptWhenTheUserSaysNo)
     } no;
     SetMessageSink(&no);
     CRouteSelect select(Network());
-    select.SetCurrentRoute(5000, false);
+    ASSERT_EQ(select.SetCurrentRoute(5000, false), 0);
     select.Open();
     const auto before = TablesState();
     EXPECT_FALSE(select.DeleteCurrentRoute());
@@ -286,7 +286,7 @@ TEST_F(RouteSelection, ARouteIsKeptWhenTheUserSaysNo)
 TEST_F(RouteSelection, AFailedDeletionIsToldAndChangesNothing)
 {
     CRouteSelect select(Network());
-    select.SetCurrentRoute(5000, false);
+    ASSERT_EQ(select.SetCurrentRoute(5000, false), 0);
     select.Open();
     const auto before = TablesState();
     const auto destinations = RowTexts(select.Destinations());
@@ -304,7 +304,7 @@ TEST_F(RouteSelection, AFailedDeletionIsToldAndChangesNothing)
 TEST_F(RouteSelection, AnOriginLeftWithoutRoutesStaysListedWithoutDestinations)
 {
     CRouteSelect select(Network());
-    select.SetCurrentRoute(5001, false);
+    ASSERT_EQ(select.SetCurrentRoute(5001, false), 0);
     select.Open();
     ASSERT_EQ(SelectedText(select.Origins(), select.GetOrigin()), "Eyre");
     ASSERT_TRUE(select.DeleteCurrentRoute());

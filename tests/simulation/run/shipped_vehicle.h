@@ -91,7 +91,10 @@ inline std::unique_ptr<CConfig> ShippedTractorOnAxles(const std::string& transmi
         ADD_FAILURE() << "engine " << engineId;
         return nullptr;
     }
-    config->GetEngine().SetupSplines();
+    if (!config->GetEngine().SetupSplines()) {
+        ADD_FAILURE() << "engine " << engineId << " curves";
+        return nullptr;
+    }
 
     CTransmissionData record;
     bool found = false;

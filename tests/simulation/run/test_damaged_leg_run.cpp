@@ -93,7 +93,8 @@ TEST_F(DamagedLegRuns, EveryDamagedLegThatLoadsIsDrivenToAnEndWithinTheBudget)
             RUN_OPTIONS options = QuietTrip();
             ASSERT_TRUE(driver.Setup(route, results, options));
             driver.SetStepLimit(kBudget);
-            driver.RunToEnd();
+            // Only how many steps it took matters here.
+            static_cast<void>(driver.RunToEnd());
             EXPECT_LE(driver.GetStepCount(), kBudget)
                 << kind << " variant " << variant << " with the " << config->GetTransmission().GetModel();
         }
