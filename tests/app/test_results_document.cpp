@@ -1,8 +1,8 @@
-// The results document and Run Simulation over the shipped data: the shipped
+// Run Simulation over the shipped data, the shell's command: the shipped
 // sample configurations run over a short shipped route, with the route
 // choice, the trip dialog and every message box answered by the test; the
 // runs join the automatic simulation comparison and leave it with their
-// results.
+// results. The results document on its own is tested in tests/documents.
 #include "app/app_services.h"
 #include "app/auto_comparisons.h"
 #include "app/main_frame.h"
@@ -129,8 +129,6 @@ private slots:
     void cleanupTestCase();
     void cleanup();
 
-    void runEndCodesGiveTheRunState_data();
-    void runEndCodesGiveTheRunState();
     void completeConfigurationsRunInOpeningOrder();
     void cancellingTheSecondTripClosesOnlyItsResults();
     void withoutARouteTheCommandStops();
@@ -138,7 +136,6 @@ private slots:
     void runsJoinTheAutomaticComparisonUntilTheirResultsClose();
     void aModifiedConfigurationIsOfferedToBeSaved();
     void aDocumentRunsOnceAndToggledTablesCloseAgain();
-    void aSimFileOpensWithoutResults();
 
 private:
     CConfigDoc* openSample(const std::string& name);
@@ -207,39 +204,6 @@ std::vector<CResultsDoc*> TestResultsDocument::resultsDocuments() const
 CSimCompDoc* TestResultsDocument::simComparison() const
 {
     return qobject_cast<CSimCompDoc*>(m_App->Finders().FindSimCompDoc());
-}
-
-void TestResultsDocument::runEndCodesGiveTheRunState_data()
-{
-    QTest::addColumn<int>("endCode");
-    QTest::addColumn<int>("runState");
-    QTest::newRow("finished") << 3 << 1;
-    QTest::newRow("stalled") << 2 << 1;
-    QTest::newRow("ended early") << 0 << 1;
-    QTest::newRow("error") << 1 << 2;
-    QTest::newRow("not available") << 4 << 2;
-}
-
-// A stall cannot be had from the shipped data at this level: the end code is
-// handed to the document as the progress window hands it.
-void TestResultsDocument::runEndCodesGiveTheRunState()
-{
-    QFETCH(int, endCode);
-    QFETCH(int, runState);
-    CScriptedSink sink;
-    auto* results = qobject_cast<CResultsDoc*>(m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::Results), true));
-    QVERIFY(results);
-    QCOMPARE(results->GetRunState(), 0);
-    results->GetSimDataRef().m_States.emplace_back();
-
-    results->OnRunComplete(endCode);
-
-    QCOMPARE(results->GetRunState(), runState);
-    QCOMPARE(results->HasResults(), runState == 1);
-    QCOMPARE(results->GetFinishedSimData() != nullptr, runState == 1);
-    // A failed run keeps no states.
-    QCOMPARE(results->GetSimDataRef().m_States.empty(), runState == 2);
-    QVERIFY(sink.Texts().empty());
 }
 
 // --- Run Simulation ---------------------------------------------------------------------
@@ -522,30 +486,6 @@ void TestResultsDocument::aDocumentRunsOnceAndToggledTablesCloseAgain()
     QApplication::processEvents();
     results->ToggleResultWindow(SimResultWindow::RouteGraph, formats);
     QVERIFY(!results->FindView<CSimView>());
-}
-
-void TestResultsDocument::aSimFileOpensWithoutResults()
-{
-    CScriptedSink sink;
-    const fs::path path = m_Folders->Root() / "earlier run.sim";
-    std::ofstream(path) << "not read";
-
-    auto* results = qobject_cast<CResultsDoc*>(m_App->OpenDocumentFile(path.string()));
-
-    QVERIFY(results);
-    QCOMPARE(results->GetRunState(), 0);
-    QVERIFY(!results->HasResults());
-    QVERIFY(!results->GetFinishedSimData());
-    QVERIFY(!results->IsModified());
-    QCOMPARE(results->GetTitle(), std::string("EARLIER RUN.SIM"));
-    QVERIFY(results->FindView<CResultsView>());
-    QVERIFY(sink.Texts().empty());
-    // Saving writes nothing and leaves it unmodified.
-    results->SetModifiedFlag(true);
-    QVERIFY(results->OnSaveDocument((m_Folders->Root() / "other.sim").string()));
-    QVERIFY(!results->IsModified());
-    QVERIFY(!fs::exists(m_Folders->Root() / "other.sim"));
-    QVERIFY(results->PromptToSave(true));
 }
 
 TORVANE_TEST_CLASS(TestResultsDocument)
