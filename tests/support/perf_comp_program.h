@@ -6,6 +6,7 @@
 #include "app_test_folders.h"
 #include "documents/config_comp_doc.h"
 #include "documents/doc_template_id.h"
+#include "documents/document_finders.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "model/config.h"

@@ -6,6 +6,7 @@
 // filled by hand; the tests of Run Simulation make real ones.
 #include "app_test_folders.h"
 #include "documents/doc_template_id.h"
+#include "documents/document_finders.h"
 #include "documents/results_doc.h"
 #include "documents/sim_comp_doc.h"
 #include "foundation/current_user.h"
