@@ -6,33 +6,35 @@
 // advanced map, the last run's results closed, and the regeneration
 // defaults after OK.
 #include "test_classes.h"
-#include "app/app_services.h"
 #include "uikit/blank_view.h"
 #include "documents/component_editors.h"
 #include "documents/config_doc.h"
-#include "app/main_frame.h"
-#include "app/rules/main_frame_rules.h"
 #include "uikit/view_formats.h"
 #include "uikit/doc_template.h"
 #include "uikit/document_view.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "datafiles/engine_data_file.h"
 #include "datafiles/regen_details_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "foundation/message_sink.h"
 #include "model/config.h"
+#include "model/config_status_observer.h"
 #include "model/engine_tables.h"
 #include "model/removed_gears_chooser.h"
 #include "model/transmission_tables.h"
 #include "performance/result_tables.h"
 #include "scripted_sink.h"
+#include "test_host.h"
+#include "test_main_window.h"
 #include "test_seams.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <array>
+#include <cstdint>
 
 #include <functional>
 #include <memory>
@@ -332,19 +334,34 @@ void assemble(CConfig& config, const CDataFileManager& data)
     config.CheckEngineTransmission(true);
 }
 
-// The application with the shipped data, the main window showing the marks,
-// one complete configuration open and the scripted dialogs installed.
+// The component marks of the main window as a configuration tells them; -1
+// for a component it never told.
+class CRecordedMarks : public CConfigStatusObserver {
+public:
+    CRecordedMarks() { m_Marks.fill(-1); }
+    void SetComponentMark(int component, std::int32_t status) override { m_Marks.at(component) = status; }
+    std::int32_t Of(int component) const { return m_Marks.at(component); }
+
+private:
+    std::array<std::int32_t, CONFIG_COMPONENT_COUNT> m_Marks{};
+};
+
+// The documents' host with the shipped data, a main window's marks told by
+// the configuration as the shell has them told, one complete configuration
+// open and the scripted dialogs installed.
 struct Editing {
     // blankWindow: the configuration's window is a blank one, which leaves
     // the result windows open when it closes (the summary takes them along).
-    explicit Editing(bool blankWindow = false) : app(CTorvaneApp::DataLoad::AtStartUp)
+    explicit Editing(bool blankWindow = false) : app(CTestHost::DataLoad::AtStartUp)
     {
         app.SetMainWindow(&frame, frame.MdiArea());
         if (blankWindow)
             app.GetTemplate(DocTemplateId::Config).SetViewClass<CBlankView>();
         config = app.NewConfiguration();
-        if (config)
-            assemble(config->GetConfig(), app.Services().DataFiles());
+        if (config) {
+            config->GetConfig().SetStatusObserver(&marks);
+            assemble(config->GetConfig(), app.DataFiles());
+        }
         config->SetModifiedFlag(false);
     }
     // All twelve result slots filled, as open windows would have them.
@@ -369,8 +386,9 @@ struct Editing {
         return false;
     }
 
-    CMainFrame frame;
-    CTorvaneApp app;
+    CTestMainWindow frame;
+    CRecordedMarks marks;
+    CTestHost app;
     QPointer<CConfigDoc> config;
     CScriptedEditors editors;
 };
@@ -458,12 +476,12 @@ void TestComponentEditing::applyThenCancelRestores()
     QVERIFY(changedDuringDialog);
     QCOMPARE(editing.config->GetTires().m_Model.m_ModelName, std::string("11R22.5"));
     QCOMPARE(editing.config->GetComponentStatus(COMPONENT_TIRES), statusAfter);
-    QCOMPARE(editing.frame.ComponentMark(COMPONENT_TIRES), QString::fromStdString(ComponentMarkText(statusAfter)));
+    QCOMPARE(editing.marks.Of(COMPONENT_TIRES), statusAfter);
     QVERIFY(!editing.config->IsModified());
     QVERIFY(!editing.anyResult());
     // The restored configuration still tells the main window.
     editing.config->SetComponentStatus(COMPONENT_TIRES, 2);
-    QCOMPARE(editing.frame.ComponentMark(COMPONENT_TIRES), QString::fromStdString(ComponentMarkText(2)));
+    QCOMPARE(editing.marks.Of(COMPONENT_TIRES), 2);
 }
 
 void TestComponentEditing::okAfterApplyAppliesAgain()
@@ -547,7 +565,7 @@ void TestComponentEditing::engineDataErrorIsReportedAndFlagged()
     Editing editing;
     // A rating whose curve starts below the clutch engagement speed cannot be
     // read.
-    CEngineData* broken = editing.app.Services().DataFiles().GetEngineDataFile().FindEngine(1025);
+    CEngineData* broken = editing.app.DataFiles().GetEngineDataFile().FindEngine(1025);
     QVERIFY(broken);
     broken->m_RPM[0] = 700;
     editing.editors.script.ratingId = 1025;
@@ -563,21 +581,22 @@ void TestComponentEditing::engineDataErrorIsReportedAndFlagged()
              qPrintable(error));
     QVERIFY(error.size() > 90);
     QCOMPARE(editing.config->GetComponentStatus(COMPONENT_ENGINE), 2);
-    QCOMPARE(editing.frame.ComponentMark(COMPONENT_ENGINE), QString::fromStdString(ComponentMarkText(2)));
+    QCOMPARE(editing.marks.Of(COMPONENT_ENGINE), 2);
     QVERIFY(QApplication::overrideCursor() == nullptr);
 
-    // The component bar tells the user and the program goes on.
-    MAIN_FRAME_LINKS links;
-    CConfigDoc* doc = editing.config;
-    links.currentConfig = [] { return std::optional<FRAME_CONFIG>(FRAME_CONFIG{}); };
-    links.editComponent = [doc](int component) { doc->GetEditing().OnEditComponent(component); };
-    editing.frame.SetLinks(std::move(links));
-    editing.frame.show();
+    // The component bar's command ends here: the error comes again for the
+    // main window to tell (which the shell's own tests hold it to), the
+    // document tells nothing itself and the wait cursor is gone.
     CScopedRecordingSink sink;
-    editing.frame.ComponentButton(COMPONENT_ENGINE)->click();
+    QString again;
+    try {
+        editing.config->GetEditing().OnEditComponent(COMPONENT_ENGINE);
+    } catch (const std::runtime_error& raised) {
+        again = QString::fromUtf8(raised.what());
+    }
     QCOMPARE(editing.editors.script.runs, 2);
-    QCOMPARE(sink.Messages().size(), std::size_t{1});
-    QVERIFY(sink.Messages()[0].text.find("id = 1025") != std::string::npos);
+    QVERIFY2(again.contains(QStringLiteral("id = 1025")), qPrintable(again));
+    QVERIFY(sink.Messages().empty());
     QVERIFY(QApplication::overrideCursor() == nullptr);
 }
 
@@ -593,7 +612,7 @@ void TestComponentEditing::engineWithoutAdvancedMapClosesTheOnlyChart()
     deleteClosedWindows();
     QCOMPARE(doc.GetViewCount(), 1);
 
-    CEngineData* record = editing.app.Services().DataFiles().GetEngineDataFile().FindEngine(1025);
+    CEngineData* record = editing.app.DataFiles().GetEngineDataFile().FindEngine(1025);
     QVERIFY(record);
     const std::string advanced = record->m_FuelMapAdv;
     record->m_FuelMapAdv = "NONE";
@@ -651,7 +670,7 @@ void TestComponentEditing::regenerationByModelYear()
 
     // 2007 VK11 355 hp on line haul: a details row whose dosage is missing.
     CRegenDetailsData* details =
-        editing.app.Services().DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007, "VK11", 355);
+        editing.app.DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007, "VK11", 355);
     QVERIFY(details);
     const int dosage = details->m_DosageID;
     details->m_DosageID = 9999;
@@ -727,7 +746,7 @@ void TestComponentEditing::regenerationEditorRefuses()
     if (situation == "incomplete")
         doc.SetComponentStatus(COMPONENT_TIRES, 0);
     CRegenDetailsData* details =
-        editing.app.Services().DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007, "VK11", 355);
+        editing.app.DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007, "VK11", 355);
     QVERIFY(details);
     const int dosage = details->m_DosageID;
     if (situation == "no dosage")

@@ -4,8 +4,6 @@
 // here), the ".cfg" rule, the direct save's conditions, and saves that fail
 // and keep the old file, the modified flag, the path and the recent-file
 // list.
-#include "app/app_services.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "document_file_damage.h"
 #include "documents/config_doc.h"
@@ -16,6 +14,7 @@
 #include "model/config.h"
 #include "scripted_sink.h"
 #include "test_classes.h"
+#include "test_host.h"
 #include "test_seams.h"
 #include "uikit/doc_template.h"
 #include "uikit/window_helpers.h"
@@ -57,17 +56,17 @@ struct ScriptedSaveDialog {
     std::optional<std::string> answer;
 };
 
-// The shipped data, an application with its windows in a visible area, a
-// scripted sink and dialog, and a current customer of its own.
+// The shipped data, the documents' host with their windows in a visible
+// area, a scripted sink and dialog, and a current customer of its own.
 struct Program {
-    Program() : folders("torvane-cfgdoc", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
+    Program() : folders("torvane-cfgdoc", CAppTestFolders::Data::Shipped), app(CTestHost::DataLoad::AtStartUp)
     {
         area.resize(900, 700);
         area.show();
         app.SetMainWindow(&area, &area);
         GetCurrentCustomer()->m_Name = "Before";
         // Where an earlier case of the same settings left it.
-        app.Services().SetSaveFolder(std::string());
+        app.SetSaveFolder(std::string());
         fs::create_directories(work());
     }
 
@@ -84,7 +83,7 @@ struct Program {
 
     CAppTestFolders folders;
     QMdiArea area;
-    CTorvaneApp app;
+    CTestHost app;
     CScriptedSink sink;
     ScriptedSaveDialog dialog;
 };
@@ -134,7 +133,6 @@ private slots:
     void refusedFilesLeaveNoTrace();
     void damagedFilesLeaveNoTrace();
     void aCancelledSaveQuestionOpensNothing();
-    void aFileOpensBeyondFourButTheCommandsStopAtFour();
     void otherKindsStayRefused();
     void aNewConfigurationProposesItsTitle();
     void aNameWithoutExtensionGetsCfg();
@@ -171,7 +169,8 @@ void TestConfigDocFile::openingMakesItsCustomerCurrentAndSelectsIt()
     QCOMPARE(program.app.Finders().GetSelectedConfig(), config);
     QCOMPARE(GetCurrentCustomer()->m_Name, std::string("Dana Orlov"));
     QCOMPARE(GetCurrentCustomer()->Company(), std::string("Orlov Freight Lines"));
-    QCOMPARE(program.app.Services().RecentFiles().GetEntries().front(), path.string());
+    QVERIFY(!program.app.RecentFiles().empty());
+    QCOMPARE(program.app.RecentFiles().back(), path.string());
     QCOMPARE(program.app.Finders().GetOpenConfigCount(), 1);
     // Its regeneration defaults come from the tables.
     QCOMPARE(int(config->GetConfig().GetRegenSettings().m_RegenDataLoaded), 1);
@@ -207,7 +206,7 @@ void TestConfigDocFile::refusedFilesLeaveNoTrace()
     CConfigDoc* first = program.open(program.sampleCopy("first.cfg"));
     QVERIFY(first);
     GetCurrentCustomer()->m_Name = "Chosen since";
-    const auto recent = program.app.Services().RecentFiles().GetEntries();
+    const auto recent = program.app.RecentFiles();
 
     const fs::path path = program.work() / "refused.cfg";
     writeVariant(program.sampleCopy(), path, header);
@@ -217,7 +216,7 @@ void TestConfigDocFile::refusedFilesLeaveNoTrace()
     QCOMPARE(program.app.Finders().GetOpenConfigCount(), 1);
     QCOMPARE(program.app.Finders().GetSelectedConfig(), first);
     QCOMPARE(GetCurrentCustomer()->m_Name, std::string("Chosen since"));
-    QCOMPARE(program.app.Services().RecentFiles().GetEntries(), recent);
+    QCOMPARE(program.app.RecentFiles(), recent);
 }
 
 // Seeded damage to the whole file: every variant opens whole or is refused
@@ -268,30 +267,6 @@ void TestConfigDocFile::aCancelledSaveQuestionOpensNothing()
     QVERIFY(first->IsModified());
 }
 
-// A file named on the command line or dropped on the window is counted but
-// not refused; New and Open stop at four with the message.
-void TestConfigDocFile::aFileOpensBeyondFourButTheCommandsStopAtFour()
-{
-    Program program;
-    for (int i = 0; i < CTorvaneApp::MAX_OPEN_CONFIGS; ++i)
-        QVERIFY(program.open(program.sampleCopy("config" + std::to_string(i) + ".cfg")));
-    QVERIFY(program.sink.Texts().empty());
-    QVERIFY(program.open(program.sampleCopy("fifth.cfg")));
-    QCOMPARE(program.configCount(), 5);
-    QCOMPARE(program.app.Finders().GetOpenConfigCount(), 5);
-    // The automatic comparison holds four rows and four power entries.
-    const std::vector<std::string> full{"Please delete a configuration before adding another",
-                                        "Error: Performance comparison table is full!"};
-    QCOMPARE(program.sink.Texts(), full);
-
-    QVERIFY(!program.app.MayOpenAnotherConfiguration());
-    QVERIFY(!program.app.NewConfiguration());
-    QCOMPARE(program.configCount(), 5);
-    QCOMPARE(program.sink.Texts(),
-             (std::vector<std::string>{full[0], full[1], "Maximum number of configurations already open\n",
-                                       "Maximum number of configurations already open\n"}));
-}
-
 void TestConfigDocFile::otherKindsStayRefused()
 {
     Program program;
@@ -305,7 +280,7 @@ void TestConfigDocFile::otherKindsStayRefused()
 void TestConfigDocFile::aNewConfigurationProposesItsTitle()
 {
     Program program;
-    program.app.Services().SetSaveFolder(program.work().string());
+    program.app.SetSaveFolder(program.work().string());
     CConfigDoc* config = program.app.NewConfiguration();
     QVERIFY(config);
     QVERIFY(!config->SaveDocument(false));
@@ -333,7 +308,7 @@ void TestConfigDocFile::aNameWithoutExtensionGetsCfg()
         QVERIFY(config->SaveDocument(true));
         QVERIFY2(fs::exists(c.saved), qPrintable(QString::fromStdString(c.saved.string())));
         QCOMPARE(config->GetPathName(), c.saved.string());
-        QCOMPARE(program.app.Services().GetSaveFolder(), c.saved.parent_path().string());
+        QCOMPARE(program.app.GetSaveFolder(), c.saved.parent_path().string());
     }
 }
 
@@ -381,7 +356,7 @@ void TestConfigDocFile::failedSavesKeepEverything()
     QVERIFY(config);
     const fs::path other = program.sampleCopy("other.cfg");
     config->SetModifiedFlag(true);
-    const auto recent = program.app.Services().RecentFiles().GetEntries();
+    const auto recent = program.app.RecentFiles();
     const Bytes pathBytes = FileBytes(path);
     const Bytes otherBytes = FileBytes(other);
 
@@ -410,7 +385,7 @@ void TestConfigDocFile::failedSavesKeepEverything()
     QVERIFY(config->IsModified());
     QCOMPARE(config->GetPathName(), path.string());
     QCOMPARE(config->GetTitle(), std::string(kSample));
-    QCOMPARE(program.app.Services().RecentFiles().GetEntries(), recent);
+    QCOMPARE(program.app.RecentFiles(), recent);
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(program.work()))
         left.push_back(entry.path().filename().string());
@@ -426,7 +401,8 @@ void TestConfigDocFile::saveAsEntersTheRecentFileList()
     const fs::path target = program.work() / "renamed.cfg";
     program.dialog.answer = target.string();
     QVERIFY(config->SaveDocument(true));
-    QCOMPARE(program.app.Services().RecentFiles().GetEntries().front(), target.string());
+    QVERIFY(!program.app.RecentFiles().empty());
+    QCOMPARE(program.app.RecentFiles().back(), target.string());
     QCOMPARE(config->GetTitle(), std::string("renamed.cfg"));
     QCOMPARE(config->GetPathName(), target.string());
 

@@ -4,8 +4,6 @@
 // the changed configuration, the commands toggling the chart or the table by
 // the main window's choice, All Graphs opening only what is missing, and the
 // fuel map chart following new Fuel Map Plot choices.
-#include "app/app_services.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "datafiles/axle_data_file.h"
 #include "datafiles/tire_data_file.h"
@@ -19,6 +17,7 @@
 #include "performance/result_tables.h"
 #include "scripted_sink.h"
 #include "test_classes.h"
+#include "test_host.h"
 #include "uikit/blank_view.h"
 #include "uikit/doc_template.h"
 #include "uikit/document_view.h"
@@ -172,36 +171,45 @@ void assemble(CConfig& config, const CDataFileManager& data, const CHOICE& choic
     config.CheckEngineTransmission(true);
 }
 
-template <int Type> void registerResult(CTorvaneApp& app, const RESULT& result)
+// What a bare fixture builds of the result windows, as a program whose views
+// are not all made yet: the chart of every other result, the table of the
+// rest.
+bool bareBuildsChart(const RESULT& result) { return (&result - RESULTS) % 2 == 0; }
+bool bareBuildsTable(const RESULT& result) { return !bareBuildsChart(result); }
+
+template <int Type> void registerResult(CTestHost& app, const RESULT& result, bool bare)
 {
-    app.GetTemplate(result.chart).SetViewClass<CResultFixture<Type, 0>>();
-    app.GetTemplate(result.table).SetViewClass<CResultFixture<Type, 1>>();
+    if (!bare || bareBuildsChart(result))
+        app.GetTemplate(result.chart).SetViewClass<CResultFixture<Type, 0>>();
+    if (!bare || bareBuildsTable(result))
+        app.GetTemplate(result.table).SetViewClass<CResultFixture<Type, 1>>();
 }
 
-// The application with the shipped data, its windows in a visible area, the
-// fixture views registered (unless bare) and one configuration open.
+// The shipped data, the documents' windows in a visible area, the fixture
+// views registered (bare: only some of the results' windows) and one
+// configuration open.
 struct AppWithConfig {
-    explicit AppWithConfig(const CHOICE& choice = MANUAL, bool bare = false) : app(CTorvaneApp::DataLoad::AtStartUp)
+    explicit AppWithConfig(const CHOICE& choice = MANUAL, bool bare = false)
+        : app(CTestHost::DataLoad::AtStartUp, bare ? CTestHost::Views::BoundLater : CTestHost::Views::Blank)
     {
         area.resize(1000, 800);
         area.show();
         app.SetMainWindow(&area, &area);
-        if (!bare) {
-            registerResult<RESULT_ACCELERATION>(app, RESULTS[0]);
-            registerResult<RESULT_GRADEABILITY>(app, RESULTS[1]);
-            registerResult<RESULT_OPERATING_RANGE>(app, RESULTS[2]);
-            registerResult<RESULT_SHIFT_SCHEDULE>(app, RESULTS[3]);
-            registerResult<RESULT_STARTABILITY>(app, RESULTS[4]);
-            registerResult<RESULT_VEHICLE_POWER>(app, RESULTS[5]);
-            registerResult<RESULT_FUEL_ECONOMY>(app, RESULTS[6]);
+        registerResult<RESULT_ACCELERATION>(app, RESULTS[0], bare);
+        registerResult<RESULT_GRADEABILITY>(app, RESULTS[1], bare);
+        registerResult<RESULT_OPERATING_RANGE>(app, RESULTS[2], bare);
+        registerResult<RESULT_SHIFT_SCHEDULE>(app, RESULTS[3], bare);
+        registerResult<RESULT_STARTABILITY>(app, RESULTS[4], bare);
+        registerResult<RESULT_VEHICLE_POWER>(app, RESULTS[5], bare);
+        registerResult<RESULT_FUEL_ECONOMY>(app, RESULTS[6], bare);
+        if (!bare)
             app.GetTemplate(DocTemplateId::FuelMap).SetViewClass<CFuelMapFixture>();
-            // A configuration window that leaves the result windows open when
-            // it closes, as the summary does not.
-            app.GetTemplate(DocTemplateId::Config).SetViewClass<CBlankView>();
-        }
-        config = app.NewConfiguration();
+        // A configuration window that leaves the result windows open when it
+        // closes, as the summary does not.
+        app.GetTemplate(DocTemplateId::Config).SetViewClass<CBlankView>();
+    config = app.NewConfiguration();
         if (config)
-            assemble(config->GetConfig(), app.Services().DataFiles(), choice);
+            assemble(config->GetConfig(), app.DataFiles(), choice);
     }
 
     // The open view of a template on the configuration.
@@ -215,7 +223,7 @@ struct AppWithConfig {
     }
 
     QMdiArea area;
-    CTorvaneApp app;
+    CTestHost app;
     QPointer<CConfigDoc> config;
 };
 
@@ -419,36 +427,21 @@ void TestConfigResults::resultWindowsNeedTheirViews()
     CViewFormats tables;
     for (const RESULT& result : RESULTS)
         tables.Set(result.format, CViewFormats::TABLE);
-    // Of the program's own views seven table views and the acceleration,
-    // fuel economy, gradeability, operating range, shift schedule,
-    // startability and vehicle power charts are built.
-    const auto tableBuilt = [](const RESULT& result) {
-        const DocTemplateId id = result.table;
-        return id == DocTemplateId::AccelTableView || id == DocTemplateId::GradeTableView ||
-               id == DocTemplateId::RangeTableView || id == DocTemplateId::PowerTableView ||
-               id == DocTemplateId::FuelTableView || id == DocTemplateId::ShiftTableView ||
-               id == DocTemplateId::StartTableView;
-    };
-    const auto chartBuilt = [](const RESULT& result) {
-        const DocTemplateId id = result.chart;
-        return id == DocTemplateId::Acceleration || id == DocTemplateId::FuelEcon ||
-               id == DocTemplateId::Gradeability || id == DocTemplateId::OperatingRange ||
-               id == DocTemplateId::ShiftSchedule || id == DocTemplateId::Startability ||
-               id == DocTemplateId::VehiclePower;
-    };
     for (const RESULT& result : RESULTS) {
-        QCOMPARE(bare.config->GetResults().CanOpenResultWindow(result.window, charts), chartBuilt(result));
-        QCOMPARE(bare.config->GetResults().CanOpenResultWindow(result.window, tables), tableBuilt(result));
+        QCOMPARE(bare.config->GetResults().CanOpenResultWindow(result.window, charts), bareBuildsChart(result));
+        QCOMPARE(bare.config->GetResults().CanOpenResultWindow(result.window, tables), bareBuildsTable(result));
         QVERIFY(!bare.config->GetResults().HasResultWindow(result.window));
     }
     // The configuration's own window is the summary's.
     QVERIFY(bare.config->GetResults().CanOpenResultWindow(ResultWindow::Summary, charts));
     QVERIFY(bare.config->GetResults().HasResultWindow(ResultWindow::Summary));
-    // All Graphs opens only what can be made (the seven charts), and
-    // reports nothing.
+    // All Graphs opens only what can be made (the four charts), and reports
+    // nothing.
     CScopedRecordingSink sink;
     bare.config->GetResults().OnPerformanceAllGraphs(charts);
-    QCOMPARE(bare.config->GetViewCount(), 8);
+    QCOMPARE(bare.config->GetViewCount(), 5);
+    for (const RESULT& result : RESULTS)
+        QCOMPARE(bare.config->GetResults().HasResultWindow(result.window), bareBuildsChart(result));
     QVERIFY(sink.Messages().empty());
 
     AppWithConfig registered;

@@ -8,8 +8,8 @@
 #include "documents/config_table_dialog.h"
 #include "documents/config_table_edit.h"
 #include "test_classes.h"
+#include "test_host.h"
 #include "uikit/doc_template.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "comparison_table_checks.h"
 #include "modal.h"
@@ -55,7 +55,7 @@ CConfigStore storeOf(std::initializer_list<const char*> names)
 struct Program {
     Program()
         : folders("torvane-configtable", CAppTestFolders::Data::Shipped),
-          app(CTorvaneApp::DataLoad::AtStartUp)
+          app(CTestHost::DataLoad::AtStartUp)
     {
         area.resize(900, 700);
         area.show();
@@ -63,7 +63,7 @@ struct Program {
     }
     CAppTestFolders folders;
     QMdiArea area;
-    CTorvaneApp app;
+    CTestHost app;
 };
 
 } // namespace

@@ -1,28 +1,25 @@
 // The performance comparison document and its ".pct" file: the file's layout
 // and its reopening with figures and drivelines, refused and damaged files,
-// failed saves, the rules of adding and removing rows, and the save question.
-// The automatic comparison, the commands and the windows are tested in
-// perf_comp_doc_automatic.cpp.
-#include "test_perf_comp_doc.h"
-
+// failed saves, the rules of adding and removing rows, the save question and
+// the engine curves' windows. The automatic comparison and the commands are
+// the shell's, tested with it; the window is tested with the views.
+#include "comparison_file_checks.h"
 #include "document_file_damage.h"
-#include "documents/document_finders.h"
-#include "foundation/current_user.h"
+#include "documents/component_editors.h"
 #include "foundation/message_sink.h"
-#include "foundation/services.h"
 #include "foundation/storage_helper.h"
-#include "model/config_document_file.h"
+#include "no_component_editors.h"
 #include "olefile_reader.h"
+#include "perf_comp_program.h"
 #include "simulation/automated_test.h"
 #include "test_classes.h"
-#include "test_seams.h"
+#include "test_host.h"
 #include "uikit/doc_template.h"
+#include "uikit/document_view.h"
+#include "uikit/view_formats.h"
 
+#include <QObject>
 #include <QTest>
-
-#include <sys/stat.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -33,94 +30,69 @@
 namespace fs = std::filesystem;
 using namespace perf_comp_doc;
 
-namespace perf_comp_doc {
-
-std::vector<std::string> descriptions(const CConfigCompDoc& doc)
-{
-    std::vector<std::string> names;
-    for (const auto& row : doc.m_ConfigStore->m_Rows)
-        names.push_back(row->m_Description);
-    return names;
-}
-
-ScriptedSaveDialog::ScriptedSaveDialog()
-{
-    SetSeam(&CAppSeams::perfCompSaveDialog,
-            [this](const std::string& proposed) -> std::optional<std::string> {
-                offered.push_back(proposed);
-                return answer;
-            });
-}
-
-ScriptedSaveDialog::~ScriptedSaveDialog()
-{
-    SetSeam(&CAppSeams::perfCompSaveDialog, {});
-}
-
-Program::Program()
-    : folders("torvane-perfcomp", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
-{
-    area.resize(900, 700);
-    area.show();
-    app.SetMainWindow(&area, &area);
-    GetCurrentUser()->m_Units = CUnitSettings();
-    fs::create_directories(work());
-}
-
-fs::path Program::sampleCopy(const char* sample, const std::string& name) const
-{
-    const fs::path path = work() / name;
-    fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / sample, path,
-                  fs::copy_options::overwrite_existing);
-    return path;
-}
-
-std::unique_ptr<CConfig> Program::sampleConfig(const char* sample)
-{
-    CONFIG_DOCUMENT read;
-    if (Failed(ReadConfigDocument(fs::path(TORVANE_SOURCE_DIR) / "samples" / sample, read)))
-        return nullptr;
-    return std::move(read.config);
-}
-
-CConfigCompDoc* Program::newComparison()
-{
-    return qobject_cast<CConfigCompDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::PerfComp), true));
-}
-
-CConfigCompDoc* Program::comparison() const
-{
-    return qobject_cast<CConfigCompDoc*>(app.Finders().FindPerfCompDoc());
-}
-
-int Program::comparisonCount()
-{
-    return static_cast<int>(app.GetTemplate(DocTemplateId::PerfComp).GetDocuments().size());
-}
-
-CConfigCompDoc* threeRows(Program& program, const fs::path& path)
-{
-    CConfigCompDoc* doc = program.newComparison();
-    if (!doc)
-        return nullptr;
-    doc->SetPathName(path.string(), false);
-    doc->m_ConfigStore->m_Comment = "Three trucks";
-    for (const char* sample : {kManual, kAutomated, kAutomatic}) {
-        const auto config = Program::sampleConfig(sample);
-        if (!config || !doc->AddConfig(*config, fs::path(sample).stem().string()))
-            return nullptr;
-    }
-    return doc;
-}
-
-} // namespace perf_comp_doc
-
 namespace {
+
+using Program = perf_comp_doc::TestProgram<CTestHost>;
 
 const std::string kOutOfDate = "The file version is out of date.";
 const std::string kFull = "Please delete a configuration before adding another";
 
+// The engine curves' two windows, noting the curve they were built for.
+class CCurvesChart : public CDocumentView {
+public:
+    explicit CCurvesChart(CTorvaneDoc& document)
+        : CDocumentView(document), builtFor(static_cast<CConfigCompDoc&>(document).m_CurveChoice)
+    {
+    }
+    const int builtFor;
+};
+
+class CCurvesTable : public CCurvesChart {
+public:
+    using CCurvesChart::CCurvesChart;
+};
+
+// The "Performance Curve" dialog as a script answers it, installed for its life.
+class CScriptedCurveDialogs : public CNoComponentEditors {
+public:
+    struct ANSWER {
+        bool ok;
+        int curve;
+    };
+    class CChooser : public CPerformanceCurveChooser {
+    public:
+        explicit CChooser(ANSWER answer) : m_Answer(answer) {}
+        bool Run() override { return m_Answer.ok; }
+        int GetCurve() const override { return m_Answer.curve; }
+
+    private:
+        ANSWER m_Answer;
+    };
+
+    std::unique_ptr<CPerformanceCurveChooser> MakePerformanceCurveChooser() override
+    {
+        return std::make_unique<CChooser>(answer);
+    }
+
+    ANSWER answer{true, 0};
+};
+
 } // namespace
+
+class TestPerfCompDoc : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aFileOfThreeRowsHoldsItsLayoutAndReopens();
+    void filesOfAnotherKindOrAnOldVersionAreRefused();
+    void damagedFilesFailCleanly();
+    void aFailedSaveKeepsTheOldFileAndTheChanges();
+    void addingNamesAndReplacesRows();
+    void aFifthRowIsRefused();
+    void removingTakesEveryRowOfTheName();
+    void powerEntries();
+    void yesToTheSaveQuestionOffersSaveAs();
+    void plotPerformanceCurves();
+};
 
 void TestPerfCompDoc::aFileOfThreeRowsHoldsItsLayoutAndReopens()
 {
@@ -160,11 +132,10 @@ void TestPerfCompDoc::aFileOfThreeRowsHoldsItsLayoutAndReopens()
         QVERIFY2(other.elements.contains(QString::fromLatin1(name)), name);
     QVERIFY(!other.elements.contains(QStringLiteral("Config_3")));
 
-    CConfigCompDoc* reopened = nullptr;
-    {
-        // Another open comparison, unchanged, closes without a question.
-        reopened = qobject_cast<CConfigCompDoc*>(program.app.OpenDocumentFile(path.string()));
-    }
+    // The shell closes an open comparison before it opens another (its own
+    // tests hold it to that); here the written one is closed first.
+    doc->OnCloseDocument();
+    auto* reopened = qobject_cast<CConfigCompDoc*>(program.app.OpenDocumentFile(path.string()));
     QVERIFY(reopened);
     QCOMPARE(program.comparisonCount(), 1);
     QCOMPARE(reopened->GetTitle(), std::string("THREE.PCT"));
@@ -195,37 +166,19 @@ void TestPerfCompDoc::filesOfAnotherKindOrAnOldVersionAreRefused()
     QVERIFY(threeRows(program, good));
     program.comparison()->OnCloseDocument();
 
-    struct Case {
-        const char* name;
-        std::optional<Bytes> header;
-    };
-    const Case cases[] = {
+    {
+        CStorageHelper written;
+        QCOMPARE(written.OpenDocument(good), S_OK);
+    }
+    const REFUSED_HEADER cases[] = {
         {"a configuration", Bytes{0x07, 0x01, 0x00, 0x01, 0x07, 0x00, 0x01}},
         {"a simulation comparison", Bytes{0x07, 0x01, 0x00, 0x01, 0x06, 0x00, 0x05}},
         {"version 0.7", Bytes{0x07, 0x01, 0x00, 0x00, 0x07, 0x00, 0x04}},
         {"no header", std::nullopt},
     };
-    for (const Case& c : cases) {
-        const fs::path path = program.work() / (std::string(c.name) + ".pct");
-        {
-            CStorageHelper from;
-            QCOMPARE(from.OpenDocument(good), S_OK);
-            CStorageHelper root;
-            QCOMPARE(root.CreateDocument(path), S_OK);
-            QCOMPARE(CConfigStore().Write(root), S_OK);
-            if (c.header) {
-                auto out = root.CreateStream("Header");
-                QCOMPARE(out->WriteBytes(c.header->data(), c.header->size()), S_OK);
-            }
-            QCOMPARE(root.Commit(), S_OK);
-        }
-        const std::size_t before = program.sink.Texts().size();
-        QVERIFY2(!program.app.OpenDocumentFile(path.string()), c.name);
-        QCOMPARE(program.sink.Texts().size(), before + 1);
-        if (c.header)
-            QCOMPARE(program.sink.Texts().back(), kOutOfDate);
-        QCOMPARE(program.comparisonCount(), 0);
-    }
+    CheckRefusedHeaders<CConfigStore>(program, ".pct", cases);
+    if (QTest::currentTestFailed())
+        return;
     // The sample configuration under a comparison's name.
     const fs::path renamed = program.sampleCopy(kManual, "renamed.pct");
     QVERIFY(!program.app.OpenDocumentFile(renamed.string()));
@@ -266,20 +219,8 @@ void TestPerfCompDoc::aFailedSaveKeepsTheOldFileAndTheChanges()
     QCOMPARE(doc->GetPathName(), path.string());
     QCOMPARE(doc->m_Title, summaryTitle);
 
-    if (::geteuid() != 0) {
-        doc->m_ConfigStore->m_Comment = "short";
-        const fs::path locked = program.work() / "locked";
-        fs::create_directories(locked);
-        const fs::path inside = locked / "inside.pct";
-        fs::copy_file(path, inside);
-        ::chmod(locked.c_str(), 0555);
-        program.dialog.answer = inside.string();
-        QVERIFY(!doc->SaveDocument(true));
-        ::chmod(locked.c_str(), 0755);
-        QCOMPARE(FileBytes(inside), saved);
-        QVERIFY(doc->IsModified());
-        QCOMPARE(doc->GetPathName(), path.string());
-    }
+    doc->m_ConfigStore->m_Comment = "short";
+    CheckSaveIntoLockedFolderFails(program, *doc, path, saved);
 }
 
 void TestPerfCompDoc::addingNamesAndReplacesRows()
@@ -412,5 +353,53 @@ void TestPerfCompDoc::yesToTheSaveQuestionOffersSaveAs()
     QCOMPARE(program.dialog.offered.size(), std::size_t{2});
 }
 
+// Plot Performance Curves asks for the curve, then opens the chart or the
+// table of the engine curves as the Chart-or-Table choice says; an open one
+// is built again for the new curve. Without the dialog, or on Cancel,
+// nothing changes.
+void TestPerfCompDoc::plotPerformanceCurves()
+{
+    Program program;
+    program.app.GetTemplate(DocTemplateId::EngPerfComparison).SetViewClass<CCurvesChart>();
+    program.app.GetTemplate(DocTemplateId::PerfCompView).SetViewClass<CCurvesTable>();
+    CConfigCompDoc* doc = threeRows(program, program.work() / "curves.pct");
+    QVERIFY(doc);
+    const auto chart = [doc] {
+        CDocumentView* view = doc->FindView(CViewClass::Of<CCurvesChart>());
+        return view && !dynamic_cast<CCurvesTable*>(view) ? static_cast<CCurvesChart*>(view) : nullptr;
+    };
+    const auto table = [doc] { return doc->FindView<CCurvesTable>(); };
+    CViewFormats formats;
+
+    doc->OnPlotPerformanceCurves(formats);
+    QVERIFY(!chart());
+    QCOMPARE(doc->m_CurveChoice, 0);
+
+    CScriptedCurveDialogs dialogs;
+    dialogs.answer = {false, 1};
+    doc->OnPlotPerformanceCurves(formats);
+    QVERIFY(!chart());
+    QCOMPARE(doc->m_CurveChoice, 0);
+
+    dialogs.answer = {true, 1};
+    doc->OnPlotPerformanceCurves(formats);
+    QVERIFY(chart());
+    QCOMPARE(chart()->builtFor, 1);
+    QCOMPARE(doc->m_CurveChoice, 1);
+
+    dialogs.answer = {true, 0};
+    doc->OnPlotPerformanceCurves(formats);
+    QVERIFY(chart());
+    QCOMPARE(chart()->builtFor, 0);
+    QCOMPARE(doc->GetViewCount(), 2); // the comparison's own window and the chart
+
+    formats.Set(ViewFormat::PerformanceCurves, CViewFormats::TABLE);
+    dialogs.answer = {true, 1};
+    doc->OnPlotPerformanceCurves(formats);
+    QVERIFY(table());
+    QCOMPARE(table()->builtFor, 1);
+    QVERIFY(chart());
+}
+
 TORVANE_TEST_CLASS(TestPerfCompDoc)
-#include "moc_test_perf_comp_doc.cpp"
+#include "test_perf_comp_doc.moc"

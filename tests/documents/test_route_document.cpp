@@ -3,18 +3,16 @@
 // round loads again, the same route and direction loads nothing, and a
 // document left without a usable route (a cancelled first choice, a route
 // that fails to load) closes itself; route files read and write nothing.
-#include "app/app_services.h"
-#include "app/main_frame.h"
-#include "app/simulation_command.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "documents/document_finders.h"
 #include "documents/journey_doc.h"
 #include "foundation/message_sink.h"
-#include "reports/charts/graph_views.h"
-#include "reports/charts/torvane_graph.h"
+#include "scripted_route_chooser.h"
 #include "test_classes.h"
+#include "test_host.h"
+#include "test_main_window.h"
 #include "test_seams.h"
+#include "uikit/blank_view.h"
 #include "uikit/doc_template.h"
 
 #include <QMdiArea>
@@ -34,25 +32,6 @@ constexpr int CROSSTOWN_LINE = 20; // reversible
 constexpr int KORRIN_GAP = 9;
 constexpr int NO_SUCH_ROUTE = 9999;
 
-// Answers the route choice from a script, one answer a call, and keeps what
-// each call was shown as the current route.
-struct ScriptedChooser {
-    std::vector<std::optional<ROUTE_CHOICE>> answers;
-    std::vector<ROUTE_CHOICE> shown;
-
-    void Install()
-    {
-        SetSeam(&CAppSeams::routeChooser, [this](QWidget*, int routeId, bool reversed) {
-            shown.push_back({routeId, reversed});
-            if (answers.empty())
-                return std::optional<ROUTE_CHOICE>();
-            const std::optional<ROUTE_CHOICE> answer = answers.front();
-            answers.erase(answers.begin());
-            return answer;
-        });
-    }
-};
-
 } // namespace
 
 class TestRouteDocument : public QObject {
@@ -69,23 +48,24 @@ private slots:
     void withoutAUsableRouteTheDocumentCloses();
     void cancelKeepsALoadedRoute();
     void routeFilesReadAndWriteNothing();
-    void selectRouteCommand();
 
 private:
     CJourneyDoc* newRouteDocument();
 
     std::unique_ptr<CAppTestFolders> m_Folders;
-    std::unique_ptr<CTorvaneApp> m_App;
-    std::unique_ptr<CMainFrame> m_Frame;
-    ScriptedChooser m_Chooser;
+    std::unique_ptr<CTestHost> m_App;
+    std::unique_ptr<CTestMainWindow> m_Frame;
+    ScriptedRouteChooser m_Chooser;
 };
 
 void TestRouteDocument::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-route-document", CAppTestFolders::Data::Shipped);
-    m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
-    QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
-    m_Frame = std::make_unique<CMainFrame>();
+    m_App = std::make_unique<CTestHost>(CTestHost::DataLoad::AtStartUp);
+    QCOMPARE(m_App->DataFilesLoadMask(), 0);
+    // A window of the route's own kind, by which the document's is found.
+    m_App->GetTemplate(DocTemplateId::Route).SetViewClass<CBlankView>();
+    m_Frame = std::make_unique<CTestMainWindow>();
     m_App->SetMainWindow(m_Frame.get(), m_Frame->MdiArea());
     m_Frame->show();
 }
@@ -110,12 +90,9 @@ CJourneyDoc* TestRouteDocument::newRouteDocument()
 {
     auto* document =
         qobject_cast<CJourneyDoc*>(m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::Route), true));
-    if (document) {
-        // Its window is the route profile, empty until a route is chosen.
-        auto* view = document->FindView<CRouteView>();
-        if (!view || view->GetGraph()->GetDrawMode() != DRAW_MODE_CLEAR)
-            return nullptr;
-    }
+    // It opens with its window (the route profile, tested with the views).
+    if (document && !document->HasTemplateView(m_App->GetTemplate(DocTemplateId::Route)))
+        return nullptr;
     return document;
 }
 
@@ -260,36 +237,13 @@ void TestRouteDocument::routeFilesReadAndWriteNothing()
     QVERIFY(!document->HasRoute());
     QCOMPARE(document->GetPathName(), path);
     QCOMPARE(document->GetTitle(), std::string("COAST.RTE"));
-    const auto& recent = m_App->Services().RecentFiles().GetEntries();
+    const auto& recent = m_App->RecentFiles();
     QVERIFY(std::find(recent.begin(), recent.end(), path) == recent.end());
 
     document->SetModifiedFlag(true);
     QVERIFY(document->SaveDocument(false));
     QVERIFY(!document->IsModified());
     QVERIFY(!std::filesystem::exists(path));
-}
-
-void TestRouteDocument::selectRouteCommand()
-{
-    // Cancelled with no route document open: none is left behind.
-    m_Chooser.answers = {std::nullopt};
-    m_Chooser.Install();
-    m_App->Simulation().OnSimulationSelectRoute();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!m_App->Finders().FindRouteDoc());
-
-    // A choice opens the route's document; the next command asks the same
-    // document, showing its route.
-    m_Chooser.answers = {ROUTE_CHOICE{KORRIN_GAP, false}, ROUTE_CHOICE{CROSSTOWN_LINE, true}};
-    m_App->Simulation().OnSimulationSelectRoute();
-    auto* route = qobject_cast<CJourneyDoc*>(m_App->Finders().FindRouteDoc());
-    QVERIFY(route);
-    QCOMPARE(route->GetLoadedRoute().m_RouteId, KORRIN_GAP);
-    m_App->Simulation().OnSimulationSelectRoute();
-    QCOMPARE(qobject_cast<CJourneyDoc*>(m_App->Finders().FindRouteDoc()), route);
-    QCOMPARE(m_Chooser.shown.back().m_RouteId, KORRIN_GAP);
-    QCOMPARE(route->GetLoadedRoute().m_RouteId, CROSSTOWN_LINE);
-    QVERIFY(route->GetLoadedRoute().m_Reversed);
 }
 
 TORVANE_TEST_CLASS(TestRouteDocument)

@@ -1,33 +1,25 @@
 // The simulation comparison document and its ".sct" file: the file's layout
 // and its reopening with figures and drivelines, refused and damaged files,
-// failed saves, and the rules of adding runs. The runs are results documents
-// filled by hand; the tests of Run Simulation make real ones. Saving,
-// removing, opening, the automatic addition, the commands and the window are
-// tested in sim_comp_doc_commands.cpp.
-#include "simulation/sim_run_driver.h"
-#include "test_sim_comp_doc.h"
-
+// failed saves, the rules of adding runs, saving with and without a dialog
+// and removing runs. The runs are results documents filled by hand; the
+// tests of Run Simulation make real ones. The automatic addition, opening a
+// comparison over another and the commands are the shell's, tested with it;
+// the window is tested with the views.
+#include "comparison_file_checks.h"
 #include "document_file_damage.h"
-#include "documents/document_finders.h"
-#include "foundation/current_user.h"
+#include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
-#include "model/config_document_file.h"
 #include "olefile_reader.h"
+#include "sim_comp_program.h"
 #include "simulation/config_store.h"
-#include "simulation/sim_data.h"
 #include "test_classes.h"
-#include "test_seams.h"
-#include "uikit/doc_template.h"
+#include "test_host.h"
 
+#include <QObject>
 #include <QTest>
 
-#include <sys/stat.h>
-
-#include <unistd.h>
-
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,98 +27,9 @@
 namespace fs = std::filesystem;
 using namespace sim_comp_doc;
 
-namespace sim_comp_doc {
-
-std::vector<std::string> descriptions(const CSimCompDoc& doc)
-{
-    std::vector<std::string> names;
-    for (const auto& row : doc.m_SimStore->m_Rows)
-        names.push_back(row->m_Description);
-    return names;
-}
-
-std::unique_ptr<CConfig> sampleConfig(const char* sample)
-{
-    CONFIG_DOCUMENT read;
-    if (Failed(ReadConfigDocument(fs::path(TORVANE_SOURCE_DIR) / "samples" / sample, read)))
-        return nullptr;
-    return std::move(read.config);
-}
-
-ScriptedSaveDialog::ScriptedSaveDialog()
-{
-    SetSeam(&CAppSeams::simCompSaveDialog, [this](const std::string& proposed) -> std::optional<std::string> {
-        offered.push_back(proposed);
-        return answer;
-    });
-}
-
-ScriptedSaveDialog::~ScriptedSaveDialog()
-{
-    SetSeam(&CAppSeams::simCompSaveDialog, {});
-}
-
-Program::Program()
-    : folders("torvane-simcomp", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
-{
-    area.resize(1100, 700);
-    area.show();
-    app.SetMainWindow(&area, &area);
-    GetCurrentUser()->m_Units = CUnitSettings();
-    fs::create_directories(work());
-}
-
-CSimCompDoc* Program::newComparison()
-{
-    return qobject_cast<CSimCompDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::SimComp), true));
-}
-
-CSimCompDoc* Program::comparison() const
-{
-    return qobject_cast<CSimCompDoc*>(app.Finders().FindSimCompDoc());
-}
-
-int Program::comparisonCount()
-{
-    return static_cast<int>(app.GetTemplate(DocTemplateId::SimComp).GetDocuments().size());
-}
-
-CResultsDoc* Program::run(const char* sample, const std::string& route, double miles, double fuel)
-{
-    auto* results =
-        qobject_cast<CResultsDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::Results), false));
-    const auto config = sampleConfig(sample);
-    if (!results || !config)
-        return nullptr;
-    CSimTable& row = results->GetSimDataRef().m_SimTable;
-    row.SetConfig(config.get());
-    row.m_RouteName = route;
-    row.CRouteDataSettings::m_Distance = miles;
-    row.m_OutboundWeight = 80000.0;
-    row.m_ReturnWeight = 80000.0;
-    row.m_ShiftCount = 42;
-    row.SetResults(fuel, 0.25, miles, 3725.0, 61.5, 120.0, 0.0);
-    results->OnRunComplete(RUN_FINISHED);
-    return results;
-}
-
-CSimCompDoc* twoRows(Program& program, const fs::path& path)
-{
-    CSimCompDoc* doc = program.newComparison();
-    if (!doc)
-        return nullptr;
-    doc->SetPathName(path.string(), false);
-    doc->m_SimStore->m_Comment = "Two trucks";
-    if (!program.run(kManual) || !doc->AddResults("Manual"))
-        return nullptr;
-    if (!program.run(kAutomated, kRoute, 25.0, 3.5) || !doc->AddResults("Automated"))
-        return nullptr;
-    return doc;
-}
-
-} // namespace sim_comp_doc
-
 namespace {
+
+using Program = sim_comp_doc::TestProgram<CTestHost>;
 
 const char* const kAutomatic = "Automatic KB-6 Severe.cfg";
 const std::string kOutOfDate = "The file version is out of date.";
@@ -144,6 +47,19 @@ const std::string kFull = "Please delete previous result(s) before adding anothe
 const std::string kNoName = "Please type in a brief description for the current\nresults before adding it into the table";
 
 } // namespace
+
+class TestSimCompDoc : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aFileOfTwoRowsHoldsItsLayoutAndReopens();
+    void filesOfAnotherKindOrAnOldVersionAreRefused();
+    void damagedFilesFailCleanly();
+    void aFailedSaveKeepsTheOldFileAndTheChanges();
+    void addingRefusesOtherRoutesKindsNamesAndAFifthRow();
+    void theFirstRowFixesRouteAndKind();
+    void savingWithAndWithoutADialog();
+    void removingTakesEveryRowOfTheName();
+};
 
 void TestSimCompDoc::aFileOfTwoRowsHoldsItsLayoutAndReopens()
 {
@@ -186,6 +102,9 @@ void TestSimCompDoc::aFileOfTwoRowsHoldsItsLayoutAndReopens()
         QVERIFY2(other.elements.contains(QString::fromLatin1(name)), name);
     QVERIFY(!other.elements.contains(QStringLiteral("SimTable_2")));
 
+    // The shell closes an open comparison before it opens another (its own
+    // tests hold it to that); here the written one is closed first.
+    doc->OnCloseDocument();
     auto* reopened = qobject_cast<CSimCompDoc*>(program.app.OpenDocumentFile(path.string()));
     QVERIFY(reopened);
     QCOMPARE(program.comparisonCount(), 1);
@@ -215,35 +134,15 @@ void TestSimCompDoc::aFileOfTwoRowsHoldsItsLayoutAndReopens()
 void TestSimCompDoc::filesOfAnotherKindOrAnOldVersionAreRefused()
 {
     Program program;
-    struct Case {
-        const char* name;
-        std::optional<Bytes> header;
-    };
-    const Case cases[] = {
+    const REFUSED_HEADER cases[] = {
         {"a performance comparison", Bytes{0x07, 0x01, 0x00, 0x01, 0x06, 0x00, 0x04}},
         {"a configuration", Bytes{0x07, 0x01, 0x00, 0x01, 0x07, 0x00, 0x01}},
         {"version 0.7", Bytes{0x07, 0x01, 0x00, 0x00, 0x07, 0x00, 0x05}},
         {"no header", std::nullopt},
     };
-    for (const Case& c : cases) {
-        const fs::path path = program.work() / (std::string(c.name) + ".sct");
-        {
-            CStorageHelper root;
-            QCOMPARE(root.CreateDocument(path), S_OK);
-            QCOMPARE(CSimStore().Write(root), S_OK);
-            if (c.header) {
-                auto out = root.CreateStream("Header");
-                QCOMPARE(out->WriteBytes(c.header->data(), c.header->size()), S_OK);
-            }
-            QCOMPARE(root.Commit(), S_OK);
-        }
-        const std::size_t before = program.sink.Texts().size();
-        QVERIFY2(!program.app.OpenDocumentFile(path.string()), c.name);
-        QCOMPARE(program.sink.Texts().size(), before + 1);
-        if (c.header)
-            QCOMPARE(program.sink.Texts().back(), kOutOfDate);
-        QCOMPARE(program.comparisonCount(), 0);
-    }
+    CheckRefusedHeaders<CSimStore>(program, ".sct", cases);
+    if (QTest::currentTestFailed())
+        return;
     // A performance comparison as this program writes it, under this name.
     const fs::path pct = program.work() / "performance.sct";
     {
@@ -301,20 +200,8 @@ void TestSimCompDoc::aFailedSaveKeepsTheOldFileAndTheChanges()
     QCOMPARE(FileBytes(path), saved);
     QVERIFY(doc->IsModified());
 
-    if (::geteuid() != 0) {
-        doc->m_SimStore->m_Comment = "short";
-        const fs::path locked = program.work() / "locked";
-        fs::create_directories(locked);
-        const fs::path inside = locked / "inside.sct";
-        fs::copy_file(path, inside);
-        ::chmod(locked.c_str(), 0555);
-        program.dialog.answer = inside.string();
-        QVERIFY(!doc->SaveDocument(true));
-        ::chmod(locked.c_str(), 0755);
-        QCOMPARE(FileBytes(inside), saved);
-        QVERIFY(doc->IsModified());
-        QCOMPARE(doc->GetPathName(), path.string());
-    }
+    doc->m_SimStore->m_Comment = "short";
+    CheckSaveIntoLockedFolderFails(program, *doc, path, saved);
 }
 
 // Each refusal speaks and leaves the rows as they were.
@@ -389,5 +276,74 @@ void TestSimCompDoc::theFirstRowFixesRouteAndKind()
     QCOMPARE(descriptions(*doc), std::vector<std::string>{"Automatic"});
 }
 
+// The automatic addition and Save of a document with a path save without a
+// dialog; Yes in the save question and Save As always ask for a name.
+void TestSimCompDoc::savingWithAndWithoutADialog()
+{
+    Program program;
+    CSimCompDoc* doc = program.newComparison();
+    QVERIFY(doc);
+    QVERIFY(program.run(kManual));
+    QVERIFY(doc->AddResults("Manual"));
+    const fs::path automatic = fs::path(GetUserDataFolder()) / "AutoComp.sct";
+    QCOMPARE(doc->GetPathName(), automatic.string());
+    QCOMPARE(doc->GetTitle(), std::string("AUTOCOMP.SCT"));
+    QVERIFY(fs::exists(automatic));
+    QVERIFY(!doc->IsModified());
+
+    doc->m_SimStore->m_Comment = "changed";
+    doc->SetModifiedFlag(true);
+    doc->OnFileSave();
+    QVERIFY(!doc->IsModified());
+    QVERIFY(program.dialog.offered.empty());
+
+    doc->SetModifiedFlag(true);
+    {
+        // The recording sink answers Yes (its default); the dialog is cancelled.
+        CScopedRecordingSink recording;
+        QVERIFY(!doc->SaveModified());
+        QCOMPARE(recording.Messages().size(), std::size_t{1});
+        QCOMPARE(recording.Messages()[0].text, "Save changes to " + automatic.string() + "?");
+    }
+    QCOMPARE(program.dialog.offered, std::vector<std::string>{automatic.string()});
+    QVERIFY(doc->IsModified());
+
+    const fs::path chosen = program.work() / "chosen";
+    program.dialog.answer = chosen.string();
+    {
+        CScopedRecordingSink recording;
+        QVERIFY(doc->SaveModified());
+    }
+    QCOMPARE(doc->GetPathName(), chosen.string() + ".sct");
+    QVERIFY(fs::exists(chosen.string() + ".sct"));
+    QVERIFY(!doc->IsModified());
+
+    program.dialog.answer = (program.work() / "again.sct").string();
+    doc->OnFileSaveAs();
+    QCOMPARE(program.dialog.offered.size(), std::size_t{3});
+    QCOMPARE(doc->GetPathName(), (program.work() / "again.sct").string());
+    QVERIFY(program.sink.Texts().empty());
+}
+
+// Every row of the name goes, the neighbour behind a removed one too; the
+// document is neither marked nor saved.
+void TestSimCompDoc::removingTakesEveryRowOfTheName()
+{
+    Program program;
+    const fs::path path = program.work() / "remove.sct";
+    CSimCompDoc* doc = program.newComparison();
+    QVERIFY(doc);
+    doc->SetPathName(path.string(), false);
+    for (const char* name : {"A", "B", "B", "C"})
+        doc->m_SimStore->AddRow().m_Description = name;
+    QVERIFY(doc->RemoveResults("B"));
+    QCOMPARE(descriptions(*doc), (std::vector<std::string>{"A", "C"}));
+    QVERIFY(!doc->IsModified());
+    QVERIFY(!fs::exists(path));
+    QVERIFY(!doc->RemoveResults("Z"));
+    QVERIFY(!doc->RemoveResults(""));
+    QCOMPARE(program.sink.Texts(), std::vector<std::string>{"No ID specified for Results to delete"});
+}
+
 TORVANE_TEST_CLASS(TestSimCompDoc)
-#include "moc_test_sim_comp_doc.cpp"
+#include "test_sim_comp_doc.moc"

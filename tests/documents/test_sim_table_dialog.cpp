@@ -6,12 +6,12 @@
 // Cancel.
 #include "simulation/sim_run_driver.h"
 #include "test_classes.h"
+#include "test_host.h"
 #include "uikit/doc_template.h"
 #include "documents/results_doc.h"
 #include "documents/sim_comp_doc.h"
 #include "documents/sim_table_dialog.h"
 #include "documents/sim_table_edit.h"
-#include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "comparison_table_checks.h"
 #include "modal.h"
@@ -77,7 +77,7 @@ CSimStore storeOf(std::initializer_list<const char*> names, std::int32_t automat
 }
 
 struct Program {
-    Program() : folders("torvane-simtable", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
+    Program() : folders("torvane-simtable", CAppTestFolders::Data::Shipped), app(CTestHost::DataLoad::AtStartUp)
     {
         area.resize(1000, 700);
         area.show();
@@ -98,7 +98,7 @@ struct Program {
     }
     CAppTestFolders folders;
     QMdiArea area;
-    CTorvaneApp app;
+    CTestHost app;
 };
 
 } // namespace

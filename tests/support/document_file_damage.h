@@ -69,7 +69,7 @@ inline void Damage(Bytes& bytes, std::mt19937& random)
     }
 }
 
-// Sixty damaged variants of good, opened through the program's application
+// Sixty damaged variants of good, opened through the test's host
 // as a user would open them. Doc is the comparison document's class; rowsOf
 // gives a document's rows, each of which must hold its configuration.
 // Program offers app, sink, work() and comparisonCount(), as the comparison

@@ -1,23 +1,22 @@
-// Cases of the class of test_sim_comp_doc.h: saving with and without a
-// dialog, removing runs, opening a comparison over a modified one, the
-// automatic addition, the Comparison Tables commands and the window.
-#include "simulation/sim_run_driver.h"
-#include "test_sim_comp_doc.h"
-
+// The shell's side of the simulation comparison: opening a comparison over
+// a modified one, the automatic addition of a run, and the Comparison Tables
+// commands. The document, its file and the rules of adding runs are tested
+// in tests/documents, its window with the views.
 #include "app/auto_comparisons.h"
 #include "app/main_frame.h"
 #include "app/sim_comp_commands.h"
+#include "app/torvane_app.h"
 #include "foundation/message_sink.h"
-#include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "modal.h"
-#include "reports/views/sim_comp_view.h"
+#include "sim_comp_program.h"
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 
+#include <QObject>
 #include <QTest>
 #include <QWidget>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,74 +24,19 @@
 namespace fs = std::filesystem;
 using namespace sim_comp_doc;
 
-// The automatic addition and Save of a document with a path save without a
-// dialog; Yes in the save question and Save As always ask for a name.
-void TestSimCompDoc::savingWithAndWithoutADialog()
-{
-    Program program;
-    CSimCompDoc* doc = program.newComparison();
-    QVERIFY(doc);
-    QVERIFY(program.run(kManual));
-    QVERIFY(doc->AddResults("Manual"));
-    const fs::path automatic = fs::path(GetUserDataFolder()) / "AutoComp.sct";
-    QCOMPARE(doc->GetPathName(), automatic.string());
-    QCOMPARE(doc->GetTitle(), std::string("AUTOCOMP.SCT"));
-    QVERIFY(fs::exists(automatic));
-    QVERIFY(!doc->IsModified());
+namespace {
 
-    doc->m_SimStore->m_Comment = "changed";
-    doc->SetModifiedFlag(true);
-    doc->OnFileSave();
-    QVERIFY(!doc->IsModified());
-    QVERIFY(program.dialog.offered.empty());
+using Program = sim_comp_doc::TestProgram<CTorvaneApp>;
 
-    doc->SetModifiedFlag(true);
-    {
-        // The recording sink answers Yes (its default); the dialog is cancelled.
-        CScopedRecordingSink recording;
-        QVERIFY(!doc->SaveModified());
-        QCOMPARE(recording.Messages().size(), std::size_t{1});
-        QCOMPARE(recording.Messages()[0].text, "Save changes to " + automatic.string() + "?");
-    }
-    QCOMPARE(program.dialog.offered, std::vector<std::string>{automatic.string()});
-    QVERIFY(doc->IsModified());
+} // namespace
 
-    const fs::path chosen = program.work() / "chosen";
-    program.dialog.answer = chosen.string();
-    {
-        CScopedRecordingSink recording;
-        QVERIFY(doc->SaveModified());
-    }
-    QCOMPARE(doc->GetPathName(), chosen.string() + ".sct");
-    QVERIFY(fs::exists(chosen.string() + ".sct"));
-    QVERIFY(!doc->IsModified());
-
-    program.dialog.answer = (program.work() / "again.sct").string();
-    doc->OnFileSaveAs();
-    QCOMPARE(program.dialog.offered.size(), std::size_t{3});
-    QCOMPARE(doc->GetPathName(), (program.work() / "again.sct").string());
-    QVERIFY(program.sink.Texts().empty());
-}
-
-// Every row of the name goes, the neighbour behind a removed one too; the
-// document is neither marked nor saved.
-void TestSimCompDoc::removingTakesEveryRowOfTheName()
-{
-    Program program;
-    const fs::path path = program.work() / "remove.sct";
-    CSimCompDoc* doc = program.newComparison();
-    QVERIFY(doc);
-    doc->SetPathName(path.string(), false);
-    for (const char* name : {"A", "B", "B", "C"})
-        doc->m_SimStore->AddRow().m_Description = name;
-    QVERIFY(doc->RemoveResults("B"));
-    QCOMPARE(descriptions(*doc), (std::vector<std::string>{"A", "C"}));
-    QVERIFY(!doc->IsModified());
-    QVERIFY(!fs::exists(path));
-    QVERIFY(!doc->RemoveResults("Z"));
-    QVERIFY(!doc->RemoveResults(""));
-    QCOMPARE(program.sink.Texts(), std::vector<std::string>{"No ID specified for Results to delete"});
-}
+class TestSimCompDoc : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void openingAComparisonOverAModifiedOneAsksFirst();
+    void theAutomaticAdditionWantsARunWithResults();
+    void theComparisonTablesCommands();
+};
 
 void TestSimCompDoc::openingAComparisonOverAModifiedOneAsksFirst()
 {
@@ -120,8 +64,11 @@ void TestSimCompDoc::openingAComparisonOverAModifiedOneAsksFirst()
     }
     QVERIFY(program.app.Comparisons().CloseOtherSimCompDoc(program.comparison()));
     QCOMPARE(program.comparisonCount(), 1);
+    // An unchanged one closes without a question.
+    const std::size_t told = program.sink.Texts().size();
     QVERIFY(program.app.Comparisons().CloseOtherSimCompDoc(nullptr));
     QCOMPARE(program.comparisonCount(), 0);
+    QCOMPARE(program.sink.Texts().size(), told);
 }
 
 // Without an open comparison the automatic one is made first; a last results
@@ -190,26 +137,5 @@ void TestSimCompDoc::theComparisonTablesCommands()
     program.area.closeAllSubWindows();
 }
 
-void TestSimCompDoc::theViewDrawsTheRouteAndTheRows()
-{
-    Program program;
-    CSimCompDoc* doc = twoRows(program, program.work() / "shown.sct");
-    QVERIFY(doc);
-    auto* view = doc->FindView<CSimCompView>();
-    QVERIFY(view);
-    QCOMPARE(view->GetViewTitle(), std::string("Simulation Comparison Table"));
-    CRecordingCanvas canvas;
-    view->DrawView(canvas);
-    std::vector<std::string> texts;
-    for (const CRecordingCanvas::Text& text : canvas.Texts())
-        texts.push_back(text.text);
-    for (const std::string& expected :
-         {std::string(kRoute), std::string("Manual"), std::string("Automated"), std::string("OUTPUT DATA")})
-        QVERIFY2(std::find(texts.begin(), texts.end(), expected) != texts.end(), expected.c_str());
-
-    QVERIFY(doc->RemoveResults("Manual"));
-    CRecordingCanvas after;
-    view->DrawView(after);
-    for (const CRecordingCanvas::Text& text : after.Texts())
-        QVERIFY(text.text != "Manual");
-}
+TORVANE_TEST_CLASS(TestSimCompDoc)
+#include "test_sim_comp_doc.moc"

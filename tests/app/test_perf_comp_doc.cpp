@@ -1,34 +1,26 @@
-// Cases of the class of test_perf_comp_doc.h: the automatic performance
-// comparison that follows the configurations opened and closed, opening a
-// comparison over another, the window, the Comparison Tables commands and the
-// engine curves.
-#include "test_perf_comp_doc.h"
-
+// The shell's side of the performance comparison: the automatic comparison
+// that follows the configurations opened and closed, opening a comparison
+// over another, and the Comparison Tables commands. The document and its
+// file are tested in tests/documents, its window with the views.
 #include "app/auto_comparisons.h"
 #include "app/main_frame.h"
 #include "app/perf_comp_commands.h"
-#include "documents/component_editors.h"
+#include "app/torvane_app.h"
 #include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
-#include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "modal.h"
-#include "no_component_editors.h"
+#include "perf_comp_program.h"
 #include "performance/result_frame.h"
-#include "reports/views/config_comp_view.h"
-#include "shots.h"
+#include "test_classes.h"
 #include "uikit/command_ids.h"
-#include "uikit/doc_template.h"
-#include "uikit/view_formats.h"
 
-#include <QMdiSubWindow>
+#include <QObject>
 #include <QTest>
 #include <QWidget>
 
-#include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,47 +29,21 @@ using namespace perf_comp_doc;
 
 namespace {
 
-// The engine curves' two windows, noting the curve they were built for.
-class CCurvesChart : public CDocumentView {
-public:
-    explicit CCurvesChart(CTorvaneDoc& document)
-        : CDocumentView(document), builtFor(static_cast<CConfigCompDoc&>(document).m_CurveChoice)
-    {
-    }
-    const int builtFor;
-};
-
-class CCurvesTable : public CCurvesChart {
-public:
-    using CCurvesChart::CCurvesChart;
-};
-
-// The "Performance Curve" dialog as a script answers it, installed for its life.
-class CScriptedCurveDialogs : public CNoComponentEditors {
-public:
-    struct ANSWER {
-        bool ok;
-        int curve;
-    };
-    class CChooser : public CPerformanceCurveChooser {
-    public:
-        explicit CChooser(ANSWER answer) : m_Answer(answer) {}
-        bool Run() override { return m_Answer.ok; }
-        int GetCurve() const override { return m_Answer.curve; }
-
-    private:
-        ANSWER m_Answer;
-    };
-
-    std::unique_ptr<CPerformanceCurveChooser> MakePerformanceCurveChooser() override
-    {
-        return std::make_unique<CChooser>(answer);
-    }
-
-    ANSWER answer{true, 0};
-};
+using Program = perf_comp_doc::TestProgram<CTorvaneApp>;
 
 } // namespace
+
+class TestPerfCompDoc : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theFirstConfigurationOpenedStartsTheAutomaticComparison();
+    void thePowerEntryNamesRatedPowerSpeedAndTorque();
+    void thePowerEntryKeepsTheCurvesInInternalUnits();
+    void closingAConfigurationRemovesItsRowWhenComplete();
+    void anIncompleteConfigurationIsRefusedEvenWhileSuppressed();
+    void openingAComparisonClosesTheOtherAfterAsking();
+    void theComparisonTablesCommands();
+};
 
 void TestPerfCompDoc::theFirstConfigurationOpenedStartsTheAutomaticComparison()
 {
@@ -253,39 +219,11 @@ void TestPerfCompDoc::openingAComparisonClosesTheOtherAfterAsking()
     }
     QVERIFY(program.app.Comparisons().CloseOtherPerfCompDoc(program.comparison()));
     QCOMPARE(program.comparisonCount(), 1);
+    // An unchanged one closes without a question.
+    const std::size_t told = program.sink.Texts().size();
     QVERIFY(program.app.Comparisons().CloseOtherPerfCompDoc(nullptr));
     QCOMPARE(program.comparisonCount(), 0);
-}
-
-void TestPerfCompDoc::theViewListsTheRows()
-{
-    Program program;
-    CConfigCompDoc* doc = threeRows(program, program.work() / "shown.pct");
-    QVERIFY(doc);
-    auto* view = doc->FindView<CConfigCompView>();
-    QVERIFY(view);
-    doc->UpdateAllViews(nullptr);
-    // The rows' descriptions head their columns, the first is the baseline.
-    auto drawnTexts = [view] {
-        CRecordingCanvas canvas;
-        view->DrawView(canvas);
-        return canvas.TextStrings();
-    };
-    auto count = [](const std::vector<std::string>& texts, const std::string& text) {
-        return std::count(texts.begin(), texts.end(), text);
-    };
-    std::vector<std::string> texts = drawnTexts();
-    QCOMPARE(count(texts, "Manual T10-1650.cfg"), 1);
-    QVERIFY(count(texts, "Baseline") >= 1);
-    QVERIFY(doc->RemoveConfig("Manual T10-1650.cfg"));
-    texts = drawnTexts();
-    QCOMPARE(count(texts, "Manual T10-1650.cfg"), 0);
-    QMdiSubWindow* frame = view->GetParentFrame();
-    QVERIFY(frame);
-    program.area.setActiveSubWindow(frame);
-    frame->showMaximized();
-    QCoreApplication::processEvents();
-    SaveShot(&program.area, QStringLiteral("perf_comp_view"));
+    QCOMPARE(program.sink.Texts().size(), told);
 }
 
 // Save, Save As and Edit need an open comparison; New closes the open one
@@ -327,50 +265,5 @@ void TestPerfCompDoc::theComparisonTablesCommands()
     program.area.closeAllSubWindows();
 }
 
-// Plot Performance Curves asks for the curve, then opens the chart or the
-// table of the engine curves as the Chart-or-Table choice says; an open one
-// is built again for the new curve. Without the dialog, or on Cancel,
-// nothing changes.
-void TestPerfCompDoc::plotPerformanceCurves()
-{
-    Program program;
-    program.app.GetTemplate(DocTemplateId::EngPerfComparison).SetViewClass<CCurvesChart>();
-    program.app.GetTemplate(DocTemplateId::PerfCompView).SetViewClass<CCurvesTable>();
-    CConfigCompDoc* doc = threeRows(program, program.work() / "curves.pct");
-    QVERIFY(doc);
-    const auto chart = [doc] {
-        CDocumentView* view = doc->FindView(CViewClass::Of<CCurvesChart>());
-        return view && !dynamic_cast<CCurvesTable*>(view) ? static_cast<CCurvesChart*>(view) : nullptr;
-    };
-    const auto table = [doc] { return doc->FindView<CCurvesTable>(); };
-    CViewFormats formats;
-
-    doc->OnPlotPerformanceCurves(formats);
-    QVERIFY(!chart());
-    QCOMPARE(doc->m_CurveChoice, 0);
-
-    CScriptedCurveDialogs dialogs;
-    dialogs.answer = {false, 1};
-    doc->OnPlotPerformanceCurves(formats);
-    QVERIFY(!chart());
-    QCOMPARE(doc->m_CurveChoice, 0);
-
-    dialogs.answer = {true, 1};
-    doc->OnPlotPerformanceCurves(formats);
-    QVERIFY(chart());
-    QCOMPARE(chart()->builtFor, 1);
-    QCOMPARE(doc->m_CurveChoice, 1);
-
-    dialogs.answer = {true, 0};
-    doc->OnPlotPerformanceCurves(formats);
-    QVERIFY(chart());
-    QCOMPARE(chart()->builtFor, 0);
-    QCOMPARE(doc->GetViewCount(), 2); // the comparison's own window and the chart
-
-    formats.Set(ViewFormat::PerformanceCurves, CViewFormats::TABLE);
-    dialogs.answer = {true, 1};
-    doc->OnPlotPerformanceCurves(formats);
-    QVERIFY(table());
-    QCOMPARE(table()->builtFor, 1);
-    QVERIFY(chart());
-}
+TORVANE_TEST_CLASS(TestPerfCompDoc)
+#include "test_perf_comp_doc.moc"
