@@ -12,13 +12,8 @@ public:
     {
         if (DataFilesLoadMask() == 0)
             BindTemplateViews(DocManager());
-        m_PrintFonts.Create(Settings(), PROFILE_KEY);
-        SetPrintFonts(m_PrintFonts.GetFace(), m_PrintFonts.GetLineHeight11pt(), m_PrintFonts.GetLineHeight8pt(),
-                      m_PrintFonts.GetLineHeightSmall());
+        CPrintFonts fonts;
+        fonts.Create(Settings(), PROFILE_KEY);
+        SetPrintFonts(fonts.GetFace(), fonts.GetLineHeight11pt(), fonts.GetLineHeight8pt(), fonts.GetLineHeightSmall());
     }
-
-    const CPrintFonts& PrintFonts() const { return m_PrintFonts; }
-
-private:
-    CPrintFonts m_PrintFonts;
 };

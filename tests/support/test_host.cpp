@@ -15,18 +15,11 @@
 #include <cctype>
 #include <filesystem>
 
-namespace {
-
-CTestHost* g_Host = nullptr;
-
-} // namespace
-
 CTestHost::CTestHost(DataLoad load, Views views)
     : m_TestServices(load), m_DocManager(std::make_unique<CDocManager>()),
       m_Finders(std::make_unique<CDocumentFinders>(*m_DocManager))
 {
     m_PreviousHost = SetDocumentHost(this);
-    g_Host = this;
     if (DataFilesLoadMask() == 0) {
         RegisterDocumentTemplates(*m_DocManager);
         if (views == Views::Blank) {
@@ -44,11 +37,7 @@ CTestHost::~CTestHost()
     m_Finders.reset();
     m_DocManager.reset();
     SetDocumentHost(m_PreviousHost);
-    if (g_Host == this)
-        g_Host = nullptr;
 }
-
-CTestHost* GetTestHost() { return g_Host; }
 
 void CTestHost::SetPrintFonts(const std::string& face, int lineHeight11pt, int lineHeight8pt, int lineHeightSmall)
 {
@@ -142,15 +131,6 @@ void CTestHost::NotifyCurrentConfigChanged() { m_Finders->NotifyCurrentConfigCha
 void CTestHost::SetSelectedConfig(CConfigDoc* document) { m_Finders->SetSelectedConfig(document); }
 void CTestHost::MarkResultsOutdated() { m_Finders->MarkResultsOutdated(); }
 void CTestHost::CountOpenConfigs() { m_Finders->CountOpenConfigs(); }
-
-void CTestHost::AddToAutoPerfComparison(CConfigDoc&, const std::string& name) { m_AutoPerfNames.push_back(name); }
-
-void CTestHost::RemoveFromAutoPerfComparison(const std::string& name)
-{
-    std::erase(m_AutoPerfNames, name);
-}
-
-void CTestHost::RemoveFromAutoSimComparison(const std::string&) {}
 
 QPrinter& CTestHost::Printer()
 {

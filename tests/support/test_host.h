@@ -69,11 +69,6 @@ public:
     // Closes every open document without asking.
     void CloseAllDocuments();
 
-    // --- Whether the automatic comparisons were suppressed, and what was
-    // handed to them (the shell's comparisons are not here).
-    bool IsAutoComparisonSuppressed() const { return m_SuppressAutoComparison; }
-    const std::vector<std::string>& AutoPerfComparisonNames() const { return m_AutoPerfNames; }
-
     // --- CDocumentHost
     const CTorvaneDoc* CurrentRouteDocument() const override;
     const CTorvaneDoc* CurrentConfigDocument() const override;
@@ -97,10 +92,11 @@ public:
     void MarkResultsOutdated() override;
     void CountOpenConfigs() override;
     void SetSaveFolder(const std::string& folder) override { m_TestServices.SetSaveFolder(folder); }
-    void SetSuppressAutoComparison(bool suppress) override { m_SuppressAutoComparison = suppress; }
-    void AddToAutoPerfComparison(CConfigDoc& document, const std::string& name) override;
-    void RemoveFromAutoPerfComparison(const std::string& name) override;
-    void RemoveFromAutoSimComparison(const std::string& name) override;
+    // The automatic comparisons are the shell's: nothing here keeps them.
+    void SetSuppressAutoComparison(bool) override {}
+    void AddToAutoPerfComparison(CConfigDoc&, const std::string&) override {}
+    void RemoveFromAutoPerfComparison(const std::string&) override {}
+    void RemoveFromAutoSimComparison(const std::string&) override {}
     bool GetRunRoundTrip() const override { return m_RunRoundTrip; }
     void SetRunRoundTrip(bool roundTrip) override { m_RunRoundTrip = roundTrip; }
     CSettingsStore& Settings() override { return m_TestServices.Settings(); }
@@ -129,11 +125,6 @@ private:
     QPointer<QWidget> m_MainWindow;
     std::unique_ptr<QPrinter> m_Printer;
     bool m_RunRoundTrip = false;
-    bool m_SuppressAutoComparison = false;
-    std::vector<std::string> m_AutoPerfNames;
     std::string m_PrintFontFace;
     int m_LineHeights[3] = {};
 };
-
-// The test host alive now (the last one made); null when none is.
-CTestHost* GetTestHost();
