@@ -4291,6 +4291,14 @@ Run it again with the trip settings of the table, or open a new table.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%s
+
+File: %s</source>
+        <comment>64223</comment>
+        <extracomment>IDS_COMPARISON_FILE_ERROR</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>You cannot have an auxiliary transmission with the selected vehicle.  The auxiliary transmission specified in the Transmissions dialog will, therefore, be removed.</source>
         <comment>61262</comment>
         <extracomment>IDS_NO_AUXILIARY_FOR_VEHICLE</extracomment>

@@ -7,6 +7,7 @@
 #include "app/perf_comp_commands.h"
 #include "app/torvane_app.h"
 #include "documents/config_doc.h"
+#include "foundation/atomic_file.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,6 +39,7 @@ class TestPerfCompDoc : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void theFirstConfigurationOpenedStartsTheAutomaticComparison();
+    void aFullDiskIsToldOnceNamingTheAutomaticComparison();
     void thePowerEntryNamesRatedPowerSpeedAndTorque();
     void thePowerEntryKeepsTheCurvesInInternalUnits();
     void closingAConfigurationRemovesItsRowWhenComplete();
@@ -66,9 +69,50 @@ void TestPerfCompDoc::theFirstConfigurationOpenedStartsTheAutomaticComparison()
     QVERIFY(program.sink.Texts().empty());
 
     // The next one joins the same comparison.
-    QVERIFY(program.app.OpenDocumentFile(program.sampleCopy(kAutomated, "BUS.cfg").string()));
+    QVERIFY(program.app.OpenDocumentFile(program.sampleCopy(kManual, "BUS.cfg").string()));
     QCOMPARE(program.comparisonCount(), 1);
     QCOMPARE(descriptions(*automatic), (std::vector<std::string>{"TRUCK.cfg", "BUS.cfg"}));
+}
+
+// The user did not choose the file, so the failure names it; and a disk that
+// stays full is told at the first configuration opened, not at each.
+void TestPerfCompDoc::aFullDiskIsToldOnceNamingTheAutomaticComparison()
+{
+    Program program;
+    struct FULL_DISK {
+        FULL_DISK() { ArmTempFileWriteFault(1, ENOSPC, WriteFaultSpan::ThatAndEveryLater); }
+        ~FULL_DISK() { ArmTempFileWriteFault(0, 0); }
+    };
+    const std::string file = (fs::path(GetUserDataFolder()) / "AutoComp.pct").string();
+    const std::string told =
+        "There is not enough space on the disk to save the file.\n\nFile: " + file;
+    CTorvaneDoc* coach = nullptr;
+    {
+        const FULL_DISK full;
+        QVERIFY(program.app.OpenDocumentFile(program.sampleCopy(kManual, "TRUCK.cfg").string()));
+        QVERIFY(program.app.OpenDocumentFile(program.sampleCopy(kManual, "BUS.cfg").string()));
+        coach = program.app.OpenDocumentFile(program.sampleCopy(kManual, "COACH.cfg").string());
+        QVERIFY(coach);
+    }
+    QCOMPARE(program.sink.Texts(), std::vector<std::string>{told});
+    CConfigCompDoc* automatic = program.comparison();
+    QVERIFY(automatic);
+    QCOMPARE(descriptions(*automatic), (std::vector<std::string>{"TRUCK.cfg", "BUS.cfg", "COACH.cfg"}));
+    QVERIFY(!fs::exists(file));
+
+    // Room again: the next addition saves every row, silently; a disk full
+    // after that is news again.
+    coach->OnCloseDocument();
+    QVERIFY(program.app.OpenDocumentFile(program.sampleCopy(kManual, "VAN.cfg").string()));
+    QCOMPARE(program.sink.Texts().size(), std::size_t{1});
+    QVERIFY(fs::exists(file));
+    {
+        const FULL_DISK full;
+        QVERIFY(program.app.OpenDocumentFile(program.sampleCopy(kManual, "COACH.cfg").string()));
+    }
+    QCOMPARE(program.sink.Texts(), (std::vector<std::string>{told, told}));
+    QCOMPARE(program.comparison(), automatic);
+    QCOMPARE(descriptions(*automatic), (std::vector<std::string>{"TRUCK.cfg", "BUS.cfg", "VAN.cfg", "COACH.cfg"}));
 }
 
 void TestPerfCompDoc::thePowerEntryNamesRatedPowerSpeedAndTorque()
