@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -102,6 +103,9 @@ private slots:
     void refusedSetupStoresNothing();
     void setupIfMissingLeavesSetCodesAlone();
     void setupIfMissingAsksWhenALevelIsMissing();
+    void codesAreMeasuredAsTheLoginBoxCounts_data();
+    void codesAreMeasuredAsTheLoginBoxCounts();
+    void aCodeTheLoginBoxHoldsWholeIsSetAndLogsIn();
     void qtDerivationIsPbkdf2WithSha256();
     void qtDerivationIsArgon2id();
     void keysOutsideTheProgramsRangeAreRefused_data();
@@ -338,6 +342,22 @@ void TestAccessCodes::refusedSetupStoresNothing_data()
     row("7 characters", sales + "RatChet\nRatChet\n", "The engineering code must have 8 to 10 characters.");
     row("11 characters", sales + engineering + "WardenShips\nWardenShips\n",
         "The administrator code must have 8 to 10 characters.");
+    // Eight characters, but sixteen where the login box counts: it would keep five.
+    const std::string emoji = "\U0001F69A"; // a delivery truck
+    std::string eightEmoji;
+    for (int i = 0; i < 8; ++i)
+        eightEmoji += emoji;
+    const char* const countedTwice = "The sales code must have 8 to 10 characters, as the login box counts them: an "
+                                     "emoji, or another character beyond the Basic Multilingual Plane, counts as two.";
+    row("eight emoji", eightEmoji + "\n" + eightEmoji + "\n" + engineering, countedTwice);
+    row("nine letters and an emoji", "RatChetUp" + emoji + "\nRatChetUp" + emoji + "\n" + engineering, countedTwice);
+    // Nothing the login box can hold: TAB moves on, ESC cancels, and broken
+    // bytes come back as other characters.
+    const char* const notTaken = "The sales code has a character the login box does not take: a control character "
+                                 "such as TAB or ESC, a line separator, or bytes that are not UTF-8.";
+    row("a tab", "Marlin\tRope\nMarlin\tRope\n" + engineering, notTaken);
+    row("an escape", "Marlin\x1BRope\nMarlin\x1BRope\n" + engineering, notTaken);
+    row("not UTF-8", "Marlin\xFFRope\nMarlin\xFFRope\n" + engineering, notTaken);
     row("entries differ", sales + kEngineering + "\nRatChatUp\n", "The two entries of the engineering code differ.");
     row("ends before confirming", sales + engineering + kAdministrator + "\n",
         "The input ended before the administrator code was confirmed.");
@@ -392,6 +412,56 @@ void TestAccessCodes::setupIfMissingAsksWhenALevelIsMissing()
     QVERIFY(codes.AreSet());
     QCOMPARE(levelOf(codes, "NEWCODE3"), 3);
     QCOMPARE(levelOf(codes, kSales), -1);
+}
+
+void TestAccessCodes::codesAreMeasuredAsTheLoginBoxCounts_data()
+{
+    // The login box counts UTF-16 units and takes no control character nor
+    // line separator as a key.
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<int>("length"); // -1: the box cannot give it back
+    const QByteArray truck = "\xF0\x9F\x9A\x9A"; // U+1F69A
+    QTest::newRow("letters") << QByteArray("WardenShip") << 10;
+    QTest::newRow("two bytes each") << QByteArray("\xC3\xA9\xC3\xA9\xC3\xA9") << 3;
+    QTest::newRow("three bytes each") << QByteArray("\xE2\x82\xAC\xE2\x82\xAC") << 2;
+    QTest::newRow("an emoji counts two") << truck + "abc" << 5;
+    QTest::newRow("the last plane") << QByteArray("\xF4\x8F\xBF\xBD") << 2;
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("a tab") << QByteArray("ab\tcd") << -1;
+    QTest::newRow("an escape") << QByteArray("\x1B[2J") << -1;
+    QTest::newRow("a delete") << QByteArray("ab\x7F") << -1;
+    QTest::newRow("a C1 control") << QByteArray("ab\xC2\x85") << -1;
+    QTest::newRow("a NUL") << QByteArray("ab\0cd", 5) << -1;
+    QTest::newRow("a line separator") << QByteArray("ab\xE2\x80\xA8") << -1;
+    QTest::newRow("a stray byte") << QByteArray("ab\xFF" "cd") << -1;
+    QTest::newRow("a lone continuation") << QByteArray("ab\x80") << -1;
+    QTest::newRow("cut short") << truck.left(3) << -1;
+    QTest::newRow("overlong") << QByteArray("\xC0\xAF") << -1;
+    QTest::newRow("overlong, three bytes") << QByteArray("\xE0\x80\xAF") << -1;
+    QTest::newRow("a surrogate") << QByteArray("\xED\xA0\x80") << -1;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << -1;
+}
+
+void TestAccessCodes::codesAreMeasuredAsTheLoginBoxCounts()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(int, length);
+    QCOMPARE(CAccessCodes::LoginBoxLength(code.toStdString()).value_or(-1), length);
+}
+
+void TestAccessCodes::aCodeTheLoginBoxHoldsWholeIsSetAndLogsIn()
+{
+    // Five emoji fill the box's ten units; accented letters count one each.
+    std::string trucks;
+    for (int i = 0; i < 5; ++i)
+        trucks += "\U0001F69A";
+    const std::string accented = "\u00e9t\u00e9 \u00e0 l\u2019\u00eet";
+    QCOMPARE(CAccessCodes::LoginBoxLength(accented), std::optional<int>(10));
+    const SetupRun run = runSetup(AccessCodeSetupMode::Always, typedTwice(trucks, accented, kAdministrator));
+    QVERIFY2(run.result == 0, run.output.c_str());
+    const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
+    QCOMPARE(levelOf(codes, trucks), 0);
+    QCOMPARE(levelOf(codes, accented), 1);
 }
 
 void TestAccessCodes::qtDerivationIsPbkdf2WithSha256()

@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include <termios.h>
 #include <unistd.h>
@@ -88,6 +89,23 @@ std::string lengthRule()
 {
     return std::to_string(CAccessCodes::MIN_NEW_CODE_LENGTH) + " to " +
            std::to_string(CAccessCodes::MAX_CODE_LENGTH) + " characters";
+}
+
+// Whether a (UTF-8) code has a character that the login box counts twice:
+// one of four bytes, beyond the Basic Multilingual Plane.
+bool hasDoubleCharacter(std::string_view code)
+{
+    for (const char c : code) {
+        if ((static_cast<unsigned char>(c) & 0xF8) == 0xF0)
+            return true;
+    }
+    return false;
+}
+
+std::string doubleCharacterRule()
+{
+    return ", as the login box counts them: an emoji, or another character beyond the Basic Multilingual "
+           "Plane, counts as two";
 }
 
 [[nodiscard]] int refuse(std::ostream& out, const std::string& why)
@@ -174,10 +192,18 @@ int RunAccessCodeSetup(AccessCodeSetupMode mode, CSettingsStore& keys, const CKe
         if (!first)
             return refuse(out, "The input ended before the " + level + " code.");
         typed.codes[i] = std::move(*first);
+        // Only what the login box can give back is stored: a code it would
+        // cut short or could not hold would never log in.
+        if (!CAccessCodes::LoginBoxLength(typed.codes[i])) {
+            return refuse(out, "The " + level +
+                                   " code has a character the login box does not take: a control character "
+                                   "such as TAB or ESC, a line separator, or bytes that are not UTF-8.");
+        }
         if (!CAccessCodes::HasNewCodeLength(typed.codes[i])) {
             // A short code is found from the key file, which every user can
             // read, in a few guesses.
-            return refuse(out, "The " + level + " code must have " + lengthRule() + ".");
+            return refuse(out, "The " + level + " code must have " + lengthRule() +
+                                   (hasDoubleCharacter(typed.codes[i]) ? doubleCharacterRule() : "") + ".");
         }
         for (std::size_t earlier = 0; earlier < i; ++earlier) {
             if (CAccessCodes::AreSameCode(typed.codes[i], typed.codes[earlier])) {

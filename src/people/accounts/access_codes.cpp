@@ -154,15 +154,50 @@ int hexDigit(char c)
     return STORED_KEY{std::move(*salt), std::move(*derived), work};
 }
 
-long long characterCount(std::string_view code)
+// The character that begins at code[at], and where the next one begins;
+// none for bytes that are not UTF-8 (an overlong form, a surrogate, beyond
+// U+10FFFF or cut short included).
+[[nodiscard]] std::optional<char32_t> nextCharacter(std::string_view code, std::size_t& at)
 {
-    long long characters = 0;
-    for (const char c : code) {
-        // UTF-8 continuation bytes belong to the character before them.
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++characters;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(code[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 1;
+    char32_t character = lead;
+    char32_t least = 0;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        character = lead & 0x07;
+        least = 0x10000;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        character = lead & 0x0F;
+        least = 0x800;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        character = lead & 0x1F;
+        least = 0x80;
+    } else if (lead >= 0x80) {
+        return std::nullopt;
     }
-    return characters;
+    if (code.size() - at < length)
+        return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return std::nullopt;
+        character = (character << 6) | (byte(at + i) & 0x3F);
+    }
+    if (character < least || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
+        return std::nullopt;
+    at += length;
+    return character;
+}
+
+// What a line edit refuses as a key: a control character, and the line and
+// paragraph separators, which it does not print either.
+bool cannotBeTyped(char32_t character)
+{
+    return character < 0x20 || (character >= 0x7F && character <= 0x9F) || character == 0x2028 ||
+           character == 0x2029;
 }
 
 // Codes are compared without regard to case; the login box's codes are ASCII,
@@ -328,14 +363,31 @@ bool CAccessCodes::SetCodes(std::string_view sales, std::string_view engineering
     return !ec;
 }
 
+std::optional<int> CAccessCodes::LoginBoxLength(std::string_view code)
+{
+    // Counted on to the end, however long: the count is compared, not cut.
+    long long units = 0;
+    for (std::size_t at = 0; at < code.size();) {
+        const std::optional<char32_t> character = nextCharacter(code, at);
+        if (!character || cannotBeTyped(*character))
+            return std::nullopt;
+        units += *character >= 0x10000 ? 2 : 1;
+    }
+    if (units > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(units);
+}
+
 bool CAccessCodes::HasAcceptedLength(std::string_view code)
 {
-    return inRange(characterCount(code), 1, MAX_CODE_LENGTH);
+    const std::optional<int> length = LoginBoxLength(code);
+    return length && inRange(*length, 1, MAX_CODE_LENGTH);
 }
 
 bool CAccessCodes::HasNewCodeLength(std::string_view code)
 {
-    return inRange(characterCount(code), MIN_NEW_CODE_LENGTH, MAX_CODE_LENGTH);
+    const std::optional<int> length = LoginBoxLength(code);
+    return length && inRange(*length, MIN_NEW_CODE_LENGTH, MAX_CODE_LENGTH);
 }
 
 bool CAccessCodes::AreSameCode(std::string_view first, std::string_view second)

@@ -119,11 +119,19 @@ public:
     [[nodiscard]] bool SetCodes(std::string_view sales, std::string_view engineering,
                                 std::string_view administrator);
 
+    // The length of code (UTF-8) as the login box counts it, which is what
+    // MAX_CODE_LENGTH limits: UTF-16 units, as a Qt line edit's maximum
+    // length counts them, so a character beyond the Basic Multilingual Plane
+    // (an emoji) counts two. None for a code the box cannot give back: bytes
+    // that are not UTF-8, or a character it does not take as a key (a
+    // control character such as TAB or ESC, a line or paragraph separator).
+    // The set-up and the login both measure by this.
+    [[nodiscard]] static std::optional<int> LoginBoxLength(std::string_view code);
     // Whether code has a length the login box takes: 1 to MAX_CODE_LENGTH
-    // characters (UTF-8). Codes set earlier may be that short.
+    // by LoginBoxLength. Codes set earlier may be that short.
     static bool HasAcceptedLength(std::string_view code);
-    // Whether code may be set now: MIN_NEW_CODE_LENGTH to MAX_CODE_LENGTH
-    // characters (UTF-8).
+    // Whether code may be set now: MIN_NEW_CODE_LENGTH to MAX_CODE_LENGTH by
+    // LoginBoxLength.
     static bool HasNewCodeLength(std::string_view code);
     // Whether two codes are the same at login, that is without regard to case.
     static bool AreSameCode(std::string_view first, std::string_view second);
