@@ -6020,6 +6020,76 @@ The owner of the installation (root, for an installed program) sets them once, i
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The access codes of this installation cannot be used, so nobody can log in: %s.
+
+The owner of the installation (root, for an installed program) removes that file, or restores it from a copy, and then sets the codes again, in a terminal, with:
+
+    torvane --set-access-codes</source>
+        <comment>63312</comment>
+        <extracomment>IDS_ACCESS_CODES_UNUSABLE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in the key file %s, %s</source>
+        <comment>63313</comment>
+        <extracomment>IDS_KEY_FILE_PROBLEM</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key file %s cannot be read or is damaged</source>
+        <comment>63314</comment>
+        <extracomment>IDS_KEY_FILE_UNREADABLE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key file %s could not be read and is kept as %s</source>
+        <comment>63315</comment>
+        <extracomment>IDS_KEY_FILE_SET_ASIDE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %s key is missing</source>
+        <comment>63316</comment>
+        <extracomment>IDS_KEY_MISSING</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %s key has no %s value</source>
+        <comment>63317</comment>
+        <extracomment>IDS_KEY_VALUE_MISSING</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %s key&apos;s %s value is not a whole number from 1 to %d</source>
+        <comment>63318</comment>
+        <extracomment>IDS_KEY_VALUE_NOT_COUNT</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %s key&apos;s %s value is not hexadecimal</source>
+        <comment>63319</comment>
+        <extracomment>IDS_KEY_VALUE_NOT_HEX</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %s key names an algorithm this program does not know</source>
+        <comment>63320</comment>
+        <extracomment>IDS_KEY_UNKNOWN_ALGORITHM</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %s key&apos;s work factor is outside the range this program takes (passes %d, memory %d KiB, lanes %d; taken: passes %d to %d, memory %d to %d KiB, lanes 1 to %d)</source>
+        <comment>63321</comment>
+        <extracomment>IDS_KEY_ARGON2_OUT_OF_RANGE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %s key&apos;s work factor is outside the range this program takes (PBKDF2 rounds %d; taken: %d to %d)</source>
+        <comment>63322</comment>
+        <extracomment>IDS_KEY_PBKDF2_OUT_OF_RANGE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>1050 RPM</source>
         <comment>47</comment>
         <extracomment>IDS_CLUTCHED_ENTRY</extracomment>

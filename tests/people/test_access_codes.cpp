@@ -103,6 +103,8 @@ private slots:
     void refusedSetupStoresNothing();
     void setupIfMissingLeavesSetCodesAlone();
     void setupIfMissingAsksWhenALevelIsMissing();
+    void codesThatCannotBeUsedAreNotReplaced_data();
+    void codesThatCannotBeUsedAreNotReplaced();
     void codesAreMeasuredAsTheLoginBoxCounts_data();
     void codesAreMeasuredAsTheLoginBoxCounts();
     void aCodeTheLoginBoxHoldsWholeIsSetAndLogsIn();
@@ -404,14 +406,88 @@ void TestAccessCodes::setupIfMissingLeavesSetCodesAlone()
 
 void TestAccessCodes::setupIfMissingAsksWhenALevelIsMissing()
 {
+    // The administrator's key is there to check the code with.
     setStandardCodes();
-    QVERIFY(m_Settings->DeleteKey(levelKey("Administrator")));
-    const SetupRun run = runSetup(AccessCodeSetupMode::IfMissing, typedTwice("newcode1", "newcode2", "newcode3"));
-    QCOMPARE(run.result, 0);
+    QVERIFY(m_Settings->DeleteKey(levelKey("Sales")));
+    const SetupRun run = runSetup(AccessCodeSetupMode::IfMissing,
+                                  kAdministrator + "\n" + typedTwice("newcode1", "newcode2", "newcode3"));
+    QVERIFY2(run.result == 0, run.output.c_str());
     const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
     QVERIFY(codes.AreSet());
     QCOMPARE(levelOf(codes, "NEWCODE3"), 3);
-    QCOMPARE(levelOf(codes, kSales), -1);
+    QCOMPARE(levelOf(codes, kAdministrator), -1);
+}
+
+void TestAccessCodes::codesThatCannotBeUsedAreNotReplaced_data()
+{
+    // What becomes of the administrator's key, which the set-up would check
+    // the current code with; and why the key file cannot be used.
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("value");  // empty: the whole key goes
+    QTest::addColumn<QString>("stored"); // null: the value goes
+    QTest::addColumn<QByteArray>("why");
+    // clang-format off
+    const struct {
+        const char* name;
+        const char* value;
+        const char* stored;
+        const char* why;
+    } cases[] = {
+        // The keys of a program that works harder than this one.
+        {"a pass above twice", "Iterations", "3", "the Administrator key's work factor is outside the range this "
+         "program takes (passes 3, memory 8 KiB, lanes 1; taken: passes 1 to 2, memory 8 to 16 KiB, lanes 1 to 4)"},
+        {"older rounds", "Algorithm", nullptr, "the Administrator key's work factor is outside the range this "
+         "program takes (PBKDF2 rounds 1; taken: 600000 to 2400000)"},
+        {"missing", "", nullptr, "the Administrator key is missing"},
+        {"without salt", "Salt", nullptr, "the Administrator key has no Salt value"},
+        {"count not a number", "Memory", "lots", "the Administrator key's Memory value is not a whole number from 1 "
+         "to 2147483647"},
+        {"unknown algorithm", "Algorithm", "md5", "the Administrator key names an algorithm this program does not "
+         "know"},
+        {"key not hexadecimal", "Key", "k3y", "the Administrator key's Key value is not hexadecimal"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        for (const auto mode : {AccessCodeSetupMode::Always, AccessCodeSetupMode::IfMissing}) {
+            QTest::addRow("%s, %s", c.name, mode == AccessCodeSetupMode::Always ? "always" : "if missing")
+                << int(mode) << QString::fromLatin1(c.value)
+                << (c.stored ? QString::fromLatin1(c.stored) : QString()) << QByteArray(c.why);
+        }
+    }
+}
+
+void TestAccessCodes::codesThatCannotBeUsedAreNotReplaced()
+{
+    // Codes that are there in any form are replaced only after the current
+    // administrator code; a key that cannot be used cannot check it, so the
+    // owner is told what is wrong and mends the file by hand.
+    QFETCH(int, mode);
+    QFETCH(QString, value);
+    QFETCH(QString, stored);
+    QFETCH(QByteArray, why);
+    setStandardCodes();
+    const std::string key = levelKey("Administrator");
+    if (value.isEmpty())
+        QVERIFY(m_Settings->DeleteKey(key));
+    else if (stored.isNull())
+        QVERIFY(m_Settings->DeleteValue(key, value.toStdString()));
+    else
+        QVERIFY(m_Settings->SetString(key, value.toStdString(), stored.toStdString()));
+    const std::string before = fileText(keyFile());
+
+    const SetupRun run = runSetup(AccessCodeSetupMode(mode), kAdministrator + "\n" +
+                                                                 typedTwice("newcode1", "newcode2", "newcode3"));
+    QCOMPARE(run.result, 1);
+    const std::string file = keyFile().string();
+    const std::string told = "The access codes cannot be used: in the key file " + file + ", " + why.toStdString() +
+                             ". The current administrator code cannot be checked, so they are not replaced: remove " +
+                             file + ", or restore it from a copy, by hand; then set the codes again. Nothing was "
+                             "stored.\n";
+    QCOMPARE(run.output, told);
+    QCOMPARE(fileText(keyFile()), before);
+    const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
+    QCOMPARE(levelOf(codes, kSales), 0);
+    QCOMPARE(levelOf(codes, "newcode1"), -1);
 }
 
 void TestAccessCodes::codesAreMeasuredAsTheLoginBoxCounts_data()

@@ -178,6 +178,13 @@ int RunAccessCodeSetup(AccessCodeSetupMode mode, CSettingsStore& keys, const CKe
         typed.current = std::move(*current);
         if (!codes.IsAdministratorCode(typed.current))
             return refuse(out, "That is not the current administrator code.");
+    } else if (codes.HoldsKeys()) {
+        // Codes that are there in any form are replaced only with the
+        // administrator code, and a key that cannot be used cannot check it.
+        return refuse(out, "The access codes cannot be used: " + codes.KeyFileProblem() +
+                               ". The current administrator code cannot be checked, so they are not replaced: "
+                               "remove " +
+                               file + ", or restore it from a copy, by hand; then set the codes again.");
     }
 
     out << "Torvane asks for one of three access codes at login; the code decides the access level.\n"

@@ -1,8 +1,10 @@
 #include "people/accounts/access_codes.h"
 
+#include "people/string_ids.h"
 #include "foundation/current_user.h"
 #include "foundation/installed_files.h"
 #include "foundation/settings_store.h"
+#include "foundation/string_table.h"
 
 #include <array>
 #include <cstddef>
@@ -66,14 +68,38 @@ bool isAcceptedWork(const KEY_WORK_FACTOR& stored, const KEY_WORK_FACTOR& own)
            inRange(stored.lanes, 1, CAccessCodes::MAX_LANES);
 }
 
-// A stored count as an int, or none when it cannot be one.
-[[nodiscard]] std::optional<int> storedCount(const CSettingsStore& keys, const std::string& key,
-                                             const char* name)
+// Why a work factor is outside the range, for the user.
+std::string outOfRange(const LEVEL_ENTRY& level, const KEY_WORK_FACTOR& stored, const KEY_WORK_FACTOR& own)
+{
+    if (stored.algorithm == KeyAlgorithm::Pbkdf2Sha256)
+        return FormatText(IDS_KEY_PBKDF2_OUT_OF_RANGE, level.keyName, stored.passes,
+                          CAccessCodes::PBKDF2_LEAST_ITERATIONS, CAccessCodes::PBKDF2_MOST_ITERATIONS);
+    return FormatText(IDS_KEY_ARGON2_OUT_OF_RANGE, level.keyName, stored.passes, stored.memoryKiB, stored.lanes,
+                      own.passes, CAccessCodes::MAX_WORK_FACTOR * own.passes, own.memoryKiB,
+                      CAccessCodes::MAX_WORK_FACTOR * own.memoryKiB, CAccessCodes::MAX_LANES);
+}
+
+// A level's key as read: usable, or why not.
+struct KEY_READING {
+    std::optional<STORED_KEY> key;
+    std::string problem;
+};
+
+KEY_READING refused(std::string problem) { return {std::nullopt, std::move(problem)}; }
+
+// A stored count as an int; none, with the reason, when it is missing or
+// cannot be one.
+[[nodiscard]] std::optional<int> storedCount(const CSettingsStore& keys, const LEVEL_ENTRY& level,
+                                             const std::string& key, const char* name, std::string& problem)
 {
     const auto value = keys.GetInt(key, name);
-    if (!value || !inRange(*value, 1, std::numeric_limits<int>::max()))
-        return std::nullopt;
-    return static_cast<int>(*value);
+    if (!keys.GetString(key, name))
+        problem = FormatText(IDS_KEY_VALUE_MISSING, level.keyName, name);
+    else if (!value || !inRange(*value, 1, std::numeric_limits<int>::max()))
+        problem = FormatText(IDS_KEY_VALUE_NOT_COUNT, level.keyName, name, std::numeric_limits<int>::max());
+    else
+        return static_cast<int>(*value);
+    return std::nullopt;
 }
 
 std::string toHex(std::string_view bytes)
@@ -117,41 +143,54 @@ int hexDigit(char c)
     return bytes;
 }
 
-// The level's stored key, or none when a value is missing or malformed or
-// its work factor is below the program's own: such a level counts as not set
-// and matches no code.
-[[nodiscard]] std::optional<STORED_KEY> readStoredKey(const CSettingsStore& keys, const LEVEL_ENTRY& level,
-                                                      const KEY_WORK_FACTOR& own)
+// The level's stored key. A value missing or malformed, or a work factor
+// outside the range, leaves it without one: such a level counts as not set
+// and matches no code, and the reason is kept for the user.
+[[nodiscard]] KEY_READING readStoredKey(const CSettingsStore& keys, const LEVEL_ENTRY& level,
+                                        const KEY_WORK_FACTOR& own)
 {
     const std::string key = levelKey(level);
-    const auto saltText = keys.GetString(key, SALT_VALUE);
-    const auto keyText = keys.GetString(key, KEY_VALUE);
-    const auto iterations = storedCount(keys, key, ITERATIONS_VALUE);
-    if (!saltText || !keyText || !iterations)
-        return std::nullopt;
+    if (!keys.HasKey(key))
+        return refused(FormatText(IDS_KEY_MISSING, level.keyName));
+    std::string problem;
+    const auto text = [&](const char* name) -> std::optional<std::string> {
+        auto value = keys.GetString(key, name);
+        if (!value && problem.empty())
+            problem = FormatText(IDS_KEY_VALUE_MISSING, level.keyName, name);
+        return value;
+    };
+    const auto saltText = text(SALT_VALUE);
+    const auto keyText = text(KEY_VALUE);
+    if (!saltText || !keyText)
+        return refused(problem);
+    const auto iterations = storedCount(keys, level, key, ITERATIONS_VALUE, problem);
+    if (!iterations)
+        return refused(problem);
     KEY_WORK_FACTOR work;
     work.passes = *iterations;
     const auto algorithm = keys.GetString(key, ALGORITHM_VALUE);
     if (!algorithm) {
         work.algorithm = KeyAlgorithm::Pbkdf2Sha256;
     } else if (*algorithm == ARGON2ID_NAME) {
-        const auto memory = storedCount(keys, key, MEMORY_VALUE);
-        const auto lanes = storedCount(keys, key, LANES_VALUE);
+        const auto memory = storedCount(keys, level, key, MEMORY_VALUE, problem);
+        const auto lanes = memory ? storedCount(keys, level, key, LANES_VALUE, problem) : std::nullopt;
         if (!memory || !lanes)
-            return std::nullopt;
+            return refused(problem);
         work.algorithm = KeyAlgorithm::Argon2id;
         work.memoryKiB = *memory;
         work.lanes = *lanes;
     } else {
-        return std::nullopt;
+        return refused(FormatText(IDS_KEY_UNKNOWN_ALGORITHM, level.keyName));
     }
     if (!isAcceptedWork(work, own))
-        return std::nullopt;
+        return refused(outOfRange(level, work, own));
     auto salt = fromHex(*saltText);
+    if (!salt)
+        return refused(FormatText(IDS_KEY_VALUE_NOT_HEX, level.keyName, SALT_VALUE));
     auto derived = fromHex(*keyText);
-    if (!salt || !derived)
-        return std::nullopt;
-    return STORED_KEY{std::move(*salt), std::move(*derived), work};
+    if (!derived)
+        return refused(FormatText(IDS_KEY_VALUE_NOT_HEX, level.keyName, KEY_VALUE));
+    return {STORED_KEY{std::move(*salt), std::move(*derived), work}, {}};
 }
 
 // The character that begins at code[at], and where the next one begins;
@@ -283,16 +322,46 @@ INSTALLED_FILE CAccessCodes::InstallationFile() { return FindInstalledFile("acce
 bool CAccessCodes::AreSet() const
 {
     for (const LEVEL_ENTRY& level : LEVELS) {
-        if (!readStoredKey(m_Keys, level, m_Work))
+        if (!readStoredKey(m_Keys, level, m_Work).key)
             return false;
     }
     return true;
 }
 
+bool CAccessCodes::HoldsKeys() const
+{
+    return m_Keys.HasKey(SETTINGS_KEY);
+}
+
+std::string CAccessCodes::KeyFileProblem() const
+{
+    const std::string file = m_Keys.File().string();
+    if (m_Keys.FoundDamage()) {
+        // The store sets a file it cannot read aside when it can.
+        std::error_code ec;
+        const bool setAside =
+            !std::filesystem::exists(m_Keys.File(), ec) && std::filesystem::exists(m_Keys.BadFile(), ec);
+        return setAside ? FormatText(IDS_KEY_FILE_SET_ASIDE, file.c_str(), m_Keys.BadFile().c_str())
+                        : FormatText(IDS_KEY_FILE_UNREADABLE, file.c_str());
+    }
+    if (!HoldsKeys())
+        return {};
+    std::string problems;
+    for (const LEVEL_ENTRY& level : LEVELS) {
+        const KEY_READING reading = readStoredKey(m_Keys, level, m_Work);
+        if (reading.key)
+            continue;
+        problems += (problems.empty() ? "" : "; ") + reading.problem;
+    }
+    if (problems.empty())
+        return {};
+    return FormatText(IDS_KEY_FILE_PROBLEM, file.c_str(), problems.c_str());
+}
+
 bool CAccessCodes::matchesLevel(int level, const std::string& code) const
 {
     const LEVEL_ENTRY* entry = findLevel(level);
-    const auto stored = entry ? readStoredKey(m_Keys, *entry, m_Work) : std::nullopt;
+    const auto stored = entry ? readStoredKey(m_Keys, *entry, m_Work).key : std::nullopt;
     if (!stored)
         return false;
     std::string derived = m_Derivation.DeriveKey(code, stored->salt, stored->work);
@@ -319,7 +388,7 @@ std::optional<int> CAccessCodes::LevelFor(std::string_view typed) const
 
 bool CAccessCodes::HasAdministratorCode() const
 {
-    return readStoredKey(m_Keys, *findLevel(ADMINISTRATOR_LEVEL), m_Work).has_value();
+    return readStoredKey(m_Keys, *findLevel(ADMINISTRATOR_LEVEL), m_Work).key.has_value();
 }
 
 bool CAccessCodes::IsAdministratorCode(std::string_view typed) const
