@@ -682,36 +682,14 @@ void CGraphWindow::afterLayout()
 
     if (m_Shown) {
         CGraphPaintKit kit(m_Drawing, chartSize, textFont(3));
-        // The texts over bars.
+        // The texts over bars, where they cover no bar.
         if (graph.GraphType == GRAPH_BAR && plot.HasRanges()) {
-            const int sets = std::max<int>(1, graph.NumSets);
-            const bool stacked = graph.GraphStyle == BAR_STYLE_STACKED;
             const QFont font = textFont(2);
             const QFontMetricsF metrics(font);
-            for (int point = 0; point < graph.NumPoints; ++point) {
-                double top = 0.0;
-                // The previous label of the point: a label that would run
-                // into it stands on it instead.
-                double lastRight = -1e9;
-                double lastBase = 0.0;
-                for (int set = 0; set < sets; ++set) {
-                    const auto s = static_cast<std::size_t>(set);
-                    const auto p = static_cast<std::size_t>(point);
-                    const double value = graph.GraphData.Get(s, p);
-                    top = stacked ? top + value : value;
-                    const std::string& label = graph.DataLabelText.Row(s)[p];
-                    if (label.empty())
-                        continue;
-                    const double x = plot.MapX(stacked ? point : point - 0.3 + (set + 0.5) * 0.6 / sets);
-                    double base = plot.MapY(std::max(0.0, top)) + 2.0;
-                    const double half = metrics.horizontalAdvance(text(label)) / 2.0;
-                    if (x - half < lastRight + 2.0)
-                        base = std::max(base, lastBase + metrics.height());
-                    kit.DrawTextIn(x, base, text(label), CHART_TEXT_ABOVE, font, Qt::black);
-                    lastRight = x + half;
-                    lastBase = base;
-                }
-            }
+            const auto width = [&metrics](const std::string& label) { return metrics.horizontalAdvance(text(label)); };
+            for (const BAR_VALUE_LABEL& label :
+                 PlaceBarValueLabels(graph, plot, width, metrics.height(), metrics.horizontalAdvance('0') / 2.0))
+                kit.DrawTextIn(label.x, label.y, text(label.text), CHART_TEXT_ABOVE, font, Qt::black);
         }
         if (graph.GraphType == GRAPH_BAR && plot.HasRanges())
             drawCategoryLabels(kit, plot);
