@@ -59,12 +59,34 @@ int LegendTextScale(double plotWidth, double plotHeight, double boxWidth, double
     return scale >= READABLE_TEXT_SCALE ? static_cast<int>(scale) : 0;
 }
 
-std::vector<std::string> AxisTitleLines(const std::string& title, double width, double length)
+std::vector<std::string> AxisTitleLines(const std::string& title, const TEXT_WIDTH& width, double length)
 {
-    const std::size_t comma = title.rfind(", ");
-    if (width <= length || comma == std::string::npos)
+    if (width(title) <= length)
         return {title};
-    return {title.substr(0, comma + 1), title.substr(comma + 2)};
+    const std::size_t comma = title.rfind(", ");
+    const std::string name = comma == std::string::npos ? title : title.substr(0, comma + 1);
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t from = 0;
+    while (from < name.size()) {
+        const std::size_t blank = std::min(name.find(' ', from), name.size());
+        const std::string word = name.substr(from, blank - from);
+        from = blank + 1;
+        if (word.empty())
+            continue;
+        const std::string longer = line.empty() ? word : line + ' ' + word;
+        if (line.empty() || width(longer) <= length) {
+            line = longer;
+            continue;
+        }
+        lines.push_back(line);
+        line = word;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    if (comma != std::string::npos)
+        lines.push_back(title.substr(comma + 2));
+    return lines;
 }
 
 bool IsRoundStep(double step)

@@ -55,10 +55,13 @@ int LegendTextScale(double plotWidth, double plotHeight, double boxWidth, double
 // Measures a text in chart units.
 using TEXT_WIDTH = std::function<double(const std::string&)>;
 
-// The lines of an axis title: one when its width fits the axis's length,
-// else two, broken after its last comma (", "), where its unit begins
-// ("Vehicle Speed," and "mile/h"). A title without one stays whole.
-std::vector<std::string> AxisTitleLines(const std::string& title, double width, double length);
+// The lines of an axis title along an axis of length: one when it fits;
+// else broken after its last comma (", "), where its unit begins, the unit
+// on a line of its own ("Vehicle Speed," and "mile/h"), and what stands
+// before the unit broken at its blanks wherever it is still longer than the
+// axis ("Velocidad del" and "vehículo,"), so that a longer translation
+// keeps its unit in sight too. A word longer than the axis stands alone.
+std::vector<std::string> AxisTitleLines(const std::string& title, const TEXT_WIDTH& width, double length);
 
 // A bar as the plot shows it: its sides in chart units, its top a value.
 struct CHART_BAR {

@@ -17,6 +17,8 @@
 #include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
@@ -131,6 +133,27 @@ void setRange(QValueAxis& axis, bool fixed, double min, double max, int interval
 QString text(const std::string& value)
 {
     return QString::fromStdString(value);
+}
+
+// Whether the chart shows a text that begins the title cut short ("..."):
+// the axis's own title, as the chart's text items alone know it.
+bool isCutShort(const QGraphicsScene& scene, const QString& title)
+{
+    const QString ellipsis = QStringLiteral("...");
+    for (const QGraphicsItem* item : scene.items()) {
+        const auto* shown = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (!shown || !shown->isVisible())
+            continue;
+        const QString text = shown->toPlainText();
+        if (!text.endsWith(ellipsis))
+            continue;
+        // What stands before a cut on the title's first shown line.
+        QString begun = text.chopped(ellipsis.size());
+        begun = begun.replace(QChar::LineSeparator, QLatin1Char('\n')).section(QLatin1Char('\n'), 0, 0);
+        if (!begun.isEmpty() && title.startsWith(begun))
+            return true;
+    }
+    return false;
 }
 
 // The title an axis was given, before it was broken to fit (fitTitles).
@@ -474,10 +497,13 @@ void CGraphWindow::layOut()
         m_Chart->resize(size());
         m_View->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size())));
         if (QGraphicsLayout* layout = m_Chart->layout()) {
+            // Each size starts from the titles' own size (fitTitles).
+            for (QAbstractAxis* axis : m_Chart->axes())
+                axis->setTitleFont(textFont(1));
             layout->activate();
             // Each fit changes the plot's room a little: again until none
             // changes anything, which a few rounds reach.
-            for (int round = 0; round < 3; ++round) {
+            for (int round = 0; round < 5; ++round) {
                 const bool titles = fitTitles();
                 const bool ticks = fitTicks();
                 const bool bars = fitBarsUnderBox();
@@ -506,13 +532,30 @@ bool CGraphWindow::fitTitles()
         if (title.isEmpty())
             continue;
         const double length = axis->orientation() == Qt::Horizontal ? plot.width() : plot.height();
+        // Measured as the chart measures the title it cuts: the line's box
+        // as a text item lays it out, margins and all, a little wider than
+        // the letters alone.
+        QGraphicsTextItem measure;
+        measure.setFont(axis->titleFont());
+        const auto width = [&measure](const std::string& line) {
+            measure.setHtml(QString::fromStdString(line).toHtmlEscaped());
+            return measure.boundingRect().width();
+        };
         QStringList lines;
-        for (const std::string& line : AxisTitleLines(
-                 title.toStdString(), QFontMetricsF(axis->titleFont()).horizontalAdvance(title), length))
+        for (const std::string& line : AxisTitleLines(title.toStdString(), width, length))
             lines << QString::fromStdString(line).toHtmlEscaped();
         const QString shown = lines.join(QStringLiteral("<br>"));
         if (axis->titleText() != shown) {
             axis->setTitleText(shown);
+            changed = true;
+            continue;
+        }
+        // Broken as it should be and still cut short: the chart gives an
+        // axis at most a share of its width, which two axes side by side
+        // in a small chart fill. Set at the size of the axis's labels it
+        // reads; smaller it would not.
+        if (axis->titleFont() != axis->labelsFont() && isCutShort(*m_Chart->scene(), title)) {
+            axis->setTitleFont(axis->labelsFont());
             changed = true;
         }
     }

@@ -97,12 +97,34 @@ double fiveACharacter(const std::string& text)
 TEST(ReadableLabels, LongAxisTitleBreaksWhereItsUnitBegins)
 {
     using Lines = std::vector<std::string>;
-    EXPECT_EQ(AxisTitleLines("Vehicle Speed, mile/h", 140.0, 200.0), Lines{"Vehicle Speed, mile/h"});
-    EXPECT_EQ(AxisTitleLines("Vehicle Speed, mile/h", 140.0, 140.0), Lines{"Vehicle Speed, mile/h"});
-    EXPECT_EQ(AxisTitleLines("Vehicle Speed, mile/h", 140.0, 130.0), (Lines{"Vehicle Speed,", "mile/h"}));
-    // The last comma: the unit alone goes on the second line.
-    EXPECT_EQ(AxisTitleLines("Fuel, DEF, gal", 100.0, 50.0), (Lines{"Fuel, DEF,", "gal"}));
-    EXPECT_EQ(AxisTitleLines("Gear", 140.0, 20.0), Lines{"Gear"});
+    const struct {
+        const char* what;
+        std::string title;
+        double length;
+        Lines expected;
+    } cases[] = {
+        // "Vehicle Speed, mile/h" is 105 long.
+        {"fits", "Vehicle Speed, mile/h", 200.0, {"Vehicle Speed, mile/h"}},
+        {"just fits", "Vehicle Speed, mile/h", 105.0, {"Vehicle Speed, mile/h"}},
+        {"too long: the unit on a line of its own", "Vehicle Speed, mile/h", 100.0, {"Vehicle Speed,", "mile/h"}},
+        {"the last comma begins the unit", "Fuel, DEF, gal", 50.0, {"Fuel, DEF,", "gal"}},
+        // A translation longer than the English: "Velocidad del vehículo,"
+        // (115) is itself too long for 100, and is broken at a blank, never
+        // cut short; the unit keeps its line.
+        {"a longer translation keeps its unit",
+         "Velocidad del vehículo, km/h",
+         100.0,
+         {"Velocidad del", "vehículo,", "km/h"}},
+        {"as many lines as it needs",
+         "Velocidad del vehículo, km/h",
+         50.0,
+         {"Velocidad", "del", "vehículo,", "km/h"}},
+        {"a word longer than the axis stands alone", "Geschwindigkeit, km/h", 40.0, {"Geschwindigkeit,", "km/h"}},
+        {"no unit: broken at its blanks", "Velocidad del vehículo", 100.0, {"Velocidad del", "vehículo"}},
+        {"one word stays whole", "Gear", 10.0, {"Gear"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AxisTitleLines(c.title, fiveACharacter, c.length), c.expected) << c.what;
 }
 
 TEST(ReadableLabels, RoundStepsOnly)
