@@ -32,10 +32,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Air &amp;Conditioning:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -103,10 +99,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Top:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -162,23 +154,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Width:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Wei&amp;ght (GCW):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lb</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2205,11 +2185,6 @@ r/min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stall Torque
-lb-ft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Comment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2226,14 +2201,6 @@ lb-ft</source>
     </message>
     <message>
         <source>&amp;Drivelines:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max Torque</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2260,10 +2227,6 @@ lb-ft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>mile/h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Rating:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2279,15 +2242,7 @@ lb-ft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>°F</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Pressure:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>in. Hg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9789,10 +9744,6 @@ Invalid Y Axis</source>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>revs/mile</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

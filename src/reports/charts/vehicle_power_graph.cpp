@@ -34,8 +34,6 @@ constexpr double FINE_SPEED_STEP = 0.1;
 // Lines are drawn with their room above and right of the plot for the
 // labels: a callout and a grade label above, a grade label at the right.
 constexpr short LABEL_LINES_ABOVE = 4;
-// A callout's pointer is 3 % of the chart's height long.
-constexpr double CALLOUT_POINTER = 0.03;
 constexpr short LABEL_LINES_RIGHT = 3;
 // A gear's number moves at most this many of its heights away from its
 // curve's start, clear of the numbers of the gears before it and of the
@@ -270,7 +268,7 @@ void CVehiclePowerGraph::DrawLabels(CGraphKit& kit)
     // they give way to each other.
     const GRADE_ROW row = plot.HasRanges() ? measureGradeRow(kit, plot) : GRADE_ROW{};
     kit.SetTextScale(VSL_LABEL_SIZE);
-    const double pointer = CALLOUT_POINTER * kit.GetChartHeight();
+    const double pointer = CALLOUT_POINTER_SHARE * kit.GetChartHeight();
     const double lift = row.height > 0.0 ? row.height + row.gap + pointer : 0.0;
     std::vector<std::pair<double, double>> taken;
     CALLOUT_MEASURES box;
@@ -327,14 +325,7 @@ void CVehiclePowerGraph::drawGearLabels(CGraphKit& kit, const PLOT_GEOMETRY& plo
                          kit.GetTextHeight(texts.back(), CHART_TEXT_ABOVE)});
     }
     // The power curves, not the faint road-load fan behind them.
-    std::vector<CHART_LABEL_LINE> lines;
-    const auto points = static_cast<std::size_t>(std::max<short>(0, NumPoints));
-    for (int set = GRADE_COUNT; set < NumSets; ++set) {
-        const auto s = static_cast<std::size_t>(set);
-        CHART_LABEL_LINE& line = lines.emplace_back();
-        for (std::size_t i = 0; i < points; ++i)
-            line.push_back({plot.MapX(XPosData.Get(s, i)), plot.MapY(GraphData.Get(s, i))});
-    }
+    const std::vector<CHART_LABEL_LINE> lines = PlottedLines(*this, plot, GRADE_COUNT);
     const CHART_LABEL_AREA area{plot.left, plot.bottom, plot.left + plot.width, plot.bottom + plot.height};
     const double gap = kit.GetTextWidth("0", CHART_TEXT_ABOVE) / 2.0;
     const std::vector<std::optional<CHART_LABEL_BOX>> placed =
