@@ -655,10 +655,10 @@ void CMainFrame::OpenHelp(const std::string& page)
     // installed (unless that folder may be someone else's), else beside the
     // data.
     const std::filesystem::path program = GetProgramFolder();
-    std::filesystem::path installed = GetInstallationDataFolder(program);
-    if (!InstallationFolderRefusal(installed, GetProgramOwner(), "help/" + page).empty())
-        installed.clear();
-    std::optional<std::filesystem::path> file = FindHelpFile(program, installed, page);
+    const CHECKED_PATH installed =
+        CheckInstallationPath(GetInstallationDataFolder(program), GetProgramOwner(), "help/" + page);
+    std::optional<std::filesystem::path> file =
+        FindHelpFile(program, installed.refusal.empty() ? installed.Folder() : std::filesystem::path(), page);
     if (!file)
         file = FindHelpFile({}, GetDataFolder(), page);
     if (file && QDesktopServices::openUrl(QUrl::fromLocalFile(qText(file->string()))))
