@@ -151,8 +151,7 @@ namespace {
 // shortcut or a stale menu reaches it all the same.
 bool mayRunAtUsersLevel(int id)
 {
-    const CCurrentUser* user = GetCurrentUser();
-    if (CUtilitiesMenu::MayRun(id, user ? user->m_AccessLevel : 0))
+    if (CUtilitiesMenu::MayRun(id, GetCurrentAccessLevel()))
         return true;
     ShowMessage(LoadStringOrThrow(IDS_COMMAND_NEEDS_ACCESS_LEVEL), MB_OK | MB_ICONWARNING,
                 IDS_COMMAND_NEEDS_ACCESS_LEVEL);
@@ -404,8 +403,7 @@ void CMainFrame::createMenus()
 void CMainFrame::trimUtilitiesMenu()
 {
     const std::vector<UTILITY_ITEM> before = m_Utilities.Items();
-    if (const CCurrentUser* user = GetCurrentUser())
-        m_Utilities.Trim(user->m_AccessLevel);
+    m_Utilities.Trim(GetCurrentAccessLevel());
     if (!m_UtilitiesPopup->isEmpty() && m_Utilities.Items() == before)
         return;
     m_UtilitiesPopup->clear();
