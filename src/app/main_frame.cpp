@@ -69,16 +69,6 @@ constexpr std::array<COMPONENT_BUTTON, CMainFrame::COMPONENT_COUNT> kComponentBu
 constexpr std::array<unsigned, 4> kIndicatorIds = {IDS_INDICATOR_CAPS, IDS_INDICATOR_NUM, IDS_INDICATOR_SCRL,
                                                    IDS_INDICATOR_OVR};
 
-bool isUtility(int id)
-{
-    for (const auto* group :
-         {&CUtilitiesMenu::FirstGroup(), &CUtilitiesMenu::DataEditorGroup(), &CUtilitiesMenu::AdministrationGroup()}) {
-        if (std::find(group->begin(), group->end(), id) != group->end())
-            return true;
-    }
-    return false;
-}
-
 // The desktop's own keys of a standard command. A desktop that names none for
 // Save As (a bare X11 session) gets the one most desktops use.
 QList<QKeySequence> standardKeys(COMMAND_STANDARD_KEY key)
@@ -299,7 +289,7 @@ void CMainFrame::updateCommands()
         m_Context ? std::optional<COMMAND_CONTEXT>(m_Context()) : std::nullopt;
     for (auto& [id, command] : m_Commands) {
         QAction* action = command.action;
-        if (isUtility(id)) {
+        if (CUtilitiesMenu::Holds(id)) {
             const bool shown = m_Utilities.Find(id) != nullptr;
             action->setVisible(shown);
             if (!shown) {
