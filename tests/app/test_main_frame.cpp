@@ -279,6 +279,7 @@ void TestMainFrame::dataCommandsRefuseALevelBelowTheirs_data()
     QTest::newRow("regeneration editor at engineering") << int(ID_UTILITIES_REGENERATION_EDITOR) << 1 << false;
     QTest::newRow("tire editor at sales") << int(ID_UTILITIES_TIRE_DATA_EDITOR) << 0 << false;
     QTest::newRow("tire editor at engineering") << int(ID_UTILITIES_TIRE_DATA_EDITOR) << 1 << true;
+    QTest::newRow("fuel map plot at engineering") << int(ID_UTILITIES_FUEL_MAP_PLOT) << 1 << false;
     QTest::newRow("an unknown level counts as sales") << int(ID_UTILITIES_AXLE_DATA_EDITOR) << 2 << false;
     QTest::newRow("a tool of everyone at sales") << int(ID_UTILITIES_RATIO_CALCULATOR) << 0 << true;
     // clang-format on

@@ -22,6 +22,9 @@ constexpr std::array<TRIMMED_GROUP, 2> TRIMMED_GROUPS = {{
     {CUtilitiesMenu::ADMINISTRATION_GROUP, CCurrentUser::HasFullAccess, CUtilitiesMenu::ADMINISTRATION_SEPARATOR},
 }};
 
+// Shown with the data editors, but run at full access only.
+constexpr std::array FULL_ACCESS_COMMANDS = {ID_UTILITIES_FUEL_MAP_PLOT};
+
 bool contains(std::span<const int> commands, int id)
 {
     return std::find(commands.begin(), commands.end(), id) != commands.end();
@@ -71,6 +74,8 @@ bool CUtilitiesMenu::Holds(int id)
 
 bool CUtilitiesMenu::MayRun(int id, int accessLevel)
 {
+    if (contains(FULL_ACCESS_COMMANDS, id) && !CCurrentUser::HasFullAccess(accessLevel))
+        return false;
     for (const TRIMMED_GROUP& group : TRIMMED_GROUPS) {
         if (contains(group.commands, id))
             return group.opens(accessLevel);

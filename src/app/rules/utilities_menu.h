@@ -59,7 +59,8 @@ public:
     // Whether the whole menu holds the command, at any level.
     static bool Holds(int id);
     // Whether a user at the access level may run the command: the level
-    // opens the command's group. A command of no group is everyone's.
+    // opens the command's group, and the fuel map plot, shown with the data
+    // editors, asks full access besides. A command of no group is everyone's.
     // The command's handler asks it as well as the menu, since a key or a
     // stale menu reaches a handler all the same.
     static bool MayRun(int id, int accessLevel);
