@@ -5,6 +5,7 @@
 #include "uikit/command_ids.h"
 #include "app/main_frame.h"
 #include "app/pictures.h"
+#include "modal.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "uikit/message_box_sink.h"
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QWidget>
 
@@ -678,12 +678,10 @@ void TestMainFrame::shots()
     boxes.SetParent(&frame);
     context.user.m_AccessLevel = 1;
     bool shown = false;
-    QTimer::singleShot(300, [&shown] {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            SaveShot(box, QStringLiteral("command_refused"));
-            shown = true;
-            box->close();
-        }
+    WhenModal([&shown](QWidget* box) {
+        SaveShot(box, QStringLiteral("command_refused"));
+        shown = true;
+        box->close();
     });
     frame.Command(ID_UTILITIES_EXPORT_CSV)->trigger();
     boxes.SetParent(nullptr);
