@@ -169,8 +169,7 @@ COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewForma
     context.simCompOpen = app.Finders().FindSimCompDoc() != nullptr;
     context.resultsOpen = app.Finders().FindResultsDoc() != nullptr;
     context.activeWindow = area && area->currentSubWindow();
-    if (const CCurrentUser* user = GetCurrentUser())
-        context.accessLevel = user->m_AccessLevel;
+    context.accessLevel = GetCurrentAccessLevel();
 
     // A run's windows count on the selected configuration's results only.
     const CConfigDoc* selected = app.Finders().GetSelectedConfig();

@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -55,6 +56,17 @@ std::vector<QLineF> segmentsOf(QChart& chart, QLineSeries& series)
             segments.emplace_back(a, b);
     }
     return segments;
+}
+
+// Whether every chart of the area has had the one delayed redraw that lays
+// it out at its window's size.
+bool chartsRedrawn(const QMdiArea& area)
+{
+    const QList<QMdiSubWindow*> tiles = area.subWindowList();
+    return std::none_of(tiles.begin(), tiles.end(), [](const QMdiSubWindow* tile) {
+        const auto* view = qobject_cast<const CReportView*>(tile->widget());
+        return view && view->IsRefreshPending();
+    });
 }
 
 bool crosses(const QLineF& segment, const QRectF& box)
@@ -137,8 +149,8 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
 
     CViewFormats charts;
     config->GetResults().OnPerformanceAllGraphs(charts);
-    QTest::qWait(150); // the charts' one delayed redraw
     QMdiArea& area = *frame.MdiArea();
+    QTRY_VERIFY(chartsRedrawn(area));
     SaveShot(&area, QStringLiteral("all-graphs-%1x%2-%3%4")
                         .arg(window.width())
                         .arg(window.height())
@@ -254,12 +266,11 @@ void TestWindowsOnScreens::comparisonsOpenInsideTheArea()
     std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "samples" / sample.toStdString(),
                                path, std::filesystem::copy_options::overwrite_existing);
     QVERIFY(app.OpenDocumentFile(path.string()));
-    QTest::qWait(50);
     QMdiArea& area = *frame.MdiArea();
+    // The comparison's window, made active as it opens.
+    QTRY_VERIFY(area.activeSubWindow() && qobject_cast<CTorvaneView*>(area.activeSubWindow()->widget()));
     QMdiSubWindow* comparison = area.activeSubWindow();
-    QVERIFY(comparison);
     auto* view = qobject_cast<CTorvaneView*>(comparison->widget());
-    QVERIFY(view);
     SaveShot(&area, QStringLiteral("comparison-%1x%2-%3")
                         .arg(window.width())
                         .arg(window.height())
