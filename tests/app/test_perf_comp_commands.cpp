@@ -33,7 +33,7 @@ using Program = perf_comp_doc::TestProgram<CTorvaneApp>;
 
 } // namespace
 
-class TestPerfCompDoc : public QObject {
+class TestPerfCompCommands : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void theFirstConfigurationOpenedStartsTheAutomaticComparison();
@@ -45,7 +45,7 @@ private Q_SLOTS:
     void theComparisonTablesCommands();
 };
 
-void TestPerfCompDoc::theFirstConfigurationOpenedStartsTheAutomaticComparison()
+void TestPerfCompCommands::theFirstConfigurationOpenedStartsTheAutomaticComparison()
 {
     Program program;
     QVERIFY(!program.comparison());
@@ -71,7 +71,7 @@ void TestPerfCompDoc::theFirstConfigurationOpenedStartsTheAutomaticComparison()
     QCOMPARE(descriptions(*automatic), (std::vector<std::string>{"TRUCK.cfg", "BUS.cfg"}));
 }
 
-void TestPerfCompDoc::thePowerEntryNamesRatedPowerSpeedAndTorque()
+void TestPerfCompCommands::thePowerEntryNamesRatedPowerSpeedAndTorque()
 {
     Program program;
     auto* config = qobject_cast<CConfigDoc*>(
@@ -95,7 +95,7 @@ void TestPerfCompDoc::thePowerEntryNamesRatedPowerSpeedAndTorque()
     QCOMPARE(descriptions(*automatic), std::vector<std::string>{"TRUCK.cfg"});
 }
 
-void TestPerfCompDoc::thePowerEntryKeepsTheCurvesInInternalUnits()
+void TestPerfCompCommands::thePowerEntryKeepsTheCurvesInInternalUnits()
 {
     Program program;
     // A metric user: the texts follow the user's units, the curves do not.
@@ -133,7 +133,7 @@ void TestPerfCompDoc::thePowerEntryKeepsTheCurvesInInternalUnits()
     QVERIFY(program.sink.Texts().empty());
 }
 
-void TestPerfCompDoc::closingAConfigurationRemovesItsRowWhenComplete()
+void TestPerfCompCommands::closingAConfigurationRemovesItsRowWhenComplete()
 {
     Program program;
     auto* first = qobject_cast<CConfigDoc*>(
@@ -171,7 +171,7 @@ void TestPerfCompDoc::closingAConfigurationRemovesItsRowWhenComplete()
     QVERIFY(program.sink.Texts().empty());
 }
 
-void TestPerfCompDoc::anIncompleteConfigurationIsRefusedEvenWhileSuppressed()
+void TestPerfCompCommands::anIncompleteConfigurationIsRefusedEvenWhileSuppressed()
 {
     Program program;
     CConfigDoc* config = program.app.NewConfiguration();
@@ -193,7 +193,7 @@ void TestPerfCompDoc::anIncompleteConfigurationIsRefusedEvenWhileSuppressed()
     QCOMPARE(program.sink.Texts().size(), std::size_t{1});
 }
 
-void TestPerfCompDoc::openingAComparisonClosesTheOtherAfterAsking()
+void TestPerfCompCommands::openingAComparisonClosesTheOtherAfterAsking()
 {
     Program program;
     const fs::path path = program.work() / "other.pct";
@@ -228,7 +228,7 @@ void TestPerfCompDoc::openingAComparisonClosesTheOtherAfterAsking()
 
 // Save, Save As and Edit need an open comparison; New closes the open one
 // after asking (Cancel: nothing new) and shows the edit dialog.
-void TestPerfCompDoc::theComparisonTablesCommands()
+void TestPerfCompCommands::theComparisonTablesCommands()
 {
     Program program;
     CMainFrame frame;
@@ -265,5 +265,5 @@ void TestPerfCompDoc::theComparisonTablesCommands()
     program.area.closeAllSubWindows();
 }
 
-TORVANE_TEST_CLASS(TestPerfCompDoc)
-#include "test_perf_comp_doc.moc"
+TORVANE_TEST_CLASS(TestPerfCompCommands)
+#include "test_perf_comp_commands.moc"
