@@ -46,7 +46,7 @@ status=0
 echo "| step of .ci/run | wall | CPU (user + system) |"
 echo "|---|---|---|"
 # The scratch prefix that .ci/run made with mktemp, by what it is.
-sed -E 's#[^ ]*/tmp\.[A-Za-z0-9]+#<scratch prefix>#g' "$results" |
+sed -E 's#[^ =]*/tmp\.[A-Za-z0-9]+#<scratch prefix>#g' "$results" |
   awk '{ wall += $1; cpu += $2; step = $0; sub(/^[^ ]+ [^ ]+ /, "", step)
          printf "| %s | %.0f s | %.0f s |\n", step, $1, $2 }
        END { printf "| all | %.0f s | %.0f s |\n", wall, cpu }'
