@@ -319,7 +319,9 @@ void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unit
     frame.SetCommandHandler(ID_UTILITIES_DATA_VERIFICATION, [] {
         CWaitCursor wait;
         CDataVerificationTest test;
-        test.Run();
+        // The run has shown its count of errors, or why it could not write
+        // its report; the command has nothing to add.
+        static_cast<void>(test.Run());
     });
 
     frame.SetCommandHandler(ID_UTILITIES_SHIFT_SCHEDULE, [&app] {

@@ -628,8 +628,7 @@ bool CGraphWindow::fitBarsUnderBox()
     plot.yMax = m_YMax;
     graph.m_Plot = plot;
     CGraphDrawing measures;
-    CGraphPaintKit kit(measures, QSizeF(size()), textFont(3));
-    kit.SetTextScale(100);
+    CGraphPaintKit kit(measures, QSizeF(size()), textFont(3)); // at 100 %
     const std::optional<CHART_OVERLAY_BOX> box = graph.BoxOverBars(kit);
     const double step = (m_YMax - m_YMin) / (m_YTicks - 1);
     double top = m_YMax;
@@ -736,10 +735,9 @@ void CGraphWindow::afterLayout()
         }
         if (graph.GraphType == GRAPH_BAR && plot.HasRanges())
             drawCategoryLabels(kit, plot);
-        if (graph.SDKPaint == 1) {
-            kit.SetTextScale(100);
+        // The drawings after the chart start from the chart's own text size.
+        if (graph.SDKPaint == 1 && kit.SetTextScale(100))
             graph.OnGraphPaint(kit);
-        }
     }
     static_cast<CDrawingItem*>(m_DrawingItem)->SetBounds(QRectF(QPointF(0, 0), chartSize));
     update();

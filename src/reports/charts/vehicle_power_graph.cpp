@@ -267,13 +267,14 @@ void CVehiclePowerGraph::DrawLabels(CGraphKit& kit)
     // top holds it lower, the labels it reaches down to give way to it, as
     // they give way to each other.
     const GRADE_ROW row = plot.HasRanges() ? measureGradeRow(kit, plot) : GRADE_ROW{};
-    kit.SetTextScale(VSL_LABEL_SIZE);
+    // Measured and drawn at its own size or not at all.
+    const bool vslSized = kit.SetTextScale(VSL_LABEL_SIZE);
     const double pointer = CALLOUT_POINTER_SHARE * kit.GetChartHeight();
     const double lift = row.height > 0.0 ? row.height + row.gap + pointer : 0.0;
     std::vector<std::pair<double, double>> taken;
     CALLOUT_MEASURES box;
     const double at = row.height > 0.0 ? plot.MapX(m_SpeedLimit) : 0.0;
-    if (row.height > 0.0 && at < plot.left + plot.width &&
+    if (vslSized && row.height > 0.0 && at < plot.left + plot.width &&
         MeasureCalloutText(kit, CALLOUT_BELOW, CALLOUT_TEXT_BELOW, vsl, box)) {
         const double anchor = TopLabelAnchor(kit, vsl, lift);
         const double rowTop = plot.bottom + plot.height + row.height;
@@ -291,8 +292,8 @@ void CVehiclePowerGraph::DrawLabels(CGraphKit& kit)
     if (plot.HasRanges())
         drawGearLabels(kit, plot);
 
-    kit.SetTextScale(VSL_LABEL_SIZE);
-    DrawTopLabel(kit, m_SpeedLimit, vsl, lift);
+    if (vslSized && kit.SetTextScale(VSL_LABEL_SIZE))
+        DrawTopLabel(kit, m_SpeedLimit, vsl, lift);
 }
 
 CVehiclePowerGraph::GRADE_ROW CVehiclePowerGraph::measureGradeRow(CGraphKit& kit, const PLOT_GEOMETRY& plot)
@@ -311,7 +312,8 @@ CVehiclePowerGraph::GRADE_ROW CVehiclePowerGraph::measureGradeRow(CGraphKit& kit
 
 void CVehiclePowerGraph::drawGearLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot)
 {
-    kit.SetTextScale(m_GearLabelSize);
+    if (!kit.SetTextScale(m_GearLabelSize))
+        return;
     // The low gears start close together, and their curves climb steeply
     // from where they start: each number stands where it keeps clear of the
     // numbers before it and of the power curves, or is left out.
@@ -387,11 +389,10 @@ void CVehiclePowerGraph::drawCruiseLegend(CGraphKit& kit, const PLOT_GEOMETRY& p
         return MEASURES{h, w, 1.5 * h, kit.GetTextWidth(text, CHART_TEXT_LEFT) + 2.0 * w + h};
     };
     MEASURES m = measure();
-    // Left out where it could not be read.
+    // Left out where it could not be read or the kit refuses the size.
     const int scale = LegendTextScale(plot.width, plot.height, m.bw, m.bh, FontSize[1]);
-    if (scale == 0)
+    if (scale == 0 || !kit.SetTextScale(scale))
         return;
-    kit.SetTextScale(scale);
     m = measure();
     const double left = plot.left + plot.width - m.bw - m.w;
     const double bottom = plot.bottom + m.w;

@@ -35,7 +35,7 @@ using Program = perf_comp_doc::TestProgram<CTorvaneApp>;
 
 } // namespace
 
-class TestPerfCompDoc : public QObject {
+class TestPerfCompCommands : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void theFirstConfigurationOpenedStartsTheAutomaticComparison();
@@ -48,7 +48,7 @@ private Q_SLOTS:
     void theComparisonTablesCommands();
 };
 
-void TestPerfCompDoc::theFirstConfigurationOpenedStartsTheAutomaticComparison()
+void TestPerfCompCommands::theFirstConfigurationOpenedStartsTheAutomaticComparison()
 {
     Program program;
     QVERIFY(!program.comparison());
@@ -76,7 +76,7 @@ void TestPerfCompDoc::theFirstConfigurationOpenedStartsTheAutomaticComparison()
 
 // The user did not choose the file, so the failure names it; and a disk that
 // stays full is told at the first configuration opened, not at each.
-void TestPerfCompDoc::aFullDiskIsToldOnceNamingTheAutomaticComparison()
+void TestPerfCompCommands::aFullDiskIsToldOnceNamingTheAutomaticComparison()
 {
     Program program;
     struct FULL_DISK {
@@ -115,7 +115,7 @@ void TestPerfCompDoc::aFullDiskIsToldOnceNamingTheAutomaticComparison()
     QCOMPARE(descriptions(*automatic), (std::vector<std::string>{"TRUCK.cfg", "BUS.cfg", "VAN.cfg", "COACH.cfg"}));
 }
 
-void TestPerfCompDoc::thePowerEntryNamesRatedPowerSpeedAndTorque()
+void TestPerfCompCommands::thePowerEntryNamesRatedPowerSpeedAndTorque()
 {
     Program program;
     auto* config = qobject_cast<CConfigDoc*>(
@@ -139,7 +139,7 @@ void TestPerfCompDoc::thePowerEntryNamesRatedPowerSpeedAndTorque()
     QCOMPARE(descriptions(*automatic), std::vector<std::string>{"TRUCK.cfg"});
 }
 
-void TestPerfCompDoc::thePowerEntryKeepsTheCurvesInInternalUnits()
+void TestPerfCompCommands::thePowerEntryKeepsTheCurvesInInternalUnits()
 {
     Program program;
     // A metric user: the texts follow the user's units, the curves do not.
@@ -177,7 +177,7 @@ void TestPerfCompDoc::thePowerEntryKeepsTheCurvesInInternalUnits()
     QVERIFY(program.sink.Texts().empty());
 }
 
-void TestPerfCompDoc::closingAConfigurationRemovesItsRowWhenComplete()
+void TestPerfCompCommands::closingAConfigurationRemovesItsRowWhenComplete()
 {
     Program program;
     auto* first = qobject_cast<CConfigDoc*>(
@@ -215,7 +215,7 @@ void TestPerfCompDoc::closingAConfigurationRemovesItsRowWhenComplete()
     QVERIFY(program.sink.Texts().empty());
 }
 
-void TestPerfCompDoc::anIncompleteConfigurationIsRefusedEvenWhileSuppressed()
+void TestPerfCompCommands::anIncompleteConfigurationIsRefusedEvenWhileSuppressed()
 {
     Program program;
     CConfigDoc* config = program.app.NewConfiguration();
@@ -237,7 +237,7 @@ void TestPerfCompDoc::anIncompleteConfigurationIsRefusedEvenWhileSuppressed()
     QCOMPARE(program.sink.Texts().size(), std::size_t{1});
 }
 
-void TestPerfCompDoc::openingAComparisonClosesTheOtherAfterAsking()
+void TestPerfCompCommands::openingAComparisonClosesTheOtherAfterAsking()
 {
     Program program;
     const fs::path path = program.work() / "other.pct";
@@ -272,7 +272,7 @@ void TestPerfCompDoc::openingAComparisonClosesTheOtherAfterAsking()
 
 // Save, Save As and Edit need an open comparison; New closes the open one
 // after asking (Cancel: nothing new) and shows the edit dialog.
-void TestPerfCompDoc::theComparisonTablesCommands()
+void TestPerfCompCommands::theComparisonTablesCommands()
 {
     Program program;
     CMainFrame frame;
@@ -309,5 +309,5 @@ void TestPerfCompDoc::theComparisonTablesCommands()
     program.area.closeAllSubWindows();
 }
 
-TORVANE_TEST_CLASS(TestPerfCompDoc)
-#include "test_perf_comp_doc.moc"
+TORVANE_TEST_CLASS(TestPerfCompCommands)
+#include "test_perf_comp_commands.moc"
