@@ -276,8 +276,9 @@ private:
     // is reported (problems), and a user record with the key of a shipped
     // record that nothing sets aside stands in for it, since a lost line may
     // have set it aside; so no damage loads two records under one key. The
-    // file is then set aside as "<file>.bad" (SetDamagedFileAside), the list
-    // written anew from what was kept, and the user told once, by the
+    // file is then kept aside under a name that no kept file has
+    // (KeepDamagedFileAside), the list written anew from what was kept, and
+    // the user told once, by the
     // file's name, through the message sink. When it cannot be set aside or
     // written anew, it stays as it is and no save of the table writes it
     // (every save of the table fails) until the next load.

@@ -739,24 +739,24 @@ template <class TRecord> void CTableDataFile<TRecord>::setAsideDeletedRecords()
 template <class TRecord> void CTableDataFile<TRecord>::replaceDamagedDeletedFile()
 {
     const std::string path = this->GetDeletedFileName();
-    const std::string bad = BadFileFor(path).string();
     std::error_code ec;
-    if (!SetDamagedFileAside(path, ec)) {
+    const std::optional<KEPT_DAMAGED_FILE> kept = KeepDamagedFileAside(path, ec);
+    if (!kept) {
         m_DeletedFileHeld = true;
         ShowMessage(DeletedFileHeldText(path, ec.message()), MB_OK | MB_ICONWARNING);
         return;
     }
-    // Written now, not at the next save: a start before it would find no
-    // list at all and show every record the user deleted or changed as
-    // shipped again, two under one key.
+    // Written now, not at the next save: a start before it would find the
+    // damaged list again, and tell of it again.
     if (writeDeletedRecords() != 0) {
         const std::string reason = this->LastWriteError();
-        std::filesystem::rename(bad, path, ec);
+        // Held either way: a kept name that stays is only a copy too many.
+        static_cast<void>(TakeBackDamagedFile(path, *kept, ec));
         m_DeletedFileHeld = true;
         ShowMessage(DeletedFileHeldText(path, reason), MB_OK | MB_ICONWARNING);
         return;
     }
-    ShowMessage(DeletedFileSetAsideText(path, bad), MB_OK | MB_ICONWARNING);
+    ShowMessage(DeletedFileSetAsideText(path, kept->path.string()), MB_OK | MB_ICONWARNING);
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::writeDeletedRecords()

@@ -7,6 +7,7 @@
 #include "data_file_test_support.h"
 
 #include "datafiles/tire_data_file.h"
+#include "foundation/damaged_file.h"
 #include "foundation/message_sink.h"
 
 #include <map>
@@ -164,14 +165,15 @@ TEST_F(DeletedRecordsDamage, KeepsEveryChangeItStillShowsSetsTheFileAsideAndTell
     }
 }
 
-// When the damaged file cannot be set aside (here a folder holds its .bad
-// name), it is the only copy of what it holds: the user is told, and no save
-// of the table writes over it.
+// When the damaged file cannot be set aside (here folders hold every name a
+// kept file may take), it is the only copy of what it holds: the user is
+// told, and no save of the table writes over it.
 TEST_F(DeletedRecordsDamage, ThatCannotBeSetAsideIsNeverWrittenOver)
 {
     const std::string damaged = makeUserChanges().substr(0, 40);
     ReplaceFileBytes(delPath(), damaged);
-    std::filesystem::create_directories(UserDir() / "TireU.del.bad" / "held");
+    for (int number = 1; number <= KEPT_DAMAGED_FILES; ++number)
+        std::filesystem::create_directories(KeptDamagedFileName(delPath(), number) / "held");
     const std::string userCsv = ReadUser("TireU.csv");
 
     CScopedRecordingSink sink;
@@ -188,4 +190,24 @@ TEST_F(DeletedRecordsDamage, ThatCannotBeSetAsideIsNeverWrittenOver)
     EXPECT_EQ(tiresWithParts(table), loaded);
     EXPECT_EQ(ReadUser("TireU.del"), damaged);
     EXPECT_EQ(ReadUser("TireU.csv"), userCsv);
+}
+
+// A second damage of the list is kept beside the first, never over it.
+TEST_F(DeletedRecordsDamage, ASecondDamageIsKeptBesideTheFirst)
+{
+    const std::string first = makeUserChanges().substr(0, 50);
+    ReplaceFileBytes(delPath(), first);
+    {
+        CTireDataFile table;
+        ASSERT_EQ(table.Load(), 0);
+    }
+    const std::string second = replaced(ReadUser("TireU.del"), "Type,", "Typf,");
+    ReplaceFileBytes(delPath(), second);
+    CScopedRecordingSink sink;
+    CTireDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    ASSERT_EQ(sink.Messages().size(), 1u);
+    EXPECT_NE(sink.Messages()[0].text.find(delPath() + ".2.bad"), std::string::npos) << sink.Messages()[0].text;
+    EXPECT_EQ(ReadUser("TireU.del.bad"), first);
+    EXPECT_EQ(ReadUser("TireU.del.2.bad"), second);
 }
