@@ -3489,6 +3489,18 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The file of your own records, %s, is damaged. It was kept as %s, and the file was written again with every record that could still be read from it or from the program&apos;s copy of it. A damaged line is only in the kept file.</source>
+        <comment>62950</comment>
+        <extracomment>IDS_USER_FILE_SET_ASIDE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file of your own records, %s, is damaged and could not be kept aside (%s). Until it is repaired or removed, changes to this table cannot be saved.</source>
+        <comment>62951</comment>
+        <extracomment>IDS_USER_FILE_HELD</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No engines for the year</source>
         <comment>62920</comment>
         <extracomment>IDS_NO_ENGINES_FOR_YEAR</extracomment>

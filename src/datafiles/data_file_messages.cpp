@@ -153,7 +153,18 @@ std::string DeletedFileHeldText(const std::string& file, const std::string& reas
     return FormatText(IDS_DELETED_FILE_HELD, file.c_str(), reason.c_str());
 }
 
-std::string DeletedFileKeptText()
+std::string DamagedFileKeptText()
 {
     return LoadStringOrThrow(IDS_DELETED_FILE_KEPT);
 }
+
+std::string UserFileSetAsideText(const std::string& file, const std::string& badFile)
+{
+    return FormatText(IDS_USER_FILE_SET_ASIDE, file.c_str(), badFile.c_str());
+}
+
+std::string UserFileHeldText(const std::string& file, const std::string& reason)
+{
+    return FormatText(IDS_USER_FILE_HELD, file.c_str(), reason.c_str());
+}
+

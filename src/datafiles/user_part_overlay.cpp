@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -65,4 +66,38 @@ std::vector<std::pair<int, RecordPart>> OverlayUserPart(const std::vector<std::s
     for (const int u : ownRecords)
         order.emplace_back(u, RecordPart::User);
     return order;
+}
+
+std::vector<int> MergeCachedUserRecords(const std::vector<std::string>& csvKeys,
+                                        const std::vector<std::string>& cacheKeys)
+{
+    const int fromCsv = static_cast<int>(csvKeys.size());
+    std::unordered_map<std::string, int> csvIndex; // the first CSV record of each key
+    for (int i = fromCsv - 1; i >= 0; --i)
+        csvIndex[csvKeys[static_cast<std::size_t>(i)]] = i;
+
+    // after[i + 1]: the cache records put back after CSV record i; after[0]
+    // those put first.
+    std::vector<std::vector<int>> after(csvKeys.size() + 1);
+    std::unordered_set<std::string> putBack;
+    int anchor = -1;
+    for (int j = 0; j < static_cast<int>(cacheKeys.size()); ++j) {
+        const std::string& key = cacheKeys[static_cast<std::size_t>(j)];
+        if (const auto found = csvIndex.find(key); found != csvIndex.end()) {
+            anchor = found->second;
+            continue;
+        }
+        if (putBack.insert(key).second)
+            after[static_cast<std::size_t>(anchor + 1)].push_back(fromCsv + j);
+    }
+
+    std::vector<int> merged;
+    merged.reserve(csvKeys.size() + putBack.size());
+    merged.insert(merged.end(), after[0].begin(), after[0].end());
+    for (int i = 0; i < fromCsv; ++i) {
+        merged.push_back(i);
+        const auto& following = after[static_cast<std::size_t>(i + 1)];
+        merged.insert(merged.end(), following.begin(), following.end());
+    }
+    return merged;
 }

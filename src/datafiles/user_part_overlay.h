@@ -29,3 +29,13 @@
 std::vector<std::pair<int, RecordPart>> OverlayUserPart(const std::vector<std::string>& shippedKeys,
                                                         const std::vector<std::string>& userKeys,
                                                         const std::vector<std::string>& deletedKeys);
+
+// The user part from a user CSV that was found damaged and the cache that
+// was written with it at the last save: the CSV's records that could be
+// read, in their order, and each record of the cache whose key none of them
+// has (a line since damaged, as the last save wrote it) put back after the
+// record that it followed in the cache, or first. Indexes as for the
+// overlay: CSV record i, then csvKeys.size() + j for cache record j. A key
+// the cache holds twice is put back once; twins of the CSV stay.
+std::vector<int> MergeCachedUserRecords(const std::vector<std::string>& csvKeys,
+                                        const std::vector<std::string>& cacheKeys);

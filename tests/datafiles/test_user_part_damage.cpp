@@ -1,14 +1,20 @@
-// A user's CSV that was damaged (its header lost, the file cut inside its last
-// line) never takes the user's records away: it is reported, and the user
-// cache beside it is loaded as it is, neither file rewritten. Line ends of
-// any kind, and a CSV edited into fewer whole records, are still taken. Shown
-// on the user-only tables and on two tables with a user part.
+// A user's CSV that was damaged (its header lost, a line cut or garbled)
+// never takes the user's records away: every line of it that still reads
+// whole is taken, lines added by hand included, with the records of the
+// cache beside it whose lines were lost; the damaged file is kept under a
+// name that no earlier kept file has, the user is told once by its name, and
+// the user's files are written again. One that cannot be kept is never
+// written over. Line ends of any kind, and a CSV edited into fewer whole
+// records, are still taken. Shown on the user-only tables and on two tables
+// with a user part.
 #include "data_file_test_support.h"
 
 #include "datafiles/address_data_file.h"
 #include "datafiles/tire_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "datafiles/user_data_file.h"
+#include "foundation/damaged_file.h"
+#include "foundation/message_sink.h"
 
 #include <string>
 #include <vector>
@@ -107,33 +113,118 @@ protected:
 using UserParts = ::testing::Types<CUserDataFile, CAddressDataFile, CTireDataFile, CTransmissionDataFile>;
 TYPED_TEST_SUITE(UserPartDamage, UserParts);
 
-TYPED_TEST(UserPartDamage, ADamagedCsvIsReportedAndTheCacheLoadsWithNeitherFileRewritten)
+TYPED_TEST(UserPartDamage, ADamagedCsvKeepsEveryLineItStillShowsIsKeptAsideAndTold)
 {
-    const std::string& first = this->m_All[0];
-    const std::string& second = this->m_All[1];
-    const std::string cutSecond = second.substr(0, second.find(',', second.find(',') + 1)); // two fields
+    const std::vector<std::string>& all = this->m_All;
+    const std::string& header = this->m_Header;
+    const std::string cutSecond = all[1].substr(0, all[1].find(',', all[1].find(',') + 1)); // two fields
+    const std::string tooLong = std::string(3000, '9') + "\n";
     struct Damage {
         const char* what;
         std::string csv;
         std::string where;
         std::string found;
+        std::vector<std::string> withCache;    // the user part loaded beside the saved cache
+        std::vector<std::string> withoutCache; // and without it (a folder copied, the cache deleted)
     };
     const Damage damages[] = {
-        {"without its header line", first + second, "line 1", "expected the header"},
-        {"cut inside its last line", this->m_Header + first + cutSecond, "line 3",
-         "ends inside this line, after 2 fields"},
+        {"its header lost, a line added by hand", all[0] + all[1] + all[2], "line 1", "expected the header",
+         all, all},
+        {"cut inside its last line",
+         header + all[0] + cutSecond,
+         "line 3",
+         "ends inside this line, after 2 fields",
+         {all[0], all[1]},
+         {all[0]}},
+        {"a garbled line between whole ones, the last added by hand",
+         header + all[0] + tooLong + all[2],
+         "line 3",
+         "longer than",
+         {all[0], all[1], all[2]},
+         {all[0], all[2]}},
     };
     const std::string csvName = std::filesystem::path(this->m_Csv).filename().string();
     for (const Damage& damage : damages) {
-        SCOPED_TRACE(damage.what);
-        WriteFileBytes(this->m_Csv, damage.csv);
-        std::string problems;
-        EXPECT_EQ(this->loadedUserRecords(&problems), (std::vector<std::string>{this->m_All[0], this->m_All[1]}));
-        EXPECT_NE(problems.find(csvName + " " + damage.where), std::string::npos) << problems;
-        EXPECT_NE(problems.find(damage.found), std::string::npos) << problems;
-        EXPECT_EQ(ReadFileBytes(this->m_Csv), damage.csv);
-        EXPECT_EQ(ReadFileBytes(this->m_Cache), this->m_SavedCache);
+        for (const bool withCache : {true, false}) {
+            SCOPED_TRACE(std::string(damage.what) + (withCache ? ", with the cache" : ", without the cache"));
+            for (const auto& entry : std::filesystem::directory_iterator(this->UserDir()))
+                if (entry.path().extension() == ".bad")
+                    std::filesystem::remove(entry.path());
+            ReplaceFileBytes(this->m_Csv, damage.csv);
+            if (withCache)
+                ReplaceFileBytes(this->m_Cache, this->m_SavedCache);
+            else
+                std::filesystem::remove(this->m_Cache);
+            const std::vector<std::string>& expected = withCache ? damage.withCache : damage.withoutCache;
+            const std::string bad = this->m_Csv + ".bad";
+            {
+                CScopedRecordingSink sink;
+                std::string problems;
+                EXPECT_EQ(this->loadedUserRecords(&problems), expected);
+                EXPECT_NE(problems.find(csvName + " " + damage.where), std::string::npos) << problems;
+                EXPECT_NE(problems.find(damage.found), std::string::npos) << problems;
+                ASSERT_EQ(sink.Messages().size(), 1u);
+                EXPECT_NE(sink.Messages()[0].text.find(this->m_Csv + ","), std::string::npos)
+                    << sink.Messages()[0].text;
+                EXPECT_NE(sink.Messages()[0].text.find(bad), std::string::npos) << sink.Messages()[0].text;
+            }
+            EXPECT_EQ(ReadFileBytes(bad), damage.csv);
+            std::string csv = header;
+            for (const std::string& line : expected)
+                csv += line;
+            EXPECT_EQ(ReadFileBytes(this->m_Csv), csv);
+            // The next start finds the files whole and is told nothing, with
+            // or without the cache written beside the CSV.
+            for (const bool cacheThere : {true, false}) {
+                if (!cacheThere)
+                    std::filesystem::remove(this->m_Cache);
+                CScopedRecordingSink sink;
+                std::string problems;
+                EXPECT_EQ(this->loadedUserRecords(&problems), expected);
+                EXPECT_EQ(problems, "");
+                EXPECT_EQ(sink.Messages().size(), 0u);
+            }
+        }
     }
+}
+
+// A second damage is kept beside the first, never over it; when every name
+// for a kept file is taken the damaged file is the only copy of what it
+// holds: the user is told, and no save of the table writes over it.
+TYPED_TEST(UserPartDamage, AKeptFileIsNeverReplacedNorADamagedOneWrittenOverUnkept)
+{
+    const std::vector<std::string>& all = this->m_All;
+    const std::string first = all[0] + all[1]; // its header lost
+    const std::string second = this->m_Header + all[1] + std::string(3000, '9') + "\n" + all[0]; // garbled
+    const std::string third = this->m_Header + all[0] + all[1].substr(0, 3);                     // cut short
+    for (const std::string* damaged : {&first, &second}) {
+        ReplaceFileBytes(this->m_Csv, *damaged);
+        CScopedRecordingSink sink;
+        EXPECT_EQ(this->loadedUserRecords(), (std::vector<std::string>{damaged == &first ? all[0] : all[1],
+                                                                       damaged == &first ? all[1] : all[0]}));
+        ASSERT_EQ(sink.Messages().size(), 1u);
+        const std::string kept = KeptDamagedFileName(this->m_Csv, damaged == &first ? 1 : 2).string();
+        EXPECT_NE(sink.Messages()[0].text.find(kept), std::string::npos) << sink.Messages()[0].text;
+        EXPECT_EQ(ReadFileBytes(kept), *damaged);
+    }
+    EXPECT_EQ(ReadFileBytes(this->m_Csv + ".bad"), first);
+
+    for (int number = 3; number <= KEPT_DAMAGED_FILES; ++number)
+        std::filesystem::create_directories(KeptDamagedFileName(this->m_Csv, number) / "held");
+    ReplaceFileBytes(this->m_Csv, third);
+    const std::string cache = ReadFileBytes(this->m_Cache);
+    CScopedRecordingSink sink;
+    TypeParam table;
+    ASSERT_EQ(table.Load(), 0);
+    ASSERT_EQ(sink.Messages().size(), 1u);
+    EXPECT_NE(sink.Messages()[0].text.find(this->m_Csv + ","), std::string::npos) << sink.Messages()[0].text;
+    EXPECT_NE(sink.Messages()[0].text.find("could not be kept aside"), std::string::npos)
+        << sink.Messages()[0].text;
+    EXPECT_EQ(table.WriteBinaryFile(), PART_FAILED);
+    EXPECT_NE(table.WriteTextFile(), 0);
+    EXPECT_TRUE(HasProblem(table, {this->m_Csv, "not written over"})) << Problems(table);
+    EXPECT_EQ(ReadFileBytes(this->m_Csv), third);
+    EXPECT_EQ(ReadFileBytes(this->m_Cache), cache);
 }
 
 // What the CSV holds is taken, and the cache made from it: lines ended by CR
@@ -170,4 +261,25 @@ TYPED_TEST(UserPartDamage, WholeRecordsAreTakenWhateverTheirLineEnds)
         std::filesystem::remove(this->m_Csv);
         EXPECT_EQ(this->loadedUserRecords(), edit.records) << "the cache was made from the CSV";
     }
+}
+
+// A damaged CSV kept aside but not written anew (here a folder stands where
+// the cache is written) is put back as it was and held: no kept copy is left
+// to say otherwise, and no save writes over it.
+TYPED_TEST(UserPartDamage, ADamagedCsvThatCannotBeWrittenAnewIsHeldAsItWas)
+{
+    const std::string damaged = this->m_All[0] + this->m_All[1]; // its header lost
+    ReplaceFileBytes(this->m_Csv, damaged);
+    std::filesystem::remove(this->m_Cache);
+    std::filesystem::create_directories(std::filesystem::path(this->m_Cache) / "in the way");
+    CScopedRecordingSink sink;
+    TypeParam table;
+    ASSERT_EQ(table.Load(), 0);
+    ASSERT_EQ(sink.Messages().size(), 1u);
+    EXPECT_NE(sink.Messages()[0].text.find(this->m_Csv + ","), std::string::npos) << sink.Messages()[0].text;
+    EXPECT_NE(sink.Messages()[0].text.find("cannot be saved"), std::string::npos) << sink.Messages()[0].text;
+    EXPECT_FALSE(std::filesystem::exists(this->m_Csv + ".bad"));
+    EXPECT_EQ(table.WriteBinaryFile(), PART_FAILED);
+    EXPECT_TRUE(HasProblem(table, {this->m_Csv, "not written over"})) << Problems(table);
+    EXPECT_EQ(ReadFileBytes(this->m_Csv), damaged);
 }
