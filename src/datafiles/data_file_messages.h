@@ -50,3 +50,10 @@ std::string DamagedFileKeptText();
 // or kept where it was, and why.
 std::string UserFileSetAsideText(const std::string& file, const std::string& badFile);
 std::string UserFileHeldText(const std::string& file, const std::string& reason);
+// User records that took the place of shipped records with their keys that
+// the deleted-records file did not name: what the user is told, and the
+// problem.
+std::string UserRecordsOverShippedText(const std::string& file, const std::string& deletedFile);
+std::string UnlistedShippedKeysText(const std::string& file, const std::string& deletedFile, int count);
+// Records of a file left out because a record before them has their key.
+std::string RepeatedKeysText(const std::string& file, int count);

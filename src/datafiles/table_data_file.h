@@ -16,7 +16,13 @@
 //                The user part stands over the base part (user_part_overlay.h):
 //                the shipped records named in the user part's deleted-records
 //                file (GetDeletedFileName) are left out, each replaced in its
-//                place by the user record of its key when there is one.
+//                place by the user record of its key when there is one. A key
+//                held by a user record has that one record after every load,
+//                whatever the files say: a user record with the key of a
+//                shipped record that the file does not name stands in for it
+//                all the same (the file is written again naming it, and the
+//                user told), and of two user records with one key the first
+//                is taken (the file that held both is kept as damaged, below).
 //   user only    the user part alone (addresses, customers, users), which
 //                never fails the start-up: a CSV that gives records rewrites
 //                the cache; when neither the CSV nor the cache gives a record,
@@ -70,6 +76,7 @@
 // instantiation extern, so that a file using the table compiles none of it.
 #include "datafiles/record_key_index.h"
 #include "datafiles/record_table.h"
+#include "datafiles/user_part_overlay.h"
 
 #include <string>
 #include <vector>
@@ -187,7 +194,7 @@ protected:
 
     static std::string KeyOf(const TRecord& record);
     // Whether the record has key fields; a table without them (the
-    // drivelines) may hold records alike.
+    // drivelines) may hold records alike, and no two are the same record.
     static bool HasKey();
 
     // The first record of the all list whose key equals key's, or null.
@@ -293,29 +300,30 @@ private:
     void adopt(CRecordList<TRecord>& records, bool user);
 
     // The deleted-records file into m_DeletedList (a two-part table's), then
-    // the user records of the all list put over the base records. Then the
-    // user's files are mended (mend; Load's reads), or, when they would need
-    // it, held until the next load (the other reads). True when the user
-    // part's files were written anew.
+    // the user records of the all list put over the base records, one record
+    // to a key (user_part_overlay.h); a user-only table's records, one to a
+    // key. Then the user's files are mended (mend; Load's reads), or, when
+    // they would need it, held until the next load (the other reads). True
+    // when the user part's files were written anew.
     //
     // The deleted-records file has no cache to fall back on, so a damaged
     // one must cost as little as can be: its whole lines are still taken,
     // each damaged line is reported (problems), and a user record with the
-    // key of a shipped record that nothing sets aside stands in for it, since
-    // a lost line may have set it aside; so no damage loads two records under
-    // one key. The file is then kept aside (KeepDamagedFileAside), the list
-    // written anew from what was kept, and the user told once, by the file's
-    // name, through the message sink. When it cannot be kept aside or
-    // written anew, it stays as it is and no save of the table writes it
-    // (every save of the table fails) until the next load.
+    // key of a shipped record that nothing sets aside stands in for it, as
+    // after any load. The file is then kept aside (KeepDamagedFileAside),
+    // the list written anew from what was kept, and the user told once, by
+    // the file's name, through the message sink. When it cannot be kept
+    // aside or written anew, it stays as it is and no save of the table
+    // writes it (every save of the table fails) until the next load.
     bool overlayUserPart(bool mend);
     // The file's lines that read back as themselves into m_DeletedList: the
     // result of ReadOwnTextPart.
     [[nodiscard]] int readDeletedRecords();
-    void standInForLostLines();
     // The shipped records that m_DeletedList names left out of the all list,
-    // the user's versions in their places.
-    void setAsideDeletedRecords();
+    // the user's versions in their places, the shipped records that user
+    // records stand in for unnamed added to m_DeletedList, and later user
+    // records of a key left out.
+    USER_PART_OVERLAY setAsideDeletedRecords();
     void replaceDamagedDeletedFile();
     // The file that the user part came from kept aside and the user part
     // saved anew; true when it was. Otherwise held, and the user told.

@@ -14,13 +14,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
 #include <system_error>
-#include <unordered_map>
 #include <vector>
 
 template <class TRecord>
@@ -741,24 +739,34 @@ template <class TRecord> bool CTableDataFile<TRecord>::overlayUserPart(bool mend
     if (m_Policy == TablePolicy::BasePart)
         return false;
     m_DeletedFileHeld = false;
-    if (m_Policy == TablePolicy::BaseAndUserParts) {
-        const int read = readDeletedRecords();
-        const bool damaged = read != PART_READ && read != PART_NOT_OPENED;
-        // Their keys must meet the shipped records' as these came back from
-        // the cache.
-        roundAsCached(m_DeletedList);
-        if (damaged)
-            standInForLostLines();
-        if (!m_DeletedList.IsEmpty()) // else the user part stands over nothing: the parts as they are
-            setAsideDeletedRecords();
-        if (damaged)
-            replaceDamagedDeletedFile();
-    }
-    if (!m_UserFileDamaged)
+    const bool withShipped = m_Policy == TablePolicy::BaseAndUserParts;
+    const int read = withShipped ? readDeletedRecords() : PART_NOT_OPENED;
+    const bool deletedDamaged = read != PART_READ && read != PART_NOT_OPENED;
+    // Their keys must meet the shipped records' as these came back from
+    // the cache.
+    roundAsCached(m_DeletedList);
+    const USER_PART_OVERLAY plan = setAsideDeletedRecords();
+    const std::string csv = GetPartFileName(false, true);
+    if (!plan.repeated.empty())
+        this->ReportProblem(RepeatedKeysText(m_UserSource, static_cast<int>(plan.repeated.size())));
+    if (!plan.standIns.empty())
+        this->ReportProblem(
+            UnlistedShippedKeysText(csv, this->GetDeletedFileName(), static_cast<int>(plan.standIns.size())));
+    if (deletedDamaged)
+        replaceDamagedDeletedFile();
+    if (m_UserFileDamaged || !plan.repeated.empty()) {
+        if (mend)
+            return replaceDamagedUserFile();
+        m_UserFileHeld = true;
         return false;
-    if (mend)
-        return replaceDamagedUserFile();
-    m_UserFileHeld = true;
+    }
+    if (plan.standIns.empty() || deletedDamaged || !mend)
+        return false;
+    // The list written now names them, so that the next start finds the
+    // files agreeing and says nothing; one that cannot be written is
+    // reported, and the next start finds the same again.
+    static_cast<void>(writeDeletedRecords());
+    ShowMessage(UserRecordsOverShippedText(csv, this->GetDeletedFileName()), MB_OK | MB_ICONWARNING);
     return false;
 }
 
@@ -789,43 +797,22 @@ template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
         });
 }
 
-template <class TRecord> void CTableDataFile<TRecord>::standInForLostLines()
+template <class TRecord> USER_PART_OVERLAY CTableDataFile<TRecord>::setAsideDeletedRecords()
 {
-    // A lost line may have been the deletion that a user's changed version
-    // of a shipped record stands in for: without it both would be loaded
-    // under one key. Each user record with the key of a shipped record that
-    // nothing sets aside is taken to be such a version, as a save left it.
-    std::unordered_map<std::string, std::deque<const TRecord*>> open;
-    for (const auto& entry : m_MasterList)
-        if (entry && !entry.IsUserPart())
-            open[KeyOf(*entry)].push_back(entry.get());
-    const auto take = [&open](const std::string& key) -> const TRecord* {
-        const auto found = open.find(key);
-        if (found == open.end() || found->second.empty())
-            return nullptr;
-        const TRecord* first = found->second.front();
-        found->second.pop_front();
-        return first;
-    };
-    for (const auto& deleted : m_DeletedList)
-        if (deleted)
-            take(KeyOf(*deleted));
-    for (const auto& entry : m_MasterList)
-        if (entry && entry.IsUserPart())
-            if (const TRecord* shipped = take(KeyOf(*entry)))
-                m_DeletedList.AddTail(new TRecord(*shipped));
-}
-
-template <class TRecord> void CTableDataFile<TRecord>::setAsideDeletedRecords()
-{
+    const bool anyUserRecord = std::any_of(m_MasterList.begin(), m_MasterList.end(),
+                                           [](const auto& entry) { return entry.IsUserPart(); });
+    if (!anyUserRecord && m_DeletedList.IsEmpty())
+        return {}; // the parts as they are
     std::vector<std::string> shippedKeys;
     std::vector<std::string> userKeys;
     std::vector<int> shippedAt;
     std::vector<int> userAt;
     int position = 0;
+    const bool keyed = HasKey();
     for (const auto& entry : m_MasterList) {
-        // An empty entry has no key to meet: one that no record has.
-        std::string key = entry ? KeyOf(*entry) : '\0' + std::to_string(position);
+        // An empty entry, or a record of a table without a key, has no key
+        // to meet: one that no record has.
+        std::string key = entry && keyed ? KeyOf(*entry) : '\0' + std::to_string(position);
         (entry.IsUserPart() ? userKeys : shippedKeys).push_back(std::move(key));
         (entry.IsUserPart() ? userAt : shippedAt).push_back(position++);
     }
@@ -833,8 +820,11 @@ template <class TRecord> void CTableDataFile<TRecord>::setAsideDeletedRecords()
     for (const auto& deleted : m_DeletedList)
         if (deleted)
             deletedKeys.push_back(KeyOf(*deleted));
-    auto order = OverlayUserPart(shippedKeys, userKeys, deletedKeys);
+    USER_PART_OVERLAY plan = OverlayUserPart(shippedKeys, userKeys, deletedKeys);
+    for (const int shipped : plan.standIns)
+        m_DeletedList.AddTail(new TRecord(*m_MasterList.GetAt(shippedAt[static_cast<std::size_t>(shipped)])));
     const int shipped = static_cast<int>(shippedAt.size());
+    std::vector<std::pair<int, RecordPart>> order = plan.order;
     for (auto& [index, part] : order)
         index = index < shipped ? shippedAt[static_cast<std::size_t>(index)]
                                 : userAt[static_cast<std::size_t>(index - shipped)];
@@ -842,6 +832,7 @@ template <class TRecord> void CTableDataFile<TRecord>::setAsideDeletedRecords()
     m_KeyIndex.Clear();
     m_KeyIndexBuilt = false;
     this->SetRecordCount(m_MasterList.GetCount());
+    return plan;
 }
 
 template <class TRecord> void CTableDataFile<TRecord>::replaceDamagedDeletedFile()

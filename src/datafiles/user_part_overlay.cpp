@@ -27,10 +27,11 @@ private:
 
 } // namespace
 
-std::vector<std::pair<int, RecordPart>> OverlayUserPart(const std::vector<std::string>& shippedKeys,
-                                                        const std::vector<std::string>& userKeys,
-                                                        const std::vector<std::string>& deletedKeys)
+USER_PART_OVERLAY OverlayUserPart(const std::vector<std::string>& shippedKeys,
+                                  const std::vector<std::string>& userKeys,
+                                  const std::vector<std::string>& deletedKeys)
 {
+    USER_PART_OVERLAY plan;
     const int shipped = static_cast<int>(shippedKeys.size());
     CIndexQueues open;
     for (int i = 0; i < shipped; ++i)
@@ -46,26 +47,35 @@ std::vector<std::pair<int, RecordPart>> OverlayUserPart(const std::vector<std::s
             setAside.Add(key, index);
         }
     }
+    std::unordered_set<std::string> userKeysSeen;
     std::vector<int> ownRecords;
     for (int u = 0; u < static_cast<int>(userKeys.size()); ++u) {
-        if (const int index = setAside.Take(userKeys[static_cast<std::size_t>(u)]); index >= 0)
+        const std::string& key = userKeys[static_cast<std::size_t>(u)];
+        if (!userKeysSeen.insert(key).second) {
+            plan.repeated.push_back(u);
+            continue;
+        }
+        if (const int index = setAside.Take(key); index >= 0) {
             standIn[static_cast<std::size_t>(index)] = shipped + u;
-        else
+        } else if (const int unlisted = open.Take(key); unlisted >= 0) {
+            standIn[static_cast<std::size_t>(unlisted)] = shipped + u;
+            plan.standIns.push_back(unlisted);
+        } else {
             ownRecords.push_back(shipped + u);
+        }
     }
 
-    std::vector<std::pair<int, RecordPart>> order;
-    order.reserve(shippedKeys.size() + userKeys.size());
+    plan.order.reserve(shippedKeys.size() + userKeys.size());
     for (int i = 0; i < shipped; ++i) {
         const int by = standIn[static_cast<std::size_t>(i)];
         if (by == KEPT)
-            order.emplace_back(i, RecordPart::Base);
+            plan.order.emplace_back(i, RecordPart::Base);
         else if (by != SET_ASIDE)
-            order.emplace_back(by, RecordPart::UserOverBase);
+            plan.order.emplace_back(by, RecordPart::UserOverBase);
     }
     for (const int u : ownRecords)
-        order.emplace_back(u, RecordPart::User);
-    return order;
+        plan.order.emplace_back(u, RecordPart::User);
+    return plan;
 }
 
 std::vector<int> MergeCachedUserRecords(const std::vector<std::string>& csvKeys,
