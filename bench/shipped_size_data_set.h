@@ -6,8 +6,10 @@
 //     their lines repeated in turn up to a count like the shipped one's;
 //   - a route network of 50 nodes, 60 legs, 40 routes and their paths, each
 //     leg with a segment file of 200 to 499 rows;
-//   - user parts of a few records each; no FuelData.csv, so the FuelData
-//     table takes the built-in lines.
+//   - user parts of the fixtures' few records each, taken once: a user part
+//     with a key twice is damage that the first load would set aside and
+//     write again, so every later start would load another data set; no
+//     FuelData.csv, so the FuelData table takes the built-in lines.
 #include "datafiles/data_file.h"
 
 #include <cmath>
@@ -48,15 +50,15 @@ inline const CYCLED_TABLE CYCLED_TABLES[] = {
     {"RegenTrigger.csv", "tests/datafiles/components/fixtures/regen/RegenTrigger.csv", 20},
     {"RegenAccumulator.csv", "tests/datafiles/components/fixtures/regen/RegenAccumulator.csv", 20},
     {"RegenDosing.csv", "tests/datafiles/components/fixtures/regen/RegenDosing.csv", 20},
-    {"AxleU.csv", "tests/datafiles/fixtures/axle/AxleU.csv", 5},
-    {"EngineU.csv", "tests/datafiles/fixtures/engine/EngineU.csv", 5},
-    {"CPEngineU.csv", "tests/datafiles/fixtures/cp-engine/CPEngineU.csv", 2},
-    {"TransmissionU.csv", "tests/datafiles/transmissions/fixtures/transmission/TransmissionU.csv", 3},
-    {"TireU.csv", "tests/datafiles/components/fixtures/tire/TireU.csv", 5},
-    {"DrivelineU.csv", "tests/datafiles/components/fixtures/driveline/DrivelineU.csv", 2},
-    {"AddressU.csv", "tests/datafiles/users/fixtures/address/AddressU.csv", 20},
-    {"CustomerU.csv", "tests/datafiles/users/fixtures/customer/CustomerU.csv", 15},
-    {"UserU.csv", "tests/datafiles/users/fixtures/user/UserU.csv", 5},
+    {"AxleU.csv", "tests/datafiles/fixtures/axle/AxleU.csv", 0},
+    {"EngineU.csv", "tests/datafiles/fixtures/engine/EngineU.csv", 0},
+    {"CPEngineU.csv", "tests/datafiles/fixtures/cp-engine/CPEngineU.csv", 0},
+    {"TransmissionU.csv", "tests/datafiles/transmissions/fixtures/transmission/TransmissionU.csv", 0},
+    {"TireU.csv", "tests/datafiles/components/fixtures/tire/TireU.csv", 0},
+    {"DrivelineU.csv", "tests/datafiles/components/fixtures/driveline/DrivelineU.csv", 0},
+    {"AddressU.csv", "tests/datafiles/users/fixtures/address/AddressU.csv", 0},
+    {"CustomerU.csv", "tests/datafiles/users/fixtures/customer/CustomerU.csv", 0},
+    {"UserU.csv", "tests/datafiles/users/fixtures/user/UserU.csv", 0},
 };
 
 inline constexpr int ROUTE_NODES = 50;
