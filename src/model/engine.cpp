@@ -119,11 +119,11 @@ double CEngine::GetLimitedPower(double rpm, bool useCruise) const
     return std::max(limited, curveSpline(m_Cruise.Curve, rpm));
 }
 
-bool CEngine::SetTorqueLimit(std::uint16_t limit, double torqueFactor)
+void CEngine::SetTorqueLimit(std::uint16_t limit, double torqueFactor)
 {
     if (limit == 0) {
         m_TorqueLimited = 0;
-        return false;
+        return;
     }
     const double internal = torqueFactor == 0.0 ? limit : limit / torqueFactor;
     m_TorqueLimit = static_cast<std::uint16_t>(std::clamp(std::trunc(internal), 0.0, 65535.0));
@@ -163,7 +163,9 @@ bool CEngine::SetTorqueLimit(std::uint16_t limit, double torqueFactor)
         }
         previousCapped = capped;
     }
-    return setupSpline(limited);
+    // The set-up fails only by throwing: the capped curve keeps the rated
+    // curve's order.
+    setupSpline(limited);
 }
 
 bool CEngine::IsRunnable(bool limitedStored) const

@@ -52,12 +52,14 @@ public:
     // The same on the torque-limited rating: between 800 r/min and the
     // governed speed its spline (and the cruise curve's spline with useCruise).
     double GetLimitedPower(double rpm, bool useCruise) const;
-    // Sets the torque limit from a value in display units (0 clears it and
-    // returns false) and builds m_Limited: the rated curve capped at the limit,
-    // the last capped point moved to where the rated torque falls to the limit
-    // (that speed in m_Limited.PeakTorqueRPM2). Returns the spline set-up's
-    // result; throws as SetupSpline does.
-    bool SetTorqueLimit(std::uint16_t limit, double torqueFactor);
+    // Sets the torque limit from a value in display units and builds
+    // m_Limited: the rated curve capped at the limit, the last capped point
+    // moved to where the rated torque falls to the limit (that speed in
+    // m_Limited.PeakTorqueRPM2), its spline set up. 0 takes the limit out of
+    // force and leaves the rest as it was. Nothing is returned: GetTorqueLimited
+    // says whether a limit is in force, and a curve that cannot be built
+    // throws as SetupSpline does.
+    void SetTorqueLimit(std::uint16_t limit, double torqueFactor);
     // Whether the power look-ups can run: the rated curve, the limited curve
     // while a limit is in force and the cruise curve while a pairing is loaded
     // are each a runnable curve (CPowerCurve::IsRunnable). Every set engine's

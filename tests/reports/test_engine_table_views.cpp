@@ -243,7 +243,8 @@ void TestEngineTableViews::sampleDrawsAsRecorded()
     if (cruise) {
         QVERIFY(program.loadCruisePairing());
     } else {
-        QVERIFY(engine.SetTorqueLimit(SAMPLE_TORQUE_LIMIT, 1.0));
+        engine.SetTorqueLimit(SAMPLE_TORQUE_LIMIT, 1.0);
+        QCOMPARE(engine.GetTorqueLimited(), 1);
         QVERIFY(!HasCruiseRating(engine));
     }
     CEngineTableView* view = program.openView("CEngPowerTableView");

@@ -113,7 +113,7 @@ TEST(EnginePower, TorqueLimitCapsTheCurveAndMovesTheLastCappedPoint)
     SetCurve(engine.GetRating(), {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1400}});
     engine.GetRating().RatedHP = 400;
 
-    ASSERT_TRUE(engine.SetTorqueLimit(1450, 1.0));
+    engine.SetTorqueLimit(1450, 1.0);
 
     const CPowerCurve& limited = engine.GetLimitedRating().Curve;
     EXPECT_EQ(engine.GetTorqueLimited(), 1);
@@ -157,7 +157,8 @@ TEST(EnginePower, TorqueLimitEdges)
         CEngine engine;
         SetCurve(engine.GetRating(), c.curve);
         engine.GetLimitedRating().PeakTorqueRPM2 = 0;
-        ASSERT_NO_THROW(EXPECT_TRUE(engine.SetTorqueLimit(c.limit, c.factor))) << c.what;
+        ASSERT_NO_THROW(engine.SetTorqueLimit(c.limit, c.factor)) << c.what;
+        EXPECT_EQ(engine.GetTorqueLimited(), 1) << c.what;
         EXPECT_EQ(engine.GetTorqueLimit(), c.internalLimit) << c.what;
         EXPECT_EQ(engine.GetLimitedRating().PeakTorqueRPM2, c.peakTorqueRpm2) << c.what;
         const CPowerCurve& limited = engine.GetLimitedRating().Curve;
@@ -172,10 +173,10 @@ TEST(EnginePower, TorqueLimitOfZeroClearsTheLimitAndKeepsTheLimitedRating)
 {
     CEngine engine;
     SetCurve(engine.GetRating(), {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1400}});
-    ASSERT_TRUE(engine.SetTorqueLimit(1450, 1.0));
+    engine.SetTorqueLimit(1450, 1.0);
     const CPowerCurve before = engine.GetLimitedRating().Curve;
 
-    EXPECT_FALSE(engine.SetTorqueLimit(0, 1.0));
+    engine.SetTorqueLimit(0, 1.0);
 
     EXPECT_EQ(engine.GetTorqueLimited(), 0);
     EXPECT_EQ(engine.GetTorqueLimit(), 1450);
