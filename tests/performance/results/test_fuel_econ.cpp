@@ -115,7 +115,7 @@ TEST_F(FuelEconomy, AVehicleThatCannotHoldLevelRoadInTopGearHasNoMaximumSpeed)
 TEST_F(FuelEconomy, AnEngineWithoutAnAdvancedMapShowsNoEconomy)
 {
     const auto config = Manual();
-    config->GetEngine().GetRating().FuelMapAdv = "NONE";
+    EditRating(config->GetEngine(), [&](CEngineRating& r) { r.FuelMapAdv = "NONE"; });
     ASSERT_TRUE(config->GetEngine().IsBaseMapOnly());
     CFuelEconTable table(*config);
     table.ConvertUnits();
