@@ -407,7 +407,8 @@ const GEAR_ENTRY& CTransmission::GetGearEntry(Direction direction, std::int16_t 
 
 void CTransmission::SetSteps(Direction direction, std::vector<GEAR_ENTRY> list)
 {
-    const std::size_t gears = direction == Direction::Forward ? m_ForwardGears.size() : m_ReverseGears.size();
+    [[maybe_unused]] const std::size_t gears =
+        direction == Direction::Forward ? m_ForwardGears.size() : m_ReverseGears.size();
     assert(std::all_of(list.begin(), list.end(),
                        [gears](const GEAR_ENTRY& step) { return step.GearIndex < gears; }) &&
            "every step names a gear of its table");
