@@ -10,7 +10,11 @@ PREFIX ?= /usr/local
 # Whether a compiler warning stops the Release build. Off for a user's build,
 # so that a newer compiler's new warning never keeps anyone from the program;
 # CI builds it with WERROR=ON, and the test build always stops at a warning.
-WERROR ?= OFF
+# A build folder keeps the choice it was made with: `make install` or
+# `make run` after `make build WERROR=ON` install or start the program that
+# was built, where turning it off would configure the folder again and
+# compile every source once more. `make build WERROR=OFF` turns it off.
+WERROR ?= $(or $(shell sed -n 's/^TORVANE_WERROR:[A-Z]*=//p' build/release/CMakeCache.txt 2>/dev/null),OFF)
 
 # The CMake generator for a build folder: the one it was made with, else Ninja
 # when installed. Expanded only when a recipe runs, so after deps has installed

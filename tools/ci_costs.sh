@@ -2,12 +2,14 @@
 # What each step of .ci/run costs, measured from a clean clone of the
 # committed HEAD without the compiler cache:
 #   tools/ci_costs.sh <scratch folder>
-# clones HEAD into <scratch folder>/tree and runs the steps of .ci/run there
-# one by one, each under GNU time (Debian package `time`): the sanitizer build
-# and the test run of `make test`, the Release build, the install into a
-# scratch prefix and the installed program's start. Prints wall seconds and
-# CPU seconds (user + system, the step's own and its children's) per step and
-# in all. Packages must be installed already (the deps step is not counted).
+# clones HEAD into <scratch folder>/tree and runs that clone's .ci/run there,
+# which hands each of its steps to a runner of ours (CI_STEP_RUNNER): each
+# runs under GNU time (Debian package `time`), its output in a log of its
+# own. Prints each step's wall seconds and CPU seconds (user + system, the
+# step's own and its children's) and the sums. The steps are .ci/run's own,
+# as it runs them, the packages' check of each `make` included (installing
+# none when they are there, as they must be). JOBS=<n> in the environment
+# builds on n cores instead of all of them, as it does for make.
 set -euo pipefail
 src=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 scratch=$1
@@ -15,37 +17,37 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 scratch=$(cd "$scratch" && pwd)
 git clone -q "$src" "$scratch/tree"
-cd "$scratch/tree"
 export CCACHE_DISABLE=1
 unset CMAKE_CXX_COMPILER_LAUNCHER
-jobs=$(nproc)
-test_jobs=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
-prefix=$scratch/prefix
-total_wall=0 total_cpu=0
+results=$scratch/steps.txt
+: >"$results"
 
-step() {
-  local name=$1
-  shift
-  local times=$scratch/time.txt
-  /usr/bin/time -f "%e %U %S" -o "$times" "$@" >"$scratch/$name.log" 2>&1 ||
-    { echo "$name failed; see $scratch/$name.log"; exit 1; }
-  read -r wall user system <"$times"
-  local cpu
-  cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')
-  printf '| %s | %.0f s | %.0f s |\n' "$name" "$wall" "$cpu"
-  total_wall=$(awk -v a="$total_wall" -v b="$wall" 'BEGIN { print a + b }')
-  total_cpu=$(awk -v a="$total_cpu" -v b="$cpu" 'BEGIN { print a + b }')
-}
+runner=$scratch/time-step
+cat >"$runner" <<'EOF'
+#!/usr/bin/env bash
+# Runs one step of .ci/run under GNU time and notes "<wall> <cpu> <step>".
+set -uo pipefail
+scratch=$(dirname "$0")
+n=$(($(wc -l <"$scratch/steps.txt") + 1))
+log=$scratch/step-$n.log
+/usr/bin/time -f "%e %U %S" -o "$scratch/time.txt" "$@" >"$log" 2>&1
+status=$?
+read -r wall user system <"$scratch/time.txt"
+cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')
+echo "$wall $cpu $*" >>"$scratch/steps.txt"
+[ "$status" -eq 0 ] || echo "step $n ($*) failed; see $log" >&2
+exit "$status"
+EOF
+chmod +x "$runner"
 
-# The same configurations as the Makefile's test and build targets.
-test_cxx=$(sed -nE 's/^TEST_CXX \?= *//p' Makefile)
+status=0
+(cd "$scratch/tree" && CI_STEP_RUNNER=$runner .ci/run) || status=$?
+
 echo "| step of .ci/run | wall | CPU (user + system) |"
 echo "|---|---|---|"
-step "sanitizer build" bash -c "cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON \
-  -DTORVANE_WERROR=ON -DTORVANE_BUILD_TESTS=ON -DTORVANE_BUILD_UI=ON -DTORVANE_BUILD_BENCH=ON \
-  -DCMAKE_CXX_COMPILER=$test_cxx && cmake --build build/test -j $jobs"
-step "test run" bash -c "cd build/test && ctest --output-on-failure --no-tests=error -j $test_jobs --timeout 600"
-step "Release build" bash -c "cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DTORVANE_BUILD_TESTS=OFF -DTORVANE_WERROR=ON && cmake --build build/release -j $jobs"
-step "install and start" bash -c "cmake --install build/release --prefix '$prefix' && tools/probe_installed_start.sh '$prefix'"
-printf '| all | %.0f s | %.0f s |\n' "$total_wall" "$total_cpu"
+# The scratch prefix that .ci/run made with mktemp, by what it is.
+sed -E 's#[^ =]*/tmp\.[A-Za-z0-9]+#<scratch prefix>#g' "$results" |
+  awk '{ wall += $1; cpu += $2; step = $0; sub(/^[^ ]+ [^ ]+ /, "", step)
+         printf "| %s | %.0f s | %.0f s |\n", step, $1, $2 }
+       END { printf "| all | %.0f s | %.0f s |\n", wall, cpu }'
+exit "$status"

@@ -32,10 +32,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Air &amp;Conditioning:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -103,10 +99,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Top:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -162,23 +154,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Width:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Wei&amp;ght (GCW):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lb</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2205,11 +2185,6 @@ r/min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stall Torque
-lb-ft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Comment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2226,14 +2201,6 @@ lb-ft</source>
     </message>
     <message>
         <source>&amp;Drivelines:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max Torque</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2260,10 +2227,6 @@ lb-ft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>mile/h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Rating:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2279,15 +2242,7 @@ lb-ft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>°F</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Pressure:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>in. Hg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4291,6 +4246,14 @@ Run it again with the trip settings of the table, or open a new table.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%s
+
+File: %s</source>
+        <comment>64223</comment>
+        <extracomment>IDS_COMPARISON_FILE_ERROR</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>You cannot have an auxiliary transmission with the selected vehicle.  The auxiliary transmission specified in the Transmissions dialog will, therefore, be removed.</source>
         <comment>61262</comment>
         <extracomment>IDS_NO_AUXILIARY_FOR_VEHICLE</extracomment>
@@ -6009,6 +5972,76 @@ The owner of the installation (root, for an installed program) sets them once, i
     torvane --set-access-codes</source>
         <comment>63300</comment>
         <extracomment>IDS_NO_ACCESS_CODES</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The access codes of this installation cannot be used, so nobody can log in: %s.
+
+The owner of the installation (root, for an installed program) removes that file, or restores it from a copy, and then sets the codes again, in a terminal, with:
+
+    torvane --set-access-codes</source>
+        <comment>63312</comment>
+        <extracomment>IDS_ACCESS_CODES_UNUSABLE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in the key file %s, %s</source>
+        <comment>63313</comment>
+        <extracomment>IDS_KEY_FILE_PROBLEM</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key file %s cannot be read or is damaged</source>
+        <comment>63314</comment>
+        <extracomment>IDS_KEY_FILE_UNREADABLE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key file %s could not be read and is kept as %s</source>
+        <comment>63315</comment>
+        <extracomment>IDS_KEY_FILE_SET_ASIDE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %s key is missing</source>
+        <comment>63316</comment>
+        <extracomment>IDS_KEY_MISSING</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %s key has no %s value</source>
+        <comment>63317</comment>
+        <extracomment>IDS_KEY_VALUE_MISSING</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %s key&apos;s %s value is not a whole number from 1 to %d</source>
+        <comment>63318</comment>
+        <extracomment>IDS_KEY_VALUE_NOT_COUNT</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %s key&apos;s %s value is not hexadecimal</source>
+        <comment>63319</comment>
+        <extracomment>IDS_KEY_VALUE_NOT_HEX</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %s key names an algorithm this program does not know</source>
+        <comment>63320</comment>
+        <extracomment>IDS_KEY_UNKNOWN_ALGORITHM</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %s key&apos;s work factor is outside the range this program takes (passes %d, memory %d KiB, lanes %d; taken: passes %d to %d, memory %d to %d KiB, lanes 1 to %d)</source>
+        <comment>63321</comment>
+        <extracomment>IDS_KEY_ARGON2_OUT_OF_RANGE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %s key&apos;s work factor is outside the range this program takes (PBKDF2 rounds %d; taken: %d to %d)</source>
+        <comment>63322</comment>
+        <extracomment>IDS_KEY_PBKDF2_OUT_OF_RANGE</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9711,10 +9744,6 @@ Invalid Y Axis</source>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>revs/mile</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

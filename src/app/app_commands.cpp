@@ -169,8 +169,7 @@ COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewForma
     context.simCompOpen = app.Finders().FindSimCompDoc() != nullptr;
     context.resultsOpen = app.Finders().FindResultsDoc() != nullptr;
     context.activeWindow = area && area->currentSubWindow();
-    if (const CCurrentUser* user = GetCurrentUser())
-        context.accessLevel = user->m_AccessLevel;
+    context.accessLevel = GetCurrentAccessLevel();
 
     // A run's windows count on the selected configuration's results only.
     const CConfigDoc* selected = app.Finders().GetSelectedConfig();
@@ -320,7 +319,9 @@ void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unit
     frame.SetCommandHandler(ID_UTILITIES_DATA_VERIFICATION, [] {
         CWaitCursor wait;
         CDataVerificationTest test;
-        test.Run();
+        // The run has shown its count of errors, or why it could not write
+        // its report; the command has nothing to add.
+        static_cast<void>(test.Run());
     });
 
     frame.SetCommandHandler(ID_UTILITIES_SHIFT_SCHEDULE, [&app] {

@@ -41,12 +41,13 @@ void CDynamometerCommand::Run()
     }
     if (m_Dyno->m_LoadProfile)
         m_App.Services().RememberOpenedFile(m_Dyno->m_LoadProfile->m_FileName);
+    int ran = 0;
     {
         const CWaitCursor wait;
-        m_Dyno->Run();
+        ran = m_Dyno->Run();
     }
     // A profile that failed has shown its message.
-    if (!m_Dyno->m_LoadProfile || m_Dyno->m_LoadProfile->m_Error) {
+    if (ran != 0) {
         m_Dyno.reset();
         return;
     }

@@ -69,16 +69,6 @@ constexpr std::array<COMPONENT_BUTTON, CMainFrame::COMPONENT_COUNT> kComponentBu
 constexpr std::array<unsigned, 4> kIndicatorIds = {IDS_INDICATOR_CAPS, IDS_INDICATOR_NUM, IDS_INDICATOR_SCRL,
                                                    IDS_INDICATOR_OVR};
 
-bool isUtility(int id)
-{
-    for (const auto* group :
-         {&CUtilitiesMenu::FirstGroup(), &CUtilitiesMenu::DataEditorGroup(), &CUtilitiesMenu::AdministrationGroup()}) {
-        if (std::find(group->begin(), group->end(), id) != group->end())
-            return true;
-    }
-    return false;
-}
-
 // The desktop's own keys of a standard command. A desktop that names none for
 // Save As (a bare X11 session) gets the one most desktops use.
 QList<QKeySequence> standardKeys(COMMAND_STANDARD_KEY key)
@@ -151,8 +141,7 @@ namespace {
 // shortcut or a stale menu reaches it all the same.
 bool mayRunAtUsersLevel(int id)
 {
-    const CCurrentUser* user = GetCurrentUser();
-    if (CUtilitiesMenu::MayRun(id, user ? user->m_AccessLevel : 0))
+    if (CUtilitiesMenu::MayRun(id, GetCurrentAccessLevel()))
         return true;
     ShowMessage(LoadStringOrThrow(IDS_COMMAND_NEEDS_ACCESS_LEVEL), MB_OK | MB_ICONWARNING,
                 IDS_COMMAND_NEEDS_ACCESS_LEVEL);
@@ -300,7 +289,7 @@ void CMainFrame::updateCommands()
         m_Context ? std::optional<COMMAND_CONTEXT>(m_Context()) : std::nullopt;
     for (auto& [id, command] : m_Commands) {
         QAction* action = command.action;
-        if (isUtility(id)) {
+        if (CUtilitiesMenu::Holds(id)) {
             const bool shown = m_Utilities.Find(id) != nullptr;
             action->setVisible(shown);
             if (!shown) {
@@ -404,8 +393,7 @@ void CMainFrame::createMenus()
 void CMainFrame::trimUtilitiesMenu()
 {
     const std::vector<UTILITY_ITEM> before = m_Utilities.Items();
-    if (const CCurrentUser* user = GetCurrentUser())
-        m_Utilities.Trim(user->m_AccessLevel);
+    m_Utilities.Trim(GetCurrentAccessLevel());
     if (!m_UtilitiesPopup->isEmpty() && m_Utilities.Items() == before)
         return;
     m_UtilitiesPopup->clear();
@@ -655,10 +643,10 @@ void CMainFrame::OpenHelp(const std::string& page)
     // installed (unless that folder may be someone else's), else beside the
     // data.
     const std::filesystem::path program = GetProgramFolder();
-    std::filesystem::path installed = GetInstallationDataFolder(program);
-    if (!InstallationFolderRefusal(installed, GetProgramOwner(), "help/" + page).empty())
-        installed.clear();
-    std::optional<std::filesystem::path> file = FindHelpFile(program, installed, page);
+    const CHECKED_PATH installed =
+        CheckInstallationPath(GetInstallationDataFolder(program), GetProgramOwner(), "help/" + page);
+    std::optional<std::filesystem::path> file =
+        FindHelpFile(program, installed.refusal.empty() ? installed.Folder() : std::filesystem::path(), page);
     if (!file)
         file = FindHelpFile({}, GetDataFolder(), page);
     if (file && QDesktopServices::openUrl(QUrl::fromLocalFile(qText(file->string()))))

@@ -11,7 +11,6 @@
 #include "documents/config_doc.h"
 #include "documents/document_finders.h"
 #include "documents/results_doc.h"
-#include "foundation/current_user.h"
 #include "foundation/installed_files.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -73,12 +72,6 @@ QAction* closeItem(QMdiSubWindow* frame)
             return action;
     }
     return nullptr;
-}
-
-int accessLevel()
-{
-    const CCurrentUser* user = GetCurrentUser();
-    return user ? user->m_AccessLevel : 0;
 }
 
 } // namespace
@@ -160,7 +153,7 @@ void CPrintCommands::OnFilePrintReports()
     }
     state.perfComparison = firstReportView(perfComp) != nullptr;
     state.simComparison = firstReportView(simComp) != nullptr;
-    state.accessLevel = accessLevel();
+    state.accessLevel = GetCurrentAccessLevel();
     CPrintReportsChoice choice(state);
     const CConfigDoc* selected = m_App.Finders().GetSelectedConfig();
     CPrintReportsDialog dialog(choice, selected ? selected->GetTitle() : std::string(), &m_Frame);

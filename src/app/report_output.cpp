@@ -4,7 +4,6 @@
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
 #include "app/shell_seams.h"
-#include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
@@ -16,12 +15,6 @@
 #include <QPrinter>
 
 namespace {
-
-int accessLevel()
-{
-    const CCurrentUser* user = GetCurrentUser();
-    return user ? user->m_AccessLevel : 0;
-}
 
 void tellOutcome(const REPORT_PRINT_OUTCOME& outcome)
 {
@@ -52,7 +45,7 @@ void CReportOutput::Print(CTorvaneView& view, const CPageSelection& selection)
         return;
     // The pages are counted before the print dialog, which offers them as
     // its page range.
-    const int pages = CountReportPages(view, selection, accessLevel());
+    const int pages = CountReportPages(view, selection, GetCurrentAccessLevel());
     if (pages == 0) {
         tellOutcome({});
         return;
@@ -63,7 +56,7 @@ void CReportOutput::Print(CTorvaneView& view, const CPageSelection& selection)
     const auto printDialog = app->Seams().printDialogRunner ? app->Seams().printDialogRunner : ShowPrintDialog;
     if (!printDialog(printer, pages, app->GetMainWindow()))
         return;
-    tellOutcome(PrintReport(view, selection, accessLevel(), printer));
+    tellOutcome(PrintReport(view, selection, GetCurrentAccessLevel(), printer));
 }
 
 void CReportOutput::Preview(CTorvaneView& view, const CPageSelection& selection)
@@ -72,7 +65,7 @@ void CReportOutput::Preview(CTorvaneView& view, const CPageSelection& selection)
     if (!app)
         return;
     tellOutcome(
-        PreviewReport(view, selection, accessLevel(), app->Services().Printer(), app->GetMainWindow()));
+        PreviewReport(view, selection, GetCurrentAccessLevel(), app->Services().Printer(), app->GetMainWindow()));
 }
 
 CReportOutput& GetReportOutput()

@@ -147,9 +147,13 @@ int RunTorvane(const TORVANE_RUN& run)
     // Before the first window, the splash among them, so that every text
     // shown comes from the module; without one the built-in texts stay.
     CLanguageModule language;
-    if (const std::optional<std::filesystem::path> file = FindLanguageFile())
-        // A module that does not load leaves the built-in texts.
-        static_cast<void>(language.Load(*file));
+    const LANGUAGE_FILE module = FindLanguageFile();
+    // Told once, here, before any text it would have replaced is shown.
+    if (!module.refusal.empty())
+        ShowMessage(module.refusal, MB_OK | MB_ICONWARNING);
+    if (!module.path.empty())
+        // A module that Qt does not take leaves the built-in texts.
+        static_cast<void>(language.Load(module.bytes));
 
     const CStartupProbe& probe = CStartupProbe::Get();
     auto splash = std::make_unique<CTitle>();

@@ -177,6 +177,8 @@ void CSimulationCommand::RunBatchTests(const std::string& script)
     CWaitCursor wait;
     CDocumentBatchSource source(m_App);
     CAutomatedTest batch(source);
+    // The batch has told the user of a script it could not read and of
+    // results it could not write; the command has nothing to add.
     if (batch.LoadScript(script))
-        batch.Run();
+        static_cast<void>(batch.Run());
 }

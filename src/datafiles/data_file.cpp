@@ -196,19 +196,16 @@ DATA_FOLDERS CDataFile::FindFolders(const std::filesystem::path& programFolder, 
     folders.installParent = parent;
 
     // A match outside the program's own folder, taken only when nobody but
-    // root and the program's owner can have put it there or anything in it.
+    // root and the program's owner can have put it there or anything in it:
+    // its real path, which nobody else can lead elsewhere afterwards.
     const auto trusted = [&](const std::filesystem::path& match) {
-        // The refusal names the folder as it is, without the search's "..".
-        std::error_code ec;
-        std::filesystem::path folder = std::filesystem::weakly_canonical(match.parent_path(), ec);
-        if (ec)
-            folder = match.parent_path();
-        std::string refusal =
-            InstallationFolderRefusal(folder, programOwner, (match.filename() / ROUTE_SUBFOLDER).string());
-        if (refusal.empty())
-            return true;
-        folders.refusal = std::move(refusal);
-        return false;
+        CHECKED_PATH checked = CheckInstallationPath(match.parent_path(), programOwner,
+                                                     (match.filename() / ROUTE_SUBFOLDER).string());
+        if (!checked.refusal.empty()) {
+            folders.refusal = std::move(checked.refusal);
+            return std::string();
+        }
+        return checked.real[1].string();
     };
     const auto beside = dataFolderMatches(programFolder);
     if (!beside.empty()) {
@@ -217,8 +214,9 @@ DATA_FOLDERS CDataFile::FindFolders(const std::filesystem::path& programFolder, 
             folders.dataFolder = beside.front().string();
     } else {
         const auto above = dataFolderMatches(programFolder / ".." / "..");
-        if (!above.empty() && isDirectory(above.front()) && trusted(above.front())) {
-            folders.dataFolder = above.front().string();
+        if (!above.empty() && isDirectory(above.front()))
+            folders.dataFolder = trusted(above.front());
+        if (!folders.dataFolder.empty()) {
             const char* explicitUser = std::getenv("TORVANE_USER_DIR");
             if (!explicitUser || !*explicitUser)
                 folders.userFolder = folders.dataFolder;
@@ -227,8 +225,8 @@ DATA_FOLDERS CDataFile::FindFolders(const std::filesystem::path& programFolder, 
             // <prefix>/share/torvane, where nothing matches the two rules
             // above; nor does what was refused there.
             const auto installed = dataFolderMatches(GetInstallationDataFolder(programFolder));
-            if (!installed.empty() && isDirectory(installed.front()) && trusted(installed.front()))
-                folders.dataFolder = installed.front().string();
+            if (!installed.empty() && isDirectory(installed.front()))
+                folders.dataFolder = trusted(installed.front());
         }
     }
     if (!folders.dataFolder.empty())

@@ -107,10 +107,11 @@ public:
     // folder is created.
     // The folder beside the program is the program's own. The other two lie
     // where other users may have made them first (a build or a prefix in
-    // /tmp), so each is taken only when InstallationFolderRefusal with
-    // programOwner passes its parent, it and its route subfolder; a refused
-    // one counts as not there, and its refusal is kept when no data folder
-    // is taken.
+    // /tmp), so each is taken only when CheckInstallationPath with
+    // programOwner passes its parent, it and its route subfolder, and then
+    // by its real path, so that no link changed later leads the reads of its
+    // files elsewhere; a refused one counts as not there, and its refusal is
+    // kept when no data folder is taken.
     // The base caches stay beside the data when the data folder can be
     // written, else they go to BaseCacheFolderFor(data folder).
     static DATA_FOLDERS FindFolders(const std::filesystem::path& programFolder, uid_t programOwner);

@@ -399,8 +399,9 @@ int CDataFileManager::LoadAll()
     for (int bit = 0; bit < TABLE_COUNT; ++bit)
         if (inLoadOrder[bit]->Load() != 0)
             mask |= 1 << bit;
-    if (LoadSegmentFiles() != 0)
-        mask |= 1 << LOAD_BIT_SEGMENT_FILES;
+    // Its 0 says nothing: a leg that does not load is refused, with its
+    // problem, when a run loads it.
+    LoadSegmentFiles();
     return mask;
 }
 

@@ -41,7 +41,8 @@ class CSegmentDataFile;
 class CDataFileManager {
 public:
     // The bit of each table in LoadAll's failure mask; the tables load in
-    // this order. The segment step has bit 25 but never fails.
+    // this order. The segment step that follows them never fails, so no bit
+    // stands for it.
     enum LOAD_BIT : int {
         LOAD_BIT_ADDRESS = 0,
         LOAD_BIT_AUTOMATIC_GEAR = 1,
@@ -68,7 +69,6 @@ public:
         LOAD_BIT_REGEN_TRIGGER = 22,
         LOAD_BIT_REGEN_ACCUMULATOR = 23,
         LOAD_BIT_REGEN_DOSING = 24,
-        LOAD_BIT_SEGMENT_FILES = 25,
     };
     static constexpr int TABLE_COUNT = 25;
 

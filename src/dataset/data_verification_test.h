@@ -44,7 +44,7 @@ public:
     // opened, or cannot be written to the end, shows "Data verification
     // failed!..." with the path and returns -2; no check runs when it cannot
     // be opened, and the previous report stays.
-    int Run();
+    [[nodiscard]] int Run();
 
     // The checks of one group, in the report's order; each returns the sum of
     // its checks' error counts.

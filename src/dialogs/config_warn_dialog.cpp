@@ -76,7 +76,11 @@ private:
 CConfigWarnWindow::CConfigWarnWindow(QWidget* owner) : QDialog(owner)
 {
     setWindowTitle(tr("Advisory Notes"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+    // A dialog window over its owner, the main window, so that the window
+    // manager keeps it above it: a plain window, owner or not, falls behind
+    // the maximised main window as soon as that is clicked or a message box
+    // over it closes.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -7,7 +7,6 @@
 #include "dataset/data_file_manager.h"
 #include "dialogs/tab_columns_delegate.h"
 #include "dialogs/trans_sub_dialogs.h"
-#include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/services.h"
@@ -33,12 +32,6 @@ const CConverterCompatibilityDataFile* compatibilityTable()
 {
     const CDataFileManager* data = GetDataFileManager();
     return data ? &data->GetConverterCompatibilityDataFile() : nullptr;
-}
-
-int accessLevel()
-{
-    const CCurrentUser* user = GetCurrentUser();
-    return user ? user->m_AccessLevel : CCurrentUser::SALES_LEVEL;
 }
 
 // The filters' value for every maker; the list shows it in the language of
@@ -217,7 +210,7 @@ void CTransDialog::ReadModelSelection(bool reset)
 void CTransDialog::showButtons()
 {
     const TRANS_ROW* row = SelectedRow();
-    const int level = accessLevel();
+    const int level = GetCurrentAccessLevel();
     const bool hasEditor = GetTransDataEditor() != nullptr;
     m_Ui->add->setEnabled(hasEditor);
     m_Ui->modify->setEnabled(hasEditor && row && CTransValues::CanModify(*row, level));

@@ -4,7 +4,6 @@
 #include "dataset/data_file_manager.h"
 #include "dialogs/component_dialog.h"
 #include "dialogs/field_validator.h"
-#include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "model/transmission_tables.h"
@@ -34,12 +33,6 @@ TRANS_ED_SELECTION selectionOf(const CTransDialog& owner)
     selection.converterNumber = owner.Values().converterNumber;
     selection.eCoast = owner.Values().eCoast;
     return selection;
-}
-
-int accessLevel()
-{
-    const CCurrentUser* user = GetCurrentUser();
-    return user ? user->m_AccessLevel : CCurrentUser::SALES_LEVEL;
 }
 
 QLineEdit* ratioField(QWidget* parent)
@@ -342,7 +335,7 @@ void CTransEdDialog::accept()
     std::vector<std::string> makers;
     for (int i = 0; i < m_Manufacturer->count(); ++i)
         makers.push_back(m_Manufacturer->itemText(i).toStdString());
-    const TRANS_ED_PROMPT prompt = m_Values.Accept(data->GetTransmissionDataFile(), makers, accessLevel());
+    const TRANS_ED_PROMPT prompt = m_Values.Accept(data->GetTransmissionDataFile(), makers, GetCurrentAccessLevel());
     push();
     if (prompt.Refused()) {
         refuse(prompt);

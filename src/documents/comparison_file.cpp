@@ -1,10 +1,13 @@
 #include "documents/comparison_file.h"
 
+#include "documents/string_ids.h"
 #include "uikit/wait_cursor.h"
+#include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "uikit/window_helpers.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
+#include "foundation/string_table.h"
 #include "foundation/summary.h"
 
 #include <QApplication>
@@ -12,9 +15,9 @@
 
 #include <filesystem>
 
-bool SaveComparisonFile(const std::string& path, int kind, CSummary& summary,
-                        const std::function<void()>& updateSummary,
-                        const std::function<HRESULT(CStorageHelper&)>& writeBody)
+HRESULT WriteComparisonFile(const std::string& path, int kind, CSummary& summary,
+                            const std::function<void()>& updateSummary,
+                            const std::function<HRESULT(CStorageHelper&)>& writeBody)
 {
     CWaitCursor wait;
     // The summary changes only with a save that succeeds.
@@ -31,12 +34,24 @@ bool SaveComparisonFile(const std::string& path, int kind, CSummary& summary,
         hr = writeBody(root);
     if (Succeeded(hr))
         hr = root.Commit();
-    if (Failed(hr)) {
+    if (Failed(hr))
         summary = before;
-        ShowFileError(hr);
-        return false;
+    return hr;
+}
+
+void CAdditionSaves::Report(const std::string& path, HRESULT result)
+{
+    if (Succeeded(result)) {
+        m_Told = S_OK;
+        m_ToldPath.clear();
+        return;
     }
-    return true;
+    if (result == m_Told && path == m_ToldPath)
+        return;
+    m_Told = result;
+    m_ToldPath = path;
+    const std::string error = LoadStringOrThrow(FileErrorStringId(result));
+    ShowMessage(FormatText(IDS_COMPARISON_FILE_ERROR, error.c_str(), path.c_str()), MB_OK | MB_ICONWARNING);
 }
 
 bool OpenComparisonFile(const std::string& path, int kind, std::int16_t oldest, CSummary& summary,

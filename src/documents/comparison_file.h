@@ -2,7 +2,8 @@
 // The file handling both comparison documents share: a compound file of a
 // "Header" of the document's kind, the summary property set and the rows,
 // written through the storage's temporary file so that a failed save leaves
-// the old file as it was; and the path Save As proposes and takes.
+// the old file as it was; how the saves that adding a row makes tell their
+// failures; and the path Save As proposes and takes.
 #include "foundation/hresult.h"
 
 #include <cstdint>
@@ -14,11 +15,27 @@ class CStorageHelper;
 class CSummary;
 
 // Writes the file at path: the header of kind, summary as updateSummary
-// leaves it, then writeBody. On failure the error is shown, summary is put
-// back as it was and false returned.
-[[nodiscard]] bool SaveComparisonFile(const std::string& path, int kind, CSummary& summary,
-                                      const std::function<void()>& updateSummary,
-                                      const std::function<HRESULT(CStorageHelper&)>& writeBody);
+// leaves it, then writeBody. On failure summary is put back as it was and
+// the failure returned; nothing is shown.
+[[nodiscard]] HRESULT WriteComparisonFile(const std::string& path, int kind, CSummary& summary,
+                                          const std::function<void()>& updateSummary,
+                                          const std::function<HRESULT(CStorageHelper&)>& writeBody);
+
+// What a document tells of the saves that adding a row makes without being
+// asked. The user did not choose the file, so a failure names it; and a
+// cause that stays (a full disk) is told at the first failure only, not at
+// every configuration opened or run after it.
+class CAdditionSaves {
+public:
+    // The result of a save of the document at path, added row or not: a
+    // failure of another cause or file than the last one told is shown with
+    // the file's path; a save that went through makes the next failure news.
+    void Report(const std::string& path, HRESULT result);
+
+private:
+    HRESULT m_Told = S_OK;
+    std::string m_ToldPath;
+};
 
 // Reads the file at path: a header of kind and a version word of at least
 // oldest ("The file version is out of date." otherwise), the summary when it

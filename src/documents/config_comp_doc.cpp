@@ -81,9 +81,16 @@ bool CConfigCompDoc::AddConfig(const CConfig& config, const std::string& name)
 
     if (GetPathName().empty())
         SetPathName(AutoComparisonPath().string(), false);
-    const bool saved = OnSaveDocument(GetPathName());
+    const bool saved = saveAddition();
     UpdateAllViews(nullptr);
     return saved;
+}
+
+bool CConfigCompDoc::saveAddition()
+{
+    const HRESULT hr = writeFile(GetPathName());
+    m_AdditionSaves.Report(GetPathName(), hr);
+    return Succeeded(hr);
 }
 
 bool CConfigCompDoc::RemoveConfig(const std::string& name)
@@ -200,13 +207,24 @@ void CConfigCompDoc::UpdateSummary()
     m_Comments = m_ConfigStore->m_Comment;
 }
 
+HRESULT CConfigCompDoc::writeFile(const std::string& path)
+{
+    const HRESULT hr = WriteComparisonFile(
+        path, DOCUMENT_KIND, *this, [this] { UpdateSummary(); },
+        [this](CStorageHelper& root) { return m_ConfigStore->Write(root); });
+    if (Succeeded(hr))
+        SetModifiedFlag(false);
+    return hr;
+}
+
 bool CConfigCompDoc::OnSaveDocument(const std::string& path)
 {
-    if (!SaveComparisonFile(
-            path, DOCUMENT_KIND, *this, [this] { UpdateSummary(); },
-            [this](CStorageHelper& root) { return m_ConfigStore->Write(root); }))
+    const HRESULT hr = writeFile(path);
+    if (Failed(hr)) {
+        ShowFileError(hr);
         return false;
-    SetModifiedFlag(false);
+    }
+    m_AdditionSaves.Report(path, hr);
     return true;
 }
 

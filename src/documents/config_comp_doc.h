@@ -5,6 +5,7 @@
 // the application (the user data folder's "AutoComp.pct") is such a document,
 // filled and emptied through AddConfig, RemoveConfig, AddPowerTable and
 // RemovePowerTable; its additions save the file at once.
+#include "documents/comparison_file.h"
 #include "uikit/torvane_doc.h"
 #include "foundation/hresult.h"
 #include "foundation/summary.h"
@@ -40,7 +41,9 @@ public:
     // and the document is saved (to the automatic comparison's path when it
     // has none). "auto" becomes "Configuration <n>", another name without a
     // "." gets ".cfg". Refused with a message (false): a fifth row (silently
-    // while batch tests run) and an empty name. Else what the save answers.
+    // while batch tests run) and an empty name. Else what the save answers;
+    // a failed save is told naming the file, once while its cause stays
+    // (CAdditionSaves).
     [[nodiscard]] bool AddConfig(const CConfig& config, const std::string& name);
     // Removes every row of that name; an empty name is refused with a
     // message. A comparison other than the automatic one is then modified.
@@ -89,4 +92,10 @@ public:
 
 private:
     bool isAutoComparison() const;
+    // The file at path written whole, the document then unmodified, or the
+    // failure (nothing shown).
+    [[nodiscard]] HRESULT writeFile(const std::string& path);
+    [[nodiscard]] bool saveAddition();
+
+    CAdditionSaves m_AdditionSaves;
 };

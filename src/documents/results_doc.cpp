@@ -3,7 +3,6 @@
 #include "documents/app_host.h"
 #include "documents/config_doc.h"
 #include "documents/journey_doc.h"
-#include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "model/config.h"
 #include "run_dialogs/prepare_sim_dialog.h"
@@ -56,12 +55,6 @@ CDocTemplate* chosenTemplate(SimResultWindow window, const CViewFormats& formats
     const SIM_WINDOW_ENTRY& entry = entryOf(window);
     const bool table = entry.format && formats.OpensTable(*entry.format);
     return &app->GetTemplate(table ? entry.table : entry.chart);
-}
-
-int userAccessLevel()
-{
-    const CCurrentUser* user = GetCurrentUser();
-    return user ? user->m_AccessLevel : 0;
 }
 
 } // namespace
@@ -122,7 +115,7 @@ void CResultsDoc::RunSimulation(int index)
 
     const CTripSetup& setup = trip.Setup();
     configDoc->GetResults().SetLastTrip(setup.Choices(grossWeight));
-    setup.ApplyRegen(config, userAccessLevel());
+    setup.ApplyRegen(config, GetCurrentAccessLevel());
     m_nPercentIdle = setup.m_PercentIdle;
     m_nStops = static_cast<int>(setup.m_Stops);
     if (index == 0)

@@ -136,9 +136,16 @@ bool CSimCompDoc::AddResults(const std::string& name)
         SetPathName(AutoComparisonPath().string(), false);
     // A row that is not yet saved is a change like any other.
     SetModifiedFlag(true);
-    const bool saved = OnSaveDocument(GetPathName());
+    const bool saved = saveAddition();
     UpdateAllViews(nullptr);
     return saved;
+}
+
+bool CSimCompDoc::saveAddition()
+{
+    const HRESULT hr = writeFile(GetPathName());
+    m_AdditionSaves.Report(GetPathName(), hr);
+    return Succeeded(hr);
 }
 
 bool CSimCompDoc::RemoveResults(const std::string& name)
@@ -197,15 +204,28 @@ void CSimCompDoc::UpdateSummary()
     m_Comments = m_SimStore->m_Comment;
 }
 
+HRESULT CSimCompDoc::writeFile(const std::string& path)
+{
+    if (!m_SimStore)
+        return E_FAIL;
+    const HRESULT hr = WriteComparisonFile(
+        path, DOCUMENT_KIND, *this, [this] { UpdateSummary(); },
+        [this](CStorageHelper& root) { return m_SimStore->Write(root); });
+    if (Succeeded(hr))
+        SetModifiedFlag(false);
+    return hr;
+}
+
 bool CSimCompDoc::OnSaveDocument(const std::string& path)
 {
     if (!m_SimStore)
         return false;
-    if (!SaveComparisonFile(
-            path, DOCUMENT_KIND, *this, [this] { UpdateSummary(); },
-            [this](CStorageHelper& root) { return m_SimStore->Write(root); }))
+    const HRESULT hr = writeFile(path);
+    if (Failed(hr)) {
+        ShowFileError(hr);
         return false;
-    SetModifiedFlag(false);
+    }
+    m_AdditionSaves.Report(path, hr);
     return true;
 }
 

@@ -5,6 +5,7 @@
 // "AutoComp.sct") is such a document, filled by AddResults after every run
 // with results, which saves the file at once, and emptied by RemoveResults
 // when the results close.
+#include "documents/comparison_file.h"
 #include "uikit/torvane_doc.h"
 #include "foundation/hresult.h"
 #include "foundation/summary.h"
@@ -42,7 +43,8 @@ public:
     // and its transmission kind. Refused with a message (false): a run on
     // another route, a fifth row, an empty name, a name a row has already, a
     // run of the other transmission kind. Silently: no results document, or
-    // one without results. Else what the save answers.
+    // one without results. Else what the save answers; a failed save is told
+    // naming the file, once while its cause stays (CAdditionSaves).
     [[nodiscard]] bool AddResults(const std::string& name);
     // Removes every row of that name; an empty name is refused with a
     // message. Neither saved nor marked modified. True when a row was removed.
@@ -76,6 +78,12 @@ private:
     // no route yet (it then takes route) or the same one; otherwise the user
     // is told.
     [[nodiscard]] bool takeRoute(const CRouteDataSettings& route);
+    // The file at path written whole, the document then unmodified, or the
+    // failure (nothing shown).
+    [[nodiscard]] HRESULT writeFile(const std::string& path);
+    [[nodiscard]] bool saveAddition();
+
+    CAdditionSaves m_AdditionSaves;
 };
 
 // The last results document when it holds a run with results; else none.

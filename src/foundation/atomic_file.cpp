@@ -24,6 +24,7 @@ struct WRITE_FAULT {
     int error = 0;
     int writes = 0;
     bool fired = false;
+    bool andEveryLater = false;
 };
 WRITE_FAULT g_WriteFault;
 
@@ -33,7 +34,10 @@ bool writeFailsByInjection()
 {
     if (g_WriteFault.failingWrite <= 0)
         return false;
-    if (++g_WriteFault.writes != g_WriteFault.failingWrite)
+    ++g_WriteFault.writes;
+    const bool fails = g_WriteFault.andEveryLater ? g_WriteFault.writes >= g_WriteFault.failingWrite
+                                                  : g_WriteFault.writes == g_WriteFault.failingWrite;
+    if (!fails)
         return false;
     g_WriteFault.fired = true;
     errno = g_WriteFault.error;
@@ -175,7 +179,10 @@ void RemoveStaleTempFiles(const std::vector<std::filesystem::path>& targets)
     }
 }
 
-void ArmTempFileWriteFault(int failingWrite, int error) { g_WriteFault = {failingWrite, error, 0, false}; }
+void ArmTempFileWriteFault(int failingWrite, int error, WriteFaultSpan span)
+{
+    g_WriteFault = {failingWrite, error, 0, false, span == WriteFaultSpan::ThatAndEveryLater};
+}
 
 bool TempFileWriteFaultFired() { return g_WriteFault.fired; }
 

@@ -84,10 +84,11 @@ private:
 void RemoveStaleTempFiles(const std::vector<std::filesystem::path>& targets);
 
 // A fault-injection seam for tests: the failingWrite-th write to a temporary
-// file from now on (1 for the next) fails with error, as on a full or failing
-// disk; a count of 0 disarms it. TempFileWriteFaultFired tells whether the
-// armed write came.
-void ArmTempFileWriteFault(int failingWrite, int error);
+// file from now on (1 for the next) fails with error, as on a failing disk,
+// or that write and every later one, as on a full disk; a count of 0
+// disarms it. TempFileWriteFaultFired tells whether the armed write came.
+enum class WriteFaultSpan { ThatWrite, ThatAndEveryLater };
+void ArmTempFileWriteFault(int failingWrite, int error, WriteFaultSpan span = WriteFaultSpan::ThatWrite);
 bool TempFileWriteFaultFired();
 
 // A file written by stdio through a temporary file beside its target, for

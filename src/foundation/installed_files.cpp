@@ -2,14 +2,23 @@
 
 #include "foundation/atomic_file.h"
 
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <optional>
 #include <system_error>
+#include <utility>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr uid_t ROOT = 0;
+// As many as the kernel itself follows before it gives up on a path.
+constexpr int MAX_LINKS = 40;
 
 std::string userName(uid_t user)
 {
@@ -18,24 +27,242 @@ std::string userName(uid_t user)
     return entry && entry->pw_name ? std::string(entry->pw_name) + " (" + id + ")" : id;
 }
 
-// What is wrong with the entry at path for a program that owner owns; empty
-// when nothing is. A link is judged by what it leads to, which is what is read.
-std::string entryFault(const std::filesystem::path& path, uid_t owner)
-{
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return {};
-    if (info.st_uid != ROOT && info.st_uid != owner)
-        return "belongs to the user " + userName(info.st_uid);
-    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return "may be written by users other than its owner";
-    return {};
-}
-
 bool isThere(const std::filesystem::path& path)
 {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
+}
+
+// Who may own what the program trusts, for a message.
+std::string trustedUsers(uid_t owner) { return owner == ROOT ? "root" : "root or to " + userName(owner); }
+
+bool writableByOthers(const struct stat& info) { return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+
+class CDescriptor {
+public:
+    explicit CDescriptor(int fd = -1) : m_Fd(fd) {}
+    ~CDescriptor()
+    {
+        if (m_Fd >= 0)
+            ::close(m_Fd);
+    }
+    CDescriptor(CDescriptor&& other) noexcept : m_Fd(std::exchange(other.m_Fd, -1)) {}
+    CDescriptor& operator=(CDescriptor&& other) noexcept
+    {
+        std::swap(m_Fd, other.m_Fd);
+        return *this;
+    }
+    CDescriptor(const CDescriptor&) = delete;
+    CDescriptor& operator=(const CDescriptor&) = delete;
+
+    int Get() const { return m_Fd; }
+
+private:
+    int m_Fd;
+};
+
+// What an entry of the walk stands for, so that a fault names it as the
+// caller knows it.
+enum class Role {
+    OnTheWay, // above the checked folder, or met while following a link: named by its real path
+    Folder,   // the checked folder
+    Below,    // a part of name below it
+};
+
+struct LABEL {
+    Role role = Role::OnTheWay;
+    std::string part; // Below: name up to this part
+};
+
+struct FAULT {
+    Role role = Role::OnTheWay;
+    std::string entry; // OnTheWay: the entry's real path; Below: name up to it
+    std::string what;
+};
+
+struct STEP {
+    std::string part;
+    LABEL label;
+    // A mark instead of a part: the entry reached so far is name's part
+    // number index (0 the folder), with label.
+    bool mark = false;
+    std::size_t index = 0;
+};
+
+struct ENTRY {
+    CDescriptor fd;
+    std::filesystem::path real;
+    struct stat info {};
+    LABEL label;
+};
+
+struct WALK {
+    std::optional<FAULT> fault;
+    std::vector<std::filesystem::path> real;
+    bool missing = false;
+    CDescriptor last; // the last entry, when it is there and nothing is at fault
+    struct stat lastInfo {};
+};
+
+FAULT faultAt(const LABEL& label, const std::filesystem::path& real, std::string what)
+{
+    return {label.role, label.role == Role::Below ? label.part : real.string(), std::move(what)};
+}
+
+std::filesystem::path absoluteFolder(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    if (ec)
+        absolute = folder;
+    absolute = absolute.lexically_normal();
+    if (absolute.has_relative_path() && absolute.filename().empty())
+        absolute = absolute.parent_path();
+    return absolute;
+}
+
+std::optional<std::string> readLink(int fd)
+{
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlinkat(fd, "", target.data(), target.size());
+        if (n < 0)
+            return std::nullopt;
+        if (static_cast<std::size_t>(n) < target.size()) {
+            target.resize(static_cast<std::size_t>(n));
+            return target;
+        }
+        target.resize(target.size() * 2);
+    }
+}
+
+// The walk of the rule in the header, from "/" through folder and name.
+WALK walk(const std::filesystem::path& folder, uid_t owner, const std::string& name)
+{
+    WALK result;
+    const auto trusted = [owner](uid_t user) { return user == ROOT || user == owner; };
+
+    std::deque<STEP> steps;
+    for (const std::filesystem::path& part : folder.relative_path())
+        steps.push_back({part.string(), {Role::OnTheWay, {}}});
+    if (!steps.empty())
+        steps.back().label.role = Role::Folder;
+    steps.push_back({{}, {Role::Folder, {}}, true, 0});
+    std::filesystem::path below;
+    std::size_t index = 0;
+    for (const std::filesystem::path& part : std::filesystem::path(name).relative_path()) {
+        below /= part;
+        steps.push_back({part.string(), {Role::Below, below.string()}});
+        steps.push_back({{}, {Role::Below, below.string()}, true, ++index});
+    }
+    result.real.resize(index + 1);
+
+    std::vector<ENTRY> entries;
+    {
+        ENTRY root{CDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)), "/", {}, {}};
+        if (root.fd.Get() < 0 || ::fstat(root.fd.Get(), &root.info) != 0) {
+            result.fault = FAULT{Role::OnTheWay, "/", std::string("cannot be looked into (") + std::strerror(errno) + ")"};
+            return result;
+        }
+        if (!trusted(root.info.st_uid)) {
+            result.fault = FAULT{Role::OnTheWay, "/", "belongs to the user " + userName(root.info.st_uid)};
+            return result;
+        }
+        entries.push_back(std::move(root));
+    }
+    // Once a part is missing, the rest of the path is only written down.
+    std::filesystem::path missingPath;
+    int links = 0;
+
+    while (!steps.empty()) {
+        STEP step = std::move(steps.front());
+        steps.pop_front();
+        if (step.mark) {
+            if (result.missing) {
+                result.real[step.index] = missingPath;
+                continue;
+            }
+            result.real[step.index] = entries.back().real;
+            // Whatever way it was reached, the entry is now what the caller
+            // named, and judged as such.
+            entries.back().label = step.label;
+            continue;
+        }
+        if (step.part.empty() || step.part == ".")
+            continue;
+        if (result.missing) {
+            missingPath = step.part == ".." ? missingPath.parent_path() : missingPath / step.part;
+            continue;
+        }
+        if (step.part == "..") {
+            if (entries.size() > 1)
+                entries.pop_back();
+            continue;
+        }
+
+        const ENTRY& parent = entries.back();
+        const std::filesystem::path real = parent.real / step.part;
+        CDescriptor fd(::openat(parent.fd.Get(), step.part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (fd.Get() < 0) {
+            if (errno != ENOENT && errno != ENOTDIR) {
+                result.fault = faultAt(parent.label, parent.real,
+                                       std::string("cannot be looked into (") + std::strerror(errno) + ")");
+                return result;
+            }
+            // A name that is not there yet may be made there later: by
+            // nobody else, whatever the folder's sticky bit says.
+            if (errno == ENOENT && writableByOthers(parent.info)) {
+                result.fault = faultAt(parent.label, parent.real, "may be written by users other than its owner");
+                return result;
+            }
+            result.missing = true;
+            missingPath = real;
+            continue;
+        }
+        struct stat info {};
+        if (::fstat(fd.Get(), &info) != 0) {
+            result.fault = faultAt(step.label, real, std::string("cannot be looked into (") + std::strerror(errno) + ")");
+            return result;
+        }
+        const bool sticky = (parent.info.st_mode & S_ISVTX) != 0;
+        if (writableByOthers(parent.info) && !(sticky && parent.label.role == Role::OnTheWay)) {
+            result.fault = faultAt(parent.label, parent.real, "may be written by users other than its owner");
+            return result;
+        }
+        if (!trusted(info.st_uid)) {
+            result.fault = faultAt(step.label, real, "belongs to the user " + userName(info.st_uid));
+            return result;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            const std::optional<std::string> target = readLink(fd.Get());
+            if (++links > MAX_LINKS || !target) {
+                result.fault = faultAt(step.label, real, "leads through too many links");
+                return result;
+            }
+            const std::filesystem::path to(*target);
+            if (to.is_absolute())
+                entries.erase(entries.begin() + 1, entries.end());
+            std::vector<STEP> inserted;
+            for (const std::filesystem::path& part : to.relative_path())
+                inserted.push_back({part.string(), {Role::OnTheWay, {}}});
+            if (!inserted.empty())
+                inserted.back().label = step.label;
+            steps.insert(steps.begin(), inserted.begin(), inserted.end());
+            continue;
+        }
+        entries.push_back({std::move(fd), real, info, step.label});
+    }
+
+    if (result.missing)
+        return result;
+    ENTRY& last = entries.back();
+    if (writableByOthers(last.info)) {
+        result.fault = faultAt(last.label, last.real, "may be written by users other than its owner");
+        return result;
+    }
+    result.lastInfo = last.info;
+    result.last = std::move(last.fd);
+    return result;
 }
 
 } // namespace
@@ -51,23 +278,90 @@ uid_t GetProgramOwner()
     return ::stat("/proc/self/exe", &info) == 0 ? info.st_uid : ROOT;
 }
 
-std::string InstallationFolderRefusal(const std::filesystem::path& folder, uid_t owner, const std::string& name)
+CHECKED_PATH CheckInstallationPath(const std::filesystem::path& folder, uid_t owner, const std::string& name)
 {
-    std::string fault = entryFault(folder, owner);
-    std::string what = "it";
-    std::filesystem::path below;
-    for (const std::filesystem::path& part : std::filesystem::path(name).relative_path()) {
-        if (!fault.empty())
-            break;
-        below /= part;
-        fault = entryFault(folder / below, owner);
-        what = below.string() + " in it";
+    const std::filesystem::path start = absoluteFolder(folder);
+    WALK found = walk(start, owner, name);
+    if (!found.fault)
+        return {{}, std::move(found.real)};
+    const FAULT& fault = *found.fault;
+    std::string entry = "it";
+    if (fault.role == Role::Below)
+        entry = fault.entry + " in it";
+    else if (fault.role == Role::OnTheWay)
+        entry = fault.entry;
+    return {"Torvane does not take " + start.string() + " for its installation's folder: " + entry + " " + fault.what +
+                ". That folder, the folders on the way to it and what Torvane reads from it must belong to root "
+                "or to the owner of the program, and nobody else may write them.",
+            {}};
+}
+
+CHECKED_FILE ReadTrustedFile(const std::filesystem::path& folder, uid_t owner, const std::string& name,
+                             const std::string& what, std::size_t maxBytes)
+{
+    const std::filesystem::path start = absoluteFolder(folder);
+    CHECKED_FILE file;
+    file.path = start / name;
+    const auto refuse = [&](const std::string& entry, const std::string& fault) {
+        file.refusal = "Torvane does not take " + file.path.string() + " for its " + what + ": " + entry + " " + fault +
+                       ". It, its folder and the folders on the way to it must belong to " + trustedUsers(owner) +
+                       ", and nobody else may write them.";
+        return file;
+    };
+    WALK found = walk(start, owner, name);
+    if (found.fault) {
+        const FAULT& fault = *found.fault;
+        if (fault.role == Role::OnTheWay)
+            return refuse(fault.entry, fault.what);
+        if (fault.role == Role::Folder)
+            return refuse("its folder", fault.what);
+        return refuse(fault.entry == std::filesystem::path(name).relative_path().string() ? std::string("it")
+                                                                                          : fault.entry + " in its folder",
+                      fault.what);
     }
-    if (fault.empty())
-        return {};
-    return "Torvane does not take " + folder.string() + " for its installation's folder: " + what + " " + fault +
-           ". That folder and what Torvane reads from it must belong to root or to the owner of the program, "
-           "and nobody else may write them.";
+    if (found.missing || !S_ISREG(found.lastInfo.st_mode)) {
+        file.missing = true;
+        return file;
+    }
+    file.path = found.real.back();
+    const auto unreadable = [&](int error) {
+        file.refusal = "Torvane cannot read its " + what + " " + file.path.string() + ": " + std::strerror(error) + ".";
+        return file;
+    };
+    // The very file the walk checked, opened again for reading without its name.
+    const std::string self = "/proc/self/fd/" + std::to_string(found.last.Get());
+    const CDescriptor in(::open(self.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (in.Get() < 0)
+        return unreadable(errno);
+    if (::fstat(in.Get(), &info) != 0)
+        return unreadable(errno);
+    // Where /proc is not what it should be, whatever was opened is not read.
+    if (info.st_dev != found.lastInfo.st_dev || info.st_ino != found.lastInfo.st_ino)
+        return unreadable(ESTALE);
+    const auto tooLarge = [&] {
+        file.bytes.clear();
+        file.refusal = "Torvane does not take " + file.path.string() + " for its " + what + ": it is larger than " +
+                       std::to_string(maxBytes) + " bytes.";
+        return file;
+    };
+    if (static_cast<std::size_t>(info.st_size) > maxBytes)
+        return tooLarge();
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(in.Get(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return unreadable(errno);
+        if (n == 0)
+            break;
+        // It may have grown since it was measured.
+        if (file.bytes.size() + static_cast<std::size_t>(n) > maxBytes)
+            return tooLarge();
+        file.bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    return file;
 }
 
 INSTALLED_FILE FindInstalledFile(const std::string& name, const std::filesystem::path& programFolder,
@@ -79,14 +373,13 @@ INSTALLED_FILE FindInstalledFile(const std::string& name, const std::filesystem:
     const std::filesystem::path installed = GetInstallationDataFolder(programFolder);
     if (!isThere(installed))
         return {beside, {}};
-    std::string refusal = InstallationFolderRefusal(installed, programOwner, name);
-    if (!refusal.empty())
-        return {{}, std::move(refusal)};
-    return {installed / name, {}};
+    CHECKED_PATH checked = CheckInstallationPath(installed, programOwner, name);
+    if (!checked.refusal.empty())
+        return {{}, std::move(checked.refusal)};
+    return {checked.Path(), {}};
 }
 
 INSTALLED_FILE FindInstalledFile(const std::string& name)
 {
     return FindInstalledFile(name, GetProgramFolder(), GetProgramOwner());
 }
-

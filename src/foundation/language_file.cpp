@@ -1,34 +1,118 @@
 #include "foundation/language_file.h"
 
 #include "foundation/atomic_file.h"
+#include "foundation/compiled_translation.h"
 #include "foundation/installed_files.h"
 
+#include <cerrno>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-bool isRegularFile(const std::filesystem::path& path)
+constexpr char WHAT[] = "language file";
+
+bool isThere(const std::filesystem::path& path)
 {
     std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    return std::filesystem::exists(path, ec);
+}
+
+CHECKED_FILE readOwnFile(const std::filesystem::path& path)
+{
+    CHECKED_FILE file;
+    file.path = path;
+    const auto unreadable = [&file](int error) {
+        file.refusal = "Torvane cannot read its " + std::string(WHAT) + " " + file.path.string() + ": " +
+                       std::generic_category().message(error) + ".";
+        return file;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return unreadable(errno);
+    struct stat info {};
+    std::string bytes;
+    int error = 0;
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        file.missing = true;
+    } else if (static_cast<std::size_t>(info.st_size) <= MAX_LANGUAGE_FILE_BYTES) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                error = n < 0 ? errno : EIO;
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+    } else {
+        file.refusal = "Torvane does not take " + path.string() + " for its " + WHAT + ": it is larger than " +
+                       std::to_string(MAX_LANGUAGE_FILE_BYTES) + " bytes.";
+    }
+    ::close(fd);
+    if (error != 0)
+        return unreadable(error);
+    file.bytes = std::move(bytes);
+    return file;
+}
+
+// The module read, checked as a compiled translation: taken, or why not
+// added to found's refusal. False when there is none to take.
+bool take(CHECKED_FILE read, LANGUAGE_FILE& found)
+{
+    const auto refuse = [&found](const std::string& refusal) {
+        if (!found.refusal.empty())
+            found.refusal += "\n\n";
+        found.refusal += refusal + " Torvane goes on without it.";
+        return false;
+    };
+    if (read.missing)
+        return false;
+    if (!read.refusal.empty())
+        return refuse(read.refusal);
+    COMPILED_TRANSLATION checked = CheckCompiledTranslation(read.bytes);
+    if (!checked.problem.empty())
+        return refuse("Torvane does not take " + read.path.string() + " for its " + WHAT + ": " + checked.problem +
+                      ".");
+    found.path = std::move(read.path);
+    found.bytes = std::move(checked.bytes);
+    return true;
 }
 
 } // namespace
 
-std::optional<std::filesystem::path> FindLanguageFile(const std::filesystem::path& currentFolder,
-                                                      const std::filesystem::path& programFolder)
+LANGUAGE_FILE FindLanguageFile(const std::filesystem::path& currentFolder, const std::filesystem::path& programFolder,
+                               uid_t user, uid_t programOwner)
 {
-    if (!currentFolder.empty() && isRegularFile(currentFolder / LANGUAGE_FILE_NAME))
-        return currentFolder / LANGUAGE_FILE_NAME;
-    const std::filesystem::path shipped = FindInstalledFile(LANGUAGE_FILE_NAME, programFolder, GetProgramOwner()).path;
-    if (isRegularFile(shipped))
-        return shipped;
-    return std::nullopt;
+    LANGUAGE_FILE found;
+    if (!currentFolder.empty() &&
+        take(ReadTrustedFile(currentFolder, user, LANGUAGE_FILE_NAME, WHAT, MAX_LANGUAGE_FILE_BYTES), found))
+        return found;
+    // Whoever may change the program's own folder may change the program:
+    // what lies beside it is taken as the program is.
+    const std::filesystem::path beside = programFolder / LANGUAGE_FILE_NAME;
+    const std::filesystem::path installation = GetInstallationDataFolder(programFolder);
+    if (isThere(beside))
+        static_cast<void>(take(readOwnFile(beside), found));
+    else if (isThere(installation))
+        static_cast<void>(take(ReadTrustedFile(installation, programOwner, LANGUAGE_FILE_NAME, WHAT,
+                                               MAX_LANGUAGE_FILE_BYTES),
+                               found));
+    return found;
 }
 
-std::optional<std::filesystem::path> FindLanguageFile()
+LANGUAGE_FILE FindLanguageFile()
 {
     std::error_code ec;
     const std::filesystem::path current = std::filesystem::current_path(ec);
-    return FindLanguageFile(ec ? std::filesystem::path() : current, GetProgramFolder());
+    return FindLanguageFile(ec ? std::filesystem::path() : current, GetProgramFolder(), ::getuid(),
+                            GetProgramOwner());
 }

@@ -39,8 +39,8 @@ void CheckAscending(const std::vector<double>& xs);
 // Second derivatives (M) and interval widths (h) of the natural cubic spline
 // through n points (n <= 255); both outputs hold n values. Throws through
 // CheckAscending.
-bool SetupSpline(const std::vector<double>& xs, const double* ys, std::uint8_t n, double* secondDerivatives,
-                 double* widths);
+[[nodiscard]] bool SetupSpline(const std::vector<double>& xs, const double* ys, std::uint8_t n,
+                               double* secondDerivatives, double* widths);
 
 // The spline at x; linear over the end segments outside the points. A zero
 // width shows calculation error 4 and uses the interval's midpoint.

@@ -1,5 +1,7 @@
 #include "foundation/services.h"
 
+#include "foundation/current_user.h"
+
 namespace {
 CServiceContext* g_Context = nullptr;
 }
@@ -11,6 +13,11 @@ CDataFileManager* GetDataFileManager() { return g_Context ? g_Context->dataFileM
 CVehicleConstants* GetVehicleConstants() { return g_Context ? g_Context->vehicleConstants : nullptr; }
 CEnvironment* GetEnvironment() { return g_Context ? g_Context->environment : nullptr; }
 CCurrentUser* GetCurrentUser() { return g_Context ? g_Context->currentUser : nullptr; }
+int GetCurrentAccessLevel()
+{
+    const CCurrentUser* user = GetCurrentUser();
+    return user ? user->m_AccessLevel : CCurrentUser::SALES_LEVEL;
+}
 CCurrentCustomer* GetCurrentCustomer() { return g_Context ? g_Context->currentCustomer : nullptr; }
 CSettingsStore* GetSettingsStore() { return g_Context ? g_Context->settings : nullptr; }
 std::string GetDataFolder() { return g_Context ? g_Context->dataFolder : std::string(); }

@@ -36,6 +36,9 @@ CDataFileManager* GetDataFileManager();
 CVehicleConstants* GetVehicleConstants();
 CEnvironment* GetEnvironment();
 CCurrentUser* GetCurrentUser();
+// The current user's access level, the lowest while no user is installed:
+// what every window asks CCurrentUser's rules with.
+int GetCurrentAccessLevel();
 CCurrentCustomer* GetCurrentCustomer();
 CSettingsStore* GetSettingsStore();
 std::string GetDataFolder();

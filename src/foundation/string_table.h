@@ -79,8 +79,10 @@ bool HasString(unsigned id);
 // A built-in text with a '%' serves as a printf format, so a translation of it
 // must have the same conversions in the same order (each compared whole, from
 // '%' to its letter; "%%" is none), or a call would read its arguments wrongly:
-// such a translation is refused and the built-in text stays. Returns the
-// refused identifiers in ascending order.
+// such a translation is refused and the built-in text stays. A text whose
+// built-in has no '%' is not checked, so it is never used as a format, nor
+// joined to one to make a format: it goes in as an argument, or beside what
+// FormatText made. Returns the refused identifiers in ascending order.
 std::vector<unsigned> SetStringTranslation(const std::unordered_map<unsigned, std::string>* translation);
 
 // Calls visit with each built-in text and its identifier, in ascending order

@@ -30,7 +30,7 @@ public:
     // K-factor, and the turbine r/min there through the input ratio (engine
     // r/min per input-shaft r/min). False when a pump K-factor lies below the
     // engine's K-factor curve: the points from there on keep their values.
-    bool Match(const CTransmissionContext& context, double inRatio);
+    [[nodiscard]] bool Match(const CTransmissionContext& context, double inRatio);
     // The engine r/min of the first point: where an automatic's first gear begins.
     double GetStallRpm() const { return m_EngineRpm[0]; }
     // Whether the calculations can run on the table and its match: every

@@ -245,7 +245,10 @@ public:
 
     // The converter's match to the engine through the input ratio
     // (CTorqueConverter::Match).
-    bool MatchConverter(const CTransmissionContext& context) { return m_Converter.Match(context, m_InRatio); }
+    [[nodiscard]] bool MatchConverter(const CTransmissionContext& context)
+    {
+        return m_Converter.Match(context, m_InRatio);
+    }
 
     // The converter's look-ups (torque_converter.h).
     double GetTorqueRatioAtSpeedRatio(double speedRatio) const

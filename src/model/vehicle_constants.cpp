@@ -4,6 +4,7 @@
 #include "foundation/services.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 
 namespace {
@@ -143,8 +144,10 @@ int CVehicleConstants::Init()
             curve->m_X[i] = kAccessoryRpm[i];
             curve->m_Y[i] = kAccessoryHp[c][i];
         }
-        SetupSpline(curve->m_X, curve->m_Y.data(), curve->m_Count, curve->m_SplineCoeffs1.data(),
-                    curve->m_SplineCoeffs2.data());
+        [[maybe_unused]] const bool splined =
+            SetupSpline(curve->m_X, curve->m_Y.data(), curve->m_Count, curve->m_SplineCoeffs1.data(),
+                        curve->m_SplineCoeffs2.data());
+        assert(splined && "the accessory curves' r/min ascend");
         m_AccessoryCurve[c] = std::move(curve);
     }
 

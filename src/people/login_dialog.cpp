@@ -54,7 +54,9 @@ CLoginDialog::CLoginDialog(QWidget* parent)
     auto* disclaimerLayout = new QVBoxLayout(disclaimerBox);
     disclaimerLayout->addWidget(m_Disclaimer);
 
-    // QLineEdit counts characters, not the bytes of their UTF-8 form.
+    // QLineEdit counts UTF-16 units, not the bytes of their UTF-8 form. The
+    // set-up measures a code as this box does (CAccessCodes::LoginBoxLength),
+    // so that every code it stores fits here whole.
     m_Name->setMaxLength(MAX_NAME_LENGTH);
     m_Name->setProperty(kControlIdProperty, kNameControl);
     m_Password->setMaxLength(CAccessCodes::MAX_CODE_LENGTH);

@@ -16,7 +16,7 @@ public:
 
     // Sets the scale of the chart's text in percent of its normal size; false
     // when the chart refuses it.
-    virtual bool SetTextScale(int percent) = 0;
+    [[nodiscard]] virtual bool SetTextScale(int percent) = 0;
     // Width and height of a text in chart units at the current scale.
     virtual double GetTextWidth(const std::string& text, unsigned flags) = 0;
     virtual double GetTextHeight(const std::string& text, unsigned flags) = 0;

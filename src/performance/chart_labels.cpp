@@ -43,28 +43,34 @@ bool inside(const CHART_LABEL_BOX& box, const CHART_LABEL_AREA& area)
 
 } // namespace
 
+bool IsChartLabelClear(const CHART_LABEL_BOX& box, const CHART_LABEL_AREA& area, double gap,
+                       const std::vector<CHART_LABEL_BOX>& taken, const std::vector<CHART_LABEL_LINE>& lines)
+{
+    if (!inside(box, area))
+        return false;
+    for (const CHART_LABEL_BOX& other : taken) {
+        if (overlaps(box, other, gap))
+            return false;
+    }
+    for (const CHART_LABEL_LINE& line : lines) {
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            if (crosses(line[i - 1], line[i], box, gap))
+                return false;
+        }
+    }
+    return true;
+}
+
 std::vector<std::optional<CHART_LABEL_BOX>> PlaceChartLabels(const std::vector<CHART_LABEL_BOX>& labels,
                                                              const CHART_LABEL_AREA& area, double gap,
                                                              int mostSteps,
-                                                             const std::vector<CHART_LABEL_LINE>& lines)
+                                                             const std::vector<CHART_LABEL_LINE>& lines,
+                                                             const std::vector<CHART_LABEL_BOX>& taken)
 {
     std::vector<std::optional<CHART_LABEL_BOX>> placed(labels.size());
-    std::vector<CHART_LABEL_BOX> drawn;
-    const auto clear = [&](const CHART_LABEL_BOX& box) {
-        if (!inside(box, area))
-            return false;
-        for (const CHART_LABEL_BOX& other : drawn) {
-            if (overlaps(box, other, gap))
-                return false;
-        }
-        for (const CHART_LABEL_LINE& line : lines) {
-            for (std::size_t i = 1; i < line.size(); ++i) {
-                if (crosses(line[i - 1], line[i], box, gap))
-                    return false;
-            }
-        }
-        return true;
-    };
+    // What the chart shows already, then each label as it is placed.
+    std::vector<CHART_LABEL_BOX> drawn = taken;
+    const auto clear = [&](const CHART_LABEL_BOX& box) { return IsChartLabelClear(box, area, gap, drawn, lines); };
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const CHART_LABEL_BOX& label = labels[i];
         // Above the point; below it; left of it, level with it; then

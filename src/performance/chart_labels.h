@@ -1,11 +1,11 @@
 #pragma once
 // Short labels that a chart writes beside points of its own (the gear
-// numbers at the start of the vehicle power chart's curves). A label stands
-// above its point, else below it, else to its left, else a few of its
-// heights further above or below, at the first of these places where it
-// keeps clear of the labels placed before it, of the chart's lines and of
-// the plot's edges; where none is clear it is left out. Chart units, y
-// upwards.
+// numbers at the start of the vehicle power chart's curves, the values over
+// bars). A label stands above its point, else below it, else to its left,
+// else a few of its heights further above or below, at the first of these
+// places where it keeps clear of the labels placed before it, of what the
+// chart already shows there (its lines, its bars, a callout) and of the
+// plot's edges; where none is clear it is left out. Chart units, y upwards.
 #include <optional>
 #include <vector>
 
@@ -33,11 +33,18 @@ struct CHART_LABEL_AREA {
     double top = 0.0;
 };
 
+// Whether a box stands inside the area, at least gap away from every box
+// taken and from every line: the one test of every place above.
+bool IsChartLabelClear(const CHART_LABEL_BOX& box, const CHART_LABEL_AREA& area, double gap,
+                       const std::vector<CHART_LABEL_BOX>& taken, const std::vector<CHART_LABEL_LINE>& lines);
+
 // The box each label is drawn in, in the order given, or none for a label
 // left out. labels gives each label's point (x, y) and size; gap is the
 // least room between a label and anything else; mostSteps how many of its
-// heights (and a gap) a label may move further above or below its point.
+// heights (and a gap) a label may move further above or below its point;
+// taken the boxes the chart fills already (bars), which no label covers.
 std::vector<std::optional<CHART_LABEL_BOX>> PlaceChartLabels(const std::vector<CHART_LABEL_BOX>& labels,
                                                              const CHART_LABEL_AREA& area, double gap,
                                                              int mostSteps,
-                                                             const std::vector<CHART_LABEL_LINE>& lines);
+                                                             const std::vector<CHART_LABEL_LINE>& lines,
+                                                             const std::vector<CHART_LABEL_BOX>& taken = {});

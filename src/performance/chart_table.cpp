@@ -45,7 +45,8 @@ std::string CChartCell::GetText(int i) const
 
 double CChartCell::GetLineHeight(CChartKit& kit, int fontSize) const
 {
-    kit.SetTextScale(fontSize);
+    if (!kit.SetTextScale(fontSize))
+        return 0.0;
     return std::trunc(kit.GetTextHeight("O", CHART_TEXT_CENTRED)) * m_LineSpacing;
 }
 
@@ -56,9 +57,8 @@ double CChartCell::GetTextHeight(CChartKit& kit, int fontSize) const
 
 int CChartCell::FitFontSize(CChartKit& kit) const
 {
-    if (m_Texts.empty())
+    if (m_Texts.empty() || !kit.SetTextScale(100))
         return 0;
-    kit.SetTextScale(100);
     const int o = static_cast<int>(kit.GetTextWidth("O", CHART_TEXT_LEFT));
     int widest = 0;
     for (const CChartText& text : m_Texts)
@@ -78,8 +78,7 @@ void CChartCell::Draw(CChartKit& kit) const
     const int bottom = top - h;
     kit.DrawBox(left, bottom, w, h, kFillStyle, m_FillColor);
 
-    if (!m_Texts.empty()) {
-        kit.SetTextScale(m_FontSize);
+    if (!m_Texts.empty() && kit.SetTextScale(m_FontSize)) {
         const int t = static_cast<int>(kit.GetTextHeight("O", CHART_TEXT_CENTRED));
         const double line = GetLineHeight(kit, m_FontSize);
         double baseline = (top - h / 2 + t / 2) + (GetTextCount() - 1) * line / 2.0;
@@ -218,10 +217,11 @@ void CChartTable::Draw(CChartKit& kit)
     DrawCells(kit);
 }
 
-void CChartTable::SizeToText(CChartKit& kit, int fontSize)
+bool CChartTable::SizeToText(CChartKit& kit, int fontSize)
 {
+    if (!kit.SetTextScale(fontSize))
+        return false;
     SetAllFontSizes(fontSize);
-    kit.SetTextScale(fontSize);
     const double o = kit.GetTextWidth("O", CHART_TEXT_LEFT);
     std::vector<double> widths(static_cast<std::size_t>(std::max(0, m_ColumnCount)), 0.0);
     for (const Row& row : m_Rows) {
@@ -252,6 +252,7 @@ void CChartTable::SizeToText(CChartKit& kit, int fontSize)
     for (double w : widths)
         width += w;
     height = y - top;
+    return true;
 }
 
 void CChartTable::DrawCells(CChartKit& kit) const

@@ -65,14 +65,18 @@ public:
 
     // Text i, or an empty text beyond the cell's texts.
     std::string GetText(int i) const;
-    // The height of "O" at that font size (truncated) times the line spacing.
+    // The height of "O" at that font size (truncated) times the line spacing;
+    // 0 when the kit refuses the size, whose texts are then not drawn.
     double GetLineHeight(CChartKit& kit, int fontSize) const;
     // GetLineHeight times the number of texts.
     double GetTextHeight(CChartKit& kit, int fontSize) const;
     // The largest font size (percent) at which every text plus two "O" widths
-    // fits the cell's width; 0 for a cell without texts.
+    // fits the cell's width; 0 for a cell without texts, or when the kit
+    // refuses to measure at 100 %.
     int FitFontSize(CChartKit& kit) const;
-    // The filled box, the texts centred as a block, then the edges.
+    // The filled box, the texts centred as a block, then the edges. The texts
+    // are left out when the kit refuses the cell's font size: measured and
+    // drawn at whatever size the kit had instead, they would not fit the cell.
     void Draw(CChartKit& kit) const;
 
     int m_FillColor = 7;
@@ -103,8 +107,9 @@ public:
     // corner: each column as wide as its widest text (or highlight) and two
     // "O"s, each row as tall as its fullest cell's lines and half a line.
     // A legend so sized reads as well as the chart's other texts, whatever
-    // the chart's size.
-    void SizeToText(CChartKit& kit, int fontSize);
+    // the chart's size. False, the table as it was, when the kit refuses
+    // that size.
+    [[nodiscard]] bool SizeToText(CChartKit& kit, int fontSize);
     // Draws every cell where it lies, at its own font size.
     void DrawCells(CChartKit& kit) const;
 

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -47,8 +48,26 @@ double EconomyAt(const CConfig& config, double rpm, double speed, double density
 
 bool HasEconomy(const CConfig& config) { return !config.GetEngine().IsBaseMapOnly(); }
 
+// Where the conversion of format with that index (0 the first) begins, "%%"
+// being none; npos when there are fewer.
+std::size_t conversionAt(const std::string& format, int index)
+{
+    for (std::size_t at = format.find('%'); at != std::string::npos; at = format.find('%', at + 1)) {
+        if (at + 1 < format.size() && format[at + 1] == '%') {
+            ++at;
+            continue;
+        }
+        if (index-- == 0)
+            return at;
+    }
+    return std::string::npos;
+}
+
 // The top-gear economy at the highest speed, whose format takes a number: the
-// "***" of an engine without an economy goes in as text in its place.
+// "***" of an engine without an economy goes in as text in its place. The
+// number's own conversion is the one replaced, not the first "%.2f" in the
+// text: a translation may write one after a "%%". Should the result not take
+// the arguments after all, the note is left out rather than misread them.
 std::string FormatMaximumNote(const std::string& format, double speed, const std::string& speedLabel, double rpm,
                               const std::string& rpmLabel, const std::string* economyText, double economy,
                               const std::string& economyLabel)
@@ -56,9 +75,15 @@ std::string FormatMaximumNote(const std::string& format, double speed, const std
     if (!economyText)
         return FormatC(format.c_str(), speed, speedLabel.c_str(), rpm, rpmLabel.c_str(), economy,
                        economyLabel.c_str());
+    static constexpr std::string_view number = "%.2f";
     std::string asText = format;
-    if (const std::size_t at = asText.find("%.2f"); at != std::string::npos)
-        asText.replace(at, 4, "%s");
+    const std::size_t at = conversionAt(asText, 4);
+    if (at == std::string::npos || asText.compare(at, number.size(), number) != 0)
+        return {};
+    asText.replace(at, number.size(), "%s");
+    using K = FormatArgument;
+    if (!FormatTakes(asText, {K::Double, K::Text, K::Double, K::Text, K::Text, K::Text}))
+        return {};
     return FormatC(asText.c_str(), speed, speedLabel.c_str(), rpm, rpmLabel.c_str(), economyText->c_str(),
                    economyLabel.c_str());
 }

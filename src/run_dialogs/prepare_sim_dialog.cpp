@@ -33,12 +33,6 @@ CUnitSettings UserUnits()
     return user ? user->m_Units : CUnitSettings();
 }
 
-int UserAccessLevel()
-{
-    const CCurrentUser* user = GetCurrentUser();
-    return user ? user->m_AccessLevel : CCurrentUser::SALES_LEVEL;
-}
-
 QLineEdit* NumberEdit(QWidget* parent, int controlId)
 {
     auto* edit = new QLineEdit(parent);
@@ -50,7 +44,7 @@ QLineEdit* NumberEdit(QWidget* parent, int controlId)
 } // namespace
 
 CPrepareSim::CPrepareSim(double weightLb, QWidget* parent)
-    : QDialog(parent), m_Setup(weightLb, UserUnits()), m_AccessLevel(UserAccessLevel())
+    : QDialog(parent), m_Setup(weightLb, UserUnits()), m_AccessLevel(GetCurrentAccessLevel())
 {
     setWindowTitle(tr(kCaption));
 

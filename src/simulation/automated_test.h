@@ -104,7 +104,7 @@ public:
     // once it is whole; the lines written so far can be followed in its
     // temporary file). False, after telling the user, when it cannot be
     // created or put in place.
-    bool Run();
+    [[nodiscard]] bool Run();
 
     const std::vector<CConfiguration>& GetConfigurations() const { return m_Configurations; }
     const std::vector<AUTOTEST_ROUTE>& GetRoutes() const { return m_Routes; }

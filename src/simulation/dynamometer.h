@@ -34,7 +34,7 @@ public:
     // Loads the profile and replays it on every engine in list order, each
     // with its log when m_GenerateLog is on. 0; the profile's failure code
     // after showing its text; -3 without a profile.
-    int Run();
+    [[nodiscard]] int Run();
     // No engines, no profile, no log.
     void Reset();
 

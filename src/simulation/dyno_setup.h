@@ -49,7 +49,7 @@ public:
     // "Run": the engines, the profile file (an existing regular file, named
     // exactly) and the log choice into dyno, which must be empty. false, after
     // telling the user, leaves dyno untouched.
-    bool Run(const std::string& fileName, bool generateLog, CDynamometer& dyno) const;
+    [[nodiscard]] bool Run(const std::string& fileName, bool generateLog, CDynamometer& dyno) const;
 
     // The row of an engine: tabs of the rating become blanks and its trailing
     // white space goes.

@@ -1,6 +1,5 @@
 #include "simulation/sim_run_driver.h"
 
-#include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
@@ -97,8 +96,7 @@ bool CSimRunDriver::Setup(const CLoadedRoute& route, CSimData& results, RUN_OPTI
     results.m_Load120Window.clear();
 
     m_TraceFile.reset();
-    const CCurrentUser* user = GetCurrentUser();
-    if (user && CTraceFile::IsTracedLevel(user->m_AccessLevel) && !options.m_TraceTitle.empty()) {
+    if (CTraceFile::IsTracedLevel(GetCurrentAccessLevel()) && !options.m_TraceTitle.empty()) {
         auto trace = std::make_unique<CTraceFile>();
         if (trace->Open(CTraceFile::TracePath(GetUserDataFolder(), options.m_TraceTitle)))
             m_TraceFile = std::move(trace);

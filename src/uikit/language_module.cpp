@@ -1,20 +1,12 @@
 #include "uikit/language_module.h"
 
+#include "foundation/compiled_translation.h"
+#include "foundation/language_file.h"
 #include "foundation/string_table.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <string>
-
-namespace {
-
-// Far above any translation of the program's texts (the template's some two
-// thousand texts compile to well under a megabyte), and below what the
-// translator can address: a larger file is no language module.
-constexpr qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
-
-} // namespace
 
 CLanguageModule::~CLanguageModule() { unload(); }
 
@@ -29,15 +21,15 @@ void CLanguageModule::unload()
     m_Installed = false;
 }
 
-bool CLanguageModule::Load(const std::filesystem::path& file)
+bool CLanguageModule::Load(const std::string& file)
 {
     unload();
-    QFile in(QString::fromStdString(file.string()));
-    if (!in.open(QIODevice::ReadOnly) || in.size() > MAX_FILE_BYTES)
+    if (file.size() > MAX_LANGUAGE_FILE_BYTES)
         return false;
-    // Read from memory, not by name: QTranslator would try the name with ".qm"
-    // added first and so could take another file than the one found.
-    m_Data = in.readAll();
+    const COMPILED_TRANSLATION checked = CheckCompiledTranslation(file);
+    if (!checked.problem.empty())
+        return false;
+    m_Data = QByteArray(checked.bytes.data(), static_cast<qsizetype>(checked.bytes.size()));
     if (m_Data.isEmpty() || !m_Translator.load(reinterpret_cast<const uchar*>(m_Data.constData()),
                                                static_cast<int>(m_Data.size()))) {
         m_Data.clear();

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QTranslator>
 
-#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,11 +23,12 @@ public:
     CLanguageModule(const CLanguageModule&) = delete;
     CLanguageModule& operator=(const CLanguageModule&) = delete;
 
-    // Reads the file as a compiled Qt translation and installs it: true when
-    // it did. A file that is missing, unreadable, larger than 64 MiB or not
-    // such a translation installs nothing and the program keeps its own texts. One module at a
-    // time: a second Load replaces the first.
-    [[nodiscard]] bool Load(const std::filesystem::path& file);
+    // Installs the contents of a language module (FindLanguageFile) as a
+    // compiled Qt translation: true when it did. Contents that do not pass
+    // CheckCompiledTranslation, or that Qt does not take, install nothing
+    // and the program keeps its own texts. One module at a time: a second
+    // Load replaces the first.
+    [[nodiscard]] bool Load(const std::string& file);
     bool IsLoaded() const { return m_Installed; }
 
     // The string table's identifiers whose translation was refused because
@@ -38,7 +38,7 @@ public:
 private:
     void unload();
 
-    QByteArray m_Data; // the translator reads the file's bytes in place
+    QByteArray m_Data; // the translator reads these bytes in place
     QTranslator m_Translator;
     std::unordered_map<unsigned, std::string> m_Texts;
     std::vector<unsigned> m_Refused;

@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
+#include "dialog_checks.h"
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/component_dialog_factory.h"
 #include "dialogs/config_warn_dialog.h"
@@ -104,6 +105,7 @@ class TestConfigWindowCommands : public QObject {
     Q_OBJECT
 private slots:
     void theWindowShowsTheConfigurationRecomputedLast();
+    void theMainWindowKeepsTheWindowAboveIt();
     void closingTheDocumentDestroysTheWindow();
     void noNotesLeftDestroysTheWindow();
     void environmentInMetricUnits();
@@ -147,6 +149,29 @@ void TestConfigWindowCommands::theWindowShowsTheConfigurationRecomputedLast()
     manual->GetEditing().OnAdvisoryNotes();
     QVERIFY(IsConfigWarnDlgOpen());
     QCOMPARE(rowsShown(), notesOf(manual->GetConfig()));
+}
+
+// The notes stay in sight while the user goes on in the maximised main
+// window: the window is the main window's own, and of a kind the window
+// manager keeps above it, from the question after opening and from the
+// command alike.
+void TestConfigWindowCommands::theMainWindowKeepsTheWindowAboveIt()
+{
+    CScopedRecordingSink sink;
+    Program program;
+    program.frame.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.frame));
+    CConfigDoc* manual = program.openSample(kManual);
+    QVERIFY(manual);
+    QVERIFY(notesWindow() && notesWindow()->isVisible());
+    QCOMPARE(notesWindow()->parentWidget(), &program.frame);
+    QVERIFY(StaysAboveItsOwner(*notesWindow(), program.frame));
+
+    manual->GetEditing().OnAdvisoryNotes();
+    QVERIFY(!IsConfigWarnDlgOpen());
+    manual->GetEditing().OnAdvisoryNotes();
+    QVERIFY(notesWindow() && notesWindow()->isVisible());
+    QVERIFY(StaysAboveItsOwner(*notesWindow(), program.frame));
 }
 
 void TestConfigWindowCommands::closingTheDocumentDestroysTheWindow()

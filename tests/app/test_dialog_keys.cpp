@@ -2,7 +2,9 @@
 // opens it, walked widget by widget: no two controls share a mnemonic, and
 // every field has a label whose mnemonic leads to it (keyboard_checks.h). A
 // dialog also fits a screen of 1024 x 700. With TORVANE_SHOTS_DIR set, each is
-// kept there as a picture.
+// kept there as a picture. A dialog laid out in a form shows every text that
+// the form offers translators: one that the dialog replaces as it opens (a
+// unit the user's settings choose) would be translated for nothing.
 #include "dialog_keys.h"
 #include "documents/config_doc.h"
 #include "app/app_services.h"
@@ -13,16 +15,25 @@
 #include "chart_checks.h"
 #include "keyboard_checks.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QTreeWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,6 +63,55 @@ void KeepPicture(QWidget* dialog, const QString& name)
                         QStringLiteral(".png"));
 }
 
+// Translates the texts of one form, the context its dialog is named after,
+// into marked ones ("⟦revs/mile⟧"), and keeps each text the form asked for.
+class CMarkingTranslator : public QTranslator {
+public:
+    explicit CMarkingTranslator(QByteArray context) : m_Context(std::move(context)) {}
+
+    static QString Marked(const QString& text) { return QStringLiteral("\u27E6") + text + QStringLiteral("\u27E7"); }
+    const QSet<QString>& Asked() const { return m_Asked; }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (!context || m_Context != context || !source || !*source)
+            return {};
+        m_Asked.insert(QString::fromUtf8(source));
+        return Marked(QString::fromUtf8(source));
+    }
+
+private:
+    QByteArray m_Context;
+    mutable QSet<QString> m_Asked;
+};
+
+// Every text the dialog holds, shown or waiting for a state that shows it.
+QStringList heldTexts(QWidget& dialog)
+{
+    QStringList texts{dialog.windowTitle()};
+    QList<QWidget*> widgets = dialog.findChildren<QWidget*>();
+    widgets.append(&dialog);
+    for (QWidget* widget : widgets) {
+        texts << widget->accessibleName() << widget->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        if (auto* group = qobject_cast<QGroupBox*>(widget))
+            texts << group->title();
+        if (auto* field = qobject_cast<QLineEdit*>(widget))
+            texts << field->placeholderText();
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        if (auto* tree = qobject_cast<QTreeWidget*>(widget))
+            for (int column = 0; column < tree->columnCount(); ++column)
+                texts << tree->headerItem()->text(column);
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestDialogKeys : public QObject {
@@ -63,6 +123,8 @@ private slots:
     void everyMnemonicLeadsToOneControlAndEveryFieldHasOne_data();
     void everyMnemonicLeadsToOneControlAndEveryFieldHasOne();
     void theWalkFindsClashesAndUnlabelledFields();
+    void everyTextAFormOffersTranslatorsIsShown_data();
+    void everyTextAFormOffersTranslatorsIsShown();
 
 private:
     std::unique_ptr<CAppTestFolders> m_Folders;
@@ -148,6 +210,51 @@ void TestDialogKeys::theWalkFindsClashesAndUnlabelledFields()
     QVERIFY2(problems[1].startsWith(QStringLiteral("field without a label: QLineEdit")), qPrintable(problems[1]));
     QCOMPARE(problems[2], QStringLiteral("label without a mnemonic: QLabel \"Manufacturer:\""));
     QCOMPARE(problems[3], QStringLiteral("mnemonic leads nowhere: QLabel \"&Orphan\""));
+}
+
+void TestDialogKeys::everyTextAFormOffersTranslatorsIsShown_data()
+{
+    everyMnemonicLeadsToOneControlAndEveryFieldHasOne_data();
+}
+
+void TestDialogKeys::everyTextAFormOffersTranslatorsIsShown()
+{
+    QFETCH(int, index);
+    const KEYS_DIALOG& entry = Dialogs()[static_cast<std::size_t>(index)];
+    CScopedRecordingSink quiet;
+    KEYS_WORLD world{*m_App, *m_Doc, m_App->Services().DataFiles()};
+    // A form names its dialog after itself, and translates under that name.
+    QByteArray form;
+    {
+        std::unique_ptr<QDialog> dialog = entry.open(world);
+        QVERIFY(dialog);
+        form = dialog->objectName().toUtf8();
+    }
+    if (form.isEmpty())
+        return;
+    CMarkingTranslator marking(form);
+    QCoreApplication::installTranslator(&marking);
+    const auto uninstall = qScopeGuard([&marking] { QCoreApplication::removeTranslator(&marking); });
+    std::unique_ptr<QDialog> dialog = entry.open(world);
+    QVERIFY(dialog);
+    // Run as the program runs it: some dialogs fill themselves in exec.
+    QStringList held;
+    QTimer::singleShot(0, dialog.get(), [&held, &dialog] {
+        held = heldTexts(*dialog);
+        dialog->reject();
+    });
+    dialog->exec();
+    QVERIFY(!held.isEmpty());
+
+    QStringList replaced;
+    for (const QString& text : marking.Asked()) {
+        const QString marked = CMarkingTranslator::Marked(text);
+        if (std::none_of(held.begin(), held.end(), [&marked](const QString& shown) { return shown.contains(marked); }))
+            replaced << text;
+    }
+    replaced.sort();
+    QVERIFY2(replaced.isEmpty(), qPrintable(QString::fromUtf8(form) + QStringLiteral(": ") +
+                                            replaced.join(QStringLiteral(" | "))));
 }
 
 TORVANE_TEST_CLASS(TestDialogKeys)

@@ -1,12 +1,14 @@
 // The language module: a compiled translation named as the program looks for
 // it, in the current folder, replaces the texts of every kind the program
 // shows (a menu, a dialog's caption, label and button, a message, a chart's
-// heading, a printed page's heading); what it lacks stays English, a text
-// whose printf conversions it changes is refused, and a file that is no
-// translation changes nothing.
+// heading, a printed page's heading), as lrelease writes it plain or
+// compressed; what it lacks stays English, a text whose printf conversions it
+// changes is refused, a file that is no translation changes nothing, and no
+// damage to a module leads Qt's translator outside it.
 #include "app/main_frame.h"
 #include "dialogs/environment_dialog.h"
 #include "foundation/current_user.h"
+#include "foundation/compiled_translation.h"
 #include "foundation/language_file.h"
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"
@@ -17,11 +19,13 @@
 #include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "uikit/language_module.h"
+#include "uikit/message_box_sink.h"
 #include "uikit/painter_canvas.h"
 #include "shots.h"
 #include "../reports/report_drawing_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
@@ -31,13 +35,18 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -63,25 +72,25 @@ private:
 // module: the module found there and loaded, and an administrator logged in.
 class CStartedWithModule {
 public:
-    explicit CStartedWithModule(const fs::path& folder)
+    explicit CStartedWithModule(const fs::path& folder, const fs::path& module = TORVANE_LANGUAGE_FIXTURE)
     {
-        fs::copy_file(TORVANE_LANGUAGE_FIXTURE, folder / LANGUAGE_FILE_NAME);
+        fs::copy_file(module, folder / LANGUAGE_FILE_NAME);
         m_Current = std::make_unique<CCurrentFolder>(folder);
         m_Found = FindLanguageFile();
-        m_Loaded = m_Found && m_Language.Load(*m_Found);
+        m_Loaded = !m_Found.path.empty() && m_Language.Load(m_Found.bytes);
         m_User.m_AccessLevel = 3;
         m_Services.currentUser = &m_User;
         m_Scope = std::make_unique<CScopedServiceContext>(m_Services);
     }
 
-    const std::optional<fs::path>& Found() const { return m_Found; }
+    const LANGUAGE_FILE& Found() const { return m_Found; }
     bool Loaded() const { return m_Loaded; }
     const CLanguageModule& Language() const { return m_Language; }
     CCurrentUser& User() { return m_User; }
 
 private:
     std::unique_ptr<CCurrentFolder> m_Current;
-    std::optional<fs::path> m_Found;
+    LANGUAGE_FILE m_Found;
     CLanguageModule m_Language;
     bool m_Loaded = false;
     CCurrentUser m_User;
@@ -144,8 +153,10 @@ class TestLanguageModule : public QObject {
 private slots:
     void init();
     void cleanup();
+    void theModuleInTheCurrentFolderTranslatesEveryKindOfText_data();
     void theModuleInTheCurrentFolderTranslatesEveryKindOfText();
     void aFileThatIsNoTranslationChangesNothing();
+    void damagedModulesNeverLeadTheTranslatorOutOfThem();
     void shots();
 
 private:
@@ -160,11 +171,19 @@ void TestLanguageModule::init()
 
 void TestLanguageModule::cleanup() { fs::remove_all(m_Folder); }
 
+void TestLanguageModule::theModuleInTheCurrentFolderTranslatesEveryKindOfText_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::newRow("plain") << QStringLiteral(TORVANE_LANGUAGE_FIXTURE);
+    QTest::newRow("compressed") << QStringLiteral(TORVANE_COMPRESSED_LANGUAGE_FIXTURE);
+}
+
 void TestLanguageModule::theModuleInTheCurrentFolderTranslatesEveryKindOfText()
 {
-    CStartedWithModule program(m_Folder);
-    QVERIFY(program.Found().has_value());
-    QCOMPARE(fs::canonical(*program.Found()), fs::canonical(m_Folder / LANGUAGE_FILE_NAME));
+    QFETCH(QString, module);
+    CStartedWithModule program(m_Folder, module.toStdString());
+    QCOMPARE(program.Found().refusal, std::string());
+    QCOMPARE(program.Found().path, fs::canonical(m_Folder / LANGUAGE_FILE_NAME));
     QVERIFY(program.Loaded());
 
     // The menus: a title of the window's own, an item of the command table,
@@ -217,24 +236,165 @@ void TestLanguageModule::theModuleInTheCurrentFolderTranslatesEveryKindOfText()
 void TestLanguageModule::aFileThatIsNoTranslationChangesNothing()
 {
     // The format the module had before it was a compiled translation.
-    std::ofstream(m_Folder / LANGUAGE_FILE_NAME, std::ios::binary) << "57587\tHoja de trabajo\n";
     CLanguageModule language;
-    QVERIFY(!language.Load(m_Folder / LANGUAGE_FILE_NAME));
-    QVERIFY(!language.Load(m_Folder / "missing"));
+    QVERIFY(!language.Load("57587\tHoja de trabajo\n"));
+    QVERIFY(!language.Load(std::string()));
     QVERIFY(!language.IsLoaded());
     QCOMPARE(LoadStringOrThrow(57587), std::string("Worksheet"));
     CMainFrame frame;
     QVERIFY(menuTitled(frame, QStringLiteral("&File")) != nullptr);
 }
 
+namespace {
+
+std::string fileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The module damaged as a disk, a copy or a hand might damage it: a few
+// bytes changed, a length or offset set to a value that lies just past or
+// far past where it should end, bytes cut off or put in.
+std::string damaged(std::string bytes, std::mt19937& random)
+{
+    const auto at = [&](std::size_t size) { return size == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, size - 1)(random); };
+    switch (random() % 5) {
+    case 0:
+        for (int n = 1 + static_cast<int>(random() % 4); n > 0 && !bytes.empty(); --n)
+            bytes[at(bytes.size())] = static_cast<char>(random());
+        break;
+    case 1: {
+        if (bytes.size() < 4)
+            break;
+        const std::uint32_t values[] = {0u, 1u, 2u, 0xffffffffu, 0x7fffffffu, 0x80000000u,
+                                        static_cast<std::uint32_t>(bytes.size()),
+                                        static_cast<std::uint32_t>(bytes.size() + 1),
+                                        static_cast<std::uint32_t>(random())};
+        const std::uint32_t value = values[random() % std::size(values)];
+        const std::size_t p = at(bytes.size() - 3);
+        for (int i = 0; i < 4; ++i)
+            bytes[p + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
+        break;
+    }
+    case 2:
+        bytes.resize(at(bytes.size()));
+        break;
+    case 3:
+        bytes.insert(at(bytes.size() + 1), std::string(1 + random() % 8, static_cast<char>(random())));
+        break;
+    default:
+        bytes.erase(at(bytes.size()), 1 + random() % 8);
+        break;
+    }
+    return bytes;
+}
+
+// Bytes that end where a page nobody may read begins: Qt's own code is not
+// built with the sanitizers, so only a fault tells of a read past the end.
+class CGuardedBytes {
+public:
+    explicit CGuardedBytes(const std::string& bytes)
+    {
+        const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        m_Length = (bytes.size() + page - 1) / page * page + page;
+        void* memory = ::mmap(nullptr, m_Length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            return;
+        m_Memory = static_cast<unsigned char*>(memory);
+        ::mprotect(m_Memory + m_Length - page, page, PROT_NONE);
+        m_Data = m_Memory + m_Length - page - bytes.size();
+        std::memcpy(m_Data, bytes.data(), bytes.size());
+    }
+    ~CGuardedBytes()
+    {
+        if (m_Memory)
+            ::munmap(m_Memory, m_Length);
+    }
+    CGuardedBytes(const CGuardedBytes&) = delete;
+    CGuardedBytes& operator=(const CGuardedBytes&) = delete;
+
+    const unsigned char* Data() const { return m_Data; }
+
+private:
+    unsigned char* m_Memory = nullptr;
+    unsigned char* m_Data = nullptr;
+    std::size_t m_Length = 0;
+};
+
+} // namespace
+
+void TestLanguageModule::damagedModulesNeverLeadTheTranslatorOutOfThem()
+{
+    // A read outside a module ends the run: the sanitizers catch ours, the
+    // guard page Qt's. The count may be raised for a longer search.
+    const int perModule = qEnvironmentVariableIsSet("TORVANE_DAMAGED_MODULES")
+                              ? qEnvironmentVariableIntValue("TORVANE_DAMAGED_MODULES")
+                              : 300;
+    const char* const lookups[][3] = {
+        {"CMainFrame", "&File", nullptr},
+        {"CommandTable", "&New Configuration", nullptr},
+        {"EnvironmentDialog", "&Temperature:", nullptr},
+        {"StringTable", "Worksheet", "57587"},
+        {"StringTable", "%s line %d", "62900"},
+        {"NoSuchContext", "&File", nullptr},
+    };
+    std::mt19937 random(20240601);
+    int loaded = 0;
+    int refused = 0;
+    for (const fs::path& module : {fs::path(TORVANE_LANGUAGE_FIXTURE), fs::path(TORVANE_COMPRESSED_LANGUAGE_FIXTURE)}) {
+        const std::string good = fileBytes(module);
+        for (int i = 0; i < perModule; ++i) {
+            const std::string bytes = damaged(good, random);
+            CLanguageModule language;
+            const COMPILED_TRANSLATION checked = CheckCompiledTranslation(bytes);
+            QCOMPARE(language.Load(bytes), checked.problem.empty());
+            if (!checked.problem.empty()) {
+                ++refused;
+                continue;
+            }
+            ++loaded;
+            const CGuardedBytes guarded(checked.bytes);
+            QVERIFY(guarded.Data() != nullptr);
+            QTranslator translator;
+            QVERIFY(translator.load(guarded.Data(), static_cast<int>(checked.bytes.size())));
+            for (const auto& lookup : lookups)
+                for (const int n : {-1, 0, 1, 2, 7})
+                    static_cast<void>(translator.translate(lookup[0], lookup[1], lookup[2], n));
+        }
+    }
+    qInfo("%d damaged modules loaded and looked up in, %d refused", loaded, refused);
+    QVERIFY(refused > 0);
+}
+
 void TestLanguageModule::shots()
 {
     // With the module in the current folder, as a person would start the
     // program: the main window with its File menu open, a dialog, and the
-    // worksheet printed to PDF.
+    // worksheet printed to PDF. First, what a start tells of a module cut
+    // short, before any module is loaded.
     const QString folder = qEnvironmentVariable("TORVANE_SHOTS_DIR");
     if (folder.isEmpty())
         QSKIP("TORVANE_SHOTS_DIR is not set");
+    {
+        const fs::path cut = m_Folder / "cut";
+        fs::create_directories(cut);
+        fs::copy_file(TORVANE_LANGUAGE_FIXTURE, cut / LANGUAGE_FILE_NAME);
+        fs::resize_file(cut / LANGUAGE_FILE_NAME, fs::file_size(cut / LANGUAGE_FILE_NAME) / 2);
+        const LANGUAGE_FILE found = FindLanguageFile(cut, m_Folder, ::getuid(), ::getuid());
+        QVERIFY(!found.refusal.empty());
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&look] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                look.stop();
+                SaveShot(box, QStringLiteral("language_refused"));
+                box->close();
+            }
+        });
+        look.start(10);
+        CMessageBoxSink boxes;
+        boxes.Show(found.refusal, MB_OK | MB_ICONWARNING, 0);
+    }
     const CStartedWithModule program(m_Folder);
     QVERIFY(program.Loaded());
 

@@ -5,6 +5,7 @@
 #include "uikit/command_ids.h"
 #include "app/main_frame.h"
 #include "app/pictures.h"
+#include "modal.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "uikit/message_box_sink.h"
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QWidget>
 
@@ -279,6 +279,7 @@ void TestMainFrame::dataCommandsRefuseALevelBelowTheirs_data()
     QTest::newRow("regeneration editor at engineering") << int(ID_UTILITIES_REGENERATION_EDITOR) << 1 << false;
     QTest::newRow("tire editor at sales") << int(ID_UTILITIES_TIRE_DATA_EDITOR) << 0 << false;
     QTest::newRow("tire editor at engineering") << int(ID_UTILITIES_TIRE_DATA_EDITOR) << 1 << true;
+    QTest::newRow("fuel map plot at engineering") << int(ID_UTILITIES_FUEL_MAP_PLOT) << 1 << false;
     QTest::newRow("an unknown level counts as sales") << int(ID_UTILITIES_AXLE_DATA_EDITOR) << 2 << false;
     QTest::newRow("a tool of everyone at sales") << int(ID_UTILITIES_RATIO_CALCULATOR) << 0 << true;
     // clang-format on
@@ -677,12 +678,10 @@ void TestMainFrame::shots()
     boxes.SetParent(&frame);
     context.user.m_AccessLevel = 1;
     bool shown = false;
-    QTimer::singleShot(300, [&shown] {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            SaveShot(box, QStringLiteral("command_refused"));
-            shown = true;
-            box->close();
-        }
+    WhenModal([&shown](QWidget* box) {
+        SaveShot(box, QStringLiteral("command_refused"));
+        shown = true;
+        box->close();
     });
     frame.Command(ID_UTILITIES_EXPORT_CSV)->trigger();
     boxes.SetParent(nullptr);

@@ -152,6 +152,7 @@ private slots:
     void aFileNamedOnTheCommandLineOpens();
     void saveFolderSurvivesARestart();
     void aLanguageFileInTheCurrentFolderServesTheWholeRun();
+    void aDamagedLanguageFileIsToldOnceByNameAndChangesNoText();
 
 private:
     void copyShippedData();
@@ -333,6 +334,38 @@ void TestTorvaneApp::aLanguageFileInTheCurrentFolderServesTheWholeRun()
     QCOMPARE(firstMenu, QStringLiteral("&Archivo"));
     QCOMPARE(pageHeading, std::string("Hoja de trabajo"));
     QCOMPARE(LoadStringOrThrow(57587), std::string("Worksheet"));
+}
+
+void TestTorvaneApp::aDamagedLanguageFileIsToldOnceByNameAndChangesNoText()
+{
+    // Cut short, as a copy that stopped half-way leaves it: its last
+    // message runs past the end of the file.
+    copyShippedData();
+    const fs::path work = m_Root / "work";
+    fs::create_directories(work);
+    const fs::path module = work / LANGUAGE_FILE_NAME;
+    fs::copy_file(TORVANE_LANGUAGE_FIXTURE, module);
+    fs::resize_file(module, fs::file_size(module) / 2);
+    const fs::path before = fs::current_path();
+    fs::current_path(work);
+    CAnswerNo answers;
+    SetMessageSink(&answers);
+    CScriptedLogin guest("GUEST");
+    QString firstMenu;
+    const ProgramRun run = RunProgram(guest, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* frame = qobject_cast<CMainFrame*>(widget))
+                firstMenu = frame->menuBar()->actions().value(0)->text();
+        }
+    });
+    SetMessageSink(nullptr);
+    fs::current_path(before);
+    QVERIFY(run.sawMainWindow);
+    QCOMPARE(firstMenu, QStringLiteral("&File"));
+    int told = 0;
+    for (const std::string& text : answers.texts)
+        told += text.starts_with("Torvane does not take " + fs::canonical(module).string() + " for its language file: ");
+    QCOMPARE(told, 1);
 }
 
 TORVANE_TEST_CLASS(TestTorvaneApp)

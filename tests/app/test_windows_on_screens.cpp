@@ -1,9 +1,9 @@
 // The windows on the screens people have, the main window maximised on a
 // 1024x700 and on a 1920x1080 screen. All Graphs of each shipped sample:
 // every tile inside the area (nothing to scroll to), no text a chart draws
-// of its own smaller than its axes' labels, no axis label cut short to
-// "...", the vehicle power chart's gear numbers clear of each other and of
-// the curves. The shipped comparisons: their windows open inside the area
+// of its own smaller than its axes' labels, no axis label or title cut short
+// to "...", in English or with the longer titles of a translation, the
+// vehicle power chart's gear numbers clear of each other and of the curves. The shipped comparisons: their windows open inside the area
 // and scroll within themselves. TORVANE_SHOTS_DIR=<folder> keeps each area
 // as a picture.
 #include "app/app_services.h"
@@ -21,6 +21,7 @@
 #include "reports/views/torvane_view.h"
 #include "shots.h"
 #include "test_classes.h"
+#include "uikit/language_module.h"
 #include "uikit/view_formats.h"
 
 #include <QAbstractAxis>
@@ -36,6 +37,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -54,6 +56,17 @@ std::vector<QLineF> segmentsOf(QChart& chart, QLineSeries& series)
             segments.emplace_back(a, b);
     }
     return segments;
+}
+
+// Whether every chart of the area has had the one delayed redraw that lays
+// it out at its window's size.
+bool chartsRedrawn(const QMdiArea& area)
+{
+    const QList<QMdiSubWindow*> tiles = area.subWindowList();
+    return std::none_of(tiles.begin(), tiles.end(), [](const QMdiSubWindow* tile) {
+        const auto* view = qobject_cast<const CReportView*>(tile->widget());
+        return view && view->IsRefreshPending();
+    });
 }
 
 bool crosses(const QLineF& segment, const QRectF& box)
@@ -103,17 +116,24 @@ void TestWindowsOnScreens::allGraphsFitAndRead_data()
 {
     QTest::addColumn<QSize>("window"); // the main window maximised, its title bar taken off
     QTest::addColumn<QString>("sample");
+    QTest::addColumn<bool>("translated");
     for (const char* sample :
          {"Manual T10-1650.cfg", "Automatic KB-6 Severe.cfg", "Automated VX9-OA-1450.cfg"}) {
-        QTest::addRow("1024x700, %s", sample) << QSize(1024, 670) << QString(sample);
-        QTest::addRow("1920x1080, %s", sample) << QSize(1920, 1050) << QString(sample);
+        QTest::addRow("1024x700, %s", sample) << QSize(1024, 670) << QString(sample) << false;
+        QTest::addRow("1920x1080, %s", sample) << QSize(1920, 1050) << QString(sample) << false;
     }
+    QTest::addRow("1024x700, translated") << QSize(1024, 670) << QString("Manual T10-1650.cfg") << true;
+    QTest::addRow("1920x1080, translated") << QSize(1920, 1050) << QString("Manual T10-1650.cfg") << true;
 }
 
 void TestWindowsOnScreens::allGraphsFitAndRead()
 {
     QFETCH(QSize, window);
     QFETCH(QString, sample);
+    QFETCH(bool, translated);
+    CLanguageModule language;
+    if (translated)
+        QVERIFY(language.Load(TORVANE_LANGUAGE_FIXTURE));
     CTorvaneApp app(CTorvaneApp::DataLoad::AtStartUp);
     CMainFrame frame;
     app.SetMainWindow(&frame, frame.MdiArea());
@@ -129,18 +149,20 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
 
     CViewFormats charts;
     config->GetResults().OnPerformanceAllGraphs(charts);
-    QTest::qWait(150); // the charts' one delayed redraw
     QMdiArea& area = *frame.MdiArea();
-    SaveShot(&area, QStringLiteral("all-graphs-%1x%2-%3")
+    QTRY_VERIFY(chartsRedrawn(area));
+    SaveShot(&area, QStringLiteral("all-graphs-%1x%2-%3%4")
                         .arg(window.width())
                         .arg(window.height())
-                        .arg(sample.section(QLatin1Char(' '), 0, 0)));
+                        .arg(sample.section(QLatin1Char(' '), 0, 0))
+                        .arg(translated ? QStringLiteral("-translated") : QString()));
 
     // Inside the area: nothing lies where only a scroll bar reaches.
     QCOMPARE(area.horizontalScrollBar()->maximum(), 0);
     QCOMPARE(area.verticalScrollBar()->maximum(), 0);
     const QRect room(QPoint(0, 0), area.viewport()->size());
     int charts_ = 0;
+    int translatedTitles = 0;
     for (QMdiSubWindow* tile : area.subWindowList()) {
         QVERIFY2(room.contains(tile->geometry()), qPrintable(tile->windowTitle()));
         auto* view = qobject_cast<CReportView*>(tile->widget());
@@ -167,7 +189,7 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
                          .contains(item.textRect.adjusted(1, 1, -1, -1)),
                      qPrintable(name + ": \"" + item.text + "\" outside"));
         }
-        // No axis label cut short.
+        // No axis label or title cut short.
         for (const QGraphicsItem* item : chart.scene()->items()) {
             const auto* label = dynamic_cast<const QGraphicsTextItem*>(item);
             if (!label || !label->isVisible())
@@ -175,6 +197,7 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
             const QString shown = label->toPlainText();
             QVERIFY2(!shown.contains(QChar(0x2026)) && !shown.endsWith(QLatin1String("...")),
                      qPrintable(name + ": " + shown));
+            translatedTitles += shown.contains(QStringLiteral("Velocidad del")) ? 1 : 0;
         }
 
         // The gear numbers of the vehicle power chart: apart, and off the
@@ -214,6 +237,7 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
         }
     }
     QVERIFY(charts_ >= 6);
+    QCOMPARE(translatedTitles > 0, translated);
     app.CloseAllDocuments();
 }
 
@@ -242,12 +266,11 @@ void TestWindowsOnScreens::comparisonsOpenInsideTheArea()
     std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "samples" / sample.toStdString(),
                                path, std::filesystem::copy_options::overwrite_existing);
     QVERIFY(app.OpenDocumentFile(path.string()));
-    QTest::qWait(50);
     QMdiArea& area = *frame.MdiArea();
+    // The comparison's window, made active as it opens.
+    QTRY_VERIFY(area.activeSubWindow() && qobject_cast<CTorvaneView*>(area.activeSubWindow()->widget()));
     QMdiSubWindow* comparison = area.activeSubWindow();
-    QVERIFY(comparison);
     auto* view = qobject_cast<CTorvaneView*>(comparison->widget());
-    QVERIFY(view);
     SaveShot(&area, QStringLiteral("comparison-%1x%2-%3")
                         .arg(window.width())
                         .arg(window.height())

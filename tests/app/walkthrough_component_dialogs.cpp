@@ -14,6 +14,7 @@
 #include "dialogs/regen_trigger_dialog.h"
 #include "dialogs/trans_dialog.h"
 #include "dialogs/trans_sub_dialogs.h"
+#include "dialog_checks.h"
 #include "documents/config_doc.h"
 #include "documents/document_finders.h"
 #include "foundation/current_user.h"
@@ -282,6 +283,8 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
     QString hintCaption;
     int rowsShown = 0;
     bool notesClosed = false;
+    bool ownedByTheMainWindow = false;
+    bool shownAfterTheHint = false;
     QString copiedBack;
     const auto notesWindow = []() -> CConfigWarnWindow* {
         auto* made = static_cast<CConfigWarnDlg*>(GetConfigWarnDlg());
@@ -306,8 +309,9 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
                 .Then(Pick(QMessageBox::Yes)),
             Main("notes shown")
                 .When([&](CMainFrame*) { return notesWindow() && notesWindow()->isVisible(); })
-                .Do([&](CMainFrame*) {
+                .Do([&](CMainFrame* frame) {
                     CConfigWarnWindow* window = notesWindow();
+                    ownedByTheMainWindow = StaysAboveItsOwner(*window, *frame);
                     window->resize(640, 320);
                     QApplication::processEvents();
                     Shot(window, "49-advisory-notes-wide");
@@ -329,8 +333,11 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
                 .Shot("51-advisory-note-hint")
                 .Then(Pick(QMessageBox::Ok)),
             Main("notes closed with Esc")
-                .Do([&](CMainFrame*) {
+                .Do([&](CMainFrame* frame) {
                     if (CConfigWarnWindow* window = notesWindow()) {
+                        // The hint's box closed over the maximised main
+                        // window: the notes are still in sight above it.
+                        shownAfterTheHint = window->isVisible() && StaysAboveItsOwner(*window, *frame);
                         QTest::keyClick(window->List(), Qt::Key_Escape);
                         notesClosed = !IsConfigWarnDlgOpen();
                     }
@@ -370,6 +377,8 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
     QCOMPARE(result.taken.size(), result.steps);
     QCOMPARE(rowsShown, 2);
     QCOMPARE(hintCaption, QStringLiteral("Hint"));
+    QVERIFY(ownedByTheMainWindow);
+    QVERIFY(shownAfterTheHint);
     QVERIFY(notesClosed);
     QVERIFY(!copiedBack.isEmpty());
     QVERIFY(copiedBack != QStringLiteral("12"));

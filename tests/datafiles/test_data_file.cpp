@@ -271,21 +271,50 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-// A stranger's folder two levels up counts as not there: the installation's
-// own data folder is still found, and nothing is refused.
+// A refused folder two levels up counts as not there: the installation's
+// own data folder is still found, and nothing is refused. (The folder that
+// holds it stays closed: the installation lies below that one too.)
 TEST_F(DataFolderSearch, AFolderTwoLevelsUpThatIsRefusedLeavesTheInstallationsOwn)
 {
     const auto above = m_Root / "install" / "DataFiles (Torvane)";
     const auto installed = GetInstallationDataFolder(Program()) / "DataFiles (Torvane)";
     std::filesystem::create_directories(above);
     std::filesystem::create_directories(installed);
-    ASSERT_EQ(::chmod((m_Root / "install").c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(above.c_str(), 0777), 0);
 
     const DATA_FOLDERS found = CDataFile::FindFolders(Program(), ::getuid());
-    EXPECT_TRUE(std::filesystem::equivalent(found.dataFolder, installed)) << found.dataFolder;
+    EXPECT_EQ(found.dataFolder, installed.string());
     EXPECT_EQ(found.refusal, "");
     EXPECT_EQ(found.userFolder, (m_Root / "xdg" / "torvane").string());
-    ::chmod((m_Root / "install").c_str(), 0755);
+    ::chmod(above.c_str(), 0755);
+}
+
+// The attack through a link: another user who may write the folder that
+// holds share/torvane points it at data of their choice, or at the owner's
+// own and later elsewhere. Neither is taken; the owner's link in the owner's
+// folder is, by the real path of the data.
+TEST_F(DataFolderSearch, ALinkToTheDataIsJudgedWhereItStandsAndTheDataKeptByItsRealPath)
+{
+    const auto share = GetInstallationDataFolder(Program()).parent_path();
+    const auto elsewhere = m_Root / "elsewhere";
+    std::filesystem::create_directories(elsewhere / "DataFiles (Torvane)" / "Route Files");
+    std::filesystem::create_directories(share);
+    std::filesystem::create_directory_symlink(elsewhere, share / "torvane");
+
+    DATA_FOLDERS found = CDataFile::FindFolders(Program(), ::getuid());
+    EXPECT_EQ(found.dataFolder, (elsewhere / "DataFiles (Torvane)").string());
+    EXPECT_EQ(found.refusal, "");
+
+    ASSERT_EQ(::chmod(share.c_str(), 0777), 0);
+    found = CDataFile::FindFolders(Program(), ::getuid());
+    ::chmod(share.c_str(), 0755);
+    EXPECT_EQ(found.dataFolder, "");
+    EXPECT_EQ(found.refusal.rfind("Torvane does not take " + GetInstallationDataFolder(Program()).string() +
+                                      " for its installation's folder: " + share.string() +
+                                      " may be written by users other than its owner",
+                                  0),
+              0u)
+        << found.refusal;
 }
 
 // Where FindFolders puts the base caches of the data folder beside the

@@ -7,6 +7,7 @@
 // the window is tested with the views.
 #include "comparison_file_checks.h"
 #include "document_file_damage.h"
+#include "foundation/atomic_file.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
@@ -19,6 +20,7 @@
 #include <QObject>
 #include <QTest>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -58,6 +60,7 @@ private Q_SLOTS:
     void addingRefusesOtherRoutesKindsNamesAndAFifthRow();
     void theFirstRowFixesRouteAndKind();
     void savingWithAndWithoutADialog();
+    void aFullDiskIsToldOnceNamingTheFile();
     void removingTakesEveryRowOfTheName();
 };
 
@@ -274,6 +277,42 @@ void TestSimCompDoc::theFirstRowFixesRouteAndKind()
     QVERIFY(!doc->AddResults("Manual"));
     QCOMPARE(program.sink.Texts().back(), kMixed);
     QCOMPARE(descriptions(*doc), std::vector<std::string>{"Automatic"});
+}
+
+// Each run of a batch saves the comparison unasked: a disk that stays full is
+// told at the first, naming the file, and the rows stay for the next save
+// that goes through.
+void TestSimCompDoc::aFullDiskIsToldOnceNamingTheFile()
+{
+    Program program;
+    CSimCompDoc* doc = program.newComparison();
+    QVERIFY(doc);
+    const fs::path automatic = fs::path(GetUserDataFolder()) / "AutoComp.sct";
+    const std::string told =
+        "There is not enough space on the disk to save the file.\n\nFile: " + automatic.string();
+    for (const char* name : {"First", "Second", "Third"}) {
+        QVERIFY(program.run(kManual));
+        ArmTempFileWriteFault(1, ENOSPC, WriteFaultSpan::ThatAndEveryLater);
+        const bool saved = doc->AddResults(name);
+        ArmTempFileWriteFault(0, 0);
+        QVERIFY(!saved);
+    }
+    QCOMPARE(program.sink.Texts(), std::vector<std::string>{told});
+    QVERIFY(!fs::exists(automatic));
+    QVERIFY(doc->IsModified());
+
+    QVERIFY(program.run(kManual));
+    QVERIFY(doc->AddResults("Fourth"));
+    QCOMPARE(program.sink.Texts().size(), std::size_t{1});
+    QVERIFY(!doc->IsModified());
+    CStorageHelper file;
+    QCOMPARE(file.OpenDocument(automatic), S_OK);
+    std::int16_t version = 0;
+    int kind = 0;
+    QCOMPARE(file.ReadHeader(version, kind), S_OK);
+    CSimStore saved;
+    QCOMPARE(saved.Read(file, version), S_OK);
+    QCOMPARE(saved.GetCount(), std::size_t{4});
 }
 
 // The automatic addition and Save of a document with a path save without a

@@ -77,3 +77,22 @@ TEST(Services, ScopesRestoreThePreviousContext)
     }
     EXPECT_EQ(GetUserDataFolder(), "outer");
 }
+
+TEST(Services, TheAccessLevelIsTheUsersOrTheLowest)
+{
+    // Asked before the application installs its user, or in a context
+    // without one, the level opens nothing beyond the lowest.
+    CServiceContext empty;
+    CScopedServiceContext emptyScope(empty);
+    EXPECT_EQ(GetCurrentAccessLevel(), CCurrentUser::SALES_LEVEL);
+
+    CCurrentUser user;
+    user.m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
+    CServiceContext context;
+    context.currentUser = &user;
+    CScopedServiceContext scope(context);
+    EXPECT_EQ(GetCurrentAccessLevel(), CCurrentUser::ADMINISTRATOR_LEVEL);
+    // A later login changes it at once.
+    user.m_AccessLevel = CCurrentUser::ENGINEERING_LEVEL;
+    EXPECT_EQ(GetCurrentAccessLevel(), CCurrentUser::ENGINEERING_LEVEL);
+}

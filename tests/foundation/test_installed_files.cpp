@@ -1,7 +1,8 @@
 // The shipped files are found beside the program in a build tree and in the
 // installation's data folder otherwise, never in the current folder; and that
 // folder is taken only when nobody but root and the program's owner can have
-// put anything there.
+// put anything there, nor on the way to it, links and all, and then by its
+// real path.
 #include "foundation/installed_files.h"
 
 #include "file_modes.h"
@@ -9,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <sys/stat.h>
@@ -124,7 +125,8 @@ struct TRUST_CASE {
     const char* refused;      // what the refusal names after the folder; null: the folder is taken
 };
 
-class InstallationTrust : public ScratchInstallation, public ::testing::WithParamInterface<TRUST_CASE> {
+// A scratch installation whose entries a case gives away.
+class OwnedInstallation : public ScratchInstallation {
 protected:
     void TearDown() override
     {
@@ -152,6 +154,8 @@ protected:
         return ::chmod(path.c_str(), state.mode) == 0;
     }
 };
+
+class InstallationTrust : public OwnedInstallation, public ::testing::WithParamInterface<TRUST_CASE> {};
 
 TEST_P(InstallationTrust, TakesOnlyAFolderNobodyElseCanHaveFilled)
 {
@@ -220,5 +224,137 @@ INSTANTIATE_TEST_SUITE_P(
         TRUST_CASE{"ASubfolderAnyoneMayWrite", "help/index.html", true, kOwnFolder, {Owner::Me, 0777}, false,
                    "help in it may be written"}),
     [](const ::testing::TestParamInfo<TRUST_CASE>& info) { return std::string(info.param.name); });
+
+// What share/torvane is in a case: the folder itself, or a link to one
+// elsewhere in the scratch tree.
+enum class Leads {
+    Here,
+    ToOther,          // other/torvane, the owner's
+    ToStrangers,      // strange/torvane, a stranger's
+    ThroughOpenFolder // open/torvane, in a folder anyone may write
+};
+
+struct WAY_CASE {
+    const char* name;
+    mode_t prefixMode;   // the scratch prefix, which holds bin and share
+    ENTRY_STATE share;   // the folder that holds share/torvane
+    Leads torvane;
+    const char* atFault; // the entry the refusal names, below the prefix ("" the prefix itself, "it" the
+                         // installation's folder); null: the folder is taken
+    const char* fault;
+};
+
+class InstallationWay : public OwnedInstallation {
+protected:
+    void TearDown() override
+    {
+        ::chmod(m_Root.c_str(), 0755);
+        OwnedInstallation::TearDown();
+    }
+
+    // A folder "torvane" under folder with a key file that says which it is.
+    fs::path MakeInstallation(const fs::path& folder, const std::string& says)
+    {
+        fs::create_directories(folder / "torvane");
+        std::ofstream(folder / "torvane" / "access-codes.ini") << says;
+        return folder / "torvane";
+    }
+
+    static std::string Read(const fs::path& path)
+    {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+};
+
+class InstallationWayCases : public InstallationWay, public ::testing::WithParamInterface<WAY_CASE> {};
+
+TEST_P(InstallationWayCases, EveryFolderOnTheWayCountsAndLinksAreFollowedWhereTheyStand)
+{
+    const WAY_CASE& c = GetParam();
+    const uid_t programOwner = ::getuid();
+    fs::create_directories(m_Root / "share");
+    fs::path real = Installed();
+    switch (c.torvane) {
+    case Leads::Here:
+        MakeInstallation(m_Root / "share", "here");
+        break;
+    case Leads::ToOther:
+        real = MakeInstallation(m_Root / "other", "other");
+        break;
+    case Leads::ToStrangers:
+        real = MakeInstallation(m_Root / "strange", "strange");
+        if (!Apply(real, {Owner::Stranger, 0755}, programOwner))
+            GTEST_SKIP() << "only root can give a folder to another user";
+        break;
+    case Leads::ThroughOpenFolder:
+        real = MakeInstallation(m_Root / "open", "open");
+        ASSERT_EQ(::chmod((m_Root / "open").c_str(), 0777), 0);
+        break;
+    }
+    if (c.torvane != Leads::Here)
+        fs::create_directory_symlink(real, Installed());
+    if (!Apply(m_Root / "share", c.share, programOwner))
+        GTEST_SKIP() << "only root can give a folder to another user";
+    ASSERT_EQ(::chmod(m_Root.c_str(), c.prefixMode), 0);
+
+    const INSTALLED_FILE found = FindInstalledFile("access-codes.ini", Program(), programOwner);
+    if (!c.atFault) {
+        // The real path, never one through the link.
+        EXPECT_EQ(found.path, real / "access-codes.ini");
+        EXPECT_EQ(found.refusal, "");
+        return;
+    }
+    EXPECT_EQ(found.path, fs::path());
+    const std::string named = "Torvane does not take " + Installed().string() + " for its installation's folder: ";
+    std::string entry = std::string(c.atFault) == "it" ? "it" : (m_Root / c.atFault).string();
+    if (!*c.atFault)
+        entry = m_Root.string();
+    EXPECT_EQ(found.refusal.rfind(named, 0), 0u) << found.refusal;
+    EXPECT_EQ(found.refusal.find(named + entry + " " + c.fault), 0u) << found.refusal;
+}
+
+const ENTRY_STATE kOpenFolder{Owner::Me, 0777};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, InstallationWayCases,
+    ::testing::Values(
+        WAY_CASE{"TheOwnersFolders", 0755, kOwnFolder, Leads::Here, nullptr, nullptr},
+        WAY_CASE{"TheOwnersLinkToTheOwnersFolder", 0755, kOwnFolder, Leads::ToOther, nullptr, nullptr},
+        // The attack: another user may make or replace share/torvane and
+        // point it at any installation, one with codes they know among them.
+        WAY_CASE{"ALinkInAFolderAnyoneMayWrite", 0755, kOpenFolder, Leads::ToOther, "share",
+                 "may be written by users other than its owner"},
+        WAY_CASE{"ALinkInAStrangersFolder", 0755, {Owner::Stranger, 0755}, Leads::ToOther, "share",
+                 "belongs to the user "},
+        WAY_CASE{"ALinkToAStrangersFolder", 0755, kOwnFolder, Leads::ToStrangers, "it", "belongs to the user "},
+        WAY_CASE{"ALinkThroughAFolderAnyoneMayWrite", 0755, kOwnFolder, Leads::ThroughOpenFolder, "open",
+                 "may be written by users other than its owner"},
+        // Above the installation's folder: anyone could rename share away
+        // and put their own in its place.
+        WAY_CASE{"APrefixAnyoneMayWrite", 0777, kOwnFolder, Leads::Here, "", "may be written by users other than its owner"},
+        // Sticky, as /tmp: nobody else can rename or remove the owner's share.
+        WAY_CASE{"APrefixLikeTmp", 01777, kOwnFolder, Leads::Here, nullptr, nullptr},
+        WAY_CASE{"AStrangersFolderInAPrefixLikeTmp", 01777, {Owner::Stranger, 0755}, Leads::Here, "share",
+                 "belongs to the user "},
+        WAY_CASE{"TheOwnersLinkInAFolderLikeTmp", 0755, {Owner::Me, 01777}, Leads::ToOther, nullptr, nullptr}),
+    [](const ::testing::TestParamInfo<WAY_CASE>& info) { return std::string(info.param.name); });
+
+// What was checked is what is read: a link pointed elsewhere after the check
+// (by whoever still may) does not change what the kept path names.
+TEST_F(InstallationWay, ALinkPointedElsewhereAfterTheCheckLeadsNowhereElse)
+{
+    fs::create_directories(m_Root / "share");
+    const fs::path first = MakeInstallation(m_Root / "first", "first");
+    const fs::path second = MakeInstallation(m_Root / "second", "second");
+    fs::create_directory_symlink(first, Installed());
+
+    const INSTALLED_FILE found = FindInstalledFile("access-codes.ini", Program(), ::getuid());
+    ASSERT_EQ(found.refusal, "");
+    fs::remove(Installed());
+    fs::create_directory_symlink(second, Installed());
+    EXPECT_EQ(Read(found.path), "first");
+    EXPECT_EQ(Read(FindInstalledFile("access-codes.ini", Program(), ::getuid()).path), "second");
+}
 
 } // namespace

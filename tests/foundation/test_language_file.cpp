@@ -1,18 +1,97 @@
 // The language module is looked for in the current folder first, then where
-// the program's shipped files are; anything but a file of that name is passed by.
+// the program's shipped files are; anything but a file of that name is passed
+// by. The current folder's is taken only when nobody but its user or root can
+// have put it there, and any module only when it is a compiled translation
+// that Qt's translator can read without leaving it: otherwise it is refused,
+// by name, and the search goes on.
 #include "foundation/language_file.h"
+
+#include "file_modes.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string word32(std::uint32_t value)
+{
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+// A field of a message record: its tag, then the length and the bytes.
+std::string field(char tag, const std::string& bytes) { return tag + word32(static_cast<std::uint32_t>(bytes.size())) + bytes; }
+
+std::string utf16(const std::string& ascii)
+{
+    std::string text;
+    for (const char c : ascii)
+        text += std::string{'\0', c};
+    return text;
+}
+
+// A compiled translation as its parts, each block a kind and its bytes, so
+// that a case can damage one part and write the rest as lrelease would.
+struct QM_FILE {
+    std::string signature{"\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa1\xbd\xdd", 16};
+    std::vector<std::pair<char, std::string>> blocks;
+
+    std::string& Block(char kind)
+    {
+        for (auto& block : blocks)
+            if (block.first == kind)
+                return block.second;
+        ADD_FAILURE() << "no block " << int(kind);
+        return blocks.front().second;
+    }
+    std::string Bytes() const
+    {
+        std::string bytes = signature;
+        for (const auto& [kind, data] : blocks)
+            bytes += kind + word32(static_cast<std::uint32_t>(data.size())) + data;
+        return bytes;
+    }
+};
+
+constexpr char CONTEXTS = 0x2f;
+constexpr char HASHES = 0x42;
+constexpr char MESSAGES = 0x69;
+constexpr char RULES = static_cast<char>(0x88);
+constexpr char LANGUAGE = static_cast<char>(0xa7);
+
+// Two messages, with every kind of block the program's modules may hold.
+QM_FILE GoodModule()
+{
+    const std::string first = field(3, utf16("Archivo")) + field(8, "") + field(6, "&File") + field(7, "CMainFrame") + "\x01";
+    const std::string second = field(3, utf16("Hoja")) + field(6, "Worksheet") + field(7, "StringTable") + "\x01";
+    QM_FILE qm;
+    qm.blocks = {
+        {LANGUAGE, "es"},
+        {HASHES, word32(0x100) + word32(0) + word32(0x200) + word32(static_cast<std::uint32_t>(first.size()))},
+        {MESSAGES, first + second},
+        // One bucket, its chain of two names from offset 1 (two bytes in).
+        {CONTEXTS, std::string("\x00\x01\x00\x01\x00\x00", 6) + "\x0a" + "CMainFrame" + "\x0b" + "StringTable" +
+                       std::string(1, '\0')},
+        {RULES, "\x01\x01"},
+    };
+    return qm;
+}
+
+struct DAMAGE_CASE {
+    const char* name;
+    std::string (*make)();
+    const char* problem; // what the refusal says after the file's name
+};
 
 class LanguageFile : public ::testing::Test {
 protected:
@@ -22,43 +101,284 @@ protected:
         fs::create_directories(m_Root / "work");
         fs::create_directories(m_Root / "prefix" / "bin");
     }
-    void TearDown() override { fs::remove_all(m_Root); }
+    void TearDown() override
+    {
+        ::chmod(m_Root.c_str(), 0755);
+        std::error_code ec;
+        fs::remove_all(m_Root, ec);
+    }
 
-    fs::path put(const fs::path& folder)
+    fs::path put(const fs::path& folder, const std::string& bytes = GoodModule().Bytes())
     {
         fs::create_directories(m_Root / folder);
         const fs::path file = m_Root / folder / LANGUAGE_FILE_NAME;
-        std::ofstream(file, std::ios::binary) << "qm";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
         return file;
     }
-    std::optional<fs::path> find() const
+    LANGUAGE_FILE find(uid_t user = ::getuid()) const
     {
-        return FindLanguageFile(m_Root / "work", m_Root / "prefix" / "bin");
+        return FindLanguageFile(m_Root / "work", m_Root / "prefix" / "bin", user, ::getuid());
     }
 
+    ScopedUmask m_Umask{022};
     fs::path m_Root;
 };
 
 TEST_F(LanguageFile, TheCurrentFolderComesFirstThenTheShippedFiles)
 {
-    EXPECT_FALSE(find()) << "no module anywhere";
+    EXPECT_EQ(find().path, fs::path()) << "no module anywhere";
 
     const fs::path installed = put("prefix/share/torvane");
-    EXPECT_EQ(find(), installed);
+    EXPECT_EQ(find().path, installed);
     const fs::path beside = put("prefix/bin");
-    EXPECT_EQ(find(), beside) << "beside the program before the installation's data folder";
+    EXPECT_EQ(find().path, beside) << "beside the program before the installation's data folder";
     const fs::path current = put("work");
-    EXPECT_EQ(find(), current);
-    EXPECT_EQ(FindLanguageFile(fs::path(), m_Root / "prefix" / "bin"), beside)
+    const LANGUAGE_FILE found = find();
+    EXPECT_EQ(found.path, current);
+    EXPECT_EQ(found.refusal, "");
+    EXPECT_EQ(FindLanguageFile(fs::path(), m_Root / "prefix" / "bin", ::getuid(), ::getuid()).path, beside)
         << "a current folder that could not be read is not looked at";
+}
+
+TEST_F(LanguageFile, WhatIsTakenIsTheCheckedFileWithoutItsTableOfContexts)
+{
+    QM_FILE qm = GoodModule();
+    put("work", qm.Bytes());
+    const LANGUAGE_FILE found = find();
+    ASSERT_EQ(found.refusal, "");
+    qm.blocks.erase(qm.blocks.begin() + 3);
+    EXPECT_EQ(found.bytes, qm.Bytes());
 }
 
 TEST_F(LanguageFile, AFolderOfThatNameIsNoModule)
 {
     fs::create_directories(m_Root / "work" / LANGUAGE_FILE_NAME);
-    EXPECT_FALSE(find());
+    EXPECT_EQ(find().path, fs::path());
     const fs::path beside = put("prefix/bin");
-    EXPECT_EQ(find(), beside);
+    EXPECT_EQ(find().path, beside);
+    EXPECT_EQ(find().refusal, "");
 }
+
+class DamagedModule : public LanguageFile, public ::testing::WithParamInterface<DAMAGE_CASE> {};
+
+TEST_P(DamagedModule, IsRefusedByNameAndTheShippedOneTaken)
+{
+    const DAMAGE_CASE& c = GetParam();
+    const fs::path file = put("work", c.make());
+    const fs::path shipped = put("prefix/bin");
+
+    const LANGUAGE_FILE found = find();
+    EXPECT_EQ(found.path, shipped);
+    const std::string named = "Torvane does not take " + file.string() + " for its language file: ";
+    EXPECT_EQ(found.refusal.rfind(named + c.problem, 0), 0u) << found.refusal;
+    EXPECT_EQ(found.refusal.find('\n'), std::string::npos) << "one refusal, told once";
+}
+
+std::string withBlock(char kind, std::string (*change)(std::string))
+{
+    QM_FILE qm = GoodModule();
+    qm.Block(kind) = change(qm.Block(kind));
+    return qm.Bytes();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedModule,
+    ::testing::Values(
+        DAMAGE_CASE{"Empty", [] { return std::string(); }, "it does not begin as a compiled translation does"},
+        DAMAGE_CASE{"CutInsideTheSignature", [] { return GoodModule().Bytes().substr(0, 10); },
+                    "it does not begin as a compiled translation does"},
+        DAMAGE_CASE{"AnotherSignature",
+                    [] {
+                        std::string bytes = GoodModule().Bytes();
+                        bytes[3] = 'x';
+                        return bytes;
+                    },
+                    "it does not begin as a compiled translation does"},
+        DAMAGE_CASE{"CutInsideABlockHeading", [] { return GoodModule().Bytes() + std::string("\x69\x00\x00", 3); },
+                    "it ends inside the heading of a block at byte "},
+        DAMAGE_CASE{"CutInsideTheLastBlock",
+                    [] {
+                        const std::string bytes = GoodModule().Bytes();
+                        return bytes.substr(0, bytes.size() - 1);
+                    },
+                    "its plural rules block at byte "},
+        DAMAGE_CASE{"ABlockLongerThanTheFile",
+                    [] {
+                        QM_FILE qm = GoodModule();
+                        std::string bytes = qm.signature + MESSAGES + word32(0xfffffff0) + qm.Block(MESSAGES);
+                        return bytes;
+                    },
+                    "its messages block at byte 16 runs past the end of the file"},
+        DAMAGE_CASE{"ABlockOfUnknownKind",
+                    [] { return GoodModule().Bytes() + '\x11' + word32(1) + "x"; }, "it holds a block of unknown kind 0x11"},
+        DAMAGE_CASE{"DependenciesOnOtherFiles",
+                    [] { return GoodModule().Bytes() + '\x96' + word32(4) + word32(0); },
+                    "it names other translation files to load with it"},
+        DAMAGE_CASE{"TwoMessageBlocks",
+                    [] {
+                        QM_FILE qm = GoodModule();
+                        qm.blocks.emplace_back(MESSAGES, qm.Block(MESSAGES));
+                        return qm.Bytes();
+                    },
+                    "it holds two messages blocks"},
+        DAMAGE_CASE{"AnEmptyBlock", [] { return withBlock(LANGUAGE, [](std::string) { return std::string(); }); },
+                    "its language block at byte 16 is empty"},
+        DAMAGE_CASE{"HashesWithoutMessages",
+                    [] {
+                        QM_FILE qm = GoodModule();
+                        qm.blocks.erase(qm.blocks.begin() + 2);
+                        return qm.Bytes();
+                    },
+                    "it has hashes but no messages"},
+        DAMAGE_CASE{"HashesOfPartEntries",
+                    [] { return withBlock(HASHES, [](std::string hashes) { return hashes + word32(7); }); },
+                    "its hashes block is not a whole number of entries"},
+        DAMAGE_CASE{"AHashOffsetPastTheMessages",
+                    [] { return withBlock(HASHES, [](std::string hashes) { return hashes.replace(12, 4, word32(5000)); }); },
+                    "its hash entry 1 points to no message"},
+        DAMAGE_CASE{"AHashOffsetNearFourGigabytes",
+                    [] {
+                        return withBlock(HASHES, [](std::string hashes) { return hashes.replace(4, 4, word32(0xfffffffc)); });
+                    },
+                    "its hash entry 0 points to no message"},
+        DAMAGE_CASE{"AHashOffsetIntoAMessage",
+                    [] { return withBlock(HASHES, [](std::string hashes) { return hashes.replace(12, 4, word32(3)); }); },
+                    "its hash entry 1 points to no message"},
+        DAMAGE_CASE{"HashesOutOfOrder",
+                    [] { return withBlock(HASHES, [](std::string hashes) { return hashes.replace(8, 4, word32(0x10)); }); },
+                    "its hashes are out of order at entry 1"},
+        DAMAGE_CASE{"ATranslationLongerThanItsBlock",
+                    [] { return withBlock(MESSAGES, [](std::string m) { return m.replace(1, 4, word32(0x7ffffffe)); }); },
+                    "its message at byte 49 runs past the end of its block"},
+        DAMAGE_CASE{"ATranslationOfOddLength",
+                    [] { return withBlock(MESSAGES, [](std::string m) { return m.replace(1, 4, word32(13)); }); },
+                    "its message at byte 49 holds a translation of an odd number of bytes"},
+        DAMAGE_CASE{"AContextLongerThanItsBlock",
+                    [] {
+                        return withBlock(MESSAGES, [](std::string m) {
+                            return m.replace(m.size() - 16, 4, word32(0xfffffff0));
+                        });
+                    },
+                    "its message at byte 99 runs past the end of its block"},
+        DAMAGE_CASE{"AMessageWithoutItsEnd",
+                    [] { return withBlock(MESSAGES, [](std::string m) { return m.substr(0, m.size() - 1); }); },
+                    "its message at byte 99 runs past the end of its block"},
+        DAMAGE_CASE{"AFieldOfUnknownKind",
+                    [] { return withBlock(MESSAGES, [](std::string m) { return m.replace(0, 1, "\x02"); }); },
+                    "its message at byte 49 holds a field of unknown kind 0x02"},
+        DAMAGE_CASE{"AContextTableOfNoBuckets",
+                    [] { return withBlock(CONTEXTS, [](std::string t) { return t.replace(0, 2, std::string(2, '\0')); }); },
+                    "its contexts block is too short for its table"},
+        DAMAGE_CASE{"AContextBucketOutsideItsBlock",
+                    [] { return withBlock(CONTEXTS, [](std::string t) { return t.replace(2, 2, std::string("\x00\x40", 2)); }); },
+                    "its context table's bucket 0 points outside its block"},
+        DAMAGE_CASE{"AContextNameLongerThanItsBlock",
+                    [] { return withBlock(CONTEXTS, [](std::string t) { return t.replace(17, 1, "\x30"); }); },
+                    "a name in its context table runs past the end of its block"},
+        DAMAGE_CASE{"APluralRuleWithoutItsOperand",
+                    [] { return withBlock(RULES, [](std::string) { return std::string("\x01"); }); },
+                    "its plural rules are malformed"},
+        DAMAGE_CASE{"APluralRuleOfUnknownOperator",
+                    [] { return withBlock(RULES, [](std::string) { return std::string("\x07\x01"); }); },
+                    "its plural rules are malformed"},
+        DAMAGE_CASE{"PluralRulesEndingInAJoin",
+                    [] { return withBlock(RULES, [](std::string) { return std::string("\x01\x01\xfd"); }); },
+                    "its plural rules are malformed"}),
+    [](const ::testing::TestParamInfo<DAMAGE_CASE>& info) { return std::string(info.param.name); });
+
+// Who owns an entry on the way to the current folder's module.
+enum class ModuleOwner { User, Root, Stranger };
+
+constexpr uid_t kModuleUser = 64126;     // the user running the program, as root simulates them
+constexpr uid_t kModuleStranger = 64127; // another user
+
+struct MODULE_ENTRY {
+    ModuleOwner owner = ModuleOwner::User;
+    mode_t mode = 0;
+};
+
+struct HOSTILE_CASE {
+    const char* name;
+    MODULE_ENTRY folder;  // the current folder
+    MODULE_ENTRY file;    // the module in it
+    mode_t rootMode;     // the folder that holds the current folder
+    bool linkThroughOpenFolder; // the module a link to one in a folder anyone may write
+    const char* refused; // what the refusal says after the file's name, "@" for the scratch root; null: taken
+};
+
+class HostileModule : public LanguageFile, public ::testing::WithParamInterface<HOSTILE_CASE> {
+protected:
+    // The user the program runs as: as root, one the test makes up.
+    static uid_t User() { return ::getuid() == 0 ? kModuleUser : ::getuid(); }
+
+    static bool Apply(const fs::path& path, const MODULE_ENTRY& state)
+    {
+        uid_t owner = User();
+        if (state.owner == ModuleOwner::Root)
+            owner = 0;
+        else if (state.owner == ModuleOwner::Stranger)
+            owner = kModuleStranger;
+        if (owner != ::getuid() && ::chown(path.c_str(), owner, owner) != 0)
+            return false;
+        return ::chmod(path.c_str(), state.mode) == 0;
+    }
+};
+
+TEST_P(HostileModule, IsTakenOnlyFromItsUserOrRoot)
+{
+    const HOSTILE_CASE& c = GetParam();
+    const fs::path file = m_Root / "work" / LANGUAGE_FILE_NAME;
+    fs::path real = file;
+    if (c.linkThroughOpenFolder) {
+        real = put("open");
+        fs::create_symlink(real, file);
+        ASSERT_EQ(::chmod((m_Root / "open").c_str(), 0777), 0);
+    } else {
+        put("work");
+    }
+    if (!Apply(real, c.file) || !Apply(m_Root / "work", c.folder))
+        GTEST_SKIP() << "only root can give a file to another user";
+    ASSERT_EQ(::chmod(m_Root.c_str(), c.rootMode), 0);
+
+    const LANGUAGE_FILE found = find(User());
+    if (!c.refused) {
+        EXPECT_EQ(found.path, real);
+        EXPECT_EQ(found.refusal, "");
+        return;
+    }
+    EXPECT_EQ(found.path, fs::path());
+    const std::string named = "Torvane does not take " + file.string() + " for its language file: ";
+    EXPECT_EQ(found.refusal.rfind(named, 0), 0u) << found.refusal;
+    std::string refused = c.refused;
+    if (refused[0] == '@')
+        refused.replace(0, 1, m_Root.string());
+    EXPECT_EQ(found.refusal.rfind(named + refused, 0), 0u) << found.refusal;
+}
+
+const MODULE_ENTRY kUsersFolder{ModuleOwner::User, 0755};
+const MODULE_ENTRY kUsersFile{ModuleOwner::User, 0644};
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, HostileModule,
+    ::testing::Values(
+        HOSTILE_CASE{"TheUsersOwn", kUsersFolder, kUsersFile, 0755, false, nullptr},
+        HOSTILE_CASE{"RootsOwn", {ModuleOwner::Root, 0755}, {ModuleOwner::Root, 0644}, 0755, false, nullptr},
+        HOSTILE_CASE{"AStrangersFile", kUsersFolder, {ModuleOwner::Stranger, 0644}, 0755, false, "it belongs to the user "},
+        HOSTILE_CASE{"AFileTheGroupMayWrite", kUsersFolder, {ModuleOwner::User, 0664}, 0755, false,
+                     "it may be written by users other than its owner"},
+        HOSTILE_CASE{"AStrangersFolder", {ModuleOwner::Stranger, 0755}, kUsersFile, 0755, false,
+                     "its folder belongs to the user "},
+        HOSTILE_CASE{"AFolderTheGroupMayWrite", {ModuleOwner::User, 0775}, kUsersFile, 0755, false,
+                     "its folder may be written by users other than its owner"},
+        HOSTILE_CASE{"AFolderAnyoneMayWrite", {ModuleOwner::User, 0777}, kUsersFile, 0755, false,
+                     "its folder may be written"},
+        // Nobody else could replace the user's file there, but they could
+        // have put it there before the user started the program.
+        HOSTILE_CASE{"AFolderLikeTmp", {ModuleOwner::User, 01777}, kUsersFile, 0755, false, "its folder may be written"},
+        HOSTILE_CASE{"AFolderOnTheWayAnyoneMayWrite", kUsersFolder, kUsersFile, 0777, false,
+                     "@ may be written by users other than its owner"},
+        HOSTILE_CASE{"ALinkToAFolderAnyoneMayWrite", kUsersFolder, kUsersFile, 0755, true,
+                     "@/open may be written by users other than its owner"}),
+    [](const ::testing::TestParamInfo<HOSTILE_CASE>& info) { return std::string(info.param.name); });
 
 } // namespace

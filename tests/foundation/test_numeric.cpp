@@ -161,7 +161,7 @@ TEST(Spline, PassesThroughItsPointsAndIsSmooth)
     const double ys[] = {1100, 1650, 1850, 1800, 1650, 1480, 1300};
     double m[7];
     double h[7];
-    SetupSpline(xs, ys, 7, m, h);
+    ASSERT_TRUE(SetupSpline(xs, ys, 7, m, h));
     EXPECT_EQ(m[0], 0.0);
     EXPECT_EQ(m[6], 0.0);
     for (int i = 0; i < 7; ++i)
@@ -176,7 +176,7 @@ TEST(Spline, UnorderedPointsThrow)
     const double ys[] = {1, 2, 3};
     double m[3];
     double h[3];
-    EXPECT_THROW(SetupSpline(xs, ys, 3, m, h), std::runtime_error);
+    EXPECT_THROW(static_cast<void>(SetupSpline(xs, ys, 3, m, h)), std::runtime_error);
 }
 
 TEST(Spline, ZeroWidthShowsCodeFour)

@@ -1,9 +1,13 @@
 # The windows' layers as the compiler sees them: each case names one include
-# against a layer's include root, and says whether it must compile. The Qt-free parts' roots are named plain_<folder>_<part>.
+# from a layer and says whether it must compile, on the include folders that
+# the build gives the layer's library and, again, its test program: what
+# their own roots hold and whatever the targets they link hand on. The
+# Qt-free parts are named plain_<folder>_<part>.
 # An include from a layer to one above it must fail because the header is not
 # there to be found, not for any other reason; the headers that must be found
 # need nothing but the core and their own folder.
-# -D CXX=<compiler> -D LAYERS=<build>/layers -D SCRATCH=<folder to write in>
+# -D CXX=<compiler> -D SCRATCH=<folder to write in>
+# -D INCLUDE_DIRS=<file setting targets_<layer> and each target's dirs_<target>>
 set(cases
   # layer         header                            compiles
   "uikit          uikit/string_ids.h                yes"
@@ -33,11 +37,13 @@ set(cases
   "reports        people/string_ids.h               no"
   "reports        app/string_ids.h                  no"
   "reports        run_dialogs/progress_dialog.h     no"
+  "reports        run_dialogs/route_select_dialog.h no"
   "dialogs        dialogs/string_ids.h              yes"
   "dialogs        documents/string_ids.h            yes"
   "dialogs        reports/string_ids.h              no"
   "dialogs        people/string_ids.h               no"
   "dialogs        app/string_ids.h                  no"
+  "dialogs        run_dialogs/progress_dialog.h     no"
   "people         people/string_ids.h               yes"
   "people         uikit/string_ids.h                yes"
   "people         documents/string_ids.h            no"
@@ -49,6 +55,7 @@ set(cases
   "calculators    documents/string_ids.h            yes"
   "calculators    dialogs/string_ids.h              no"
   "calculators    app/string_ids.h                  no"
+  "calculators    run_dialogs/progress_dialog.h     no"
   "app            app/string_ids.h                  yes"
   "app            reports/string_ids.h              yes"
   "app            dialogs/string_ids.h              yes"
@@ -91,22 +98,16 @@ set(cases
   "plain_app_rules people/accounts/user_login.h      no")
 
 file(MAKE_DIRECTORY ${SCRATCH})
+include(${INCLUDE_DIRS})
 
-function(layer_root layer out)
-  if(layer MATCHES "^plain_")
-    set(${out} ${LAYERS}/${layer} PARENT_SCOPE)
-  else()
-    set(${out} ${LAYERS}/ui_${layer} PARENT_SCOPE)
-  endif()
-endfunction()
-
-# One compiler run per layer: the headers it must reach are included, each on
-# a line of its own, and the headers it must not reach are asked of the
-# preprocessor with __has_include, which searches exactly as #include does and
-# is false only where the include would fail for want of the header. Every
-# header the layer reaches is from its own folder or below, so a header that
-# leans on a declaration from above fails here as it would alone; starting the
-# compiler is most of a run's cost, once per header it was most of this check.
+# One compiler run per layer and target: the headers it must reach are
+# included, each on a line of its own, and the headers it must not reach are
+# asked of the preprocessor with __has_include, which searches exactly as
+# #include does and is false only where the include would fail for want of
+# the header. Every header the layer reaches is from its own folder or below,
+# so a header that leans on a declaration from above fails here as it would
+# alone; starting the compiler is most of a run's cost, once per header it was
+# most of this check.
 set(layers "")
 foreach(case IN LISTS cases)
   string(REGEX REPLACE " +" ";" fields "${case}")
@@ -124,7 +125,10 @@ endforeach()
 set(failures "")
 list(REMOVE_DUPLICATES layers)
 foreach(layer IN LISTS layers)
-  layer_root(${layer} root)
+  if(NOT targets_${layer})
+    string(APPEND failures "${layer} is no layer the build makes\n")
+    continue()
+  endif()
   set(text "")
   foreach(header IN LISTS reached_${layer})
     string(APPEND text "#include \"${header}\"\n")
@@ -134,18 +138,24 @@ foreach(layer IN LISTS layers)
   endforeach()
   set(source ${SCRATCH}/${layer}.cpp)
   file(WRITE ${source} "${text}")
-  execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -I ${root} ${source}
-    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    string(REPLACE ";" ", " reached "${reached_${layer}}")
-    string(APPEND failures "${layer} cannot include all of ${reached}:\n${output}\n")
-    continue()
-  endif()
-  foreach(header IN LISTS refused_${layer})
-    string(FIND "${output}" "found ${header}" at)
-    if(NOT at EQUAL -1)
-      string(APPEND failures "${layer} can include ${header}, which is above it\n")
+  foreach(target IN LISTS targets_${layer})
+    set(flags "")
+    foreach(dir IN LISTS dirs_${target})
+      list(APPEND flags -I ${dir})
+    endforeach()
+    execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only ${flags} ${source}
+      RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+      string(REPLACE ";" ", " reached "${reached_${layer}}")
+      string(APPEND failures "${target} cannot include all of ${reached}:\n${output}\n")
+      continue()
     endif()
+    foreach(header IN LISTS refused_${layer})
+      string(FIND "${output}" "found ${header}" at)
+      if(NOT at EQUAL -1)
+        string(APPEND failures "${target} can include ${header}, which is above ${layer}\n")
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 if(failures)

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -102,6 +103,11 @@ private slots:
     void refusedSetupStoresNothing();
     void setupIfMissingLeavesSetCodesAlone();
     void setupIfMissingAsksWhenALevelIsMissing();
+    void codesThatCannotBeUsedAreNotReplaced_data();
+    void codesThatCannotBeUsedAreNotReplaced();
+    void codesAreMeasuredAsTheLoginBoxCounts_data();
+    void codesAreMeasuredAsTheLoginBoxCounts();
+    void aCodeTheLoginBoxHoldsWholeIsSetAndLogsIn();
     void qtDerivationIsPbkdf2WithSha256();
     void qtDerivationIsArgon2id();
     void keysOutsideTheProgramsRangeAreRefused_data();
@@ -338,6 +344,22 @@ void TestAccessCodes::refusedSetupStoresNothing_data()
     row("7 characters", sales + "RatChet\nRatChet\n", "The engineering code must have 8 to 10 characters.");
     row("11 characters", sales + engineering + "WardenShips\nWardenShips\n",
         "The administrator code must have 8 to 10 characters.");
+    // Eight characters, but sixteen where the login box counts: it would keep five.
+    const std::string emoji = "\U0001F69A"; // a delivery truck
+    std::string eightEmoji;
+    for (int i = 0; i < 8; ++i)
+        eightEmoji += emoji;
+    const char* const countedTwice = "The sales code must have 8 to 10 characters, as the login box counts them: an "
+                                     "emoji, or another character beyond the Basic Multilingual Plane, counts as two.";
+    row("eight emoji", eightEmoji + "\n" + eightEmoji + "\n" + engineering, countedTwice);
+    row("nine letters and an emoji", "RatChetUp" + emoji + "\nRatChetUp" + emoji + "\n" + engineering, countedTwice);
+    // Nothing the login box can hold: TAB moves on, ESC cancels, and broken
+    // bytes come back as other characters.
+    const char* const notTaken = "The sales code has a character the login box does not take: a control character "
+                                 "such as TAB or ESC, a line separator, or bytes that are not UTF-8.";
+    row("a tab", "Marlin\tRope\nMarlin\tRope\n" + engineering, notTaken);
+    row("an escape", "Marlin\x1BRope\nMarlin\x1BRope\n" + engineering, notTaken);
+    row("not UTF-8", "Marlin\xFFRope\nMarlin\xFFRope\n" + engineering, notTaken);
     row("entries differ", sales + kEngineering + "\nRatChatUp\n", "The two entries of the engineering code differ.");
     row("ends before confirming", sales + engineering + kAdministrator + "\n",
         "The input ended before the administrator code was confirmed.");
@@ -384,14 +406,138 @@ void TestAccessCodes::setupIfMissingLeavesSetCodesAlone()
 
 void TestAccessCodes::setupIfMissingAsksWhenALevelIsMissing()
 {
+    // The administrator's key is there to check the code with.
     setStandardCodes();
-    QVERIFY(m_Settings->DeleteKey(levelKey("Administrator")));
-    const SetupRun run = runSetup(AccessCodeSetupMode::IfMissing, typedTwice("newcode1", "newcode2", "newcode3"));
-    QCOMPARE(run.result, 0);
+    QVERIFY(m_Settings->DeleteKey(levelKey("Sales")));
+    const SetupRun run = runSetup(AccessCodeSetupMode::IfMissing,
+                                  kAdministrator + "\n" + typedTwice("newcode1", "newcode2", "newcode3"));
+    QVERIFY2(run.result == 0, run.output.c_str());
     const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
     QVERIFY(codes.AreSet());
     QCOMPARE(levelOf(codes, "NEWCODE3"), 3);
-    QCOMPARE(levelOf(codes, kSales), -1);
+    QCOMPARE(levelOf(codes, kAdministrator), -1);
+}
+
+void TestAccessCodes::codesThatCannotBeUsedAreNotReplaced_data()
+{
+    // What becomes of the administrator's key, which the set-up would check
+    // the current code with; and why the key file cannot be used.
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("value");  // empty: the whole key goes
+    QTest::addColumn<QString>("stored"); // null: the value goes
+    QTest::addColumn<QByteArray>("why");
+    // clang-format off
+    const struct {
+        const char* name;
+        const char* value;
+        const char* stored;
+        const char* why;
+    } cases[] = {
+        // The keys of a program that works harder than this one.
+        {"a pass above twice", "Iterations", "3", "the Administrator key's work factor is outside the range this "
+         "program takes (passes 3, memory 8 KiB, lanes 1; taken: passes 1 to 2, memory 8 to 16 KiB, lanes 1 to 4)"},
+        {"older rounds", "Algorithm", nullptr, "the Administrator key's work factor is outside the range this "
+         "program takes (PBKDF2 rounds 1; taken: 600000 to 2400000)"},
+        {"missing", "", nullptr, "the Administrator key is missing"},
+        {"without salt", "Salt", nullptr, "the Administrator key has no Salt value"},
+        {"count not a number", "Memory", "lots", "the Administrator key's Memory value is not a whole number from 1 "
+         "to 2147483647"},
+        {"unknown algorithm", "Algorithm", "md5", "the Administrator key names an algorithm this program does not "
+         "know"},
+        {"key not hexadecimal", "Key", "k3y", "the Administrator key's Key value is not hexadecimal"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        for (const auto mode : {AccessCodeSetupMode::Always, AccessCodeSetupMode::IfMissing}) {
+            QTest::addRow("%s, %s", c.name, mode == AccessCodeSetupMode::Always ? "always" : "if missing")
+                << int(mode) << QString::fromLatin1(c.value)
+                << (c.stored ? QString::fromLatin1(c.stored) : QString()) << QByteArray(c.why);
+        }
+    }
+}
+
+void TestAccessCodes::codesThatCannotBeUsedAreNotReplaced()
+{
+    // Codes that are there in any form are replaced only after the current
+    // administrator code; a key that cannot be used cannot check it, so the
+    // owner is told what is wrong and mends the file by hand.
+    QFETCH(int, mode);
+    QFETCH(QString, value);
+    QFETCH(QString, stored);
+    QFETCH(QByteArray, why);
+    setStandardCodes();
+    const std::string key = levelKey("Administrator");
+    if (value.isEmpty())
+        QVERIFY(m_Settings->DeleteKey(key));
+    else if (stored.isNull())
+        QVERIFY(m_Settings->DeleteValue(key, value.toStdString()));
+    else
+        QVERIFY(m_Settings->SetString(key, value.toStdString(), stored.toStdString()));
+    const std::string before = fileText(keyFile());
+
+    const SetupRun run = runSetup(AccessCodeSetupMode(mode), kAdministrator + "\n" +
+                                                                 typedTwice("newcode1", "newcode2", "newcode3"));
+    QCOMPARE(run.result, 1);
+    const std::string file = keyFile().string();
+    const std::string told = "The access codes cannot be used: in the key file " + file + ", " + why.toStdString() +
+                             ". The current administrator code cannot be checked, so they are not replaced: remove " +
+                             file + ", or restore it from a copy, by hand; then set the codes again. Nothing was "
+                             "stored.\n";
+    QCOMPARE(run.output, told);
+    QCOMPARE(fileText(keyFile()), before);
+    const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
+    QCOMPARE(levelOf(codes, kSales), 0);
+    QCOMPARE(levelOf(codes, "newcode1"), -1);
+}
+
+void TestAccessCodes::codesAreMeasuredAsTheLoginBoxCounts_data()
+{
+    // The login box counts UTF-16 units and takes no control character nor
+    // line separator as a key.
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<int>("length"); // -1: the box cannot give it back
+    const QByteArray truck = "\xF0\x9F\x9A\x9A"; // U+1F69A
+    QTest::newRow("letters") << QByteArray("WardenShip") << 10;
+    QTest::newRow("two bytes each") << QByteArray("\xC3\xA9\xC3\xA9\xC3\xA9") << 3;
+    QTest::newRow("three bytes each") << QByteArray("\xE2\x82\xAC\xE2\x82\xAC") << 2;
+    QTest::newRow("an emoji counts two") << truck + "abc" << 5;
+    QTest::newRow("the last plane") << QByteArray("\xF4\x8F\xBF\xBD") << 2;
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("a tab") << QByteArray("ab\tcd") << -1;
+    QTest::newRow("an escape") << QByteArray("\x1B[2J") << -1;
+    QTest::newRow("a delete") << QByteArray("ab\x7F") << -1;
+    QTest::newRow("a C1 control") << QByteArray("ab\xC2\x85") << -1;
+    QTest::newRow("a NUL") << QByteArray("ab\0cd", 5) << -1;
+    QTest::newRow("a line separator") << QByteArray("ab\xE2\x80\xA8") << -1;
+    QTest::newRow("a stray byte") << QByteArray("ab\xFF" "cd") << -1;
+    QTest::newRow("a lone continuation") << QByteArray("ab\x80") << -1;
+    QTest::newRow("cut short") << truck.left(3) << -1;
+    QTest::newRow("overlong") << QByteArray("\xC0\xAF") << -1;
+    QTest::newRow("overlong, three bytes") << QByteArray("\xE0\x80\xAF") << -1;
+    QTest::newRow("a surrogate") << QByteArray("\xED\xA0\x80") << -1;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << -1;
+}
+
+void TestAccessCodes::codesAreMeasuredAsTheLoginBoxCounts()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(int, length);
+    QCOMPARE(CAccessCodes::LoginBoxLength(code.toStdString()).value_or(-1), length);
+}
+
+void TestAccessCodes::aCodeTheLoginBoxHoldsWholeIsSetAndLogsIn()
+{
+    // Five emoji fill the box's ten units; accented letters count one each.
+    std::string trucks;
+    for (int i = 0; i < 5; ++i)
+        trucks += "\U0001F69A";
+    const std::string accented = "\u00e9t\u00e9 \u00e0 l\u2019\u00eet";
+    QCOMPARE(CAccessCodes::LoginBoxLength(accented), std::optional<int>(10));
+    const SetupRun run = runSetup(AccessCodeSetupMode::Always, typedTwice(trucks, accented, kAdministrator));
+    QVERIFY2(run.result == 0, run.output.c_str());
+    const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
+    QCOMPARE(levelOf(codes, trucks), 0);
+    QCOMPARE(levelOf(codes, accented), 1);
 }
 
 void TestAccessCodes::qtDerivationIsPbkdf2WithSha256()

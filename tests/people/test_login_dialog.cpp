@@ -1,7 +1,9 @@
 // The "Login" box: the disclaimer, the limits of name and code (in
-// characters), the unseen code, the name's focus, OK and Cancel, and the Qt
-// login prompts that show it again with the attempt before.
+// characters, an emoji counting two) with every code a login takes held
+// whole, the unseen code, the name's focus, OK and Cancel, and the Qt login
+// prompts that show it again with the attempt before.
 #include "people/login_dialog.h"
+#include "people/accounts/access_codes.h"
 #include "people/qt_login_prompts.h"
 #include "foundation/address.h"
 #include "test_classes.h"
@@ -35,13 +37,15 @@ void WhenLoginShows(const std::function<void(CLoginDialog&)>& act)
     });
 }
 
-// Types text key by key; QTest::keyClicks takes Latin-1 letters only.
+// Types text key by key, a character beyond the Basic Multilingual Plane as
+// one key; QTest::keyClicks takes Latin-1 letters only.
 void TypeText(QWidget* field, const QString& text)
 {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    for (const char32_t c : text.toUcs4()) {
+        const QString key = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
         QApplication::sendEvent(field, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
         QApplication::sendEvent(field, &release);
     }
 }
@@ -54,6 +58,8 @@ private slots:
     void showsTheDisclaimerAndLabels();
     void fieldsStopAtTheirLimit_data();
     void fieldsStopAtTheirLimit();
+    void theCodeBoxHoldsWholeWhatALoginTakes_data();
+    void theCodeBoxHoldsWholeWhatALoginTakes();
     void theCodeIsNotShownAndTheNameHasTheFocus();
     void okIsTheDefaultAndEscapeCancels();
     void promptsShowTheAttemptBeforeAndReturnTheNewOne();
@@ -127,6 +133,38 @@ void TestLoginDialog::fieldsStopAtTheirLimit()
     else
         dialog.SetName(typed.toStdString());
     QCOMPARE(field->text(), kept);
+}
+
+void TestLoginDialog::theCodeBoxHoldsWholeWhatALoginTakes_data()
+{
+    // At the box's limit, in characters of one, two, three and four bytes.
+    QTest::addColumn<QString>("code");
+    const QString truck = QString::fromUcs4(U"\U0001F69A");
+    QTest::newRow("ten letters") << QStringLiteral("WardenShip");
+    QTest::newRow("ten accented") << QString(10, QChar(0x00E9));
+    QTest::newRow("ten euro signs") << QString(10, QChar(0x20AC));
+    QTest::newRow("five emoji") << truck.repeated(5);
+    QTest::newRow("eight letters and an emoji") << QStringLiteral("RatChetU") + truck;
+    QTest::newRow("six emoji") << truck.repeated(6);
+    QTest::newRow("eight emoji") << truck.repeated(8);
+    QTest::newRow("nine letters and an emoji") << QStringLiteral("RatChetUp") + truck;
+}
+
+void TestLoginDialog::theCodeBoxHoldsWholeWhatALoginTakes()
+{
+    // The set-up stores only codes of a length a login takes; each of them
+    // must come back from the box whole, typed or preset, and one a login
+    // would not take must not.
+    QFETCH(QString, code);
+    const std::string utf8 = code.toStdString();
+    const bool taken = CAccessCodes::HasAcceptedLength(utf8);
+    CLoginDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    TypeText(dialog.PasswordEdit(), code);
+    QCOMPARE(dialog.GetPassword() == utf8, taken);
+    dialog.SetPassword(utf8);
+    QCOMPARE(dialog.GetPassword() == utf8, taken);
 }
 
 void TestLoginDialog::theCodeIsNotShownAndTheNameHasTheFocus()

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -305,11 +306,12 @@ void TestUserAdmin::removingAnotherUserNeedsFullAccess()
         QCOMPARE(dialog.GetRemoveButton()->toolTip(),
                  QStringLiteral("Only a user logged in with the administrator code can remove users."));
     }
-    // A button's key clicks it a moment later, as a click it shows.
+    // A button's key presses it at once and clicks it a moment later, as a
+    // click it shows: a key that pressed nothing clicks nothing later.
+    QSignalSpy pressed(dialog.GetRemoveButton(), &QAbstractButton::pressed);
     QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(pressed.count(), mayRemove ? 1 : 0);
     const QStringList rows = mayRemove ? QStringList{"Metric", "plain"} : QStringList{"guest", "Metric", "plain"};
-    if (!mayRemove)
-        QTest::qWait(250); // longer than that moment
     QTRY_COMPARE(Rows(*dialog.GetList()), rows);
 
     CUserAdmin admin(m_Folder->Users(), m_Folder->Addresses(), m_Current);

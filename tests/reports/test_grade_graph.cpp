@@ -107,6 +107,8 @@ private slots:
     void anUnfilledChartDrawsNoOverlay();
     void whatAUserSees_data();
     void whatAUserSees();
+    void valueLabelsCoverNoBar_data();
+    void valueLabelsCoverNoBar();
     void printedPage();
     void inItsView();
 
@@ -599,6 +601,45 @@ void TestGradeGraph::whatAUserSees()
     const int area = inside.width() * inside.height();
     QVERIFY(CountColour(image, inside, Qt::white) > area / 2);
     QVERIFY(CountColour(image, inside, Qt::black) > 20);
+}
+
+void TestGradeGraph::valueLabelsCoverNoBar_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("zeroShown");
+    // The top gear cannot climb at its shift speed: its high bar's "0.0"
+    // stands beside its low bar, and where the bars are narrow, over it. In
+    // a tile of a 1024x700 screen it has no clear place (the low bar beside
+    // it, the plot's edge on its other side) and is left out; in larger
+    // charts it stands clear, over the bar or higher.
+    QTest::newRow("a tile of 1024x700") << QSize(250, 270) << false;
+    QTest::newRow("a tile of 1920x1080") << QSize(500, 460) << true;
+    QTest::newRow("a window") << QSize(800, 400) << true;
+    QTest::newRow("the printed page") << QSize(1400, 700) << true;
+}
+
+void TestGradeGraph::valueLabelsCoverNoBar()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, zeroShown);
+    FilledChart chart(m_Manual, size);
+    const auto top = static_cast<std::size_t>(chart->NumPoints - 1);
+    QCOMPARE(chart->DataLabelText.Row(1)[top], std::string("0.0"));
+    QCOMPARE(chart->SetDrawMode(DRAW_MODE_DRAW), 0);
+    const QImage image = chart->GetImage();
+    KeepShot(image, QStringLiteral("grade-labels-") + QTest::currentDataTag());
+    bool zero = false;
+    for (const CGraphDrawing::ITEM& item : drawingOf(*chart).Items()) {
+        bool number = false;
+        item.text.toDouble(&number);
+        if (!number || item.text.contains(QLatin1Char('%')))
+            continue;
+        zero = zero || item.text == QLatin1String("0.0");
+        const QRect label = item.textRect.toAlignedRect().adjusted(1, 1, -1, -1);
+        QVERIFY2(CountColour(image, label, GraphColour(9)) == 0 && CountColour(image, label, GraphColour(12)) == 0,
+                 qPrintable(item.text + QStringLiteral(" over a bar")));
+    }
+    QCOMPARE(zero, zeroShown);
 }
 
 void TestGradeGraph::printedPage()

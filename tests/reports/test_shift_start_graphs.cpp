@@ -1,6 +1,7 @@
 // The shift schedule and startability charts over the shipped samples: the
 // shift chart's sets, axes, peak-torque band and connector, titles and print
-// styles, its VSL label and peak-torque callout; the startability chart's
+// styles, its VSL label and peak-torque callout, which covers no line; the
+// startability chart's
 // bars, legend, guide panel layout, printed copy and click texts; a fill
 // that fails; and what a user sees of both on screen and on paper.
 #include "app_test_folders.h"
@@ -28,7 +29,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QPointer>
+#include <QRectF>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -172,6 +175,7 @@ private slots:
     void shiftTitlesAndPrintStyles();
     void shiftLabels_data();
     void shiftLabels();
+    void shiftCalloutCoversNoLine();
     void startBarsAndLegend_data();
     void startBarsAndLegend();
     void startPanelLayoutAndPrintedCopy();
@@ -424,6 +428,44 @@ void TestShiftStartGraphs::shiftLabels()
         if (text.text == "Peak" || text.text == "Torque" || text.text == "RPM")
             QVERIFY(text.x > plot.left && text.x + 7.0 * double(text.text.size()) < plot.left + plot.width);
     }
+}
+
+// Plots ever narrower for the same speeds, as the tiles of a small screen
+// are: the top gear's line and the downshift line come to the plot's right
+// edge, where the callout stands. Where it would cover a line it is left out.
+void TestShiftStartGraphs::shiftCalloutCoversNoLine()
+{
+    CPeakTorque peak(*m_Manual, 1100, 1400);
+    auto chart = filled<CShiftGraph>(m_Manual);
+    int drawn = 0;
+    int leftOut = 0;
+    for (double xMax = 150.0; xMax >= 66.0; xMax -= 2.0) {
+        const PLOT_GEOMETRY plot{xMax, 0.0, 2400.0, 0.0, 640.0, 300.0, 80.0, 60.0};
+        chart->SetPlotGeometry(plot);
+        CRecordingGraphKit kit;
+        chart->DrawLabels(kit);
+        if (!kit.HasText("Torque")) {
+            ++leftOut;
+            continue;
+        }
+        ++drawn;
+        // The box of "Torque" and an "O", three lines high, and the pointer
+        // (3 % of 400) left of it, at the right edge less 6.
+        const double right = plot.left + plot.width - 6.0;
+        const QRectF box(right - 49.0 - 12.0, 400.0 - plot.MapY(1250.0) - 18.0, 49.0 + 12.0, 36.0);
+        for (int set = 0; set < chart->NumSets; ++set) {
+            const auto s = static_cast<std::size_t>(set);
+            for (std::size_t i = 1; i < static_cast<std::size_t>(chart->NumPoints); ++i) {
+                const QPointF from(plot.MapX(chart->XPosData.Get(s, i - 1)), 400.0 - plot.MapY(chart->GraphData.Get(s, i - 1)));
+                const QPointF to(plot.MapX(chart->XPosData.Get(s, i)), 400.0 - plot.MapY(chart->GraphData.Get(s, i)));
+                for (double t = 0.0; t <= 1.0; t += 1.0 / 256.0)
+                    QVERIFY2(!box.contains(from + (to - from) * t),
+                             qPrintable(QStringLiteral("x up to %1: set %2 under the callout").arg(xMax).arg(set)));
+            }
+        }
+    }
+    QVERIFY(drawn > 0);
+    QVERIFY(leftOut > 0);
 }
 
 void TestShiftStartGraphs::startBarsAndLegend_data()

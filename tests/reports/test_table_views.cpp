@@ -748,12 +748,11 @@ void TestTableViews::opensAsWideAsItsTable()
     QVERIFY(QTest::qWaitForWindowExposed(&program.frame));
     CTableView* view = program.openResultTable(result);
     QVERIFY(view);
-    QTest::qWait(50);
-    SaveShot(view->GetParentFrame(), QStringLiteral("table-view-%1").arg(result));
 
     // The whole width at once: nothing to scroll to sideways.
+    QTRY_VERIFY(view->ScrollArea()->viewport()->width() >= view->Page()->width());
     QCOMPARE(view->ScrollArea()->horizontalScrollBar()->maximum(), 0);
-    QVERIFY(view->ScrollArea()->viewport()->width() >= view->Page()->width());
+    SaveShot(view->GetParentFrame(), QStringLiteral("table-view-%1").arg(result));
     // The frame's outline stands a margin (20 units) in from either side of
     // the page, as the user sees it.
     const QImage page = view->Page()->grab().toImage();

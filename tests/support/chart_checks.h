@@ -133,10 +133,13 @@ public:
         std::string text;
     };
 
+    // A scale it refuses leaves the current one as it was.
     bool SetTextScale(int percent) override
     {
+        if (refuseScale || (onlyScale != 0 && percent != onlyScale))
+            return false;
         scales.push_back(percent);
-        return !refuseScale;
+        return true;
     }
     double GetTextWidth(const std::string& text, unsigned) override
     {
@@ -151,6 +154,7 @@ public:
     void DrawText(int x, int y, const std::string& text, unsigned, int) override { texts.push_back({x, y, text}); }
 
     bool refuseScale = false;
+    int onlyScale = 0; // when set, the one scale it takes
     std::vector<int> scales{100};
     std::vector<BOX> boxes;
     std::vector<TEXT> texts;

@@ -1,7 +1,7 @@
 #include "app/rules/command_rules.h"
 
-#include "foundation/current_user.h"
 #include "uikit/command_ids.h"
+#include "app/rules/utilities_menu.h"
 
 #include <map>
 
@@ -190,7 +190,7 @@ std::optional<COMMAND_STATE> CommandState(int id, const COMMAND_CONTEXT& c)
         state.enabled = c.openConfigs > 1;
         break;
     case R::FuelMapPlot:
-        state.enabled = c.hasConfig && CCurrentUser::HasFullAccess(c.accessLevel) && c.advancedFuelMap;
+        state.enabled = c.hasConfig && CUtilitiesMenu::MayRun(id, c.accessLevel) && c.advancedFuelMap;
         break;
     case R::PerformanceCurves:
         state.enabled = c.hasConfig && c.engineStatus == 1;

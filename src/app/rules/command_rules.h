@@ -62,7 +62,7 @@ enum class CommandRule {
     PrintWorksheet,    // a configuration, results or comparison document is open
     SelectConfig,      // more than one configuration open
     AxleComparison,    // a complete configuration
-    FuelMapPlot,       // access level 3 and an advanced fuel map
+    FuelMapPlot,       // the user's level may run it and an advanced fuel map
     PerformanceCurves, // the engine set; checked while the curves are open
     AdvisoryNotes,     // complete with notes; checked while enabled and the notes window is open
 };

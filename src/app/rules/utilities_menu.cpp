@@ -1,19 +1,36 @@
 #include "app/rules/utilities_menu.h"
 
 #include "foundation/current_user.h"
-#include "uikit/command_ids.h"
 #include "app/rules/command_table.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
-// Above this many items the menu holds the administration tools; at or below
-// the lower one it holds the first group alone.
-constexpr std::size_t WITH_ADMINISTRATION = 16;
-constexpr std::size_t FIRST_GROUP_ONLY = 8;
+// A group that a level may drop: its commands, the levels that open it and
+// where the separator in front of it stands.
+struct TRIMMED_GROUP {
+    std::span<const int> commands;
+    bool (*opens)(int accessLevel);
+    std::size_t separator;
+};
 
-void appendMenuTexts(std::vector<UTILITY_ITEM>& items, const std::vector<int>& group)
+// In menu order; a level that opens the second opens the first.
+constexpr std::array<TRIMMED_GROUP, 2> TRIMMED_GROUPS = {{
+    {CUtilitiesMenu::DATA_EDITOR_GROUP, CCurrentUser::OpensDataEditors, CUtilitiesMenu::DATA_EDITOR_SEPARATOR},
+    {CUtilitiesMenu::ADMINISTRATION_GROUP, CCurrentUser::HasFullAccess, CUtilitiesMenu::ADMINISTRATION_SEPARATOR},
+}};
+
+// Shown with the data editors, but run at full access only.
+constexpr std::array FULL_ACCESS_COMMANDS = {ID_UTILITIES_FUEL_MAP_PLOT};
+
+bool contains(std::span<const int> commands, int id)
+{
+    return std::find(commands.begin(), commands.end(), id) != commands.end();
+}
+
+void appendMenuTexts(std::vector<UTILITY_ITEM>& items, std::span<const int> group)
 {
     for (int id : group) {
         const COMMAND_ENTRY* entry = FindCommand(id);
@@ -23,85 +40,47 @@ void appendMenuTexts(std::vector<UTILITY_ITEM>& items, const std::vector<int>& g
 
 } // namespace
 
-const std::vector<int>& CUtilitiesMenu::FirstGroup()
-{
-    static const std::vector<int> group = {
-        ID_UTILITIES_SELECT_CONFIGURATION, ID_UTILITIES_RATIO_CALCULATOR, ID_UTILITIES_AXLE_COMPARISON,
-        ID_UTILITIES_IDLE_CALCULATOR,      ID_UTILITIES_SHIFT_SCHEDULE,   ID_UTILITIES_PLOT_PERFORMANCE_CURVES,
-    };
-    return group;
-}
-
-const std::vector<int>& CUtilitiesMenu::DataEditorGroup()
-{
-    static const std::vector<int> group = {
-        ID_UTILITIES_ENGINE_DATA_EDITOR, ID_UTILITIES_AXLE_DATA_EDITOR, ID_UTILITIES_TIRE_DATA_EDITOR,
-        ID_UTILITIES_FUEL_MAP_EDITOR,    ID_UTILITIES_FUEL_MAP_PLOT,    ID_UTILITIES_ENVIRONMENT,
-        ID_UTILITIES_DYNAMOMETER,
-    };
-    return group;
-}
-
-const std::vector<int>& CUtilitiesMenu::AdministrationGroup()
-{
-    static const std::vector<int> group = {
-        ID_UTILITIES_REGENERATION_EDITOR,
-        ID_UTILITIES_TESTS,
-        ID_UTILITIES_EXPORT_CSV,
-        ID_UTILITIES_DATA_VERIFICATION,
-    };
-    return group;
-}
-
 CUtilitiesMenu::CUtilitiesMenu()
 {
-    appendMenuTexts(m_Items, FirstGroup());
-    m_Items.push_back({});
-    appendMenuTexts(m_Items, DataEditorGroup());
-    m_Items.push_back({});
-    appendMenuTexts(m_Items, AdministrationGroup());
+    appendMenuTexts(m_Items, FIRST_GROUP);
+    for (const TRIMMED_GROUP& group : TRIMMED_GROUPS) {
+        m_Items.push_back({});
+        appendMenuTexts(m_Items, group.commands);
+    }
 }
 
 void CUtilitiesMenu::Trim(int accessLevel)
 {
-    switch (accessLevel) {
-    case CCurrentUser::ENGINEERING_LEVEL:
-        if (m_Items.size() > WITH_ADMINISTRATION)
-            removeGroup(ADMINISTRATION_SEPARATOR, AdministrationGroup());
-        if (m_Items.size() <= FIRST_GROUP_ONLY)
-            appendGroup(DataEditorGroup());
-        break;
-    case CCurrentUser::ADMINISTRATOR_LEVEL:
-        if (m_Items.size() <= FIRST_GROUP_ONLY)
-            appendGroup(DataEditorGroup());
-        if (m_Items.size() <= WITH_ADMINISTRATION)
-            appendGroup(AdministrationGroup());
-        break;
-    default:
-        if (m_Items.size() > WITH_ADMINISTRATION)
-            removeGroup(ADMINISTRATION_SEPARATOR, AdministrationGroup());
-        if (m_Items.size() > FIRST_GROUP_ONLY)
-            removeGroup(DATA_EDITOR_SEPARATOR, DataEditorGroup());
-        break;
+    // A group is held while the menu reaches past the separator in front of
+    // it: the groups come and go in menu order, so no later one is there
+    // without it.
+    const auto holds = [this](const TRIMMED_GROUP& group) { return m_Items.size() > group.separator; };
+    for (auto group = TRIMMED_GROUPS.rbegin(); group != TRIMMED_GROUPS.rend(); ++group) {
+        if (holds(*group) && !group->opens(accessLevel))
+            removeGroup(group->separator, group->commands);
+    }
+    for (const TRIMMED_GROUP& group : TRIMMED_GROUPS) {
+        if (!holds(group) && group.opens(accessLevel))
+            appendGroup(group.commands);
     }
 }
 
-int CUtilitiesMenu::RequiredAccessLevel(int id)
+bool CUtilitiesMenu::Holds(int id)
 {
-    const auto holds = [id](const std::vector<int>& group) {
-        return std::find(group.begin(), group.end(), id) != group.end();
-    };
-    if (holds(AdministrationGroup()))
-        return 3;
-    if (holds(DataEditorGroup()))
-        return 1;
-    return 0;
+    return contains(FIRST_GROUP, id) ||
+           std::any_of(TRIMMED_GROUPS.begin(), TRIMMED_GROUPS.end(),
+                       [id](const TRIMMED_GROUP& group) { return contains(group.commands, id); });
 }
 
 bool CUtilitiesMenu::MayRun(int id, int accessLevel)
 {
-    const int level = CCurrentUser::OpensDataEditors(accessLevel) ? accessLevel : CCurrentUser::SALES_LEVEL;
-    return level >= RequiredAccessLevel(id);
+    if (contains(FULL_ACCESS_COMMANDS, id) && !CCurrentUser::HasFullAccess(accessLevel))
+        return false;
+    for (const TRIMMED_GROUP& group : TRIMMED_GROUPS) {
+        if (contains(group.commands, id))
+            return group.opens(accessLevel);
+    }
+    return true;
 }
 
 const UTILITY_ITEM* CUtilitiesMenu::Find(int id) const
@@ -110,16 +89,14 @@ const UTILITY_ITEM* CUtilitiesMenu::Find(int id) const
     return it == m_Items.end() ? nullptr : &*it;
 }
 
-void CUtilitiesMenu::removeGroup(std::size_t separatorPosition, const std::vector<int>& group)
+void CUtilitiesMenu::removeGroup(std::size_t separatorPosition, std::span<const int> group)
 {
     if (separatorPosition < m_Items.size() && m_Items[separatorPosition].id == 0)
         m_Items.erase(m_Items.begin() + static_cast<std::ptrdiff_t>(separatorPosition));
-    std::erase_if(m_Items, [&group](const UTILITY_ITEM& item) {
-        return std::find(group.begin(), group.end(), item.id) != group.end();
-    });
+    std::erase_if(m_Items, [group](const UTILITY_ITEM& item) { return contains(group, item.id); });
 }
 
-void CUtilitiesMenu::appendGroup(const std::vector<int>& group)
+void CUtilitiesMenu::appendGroup(std::span<const int> group)
 {
     m_Items.push_back({});
     // A command whose text has no short name is not brought back.

@@ -6,7 +6,6 @@
 #include "dialogs/values/field_checks.h"
 #include "dialogs/string_ids.h"
 #include "foundation/current_user.h"
-#include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/string_ids.h"
 #include "model/transmission_tables.h"
@@ -48,6 +47,14 @@ std::string keyTaken(const CTransmissionData& record)
 {
     return FormatText(IDS_TRANSMISSION_EXISTS, record.m_Manufacturer.c_str(), record.m_Model.c_str(),
                       record.m_NForwardGears);
+}
+
+// "... not in descending " + "order; ratio number <n> is ...": only the
+// second text is a format. The first, whose built-in text has no conversion,
+// is put in as it stands, so that a translation of it cannot read arguments.
+std::string notDescending(unsigned which, int ratio)
+{
+    return LoadStringOrThrow(which) + FormatText(IDS_RATIO_FIRST_INCORRECT, ratio);
 }
 
 } // namespace
@@ -234,18 +241,10 @@ TRANS_ED_PROMPT CTransEdValues::Accept(CTransmissionDataFile& table, const std::
     }
     for (int i = 1; i < m_ForwardCount; ++i)
         if (m_Forward[static_cast<std::size_t>(i)] >= m_Forward[static_cast<std::size_t>(i - 1)])
-            return {FormatC((LoadStringOrThrow(IDS_FORWARD_NOT_DESCENDING) +
-                             LoadStringOrThrow(IDS_RATIO_FIRST_INCORRECT))
-                                .c_str(),
-                            i + 1),
-                    TransEdField::Forward, i};
+            return {notDescending(IDS_FORWARD_NOT_DESCENDING, i + 1), TransEdField::Forward, i};
     for (int i = 1; i < m_ReverseCount; ++i)
         if (m_Reverse[static_cast<std::size_t>(i)] >= m_Reverse[static_cast<std::size_t>(i - 1)])
-            return {FormatC((LoadStringOrThrow(IDS_REVERSE_NOT_DESCENDING) +
-                             LoadStringOrThrow(IDS_RATIO_FIRST_INCORRECT))
-                                .c_str(),
-                            i + 1),
-                    TransEdField::Reverse, i};
+            return {notDescending(IDS_REVERSE_NOT_DESCENDING, i + 1), TransEdField::Reverse, i};
     if (m_Mode == TransEdMode::View)
         return {};
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include <termios.h>
 #include <unistd.h>
@@ -90,6 +91,23 @@ std::string lengthRule()
            std::to_string(CAccessCodes::MAX_CODE_LENGTH) + " characters";
 }
 
+// Whether a (UTF-8) code has a character that the login box counts twice:
+// one of four bytes, beyond the Basic Multilingual Plane.
+bool hasDoubleCharacter(std::string_view code)
+{
+    for (const char c : code) {
+        if ((static_cast<unsigned char>(c) & 0xF8) == 0xF0)
+            return true;
+    }
+    return false;
+}
+
+std::string doubleCharacterRule()
+{
+    return ", as the login box counts them: an emoji, or another character beyond the Basic Multilingual "
+           "Plane, counts as two";
+}
+
 [[nodiscard]] int refuse(std::ostream& out, const std::string& why)
 {
     out << why << " Nothing was stored.\n" << std::flush;
@@ -160,6 +178,13 @@ int RunAccessCodeSetup(AccessCodeSetupMode mode, CSettingsStore& keys, const CKe
         typed.current = std::move(*current);
         if (!codes.IsAdministratorCode(typed.current))
             return refuse(out, "That is not the current administrator code.");
+    } else if (codes.HoldsKeys()) {
+        // Codes that are there in any form are replaced only with the
+        // administrator code, and a key that cannot be used cannot check it.
+        return refuse(out, "The access codes cannot be used: " + codes.KeyFileProblem() +
+                               ". The current administrator code cannot be checked, so they are not replaced: "
+                               "remove " +
+                               file + ", or restore it from a copy, by hand; then set the codes again.");
     }
 
     out << "Torvane asks for one of three access codes at login; the code decides the access level.\n"
@@ -174,10 +199,18 @@ int RunAccessCodeSetup(AccessCodeSetupMode mode, CSettingsStore& keys, const CKe
         if (!first)
             return refuse(out, "The input ended before the " + level + " code.");
         typed.codes[i] = std::move(*first);
+        // Only what the login box can give back is stored: a code it would
+        // cut short or could not hold would never log in.
+        if (!CAccessCodes::LoginBoxLength(typed.codes[i])) {
+            return refuse(out, "The " + level +
+                                   " code has a character the login box does not take: a control character "
+                                   "such as TAB or ESC, a line separator, or bytes that are not UTF-8.");
+        }
         if (!CAccessCodes::HasNewCodeLength(typed.codes[i])) {
             // A short code is found from the key file, which every user can
             // read, in a few guesses.
-            return refuse(out, "The " + level + " code must have " + lengthRule() + ".");
+            return refuse(out, "The " + level + " code must have " + lengthRule() +
+                                   (hasDoubleCharacter(typed.codes[i]) ? doubleCharacterRule() : "") + ".");
         }
         for (std::size_t earlier = 0; earlier < i; ++earlier) {
             if (CAccessCodes::AreSameCode(typed.codes[i], typed.codes[earlier])) {

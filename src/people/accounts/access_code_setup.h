@@ -23,9 +23,12 @@ enum class AccessCodeSetupMode {
 // the echo comes back however the setup ends, a signal that ends the program
 // included. The program's exit status: 0 when the codes were stored or, in
 // IfMissing mode, were all set already; 1 when the key file cannot be written
-// by this user, the current administrator code was wrong, the input ended
-// early, a code was shorter than CAccessCodes::MIN_NEW_CODE_LENGTH, longer
-// than the login takes or the same as an earlier level's, its two entries
+// by this user, the current administrator code was wrong, the key file holds
+// codes of which the administrator's cannot be used (it cannot then be
+// checked: the reason is told, and the owner removes or restores the file by
+// hand), the input ended early, a code had a character the login box does
+// not take, was shorter than CAccessCodes::MIN_NEW_CODE_LENGTH, longer than
+// the login takes or the same as an earlier level's, its two entries
 // differed, or the file could not be written. A key file that was damaged
 // (and so set aside when keys was loaded) is named before the codes are
 // asked for, since they must then be set again.

@@ -1,8 +1,10 @@
 #include "people/accounts/access_codes.h"
 
+#include "people/string_ids.h"
 #include "foundation/current_user.h"
 #include "foundation/installed_files.h"
 #include "foundation/settings_store.h"
+#include "foundation/string_table.h"
 
 #include <array>
 #include <cstddef>
@@ -66,14 +68,38 @@ bool isAcceptedWork(const KEY_WORK_FACTOR& stored, const KEY_WORK_FACTOR& own)
            inRange(stored.lanes, 1, CAccessCodes::MAX_LANES);
 }
 
-// A stored count as an int, or none when it cannot be one.
-[[nodiscard]] std::optional<int> storedCount(const CSettingsStore& keys, const std::string& key,
-                                             const char* name)
+// Why a work factor is outside the range, for the user.
+std::string outOfRange(const LEVEL_ENTRY& level, const KEY_WORK_FACTOR& stored, const KEY_WORK_FACTOR& own)
+{
+    if (stored.algorithm == KeyAlgorithm::Pbkdf2Sha256)
+        return FormatText(IDS_KEY_PBKDF2_OUT_OF_RANGE, level.keyName, stored.passes,
+                          CAccessCodes::PBKDF2_LEAST_ITERATIONS, CAccessCodes::PBKDF2_MOST_ITERATIONS);
+    return FormatText(IDS_KEY_ARGON2_OUT_OF_RANGE, level.keyName, stored.passes, stored.memoryKiB, stored.lanes,
+                      own.passes, CAccessCodes::MAX_WORK_FACTOR * own.passes, own.memoryKiB,
+                      CAccessCodes::MAX_WORK_FACTOR * own.memoryKiB, CAccessCodes::MAX_LANES);
+}
+
+// A level's key as read: usable, or why not.
+struct KEY_READING {
+    std::optional<STORED_KEY> key;
+    std::string problem;
+};
+
+KEY_READING refused(std::string problem) { return {std::nullopt, std::move(problem)}; }
+
+// A stored count as an int; none, with the reason, when it is missing or
+// cannot be one.
+[[nodiscard]] std::optional<int> storedCount(const CSettingsStore& keys, const LEVEL_ENTRY& level,
+                                             const std::string& key, const char* name, std::string& problem)
 {
     const auto value = keys.GetInt(key, name);
-    if (!value || !inRange(*value, 1, std::numeric_limits<int>::max()))
-        return std::nullopt;
-    return static_cast<int>(*value);
+    if (!keys.GetString(key, name))
+        problem = FormatText(IDS_KEY_VALUE_MISSING, level.keyName, name);
+    else if (!value || !inRange(*value, 1, std::numeric_limits<int>::max()))
+        problem = FormatText(IDS_KEY_VALUE_NOT_COUNT, level.keyName, name, std::numeric_limits<int>::max());
+    else
+        return static_cast<int>(*value);
+    return std::nullopt;
 }
 
 std::string toHex(std::string_view bytes)
@@ -117,52 +143,100 @@ int hexDigit(char c)
     return bytes;
 }
 
-// The level's stored key, or none when a value is missing or malformed or
-// its work factor is below the program's own: such a level counts as not set
-// and matches no code.
-[[nodiscard]] std::optional<STORED_KEY> readStoredKey(const CSettingsStore& keys, const LEVEL_ENTRY& level,
-                                                      const KEY_WORK_FACTOR& own)
+// The level's stored key. A value missing or malformed, or a work factor
+// outside the range, leaves it without one: such a level counts as not set
+// and matches no code, and the reason is kept for the user.
+[[nodiscard]] KEY_READING readStoredKey(const CSettingsStore& keys, const LEVEL_ENTRY& level,
+                                        const KEY_WORK_FACTOR& own)
 {
     const std::string key = levelKey(level);
-    const auto saltText = keys.GetString(key, SALT_VALUE);
-    const auto keyText = keys.GetString(key, KEY_VALUE);
-    const auto iterations = storedCount(keys, key, ITERATIONS_VALUE);
-    if (!saltText || !keyText || !iterations)
-        return std::nullopt;
+    if (!keys.HasKey(key))
+        return refused(FormatText(IDS_KEY_MISSING, level.keyName));
+    std::string problem;
+    const auto text = [&](const char* name) -> std::optional<std::string> {
+        auto value = keys.GetString(key, name);
+        if (!value && problem.empty())
+            problem = FormatText(IDS_KEY_VALUE_MISSING, level.keyName, name);
+        return value;
+    };
+    const auto saltText = text(SALT_VALUE);
+    const auto keyText = text(KEY_VALUE);
+    if (!saltText || !keyText)
+        return refused(problem);
+    const auto iterations = storedCount(keys, level, key, ITERATIONS_VALUE, problem);
+    if (!iterations)
+        return refused(problem);
     KEY_WORK_FACTOR work;
     work.passes = *iterations;
     const auto algorithm = keys.GetString(key, ALGORITHM_VALUE);
     if (!algorithm) {
         work.algorithm = KeyAlgorithm::Pbkdf2Sha256;
     } else if (*algorithm == ARGON2ID_NAME) {
-        const auto memory = storedCount(keys, key, MEMORY_VALUE);
-        const auto lanes = storedCount(keys, key, LANES_VALUE);
+        const auto memory = storedCount(keys, level, key, MEMORY_VALUE, problem);
+        const auto lanes = memory ? storedCount(keys, level, key, LANES_VALUE, problem) : std::nullopt;
         if (!memory || !lanes)
-            return std::nullopt;
+            return refused(problem);
         work.algorithm = KeyAlgorithm::Argon2id;
         work.memoryKiB = *memory;
         work.lanes = *lanes;
     } else {
-        return std::nullopt;
+        return refused(FormatText(IDS_KEY_UNKNOWN_ALGORITHM, level.keyName));
     }
     if (!isAcceptedWork(work, own))
-        return std::nullopt;
+        return refused(outOfRange(level, work, own));
     auto salt = fromHex(*saltText);
+    if (!salt)
+        return refused(FormatText(IDS_KEY_VALUE_NOT_HEX, level.keyName, SALT_VALUE));
     auto derived = fromHex(*keyText);
-    if (!salt || !derived)
-        return std::nullopt;
-    return STORED_KEY{std::move(*salt), std::move(*derived), work};
+    if (!derived)
+        return refused(FormatText(IDS_KEY_VALUE_NOT_HEX, level.keyName, KEY_VALUE));
+    return {STORED_KEY{std::move(*salt), std::move(*derived), work}, {}};
 }
 
-long long characterCount(std::string_view code)
+// The character that begins at code[at], and where the next one begins;
+// none for bytes that are not UTF-8 (an overlong form, a surrogate, beyond
+// U+10FFFF or cut short included).
+[[nodiscard]] std::optional<char32_t> nextCharacter(std::string_view code, std::size_t& at)
 {
-    long long characters = 0;
-    for (const char c : code) {
-        // UTF-8 continuation bytes belong to the character before them.
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++characters;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(code[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 1;
+    char32_t character = lead;
+    char32_t least = 0;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        character = lead & 0x07;
+        least = 0x10000;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        character = lead & 0x0F;
+        least = 0x800;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        character = lead & 0x1F;
+        least = 0x80;
+    } else if (lead >= 0x80) {
+        return std::nullopt;
     }
-    return characters;
+    if (code.size() - at < length)
+        return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return std::nullopt;
+        character = (character << 6) | (byte(at + i) & 0x3F);
+    }
+    if (character < least || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
+        return std::nullopt;
+    at += length;
+    return character;
+}
+
+// What a line edit refuses as a key: a control character, and the line and
+// paragraph separators, which it does not print either.
+bool cannotBeTyped(char32_t character)
+{
+    return character < 0x20 || (character >= 0x7F && character <= 0x9F) || character == 0x2028 ||
+           character == 0x2029;
 }
 
 // Codes are compared without regard to case; the login box's codes are ASCII,
@@ -248,16 +322,46 @@ INSTALLED_FILE CAccessCodes::InstallationFile() { return FindInstalledFile("acce
 bool CAccessCodes::AreSet() const
 {
     for (const LEVEL_ENTRY& level : LEVELS) {
-        if (!readStoredKey(m_Keys, level, m_Work))
+        if (!readStoredKey(m_Keys, level, m_Work).key)
             return false;
     }
     return true;
 }
 
+bool CAccessCodes::HoldsKeys() const
+{
+    return m_Keys.HasKey(SETTINGS_KEY);
+}
+
+std::string CAccessCodes::KeyFileProblem() const
+{
+    const std::string file = m_Keys.File().string();
+    if (m_Keys.FoundDamage()) {
+        // The store sets a file it cannot read aside when it can.
+        std::error_code ec;
+        const bool setAside =
+            !std::filesystem::exists(m_Keys.File(), ec) && std::filesystem::exists(m_Keys.BadFile(), ec);
+        return setAside ? FormatText(IDS_KEY_FILE_SET_ASIDE, file.c_str(), m_Keys.BadFile().c_str())
+                        : FormatText(IDS_KEY_FILE_UNREADABLE, file.c_str());
+    }
+    if (!HoldsKeys())
+        return {};
+    std::string problems;
+    for (const LEVEL_ENTRY& level : LEVELS) {
+        const KEY_READING reading = readStoredKey(m_Keys, level, m_Work);
+        if (reading.key)
+            continue;
+        problems += (problems.empty() ? "" : "; ") + reading.problem;
+    }
+    if (problems.empty())
+        return {};
+    return FormatText(IDS_KEY_FILE_PROBLEM, file.c_str(), problems.c_str());
+}
+
 bool CAccessCodes::matchesLevel(int level, const std::string& code) const
 {
     const LEVEL_ENTRY* entry = findLevel(level);
-    const auto stored = entry ? readStoredKey(m_Keys, *entry, m_Work) : std::nullopt;
+    const auto stored = entry ? readStoredKey(m_Keys, *entry, m_Work).key : std::nullopt;
     if (!stored)
         return false;
     std::string derived = m_Derivation.DeriveKey(code, stored->salt, stored->work);
@@ -284,7 +388,7 @@ std::optional<int> CAccessCodes::LevelFor(std::string_view typed) const
 
 bool CAccessCodes::HasAdministratorCode() const
 {
-    return readStoredKey(m_Keys, *findLevel(ADMINISTRATOR_LEVEL), m_Work).has_value();
+    return readStoredKey(m_Keys, *findLevel(ADMINISTRATOR_LEVEL), m_Work).key.has_value();
 }
 
 bool CAccessCodes::IsAdministratorCode(std::string_view typed) const
@@ -328,14 +432,31 @@ bool CAccessCodes::SetCodes(std::string_view sales, std::string_view engineering
     return !ec;
 }
 
+std::optional<int> CAccessCodes::LoginBoxLength(std::string_view code)
+{
+    // Counted on to the end, however long: the count is compared, not cut.
+    long long units = 0;
+    for (std::size_t at = 0; at < code.size();) {
+        const std::optional<char32_t> character = nextCharacter(code, at);
+        if (!character || cannotBeTyped(*character))
+            return std::nullopt;
+        units += *character >= 0x10000 ? 2 : 1;
+    }
+    if (units > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(units);
+}
+
 bool CAccessCodes::HasAcceptedLength(std::string_view code)
 {
-    return inRange(characterCount(code), 1, MAX_CODE_LENGTH);
+    const std::optional<int> length = LoginBoxLength(code);
+    return length && inRange(*length, 1, MAX_CODE_LENGTH);
 }
 
 bool CAccessCodes::HasNewCodeLength(std::string_view code)
 {
-    return inRange(characterCount(code), MIN_NEW_CODE_LENGTH, MAX_CODE_LENGTH);
+    const std::optional<int> length = LoginBoxLength(code);
+    return length && inRange(*length, MIN_NEW_CODE_LENGTH, MAX_CODE_LENGTH);
 }
 
 bool CAccessCodes::AreSameCode(std::string_view first, std::string_view second)

@@ -16,7 +16,8 @@
 // file (codes set before that rule still log in).
 //
 // A stored key counts only with parameters in a range around the program's
-// own; anything else is no key at all. Below it, a file edited down to one
+// own; anything else matches no code, and the login and the set-up say which
+// key is unusable and why (KeyFileProblem). Below it, a file edited down to one
 // round would make the codes cheap to guess; above it, a file edited up
 // would stall every login. The range, each bound included:
 // - Argon2id: the program's own passes to twice as many, its own memory to
@@ -67,6 +68,11 @@ public:
     virtual ~CAccessCodeCheck() = default;
     // Whether all three levels have a code.
     virtual bool AreSet() const = 0;
+    // Why the codes cannot be used, when they are not all set but something
+    // of them is stored (a level's key broken, out of range or missing beside
+    // the others, or the key file unreadable): the login says so rather than
+    // that none was ever set. Empty otherwise.
+    virtual std::string KeyFileProblem() const { return {}; }
     // The level of the first code (sales, engineering, administrator) that
     // typed matches without regard to case; none when it matches none.
     [[nodiscard]] virtual std::optional<int> LevelFor(std::string_view typed) const = 0;
@@ -105,6 +111,11 @@ public:
     static INSTALLED_FILE InstallationFile();
 
     bool AreSet() const override;
+    // The key file named, and why: every level's fault in that order, or that
+    // the file could not be read (and where it was set aside).
+    std::string KeyFileProblem() const override;
+    // Whether the key file holds anything of the codes, usable or not.
+    bool HoldsKeys() const;
     [[nodiscard]] std::optional<int> LevelFor(std::string_view typed) const override;
     // Whether the administrator level has a key that can be checked, and
     // whether typed is that code.
@@ -119,11 +130,19 @@ public:
     [[nodiscard]] bool SetCodes(std::string_view sales, std::string_view engineering,
                                 std::string_view administrator);
 
+    // The length of code (UTF-8) as the login box counts it, which is what
+    // MAX_CODE_LENGTH limits: UTF-16 units, as a Qt line edit's maximum
+    // length counts them, so a character beyond the Basic Multilingual Plane
+    // (an emoji) counts two. None for a code the box cannot give back: bytes
+    // that are not UTF-8, or a character it does not take as a key (a
+    // control character such as TAB or ESC, a line or paragraph separator).
+    // The set-up and the login both measure by this.
+    [[nodiscard]] static std::optional<int> LoginBoxLength(std::string_view code);
     // Whether code has a length the login box takes: 1 to MAX_CODE_LENGTH
-    // characters (UTF-8). Codes set earlier may be that short.
+    // by LoginBoxLength. Codes set earlier may be that short.
     static bool HasAcceptedLength(std::string_view code);
-    // Whether code may be set now: MIN_NEW_CODE_LENGTH to MAX_CODE_LENGTH
-    // characters (UTF-8).
+    // Whether code may be set now: MIN_NEW_CODE_LENGTH to MAX_CODE_LENGTH by
+    // LoginBoxLength.
     static bool HasNewCodeLength(std::string_view code);
     // Whether two codes are the same at login, that is without regard to case.
     static bool AreSameCode(std::string_view first, std::string_view second);

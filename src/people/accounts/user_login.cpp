@@ -25,12 +25,18 @@ int loginFeature(int level)
 }
 
 // The level of the typed code. When there is none the person is told why:
-// while the installation has no codes at all, every code is refused, and
-// "Invalid password." would send them guessing.
+// while the installation has no usable codes, every code is refused, and
+// "Invalid password." would send them guessing; codes that are there but
+// cannot be used are told as such, with the file and the reason, since
+// setting them anew would not do.
 [[nodiscard]] std::optional<int> levelOfCode(const CAccessCodeCheck& codes, const std::string& password)
 {
     if (!codes.AreSet()) {
-        ShowMessage(LoadStringOrThrow(IDS_NO_ACCESS_CODES), MB_OK | MB_ICONWARNING, IDS_NO_ACCESS_CODES);
+        if (const std::string problem = codes.KeyFileProblem(); !problem.empty())
+            ShowMessage(FormatText(IDS_ACCESS_CODES_UNUSABLE, problem.c_str()), MB_OK | MB_ICONWARNING,
+                        IDS_ACCESS_CODES_UNUSABLE);
+        else
+            ShowMessage(LoadStringOrThrow(IDS_NO_ACCESS_CODES), MB_OK | MB_ICONWARNING, IDS_NO_ACCESS_CODES);
         return std::nullopt;
     }
     if (const std::optional<int> level = codes.LevelFor(password))

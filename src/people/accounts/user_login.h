@@ -58,7 +58,8 @@ public:
 
     // Logs in the user of that name (any letter case; the current user then
     // holds the name as stored): 0; INVALID_CODE, with "Invalid password."
-    // shown (or, while no codes are set, how to set them); any other non-zero
+    // shown (or, while no codes are set, how to set them, and while those
+    // stored cannot be used, which file and why); any other non-zero
     // value when there is no such user or its address record is missing
     // (nothing shown).
     [[nodiscard]] int LoginExistingUser(const std::string& name, const std::string& password);

@@ -103,6 +103,23 @@ GRAPH_OUTLINE BuildCalloutShape(int style, double height, double width, double c
     return below;
 }
 
+CHART_LABEL_BOX CalloutBox(int style, double x, double y, const CALLOUT_MEASURES& measures, double pointerSize)
+{
+    // The pointer's head is twice its length across, and may stand out of a
+    // box narrower than that.
+    const double w = measures.width;
+    const double h = measures.height;
+    const double c = pointerSize;
+    if (style == CALLOUT_LEFT) {
+        const double high = std::max(h, 2.0 * c);
+        return {x - (w + c) / 2.0, y - high / 2.0, w + c, high};
+    }
+    const double wide = std::max(w, 2.0 * c);
+    if (style == CALLOUT_ABOVE)
+        return {x, y, wide, h + c};
+    return {x, y - h - c, wide, h + c};
+}
+
 void DrawChartCallout(CGraphKit& kit, int style, double x, double y, const std::string& text)
 {
     if (!isCalloutStyle(style))
@@ -111,7 +128,7 @@ void DrawChartCallout(CGraphKit& kit, int style, double x, double y, const std::
     CALLOUT_MEASURES box;
     if (!MeasureCalloutText(kit, style, placement, text, box))
         return;
-    const double pointer = kit.GetChartHeight() * 0.03;
+    const double pointer = kit.GetChartHeight() * CALLOUT_POINTER_SHARE;
     kit.DrawOutline(x, y, BuildCalloutShape(style, box.height, box.width, pointer), 15, 0);
     if (style != CALLOUT_LEFT) {
         kit.DrawText(static_cast<int>(x), static_cast<int>(y), text, placement, 0);

@@ -3,6 +3,7 @@
 // with a pointer from one of its edges away from the box. Drawn inside a
 // chart's own drawing after its layout, in chart units; the anchor is the
 // point of the box's edge where the pointer starts.
+#include "performance/chart_labels.h"
 #include "reports/chart_model/graph_kit.h"
 
 #include <string>
@@ -16,6 +17,9 @@ inline constexpr int CALLOUT_ABOVE = 1;
 // The box left of the anchor, centred on it, the pointer from the middle of
 // its left edge pointing left; one word a line.
 inline constexpr int CALLOUT_LEFT = 3;
+
+// A callout's pointer reaches this share of the chart's height beyond its box.
+inline constexpr double CALLOUT_POINTER_SHARE = 0.03;
 
 // Where the text stands at its point in each style: hanging from it,
 // standing on it (both centred), from the left end of its baseline.
@@ -38,6 +42,12 @@ bool MeasureCalloutText(CChartKit& kit, int style, unsigned placement, const std
 // to the anchor; pointerSize is the pointer's length beyond the box (3 % of
 // the chart's height). An unknown style gives the style-0 outline.
 GRAPH_OUTLINE BuildCalloutShape(int style, double height, double width, double pointerSize);
+
+// The room the callout of measures takes at the anchor (x, y), its pointer
+// of pointerSize included, as a label's box (chart_labels.h), so that it can
+// be kept clear of what the chart shows. An unknown style is taken as
+// style 0.
+CHART_LABEL_BOX CalloutBox(int style, double x, double y, const CALLOUT_MEASURES& measures, double pointerSize);
 
 // Draws the callout of the text at the anchor (x, y). Other styles draw
 // nothing.

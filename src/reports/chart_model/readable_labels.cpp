@@ -4,6 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+namespace {
+
+// A value label may stand this many of its heights higher than its bar, over
+// the label of a bar beside it.
+constexpr int MOST_BAR_LABEL_STEPS = 3;
+
+} // namespace
 
 int FittingTickIntervals(int intervals, double span, double length, double widest, double padding)
 {
@@ -50,12 +59,34 @@ int LegendTextScale(double plotWidth, double plotHeight, double boxWidth, double
     return scale >= READABLE_TEXT_SCALE ? static_cast<int>(scale) : 0;
 }
 
-std::vector<std::string> AxisTitleLines(const std::string& title, double width, double length)
+std::vector<std::string> AxisTitleLines(const std::string& title, const TEXT_WIDTH& width, double length)
 {
-    const std::size_t comma = title.rfind(", ");
-    if (width <= length || comma == std::string::npos)
+    if (width(title) <= length)
         return {title};
-    return {title.substr(0, comma + 1), title.substr(comma + 2)};
+    const std::size_t comma = title.rfind(", ");
+    const std::string name = comma == std::string::npos ? title : title.substr(0, comma + 1);
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t from = 0;
+    while (from < name.size()) {
+        const std::size_t blank = std::min(name.find(' ', from), name.size());
+        const std::string word = name.substr(from, blank - from);
+        from = blank + 1;
+        if (word.empty())
+            continue;
+        const std::string longer = line.empty() ? word : line + ' ' + word;
+        if (line.empty() || width(longer) <= length) {
+            line = longer;
+            continue;
+        }
+        lines.push_back(line);
+        line = word;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    if (comma != std::string::npos)
+        lines.push_back(title.substr(comma + 2));
+    return lines;
 }
 
 bool IsRoundStep(double step)
@@ -119,4 +150,62 @@ double ValueAxisTopClearOf(const std::vector<CHART_BAR>& bars, const CHART_OVERL
         return needed;
     // A hair of tolerance, or a top already on a step would take one more.
     return plot.yMax + std::ceil((needed - plot.yMax) / step - 1e-9) * step;
+}
+
+std::vector<BAR_VALUE_LABEL> PlaceBarValueLabels(const GRAPH_PROPERTIES& graph, const PLOT_GEOMETRY& plot,
+                                                 const TEXT_WIDTH& width, double height, double gap)
+{
+    if (!plot.HasRanges())
+        return {};
+    const int sets = std::max<int>(1, graph.NumSets);
+    const bool stacked = graph.GraphStyle == BAR_STYLE_STACKED;
+    const double share = stacked ? 0.6 : 0.6 / sets;
+    const auto mapY = [&plot](double value) { return plot.MapY(std::clamp(value, plot.yMin, plot.yMax)); };
+    std::vector<CHART_LABEL_BOX> bars;
+    std::vector<CHART_LABEL_BOX> labels;
+    std::vector<std::string> texts;
+    for (int point = 0; point < graph.NumPoints; ++point) {
+        double top = 0.0;
+        for (int set = 0; set < sets; ++set) {
+            const auto s = static_cast<std::size_t>(set);
+            const auto p = static_cast<std::size_t>(point);
+            const double bottom = stacked ? top : 0.0;
+            top = bottom + graph.GraphData.Get(s, p);
+            const double left = point - 0.3 + (stacked ? 0.0 : set * share);
+            const double x = plot.MapX(left + share / 2.0);
+            const double low = mapY(std::min(bottom, top));
+            bars.push_back({x, low, plot.MapX(left + share) - plot.MapX(left), mapY(std::max(bottom, top)) - low});
+            const std::string& text = graph.DataLabelText.Row(s)[p];
+            if (text.empty())
+                continue;
+            labels.push_back({x, plot.MapY(std::max(0.0, top)), width(text), height});
+            texts.push_back(text);
+        }
+    }
+    const CHART_LABEL_AREA area{plot.left, plot.bottom, plot.left + plot.width, plot.bottom + plot.height};
+    const std::vector<std::optional<CHART_LABEL_BOX>> placed =
+        PlaceChartLabels(labels, area, gap, MOST_BAR_LABEL_STEPS, {}, bars);
+    std::vector<BAR_VALUE_LABEL> shown;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (placed[i])
+            shown.push_back({texts[i], placed[i]->x, placed[i]->y});
+    }
+    return shown;
+}
+
+std::vector<CHART_LABEL_LINE> PlottedLines(const GRAPH_PROPERTIES& graph, const PLOT_GEOMETRY& plot, int firstSet)
+{
+    std::vector<CHART_LABEL_LINE> lines;
+    if (!plot.HasRanges())
+        return lines;
+    const auto points = static_cast<std::size_t>(std::max<short>(0, graph.NumPoints));
+    for (int set = std::max(0, firstSet); set < graph.NumSets; ++set) {
+        const auto s = static_cast<std::size_t>(set);
+        if (graph.GraphData.Row(s).Size() == 0)
+            continue;
+        CHART_LABEL_LINE& line = lines.emplace_back();
+        for (std::size_t i = 0; i < points; ++i)
+            line.push_back({plot.MapX(graph.XPosData.Get(s, i)), plot.MapY(graph.GraphData.Get(s, i))});
+    }
+    return lines;
 }

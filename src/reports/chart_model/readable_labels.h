@@ -4,9 +4,11 @@
 // short ("1..."); a legend that would need a smaller text than the axes'
 // labels to fit is left out rather than shrunk. Chart units (pixels on the
 // screen).
+#include "performance/chart_labels.h"
 #include "reports/chart_model/graph_kit.h"
 #include "reports/chart_model/graph_properties.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,10 +52,16 @@ int AxisLabelStep(const std::vector<double>& widths, double spacing, double gap)
 // below READABLE_TEXT_SCALE.
 int LegendTextScale(double plotWidth, double plotHeight, double boxWidth, double boxHeight, int largest);
 
-// The lines of an axis title: one when its width fits the axis's length,
-// else two, broken after its last comma (", "), where its unit begins
-// ("Vehicle Speed," and "mile/h"). A title without one stays whole.
-std::vector<std::string> AxisTitleLines(const std::string& title, double width, double length);
+// Measures a text in chart units.
+using TEXT_WIDTH = std::function<double(const std::string&)>;
+
+// The lines of an axis title along an axis of length: one when it fits;
+// else broken after its last comma (", "), where its unit begins, the unit
+// on a line of its own ("Vehicle Speed," and "mile/h"), and what stands
+// before the unit broken at its blanks wherever it is still longer than the
+// axis ("Velocidad del" and "vehículo,"), so that a longer translation
+// keeps its unit in sight too. A word longer than the axis stands alone.
+std::vector<std::string> AxisTitleLines(const std::string& title, const TEXT_WIDTH& width, double length);
 
 // A bar as the plot shows it: its sides in chart units, its top a value.
 struct CHART_BAR {
@@ -78,3 +86,26 @@ struct CHART_OVERLAY_BOX {
 // reaching down to the plot's bottom, no range).
 double ValueAxisTopClearOf(const std::vector<CHART_BAR>& bars, const CHART_OVERLAY_BOX& box, double gap,
                            const PLOT_GEOMETRY& plot, double step);
+
+// A bar chart's value label (DataLabelText) where it is drawn: centred on x,
+// standing on y.
+struct BAR_VALUE_LABEL {
+    std::string text;
+    double x = 0.0;
+    double y = 0.0;
+    friend bool operator==(const BAR_VALUE_LABEL&, const BAR_VALUE_LABEL&) = default;
+};
+
+// The value labels of a bar chart laid out on plot, each over its bar in the
+// first clear place of PlaceChartLabels: at least gap from every bar (each
+// set's bars side by side in the middle 0.6 of a point's room, or stacked
+// into one) and from the labels placed before it; a label with no such place
+// is left out rather than drawn over a bar. width measures a label, height
+// is the height of each. None while an axis range is empty.
+std::vector<BAR_VALUE_LABEL> PlaceBarValueLabels(const GRAPH_PROPERTIES& graph, const PLOT_GEOMETRY& plot,
+                                                 const TEXT_WIDTH& width, double height, double gap);
+
+// The lines of a line chart's sets from firstSet on, in chart units, that
+// its own labels keep clear of: each set's points, x from the set's own row
+// of XPosData, mapped onto plot. A set without data has no line.
+std::vector<CHART_LABEL_LINE> PlottedLines(const GRAPH_PROPERTIES& graph, const PLOT_GEOMETRY& plot, int firstSet);

@@ -100,11 +100,10 @@ void DrawAccelerationLegend(CChartKit& kit, const PLOT_GEOMETRY& plot, int large
     if (m.bh <= 0.0 || m.bw <= 0.0)
         return;
     // As large as a third of the plot allows, never above the chart's own
-    // text size; left out where it could not be read.
+    // text size; left out where it could not be read or the kit refuses the size.
     const int scale = LegendTextScale(plot.width, plot.height, m.bw, m.bh, largestScale);
-    if (scale == 0)
+    if (scale == 0 || !kit.SetTextScale(scale))
         return;
-    kit.SetTextScale(scale);
     m = measure();
 
     // The plot's lower right corner, where the two lines start.

@@ -61,11 +61,10 @@ void DrawGradeLegend(CChartKit& kit, const PLOT_GEOMETRY& plot, int largestScale
     if (m.bh <= 0.0 || m.bw <= 0.0)
         return;
     // As large as a third of the plot allows, never above the chart's own
-    // text size; left out where it could not be read.
+    // text size; left out where it could not be read or the kit refuses the size.
     const int scale = LegendTextScale(plot.width, plot.height, m.bw, m.bh, largestScale);
-    if (scale == 0)
+    if (scale == 0 || !kit.SetTextScale(scale))
         return;
-    kit.SetTextScale(scale);
     m = measure();
 
     const double x = upperLeft ? plot.left + m.o : plot.left + plot.width - m.bw - m.o;

@@ -39,12 +39,13 @@ private:
 };
 
 // The kit handed to a chart's drawing: chartSize in pixels (one chart unit
-// is one pixel), textFont the font of text size 100 %.
+// is one pixel), textFont the font of text size 100 %. A new kit draws at
+// 100 %; it takes a scale from 1 to 1000 %.
 class CGraphPaintKit : public CGraphKit {
 public:
     CGraphPaintKit(CGraphDrawing& drawing, QSizeF chartSize, QFont textFont);
 
-    bool SetTextScale(int percent) override;
+    [[nodiscard]] bool SetTextScale(int percent) override;
     double GetTextWidth(const std::string& text, unsigned flags) override;
     double GetTextHeight(const std::string& text, unsigned flags) override;
     void DrawBox(int x, int y, int width, int height, int style, int colour) override;

@@ -17,6 +17,8 @@
 #include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
@@ -131,6 +133,27 @@ void setRange(QValueAxis& axis, bool fixed, double min, double max, int interval
 QString text(const std::string& value)
 {
     return QString::fromStdString(value);
+}
+
+// Whether the chart shows a text that begins the title cut short ("..."):
+// the axis's own title, as the chart's text items alone know it.
+bool isCutShort(const QGraphicsScene& scene, const QString& title)
+{
+    const QString ellipsis = QStringLiteral("...");
+    for (const QGraphicsItem* item : scene.items()) {
+        const auto* shown = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (!shown || !shown->isVisible())
+            continue;
+        const QString text = shown->toPlainText();
+        if (!text.endsWith(ellipsis))
+            continue;
+        // What stands before a cut on the title's first shown line.
+        QString begun = text.chopped(ellipsis.size());
+        begun = begun.replace(QChar::LineSeparator, QLatin1Char('\n')).section(QLatin1Char('\n'), 0, 0);
+        if (!begun.isEmpty() && title.startsWith(begun))
+            return true;
+    }
+    return false;
 }
 
 // The title an axis was given, before it was broken to fit (fitTitles).
@@ -474,10 +497,13 @@ void CGraphWindow::layOut()
         m_Chart->resize(size());
         m_View->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size())));
         if (QGraphicsLayout* layout = m_Chart->layout()) {
+            // Each size starts from the titles' own size (fitTitles).
+            for (QAbstractAxis* axis : m_Chart->axes())
+                axis->setTitleFont(textFont(1));
             layout->activate();
             // Each fit changes the plot's room a little: again until none
             // changes anything, which a few rounds reach.
-            for (int round = 0; round < 3; ++round) {
+            for (int round = 0; round < 5; ++round) {
                 const bool titles = fitTitles();
                 const bool ticks = fitTicks();
                 const bool bars = fitBarsUnderBox();
@@ -506,13 +532,30 @@ bool CGraphWindow::fitTitles()
         if (title.isEmpty())
             continue;
         const double length = axis->orientation() == Qt::Horizontal ? plot.width() : plot.height();
+        // Measured as the chart measures the title it cuts: the line's box
+        // as a text item lays it out, margins and all, a little wider than
+        // the letters alone.
+        QGraphicsTextItem measure;
+        measure.setFont(axis->titleFont());
+        const auto width = [&measure](const std::string& line) {
+            measure.setHtml(QString::fromStdString(line).toHtmlEscaped());
+            return measure.boundingRect().width();
+        };
         QStringList lines;
-        for (const std::string& line : AxisTitleLines(
-                 title.toStdString(), QFontMetricsF(axis->titleFont()).horizontalAdvance(title), length))
+        for (const std::string& line : AxisTitleLines(title.toStdString(), width, length))
             lines << QString::fromStdString(line).toHtmlEscaped();
         const QString shown = lines.join(QStringLiteral("<br>"));
         if (axis->titleText() != shown) {
             axis->setTitleText(shown);
+            changed = true;
+            continue;
+        }
+        // Broken as it should be and still cut short: the chart gives an
+        // axis at most a share of its width, which two axes side by side
+        // in a small chart fill. Set at the size of the axis's labels it
+        // reads; smaller it would not.
+        if (axis->titleFont() != axis->labelsFont() && isCutShort(*m_Chart->scene(), title)) {
+            axis->setTitleFont(axis->labelsFont());
             changed = true;
         }
     }
@@ -585,8 +628,7 @@ bool CGraphWindow::fitBarsUnderBox()
     plot.yMax = m_YMax;
     graph.m_Plot = plot;
     CGraphDrawing measures;
-    CGraphPaintKit kit(measures, QSizeF(size()), textFont(3));
-    kit.SetTextScale(100);
+    CGraphPaintKit kit(measures, QSizeF(size()), textFont(3)); // at 100 %
     const std::optional<CHART_OVERLAY_BOX> box = graph.BoxOverBars(kit);
     const double step = (m_YMax - m_YMin) / (m_YTicks - 1);
     double top = m_YMax;
@@ -682,43 +724,20 @@ void CGraphWindow::afterLayout()
 
     if (m_Shown) {
         CGraphPaintKit kit(m_Drawing, chartSize, textFont(3));
-        // The texts over bars.
+        // The texts over bars, where they cover no bar.
         if (graph.GraphType == GRAPH_BAR && plot.HasRanges()) {
-            const int sets = std::max<int>(1, graph.NumSets);
-            const bool stacked = graph.GraphStyle == BAR_STYLE_STACKED;
             const QFont font = textFont(2);
             const QFontMetricsF metrics(font);
-            for (int point = 0; point < graph.NumPoints; ++point) {
-                double top = 0.0;
-                // The previous label of the point: a label that would run
-                // into it stands on it instead.
-                double lastRight = -1e9;
-                double lastBase = 0.0;
-                for (int set = 0; set < sets; ++set) {
-                    const auto s = static_cast<std::size_t>(set);
-                    const auto p = static_cast<std::size_t>(point);
-                    const double value = graph.GraphData.Get(s, p);
-                    top = stacked ? top + value : value;
-                    const std::string& label = graph.DataLabelText.Row(s)[p];
-                    if (label.empty())
-                        continue;
-                    const double x = plot.MapX(stacked ? point : point - 0.3 + (set + 0.5) * 0.6 / sets);
-                    double base = plot.MapY(std::max(0.0, top)) + 2.0;
-                    const double half = metrics.horizontalAdvance(text(label)) / 2.0;
-                    if (x - half < lastRight + 2.0)
-                        base = std::max(base, lastBase + metrics.height());
-                    kit.DrawTextIn(x, base, text(label), CHART_TEXT_ABOVE, font, Qt::black);
-                    lastRight = x + half;
-                    lastBase = base;
-                }
-            }
+            const auto width = [&metrics](const std::string& label) { return metrics.horizontalAdvance(text(label)); };
+            for (const BAR_VALUE_LABEL& label :
+                 PlaceBarValueLabels(graph, plot, width, metrics.height(), metrics.horizontalAdvance('0') / 2.0))
+                kit.DrawTextIn(label.x, label.y, text(label.text), CHART_TEXT_ABOVE, font, Qt::black);
         }
         if (graph.GraphType == GRAPH_BAR && plot.HasRanges())
             drawCategoryLabels(kit, plot);
-        if (graph.SDKPaint == 1) {
-            kit.SetTextScale(100);
+        // The drawings after the chart start from the chart's own text size.
+        if (graph.SDKPaint == 1 && kit.SetTextScale(100))
             graph.OnGraphPaint(kit);
-        }
     }
     static_cast<CDrawingItem*>(m_DrawingItem)->SetBounds(QRectF(QPointF(0, 0), chartSize));
     update();

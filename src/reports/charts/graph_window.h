@@ -53,8 +53,10 @@ private:
     // The bottom axis with as many of the ticks asked for as have room for
     // their labels whole: whether its ticks changed.
     bool fitTicks();
-    // Each axis's title on two lines where one is longer than the axis
-    // (AxisTitleLines): whether a title changed.
+    // Each axis's title on as many lines as it needs to fit the axis's
+    // length, its unit on the last (AxisTitleLines), at its axis labels'
+    // size where the chart cuts it short all the same: whether a title
+    // changed.
     bool fitTitles();
     // A bar chart's value axis, when scaled to its data, as high as keeps
     // the bars clear of the box the chart stands over them

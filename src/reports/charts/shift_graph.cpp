@@ -10,6 +10,7 @@
 #include "performance/shift_table.h"
 #include "reports/chart_model/chart_callout.h"
 #include "reports/chart_model/graph_kit.h"
+#include "reports/chart_model/readable_labels.h"
 #include "reports/charts/op_range_graph.h"
 #include "reports/string_ids.h"
 
@@ -194,9 +195,21 @@ void CShiftGraph::DrawLabels(CGraphKit& kit)
     if (!plot.HasRanges())
         return;
     // At the plot's right edge, inside it: the chart's margin beyond is too
-    // narrow to hold the box.
-    DrawChartCallout(kit, CALLOUT_LEFT, plot.left + plot.width - CALLOUT_INSET, plot.MapY(m_CalloutRpm),
-                     LoadStringOrThrow(IDS_PEAK_TORQUE_RPM));
+    // narrow to hold the box. Where the lines run under it (in a small chart
+    // the top gear's reaches that edge) it is left out, as the other charts'
+    // labels are, rather than drawn over them.
+    const std::string callout = LoadStringOrThrow(IDS_PEAK_TORQUE_RPM);
+    const double x = plot.left + plot.width - CALLOUT_INSET;
+    const double y = plot.MapY(m_CalloutRpm);
+    CALLOUT_MEASURES measures;
+    if (!MeasureCalloutText(kit, CALLOUT_LEFT, CALLOUT_TEXT_LEFT, callout, measures))
+        return;
+    const CHART_LABEL_BOX box =
+        CalloutBox(CALLOUT_LEFT, x, y, measures, CALLOUT_POINTER_SHARE * kit.GetChartHeight());
+    const CHART_LABEL_AREA area{plot.left, plot.bottom, plot.left + plot.width, plot.bottom + plot.height};
+    const double gap = kit.GetTextWidth("0", CALLOUT_TEXT_LEFT) / 2.0;
+    if (IsChartLabelClear(box, area, gap, {}, PlottedLines(*this, plot, 0)))
+        DrawChartCallout(kit, CALLOUT_LEFT, x, y, callout);
 }
 
 void CShiftGraph::OnGraphPaint(CGraphKit& kit) { DrawLabels(kit); }

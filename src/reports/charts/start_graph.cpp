@@ -241,8 +241,8 @@ bool CStartGraph::GuideFits(CChartKit& kit, double a, double b) const
         return true;
     // The heading in the margin above the guide, as large as the guide's
     // text or as the margin allows, but readable.
-    kit.SetTextScale(READABLE_TEXT_SCALE);
-    return kit.GetTextHeight(m_GuideHeading.m_Text, CHART_TEXT_CENTRED) <= b - place.top &&
+    return kit.SetTextScale(READABLE_TEXT_SCALE) &&
+           kit.GetTextHeight(m_GuideHeading.m_Text, CHART_TEXT_CENTRED) <= b - place.top &&
            kit.GetTextWidth(m_GuideHeading.m_Text, CHART_TEXT_CENTRED) <= place.width;
 }
 
@@ -257,18 +257,20 @@ void CStartGraph::DrawTables(CChartKit& kit, double a, double b)
         m_Guide.SetPosition(place.left, place.top);
         m_Guide.SetSize(place.width, place.height);
         m_Guide.Draw(kit);
-        if (!m_GuideHeading.m_Text.empty()) {
-            const int scale = m_Guide.m_Rows.front().front().GetFontSize();
-            kit.SetTextScale(scale);
+        const int scale = m_Guide.m_Rows.front().front().GetFontSize();
+        // A size the kit refuses would leave the heading at another, which
+        // the margin was not measured for: then it is left out.
+        if (!m_GuideHeading.m_Text.empty() && kit.SetTextScale(scale)) {
             const double h = kit.GetTextHeight(m_GuideHeading.m_Text, CHART_TEXT_CENTRED);
             const double room = b - place.top;
-            if (h > 0.0 && h > room)
-                kit.SetTextScale(
-                    std::max(m_bPrintCopy ? 1 : READABLE_TEXT_SCALE, static_cast<int>(scale * room / h)));
+            const bool sized = h <= 0.0 || h <= room ||
+                               kit.SetTextScale(std::max(m_bPrintCopy ? 1 : READABLE_TEXT_SCALE,
+                                                         static_cast<int>(scale * room / h)));
             const double top = b - std::max(0.0, (room - std::min(h, room)) / 2.0);
-            kit.DrawText(static_cast<int>(std::lround(place.left + place.width / 2.0)),
-                         static_cast<int>(std::lround(top)), m_GuideHeading.m_Text, CHART_TEXT_CENTRED,
-                         m_GuideHeading.m_TextColor);
+            if (sized)
+                kit.DrawText(static_cast<int>(std::lround(place.left + place.width / 2.0)),
+                             static_cast<int>(std::lround(top)), m_GuideHeading.m_Text, CHART_TEXT_CENTRED,
+                             m_GuideHeading.m_TextColor);
         }
     }
     if (placeLegend(kit, a, b, guide))
@@ -284,10 +286,10 @@ bool CStartGraph::placeLegend(CChartKit& kit, double a, double b, bool guide)
     // the bars reach the chart's right edge.
     const GUIDE_PLACE place = guidePlace(a, b);
     const double barsRight = guide ? place.panelLeft : a;
-    m_Legend.SizeToText(kit, LEGEND_TEXT_SIZE);
+    if (!m_Legend.SizeToText(kit, LEGEND_TEXT_SIZE))
+        return false;
     m_Legend.SetPosition(barsRight - place.inset - m_Legend.width, b - place.inset);
-    m_Legend.SizeToText(kit, LEGEND_TEXT_SIZE);
-    return true;
+    return m_Legend.SizeToText(kit, LEGEND_TEXT_SIZE);
 }
 
 std::optional<CHART_OVERLAY_BOX> CStartGraph::BoxOverBars(CGraphKit& kit)

@@ -34,8 +34,6 @@ constexpr double FINE_SPEED_STEP = 0.1;
 // Lines are drawn with their room above and right of the plot for the
 // labels: a callout and a grade label above, a grade label at the right.
 constexpr short LABEL_LINES_ABOVE = 4;
-// A callout's pointer is 3 % of the chart's height long.
-constexpr double CALLOUT_POINTER = 0.03;
 constexpr short LABEL_LINES_RIGHT = 3;
 // A gear's number moves at most this many of its heights away from its
 // curve's start, clear of the numbers of the gears before it and of the
@@ -269,13 +267,14 @@ void CVehiclePowerGraph::DrawLabels(CGraphKit& kit)
     // top holds it lower, the labels it reaches down to give way to it, as
     // they give way to each other.
     const GRADE_ROW row = plot.HasRanges() ? measureGradeRow(kit, plot) : GRADE_ROW{};
-    kit.SetTextScale(VSL_LABEL_SIZE);
-    const double pointer = CALLOUT_POINTER * kit.GetChartHeight();
+    // Measured and drawn at its own size or not at all.
+    const bool vslSized = kit.SetTextScale(VSL_LABEL_SIZE);
+    const double pointer = CALLOUT_POINTER_SHARE * kit.GetChartHeight();
     const double lift = row.height > 0.0 ? row.height + row.gap + pointer : 0.0;
     std::vector<std::pair<double, double>> taken;
     CALLOUT_MEASURES box;
     const double at = row.height > 0.0 ? plot.MapX(m_SpeedLimit) : 0.0;
-    if (row.height > 0.0 && at < plot.left + plot.width &&
+    if (vslSized && row.height > 0.0 && at < plot.left + plot.width &&
         MeasureCalloutText(kit, CALLOUT_BELOW, CALLOUT_TEXT_BELOW, vsl, box)) {
         const double anchor = TopLabelAnchor(kit, vsl, lift);
         const double rowTop = plot.bottom + plot.height + row.height;
@@ -293,8 +292,8 @@ void CVehiclePowerGraph::DrawLabels(CGraphKit& kit)
     if (plot.HasRanges())
         drawGearLabels(kit, plot);
 
-    kit.SetTextScale(VSL_LABEL_SIZE);
-    DrawTopLabel(kit, m_SpeedLimit, vsl, lift);
+    if (vslSized && kit.SetTextScale(VSL_LABEL_SIZE))
+        DrawTopLabel(kit, m_SpeedLimit, vsl, lift);
 }
 
 CVehiclePowerGraph::GRADE_ROW CVehiclePowerGraph::measureGradeRow(CGraphKit& kit, const PLOT_GEOMETRY& plot)
@@ -313,7 +312,8 @@ CVehiclePowerGraph::GRADE_ROW CVehiclePowerGraph::measureGradeRow(CGraphKit& kit
 
 void CVehiclePowerGraph::drawGearLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot)
 {
-    kit.SetTextScale(m_GearLabelSize);
+    if (!kit.SetTextScale(m_GearLabelSize))
+        return;
     // The low gears start close together, and their curves climb steeply
     // from where they start: each number stands where it keeps clear of the
     // numbers before it and of the power curves, or is left out.
@@ -327,14 +327,7 @@ void CVehiclePowerGraph::drawGearLabels(CGraphKit& kit, const PLOT_GEOMETRY& plo
                          kit.GetTextHeight(texts.back(), CHART_TEXT_ABOVE)});
     }
     // The power curves, not the faint road-load fan behind them.
-    std::vector<CHART_LABEL_LINE> lines;
-    const auto points = static_cast<std::size_t>(std::max<short>(0, NumPoints));
-    for (int set = GRADE_COUNT; set < NumSets; ++set) {
-        const auto s = static_cast<std::size_t>(set);
-        CHART_LABEL_LINE& line = lines.emplace_back();
-        for (std::size_t i = 0; i < points; ++i)
-            line.push_back({plot.MapX(XPosData.Get(s, i)), plot.MapY(GraphData.Get(s, i))});
-    }
+    const std::vector<CHART_LABEL_LINE> lines = PlottedLines(*this, plot, GRADE_COUNT);
     const CHART_LABEL_AREA area{plot.left, plot.bottom, plot.left + plot.width, plot.bottom + plot.height};
     const double gap = kit.GetTextWidth("0", CHART_TEXT_ABOVE) / 2.0;
     const std::vector<std::optional<CHART_LABEL_BOX>> placed =
@@ -396,11 +389,10 @@ void CVehiclePowerGraph::drawCruiseLegend(CGraphKit& kit, const PLOT_GEOMETRY& p
         return MEASURES{h, w, 1.5 * h, kit.GetTextWidth(text, CHART_TEXT_LEFT) + 2.0 * w + h};
     };
     MEASURES m = measure();
-    // Left out where it could not be read.
+    // Left out where it could not be read or the kit refuses the size.
     const int scale = LegendTextScale(plot.width, plot.height, m.bw, m.bh, FontSize[1]);
-    if (scale == 0)
+    if (scale == 0 || !kit.SetTextScale(scale))
         return;
-    kit.SetTextScale(scale);
     m = measure();
     const double left = plot.left + plot.width - m.bw - m.w;
     const double bottom = plot.bottom + m.w;

@@ -175,6 +175,57 @@ TEST(FrameRules, UtilitiesMenuShrinksAfterALowerLogin)
     EXPECT_EQ(menu.Find(ID_UTILITIES_ENGINE_DATA_EDITOR)->text, "&Engine Data Editor");
 }
 
+TEST(FrameRules, UtilitiesCommandsRunAtTheLevelsThatOpenThem)
+{
+    const struct {
+        const char* name;
+        int id;
+        bool sales;         // level 0
+        bool engineering;   // level 1
+        bool administrator; // level 3
+    } cases[] = {
+        {"Select Configuration", ID_UTILITIES_SELECT_CONFIGURATION, true, true, true},
+        {"Ratio Calculator", ID_UTILITIES_RATIO_CALCULATOR, true, true, true},
+        {"Axle Comparison", ID_UTILITIES_AXLE_COMPARISON, true, true, true},
+        {"Idlewise Calculator", ID_UTILITIES_IDLE_CALCULATOR, true, true, true},
+        {"User-Entered Shift Schedule", ID_UTILITIES_SHIFT_SCHEDULE, true, true, true},
+        {"Plot Performance Curves", ID_UTILITIES_PLOT_PERFORMANCE_CURVES, true, true, true},
+        {"Engine Data Editor", ID_UTILITIES_ENGINE_DATA_EDITOR, false, true, true},
+        {"Axle Data Editor", ID_UTILITIES_AXLE_DATA_EDITOR, false, true, true},
+        {"Tire Data Editor", ID_UTILITIES_TIRE_DATA_EDITOR, false, true, true},
+        {"Fuel Map Editor", ID_UTILITIES_FUEL_MAP_EDITOR, false, true, true},
+        // Shown to engineers with the data editors, run by administrators only.
+        {"Fuel Map Plot", ID_UTILITIES_FUEL_MAP_PLOT, false, false, true},
+        {"Environmental Conditions", ID_UTILITIES_ENVIRONMENT, false, true, true},
+        {"Dynamometer", ID_UTILITIES_DYNAMOMETER, false, true, true},
+        {"Regeneration Editor", ID_UTILITIES_REGENERATION_EDITOR, false, false, true},
+        {"Configuration/Route Tests", ID_UTILITIES_TESTS, false, false, true},
+        {"Export To CSV", ID_UTILITIES_EXPORT_CSV, false, false, true},
+        {"Data Verification Test", ID_UTILITIES_DATA_VERIFICATION, false, false, true},
+        {"a command of no menu group", ID_FILE_OPEN_CONFIGURATION, true, true, true},
+        {"Login", ID_FILE_LOGIN, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, 0), c.sales);
+        EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, 1), c.engineering);
+        EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, 3), c.administrator);
+        // No login gives another level; one that came from elsewhere opens
+        // what the lowest opens.
+        for (int level : {-1, 2, 4})
+            EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, level), c.sales) << "level " << level;
+    }
+
+    // Every command of the menu has its row.
+    const CUtilitiesMenu whole;
+    for (const UTILITY_ITEM& item : whole.Items()) {
+        if (item.id == 0)
+            continue;
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&item](const auto& c) { return c.id == item.id; }))
+            << item.text;
+    }
+}
+
 TEST(FrameRules, HelpIsFoundBesideTheProgramThenInTheDataFolder)
 {
     const fs::path root = fs::temp_directory_path() / ("torvane-help-" + std::to_string(::getpid()));

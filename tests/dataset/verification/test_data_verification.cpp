@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(DataVerification, WholeReport, ::testing::ValuesIn(REPO
 TEST_F(DataVerification, ASecondRunReplacesTheWholeReport)
 {
     ASSERT_EQ(LoadDataSet({"clean", "duplicate-keys"}), 0);
-    CDataVerificationTest().Run();
+    ASSERT_GT(CDataVerificationTest().Run(), 0);
     ASSERT_EQ(LoadDataSet({"clean"}), 0);
     EXPECT_EQ(CDataVerificationTest().Run(), 0);
     EXPECT_EQ(Report(), ExpectedReport("clean"));

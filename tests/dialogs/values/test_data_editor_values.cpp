@@ -13,8 +13,10 @@
 #include "datafiles/tire_data_file.h"
 #include "datafiles/torque_converter_data_file.h"
 #include "datafiles/transmission_data_file.h"
+#include "dialogs/string_ids.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
+#include "foundation/string_table.h"
 #include "model/tires.h"
 #include "model/transmission_tables.h"
 
@@ -22,6 +24,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -514,6 +517,37 @@ TEST_F(DataEditorValues, TheTransmissionEditorsOKOnTheTable)
         EXPECT_EQ(added->m_Sales, a.sales);
         EXPECT_EQ(added->m_FRatio[8], 6.0);
     }
+}
+
+// The lead-in of the falling-ratios prompt is a plain text, so a translation
+// of it is not checked for conversions when installed: it must be shown as
+// written, never read as a format (here it would read ten texts that were
+// never passed).
+TEST_F(DataEditorValues, TheRatioPromptShowsATranslatedLeadInAsWritten)
+{
+    const std::unordered_map<unsigned, std::string> spanish{
+        {IDS_FORWARD_NOT_DESCENDING, "Relaciones %s%s%s%s%s%s%s%s%s%s "},
+        {IDS_REVERSE_NOT_DESCENDING, "Reversa %n%p%08lX "},
+        {IDS_RATIO_FIRST_INCORRECT, "en orden; la relaci\u00f3n %d es la primera incorrecta"}};
+    struct TRANSLATED {
+        explicit TRANSLATED(const std::unordered_map<unsigned, std::string>& texts)
+        {
+            EXPECT_EQ(SetStringTranslation(&texts), std::vector<unsigned>{});
+        }
+        ~TRANSLATED() { SetStringTranslation(nullptr); }
+    } installed(spanish);
+
+    CTransmissionDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    const std::vector<std::string> makers = {"Kelder"};
+    CTransEdValues editor = addEditor();
+    editor.texts.forward[4] = "12";
+    EXPECT_EQ(editor.Accept(table, makers, CCurrentUser::ENGINEERING_LEVEL).text,
+              "Relaciones %s%s%s%s%s%s%s%s%s%s en orden; la relaci\u00f3n 5 es la primera incorrecta");
+    editor = addEditor();
+    editor.texts.reverse[1] = "12";
+    EXPECT_EQ(editor.Accept(table, makers, CCurrentUser::ENGINEERING_LEVEL).text,
+              "Reversa %n%p%08lX en orden; la relaci\u00f3n 2 es la primera incorrecta");
 }
 
 TEST_F(DataEditorValues, AModifiedTransmissionKeepsAnUntouchedTorqueInPoundFeet)

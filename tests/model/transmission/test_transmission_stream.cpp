@@ -349,7 +349,8 @@ void ExerciseEverything(CTransmission transmission)
     ScriptedContext context;
     context.axles.SetSpeedCount(transmission.GetForwardGearCount() % 2 ? 2 : 1);
     transmission.BuildShiftSchedule(context, ScheduleRebuild::Refresh);
-    transmission.MatchConverter(context);
+    // Matched or not, every query after it must stay within the tables.
+    static_cast<void>(transmission.MatchConverter(context));
     transmission.CalcLockupShiftRpm(context);
     for (const Direction direction : {Direction::Forward, Direction::Reverse}) {
         for (std::uint8_t i = 0; i < transmission.GetStepCount(direction); ++i) {

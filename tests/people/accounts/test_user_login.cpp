@@ -23,9 +23,11 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -585,6 +587,79 @@ TEST_F(UserLogin, WithoutCodesTheLoginSaysHowToSetThem)
     ASSERT_TRUE(!w.user.IsLoggedIn());
     ASSERT_EQ(w.login->LoginNewUser("Jane Smith", kSales), int(CUserLogin::NOT_CREATED));
     ASSERT_TRUE(w.prompts.m_DetailsShown.empty());
+}
+
+// Keys that are stored but cannot be used: the login names the key file and
+// says why, rather than that no codes were ever set, and lets nobody in.
+TEST_F(UserLogin, CodesThatCannotBeUsedAreToldWithTheFileAndWhy)
+{
+    class CNoDerivation : public CKeyDerivation {
+    public:
+        std::string DeriveKey(std::string_view, std::string_view, const KEY_WORK_FACTOR&) const override
+        {
+            return {};
+        }
+        std::string NewSalt() const override { return {}; }
+    } derivation;
+    const KEY_WORK_FACTOR own{KeyAlgorithm::Argon2id, 1, 8, 1};
+    const fs::path file = m_Root / "access-codes.ini";
+    const std::string why = "in the key file " + file.string() + ", ";
+    const auto storeKey = [&](CSettingsStore& keys, const char* level, int passes) {
+        const std::string key = std::string(CAccessCodes::SETTINGS_KEY) + "\\" + level;
+        ASSERT_TRUE(keys.SetString(key, "Salt", std::string(32, 'a')));
+        ASSERT_TRUE(keys.SetString(key, "Key", std::string(64, 'b')));
+        ASSERT_TRUE(keys.SetString(key, "Algorithm", "argon2id"));
+        ASSERT_TRUE(keys.SetInt(key, "Iterations", passes));
+        ASSERT_TRUE(keys.SetInt(key, "Memory", 8));
+        ASSERT_TRUE(keys.SetInt(key, "Lanes", 1));
+    };
+    const struct {
+        const char* name;
+        std::function<void(CSettingsStore&)> store;
+        std::string told;
+    } cases[] = {
+        {"nothing stored", [](CSettingsStore&) {}, LoadStringOrThrow(IDS_NO_ACCESS_CODES)},
+        {"a key of another work factor",
+         [&](CSettingsStore& keys) {
+             storeKey(keys, "Sales", 1);
+             storeKey(keys, "Engineering", 1);
+             storeKey(keys, "Administrator", 5);
+         },
+         FormatText(IDS_ACCESS_CODES_UNUSABLE,
+                    (why + "the Administrator key's work factor is outside the range this program takes (passes 5, "
+                           "memory 8 KiB, lanes 1; taken: passes 1 to 2, memory 8 to 16 KiB, lanes 1 to 4)")
+                        .c_str())},
+        {"two keys missing", [&](CSettingsStore& keys) { storeKey(keys, "Engineering", 2); },
+         FormatText(IDS_ACCESS_CODES_UNUSABLE,
+                    (why + "the Sales key is missing; the Administrator key is missing").c_str())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        {
+            CSettingsStore keys(file);
+            c.store(keys);
+        }
+        CSettingsStore keys(file);
+        const CAccessCodes codes(keys, derivation, own);
+        CUserLogin login(m_World->user, m_World->users, m_World->addresses, m_World->features, codes,
+                         m_World->prompts);
+        m_Sink.m_Messages.clear();
+        EXPECT_EQ(login.LoginExistingUser("Jane Smith", kSales), int(CUserLogin::INVALID_CODE));
+        EXPECT_EQ(m_Sink.Texts(), std::vector<std::string>{c.told});
+        EXPECT_TRUE(!m_World->user.IsLoggedIn());
+    }
+
+    // A file that cannot be read is set aside, and the login says where.
+    std::ofstream(file) << "not a key file\n";
+    CSettingsStore keys(file);
+    const CAccessCodes codes(keys, derivation, own);
+    CUserLogin login(m_World->user, m_World->users, m_World->addresses, m_World->features, codes, m_World->prompts);
+    m_Sink.m_Messages.clear();
+    EXPECT_EQ(login.LoginExistingUser("Jane Smith", kSales), int(CUserLogin::INVALID_CODE));
+    const std::string setAside =
+        "the key file " + file.string() + " could not be read and is kept as " + keys.BadFile().string();
+    EXPECT_EQ(m_Sink.Texts(), std::vector<std::string>{FormatText(IDS_ACCESS_CODES_UNUSABLE, setAside.c_str())});
 }
 
 TEST_F(UserLogin, LoggingOutTwiceWritesTheRecordOnce)

@@ -87,3 +87,25 @@ TEST(ChartLabels, EachTakesTheFirstClearPlace)
     for (const Case& c : cases)
         EXPECT_EQ(PlaceChartLabels(labelsAt(c.points), PLOT, GAP, 3, c.lines), c.expected) << c.what;
 }
+
+TEST(ChartLabels, KeepClearOfWhatTheChartShowsAlready)
+{
+    // A bar 10 wide and 100 high with its left side 4 right of the point.
+    const CHART_LABEL_BOX bar{109.0, 0.0, 10.0, 100.0};
+    const struct {
+        const char* what;
+        std::vector<CHART_LABEL_BOX> taken;
+        std::pair<double, double> point;
+        std::optional<CHART_LABEL_BOX> expected;
+    } cases[] = {
+        {"nothing taken: above", {}, {100, 50}, above(100, 50)},
+        {"a bar beside it all the way up: left of it", {bar}, {100, 50}, leftOf(100, 50)},
+        {"a bar beside it, the plot's edge left: left out", {{15.0, 0.0, 10.0, 300.0}}, {6, 50}, std::nullopt},
+        {"a bar ending below the label's place", {{109.0, 0.0, 10.0, 30.0}}, {100, 50}, above(100, 50)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlaceChartLabels(labelsAt({c.point}), PLOT, GAP, 3, {}, c.taken),
+                  std::vector<std::optional<CHART_LABEL_BOX>>{c.expected})
+            << c.what;
+    }
+}

@@ -16,7 +16,9 @@
 namespace {
 
 // A chart whose text is 10 units wide per character and 20 high at 100 %,
-// scaling with the text scale, and which records what is drawn.
+// scaling with the text scale, and which records what is drawn. It takes
+// every scale, or only onlyScale when that is set; a scale it refuses
+// leaves its scale as it was.
 class RecordingKit : public CChartKit {
 public:
     struct Box {
@@ -33,6 +35,8 @@ public:
 
     bool SetTextScale(int percent) override
     {
+        if (onlyScale != 0 && percent != onlyScale)
+            return false;
         scale = percent;
         return true;
     }
@@ -55,6 +59,7 @@ public:
     }
 
     int scale = 100;
+    int onlyScale = 0;
     std::vector<Box> boxes;
     std::vector<Line> lines;
     std::vector<Text> texts;
@@ -232,7 +237,7 @@ TEST(ChartTable, SizedToItsTextAtTheSizeAsked)
     legend.AddRow({swatch, CellOf({"Startability"})});
     legend.AddRow({swatch, CellOf({"Power", "Launch"})});
     legend.SetPosition(100.0, 300.0);
-    legend.SizeToText(kit, 50);
+    ASSERT_TRUE(legend.SizeToText(kit, 50));
 
     // At 50 %: "O" 5 wide and 10 high.
     EXPECT_DOUBLE_EQ(legend.width, 40.0 + 70.0);
@@ -247,4 +252,33 @@ TEST(ChartTable, SizedToItsTextAtTheSizeAsked)
     ASSERT_EQ(kit.texts.size(), 5u);
     EXPECT_EQ(kit.scale, 50);
     EXPECT_EQ(kit.texts[1].text, "Startability");
+}
+
+// A size the chart refuses leaves the chart at another: texts measured and
+// drawn there would not fit the cells laid out for them, so they are left
+// out, and a legend sized to its texts is not sized at all.
+TEST(ChartTable, TextsAtASizeTheChartRefusesAreLeftOut)
+{
+    CChartTable guide;
+    BuildStartabilityGuide(guide);
+    guide.SetPosition(0.0, 90.0);
+    guide.SetSize(200.0, 90.0);
+    RecordingKit kit;
+    kit.onlyScale = 100; // the guide's texts fit at 43 %
+    guide.Draw(kit);
+    EXPECT_TRUE(kit.texts.empty());
+    EXPECT_FALSE(kit.boxes.empty()) << "the cells are drawn without their texts";
+    EXPECT_EQ(guide.m_Rows[0][0].GetLineHeight(kit, 43), 0.0);
+
+    RecordingKit refusing;
+    refusing.onlyScale = 50;
+    EXPECT_EQ(guide.m_Rows[1][0].FitFontSize(refusing), 0) << "no size fits when 100 % cannot be measured";
+
+    CChartTable legend;
+    legend.AddRow({CellOf({"Startability"})});
+    legend.SetPosition(100.0, 300.0);
+    legend.SetSize(1.0, 1.0);
+    EXPECT_FALSE(legend.SizeToText(refusing, 60));
+    EXPECT_EQ(legend.width, 1.0);
+    EXPECT_EQ(legend.m_Rows[0][0].GetFontSize(), 100);
 }

@@ -4,9 +4,14 @@
 #include "performance/results/results_test_support.h"
 
 #include "model/physics.h"
+#include "foundation/string_table.h"
 #include "performance/fuel_econ_table.h"
+#include "performance/string_ids.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -129,6 +134,24 @@ TEST_F(FuelEconomy, AnEngineWithoutAnAdvancedMapShowsNoEconomy)
     EXPECT_NE(table.m_Notes[1].find("in top gear: *** mile/gal"), std::string::npos) << table.m_Notes[1];
     EXPECT_EQ(table.m_Notes[2], "  Fuel economy is not shown (***): the engine has no advanced fuel map");
     EXPECT_NE(TableText(table).find("***"), std::string::npos);
+}
+
+// The "***" takes the place of the economy's own conversion, wherever a
+// translation puts a "%.2f" of its own after a "%%".
+TEST_F(FuelEconomy, NoEconomyFillsTheFigureOfATranslatedNote)
+{
+    const std::unordered_map<unsigned, std::string> translation{
+        {IDS_ECONOMY_AT_MAXIMUM, "  100%%.2f: (%.1f %s, %.0f %s) %.2f %s"}};
+    ASSERT_EQ(SetStringTranslation(&translation), std::vector<unsigned>{});
+    struct UNINSTALL {
+        ~UNINSTALL() { SetStringTranslation(nullptr); }
+    } uninstall;
+    const auto config = Manual();
+    config->GetEngine().GetRating().FuelMapAdv = "NONE";
+    const CFuelEconTable table(*config);
+    ASSERT_EQ(table.m_Notes.size(), 3u);
+    const std::string& note = table.m_Notes[1];
+    EXPECT_TRUE(note.starts_with("  100%.2f: (") && note.ends_with(") *** mile/gal")) << note;
 }
 
 } // namespace

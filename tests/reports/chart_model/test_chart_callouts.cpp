@@ -1,10 +1,11 @@
 // Chart callouts: the outline of each style around its anchor, its fill and
-// frame, and where its text stands, on a kit that measures 10 units a
+// frame, the room it takes, and where its text stands, on a kit that measures 10 units a
 // character and 20 a line and records what it is asked to draw.
 #include "reports/chart_model/chart_callout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,16 @@ using POINTS = std::vector<GRAPH_POINT>;
 
 POINTS asPoints(const GRAPH_OUTLINE& outline) { return POINTS(outline.begin(), outline.end()); }
 
+// The bounds of an outline placed at (x, y), as a label's box.
+CHART_LABEL_BOX boundsAt(double x, double y, const POINTS& points)
+{
+    const auto [left, right] =
+        std::minmax_element(points.begin(), points.end(), [](GRAPH_POINT a, GRAPH_POINT b) { return a.x < b.x; });
+    const auto [bottom, top] =
+        std::minmax_element(points.begin(), points.end(), [](GRAPH_POINT a, GRAPH_POINT b) { return a.y < b.y; });
+    return {x + (left->x + right->x) / 2.0, y + bottom->y, right->x - left->x, top->y - bottom->y};
+}
+
 } // namespace
 
 TEST(ChartCallouts, OutlineOfEachStyle)
@@ -63,6 +74,7 @@ TEST(ChartCallouts, OutlineOfEachStyle)
         {"1: standing on the anchor", 1,
          POINTS{{-50, 0},  {-50, 20}, {-15, 20}, {-15, 27.5}, {-30, 27.5}, {0, 50},
                 {30, 27.5}, {15, 27.5}, {15, 20}, {50, 20},    {50, 0},     {-50, 0}}},
+        // The pointer's head, 60 across, stands out of a box 20 high.
         {"3: left of the anchor", 3,
          POINTS{{0, 10},      {-100, 10},   {-100, 15},   {-107.5, 15}, {-107.5, 30}, {-130, 0},
                 {-107.5, -30}, {-107.5, -15}, {-100, -15}, {-100, -10},  {0, -10},     {0, 10}}},
@@ -81,6 +93,14 @@ TEST(ChartCallouts, OutlineOfEachStyle)
         EXPECT_EQ(asPoints(kit.outlines[0].points), c.points);
         EXPECT_EQ(kit.outlines[0].fill, 15);
         EXPECT_EQ(kit.outlines[0].frame, 0);
+
+        // The room it takes, kept clear of the chart's lines: exactly the
+        // outline's bounds, pointer and all, also where the pointer's head
+        // is wider than a narrow box.
+        EXPECT_EQ(CalloutBox(c.style, 300.0, 400.0, CALLOUT_MEASURES{100.0, 20.0, 0}, 30.0),
+                  boundsAt(300.0, 400.0, c.points));
+        EXPECT_EQ(CalloutBox(c.style, 300.0, 400.0, CALLOUT_MEASURES{40.0, 20.0, 0}, 30.0),
+                  boundsAt(300.0, 400.0, asPoints(BuildCalloutShape(c.style, 20.0, 40.0, 30.0))));
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -81,15 +83,48 @@ TEST(ReadableLabels, LegendIsLeftOutRatherThanShrunk)
     EXPECT_EQ(LegendTextScale(800.0, 400.0, 0.0, 40.0, 120), 0) << "nothing to measure";
 }
 
+namespace {
+
+// 5 units a character (not a byte: "í" is two).
+double fiveACharacter(const std::string& text)
+{
+    return 5.0 * static_cast<double>(std::count_if(text.begin(), text.end(),
+                                                   [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+} // namespace
+
 TEST(ReadableLabels, LongAxisTitleBreaksWhereItsUnitBegins)
 {
     using Lines = std::vector<std::string>;
-    EXPECT_EQ(AxisTitleLines("Vehicle Speed, mile/h", 140.0, 200.0), Lines{"Vehicle Speed, mile/h"});
-    EXPECT_EQ(AxisTitleLines("Vehicle Speed, mile/h", 140.0, 140.0), Lines{"Vehicle Speed, mile/h"});
-    EXPECT_EQ(AxisTitleLines("Vehicle Speed, mile/h", 140.0, 130.0), (Lines{"Vehicle Speed,", "mile/h"}));
-    // The last comma: the unit alone goes on the second line.
-    EXPECT_EQ(AxisTitleLines("Fuel, DEF, gal", 100.0, 50.0), (Lines{"Fuel, DEF,", "gal"}));
-    EXPECT_EQ(AxisTitleLines("Gear", 140.0, 20.0), Lines{"Gear"});
+    const struct {
+        const char* what;
+        std::string title;
+        double length;
+        Lines expected;
+    } cases[] = {
+        // "Vehicle Speed, mile/h" is 105 long.
+        {"fits", "Vehicle Speed, mile/h", 200.0, {"Vehicle Speed, mile/h"}},
+        {"just fits", "Vehicle Speed, mile/h", 105.0, {"Vehicle Speed, mile/h"}},
+        {"too long: the unit on a line of its own", "Vehicle Speed, mile/h", 100.0, {"Vehicle Speed,", "mile/h"}},
+        {"the last comma begins the unit", "Fuel, DEF, gal", 50.0, {"Fuel, DEF,", "gal"}},
+        // A translation longer than the English: "Velocidad del vehículo,"
+        // (115) is itself too long for 100, and is broken at a blank, never
+        // cut short; the unit keeps its line.
+        {"a longer translation keeps its unit",
+         "Velocidad del vehículo, km/h",
+         100.0,
+         {"Velocidad del", "vehículo,", "km/h"}},
+        {"as many lines as it needs",
+         "Velocidad del vehículo, km/h",
+         50.0,
+         {"Velocidad", "del", "vehículo,", "km/h"}},
+        {"a word longer than the axis stands alone", "Geschwindigkeit, km/h", 40.0, {"Geschwindigkeit,", "km/h"}},
+        {"no unit: broken at its blanks", "Velocidad del vehículo", 100.0, {"Velocidad del", "vehículo"}},
+        {"one word stays whole", "Gear", 10.0, {"Gear"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AxisTitleLines(c.title, fiveACharacter, c.length), c.expected) << c.what;
 }
 
 TEST(ReadableLabels, RoundStepsOnly)
@@ -145,4 +180,82 @@ TEST(ReadableLabels, ValueAxisRisesSoNoBarReachesTheLegend)
     for (const auto& c : cases)
         EXPECT_EQ(ValueAxisTopClearOf(c.bars, c.box, 4.0, plot, 10.0), c.expected) << c.what;
     EXPECT_EQ(ValueAxisTopClearOf({{310, 340, 50}}, legend, 4.0, PLOT_GEOMETRY{}, 10.0), 0.0) << "no plot yet";
+}
+
+namespace {
+
+// Three gears of a gradeability chart, two bars each, on a plot 120 wide and
+// 200 high: a point's room is 40, each bar 12 wide.
+GRAPH_PROPERTIES threeGears(const std::vector<std::vector<double>>& values,
+                            const std::vector<std::vector<std::string>>& labels)
+{
+    GRAPH_PROPERTIES graph;
+    graph.GraphType = GRAPH_BAR;
+    graph.NumSets = 2;
+    graph.NumPoints = 3;
+    for (std::size_t set = 0; set < 2; ++set) {
+        for (std::size_t point = 0; point < 3; ++point) {
+            graph.GraphData.Set(set, point, values[set][point]);
+            graph.DataLabelText.Set(set, point, labels[set][point]);
+        }
+    }
+    return graph;
+}
+
+PLOT_GEOMETRY gearsPlot()
+{
+    PLOT_GEOMETRY plot;
+    plot.xMin = -0.5;
+    plot.xMax = 2.5;
+    plot.yMax = 50.0;
+    plot.width = 120.0;
+    plot.height = 200.0;
+    return plot;
+}
+
+} // namespace
+
+TEST(ReadableLabels, ValueLabelsCoverNoBar)
+{
+    // Labels 5 a character and 12 high, 2 clear of anything; bars 12 wide
+    // centred at 14 and 26, 54 and 66, 94 and 106; 4 units of height a
+    // percent.
+    using Labels = std::vector<BAR_VALUE_LABEL>;
+    const struct {
+        const char* what;
+        std::vector<std::vector<double>> values;
+        std::vector<std::vector<std::string>> labels;
+        Labels expected;
+    } cases[] = {
+        {"no labels", {{30, 20, 10}, {40, 30, 20}}, {{"", "", ""}, {"", "", ""}}, {}},
+        {"a low bar beside a lower one: over it",
+         {{0.5, 20, 10}, {0.25, 30, 20}},
+         {{"0.5", "", ""}, {"", "", ""}},
+         {{"0.5", 14.0, 2.0 + 4.0}}},
+        // The top gear cannot hold its grade at the low speed: "0.0" is
+        // wider than its bar, and the gear's tall high bar stands beside it
+        // all the way up.
+        {"a label that would cover the bar beside it is left out",
+         {{30, 20, 0}, {40, 30, 20}},
+         {{"", "", "0.0"}, {"", "", ""}},
+         {}},
+        {"two labels side by side: the second stands a line higher",
+         {{0.5, 20, 10}, {0.5, 30, 20}},
+         {{"0.5", "", ""}, {"0.5", "", ""}},
+         {{"0.5", 14.0, 2.0 + 4.0}, {"0.5", 26.0, 2.0 + 4.0 + 14.0}}},
+        {"the top of the plot: left out", {{50, 20, 10}, {20, 30, 20}}, {{"50.0", "", ""}, {"", "", ""}}, {}},
+    };
+    for (const auto& c : cases) {
+        Labels shown = PlaceBarValueLabels(threeGears(c.values, c.labels), gearsPlot(), fiveACharacter, 12.0, 2.0);
+        // To a thousandth of a unit: the bars' middles are not whole in binary.
+        for (BAR_VALUE_LABEL& label : shown) {
+            label.x = std::round(label.x * 1000.0) / 1000.0;
+            label.y = std::round(label.y * 1000.0) / 1000.0;
+        }
+        EXPECT_EQ(shown, c.expected) << c.what;
+    }
+    EXPECT_TRUE(PlaceBarValueLabels(threeGears({{0.4, 0, 0}, {0, 0, 0}}, {{"0.4", "", ""}, {"", "", ""}}),
+                                    PLOT_GEOMETRY{}, fiveACharacter, 12.0, 2.0)
+                    .empty())
+        << "no plot yet";
 }

@@ -156,7 +156,7 @@ TEST_F(BatchRuns, NotesAreOffAndTheFlagOnForTheBatchsLifeOnly)
         std::istringstream script("[Configurations]\na.cfg\n");
         batch.ReadScript(script);
         batch.SetScriptFolder(m_Folder);
-        EXPECT_THROW(batch.Run(), std::runtime_error);
+        EXPECT_THROW(static_cast<void>(batch.Run()), std::runtime_error);
     }
     EXPECT_TRUE(IsConfigWarningsEnabled());
     EXPECT_FALSE(IsAutomatedTestRunning());

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -451,6 +454,78 @@ TEST(AppendRoute, MoreStopsThanPointsSplitTheStretches)
             EXPECT_EQ(run.GetPoint(i).m_SpeedLimit, 40.0 + stretch) << i;
         }
     }
+}
+
+// An installed program's data folder reached through a link: the folder
+// found at the start is kept by its real path, so a link pointed elsewhere
+// later leads no leg file of a route elsewhere.
+class RePointedDataFolder : public DataFolderTest {
+protected:
+    void SetUp() override
+    {
+        // Folders nobody else may write, whatever the caller's umask.
+        m_Umask = ::umask(022);
+        DataFolderTest::SetUp();
+    }
+    void TearDown() override
+    {
+        DataFolderTest::TearDown();
+        ::umask(m_Umask);
+    }
+
+    std::filesystem::path Root() const { return DataDir().parent_path(); }
+    std::filesystem::path Program() const { return Root() / "prefix" / "bin"; }
+    std::filesystem::path Installed() const { return Root() / "prefix" / "share" / "torvane"; }
+
+    // An installation's data folder, under folder, of one route over one
+    // leg that climbs to altitude.
+    void MakeData(const std::filesystem::path& folder, int altitude) const
+    {
+        const auto routes = folder / "DataFiles (Torvane)" / "Route Files";
+        std::filesystem::create_directories(routes);
+        WriteFileBytes(routes / "RouteNode.csv", "RouteNodeId,City,Region,Altitude\n1,Aston,North,100\n2,Brill,North,200\n");
+        WriteFileBytes(routes / "Leg.csv",
+                       "LegId,Description,OriginId,DestinationId,LegFileName,Reversible\n1,a,1,2,L1,1\n");
+        WriteFileBytes(routes / "Route.csv",
+                       "RouteId,Description,OriginId,DestinationId,OldRouteFileName,RouteCategoryId,Reversible\n"
+                       "1,Test road,1,2,,1,1\n");
+        WriteFileBytes(routes / "Path.csv", "RouteId,PathIndex,LegId,Reversed\n1,0,1,0\n");
+        WriteFileBytes(routes / "L1.csv", Rows({"0,100,1.2,55,0", "10," + std::to_string(altitude) + ",1.2,55,0"}));
+    }
+
+    DATA_FOLDERS m_Found;
+
+private:
+    mode_t m_Umask = 0;
+};
+
+TEST_F(RePointedDataFolder, ALinkPointedElsewhereAfterTheStartLeadsNoLegFileElsewhere)
+{
+    MakeData(Root() / "first", 200);
+    MakeData(Root() / "second", 900);
+    std::filesystem::create_directories(Program());
+    std::filesystem::create_directories(Installed().parent_path());
+    std::filesystem::create_directory_symlink(Root() / "first", Installed());
+
+    m_Found = CDataFile::FindFolders(Program(), ::getuid());
+    ASSERT_EQ(m_Found.refusal, "");
+    ASSERT_NE(m_Found.dataFolder, "");
+    m_Found.userFolder = UserDir().string();
+    CDataFile::SetDefaultFolders(&m_Found);
+    CRouteDataFile routes;
+    CPathDataFile paths;
+    CLegDataFile legs;
+    CRouteNodeDataFile nodes;
+    ASSERT_EQ(routes.Load(), 0);
+    ASSERT_EQ(paths.Load(), 0);
+    ASSERT_EQ(legs.Load(), 0);
+    ASSERT_EQ(nodes.Load(), 0);
+
+    std::filesystem::remove(Installed());
+    std::filesystem::create_directory_symlink(Root() / "second", Installed());
+    CLoadedRoute route;
+    ASSERT_EQ(route.Load(1, false, {routes, paths, legs, nodes}), CLoadedRoute::LOADED);
+    EXPECT_EQ(route.m_Route.m_MaxAltitude, 200.0);
 }
 
 } // namespace

@@ -67,15 +67,14 @@ TEST(TilingBounds, EveryTileInsideNoneOverAnotherAtEverySize)
 
 TEST(TilingBounds, NonsenseSizesCountAsTheLeastThereIs)
 {
-    // A least size of none is taken as one pixel: the tiles still fill the area.
-    const std::vector<WINDOW_TILE> unsized = TileWindows(1000, 560, 4, 0, -5);
-    ASSERT_EQ(unsized.size(), 4U);
-    for (const WINDOW_TILE& tile : unsized) {
-        EXPECT_GT(tile.width, 0);
-        EXPECT_GT(tile.height, 0);
-        EXPECT_LE(tile.x + tile.width, 1000);
-        EXPECT_LE(tile.y + tile.height, 560);
-    }
+    // A least size of none is taken as one pixel: every tile lies above it,
+    // so the columns are chosen for the largest tiles, two by two here. Taken
+    // as it is, a width of none would favour one row of narrow tiles and a
+    // negative height one column of flat ones.
+    const std::vector<WINDOW_TILE> twoByTwo = {
+        {0, 0, 500, 280}, {500, 0, 500, 280}, {0, 280, 500, 280}, {500, 280, 500, 280}};
+    EXPECT_EQ(TileWindows(1000, 560, 4, 0, -5), twoByTwo);
+    EXPECT_EQ(TileWindows(1000, 560, 4, 1, 1), twoByTwo);
 
     // An area of negative size is an area of none.
     for (const WINDOW_TILE& tile : TileWindows(-100, -40, 3, 336, 306))

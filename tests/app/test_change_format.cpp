@@ -53,7 +53,7 @@ CTorvaneView* tableOf(CConfigDoc& document, ResultWindow window)
 
 } // namespace
 
-class TestOpRangeGraph : public QObject {
+class TestChangeFormat : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -70,7 +70,7 @@ private:
     QPointer<CConfigDoc> m_Manual;
 };
 
-void TestOpRangeGraph::initTestCase()
+void TestChangeFormat::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-change-format", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
@@ -81,7 +81,7 @@ void TestOpRangeGraph::initTestCase()
     QVERIFY(m_Manual);
 }
 
-void TestOpRangeGraph::cleanupTestCase()
+void TestChangeFormat::cleanupTestCase()
 {
     m_App->CloseAllDocuments();
     m_Frame.reset();
@@ -89,9 +89,9 @@ void TestOpRangeGraph::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestOpRangeGraph::init() { GetCurrentUser()->m_Units = EnglishUnitSettings(); }
+void TestChangeFormat::init() { GetCurrentUser()->m_Units = EnglishUnitSettings(); }
 
-void TestOpRangeGraph::changeFormatSwapsChartAndTable_data()
+void TestChangeFormat::changeFormatSwapsChartAndTable_data()
 {
     QTest::addColumn<int>("window");
     QTest::addColumn<QString>("chartTitle");
@@ -102,7 +102,7 @@ void TestOpRangeGraph::changeFormatSwapsChartAndTable_data()
     QTest::newRow("vehicle power") << int(ResultWindow::VehiclePower) << "Vehicle Power" << "Vehicle Power Table";
 }
 
-void TestOpRangeGraph::changeFormatSwapsChartAndTable()
+void TestChangeFormat::changeFormatSwapsChartAndTable()
 {
     QFETCH(int, window);
     QFETCH(QString, chartTitle);
@@ -135,5 +135,5 @@ void TestOpRangeGraph::changeFormatSwapsChartAndTable()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TORVANE_TEST_CLASS(TestOpRangeGraph)
-#include "test_op_range_graph.moc"
+TORVANE_TEST_CLASS(TestChangeFormat)
+#include "test_change_format.moc"

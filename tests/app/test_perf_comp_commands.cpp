@@ -8,6 +8,7 @@
 #include "app/torvane_app.h"
 #include "component_edits.h"
 #include "documents/config_doc.h"
+#include "foundation/atomic_file.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,10 +36,11 @@ using Program = perf_comp_doc::TestProgram<CTorvaneApp>;
 
 } // namespace
 
-class TestPerfCompDoc : public QObject {
+class TestPerfCompCommands : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void theFirstConfigurationOpenedStartsTheAutomaticComparison();
+    void aFullDiskIsToldOnceNamingTheAutomaticComparison();
     void thePowerEntryNamesRatedPowerSpeedAndTorque();
     void thePowerEntryKeepsTheCurvesInInternalUnits();
     void closingAConfigurationRemovesItsRowWhenComplete();
@@ -46,7 +49,7 @@ private Q_SLOTS:
     void theComparisonTablesCommands();
 };
 
-void TestPerfCompDoc::theFirstConfigurationOpenedStartsTheAutomaticComparison()
+void TestPerfCompCommands::theFirstConfigurationOpenedStartsTheAutomaticComparison()
 {
     Program program;
     QVERIFY(!program.comparison());
@@ -67,12 +70,53 @@ void TestPerfCompDoc::theFirstConfigurationOpenedStartsTheAutomaticComparison()
     QVERIFY(program.sink.Texts().empty());
 
     // The next one joins the same comparison.
-    QVERIFY(program.app.OpenDocumentFile(program.sampleCopy(kAutomated, "BUS.cfg").string()));
+    QVERIFY(program.app.OpenDocumentFile(program.sampleCopy(kManual, "BUS.cfg").string()));
     QCOMPARE(program.comparisonCount(), 1);
     QCOMPARE(descriptions(*automatic), (std::vector<std::string>{"TRUCK.cfg", "BUS.cfg"}));
 }
 
-void TestPerfCompDoc::thePowerEntryNamesRatedPowerSpeedAndTorque()
+// The user did not choose the file, so the failure names it; and a disk that
+// stays full is told at the first configuration opened, not at each.
+void TestPerfCompCommands::aFullDiskIsToldOnceNamingTheAutomaticComparison()
+{
+    Program program;
+    struct FULL_DISK {
+        FULL_DISK() { ArmTempFileWriteFault(1, ENOSPC, WriteFaultSpan::ThatAndEveryLater); }
+        ~FULL_DISK() { ArmTempFileWriteFault(0, 0); }
+    };
+    const std::string file = (fs::path(GetUserDataFolder()) / "AutoComp.pct").string();
+    const std::string told =
+        "There is not enough space on the disk to save the file.\n\nFile: " + file;
+    CTorvaneDoc* coach = nullptr;
+    {
+        const FULL_DISK full;
+        QVERIFY(program.app.OpenDocumentFile(program.sampleCopy(kManual, "TRUCK.cfg").string()));
+        QVERIFY(program.app.OpenDocumentFile(program.sampleCopy(kManual, "BUS.cfg").string()));
+        coach = program.app.OpenDocumentFile(program.sampleCopy(kManual, "COACH.cfg").string());
+        QVERIFY(coach);
+    }
+    QCOMPARE(program.sink.Texts(), std::vector<std::string>{told});
+    CConfigCompDoc* automatic = program.comparison();
+    QVERIFY(automatic);
+    QCOMPARE(descriptions(*automatic), (std::vector<std::string>{"TRUCK.cfg", "BUS.cfg", "COACH.cfg"}));
+    QVERIFY(!fs::exists(file));
+
+    // Room again: the next addition saves every row, silently; a disk full
+    // after that is news again.
+    coach->OnCloseDocument();
+    QVERIFY(program.app.OpenDocumentFile(program.sampleCopy(kManual, "VAN.cfg").string()));
+    QCOMPARE(program.sink.Texts().size(), std::size_t{1});
+    QVERIFY(fs::exists(file));
+    {
+        const FULL_DISK full;
+        QVERIFY(program.app.OpenDocumentFile(program.sampleCopy(kManual, "COACH.cfg").string()));
+    }
+    QCOMPARE(program.sink.Texts(), (std::vector<std::string>{told, told}));
+    QCOMPARE(program.comparison(), automatic);
+    QCOMPARE(descriptions(*automatic), (std::vector<std::string>{"TRUCK.cfg", "BUS.cfg", "VAN.cfg", "COACH.cfg"}));
+}
+
+void TestPerfCompCommands::thePowerEntryNamesRatedPowerSpeedAndTorque()
 {
     Program program;
     auto* config = qobject_cast<CConfigDoc*>(
@@ -97,7 +141,7 @@ void TestPerfCompDoc::thePowerEntryNamesRatedPowerSpeedAndTorque()
     QCOMPARE(descriptions(*automatic), std::vector<std::string>{"TRUCK.cfg"});
 }
 
-void TestPerfCompDoc::thePowerEntryKeepsTheCurvesInInternalUnits()
+void TestPerfCompCommands::thePowerEntryKeepsTheCurvesInInternalUnits()
 {
     Program program;
     // A metric user: the texts follow the user's units, the curves do not.
@@ -135,7 +179,7 @@ void TestPerfCompDoc::thePowerEntryKeepsTheCurvesInInternalUnits()
     QVERIFY(program.sink.Texts().empty());
 }
 
-void TestPerfCompDoc::closingAConfigurationRemovesItsRowWhenComplete()
+void TestPerfCompCommands::closingAConfigurationRemovesItsRowWhenComplete()
 {
     Program program;
     auto* first = qobject_cast<CConfigDoc*>(
@@ -173,7 +217,7 @@ void TestPerfCompDoc::closingAConfigurationRemovesItsRowWhenComplete()
     QVERIFY(program.sink.Texts().empty());
 }
 
-void TestPerfCompDoc::anIncompleteConfigurationIsRefusedEvenWhileSuppressed()
+void TestPerfCompCommands::anIncompleteConfigurationIsRefusedEvenWhileSuppressed()
 {
     Program program;
     CConfigDoc* config = program.app.NewConfiguration();
@@ -195,7 +239,7 @@ void TestPerfCompDoc::anIncompleteConfigurationIsRefusedEvenWhileSuppressed()
     QCOMPARE(program.sink.Texts().size(), std::size_t{1});
 }
 
-void TestPerfCompDoc::openingAComparisonClosesTheOtherAfterAsking()
+void TestPerfCompCommands::openingAComparisonClosesTheOtherAfterAsking()
 {
     Program program;
     const fs::path path = program.work() / "other.pct";
@@ -230,7 +274,7 @@ void TestPerfCompDoc::openingAComparisonClosesTheOtherAfterAsking()
 
 // Save, Save As and Edit need an open comparison; New closes the open one
 // after asking (Cancel: nothing new) and shows the edit dialog.
-void TestPerfCompDoc::theComparisonTablesCommands()
+void TestPerfCompCommands::theComparisonTablesCommands()
 {
     Program program;
     CMainFrame frame;
@@ -267,5 +311,5 @@ void TestPerfCompDoc::theComparisonTablesCommands()
     program.area.closeAllSubWindows();
 }
 
-TORVANE_TEST_CLASS(TestPerfCompDoc)
-#include "test_perf_comp_doc.moc"
+TORVANE_TEST_CLASS(TestPerfCompCommands)
+#include "test_perf_comp_commands.moc"

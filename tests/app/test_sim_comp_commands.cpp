@@ -30,7 +30,7 @@ using Program = sim_comp_doc::TestProgram<CTorvaneApp>;
 
 } // namespace
 
-class TestSimCompDoc : public QObject {
+class TestSimCompCommands : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void openingAComparisonOverAModifiedOneAsksFirst();
@@ -38,7 +38,7 @@ private Q_SLOTS:
     void theComparisonTablesCommands();
 };
 
-void TestSimCompDoc::openingAComparisonOverAModifiedOneAsksFirst()
+void TestSimCompCommands::openingAComparisonOverAModifiedOneAsksFirst()
 {
     Program program;
     const fs::path path = program.work() / "open.sct";
@@ -74,7 +74,7 @@ void TestSimCompDoc::openingAComparisonOverAModifiedOneAsksFirst()
 // Without an open comparison the automatic one is made first; a last results
 // document without results is refused with a message, and a later run joins
 // under the name given when no configuration is open.
-void TestSimCompDoc::theAutomaticAdditionWantsARunWithResults()
+void TestSimCompCommands::theAutomaticAdditionWantsARunWithResults()
 {
     Program program;
     CResultsDoc* empty = program.run(kManual);
@@ -100,7 +100,7 @@ void TestSimCompDoc::theAutomaticAdditionWantsARunWithResults()
 
 // Save, Save As and Edit need an open comparison; New closes the open one
 // after asking (Cancel: nothing new) and shows the edit dialog.
-void TestSimCompDoc::theComparisonTablesCommands()
+void TestSimCompCommands::theComparisonTablesCommands()
 {
     Program program;
     CMainFrame frame;
@@ -137,5 +137,5 @@ void TestSimCompDoc::theComparisonTablesCommands()
     program.area.closeAllSubWindows();
 }
 
-TORVANE_TEST_CLASS(TestSimCompDoc)
-#include "test_sim_comp_doc.moc"
+TORVANE_TEST_CLASS(TestSimCompCommands)
+#include "test_sim_comp_commands.moc"

@@ -122,7 +122,7 @@ int countStartingWith(const std::vector<std::string>& texts, const std::string& 
 
 } // namespace
 
-class TestResultsDocument : public QObject {
+class TestSimulationCommand : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -148,7 +148,7 @@ private:
     std::unique_ptr<CMainFrame> m_Frame;
 };
 
-void TestResultsDocument::initTestCase()
+void TestSimulationCommand::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-results-document", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
@@ -162,7 +162,7 @@ void TestResultsDocument::initTestCase()
         fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / name, m_Folders->Root() / "configs" / name);
 }
 
-void TestResultsDocument::cleanupTestCase()
+void TestSimulationCommand::cleanupTestCase()
 {
     SetSeam(&CAppSeams::routeChooser, {});
     m_App->CloseAllDocuments();
@@ -171,7 +171,7 @@ void TestResultsDocument::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestResultsDocument::cleanup()
+void TestSimulationCommand::cleanup()
 {
     CScopedRecordingSink quiet;
     m_App->CloseAllDocuments();
@@ -179,21 +179,21 @@ void TestResultsDocument::cleanup()
     SetSeam(&CAppSeams::routeChooser, {});
 }
 
-CConfigDoc* TestResultsDocument::openSample(const std::string& name)
+CConfigDoc* TestSimulationCommand::openSample(const std::string& name)
 {
     auto* config =
         qobject_cast<CConfigDoc*>(m_App->OpenDocumentFile((m_Folders->Root() / "configs" / name).string()));
     return config && config->IsConfigComplete() ? config : nullptr;
 }
 
-void TestResultsDocument::selectRoute()
+void TestSimulationCommand::selectRoute()
 {
     SetSeam(&CAppSeams::routeChooser, 
         [](QWidget*, int, bool) { return std::optional<ROUTE_CHOICE>(ROUTE_CHOICE{PORT_ARTERIAL, false}); });
     m_App->Simulation().OnSimulationSelectRoute();
 }
 
-std::vector<CResultsDoc*> TestResultsDocument::resultsDocuments() const
+std::vector<CResultsDoc*> TestSimulationCommand::resultsDocuments() const
 {
     std::vector<CResultsDoc*> found;
     for (CTorvaneDoc* document : m_App->GetTemplate(DocTemplateId::Results).GetDocuments())
@@ -201,14 +201,14 @@ std::vector<CResultsDoc*> TestResultsDocument::resultsDocuments() const
     return found;
 }
 
-CSimCompDoc* TestResultsDocument::simComparison() const
+CSimCompDoc* TestSimulationCommand::simComparison() const
 {
     return qobject_cast<CSimCompDoc*>(m_App->Finders().FindSimCompDoc());
 }
 
 // --- Run Simulation ---------------------------------------------------------------------
 
-void TestResultsDocument::completeConfigurationsRunInOpeningOrder()
+void TestSimulationCommand::completeConfigurationsRunInOpeningOrder()
 {
     CScriptedSink sink;
     selectRoute();
@@ -268,7 +268,7 @@ void TestResultsDocument::completeConfigurationsRunInOpeningOrder()
     }
 }
 
-void TestResultsDocument::cancellingTheSecondTripClosesOnlyItsResults()
+void TestSimulationCommand::cancellingTheSecondTripClosesOnlyItsResults()
 {
     CScriptedSink sink;
     selectRoute();
@@ -290,7 +290,7 @@ void TestResultsDocument::cancellingTheSecondTripClosesOnlyItsResults()
     QCOMPARE(rowNames(*simComparison()), std::vector<std::string>{"Manual T10-1650.cfg"});
 }
 
-void TestResultsDocument::withoutARouteTheCommandStops()
+void TestSimulationCommand::withoutARouteTheCommandStops()
 {
     CScriptedSink sink;
     QVERIFY(openSample("Manual T10-1650.cfg"));
@@ -310,7 +310,7 @@ void TestResultsDocument::withoutARouteTheCommandStops()
     QCOMPARE(trips.Shown(), 0);
 }
 
-void TestResultsDocument::closingEarlierSummariesClosesOnlyTheSelectedOnes()
+void TestSimulationCommand::closingEarlierSummariesClosesOnlyTheSelectedOnes()
 {
     CScriptedSink firstRun;
     selectRoute();
@@ -353,7 +353,7 @@ void TestResultsDocument::closingEarlierSummariesClosesOnlyTheSelectedOnes()
 // saved as "AutoComp.sct" in the user data folder and reopens as a
 // simulation comparison; closing a run's results takes its row out, and a
 // new run of the same configuration joins again.
-void TestResultsDocument::runsJoinTheAutomaticComparisonUntilTheirResultsClose()
+void TestSimulationCommand::runsJoinTheAutomaticComparisonUntilTheirResultsClose()
 {
     CScriptedSink sink;
     selectRoute();
@@ -414,7 +414,7 @@ void TestResultsDocument::runsJoinTheAutomaticComparisonUntilTheirResultsClose()
     QVERIFY(contains(sink.Texts(), "These results are already in the comparison table!"));
 }
 
-void TestResultsDocument::aModifiedConfigurationIsOfferedToBeSaved()
+void TestSimulationCommand::aModifiedConfigurationIsOfferedToBeSaved()
 {
     selectRoute();
     CConfigDoc* manual = openSample("Manual T10-1650.cfg");
@@ -440,7 +440,7 @@ void TestResultsDocument::aModifiedConfigurationIsOfferedToBeSaved()
     QCOMPARE(sink.Texts().size(), told);
 }
 
-void TestResultsDocument::aDocumentRunsOnceAndToggledTablesCloseAgain()
+void TestSimulationCommand::aDocumentRunsOnceAndToggledTablesCloseAgain()
 {
     CScriptedSink sink;
     selectRoute();
@@ -488,5 +488,5 @@ void TestResultsDocument::aDocumentRunsOnceAndToggledTablesCloseAgain()
     QVERIFY(!results->FindView<CSimView>());
 }
 
-TORVANE_TEST_CLASS(TestResultsDocument)
-#include "test_results_document.moc"
+TORVANE_TEST_CLASS(TestSimulationCommand)
+#include "test_simulation_command.moc"

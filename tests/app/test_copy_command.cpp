@@ -41,13 +41,13 @@ public:
 
 } // namespace
 
-class TestTorvaneView : public QObject {
+class TestCopyCommand : public QObject {
     Q_OBJECT
 private slots:
     void editCopyReachesTheActiveView();
 };
 
-void TestTorvaneView::editCopyReachesTheActiveView()
+void TestCopyCommand::editCopyReachesTheActiveView()
 {
     CMainFrame frame;
     CFixtureDoc doc;
@@ -75,5 +75,5 @@ void TestTorvaneView::editCopyReachesTheActiveView()
     QVERIFY(!view->Lines().IsCopyMode());
 }
 
-TORVANE_TEST_CLASS(TestTorvaneView)
-#include "test_torvane_view.moc"
+TORVANE_TEST_CLASS(TestCopyCommand)
+#include "test_copy_command.moc"

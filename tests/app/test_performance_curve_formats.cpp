@@ -59,8 +59,8 @@ public:
 
 } // namespace
 
-// The other cases of this class are the charts' own, in tests/reports.
-class TestFuelEconEngineGraphs : public QObject {
+// The charts' own cases are in tests/reports.
+class TestPerformanceCurveFormats : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -78,7 +78,7 @@ private:
     QPointer<CConfigDoc> m_Manual;
 };
 
-void TestFuelEconEngineGraphs::initTestCase()
+void TestPerformanceCurveFormats::initTestCase()
 {
     m_Folders =
         std::make_unique<CAppTestFolders>("torvane-fuel-engine-formats", CAppTestFolders::Data::Shipped);
@@ -90,7 +90,7 @@ void TestFuelEconEngineGraphs::initTestCase()
     QVERIFY(m_Manual && m_Manual->IsConfigComplete());
 }
 
-void TestFuelEconEngineGraphs::cleanupTestCase()
+void TestPerformanceCurveFormats::cleanupTestCase()
 {
     m_App->CloseAllDocuments();
     m_Frame.reset();
@@ -98,18 +98,18 @@ void TestFuelEconEngineGraphs::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestFuelEconEngineGraphs::init()
+void TestPerformanceCurveFormats::init()
 {
     GetCurrentUser()->m_Units = EnglishUnitSettings();
 }
 
 // A new, empty performance comparison without a window.
-CConfigCompDoc* TestFuelEconEngineGraphs::newComparison()
+CConfigCompDoc* TestPerformanceCurveFormats::newComparison()
 {
     return qobject_cast<CConfigCompDoc*>(m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::PerfComp), false));
 }
 
-void TestFuelEconEngineGraphs::viewsTitlesAndFormats()
+void TestPerformanceCurveFormats::viewsTitlesAndFormats()
 {
     CViewFormats& formats = m_Frame->ViewFormats();
     formats = CViewFormats();
@@ -180,5 +180,5 @@ void TestFuelEconEngineGraphs::viewsTitlesAndFormats()
     }
 }
 
-TORVANE_TEST_CLASS(TestFuelEconEngineGraphs)
-#include "test_fuel_econ_engine_graphs.moc"
+TORVANE_TEST_CLASS(TestPerformanceCurveFormats)
+#include "test_performance_curve_formats.moc"

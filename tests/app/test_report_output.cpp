@@ -39,7 +39,7 @@ CPageSelection chosen(std::uint8_t kind, const std::vector<int>& types)
 
 } // namespace
 
-class TestReportPrinter : public QObject {
+class TestReportOutput : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -55,7 +55,7 @@ private:
     CConfigView* m_ConfigView = nullptr;
 };
 
-void TestReportPrinter::initTestCase()
+void TestReportOutput::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-report-output", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
@@ -75,7 +75,7 @@ void TestReportPrinter::initTestCase()
     QVERIFY(m_ConfigView);
 }
 
-void TestReportPrinter::cleanupTestCase()
+void TestReportOutput::cleanupTestCase()
 {
     m_App->CloseAllDocuments();
     m_Frame.reset();
@@ -85,7 +85,7 @@ void TestReportPrinter::cleanupTestCase()
 
 // Print offers the report's pages in the print dialog before anything goes
 // to the printer; a cancelled dialog prints nothing.
-void TestReportPrinter::thePrintDialogComesFirstAndItsCancelPrintsNothing()
+void TestReportOutput::thePrintDialogComesFirstAndItsCancelPrintsNothing()
 {
     static int offered = 0;
     static bool accepted = false;
@@ -113,5 +113,5 @@ void TestReportPrinter::thePrintDialogComesFirstAndItsCancelPrintsNothing()
     printer.setOutputFileName({});
 }
 
-TORVANE_TEST_CLASS(TestReportPrinter)
-#include "test_report_printer.moc"
+TORVANE_TEST_CLASS(TestReportOutput)
+#include "test_report_output.moc"

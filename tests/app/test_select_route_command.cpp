@@ -27,7 +27,7 @@ constexpr int KORRIN_GAP = 9;
 
 } // namespace
 
-class TestRouteDocument : public QObject {
+class TestSelectRouteCommand : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -43,7 +43,7 @@ private:
     ScriptedRouteChooser m_Chooser;
 };
 
-void TestRouteDocument::initTestCase()
+void TestSelectRouteCommand::initTestCase()
 {
     m_Folders = std::make_unique<CAppTestFolders>("torvane-route-document", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
@@ -53,7 +53,7 @@ void TestRouteDocument::initTestCase()
     m_Frame->show();
 }
 
-void TestRouteDocument::cleanupTestCase()
+void TestSelectRouteCommand::cleanupTestCase()
 {
     SetSeam(&CAppSeams::routeChooser, {});
     m_App->CloseAllDocuments();
@@ -62,14 +62,14 @@ void TestRouteDocument::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestRouteDocument::cleanup()
+void TestSelectRouteCommand::cleanup()
 {
     m_App->CloseAllDocuments();
     m_Chooser = {};
     SetSeam(&CAppSeams::routeChooser, {});
 }
 
-void TestRouteDocument::selectRouteCommand()
+void TestSelectRouteCommand::selectRouteCommand()
 {
     // Cancelled with no route document open: none is left behind.
     m_Chooser.answers = {std::nullopt};
@@ -92,5 +92,5 @@ void TestRouteDocument::selectRouteCommand()
     QVERIFY(route->GetLoadedRoute().m_Reversed);
 }
 
-TORVANE_TEST_CLASS(TestRouteDocument)
-#include "test_route_document.moc"
+TORVANE_TEST_CLASS(TestSelectRouteCommand)
+#include "test_select_route_command.moc"

@@ -66,7 +66,7 @@ struct Program {
 
 } // namespace
 
-class TestConfigDocFile : public QObject {
+class TestOpenConfigurationLimit : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -74,7 +74,7 @@ private slots:
     void aFileOpensBeyondFourButTheCommandsStopAtFour();
 };
 
-void TestConfigDocFile::initTestCase()
+void TestOpenConfigurationLimit::initTestCase()
 {
     // The settings (save folder, recent files) of this program alone.
     const fs::path config =
@@ -83,7 +83,7 @@ void TestConfigDocFile::initTestCase()
     qputenv("TORVANE_CONFIG_HOME", QByteArray::fromStdString(config.string()));
 }
 
-void TestConfigDocFile::cleanupTestCase()
+void TestOpenConfigurationLimit::cleanupTestCase()
 {
     std::error_code error;
     fs::remove_all(qEnvironmentVariable("TORVANE_CONFIG_HOME").toStdString(), error);
@@ -91,7 +91,7 @@ void TestConfigDocFile::cleanupTestCase()
 
 // A file named on the command line or dropped on the window is counted but
 // not refused; New and Open stop at four with the message.
-void TestConfigDocFile::aFileOpensBeyondFourButTheCommandsStopAtFour()
+void TestOpenConfigurationLimit::aFileOpensBeyondFourButTheCommandsStopAtFour()
 {
     Program program;
     for (int i = 0; i < CTorvaneApp::MAX_OPEN_CONFIGS; ++i)
@@ -113,5 +113,5 @@ void TestConfigDocFile::aFileOpensBeyondFourButTheCommandsStopAtFour()
                                        "Maximum number of configurations already open\n"}));
 }
 
-TORVANE_TEST_CLASS(TestConfigDocFile)
-#include "test_config_doc_file.moc"
+TORVANE_TEST_CLASS(TestOpenConfigurationLimit)
+#include "test_open_configuration_limit.moc"
