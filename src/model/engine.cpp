@@ -68,7 +68,7 @@ CEngine::CEngine()
     m_Rated.EngineId = 9896;
     m_Limited.ModelYear = 2019;
     m_Limited.EngineId = 65535;
-    SetTorqueLimit(0, 1.0);
+    (void)SetTorqueLimit(0, 1.0); // no limit: false by definition
 }
 
 int CEngine::GetGovernedRpm() const
@@ -119,11 +119,11 @@ double CEngine::GetLimitedPower(double rpm, bool useCruise) const
     return std::max(limited, curveSpline(m_Cruise.Curve, rpm));
 }
 
-void CEngine::SetTorqueLimit(std::uint16_t limit, double torqueFactor)
+bool CEngine::SetTorqueLimit(std::uint16_t limit, double torqueFactor)
 {
     if (limit == 0) {
         m_TorqueLimited = 0;
-        return;
+        return false;
     }
     const double internal = torqueFactor == 0.0 ? limit : limit / torqueFactor;
     m_TorqueLimit = static_cast<std::uint16_t>(std::clamp(std::trunc(internal), 0.0, 65535.0));
@@ -163,9 +163,7 @@ void CEngine::SetTorqueLimit(std::uint16_t limit, double torqueFactor)
         }
         previousCapped = capped;
     }
-    // The set-up fails only by throwing: the capped curve keeps the rated
-    // curve's order.
-    setupSpline(limited);
+    return setupSpline(limited);
 }
 
 bool CEngine::IsRunnable(bool limitedStored) const

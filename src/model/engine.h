@@ -56,11 +56,11 @@ public:
     // m_Limited: the rated curve capped at the limit, the last capped point
     // moved to where the rated torque falls to the limit (that speed in
     // m_Limited.PeakTorqueRPM2), its spline set up. 0 takes the limit out of
-    // force and leaves the rest as it was. The only way to change the limit,
-    // its flag and the limited rating, so that the three agree; nothing is
-    // returned, as GetTorqueLimited says whether a limit is in force and a
+    // force, leaves the rest as it was and gives false. The only way to change
+    // the limit, its flag and the limited rating, so that the three agree.
+    // True when a limit is in force on a curve whose spline was set up; a
     // curve that cannot be built throws as SetupSpline does.
-    void SetTorqueLimit(std::uint16_t limit, double torqueFactor);
+    [[nodiscard]] bool SetTorqueLimit(std::uint16_t limit, double torqueFactor);
     // Whether the power look-ups can run: the rated curve, the limited curve
     // while a limit is in force and the cruise curve while a pairing is loaded
     // are each a runnable curve (CPowerCurve::IsRunnable). Every set engine's

@@ -243,8 +243,7 @@ void TestEngineTableViews::sampleDrawsAsRecorded()
     if (cruise) {
         QVERIFY(program.loadCruisePairing());
     } else {
-        engine.SetTorqueLimit(SAMPLE_TORQUE_LIMIT, 1.0);
-        QCOMPARE(engine.GetTorqueLimited(), 1);
+        QVERIFY(engine.SetTorqueLimit(SAMPLE_TORQUE_LIMIT, 1.0));
         QVERIFY(!HasCruiseRating(engine));
     }
     CEngineTableView* view = program.openView("CEngPowerTableView");

@@ -208,7 +208,7 @@ void makeLargest(CConfig& config)
     }
     engine.SetCruiseRating(paired);
     // At the peak torque the limit caps nothing: the limited curve is the rated one.
-    engine.SetTorqueLimit(engine.GetRating().PeakTorque, 1.0);
+    QVERIFY(engine.SetTorqueLimit(engine.GetRating().PeakTorque, 1.0));
     giveTenByTenMap(engine);
 }
 

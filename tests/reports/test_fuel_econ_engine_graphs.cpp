@@ -254,8 +254,8 @@ CConfigCompDoc* TestFuelEconEngineGraphs::sampleComparison()
                 !engine.SetupSplines())
                 return nullptr;
         }
-        if (k == 3)
-            engine.SetTorqueLimit(TORQUE_LIMIT, 1.0);
+        if (k == 3 && !engine.SetTorqueLimit(TORQUE_LIMIT, 1.0))
+            return nullptr;
         configs.push_back(config);
     }
     auto* doc = qobject_cast<CConfigCompDoc*>(

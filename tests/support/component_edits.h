@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,7 +112,8 @@ inline void SetLimitBuiltOn(CEngine& engine, const CPowerCurve& otherRated, std:
     CEngineRating other = rated;
     other.Curve = otherRated;
     engine.SetRating(other);
-    engine.SetTorqueLimit(limit, 1.0);
+    if (!engine.SetTorqueLimit(limit, 1.0))
+        throw std::logic_error("a torque limit of 0 sets no limit to build on");
     engine.SetRating(rated);
 }
 

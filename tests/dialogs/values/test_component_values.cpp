@@ -178,7 +178,7 @@ TEST(EngineValues, ATorqueLimitShownInNewtonMetresComesBackTheSame)
     CEngine engine;
     engine.SetExemptGears(2);
     for (int lbFt = 100; lbFt <= 3500; ++lbFt) {
-        engine.SetTorqueLimit(static_cast<std::uint16_t>(lbFt), 1.0);
+        ASSERT_TRUE(engine.SetTorqueLimit(static_cast<std::uint16_t>(lbFt), 1.0));
         CEngineValues values(metric);
         values.Set(engine);
         ASSERT_EQ(static_cast<int>(std::trunc(values.torqueLimit / factor)), lbFt) << values.torqueLimit;
@@ -187,8 +187,8 @@ TEST(EngineValues, ATorqueLimitShownInNewtonMetresComesBackTheSame)
 
     CEngine unlimited;
     // A limit stored but not in force.
-    unlimited.SetTorqueLimit(1500, 1.0);
-    unlimited.SetTorqueLimit(0, 1.0);
+    ASSERT_TRUE(unlimited.SetTorqueLimit(1500, 1.0));
+    ASSERT_FALSE(unlimited.SetTorqueLimit(0, 1.0));
     unlimited.SetExemptGears(2);
     CEngineValues values(metric);
     values.Set(unlimited);

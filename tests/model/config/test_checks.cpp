@@ -144,9 +144,9 @@ TEST_F(CompatibilityChecks, EngineAgainstVehicleAndTransmission)
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>{Text(61290)});
     EXPECT_EQ(manual->GetStatus(COMPONENT_TRANSMISSION), STATUS_FLAGGED);
     manual->SetStatus(COMPONENT_TRANSMISSION, STATUS_SET);
-    manual->GetEngine().SetTorqueLimit(1500, 1.0);
+    ASSERT_TRUE(manual->GetEngine().SetTorqueLimit(1500, 1.0));
     EXPECT_TRUE(manual->IsTorqueWithinLimit()) << "the engine's own limit is in force";
-    manual->GetEngine().SetTorqueLimit(0, 1.0);
+    EXPECT_FALSE(manual->GetEngine().SetTorqueLimit(0, 1.0));
     manual->SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
     EXPECT_TRUE(manual->IsTorqueWithinLimit()) << "an engine not set";
     EXPECT_TRUE(ContainsValue(7, {3, 7, 9}));

@@ -508,7 +508,7 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
     // A document before 1.6 holds the torque limit but not the limited curve:
     // the engine keeps the curve it had, and the document reads.
     auto limited = ManualConfig(tables);
-    limited->GetEngine().SetTorqueLimit(1400, 1.0);
+    ASSERT_TRUE(limited->GetEngine().SetTorqueLimit(1400, 1.0));
     CStorageHelper old(DocumentWith(OlderDocument::Of(WrittenStreams(*limited), 0x0104)));
     CConfig readOld;
     EXPECT_EQ(readOld.ReadStream(old, 1, 4, tables.Tables()), S_OK);

@@ -202,7 +202,7 @@ TEST(AssembledConfig, EnginePowerByTorqueLimitAndCruise)
     ConfigTables tables;
     auto config = ManualConfig(tables);
     CEngine& engine = config->GetEngine();
-    engine.SetTorqueLimit(1400, 1.0);
+    ASSERT_TRUE(engine.SetTorqueLimit(1400, 1.0));
     ASSERT_GT(engine.GetPower(1300, false) - engine.GetLimitedPower(1300, false), 10.0);
 
     engine.SetExemptGears(9);

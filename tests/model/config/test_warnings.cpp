@@ -302,7 +302,7 @@ const RuleCase kRuleCases[] = {
     {"capacity 1649 lb-ft behind a torque-limited engine",
      [](CConfig& c) {
          c.GetTransmission().SetTorqueLimit(1649);
-         c.GetEngine().SetTorqueLimit(1649, 1.0);
+         EXPECT_TRUE(c.GetEngine().SetTorqueLimit(1649, 1.0));
      },
      kTorque, false},
     // Power at the speed limit: none at the end of the droop band.

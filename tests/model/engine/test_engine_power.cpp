@@ -115,7 +115,7 @@ TEST(EnginePower, TorqueLimitCapsTheCurveAndMovesTheLastCappedPoint)
     SetCurve(engine, {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1400}});
     EditRating(engine, [&](CEngineRating& r) { r.RatedHP = 400; });
 
-    engine.SetTorqueLimit(1450, 1.0);
+    ASSERT_TRUE(engine.SetTorqueLimit(1450, 1.0));
 
     const CPowerCurve& limited = engine.GetLimitedRating().Curve;
     EXPECT_EQ(engine.GetTorqueLimited(), 1);
@@ -158,7 +158,7 @@ TEST(EnginePower, TorqueLimitEdges)
     for (const Case& c : cases) {
         CEngine engine;
         SetCurve(engine, c.curve);
-        ASSERT_NO_THROW(engine.SetTorqueLimit(c.limit, c.factor)) << c.what;
+        ASSERT_NO_THROW(EXPECT_TRUE(engine.SetTorqueLimit(c.limit, c.factor))) << c.what;
         EXPECT_EQ(engine.GetTorqueLimited(), 1) << c.what;
         EXPECT_EQ(engine.GetTorqueLimit(), c.internalLimit) << c.what;
         EXPECT_EQ(engine.GetLimitedRating().PeakTorqueRPM2, c.peakTorqueRpm2) << c.what;
@@ -174,10 +174,10 @@ TEST(EnginePower, TorqueLimitOfZeroClearsTheLimitAndKeepsTheLimitedRating)
 {
     CEngine engine;
     SetCurve(engine, {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1400}});
-    engine.SetTorqueLimit(1450, 1.0);
+    ASSERT_TRUE(engine.SetTorqueLimit(1450, 1.0));
     const CPowerCurve before = engine.GetLimitedRating().Curve;
 
-    engine.SetTorqueLimit(0, 1.0);
+    EXPECT_FALSE(engine.SetTorqueLimit(0, 1.0));
 
     EXPECT_EQ(engine.GetTorqueLimited(), 0);
     EXPECT_EQ(engine.GetTorqueLimit(), 1450);

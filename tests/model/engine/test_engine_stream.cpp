@@ -130,7 +130,7 @@ HRESULT ReadBytes(CEngine& engine, const Bytes& bytes, std::uint16_t version, co
 CEngine RichEngine(const EngineTables& tables)
 {
     CEngine engine = LoadedEngine(tables, PAIRING_ID, true);
-    engine.SetTorqueLimit(1500, 1.0);
+    EXPECT_TRUE(engine.SetTorqueLimit(1500, 1.0));
     engine.SetExemptGears(2);
     engine.SetCruiseControl(0);
     engine.SetDroop(90);
