@@ -31,11 +31,13 @@
 #include "simulation/sim_run_driver.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +65,7 @@ std::string Exact(double value)
     return text;
 }
 
-const struct {
+constexpr struct {
     int type;
     const char* name;
 } kResults[] = {
@@ -72,6 +74,15 @@ const struct {
     {RESULT_SHIFT_SCHEDULE, "shift_schedule"}, {RESULT_STARTABILITY, "startability"},
     {RESULT_VEHICLE_POWER, "vehicle_power"},
 };
+// A steady-state result added without its dump would pass a reshaping unseen.
+static_assert([] {
+    if (std::size(kResults) != std::size(STEADY_STATE_RESULTS))
+        return false;
+    for (std::size_t i = 0; i < std::size(kResults); ++i)
+        if (kResults[i].type != STEADY_STATE_RESULTS[i].type)
+            return false;
+    return true;
+}());
 
 void DumpTables(std::ostream& out, const std::string& name, const CConfig& config)
 {

@@ -3444,6 +3444,36 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The file of your own records, %s, is damaged. It was kept as %s, and the file was written again with every record that could still be read from it or from the program&apos;s copy of it. A damaged line, and a line that repeats the key of a line before it, are only in the kept file.</source>
+        <comment>62950</comment>
+        <extracomment>IDS_USER_FILE_SET_ASIDE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file of your own records, %s, is damaged and could not be kept aside (%s). Until it is repaired or removed, changes to this table cannot be saved.</source>
+        <comment>62951</comment>
+        <extracomment>IDS_USER_FILE_HELD</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your own records, in %s, have the key of a shipped record that the list of shipped records that you changed or deleted, %s, did not name. Each of them now takes the place of the shipped record with its key.</source>
+        <comment>62952</comment>
+        <extracomment>IDS_USER_RECORDS_OVER_SHIPPED</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s: %d records repeat the key of a record before them, expected each key once</source>
+        <comment>62953</comment>
+        <extracomment>IDS_REPEATED_KEYS</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s: %d records have the key of a shipped record that %s does not name, expected it named there</source>
+        <comment>62954</comment>
+        <extracomment>IDS_UNLISTED_SHIPPED_KEYS</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No engines for the year</source>
         <comment>62920</comment>
         <extracomment>IDS_NO_ENGINES_FOR_YEAR</extracomment>

@@ -34,6 +34,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <vector>
@@ -59,26 +61,30 @@ CTorvaneDoc* ownerDocument(CTorvaneApp& app, ResultOwner owner)
     return nullptr;
 }
 
-constexpr PERFORMANCE_RESULT_COMMAND CONFIG_WINDOWS[] = {
-    {ID_PERFORMANCE_SUMMARY, ResultWindow::Summary},
-    {ID_PERFORMANCE_ACCELERATION, ResultWindow::Acceleration},
-    {ID_PERFORMANCE_FUEL_ECONOMY, ResultWindow::FuelEconomy},
-    {ID_PERFORMANCE_GRADEABILITY, ResultWindow::Gradeability},
-    {ID_PERFORMANCE_OPERATING_RANGE, ResultWindow::OperatingRange},
-    {ID_PERFORMANCE_SHIFT_SCHEDULE, ResultWindow::ShiftSchedule},
-    {ID_PERFORMANCE_STARTABILITY, ResultWindow::Startability},
-    {ID_PERFORMANCE_VEHICLE_POWER, ResultWindow::VehiclePower},
-};
+// The Performance commands: the configuration's own window, then one command
+// per result of the configuration.
+constexpr auto CONFIG_WINDOWS = [] {
+    std::array<PERFORMANCE_RESULT_COMMAND, 1 + ResultWindowKindCount(ResultOwner::Config)> commands{};
+    commands[0] = {ID_PERFORMANCE_SUMMARY, ResultWindow::Summary};
+    std::size_t next = 1;
+    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
+        if (kind.config)
+            commands[next++] = {kind.command, kind.config->window};
+    return commands;
+}();
 
-constexpr SIMULATION_RESULT_COMMAND RUN_RESULT_WINDOWS[] = {
-    {ID_SIMULATION_SUMMARY, SimResultWindow::Summary},
-    {ID_SIMULATION_TIME_LOAD_RPM, SimResultWindow::TimeLoadRpm},
-    {ID_SIMULATION_FUEL_LOAD_RPM, SimResultWindow::FuelLoadRpm},
-    {ID_SIMULATION_TIME_SPEED_RPM, SimResultWindow::TimeSpeedRpm},
-    {ID_SIMULATION_GEAR_SHIFT_SUMMARY, SimResultWindow::GearShiftSummary},
-    {ID_SIMULATION_IDLE_FUEL, SimResultWindow::IdleFuel},
-    {ID_SIMULATION_ROUTE_GRAPH, SimResultWindow::RouteGraph},
-};
+// The Simulation commands: the run's summary, one command per result of the
+// run, and the route chart.
+constexpr auto RUN_RESULT_WINDOWS = [] {
+    std::array<SIMULATION_RESULT_COMMAND, 2 + ResultWindowKindCount(ResultOwner::Results)> commands{};
+    commands[0] = {ID_SIMULATION_SUMMARY, SimResultWindow::Summary};
+    std::size_t next = 1;
+    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
+        if (kind.run)
+            commands[next++] = {kind.command, *kind.run};
+    commands[next] = {ID_SIMULATION_ROUTE_GRAPH, SimResultWindow::RouteGraph};
+    return commands;
+}();
 
 constexpr int TOOL_COMMANDS[] = {
     ID_UTILITIES_RATIO_CALCULATOR,   ID_UTILITIES_IDLE_CALCULATOR,  ID_UTILITIES_AXLE_COMPARISON,
@@ -180,10 +186,11 @@ COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewForma
         if (!CResultsDoc::CanOpenResultWindow(entry.window, formats))
             context.missingViews.insert(entry.id);
     }
-    for (DocTemplateId curves : {DocTemplateId::EngPerfComparison, DocTemplateId::PerfCompView}) {
-        const std::optional<CViewClass>& kind = app.GetTemplate(curves).GetViewKind();
+    const RESULT_WINDOW_KIND& curves = FindResultWindowKind(ViewFormat::PerformanceCurves);
+    for (DocTemplateId window : {curves.chart, curves.table}) {
+        const std::optional<CViewClass>& kind = app.GetTemplate(window).GetViewKind();
         if (kind && app.Finders().FindPerfCompView(*kind))
-            context.openViews.insert(ID_UTILITIES_PLOT_PERFORMANCE_CURVES);
+            context.openViews.insert(curves.command);
     }
     for (int id : TOOL_COMMANDS) {
         if (GetToolDialog(id))

@@ -281,9 +281,17 @@ protected:
     // taken. A last line that the file ends without a line end and with fewer
     // fields than header has columns is a file cut short: it fails the part.
     // Each problem gets the file and line put before it.
+    //
+    // The user's own parts have no other copy of lines added by hand, so
+    // they are read on past damage (ReadOn): every line that can be taken
+    // is, each damaged line is reported, a first line that is not the header
+    // is tried as a record (the header may be what was lost), and the result
+    // is the first damage as ReadOwnTextPart gives it: an empty file, and one
+    // that is there but cannot be opened, are damage too.
+    enum class CsvDamage { StopReading, ReadOn };
     [[nodiscard]] int ReadTextPart(const std::string& path, const std::string& header,
                                    const std::function<bool(std::string& problem)>& takeLine,
-                                   bool* headerRead = nullptr);
+                                   bool* headerRead = nullptr, CsvDamage onDamage = CsvDamage::StopReading);
     // Reads a CSV part that only the program writes (a user part's
     // deleted-records file), whose every line is known: its first line is
     // header exactly, and each further line ends with its line end. So any

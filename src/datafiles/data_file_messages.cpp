@@ -153,7 +153,32 @@ std::string DeletedFileHeldText(const std::string& file, const std::string& reas
     return FormatText(IDS_DELETED_FILE_HELD, file.c_str(), reason.c_str());
 }
 
-std::string DeletedFileKeptText()
+std::string DamagedFileKeptText()
 {
     return LoadStringOrThrow(IDS_DELETED_FILE_KEPT);
+}
+
+std::string UserFileSetAsideText(const std::string& file, const std::string& badFile)
+{
+    return FormatText(IDS_USER_FILE_SET_ASIDE, file.c_str(), badFile.c_str());
+}
+
+std::string UserFileHeldText(const std::string& file, const std::string& reason)
+{
+    return FormatText(IDS_USER_FILE_HELD, file.c_str(), reason.c_str());
+}
+
+std::string UserRecordsOverShippedText(const std::string& file, const std::string& deletedFile)
+{
+    return FormatText(IDS_USER_RECORDS_OVER_SHIPPED, file.c_str(), deletedFile.c_str());
+}
+
+std::string UnlistedShippedKeysText(const std::string& file, const std::string& deletedFile, int count)
+{
+    return FormatText(IDS_UNLISTED_SHIPPED_KEYS, file.c_str(), count, deletedFile.c_str());
+}
+
+std::string RepeatedKeysText(const std::string& file, int count)
+{
+    return FormatText(IDS_REPEATED_KEYS, file.c_str(), count);
 }

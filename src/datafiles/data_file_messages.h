@@ -44,5 +44,16 @@ std::string LineNotAsWrittenText(const std::string& readBack);
 // where it was, and why.
 std::string DeletedFileSetAsideText(const std::string& file, const std::string& badFile);
 std::string DeletedFileHeldText(const std::string& file, const std::string& reason);
-// Why a save does not write a damaged deleted-records file that is held.
-std::string DeletedFileKeptText();
+// Why a save does not write a damaged file of the user's that is held.
+std::string DamagedFileKeptText();
+// A damaged file of the user's own records: kept as bad and written anew;
+// or kept where it was, and why.
+std::string UserFileSetAsideText(const std::string& file, const std::string& badFile);
+std::string UserFileHeldText(const std::string& file, const std::string& reason);
+// User records that took the place of shipped records with their keys that
+// the deleted-records file did not name: what the user is told, and the
+// problem.
+std::string UserRecordsOverShippedText(const std::string& file, const std::string& deletedFile);
+std::string UnlistedShippedKeysText(const std::string& file, const std::string& deletedFile, int count);
+// Records of a file left out because a record before them has their key.
+std::string RepeatedKeysText(const std::string& file, int count);

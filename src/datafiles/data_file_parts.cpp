@@ -68,55 +68,61 @@ int columnsOf(std::string_view header)
 } // namespace
 
 int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
-                            const std::function<bool(std::string& problem)>& takeLine, bool* headerRead)
+                            const std::function<bool(std::string& problem)>& takeLine, bool* headerRead,
+                            CsvDamage onDamage)
 {
+    const bool readOn = onDamage == CsvDamage::ReadOn;
     if (headerRead)
         *headerRead = false;
-    if (OpenTextFile(path, false) != 0)
-        return PART_NOT_OPENED;
-    int result = ReadLine();
-    if (result == TRANSFER_END_OF_FILE) {
-        // Opened for reading: closing it cannot fail.
-        static_cast<void>(CloseTextFile());
-        return PART_READ;
-    }
-    if (result == 0) {
-        if (headerRead)
-            *headerRead = true;
-        // A file that does not start with its header is not what the table
-        // wrote: most often one whose header was lost, whose first line is a
-        // record that would otherwise be skipped unseen.
-        const std::string_view line(ReadBuffer(), static_cast<std::size_t>(LastLineLength()));
-        if (LastLineTooLong() || !isHeaderLine(line, header)) {
-            const std::string problem =
-                LastLineTooLong() ? LineTooLongText(BUFFER_SIZE - 2) : HeaderLineText(std::string(line), header);
-            ReportProblem(ProblemText(LineContextText(path, GetTextLineNumber()), problem));
-            // Opened for reading: closing it cannot fail.
-            static_cast<void>(CloseTextFile());
-            return PART_BAD_HEADER;
-        }
+    if (OpenTextFile(path, false) != 0) {
+        if (!readOn || errno == ENOENT)
+            return PART_NOT_OPENED;
+        // There, but not to be read: the next save would replace it unread.
+        ReportProblem(ReadFailedText(path));
+        return PART_READ_ERROR;
     }
     const int columns = columnsOf(header);
-    while (result == 0) {
-        result = ReadLine();
-        if (result != 0)
-            break;
+    int damage = PART_READ;
+    int number = 0;          // the line's number, the pieces of an over-long line counting once
+    bool restOfLine = false; // the piece read is the rest of an over-long line
+    int result = 0;
+    while ((result = ReadLine()) == 0) {
+        if (restOfLine) {
+            restOfLine = LastLineTooLong();
+            continue;
+        }
+        ++number;
+        if (number == 1 && headerRead)
+            *headerRead = true;
         std::string problem;
+        bool taken = false;
         if (LastLineTooLong()) {
             problem = LineTooLongText(BUFFER_SIZE - 2);
-        } else if (!LastLineEnded()) {
+        } else if (number == 1) {
+            // A file that does not start with its header is not what the
+            // table wrote: most often one whose header was lost, whose first
+            // line is a record that would otherwise be skipped unseen.
+            const std::string_view line(ReadBuffer(), static_cast<std::size_t>(LastLineLength()));
+            if (isHeaderLine(line, header))
+                continue;
+            problem = HeaderLineText(std::string(line), header);
+            std::string ignored;
+            taken = readOn && takeLine(ignored);
+        } else if (!LastLineEnded() && fieldsOfLine(ReadBuffer(), LastLineLength()) < columns) {
             // A last line without its line end and short of fields is a file
             // cut inside that line, not a record with empty fields.
-            const int fields = fieldsOfLine(ReadBuffer(), LastLineLength());
-            if (fields < columns)
-                problem = LineCutShortText(fields, columns);
+            problem = LineCutShortText(fieldsOfLine(ReadBuffer(), LastLineLength()), columns);
+        } else {
+            taken = takeLine(problem);
         }
-        if (!problem.empty() || !takeLine(problem)) {
-            ReportProblem(ProblemText(LineContextText(path, GetTextLineNumber()), problem));
-            // Opened for reading: closing it cannot fail.
-            static_cast<void>(CloseTextFile());
-            return PART_BAD_RECORD;
-        }
+        if (taken && number > 1)
+            continue;
+        ReportProblem(ProblemText(LineContextText(path, number), problem));
+        if (damage == PART_READ)
+            damage = number == 1 ? PART_BAD_HEADER : PART_BAD_RECORD;
+        restOfLine = LastLineTooLong();
+        if (!readOn)
+            break;
     }
     // Opened for reading: closing it cannot fail.
     static_cast<void>(CloseTextFile());
@@ -124,7 +130,12 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
         ReportProblem(ReadFailedText(path));
         return PART_READ_ERROR;
     }
-    return PART_READ;
+    if (number == 0 && readOn) {
+        // The program writes its header into every file it writes.
+        ReportProblem(ProblemText(LineContextText(path, 1), HeaderLineText(std::string(), header)));
+        return PART_BAD_HEADER;
+    }
+    return damage;
 }
 
 int CDataFile::ReadOwnTextPart(const std::string& path, const std::string& header,

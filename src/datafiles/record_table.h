@@ -66,11 +66,12 @@ protected:
     // which is taken back when the line fails or keep refuses the record.
     // keep(record, problem) answers whether the parsed record enters out;
     // when it sets problem instead, the line fails with that problem and the
-    // reading stops there. PART_READ, or how the part failed (ReadTextPart);
-    // the records before a failed line stay in out.
+    // reading stops there (or, ReadOn, goes on with the next line).
+    // PART_READ, or how the part failed (ReadTextPart); the records before a
+    // failed line stay in out.
     template <class Keep>
     [[nodiscard]] int readCsvFile(const std::string& path, CRecordList<TRecord>& out, Keep keep,
-                                  bool* headerRead = nullptr);
+                                  bool* headerRead = nullptr, CsvDamage onDamage = CsvDamage::StopReading);
 
     int m_Cursor = -1; // next index of GetNext; -1 none
 

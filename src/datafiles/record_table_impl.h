@@ -126,7 +126,7 @@ template <class TRecord> bool CRecordTable<TRecord>::parseLine(TRecord& record, 
 template <class TRecord>
 template <class Keep>
 int CRecordTable<TRecord>::readCsvFile(const std::string& path, CRecordList<TRecord>& out, Keep keep,
-                                       bool* headerRead)
+                                       bool* headerRead, CsvDamage onDamage)
 {
     // Room for the records the file's size promises, taking each line to be
     // as long as the header: a long file then grows its list a few times,
@@ -144,5 +144,5 @@ int CRecordTable<TRecord>::readCsvFile(const std::string& path, CRecordList<TRec
                 out.RemoveLast();
             return parsed && problem.empty();
         },
-        headerRead);
+        headerRead, onDamage);
 }

@@ -16,20 +16,35 @@
 //                The user part stands over the base part (user_part_overlay.h):
 //                the shipped records named in the user part's deleted-records
 //                file (GetDeletedFileName) are left out, each replaced in its
-//                place by the user record of its key when there is one.
+//                place by the user record of its key when there is one. A key
+//                held by a user record has that one record after every load,
+//                whatever the files say: a user record with the key of a
+//                shipped record that the file does not name stands in for it
+//                all the same (the file is written again naming it, and the
+//                user told), and of two user records with one key the first
+//                is taken (the file that held both is kept as damaged, below).
 //   user only    the user part alone (addresses, customers, users), which
 //                never fails the start-up: a CSV that gives records rewrites
 //                the cache; when neither the CSV nor the cache gives a record,
 //                the cache is written anew holding the table's default record
 //                (MakeDefaultRecord) or none. LoadTextFile and LoadBinaryFile
 //                return the CSV_* and CACHE_* flags.
-//   A CSV part that is damaged (its first line not its header, a line too
-//   long, a number too large or not finite, a text or identifier that its
-//   cache field cannot hold, a last line cut short of its fields) is reported
-//   and does not replace the cache; the cache is read instead. When a cache cannot be
-//   written, the records just read from the CSV are kept and that is reported;
-//   they pass through the cache's own rounding first, so that the figures a
-//   calculation gets never depend on whether a cache could be written.
+//   A shipped CSV part that is damaged (its first line not its header, a
+//   line too long, a number too large or not finite, a text or identifier
+//   that its cache field cannot hold, a last line cut short of its fields)
+//   is reported and does not replace the cache; the cache is read instead.
+//   A user CSV holds lines that no other file has (added by hand), so a
+//   damaged one costs no line that can still be read: each of them is taken,
+//   with the records of the user cache whose lines were lost, and the file
+//   is kept as damaged: moved aside under a name that no kept file has
+//   (KeepDamagedFileAside), the user part written anew from what was kept,
+//   and the user told once, by the file's name, through the message sink.
+//   When it cannot be kept aside or written anew, it stays as it is and no
+//   save of the table writes it (every save fails) until the next load.
+//   When a cache cannot be written, the records just read from the CSV are
+//   kept and that is reported; they pass through the cache's own rounding
+//   first, so that the figures a calculation gets never depend on whether a
+//   cache could be written.
 //
 // Record operations, with their result codes
 //   AddRecord     0; -1 the key exists; -2 no memory; -3 saving failed;
@@ -61,6 +76,7 @@
 // instantiation extern, so that a file using the table compiles none of it.
 #include "datafiles/record_key_index.h"
 #include "datafiles/record_table.h"
+#include "datafiles/user_part_overlay.h"
 
 #include <string>
 #include <vector>
@@ -99,6 +115,11 @@ public:
     // The CSVs into the emptied table: a single-part table returns 0 or -1; a
     // two-part one the parts read whole (PART_BASE_READ, PART_USER_READ); a
     // user-only one its CSV_* flags.
+    //
+    // These read and write no other file than Load does with the
+    // deleted-records file; a user part that Load would have kept as damaged
+    // (damaged, or twins of a key) is not written over by any save until the
+    // next Load, which mends it.
     [[nodiscard]] int LoadTextFile() override;
     // The caches likewise; a user-only table returns its CACHE_* flags.
     [[nodiscard]] int LoadBinaryFile() override;
@@ -123,7 +144,8 @@ public:
     // was replaced would leave a change that was reported as not saved to
     // come back at the next start. When a later file cannot be written, the
     // earlier ones are put back as they were (those that could be read
-    // beforehand).
+    // beforehand). While a damaged file of the user part is held (it could
+    // not be kept aside), every save fails at once, reported.
     [[nodiscard]] int WriteBinaryFile() override;
 
     // One part: appended to the all list (the user part marked as such), 0 or -1.
@@ -171,6 +193,9 @@ protected:
     virtual std::string ParsedRecordProblem(const TRecord& record, const TRecord* previous);
 
     static std::string KeyOf(const TRecord& record);
+    // Whether the record has key fields; a table without them (the
+    // drivelines) may hold records alike, and no two are the same record.
+    static bool HasKey();
 
     // The first record of the all list whose key equals key's, or null.
     TRecord* FindRecord(const TRecord& key) const;
@@ -219,26 +244,32 @@ private:
     void unindex(const std::string& key, const TRecord* except);
 
     // One part at start-up: a CSV read whole replaces the cache, which is then
-    // read back; otherwise the cache as it is.
+    // read back; otherwise the cache as it is, except for a damaged user CSV
+    // (mergeCachedRecords).
     Staged loadPart(bool user);
+    // The records read from a damaged user CSV, with each record of the cache
+    // whose key none of them has put back where it was
+    // (MergeCachedUserRecords); cached is left empty. The user part is then
+    // to be kept as damaged.
+    void mergeCachedRecords(CRecordList<TRecord>& fromCsv, CRecordList<TRecord>& cached) const;
     // Gives records kept from a CSV the values a cache would have given back
     // (floats to seven digits, integers to their field's width).
     void roundAsCached(CRecordList<TRecord>& records) const;
 
-    // The user-only policy. Unlike the shipped tables' CSVs, a damaged user
-    // CSV (not its header first, a line that cannot be taken, cut short) is
-    // not taken when the cache has records: the cache was written with the
-    // CSV at the last save, and a damaged CSV must not cut the user's records
-    // short.
+    // The user-only policy.
     [[nodiscard]] int loadUserOnly();
     // The user records just read from the CSV into the cache, and the table
     // read back from it; records that cannot be cached stay, rounded as the
     // cache would round them.
     void cacheUserRecords();
+    // The user-only CSV and cache parts, without the overlay.
     [[nodiscard]] int loadUserCsvFlags();
     [[nodiscard]] int loadUserCacheFlags();
+    // A load begins knowing nothing of the user's files.
+    void forgetUserFiles();
 
     [[nodiscard]] int loadBoth(int (CTableDataFile::*readPart)(bool, CRecordList<TRecord>&));
+    // A user part is read on past its damage (CsvDamage::ReadOn).
     [[nodiscard]] int readCsvPart(bool user, CRecordList<TRecord>& out);
     [[nodiscard]] int readCsvFile(bool user, CRecordList<TRecord>& out, bool* headerRead);
 
@@ -269,27 +300,36 @@ private:
     void adopt(CRecordList<TRecord>& records, bool user);
 
     // The deleted-records file into m_DeletedList (a two-part table's), then
-    // the user records of the all list put over the base records.
+    // the user records of the all list put over the base records, one record
+    // to a key (user_part_overlay.h); a user-only table's records, one to a
+    // key. Then the user's files are mended (mend; Load's reads), or, when
+    // they would need it, held until the next load (the other reads). True
+    // when the user part's files were written anew.
     //
-    // The file has no cache to fall back on, so a damaged one must cost as
-    // little as can be: its whole lines are still taken, each damaged line
-    // is reported (problems), and a user record with the key of a shipped
-    // record that nothing sets aside stands in for it, since a lost line may
-    // have set it aside; so no damage loads two records under one key. The
-    // file is then set aside as "<file>.bad" (SetDamagedFileAside), the list
-    // written anew from what was kept, and the user told once, by the
-    // file's name, through the message sink. When it cannot be set aside or
-    // written anew, it stays as it is and no save of the table writes it
-    // (every save of the table fails) until the next load.
-    void overlayUserPart();
+    // The deleted-records file has no cache to fall back on, so a damaged
+    // one must cost as little as can be: its whole lines are still taken,
+    // each damaged line is reported (problems), and a user record with the
+    // key of a shipped record that nothing sets aside stands in for it, as
+    // after any load. The file is then kept aside (KeepDamagedFileAside),
+    // the list written anew from what was kept, and the user told once, by
+    // the file's name, through the message sink. When it cannot be kept
+    // aside or written anew, it stays as it is and no save of the table
+    // writes it (every save of the table fails) until the next load.
+    bool overlayUserPart(bool mend);
     // The file's lines that read back as themselves into m_DeletedList: the
     // result of ReadOwnTextPart.
     [[nodiscard]] int readDeletedRecords();
-    void standInForLostLines();
     // The shipped records that m_DeletedList names left out of the all list,
-    // the user's versions in their places.
-    void setAsideDeletedRecords();
+    // the user's versions in their places, the shipped records that user
+    // records stand in for unnamed added to m_DeletedList, and later user
+    // records of a key left out.
+    USER_PART_OVERLAY setAsideDeletedRecords();
     void replaceDamagedDeletedFile();
+    // The file that the user part came from kept aside and the user part
+    // saved anew; true when it was. Otherwise held, and the user told.
+    bool replaceDamagedUserFile();
+    // Refuses a save while the user part's file is held (reported).
+    [[nodiscard]] bool userFileHeld();
     // The deleted-records file from m_DeletedList: written, or removed when
     // there is none to list. 0 or -1 (reported).
     [[nodiscard]] int writeDeletedRecords();
@@ -299,7 +339,9 @@ private:
 
     TablePolicy m_Policy;
     CRecordList<TRecord> m_DeletedList;
-    bool m_CsvDamaged = false; // the last user-only CSV read stopped at damage
+    std::string m_UserSource;       // the file the user part was read from; empty for none
+    bool m_UserFileDamaged = false; // it held lines that could not be read
+    bool m_UserFileHeld = false;    // a damaged user part's file that saves must not write over
     bool m_DeletedFileHeld = false; // a damaged deleted-records file that saves must not write over
     // Key text to the first record of the all list with that key; built on the
     // first look-up after a load.

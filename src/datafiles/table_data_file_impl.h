@@ -14,13 +14,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
 #include <system_error>
-#include <unordered_map>
 #include <vector>
 
 template <class TRecord>
@@ -37,6 +35,7 @@ template <class TRecord> CTableDataFile<TRecord>::~CTableDataFile()
 template <class TRecord> int CTableDataFile<TRecord>::Load()
 {
     this->ClearProblems();
+    forgetUserFiles();
     if (m_Policy == TablePolicy::UserPartOnly)
         return loadUserOnly();
     ResetLists();
@@ -46,22 +45,43 @@ template <class TRecord> int CTableDataFile<TRecord>::Load()
         user = loadPart(true);
     adopt(base.records, false);
     adopt(user.records, true);
-    overlayUserPart();
+    static_cast<void>(overlayUserPart(true));
     return base.loaded ? DF_SUCCESS : LOAD_FAILED;
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::LoadTextFile()
 {
-    if (m_Policy == TablePolicy::UserPartOnly)
-        return loadUserCsvFlags();
-    return loadBoth(&CTableDataFile::readCsvPart);
+    forgetUserFiles();
+    if (m_Policy != TablePolicy::UserPartOnly)
+        return loadBoth(&CTableDataFile::readCsvPart);
+    const int flags = loadUserCsvFlags();
+    static_cast<void>(overlayUserPart(false));
+    return flags;
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::LoadBinaryFile()
 {
-    if (m_Policy == TablePolicy::UserPartOnly)
-        return loadUserCacheFlags();
-    return loadBoth(&CTableDataFile::readCachePart);
+    forgetUserFiles();
+    if (m_Policy != TablePolicy::UserPartOnly)
+        return loadBoth(&CTableDataFile::readCachePart);
+    const int flags = loadUserCacheFlags();
+    static_cast<void>(overlayUserPart(false));
+    return flags;
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::forgetUserFiles()
+{
+    m_UserSource.clear();
+    m_UserFileDamaged = false;
+    m_UserFileHeld = false;
+}
+
+template <class TRecord> bool CTableDataFile<TRecord>::userFileHeld()
+{
+    if (!m_UserFileHeld)
+        return false;
+    this->ReportProblem(WriteFailedText(m_UserSource, DamagedFileKeptText()));
+    return true;
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile()
@@ -79,6 +99,8 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteBinaryFile()
 {
     if (m_Policy == TablePolicy::BasePart)
         return WriteBinaryFile(false);
+    if (userFileHeld())
+        return PART_FAILED;
     const std::string cache = GetPartFileName(true, true);
     const std::string csv = GetPartFileName(false, true);
     const auto cacheBefore = this->BackupFile(cache);
@@ -127,6 +149,8 @@ template <class TRecord> int CTableDataFile<TRecord>::LoadBinaryFile(bool user)
 
 template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile(bool user)
 {
+    if (user && userFileHeld())
+        return PART_FAILED;
     return writeCsv(GetPartFileName(false, user), partRecords(user), user);
 }
 
@@ -191,6 +215,12 @@ template <class TRecord>
 std::string CTableDataFile<TRecord>::ParsedRecordProblem(const TRecord&, const TRecord*)
 {
     return {};
+}
+
+template <class TRecord> bool CTableDataFile<TRecord>::HasKey()
+{
+    static const bool keyed = !KeyOf(TRecord()).empty();
+    return keyed;
 }
 
 template <class TRecord> std::string CTableDataFile<TRecord>::KeyOf(const TRecord& record)
@@ -408,7 +438,10 @@ template <class TRecord> void CTableDataFile<TRecord>::unindex(const std::string
 template <class TRecord> typename CTableDataFile<TRecord>::Staged CTableDataFile<TRecord>::loadPart(bool user)
 {
     Staged fromCsv;
-    if (readCsvPart(user, fromCsv.records) == 0) {
+    const int read = readCsvPart(user, fromCsv.records);
+    if (user)
+        m_UserSource = GetPartFileName(false, true);
+    if (read == PART_READ) {
         fromCsv.loaded = true;
         std::vector<const TRecord*> records;
         records.reserve(static_cast<std::size_t>(fromCsv.records.GetCount()));
@@ -430,7 +463,51 @@ template <class TRecord> typename CTableDataFile<TRecord>::Staged CTableDataFile
     }
     Staged fromCache;
     fromCache.loaded = readCachePart(user, fromCache.records) == 0;
-    return fromCache;
+    if (!user || read == PART_NOT_OPENED) {
+        if (user)
+            m_UserSource = GetPartFileName(true, true);
+        return fromCache;
+    }
+    m_UserFileDamaged = true;
+    roundAsCached(fromCsv.records);
+    mergeCachedRecords(fromCsv.records, fromCache.records);
+    fromCsv.loaded = true;
+    return fromCsv;
+}
+
+template <class TRecord>
+void CTableDataFile<TRecord>::mergeCachedRecords(CRecordList<TRecord>& fromCsv,
+                                                 CRecordList<TRecord>& cached) const
+{
+    // A record of a table without a key meets its cached copy by all its
+    // fields.
+    const bool keyed = HasKey();
+    const std::size_t size = static_cast<std::size_t>(this->GetRecordSize());
+    const auto keysOf = [&](const CRecordList<TRecord>& records, char list) {
+        std::vector<std::string> keys;
+        keys.reserve(static_cast<std::size_t>(records.GetCount()));
+        int position = 0;
+        std::string packed(size, '\0');
+        std::string problem;
+        for (const auto& entry : records) {
+            std::fill(packed.begin(), packed.end(), '\0');
+            if (entry && keyed)
+                keys.push_back(KeyOf(*entry));
+            else if (entry && packInto(*entry, reinterpret_cast<unsigned char*>(packed.data()), problem))
+                keys.push_back(packed);
+            else // no key to meet: one that no record has
+                keys.push_back(std::string(1, '\0') + list + std::to_string(position));
+            ++position;
+        }
+        return keys;
+    };
+    const std::vector<int> merged = MergeCachedUserRecords(keysOf(fromCsv, 'c'), keysOf(cached, 'd'));
+    std::vector<std::pair<int, RecordPart>> order;
+    order.reserve(merged.size());
+    for (const int index : merged)
+        order.emplace_back(index, RecordPart::User);
+    fromCsv.AddTail(std::move(cached));
+    fromCsv.Rearrange(order);
 }
 
 template <class TRecord> void CTableDataFile<TRecord>::roundAsCached(CRecordList<TRecord>& records) const
@@ -447,23 +524,38 @@ template <class TRecord> void CTableDataFile<TRecord>::roundAsCached(CRecordList
 
 template <class TRecord> int CTableDataFile<TRecord>::loadUserOnly()
 {
-    int flags = LoadTextFile();
-    const bool csvGaveNone = (flags & (CSV_NOT_OPENED | CSV_NO_RECORD)) != 0;
-    if (!csvGaveNone && !m_CsvDamaged) {
-        cacheUserRecords();
-        return DF_SUCCESS;
-    }
-    CRecordList<TRecord> fromCsv;
-    fromCsv.AddTail(std::move(m_MasterList));
-    flags |= LoadBinaryFile();
-    if ((flags & (CACHE_NOT_OPENED | CACHE_NO_RECORD)) == 0)
-        return DF_SUCCESS; // the cache as it is
-    ResetLists();
-    if (!fromCsv.IsEmpty()) {
+    int flags = loadUserCsvFlags();
+    const std::string csv = GetPartFileName(false, true);
+    if (m_UserFileDamaged) {
+        CRecordList<TRecord> fromCsv;
+        fromCsv.AddTail(std::move(m_MasterList));
+        ResetLists();
+        roundAsCached(fromCsv);
+        CRecordList<TRecord> cached;
+        // A cache that gives no record only puts back none.
+        static_cast<void>(readCachePart(true, cached));
+        mergeCachedRecords(fromCsv, cached);
+        TRecord fallback;
+        if (fromCsv.IsEmpty() && MakeDefaultRecord(fallback))
+            *fromCsv.AddNew() = fallback;
         adopt(fromCsv, true);
-        cacheUserRecords();
+        m_UserSource = csv;
+        static_cast<void>(overlayUserPart(true));
         return DF_SUCCESS;
     }
+    if ((flags & (CSV_NOT_OPENED | CSV_NO_RECORD)) == 0) {
+        m_UserSource = csv;
+        if (!overlayUserPart(true))
+            cacheUserRecords();
+        return DF_SUCCESS;
+    }
+    flags |= loadUserCacheFlags();
+    if ((flags & (CACHE_NOT_OPENED | CACHE_NO_RECORD)) == 0) {
+        m_UserSource = GetPartFileName(true, true);
+        static_cast<void>(overlayUserPart(true));
+        return DF_SUCCESS; // the cache as it is
+    }
+    ResetLists();
     // Nothing anywhere: the cache is made anew, with the default record
     // when the table has one. Without a user folder it cannot be, and the
     // table stays empty.
@@ -482,7 +574,7 @@ template <class TRecord> int CTableDataFile<TRecord>::loadUserOnly()
     // (no user folder) leaves it empty, as said above, and that is no failure
     // of the load.
     static_cast<void>(writeCachePart(true, partRecords(true), false));
-    static_cast<void>(LoadBinaryFile());
+    static_cast<void>(loadUserCacheFlags());
     return DF_SUCCESS;
 }
 
@@ -496,7 +588,7 @@ template <class TRecord> void CTableDataFile<TRecord>::cacheUserRecords()
     }
     CRecordList<TRecord> fromCsv;
     fromCsv.AddTail(std::move(m_MasterList));
-    if ((LoadBinaryFile() & (CACHE_NOT_OPENED | CACHE_BAD_HEADER | CACHE_READ_ERROR)) == 0)
+    if ((loadUserCacheFlags() & (CACHE_NOT_OPENED | CACHE_BAD_HEADER | CACHE_READ_ERROR)) == 0)
         return;
     this->ReportProblem(CacheNotReadBackText(GetPartFileName(true, true), GetPartFileName(false, true)));
     ResetLists();
@@ -511,7 +603,8 @@ template <class TRecord> int CTableDataFile<TRecord>::loadUserCsvFlags()
     bool headerRead = false;
     const int result = readCsvFile(true, records, &headerRead);
     adopt(records, true);
-    m_CsvDamaged = IsDamagedCsvPart(result);
+    m_UserSource = GetPartFileName(false, true);
+    m_UserFileDamaged = IsDamagedCsvPart(result);
     return UserCsvFlags(result, headerRead, m_MasterList.IsEmpty());
 }
 
@@ -521,6 +614,7 @@ template <class TRecord> int CTableDataFile<TRecord>::loadUserCacheFlags()
     CRecordList<TRecord> records;
     const int result = readCachePart(true, records);
     adopt(records, true);
+    m_UserSource = GetPartFileName(true, true);
     return UserCacheFlags(result, m_MasterList.IsEmpty());
 }
 
@@ -534,10 +628,13 @@ int CTableDataFile<TRecord>::loadBoth(int (CTableDataFile::*readPart)(bool, CRec
     if (m_Policy == TablePolicy::BasePart)
         return baseRead ? DF_SUCCESS : PART_FAILED;
     CRecordList<TRecord> user;
-    const bool userRead = (this->*readPart)(true, user) == 0;
+    const int userRead = (this->*readPart)(true, user);
     adopt(user, true);
-    overlayUserPart();
-    return (baseRead ? PART_BASE_READ : 0) | (userRead ? PART_USER_READ : 0);
+    const bool fromCsv = readPart == &CTableDataFile::readCsvPart;
+    m_UserSource = GetPartFileName(!fromCsv, true);
+    m_UserFileDamaged = fromCsv && IsDamagedCsvPart(userRead);
+    static_cast<void>(overlayUserPart(false));
+    return (baseRead ? PART_BASE_READ : 0) | (userRead == PART_READ ? PART_USER_READ : 0);
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::readCsvPart(bool user, CRecordList<TRecord>& out)
@@ -549,6 +646,7 @@ template <class TRecord>
 int CTableDataFile<TRecord>::readCsvFile(bool user, CRecordList<TRecord>& out, bool* headerRead)
 {
     const TRecord* previous = nullptr;
+    const bool userPart = user && m_Policy != TablePolicy::BasePart;
     return Base::readCsvFile(
         GetPartFileName(false, user), out,
         [this, &previous](const TRecord& record, std::string& problem) {
@@ -558,7 +656,7 @@ int CTableDataFile<TRecord>::readCsvFile(bool user, CRecordList<TRecord>& out, b
             previous = &record;
             return true;
         },
-        headerRead);
+        headerRead, userPart ? CDataFile::CsvDamage::ReadOn : CDataFile::CsvDamage::StopReading);
 }
 
 template <class TRecord>
@@ -636,22 +734,40 @@ template <class TRecord> void CTableDataFile<TRecord>::adopt(CRecordList<TRecord
     this->SetRecordCount(m_MasterList.GetCount());
 }
 
-template <class TRecord> void CTableDataFile<TRecord>::overlayUserPart()
+template <class TRecord> bool CTableDataFile<TRecord>::overlayUserPart(bool mend)
 {
-    if (m_Policy != TablePolicy::BaseAndUserParts)
-        return;
+    if (m_Policy == TablePolicy::BasePart)
+        return false;
     m_DeletedFileHeld = false;
-    const int read = readDeletedRecords();
-    const bool damaged = read != PART_READ && read != PART_NOT_OPENED;
+    const bool withShipped = m_Policy == TablePolicy::BaseAndUserParts;
+    const int read = withShipped ? readDeletedRecords() : PART_NOT_OPENED;
+    const bool deletedDamaged = read != PART_READ && read != PART_NOT_OPENED;
     // Their keys must meet the shipped records' as these came back from
     // the cache.
     roundAsCached(m_DeletedList);
-    if (damaged)
-        standInForLostLines();
-    if (!m_DeletedList.IsEmpty()) // else the user part stands over nothing: the parts as they are
-        setAsideDeletedRecords();
-    if (damaged)
+    const USER_PART_OVERLAY plan = setAsideDeletedRecords();
+    const std::string csv = GetPartFileName(false, true);
+    if (!plan.repeated.empty())
+        this->ReportProblem(RepeatedKeysText(m_UserSource, static_cast<int>(plan.repeated.size())));
+    if (!plan.standIns.empty())
+        this->ReportProblem(
+            UnlistedShippedKeysText(csv, this->GetDeletedFileName(), static_cast<int>(plan.standIns.size())));
+    if (deletedDamaged)
         replaceDamagedDeletedFile();
+    if (m_UserFileDamaged || !plan.repeated.empty()) {
+        if (mend)
+            return replaceDamagedUserFile();
+        m_UserFileHeld = true;
+        return false;
+    }
+    if (plan.standIns.empty() || deletedDamaged || !mend)
+        return false;
+    // The list written now names them, so that the next start finds the
+    // files agreeing and says nothing; one that cannot be written is
+    // reported, and the next start finds the same again.
+    static_cast<void>(writeDeletedRecords());
+    ShowMessage(UserRecordsOverShippedText(csv, this->GetDeletedFileName()), MB_OK | MB_ICONWARNING);
+    return false;
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
@@ -681,43 +797,22 @@ template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
         });
 }
 
-template <class TRecord> void CTableDataFile<TRecord>::standInForLostLines()
+template <class TRecord> USER_PART_OVERLAY CTableDataFile<TRecord>::setAsideDeletedRecords()
 {
-    // A lost line may have been the deletion that a user's changed version
-    // of a shipped record stands in for: without it both would be loaded
-    // under one key. Each user record with the key of a shipped record that
-    // nothing sets aside is taken to be such a version, as a save left it.
-    std::unordered_map<std::string, std::deque<const TRecord*>> open;
-    for (const auto& entry : m_MasterList)
-        if (entry && !entry.IsUserPart())
-            open[KeyOf(*entry)].push_back(entry.get());
-    const auto take = [&open](const std::string& key) -> const TRecord* {
-        const auto found = open.find(key);
-        if (found == open.end() || found->second.empty())
-            return nullptr;
-        const TRecord* first = found->second.front();
-        found->second.pop_front();
-        return first;
-    };
-    for (const auto& deleted : m_DeletedList)
-        if (deleted)
-            take(KeyOf(*deleted));
-    for (const auto& entry : m_MasterList)
-        if (entry && entry.IsUserPart())
-            if (const TRecord* shipped = take(KeyOf(*entry)))
-                m_DeletedList.AddTail(new TRecord(*shipped));
-}
-
-template <class TRecord> void CTableDataFile<TRecord>::setAsideDeletedRecords()
-{
+    const bool anyUserRecord = std::any_of(m_MasterList.begin(), m_MasterList.end(),
+                                           [](const auto& entry) { return entry.IsUserPart(); });
+    if (!anyUserRecord && m_DeletedList.IsEmpty())
+        return {}; // the parts as they are
     std::vector<std::string> shippedKeys;
     std::vector<std::string> userKeys;
     std::vector<int> shippedAt;
     std::vector<int> userAt;
     int position = 0;
+    const bool keyed = HasKey();
     for (const auto& entry : m_MasterList) {
-        // An empty entry has no key to meet: one that no record has.
-        std::string key = entry ? KeyOf(*entry) : '\0' + std::to_string(position);
+        // An empty entry, or a record of a table without a key, has no key
+        // to meet: one that no record has.
+        std::string key = entry && keyed ? KeyOf(*entry) : '\0' + std::to_string(position);
         (entry.IsUserPart() ? userKeys : shippedKeys).push_back(std::move(key));
         (entry.IsUserPart() ? userAt : shippedAt).push_back(position++);
     }
@@ -725,8 +820,11 @@ template <class TRecord> void CTableDataFile<TRecord>::setAsideDeletedRecords()
     for (const auto& deleted : m_DeletedList)
         if (deleted)
             deletedKeys.push_back(KeyOf(*deleted));
-    auto order = OverlayUserPart(shippedKeys, userKeys, deletedKeys);
+    USER_PART_OVERLAY plan = OverlayUserPart(shippedKeys, userKeys, deletedKeys);
+    for (const int shipped : plan.standIns)
+        m_DeletedList.AddTail(new TRecord(*m_MasterList.GetAt(shippedAt[static_cast<std::size_t>(shipped)])));
     const int shipped = static_cast<int>(shippedAt.size());
+    std::vector<std::pair<int, RecordPart>> order = plan.order;
     for (auto& [index, part] : order)
         index = index < shipped ? shippedAt[static_cast<std::size_t>(index)]
                                 : userAt[static_cast<std::size_t>(index - shipped)];
@@ -734,36 +832,62 @@ template <class TRecord> void CTableDataFile<TRecord>::setAsideDeletedRecords()
     m_KeyIndex.Clear();
     m_KeyIndexBuilt = false;
     this->SetRecordCount(m_MasterList.GetCount());
+    return plan;
 }
 
 template <class TRecord> void CTableDataFile<TRecord>::replaceDamagedDeletedFile()
 {
     const std::string path = this->GetDeletedFileName();
-    const std::string bad = BadFileFor(path).string();
     std::error_code ec;
-    if (!SetDamagedFileAside(path, ec)) {
+    const std::optional<KEPT_DAMAGED_FILE> kept = KeepDamagedFileAside(path, ec);
+    if (!kept) {
         m_DeletedFileHeld = true;
         ShowMessage(DeletedFileHeldText(path, ec.message()), MB_OK | MB_ICONWARNING);
         return;
     }
-    // Written now, not at the next save: a start before it would find no
-    // list at all and show every record the user deleted or changed as
-    // shipped again, two under one key.
+    // Written now, not at the next save: a start before it would find the
+    // damaged list again, and tell of it again.
     if (writeDeletedRecords() != 0) {
         const std::string reason = this->LastWriteError();
-        std::filesystem::rename(bad, path, ec);
+        // Held either way: a kept name that stays is only a copy too many.
+        static_cast<void>(TakeBackDamagedFile(path, *kept, ec));
         m_DeletedFileHeld = true;
         ShowMessage(DeletedFileHeldText(path, reason), MB_OK | MB_ICONWARNING);
         return;
     }
-    ShowMessage(DeletedFileSetAsideText(path, bad), MB_OK | MB_ICONWARNING);
+    ShowMessage(DeletedFileSetAsideText(path, kept->path.string()), MB_OK | MB_ICONWARNING);
+}
+
+template <class TRecord> bool CTableDataFile<TRecord>::replaceDamagedUserFile()
+{
+    const std::string path = m_UserSource;
+    std::error_code ec;
+    const std::optional<KEPT_DAMAGED_FILE> kept = KeepDamagedFileAside(path, ec);
+    if (!kept) {
+        m_UserFileHeld = true;
+        ShowMessage(UserFileHeldText(path, ec.message()), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    // Saved now, not at the next save: a start before it would take what
+    // it could from the damaged file again and tell of it again, and one
+    // that found none would load what the cache alone gives.
+    if (WriteBinaryFile() != 0) {
+        const std::string reason = this->LastWriteError();
+        // Held either way: a kept name that stays is only a copy too many.
+        static_cast<void>(TakeBackDamagedFile(path, *kept, ec));
+        m_UserFileHeld = true;
+        ShowMessage(UserFileHeldText(path, reason), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    ShowMessage(UserFileSetAsideText(path, kept->path.string()), MB_OK | MB_ICONWARNING);
+    return true;
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::writeDeletedRecords()
 {
     const std::string path = this->GetDeletedFileName();
     if (m_DeletedFileHeld) {
-        this->ReportProblem(WriteFailedText(path, DeletedFileKeptText()));
+        this->ReportProblem(WriteFailedText(path, DamagedFileKeptText()));
         return PART_FAILED;
     }
     if (m_DeletedList.IsEmpty()) {

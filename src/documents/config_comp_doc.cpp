@@ -4,6 +4,7 @@
 #include "documents/comparison_file.h"
 #include "documents/component_editors.h"
 #include "documents/config_table_dialog.h"
+#include "documents/result_window_kinds.h"
 #include "uikit/doc_template.h"
 #include "documents/string_ids.h"
 #include "documents/app_host.h"
@@ -169,9 +170,8 @@ void CConfigCompDoc::OnPlotPerformanceCurves(const CViewFormats& formats)
         dialogs ? dialogs->MakePerformanceCurveChooser() : nullptr;
     if (!chooser || !chooser->Run())
         return;
-    CDocTemplate& curves = app->GetTemplate(formats.OpensTable(ViewFormat::PerformanceCurves)
-                                                ? DocTemplateId::PerfCompView
-                                                : DocTemplateId::EngPerfComparison);
+    CDocTemplate& curves =
+        app->GetTemplate(ChosenTemplate(FindResultWindowKind(ViewFormat::PerformanceCurves), formats));
     m_CurveChoice = chooser->GetCurve();
     // An open window is closed and opened again, so that it is built for the
     // new curve; closing a document's last window closes the document.

@@ -18,6 +18,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -32,52 +34,20 @@ constexpr int LEAST_TILE_LINES = 18;
 
 constexpr std::size_t slotIndex(ResultSlot slot) { return static_cast<std::size_t>(slot); }
 
-// The slot of a core steady-state result type; none for another type.
-[[nodiscard]] std::optional<ResultSlot> slotOfType(int resultType)
+// Every window of a configuration, in the order All Graphs opens them.
+constexpr std::array<ResultWindow, static_cast<std::size_t>(ResultWindow::Count)> allGraphsOrder()
 {
-    switch (resultType) {
-    case RESULT_GRADEABILITY:
-        return ResultSlot::Gradeability;
-    case RESULT_STARTABILITY:
-        return ResultSlot::Startability;
-    case RESULT_OPERATING_RANGE:
-        return ResultSlot::OperatingRange;
-    case RESULT_FUEL_ECONOMY:
-        return ResultSlot::FuelEconomy;
-    case RESULT_SHIFT_SCHEDULE:
-        return ResultSlot::ShiftSchedule;
-    case RESULT_ACCELERATION:
-        return ResultSlot::Acceleration;
-    case RESULT_VEHICLE_POWER:
-        return ResultSlot::VehiclePower;
-    default:
-        return std::nullopt;
-    }
+    std::array<ResultWindow, static_cast<std::size_t>(ResultWindow::Count)> order{};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<ResultWindow>(i);
+    return order;
 }
 
-bool isSteadyStateSlot(ResultSlot slot) { return slotIndex(slot) <= slotIndex(ResultSlot::VehiclePower); }
-
-// The chart and table of a result window; null for the configuration's own.
-const RESULT_WINDOW_KIND* kindOf(ResultWindow window)
+bool isSteadyStateSlot(ResultSlot slot)
 {
-    switch (window) {
-    case ResultWindow::Acceleration:
-        return FindResultWindowKind(ViewFormat::Acceleration);
-    case ResultWindow::Gradeability:
-        return FindResultWindowKind(ViewFormat::Gradeability);
-    case ResultWindow::OperatingRange:
-        return FindResultWindowKind(ViewFormat::OperatingRange);
-    case ResultWindow::ShiftSchedule:
-        return FindResultWindowKind(ViewFormat::ShiftSchedule);
-    case ResultWindow::Startability:
-        return FindResultWindowKind(ViewFormat::Startability);
-    case ResultWindow::VehiclePower:
-        return FindResultWindowKind(ViewFormat::VehiclePower);
-    case ResultWindow::FuelEconomy:
-        return FindResultWindowKind(ViewFormat::FuelEconomy);
-    default:
-        return nullptr;
-    }
+    return std::ranges::any_of(RESULT_WINDOW_KINDS, [slot](const RESULT_WINDOW_KIND& kind) {
+        return kind.config && kind.config->slot == slot;
+    });
 }
 
 // The template of the window that formats chooses for a result; null without
@@ -87,10 +57,10 @@ CDocTemplate* chosenTemplate(ResultWindow window, const CViewFormats& formats)
     CAppHost* app = GetAppHost();
     if (!app)
         return nullptr;
-    const RESULT_WINDOW_KIND* kind = kindOf(window);
+    const RESULT_WINDOW_KIND* kind = FindResultWindowKind(window);
     if (!kind)
         return &app->GetTemplate(DocTemplateId::Config);
-    return &app->GetTemplate(formats.OpensTable(kind->format) ? kind->table : kind->chart);
+    return &app->GetTemplate(ChosenTemplate(*kind, formats));
 }
 
 } // namespace
@@ -101,10 +71,10 @@ CConfigResults::~CConfigResults() = default;
 
 CResultTable* CConfigResults::GetResultTable(int resultType)
 {
-    const std::optional<ResultSlot> slot = slotOfType(resultType);
-    if (!slot)
+    const RESULT_WINDOW_KIND* kind = FindResultWindowKindOfType(resultType);
+    if (!kind)
         return nullptr;
-    std::unique_ptr<CDataTable>& cached = m_Results[slotIndex(*slot)];
+    std::unique_ptr<CDataTable>& cached = m_Results[slotIndex(kind->config->slot)];
     if (!cached)
         cached = MakeResultTable(resultType, m_Doc.GetConfig());
     // Only this function fills the steady-state slots, always with a result table.
@@ -185,7 +155,7 @@ bool CConfigResults::HasResultWindow(ResultWindow window) const
     if (!app)
         return false;
     const auto isOpen = [this, app](DocTemplateId id) { return m_Doc.HasTemplateView(app->GetTemplate(id)); };
-    const RESULT_WINDOW_KIND* kind = kindOf(window);
+    const RESULT_WINDOW_KIND* kind = FindResultWindowKind(window);
     if (!kind)
         return isOpen(DocTemplateId::Config);
     return isOpen(kind->chart) || isOpen(kind->table);
@@ -193,12 +163,8 @@ bool CConfigResults::HasResultWindow(ResultWindow window) const
 
 void CConfigResults::OnPerformanceAllGraphs(const CViewFormats& formats)
 {
-    constexpr ResultWindow ORDER[] = {ResultWindow::Summary,       ResultWindow::Acceleration,
-                                      ResultWindow::Gradeability,  ResultWindow::OperatingRange,
-                                      ResultWindow::ShiftSchedule, ResultWindow::Startability,
-                                      ResultWindow::VehiclePower,  ResultWindow::FuelEconomy};
     const QPointer<CConfigDoc> self(&m_Doc);
-    for (ResultWindow window : ORDER) {
+    for (ResultWindow window : allGraphsOrder()) {
         if (!self)
             return;
         if (window == ResultWindow::FuelEconomy && !HasFuelEconomy())
@@ -213,7 +179,7 @@ void CConfigResults::OnPerformanceAllGraphs(const CViewFormats& formats)
     // Seven windows opened each at its own size pile up and run off the
     // area: they are tiled inside it instead, in the order above.
     QList<QMdiSubWindow*> frames;
-    for (ResultWindow window : ORDER) {
+    for (ResultWindow window : allGraphsOrder()) {
         const CDocTemplate* docTemplate = chosenTemplate(window, formats);
         CDocumentView* view =
             docTemplate && docTemplate->GetViewKind() ? m_Doc.FindView(*docTemplate->GetViewKind()) : nullptr;

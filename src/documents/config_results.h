@@ -4,6 +4,7 @@
 // map chart's choices, the results document of the configuration's last run
 // and the trip it ran, and the Performance commands' result windows. It
 // belongs to one document (config_doc.h) and lives as long as it.
+#include "documents/result_window_kinds.h"
 #include "simulation/trip_setup.h"
 
 #include <QList>
@@ -22,36 +23,6 @@ class CDataTable;
 class CResultTable;
 class CTorvaneDoc;
 class CViewFormats;
-
-// The result tables a configuration document keeps, one slot each, in the
-// order they are dropped.
-enum class ResultSlot : int {
-    Gradeability,
-    Startability,
-    OperatingRange,
-    FuelEconomy,
-    ShiftSchedule,
-    Acceleration,
-    VehiclePower,
-    EnginePower,
-    FuelMapBase,     // the engine's base fuel map at the chosen engine-speed line
-    FuelMapAdvanced, // its advanced fuel map at the same line
-    EngineTorque,
-    Summary,
-    Count
-};
-
-// The windows of a configuration that the Performance commands toggle.
-enum class ResultWindow : int {
-    Summary, // the configuration's own window; no chart-or-table choice
-    Acceleration,
-    Gradeability,
-    OperatingRange,
-    ShiftSchedule,
-    Startability,
-    VehiclePower,
-    FuelEconomy,
-};
 
 // What the fuel map chart plots: the choices of the Fuel Map dialog.
 struct FUEL_MAP_CHOICES {
@@ -84,7 +55,7 @@ public:
     // ReleaseResults. A cached table is never updated in place.
     using TableBuilder = std::function<std::unique_ptr<CDataTable>(const CConfig&)>;
 
-    // The steady-state result of a core type 2..8 (ResultType), built on first
+    // The table of a steady-state result type (ResultType), built on first
     // use; null for another type or when the table cannot be built.
     CResultTable* GetResultTable(int resultType);
     // A slot whose table is not one of the core's steady-state results (engine

@@ -1,48 +1,254 @@
 #pragma once
-// The results a user sees either as a chart or as a table: for each, the two
-// windows' templates, the document that owns them and the view format that
-// chooses between them. The one table that the configuration's result
-// windows and View > Change Format both read, so that a result added here
-// opens and changes format alike.
+// The results a user sees either as a chart or as a table, one row each:
+// everything the program knows a result by. The configuration's result
+// windows, the run's, View > Change Format, the Performance and Simulation
+// commands, the template views and the table views all read this table, so
+// that a result added here is opened, checked in its menu, cached and
+// changed in format alike. The core's part of a steady-state result (how its
+// table is computed) is its row of STEADY_STATE_RESULTS; the checks below
+// refuse to build a table that leaves out a row of either, or names one twice.
 #include "documents/doc_template_id.h"
+#include "performance/result_tables.h"
+#include "uikit/command_ids.h"
 #include "uikit/view_formats.h"
 
+#include <cstddef>
 #include <iterator>
+#include <optional>
 
 enum class ResultOwner { Config, PerfComp, Results };
 
+// The result tables a configuration document keeps, one slot each, in the
+// order they are dropped.
+enum class ResultSlot : int {
+    Gradeability,
+    Startability,
+    OperatingRange,
+    FuelEconomy,
+    ShiftSchedule,
+    Acceleration,
+    VehiclePower,
+    EnginePower,
+    FuelMapBase,     // the engine's base fuel map at the chosen engine-speed line
+    FuelMapAdvanced, // its advanced fuel map at the same line
+    EngineTorque,
+    Summary,
+    Count
+};
+
+// The windows of a configuration that the Performance commands toggle, in the
+// order All Graphs opens them.
+enum class ResultWindow : int {
+    Summary, // the configuration's own window; no chart-or-table choice
+    Acceleration,
+    Gradeability,
+    OperatingRange,
+    ShiftSchedule,
+    Startability,
+    VehiclePower,
+    FuelEconomy,
+    Count
+};
+
+// The windows of a run that the Simulation commands toggle.
+enum class SimResultWindow : int {
+    Summary, // the document's own window; no chart-or-table choice
+    TimeLoadRpm,
+    FuelLoadRpm,
+    TimeSpeedRpm,
+    GearShiftSummary,
+    IdleFuel,
+    RouteGraph, // a chart only
+};
+
+// What the configuration document knows a steady-state result by.
+struct CONFIG_RESULT_ID {
+    ResultType type;     // its row of STEADY_STATE_RESULTS
+    ResultSlot slot;     // where the document keeps its table
+    ResultWindow window; // what its Performance command opens and closes
+};
+
 struct RESULT_WINDOW_KIND {
-    ViewFormat format;
+    ViewFormat format; // chooses between the two windows
     DocTemplateId chart;
     DocTemplateId table;
+    int command; // checked in its menu while either window is open
     ResultOwner owner;
+    std::optional<CONFIG_RESULT_ID> config; // a configuration's result only
+    std::optional<SimResultWindow> run;     // a run's result only: what its Simulation command toggles
 };
 
+constexpr RESULT_WINDOW_KIND ConfigResultKind(ViewFormat format, DocTemplateId chart, DocTemplateId table,
+                                              int command, CONFIG_RESULT_ID id)
+{
+    return {format, chart, table, command, ResultOwner::Config, id, std::nullopt};
+}
+
+constexpr RESULT_WINDOW_KIND RunResultKind(ViewFormat format, DocTemplateId chart, DocTemplateId table,
+                                           int command, SimResultWindow window)
+{
+    return {format, chart, table, command, ResultOwner::Results, std::nullopt, window};
+}
+
+// The performance curves of a comparison: its command asks which curve
+// first, and then shows the window whichever it was.
+constexpr RESULT_WINDOW_KIND ComparisonResultKind(ViewFormat format, DocTemplateId chart, DocTemplateId table,
+                                                  int command)
+{
+    return {format, chart, table, command, ResultOwner::PerfComp, std::nullopt, std::nullopt};
+}
+
+// One row per view format, in the order of ViewFormat.
 inline constexpr RESULT_WINDOW_KIND RESULT_WINDOW_KINDS[] = {
-    {ViewFormat::Acceleration, DocTemplateId::Acceleration, DocTemplateId::AccelTableView, ResultOwner::Config},
-    {ViewFormat::ShiftSchedule, DocTemplateId::ShiftSchedule, DocTemplateId::ShiftTableView, ResultOwner::Config},
-    {ViewFormat::Gradeability, DocTemplateId::Gradeability, DocTemplateId::GradeTableView, ResultOwner::Config},
-    {ViewFormat::Startability, DocTemplateId::Startability, DocTemplateId::StartTableView, ResultOwner::Config},
-    {ViewFormat::OperatingRange, DocTemplateId::OperatingRange, DocTemplateId::RangeTableView, ResultOwner::Config},
-    {ViewFormat::FuelEconomy, DocTemplateId::FuelEcon, DocTemplateId::FuelTableView, ResultOwner::Config},
-    {ViewFormat::VehiclePower, DocTemplateId::VehiclePower, DocTemplateId::PowerTableView, ResultOwner::Config},
-    {ViewFormat::PerformanceCurves, DocTemplateId::EngPerfComparison, DocTemplateId::PerfCompView,
-     ResultOwner::PerfComp},
-    {ViewFormat::IdleFuel, DocTemplateId::IdleFuelView, DocTemplateId::IdleFuelTableView, ResultOwner::Results},
-    {ViewFormat::FuelLoadRpm, DocTemplateId::FuelHist, DocTemplateId::FuelHistTable, ResultOwner::Results},
-    {ViewFormat::TimeLoadRpm, DocTemplateId::TimeHist, DocTemplateId::TimeHistTable, ResultOwner::Results},
-    {ViewFormat::TimeSpeedRpm, DocTemplateId::SpeedHist, DocTemplateId::SpeedHistTable, ResultOwner::Results},
-    {ViewFormat::GearShiftSummary, DocTemplateId::GearView, DocTemplateId::GearHistTable, ResultOwner::Results},
+    ConfigResultKind(ViewFormat::Acceleration, DocTemplateId::Acceleration, DocTemplateId::AccelTableView,
+                     ID_PERFORMANCE_ACCELERATION,
+                     {RESULT_ACCELERATION, ResultSlot::Acceleration, ResultWindow::Acceleration}),
+    ConfigResultKind(ViewFormat::ShiftSchedule, DocTemplateId::ShiftSchedule, DocTemplateId::ShiftTableView,
+                     ID_PERFORMANCE_SHIFT_SCHEDULE,
+                     {RESULT_SHIFT_SCHEDULE, ResultSlot::ShiftSchedule, ResultWindow::ShiftSchedule}),
+    ConfigResultKind(ViewFormat::Gradeability, DocTemplateId::Gradeability, DocTemplateId::GradeTableView,
+                     ID_PERFORMANCE_GRADEABILITY,
+                     {RESULT_GRADEABILITY, ResultSlot::Gradeability, ResultWindow::Gradeability}),
+    ConfigResultKind(ViewFormat::Startability, DocTemplateId::Startability, DocTemplateId::StartTableView,
+                     ID_PERFORMANCE_STARTABILITY,
+                     {RESULT_STARTABILITY, ResultSlot::Startability, ResultWindow::Startability}),
+    ConfigResultKind(ViewFormat::OperatingRange, DocTemplateId::OperatingRange, DocTemplateId::RangeTableView,
+                     ID_PERFORMANCE_OPERATING_RANGE,
+                     {RESULT_OPERATING_RANGE, ResultSlot::OperatingRange, ResultWindow::OperatingRange}),
+    ConfigResultKind(ViewFormat::FuelEconomy, DocTemplateId::FuelEcon, DocTemplateId::FuelTableView,
+                     ID_PERFORMANCE_FUEL_ECONOMY,
+                     {RESULT_FUEL_ECONOMY, ResultSlot::FuelEconomy, ResultWindow::FuelEconomy}),
+    ConfigResultKind(ViewFormat::VehiclePower, DocTemplateId::VehiclePower, DocTemplateId::PowerTableView,
+                     ID_PERFORMANCE_VEHICLE_POWER,
+                     {RESULT_VEHICLE_POWER, ResultSlot::VehiclePower, ResultWindow::VehiclePower}),
+    RunResultKind(ViewFormat::IdleFuel, DocTemplateId::IdleFuelView, DocTemplateId::IdleFuelTableView,
+                  ID_SIMULATION_IDLE_FUEL, SimResultWindow::IdleFuel),
+    RunResultKind(ViewFormat::FuelLoadRpm, DocTemplateId::FuelHist, DocTemplateId::FuelHistTable,
+                  ID_SIMULATION_FUEL_LOAD_RPM, SimResultWindow::FuelLoadRpm),
+    RunResultKind(ViewFormat::TimeLoadRpm, DocTemplateId::TimeHist, DocTemplateId::TimeHistTable,
+                  ID_SIMULATION_TIME_LOAD_RPM, SimResultWindow::TimeLoadRpm),
+    RunResultKind(ViewFormat::TimeSpeedRpm, DocTemplateId::SpeedHist, DocTemplateId::SpeedHistTable,
+                  ID_SIMULATION_TIME_SPEED_RPM, SimResultWindow::TimeSpeedRpm),
+    RunResultKind(ViewFormat::GearShiftSummary, DocTemplateId::GearView, DocTemplateId::GearHistTable,
+                  ID_SIMULATION_GEAR_SHIFT_SUMMARY, SimResultWindow::GearShiftSummary),
+    ComparisonResultKind(ViewFormat::PerformanceCurves, DocTemplateId::EngPerfComparison,
+                         DocTemplateId::PerfCompView, ID_UTILITIES_PLOT_PERFORMANCE_CURVES),
 };
-// Every format chooses for one result: a format added without its windows
-// would leave View > Change Format without a window to change to.
-static_assert(std::size(RESULT_WINDOW_KINDS) == CViewFormats::COUNT);
 
-// The kind a view format chooses for; null for a format of no such result.
-constexpr const RESULT_WINDOW_KIND* FindResultWindowKind(ViewFormat format)
+// The kind a view format chooses for.
+constexpr const RESULT_WINDOW_KIND& FindResultWindowKind(ViewFormat format)
+{
+    return RESULT_WINDOW_KINDS[static_cast<std::size_t>(format)];
+}
+
+// The result a Performance command toggles; null for the configuration's own
+// window.
+constexpr const RESULT_WINDOW_KIND* FindResultWindowKind(ResultWindow window)
 {
     for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
-        if (kind.format == format)
+        if (kind.config && kind.config->window == window)
             return &kind;
     return nullptr;
 }
+
+// The result a Simulation command toggles; null for the run's own windows.
+constexpr const RESULT_WINDOW_KIND* FindResultWindowKind(SimResultWindow window)
+{
+    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
+        if (kind.run == window)
+            return &kind;
+    return nullptr;
+}
+
+// The configuration's result of a result type (ResultType); null for a type
+// that is not a steady-state result.
+constexpr const RESULT_WINDOW_KIND* FindResultWindowKindOfType(int resultType)
+{
+    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
+        if (kind.config && kind.config->type == resultType)
+            return &kind;
+    return nullptr;
+}
+
+constexpr std::size_t ResultWindowKindCount(ResultOwner owner)
+{
+    std::size_t count = 0;
+    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
+        count += kind.owner == owner ? 1 : 0;
+    return count;
+}
+
+// The template of the window that formats choose for the result.
+inline DocTemplateId ChosenTemplate(const RESULT_WINDOW_KIND& kind, const CViewFormats& formats)
+{
+    return formats.OpensTable(kind.format) ? kind.table : kind.chart;
+}
+
+namespace result_window_checks {
+
+constexpr bool rowsFollowTheFormats()
+{
+    if (std::size(RESULT_WINDOW_KINDS) != CViewFormats::COUNT)
+        return false;
+    for (std::size_t i = 0; i < std::size(RESULT_WINDOW_KINDS); ++i)
+        if (static_cast<std::size_t>(RESULT_WINDOW_KINDS[i].format) != i)
+            return false;
+    return true;
+}
+
+// Whether two rows name one template, command, cache slot or window.
+constexpr bool sharesAnIdentity(const RESULT_WINDOW_KIND& a, const RESULT_WINDOW_KIND& b)
+{
+    if (a.chart == b.chart || a.chart == b.table || a.table == b.chart || a.table == b.table ||
+        a.command == b.command)
+        return true;
+    if (a.config && b.config && (a.config->slot == b.config->slot || a.config->window == b.config->window))
+        return true;
+    return a.run && a.run == b.run;
+}
+
+constexpr bool noIdentityTwice()
+{
+    for (std::size_t i = 0; i < std::size(RESULT_WINDOW_KINDS); ++i) {
+        const RESULT_WINDOW_KIND& kind = RESULT_WINDOW_KINDS[i];
+        if (kind.chart == kind.table || kind.command == 0)
+            return false;
+        for (std::size_t j = i + 1; j < std::size(RESULT_WINDOW_KINDS); ++j)
+            if (sharesAnIdentity(kind, RESULT_WINDOW_KINDS[j]))
+                return false;
+    }
+    return true;
+}
+
+// Each window of a configuration but its own has a row; with no window twice,
+// counting them is enough.
+constexpr bool everyConfigWindowHasARow()
+{
+    return ResultWindowKindCount(ResultOwner::Config) + 1 == static_cast<std::size_t>(ResultWindow::Count) &&
+           !FindResultWindowKind(ResultWindow::Summary);
+}
+
+// Every steady-state result of the core has one row, and every row of a
+// configuration's result one of the core's results.
+constexpr bool everySteadyStateResultHasOneRow()
+{
+    if (ResultWindowKindCount(ResultOwner::Config) != std::size(STEADY_STATE_RESULTS))
+        return false;
+    for (const STEADY_STATE_RESULT& result : STEADY_STATE_RESULTS) {
+        std::size_t rows = 0;
+        for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
+            rows += kind.config && kind.config->type == result.type ? 1 : 0;
+        if (rows != 1)
+            return false;
+    }
+    return true;
+}
+
+} // namespace result_window_checks
+
+// A format added without its row would leave View > Change Format without a
+// window to change to.
+static_assert(result_window_checks::rowsFollowTheFormats());
+static_assert(result_window_checks::noIdentityTwice());
+static_assert(result_window_checks::everyConfigWindowHasARow());
+static_assert(result_window_checks::everySteadyStateResultHasOneRow());

@@ -18,31 +18,20 @@
 namespace {
 
 struct SIM_WINDOW_ENTRY {
-    SimResultWindow window;
     std::optional<ViewFormat> format; // none: the chart always
     DocTemplateId chart;
     DocTemplateId table;
 };
 
-constexpr SIM_WINDOW_ENTRY SIM_WINDOWS[] = {
-    {SimResultWindow::Summary, std::nullopt, DocTemplateId::Results, DocTemplateId::Results},
-    {SimResultWindow::TimeLoadRpm, ViewFormat::TimeLoadRpm, DocTemplateId::TimeHist, DocTemplateId::TimeHistTable},
-    {SimResultWindow::FuelLoadRpm, ViewFormat::FuelLoadRpm, DocTemplateId::FuelHist, DocTemplateId::FuelHistTable},
-    {SimResultWindow::TimeSpeedRpm, ViewFormat::TimeSpeedRpm, DocTemplateId::SpeedHist,
-     DocTemplateId::SpeedHistTable},
-    {SimResultWindow::GearShiftSummary, ViewFormat::GearShiftSummary, DocTemplateId::GearView,
-     DocTemplateId::GearHistTable},
-    {SimResultWindow::IdleFuel, ViewFormat::IdleFuel, DocTemplateId::IdleFuelView, DocTemplateId::IdleFuelTableView},
-    {SimResultWindow::RouteGraph, std::nullopt, DocTemplateId::SimView, DocTemplateId::SimView},
-};
-
-const SIM_WINDOW_ENTRY& entryOf(SimResultWindow window)
+// The windows of a result come from its row; the summary and the route chart
+// are the document's own, with no choice.
+SIM_WINDOW_ENTRY entryOf(SimResultWindow window)
 {
-    for (const SIM_WINDOW_ENTRY& entry : SIM_WINDOWS) {
-        if (entry.window == window)
-            return entry;
-    }
-    return SIM_WINDOWS[0];
+    if (const RESULT_WINDOW_KIND* kind = FindResultWindowKind(window))
+        return {kind->format, kind->chart, kind->table};
+    const DocTemplateId own =
+        window == SimResultWindow::RouteGraph ? DocTemplateId::SimView : DocTemplateId::Results;
+    return {std::nullopt, own, own};
 }
 
 // The template of the window that formats chooses for a result; null without

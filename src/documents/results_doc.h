@@ -6,6 +6,7 @@
 // of the run's results. It stores nothing in a file: a ".sim" file opens as a
 // document without results, and saving one writes nothing.
 #include "documents/config_doc.h"
+#include "documents/result_window_kinds.h"
 #include "uikit/torvane_doc.h"
 #include "documents/sim_results_source.h"
 #include "documents/run_data_source.h"
@@ -20,17 +21,6 @@ class CDocTemplate;
 class CProgressDialog;
 class CSimData;
 class CViewFormats;
-
-// The windows of a run that the Simulation commands toggle.
-enum class SimResultWindow : int {
-    Summary,      // the document's own window; no chart-or-table choice
-    TimeLoadRpm,
-    FuelLoadRpm,
-    TimeSpeedRpm,
-    GearShiftSummary,
-    IdleFuel,
-    RouteGraph,   // a chart only
-};
 
 class CResultsDoc : public CTorvaneDoc, public CRunDataSource, public CSimResultsSource {
     Q_OBJECT

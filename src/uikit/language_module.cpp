@@ -21,12 +21,12 @@ void CLanguageModule::unload()
     m_Installed = false;
 }
 
-bool CLanguageModule::Load(const std::string& file)
+bool CLanguageModule::Load(const std::string& contents)
 {
     unload();
-    if (file.size() > MAX_LANGUAGE_FILE_BYTES)
+    if (contents.size() > MAX_LANGUAGE_FILE_BYTES)
         return false;
-    const COMPILED_TRANSLATION checked = CheckCompiledTranslation(file);
+    const COMPILED_TRANSLATION checked = CheckCompiledTranslation(contents);
     if (!checked.problem.empty())
         return false;
     m_Data = QByteArray(checked.bytes.data(), static_cast<qsizetype>(checked.bytes.size()));

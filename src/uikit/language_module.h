@@ -28,7 +28,7 @@ public:
     // CheckCompiledTranslation, or that Qt does not take, install nothing
     // and the program keeps its own texts. One module at a time: a second
     // Load replaces the first.
-    [[nodiscard]] bool Load(const std::string& file);
+    [[nodiscard]] bool Load(const std::string& contents);
     bool IsLoaded() const { return m_Installed; }
 
     // The string table's identifiers whose translation was refused because

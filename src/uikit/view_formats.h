@@ -19,13 +19,14 @@ enum class ViewFormat {
     TimeSpeedRpm,     // time in speed/rpm bands
     GearShiftSummary,
     PerformanceCurves, // of a performance comparison
+    Count
 };
 
 class CViewFormats {
 public:
     static constexpr std::int32_t CHART = 0;
     static constexpr std::int32_t TABLE = 1;
-    static constexpr std::size_t COUNT = 13;
+    static constexpr std::size_t COUNT = static_cast<std::size_t>(ViewFormat::Count);
 
     std::int32_t Get(ViewFormat view) const { return m_Choices[index(view)]; }
     void Set(ViewFormat view, std::int32_t choice) { m_Choices[index(view)] = choice; }

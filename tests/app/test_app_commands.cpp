@@ -1,7 +1,7 @@
 // The application's commands that reach more than one document or the
 // windows: a component or results command that first makes its document,
-// Change Format, Close All, Minimise All, Units, and the tools whose dialogs
-// are installed later.
+// the window each result command opens and checks, Change Format, Close All,
+// Minimise All, Units, and the tools whose dialogs are installed later.
 #include "app/app_commands.h"
 #include "app/app_services.h"
 #include "app/main_frame.h"
@@ -40,9 +40,13 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -59,6 +63,36 @@ class CAccelTable : public CDocumentView {
 public:
     using CDocumentView::CDocumentView;
 };
+
+// A window that tells which template made it.
+template <DocTemplateId Id> class CMarkedView : public CDocumentView {
+public:
+    using CDocumentView::CDocumentView;
+};
+
+template <std::size_t... Ids> void markEveryTemplate(CTorvaneApp& app, std::index_sequence<Ids...>)
+{
+    (app.GetTemplate(static_cast<DocTemplateId>(Ids))
+         .SetViewClass<CMarkedView<static_cast<DocTemplateId>(Ids)>>(),
+     ...);
+}
+
+template <class T> QList<T> sorted(QList<T> list)
+{
+    std::ranges::sort(list);
+    return list;
+}
+
+// The templates whose windows are open on a document, in the order of their ids.
+QList<DocTemplateId> openTemplates(CTorvaneApp& app, const CTorvaneDoc& document)
+{
+    QList<DocTemplateId> open;
+    for (int id = 0; id < static_cast<int>(DocTemplateId::Count); ++id) {
+        if (document.HasTemplateView(app.GetTemplate(static_cast<DocTemplateId>(id))))
+            open.append(static_cast<DocTemplateId>(id));
+    }
+    return open;
+}
 
 // The application without the data load, its windows in a visible area.
 struct AppWithWindows {
@@ -161,11 +195,16 @@ public:
 
 } // namespace
 
+Q_DECLARE_METATYPE(DocTemplateId)
+Q_DECLARE_METATYPE(std::optional<ViewFormat>)
+
 class TestAppCommands : public QObject {
     Q_OBJECT
 private slots:
     void componentCommandMakesAConfigurationFirst();
     void resultsCommandMakesEmptyResults();
+    void resultCommandsToggleTheirWindows_data();
+    void resultCommandsToggleTheirWindows();
     void changeFormatSwitchesChartAndTable();
     void changeFormatLeavesOtherWindowsAlone();
     void closeAllStopsAtTheFirstRefusal();
@@ -207,6 +246,142 @@ void TestAppCommands::resultsCommandMakesEmptyResults()
     QVERIFY(context.resultsOpen);
     QVERIFY(!CommandState(ID_SIMULATION_TIME_LOAD_RPM, context)->enabled);
     QVERIFY(CommandState(ID_FILE_PRINT_WORKSHEET, context)->enabled);
+}
+
+void TestAppCommands::resultCommandsToggleTheirWindows_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("ofARun");
+    QTest::addColumn<std::optional<ViewFormat>>("format"); // none: no chart-or-table choice
+    QTest::addColumn<DocTemplateId>("chart");
+    QTest::addColumn<DocTemplateId>("table");
+    const std::optional<ViewFormat> none;
+    QTest::newRow("acceleration") << ID_PERFORMANCE_ACCELERATION << false
+                                  << std::optional(ViewFormat::Acceleration) << DocTemplateId::Acceleration
+                                  << DocTemplateId::AccelTableView;
+    QTest::newRow("gradeability") << ID_PERFORMANCE_GRADEABILITY << false
+                                  << std::optional(ViewFormat::Gradeability) << DocTemplateId::Gradeability
+                                  << DocTemplateId::GradeTableView;
+    QTest::newRow("startability") << ID_PERFORMANCE_STARTABILITY << false
+                                  << std::optional(ViewFormat::Startability) << DocTemplateId::Startability
+                                  << DocTemplateId::StartTableView;
+    QTest::newRow("fuel economy") << ID_PERFORMANCE_FUEL_ECONOMY << false
+                                  << std::optional(ViewFormat::FuelEconomy) << DocTemplateId::FuelEcon
+                                  << DocTemplateId::FuelTableView;
+    QTest::newRow("shift schedule") << ID_PERFORMANCE_SHIFT_SCHEDULE << false
+                                    << std::optional(ViewFormat::ShiftSchedule)
+                                    << DocTemplateId::ShiftSchedule << DocTemplateId::ShiftTableView;
+    QTest::newRow("operating range") << ID_PERFORMANCE_OPERATING_RANGE << false
+                                     << std::optional(ViewFormat::OperatingRange)
+                                     << DocTemplateId::OperatingRange << DocTemplateId::RangeTableView;
+    QTest::newRow("vehicle power") << ID_PERFORMANCE_VEHICLE_POWER << false
+                                   << std::optional(ViewFormat::VehiclePower) << DocTemplateId::VehiclePower
+                                   << DocTemplateId::PowerTableView;
+    QTest::newRow("configuration summary")
+        << ID_PERFORMANCE_SUMMARY << false << none << DocTemplateId::Config << DocTemplateId::Config;
+    QTest::newRow("time in load bands")
+        << ID_SIMULATION_TIME_LOAD_RPM << true << std::optional(ViewFormat::TimeLoadRpm)
+        << DocTemplateId::TimeHist << DocTemplateId::TimeHistTable;
+    QTest::newRow("fuel in load bands")
+        << ID_SIMULATION_FUEL_LOAD_RPM << true << std::optional(ViewFormat::FuelLoadRpm)
+        << DocTemplateId::FuelHist << DocTemplateId::FuelHistTable;
+    QTest::newRow("time in speed bands")
+        << ID_SIMULATION_TIME_SPEED_RPM << true << std::optional(ViewFormat::TimeSpeedRpm)
+        << DocTemplateId::SpeedHist << DocTemplateId::SpeedHistTable;
+    QTest::newRow("gear shift summary")
+        << ID_SIMULATION_GEAR_SHIFT_SUMMARY << true << std::optional(ViewFormat::GearShiftSummary)
+        << DocTemplateId::GearView << DocTemplateId::GearHistTable;
+    QTest::newRow("idle fuel") << ID_SIMULATION_IDLE_FUEL << true << std::optional(ViewFormat::IdleFuel)
+                               << DocTemplateId::IdleFuelView << DocTemplateId::IdleFuelTableView;
+    QTest::newRow("route graph") << ID_SIMULATION_ROUTE_GRAPH << true << none << DocTemplateId::SimView
+                                 << DocTemplateId::SimView;
+    QTest::newRow("run summary") << ID_SIMULATION_SUMMARY << true << none << DocTemplateId::Results
+                                 << DocTemplateId::Results;
+}
+
+void TestAppCommands::resultCommandsToggleTheirWindows()
+{
+    QFETCH(int, command);
+    QFETCH(bool, ofARun);
+    QFETCH(std::optional<ViewFormat>, format);
+    QFETCH(DocTemplateId, chart);
+    QFETCH(DocTemplateId, table);
+    // Every command of the two menus is a row above.
+    QCOMPARE(PerformanceResultCommands().size() + SimulationResultCommands().size(), std::size_t{15});
+
+    AppWithWindows fixture;
+    markEveryTemplate(fixture.app,
+                      std::make_index_sequence<static_cast<std::size_t>(DocTemplateId::Count)>());
+    CTorvaneDoc* document = nullptr;
+    DocTemplateId own = DocTemplateId::Config;
+    std::function<void(const CViewFormats&)> toggle;
+    if (ofARun) {
+        CResultsDoc* results = ResultsForCommand(fixture.app);
+        QVERIFY(results);
+        // The run's windows count on the selected configuration's results.
+        CConfigDoc* config = fixture.app.NewConfiguration();
+        QVERIFY(config);
+        config->GetResults().SetResultsDoc(results);
+        fixture.app.Finders().SelectRunConfig(config);
+        const auto found =
+            std::ranges::find(SimulationResultCommands(), command, &SIMULATION_RESULT_COMMAND::id);
+        QVERIFY(found != SimulationResultCommands().end());
+        toggle = [results, window = found->window](const CViewFormats& formats) {
+            results->ToggleResultWindow(window, formats);
+        };
+        document = results;
+        own = DocTemplateId::Results;
+    } else {
+        CConfigDoc* config = fixture.app.NewConfiguration();
+        QVERIFY(config);
+        const auto found =
+            std::ranges::find(PerformanceResultCommands(), command, &PERFORMANCE_RESULT_COMMAND::id);
+        QVERIFY(found != PerformanceResultCommands().end());
+        toggle = [config, window = found->window](const CViewFormats& formats) {
+            config->GetResults().ToggleResultWindow(window, formats);
+        };
+        document = config;
+    }
+    // The commands of the menu that are checked.
+    const auto checked = [&fixture, ofARun](const CViewFormats& formats) {
+        const COMMAND_CONTEXT context = MakeCommandContext(fixture.app, formats, &fixture.area);
+        QList<int> result;
+        if (ofARun) {
+            for (const SIMULATION_RESULT_COMMAND& entry : SimulationResultCommands())
+                if (context.openViews.contains(entry.id))
+                    result.append(entry.id);
+        } else {
+            for (const PERFORMANCE_RESULT_COMMAND& entry : PerformanceResultCommands())
+                if (context.openViews.contains(entry.id))
+                    result.append(entry.id);
+        }
+        return sorted(result);
+    };
+    const QList<int> summaryOnly{ofARun ? ID_SIMULATION_SUMMARY : ID_PERFORMANCE_SUMMARY};
+    if (chart == own) {
+        // The document's own window is open with it; its command is checked.
+        QCOMPARE(openTemplates(fixture.app, *document), QList<DocTemplateId>{own});
+        QCOMPARE(checked(CViewFormats()), summaryOnly);
+        return;
+    }
+
+    // Only the result's own choice opens its table.
+    CViewFormats others;
+    for (std::size_t each = 0; each < CViewFormats::COUNT; ++each)
+        others.Set(static_cast<ViewFormat>(each), CViewFormats::TABLE);
+    CViewFormats tables;
+    if (format) {
+        others.Set(*format, CViewFormats::CHART);
+        tables.Set(*format, CViewFormats::TABLE);
+    }
+    for (const auto& [formats, shown] : {std::pair{others, chart}, std::pair{tables, table}}) {
+        toggle(formats);
+        QCOMPARE(openTemplates(fixture.app, *document), sorted(QList{own, shown}));
+        QCOMPARE(checked(formats), sorted(QList{summaryOnly.front(), command}));
+        toggle(formats);
+        QCOMPARE(openTemplates(fixture.app, *document), QList<DocTemplateId>{own});
+        QCOMPARE(checked(formats), summaryOnly);
+    }
 }
 
 void TestAppCommands::changeFormatSwitchesChartAndTable()

@@ -39,6 +39,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -132,8 +134,10 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
     QFETCH(QString, sample);
     QFETCH(bool, translated);
     CLanguageModule language;
-    if (translated)
-        QVERIFY(language.Load(TORVANE_LANGUAGE_FIXTURE));
+    if (translated) {
+        std::ifstream module(TORVANE_LANGUAGE_FIXTURE, std::ios::binary);
+        QVERIFY(language.Load(std::string(std::istreambuf_iterator<char>(module), std::istreambuf_iterator<char>())));
+    }
     CTorvaneApp app(CTorvaneApp::DataLoad::AtStartUp);
     CMainFrame frame;
     app.SetMainWindow(&frame, frame.MdiArea());

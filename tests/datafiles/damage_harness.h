@@ -134,6 +134,9 @@ protected:
     int loadCacheBytes(const std::string& bytes, int* count = nullptr, std::string* problems = nullptr)
     {
         ReplaceFileBytes(m_Cache, bytes);
+        // A user cache that held a key twice is kept as damaged and the
+        // user's files written anew: the CSV among them.
+        std::filesystem::remove(m_Csv);
         return loadAndCheck(count, false, problems);
     }
 

@@ -6,6 +6,7 @@
 
 #include "datafiles/axle_data_file.h"
 #include "datafiles/user_part_overlay.h"
+#include "foundation/message_sink.h"
 
 #include <string>
 #include <utility>
@@ -21,6 +22,8 @@ struct OverlayCase {
     std::vector<std::string> user;
     std::vector<std::string> deleted;
     OVERLAY expected; // indexes: shipped records, then user record i as shipped.size() + i
+    std::vector<int> standIns = {};
+    std::vector<int> repeated = {};
 };
 
 constexpr RecordPart kBase = RecordPart::Base;
@@ -32,36 +35,53 @@ class UserPartOverlay : public ::testing::TestWithParam<OverlayCase> {};
 TEST_P(UserPartOverlay, PutsTheUserPartOverTheShippedOne)
 {
     const OverlayCase& c = GetParam();
-    EXPECT_EQ(OverlayUserPart(c.shipped, c.user, c.deleted), c.expected);
+    const USER_PART_OVERLAY plan = OverlayUserPart(c.shipped, c.user, c.deleted);
+    EXPECT_EQ(plan.order, c.expected);
+    EXPECT_EQ(plan.standIns, c.standIns);
+    EXPECT_EQ(plan.repeated, c.repeated);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Plans, UserPartOverlay,
     ::testing::Values(
         OverlayCase{"nothing_of_the_user", {"a", "b"}, {}, {}, {{0, kBase}, {1, kBase}}},
-        OverlayCase{"own_records_follow", {"a", "b"}, {"x", "y"}, {}, {{0, kBase}, {1, kBase}, {2, kOwn}, {3, kOwn}}},
+        OverlayCase{
+            "own_records_follow", {"a", "b"}, {"x", "y"}, {}, {{0, kBase}, {1, kBase}, {2, kOwn}, {3, kOwn}}},
         OverlayCase{"a_deleted_record_leaves", {"a", "b", "c"}, {}, {"b"}, {{0, kBase}, {2, kBase}}},
         OverlayCase{"a_changed_record_takes_the_place_of_the_shipped_one",
                     {"a", "b", "c"},
                     {"x", "b"},
                     {"b"},
                     {{0, kBase}, {4, kOver}, {2, kBase}, {3, kOwn}}},
-        // As a user part written before deletions were kept has them.
-        OverlayCase{"a_record_of_a_shipped_key_not_set_aside_stays_beside_it",
-                    {"a", "b"},
-                    {"b"},
+        // A deletion the files lack (a lost line, a save cut off before the
+        // list, a user part written before the list was kept): the user's
+        // record stands in all the same, and the plan says for which.
+        OverlayCase{"a_record_of_a_shipped_key_not_set_aside_stands_in_for_it",
+                    {"a", "b", "c"},
+                    {"x", "b"},
                     {},
-                    {{0, kBase}, {1, kBase}, {2, kOwn}}},
-        OverlayCase{"a_deletion_of_no_shipped_record_does_nothing", {"a"}, {"a"}, {"z"}, {{0, kBase}, {1, kOwn}}},
-        OverlayCase{"one_user_record_stands_in_for_one_shipped_record",
+                    {{0, kBase}, {4, kOver}, {2, kBase}, {3, kOwn}},
+                    {1}},
+        OverlayCase{"a_deletion_of_no_shipped_record_names_none", {"a"}, {"a"}, {"z"}, {{1, kOver}}, {0}},
+        // A user line repeated, or a second one of a key added by hand: the
+        // first is taken, wherever the key stands.
+        OverlayCase{"a_repeated_user_key_is_taken_once",
                     {"a"},
-                    {"a", "a"},
+                    {"a", "a", "x", "X", "x"},
                     {"a"},
-                    {{1, kOver}, {2, kOwn}}},
+                    {{1, kOver}, {3, kOwn}, {4, kOwn}},
+                    {},
+                    {1, 4}},
+        OverlayCase{
+            "a_repeated_key_stands_in_once", {"a", "b"}, {"b", "b"}, {}, {{0, kBase}, {2, kOver}}, {1}, {1}},
         // Twins of a key (a shipped file may hold them): each deletion sets
         // aside one, the first left.
         OverlayCase{"one_deletion_takes_one_twin", {"a", "t", "t"}, {}, {"t"}, {{0, kBase}, {2, kBase}}},
-        OverlayCase{"a_change_takes_the_first_twin", {"t", "a", "t"}, {"t"}, {"t"}, {{3, kOver}, {1, kBase}, {2, kBase}}}),
+        OverlayCase{"a_change_takes_the_first_twin",
+                    {"t", "a", "t"},
+                    {"t"},
+                    {"t"},
+                    {{3, kOver}, {1, kBase}, {2, kBase}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The records as "maker,drives,ratio" with their part: "s" shipped, "u" the
@@ -191,14 +211,30 @@ TEST_F(ShippedRecordChanges, AChangeThatStoresNothingNewLeavesTheRecordShipped)
 
 // A user part of the release before: no deleted-records file, and a record
 // the user deleted from the shipped part and added again under its key,
-// which came back beside it at every start. It still does, for the data
-// verification to report.
-TEST_F(ShippedRecordChanges, AnOlderUserPartLoadsAsItDidTwinsAndAll)
+// which came back beside it at every start. The user's record now takes the
+// shipped one's place, the user is told once, and the list names it from
+// then on.
+TEST_F(ShippedRecordChanges, AnOlderUserPartsTwinOfAShippedRecordTakesItsPlaceOnce)
 {
     WriteUser("AxleU.csv", "Manufacturer,NDriveAxles,Ratio\nCustom,1,5.29\nmeritor,2,4.1\n");
     std::filesystem::remove(UserDir() / "AxleU.dat");
-    EXPECT_EQ(nextStart(), (std::vector<std::string>{"Dana,1,3.7 s", "Meritor,2,4.1 s", "Meritor,2,3.42 s",
-                                                     "Custom,1,5.29 u", "meritor,2,4.1 u"}));
+    const std::vector<std::string> expected = {"Dana,1,3.7 s", "meritor,2,4.1 o", "Meritor,2,3.42 s",
+                                               "Custom,1,5.29 u"};
+    {
+        CScopedRecordingSink sink;
+        CAxleDataFile table;
+        ASSERT_EQ(table.Load(), 0);
+        EXPECT_EQ(listedWithParts(table), expected);
+        EXPECT_TRUE(HasProblem(table, {"AxleU.csv: 1 records", "AxleU.del"})) << Problems(table);
+        ASSERT_EQ(sink.Messages().size(), 1u);
+        EXPECT_NE(sink.Messages()[0].text.find((UserDir() / "AxleU.csv").string()), std::string::npos);
+        EXPECT_NE(sink.Messages()[0].text.find((UserDir() / "AxleU.del").string()), std::string::npos);
+    }
+    EXPECT_EQ(ReadUser("AxleU.del"), "Manufacturer,NDriveAxles,Ratio\nMeritor,2,4.1\n");
+    CScopedRecordingSink sink;
+    EXPECT_EQ(nextStart(), expected);
+    EXPECT_EQ(sink.Messages().size(), 0u);
+    expectShippedFilesAsShipped();
 }
 
 TEST_F(ShippedRecordChanges, ADamagedDeletedRecordsFileIsReportedAndItsWholeLinesTaken)

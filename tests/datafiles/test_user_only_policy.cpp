@@ -148,8 +148,10 @@ TEST_F(UserOnlyTable, ACsvWithRecordsRewritesTheCacheAndOneWithoutLeavesIt)
 }
 
 // The user's CSV and cache are written together at every save; a CSV that
-// then breaks part-way must not cut the user's records short.
-TEST_F(UserOnlyTable, ACsvThatFailsPartWayGivesWayToTheCacheOrElseKeepsItsGoodLines)
+// then breaks part-way must not cut the user's records short: its good lines
+// are taken, with the cache's records for the lines it lost, and a CSV that
+// gives nothing and has no cache beside it gives way to the default record.
+TEST_F(UserOnlyTable, ACsvThatFailsPartWayKeepsItsGoodLinesAndTheCacheGivesTheRest)
 {
     {
         CContactTable table;
@@ -163,16 +165,34 @@ TEST_F(UserOnlyTable, ACsvThatFailsPartWayGivesWayToTheCacheOrElseKeepsItsGoodLi
         ASSERT_EQ(table.AddContact(added, true), 0);
     }
     EXPECT_EQ(ReadUser("ContactU.csv"), std::string(kHeader) + "100,QVR\n101,Ann\n102,Bo\n");
+    const std::string cache = ReadUser("ContactU.dat");
     const std::string broken = std::string(kHeader) + "100,QVR\n101,Far too long a name\n102,Bo\n";
-    WriteUser("ContactU.csv", broken);
-    {
+    struct Case {
+        const char* what;
+        std::string csv;
+        bool withCache;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"with the cache", broken, true, {"100:QVR", "101:Ann", "102:Bo"}},
+        {"without the cache", broken, false, {"100:QVR", "102:Bo"}},
+        {"nothing readable and no cache", "ContactId\n", false, {"100:QVR"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(UserDir() / "ContactU.csv.bad");
+        ReplaceFileBytes(UserDir() / "ContactU.csv", c.csv);
+        if (c.withCache)
+            ReplaceFileBytes(UserDir() / "ContactU.dat", cache);
+        else
+            std::filesystem::remove(UserDir() / "ContactU.dat");
         CContactTable table;
         ASSERT_EQ(table.Load(), 0);
-        EXPECT_EQ(contacts(table), (std::vector<std::string>{"100:QVR", "101:Ann", "102:Bo"}));
-        EXPECT_TRUE(HasProblem(table, {"ContactU.csv line 3", "Name"})) << Problems(table);
+        EXPECT_EQ(contacts(table), c.expected);
+        EXPECT_TRUE(HasProblem(table, {"ContactU.csv line"})) << Problems(table);
+        EXPECT_EQ(ReadUser("ContactU.csv.bad"), c.csv);
+        CContactTable next;
+        ASSERT_EQ(next.Load(), 0);
+        EXPECT_EQ(contacts(next), c.expected);
     }
-    std::filesystem::remove(UserDir() / "ContactU.dat");
-    CContactTable table;
-    ASSERT_EQ(table.Load(), 0);
-    EXPECT_EQ(contacts(table), (std::vector<std::string>{"100:QVR"}));
 }

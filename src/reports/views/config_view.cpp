@@ -154,8 +154,7 @@ CDataTable* CConfigView::GetReportTable(int pageType)
             return std::make_unique<CSummaryTable>(config, units);
         });
     }
-    if (pageType < RESULT_ACCELERATION || pageType > RESULT_VEHICLE_POWER)
-        return nullptr;
+    // The pages of the steady-state results; none for any other type.
     CResultTable* table = document->GetResults().GetResultTable(pageType);
     if (table)
         PrepareResultTable(*table, document->GetConfig());

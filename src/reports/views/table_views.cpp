@@ -2,6 +2,7 @@
 
 #include "documents/config_doc.h"
 #include "documents/app_host.h"
+#include "documents/result_window_kinds.h"
 #include "uikit/wait_cursor.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/message_sink.h"
@@ -19,7 +20,9 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 
+#include <cstddef>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -96,23 +99,34 @@ void copyStartTableText(const CDataTable& table, CClipboardText& text)
 
 // The vehicle power table is wide only when the engine's cruise rating adds
 // its columns; it draws quickly enough to go without the wait cursor. The
-// startability frame's lines are spaced from the 8 pt step.
+// startability frame's lines are spaced from the 8 pt step. In the order of
+// the steady-state results.
 constexpr RESULT_TABLE_KIND RESULT_TABLE_KINDS[] = {
-    {RESULT_ACCELERATION, ResultSlot::Acceleration, QT_TRANSLATE_NOOP("ViewTitle", "Acceleration Table"),
-     TABLE_SPAN_WIDE, TABLE_SPAN_WIDE, TableViewLines::Step11pt, true, nullptr},
-    {RESULT_FUEL_ECONOMY, ResultSlot::FuelEconomy, QT_TRANSLATE_NOOP("ViewTitle", "Fuel Economy Table"),
-     TABLE_SPAN_NARROW, TABLE_SPAN_NARROW, TableViewLines::Step11pt, true, nullptr},
-    {RESULT_GRADEABILITY, ResultSlot::Gradeability, QT_TRANSLATE_NOOP("ViewTitle", "Gradeability Table"),
-     TABLE_SPAN_MEDIUM, TABLE_SPAN_MEDIUM, TableViewLines::Step11pt, true, nullptr},
-    {RESULT_OPERATING_RANGE, ResultSlot::OperatingRange, QT_TRANSLATE_NOOP("ViewTitle", "Operating Range Table"),
-     TABLE_SPAN_MEDIUM, TABLE_SPAN_MEDIUM, TableViewLines::Step11pt, true, nullptr},
-    {RESULT_SHIFT_SCHEDULE, ResultSlot::ShiftSchedule, QT_TRANSLATE_NOOP("ViewTitle", "Shift Schedule Table"),
-     TABLE_SPAN_MEDIUM, TABLE_SPAN_MEDIUM, TableViewLines::Step11pt, true, nullptr},
-    {RESULT_STARTABILITY, ResultSlot::Startability, QT_TRANSLATE_NOOP("ViewTitle", "Startability table"),
-     TABLE_SPAN_WIDE, TABLE_SPAN_WIDE, TableViewLines::Spaced8pt, true, &copyStartTableText},
-    {RESULT_VEHICLE_POWER, ResultSlot::VehiclePower, QT_TRANSLATE_NOOP("ViewTitle", "Vehicle Power Table"),
-     TABLE_SPAN_MEDIUM, TABLE_SPAN_WIDE, TableViewLines::Step11pt, false, nullptr},
+    {RESULT_ACCELERATION, QT_TRANSLATE_NOOP("ViewTitle", "Acceleration Table"), TABLE_SPAN_WIDE,
+     TABLE_SPAN_WIDE, TableViewLines::Step11pt, true, nullptr},
+    {RESULT_FUEL_ECONOMY, QT_TRANSLATE_NOOP("ViewTitle", "Fuel Economy Table"), TABLE_SPAN_NARROW,
+     TABLE_SPAN_NARROW, TableViewLines::Step11pt, true, nullptr},
+    {RESULT_GRADEABILITY, QT_TRANSLATE_NOOP("ViewTitle", "Gradeability Table"), TABLE_SPAN_MEDIUM,
+     TABLE_SPAN_MEDIUM, TableViewLines::Step11pt, true, nullptr},
+    {RESULT_OPERATING_RANGE, QT_TRANSLATE_NOOP("ViewTitle", "Operating Range Table"), TABLE_SPAN_MEDIUM,
+     TABLE_SPAN_MEDIUM, TableViewLines::Step11pt, true, nullptr},
+    {RESULT_SHIFT_SCHEDULE, QT_TRANSLATE_NOOP("ViewTitle", "Shift Schedule Table"), TABLE_SPAN_MEDIUM,
+     TABLE_SPAN_MEDIUM, TableViewLines::Step11pt, true, nullptr},
+    {RESULT_STARTABILITY, QT_TRANSLATE_NOOP("ViewTitle", "Startability table"), TABLE_SPAN_WIDE,
+     TABLE_SPAN_WIDE, TableViewLines::Spaced8pt, true, &copyStartTableText},
+    {RESULT_VEHICLE_POWER, QT_TRANSLATE_NOOP("ViewTitle", "Vehicle Power Table"), TABLE_SPAN_MEDIUM,
+     TABLE_SPAN_WIDE, TableViewLines::Step11pt, false, nullptr},
 };
+
+// A steady-state result without its table window, or with two, is refused here.
+static_assert([] {
+    if (std::size(RESULT_TABLE_KINDS) != std::size(STEADY_STATE_RESULTS))
+        return false;
+    for (std::size_t i = 0; i < std::size(RESULT_TABLE_KINDS); ++i)
+        if (RESULT_TABLE_KINDS[i].resultType != STEADY_STATE_RESULTS[i].type)
+            return false;
+    return true;
+}());
 
 } // namespace
 
@@ -175,7 +189,8 @@ const CDataTable* CResultTableView::TableToCopy()
     const CConfigDoc* document = GetConfigDoc();
     if (!document)
         return nullptr;
-    if (const CDataTable* cached = document->GetResults().PeekResult(m_Kind.slot))
+    const RESULT_WINDOW_KIND* result = FindResultWindowKindOfType(m_Kind.resultType);
+    if (const CDataTable* cached = result ? document->GetResults().PeekResult(result->config->slot) : nullptr)
         return cached;
     // Dropped by a change since the last repaint: copy what the repaint will show.
     return PrepareTable();

@@ -18,7 +18,6 @@ class CClipboardText;
 class CConfigDoc;
 class CDataTable;
 class CSimData;
-enum class ResultSlot : int;
 
 class CTableView : public CTorvaneView {
     Q_OBJECT
@@ -56,11 +55,10 @@ protected:
 
 // --- Views of a configuration document --------------------------------------------------
 
-// What tells one result's table window from another's: one row for each
-// steady-state result that has a table window.
+// How one result's table window draws and copies, beside the result's row of
+// the result windows table: one row for each steady-state result.
 struct RESULT_TABLE_KIND {
     int resultType;       // ResultType
-    ResultSlot slot;      // where the document caches the table
     const char* title;    // the window's title before translation ("ViewTitle")
     int span;             // TABLE_SPAN_WIDE and its twins
     // The span when the engine's cruise rating adds its columns.

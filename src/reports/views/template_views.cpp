@@ -1,7 +1,7 @@
 #include "reports/views/template_views.h"
 
 #include "documents/doc_template_id.h"
-#include "performance/result_frame.h"
+#include "documents/result_window_kinds.h"
 #include "reports/charts/graph_views.h"
 #include "reports/views/config_comp_view.h"
 #include "reports/views/config_view.h"
@@ -11,7 +11,9 @@
 #include "reports/views/table_views.h"
 #include "uikit/doc_template.h"
 
-#include <iterator>
+#include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace {
 
@@ -20,19 +22,14 @@ template <class TView> void makeViews(CDocTemplate& docTemplate)
     docTemplate.SetViewClass<TView>();
 }
 
-// The template opens the table window of a configuration's result
-// (ResultType).
-template <int ResultType> void makeResultTable(CDocTemplate& docTemplate)
-{
-    docTemplate.SetViewClass<CResultTableView>(ResultTableKind(ResultType));
-}
-
 struct VIEW_ENTRY {
     DocTemplateId id;
     void (*bindView)(CDocTemplate&);
 };
 
-// The view of every template, in the order of DocTemplateId.
+// The view of every template, in the order of DocTemplateId, but the table
+// windows of a configuration's results: those are bound from the result
+// windows table.
 constexpr VIEW_ENTRY VIEWS[] = {
     {DocTemplateId::Config, &makeViews<CConfigView>},
     {DocTemplateId::Route, &makeViews<CRouteView>},
@@ -46,13 +43,6 @@ constexpr VIEW_ENTRY VIEWS[] = {
     {DocTemplateId::VehiclePower, &makeViews<CVehiclePower>},
     {DocTemplateId::Startability, &makeViews<CStartability>},
     {DocTemplateId::Acceleration, &makeViews<CAcceleration>},
-    {DocTemplateId::AccelTableView, &makeResultTable<RESULT_ACCELERATION>},
-    {DocTemplateId::FuelTableView, &makeResultTable<RESULT_FUEL_ECONOMY>},
-    {DocTemplateId::GradeTableView, &makeResultTable<RESULT_GRADEABILITY>},
-    {DocTemplateId::RangeTableView, &makeResultTable<RESULT_OPERATING_RANGE>},
-    {DocTemplateId::ShiftTableView, &makeResultTable<RESULT_SHIFT_SCHEDULE>},
-    {DocTemplateId::StartTableView, &makeResultTable<RESULT_STARTABILITY>},
-    {DocTemplateId::PowerTableView, &makeResultTable<RESULT_VEHICLE_POWER>},
     {DocTemplateId::OperatingRange, &makeViews<COperatingRange>},
     {DocTemplateId::FuelEcon, &makeViews<CFuelEcon>},
     {DocTemplateId::FuelMap, &makeViews<CFuelMap>},
@@ -68,7 +58,17 @@ constexpr VIEW_ENTRY VIEWS[] = {
     {DocTemplateId::IdleFuelView, &makeViews<CIdleFuelView>},
     {DocTemplateId::IdleFuelTableView, &makeViews<CIdleFuelTableView>},
 };
-static_assert(std::size(VIEWS) == static_cast<std::size_t>(DocTemplateId::Count));
+
+// Every template gets one view: from a row above or as a result's table.
+static_assert([] {
+    std::array<int, static_cast<std::size_t>(DocTemplateId::Count)> bound{};
+    for (const VIEW_ENTRY& entry : VIEWS)
+        ++bound[static_cast<std::size_t>(entry.id)];
+    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
+        if (kind.config)
+            ++bound[static_cast<std::size_t>(kind.table)];
+    return std::ranges::all_of(bound, [](int views) { return views == 1; });
+}());
 
 } // namespace
 
@@ -77,4 +77,9 @@ void BindTemplateViews(CDocManager& docManager)
     const auto& templates = docManager.GetTemplates();
     for (const VIEW_ENTRY& entry : VIEWS)
         entry.bindView(*templates.at(static_cast<std::size_t>(entry.id)));
+    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS) {
+        if (kind.config)
+            templates.at(static_cast<std::size_t>(kind.table))
+                ->SetViewClass<CResultTableView>(ResultTableKind(kind.config->type));
+    }
 }

@@ -285,16 +285,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RoutePathCase{"NoSuchRoute", 77, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RouteNetwork, TwinPathRecordsBothLoadAndTheFirstIsFound)
+// A user path under the key of a shipped one (a user part written before the
+// user's changes of shipped records were kept) takes its place.
+TEST_F(RouteNetwork, AUserPathUnderAShippedPathsKeyTakesItsPlace)
 {
     CopyFixture("network");
     WriteUser(routeFile("PathU.csv"), "RouteId,PathIndex,LegId,Reversed\n1,0,11,1\n");
     CPathDataFile paths;
     ASSERT_EQ(paths.Load(), 0);
-    EXPECT_EQ(paths.GetCount(), 8);
+    EXPECT_EQ(paths.GetCount(), 7);
     CPathData path;
     ASSERT_EQ(paths.GetPath(path, 1, 0), 0);
-    EXPECT_EQ(path.m_LegId, 10) << "the base record comes first";
+    EXPECT_EQ(path.m_LegId, 11) << "the user's record";
     CPathData third;
     third.m_RouteId = 1;
     third.m_PathIndex = 0;

@@ -124,9 +124,10 @@ TEST_P(WholeReport, IsTheExpectedOneWithItsErrorCount)
 const REPORT_CASE REPORT_CASES[] = {
     {"clean", {"clean"}, 0},
     // Repeated keys in each table: a key held three times (positions 0, 4 and
-    // 7 of the axles), twins across the base and user parts, and keys that
-    // differ only in letter case or in a field that is not part of the key.
-    {"duplicate-keys", {"clean", "duplicate-keys"}, 25},
+    // 7 of the axles), a user record that takes the place of the first of
+    // two shipped twins and leaves the second, and keys that differ only in
+    // letter case or in a field that is not part of the key.
+    {"duplicate-keys", {"clean", "duplicate-keys"}, 23},
     // A reference that leads nowhere in each pass of each check; "NONE" and
     // "none" as fuel-map names; engines without a gearing recommendation or
     // with an unknown type; gearing types without all three Performances.
@@ -162,6 +163,10 @@ TEST_F(DataVerification, ASecondRunReplacesTheWholeReport)
 {
     ASSERT_EQ(LoadDataSet({"clean", "duplicate-keys"}), 0);
     ASSERT_GT(CDataVerificationTest().Run(), 0);
+    // The user's files that its load wrote (the shipped axle its user record
+    // stands in for) go with that data set.
+    fs::remove_all(UserDir());
+    fs::create_directories(UserDir());
     ASSERT_EQ(LoadDataSet({"clean"}), 0);
     EXPECT_EQ(CDataVerificationTest().Run(), 0);
     EXPECT_EQ(Report(), ExpectedReport("clean"));

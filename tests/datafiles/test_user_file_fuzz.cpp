@@ -1,0 +1,320 @@
+// Damaged user files of the four tables that the data editors write, by the
+// thousand: the user's CSV and the list of changed shipped records, each
+// damaged byte by byte (damage_bytes.h) or edited line by line (lines
+// dropped, repeated, swapped, added by hand under a key that a record has,
+// a line of the list changed into another shipped record's), one or both,
+// with and without the user cache beside them. After every load no key has
+// two records, every line of the user's CSV that the damaged file still
+// shows whole is loaded (or, when an earlier line has its key, kept in the
+// copy of the damaged file), a damaged file is kept byte for byte and told
+// once by its name, and the next start loads the same records, told
+// nothing. With the cache beside a CSV that cannot be read whole, no record
+// of the user's is lost at all.
+//
+// The cases are spread evenly over the tables; TORVANE_USER_FILE_FUZZ_CASES
+// sets how many there are in all (a few hundred by default), and each table
+// prints its figures.
+#include "damage_bytes.h"
+#include "user_changes_harness.h"
+#include "user_file_cases.h"
+
+#include "foundation/damaged_file.h"
+#include "foundation/message_sink.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+int fuzzCasesPerTable()
+{
+    const char* value = std::getenv("TORVANE_USER_FILE_FUZZ_CASES");
+    const int all = value && *value ? std::atoi(value) : 240;
+    return std::max(1, (all + 3) / 4);
+}
+
+// The lines of a file as the reader splits them: at LF, CR LF or a lone CR.
+std::vector<std::string> splitLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\n' && c != '\r') {
+            line += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        lines.push_back(std::move(line));
+        line.clear();
+    }
+    if (!line.empty())
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\n";
+    return bytes;
+}
+
+// One to three edits of the lines after the header: a line dropped, one
+// repeated elsewhere, two swapped, or a line of extra put in.
+std::string editLines(const std::string& file, const std::vector<std::string>& extra, std::mt19937& random)
+{
+    std::vector<std::string> lines = splitLines(file);
+    const int edits = 1 + static_cast<int>(random() % 3);
+    for (int e = 0; e < edits && lines.size() > 1; ++e) {
+        const std::size_t at = 1 + random() % (lines.size() - 1);
+        const std::size_t to = 1 + random() % lines.size();
+        switch (random() % 4) {
+        case 0:
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+            break;
+        case 1:
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(to), lines[at]);
+            break;
+        case 2:
+            std::swap(lines[at], lines[std::min(to, lines.size() - 1)]);
+            break;
+        default:
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(to), extra[random() % extra.size()]);
+            break;
+        }
+    }
+    return joinLines(lines);
+}
+
+struct FUZZ_FIGURES {
+    int cases = 0;
+    int withCache = 0;
+    int damagedCsvs = 0;       // user CSVs written not as saved
+    int damagedLists = 0;      // lists written not as saved
+    int csvsKept = 0;          // user CSVs kept as damaged
+    int listsKept = 0;         // lists kept as damaged
+    int toldDisagreed = 0;     // loads told of user records over unnamed shipped ones
+    long wholeLines = 0;       // lines of the saved CSV that a damaged one still showed whole
+    int takenByEarlierKey = 0; // of those, left for an earlier line of their key (in the kept copy)
+    // Faults: each must stay 0.
+    int twinKeys = 0;
+    int linesLost = 0;
+    int recordsLostWithCache = 0;
+    int notToldOnce = 0;
+    int keptNotAsFound = 0;
+    int damageUnkept = 0;
+    int nextStartDiffers = 0;
+};
+
+} // namespace
+
+template <class Table> class UserFileFuzz : public DataFolderTest {
+};
+
+using FuzzedTables = ::testing::Types<CTireDataFile, CAxleDataFile, CTransmissionDataFile, CEngineDataFile>;
+TYPED_TEST_SUITE(UserFileFuzz, FuzzedTables);
+
+TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
+{
+    using Case = UserFileCase<TypeParam>;
+    using Record = typename TypeParam::Record;
+    using user_file_cases::KeyOf;
+    std::filesystem::copy_file(user_file_cases::ShippedFile(Case::shipped), this->DataDir() / Case::shipped);
+
+    // The user's files as the editors leave them: records of the user's
+    // own, shipped records changed under their keys and under another, and
+    // shipped records deleted.
+    TypeParam table;
+    ASSERT_EQ(table.Load(), 0) << Problems(table);
+    ASSERT_GE(table.GetCount(), 12);
+    std::vector<std::string> handLines; // lines a user might add, under keys that records have
+    for (int i = 0; i < table.GetCount(); i += 2) {
+        Record shipped = *table.m_MasterList.GetAt(i);
+        Case::Change(shipped);
+        ASSERT_EQ(table.FormatTextRecord(shipped), 0);
+        std::string line = CDataFile::LineBuffer();
+        line.pop_back();
+        handLines.push_back(line);
+    }
+    for (int n = 1; n <= 4; ++n) {
+        Record own = *table.m_MasterList.GetAt(2 * n - 1);
+        Case::Rekey(own, n);
+        ASSERT_EQ(Case::Add(table, own), 0) << Problems(table);
+        Case::Change(own);
+        ASSERT_EQ(table.FormatTextRecord(own), 0);
+        std::string line = CDataFile::LineBuffer();
+        line.pop_back();
+        handLines.push_back(line);
+    }
+    for (const int i : {0, 2, 4}) {
+        const Record shipped = *table.m_MasterList.GetAt(i);
+        Record changed = shipped;
+        Case::Change(changed);
+        ASSERT_EQ(Case::Modify(table, shipped, changed), 0) << Problems(table);
+    }
+    {
+        const Record shipped = *table.m_MasterList.GetAt(6);
+        Record renamed = shipped;
+        Case::Rekey(renamed, 50);
+        ASSERT_EQ(Case::Modify(table, shipped, renamed), 0) << Problems(table);
+    }
+    for (const int i : {10, 8})
+        ASSERT_EQ(Case::Delete(table, *table.m_MasterList.GetAt(i)), 0) << Problems(table);
+
+    const std::string csvPath = table.GetUserFileName(false);
+    const std::string cachePath = table.GetUserFileName(true);
+    const std::string listPath = table.GetDeletedFileName();
+    const std::string savedCsv = ReadFileBytes(csvPath);
+    const std::string savedCache = ReadFileBytes(cachePath);
+    const std::string savedList = ReadFileBytes(listPath);
+    std::vector<std::string> savedLines = splitLines(savedCsv);
+    savedLines.erase(savedLines.begin());
+    std::vector<std::string> savedKeys;
+    for (const auto& entry : table.m_MasterList)
+        if (entry.IsUserPart())
+            savedKeys.push_back(KeyOf(*entry));
+    ASSERT_EQ(savedLines.size(), savedKeys.size());
+    std::vector<std::string> shippedLines = splitLines(ReadFileBytes(this->DataDir() / Case::shipped));
+    shippedLines.erase(shippedLines.begin());
+
+    const int cases = fuzzCasesPerTable();
+    std::mt19937 random(damage_bytes::CSV_SEED + static_cast<unsigned>(savedCsv.size()));
+    FUZZ_FIGURES f;
+    for (int i = 0; i < cases; ++i) {
+        const bool withCache = i % 2 == 0;
+        const int kind = (i / 2) % 4;
+        std::string csv = savedCsv;
+        std::string list = savedList;
+        if (kind == 0 || kind == 2)
+            csv = damage_bytes::DamageCsv(csv, random);
+        if (kind == 1 || kind == 2)
+            list = damage_bytes::DamageCsv(list, random);
+        if (kind == 3) {
+            const unsigned which = 1 + random() % 3;
+            if (which & 1)
+                csv = editLines(csv, handLines, random);
+            if (which & 2)
+                list = editLines(list, shippedLines, random);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(this->UserDir()))
+            std::filesystem::remove_all(entry.path());
+        WriteFileBytes(csvPath, csv);
+        WriteFileBytes(listPath, list);
+        if (withCache)
+            WriteFileBytes(cachePath, savedCache);
+        ++f.cases;
+        f.withCache += withCache;
+        f.damagedCsvs += csv != savedCsv;
+        f.damagedLists += list != savedList;
+
+        // A case that fails says what it was given.
+        const auto given = [&] {
+            return "case " + std::to_string(i) + (withCache ? " with" : " without") + " the cache\n--- " +
+                   csvPath + "\n" + csv + "\n--- " + listPath + "\n" + list;
+        };
+        CScopedRecordingSink sink;
+        TypeParam loaded;
+        ASSERT_EQ(loaded.Load(), 0) << Problems(loaded);
+        const std::vector<std::string> records = user_file_cases::RecordsWithParts(loaded);
+
+        if (!user_changes::TwinKeys(loaded).empty()) {
+            ++f.twinKeys;
+            ADD_FAILURE() << "two records under one key\n" << given();
+        }
+
+        const std::filesystem::path keptCsv = KeptDamagedFileName(csvPath, 1);
+        const std::filesystem::path keptList = KeptDamagedFileName(listPath, 1);
+        const bool csvKept = std::filesystem::exists(keptCsv);
+        const bool listKept = std::filesystem::exists(keptList);
+        f.csvsKept += csvKept;
+        f.listsKept += listKept;
+        if ((csvKept && ReadFileBytes(keptCsv) != csv) || (listKept && ReadFileBytes(keptList) != list)) {
+            ++f.keptNotAsFound;
+            ADD_FAILURE() << "a kept file is not the damaged one\n" << given();
+        }
+        if (!csvKept && HasProblem(loaded, {csvPath + " line"})) {
+            ++f.damageUnkept;
+            ADD_FAILURE() << "a damaged CSV was not kept\n" << given();
+        }
+
+        // Every message names a file of the user's, each file once; a kept
+        // file is named.
+        std::map<std::string, int> named;
+        for (const auto& message : sink.Messages()) {
+            const bool aboutCsv = message.text.find(csvPath + ",") != std::string::npos;
+            const bool aboutList = message.text.find(listPath + ",") != std::string::npos;
+            named[csvPath] += aboutCsv;
+            named[listPath] += aboutList && !aboutCsv;
+            f.toldDisagreed += aboutCsv && aboutList;
+            if (!aboutCsv && !aboutList)
+                named[""] += 1;
+        }
+        const bool keptTold = (!csvKept || named[csvPath] == 1) && (!listKept || named[listPath] == 1);
+        if (named[csvPath] > 1 || named[listPath] > 1 || named[""] > 0 || !keptTold) {
+            ++f.notToldOnce;
+            ADD_FAILURE() << sink.Messages().size() << " messages\n" << given();
+        }
+
+        std::set<std::string> userLines;
+        std::set<std::string> userKeys;
+        for (std::size_t r = 0; r < records.size(); ++r) {
+            const auto& entry = *std::next(loaded.m_MasterList.begin(), static_cast<std::ptrdiff_t>(r));
+            if (!entry.IsUserPart())
+                continue;
+            userLines.insert(records[r].substr(2));
+            userKeys.insert(KeyOf(*entry));
+        }
+        // A CSV that reads whole is the user's word, edited by hand or not;
+        // only the lines of one that does not are looked for in the cache.
+        const bool csvUnread = HasProblem(loaded, {csvPath + " line"});
+        const std::vector<std::string> lines = splitLines(csv);
+        const std::set<std::string> shown(lines.begin(), lines.end());
+        for (std::size_t l = 0; l < savedLines.size(); ++l) {
+            if (withCache && csvUnread && userKeys.count(savedKeys[l]) == 0) {
+                ++f.recordsLostWithCache;
+                ADD_FAILURE() << "record lost with the cache there: " << savedLines[l] << "\n" << given();
+            }
+            if (shown.count(savedLines[l]) == 0)
+                continue;
+            ++f.wholeLines;
+            if (userLines.count(savedLines[l]) != 0)
+                continue;
+            if (userKeys.count(savedKeys[l]) != 0 && csvKept) {
+                ++f.takenByEarlierKey;
+                continue;
+            }
+            ++f.linesLost;
+            ADD_FAILURE() << "whole line lost: " << savedLines[l] << "\n" << given();
+        }
+
+        CScopedRecordingSink nextSink;
+        TypeParam next;
+        ASSERT_EQ(next.Load(), 0) << Problems(next);
+        if (user_file_cases::RecordsWithParts(next) != records || !nextSink.Messages().empty()) {
+            ++f.nextStartDiffers;
+            ADD_FAILURE() << "the next start differs or is told again\n" << given();
+        }
+        if (f.twinKeys + f.linesLost + f.recordsLostWithCache + f.notToldOnce + f.keptNotAsFound +
+                f.damageUnkept + f.nextStartDiffers >
+            5)
+            break; // enough to mend from
+    }
+    std::cout << Case::shipped << ": " << f.cases << " cases (" << f.withCache << " with the cache), "
+              << f.damagedCsvs << " user CSVs and " << f.damagedLists
+              << " lists damaged; kept as damaged: " << f.csvsKept << " CSVs, " << f.listsKept
+              << " lists; told of unnamed shipped keys: " << f.toldDisagreed << "; whole saved lines seen "
+              << f.wholeLines << ", left for an earlier line of their key " << f.takenByEarlierKey
+              << ". Faults: twin keys " << f.twinKeys << ", whole lines lost " << f.linesLost
+              << ", records lost with the cache " << f.recordsLostWithCache << ", not told once "
+              << f.notToldOnce << ", kept not as found " << f.keptNotAsFound << ", damage not kept "
+              << f.damageUnkept << ", next start differs " << f.nextStartDiffers << "\n";
+}
