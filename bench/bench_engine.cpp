@@ -64,7 +64,8 @@ public:
             throw std::runtime_error("no shipped engine with DEF loaded");
         if (!engine.SetupSplines())
             throw std::runtime_error("the engine's curves did not set up");
-        engine.SetTorqueLimit(static_cast<std::uint16_t>(engine.GetRating().PeakTorque * 0.9), 1.0);
+        if (!engine.SetTorqueLimit(static_cast<std::uint16_t>(engine.GetRating().PeakTorque * 0.9), 1.0))
+            throw std::runtime_error("the torque limit did not set up");
     }
     ~CShippedEngine()
     {

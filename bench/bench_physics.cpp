@@ -45,8 +45,8 @@ void SetManualGears(CTransmission& transmission)
     transmission.SetForwardGearCount(10);
     transmission.SetReverseGearCount(1);
     for (std::size_t g = 0; g < std::size(ratios); ++g)
-        transmission.GetForwardGears()[g].Ratio = ratios[g];
-    transmission.GetReverseGears()[0].Ratio = 13.8;
+        transmission.SetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(g), ratios[g]);
+    transmission.SetGearDataRatio(Direction::Reverse, 0, 13.8);
     transmission.SetDefaultEfficiencies();
 }
 
@@ -62,9 +62,10 @@ void SetAutomatic(CConfig& config)
     transmission.SetForwardGearCount(6);
     transmission.SetReverseGearCount(1);
     for (std::size_t g = 0; g < std::size(ratios); ++g)
-        transmission.GetForwardGears()[g] =
-            TRANS_GEAR{ratios[g], 0.96, 0.5, g < 2 ? std::uint8_t{5} : std::uint8_t{4}, 0};
-    transmission.GetReverseGears()[0] = TRANS_GEAR{4.8, 0.92, 0.0, 1, 0};
+        transmission.SetGearData(
+            Direction::Forward, static_cast<std::uint8_t>(g),
+            TRANS_GEAR{ratios[g], 0.96, 0.5, g < 2 ? std::uint8_t{5} : std::uint8_t{4}, 0});
+    transmission.SetGearData(Direction::Reverse, 0, TRANS_GEAR{4.8, 0.92, 0.0, 1, 0});
     transmission.SetInputEfficiency(0.98);
 
     CEngine& engine = config.GetEngine();
@@ -80,15 +81,16 @@ void SetAutomatic(CConfig& config)
     };
     const double low = kAt(1100.0);
     const double high = kAt(1700.0);
+    CTorqueConverter converter = transmission.GetConverter();
     for (std::size_t i = 0; i < CONVERTER_TABLE_POINTS; ++i) {
         const double speedRatio = 0.05 * static_cast<double>(i);
         const double torqueRatio = 2.2 - 1.25 * speedRatio;
-        CTorqueConverter& converter = transmission.GetConverter();
         converter.m_SpeedRatio[i] = speedRatio;
         converter.m_TorqueRatio[i] = torqueRatio;
         converter.m_PumpK[i] = low + (high - low) * static_cast<double>(i) / 19.0;
         converter.m_TurbineK[i] = converter.m_PumpK[i] * speedRatio / std::sqrt(torqueRatio);
     }
+    transmission.SetConverter(converter);
 }
 
 // The shipped engine tables loaded from a scratch folder, and the two

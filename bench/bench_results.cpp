@@ -118,8 +118,8 @@ public:
         transmission.SetShiftSchedule(SHIFT_PROGRESSIVE);
         if (transmission.LoadFromDataFiles({transmissions, gears, losses, converters}) != 0)
             throw std::runtime_error("the T10-1650 did not load");
-        config.GetAxles().m_Manufacturer = "Meritor";
-        config.GetAxles().m_Ratio[0] = 3.42;
+        config.GetAxles().SetManufacturer("Meritor");
+        config.GetAxles().SetRatio(0, 3.42);
         config.GetTires().SetTireType(1);
         config.GetTires().SetSize(489, 1.0, 20.0 / 12.0);
         config.GetDriveline().m_MDT = 20000;

@@ -57,24 +57,24 @@ int CAeroOptionsDlg::exec()
 void CAeroOptionsDlg::initialise()
 {
     CAerodynamics& aero = m_Aerodynamics;
-    m_Ui->fairing->setChecked(aero.m_Roof == 1);
-    m_Ui->deflector->setChecked(aero.m_Roof == 2);
-    m_Ui->extenders->setChecked(aero.m_CabExtenders != 0);
-    m_Ui->skirts->setChecked(aero.m_SideSkirts != 0);
+    m_Ui->fairing->setChecked(aero.GetRoof() == 1);
+    m_Ui->deflector->setChecked(aero.GetRoof() == 2);
+    m_Ui->extenders->setChecked(aero.GetCabExtenders() != 0);
+    m_Ui->skirts->setChecked(aero.GetSideSkirts() != 0);
     m_Ui->picture->SetPicture(TractorPictureId(aero));
 
     const QSignalBlocker blockCount(m_Ui->trailerCount);
     m_Ui->trailerCount->clear();
     for (int count = m_MinTrailers; count <= m_MaxTrailers; ++count)
         m_Ui->trailerCount->addItem(QString::number(count));
-    m_Ui->trailerCount->setCurrentIndex(aero.m_TrailerCount - m_MinTrailers);
+    m_Ui->trailerCount->setCurrentIndex(aero.GetTrailerCount() - m_MinTrailers);
     showGap();
     m_Ui->gapUnit->setText(QString::fromStdString(m_GapUnitLabel));
     {
         const QSignalBlocker blockTop(m_Ui->top), blockSides(m_Ui->sides), blockLoad(m_Ui->load);
-        m_Ui->top->setCurrentIndex(aero.m_TopCode);
-        m_Ui->sides->setCurrentIndex(aero.m_SidesCode);
-        m_Ui->load->setCurrentIndex(aero.m_LoadCode);
+        m_Ui->top->setCurrentIndex(aero.GetTopCode());
+        m_Ui->sides->setCurrentIndex(aero.GetSidesCode());
+        m_Ui->load->setCurrentIndex(aero.GetLoadCode());
     }
     m_Ui->drag->setText(QString::fromStdString(aero.FormatDragCoefficient()));
 
@@ -99,8 +99,8 @@ void CAeroOptionsDlg::initialise()
 void CAeroOptionsDlg::enableTrailerSettings()
 {
     const CAerodynamics& aero = m_Aerodynamics;
-    m_Ui->gap->setEnabled(m_MaxGap > m_MinGap && aero.m_TrailerCount > 0);
-    const bool withoutTrailer = aero.m_TrailerCount == 0 && m_TrailersNeeded;
+    m_Ui->gap->setEnabled(m_MaxGap > m_MinGap && aero.GetTrailerCount() > 0);
+    const bool withoutTrailer = aero.GetTrailerCount() == 0 && m_TrailersNeeded;
     m_Ui->top->setEnabled(m_TopApplies && !withoutTrailer);
     m_Ui->sides->setEnabled(m_SidesApply && !withoutTrailer);
     m_Ui->load->setEnabled(m_LoadApplies && !withoutTrailer);
@@ -111,7 +111,10 @@ void CAeroOptionsDlg::update()
     m_Ui->drag->setText(QString::fromStdString(m_Aerodynamics.FormatDragCoefficient()));
 }
 
-void CAeroOptionsDlg::showGap() { m_Ui->gap->setText(fixed(m_Aerodynamics.m_Gap * m_GapUnitFactor, 1)); }
+void CAeroOptionsDlg::showGap()
+{
+    m_Ui->gap->setText(fixed(m_Aerodynamics.GetGap() * m_GapUnitFactor, 1));
+}
 
 void CAeroOptionsDlg::onRoof(bool deflector)
 {
@@ -119,20 +122,18 @@ void CAeroOptionsDlg::onRoof(bool deflector)
     QCheckBox* other = deflector ? m_Ui->fairing : m_Ui->deflector;
     if (clicked->isChecked()) {
         other->setChecked(false);
-        m_Aerodynamics.m_Roof = deflector ? 2 : 1;
+        m_Aerodynamics.SetRoof(deflector ? 2 : 1);
     } else {
-        m_Aerodynamics.m_Roof = 0;
+        m_Aerodynamics.SetRoof(0);
     }
-    m_Aerodynamics.m_Changed = 1;
     update();
     m_Ui->picture->SetPicture(TractorPictureId(m_Aerodynamics));
 }
 
 void CAeroOptionsDlg::onAddOn()
 {
-    m_Aerodynamics.m_CabExtenders = m_Ui->extenders->isChecked() ? 1 : 0;
-    m_Aerodynamics.m_SideSkirts = m_Ui->skirts->isChecked() ? 1 : 0;
-    m_Aerodynamics.m_Changed = 1;
+    m_Aerodynamics.SetCabExtenders(m_Ui->extenders->isChecked() ? 1 : 0);
+    m_Aerodynamics.SetSideSkirts(m_Ui->skirts->isChecked() ? 1 : 0);
     update();
     m_Ui->picture->SetPicture(TractorPictureId(m_Aerodynamics));
 }
@@ -143,10 +144,9 @@ void CAeroOptionsDlg::onFullPackage(bool on)
     m_Ui->fairing->setChecked(on);
     m_Ui->extenders->setChecked(on);
     m_Ui->skirts->setChecked(on);
-    m_Aerodynamics.m_Roof = on ? 1 : 0;
-    m_Aerodynamics.m_CabExtenders = on ? 1 : 0;
-    m_Aerodynamics.m_SideSkirts = on ? 1 : 0;
-    m_Aerodynamics.m_Changed = 1;
+    m_Aerodynamics.SetRoof(on ? 1 : 0);
+    m_Aerodynamics.SetCabExtenders(on ? 1 : 0);
+    m_Aerodynamics.SetSideSkirts(on ? 1 : 0);
     update();
     m_Ui->picture->SetPicture(TractorPictureId(m_Aerodynamics));
 }
@@ -154,11 +154,10 @@ void CAeroOptionsDlg::onFullPackage(bool on)
 void CAeroOptionsDlg::onTrailerCount(int index)
 {
     const int count = index + m_MinTrailers;
-    if (index < 0 || count == m_Aerodynamics.m_TrailerCount)
+    if (index < 0 || count == m_Aerodynamics.GetTrailerCount())
         return;
     if (count >= 0 && count <= 3) {
-        m_Aerodynamics.m_TrailerCount = count;
-        m_Aerodynamics.m_Changed = 1;
+        m_Aerodynamics.SetTrailerCount(count);
     }
     enableTrailerSettings();
     update();
@@ -167,13 +166,16 @@ void CAeroOptionsDlg::onTrailerCount(int index)
 void CAeroOptionsDlg::onTrailerSetting()
 {
     CAerodynamics& aero = m_Aerodynamics;
-    const std::pair<QComboBox*, std::int32_t*> settings[] = {
-        {m_Ui->top, &aero.m_TopCode}, {m_Ui->sides, &aero.m_SidesCode}, {m_Ui->load, &aero.m_LoadCode}};
-    for (const auto& [list, code] : settings)
-        if (list->currentIndex() >= 0 && list->currentIndex() != *code) {
-            *code = list->currentIndex();
-            aero.m_Changed = 1;
-        }
+    const struct {
+        QComboBox* list;
+        std::int32_t (CAerodynamics::*get)() const;
+        void (CAerodynamics::*set)(std::int32_t);
+    } settings[] = {{m_Ui->top, &CAerodynamics::GetTopCode, &CAerodynamics::SetTopCode},
+                    {m_Ui->sides, &CAerodynamics::GetSidesCode, &CAerodynamics::SetSidesCode},
+                    {m_Ui->load, &CAerodynamics::GetLoadCode, &CAerodynamics::SetLoadCode}};
+    for (const auto& [list, get, set] : settings)
+        if (list->currentIndex() >= 0 && list->currentIndex() != (aero.*get)())
+            (aero.*set)(list->currentIndex());
     update();
 }
 

@@ -43,10 +43,7 @@ QString twoDecimals(double value)
 // The estimate as the aerodynamics shows it: rounded half up.
 QString estimateText(double value)
 {
-    CAerodynamics shown;
-    shown.m_Changed = 0;
-    shown.m_DragCoefficient = value;
-    return QString::fromStdString(shown.FormatDragCoefficient());
+    return QString::fromStdString(CAerodynamics::FormatCoefficient(value));
 }
 
 bool isFocusLeftByUser(QEvent* event)
@@ -95,7 +92,7 @@ CApplicDialog::~CApplicDialog() = default;
 void CApplicDialog::SetApplication(CConfigDoc& document, const CApplication& application)
 {
     m_Document = &document;
-    m_Values.Set(application, document.GetAxles().m_AxleCount);
+    m_Values.Set(application, document.GetAxles().GetAxleCount());
 }
 
 void CApplicDialog::GetApplication(CApplication& application) const
@@ -104,7 +101,7 @@ void CApplicDialog::GetApplication(CApplication& application) const
     if (m_Document && m_Document->GetComponentStatus(COMPONENT_AXLES) == STATUS_NOT_SET) {
         CAxles& axles = m_Document->GetAxles();
         axles.SetDriveType(m_Values.axleCount >= 3 ? 2 : 1);
-        axles.m_AxleCount = static_cast<std::uint8_t>(m_Values.axleCount);
+        axles.SetAxleCount(static_cast<std::uint8_t>(m_Values.axleCount));
     }
 }
 

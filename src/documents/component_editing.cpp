@@ -154,7 +154,9 @@ void CComponentEditing::ApplyEngine(const CEngineEditor& dialog)
                 .toStdString());
     }
     const CCurrentUser* user = GetCurrentUser();
-    engine.SetTorqueLimit(dialog.GetTorqueLimit(), user ? user->m_Units.GetTorqueFactor() : 1.0);
+    // False says only that the dialog asked for no limit; a curve that cannot
+    // be capped throws, as the rating's load does.
+    (void)engine.SetTorqueLimit(dialog.GetTorqueLimit(), user ? user->m_Units.GetTorqueFactor() : 1.0);
     engine.SetExemptGears(dialog.GetExemptGears());
     if (engine.IsFuelMapAdvNone())
         m_Doc.GetResults().CloseFuelEconomyChart();

@@ -70,6 +70,16 @@ public:
     // takes them off the engine's power.
     bool IsRunnable() const;
 
+    // The fan factor of the fan type (SetFanType), or as a document stored it.
+    double GetFanFactor() const { return m_FanFactor; }
+    std::uint8_t GetFanType() const { return m_FanType; }
+    std::uint8_t GetAirConditioning() const { return m_AirConditioning; }
+    void SetAirConditioning(std::uint8_t airConditioning) { m_AirConditioning = airConditioning; }
+    // 1: the two losses entered stand for the built-in curves.
+    std::uint8_t GetUserLosses() const { return m_UserLosses; }
+    void SetUserLosses(std::uint8_t userLosses) { m_UserLosses = userLosses; }
+
+private:
     double m_FanFactor = 0.0;          // fan power / engine power (fan types 0..2)
     double m_FanLoss = 0.0;            // hp, fan type 3
     double m_PeakTorqueLoss = 0.0;     // hp at the peak-torque r/min
@@ -78,6 +88,5 @@ public:
     std::uint8_t m_AirConditioning = 1;
     std::uint8_t m_UserLosses = 0;     // 1: the two losses entered instead of the curves
 
-private:
     static double fromDisplay(double value, double factor) { return factor == 0.0 ? value : value / factor; }
 };

@@ -74,8 +74,78 @@ std::string CAerodynamics::FormatDragCoefficient()
 {
     if (m_Changed && CalcDragCoefficient() != 0)
         return "error";
-    const double rounded = std::trunc(m_DragCoefficient * 100.0 + 0.5) / 100.0;
+    return FormatCoefficient(m_DragCoefficient);
+}
+
+std::string CAerodynamics::FormatCoefficient(double coefficient)
+{
+    const double rounded = std::trunc(coefficient * 100.0 + 0.5) / 100.0;
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 2);
     return std::string(text, result.ptr);
+}
+
+void CAerodynamics::SetRoof(std::int32_t roof)
+{
+    setting(m_Roof, roof);
+}
+
+void CAerodynamics::SetCabExtenders(std::uint8_t fitted)
+{
+    setting(m_CabExtenders, fitted);
+}
+
+void CAerodynamics::SetSideSkirts(std::uint8_t fitted)
+{
+    setting(m_SideSkirts, fitted);
+}
+
+void CAerodynamics::SetTrailerCount(std::int32_t count)
+{
+    setting(m_TrailerCount, count);
+}
+
+void CAerodynamics::SetGap(double gap)
+{
+    setting(m_Gap, gap);
+}
+
+void CAerodynamics::SetRefGap(double gap)
+{
+    setting(m_RefGap, gap);
+}
+
+void CAerodynamics::SetGapFactor(double factor)
+{
+    setting(m_GapFactor, factor);
+}
+
+void CAerodynamics::SetFixedMode(std::uint8_t fixed)
+{
+    setting(m_FixedMode, fixed);
+}
+
+void CAerodynamics::SetUseOptions(std::uint8_t use)
+{
+    setting(m_UseOptions, use);
+}
+
+void CAerodynamics::SetTopCode(std::int32_t code)
+{
+    setting(m_TopCode, code);
+}
+
+void CAerodynamics::SetSidesCode(std::int32_t code)
+{
+    setting(m_SidesCode, code);
+}
+
+void CAerodynamics::SetLoadCode(std::int32_t code)
+{
+    setting(m_LoadCode, code);
+}
+
+void CAerodynamics::SetDragTableValue(int row, int column, double drag)
+{
+    setting(m_DragTable.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)), drag);
 }

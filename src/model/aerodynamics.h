@@ -27,10 +27,11 @@ public:
     // Always 0.
     int CalcDragCoefficient();
     // The estimate as the dialogs show it: recalculated first when a setting
-    // changed, then rounded half up to two decimals ("0.13" for 0.125, where
-    // printf's rounding of the binary value would give "0.12"); "error" when
-    // the calculation fails.
+    // changed, then FormatCoefficient; "error" when the calculation fails.
     std::string FormatDragCoefficient();
+    // A coefficient rounded half up to two decimals ("0.13" for 0.125, where
+    // printf's rounding of the binary value would give "0.12").
+    static std::string FormatCoefficient(double coefficient);
 
     // The table value of the number of trailers (held within 0..3) and the
     // column of the option code.
@@ -43,6 +44,45 @@ public:
     // The column of the current options (0..11).
     int GetOptionColumn() const;
 
+    // The settings the estimate is made of. Each setter marks the estimate
+    // out of date, so that the next FormatDragCoefficient calculates it again.
+    std::int32_t GetRoof() const { return m_Roof; }
+    void SetRoof(std::int32_t roof);
+    std::uint8_t GetCabExtenders() const { return m_CabExtenders; }
+    void SetCabExtenders(std::uint8_t fitted);
+    std::uint8_t GetSideSkirts() const { return m_SideSkirts; }
+    void SetSideSkirts(std::uint8_t fitted);
+    std::int32_t GetTrailerCount() const { return m_TrailerCount; }
+    void SetTrailerCount(std::int32_t count);
+    double GetGap() const { return m_Gap; }
+    void SetGap(double gap);
+    void SetRefGap(double gap);
+    void SetGapFactor(double factor);
+    std::uint8_t GetFixedMode() const { return m_FixedMode; }
+    void SetFixedMode(std::uint8_t fixed);
+    std::uint8_t GetUseOptions() const { return m_UseOptions; }
+    void SetUseOptions(std::uint8_t use);
+    std::int32_t GetTopCode() const { return m_TopCode; }
+    void SetTopCode(std::int32_t code);
+    std::int32_t GetSidesCode() const { return m_SidesCode; }
+    void SetSidesCode(std::int32_t code);
+    std::int32_t GetLoadCode() const { return m_LoadCode; }
+    void SetLoadCode(std::int32_t code);
+    // Row 0..3 (trailers), column 0..11 (options).
+    double GetDragTableValue(int row, int column) const
+    {
+        return m_DragTable.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+    }
+    void SetDragTableValue(int row, int column, double drag);
+    // For the dialogs' picture only: the estimate does not read it.
+    std::int32_t GetCabStyle() const { return m_CabStyle; }
+    void SetCabStyle(std::int32_t style) { m_CabStyle = style; }
+
+    // The last estimate, and whether a setting changed since.
+    double GetDragCoefficient() const { return m_DragCoefficient; }
+    bool HasChanged() const { return m_Changed != 0; }
+
+private:
     std::int32_t m_CabStyle = 0;     // 0 conventional, 1 cab-over; for the dialogs' picture only
     std::int32_t m_Roof = 0;         // 0 none, 1 full roof fairing, 2 roof deflector
     std::uint8_t m_CabExtenders = 0;
@@ -60,7 +100,12 @@ public:
     double m_DragCoefficient = 0.72;
     std::array<std::array<double, AERO_COLUMNS>, AERO_TRAILER_ROWS> m_DragTable = filledTable(0.72);
 
-private:
+    template <class Value> void setting(Value& member, Value value)
+    {
+        member = value;
+        m_Changed = 1;
+    }
+
     static constexpr std::array<std::array<double, AERO_COLUMNS>, AERO_TRAILER_ROWS> filledTable(double value)
     {
         std::array<std::array<double, AERO_COLUMNS>, AERO_TRAILER_ROWS> table{};

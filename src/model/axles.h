@@ -60,6 +60,20 @@ public:
     [[nodiscard]] HRESULT WriteStream(CStorageHelper& storage) const;
     [[nodiscard]] HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
 
+    // The maker decides the efficiencies with the rest: they follow at the
+    // next SetDriveType or SetSpeedCount, as for the ALM bit.
+    const std::string& GetManufacturer() const { return m_Manufacturer; }
+    void SetManufacturer(const std::string& manufacturer) { m_Manufacturer = manufacturer; }
+    // The ratio of axle speed 0 or 1 (the low byte of the index, as GetRatio).
+    void SetRatio(int speed, double ratio) { m_Ratio[speedSlot(speed)] = ratio; }
+    bool HasAlm() const { return (m_Flags & AXLE_ALM_BIT) != 0; }
+    // The vehicle's axles, of which the tire count follows.
+    std::uint8_t GetAxleCount() const { return m_AxleCount; }
+    void SetAxleCount(std::uint8_t count) { m_AxleCount = count; }
+    // 1 single, 2 tandem, 3 tridem, 4 quad.
+    std::uint8_t GetDriveType() const { return m_DriveType; }
+
+private:
     std::string m_Manufacturer;
     std::array<double, 2> m_Efficiency{};
     std::array<double, 2> m_Ratio{};
@@ -67,6 +81,5 @@ public:
     std::uint8_t m_AxleCount = 5;
     std::uint8_t m_DriveType = 2;   // 1 single, 2 tandem, 3 tridem, 4 quad
 
-private:
     static std::size_t speedSlot(int speed) { return (speed & 0xFF) == 1 ? 1 : 0; }
 };

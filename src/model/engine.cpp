@@ -68,7 +68,7 @@ CEngine::CEngine()
     m_Rated.EngineId = 9896;
     m_Limited.ModelYear = 2019;
     m_Limited.EngineId = 65535;
-    SetTorqueLimit(0, 1.0);
+    (void)SetTorqueLimit(0, 1.0); // no limit: false by definition
 }
 
 int CEngine::GetGovernedRpm() const

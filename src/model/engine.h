@@ -52,12 +52,15 @@ public:
     // The same on the torque-limited rating: between 800 r/min and the
     // governed speed its spline (and the cruise curve's spline with useCruise).
     double GetLimitedPower(double rpm, bool useCruise) const;
-    // Sets the torque limit from a value in display units (0 clears it and
-    // returns false) and builds m_Limited: the rated curve capped at the limit,
-    // the last capped point moved to where the rated torque falls to the limit
-    // (that speed in m_Limited.PeakTorqueRPM2). Returns the spline set-up's
-    // result; throws as SetupSpline does.
-    bool SetTorqueLimit(std::uint16_t limit, double torqueFactor);
+    // Sets the torque limit from a value in display units and builds
+    // m_Limited: the rated curve capped at the limit, the last capped point
+    // moved to where the rated torque falls to the limit (that speed in
+    // m_Limited.PeakTorqueRPM2), its spline set up. 0 takes the limit out of
+    // force, leaves the rest as it was and gives false. The only way to change
+    // the limit, its flag and the limited rating, so that the three agree.
+    // True when a limit is in force on a curve whose spline was set up; a
+    // curve that cannot be built throws as SetupSpline does.
+    [[nodiscard]] bool SetTorqueLimit(std::uint16_t limit, double torqueFactor);
     // Whether the power look-ups can run: the rated curve, the limited curve
     // while a limit is in force and the cruise curve while a pairing is loaded
     // are each a runnable curve (CPowerCurve::IsRunnable). Every set engine's
@@ -78,6 +81,11 @@ public:
     [[nodiscard]] int LoadRatings(std::uint16_t id, bool cruise, const CEngineTables& tables);
     // m_Rated from a record as it is (no 800 r/min point).
     void SetRating(const CEngineData& record);
+    // m_Rated, or m_Cruise (InUse while it is a pairing's), as given. As
+    // after LoadRatings, the splines follow at SetupSplines and the limited
+    // rating at SetTorqueLimit.
+    void SetRating(const CEngineRating& rating) { m_Rated = rating; }
+    void SetCruiseRating(const CEngineRating& rating) { m_Cruise = rating; }
     // Puts (800 r/min, T800 torque) in front of a rating's curve, the last slot
     // dropping off; the count ends in front of the first zero power after it.
     // Throws through CheckCurveStart.
@@ -181,13 +189,10 @@ public:
     // --- Component data --------------------------------------------------------
     // The chosen rating; its curve starts with the 800 r/min point once loaded.
     const CEngineRating& GetRating() const { return m_Rated; }
-    CEngineRating& GetRating() { return m_Rated; }
     // The cruise-power rating of a pairing: InUse while one is loaded.
     const CEngineRating& GetCruiseRating() const { return m_Cruise; }
-    CEngineRating& GetCruiseRating() { return m_Cruise; }
     // The chosen rating capped at the torque limit (SetTorqueLimit builds it).
     const CEngineRating& GetLimitedRating() const { return m_Limited; }
-    CEngineRating& GetLimitedRating() { return m_Limited; }
 
     // Non-zero: the top two gears are cruise gears and the cruise speed is the
     // road speed.
@@ -203,18 +208,16 @@ public:
     // The torque limit in lb-ft, and 1 while it is in force (SetTorqueLimit).
     std::uint16_t GetTorqueLimit() const { return m_TorqueLimit; }
     std::int32_t GetTorqueLimited() const { return m_TorqueLimited; }
-    // The flag alone, as a document can hold it: SetTorqueLimit keeps the
-    // flag, the limit and the limited rating in step.
-    void SetTorqueLimited(std::int32_t value) { m_TorqueLimited = value; }
     // Top gears in which the torque limit does not apply.
     std::uint16_t GetExemptGears() const { return m_ExemptGears; }
     void SetExemptGears(std::uint16_t value) { m_ExemptGears = value; }
 
-    // The maps as loaded, whichever is in use (GetFuelMapData gives that one).
+    // The maps as loaded, whichever is in use (GetFuelMapData gives that one);
+    // a map set whole keeps the density and idle rate it had.
     const ENGINE_FUEL_MAP& GetBaseMap() const { return m_BaseMap; }
-    ENGINE_FUEL_MAP& GetBaseMap() { return m_BaseMap; }
+    void SetBaseMap(const ENGINE_FUEL_MAP& map) { m_BaseMap = map; }
     const ENGINE_FUEL_MAP& GetAdvMap() const { return m_AdvMap; }
-    ENGINE_FUEL_MAP& GetAdvMap() { return m_AdvMap; }
+    void SetAdvMap(const ENGINE_FUEL_MAP& map) { m_AdvMap = map; }
     // Each map's fluid density (lb/US gal) and idle rate (lb/h); the advanced
     // map's fluid is diesel exhaust fluid for an engine that uses it.
     double GetBaseFuelDensity() const { return m_BaseFuelDensity; }
@@ -232,7 +235,6 @@ public:
     void SetTruckIdleRpm(std::uint16_t value) { m_TruckIdleRPM = value; }
     // x r/min, y K-factor (BuildKFactorCurve).
     const CPowerCurve& GetKFactorCurve() const { return m_KFactorCurve; }
-    CPowerCurve& GetKFactorCurve() { return m_KFactorCurve; }
 
 private:
     double m_CruiseSpeed = 0.0;        // mile/h

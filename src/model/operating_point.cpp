@@ -128,8 +128,8 @@ CPowerBalance COperatingPointSolver::GetPowerBalance(const CDrivingPoint& point,
     }
     balance.roadLoadPower =
         environment.GetAeroFactor(altitudeFt) * m_Physics.GetAeroPower(speed) +
-        CalcRollingPower(speed, point.weight, point.surface, m_Physics.GetTires().m_RollBaseCoeff,
-                         m_Physics.GetTires().m_RollSpeedCoeff) +
+        CalcRollingPower(speed, point.weight, point.surface, m_Physics.GetTires().GetRollBaseCoeff(),
+                         m_Physics.GetTires().GetRollSpeedCoeff()) +
         CalcGradePower(speed, point.weight, point.grade);
     return balance;
 }

@@ -15,8 +15,8 @@ STEP_POWERS GetStepPowers(const CConfig& config, double demandedPower, double en
 
     STEP_POWERS powers;
     powers.air = aeroFactor * config.GetPhysics().GetAeroPower(speed);
-    powers.rolling = CalcRollingPower(speed, weight, surface, config.GetTires().m_RollBaseCoeff,
-                                               config.GetTires().m_RollSpeedCoeff);
+    powers.rolling = CalcRollingPower(speed, weight, surface, config.GetTires().GetRollBaseCoeff(),
+                                      config.GetTires().GetRollSpeedCoeff());
     powers.grade = CalcGradePower(speed, weight, grade);
     if (!engaged || step >= config.GetTransmission().GetStepCount(Direction::Forward))
         return powers;

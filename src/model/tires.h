@@ -73,6 +73,20 @@ public:
     [[nodiscard]] HRESULT WriteStream(CStorageHelper& storage) const;
     [[nodiscard]] HRESULT ReadStream(CStorageHelper& storage, std::uint16_t version);
 
+    // The model: name, loaded radius, type and revolutions per mile.
+    const TIRE_MODEL& GetModel() const { return m_Model; }
+    void SetModelName(const std::string& name) { m_Model.m_ModelName = name; }
+    // The size alone, the radius as it was: a size the user typed waits for
+    // SetSizeKeepingRadius to bring its radius.
+    void SetRevsPerMile(std::uint16_t revs) { m_Model.m_RevsPerMile = revs; }
+    // The coefficients of the type (SetTireType), or as a document stored them.
+    double GetRollSpeedCoeff() const { return m_RollSpeedCoeff; }
+    double GetRollBaseCoeff() const { return m_RollBaseCoeff; }
+    // 1 once the user typed the size: the radius then follows the size.
+    std::uint8_t GetSizeEdited() const { return m_SizeEdited; }
+    void SetSizeEdited(std::uint8_t edited) { m_SizeEdited = edited; }
+
+private:
     double m_RollSpeedCoeff = 0.0; // lb per 1000 lb per mile/h
     double m_RollBaseCoeff = 0.0;  // lb per 1000 lb
     std::uint8_t m_SizeEdited = 0; // the user typed the size: the radius follows it

@@ -85,6 +85,14 @@ void CTransmission::SetGearDataRatio(Direction direction, std::uint8_t gear, dou
         m_ReverseGears.at(gear).Ratio = ratio;
 }
 
+void CTransmission::SetGearData(Direction direction, std::uint8_t gear, const TRANS_GEAR& data)
+{
+    if (direction == Direction::Forward)
+        m_ForwardGears.at(gear) = data;
+    else
+        m_ReverseGears.at(gear) = data;
+}
+
 bool CTransmission::IsRunnable() const
 {
     using namespace road_vehicle;

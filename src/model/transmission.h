@@ -200,8 +200,8 @@ public:
     {
         return stepAt(direction, step).DownshiftSpeed;
     }
-    // The step itself, to read and change in place (shift-schedule editor, simulation).
-    GEAR_ENTRY& GetGearEntry(Direction direction, std::int16_t step);
+    // The step itself; its shift points change through SetShiftPoints.
+    const GEAR_ENTRY& GetGearEntry(Direction direction, std::int16_t step) const;
 
     // Labels such as "3", "3,2" (gear 3, auxiliary ratio 2), "3,L" / "3,H"
     // (two-speed axle), "1C" / "1L" (automatic converter / lockup); a reverse
@@ -329,9 +329,11 @@ public:
 
     // --- Component data --------------------------------------------------------
     // Record values (transmission data file), the dialog's choices and the
-    // stored settings, each as kept. The program only reads the gear tables,
-    // step lists, loss curves, converter and removed-gear mask through these;
-    // tests and benchmarks change them in place to make boxes the data lack.
+    // stored settings, each as kept. The gear tables, step lists, loss curves,
+    // converter and removed-gear mask are set whole, as a document can hold
+    // them; what follows from them (the output losses as torques at once, the
+    // steps at BuildShiftSchedule, the converter's match at MatchConverter)
+    // is kept by the setters and builders named.
     void SetManufacturer(const std::string& manufacturer) { m_Manufacturer = manufacturer; }
     // 0..18 forward gears, 0..4 reverse gears: the gear tables' sizes bound both.
     std::uint8_t GetForwardGearCount() const { return m_NForwardGears; }
@@ -377,12 +379,13 @@ public:
     // the efficiency of every step through one of them.
     void SetAuxRatioCount(std::uint8_t count) { m_NAuxRatios = count; }
     const std::array<double, MAX_AUX_RATIOS>& GetAuxRatios() const { return m_AuxRatio; }
-    std::array<double, MAX_AUX_RATIOS>& GetAuxRatios() { return m_AuxRatio; }
     void SetAuxRatios(const std::array<double, MAX_AUX_RATIOS>& ratios) { m_AuxRatio = ratios; }
     double GetAuxEfficiency() const { return m_AuxEfficiency; }
     void SetAuxEfficiency(double efficiency) { m_AuxEfficiency = efficiency; }
+    // The forward steps leave out the removed combinations from the next
+    // BuildShiftSchedule on.
     const RemovedGearMask& GetRemovedGears() const { return m_RemovedGears; }
-    RemovedGearMask& GetRemovedGears() { return m_RemovedGears; }
+    void SetRemovedGears(const RemovedGearMask& removed) { m_RemovedGears = removed; }
     // Progressive limits for gears 1-5, 6-9, 10 and up; the speeds (mile/h)
     // are stored, not calculated with.
     const std::array<double, 3>& GetProgressiveSpeed() const { return m_ProgressiveSpeed; }
@@ -391,33 +394,37 @@ public:
     void SetProgressiveRpm(const std::array<std::uint16_t, 3>& rpms) { m_ProgressiveRpm = rpms; }
 
     const std::array<TRANS_GEAR, MAX_FORWARD_GEARS>& GetForwardGears() const { return m_ForwardGears; }
-    std::array<TRANS_GEAR, MAX_FORWARD_GEARS>& GetForwardGears() { return m_ForwardGears; }
     const std::array<TRANS_GEAR, MAX_REVERSE_GEARS>& GetReverseGears() const { return m_ReverseGears; }
-    std::array<TRANS_GEAR, MAX_REVERSE_GEARS>& GetReverseGears() { return m_ReverseGears; }
+    // One gear of a table; the index must be below the table's size.
+    void SetGearData(Direction direction, std::uint8_t gear, const TRANS_GEAR& data);
     // Lowest gear first; a list's size is its step count.
     const std::vector<GEAR_ENTRY>& GetForwardSteps() const { return m_ForwardSteps; }
-    std::vector<GEAR_ENTRY>& GetForwardSteps() { return m_ForwardSteps; }
     const std::vector<GEAR_ENTRY>& GetReverseSteps() const { return m_ReverseSteps; }
-    std::vector<GEAR_ENTRY>& GetReverseSteps() { return m_ReverseSteps; }
+    // A list as a document holds it (BuildShiftSchedule makes them); every
+    // step names a gear of the direction's table.
+    void SetSteps(Direction direction, std::vector<GEAR_ENTRY> list);
     // Input loss curves (x input-shaft r/min, y hp) through the converter and
     // locked up; output loss curves, forward gears then reverse gears, in hp
     // and as lb-ft.
     const CPowerCurve& GetConvInLoss() const { return m_ConvInLoss; }
-    CPowerCurve& GetConvInLoss() { return m_ConvInLoss; }
+    void SetConvInLoss(const CPowerCurve& curve) { m_ConvInLoss = curve; }
     const CPowerCurve& GetLockInLoss() const { return m_LockInLoss; }
-    CPowerCurve& GetLockInLoss() { return m_LockInLoss; }
+    void SetLockInLoss(const CPowerCurve& curve) { m_LockInLoss = curve; }
     const std::array<CPowerCurve, OUTPUT_LOSS_CURVES>& GetOutputLossPowerCurves() const
     {
         return m_OutputLossPower;
     }
-    std::array<CPowerCurve, OUTPUT_LOSS_CURVES>& GetOutputLossPowerCurves() { return m_OutputLossPower; }
+    // One output loss curve in hp (index below OUTPUT_LOSS_CURVES); its
+    // curve as lb-ft follows.
+    void SetOutputLossPowerCurve(std::size_t index, const CPowerCurve& curve);
     const std::array<CPowerCurve, OUTPUT_LOSS_CURVES>& GetOutputLossTorqueCurves() const
     {
         return m_OutputLossTorque;
     }
-    // Of an automatic, from the converter number.
+    // Of an automatic, from the converter number; set whole, its table and
+    // match as a document holds them.
     const CTorqueConverter& GetConverter() const { return m_Converter; }
-    CTorqueConverter& GetConverter() { return m_Converter; }
+    void SetConverter(const CTorqueConverter& converter) { m_Converter = converter; }
 
 private:
     std::vector<GEAR_ENTRY> m_ForwardSteps; // lowest gear first; its size is the step count

@@ -143,6 +143,12 @@ int CTransmission::LoadAutomaticGears(const CTransmissionTables& tables)
     return unknownType || matched != gears ? -1 : 0;
 }
 
+void CTransmission::SetOutputLossPowerCurve(std::size_t index, const CPowerCurve& curve)
+{
+    m_OutputLossPower.at(index) = curve;
+    rebuildOutputLossTorque();
+}
+
 void CTransmission::rebuildOutputLossTorque()
 {
     for (std::size_t j = 0; j < m_OutputLossPower.size(); ++j) {

@@ -14,6 +14,7 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -397,11 +398,21 @@ double CTransmission::GetTransEfficiency(Direction direction, std::uint8_t step)
     return gearOf(direction, stepAt(direction, step)).Efficiency;
 }
 
-GEAR_ENTRY& CTransmission::GetGearEntry(Direction direction, std::int16_t step)
+const GEAR_ENTRY& CTransmission::GetGearEntry(Direction direction, std::int16_t step) const
 {
-    std::vector<GEAR_ENTRY>& list = steps(direction);
+    const std::vector<GEAR_ENTRY>& list = steps(direction);
     assert(step >= 0 && static_cast<std::size_t>(step) < list.size() && "a step index within the list");
     return list[static_cast<std::size_t>(step)];
+}
+
+void CTransmission::SetSteps(Direction direction, std::vector<GEAR_ENTRY> list)
+{
+    [[maybe_unused]] const std::size_t gears =
+        direction == Direction::Forward ? m_ForwardGears.size() : m_ReverseGears.size();
+    assert(std::all_of(list.begin(), list.end(),
+                       [gears](const GEAR_ENTRY& step) { return step.GearIndex < gears; }) &&
+           "every step names a gear of its table");
+    steps(direction) = std::move(list);
 }
 
 std::string CTransmission::GetGearLabel(Direction direction, std::uint8_t step, std::int16_t axleSpeeds) const

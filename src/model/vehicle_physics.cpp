@@ -54,7 +54,7 @@ double CVehiclePhysics::GetConverterStallRpm() const
 double CVehiclePhysics::CalcEffectiveWeight(double weight, double totalReduction) const
 {
     const double radiusFeet =
-        GuardDivisor(m_Tires.m_Model.m_LoadedRadius / INCHES_PER_FOOT, kRadiusCode, kRadiusSubstitute);
+        GuardDivisor(m_Tires.GetModel().m_LoadedRadius / INCHES_PER_FOOT, kRadiusCode, kRadiusSubstitute);
     const double engineTerm = m_Engine.GetRating().Inertia / 12.0 * totalReduction * totalReduction;
     const double tireTerm = m_Tires.GetTireInertia() * GetTireCount();
     return (engineTerm + tireTerm) * kRotatingInertia / (radiusFeet * radiusFeet) + weight;
@@ -70,13 +70,13 @@ double CVehiclePhysics::GetFrontalArea() const
 double CVehiclePhysics::GetRollingForce(double speed) const
 {
     return CalcRollingForce(speed, m_Application.GetGrossWeight(1.0), m_Application.m_SurfaceRollFactor,
-                            m_Tires.m_RollBaseCoeff, m_Tires.m_RollSpeedCoeff);
+                            m_Tires.GetRollBaseCoeff(), m_Tires.GetRollSpeedCoeff());
 }
 
 double CVehiclePhysics::GetRollingPower(double speed) const
 {
     return CalcRollingPower(speed, m_Application.GetGrossWeight(1.0), m_Application.m_SurfaceRollFactor,
-                            m_Tires.m_RollBaseCoeff, m_Tires.m_RollSpeedCoeff);
+                            m_Tires.GetRollBaseCoeff(), m_Tires.GetRollSpeedCoeff());
 }
 
 double CVehiclePhysics::GetAeroPower(double speed) const
@@ -94,7 +94,7 @@ double CVehiclePhysics::GetAeroDragForce(double speed) const
 double CVehiclePhysics::GetRoadLoadForce(double speed, double weight, double grade, double surface) const
 {
     return CalcGradeForce(weight, grade) + GetAeroDragForce(speed) +
-           CalcRollingForce(speed, weight, surface, m_Tires.m_RollBaseCoeff, m_Tires.m_RollSpeedCoeff);
+           CalcRollingForce(speed, weight, surface, m_Tires.GetRollBaseCoeff(), m_Tires.GetRollSpeedCoeff());
 }
 
 // --- Engine, accessories and fan ---------------------------------------------------------
@@ -199,13 +199,13 @@ double CVehiclePhysics::GetTractiveForceFromTorque(double shaftTorque, double sh
     const double outputTorque = m_Transmission.GetTransEfficiency(direction, step) * shaftTorque -
                                 m_Transmission.GetOutputLossTorque(shaftRpm, direction, step);
     return outputTorque * m_Transmission.GetTransRatio(direction, step) * axleRatio(direction, step) *
-           axleEfficiency(direction, step) / (m_Tires.m_Model.m_LoadedRadius / INCHES_PER_FOOT);
+           axleEfficiency(direction, step) / (m_Tires.GetModel().m_LoadedRadius / INCHES_PER_FOOT);
 }
 
 double CVehiclePhysics::GetTorqueForTractiveForce(double force, double shaftRpm, Direction direction,
                                                   std::uint8_t step) const
 {
-    const double axleTorque = force * (m_Tires.m_Model.m_LoadedRadius / INCHES_PER_FOOT) /
+    const double axleTorque = force * (m_Tires.GetModel().m_LoadedRadius / INCHES_PER_FOOT) /
                               (axleEfficiency(direction, step) * axleRatio(direction, step));
     return (m_Transmission.GetOutputLossTorque(shaftRpm, direction, step) +
             axleTorque / m_Transmission.GetTransRatio(direction, step)) /
@@ -278,7 +278,7 @@ double CVehiclePhysics::GetSpeedAtShaftRpm(double rpm, Direction direction, std:
 
 int CVehiclePhysics::GetTireCount() const
 {
-    const int axles = m_Axles.m_AxleCount;
+    const int axles = m_Axles.GetAxleCount();
     return m_Application.GetCategory() == kCoachAxleCategory ? axles * 2 + 2 : axles * 4 - 2;
 }
 

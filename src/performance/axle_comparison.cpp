@@ -73,12 +73,12 @@ AXLE_COMPARISON CAxleComparison::Compare(const CConfig& config, const CAxleDataF
         CAxleData record;
         if (axles.GetRecord(record, index) != 0)
             continue;
-        if (record.m_Manufacturer != own.m_Manufacturer || record.m_NDriveAxles != own.m_DriveType ||
+        if (record.m_Manufacturer != own.GetManufacturer() || record.m_NDriveAxles != own.GetDriveType() ||
             record.m_Ratio == ownRatio)
             continue;
         comparison.m_Alternatives.push_back(columnOf(config, top, record.m_Ratio, units));
     }
     comparison.m_Current = columnOf(config, top, ownRatio, units);
-    comparison.m_Manufacturer = own.m_Manufacturer;
+    comparison.m_Manufacturer = own.GetManufacturer();
     return comparison;
 }

@@ -140,7 +140,7 @@ void TestCalculatorCommands::axleComparisonWantsACompleteConfiguration()
     QVERIFY(!m_Manual->IsModified());
     runCommand<CAxleComparisonDialog>(ID_UTILITIES_AXLE_COMPARISON, [&](CAxleComparisonDialog& dialog) {
         QCOMPARE(dialog.Current(0)->text(), QString::asprintf("%.2f", axle));
-        QCOMPARE(dialog.Manufacturer()->text(), QString::fromStdString(config.GetAxles().m_Manufacturer));
+        QCOMPARE(dialog.Manufacturer()->text(), QString::fromStdString(config.GetAxles().GetManufacturer()));
         QVERIFY(dialog.Alternatives()->columnCount() > 0);
     });
     QCOMPARE(config.GetAxles().GetRatio(0), axle);

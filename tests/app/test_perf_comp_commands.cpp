@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "app/perf_comp_commands.h"
 #include "app/torvane_app.h"
+#include "component_edits.h"
 #include "documents/config_doc.h"
 #include "foundation/atomic_file.h"
 #include "foundation/current_user.h"
@@ -121,10 +122,11 @@ void TestPerfCompCommands::thePowerEntryNamesRatedPowerSpeedAndTorque()
     auto* config = qobject_cast<CConfigDoc*>(
         program.app.OpenDocumentFile(program.sampleCopy(kManual, "TRUCK.cfg").string()));
     QVERIFY(config);
-    CEngineRating& rated = config->GetConfig().GetEngine().GetRating();
-    rated.RatedHP = 505;
-    rated.RatedRPM = 1800;
-    rated.PeakTorque = 1850;
+    EditRating(config->GetConfig().GetEngine(), [](CEngineRating& rated) {
+        rated.RatedHP = 505;
+        rated.RatedRPM = 1800;
+        rated.PeakTorque = 1850;
+    });
     program.app.Comparisons().SetSuppressAutoComparison(false);
     program.app.Comparisons().AddToAutoPerfComparison(*config, "auto");
     program.app.Comparisons().SetSuppressAutoComparison(true);

@@ -120,7 +120,7 @@ void TestWalkthrough::aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted(
                         const CTransmission& transmission = config->GetConfig().GetTransmission();
                         fittedModel = transmission.GetModel();
                         fittedGears = transmission.GetForwardGearCount();
-                        fittedAxleMaker = config->GetConfig().GetAxles().m_Manufacturer;
+                        fittedAxleMaker = config->GetConfig().GetAxles().GetManufacturer();
                         fittedRatio = config->GetConfig().GetAxles().GetRatio(0);
                     }
                 })

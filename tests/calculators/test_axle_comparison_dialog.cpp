@@ -66,7 +66,7 @@ void TestAxleComparisonDialog::initTestCase()
     QVERIFY(config.IsComplete());
     config.GetTires().SetSize(516, 1.0, 0.0);
     config.GetEngine().SetSpeedLimit(65.0, 1.0);
-    config.GetAxles().m_Ratio[0] = 3.42;
+    config.GetAxles().SetRatio(0, 3.42);
     config.CheckEngineTransmission(true);
     config.GetEngine().SetCruiseSpeed(62.0);
     config.GetEngine().SetCruiseControl(1);
@@ -79,8 +79,8 @@ void TestAxleComparisonDialog::initTestCase()
     up[count - 1u] = 1800.0;
     transmission.SetShiftPoints(Direction::Forward, count, up, down);
 
-    const std::string maker = config.GetAxles().m_Manufacturer;
-    const int drive = config.GetAxles().m_DriveType;
+    const std::string maker = config.GetAxles().GetManufacturer();
+    const int drive = config.GetAxles().GetDriveType();
     std::string capitals = maker;
     for (char& c : capitals)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -128,7 +128,8 @@ void TestAxleComparisonDialog::columnsOfTheMakersRatios()
     for (int row = 0; row < CAxleComparisonDialog::ROW_COUNT; ++row)
         QCOMPARE(dialog.Current(row)->text(), current[row]);
     QCOMPARE(dialog.SpeedUnit()->text(), unit);
-    QCOMPARE(dialog.Manufacturer()->text(), QString::fromStdString(m_Truck->GetConfig().GetAxles().m_Manufacturer));
+    QCOMPARE(dialog.Manufacturer()->text(),
+             QString::fromStdString(m_Truck->GetConfig().GetAxles().GetManufacturer()));
 
     QTableWidget* list = dialog.Alternatives();
     QCOMPARE(list->rowCount(), CAxleComparisonDialog::ROW_COUNT);
@@ -162,8 +163,8 @@ void TestAxleComparisonDialog::fiveAlternativesScrollSideways()
 {
     CAxleDataFile axles;
     CAxleData record;
-    record.m_Manufacturer = m_Truck->GetConfig().GetAxles().m_Manufacturer;
-    record.m_NDriveAxles = m_Truck->GetConfig().GetAxles().m_DriveType;
+    record.m_Manufacturer = m_Truck->GetConfig().GetAxles().GetManufacturer();
+    record.m_NDriveAxles = m_Truck->GetConfig().GetAxles().GetDriveType();
     for (double ratio : {2.64, 2.85, 3.08, 3.25, 3.55, 3.73}) {
         record.m_Ratio = ratio;
         QCOMPARE(axles.AddAxle(record, false), 0);

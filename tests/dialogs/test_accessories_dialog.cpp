@@ -29,10 +29,10 @@ CAccessories userLosses(double fan, double peak, double rated)
 {
     CAccessories accessories;
     accessories.SetFanType(3);
-    accessories.m_FanLoss = fan;
-    accessories.m_UserLosses = 1;
-    accessories.m_PeakTorqueLoss = peak;
-    accessories.m_RatedSpeedLoss = rated;
+    accessories.SetFanLoss(fan, 1.0);
+    accessories.SetUserLosses(1);
+    accessories.SetPeakTorqueLoss(peak, 1.0);
+    accessories.SetRatedSpeedLoss(rated, 1.0);
     return accessories;
 }
 
@@ -119,8 +119,8 @@ void TestAccessoriesDialog::theLossLimits()
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         CAccessories back;
         dialog->GetAccessories(back);
-        QVERIFY(qAbs(back.m_PeakTorqueLoss - storedHp) < 1e-9);
-        QVERIFY(qAbs(back.m_RatedSpeedLoss - 10.0) < 1e-9);
+        QVERIFY(qAbs(back.GetPeakTorqueLoss(1.0) - storedHp) < 1e-9);
+        QVERIFY(qAbs(back.GetRatedSpeedLoss(1.0) - 10.0) < 1e-9);
     } else {
         QCOMPARE(Prompts(sink), std::vector<std::string>{prompt.toStdString()});
         QVERIFY(dialog->isVisible());
@@ -154,15 +154,15 @@ void TestAccessoriesDialog::disabledFieldsKeepTheirStoredValues()
     QVERIFY(sink.Messages().empty());
     CAccessories back;
     dialog->GetAccessories(back);
-    QCOMPARE(back.m_FanType, std::uint8_t{1});
-    QCOMPARE(back.m_FanLoss, 12.0);
-    QCOMPARE(back.m_UserLosses, std::uint8_t{0});
-    QCOMPARE(back.m_PeakTorqueLoss, 30.0);
-    QCOMPARE(back.m_RatedSpeedLoss, 40.0);
-    QCOMPARE(back.m_AirConditioning, std::uint8_t{0});
+    QCOMPARE(back.GetFanType(), std::uint8_t{1});
+    QCOMPARE(back.GetFanLoss(1.0), 12.0);
+    QCOMPARE(back.GetUserLosses(), std::uint8_t{0});
+    QCOMPARE(back.GetPeakTorqueLoss(1.0), 30.0);
+    QCOMPARE(back.GetRatedSpeedLoss(1.0), 40.0);
+    QCOMPARE(back.GetAirConditioning(), std::uint8_t{0});
     CAccessories fixed;
     fixed.SetFanType(1);
-    QCOMPARE(back.m_FanFactor, fixed.m_FanFactor);
+    QCOMPARE(back.GetFanFactor(), fixed.GetFanFactor());
 }
 
 // A loss refused while its field was open no longer blocks OK once another
@@ -172,7 +172,7 @@ void TestAccessoriesDialog::aDisabledFieldIsNotChecked()
 {
     CScopedRecordingSink sink;
     CAccessories stored = userLosses(12.0, 600.0, 40.0);
-    stored.m_UserLosses = 0;
+    stored.SetUserLosses(0);
     const auto dialog = open(stored);
     const Ui::AccessoriesDialog& ui = dialog->Controls();
     QVERIFY(!ui.peakLoss->isEnabled());
@@ -188,9 +188,9 @@ void TestAccessoriesDialog::aDisabledFieldIsNotChecked()
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     CAccessories back;
     dialog->GetAccessories(back);
-    QCOMPARE(back.m_FanType, std::uint8_t{2});
-    QCOMPARE(back.m_FanLoss, 12.0);
-    QCOMPARE(back.m_PeakTorqueLoss, 600.0);
+    QCOMPARE(back.GetFanType(), std::uint8_t{2});
+    QCOMPARE(back.GetFanLoss(1.0), 12.0);
+    QCOMPARE(back.GetPeakTorqueLoss(1.0), 600.0);
 }
 
 void TestAccessoriesDialog::applyOkAndCancel()
@@ -208,14 +208,14 @@ void TestAccessoriesDialog::applyOkAndCancel()
         const Ui::AccessoriesDialog& ui = dialog->Controls();
         ui.viscousFan->click();
         ui.buttons->button(QDialogButtonBox::Apply)->click();
-        QCOMPARE(m_Doc->GetAccessories().m_FanType, std::uint8_t{2});
+        QCOMPARE(m_Doc->GetAccessories().GetFanType(), std::uint8_t{2});
         QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ACCESSORIES), STATUS_SET);
         // Bad input: nothing more is applied and the dialog stays.
         ui.userLosses->click();
         typeInto(ui.peakLoss, "x");
         ui.fixedFan->click();
         ui.buttons->button(QDialogButtonBox::Apply)->click();
-        QCOMPARE(m_Doc->GetAccessories().m_FanType, std::uint8_t{2});
+        QCOMPARE(m_Doc->GetAccessories().GetFanType(), std::uint8_t{2});
         ui.buttons->button(QDialogButtonBox::Ok)->click();
         QVERIFY(dialog->isVisible());
         looked = true;
@@ -224,7 +224,7 @@ void TestAccessoriesDialog::applyOkAndCancel()
     m_Doc->GetEditing().OnEditAccessories();
     QVERIFY(looked);
     QCOMPARE(sink.Messages().size(), std::size_t{2});
-    QCOMPARE(m_Doc->GetAccessories().m_FanType, before.m_FanType);
+    QCOMPARE(m_Doc->GetAccessories().GetFanType(), before.GetFanType());
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ACCESSORIES), statusBefore);
     QCOMPARE(m_Doc->IsModified(), modifiedBefore);
 
@@ -236,7 +236,7 @@ void TestAccessoriesDialog::applyOkAndCancel()
         dialog->Controls().buttons->button(QDialogButtonBox::Cancel)->click();
     });
     m_Doc->GetEditing().OnEditAccessories();
-    QCOMPARE(m_Doc->GetAccessories().m_FanType, before.m_FanType);
+    QCOMPARE(m_Doc->GetAccessories().GetFanType(), before.GetFanType());
 
     WhenModal([&](QWidget* modal) {
         const auto closing = RejectAtEnd(modal);
@@ -246,7 +246,7 @@ void TestAccessoriesDialog::applyOkAndCancel()
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     m_Doc->GetEditing().OnEditAccessories();
-    QCOMPARE(m_Doc->GetAccessories().m_FanType, std::uint8_t{2});
+    QCOMPARE(m_Doc->GetAccessories().GetFanType(), std::uint8_t{2});
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ACCESSORIES), STATUS_SET);
 }
 

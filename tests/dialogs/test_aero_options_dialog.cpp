@@ -148,7 +148,7 @@ void TestAeroOptionsDialog::theTrailerGap()
             ui.gap->setFocus();
             ui.gap->setText(c.text);
             ui.top->setFocus(Qt::TabFocusReason);
-            QCOMPARE(options.m_Aerodynamics.m_Gap, c.gap);
+            QCOMPARE(options.m_Aerodynamics.GetGap(), c.gap);
             if (!c.refused) {
                 QVERIFY(sink.Messages().empty());
                 continue;
@@ -181,12 +181,12 @@ void TestAeroOptionsDialog::theGapInCentimetres()
         ui.gap->setFocus();
         ui.gap->setText("100");
         ui.top->setFocus(Qt::TabFocusReason);
-        QCOMPARE(options.m_Aerodynamics.m_Gap, 100.0 / 2.54);
+        QCOMPARE(options.m_Aerodynamics.GetGap(), 100.0 / 2.54);
         ui.gap->setFocus();
         ui.gap->setText("76.2");
         ui.top->setFocus(Qt::TabFocusReason);
         QVERIFY(sink.Messages().empty());
-        QVERIFY(qAbs(options.m_Aerodynamics.m_Gap - 30.0) < 1e-9);
+        QVERIFY(qAbs(options.m_Aerodynamics.GetGap() - 30.0) < 1e-9);
         ui.gap->setFocus();
         ui.gap->setText("75");
         ui.top->setFocus(Qt::TabFocusReason);
@@ -210,25 +210,25 @@ void TestAeroOptionsDialog::theRoofAddOnsAndThePackageButtons()
 
         ui.deflector->click();
         QVERIFY(ui.deflector->isChecked() && !ui.fairing->isChecked());
-        QCOMPARE(aero.m_Roof, 2);
+        QCOMPARE(aero.GetRoof(), 2);
         QCOMPARE(ui.picture->PictureId(), 339);
         ui.skirts->click();
         QCOMPARE(ui.picture->PictureId(), 337); // deflector and extenders
         ui.fairing->click();
         QVERIFY(ui.fairing->isChecked() && !ui.deflector->isChecked());
-        QCOMPARE(aero.m_Roof, 1);
+        QCOMPARE(aero.GetRoof(), 1);
         QCOMPARE(ui.picture->PictureId(), 341); // fairing and extenders
         ui.fairing->click();
-        QCOMPARE(aero.m_Roof, 0);
+        QCOMPARE(aero.GetRoof(), 0);
 
         ui.fullPackage->click();
-        QCOMPARE(aero.m_Roof, 1);
-        QVERIFY(aero.m_CabExtenders && aero.m_SideSkirts);
+        QCOMPARE(aero.GetRoof(), 1);
+        QVERIFY(aero.GetCabExtenders() && aero.GetSideSkirts());
         QCOMPARE(ui.picture->PictureId(), 343);
         const QString full = ui.drag->text();
         ui.clearAll->click();
-        QCOMPARE(aero.m_Roof, 0);
-        QVERIFY(!aero.m_CabExtenders && !aero.m_SideSkirts);
+        QCOMPARE(aero.GetRoof(), 0);
+        QVERIFY(!aero.GetCabExtenders() && !aero.GetSideSkirts());
         QVERIFY(!ui.fairing->isChecked() && !ui.deflector->isChecked() && !ui.extenders->isChecked() &&
                 !ui.skirts->isChecked());
         QCOMPARE(ui.picture->PictureId(), 332);
@@ -250,7 +250,7 @@ void TestAeroOptionsDialog::noTrailerAndNoTractorOptions()
         QCOMPARE(ui.trailerCount->count(), 4);
         QVERIFY(ui.top->isEnabled() && ui.sides->isEnabled() && !ui.load->isEnabled());
         ui.trailerCount->setCurrentIndex(0);
-        QCOMPARE(options.m_Aerodynamics.m_TrailerCount, 0);
+        QCOMPARE(options.m_Aerodynamics.GetTrailerCount(), 0);
         QVERIFY(allDisabled({ui.gap, ui.top, ui.sides, ui.load}));
         ui.trailerCount->setCurrentIndex(3);
         QVERIFY(ui.gap->isEnabled() && ui.top->isEnabled() && ui.sides->isEnabled());
@@ -258,7 +258,7 @@ void TestAeroOptionsDialog::noTrailerAndNoTractorOptions()
     // "Dump Truck" needs no trailer for its sides.
     withOptions("Dump Truck", [](CAeroOptionsDlg& options) {
         const Ui::AeroOptionsDialog& ui = options.Controls();
-        QCOMPARE(options.m_Aerodynamics.m_TrailerCount, 0);
+        QCOMPARE(options.m_Aerodynamics.GetTrailerCount(), 0);
         QVERIFY(ui.sides->isEnabled() && ui.load->isEnabled() && !ui.top->isEnabled());
         QVERIFY(!ui.gap->isEnabled());
         QVERIFY(allDisabled({ui.deflector, ui.fairing, ui.extenders, ui.skirts, ui.fullPackage, ui.clearAll}));
@@ -304,17 +304,17 @@ void TestAeroOptionsDialog::theTractorPictures()
         for (int roof : {0, 1, 2})
             for (int extenders : {0, 1})
                 for (int skirts : {0, 1}) {
-                    aero.m_CabStyle = cabStyle;
-                    aero.m_Roof = roof;
-                    aero.m_CabExtenders = static_cast<std::uint8_t>(extenders);
-                    aero.m_SideSkirts = static_cast<std::uint8_t>(skirts);
+                    aero.SetCabStyle(cabStyle);
+                    aero.SetRoof(roof);
+                    aero.SetCabExtenders(static_cast<std::uint8_t>(extenders));
+                    aero.SetSideSkirts(static_cast<std::uint8_t>(skirts));
                     ids.insert(TractorPictureId(aero));
                 }
     QCOMPARE(ids.size(), 24);
-    aero.m_CabStyle = 1;
-    aero.m_Roof = 2;
-    aero.m_CabExtenders = 1;
-    aero.m_SideSkirts = 0;
+    aero.SetCabStyle(1);
+    aero.SetRoof(2);
+    aero.SetCabExtenders(1);
+    aero.SetSideSkirts(0);
     QCOMPARE(TractorPictureId(aero), 325); // the key order: deflector and extenders
 
     // Every picture of both dialogs is built in; the tractors fit the frame.
@@ -363,10 +363,7 @@ void TestAeroOptionsDialog::theTractorPictures()
 
 void TestAeroOptionsDialog::theEstimateRoundsHalfUp()
 {
-    CAerodynamics aero;
-    aero.m_Changed = 0;
-    aero.m_DragCoefficient = 0.125;
-    QCOMPARE(aero.FormatDragCoefficient(), std::string("0.13"));
+    QCOMPARE(CAerodynamics::FormatCoefficient(0.125), std::string("0.13"));
 }
 
 TORVANE_TEST_CLASS(TestAeroOptionsDialog)

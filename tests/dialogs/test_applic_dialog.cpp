@@ -436,22 +436,22 @@ void TestApplicDialog::theAxlesWhileTheyAreNotSet()
     } cases[] = {{"Flatbed", 2, 5}, {"Beverage Delivery", 1, 2}, {"Crash Truck", 2, 3}};
     for (const auto& c : cases) {
         m_Doc->SetComponentStatus(COMPONENT_AXLES, STATUS_NOT_SET);
-        m_Doc->GetAxles().m_DriveType = 3;
-        m_Doc->GetAxles().m_AxleCount = 9;
+        m_Doc->GetAxles().SetDriveType(3);
+        m_Doc->GetAxles().SetAxleCount(9);
         const auto dialog = open();
         selectNamed(dialog->Controls().applications, c.name);
         dialog->Controls().buttons->button(QDialogButtonBox::Apply)->click();
-        QVERIFY2(m_Doc->GetAxles().m_DriveType == c.driveType, c.name);
-        QVERIFY2(m_Doc->GetAxles().m_AxleCount == c.axles, c.name);
+        QVERIFY2(m_Doc->GetAxles().GetDriveType() == c.driveType, c.name);
+        QVERIFY2(m_Doc->GetAxles().GetAxleCount() == c.axles, c.name);
     }
     m_Doc->SetComponentStatus(COMPONENT_AXLES, STATUS_SET);
-    m_Doc->GetAxles().m_DriveType = 3;
-    m_Doc->GetAxles().m_AxleCount = 4;
+    m_Doc->GetAxles().SetDriveType(3);
+    m_Doc->GetAxles().SetAxleCount(4);
     const auto dialog = open();
     selectNamed(dialog->Controls().applications, "Flatbed");
     dialog->Controls().buttons->button(QDialogButtonBox::Apply)->click();
-    QCOMPARE(m_Doc->GetAxles().m_DriveType, std::uint8_t{3});
-    QCOMPARE(m_Doc->GetAxles().m_AxleCount, std::uint8_t{4});
+    QCOMPARE(m_Doc->GetAxles().GetDriveType(), std::uint8_t{3});
+    QCOMPARE(m_Doc->GetAxles().GetAxleCount(), std::uint8_t{4});
 }
 
 void TestApplicDialog::applyThenCancelRestoresTheConfiguration()

@@ -32,9 +32,10 @@ void typeInto(QLineEdit* field, const QString& text)
 CAxles axlesOf(const char* maker, int driveType, int count, double ratio, bool alm = false)
 {
     CAxles axles;
-    axles.m_Manufacturer = maker;
-    axles.m_AxleCount = static_cast<std::uint8_t>(count);
-    axles.m_Ratio = {ratio, 3.0};
+    axles.SetManufacturer(maker);
+    axles.SetAxleCount(static_cast<std::uint8_t>(count));
+    axles.SetRatio(0, ratio);
+    axles.SetRatio(1, 3.0);
     axles.SetSpeedCount(1);
     axles.SetAlm(alm ? 1 : 0);
     axles.SetDriveType(driveType);
@@ -135,9 +136,9 @@ void TestAxlesDialog::theAxleCountAndRatioLimits()
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         CAxles back;
         dialog->GetAxles(back);
-        QCOMPARE(int(back.m_AxleCount), count.toInt());
-        QCOMPARE(int(back.m_DriveType), driveType);
-        QCOMPARE(back.m_Ratio[0], ratio.toDouble());
+        QCOMPARE(int(back.GetAxleCount()), count.toInt());
+        QCOMPARE(int(back.GetDriveType()), driveType);
+        QCOMPARE(back.GetRatio(0), ratio.toDouble());
     } else {
         QCOMPARE(Prompts(sink), std::vector<std::string>{prompt.toStdString()});
         QVERIFY(dialog->isVisible());
@@ -166,8 +167,8 @@ void TestAxlesDialog::twoSpeedRatios()
     CAxles back;
     dialog->GetAxles(back);
     QCOMPARE(int(back.GetSpeedCount()), 2);
-    QCOMPARE(back.m_Ratio[0], 4.56);
-    QCOMPARE(back.m_Ratio[1], 3.11);
+    QCOMPARE(back.GetRatio(0), 4.56);
+    QCOMPARE(back.GetRatio(1), 3.11);
     SaveShot(dialog.get(), "axles_two_speed");
 
     m_Doc->GetTransmission().SetAutomatic(true);
@@ -192,9 +193,9 @@ void TestAxlesDialog::almAndATypedRatio()
     QVERIFY(sink.Messages().empty());
     CAxles back;
     dialog->GetAxles(back);
-    QCOMPARE(back.m_Manufacturer, std::string("Dana"));
-    QCOMPARE(back.m_Flags & AXLE_ALM_BIT, 0);
-    QCOMPARE(back.m_Ratio[0], 3.7);
+    QCOMPARE(back.GetManufacturer(), std::string("Dana"));
+    QVERIFY(!back.HasAlm());
+    QCOMPARE(back.GetRatio(0), 3.7);
 }
 
 void TestAxlesDialog::makersOfEachDriveType()
@@ -220,9 +221,9 @@ void TestAxlesDialog::makersOfEachDriveType()
         ui.buttons->button(QDialogButtonBox::Ok)->click();
         CAxles back;
         dialog->GetAxles(back);
-        QCOMPARE(int(back.m_DriveType), 3);
-        QCOMPARE(back.m_Manufacturer, std::string("Axlex"));
-        QCOMPARE(back.m_Ratio[0], 4.33);
+        QCOMPARE(int(back.GetDriveType()), 3);
+        QCOMPARE(back.GetManufacturer(), std::string("Axlex"));
+        QCOMPARE(back.GetRatio(0), 4.33);
     }
     const auto dialog = open(axlesOf("Quadco", 4, 6, 5.29));
     const Ui::AxlesDialog& ui = dialog->Controls();
@@ -233,8 +234,8 @@ void TestAxlesDialog::makersOfEachDriveType()
     QVERIFY(sink.Messages().empty());
     CAxles back;
     dialog->GetAxles(back);
-    QCOMPARE(int(back.m_DriveType), 4);
-    QCOMPARE(back.m_Manufacturer, std::string("Quadco"));
+    QCOMPARE(int(back.GetDriveType()), 4);
+    QCOMPARE(back.GetManufacturer(), std::string("Quadco"));
 }
 
 void TestAxlesDialog::theCountRaisedForRoadTrains()
@@ -243,7 +244,7 @@ void TestAxlesDialog::theCountRaisedForRoadTrains()
     CScopedRecordingSink sink;
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_AXLES), STATUS_NOT_SET);
     m_Doc->GetApplication().m_TrailerCount = 3;
-    const int before = m_Doc->GetAxles().m_AxleCount;
+    const int before = m_Doc->GetAxles().GetAxleCount();
     QString shown;
     WhenModal([&](QWidget* modal) {
         const auto closing = RejectAtEnd(modal);
@@ -269,12 +270,12 @@ void TestAxlesDialog::applyOkAndCancel()
         const Ui::AxlesDialog& ui = dialog->Controls();
         typeInto(ui.axleCount, "7");
         ui.buttons->button(QDialogButtonBox::Apply)->click();
-        QCOMPARE(int(m_Doc->GetAxles().m_AxleCount), 7);
+        QCOMPARE(int(m_Doc->GetAxles().GetAxleCount()), 7);
         QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_AXLES), STATUS_SET);
         // Bad input: nothing more is applied and the dialog stays.
         typeInto(ui.axleCount, "60");
         ui.buttons->button(QDialogButtonBox::Apply)->click();
-        QCOMPARE(int(m_Doc->GetAxles().m_AxleCount), 7);
+        QCOMPARE(int(m_Doc->GetAxles().GetAxleCount()), 7);
         ui.buttons->button(QDialogButtonBox::Ok)->click();
         QVERIFY(dialog->isVisible());
         looked = true;
@@ -283,7 +284,7 @@ void TestAxlesDialog::applyOkAndCancel()
     m_Doc->GetEditing().OnEditAxles();
     QVERIFY(looked);
     QCOMPARE(sink.Messages().size(), std::size_t{2});
-    QCOMPARE(m_Doc->GetAxles().m_AxleCount, before.m_AxleCount);
+    QCOMPARE(m_Doc->GetAxles().GetAxleCount(), before.GetAxleCount());
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_AXLES), STATUS_NOT_SET);
     QCOMPARE(m_Doc->IsModified(), modifiedBefore);
 
@@ -295,7 +296,7 @@ void TestAxlesDialog::applyOkAndCancel()
         dialog->Controls().buttons->button(QDialogButtonBox::Cancel)->click();
     });
     m_Doc->GetEditing().OnEditAxles();
-    QCOMPARE(m_Doc->GetAxles().m_AxleCount, before.m_AxleCount);
+    QCOMPARE(m_Doc->GetAxles().GetAxleCount(), before.GetAxleCount());
 
     WhenModal([&](QWidget* modal) {
         const auto closing = RejectAtEnd(modal);
@@ -305,7 +306,7 @@ void TestAxlesDialog::applyOkAndCancel()
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     m_Doc->GetEditing().OnEditAxles();
-    QCOMPARE(int(m_Doc->GetAxles().m_AxleCount), 8);
+    QCOMPARE(int(m_Doc->GetAxles().GetAxleCount()), 8);
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_AXLES), STATUS_SET);
 }
 

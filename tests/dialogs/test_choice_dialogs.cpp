@@ -1,6 +1,7 @@
 // The small dialogs behind Environmental Conditions, the Regeneration Editor,
 // Fuel Map Plot and Plot Performance Curves: their limits, what OK and Cancel
 // give back, and the regeneration editor's edited flags.
+#include "component_edits.h"
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/environment_dialog.h"
 #include "dialogs/regen_trigger_dialog.h"
@@ -185,7 +186,7 @@ void TestChoiceDialogs::regenRefusesNegativeAndNonNumbers()
 void TestChoiceDialogs::fuelMapLinesAndChoices()
 {
     CEngine engine;
-    engine.GetRating().FuelMapAdv = "ADV";
+    EditRating(engine, [&](CEngineRating& r) { r.FuelMapAdv = "ADV"; });
     // The lines are read from the map the plot uses; the engine here uses no DEF.
     ENGINE_FUEL_MAP& map = const_cast<ENGINE_FUEL_MAP&>(engine.GetFuelMapData(true));
     map.NRPMPoints = 14 > FUEL_MAP_LINES ? FUEL_MAP_LINES : 14;
@@ -210,7 +211,7 @@ void TestChoiceDialogs::fuelMapLinesAndChoices()
         dialog.accept();
         QCOMPARE(dialog.Choices().rpmLine, 2);
     }
-    engine.GetRating().FuelMapAdv = "NONE";
+    EditRating(engine, [&](CEngineRating& r) { r.FuelMapAdv = "NONE"; });
     CFuelMapDialog empty(engine);
     QCOMPARE(empty.Controls().rpm->count(), 0);
     QVERIFY(!empty.Controls().buttons->button(QDialogButtonBox::Ok)->isEnabled());

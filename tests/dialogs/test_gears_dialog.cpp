@@ -1,11 +1,12 @@
 // The "Remove Unwanted Gears" dialog over a transmission with an auxiliary
 // box: its rows by combined ratio, the five-gear minimum, the mask it opens
 // with and gives back, Cancel, and removed rows drawn grey.
+#include "component_edits.h"
 #include "dialogs/gears_dialog.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
-#include "model/transmission.h"
 #include "modal.h"
+#include "model/transmission.h"
 #include "shots.h"
 #include "test_classes.h"
 #include "ui_gears_dialog.h"
@@ -17,6 +18,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 // gears forward gears of ratios 14, 13, ... and the auxiliary ratios.
@@ -27,8 +31,9 @@ CTransmission transmissionOf(int gears, std::vector<double> auxRatios)
     for (int gear = 0; gear < gears; ++gear)
         transmission.SetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(gear), 14.0 - gear);
     transmission.SetAuxRatioCount(static_cast<std::uint8_t>(auxRatios.size()));
-    for (std::size_t i = 0; i < auxRatios.size(); ++i)
-        transmission.GetAuxRatios()[i] = auxRatios[i];
+    std::array<double, MAX_AUX_RATIOS> ratios = transmission.GetAuxRatios();
+    std::copy(auxRatios.begin(), auxRatios.end(), ratios.begin());
+    transmission.SetAuxRatios(ratios);
     return transmission;
 }
 
@@ -155,7 +160,7 @@ void TestGearsDialog::fewerThanFiveCombinations()
 void TestGearsDialog::cancelLeavesTheMask()
 {
     CTransmission transmission = transmissionOf(10, {1.0, 0.78});
-    transmission.GetRemovedGears()[4] = 0x01;
+    EditRemovedGearMask(transmission, [](RemovedGearMask& removed) { removed[4] = 0x01; });
     CGearsChooser chooser;
     WhenModal([](QWidget* modal) {
         auto* dialog = qobject_cast<CGearsDialog*>(modal);

@@ -3,6 +3,7 @@
 // order check, and the command that runs it (Apply, OK, Cancel, refusals).
 #include "app_test_folders.h"
 #include "component_dialog_fixture.h"
+#include "component_edits.h"
 #include "dialogs/shift_edit_dialog.h"
 #include "documents/config_doc.h"
 #include "foundation/current_user.h"
@@ -278,9 +279,10 @@ void TestShiftEditDlg::okOrder()
     for (const double extra : {0.0, 1.0}) {
         CScopedRecordingSink sink;
         CTransmission edited = m_Manual->GetConfig().GetTransmission();
-        GEAR_ENTRY& second = edited.GetGearEntry(FWD, 1);
-        second.DownshiftRpm = second.UpshiftRpm + extra;
-        edited.GetGearEntry(FWD, 2).DownshiftRpm = gearing.rpm(gearing.speed(second.DownshiftRpm, 1), 2) + 50.0;
+        EditSteps(edited, FWD, [&](std::vector<GEAR_ENTRY>& steps) {
+            steps[1].DownshiftRpm = steps[1].UpshiftRpm + extra;
+            steps[2].DownshiftRpm = gearing.rpm(gearing.speed(steps[1].DownshiftRpm, 1), 2) + 50.0;
+        });
         auto dialog = open(edited);
         QVERIFY(dialog);
         dialog->accept();

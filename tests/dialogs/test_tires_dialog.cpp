@@ -3,6 +3,7 @@
 // each brings, a model or a type without records, and Apply, OK and Cancel
 // through the document.
 #include "component_dialog_fixture.h"
+#include "component_edits.h"
 #include "dialogs/tires_dialog.h"
 #include "modal.h"
 #include "model/tires.h"
@@ -23,10 +24,8 @@ CTires tiresOf(const char* model, int type, int revsPerMile, double radius, bool
 {
     CTires tires;
     tires.SetTireType(type);
-    tires.m_Model.m_ModelName = model;
-    tires.m_Model.m_RevsPerMile = static_cast<std::uint16_t>(revsPerMile);
-    tires.m_Model.m_LoadedRadius = radius;
-    tires.m_SizeEdited = typed ? 1 : 0;
+    TakeTire(tires, model, revsPerMile, radius);
+    tires.SetSizeEdited(typed ? 1 : 0);
     return tires;
 }
 
@@ -123,10 +122,10 @@ void TestTiresDialog::theSizeInBothUnits()
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     CTires back;
     dialog->GetTires(back);
-    QCOMPARE(int(back.m_Model.m_RevsPerMile), storedBack);
-    QCOMPARE(back.m_SizeEdited != 0, typed || !typing.isEmpty());
+    QCOMPARE(int(back.GetModel().m_RevsPerMile), storedBack);
+    QCOMPARE(back.GetSizeEdited() != 0, typed || !typing.isEmpty());
     if (!typed && typing.isEmpty())
-        QCOMPARE(back.m_Model.m_LoadedRadius, radius);
+        QCOMPARE(back.GetModel().m_LoadedRadius, radius);
     QVERIFY(sink.Messages().empty());
     if (QTest::currentDataTag() == QLatin1String("516 in km"))
         SaveShot(dialog.get(), "tires_metric");
@@ -166,7 +165,7 @@ void TestTiresDialog::theSizeRange()
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         CTires back;
         dialog->GetTires(back);
-        QVERIFY(back.m_Model.m_RevsPerMile >= 200 && back.m_Model.m_RevsPerMile <= 2000);
+        QVERIFY(back.GetModel().m_RevsPerMile >= 200 && back.GetModel().m_RevsPerMile <= 2000);
     } else {
         QCOMPARE(Prompts(sink), std::vector<std::string>{prompt.toStdString()});
         QVERIFY(dialog->isVisible());
@@ -183,22 +182,22 @@ void TestTiresDialog::aModelOrATypedSize()
     QCOMPARE(ui.size->text(), QString("530"));
     ui.model->setCurrentIndex(ui.model->findText("295/75R22.5"));
     QCOMPARE(ui.size->text(), QString("514"));
-    QCOMPARE(dialog->Values().tires.m_SizeEdited, std::uint8_t{0});
+    QCOMPARE(dialog->Values().tires.GetSizeEdited(), std::uint8_t{0});
     CTires back;
     dialog->GetTires(back);
-    QCOMPARE(back.m_Model.m_ModelName, std::string("295/75R22.5"));
-    QCOMPARE(int(back.m_Model.m_RevsPerMile), 514);
-    QCOMPARE(back.m_Model.m_LoadedRadius, 19.6);
+    QCOMPARE(back.GetModel().m_ModelName, std::string("295/75R22.5"));
+    QCOMPARE(int(back.GetModel().m_RevsPerMile), 514);
+    QCOMPARE(back.GetModel().m_LoadedRadius, 19.6);
 
     typeInto(ui.size, "500");
-    QCOMPARE(dialog->Values().tires.m_SizeEdited, std::uint8_t{1});
+    QCOMPARE(dialog->Values().tires.GetSizeEdited(), std::uint8_t{1});
     ui.buttons->button(QDialogButtonBox::Ok)->click();
     dialog->GetTires(back);
-    QCOMPARE(int(back.m_Model.m_RevsPerMile), 500);
+    QCOMPARE(int(back.GetModel().m_RevsPerMile), 500);
     CTires computed;
     computed.SetSize(500.0, 1.0, 0.0);
-    QCOMPARE(back.m_Model.m_LoadedRadius, computed.m_Model.m_LoadedRadius);
-    QVERIFY(back.m_Model.m_LoadedRadius != 19.6);
+    QCOMPARE(back.GetModel().m_LoadedRadius, computed.GetModel().m_LoadedRadius);
+    QVERIFY(back.GetModel().m_LoadedRadius != 19.6);
 }
 
 void TestTiresDialog::modelsAndTypesWithoutRecords()
@@ -228,8 +227,8 @@ void TestTiresDialog::modelsAndTypesWithoutRecords()
     ui.types->setCurrentRow(4);
     QCOMPARE(ui.model->count(), 0);
     QCOMPARE(ui.size->text(), QString("0"));
-    QCOMPARE(dialog->Values().tires.m_Model.m_ModelName, std::string());
-    QCOMPARE(dialog->Values().tires.m_Model.m_TireType, std::int16_t{0});
+    QCOMPARE(dialog->Values().tires.GetModel().m_ModelName, std::string());
+    QCOMPARE(dialog->Values().tires.GetModel().m_TireType, std::int16_t{0});
     ui.buttons->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(Prompts(sink), std::vector<std::string>{"Size: Please enter a number between 200 and 2000."});
     QVERIFY(dialog->isVisible());
@@ -249,12 +248,12 @@ void TestTiresDialog::applyOkAndCancel()
         const Ui::TiresDialog& ui = dialog->Controls();
         ui.model->setCurrentIndex(ui.model->findText("295/75R22.5"));
         ui.buttons->button(QDialogButtonBox::Apply)->click();
-        QCOMPARE(int(m_Doc->GetTires().m_Model.m_RevsPerMile), 514);
+        QCOMPARE(int(m_Doc->GetTires().GetModel().m_RevsPerMile), 514);
         QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_TIRES), STATUS_SET);
         // Bad input: nothing more is applied and the dialog stays.
         typeInto(ui.size, "5");
         ui.buttons->button(QDialogButtonBox::Apply)->click();
-        QCOMPARE(int(m_Doc->GetTires().m_Model.m_RevsPerMile), 514);
+        QCOMPARE(int(m_Doc->GetTires().GetModel().m_RevsPerMile), 514);
         ui.buttons->button(QDialogButtonBox::Ok)->click();
         QVERIFY(dialog->isVisible());
         looked = true;
@@ -263,8 +262,8 @@ void TestTiresDialog::applyOkAndCancel()
     m_Doc->GetEditing().OnEditTires();
     QVERIFY(looked);
     QCOMPARE(sink.Messages().size(), std::size_t{2});
-    QCOMPARE(int(m_Doc->GetTires().m_Model.m_RevsPerMile), 516);
-    QCOMPARE(m_Doc->GetTires().m_Model.m_ModelName, std::string("275/80R22.5"));
+    QCOMPARE(int(m_Doc->GetTires().GetModel().m_RevsPerMile), 516);
+    QCOMPARE(m_Doc->GetTires().GetModel().m_ModelName, std::string("275/80R22.5"));
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_TIRES), STATUS_NOT_SET);
     QCOMPARE(m_Doc->IsModified(), modifiedBefore);
 
@@ -276,7 +275,7 @@ void TestTiresDialog::applyOkAndCancel()
         dialog->Controls().buttons->button(QDialogButtonBox::Cancel)->click();
     });
     m_Doc->GetEditing().OnEditTires();
-    QCOMPARE(m_Doc->GetTires().m_Model.m_ModelName, std::string("275/80R22.5"));
+    QCOMPARE(m_Doc->GetTires().GetModel().m_ModelName, std::string("275/80R22.5"));
 
     WhenModal([&](QWidget* modal) {
         const auto closing = RejectAtEnd(modal);
@@ -286,9 +285,9 @@ void TestTiresDialog::applyOkAndCancel()
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     m_Doc->GetEditing().OnEditTires();
-    QCOMPARE(m_Doc->GetTires().m_Model.m_ModelName, std::string("11R22.5"));
-    QCOMPARE(m_Doc->GetTires().m_Model.m_TireType, std::int16_t{1});
-    QCOMPARE(int(m_Doc->GetTires().m_Model.m_RevsPerMile), 489);
+    QCOMPARE(m_Doc->GetTires().GetModel().m_ModelName, std::string("11R22.5"));
+    QCOMPARE(m_Doc->GetTires().GetModel().m_TireType, std::int16_t{1});
+    QCOMPARE(int(m_Doc->GetTires().GetModel().m_RevsPerMile), 489);
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_TIRES), STATUS_SET);
 }
 

@@ -4,6 +4,7 @@
 // by application and by automatic, the buttons by access level, Delete,
 // the checks at Apply, Apply then Cancel; and its three small dialogs.
 #include "component_dialog_fixture.h"
+#include "component_edits.h"
 #include "datafiles/converter_compatibility_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "dataset/data_file_manager.h"
@@ -197,11 +198,13 @@ void TestTransDialog::init()
     m_Doc = m_Fixture->NewConfiguration();
     QVERIFY(m_Doc);
     CEngine& engine = m_Doc->GetEngine();
-    engine.GetRating().Model = "XK13";
-    engine.GetRating().PeakTorque = 1850;
-    engine.GetRating().ModelYear = 2019;
-    engine.GetRating().EngineId = ENGINE_ID;
-    engine.GetCruiseRating().InUse = 0;
+    EditRating(engine, [&](CEngineRating& r) {
+        r.Model = "XK13";
+        r.PeakTorque = 1850;
+        r.ModelYear = 2019;
+        r.EngineId = ENGINE_ID;
+    });
+    EditCruiseRating(engine, [&](CEngineRating& r) { r.InUse = 0; });
     m_Doc->GetApplication().m_AppCode = 6; // Flatbed: an auxiliary box allowed
     m_Doc->GetApplication().m_GrossWeight = 80000.0;
 }
@@ -310,8 +313,10 @@ void TestTransDialog::approval()
     QFETCH(bool, approved);
     const std::string modelText = model.toStdString();
     addTransmission({"Acme", 12, modelText.c_str(), false, false, 0, torqueLimit});
-    m_Doc->GetEngine().GetRating().ModelYear = static_cast<std::uint16_t>(modelYear);
-    m_Doc->GetEngine().GetRating().Model = engineModel.toStdString();
+    EditRating(m_Doc->GetEngine(), [&](CEngineRating& r) {
+        r.ModelYear = static_cast<std::uint16_t>(modelYear);
+        r.Model = engineModel.toStdString();
+    });
     m_Doc->GetApplication().m_GrossWeight = weight;
     m_Doc->GetTransmission().SetManufacturer("Acme");
     m_Doc->GetTransmission().SetForwardGearCount(12);
@@ -324,7 +329,7 @@ void TestTransDialog::approval()
 
 void TestTransDialog::theAutomatedFamilysSchedule()
 {
-    m_Doc->GetEngine().GetRating().Model = "VK11";
+    EditRating(m_Doc->GetEngine(), [&](CEngineRating& r) { r.Model = "VK11"; });
     addTransmission({"Acme", 12, "VX9-OD12"});
     addTransmission({"Acme", 10, "M10"});
     m_Doc->GetTransmission().SetManufacturer("Acme");

@@ -3,6 +3,7 @@
 // gear counts checked as they are left, the checks of OK in their order, the
 // torque limit in both units, the table written only when everything passed.
 #include "component_dialog_fixture.h"
+#include "component_edits.h"
 #include "datafiles/converter_compatibility_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "dataset/data_file_manager.h"
@@ -152,11 +153,13 @@ void TestTransEdDialog::init()
     m_Doc = m_Fixture->NewConfiguration();
     QVERIFY(m_Doc);
     CEngine& engine = m_Doc->GetEngine();
-    engine.GetRating().Model = "XK13";
-    engine.GetRating().PeakTorque = 1000;
-    engine.GetRating().ModelYear = 2019;
-    engine.GetRating().EngineId = ENGINE_ID;
-    engine.GetCruiseRating().InUse = 0;
+    EditRating(engine, [&](CEngineRating& r) {
+        r.Model = "XK13";
+        r.PeakTorque = 1000;
+        r.ModelYear = 2019;
+        r.EngineId = ENGINE_ID;
+    });
+    EditCruiseRating(engine, [&](CEngineRating& r) { r.InUse = 0; });
 }
 
 void TestTransEdDialog::cleanup()

@@ -152,9 +152,9 @@ public:
     void SetAxles(CConfigDoc& document, const CAxles& axles) override
     {
         m_Document = &document;
-        m_Count = axles.m_AxleCount;
+        m_Count = axles.GetAxleCount();
     }
-    void GetAxles(CAxles& axles) const override { axles.m_AxleCount = static_cast<std::uint8_t>(m_Count); }
+    void GetAxles(CAxles& axles) const override { axles.SetAxleCount(static_cast<std::uint8_t>(m_Count)); }
     int GetAxleCount() const override { return m_Count; }
     void SetAxleCount(int count) override { m_Count = count; }
     bool Run() override
@@ -318,11 +318,11 @@ void assemble(CConfig& config, const CDataFileManager& data)
     QCOMPARE(transmission.LoadFromDataFiles({data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(),
                                              data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}),
              0);
-    config.GetAxles().m_Manufacturer = "Meritor";
-    config.GetAxles().m_Ratio[0] = 3.42;
+    config.GetAxles().SetManufacturer("Meritor");
+    config.GetAxles().SetRatio(0, 3.42);
     config.GetAxles().SetSpeedCount(1);
     config.GetAxles().SetDriveType(2);
-    config.GetTires().m_Model.m_ModelName = "11R22.5";
+    config.GetTires().SetModelName("11R22.5");
     config.GetTires().SetTireType(1);
     config.GetTires().SetSize(22.5, 1.0, 19.6 / 12.0);
     config.GetApplication().SetGrossWeight(80000, 1.0);
@@ -440,11 +440,11 @@ void TestComponentEditing::cancelWithoutApplyLeavesEverything()
         editing.config->SetModifiedFlag(modified);
         const CConfig* before = &editing.config->GetConfig();
         editing.editors.script.steps = {Step::Cancel};
-        editing.editors.script.tires = [](CTires& tires) { tires.m_Model.m_ModelName = "changed"; };
+        editing.editors.script.tires = [](CTires& tires) { tires.SetModelName("changed"); };
         editing.config->GetEditing().OnEditTires();
         QCOMPARE(editing.editors.script.runs, 1);
         QCOMPARE(&editing.config->GetConfig(), before);
-        QCOMPARE(editing.config->GetTires().m_Model.m_ModelName, std::string("11R22.5"));
+        QCOMPARE(editing.config->GetTires().GetModel().m_ModelName, std::string("11R22.5"));
         QCOMPARE(editing.config->IsModified(), modified);
     }
 }
@@ -465,16 +465,16 @@ void TestComponentEditing::applyThenCancelRestores()
     Editing editing;
     editing.config->SetComponentStatus(COMPONENT_TIRES, statusBefore);
     editing.editors.script.steps = {Step::Apply, Step::Cancel};
-    editing.editors.script.tires = [](CTires& tires) { tires.m_Model.m_ModelName = "changed"; };
+    editing.editors.script.tires = [](CTires& tires) { tires.SetModelName("changed"); };
     bool changedDuringDialog = false;
     editing.editors.script.tires = [&](CTires& tires) {
-        tires.m_Model.m_ModelName = "changed";
+        tires.SetModelName("changed");
         changedDuringDialog = true;
     };
     editing.fillResults();
     editing.config->GetEditing().OnEditTires();
     QVERIFY(changedDuringDialog);
-    QCOMPARE(editing.config->GetTires().m_Model.m_ModelName, std::string("11R22.5"));
+    QCOMPARE(editing.config->GetTires().GetModel().m_ModelName, std::string("11R22.5"));
     QCOMPARE(editing.config->GetComponentStatus(COMPONENT_TIRES), statusAfter);
     QCOMPARE(editing.marks.Of(COMPONENT_TIRES), statusAfter);
     QVERIFY(!editing.config->IsModified());
@@ -554,7 +554,7 @@ void TestComponentEditing::firstAxlesBehindTwoTrailers()
     Editing editing;
     editing.config->GetApplication().m_TrailerCount = static_cast<std::uint8_t>(trailers);
     editing.config->SetComponentStatus(COMPONENT_AXLES, axleStatus);
-    const int defaultCount = editing.config->GetAxles().m_AxleCount;
+    const int defaultCount = editing.config->GetAxles().GetAxleCount();
     editing.editors.script.steps = {Step::Cancel};
     editing.config->GetEditing().OnEditAxles();
     QCOMPARE(editing.editors.script.axleCountAtRun, defaultCount + extra);

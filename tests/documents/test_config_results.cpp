@@ -148,8 +148,8 @@ void assemble(CConfig& config, const CDataFileManager& data, const CHOICE& choic
         axleFound = axle.m_Manufacturer == choice.axleMaker && axle.m_NDriveAxles == 2 &&
                     axle.m_Ratio == choice.axleRatio;
     QVERIFY(axleFound);
-    config.GetAxles().m_Manufacturer = axle.m_Manufacturer;
-    config.GetAxles().m_Ratio[0] = axle.m_Ratio;
+    config.GetAxles().SetManufacturer(axle.m_Manufacturer);
+    config.GetAxles().SetRatio(0, axle.m_Ratio);
     config.GetAxles().SetSpeedCount(1);
     config.GetAxles().SetDriveType(axle.m_NDriveAxles);
 
@@ -158,7 +158,7 @@ void assemble(CConfig& config, const CDataFileManager& data, const CHOICE& choic
     for (int i = 0; !tireFound && data.GetTireDataFile().GetRecord(tire, i) == 0; ++i)
         tireFound = tire.m_Type == choice.tireType && tire.m_Model == choice.tireModel;
     QVERIFY(tireFound);
-    config.GetTires().m_Model.m_ModelName = tire.m_Model;
+    config.GetTires().SetModelName(tire.m_Model);
     config.GetTires().SetTireType(tire.m_Type);
     config.GetTires().SetSize(tire.m_Size, 1.0, tire.m_LoadedRadius / 12.0);
 

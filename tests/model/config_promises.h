@@ -74,11 +74,13 @@ inline std::vector<std::string> NonFiniteValues(const CConfig& config)
     for (const double value :
          {a.m_Height, a.m_Width, a.m_GrossWeight, a.m_SurfaceRollFactor, a.m_DragCoefficient, a.m_TrailerGap})
         check.Value("application", value);
-    check.Values("axle efficiency", config.GetAxles().m_Efficiency);
-    check.Values("axle ratio", config.GetAxles().m_Ratio);
+    for (const int speed : {0, 1}) {
+        check.Value("axle efficiency", config.GetAxles().GetEfficiency(speed));
+        check.Value("axle ratio", config.GetAxles().GetRatio(speed));
+    }
     const CAccessories& accessories = config.GetAccessories();
-    for (const double value : {accessories.m_FanFactor, accessories.m_FanLoss, accessories.m_PeakTorqueLoss,
-                               accessories.m_RatedSpeedLoss})
+    for (const double value : {accessories.GetFanFactor(), accessories.GetFanLoss(1.0),
+                               accessories.GetPeakTorqueLoss(1.0), accessories.GetRatedSpeedLoss(1.0)})
         check.Value("accessories", value);
 
     const CEngine& e = config.GetEngine();
@@ -93,7 +95,8 @@ inline std::vector<std::string> NonFiniteValues(const CConfig& config)
     check.Rating("limited", e.GetLimitedRating());
 
     const CTires& tires = config.GetTires();
-    for (const double value : {tires.m_RollSpeedCoeff, tires.m_RollBaseCoeff, tires.m_Model.m_LoadedRadius})
+    for (const double value :
+         {tires.GetRollSpeedCoeff(), tires.GetRollBaseCoeff(), tires.GetModel().m_LoadedRadius})
         check.Value("tires", value);
 
     const CTransmission& t = config.GetTransmission();

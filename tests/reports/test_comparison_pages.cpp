@@ -11,6 +11,7 @@
 //     ./tests/qtest_reports TestComparisonPages windowsDrawAsExpected
 // With TORVANE_SHOTS_DIR set the windows are also saved as pictures.
 #include "app_test_folders.h"
+#include "component_edits.h"
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
 #include "documents/document_finders.h"
@@ -502,8 +503,12 @@ void TestComparisonPages::simulationEconomyCells()
 {
     ComparisonProgram program;
     const CConfig& manual = program.sample(kManual);
-    auto noAdvancedMap = [](CConfig& config) { config.GetEngine().GetRating().FuelMapAdv = "NONE"; };
-    auto noDef = [](CConfig& config) { config.GetEngine().GetRating().Cert = 0; };
+    auto noAdvancedMap = [](CConfig& config) {
+        EditRating(config.GetEngine(), [&](CEngineRating& r) { r.FuelMapAdv = "NONE"; });
+    };
+    auto noDef = [](CConfig& config) {
+        EditRating(config.GetEngine(), [&](CEngineRating& r) { r.Cert = 0; });
+    };
     CSimStore manuals;
     manuals.m_RouteName = "Hill Route";
     addRun(manuals, manual, "Base", 7.0);

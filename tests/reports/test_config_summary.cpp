@@ -373,7 +373,7 @@ void TestConfigSummary::userLossesAddTwoRowsAndGrowTheFrame()
     CConfigDoc* doc = program.openSample();
     QVERIFY(doc);
     CAccessories& accessories = doc->GetConfig().GetAccessories();
-    accessories.m_UserLosses = 0;
+    accessories.SetUserLosses(0);
     CSummaryDrawing drawing(&doc->GetConfig());
     drawing.DrawFull(true);
     const auto without = drawing.Section("DRIVE TRAIN");
@@ -381,7 +381,7 @@ void TestConfigSummary::userLossesAddTwoRowsAndGrowTheFrame()
     QCOMPARE(drawing.canvas.Rectangles().size(), std::size_t{3});
     const CanvasRect frameWithout = drawing.canvas.Rectangles()[1];
 
-    accessories.m_UserLosses = 1;
+    accessories.SetUserLosses(1);
     accessories.SetPeakTorqueLoss(6.5, 1.0);
     accessories.SetRatedSpeedLoss(9.5, 1.0);
     drawing.DrawFull(true);

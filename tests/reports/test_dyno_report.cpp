@@ -2,6 +2,7 @@
 // summary block and the notes (short ratings, units, texts that must never
 // read inf or nan), the band table and chart, where everything lies on the
 // page at any resolution, the page frame, and the printed PDF in portrait.
+#include "component_edits.h"
 #include "foundation/current_user.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
@@ -54,14 +55,16 @@ DynoBandTable unevenCells(int seed)
 std::unique_ptr<CEngine> engineData(const std::string& model, int ratedHp, int dualHp)
 {
     auto engine = std::make_unique<CEngine>();
-    engine->GetRating().Model = model;
-    engine->GetRating().ModelYear = 2021;
-    engine->GetRating().RatedHP = static_cast<std::uint16_t>(ratedHp);
-    engine->GetRating().RatedRPM = 1800;
-    engine->GetRating().PeakTorque = 1650;
-    engine->GetRating().PeakTorqueRPM = 1000;
-    engine->GetRating().DualHP = static_cast<std::uint16_t>(dualHp);
-    engine->GetRating().DualHPRPM = dualHp ? 1700 : 0;
+    EditRating(*engine, [&](CEngineRating& r) {
+        r.Model = model;
+        r.ModelYear = 2021;
+        r.RatedHP = static_cast<std::uint16_t>(ratedHp);
+        r.RatedRPM = 1800;
+        r.PeakTorque = 1650;
+        r.PeakTorqueRPM = 1000;
+        r.DualHP = static_cast<std::uint16_t>(dualHp);
+        r.DualHPRPM = dualHp ? 1700 : 0;
+    });
     engine->SetBaseFuelDensity(7.1);
     engine->SetAdvFuelDensity(7.1);
     return engine;
@@ -343,8 +346,8 @@ private Q_SLOTS:
     {
         Run run;
         run.add(false, "Alpha");
-        run.dyno.m_LoadProfile->m_Engine->m_Engine->GetRating().Model =
-            std::string(60, 'W') + " " + std::string(30, 'W');
+        EditRating(*run.dyno.m_LoadProfile->m_Engine->m_Engine,
+                   [](CEngineRating& r) { r.Model = std::string(60, 'W') + " " + std::string(30, 'W'); });
         ChartlessReport report(run.dyno);
         CRecordingCanvas canvas;
         drawPage(report, canvas, 1);

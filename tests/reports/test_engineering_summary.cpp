@@ -8,6 +8,7 @@
 //
 // TORVANE_SHOTS_DIR=<folder> keeps every printed page as a PNG.
 #include "app_test_folders.h"
+#include "component_edits.h"
 #include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
@@ -173,9 +174,11 @@ void giveTenByTenMap(CEngine& engine)
             map.Fuel[line][point] = 8.0 * (point + 1) + line;
         }
     }
-    engine.GetAdvMap() = map;
-    engine.GetRating().FuelMapAdv = "BIGMAP";
-    engine.GetRating().ModelYear = 2005; // no DEF: the advanced map is printed
+    engine.SetAdvMap(map);
+    EditRating(engine, [](CEngineRating& rating) {
+        rating.FuelMapAdv = "BIGMAP";
+        rating.ModelYear = 2005; // no DEF: the advanced map is printed
+    });
 }
 
 // The largest configuration the pages meet: 18 forward and 4 reverse gears, a
@@ -186,15 +189,15 @@ void makeLargest(CConfig& config)
     transmission.SetForwardGearCount(18);
     transmission.SetReverseGearCount(4);
     for (int gear = 0; gear < 18; ++gear)
-        transmission.GetForwardGears()[static_cast<std::size_t>(gear)] =
-            TRANS_GEAR{14.0 / (gear + 1), 0.98, 1.0};
+        transmission.SetGearData(Direction::Forward, static_cast<std::uint8_t>(gear),
+                                 TRANS_GEAR{14.0 / (gear + 1), 0.98, 1.0});
     for (int gear = 0; gear < 4; ++gear)
-        transmission.GetReverseGears()[static_cast<std::size_t>(gear)] =
-            TRANS_GEAR{13.0 / (gear + 1), 0.95, 0.0};
+        transmission.SetGearData(Direction::Reverse, static_cast<std::uint8_t>(gear),
+                                 TRANS_GEAR{13.0 / (gear + 1), 0.95, 0.0});
     CEngine& engine = config.GetEngine();
-    engine.GetCruiseRating() = engine.GetRating();
-    engine.GetCruiseRating().InUse = 1;
-    CPowerCurve& cruise = engine.GetCruiseRating().Curve;
+    CEngineRating paired = engine.GetRating();
+    paired.InUse = 1;
+    CPowerCurve& cruise = paired.Curve;
     const std::size_t rated = engine.GetRating().Curve.m_Count;
     cruise.m_Count = static_cast<std::uint8_t>(rated + 2);
     cruise.m_X.resize(std::max<std::size_t>(cruise.m_X.size(), rated + 2));
@@ -203,8 +206,9 @@ void makeLargest(CConfig& config)
         cruise.m_X[point] = 2000.0 + 100.0 * static_cast<double>(point - rated);
         cruise.m_Y[point] = 440.0 - 20.0 * static_cast<double>(point - rated);
     }
-    engine.SetTorqueLimited(1);
-    engine.GetLimitedRating() = engine.GetRating();
+    engine.SetCruiseRating(paired);
+    // At the peak torque the limit caps nothing: the limited curve is the rated one.
+    QVERIFY(engine.SetTorqueLimit(engine.GetRating().PeakTorque, 1.0));
     giveTenByTenMap(engine);
 }
 
@@ -336,7 +340,7 @@ void TestEngineeringSummary::sectionsOfSampleConfigurations_data()
                        "First Ratio:", "^ *\\d+\\.\\d\\d$", "First Efficiency:", "^\\d\\.\\d{3}$"}
         << QStringList{"V-Drive Gear Ratio:", "Transmission Number:", "CONVERTER DATA", "Demand"} << 3;
     QTest::newRow("air conditioning off")
-        << 1 << ConfigChange([](CConfig& config) { config.GetAccessories().m_AirConditioning = 0; }) << false
+        << 1 << ConfigChange([](CConfig& config) { config.GetAccessories().SetAirConditioning(0); }) << false
         << QStringList{"Air Conditioning Demand(hp):", "^   0\\.0    0\\.0$", "Air Conditioning:", "^No$"}
         << QStringList{} << 3;
     QTest::newRow("automatic")
@@ -359,7 +363,7 @@ void TestEngineeringSummary::sectionsOfSampleConfigurations_data()
         << 1 << ConfigChange([](CConfig& config) {
                config.GetApplication().m_TrailerCount = 0;
                config.GetApplication().m_LoadApplies = 1;
-               config.GetAxles().m_AxleCount = 0;
+               config.GetAxles().SetAxleCount(0);
            })
         << false
         << QStringList{"            Gap:", "^N/A$", "            Load:", ".*", "First Ratio:", "",
@@ -544,7 +548,7 @@ void TestEngineeringSummary::withoutFuelTableFuelDataEndsAfterItsValues()
 {
     CScopedRecordingSink sink;
     CConfig config(manual());
-    config.GetEngine().GetRating().FuelMapAdv = "NONE";
+    EditRating(config.GetEngine(), [&](CEngineRating& r) { r.FuelMapAdv = "NONE"; });
     CSummaryDrawing drawing(&config);
     const auto pages = printJob(drawing, 3);
     QCOMPARE(pages.size(), std::size_t{3});
@@ -636,7 +640,7 @@ void TestEngineeringSummary::aJobBuildsAndFreesItsTables()
     }
     {
         // A fuel table that cannot be built is not kept.
-        config.GetEngine().GetRating().FuelMapAdv = "NONE";
+        EditRating(config.GetEngine(), [&](CEngineRating& r) { r.FuelMapAdv = "NONE"; });
         CReportJob job(engineeringOnly(), 3);
         drawing.Pages().PreparePrinting(job);
         drawing.Pages().BeginPrinting(job);

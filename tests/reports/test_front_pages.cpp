@@ -7,6 +7,7 @@
 #include "test_front_pages.h"
 
 #include "app_test_folders.h"
+#include "component_edits.h"
 #include "dataset/data_file_manager.h"
 #include "documents/config_doc.h"
 #include "foundation/current_customer.h"
@@ -34,6 +35,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -224,7 +226,7 @@ void TestFrontPages::coverRowsByEngine()
     QFETCH(QStringList, labels);
     auto config = cruiseRating ? largestSample() : std::make_unique<CConfig>(m_Config->GetConfig());
     QVERIFY(config);
-    config->GetEngine().GetRating().DualHP = 0;
+    EditRating(config->GetEngine(), [&](CEngineRating& r) { r.DualHP = 0; });
     QVERIFY(config->GetEngine().FormatDualPower().empty());
     CFrontPageDrawing drawing;
     drawing.config = config.get();
@@ -366,10 +368,12 @@ std::unique_ptr<CConfig> TestFrontPages::largestSample() const
     config->GetEngine().SetCruiseControl(1);
     config->GetEngine().SetSpeedLimitAlone(68.0);
     config->GetTransmission().SetAuxRatioCount(2);
-    config->GetTransmission().GetAuxRatios()[1] = 0.85;
-    config->GetAccessories().m_UserLosses = 1;
-    config->GetAccessories().m_PeakTorqueLoss = 15.0;
-    config->GetAccessories().m_RatedSpeedLoss = 25.0;
+    std::array<double, MAX_AUX_RATIOS> auxRatios = config->GetTransmission().GetAuxRatios();
+    auxRatios[1] = 0.85;
+    config->GetTransmission().SetAuxRatios(auxRatios);
+    config->GetAccessories().SetUserLosses(1);
+    config->GetAccessories().SetPeakTorqueLoss(15.0, 1.0);
+    config->GetAccessories().SetRatedSpeedLoss(25.0, 1.0);
     config->CheckEngineTransmission(true);
     if (!HasCruiseRating(config->GetEngine()))
         return nullptr;

@@ -5,6 +5,7 @@
 // Plot command, and a shipped DEF engine's plot as a user sees it.
 #include "app_test_folders.h"
 #include "chart_checks.h"
+#include "component_edits.h"
 #include "documents/config_doc.h"
 #include "documents/document_finders.h"
 #include "documents/tool_dialogs.h"
@@ -173,7 +174,7 @@ void TestFuelMapPlot::init()
 {
     GetCurrentUser()->m_AccessLevel = 3;
     QVERIFY(m_Doc);
-    m_Doc->GetConfig().GetEngine().GetRating().FuelMapAdv = "ADV1";
+    EditRating(m_Doc->GetConfig().GetEngine(), [&](CEngineRating& r) { r.FuelMapAdv = "ADV1"; });
     setMaps(5, 5);
     m_Doc->GetResults().SetFuelMapChoices(FUEL_MAP_CHOICES{});
 }
@@ -181,8 +182,8 @@ void TestFuelMapPlot::init()
 void TestFuelMapPlot::setMaps(int basePoints, int advancedPoints)
 {
     CEngine& engine = m_Doc->GetConfig().GetEngine();
-    engine.GetBaseMap() = fixtureMap(basePoints, 100.0);
-    engine.GetAdvMap() = fixtureMap(advancedPoints, 120.0);
+    engine.SetBaseMap(fixtureMap(basePoints, 100.0));
+    engine.SetAdvMap(fixtureMap(advancedPoints, 120.0));
     engine.SetBaseFuelDensity(7.1);
     engine.SetAdvFuelDensity(9.1);
     m_Doc->GetResults().ReleaseResults();
@@ -293,7 +294,7 @@ void TestFuelMapPlot::originAndPointCounts()
 
 void TestFuelMapPlot::engineWithoutAdvancedMap()
 {
-    m_Doc->GetConfig().GetEngine().GetRating().FuelMapAdv = "None";
+    EditRating(m_Doc->GetConfig().GetEngine(), [&](CEngineRating& r) { r.FuelMapAdv = "None"; });
     m_Doc->GetResults().ReleaseResults();
     CFuelMapGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
@@ -422,7 +423,7 @@ void TestFuelMapPlot::commandPlotsTheChosenLine()
     QCOMPARE(m_Doc->GetResults().PeekResult(ResultSlot::FuelMapBase)->GetDouble(0, 0), 110.0);
 
     // The configuration changes; the command builds the tables again.
-    m_Doc->GetConfig().GetEngine().GetBaseMap().Power[1][0] = 333.0;
+    EditBaseMap(m_Doc->GetConfig().GetEngine(), [&](ENGINE_FUEL_MAP& m) { m.Power[1][0] = 333.0; });
     m_Doc->GetResults().ReleaseResults();
     command();
     chart = plotted();

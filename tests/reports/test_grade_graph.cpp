@@ -254,7 +254,8 @@ void TestGradeGraph::bottomTitles()
     CConfig& config = document->GetConfig();
     if (twoSpeedAxle) {
         config.GetAxles().SetSpeedCount(2);
-        config.GetAxles().m_Ratio = {4.11, 2.64};
+        config.GetAxles().SetRatio(0, 4.11);
+        config.GetAxles().SetRatio(1, 2.64);
     }
     if (auxiliaryBox) {
         config.GetTransmission().SetAuxRatioCount(2);

@@ -6,6 +6,7 @@
 //
 // TORVANE_SHOTS_DIR=<folder> keeps a picture of the window.
 #include "app_test_folders.h"
+#include "component_edits.h"
 #include "documents/config_doc.h"
 #include "documents/results_doc.h"
 #include "foundation/current_user.h"
@@ -254,7 +255,7 @@ void TestResultsView::fuelEconomyIsADashWithoutFuelFigures()
     QFETCH(bool, dash);
     runConfig().GetTransmission().SetAutomatic(automatic);
     if (!advancedMap)
-        runConfig().GetEngine().GetRating().FuelMapAdv = "NONE";
+        EditRating(runConfig().GetEngine(), [](CEngineRating& r) { r.FuelMapAdv = "NONE"; });
     const QStringList economy = textsOf(drawnLines(view()), "Fuel Economy");
     QCOMPARE(economy.size(), 2);
     if (dash)

@@ -326,7 +326,8 @@ void TestRunCharts::gearTitlesAndClicks()
     CConfig& config = document->GetConfig();
     if (kind == 1 || kind == 2) {
         config.GetAxles().SetSpeedCount(2);
-        config.GetAxles().m_Ratio = {4.11, 2.64};
+        config.GetAxles().SetRatio(0, 4.11);
+        config.GetAxles().SetRatio(1, 2.64);
     }
     if (kind == 2) {
         config.GetTransmission().SetAuxRatioCount(2);

@@ -6,6 +6,7 @@
 // that fails; and what a user sees of both on screen and on paper.
 #include "app_test_folders.h"
 #include "chart_checks.h"
+#include "component_edits.h"
 #include "foundation/current_user.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
@@ -108,22 +109,26 @@ class CPeakTorque {
 public:
     CPeakTorque(CConfigDoc& document, int low, int high) : m_Document(document)
     {
-        CEngineRating& rated = document.GetConfig().GetEngine().GetRating();
-        m_Low = rated.PeakTorqueRPM;
-        m_High = rated.PeakTorqueRPM2;
-        rated.PeakTorqueRPM = static_cast<std::uint16_t>(low);
-        rated.PeakTorqueRPM2 = static_cast<std::uint16_t>(high);
+        m_Low = document.GetConfig().GetEngine().GetRating().PeakTorqueRPM;
+        m_High = document.GetConfig().GetEngine().GetRating().PeakTorqueRPM2;
+        set(static_cast<std::uint16_t>(low), static_cast<std::uint16_t>(high));
         document.GetResults().ReleaseResults();
     }
     ~CPeakTorque()
     {
-        CEngineRating& rated = m_Document.GetConfig().GetEngine().GetRating();
-        rated.PeakTorqueRPM = m_Low;
-        rated.PeakTorqueRPM2 = m_High;
+        set(m_Low, m_High);
         m_Document.GetResults().ReleaseResults();
     }
 
 private:
+    void set(std::uint16_t low, std::uint16_t high)
+    {
+        EditRating(m_Document.GetConfig().GetEngine(), [&](CEngineRating& rated) {
+            rated.PeakTorqueRPM = low;
+            rated.PeakTorqueRPM2 = high;
+        });
+    }
+
     CConfigDoc& m_Document;
     std::uint16_t m_Low = 0;
     std::uint16_t m_High = 0;
@@ -483,9 +488,9 @@ void TestShiftStartGraphs::startBarsAndLegend()
     CTransmission& transmission = document->GetConfig().GetTransmission();
     const std::vector<GEAR_ENTRY> reverse = transmission.GetReverseSteps();
     if (noReverse)
-        transmission.GetReverseSteps().clear();
+        EditSteps(transmission, Direction::Reverse, [&](std::vector<GEAR_ENTRY>& steps) { steps.clear(); });
     auto chart = filled<CStartGraph>(document);
-    transmission.GetReverseSteps() = reverse;
+    transmission.SetSteps(Direction::Reverse, reverse);
 
     QCOMPARE(chart->GraphType, GRAPH_BAR);
     QCOMPARE(chart->Hot, short(1));
@@ -616,9 +621,9 @@ void TestShiftStartGraphs::startClickTexts()
     {
         CTransmission& transmission = m_Manual->GetConfig().GetTransmission();
         const std::vector<GEAR_ENTRY> reverse = transmission.GetReverseSteps();
-        transmission.GetReverseSteps().clear();
+        EditSteps(transmission, Direction::Reverse, [&](std::vector<GEAR_ENTRY>& steps) { steps.clear(); });
         const std::string text = StartHotSpotText(m_Manual->GetConfig(), 0, 20.0, 0.0);
-        transmission.GetReverseSteps() = reverse;
+        transmission.SetSteps(Direction::Reverse, reverse);
         QVERIFY2(text.rfind("Forward gear 1:\n", 0) == 0, text.c_str());
     }
     // A click shows one information box; beyond the records nothing.

@@ -558,7 +558,7 @@ void TestTableViews::rangeTableRebuiltAfterAChange()
     const std::string before = textOf(*config.GetResults().PeekResult(ResultSlot::OperatingRange));
 
     // Another axle ratio changes every total reduction and road speed.
-    config.GetAxles().m_Ratio[0] = config.GetAxles().m_Ratio[0] > 4.0 ? 3.55 : 4.33;
+    config.GetAxles().SetRatio(0, config.GetAxles().GetRatio(0) > 4.0 ? 3.55 : 4.33);
     config.GetEditing().OnConfigChanged(5, true, false);
     view->OnEditCopy();
     const std::string copied = program.app.ClipboardText().GetText();
@@ -571,7 +571,7 @@ void TestTableViews::rangeTableRebuiltAfterAChange()
     config.GetResults().ToggleResultWindow(ResultWindow::OperatingRange, formats);
     deleteClosedWindows();
     QVERIFY(!findResultTable(config, RESULT_OPERATING_RANGE));
-    config.GetAxles().m_Ratio[0] = 3.91;
+    config.GetAxles().SetRatio(0, 3.91);
     config.GetEditing().OnConfigChanged(5, true, false);
     QVERIFY(!config.GetResults().PeekResult(ResultSlot::OperatingRange));
     view = program.openResultTable(RESULT_OPERATING_RANGE);

@@ -244,7 +244,7 @@ void TestVehiclePowerGraph::axesOfTheFill()
     CConfig& config = document->GetConfig();
     if (topSpeed > 0.0) {
         const double now = BuildVehiclePowerCurves(config).gears.back().back().speed * speedFactor;
-        config.GetAxles().m_Ratio[0] *= now / topSpeed;
+        config.GetAxles().SetRatio(0, config.GetAxles().GetRatio(0) * now / topSpeed);
         config.CheckEngineTransmission(true);
         document->GetResults().ReleaseResults();
     }

@@ -2,6 +2,7 @@
 // user's weight unit, with its refused entries, the boxes a command's later
 // configurations or an urban route lock, the hidden Regen box, and the
 // keyboard.
+#include "component_edits.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -211,7 +212,7 @@ private Q_SLOTS:
         QFETCH(int, simulate);
         useUnits(0, level);
         CConfig config;
-        config.GetEngine().GetRating().ModelYear = 2010;
+        EditRating(config.GetEngine(), [&](CEngineRating& r) { r.ModelYear = 2010; });
         config.GetRegenSettings().m_RegenDataLoaded = loaded ? 1 : 0;
         config.GetRegenSettings().m_SimulateRegen = 1;
 

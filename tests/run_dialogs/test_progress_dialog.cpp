@@ -73,7 +73,7 @@ std::unique_ptr<CConfig> tractor(const CDataFileManager& m)
         return nullptr;
     transmission.SetShiftSchedule(SHIFT_STANDARD);
     // Before the gear steps are built: they carry their shift speeds.
-    config->GetAxles().m_Ratio[0] = 3.42;
+    config->GetAxles().SetRatio(0, 3.42);
     // The drag of the application's full aerodynamic package, which the
     // default application names but does not carry.
     const CApplication& application = config->GetApplication();

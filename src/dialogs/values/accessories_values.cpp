@@ -7,9 +7,9 @@
 void CAccessoriesValues::Set(const CAccessories& accessories)
 {
     const double factor = units.GetPowerFactor();
-    fanType = accessories.m_FanType;
-    airConditioning = accessories.m_AirConditioning;
-    userLosses = accessories.m_UserLosses;
+    fanType = accessories.GetFanType();
+    airConditioning = accessories.GetAirConditioning();
+    userLosses = accessories.GetUserLosses();
     fanLoss = accessories.GetFanLoss(factor);
     peakTorqueLoss = accessories.GetPeakTorqueLoss(factor);
     ratedSpeedLoss = accessories.GetRatedSpeedLoss(factor);
@@ -20,8 +20,8 @@ void CAccessoriesValues::Get(CAccessories& accessories) const
     const double factor = units.GetPowerFactor();
     accessories.SetFanType(static_cast<std::uint8_t>(fanType < 0 ? 0 : fanType));
     accessories.SetFanLoss(fanLoss, factor);
-    accessories.m_AirConditioning = static_cast<std::uint8_t>(airConditioning != 0);
+    accessories.SetAirConditioning(static_cast<std::uint8_t>(airConditioning != 0));
     accessories.SetPeakTorqueLoss(peakTorqueLoss, factor);
     accessories.SetRatedSpeedLoss(ratedSpeedLoss, factor);
-    accessories.m_UserLosses = static_cast<std::uint8_t>(userLosses != 0);
+    accessories.SetUserLosses(static_cast<std::uint8_t>(userLosses != 0));
 }

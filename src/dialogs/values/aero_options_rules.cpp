@@ -21,14 +21,14 @@ constexpr std::pair<int, int> kTractorPictures[] = {
 
 int TractorPictureId(const CAerodynamics& aero)
 {
-    int key = aero.m_CabStyle == 1 ? 2 : 1;
-    if (aero.m_CabExtenders)
+    int key = aero.GetCabStyle() == 1 ? 2 : 1;
+    if (aero.GetCabExtenders())
         key += 16;
-    if (aero.m_SideSkirts)
+    if (aero.GetSideSkirts())
         key += 32;
-    if (aero.m_Roof == 2)
+    if (aero.GetRoof() == 2)
         key += 64;
-    if (aero.m_Roof == 1)
+    if (aero.GetRoof() == 1)
         key += 128;
     for (const auto& [pictureKey, id] : kTractorPictures)
         if (pictureKey == key)
@@ -40,11 +40,10 @@ std::string EnterTrailerGap(const std::string& text, double factor, double minGa
 {
     const double gap = ParseLeadingNumber(text) / (factor == 0.0 ? 1.0 : factor);
     // The shown gap read back through the unit factor may differ in its last bit.
-    if (std::abs(gap - aero.m_Gap) < 1e-9)
+    if (std::abs(gap - aero.GetGap()) < 1e-9)
         return {};
     if (gap >= minGap && gap <= maxGap) {
-        aero.m_Gap = gap;
-        aero.m_Changed = 1;
+        aero.SetGap(gap);
         return {};
     }
     return FormatText(IDS_TRAILER_GAP_RANGE, minGap, maxGap);

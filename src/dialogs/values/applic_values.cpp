@@ -188,10 +188,7 @@ std::string CApplicValues::EnterDragCoefficient(const std::string& text)
 {
     const double typed = ParseLeadingNumber(text);
     // The field shows the held value rounded; leaving it as shown types nothing.
-    CAerodynamics shown;
-    shown.m_Changed = 0;
-    shown.m_DragCoefficient = dragCoefficient;
-    if (typed == dragCoefficient || text == shown.FormatDragCoefficient())
+    if (typed == dragCoefficient || text == CAerodynamics::FormatCoefficient(dragCoefficient))
         return {};
     if (typed >= DRAG_COEFFICIENT_LOW && typed <= DRAG_COEFFICIENT_HIGH) {
         dragCoefficient = typed;
@@ -205,68 +202,68 @@ std::string CApplicValues::EstimateDragCoefficient()
 {
     CAerodynamics aero;
     FillAerodynamics(aero);
-    if (aero.m_Changed)
+    if (aero.HasChanged())
         aero.CalcDragCoefficient();
     const std::string text = aero.FormatDragCoefficient();
-    dragCoefficient = aero.m_DragCoefficient;
+    dragCoefficient = aero.GetDragCoefficient();
     return text;
 }
 
 void CApplicValues::FillAerodynamics(CAerodynamics& aero) const
 {
-    aero.m_CabStyle = (vehicleType == 1 || isStraightTruck(code)) ? 1 : 0;
+    aero.SetCabStyle((vehicleType == 1 || isStraightTruck(code)) ? 1 : 0);
     if (aeroPackage >= 0 && aeroPackage < AERO_COLUMNS) {
         const int options = AERO_COLUMN_CODES[aeroPackage];
-        aero.m_Roof = (options & 128) ? 1 : (options & 64) ? 2 : 0;
-        aero.m_CabExtenders = (options & 16) ? 1 : 0;
-        aero.m_SideSkirts = (options & 32) ? 1 : 0;
+        aero.SetRoof((options & 128) ? 1 : (options & 64) ? 2 : 0);
+        aero.SetCabExtenders((options & 16) ? 1 : 0);
+        aero.SetSideSkirts((options & 32) ? 1 : 0);
     }
     if (trailers >= 0 && trailers <= 3)
-        aero.m_TrailerCount = trailers;
-    aero.m_Gap = trailerGap;
-    aero.m_RefGap = 30.0;
-    aero.m_GapFactor = 1.0 / 600.0;
-    aero.m_TopCode = !topApplies ? 0 : top == 1 ? 2 : top == 2 ? 1 : 0;
-    aero.m_SidesCode = (sidesApply && (sides == 1 || sides == 2)) ? sides : 0;
-    aero.m_LoadCode = (loadApplies && load == 0) ? 1 : 0;
+        aero.SetTrailerCount(trailers);
+    aero.SetGap(trailerGap);
+    aero.SetRefGap(30.0);
+    aero.SetGapFactor(1.0 / 600.0);
+    aero.SetTopCode(!topApplies ? 0 : top == 1 ? 2 : top == 2 ? 1 : 0);
+    aero.SetSidesCode((sidesApply && (sides == 1 || sides == 2)) ? sides : 0);
+    aero.SetLoadCode((loadApplies && load == 0) ? 1 : 0);
     const CVehicleConstants& constants = GetVehicleConstantsOrBuiltIn();
     const auto app = static_cast<std::uint8_t>(code);
     const auto vehicle = static_cast<std::uint8_t>(vehicleType);
     const auto trailer = static_cast<std::uint8_t>(trailerType);
     if (code == 1) {
-        aero.m_FixedMode = 1;
-        aero.m_UseOptions = 0;
-        aero.m_DragTable[0][0] = constants.GetDragCoefficient(app, vehicle, trailer, 0, 0, 0);
-        aero.m_DragTable[1][0] = constants.GetDragCoefficient(app, vehicle, trailer, 0, 0, 1);
+        aero.SetFixedMode(1);
+        aero.SetUseOptions(0);
+        aero.SetDragTableValue(0, 0, constants.GetDragCoefficient(app, vehicle, trailer, 0, 0, 0));
+        aero.SetDragTableValue(1, 0, constants.GetDragCoefficient(app, vehicle, trailer, 0, 0, 1));
     } else {
-        aero.m_FixedMode = 0;
-        aero.m_UseOptions = 1;
+        aero.SetFixedMode(0);
+        aero.SetUseOptions(1);
         for (int i = minTrailers; i <= maxTrailers; ++i) {
             if (i < 0 || i >= AERO_TRAILER_ROWS)
                 continue;
             for (int j = 0; j < AERO_COLUMNS; ++j)
-                aero.m_DragTable[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
-                    constants.GetDragCoefficient(app, vehicle, trailer, static_cast<std::uint8_t>(i),
-                                                 static_cast<std::uint8_t>(j), 0);
+                aero.SetDragTableValue(i, j,
+                                       constants.GetDragCoefficient(app, vehicle, trailer,
+                                                                    static_cast<std::uint8_t>(i),
+                                                                    static_cast<std::uint8_t>(j), 0));
         }
     }
-    aero.m_Changed = 1;
 }
 
 void CApplicValues::TakeAeroOptions(CAerodynamics& aero)
 {
     userDrag = 0;
     aeroPackage = aero.GetOptionColumn();
-    if (aero.m_Changed)
+    if (aero.HasChanged())
         aero.CalcDragCoefficient();
-    dragCoefficient = aero.m_DragCoefficient;
-    trailers = aero.m_TrailerCount;
-    trailerGap = aero.m_Gap;
-    top = aero.m_TopCode == 2 ? 1 : aero.m_TopCode == 1 ? 2 : 0;
-    sides = (aero.m_SidesCode == 1 || aero.m_SidesCode == 2) ? aero.m_SidesCode : 0;
-    load = aero.m_LoadCode == 0 ? 1 : 0;
+    dragCoefficient = aero.GetDragCoefficient();
+    trailers = aero.GetTrailerCount();
+    trailerGap = aero.GetGap();
+    top = aero.GetTopCode() == 2 ? 1 : aero.GetTopCode() == 1 ? 2 : 0;
+    sides = (aero.GetSidesCode() == 1 || aero.GetSidesCode() == 2) ? aero.GetSidesCode() : 0;
+    load = aero.GetLoadCode() == 0 ? 1 : 0;
     if (const APPLICATION_ENTRY* entry = Entry()) {
-        const bool roofAddOn = aero.m_Roof != 0 && entry->heightFullPackage > 0.0;
+        const bool roofAddOn = aero.GetRoof() != 0 && entry->heightFullPackage > 0.0;
         height = sixDigits(units.GetLengthFactor() * (roofAddOn ? entry->heightFullPackage : entry->height));
     }
 }

@@ -23,21 +23,21 @@ void CAxlesValues::Set(const CAxles& axles)
     ratio1 = axles.GetRatio(0);
     singleRatio = ratio1;
     ratio2 = axles.GetRatio(1);
-    maker = axles.m_Manufacturer;
+    maker = axles.GetManufacturer();
     speedMode = axles.GetSpeedCount() >= 2 ? 1 : 0;
-    axleCount = axles.m_AxleCount;
-    driveType = axles.m_DriveType;
-    alm = (axles.m_Flags & AXLE_ALM_BIT) ? 1 : 0;
+    axleCount = axles.GetAxleCount();
+    driveType = axles.GetDriveType();
+    alm = axles.HasAlm() ? 1 : 0;
 }
 
 void CAxlesValues::Get(CAxles& axles) const
 {
-    axles.m_Manufacturer = maker;
+    axles.SetManufacturer(maker);
     axles.SetAlm(IsHouseAxleMaker(maker) && alm == 1 ? 1 : 0);
-    axles.m_Ratio[0] = speedMode == 0 ? singleRatio : ratio1;
-    axles.m_Ratio[1] = ratio2;
+    axles.SetRatio(0, speedMode == 0 ? singleRatio : ratio1);
+    axles.SetRatio(1, ratio2);
     axles.SetSpeedCount(static_cast<std::uint8_t>(speedMode + 1));
-    axles.m_AxleCount = static_cast<std::uint8_t>(axleCount);
+    axles.SetAxleCount(static_cast<std::uint8_t>(axleCount));
     // Never a drive type outside 1..4.
     axles.SetDriveType(driveType >= 1 && driveType <= 4 ? driveType : 2);
 }

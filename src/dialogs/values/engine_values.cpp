@@ -42,13 +42,17 @@ void CEngineValues::Set(const CEngine& engine)
 
 void CEngineValues::Get(CEngine& engine, const ENGINE_RATING_ENTRY& selection) const
 {
-    engine.GetCruiseRating().InUse = selection.cruise ? 1 : 0;
+    CEngineRating cruise = engine.GetCruiseRating();
+    cruise.InUse = selection.cruise ? 1 : 0;
+    engine.SetCruiseRating(cruise);
     engine.SetDroop(0);
-    engine.GetRating().Model = selection.model;
-    engine.SetSpeedLimit(speedLimit, units.GetDistanceFactor());
-    engine.GetRating().EngineId = selection.ratingId;
-    engine.GetRating().RatingType = static_cast<std::uint16_t>(
+    CEngineRating rated = engine.GetRating();
+    rated.Model = selection.model;
+    rated.EngineId = selection.ratingId;
+    rated.RatingType = static_cast<std::uint16_t>(
         selection.ratingType < 0 || selection.ratingType > 8 ? 0 : selection.ratingType);
+    engine.SetRating(rated);
+    engine.SetSpeedLimit(speedLimit, units.GetDistanceFactor());
 }
 
 double CEngineValues::SpeedLimitLow() const { return shownEnd(SPEED_LIMIT_LOW * units.GetDistanceFactor()); }

@@ -103,23 +103,25 @@ CShiftEditValues::Commit CShiftEditValues::CommitCell(int row, int column, const
     }
     // Within a r/min of a limit counts as the limit.
     const double stored = std::clamp(*value, low, std::max(low, high));
-    GEAR_ENTRY& step = m_pTransmission->GetGearEntry(Direction::Forward, static_cast<std::int16_t>(row));
-    (upShift ? step.UpshiftRpm : step.DownshiftRpm) = stored;
+    std::vector<double> up;
+    std::vector<double> down;
+    const std::uint8_t count = m_pTransmission->GetShiftPoints(Direction::Forward, up, down);
+    const auto at = static_cast<std::size_t>(row);
+    (upShift ? up : down)[at] = stored;
     result.kind = Commit::Kind::Stored;
 
     const double s = std::max(speed(stored, row), u);
     if (hasNext) {
-        GEAR_ENTRY& next = m_pTransmission->GetGearEntry(Direction::Forward, static_cast<std::int16_t>(row + 1));
-        const double moved = std::max(std::min(rpm(s, row + 1), next.DownshiftRpm), base);
-        result.neighbourChanged = moved != next.DownshiftRpm;
-        next.DownshiftRpm = moved;
+        const double moved = std::max(std::min(rpm(s, row + 1), down[at + 1]), base);
+        result.neighbourChanged = moved != down[at + 1];
+        down[at + 1] = moved;
     }
     if (hasPrevious) {
-        GEAR_ENTRY& previous = m_pTransmission->GetGearEntry(Direction::Forward, static_cast<std::int16_t>(row - 1));
-        const double moved = std::min(std::max(rpm(s, row - 1), previous.UpshiftRpm), governed);
-        result.neighbourChanged = moved != previous.UpshiftRpm;
-        previous.UpshiftRpm = moved;
+        const double moved = std::min(std::max(rpm(s, row - 1), up[at - 1]), governed);
+        result.neighbourChanged = moved != up[at - 1];
+        up[at - 1] = moved;
     }
+    m_pTransmission->SetShiftPoints(Direction::Forward, count, up, down);
     return result;
 }
 

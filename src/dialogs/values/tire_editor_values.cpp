@@ -12,7 +12,7 @@
 #include <cmath>
 
 CTiresSelValues::CTiresSelValues(const CUnitSettings& units)
-    : units(units), model(CTires().m_Model.m_ModelName)
+    : units(units), model(CTires().GetModel().m_ModelName)
 {
 }
 
@@ -132,7 +132,7 @@ std::string CTiresEdValues::Accept(CTireDataFile& table, int& field)
     } else {
         CTires tires;
         tires.SetSize(static_cast<double>(revsPerMile), 1.0, 0.0);
-        record.m_LoadedRadius = tires.m_Model.m_LoadedRadius;
+        record.m_LoadedRadius = tires.GetModel().m_LoadedRadius;
     }
     const std::string taken = FormatText(IDS_TIRE_EXISTS, record.m_Model.c_str());
     if (mode == Mode::Add)

@@ -23,23 +23,23 @@ std::vector<std::pair<std::string, int>> CTiresValues::Types()
 void CTiresValues::Set(const CTires& given)
 {
     tires = given;
-    shownSize = roundedWhole(given.m_Model.m_RevsPerMile / units.GetDistanceFactor());
+    shownSize = roundedWhole(given.GetModel().m_RevsPerMile / units.GetDistanceFactor());
 }
 
 int CTiresValues::Open()
 {
-    const std::uint8_t typed = tires.m_SizeEdited;
-    const std::uint16_t revsPerMile = tires.m_Model.m_RevsPerMile;
+    const std::uint8_t typed = tires.GetSizeEdited();
+    const std::uint16_t revsPerMile = tires.GetModel().m_RevsPerMile;
     const long shown = shownSize;
     const auto types = Types();
     int index = 0;
     for (std::size_t i = 0; i < types.size(); ++i)
-        if (types[i].second == tires.m_Model.m_TireType)
+        if (types[i].second == tires.GetModel().m_TireType)
             index = static_cast<int>(i);
     SelectType(types[static_cast<std::size_t>(index)].second);
     if (typed) {
-        tires.m_SizeEdited = 1;
-        tires.m_Model.m_RevsPerMile = revsPerMile;
+        tires.SetSizeEdited(1);
+        tires.SetRevsPerMile(revsPerMile);
         shownSize = shown;
     }
     return index;
@@ -49,9 +49,10 @@ void CTiresValues::Get(CTires& target) const
 {
     target = tires;
     const double revsPerMile =
-        m_TypedHere ? static_cast<double>(roundedWhole(static_cast<double>(shownSize) * units.GetDistanceFactor()))
-                    : static_cast<double>(tires.m_Model.m_RevsPerMile);
-    target.SetSizeKeepingRadius(revsPerMile, tires.m_SizeEdited != 0);
+        m_TypedHere
+            ? static_cast<double>(roundedWhole(static_cast<double>(shownSize) * units.GetDistanceFactor()))
+            : static_cast<double>(tires.GetModel().m_RevsPerMile);
+    target.SetSizeKeepingRadius(revsPerMile, tires.GetSizeEdited() != 0);
 }
 
 void CTiresValues::SelectType(int type)
@@ -63,7 +64,7 @@ void CTiresValues::SelectType(int type)
             m_Models.emplace_back(m_Records[i].m_Model, static_cast<int>(i));
     int index = m_Models.empty() ? -1 : 0;
     for (std::size_t i = 0; i < m_Models.size(); ++i)
-        if (m_Models[i].first == tires.m_Model.m_ModelName) {
+        if (m_Models[i].first == tires.GetModel().m_ModelName) {
             index = static_cast<int>(i);
             break;
         }
@@ -75,23 +76,23 @@ void CTiresValues::SelectModel(int index)
     m_ModelIndex = index;
     if (index < 0 || index >= static_cast<int>(m_Models.size())) {
         m_ModelIndex = -1;
-        tires.m_Model.m_ModelName.clear();
-        tires.m_Model.m_RevsPerMile = 0;
+        tires.SetModelName({});
+        tires.SetRevsPerMile(0);
         shownSize = 0;
     } else {
         const auto& [model, position] = m_Models[static_cast<std::size_t>(index)];
         const CTireData& record = m_Records[static_cast<std::size_t>(position)];
         tires.TakeRecord(model, record);
-        shownSize = roundedWhole(tires.m_Model.m_RevsPerMile / units.GetDistanceFactor());
+        shownSize = roundedWhole(tires.GetModel().m_RevsPerMile / units.GetDistanceFactor());
     }
-    tires.m_SizeEdited = 0;
+    tires.SetSizeEdited(0);
     m_TypedHere = false;
 }
 
 void CTiresValues::TypeSize(double shown)
 {
     shownSize = roundedWhole(shown);
-    tires.m_SizeEdited = 1;
+    tires.SetSizeEdited(1);
     m_TypedHere = true;
 }
 

@@ -210,8 +210,8 @@ void CVehiclePowerGraph::FillGradeLines(const CConfig& config, double speedFacto
     const double surface = application.m_SurfaceRollFactor;
     const double drag = application.m_DragCoefficient;
     const double area = application.GetWidth(1.0) / 12.0 * application.GetHeight(1.0);
-    const double baseCoeff = config.GetTires().m_RollBaseCoeff;
-    const double speedCoeff = config.GetTires().m_RollSpeedCoeff;
+    const double baseCoeff = config.GetTires().GetRollBaseCoeff();
+    const double speedCoeff = config.GetTires().GetRollSpeedCoeff();
     lines.assign(GRADE_COUNT, {});
     for (std::size_t g = 0; g < GRADE_COUNT; ++g) {
         std::vector<GRAPH_POINT>& line = lines[g];

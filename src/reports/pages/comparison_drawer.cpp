@@ -289,9 +289,9 @@ void formatVehicleTexts(COMPARISON_TEXTS& texts, const CConfig& config, const CU
 
     text(SLOT_FAN) = config.GetAccessories().GetFanText(units);
     text(SLOT_AIR_CONDITIONING) =
-        LoadStringOrThrow(config.GetAccessories().m_AirConditioning ? IDS_SUMMARY_YES : IDS_SUMMARY_NO);
+        LoadStringOrThrow(config.GetAccessories().GetAirConditioning() ? IDS_SUMMARY_YES : IDS_SUMMARY_NO);
     text(SLOT_TIRE_SIZE) = FormatC("%.1f", config.GetTires().GetRevsPerDistance(units.GetDistanceFactor()));
-    text(SLOT_TIRE_MODEL) = config.GetTires().m_Model.m_ModelName;
+    text(SLOT_TIRE_MODEL) = config.GetTires().GetModel().m_ModelName;
     text(SLOT_TIRE_TYPE) = config.GetTires().GetTypeName();
 }
 
@@ -318,9 +318,9 @@ void formatDrivelineTexts(COMPARISON_TEXTS& texts, const CConfig& config, const 
     text(SLOT_ENGINE_SERIES) = engine.GetRating().Model;
     text(SLOT_RATING_YEAR) = FormatC("%ld", static_cast<long>(engine.GetRating().ModelYear));
 
-    text(SLOT_AXLE_MANUFACTURER) = config.GetAxles().m_Manufacturer;
+    text(SLOT_AXLE_MANUFACTURER) = config.GetAxles().GetManufacturer();
     text(SLOT_DRIVE_AXLE) = config.GetAxles().GetDescription();
-    text(SLOT_AXLE_COUNT) = FormatC("%d", static_cast<int>(config.GetAxles().m_AxleCount));
+    text(SLOT_AXLE_COUNT) = FormatC("%d", static_cast<int>(config.GetAxles().GetAxleCount()));
 }
 
 // The speeds and the steady-state results of the row; the VSL fuel economy

@@ -92,7 +92,7 @@ VEHICLE_TEXTS vehicleTexts(const CConfig& config)
         texts.speedLimit = withUnit("%.1f", config.GetEngine().GetSpeedLimit(units.GetDistanceFactor()),
                                     units.GetSpeedLabel());
     if (isSet(config, COMPONENT_AXLES))
-        texts.axleCount = FormatC("%d", static_cast<int>(config.GetAxles().m_AxleCount));
+        texts.axleCount = FormatC("%d", static_cast<int>(config.GetAxles().GetAxleCount()));
     return texts;
 }
 
@@ -151,7 +151,7 @@ DRIVE_TRAIN_TEXTS driveTrainTexts(const CConfig& config)
         const CAccessories& accessories = config.GetAccessories();
         texts.fan = accessories.GetFanText(units);
         texts.airConditioning =
-            LoadStringOrThrow(accessories.m_AirConditioning ? IDS_SUMMARY_YES : IDS_SUMMARY_NO);
+            LoadStringOrThrow(accessories.GetAirConditioning() ? IDS_SUMMARY_YES : IDS_SUMMARY_NO);
         texts.peakTorqueLoss = accessories.GetPeakTorqueLossText(units);
         texts.ratedSpeedLoss = accessories.GetRatedSpeedLossText(units);
     }
@@ -167,12 +167,12 @@ DRIVE_TRAIN_TEXTS driveTrainTexts(const CConfig& config)
         texts.highGears = transmission.FormatProgressiveHighRpm();
     }
     if (isSet(config, COMPONENT_AXLES)) {
-        texts.axleManufacturer = config.GetAxles().m_Manufacturer;
+        texts.axleManufacturer = config.GetAxles().GetManufacturer();
         texts.axleDescription = config.GetAxles().GetDescription();
     }
     if (isSet(config, COMPONENT_TIRES)) {
         texts.tireType = config.GetTires().GetTypeName();
-        texts.tireModel = config.GetTires().m_Model.m_ModelName;
+        texts.tireModel = config.GetTires().GetModel().m_ModelName;
         texts.tireSize = FormatC("%.0f", config.GetTires().GetRevsPerDistance(units.GetDistanceFactor())) + " " +
                          LoadStringOrThrow(IDS_SUMMARY_REVS_PER) + units.GetDistanceLabel();
     }

@@ -188,7 +188,7 @@ void CEngineeringSummaryDrawer::DrawVehicleConfigData(CCanvas& dc, const CConfig
         speedLimit = withUnit("% 6.1f", config.GetEngine().GetSpeedLimit(units.GetDistanceFactor()),
                               units.GetSpeedLabel());
     if (isSet(config, COMPONENT_AXLES))
-        axles = FormatC("%d", static_cast<int>(config.GetAxles().m_AxleCount));
+        axles = FormatC("%d", static_cast<int>(config.GetAxles().GetAxleCount()));
 
     m_Lines.NextLine(dc);
     m_Lines.DrawCenteredString(dc, IDS_SUMMARY_VEHICLE_CONFIGURATION, true, heading);
@@ -238,7 +238,8 @@ void CEngineeringSummaryDrawer::DrawEngineData(CCanvas& dc, const CConfig& confi
     const CAccessories& accessories = config.GetAccessories();
     if (isSet(config, COMPONENT_ACCESSORIES)) {
         fan = accessories.GetFanText(units);
-        airConditioning = LoadStringOrThrow(accessories.m_AirConditioning ? IDS_SUMMARY_YES : IDS_SUMMARY_NO);
+        airConditioning =
+            LoadStringOrThrow(accessories.GetAirConditioning() ? IDS_SUMMARY_YES : IDS_SUMMARY_NO);
     }
     std::string demandLabel = LoadStringOrThrow(IDS_DEMAND);
     std::string acDemandLabel = LoadStringOrThrow(IDS_AC_DEMAND);
@@ -390,9 +391,9 @@ void CEngineeringSummaryDrawer::DrawRearAxleData(CCanvas& dc, const CConfig& con
     std::string manufacturer, description, firstRatio, firstEfficiency;
     if (isSet(config, COMPONENT_AXLES)) {
         const CAxles& axles = config.GetAxles();
-        manufacturer = axles.m_Manufacturer;
+        manufacturer = axles.GetManufacturer();
         description = axles.GetDescription();
-        if (axles.m_AxleCount > 0) {
+        if (axles.GetAxleCount() > 0) {
             firstRatio = FormatC("%5.2f", axles.GetRatio(0));
             firstEfficiency = FormatC("%5.3f", axles.GetEfficiency(0));
         }
@@ -416,13 +417,13 @@ void CEngineeringSummaryDrawer::DrawTireData(CCanvas& dc, const CConfig& config,
         const CTires& tires = config.GetTires();
         const int tireCount = static_cast<std::int16_t>(config.GetPhysics().GetTireCount());
         type = tires.GetTypeName();
-        model = tires.m_Model.m_ModelName;
-        radius =
-            withUnit("% 6.1f", tires.m_Model.m_LoadedRadius * units.GetInchToMeterFactor(), units.GetInchMeterLabel());
+        model = tires.GetModel().m_ModelName;
+        radius = withUnit("% 6.1f", tires.GetModel().m_LoadedRadius * units.GetInchToMeterFactor(),
+                          units.GetInchMeterLabel());
         size = FormatC("% 6.1f", tires.GetRevsPerDistance(units.GetDistanceFactor())) + " " +
                LoadStringOrThrow(IDS_SUMMARY_REVS_PER) + units.GetDistanceLabel();
-        staticCoefficient = FormatC("% 6.1f", tires.m_RollBaseCoeff);
-        dynamicCoefficient = FormatC("%6.4f", tires.m_RollSpeedCoeff);
+        staticCoefficient = FormatC("% 6.1f", tires.GetRollBaseCoeff());
+        dynamicCoefficient = FormatC("%6.4f", tires.GetRollSpeedCoeff());
         count = FormatC("%d", tireCount);
         inertia = withUnit("% 6.1f", tires.GetTireInertia() * tireCount * units.GetTorqueFactor(),
                            units.GetTorqueLabel()) +

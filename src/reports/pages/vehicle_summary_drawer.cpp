@@ -56,8 +56,8 @@ void CVehicleSummaryDrawer::DrawVehicleSummary(CCanvas& dc)
          PAIR{IDS_TORQUE, engine.FormatPeakTorqueAtRpm(units)}},
         {PAIR{IDS_SUMMARY_FAN_TYPE, config->GetAccessories().GetFanText(units)},
          PAIR{IDS_SUMMARY_AIR_CONDITIONING,
-              LoadStringOrEmpty(config->GetAccessories().m_AirConditioning ? IDS_SUMMARY_YES
-                                                                           : IDS_SUMMARY_NO)}},
+              LoadStringOrEmpty(config->GetAccessories().GetAirConditioning() ? IDS_SUMMARY_YES
+                                                                              : IDS_SUMMARY_NO)}},
         {PAIR{IDS_COMPARISON_TRANS_MODEL, transmission.GetModel()},
          PAIR{IDS_SUMMARY_SHIFT_SCHEDULE, transmission.GetShiftScheduleName()}},
         {PAIR{IDS_SPEED_LIMIT_TEXT,

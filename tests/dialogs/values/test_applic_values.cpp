@@ -117,9 +117,7 @@ TEST(ApplicValues, ATypedDragCoefficient)
     CApplicValues start;
     start.Select(9);
     const double estimate = start.dragCoefficient;
-    CAerodynamics shown;
-    shown.m_Changed = 0;
-    shown.m_DragCoefficient = estimate;
+    const std::string shown = CAerodynamics::FormatCoefficient(estimate);
     const struct {
         const char* name;
         std::string text;
@@ -128,12 +126,9 @@ TEST(ApplicValues, ATypedDragCoefficient)
         int userDrag;
     } cases[] = {
         // Passing through the field as shown types nothing.
-        {"the field as shown", shown.FormatDragCoefficient(), "", estimate, 0},
-        {"the high end", "2.0", "", 2.0, 1},
-        {"the low end", "0.01", "", 0.01, 1},
-        {"above", "2.01", prompt, estimate, 0},
-        {"zero", "0.0", prompt, estimate, 0},
-        {"not a number", "slick", prompt, estimate, 0},
+        {"the field as shown", shown, "", estimate, 0}, {"the high end", "2.0", "", 2.0, 1},
+        {"the low end", "0.01", "", 0.01, 1},           {"above", "2.01", prompt, estimate, 0},
+        {"zero", "0.0", prompt, estimate, 0},           {"not a number", "slick", prompt, estimate, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

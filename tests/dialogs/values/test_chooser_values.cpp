@@ -239,16 +239,17 @@ TEST(AxlesValues, ALMOnlyForTheHouseMaker)
         CAxles axles;
         values.speedMode = 0;
         values.Get(axles);
-        EXPECT_EQ((axles.m_Flags & AXLE_ALM_BIT) != 0, c.allowed);
+        EXPECT_EQ(axles.HasAlm(), c.allowed);
     }
 }
 
 TEST(AxlesValues, TheAxlesGivenBack)
 {
     CAxles stored;
-    stored.m_Manufacturer = "Meritor";
-    stored.m_AxleCount = 6;
-    stored.m_Ratio = {4.11, 3.08};
+    stored.SetManufacturer("Meritor");
+    stored.SetAxleCount(6);
+    stored.SetRatio(0, 4.11);
+    stored.SetRatio(1, 3.08);
     stored.SetSpeedCount(2);
     stored.SetDriveType(3);
     CAxlesValues values(AXLES);
@@ -264,8 +265,8 @@ TEST(AxlesValues, TheAxlesGivenBack)
     EXPECT_EQ(twoSpeed.GetSpeedCount(), 2);
     EXPECT_DOUBLE_EQ(twoSpeed.GetRatio(0), 4.33);
     EXPECT_DOUBLE_EQ(twoSpeed.GetRatio(1), 3.08);
-    EXPECT_EQ(twoSpeed.m_AxleCount, 6);
-    EXPECT_EQ(twoSpeed.m_DriveType, 3);
+    EXPECT_EQ(twoSpeed.GetAxleCount(), 6);
+    EXPECT_EQ(twoSpeed.GetDriveType(), 3);
 
     values.speedMode = 0;
     CAxles oneSpeed;
@@ -278,7 +279,7 @@ TEST(AxlesValues, TheAxlesGivenBack)
         values.driveType = type;
         CAxles axles;
         values.Get(axles);
-        EXPECT_EQ(axles.m_DriveType, 2) << type;
+        EXPECT_EQ(axles.GetDriveType(), 2) << type;
     }
 }
 

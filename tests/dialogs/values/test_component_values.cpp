@@ -1,6 +1,7 @@
 // The small component dialogs' values without a window: what each takes from
 // the configuration into the user's units and gives back, the limits it
 // offers and the prompts it refuses with.
+#include "component_edits.h"
 #include "dialogs/values/accessories_values.h"
 #include "dialogs/values/aero_options_rules.h"
 #include "dialogs/values/config_warn_values.h"
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -41,8 +44,8 @@ TEST(AccessoriesValues, LossesComeBackInHorsepowerWhateverTheUnit)
     stored.SetFanLoss(20.0, 1.0);
     stored.SetPeakTorqueLoss(12.5, 1.0);
     stored.SetRatedSpeedLoss(30.0, 1.0);
-    stored.m_AirConditioning = 0;
-    stored.m_UserLosses = 1;
+    stored.SetAirConditioning(0);
+    stored.SetUserLosses(1);
     for (int preset : {0, 1}) {
         SCOPED_TRACE(preset ? "kW" : "hp");
         CAccessoriesValues values(unitsOf(preset));
@@ -53,12 +56,12 @@ TEST(AccessoriesValues, LossesComeBackInHorsepowerWhateverTheUnit)
 
         CAccessories back;
         values.Get(back);
-        EXPECT_EQ(back.m_FanType, 3);
+        EXPECT_EQ(back.GetFanType(), 3);
         EXPECT_DOUBLE_EQ(back.GetFanLoss(1.0), 20.0);
         EXPECT_DOUBLE_EQ(back.GetPeakTorqueLoss(1.0), 12.5);
         EXPECT_DOUBLE_EQ(back.GetRatedSpeedLoss(1.0), 30.0);
-        EXPECT_EQ(back.m_AirConditioning, 0);
-        EXPECT_EQ(back.m_UserLosses, 1);
+        EXPECT_EQ(back.GetAirConditioning(), 0);
+        EXPECT_EQ(back.GetUserLosses(), 1);
     }
 }
 
@@ -78,12 +81,12 @@ TEST(AccessoriesValues, DisabledFieldsAreWrittenBackAsTheyStand)
     EXPECT_DOUBLE_EQ(back.GetFanLoss(1.0), 7.0);
     EXPECT_DOUBLE_EQ(back.GetPeakTorqueLoss(1.0), 8.0);
     EXPECT_DOUBLE_EQ(back.GetRatedSpeedLoss(1.0), 9.0);
-    EXPECT_EQ(back.m_AirConditioning, 1);
+    EXPECT_EQ(back.GetAirConditioning(), 1);
 
     // No fan type chosen stores the first.
     values.fanType = -1;
     values.Get(back);
-    EXPECT_EQ(back.m_FanType, 0);
+    EXPECT_EQ(back.GetFanType(), 0);
 }
 
 TEST(EnvironmentValues, LimitsWidenedToWholeDisplayUnits)
@@ -173,10 +176,9 @@ TEST(EngineValues, ATorqueLimitShownInNewtonMetresComesBackTheSame)
     const CUnitSettings metric = unitsOf(1);
     const double factor = metric.GetTorqueFactor();
     CEngine engine;
-    engine.SetTorqueLimited(1);
     engine.SetExemptGears(2);
     for (int lbFt = 100; lbFt <= 3500; ++lbFt) {
-        engine.SetTorqueLimit(static_cast<std::uint16_t>(lbFt), 1.0);
+        ASSERT_TRUE(engine.SetTorqueLimit(static_cast<std::uint16_t>(lbFt), 1.0));
         CEngineValues values(metric);
         values.Set(engine);
         ASSERT_EQ(static_cast<int>(std::trunc(values.torqueLimit / factor)), lbFt) << values.torqueLimit;
@@ -185,8 +187,8 @@ TEST(EngineValues, ATorqueLimitShownInNewtonMetresComesBackTheSame)
 
     CEngine unlimited;
     // A limit stored but not in force.
-    unlimited.SetTorqueLimit(1500, 1.0);
-    unlimited.SetTorqueLimited(0);
+    ASSERT_TRUE(unlimited.SetTorqueLimit(1500, 1.0));
+    ASSERT_FALSE(unlimited.SetTorqueLimit(0, 1.0));
     unlimited.SetExemptGears(2);
     CEngineValues values(metric);
     values.Set(unlimited);
@@ -226,10 +228,10 @@ TEST(AeroOptionsRules, EachTractorAndAddOnsHasItsPicture)
     std::set<int> seen;
     for (const auto& c : cases) {
         CAerodynamics aero;
-        aero.m_CabStyle = c.cabStyle;
-        aero.m_CabExtenders = static_cast<std::uint8_t>(c.extenders);
-        aero.m_SideSkirts = static_cast<std::uint8_t>(c.skirts);
-        aero.m_Roof = c.roof;
+        aero.SetCabStyle(c.cabStyle);
+        aero.SetCabExtenders(static_cast<std::uint8_t>(c.extenders));
+        aero.SetSideSkirts(static_cast<std::uint8_t>(c.skirts));
+        aero.SetRoof(c.roof);
         EXPECT_EQ(TractorPictureId(aero), c.picture) << c.name;
     }
 
@@ -239,10 +241,10 @@ TEST(AeroOptionsRules, EachTractorAndAddOnsHasItsPicture)
             for (int extenders : {0, 1})
                 for (int skirts : {0, 1}) {
                     CAerodynamics aero;
-                    aero.m_CabStyle = cab;
-                    aero.m_Roof = roof;
-                    aero.m_CabExtenders = static_cast<std::uint8_t>(extenders);
-                    aero.m_SideSkirts = static_cast<std::uint8_t>(skirts);
+                    aero.SetCabStyle(cab);
+                    aero.SetRoof(roof);
+                    aero.SetCabExtenders(static_cast<std::uint8_t>(extenders));
+                    aero.SetSideSkirts(static_cast<std::uint8_t>(skirts));
                     const int picture = TractorPictureId(aero);
                     EXPECT_NE(picture, 0);
                     seen.insert(picture);
@@ -278,11 +280,11 @@ TEST(AeroOptionsRules, TheTrailerGapInInchesOrCentimetres)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CAerodynamics aero;
-        aero.m_Gap = 30.0;
-        aero.m_Changed = 0;
+        aero.SetGap(30.0);
+        aero.CalcDragCoefficient();
         EXPECT_EQ(EnterTrailerGap(c.text, c.factor, 10.0, 120.0, aero), c.prompt);
-        EXPECT_NEAR(aero.m_Gap, c.gap, 1e-9);
-        EXPECT_EQ(aero.m_Changed, c.changed);
+        EXPECT_NEAR(aero.GetGap(), c.gap, 1e-9);
+        EXPECT_EQ(aero.HasChanged(), c.changed);
     }
 }
 
@@ -294,8 +296,9 @@ CTransmission gearsOf(int gears, std::vector<double> auxRatios)
     for (int gear = 0; gear < gears; ++gear)
         transmission.SetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(gear), 14.0 - gear);
     transmission.SetAuxRatioCount(static_cast<std::uint8_t>(auxRatios.size()));
-    for (std::size_t i = 0; i < auxRatios.size(); ++i)
-        transmission.GetAuxRatios()[i] = auxRatios[i];
+    std::array<double, MAX_AUX_RATIOS> ratios = transmission.GetAuxRatios();
+    std::copy(auxRatios.begin(), auxRatios.end(), ratios.begin());
+    transmission.SetAuxRatios(ratios);
     return transmission;
 }
 
@@ -433,10 +436,10 @@ TEST(FuelMapValues, TheAxesAndTheLinesOfTheAdvancedMap)
                                                              "Fuel (L/hr)", "BSFC (lb/bhp.hr)", "BSFC (kg/kW.hr)"}));
 
     CEngine engine;
-    engine.GetRating().FuelMapAdv = "";
+    EditRating(engine, [&](CEngineRating& r) { r.FuelMapAdv = ""; });
     EXPECT_TRUE(FuelMapRpmItems(engine).empty());
 
-    engine.GetRating().FuelMapAdv = "ADV";
+    EditRating(engine, [&](CEngineRating& r) { r.FuelMapAdv = "ADV"; });
     auto& map = const_cast<ENGINE_FUEL_MAP&>(engine.GetFuelMapData(true));
     map.NFuelPoints = 3;
     map.NRPMPoints = 3;

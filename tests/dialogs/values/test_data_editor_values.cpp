@@ -220,7 +220,7 @@ TEST_F(DataEditorValues, AModifiedTireKeepsItsRadiusUntilItsSizeChanges)
         {"size untouched, miles", 0, nullptr, 516, 19.5},
         {"size untouched, km", 1, nullptr, 516, 19.5},
         {"the same size typed", 0, "516.0", 516, 19.5},
-        {"a new size", 0, "520", 520, fromSize.m_Model.m_LoadedRadius},
+        {"a new size", 0, "520", 520, fromSize.GetModel().m_LoadedRadius},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,7 +241,7 @@ TEST_F(DataEditorValues, AModifiedTireKeepsItsRadiusUntilItsSizeChanges)
         EXPECT_EQ(stored->m_Size, c.storedSize);
         EXPECT_DOUBLE_EQ(stored->m_LoadedRadius, c.radius);
     }
-    EXPECT_NE(fromSize.m_Model.m_LoadedRadius, 19.5);
+    EXPECT_NE(fromSize.GetModel().m_LoadedRadius, 19.5);
 }
 
 TEST_F(DataEditorValues, TheAxleEditorRefusesATakenOrVanishedKey)

@@ -4,6 +4,7 @@
 // order check and the schedule given back.
 #include "dialogs/values/shift_edit_values.h"
 
+#include "component_edits.h"
 #include "dataset/shipped/shipped_data_set.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
@@ -161,9 +162,10 @@ TEST_F(ShiftEditValues, TheScheduleMustRiseGearByGear)
     for (const double extra : {0.0, 1.0}) {
         SCOPED_TRACE(extra);
         CTransmission edited = m_Config->GetTransmission();
-        GEAR_ENTRY& second = edited.GetGearEntry(FORWARD, 1);
-        second.DownshiftRpm = second.UpshiftRpm + extra;
-        edited.GetGearEntry(FORWARD, 2).DownshiftRpm = rpm(speed(second.DownshiftRpm, 1), 2) + 50.0;
+        EditSteps(edited, FORWARD, [&](std::vector<GEAR_ENTRY>& steps) {
+            steps[1].DownshiftRpm = steps[1].UpshiftRpm + extra;
+            steps[2].DownshiftRpm = rpm(speed(steps[1].DownshiftRpm, 1), 2) + 50.0;
+        });
         open(edited);
         const auto failure = m_Values.ValidateSchedule();
         ASSERT_EQ(failure.has_value(), extra > 0.0);
@@ -178,7 +180,7 @@ TEST_F(ShiftEditValues, TheScheduleMustRiseGearByGear)
     // Gear 3 shifting up at the speed gear 2 does: the lower gear's up-shift.
     const double up2 = stored(1, 2);
     CTransmission edited = m_Config->GetTransmission();
-    edited.GetGearEntry(FORWARD, 2).UpshiftRpm = rpm(speed(up2, 1), 2) - 1e-6;
+    EditStep(edited, FORWARD, 2, [&](GEAR_ENTRY& s) { s.UpshiftRpm = rpm(speed(up2, 1), 2) - 1e-6; });
     open(edited);
     const auto failure = m_Values.ValidateSchedule();
     ASSERT_TRUE(failure.has_value());

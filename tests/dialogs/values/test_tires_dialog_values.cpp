@@ -1,6 +1,7 @@
 // The tires dialog's values over a small tire table, without a window: the
 // size in revs/mile or revs/km and back, its shown limits, the model and the
 // typed size with the radius each brings, and the types and models listed.
+#include "component_edits.h"
 #include "dialogs/values/tires_values.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,8 @@ CTires heldTires(const char* model, int type, int revsPerMile, double radius, bo
 {
     CTires tires;
     tires.SetTireType(type);
-    tires.m_Model.m_ModelName = model;
-    tires.m_Model.m_RevsPerMile = static_cast<std::uint16_t>(revsPerMile);
-    tires.m_Model.m_LoadedRadius = radius;
-    tires.m_SizeEdited = typed ? 1 : 0;
+    TakeTire(tires, model, revsPerMile, radius);
+    tires.SetSizeEdited(typed ? 1 : 0);
     return tires;
 }
 
@@ -77,10 +76,10 @@ TEST(TiresValues, TheSizeShownInTheUsersUnitAndGivenBack)
             values.TypeSize(c.typing);
         CTires back;
         values.Get(back);
-        EXPECT_EQ(int(back.m_Model.m_RevsPerMile), c.storedBack);
-        EXPECT_EQ(back.m_SizeEdited != 0, c.typedBefore || c.typing > 0.0);
+        EXPECT_EQ(int(back.GetModel().m_RevsPerMile), c.storedBack);
+        EXPECT_EQ(back.GetSizeEdited() != 0, c.typedBefore || c.typing > 0.0);
         if (!c.typedBefore && c.typing == 0.0)
-            EXPECT_EQ(back.m_Model.m_LoadedRadius, radius);
+            EXPECT_EQ(back.GetModel().m_LoadedRadius, radius);
     }
 }
 
@@ -104,8 +103,8 @@ TEST(TiresValues, TheShownLimitsComeBackAsTheLimits)
             values.TypeSize(shown);
             CTires back;
             values.Get(back);
-            EXPECT_GE(back.m_Model.m_RevsPerMile, 200);
-            EXPECT_LE(back.m_Model.m_RevsPerMile, 2000);
+            EXPECT_GE(back.GetModel().m_RevsPerMile, 200);
+            EXPECT_LE(back.GetModel().m_RevsPerMile, 2000);
         }
     }
 }
@@ -119,20 +118,20 @@ TEST(TiresValues, AModelBringsItsSizeAndRadiusATypedSizeItsOwnRadius)
 
     values.SelectModel(1);
     EXPECT_EQ(values.shownSize, 514);
-    EXPECT_EQ(values.tires.m_SizeEdited, 0);
+    EXPECT_EQ(values.tires.GetSizeEdited(), 0);
     CTires back;
     values.Get(back);
-    EXPECT_EQ(back.m_Model.m_ModelName, "295/75R22.5");
-    EXPECT_EQ(int(back.m_Model.m_RevsPerMile), 514);
-    EXPECT_EQ(back.m_Model.m_LoadedRadius, 19.6);
+    EXPECT_EQ(back.GetModel().m_ModelName, "295/75R22.5");
+    EXPECT_EQ(int(back.GetModel().m_RevsPerMile), 514);
+    EXPECT_EQ(back.GetModel().m_LoadedRadius, 19.6);
 
     values.TypeSize(500.0);
     values.Get(back);
-    EXPECT_EQ(int(back.m_Model.m_RevsPerMile), 500);
+    EXPECT_EQ(int(back.GetModel().m_RevsPerMile), 500);
     CTires computed;
     computed.SetSize(500.0, 1.0, 0.0);
-    EXPECT_EQ(back.m_Model.m_LoadedRadius, computed.m_Model.m_LoadedRadius);
-    EXPECT_NE(back.m_Model.m_LoadedRadius, 19.6);
+    EXPECT_EQ(back.GetModel().m_LoadedRadius, computed.GetModel().m_LoadedRadius);
+    EXPECT_NE(back.GetModel().m_LoadedRadius, 19.6);
 }
 
 TEST(TiresValues, TypesAndModelsWithoutRecords)
@@ -162,7 +161,7 @@ TEST(TiresValues, TypesAndModelsWithoutRecords)
     // A type code of none of the types opens on the first type.
     values.Set(heldTires("275/80R22.5", 9, 516, 19.5));
     EXPECT_EQ(values.Open(), 0);
-    EXPECT_EQ(values.tires.m_Model.m_TireType, 2);
+    EXPECT_EQ(values.tires.GetModel().m_TireType, 2);
 
     values.SelectType(1);
     ASSERT_EQ(values.Models().size(), 1U);
@@ -172,7 +171,7 @@ TEST(TiresValues, TypesAndModelsWithoutRecords)
     EXPECT_TRUE(values.Models().empty());
     EXPECT_EQ(values.ModelIndex(), -1);
     EXPECT_EQ(values.shownSize, 0);
-    EXPECT_EQ(values.tires.m_Model.m_ModelName, "");
+    EXPECT_EQ(values.tires.GetModel().m_ModelName, "");
 }
 
 } // namespace

@@ -66,9 +66,9 @@ TEST_F(ShippedTires, DefaultTiresOpenAtTheSummarysSizeAndComeBackUnchanged)
 
             CTires back;
             values.Get(back);
-            EXPECT_EQ(back.m_Model.m_ModelName, c.tires.m_Model.m_ModelName);
-            EXPECT_EQ(back.m_Model.m_RevsPerMile, c.tires.m_Model.m_RevsPerMile);
-            EXPECT_DOUBLE_EQ(back.m_Model.m_LoadedRadius, c.tires.m_Model.m_LoadedRadius);
+            EXPECT_EQ(back.GetModel().m_ModelName, c.tires.GetModel().m_ModelName);
+            EXPECT_EQ(back.GetModel().m_RevsPerMile, c.tires.GetModel().m_RevsPerMile);
+            EXPECT_DOUBLE_EQ(back.GetModel().m_LoadedRadius, c.tires.GetModel().m_LoadedRadius);
         }
     }
     EXPECT_TRUE(m_Sink.Messages().empty());

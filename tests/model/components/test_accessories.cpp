@@ -4,6 +4,8 @@
 #include "foundation/message_sink.h"
 #include "model/components/component_streams.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,7 +41,7 @@ TEST(Accessories, BuiltInLosses)
     };
     for (const Case& c : cases) {
         CAccessories accessories;
-        accessories.m_AirConditioning = static_cast<std::uint8_t>(c.airConditioning);
+        accessories.SetAirConditioning(static_cast<std::uint8_t>(c.airConditioning));
         EXPECT_NEAR(accessories.GetPowerLoss(c.rpm, 2100, 1200, c.vehicleType, c.request), c.loss, c.tolerance)
             << c.what;
     }
@@ -48,7 +50,7 @@ TEST(Accessories, BuiltInLosses)
 TEST(Accessories, UserLosses)
 {
     CAccessories accessories;
-    accessories.m_UserLosses = 1;
+    accessories.SetUserLosses(1);
     accessories.SetRatedSpeedLoss(10.0, 1.0);
     accessories.SetPeakTorqueLoss(6.0, 1.0);
     EXPECT_NEAR(accessories.GetPowerLoss(2100, 2100, 1200, 3, true), 10.0, 1e-12);
@@ -72,9 +74,9 @@ TEST(Accessories, FanPowerAndUnits)
     accessories.SetFanType(1);
     EXPECT_NEAR(accessories.GetFanPower(450.0), 27.0, 1e-12);
     accessories.SetFanType(2);
-    EXPECT_NEAR(accessories.m_FanFactor, 0.01, 1e-15);
+    EXPECT_NEAR(accessories.GetFanFactor(), 0.01, 1e-15);
     accessories.SetFanType(3);
-    EXPECT_NEAR(accessories.m_FanFactor, 0.01, 1e-15) << "a user-entered fan keeps the factor";
+    EXPECT_NEAR(accessories.GetFanFactor(), 0.01, 1e-15) << "a user-entered fan keeps the factor";
     accessories.SetFanLoss(12.0, 0.0);
     EXPECT_EQ(accessories.GetFanLoss(1.0), 12.0);
     EXPECT_EQ(accessories.GetFanPower(450.0), 12.0);
@@ -115,7 +117,7 @@ TEST(Accessories, Texts)
     EXPECT_EQ(accessories.GetFanText(english), "");
 
     EXPECT_EQ(accessories.FormatUserLoss(10.0, "2100 r/min", english), "");
-    accessories.m_UserLosses = 1;
+    accessories.SetUserLosses(1);
     EXPECT_EQ(accessories.FormatUserLoss(10.0, "2100 r/min", english), "10.0 hp at 2100 r/min");
     EXPECT_EQ(accessories.FormatUserLoss(10.0, "2100 r/min", metric), "7.5 kW at 2100 r/min");
 
@@ -124,7 +126,7 @@ TEST(Accessories, Texts)
     accessories.SetRatedSpeedLoss(9.5, 1.0);
     EXPECT_EQ(accessories.GetPeakTorqueLossText(english), "6.5 hp at Peak Torque");
     EXPECT_EQ(accessories.GetRatedSpeedLossText(english), "9.5 hp at Rated Speed");
-    accessories.m_UserLosses = 0;
+    accessories.SetUserLosses(0);
     EXPECT_EQ(accessories.GetPeakTorqueLossText(english), "");
     EXPECT_EQ(accessories.GetRatedSpeedLossText(english), "");
 }
@@ -133,26 +135,27 @@ TEST(AccessoriesStream, ThirtyFiveBytesThatReadBack)
 {
     CAccessories accessories;
     accessories.SetFanType(1);
-    accessories.m_FanFactor = 0.05; // read as stored, not from the fan type
     accessories.SetFanLoss(11.0, 1.0);
     accessories.SetPeakTorqueLoss(6.5, 1.0);
     accessories.SetRatedSpeedLoss(9.5, 1.0);
-    accessories.m_AirConditioning = 0;
-    accessories.m_UserLosses = 1;
+    accessories.SetAirConditioning(0);
+    accessories.SetUserLosses(1);
     HRESULT hr = E_FAIL;
-    const Bytes bytes = WrittenStream(accessories, "Accessories", &hr);
+    Bytes bytes = WrittenStream(accessories, "Accessories", &hr);
     EXPECT_EQ(hr, S_OK);
     ASSERT_EQ(bytes.size(), 35u);
+    const double factor = 0.05; // read as stored, not from the fan type
+    std::memcpy(bytes.data(), &factor, sizeof factor);
 
     CAccessories read;
     ASSERT_EQ(ReadStreamBytes(read, bytes, "Accessories"), S_OK);
-    EXPECT_EQ(read.m_FanFactor, 0.05);
-    EXPECT_EQ(read.m_FanLoss, 11.0);
-    EXPECT_EQ(read.m_PeakTorqueLoss, 6.5);
-    EXPECT_EQ(read.m_RatedSpeedLoss, 9.5);
-    EXPECT_EQ(read.m_FanType, 1);
-    EXPECT_EQ(read.m_AirConditioning, 0);
-    EXPECT_EQ(read.m_UserLosses, 1);
+    EXPECT_EQ(read.GetFanFactor(), 0.05);
+    EXPECT_EQ(read.GetFanLoss(1.0), 11.0);
+    EXPECT_EQ(read.GetPeakTorqueLoss(1.0), 6.5);
+    EXPECT_EQ(read.GetRatedSpeedLoss(1.0), 9.5);
+    EXPECT_EQ(read.GetFanType(), 1);
+    EXPECT_EQ(read.GetAirConditioning(), 0);
+    EXPECT_EQ(read.GetUserLosses(), 1);
 
     CAccessories cut;
     EXPECT_EQ(ReadStreamBytes(cut, Bytes(bytes.begin(), bytes.begin() + 34), "Accessories"), STG_E_READFAULT);
@@ -160,7 +163,7 @@ TEST(AccessoriesStream, ThirtyFiveBytesThatReadBack)
     EXPECT_EQ(accessories.WriteStream(readOnly.storage), E_FAIL);
     CStorageHelper empty(CStorageElement::NewStorage());
     EXPECT_EQ(read.ReadStream(empty, 0x0107), S_OK);
-    EXPECT_EQ(read.m_FanLoss, 11.0);
+    EXPECT_EQ(read.GetFanLoss(1.0), 11.0);
 }
 
 } // namespace

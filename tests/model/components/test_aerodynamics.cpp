@@ -9,26 +9,26 @@ TEST(Aerodynamics, Estimates)
 {
     CAerodynamics defaults;
     EXPECT_EQ(defaults.CalcDragCoefficient(), 0);
-    EXPECT_DOUBLE_EQ(defaults.m_DragCoefficient, 0.72) << "column 0 of row 0, no trailer";
-    EXPECT_EQ(defaults.m_Changed, 0);
+    EXPECT_DOUBLE_EQ(defaults.GetDragCoefficient(), 0.72) << "column 0 of row 0, no trailer";
+    EXPECT_FALSE(defaults.HasChanged());
 
     CAerodynamics full;
-    full.m_TrailerCount = 1;
-    full.m_Gap = 42.0;
-    full.m_Roof = 1;
-    full.m_CabExtenders = 1;
-    full.m_SideSkirts = 1;
-    full.m_DragTable[1][2] = 0.60;
-    full.m_TopCode = 2;
-    full.m_SidesCode = 1;
+    full.SetTrailerCount(1);
+    full.SetGap(42.0);
+    full.SetRoof(1);
+    full.SetCabExtenders(1);
+    full.SetSideSkirts(1);
+    full.SetDragTableValue(1, 2, 0.60);
+    full.SetTopCode(2);
+    full.SetSidesCode(1);
     full.CalcDragCoefficient();
-    EXPECT_NEAR(full.m_DragCoefficient, 0.60 * 1.14 + 12.0 / 600.0, 1e-15);
-    EXPECT_NEAR(full.m_DragCoefficient, 0.704, 1e-12);
+    EXPECT_NEAR(full.GetDragCoefficient(), 0.60 * 1.14 + 12.0 / 600.0, 1e-15);
+    EXPECT_NEAR(full.GetDragCoefficient(), 0.704, 1e-12);
 
     CAerodynamics neither;
-    neither.m_UseOptions = 0;
+    neither.SetUseOptions(0);
     neither.CalcDragCoefficient();
-    EXPECT_EQ(neither.m_DragCoefficient, 1.0);
+    EXPECT_EQ(neither.GetDragCoefficient(), 1.0);
 }
 
 TEST(Aerodynamics, OptionColumns)
@@ -46,11 +46,11 @@ TEST(Aerodynamics, OptionColumns)
     };
     for (const Case& c : cases) {
         CAerodynamics aero;
-        aero.m_Roof = c.roof;
-        aero.m_CabExtenders = static_cast<std::uint8_t>(c.extenders);
-        aero.m_SideSkirts = static_cast<std::uint8_t>(c.skirts);
+        aero.SetRoof(c.roof);
+        aero.SetCabExtenders(static_cast<std::uint8_t>(c.extenders));
+        aero.SetSideSkirts(static_cast<std::uint8_t>(c.skirts));
         EXPECT_EQ(aero.GetOptionColumn(), c.column) << c.roof << c.extenders << c.skirts;
-        aero.m_DragTable[0][static_cast<std::size_t>(c.column)] = 0.5 + c.column / 100.0;
+        aero.SetDragTableValue(0, c.column, 0.5 + c.column / 100.0);
         EXPECT_EQ(aero.GetTractorDrag(), 0.5 + c.column / 100.0);
     }
 }
@@ -59,36 +59,36 @@ TEST(Aerodynamics, TrailerFactorGapAndFixedMode)
 {
     CAerodynamics aero;
     EXPECT_EQ(aero.GetTrailerFactor(), 1.0);
-    aero.m_TopCode = 1;
-    aero.m_SidesCode = 2;
-    aero.m_LoadCode = 1;
+    aero.SetTopCode(1);
+    aero.SetSidesCode(2);
+    aero.SetLoadCode(1);
     EXPECT_NEAR(aero.GetTrailerFactor(), 1.18, 1e-15);
-    aero.m_TopCode = 5;
-    aero.m_SidesCode = -1;
-    aero.m_LoadCode = 2;
+    aero.SetTopCode(5);
+    aero.SetSidesCode(-1);
+    aero.SetLoadCode(2);
     EXPECT_EQ(aero.GetTrailerFactor(), 1.0) << "other codes add nothing";
 
-    aero.m_Gap = 24.0;
+    aero.SetGap(24.0);
     EXPECT_EQ(aero.GetGapTerm(), 0.0) << "no trailer";
-    aero.m_TrailerCount = 1;
+    aero.SetTrailerCount(1);
     EXPECT_NEAR(aero.GetGapTerm(), -0.01, 1e-15);
 
     CAerodynamics carHauler;
-    carHauler.m_UseOptions = 0;
-    carHauler.m_FixedMode = 1;
-    carHauler.m_TrailerCount = 1;
-    carHauler.m_DragTable[0][0] = 0.70;
-    carHauler.m_DragTable[1][0] = 0.85;
-    carHauler.m_LoadCode = 1;
+    carHauler.SetUseOptions(0);
+    carHauler.SetFixedMode(1);
+    carHauler.SetTrailerCount(1);
+    carHauler.SetDragTableValue(0, 0, 0.70);
+    carHauler.SetDragTableValue(1, 0, 0.85);
+    carHauler.SetLoadCode(1);
     carHauler.CalcDragCoefficient();
-    EXPECT_EQ(carHauler.m_DragCoefficient, 0.70);
-    carHauler.m_LoadCode = 0;
+    EXPECT_EQ(carHauler.GetDragCoefficient(), 0.70);
+    carHauler.SetLoadCode(0);
     carHauler.CalcDragCoefficient();
-    EXPECT_EQ(carHauler.m_DragCoefficient, 0.85);
+    EXPECT_EQ(carHauler.GetDragCoefficient(), 0.85);
 
     CAerodynamics many;
-    many.m_TrailerCount = 7;
-    many.m_DragTable[3][0] = 1.1;
+    many.SetTrailerCount(7);
+    many.SetDragTableValue(3, 0, 1.1);
     EXPECT_EQ(many.GetTractorDrag(), 1.1) << "more trailers than rows: the last row";
 }
 
@@ -100,19 +100,17 @@ TEST(AerodynamicsFormat, RoundsHalfUpAfterRecalculating)
         double value;
         const char* text;
     } cases[] = {{0.125, "0.13"}, {0.124999, "0.12"}, {0.7, "0.70"}, {2.0, "2.00"}, {0.0, "0.00"}};
-    for (const auto& c : cases) {
-        CAerodynamics aero;
-        aero.m_Changed = 0;
-        aero.m_DragCoefficient = c.value;
-        EXPECT_EQ(aero.FormatDragCoefficient(), c.text) << c.value;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(CAerodynamics::FormatCoefficient(c.value), c.text) << c.value;
 
     CAerodynamics changed;
-    changed.m_DragTable[1][0] = 0.9;
-    changed.m_TrailerCount = 1;
-    changed.m_DragCoefficient = 0.1;
+    changed.CalcDragCoefficient();
+    ASSERT_EQ(changed.FormatDragCoefficient(), "0.72");
+    changed.SetDragTableValue(1, 0, 0.9);
+    changed.SetTrailerCount(1);
+    EXPECT_TRUE(changed.HasChanged());
     EXPECT_EQ(changed.FormatDragCoefficient(), "0.90");
-    EXPECT_EQ(changed.m_Changed, 0);
+    EXPECT_FALSE(changed.HasChanged());
 }
 
 } // namespace

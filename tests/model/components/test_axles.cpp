@@ -4,6 +4,8 @@
 #include "foundation/constants.h"
 #include "model/components/component_streams.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 TEST(Axles, DefaultsAreATandemOfOneSpeed)
 {
     const CAxles axles;
-    EXPECT_EQ(axles.m_Manufacturer, DEFAULT_AXLE_MANUFACTURER);
+    EXPECT_EQ(axles.GetManufacturer(), DEFAULT_AXLE_MANUFACTURER);
     EXPECT_EQ(axles.GetDescription(), "Tandem (3.42)");
     EXPECT_EQ(axles.GetEfficiency(0), 0.947);
     EXPECT_EQ(axles.GetEfficiency(1), -1.0);
@@ -19,7 +21,7 @@ TEST(Axles, DefaultsAreATandemOfOneSpeed)
     EXPECT_EQ(axles.GetRatio(1), 3.0);
     EXPECT_EQ(axles.GetRatio(2), 3.42) << "any other index is speed 0";
     EXPECT_EQ(axles.GetRatio(0x101), 3.0) << "the low byte counts";
-    EXPECT_EQ(axles.m_AxleCount, 5);
+    EXPECT_EQ(axles.GetAxleCount(), 5);
     EXPECT_EQ(axles.GetSpeedCount(), 1);
 }
 
@@ -39,7 +41,7 @@ TEST(Axles, EfficienciesOfTheMakersOwnAxles)
     };
     for (const Case& c : cases) {
         CAxles axles;
-        axles.m_Manufacturer = c.maker;
+        axles.SetManufacturer(c.maker);
         axles.SetAlm(c.alm ? 1 : 0);
         axles.SetDriveType(1);
         axles.SetSpeedCount(2);
@@ -54,21 +56,21 @@ TEST(Axles, EfficienciesOfTheMakersOwnAxles)
 TEST(Axles, AlmAndSpeedCountSettings)
 {
     CAxles axles;
-    axles.m_Manufacturer = HOUSE_AXLE_MANUFACTURER;
+    axles.SetManufacturer(HOUSE_AXLE_MANUFACTURER);
     axles.UpdateEfficiencies();
     const double before = axles.GetEfficiency(0);
     axles.SetAlm(1);
     EXPECT_EQ(axles.GetEfficiency(0), before) << "only the next update takes the ALM in";
-    EXPECT_EQ(axles.m_Flags & AXLE_ALM_BIT, AXLE_ALM_BIT);
+    EXPECT_TRUE(axles.HasAlm());
     axles.SetAlm(0x100);
-    EXPECT_EQ(axles.m_Flags & AXLE_ALM_BIT, 0) << "the low byte counts";
+    EXPECT_FALSE(axles.HasAlm()) << "the low byte counts";
 
     axles.SetSpeedCount(0x82);
     EXPECT_EQ(axles.GetSpeedCount(), 2);
-    EXPECT_EQ(axles.m_Flags & AXLE_ALM_BIT, 0) << "bit 7 of the argument is not taken";
+    EXPECT_FALSE(axles.HasAlm()) << "bit 7 of the argument is not taken";
     axles.SetAlm(1);
     axles.SetSpeedCount(1);
-    EXPECT_EQ(axles.m_Flags & AXLE_ALM_BIT, AXLE_ALM_BIT) << "the ALM bit is kept";
+    EXPECT_TRUE(axles.HasAlm()) << "the ALM bit is kept";
 }
 
 TEST(Axles, Descriptions)
@@ -89,7 +91,8 @@ TEST(Axles, Descriptions)
     };
     for (const Case& c : cases) {
         CAxles axles;
-        axles.m_Ratio = {4.11, 2.64};
+        axles.SetRatio(0, 4.11);
+        axles.SetRatio(1, 2.64);
         axles.SetDriveType(c.driveType);
         axles.SetSpeedCount(c.flags);
         axles.SetAlm(c.alm ? 1 : 0);
@@ -99,33 +102,41 @@ TEST(Axles, Descriptions)
 
 TEST(AxlesStream, ReadsBackAndTheMakersOwnTakeTheTable)
 {
+    // Efficiencies as some older table had them.
+    const auto withOlderEfficiencies = [](Bytes bytes) {
+        const double older[2] = {0.5, 0.6};
+        std::memcpy(bytes.data() + AfterCountedText(bytes, 0), older, sizeof older);
+        return bytes;
+    };
     CAxles other;
-    other.m_Manufacturer = "Dana";
-    other.m_Ratio = {4.56, 3.21};
+    other.SetManufacturer("Dana");
+    other.SetRatio(0, 4.56);
+    other.SetRatio(1, 3.21);
     other.SetDriveType(1);
     other.SetSpeedCount(2);
-    other.m_Efficiency = {0.5, 0.6}; // as some older table had them
-    other.m_AxleCount = 3;
+    other.SetAxleCount(3);
     HRESULT hr = E_FAIL;
-    const Bytes bytes = WrittenStream(other, "Axles", &hr);
+    const Bytes bytes = withOlderEfficiencies(WrittenStream(other, "Axles", &hr));
     EXPECT_EQ(hr, S_OK);
     EXPECT_EQ(bytes.size(), 2 + 5 + 32 + 3u);
 
     CAxles read;
     ASSERT_EQ(ReadStreamBytes(read, bytes, "Axles"), S_OK);
-    EXPECT_EQ(read.m_Manufacturer, "Dana");
+    EXPECT_EQ(read.GetManufacturer(), "Dana");
     EXPECT_EQ(read.GetEfficiency(0), 0.5) << "kept as stored";
+    EXPECT_EQ(read.GetEfficiency(1), 0.6) << "kept as stored";
     EXPECT_EQ(read.GetRatio(1), 3.21);
-    EXPECT_EQ(read.m_Flags, 2);
-    EXPECT_EQ(read.m_AxleCount, 3);
-    EXPECT_EQ(read.m_DriveType, 1);
+    EXPECT_EQ(read.GetSpeedCount(), 2);
+    EXPECT_FALSE(read.HasAlm());
+    EXPECT_EQ(read.GetAxleCount(), 3);
+    EXPECT_EQ(read.GetDriveType(), 1);
 
     CAxles house = other;
-    house.m_Manufacturer = HOUSE_AXLE_MANUFACTURER;
+    house.SetManufacturer(HOUSE_AXLE_MANUFACTURER);
     house.SetAlm(1);
-    house.m_Efficiency = {0.5, 0.6};
     CAxles houseRead;
-    ASSERT_EQ(ReadStreamBytes(houseRead, WrittenStream(house, "Axles"), "Axles"), S_OK);
+    ASSERT_EQ(ReadStreamBytes(houseRead, withOlderEfficiencies(WrittenStream(house, "Axles")), "Axles"),
+              S_OK);
     EXPECT_DOUBLE_EQ(houseRead.GetEfficiency(0), 0.941 + 0.015);
     EXPECT_DOUBLE_EQ(houseRead.GetEfficiency(1), 0.961 + 0.015);
 
@@ -135,7 +146,7 @@ TEST(AxlesStream, ReadsBackAndTheMakersOwnTakeTheTable)
     EXPECT_EQ(other.WriteStream(readOnly.storage), E_FAIL);
     CStorageHelper empty(CStorageElement::NewStorage());
     EXPECT_EQ(read.ReadStream(empty, 0x0107), S_OK);
-    EXPECT_EQ(read.m_Manufacturer, "Dana");
+    EXPECT_EQ(read.GetManufacturer(), "Dana");
 }
 
 } // namespace

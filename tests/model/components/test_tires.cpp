@@ -6,6 +6,7 @@
 #include "model/components/component_streams.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -15,13 +16,13 @@ namespace {
 TEST(Tires, DefaultsAreALowProfileRadial)
 {
     const CTires tires;
-    EXPECT_EQ(tires.m_Model.m_ModelName, "275/80 R22.5");
-    EXPECT_EQ(tires.m_Model.m_RevsPerMile, 516);
-    EXPECT_EQ(tires.m_Model.m_LoadedRadius, 19.5);
-    EXPECT_EQ(tires.m_Model.m_TireType, 2);
-    EXPECT_EQ(tires.m_RollSpeedCoeff, 0.0495);
-    EXPECT_EQ(tires.m_RollBaseCoeff, 3.5);
-    EXPECT_EQ(tires.m_SizeEdited, 0);
+    EXPECT_EQ(tires.GetModel().m_ModelName, "275/80 R22.5");
+    EXPECT_EQ(tires.GetModel().m_RevsPerMile, 516);
+    EXPECT_EQ(tires.GetModel().m_LoadedRadius, 19.5);
+    EXPECT_EQ(tires.GetModel().m_TireType, 2);
+    EXPECT_EQ(tires.GetRollSpeedCoeff(), 0.0495);
+    EXPECT_EQ(tires.GetRollBaseCoeff(), 3.5);
+    EXPECT_EQ(tires.GetSizeEdited(), 0);
     EXPECT_EQ(tires.GetTypeName(), "Low Profile Radial");
 }
 
@@ -47,8 +48,8 @@ TEST(Tires, SizeAndRadius)
         CScopedRecordingSink sink;
         CTires tires;
         tires.SetSize(c.value, c.factor, c.radiusFeet);
-        EXPECT_EQ(tires.m_Model.m_RevsPerMile, c.revs) << c.what;
-        EXPECT_NEAR(tires.m_Model.m_LoadedRadius, c.radiusInches, 1e-12) << c.what;
+        EXPECT_EQ(tires.GetModel().m_RevsPerMile, c.revs) << c.what;
+        EXPECT_NEAR(tires.GetModel().m_LoadedRadius, c.radiusInches, 1e-12) << c.what;
         ASSERT_EQ(sink.Messages().size(), c.message ? 1u : 0u) << c.what;
         if (c.message) {
             EXPECT_NE(sink.Messages()[0].text.find("(Error Code = 00000011)"), std::string::npos) << c.what;
@@ -83,17 +84,17 @@ TEST(Tires, ARecordOfTheTableAndItsSizeGivenAgain)
         CTires tires;
         tires.SetTireType(4);
         tires.TakeRecord("315/80 R22.5", record);
-        EXPECT_EQ(tires.m_Model.m_ModelName, "315/80 R22.5") << c.what;
-        EXPECT_EQ(tires.m_Model.m_TireType, 4) << c.what;
-        tires.SetSizeKeepingRadius(tires.m_Model.m_RevsPerMile, c.typed);
-        EXPECT_EQ(tires.m_Model.m_RevsPerMile, c.revs) << c.what;
-        EXPECT_NEAR(tires.m_Model.m_LoadedRadius, c.radiusInches, 1e-12) << c.what;
+        EXPECT_EQ(tires.GetModel().m_ModelName, "315/80 R22.5") << c.what;
+        EXPECT_EQ(tires.GetModel().m_TireType, 4) << c.what;
+        tires.SetSizeKeepingRadius(tires.GetModel().m_RevsPerMile, c.typed);
+        EXPECT_EQ(tires.GetModel().m_RevsPerMile, c.revs) << c.what;
+        EXPECT_NEAR(tires.GetModel().m_LoadedRadius, c.radiusInches, 1e-12) << c.what;
     }
     // A record without a size gives no revolutions (the dialog then asks for one).
     CTireData sizeless;
     CTires tires;
     tires.TakeRecord("unsized", sizeless);
-    EXPECT_EQ(tires.m_Model.m_RevsPerMile, 0);
+    EXPECT_EQ(tires.GetModel().m_RevsPerMile, 0);
 }
 
 TEST(Tires, TypesRevolutionsAndInertia)
@@ -105,8 +106,8 @@ TEST(Tires, TypesRevolutionsAndInertia)
     CTires tires;
     for (int type = 0; type < 5; ++type) {
         tires.SetTireType(type);
-        EXPECT_EQ(tires.m_RollSpeedCoeff, speed[type]);
-        EXPECT_EQ(tires.m_RollBaseCoeff, base[type]);
+        EXPECT_EQ(tires.GetRollSpeedCoeff(), speed[type]);
+        EXPECT_EQ(tires.GetRollBaseCoeff(), base[type]);
         EXPECT_EQ(tires.GetTypeName(), names[type]);
     }
     tires.SetTireType(5);
@@ -122,27 +123,27 @@ TEST(Tires, TypesRevolutionsAndInertia)
 TEST(TiresStream, ReadsBackAsWritten)
 {
     CTires tires;
-    tires.m_Model.m_ModelName = "11R22.5 XDA";
+    tires.SetModelName("11R22.5 XDA");
     tires.SetTireType(4);
-    tires.m_RollBaseCoeff = 3.0; // stored as it is, not taken again from the type
-    tires.SetSize(492, 1.0, 0.0);
-    tires.m_Model.m_LoadedRadius = 19.5;
-    tires.m_SizeEdited = 1;
+    tires.SetSize(492, 1.0, 1.625);
+    tires.SetSizeEdited(1);
     HRESULT hr = E_FAIL;
-    const Bytes bytes = WrittenStream(tires, "Tires", &hr);
+    Bytes bytes = WrittenStream(tires, "Tires", &hr);
     EXPECT_EQ(hr, S_OK);
     ASSERT_EQ(bytes.size(), 2 + 12 + 4 * 8 + 2u);
     EXPECT_EQ(DoubleAt(bytes, 14 + 24), 1.625) << "the radius in feet";
+    const double baseCoeff = 3.0; // stored as it is, not taken again from the type
+    std::memcpy(bytes.data() + 14 + 8, &baseCoeff, sizeof baseCoeff);
 
     CTires read;
     ASSERT_EQ(ReadStreamBytes(read, bytes, "Tires"), S_OK);
-    EXPECT_EQ(read.m_Model.m_ModelName, "11R22.5 XDA");
-    EXPECT_EQ(read.m_Model.m_RevsPerMile, 492);
-    EXPECT_EQ(read.m_Model.m_LoadedRadius, 19.5);
-    EXPECT_EQ(read.m_Model.m_TireType, 4);
-    EXPECT_EQ(read.m_RollBaseCoeff, 3.0);
-    EXPECT_EQ(read.m_RollSpeedCoeff, 0.0495);
-    EXPECT_EQ(read.m_SizeEdited, 1);
+    EXPECT_EQ(read.GetModel().m_ModelName, "11R22.5 XDA");
+    EXPECT_EQ(read.GetModel().m_RevsPerMile, 492);
+    EXPECT_EQ(read.GetModel().m_LoadedRadius, 19.5);
+    EXPECT_EQ(read.GetModel().m_TireType, 4);
+    EXPECT_EQ(read.GetRollBaseCoeff(), 3.0);
+    EXPECT_EQ(read.GetRollSpeedCoeff(), 0.0495);
+    EXPECT_EQ(read.GetSizeEdited(), 1);
 }
 
 TEST(TiresStream, DamagedMissingAndUnwritable)
@@ -159,10 +160,10 @@ TEST(TiresStream, DamagedMissingAndUnwritable)
     EXPECT_EQ(ReadStreamBytes(cut, Bytes(bytes.begin(), bytes.end() - 1), "Tires"), STG_E_READFAULT);
 
     CTires untouched;
-    untouched.m_Model.m_ModelName = "kept";
+    untouched.SetModelName("kept");
     CStorageHelper empty(CStorageElement::NewStorage());
     EXPECT_EQ(untouched.ReadStream(empty, 0x0107), S_OK);
-    EXPECT_EQ(untouched.m_Model.m_ModelName, "kept");
+    EXPECT_EQ(untouched.GetModel().m_ModelName, "kept");
 
     ReadOnlyStorage readOnly;
     EXPECT_EQ(CTires().WriteStream(readOnly.storage), E_FAIL);

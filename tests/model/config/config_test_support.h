@@ -2,6 +2,7 @@
 // Configurations assembled from the engine and transmission fixtures: every
 // table a configuration reads, held in memory, and complete configurations of
 // the fixture engine with the 10-speed manual or the six-speed automatic.
+#include "model/components/component_streams.h"
 #include "model/engine/engine_test_support.h"
 #include "model/transmission/transmission_test_support.h"
 

@@ -125,7 +125,7 @@ TEST_F(CompatibilityChecks, PairingsThatCannotBeBuilt)
 TEST_F(CompatibilityChecks, EngineAgainstVehicleAndTransmission)
 {
     CScopedRecordingSink sink;
-    manual->GetEngine().GetRating().VehType = 1; // trucks only
+    EditRating(manual->GetEngine(), [&](CEngineRating& r) { r.VehType = 1; }); // trucks only
     manual->CheckCompatibility(COMPONENT_APPLICATION, true, tables.Tables());
     EXPECT_TRUE(sink.Messages().empty());
     manual->GetApplication().m_VehicleType = 3; // a transit bus
@@ -146,7 +146,7 @@ TEST_F(CompatibilityChecks, EngineAgainstVehicleAndTransmission)
     manual->SetStatus(COMPONENT_TRANSMISSION, STATUS_SET);
     ASSERT_TRUE(manual->GetEngine().SetTorqueLimit(1500, 1.0));
     EXPECT_TRUE(manual->IsTorqueWithinLimit()) << "the engine's own limit is in force";
-    manual->GetEngine().SetTorqueLimited(0);
+    EXPECT_FALSE(manual->GetEngine().SetTorqueLimit(0, 1.0));
     manual->SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
     EXPECT_TRUE(manual->IsTorqueWithinLimit()) << "an engine not set";
     EXPECT_TRUE(ContainsValue(7, {3, 7, 9}));
@@ -158,8 +158,9 @@ TEST(EngineTransmissionCheck, NeedsEveryDrivenComponentSet)
 {
     ConfigTables tables;
     auto config = AutomaticConfig(tables);
-    config->GetTransmission().GetForwardSteps().clear();
-    config->GetTransmission().GetConverter().m_EngineRpm.fill(0.0);
+    EditSteps(config->GetTransmission(), Direction::Forward,
+              [&](std::vector<GEAR_ENTRY>& steps) { steps.clear(); });
+    EditConverter(config->GetTransmission(), [&](CTorqueConverter& k) { k.m_EngineRpm.fill(0.0); });
     config->SetStatus(COMPONENT_ACCESSORIES, STATUS_NOT_SET);
     config->CheckEngineTransmission(true);
     EXPECT_EQ(config->GetTransmission().GetStepCount(Direction::Forward), 0) << "nothing at all";
@@ -180,9 +181,10 @@ TEST(EngineTransmissionCheck, AnEngineThatCannotDriveTheConverterFlagsTheAccesso
 {
     ConfigTables tables;
     auto config = AutomaticConfig(tables);
-    config->GetTransmission().GetForwardSteps().clear();
+    EditSteps(config->GetTransmission(), Direction::Forward,
+              [&](std::vector<GEAR_ENTRY>& steps) { steps.clear(); });
     // Accessories that take more than the engine gives.
-    config->GetAccessories().m_UserLosses = 1;
+    config->GetAccessories().SetUserLosses(1);
     config->GetAccessories().SetRatedSpeedLoss(2000, 1.0);
     config->GetAccessories().SetPeakTorqueLoss(2000, 1.0);
     CScopedRecordingSink sink;
@@ -209,7 +211,7 @@ TEST(EngineTransmissionCheck, TheAutomatedScheduleOnlyBehindItsEngines)
     };
     for (const Case& c : cases) {
         auto config = ManualConfig(tables);
-        config->GetEngine().GetRating().Model = c.engineModel;
+        EditRating(config->GetEngine(), [&](CEngineRating& r) { r.Model = c.engineModel; });
         config->GetTransmission().SetModel(c.transmissionModel);
         config->GetTransmission().SetShiftSchedule(c.schedule);
         config->CheckEngineTransmission(true);
@@ -217,14 +219,14 @@ TEST(EngineTransmissionCheck, TheAutomatedScheduleOnlyBehindItsEngines)
             << c.engineModel << " " << c.transmissionModel;
     }
     auto config = ManualConfig(tables);
-    config->GetEngine().GetRating().Model = "VK14";
+    EditRating(config->GetEngine(), [&](CEngineRating& r) { r.Model = "VK14"; });
     config->GetTransmission().SetModel("VX9 12");
     config->GetTransmission().SetShiftSchedule(SHIFT_USER);
     EXPECT_FALSE(config->AllowsAutomatedSchedule());
     config->GetTransmission().SetShiftSchedule(SHIFT_VX9);
     EXPECT_TRUE(config->AllowsAutomatedSchedule());
     CConfig other(*config);
-    other.GetEngine().GetRating().Model = "VK13";
+    EditRating(other.GetEngine(), [&](CEngineRating& r) { r.Model = "VK13"; });
     EXPECT_FALSE(config->AllowsAutomatedSchedule(&other)) << "the configuration asked about";
 }
 
@@ -363,9 +365,9 @@ TEST_F(Texts, EverythingSet)
     EXPECT_EQ(config->GetSubject(), "Line Haul Tractor with a 450 hp VK13-450 engine");
 
     user.m_Units.SetPreset(1);
-    config->GetEngine().GetCruiseRating().InUse = 1;
-    config->GetEngine().GetRating().RatedHP = 505;
-    config->GetEngine().GetCruiseRating().RatedHP = 455;
+    EditCruiseRating(config->GetEngine(), [&](CEngineRating& r) { r.InUse = 1; });
+    EditRating(config->GetEngine(), [&](CEngineRating& r) { r.RatedHP = 505; });
+    EditCruiseRating(config->GetEngine(), [&](CEngineRating& r) { r.RatedHP = 455; });
     EXPECT_EQ(config->GetTitle(),
               "36287kg Line Haul Tractor with a 377/339 kW VK13-450 engine and Kessler KS-10 transmission.");
 

@@ -110,15 +110,15 @@ TEST(Config, CopySharesNothingWritable)
     EXPECT_EQ(copy.GetPhysics().GetEnginePower(1500, false),
               source->GetPhysics().GetEnginePower(1500, false));
 
-    copy.GetEngine().GetRating().Curve.m_Y[3] += 100;
-    copy.GetTransmission().GetGearEntry(Direction::Forward, 2).UpshiftRpm = 1;
-    copy.GetTires().m_Model.m_ModelName = "changed";
+    EditRating(copy.GetEngine(), [&](CEngineRating& r) { r.Curve.m_Y[3] += 100; });
+    EditStep(copy.GetTransmission(), Direction::Forward, 2, [&](GEAR_ENTRY& s) { s.UpshiftRpm = 1; });
+    copy.GetTires().SetModelName("changed");
     copy.GetDriveline().m_Model = "changed";
     copy.GetRegenSettings().m_EditHwyRatio[0] = 9;
     copy.SetStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
     EXPECT_NE(source->GetEngine().GetRating().Curve.m_Y[3], copy.GetEngine().GetRating().Curve.m_Y[3]);
     EXPECT_NE(source->GetTransmission().GetUpshiftRpm(Direction::Forward, 2), 1.0);
-    EXPECT_NE(source->GetTires().m_Model.m_ModelName, "changed");
+    EXPECT_NE(source->GetTires().GetModel().m_ModelName, "changed");
     EXPECT_EQ(source->GetDriveline().m_Model, "C-1810");
     EXPECT_EQ(source->GetRegenSettings().m_EditHwyRatio[0], 1.5);
     EXPECT_EQ(source->GetStatus(COMPONENT_ENGINE), STATUS_SET);
@@ -143,8 +143,9 @@ TEST(Config, CopyComputesItsOwnNotesAndChecksEngineAndTransmission)
     EXPECT_GT(copy.GetAdvisoryNoteCount(), 0) << "computed for the copy";
     EXPECT_EQ(source->GetAdvisoryNoteCount(), 0);
 
-    source->GetTransmission().GetForwardSteps().clear();
-    source->GetTransmission().GetConverter().m_EngineRpm.fill(0.0);
+    EditSteps(source->GetTransmission(), Direction::Forward,
+              [&](std::vector<GEAR_ENTRY>& steps) { steps.clear(); });
+    EditConverter(source->GetTransmission(), [&](CTorqueConverter& k) { k.m_EngineRpm.fill(0.0); });
     const CConfig rebuilt(*source);
     EXPECT_GT(rebuilt.GetTransmission().GetStepCount(Direction::Forward), 0) << "the steps are built again";
     EXPECT_GT(rebuilt.GetPhysics().GetConverterStallRpm(), 1000.0) << "and the converter matched";
@@ -154,7 +155,7 @@ TEST(Config, CopyComputesItsOwnNotesAndChecksEngineAndTransmission)
     // A user-entered schedule survives the copy's rebuild.
     auto manual = ManualConfig(tables);
     manual->GetTransmission().SetShiftSchedule(SHIFT_USER);
-    manual->GetTransmission().GetGearEntry(Direction::Forward, 3).UpshiftRpm = 1555;
+    EditStep(manual->GetTransmission(), Direction::Forward, 3, [&](GEAR_ENTRY& s) { s.UpshiftRpm = 1555; });
     CScopedRecordingSink sink;
     const CConfig manualCopy(*manual);
     EXPECT_EQ(manualCopy.GetTransmission().GetShiftSchedule(), SHIFT_USER);
@@ -200,8 +201,10 @@ TEST(Config, RegenerationGetters)
     config.GetRegenSettings().m_UrbanRegen = {20, 1.0};
     config.GetRegenSettings().m_EditUrbanRegen = {10, 2.0};
     config.GetEngine().SetAdvFuelDensity(7.0); // the density the dose is weighed with
-    config.GetEngine().GetAdvMap().NRPMPoints = 1;
-    config.GetEngine().GetAdvMap().NFuelPoints = 1;
+    EditAdvMap(config.GetEngine(), [&](ENGINE_FUEL_MAP& m) {
+        m.NRPMPoints = 1;
+        m.NFuelPoints = 1;
+    });
 
     EXPECT_EQ(config.GetRegenSettings().GetTimeTrigger(), 7200);
     EXPECT_EQ(config.GetRegenSettings().GetDistanceTrigger(), 300 * 5280);
@@ -265,7 +268,8 @@ TEST(Config, TwoSpeedAxleStepsUseTheirOwnAxleSpeed)
     ConfigTables tables;
     auto config = ManualConfig(tables);
     config->GetAxles().SetSpeedCount(2);
-    config->GetAxles().m_Ratio = {4.11, 2.64};
+    config->GetAxles().SetRatio(0, 4.11);
+    config->GetAxles().SetRatio(1, 2.64);
     config->CheckEngineTransmission(true);
     const CTransmission& transmission = config->GetTransmission();
     for (std::uint8_t step = 0; step < transmission.GetStepCount(Direction::Forward); ++step) {

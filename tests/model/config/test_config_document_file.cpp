@@ -2,7 +2,9 @@
 // the customer, what another compound-file reader sees in it, the files it
 // refuses, an old file, damaged files, and saves that fail and leave the old
 // file be.
+#include "component_edits.h"
 #include "dataset/shipped/shipped_data_set.h"
+#include "model/components/component_streams.h"
 #include "model/config_promises.h"
 #include "model/stream_bytes.h"
 
@@ -336,14 +338,32 @@ TEST_F(ConfigDocumentFile, FiguresNoRoadVehicleHasRefuseTheDocument)
         {"width -102", [](CConfig& c) { c.GetApplication().m_Width = -102.0; }},
         {"surface factor 0", [](CConfig& c) { c.GetApplication().m_SurfaceRollFactor = 0.0; }},
         {"gear efficiency -FLT_MAX",
-         [](CConfig& c) { c.GetTransmission().GetForwardGears()[0].Efficiency = -FLT_MAX; }},
-        {"gear ratio 1e30", [](CConfig& c) { c.GetTransmission().GetForwardGears()[0].Ratio = 1e30; }},
+         [](CConfig& c) {
+             EditGear(c.GetTransmission(), Direction::Forward, 0,
+                      [&](TRANS_GEAR& g) { g.Efficiency = -FLT_MAX; });
+         }},
+        {"gear ratio 1e30",
+         [](CConfig& c) {
+             EditGear(c.GetTransmission(), Direction::Forward, 0, [&](TRANS_GEAR& g) { g.Ratio = 1e30; });
+         }},
         {"step efficiency -FLT_MAX",
-         [](CConfig& c) { c.GetTransmission().GetForwardSteps()[0].Efficiency = -FLT_MAX; }},
-        {"axle ratio 1e200", [](CConfig& c) { c.GetAxles().m_Ratio[0] = 1e200; }},
-        {"axle efficiency 0", [](CConfig& c) { c.GetAxles().m_Efficiency[0] = 0.0; }},
-        {"loaded radius 1e300", [](CConfig& c) { c.GetTires().m_Model.m_LoadedRadius = 1e300; }},
-        {"rolling coefficient -1e300", [](CConfig& c) { c.GetTires().m_RollBaseCoeff = -1e300; }},
+         [](CConfig& c) {
+             EditStep(c.GetTransmission(), Direction::Forward, 0,
+                      [&](GEAR_ENTRY& s) { s.Efficiency = -FLT_MAX; });
+         }},
+        {"axle ratio 1e200", [](CConfig& c) { c.GetAxles().SetRatio(0, 1e200); }},
+        {"axle efficiency 0",
+         [](CConfig& c) {
+             c.GetAxles() = WithStoredEfficiencies(c.GetAxles(), 0.0, c.GetAxles().GetEfficiency(1));
+         }},
+        {"loaded radius 1e300",
+         [](CConfig& c) {
+             TakeTire(c.GetTires(), "too tall", c.GetTires().GetModel().m_RevsPerMile, 1e300);
+         }},
+        {"rolling coefficient -1e300",
+         [](CConfig& c) {
+             c.GetTires() = WithStoredCoefficients(c.GetTires(), c.GetTires().GetRollSpeedCoeff(), -1e300);
+         }},
     };
     for (const auto& c : cases) {
         CConfig damaged = *sample.config;
@@ -361,20 +381,40 @@ TEST_F(ConfigDocumentFile, FiguresNoRoadVehicleHasRefuseTheDocument)
         const char* name;
         std::function<void(CTransmission&)> damage;
     } automaticCases[] = {
-        {"speed ratio -FLT_MAX", [](CTransmission& t) { t.GetConverter().m_SpeedRatio[3] = -FLT_MAX; }},
-        {"torque ratio -FLT_MAX", [](CTransmission& t) { t.GetConverter().m_TorqueRatio[0] = -FLT_MAX; }},
-        {"torque ratio 0", [](CTransmission& t) { t.GetConverter().m_TorqueRatio[12] = 0.0; }},
-        {"pump K-factor -FLT_MAX", [](CTransmission& t) { t.GetConverter().m_PumpK[19] = -FLT_MAX; }},
-        {"turbine K-factor -FLT_MAX", [](CTransmission& t) { t.GetConverter().m_TurbineK[10] = -FLT_MAX; }},
-        {"turbine K-factor 1e300", [](CTransmission& t) { t.GetConverter().m_TurbineK[19] = 1e300; }},
-        {"0.70 speed ratio -FLT_MAX", [](CTransmission& t) { t.GetConverter().m_SpeedRatio70 = -FLT_MAX; }},
+        {"speed ratio -FLT_MAX",
+         [](CTransmission& t) {
+             EditConverter(t, [&](CTorqueConverter& k) { k.m_SpeedRatio[3] = -FLT_MAX; });
+         }},
+        {"torque ratio -FLT_MAX",
+         [](CTransmission& t) {
+             EditConverter(t, [&](CTorqueConverter& k) { k.m_TorqueRatio[0] = -FLT_MAX; });
+         }},
+        {"torque ratio 0",
+         [](CTransmission& t) { EditConverter(t, [&](CTorqueConverter& k) { k.m_TorqueRatio[12] = 0.0; }); }},
+        {"pump K-factor -FLT_MAX",
+         [](CTransmission& t) { EditConverter(t, [&](CTorqueConverter& k) { k.m_PumpK[19] = -FLT_MAX; }); }},
+        {"turbine K-factor -FLT_MAX",
+         [](CTransmission& t) {
+             EditConverter(t, [&](CTorqueConverter& k) { k.m_TurbineK[10] = -FLT_MAX; });
+         }},
+        {"turbine K-factor 1e300",
+         [](CTransmission& t) { EditConverter(t, [&](CTorqueConverter& k) { k.m_TurbineK[19] = 1e300; }); }},
+        {"0.70 speed ratio -FLT_MAX",
+         [](CTransmission& t) {
+             EditConverter(t, [&](CTorqueConverter& k) { k.m_SpeedRatio70 = -FLT_MAX; });
+         }},
         // Within the table's bounds, but it matches the turbine to millions
         // of r/min.
-        {"speed ratio 900", [](CTransmission& t) { t.GetConverter().m_SpeedRatio[19] = 900.0; }},
-        {"converter input loss -FLT_MAX", [](CTransmission& t) { t.GetConvInLoss().m_Y[2] = -FLT_MAX; }},
-        {"lockup input loss at 1e30 r/min", [](CTransmission& t) { t.GetLockInLoss().m_X[7] = 1e30; }},
+        {"speed ratio 900",
+         [](CTransmission& t) {
+             EditConverter(t, [&](CTorqueConverter& k) { k.m_SpeedRatio[19] = 900.0; });
+         }},
+        {"converter input loss -FLT_MAX",
+         [](CTransmission& t) { EditConvInLoss(t, [](CPowerCurve& loss) { loss.m_Y[2] = -FLT_MAX; }); }},
+        {"lockup input loss at 1e30 r/min",
+         [](CTransmission& t) { EditLockInLoss(t, [](CPowerCurve& loss) { loss.m_X[7] = 1e30; }); }},
         {"first gear's output loss -FLT_MAX",
-         [](CTransmission& t) { t.GetOutputLossPowerCurves()[0].m_Y[4] = -FLT_MAX; }},
+         [](CTransmission& t) { EditOutputLoss(t, 0, [&](CPowerCurve& l) { l.m_Y[4] = -FLT_MAX; }); }},
     };
     for (const auto& c : automaticCases) {
         CConfig damaged = *automatic.config;
@@ -489,7 +529,7 @@ TEST_F(ConfigDocumentFile, RegenerationDefaultsFromTheTables)
     EXPECT_EQ(config.GetRegenSettings().m_RegenDataLoaded, 0);
 
     // A 2006 engine: the open's reset, and nothing loaded.
-    config.GetEngine().GetRating().ModelYear = 2006;
+    EditRating(config.GetEngine(), [&](CEngineRating& r) { r.ModelYear = 2006; });
     config.GetRegenSettings().m_RegenDataLoaded = 1;
     LoadRegenerationDefaults(config, "LINE_HAUL_APP", Manager(), true);
     EXPECT_EQ(config.GetRegenSettings().m_RegenDataLoaded, 0);

@@ -140,7 +140,7 @@ TEST(ConfigStream, StatusBytesAndOnlyTheComponentsThatAreSet)
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
         EXPECT_EQ(read.GetStatus(component), source->GetStatus(component)) << component;
     EXPECT_EQ(read.GetDriveline().m_MDT, 1234) << "no driveline read";
-    EXPECT_EQ(read.GetTires().m_Model.m_RevsPerMile, CTires().m_Model.m_RevsPerMile) << "no tires read";
+    EXPECT_EQ(read.GetTires().GetModel().m_RevsPerMile, CTires().GetModel().m_RevsPerMile) << "no tires read";
     EXPECT_EQ(read.GetTransmission().GetModel(), "KS-10");
 }
 
@@ -375,7 +375,7 @@ TEST(ConfigStream, ReadingDoesNotDriveTheObserver)
 {
     ConfigTables tables;
     auto source = AutomaticConfig(tables);
-    source->GetAccessories().m_UserLosses = 1; // the check flags the accessories on reading
+    source->GetAccessories().SetUserLosses(1); // the check flags the accessories on reading
     source->GetAccessories().SetRatedSpeedLoss(2000, 1.0);
     source->GetAccessories().SetPeakTorqueLoss(2000, 1.0);
     CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
@@ -395,8 +395,10 @@ TEST(ConfigStream, AnEngineCurveThatCannotBeRunIsADamagedDocument)
     ConfigTables tables;
     auto source = ManualConfig(tables);
     // An engine the tables no longer have keeps its stored curve.
-    source->GetEngine().GetRating().EngineId = 4444;
-    std::swap(source->GetEngine().GetRating().Curve.m_X[3], source->GetEngine().GetRating().Curve.m_X[4]);
+    EditRating(source->GetEngine(), [](CEngineRating& r) {
+        r.EngineId = 4444;
+        std::swap(r.Curve.m_X[3], r.Curve.m_X[4]);
+    });
     CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
     CConfig read;
     CScopedRecordingSink sink;
@@ -421,25 +423,36 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
         const char* what;
         std::function<void(CConfig&)> damage;
     } cases[] = {
-        {"rated curve zeroed", [](CConfig& c) { ZeroCurve(c.GetEngine().GetRating().Curve); }},
-        {"rated curve of one point", [](CConfig& c) { c.GetEngine().GetRating().Curve.m_Count = 1; }},
+        {"rated curve zeroed",
+         [](CConfig& c) { EditRating(c.GetEngine(), [](CEngineRating& r) { ZeroCurve(r.Curve); }); }},
+        {"rated curve of one point",
+         [](CConfig& c) { EditRating(c.GetEngine(), [&](CEngineRating& r) { r.Curve.m_Count = 1; }); }},
         {"cruise curve zeroed",
          [](CConfig& c) {
-             c.GetEngine().GetRating().EngineId = 10999; // a pairing the tables do not have
-             ZeroCurve(c.GetEngine().GetCruiseRating().Curve);
+             EditRating(c.GetEngine(),
+                        [&](CEngineRating& r) { r.EngineId = 10999; }); // a pairing the tables do not have
+             EditCruiseRating(c.GetEngine(), [](CEngineRating& r) { ZeroCurve(r.Curve); });
          }},
         {"limited curve zeroed",
          [](CConfig& c) {
-             c.GetEngine().SetTorqueLimit(1400, 1.0);
-             ZeroCurve(c.GetEngine().GetLimitedRating().Curve);
+             CPowerCurve zeroed = c.GetEngine().GetRating().Curve;
+             ZeroCurve(zeroed);
+             SetLimitBuiltOn(c.GetEngine(), zeroed, 1400);
          }},
         {"no forward gear",
          [](CConfig& c) {
              c.GetTransmission().SetForwardGearCount(0);
-             c.GetTransmission().GetForwardSteps().clear();
+             EditSteps(c.GetTransmission(), Direction::Forward,
+                       [&](std::vector<GEAR_ENTRY>& steps) { steps.clear(); });
          }},
-        {"a forward ratio of 0", [](CConfig& c) { c.GetTransmission().GetForwardGears()[9].Ratio = 0.0; }},
-        {"a reverse ratio of 0", [](CConfig& c) { c.GetTransmission().GetReverseGears()[0].Ratio = 0.0; }},
+        {"a forward ratio of 0",
+         [](CConfig& c) {
+             EditGear(c.GetTransmission(), Direction::Forward, 9, [&](TRANS_GEAR& g) { g.Ratio = 0.0; });
+         }},
+        {"a reverse ratio of 0",
+         [](CConfig& c) {
+             EditGear(c.GetTransmission(), Direction::Reverse, 0, [&](TRANS_GEAR& g) { g.Ratio = 0.0; });
+         }},
         {"an auxiliary ratio of 0",
          [](CConfig& c) {
              c.GetTransmission().SetAuxRatioCount(2);
@@ -448,22 +461,23 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
         {"a user schedule's step ratio of 0", // user-entered steps are kept, not rebuilt
          [](CConfig& c) {
              c.GetTransmission().SetShiftSchedule(SHIFT_USER);
-             c.GetTransmission().GetForwardSteps()[3].Ratio = 0.0;
+             EditStep(c.GetTransmission(), Direction::Forward, 3, [&](GEAR_ENTRY& s) { s.Ratio = 0.0; });
          }},
         {"an input ratio of 0", [](CConfig& c) { c.GetTransmission().SetInputRatio(0.0); }},
-        {"an axle ratio of 0", [](CConfig& c) { c.GetAxles().m_Ratio[0] = 0.0; }},
+        {"an axle ratio of 0", [](CConfig& c) { c.GetAxles().SetRatio(0, 0.0); }},
         {"the second speed's axle ratio of 0",
          [](CConfig& c) {
-             c.GetAxles().m_Flags = 2;
-             c.GetAxles().m_Ratio[1] = 0.0;
+             c.GetAxles().SetSpeedCount(2);
+             c.GetAxles().SetRatio(1, 0.0);
          }},
-        {"a tire radius of 0", [](CConfig& c) { c.GetTires().m_Model.m_LoadedRadius = 0.0; }},
-        {"no tire revolutions", [](CConfig& c) { c.GetTires().m_Model.m_RevsPerMile = 0; }},
+        {"a tire radius of 0",
+         [](CConfig& c) { TakeTire(c.GetTires(), "no radius", c.GetTires().GetModel().m_RevsPerMile, 0.0); }},
+        {"no tire revolutions", [](CConfig& c) { c.GetTires().SetRevsPerMile(0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto source = AssembledConfig(tables, MakeManualRecord(), PAIRING_ID, 1);
-        source->GetEngine().GetRating().EngineId = 4444;
+        EditRating(source->GetEngine(), [&](CEngineRating& r) { r.EngineId = 4444; });
         c.damage(*source);
         const auto streams = WrittenStreams(*source);
         CScopedRecordingSink sink;
@@ -494,7 +508,7 @@ TEST(ConfigStream, StoredValuesTheCalculationsCannotRunOnAreADamagedDocument)
     // A document before 1.6 holds the torque limit but not the limited curve:
     // the engine keeps the curve it had, and the document reads.
     auto limited = ManualConfig(tables);
-    limited->GetEngine().SetTorqueLimit(1400, 1.0);
+    ASSERT_TRUE(limited->GetEngine().SetTorqueLimit(1400, 1.0));
     CStorageHelper old(DocumentWith(OlderDocument::Of(WrittenStreams(*limited), 0x0104)));
     CConfig readOld;
     EXPECT_EQ(readOld.ReadStream(old, 1, 4, tables.Tables()), S_OK);
@@ -514,22 +528,28 @@ TEST(ConfigStream, ValuesWhoseCalculationsOverflowAreADamagedDocument)
     } cases[] = {
         {"rated powers of 1e308 up and down", false,
          [](CConfig& c) {
-             CPowerCurve& curve = c.GetEngine().GetRating().Curve;
-             for (std::size_t i = 0; i < curve.m_Count; ++i)
-                 curve.m_Y[i] = (i % 2 == 0) ? 1e308 : -1e308;
+             EditRating(c.GetEngine(), [](CEngineRating& rating) {
+                 for (std::size_t i = 0; i < rating.Curve.m_Count; ++i)
+                     rating.Curve.m_Y[i] = (i % 2 == 0) ? 1e308 : -1e308;
+             });
          }},
         {"a converter speed ratio of 1e308", true,
-         [](CConfig& c) { c.GetTransmission().GetConverter().m_SpeedRatio[0] = 1e308; }},
+         [](CConfig& c) {
+             EditConverter(c.GetTransmission(), [&](CTorqueConverter& k) { k.m_SpeedRatio[0] = 1e308; });
+         }},
         {"an output loss of 1e307 hp at 1 r/min", true,
          [](CConfig& c) {
-             c.GetTransmission().GetOutputLossPowerCurves()[0].m_X[1] = 1.0;
-             c.GetTransmission().GetOutputLossPowerCurves()[0].m_Y[1] = 1e307;
+             EditOutputLoss(c.GetTransmission(), 0, [](CPowerCurve& loss) {
+                 loss.m_X[1] = 1.0;
+                 loss.m_Y[1] = 1e307;
+             });
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto source = c.automatic ? AutomaticConfig(tables) : ManualConfig(tables);
-        source->GetEngine().GetRating().EngineId = 4444; // its stored curve is what it runs on
+        EditRating(source->GetEngine(),
+                   [&](CEngineRating& r) { r.EngineId = 4444; }); // its stored curve is what it runs on
         c.damage(*source);
         CStorageHelper storage(DocumentWith(WrittenStreams(*source)));
         CConfig read;

@@ -33,7 +33,7 @@ TEST(Economy, FuelFromTheMapAtTheRequiredPower)
                 speed * kDieselDensity / baseRate, 1e-12)
         << "cruising";
 
-    config->GetEngine().GetRating().ModelYear = 2006;
+    EditRating(config->GetEngine(), [&](CEngineRating& r) { r.ModelYear = 2006; });
     const double advancedRate = config->GetEngine().GetFuelRate(rpm, power, true);
     ASSERT_NE(advancedRate, baseRate);
     EXPECT_NEAR(CFuelEconomy(config->GetPhysics())
@@ -43,10 +43,12 @@ TEST(Economy, FuelFromTheMapAtTheRequiredPower)
     EXPECT_TRUE(sink.Messages().empty());
 
     // A map that burns nothing: the rate is guarded.
-    config->GetEngine().GetRating().ModelYear = 2007;
-    for (auto& line : config->GetEngine().GetBaseMap().Fuel)
-        for (double& rate : line)
-            rate = 0.0;
+    EditRating(config->GetEngine(), [&](CEngineRating& r) { r.ModelYear = 2007; });
+    EditBaseMap(config->GetEngine(), [](ENGINE_FUEL_MAP& map) {
+        for (auto& line : map.Fuel)
+            for (double& rate : line)
+                rate = 0.0;
+    });
     EXPECT_NEAR(CFuelEconomy(config->GetPhysics())
                     .GetFuelEconomy(rpm, speed, kDieselDensity, Direction::Forward, 9, false),
                 speed * kDieselDensity, 1e-12);
@@ -71,9 +73,11 @@ TEST(Economy, DefOnlyForEnginesWithDefFigures)
               0.0);
 
     // A DEF-era engine on its base map alone has no DEF rate to divide by.
-    def->GetEngine().GetRating().FuelMapAdv = "NONE";
-    def->GetEngine().GetAdvMap().NRPMPoints = 0;
-    def->GetEngine().GetAdvMap().NFuelPoints = 0;
+    EditRating(def->GetEngine(), [&](CEngineRating& r) { r.FuelMapAdv = "NONE"; });
+    EditAdvMap(def->GetEngine(), [&](ENGINE_FUEL_MAP& m) {
+        m.NRPMPoints = 0;
+        m.NFuelPoints = 0;
+    });
     ASSERT_TRUE(def->GetEngine().IsBaseMapOnly());
     EXPECT_EQ(
         CFuelEconomy(def->GetPhysics()).GetDefEconomy(rpm, speed, kDefDensity, Direction::Forward, 9, false),

@@ -15,8 +15,7 @@ protected:
     void SetUp() override
     {
         config = AutomaticConfig(tables);
-        config->GetTires().m_RollBaseCoeff = 0.0;
-        config->GetTires().m_RollSpeedCoeff = 0.0;
+        config->GetTires() = WithStoredCoefficients(config->GetTires(), 0.0, 0.0);
     }
 
     double GradeabilityAtWeight(double rpm, double weightPerForce)

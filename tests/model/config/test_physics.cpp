@@ -55,8 +55,8 @@ void MakePlain(CConfig& config)
 {
     config.GetAccessories().SetFanType(3);
     config.GetAccessories().SetFanLoss(0.0, 1.0);
-    config.GetAccessories().m_UserLosses = 1;
-    config.GetAxles().m_Efficiency = {1.0, 1.0};
+    config.GetAccessories().SetUserLosses(1);
+    config.GetAxles() = WithStoredEfficiencies(config.GetAxles(), 1.0, 1.0);
     config.CheckEngineTransmission(true);
 }
 
@@ -90,7 +90,7 @@ TEST(ConfigGuards, ShowTheirCodeAndUseTheSubstitute)
          180.0},
         {"no loaded radius",
          [](CConfig& c) {
-             c.GetTires().m_Model.m_LoadedRadius = 0;
+             TakeTire(c.GetTires(), "no radius", c.GetTires().GetModel().m_RevsPerMile, 0.0);
              return c.GetPhysics().CalcEffectiveWeight(80000, 0);
          },
          {0x0D},
@@ -218,7 +218,8 @@ TEST(AssembledConfig, EnginePowerByTorqueLimitAndCruise)
     EXPECT_NE(paired->GetPhysics().GetEnginePower(1000, true),
               paired->GetPhysics().GetEnginePower(1700, true))
         << "ten steps";
-    paired->GetTransmission().GetForwardSteps().resize(2);
+    EditSteps(paired->GetTransmission(), Direction::Forward,
+              [&](std::vector<GEAR_ENTRY>& steps) { steps.resize(2); });
     for (double rpm : {900.0, 1300.0, 1700.0}) {
         EXPECT_EQ(paired->GetPhysics().GetEnginePower(rpm, true), atCruisePeak) << rpm;
         EXPECT_EQ(paired->GetPhysics().GetEnginePower(rpm, false), paired->GetEngine().GetPower(rpm, false))

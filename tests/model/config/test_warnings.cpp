@@ -19,19 +19,20 @@ namespace {
 std::unique_ptr<CConfig> QuietConfig(const ConfigTables& tables)
 {
     auto config = ManualConfig(tables);
-    config->GetAxles().m_Ratio[0] = 3.0;
+    config->GetAxles().SetRatio(0, 3.0);
     config->GetTransmission().SetShiftSchedule(SHIFT_STANDARD);
     config->GetEngine().SetSpeedLimit(60, 1.0);
     config->CheckEngineTransmission(true);
-    GEAR_ENTRY& top = config->GetTransmission().GetGearEntry(Direction::Forward, 9);
-    top.DownshiftSpeed = 50;
-    top.DownshiftRpm = 1250;
+    EditStep(config->GetTransmission(), Direction::Forward, 9, [](GEAR_ENTRY& top) {
+        top.DownshiftSpeed = 50;
+        top.DownshiftRpm = 1250;
+    });
     return config;
 }
 
-GEAR_ENTRY& Top(CConfig& config)
+template <class Edit> void EditTop(CConfig& config, Edit edit)
 {
-    return config.GetTransmission().GetGearEntry(Direction::Forward, 9);
+    EditStep(config.GetTransmission(), Direction::Forward, 9, edit);
 }
 
 struct Note {
@@ -135,10 +136,9 @@ void CruiseControlOff(CConfig& config)
 // or air resistance, and the speed limit beyond the governor's droop band.
 void PowerlessAtTheLimit(CConfig& config, double speedLimit)
 {
-    config.GetAccessories().m_UserLosses = 1;
+    config.GetAccessories().SetUserLosses(1);
     config.GetApplication().m_DragCoefficient = 0;
-    config.GetTires().m_RollBaseCoeff = 0;
-    config.GetTires().m_RollSpeedCoeff = 0;
+    config.GetTires() = WithStoredCoefficients(config.GetTires(), 0, 0);
     config.GetEngine().SetSpeedLimitAlone(speedLimit);
 }
 
@@ -159,40 +159,52 @@ TEST_P(AdvisoryNoteRules, FireBeyondTheirThresholdOnly)
 
 const RuleCase kRuleCases[] = {
     // Sustained r/min: the higher of speed limit and cruise speed at most rated + 150.
-    {"rated 1350: 1500 r/min at the limit", [](CConfig& c) { c.GetEngine().GetRating().RatedRPM = 1350; },
+    {"rated 1350: 1500 r/min at the limit",
+     [](CConfig& c) { EditRating(c.GetEngine(), [&](CEngineRating& r) { r.RatedRPM = 1350; }); },
      kSustainedAt1500, false},
-    {"rated 1349", [](CConfig& c) { c.GetEngine().GetRating().RatedRPM = 1349; }, kSustained, true},
-    {"rated 1351", [](CConfig& c) { c.GetEngine().GetRating().RatedRPM = 1351; },
+    {"rated 1349",
+     [](CConfig& c) { EditRating(c.GetEngine(), [&](CEngineRating& r) { r.RatedRPM = 1349; }); }, kSustained,
+     true},
+    {"rated 1351",
+     [](CConfig& c) { EditRating(c.GetEngine(), [&](CEngineRating& r) { r.RatedRPM = 1351; }); },
      Note{"The maximum sustained engine speed should not exceed 1501 rpm.", 1588}, false},
     {"the cruise speed is the higher",
      [](CConfig& c) {
-         c.GetEngine().GetRating().RatedRPM = 1349;
+         EditRating(c.GetEngine(), [&](CEngineRating& r) { r.RatedRPM = 1349; });
          c.GetEngine().SetSpeedLimitAlone(50);
      },
      kSustained, true},
     // Below peak torque above 20 mile/h, in any gear.
     {"down to peak torque at 25 mile/h",
      [](CConfig& c) {
-         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1200;
-         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 25;
+         EditStep(c.GetTransmission(), Direction::Forward, 4, [&](GEAR_ENTRY& s) {
+             s.DownshiftRpm = 1200;
+             s.DownshiftSpeed = 25;
+         });
      },
      kBelowPeakTorque, false},
     {"just below peak torque at 25 mile/h",
      [](CConfig& c) {
-         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1199.999;
-         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 25;
+         EditStep(c.GetTransmission(), Direction::Forward, 4, [&](GEAR_ENTRY& s) {
+             s.DownshiftRpm = 1199.999;
+             s.DownshiftSpeed = 25;
+         });
      },
      kBelowPeakTorque, true},
     {"below peak torque at 20 mile/h",
      [](CConfig& c) {
-         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1100;
-         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 20;
+         EditStep(c.GetTransmission(), Direction::Forward, 4, [&](GEAR_ENTRY& s) {
+             s.DownshiftRpm = 1100;
+             s.DownshiftSpeed = 20;
+         });
      },
      kBelowPeakTorque, false},
     {"below peak torque just above 20 mile/h",
      [](CConfig& c) {
-         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1100;
-         c.GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 20.001;
+         EditStep(c.GetTransmission(), Direction::Forward, 4, [&](GEAR_ENTRY& s) {
+             s.DownshiftRpm = 1100;
+             s.DownshiftSpeed = 20.001;
+         });
      },
      kBelowPeakTorque, true},
     // Cruise speed against the geared speed (72 mile/h at rated r/min).
@@ -203,20 +215,22 @@ const RuleCase kRuleCases[] = {
     {"speed limit above it with cruise control", [](CConfig& c) { c.GetEngine().SetSpeedLimitAlone(75); },
      kLimitAboveGeared, false},
     // Cruise r/min at least peak torque + 100.
-    {"cruise at peak torque + 100", [](CConfig& c) { c.GetEngine().GetRating().PeakTorqueRPM = 1400; },
+    {"cruise at peak torque + 100",
+     [](CConfig& c) { EditRating(c.GetEngine(), [&](CEngineRating& r) { r.PeakTorqueRPM = 1400; }); },
      kCruiseNotTop, false},
-    {"cruise just below it", [](CConfig& c) { c.GetEngine().GetRating().PeakTorqueRPM = 1401; },
+    {"cruise just below it",
+     [](CConfig& c) { EditRating(c.GetEngine(), [&](CEngineRating& r) { r.PeakTorqueRPM = 1401; }); },
      kCruiseNotTop, true},
     {"cruise beyond the droop band counts as governed + droop",
      [](CConfig& c) {
          c.GetEngine().SetCruiseSpeed(80); // 2000 r/min
-         c.GetEngine().GetRating().PeakTorqueRPM = 1875;
+         EditRating(c.GetEngine(), [&](CEngineRating& r) { r.PeakTorqueRPM = 1875; });
      },
      kCruiseNotTop, false},
     {"and just below that",
      [](CConfig& c) {
          c.GetEngine().SetCruiseSpeed(80);
-         c.GetEngine().GetRating().PeakTorqueRPM = 1876;
+         EditRating(c.GetEngine(), [&](CEngineRating& r) { r.PeakTorqueRPM = 1876; });
      },
      kCruiseNotTop, true},
     // Without cruise control, the speed limit's variants.
@@ -224,7 +238,7 @@ const RuleCase kRuleCases[] = {
      [](CConfig& c) {
          CruiseControlOff(c);
          c.GetEngine().SetSpeedLimitAlone(72);
-         Top(c).UpshiftSpeed = 80;
+         EditTop(c, [](GEAR_ENTRY& top) { top.UpshiftSpeed = 80; });
      },
      kLimitAboveGeared, false},
     {"limit just above it",
@@ -242,36 +256,38 @@ const RuleCase kRuleCases[] = {
     {"top gear left downwards at the limit",
      [](CConfig& c) {
          CruiseControlOff(c);
-         Top(c).DownshiftSpeed = 60;
+         EditTop(c, [](GEAR_ENTRY& top) { top.DownshiftSpeed = 60; });
      },
      kLimitNotTop, false},
     {"just above the limit",
      [](CConfig& c) {
          CruiseControlOff(c);
-         Top(c).DownshiftSpeed = 60.001;
+         EditTop(c, [](GEAR_ENTRY& top) { top.DownshiftSpeed = 60.001; });
      },
      kLimitNotTop, true},
     // Gear bound: the speed limit against top gear's upshift speed.
-    {"top gear ends at the limit", [](CConfig& c) { Top(c).UpshiftSpeed = 60; }, kGearBound, false},
-    {"just below it", [](CConfig& c) { Top(c).UpshiftSpeed = 59.999; }, kGearBound, true},
+    {"top gear ends at the limit",
+     [](CConfig& c) { EditTop(c, [](GEAR_ENTRY& top) { top.UpshiftSpeed = 60; }); }, kGearBound, false},
+    {"just below it", [](CConfig& c) { EditTop(c, [](GEAR_ENTRY& top) { top.UpshiftSpeed = 59.999; }); },
+     kGearBound, true},
     // The split between first and second gear behind a KELMAR 50.
     {"split of 50 %",
      [](CConfig& c) {
-         c.GetEngine().GetRating().Model = "KELMAR 50";
+         EditRating(c.GetEngine(), [&](CEngineRating& r) { r.Model = "KELMAR 50"; });
          c.GetTransmission().SetGearDataRatio(Direction::Forward, 0, 10.0);
          c.GetTransmission().SetGearDataRatio(Direction::Forward, 1, 5.0);
      },
      kGearSplit, false},
     {"split just over 50 %",
      [](CConfig& c) {
-         c.GetEngine().GetRating().Model = "KELMAR 50";
+         EditRating(c.GetEngine(), [&](CEngineRating& r) { r.Model = "KELMAR 50"; });
          c.GetTransmission().SetGearDataRatio(Direction::Forward, 0, 10.0);
          c.GetTransmission().SetGearDataRatio(Direction::Forward, 1, 4.999);
      },
      kGearSplit, true},
     {"another engine",
      [](CConfig& c) {
-         c.GetEngine().GetRating().Model = "KELMAR 500";
+         EditRating(c.GetEngine(), [&](CEngineRating& r) { r.Model = "KELMAR 500"; });
          c.GetTransmission().SetGearDataRatio(Direction::Forward, 0, 10.0);
          c.GetTransmission().SetGearDataRatio(Direction::Forward, 1, 4.999);
      },
@@ -286,7 +302,7 @@ const RuleCase kRuleCases[] = {
     {"capacity 1649 lb-ft behind a torque-limited engine",
      [](CConfig& c) {
          c.GetTransmission().SetTorqueLimit(1649);
-         c.GetEngine().SetTorqueLimited(1);
+         EXPECT_TRUE(c.GetEngine().SetTorqueLimit(1649, 1.0));
      },
      kTorque, false},
     // Power at the speed limit: none at the end of the droop band.
@@ -294,30 +310,32 @@ const RuleCase kRuleCases[] = {
     {"less than nothing",
      [](CConfig& c) {
          PowerlessAtTheLimit(c, 80);
-         c.GetTires().m_RollBaseCoeff = 1;
+         c.GetTires() = WithStoredCoefficients(c.GetTires(), c.GetTires().GetRollSpeedCoeff(), 1);
      },
      kNoPowerAtLimit, true},
     {"something left", [](CConfig& c) { PowerlessAtTheLimit(c, 78); }, kNoPowerAtLimit, false},
     // Downshift spread with cruise control: cruise speed 5 mile/h above top gear's downshift.
-    {"cruise spread of 5 mile/h", [](CConfig& c) { Top(c).DownshiftSpeed = 55; }, kCruiseSpread, false},
-    {"just under 5", [](CConfig& c) { Top(c).DownshiftSpeed = 55.001; }, kCruiseSpread, true},
+    {"cruise spread of 5 mile/h",
+     [](CConfig& c) { EditTop(c, [](GEAR_ENTRY& top) { top.DownshiftSpeed = 55; }); }, kCruiseSpread, false},
+    {"just under 5", [](CConfig& c) { EditTop(c, [](GEAR_ENTRY& top) { top.DownshiftSpeed = 55.001; }); },
+     kCruiseSpread, true},
     {"without cruise control, not the cruise spread",
      [](CConfig& c) {
          CruiseControlOff(c);
-         Top(c).DownshiftSpeed = 58;
+         EditTop(c, [](GEAR_ENTRY& top) { top.DownshiftSpeed = 58; });
      },
      kCruiseSpread, false},
     // Without: the limit 5 mile/h above the speed at peak torque + 100 (55 mile/h at 1375 r/min).
     {"limit spread of 5 mile/h",
      [](CConfig& c) {
          CruiseControlOff(c);
-         c.GetEngine().GetRating().PeakTorqueRPM = 1275;
+         EditRating(c.GetEngine(), [&](CEngineRating& r) { r.PeakTorqueRPM = 1275; });
      },
      kLimitSpread, false},
     {"just under 5",
      [](CConfig& c) {
          CruiseControlOff(c);
-         c.GetEngine().GetRating().PeakTorqueRPM = 1276;
+         EditRating(c.GetEngine(), [&](CEngineRating& r) { r.PeakTorqueRPM = 1276; });
      },
      kLimitSpread, true},
 };
@@ -398,7 +416,7 @@ TEST(AdvisoryNotes, StartabilityAgainstTheApplicationsMinimum)
 
     // The maker's automated family is judged on its peak-torque startability.
     config->GetDriveline().m_MDT = FIXTURE_MDT;
-    config->GetEngine().GetRating().T800Torque = 100;
+    EditRating(config->GetEngine(), [&](CEngineRating& r) { r.T800Torque = 100; });
     EXPECT_TRUE(Has(NotesOf(*config), note)) << "T800 limits the startability";
     config->GetTransmission().SetModel("VX9 10");
     EXPECT_FALSE(Has(NotesOf(*config), note)) << "the driveline and peak torque do not";
@@ -481,7 +499,8 @@ TEST(AdvisoryNotes, GradeabilityBandsByWeight)
     for (const GradeBandCase& c : cases) {
         for (int cruiseControl : {1, 0}) {
             auto config = QuietConfig(tables);
-            config->GetTires().m_RollBaseCoeff = 100; // no grade is held anywhere
+            config->GetTires() = WithStoredCoefficients(
+                config->GetTires(), config->GetTires().GetRollSpeedCoeff(), 100); // no grade is held anywhere
             config->GetApplication().m_GrossWeight = c.gcw;
             config->GetEngine().SetCruiseControl(cruiseControl);
             std::vector<std::string> grades;
@@ -521,13 +540,16 @@ TEST(AdvisoryNotes, NotesInTheUsersUnitsInRuleOrder)
 
     ConfigTables tables;
     auto config = QuietConfig(tables);
-    config->GetEngine().GetRating().RatedRPM = 1349;                // engine speed
+    EditRating(config->GetEngine(), [&](CEngineRating& r) { r.RatedRPM = 1349; }); // engine speed
     config->GetTransmission().SetTorqueLimit(1000);                 // transmission
-    config->GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftRpm = 1100; // engine speed
-    config->GetTransmission().GetGearEntry(Direction::Forward, 4).DownshiftSpeed = 30;
-    config->GetTires().m_RollBaseCoeff = 100;                       // power, gradeability
+    EditStep(config->GetTransmission(), Direction::Forward, 4, [&](GEAR_ENTRY& s) {
+        s.DownshiftRpm = 1100; // engine speed
+        s.DownshiftSpeed = 30;
+    });
+    config->GetTires() = WithStoredCoefficients(config->GetTires(), config->GetTires().GetRollSpeedCoeff(),
+                                                100);               // power, gradeability
     config->GetDriveline().m_MDT = 1;                               // startability
-    Top(*config).DownshiftSpeed = 58;                            // spread
+    EditTop(*config, [](GEAR_ENTRY& top) { top.DownshiftSpeed = 58; }); // spread
     const std::vector<Note> notes = NotesOf(*config);
     std::vector<std::string> texts;
     for (const Note& note : notes)

@@ -1,6 +1,7 @@
 #pragma once
 // Engine tables held in memory for the engine tests, the engines and fuel maps
 // the tests share, and a scripted transmission input for the K-factor curve.
+#include "component_edits.h"
 #include "datafiles/cp_engine_data_file.h"
 #include "datafiles/engine_data_file.h"
 #include "datafiles/fuel_map_data_file.h"

@@ -30,8 +30,10 @@ TEST(EngineFuel, WhichEnginesUseDef)
     };
     for (const Case& c : cases) {
         CEngine engine;
-        engine.GetRating().ModelYear = static_cast<std::uint16_t>(c.modelYear);
-        engine.GetRating().Cert = static_cast<std::int16_t>(c.cert);
+        EditRating(engine, [&](CEngineRating& r) {
+            r.ModelYear = static_cast<std::uint16_t>(c.modelYear);
+            r.Cert = static_cast<std::int16_t>(c.cert);
+        });
         EXPECT_EQ(engine.UsesDef(), c.def) << c.modelYear << ", Cert " << c.cert;
     }
 }
@@ -104,11 +106,13 @@ TEST(EngineFuel, DefEngineTakesFuelFromTheBaseMapAndDefFromTheAdvancedMap)
 TEST(EngineFuel, WithoutMapsTheRatesAreFixedPlaceholders)
 {
     CEngine engine;
-    engine.GetRating().RatedHP = 450;
+    EditRating(engine, [&](CEngineRating& r) { r.RatedHP = 450; });
     EXPECT_EQ(engine.GetFuelRate(1400.0, 200.0, false), 1.0);
     EXPECT_EQ(engine.GetPowerFromFuel(1400.0, 30.0, true), 450.0);
-    engine.GetRating().ModelYear = 2012;
-    engine.GetRating().Cert = 1;
+    EditRating(engine, [&](CEngineRating& r) {
+        r.ModelYear = 2012;
+        r.Cert = 1;
+    });
     EXPECT_EQ(engine.GetDefRate(1400.0, 200.0), 1.0);
 }
 

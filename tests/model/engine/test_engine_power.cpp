@@ -9,17 +9,19 @@
 
 namespace {
 
-// A rating curve of the given (r/min, lb-ft) points, 800 r/min point included.
-void SetCurve(CEngineRating& rating, std::initializer_list<std::pair<double, double>> points)
+// The rated curve of the given (r/min, lb-ft) points, 800 r/min point included.
+void SetCurve(CEngine& engine, std::initializer_list<std::pair<double, double>> points)
 {
-    rating.Curve.SetCapacity(ENGINE_RATING_CURVE_SLOTS);
-    rating.Curve.m_Count = static_cast<std::uint8_t>(points.size());
-    std::size_t i = 0;
-    for (const auto& [rpm, torque] : points) {
-        rating.Curve.m_X[i] = rpm;
-        rating.Curve.m_Y[i] = HpOf(torque, rpm);
-        ++i;
-    }
+    EditRating(engine, [&](CEngineRating& rating) {
+        rating.Curve.SetCapacity(ENGINE_RATING_CURVE_SLOTS);
+        rating.Curve.m_Count = static_cast<std::uint8_t>(points.size());
+        std::size_t i = 0;
+        for (const auto& [rpm, torque] : points) {
+            rating.Curve.m_X[i] = rpm;
+            rating.Curve.m_Y[i] = HpOf(torque, rpm);
+            ++i;
+        }
+    });
 }
 
 TEST(EnginePower, DefaultsAsANewConfigurationHasThem)
@@ -110,8 +112,8 @@ TEST(EnginePower, CruiseCurveCountsOnlyWhileAPairingIsLoaded)
 TEST(EnginePower, TorqueLimitCapsTheCurveAndMovesTheLastCappedPoint)
 {
     CEngine engine;
-    SetCurve(engine.GetRating(), {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1400}});
-    engine.GetRating().RatedHP = 400;
+    SetCurve(engine, {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1400}});
+    EditRating(engine, [&](CEngineRating& r) { r.RatedHP = 400; });
 
     ASSERT_TRUE(engine.SetTorqueLimit(1450, 1.0));
 
@@ -155,9 +157,9 @@ TEST(EnginePower, TorqueLimitEdges)
     };
     for (const Case& c : cases) {
         CEngine engine;
-        SetCurve(engine.GetRating(), c.curve);
-        engine.GetLimitedRating().PeakTorqueRPM2 = 0;
+        SetCurve(engine, c.curve);
         ASSERT_NO_THROW(EXPECT_TRUE(engine.SetTorqueLimit(c.limit, c.factor))) << c.what;
+        EXPECT_EQ(engine.GetTorqueLimited(), 1) << c.what;
         EXPECT_EQ(engine.GetTorqueLimit(), c.internalLimit) << c.what;
         EXPECT_EQ(engine.GetLimitedRating().PeakTorqueRPM2, c.peakTorqueRpm2) << c.what;
         const CPowerCurve& limited = engine.GetLimitedRating().Curve;
@@ -171,7 +173,7 @@ TEST(EnginePower, TorqueLimitEdges)
 TEST(EnginePower, TorqueLimitOfZeroClearsTheLimitAndKeepsTheLimitedRating)
 {
     CEngine engine;
-    SetCurve(engine.GetRating(), {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1400}});
+    SetCurve(engine, {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1400}});
     ASSERT_TRUE(engine.SetTorqueLimit(1450, 1.0));
     const CPowerCurve before = engine.GetLimitedRating().Curve;
 
@@ -194,10 +196,11 @@ TEST(EnginePower, ClutchEngagePointNeedsACurveStartingAbove800)
         {800.0, "The fisrt value of 800 is not greater than 800"},
     };
     for (const Case& c : cases) {
-        CEngine engine;
-        engine.GetRating().Curve.m_X[0] = c.firstRpm;
+        const CEngine engine;
+        CPowerCurve curve = engine.GetRating().Curve;
+        curve.m_X[0] = c.firstRpm;
         try {
-            engine.InsertClutchEngagePoint(engine.GetRating().Curve);
+            engine.InsertClutchEngagePoint(curve);
             ADD_FAILURE() << "no exception for " << c.firstRpm;
         } catch (const std::runtime_error& error) {
             EXPECT_STREQ(error.what(), c.message);
@@ -215,8 +218,8 @@ TEST(EnginePower, ClutchEngagePointNeedsACurveStartingAbove800)
 TEST(EnginePower, ClutchEngagePointOnAFullCurveDropsItsLastSlot)
 {
     CEngine engine;
-    engine.GetRating().T800Torque = 1050.0;
-    CPowerCurve& curve = engine.GetRating().Curve;
+    EditRating(engine, [&](CEngineRating& r) { r.T800Torque = 1050.0; });
+    CPowerCurve curve = engine.GetRating().Curve;
     for (int i = 0; i < 17; ++i) {
         curve.m_X[i] = 900.0 + 100.0 * i;
         curve.m_Y[i] = 200.0 + i;
@@ -233,10 +236,11 @@ TEST(EnginePower, SplinesNeedAscendingSpeeds)
     EngineTables tables;
     CEngine engine = LoadedEngine(tables, PAIRING_ID, true);
     EXPECT_TRUE(engine.SetupSplines());
-    engine.GetCruiseRating().Curve.m_X[3] = engine.GetCruiseRating().Curve.m_X[2];
+    EditCruiseRating(engine,
+                     [&](CEngineRating& r) { r.Curve.m_X[3] = engine.GetCruiseRating().Curve.m_X[2]; });
     EXPECT_THROW(static_cast<void>(engine.SetupSplines()), std::runtime_error)
         << "the cruise curve is set up while paired";
-    engine.GetCruiseRating().InUse = 0;
+    EditCruiseRating(engine, [&](CEngineRating& r) { r.InUse = 0; });
     EXPECT_TRUE(engine.SetupSplines());
 }
 
@@ -246,7 +250,7 @@ TEST(EngineRatings, LoadingByIdAndByPairing)
     CScopedRecordingSink sink;
 
     CEngine single;
-    single.GetCruiseRating().InUse = 1;
+    EditCruiseRating(single, [&](CEngineRating& r) { r.InUse = 1; });
     EXPECT_EQ(single.LoadRatings(RATED_ENGINE_ID, false, tables.Tables()), 0);
     EXPECT_EQ(single.GetRating().Model, "VK13-450");
     EXPECT_EQ(single.GetCruiseRating().InUse, 0);
@@ -293,7 +297,7 @@ TEST(EngineRatings, MissingRecordsKeepWhatTheRatingsHeld)
     broken.m_CruiseEngineID = 2999;
     ASSERT_EQ(tables.cruisePairs.AddRecord(broken, false), 0);
     CEngine partly;
-    partly.GetCruiseRating().InUse = 1;
+    EditCruiseRating(partly, [&](CEngineRating& r) { r.InUse = 1; });
     EXPECT_EQ(partly.LoadRatings(10006, true, tables.Tables()), -2);
     EXPECT_EQ(sink.Messages().size(), 2u);
     EXPECT_EQ(partly.GetCruiseRating().InUse, 0);
@@ -344,14 +348,14 @@ TEST(EngineCopy, ACopySharesNothingWithItsSource)
     EngineTables tables;
     CEngine original = LoadedEngine(tables, PAIRING_ID, true);
     CEngine copy(original);
-    copy.GetRating().Curve.m_Y[3] = 1.0;
-    copy.GetCruiseRating().Curve.m_X[2] = 1.0;
-    copy.GetBaseMap().Fuel[0][0] = -5.0;
-    copy.GetKFactorCurve().m_Y[0] = 9.0;
+    EditRating(copy, [&](CEngineRating& r) { r.Curve.m_Y[3] = 1.0; });
+    EditCruiseRating(copy, [&](CEngineRating& r) { r.Curve.m_X[2] = 1.0; });
+    EditBaseMap(copy, [&](ENGINE_FUEL_MAP& m) { m.Fuel[0][0] = -5.0; });
+    ASSERT_TRUE(copy.BuildKFactorCurve(ScriptedInput([](double) { return 100.0; })));
     EXPECT_NE(original.GetRating().Curve.m_Y[3], 1.0);
     EXPECT_NE(original.GetCruiseRating().Curve.m_X[2], 1.0);
     EXPECT_NE(original.GetBaseMap().Fuel[0][0], -5.0);
-    EXPECT_NE(original.GetKFactorCurve().m_Y[0], 9.0);
+    EXPECT_NE(original.GetKFactorCurve().m_Y[0], copy.GetKFactorCurve().m_Y[0]);
     EXPECT_EQ(CEngine(original).GetPower(1234.0, true), original.GetPower(1234.0, true));
 }
 

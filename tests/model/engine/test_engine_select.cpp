@@ -198,8 +198,10 @@ TEST_F(EngineSelectTables, TheCurrentModelIsFoundByItsWholeName)
     add({3, "VK15", 2012, 450});
     // The configuration's own model, whatever case it is in.
     CEngine engine;
-    engine.GetRating().EngineId = 3;
-    engine.GetRating().Model = "vk15";
+    EditRating(engine, [&](CEngineRating& r) {
+        r.EngineId = 3;
+        r.Model = "vk15";
+    });
     CEngineSelect select(engines, pairs, engine);
     select.InitControls(15);
     EXPECT_EQ(select.EngineTypes().Selected()->text, "VK15");

@@ -136,9 +136,11 @@ CEngine RichEngine(const EngineTables& tables)
     engine.SetDroop(90);
     engine.SetSpeedLimit(62.0, 1.0);
     engine.SetCruiseSpeed(64.5);
-    engine.GetRating().DualHP = 470;
-    engine.GetRating().DualHPRPM = 1750;
-    engine.GetRating().Inertia = 3.1;
+    EditRating(engine, [&](CEngineRating& r) {
+        r.DualHP = 470;
+        r.DualHPRPM = 1750;
+        r.Inertia = 3.1;
+    });
     return engine;
 }
 
@@ -194,8 +196,8 @@ TEST(EngineStream, RoundTripOfEveryStoredVersion)
         const CEngine stored = RichEngine(tables);
         // The stored engine is not in the tables, so its stored ratings stay.
         CEngine source = stored;
-        source.GetRating().EngineId = 3333;
-        source.GetCruiseRating().InUse = 0;
+        EditRating(source, [&](CEngineRating& r) { r.EngineId = 3333; });
+        EditCruiseRating(source, [&](CEngineRating& r) { r.InUse = 0; });
 
         CEngine read;
         ASSERT_EQ(ReadBytes(read, Layout::Of(source, c.version), c.version, tables), S_OK);
@@ -244,9 +246,11 @@ TEST(EngineStream, WriteThenReadGivesTheSameEngine)
     EXPECT_EQ(read.GetCruiseRating().InUse, 1);
     EXPECT_EQ(read.GetRatingId(), PAIRING_ID);
     EXPECT_EQ(read.GetRating().DualHP, 0) << "the record's, not the stored one";
-    read.GetRating().DualHP = 470;
-    read.GetRating().DualHPRPM = 1750;
-    read.GetRating().Inertia = 3.1;
+    EditRating(read, [&](CEngineRating& r) {
+        r.DualHP = 470;
+        r.DualHPRPM = 1750;
+        r.Inertia = 3.1;
+    });
     ExpectSameStoredValues(read, engine, "after the ratings' reload");
     ASSERT_TRUE(read.SetupSplines());
     for (double rpm : {500.0, 1111.0, 1900.0, 1950.0})
@@ -257,7 +261,7 @@ TEST(EngineStream, RatingTypeAndCertificationRules)
 {
     EngineTables tables;
     CEngine source;
-    source.GetRating().RatingType = 12;
+    EditRating(source, [&](CEngineRating& r) { r.RatingType = 12; });
     Bytes bytes = Layout::Of(source, kCurrentVersion);
 
     CEngine read;

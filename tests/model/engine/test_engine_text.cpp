@@ -11,18 +11,24 @@ namespace {
 CEngine Engine(bool cruise, bool dual)
 {
     CEngine engine;
-    engine.GetRating().RatedHP = 420;
-    engine.GetRating().RatedRPM = 1800;
-    engine.GetRating().PeakTorque = 1550;
-    engine.GetRating().PeakTorqueRPM = 1200;
-    engine.GetCruiseRating().RatedHP = 450;
-    engine.GetCruiseRating().RatedRPM = 1700;
-    engine.GetCruiseRating().PeakTorque = 1650;
-    engine.GetCruiseRating().PeakTorqueRPM = 1100;
-    engine.GetCruiseRating().InUse = cruise ? 1 : 0;
+    EditRating(engine, [&](CEngineRating& r) {
+        r.RatedHP = 420;
+        r.RatedRPM = 1800;
+        r.PeakTorque = 1550;
+        r.PeakTorqueRPM = 1200;
+    });
+    EditCruiseRating(engine, [&](CEngineRating& r) {
+        r.RatedHP = 450;
+        r.RatedRPM = 1700;
+        r.PeakTorque = 1650;
+        r.PeakTorqueRPM = 1100;
+        r.InUse = cruise ? 1 : 0;
+    });
     if (dual) {
-        engine.GetRating().DualHP = 470;
-        engine.GetRating().DualHPRPM = 1900;
+        EditRating(engine, [&](CEngineRating& r) {
+            r.DualHP = 470;
+            r.DualHPRPM = 1900;
+        });
     }
     return engine;
 }

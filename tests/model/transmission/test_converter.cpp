@@ -117,7 +117,8 @@ TEST(Converter, ExtraPointsOutsideTheLoadedRangeStillGiveTwentyOrderedPoints)
         ASSERT_EQ(tables.torqueConverters.AddRecord(record, false), 0);
         CTransmission transmission;
         transmission.SetConverterNumber(9);
-        transmission.GetConverter().m_SpeedRatio.fill(7.0); // from a converter before
+        EditConverter(transmission,
+                      [&](CTorqueConverter& k) { k.m_SpeedRatio.fill(7.0); }); // from a converter before
         ASSERT_EQ(transmission.LoadConverter(tables.Tables()), 0) << c.what;
         const CTorqueConverter& converter = transmission.GetConverter();
         EXPECT_TRUE(std::is_sorted(converter.m_SpeedRatio.begin(), converter.m_SpeedRatio.end())) << c.what;
@@ -152,25 +153,31 @@ TEST(Converter, InputLossesByLossCode)
 TEST(Converter, OutputLossAtZeroRpmTakesTheSecondPointsTorque)
 {
     CTransmission transmission;
-    transmission.GetOutputLossPowerCurves()[3].SetCapacity(3);
-    transmission.GetOutputLossPowerCurves()[3].m_X = {0.0, 1000.0, 2000.0};
-    transmission.GetOutputLossPowerCurves()[3].m_Y = {1.0, 5.0, 12.0};
-    transmission.GetOutputLossPowerCurves()[4].SetCapacity(2);
-    transmission.GetOutputLossPowerCurves()[4].m_X = {0.0, 0.0};
-    // The torque form is made as the automatic data are loaded or read; a
-    // stream round trip shows it without the tables.
+    EditOutputLoss(transmission, 3, [](CPowerCurve& loss) {
+        loss.SetCapacity(3);
+        loss.m_X = {0.0, 1000.0, 2000.0};
+        loss.m_Y = {1.0, 5.0, 12.0};
+    });
+    EditOutputLoss(transmission, 4, [](CPowerCurve& loss) {
+        loss.SetCapacity(2);
+        loss.m_X = {0.0, 0.0};
+    });
+    // The torque form follows a curve set, loaded or read.
     CStorageHelper storage(CStorageElement::NewStorage());
     transmission.SetForwardGearCount(5);
     transmission.SetReverseGearCount(0);
     ASSERT_EQ(transmission.WriteStream(storage), S_OK);
     CTransmission read;
     ASSERT_EQ(read.ReadStream(storage, 0x0107), S_OK);
-    const CPowerCurve& torque = read.GetOutputLossTorqueCurves()[3];
-    ASSERT_EQ(torque.m_Count, 3);
-    EXPECT_EQ(torque.m_X[0], 0.0);
-    EXPECT_DOUBLE_EQ(torque.m_Y[0], 5.0 * 5252.0 / 1000.0);
-    EXPECT_DOUBLE_EQ(torque.m_Y[2], 12.0 * 5252.0 / 2000.0);
-    EXPECT_EQ(read.GetOutputLossTorqueCurves()[4].m_Y[0], 0.0) << "no torque to take: none";
+    for (const CTransmission* losses : {&transmission, &read}) {
+        SCOPED_TRACE(losses == &read ? "read" : "set");
+        const CPowerCurve& torque = losses->GetOutputLossTorqueCurves()[3];
+        ASSERT_EQ(torque.m_Count, 3);
+        EXPECT_EQ(torque.m_X[0], 0.0);
+        EXPECT_DOUBLE_EQ(torque.m_Y[0], 5.0 * 5252.0 / 1000.0);
+        EXPECT_DOUBLE_EQ(torque.m_Y[2], 12.0 * 5252.0 / 2000.0);
+        EXPECT_EQ(losses->GetOutputLossTorqueCurves()[4].m_Y[0], 0.0) << "no torque to take: none";
+    }
 }
 
 TEST(Converter, AutomaticThatCannotBeLoadedKeepsNothingOfTheOneBefore)
@@ -339,11 +346,15 @@ TEST(Converter, LockupShiftRpm)
         CTransmission transmission;
         transmission.SetAutomatic(true);
         SetMatchedConverter(transmission);
-        for (double& ratio : transmission.GetConverter().m_TorqueRatio)
-            ratio += c.torqueRatioAbove;
+        EditConverter(transmission, [&](CTorqueConverter& converter) {
+            for (double& ratio : converter.m_TorqueRatio)
+                ratio += c.torqueRatioAbove;
+        });
         if (c.firstLossRpm > 0.0) {
-            transmission.GetConvInLoss().SetCapacity(2);
-            transmission.GetConvInLoss().m_X = {c.firstLossRpm, 2000.0};
+            EditConvInLoss(transmission, [&](CPowerCurve& loss) {
+                loss.SetCapacity(2);
+                loss.m_X = {c.firstLossRpm, 2000.0};
+            });
         }
         const double shift = transmission.CalcLockupShiftRpm(context);
         EXPECT_NEAR(shift, transmission.GetEngineRpmAtTurbineRpm(c.expectedTurbineRpm), 0.5) << c.what;
@@ -374,7 +385,7 @@ TEST(Converter, InputAndOutputLosses)
     EXPECT_DOUBLE_EQ(transmission.GetOutputLossTorque(1500.0, Direction::Forward, 0),
                      transmission.GetOutputLossTorqueCurves()[0].m_Y[2]);
 
-    transmission.GetConvInLoss().Clear();
+    EditConvInLoss(transmission, [](CPowerCurve& loss) { loss.Clear(); });
     EXPECT_EQ(transmission.GetInputLoss(2000.0, false), 0.0) << "no curve, no loss";
     transmission.SetAutomatic(false);
     EXPECT_EQ(transmission.GetInputLoss(2000.0, true), 0.0) << "a manual has no converter losses";

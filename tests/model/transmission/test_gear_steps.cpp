@@ -213,11 +213,17 @@ TEST(GearSteps, UserScheduleThatNoLongerFitsItsStepsEnds)
         std::function<void(CTransmission&, ScriptedContext&)> change;
     };
     const Case cases[] = {
-        {"other ratios", [](CTransmission& t, ScriptedContext&) { t.GetForwardGears()[4].Ratio = 4.5; }},
+        {"other ratios",
+         [](CTransmission& t, ScriptedContext&) {
+             EditGear(t, Direction::Forward, 4, [&](TRANS_GEAR& g) { g.Ratio = 4.5; });
+         }},
         {"fewer gears", [](CTransmission& t, ScriptedContext&) { t.SetForwardGearCount(8); }},
         {"an auxiliary box", [](CTransmission& t, ScriptedContext&) { t.SetAuxRatioCount(2); }},
         {"a two-speed axle", [](CTransmission&, ScriptedContext& c) { c.axles.SetSpeedCount(2); }},
-        {"no steps", [](CTransmission& t, ScriptedContext&) { t.GetForwardSteps().clear(); }},
+        {"no steps",
+         [](CTransmission& t, ScriptedContext&) {
+             EditSteps(t, Direction::Forward, [&](std::vector<GEAR_ENTRY>& steps) { steps.clear(); });
+         }},
     };
     for (const Case& c : cases) {
         CScopedRecordingSink sink;
@@ -282,7 +288,9 @@ TEST(GearSteps, AuxiliaryBoxCombinationsAndRemovedGears)
     EXPECT_EQ(transmission.GetGearLabel(Direction::Forward, 1, 1), "1,1");
     EXPECT_EQ(transmission.GetStepCount(Direction::Reverse), 4) << "two reverse gears times two ratios";
 
-    transmission.GetRemovedGears()[2] = 0x02; // gear 3 through auxiliary ratio 2
+    EditRemovedGearMask(transmission, [](RemovedGearMask& removed) {
+        removed[2] = 0x02;
+    }); // gear 3 through auxiliary ratio 2
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
     ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 19);
     for (std::uint8_t i = 0; i < 19; ++i)
@@ -301,7 +309,8 @@ TEST(GearSteps, TwoSpeedAxle)
     ScriptedContext context;
     context.axles.SetDriveType(1);
     context.axles.SetSpeedCount(2);
-    context.axles.m_Ratio = {4.11, 2.64};
+    context.axles.SetRatio(0, 4.11);
+    context.axles.SetRatio(1, 2.64);
     CTransmission transmission = ManualWithRatios(kTenSpeed, {13.8, 3.8});
     transmission.SetShiftSchedule(SHIFT_STANDARD);
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
@@ -334,7 +343,7 @@ TEST(GearSteps, TwoSpeedAxle)
 TEST(GearSteps, AxleSpeedCountBeyondTwoRunsAsTwo)
 {
     ScriptedContext context;
-    context.axles.m_Flags = 0x7F; // a damaged document's axles
+    context.axles.SetSpeedCount(0x7F); // a damaged document's axles
     CTransmission transmission = ManualWithRatios(kTenSpeed, {13.8});
     transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
     EXPECT_EQ(transmission.GetStepCount(Direction::Forward), 20);

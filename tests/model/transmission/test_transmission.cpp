@@ -267,7 +267,7 @@ TEST(Transmission, RemovedGearsAreChosenOnlyWithAnAuxiliaryBox)
     EXPECT_EQ(chooser.calls, 0);
 
     transmission.SetAuxRatioCount(2);
-    transmission.GetRemovedGears()[5] = 0x01;
+    EditRemovedGearMask(transmission, [](RemovedGearMask& removed) { removed[5] = 0x01; });
     chooser.ok = false;
     transmission.EditRemovedGears(chooser);
     EXPECT_EQ(chooser.calls, 1);
@@ -292,10 +292,10 @@ TEST(Transmission, CopySharesNothingWithItsSource)
     ASSERT_GT(built.GetStepCount(Direction::Forward), 0);
 
     CTransmission copy = built;
-    copy.GetOutputLossPowerCurves()[0].m_Y[0] = -1.0;
-    copy.GetConvInLoss().m_X[0] = -1.0;
-    copy.GetGearEntry(Direction::Forward, 0).UpshiftRpm = -1.0;
-    copy.GetForwardGears()[0].Ratio = -1.0;
+    EditOutputLoss(copy, 0, [&](CPowerCurve& l) { l.m_Y[0] = -1.0; });
+    EditConvInLoss(copy, [](CPowerCurve& loss) { loss.m_X[0] = -1.0; });
+    EditStep(copy, Direction::Forward, 0, [&](GEAR_ENTRY& s) { s.UpshiftRpm = -1.0; });
+    EditGear(copy, Direction::Forward, 0, [&](TRANS_GEAR& g) { g.Ratio = -1.0; });
     EXPECT_NE(built.GetOutputLossPowerCurves()[0].m_Y[0], -1.0);
     EXPECT_NE(built.GetConvInLoss().m_X[0], -1.0);
     EXPECT_NE(built.GetUpshiftRpm(Direction::Forward, 0), -1.0);

@@ -138,7 +138,7 @@ CTransmission RichTransmission()
     transmission.SetAuxRatioCount(2);
     transmission.SetAuxRatios({1.0, 0.78, 1.1, 1.2});
     transmission.SetAuxEfficiency(0.955);
-    transmission.GetRemovedGears()[3] = 0x02;
+    EditRemovedGearMask(transmission, [](RemovedGearMask& removed) { removed[3] = 0x02; });
     transmission.SetProgressiveRpm({1500, 1600, 1700});
     transmission.SetProgressiveSpeed({17.0, 41.0, 52.0});
     transmission.SetElectronic(1);
@@ -188,7 +188,7 @@ TEST(TransmissionStream, RoundTripOfEveryStoredVersion)
         CTransmission read;
         read.SetSales(0);
         read.SetT800Torque(12.5);
-        read.GetConverter().m_EngineRpm.fill(999.0);
+        EditConverter(read, [&](CTorqueConverter& k) { k.m_EngineRpm.fill(999.0); });
         read.SetElectronicThreshold(444.0);
         ASSERT_EQ(ReadBytes(read, Layout::Of(stored, c.version), c.version), S_OK);
 

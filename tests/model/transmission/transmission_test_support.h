@@ -2,6 +2,7 @@
 // Transmission tables held in memory for the transmission tests, the records
 // the tests share, a scripted configuration context and a converter table of
 // known shape.
+#include "component_edits.h"
 #include "datafiles/automatic_gear_data_file.h"
 #include "datafiles/converter_loss_data_file.h"
 #include "datafiles/torque_converter_data_file.h"
@@ -241,7 +242,7 @@ public:
 // r/min and the turbine at engine r/min x speed ratio / input ratio.
 inline void SetMatchedConverter(CTransmission& transmission)
 {
-    CTorqueConverter& converter = transmission.GetConverter();
+    CTorqueConverter converter = transmission.GetConverter();
     for (std::size_t i = 0; i < CONVERTER_TABLE_POINTS; ++i) {
         converter.m_SpeedRatio[i] = static_cast<double>(i) / 20.0;
         converter.m_TorqueRatio[i] = 2.0 - 0.1 * static_cast<double>(i);
@@ -251,6 +252,7 @@ inline void SetMatchedConverter(CTransmission& transmission)
         converter.m_TurbineRpm[i] =
             converter.m_EngineRpm[i] * converter.m_SpeedRatio[i] / transmission.GetInputRatio();
     }
+    transmission.SetConverter(converter);
 }
 
 // A manual transmission of the given forward and reverse ratios, efficiency
@@ -261,12 +263,12 @@ inline CTransmission ManualWithRatios(std::initializer_list<double> forward,
     CTransmission transmission;
     transmission.SetForwardGearCount(static_cast<std::uint8_t>(forward.size()));
     transmission.SetReverseGearCount(static_cast<std::uint8_t>(reverse.size()));
-    std::size_t g = 0;
+    std::uint8_t g = 0;
     for (double ratio : forward)
-        transmission.GetForwardGears()[g++] = TRANS_GEAR{ratio, 0.98, 1.2, 0, 0};
+        transmission.SetGearData(Direction::Forward, g++, TRANS_GEAR{ratio, 0.98, 1.2, 0, 0});
     g = 0;
     for (double ratio : reverse)
-        transmission.GetReverseGears()[g++] = TRANS_GEAR{ratio, 0.94, 0.0, 0, 0};
+        transmission.SetGearData(Direction::Reverse, g++, TRANS_GEAR{ratio, 0.94, 0.0, 0, 0});
     return transmission;
 }
 
@@ -279,8 +281,11 @@ inline CTransmission MatchedAutomatic(double first, double second)
     transmission.SetAutomatic(true);
     transmission.SetShiftSchedule(SHIFT_STANDARD);
     for (std::size_t g = 0; g < 6; ++g)
-        transmission.GetForwardGears()[g].Flags = g < 2 ? (GEAR_CONVERTER | GEAR_LOCKUP) : GEAR_LOCKUP;
-    transmission.GetReverseGears()[0].Flags = GEAR_CONVERTER | GEAR_LOCKUP;
+        EditGear(transmission, Direction::Forward, static_cast<std::uint8_t>(g), [&](TRANS_GEAR& gear) {
+            gear.Flags = g < 2 ? (GEAR_CONVERTER | GEAR_LOCKUP) : GEAR_LOCKUP;
+        });
+    EditGear(transmission, Direction::Reverse, 0,
+             [&](TRANS_GEAR& g) { g.Flags = GEAR_CONVERTER | GEAR_LOCKUP; });
     SetMatchedConverter(transmission);
     return transmission;
 }

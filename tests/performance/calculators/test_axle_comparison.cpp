@@ -70,7 +70,7 @@ protected:
 TEST_F(AxleComparison, TheMakersOtherRatiosOfTheSameDriveType)
 {
     const auto config = Truck();
-    const std::string maker = config->GetAxles().m_Manufacturer;
+    const std::string maker = config->GetAxles().GetManufacturer();
     ASSERT_NE(maker, upper(maker));
     FillTable(maker);
 
@@ -92,7 +92,7 @@ TEST_F(AxleComparison, TheMakersOtherRatiosOfTheSameDriveType)
 TEST_F(AxleComparison, CruiseControlOffShowsNoCruiseRpm)
 {
     auto config = Truck();
-    FillTable(config->GetAxles().m_Manufacturer);
+    FillTable(config->GetAxles().GetManufacturer());
     config->GetEngine().SetCruiseControl(0);
     const AXLE_COMPARISON comparison = CAxleComparison::Compare(*config, axles, units.Units());
     EXPECT_EQ(comparison.m_Current.m_CruiseRpm, "***");

@@ -64,7 +64,7 @@ TEST_F(RatioSolver, StartsFromTheConfiguration)
     auto config = Manual();
     config->GetTires().SetSize(516, 1.0, 0.0);
     config->GetEngine().SetSpeedLimit(65.0, 1.0);
-    config->GetAxles().m_Ratio[0] = 3.73;
+    config->GetAxles().SetRatio(0, 3.73);
     Rebuild(*config);
     ASSERT_TRUE(config->IsComplete());
     {

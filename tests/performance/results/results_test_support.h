@@ -29,7 +29,8 @@ inline void AddAuxiliaryBox(CConfig& config, double lowRatio = 1.0, double highR
 
 inline void AddTwoSpeedAxle(CConfig& config)
 {
-    config.GetAxles().m_Ratio = {4.11, 2.64};
+    config.GetAxles().SetRatio(0, 4.11);
+    config.GetAxles().SetRatio(1, 2.64);
     config.GetAxles().SetSpeedCount(2);
     Rebuild(config);
 }

@@ -90,7 +90,7 @@ TEST_F(Acceleration, AShiftBelow800RpmIsTakenAt800)
 {
     const auto config = Manual();
     // A minute to shift into the third gear: the vehicle nearly stops.
-    config->GetTransmission().GetGearEntry(Direction::Forward, 2).ShiftTime = 60.0;
+    EditStep(config->GetTransmission(), Direction::Forward, 2, [&](GEAR_ENTRY& s) { s.ShiftTime = 60.0; });
     const CAccelerationTable table(*config);
     const std::string third = FormatGearLabel(Direction::Forward, 2, *config);
     std::size_t block = 0;
@@ -135,7 +135,8 @@ TEST_F(Acceleration, ARunThatCannotStartKeepsItsStartBlockAndRow)
 {
     const auto config = Manual();
     // Rolling resistance of ten times the weight.
-    config->GetTires().m_RollBaseCoeff = 1.0e4;
+    config->GetTires() =
+        WithStoredCoefficients(config->GetTires(), config->GetTires().GetRollSpeedCoeff(), 1.0e4);
     CAccelerationTable table(*config);
     ASSERT_EQ(table.GetRowCount(), 2);
     EXPECT_EQ(table.GetDouble(1, TIME), 0.0);

@@ -120,7 +120,7 @@ TEST_F(FuelEconomy, AVehicleThatCannotHoldLevelRoadInTopGearHasNoMaximumSpeed)
 TEST_F(FuelEconomy, AnEngineWithoutAnAdvancedMapShowsNoEconomy)
 {
     const auto config = Manual();
-    config->GetEngine().GetRating().FuelMapAdv = "NONE";
+    EditRating(config->GetEngine(), [&](CEngineRating& r) { r.FuelMapAdv = "NONE"; });
     ASSERT_TRUE(config->GetEngine().IsBaseMapOnly());
     CFuelEconTable table(*config);
     table.ConvertUnits();
@@ -147,7 +147,7 @@ TEST_F(FuelEconomy, NoEconomyFillsTheFigureOfATranslatedNote)
         ~UNINSTALL() { SetStringTranslation(nullptr); }
     } uninstall;
     const auto config = Manual();
-    config->GetEngine().GetRating().FuelMapAdv = "NONE";
+    EditRating(config->GetEngine(), [&](CEngineRating& r) { r.FuelMapAdv = "NONE"; });
     const CFuelEconTable table(*config);
     ASSERT_EQ(table.m_Notes.size(), 3u);
     const std::string& note = table.m_Notes[1];

@@ -76,7 +76,7 @@ TEST_F(Gradeability, AnAutomaticShowsItsEntryRpmAndFootnotes)
                                         " "}));
     // The first forward step is entered at the converter's stall r/min,
     // which this converter has at 1234 r/min.
-    config->GetTransmission().GetConverter().m_EngineRpm[0] = 1234.0;
+    EditConverter(config->GetTransmission(), [&](CTorqueConverter& k) { k.m_EngineRpm[0] = 1234.0; });
     const CGradeTable stalled(*config);
     EXPECT_EQ(stalled.GetDouble(StepCount(*config, Direction::Reverse) + 1, ENTRY_RPM), 1234.0);
 }

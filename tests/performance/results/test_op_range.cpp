@@ -47,8 +47,8 @@ TEST_F(OperatingRange, StepBetweenTotalReductionsOf12And8)
     const auto config = Manual();
     // Gears of 12 / 3.42 and 8 / 3.42: total reductions 12 and 8.
     config->GetTransmission().SetForwardGearCount(2);
-    config->GetTransmission().GetForwardGears()[0].Ratio = 12.0 / 3.42;
-    config->GetTransmission().GetForwardGears()[1].Ratio = 8.0 / 3.42;
+    EditGear(config->GetTransmission(), Direction::Forward, 0, [&](TRANS_GEAR& g) { g.Ratio = 12.0 / 3.42; });
+    EditGear(config->GetTransmission(), Direction::Forward, 1, [&](TRANS_GEAR& g) { g.Ratio = 8.0 / 3.42; });
     Rebuild(*config);
     const COpRangeTable table(*config);
     ASSERT_EQ(table.GetRowCount(), 2);

@@ -79,7 +79,7 @@ TEST_F(VehiclePower, AStepWhoseRpmDoesNotRiseEndsItsList)
     const auto config = Manual();
     // A ratio of 0 from bad data: the speed conversions fall back on their
     // guards, and the engine speed never climbs to the end.
-    config->GetTransmission().GetGearEntry(Direction::Forward, 0).Ratio = 0.0;
+    EditStep(config->GetTransmission(), Direction::Forward, 0, [&](GEAR_ENTRY& s) { s.Ratio = 0.0; });
     const auto points = CalculateVehiclePower(*config, 0, 800.0, 1850.0, false);
     EXPECT_LE(points.size(), 2u);
     EXPECT_LT(points.back().engineRpm, 1850.0);

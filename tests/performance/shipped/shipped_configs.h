@@ -103,8 +103,8 @@ protected:
             axleFound = axle.m_Manufacturer == choice.axleMaker && axle.m_NDriveAxles == choice.driveAxles &&
                         axle.m_Ratio == choice.axleRatio;
         EXPECT_TRUE(axleFound) << choice.name;
-        config->GetAxles().m_Manufacturer = axle.m_Manufacturer;
-        config->GetAxles().m_Ratio[0] = axle.m_Ratio;
+        config->GetAxles().SetManufacturer(axle.m_Manufacturer);
+        config->GetAxles().SetRatio(0, axle.m_Ratio);
         config->GetAxles().SetSpeedCount(1);
         config->GetAxles().SetDriveType(axle.m_NDriveAxles);
 
@@ -113,7 +113,7 @@ protected:
         for (int i = 0; !tireFound && m_Tires->GetRecord(tire, i) == 0; ++i)
             tireFound = tire.m_Type == choice.tireType && tire.m_Model == choice.tireModel;
         EXPECT_TRUE(tireFound) << choice.name;
-        config->GetTires().m_Model.m_ModelName = tire.m_Model;
+        config->GetTires().SetModelName(tire.m_Model);
         config->GetTires().SetTireType(tire.m_Type);
         config->GetTires().SetSize(tire.m_Size, 1.0, tire.m_LoadedRadius / 12.0);
 

@@ -5,6 +5,7 @@
 // and what the tests read of a table of label, value and unit texts.
 #include "simulation/run/shipped_vehicle.h"
 
+#include "component_edits.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/data_table.h"
 #include "foundation/message_sink.h"
@@ -54,9 +55,11 @@ inline std::unique_ptr<CConfig> sampleVehicleParts(Sample sample)
             return config;
         // What loading an engine without an advanced map leaves.
         CEngine& engine = config->GetEngine();
-        engine.GetRating().FuelMapAdv = "NONE";
-        engine.GetAdvMap().NRPMPoints = 0;
-        engine.GetAdvMap().NFuelPoints = 0;
+        EditRating(engine, [&](CEngineRating& r) { r.FuelMapAdv = "NONE"; });
+        EditAdvMap(engine, [&](ENGINE_FUEL_MAP& m) {
+            m.NRPMPoints = 0;
+            m.NFuelPoints = 0;
+        });
         engine.SetAdvFuelDensity(0.0);
         engine.SetAdvIdleFuelRate(0.0);
         EXPECT_TRUE(engine.IsFuelMapAdvNone());

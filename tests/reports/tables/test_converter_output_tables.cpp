@@ -4,6 +4,7 @@
 // lockup table's droop rows; the output table's gear blocks and rows for a
 // manual and an automatic, the cruise block, a transmission without forward
 // gears and the units.
+#include "component_edits.h"
 #include "reports/tables/converter_match_tables.h"
 #include "reports/tables/transmission_output_table.h"
 
@@ -113,8 +114,10 @@ TEST_F(ConverterTables, MatchTableRowsFollowTheConverterPointsAndTheEngine)
     }
     // Efficiency is the converter's alone: SR 0.5 and TR 1.8 give 90.0.
     CConfig fixture = config;
-    fixture.GetTransmission().GetConverter().m_SpeedRatio[5] = 0.5;
-    fixture.GetTransmission().GetConverter().m_TorqueRatio[5] = 1.8;
+    EditConverter(fixture.GetTransmission(), [&](CTorqueConverter& k) {
+        k.m_SpeedRatio[5] = 0.5;
+        k.m_TorqueRatio[5] = 1.8;
+    });
     const CEngineConverterTable changed(fixture, EnglishUnitSettings());
     EXPECT_EQ(trimmed(shown(changed, 5, 11)), "90.0");
 
@@ -171,7 +174,7 @@ TEST_F(ConverterTables, MetricChangesPowerAndTorqueOnly)
 TEST_F(ConverterTables, FailedMatchPointShowsDashesNotInfinity)
 {
     CConfig fixture = *s_Automatic;
-    fixture.GetTransmission().GetConverter().m_EngineRpm[7] = 0.0;
+    EditConverter(fixture.GetTransmission(), [&](CTorqueConverter& k) { k.m_EngineRpm[7] = 0.0; });
     const CEngineConverterTable match(fixture, EnglishUnitSettings());
     const CTransmissionOutputTable output(fixture, EnglishUnitSettings());
     for (int col : {6, 7, 9, 10})
@@ -192,14 +195,16 @@ TEST_F(ConverterTables, LockupTableEndsInTheDroopBand)
     CConfig fixture = *s_Automatic;
     CEngine& engine = fixture.GetEngine();
     // A 12-point rated curve ending at 1900, droop 75.
-    CPowerCurve& curve = engine.GetRating().Curve;
-    curve.m_X.resize(std::max<std::size_t>(curve.m_X.size(), 12));
-    curve.m_Y.resize(std::max<std::size_t>(curve.m_Y.size(), 12));
-    curve.m_Count = 12;
-    for (int i = 0; i < 12; ++i) {
-        curve.m_X[static_cast<std::size_t>(i)] = 800.0 + 100.0 * i;
-        curve.m_Y[static_cast<std::size_t>(i)] = 100.0 + 20.0 * i;
-    }
+    EditRating(engine, [](CEngineRating& rating) {
+        CPowerCurve& curve = rating.Curve;
+        curve.m_X.resize(std::max<std::size_t>(curve.m_X.size(), 12));
+        curve.m_Y.resize(std::max<std::size_t>(curve.m_Y.size(), 12));
+        curve.m_Count = 12;
+        for (int i = 0; i < 12; ++i) {
+            curve.m_X[static_cast<std::size_t>(i)] = 800.0 + 100.0 * i;
+            curve.m_Y[static_cast<std::size_t>(i)] = 100.0 + 20.0 * i;
+        }
+    });
     engine.SetDroop(75);
     ASSERT_EQ(engine.GetGovernedRpm(), 1900);
     const CConverterLockupTable table(fixture, EnglishUnitSettings());
@@ -233,9 +238,9 @@ std::vector<int> rowsPerBlock(const CDataTable& table)
 TEST_F(ConverterTables, OutputTableOfAManualListsEveryGearInDirectDrive)
 {
     CConfig fixture = *s_Manual;
-    fixture.GetEngine().GetCruiseRating().InUse = 0;
+    EditCruiseRating(fixture.GetEngine(), [&](CEngineRating& r) { r.InUse = 0; });
     // The sample's rated curve cut to its first twelve points.
-    fixture.GetEngine().GetRating().Curve.m_Count = 12;
+    EditRating(fixture.GetEngine(), [&](CEngineRating& r) { r.Curve.m_Count = 12; });
     ASSERT_TRUE(fixture.GetEngine().SetupSplines());
     const CTransmission& transmission = fixture.GetTransmission();
     ASSERT_EQ(transmission.GetStepCount(Direction::Forward), 10);
@@ -301,9 +306,11 @@ TEST_F(ConverterTables, CruiseRatingRepeatsTheTopTwoGears)
 {
     CConfig fixture = *s_Manual;
     CEngine& engine = fixture.GetEngine();
-    engine.GetCruiseRating() = engine.GetRating();
-    engine.GetCruiseRating().InUse = 1;
-    engine.GetCruiseRating().Curve.m_Count = 10;
+    engine.SetCruiseRating(engine.GetRating());
+    EditCruiseRating(engine, [&](CEngineRating& r) {
+        r.InUse = 1;
+        r.Curve.m_Count = 10;
+    });
     const CTransmissionOutputTable table(fixture, EnglishUnitSettings());
     const auto blocks = rowsPerBlock(table);
     ASSERT_EQ(blocks.size(), 13u);
@@ -320,7 +327,8 @@ TEST_F(ConverterTables, CruiseRatingRepeatsTheTopTwoGears)
 TEST_F(ConverterTables, OutputTableWithoutForwardGearsHasHeadingsOnly)
 {
     CConfig fixture = *s_Manual;
-    fixture.GetTransmission().GetForwardSteps().clear();
+    EditSteps(fixture.GetTransmission(), Direction::Forward,
+              [&](std::vector<GEAR_ENTRY>& steps) { steps.clear(); });
     ASSERT_EQ(fixture.GetTransmission().GetStepCount(Direction::Forward), 0);
     const CTransmissionOutputTable table(fixture, EnglishUnitSettings());
     EXPECT_EQ(table.GetRowCount(), 0);

@@ -3,6 +3,7 @@
 // units, the map it takes and when it refuses to be built; the gear table's
 // rows, the cells beyond a side's last gear, the heading groups of a manual
 // and of an automatic, and the gears' own values.
+#include "component_edits.h"
 #include "reports/tables/eng_fuel_table.h"
 #include "reports/tables/eng_gear_table.h"
 
@@ -38,9 +39,9 @@ ENGINE_FUEL_MAP testMap(int lines, int points)
 std::unique_ptr<CConfig> fuelConfig(const ENGINE_FUEL_MAP& advanced, const std::string& advancedName = "ADV1")
 {
     auto config = std::make_unique<CConfig>();
-    config->GetEngine().GetRating().FuelMapAdv = advancedName;
-    config->GetEngine().GetAdvMap() = advanced;
-    config->GetEngine().GetBaseMap() = testMap(2, 2);
+    EditRating(config->GetEngine(), [&](CEngineRating& r) { r.FuelMapAdv = advancedName; });
+    config->GetEngine().SetAdvMap(advanced);
+    config->GetEngine().SetBaseMap(testMap(2, 2));
     return config;
 }
 
@@ -59,19 +60,22 @@ std::unique_ptr<CConfig> gearConfig(int forward, int reverse, bool automatic)
     transmission.SetForwardGearCount(static_cast<std::uint8_t>(forward));
     transmission.SetReverseGearCount(static_cast<std::uint8_t>(reverse));
     transmission.SetAutomatic(automatic);
-    auto fill = [](auto& gears, std::vector<GEAR_ENTRY>& steps, int count, double base) {
-        steps.clear();
+    auto fill = [&](Direction direction, int count, double base) {
+        std::vector<GEAR_ENTRY> steps;
         for (int gear = 0; gear < count; ++gear) {
-            gears[static_cast<std::size_t>(gear)] = TRANS_GEAR{base / (gear + 1), 0.9 + gear / 100.0, 1.0 + gear / 10.0};
+            const auto index = static_cast<std::uint8_t>(gear);
+            transmission.SetGearData(direction, index,
+                                     TRANS_GEAR{base / (gear + 1), 0.9 + gear / 100.0, 1.0 + gear / 10.0});
             GEAR_ENTRY step;
-            step.GearIndex = static_cast<std::uint8_t>(gear);
+            step.GearIndex = index;
             step.UpshiftRpm = 2000.0 + gear;
             step.DownshiftRpm = 1200.0 + gear;
             steps.push_back(step);
         }
+        transmission.SetSteps(direction, std::move(steps));
     };
-    fill(transmission.GetForwardGears(), transmission.GetForwardSteps(), forward, 10.0);
-    fill(transmission.GetReverseGears(), transmission.GetReverseSteps(), reverse, 12.0);
+    fill(Direction::Forward, forward, 10.0);
+    fill(Direction::Reverse, reverse, 12.0);
     return config;
 }
 
@@ -177,7 +181,7 @@ TEST(EngFuelTable, WhichMapAndWhenThereIsNoTable)
         SCOPED_TRACE("an empty map");
         for (const auto& [lines, points] : {std::pair{0, 3}, std::pair{3, 0}}) {
             const auto config = fuelConfig(testMap(lines, points));
-            config->GetEngine().GetBaseMap() = testMap(lines, points);
+            config->GetEngine().SetBaseMap(testMap(lines, points));
             CEngFuelTable table;
             EXPECT_FALSE(table.Init(config.get(), EnglishUnitSettings()));
             EXPECT_EQ(table.GetRowCount(), 0);
@@ -186,8 +190,10 @@ TEST(EngFuelTable, WhichMapAndWhenThereIsNoTable)
     {
         SCOPED_TRACE("an engine taking DEF prints its base map");
         const auto config = fuelConfig(testMap(5, 5));
-        config->GetEngine().GetRating().ModelYear = 2012;
-        config->GetEngine().GetRating().Cert = 1;
+        EditRating(config->GetEngine(), [&](CEngineRating& r) {
+            r.ModelYear = 2012;
+            r.Cert = 1;
+        });
         ASSERT_TRUE(config->GetEngine().UsesDef());
         CEngFuelTable table;
         ASSERT_TRUE(table.Init(config.get(), EnglishUnitSettings()));

@@ -5,6 +5,7 @@
 // whose text cannot be loaded.
 #include "reports/tables/engine_power_table.h"
 
+#include "component_edits.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
@@ -39,11 +40,15 @@ std::unique_ptr<CConfig> engineConfig(int ratedPoints, int cruisePoints, int lim
 {
     auto config = std::make_unique<CConfig>();
     CEngine& engine = config->GetEngine();
-    engine.GetRating().Curve = testCurve(ratedPoints, 300.0);
-    engine.GetCruiseRating().InUse = cruisePoints > 0 ? 1 : 0;
-    engine.GetCruiseRating().Curve = testCurve(cruisePoints, 350.0);
-    engine.SetTorqueLimited(limitedPoints > 0 ? 1 : 0);
-    engine.GetLimitedRating().Curve = testCurve(limitedPoints, 250.0);
+    // Above every torque of its curve, the limit caps nothing: the limited
+    // curve is the one it was built on.
+    if (limitedPoints > 0)
+        SetLimitBuiltOn(engine, testCurve(limitedPoints, 250.0), 2000);
+    EditRating(engine, [&](CEngineRating& r) { r.Curve = testCurve(ratedPoints, 300.0); });
+    EditCruiseRating(engine, [&](CEngineRating& r) {
+        r.InUse = cruisePoints > 0 ? 1 : 0;
+        r.Curve = testCurve(cruisePoints, 350.0);
+    });
     return config;
 }
 
@@ -157,8 +162,10 @@ TEST(EnginePowerTable, HeadingsNameTheGroupsAndTheirUnits)
 TEST(EnginePowerTable, TorqueFromPowerAndMetricConversionOnce)
 {
     auto config = engineConfig(1, 0, 0);
-    config->GetEngine().GetRating().Curve.m_X[0] = 1800.0;
-    config->GetEngine().GetRating().Curve.m_Y[0] = 400.0;
+    EditRating(config->GetEngine(), [&](CEngineRating& r) {
+        r.Curve.m_X[0] = 1800.0;
+        r.Curve.m_Y[0] = 400.0;
+    });
 
     const CEnginePowerTable english(config.get(), EnglishUnitSettings());
     EXPECT_NEAR(english.GetDouble(0, 2), 1167.11, 0.005);

@@ -4,6 +4,7 @@
 // group headings centred over their columns.
 #include "reports/tables/fuel_map_table.h"
 
+#include "component_edits.h"
 #include "foundation/recording_canvas.h"
 #include "model/config.h"
 
@@ -39,11 +40,13 @@ std::unique_ptr<CConfig> engineConfig(const std::string& advancedName, bool def)
 {
     auto config = std::make_unique<CConfig>();
     CEngine& engine = config->GetEngine();
-    engine.GetRating().FuelMapAdv = advancedName;
-    engine.GetRating().ModelYear = def ? 2010 : 2004;
-    engine.GetRating().Cert = 1;
-    engine.GetBaseMap() = mapOf(4, 50.0);
-    engine.GetAdvMap() = mapOf(5, 0.0);
+    EditRating(engine, [&](CEngineRating& r) {
+        r.FuelMapAdv = advancedName;
+        r.ModelYear = def ? 2010 : 2004;
+        r.Cert = 1;
+    });
+    engine.SetBaseMap(mapOf(4, 50.0));
+    engine.SetAdvMap(mapOf(5, 0.0));
     engine.SetBaseFuelDensity(7.1);
     engine.SetAdvFuelDensity(9.1);
     return config;
@@ -52,8 +55,10 @@ std::unique_ptr<CConfig> engineConfig(const std::string& advancedName, bool def)
 TEST(FuelMapTable, ValuesOfAPointInEveryUnit)
 {
     auto config = engineConfig("ADV1", false);
-    config->GetEngine().GetBaseMap().Power[1][2] = 300.0;
-    config->GetEngine().GetBaseMap().Fuel[1][2] = 100.0;
+    EditBaseMap(config->GetEngine(), [&](ENGINE_FUEL_MAP& m) {
+        m.Power[1][2] = 300.0;
+        m.Fuel[1][2] = 100.0;
+    });
     const CFuelMapTable table(config.get(), 1, CFuelMapTable::BASE_MAP);
     ASSERT_EQ(table.GetRowCount(), 4);
     ASSERT_EQ(table.m_nColumns, CFuelMapTable::COLUMNS);

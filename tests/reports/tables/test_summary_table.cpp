@@ -6,6 +6,7 @@
 // resistance heading, the cruise rating's section and metric units.
 #include "reports/tables/summary_table.h"
 
+#include "component_edits.h"
 #include "sim_report_support.h"
 
 #include "foundation/recording_canvas.h"
@@ -231,7 +232,7 @@ TEST_F(SummaryTable, TheGearColumnIsHeadedByTheDriveline)
         auto config = SampleVehicle(Sample::ManualDef);
         ASSERT_TRUE(config);
         config->GetTransmission().SetAuxRatioCount(static_cast<std::uint8_t>(c.auxRatios));
-        config->GetAxles().m_Flags = c.axleSpeeds;
+        config->GetAxles().SetSpeedCount(static_cast<std::uint8_t>(c.axleSpeeds));
         const CSummaryTable table(*config, EnglishUnitSettings());
         const int headings = CSummaryTable::COLUMNS;
         EXPECT_EQ(table.GetHeadingText(headings, 1), c.line1);
@@ -269,7 +270,8 @@ TEST_F(SummaryTable, FewerThanTwoGearsGiveNoRows)
     ASSERT_EQ(Mask(), 0);
     auto config = SampleVehicle(Sample::ManualDef);
     ASSERT_TRUE(config);
-    config->GetTransmission().GetForwardSteps().resize(1);
+    EditSteps(config->GetTransmission(), Direction::Forward,
+              [&](std::vector<GEAR_ENTRY>& steps) { steps.resize(1); });
     const CSummaryTable table(*config, EnglishUnitSettings());
     EXPECT_EQ(table.GetRowCount(), 0);
     EXPECT_EQ(table.m_TrailingLines, (std::vector<std::string>{"BREAK"}));

@@ -5,6 +5,7 @@
 // copy of its configuration.
 #include "simulation/run/shipped_vehicle.h"
 
+#include "component_edits.h"
 #include "foundation/message_sink.h"
 #include "performance/grade_table.h"
 #include "performance/startability.h"
@@ -174,7 +175,7 @@ TEST_F(ConfigTableFigures, AnEngineWithoutAdvancedMapHasNoEconomies)
     const auto config = ShippedTractor(SHIPPED_MANUAL);
     ASSERT_TRUE(config);
     for (const char* none : {"", "NONE", "none"}) {
-        config->GetEngine().GetRating().FuelMapAdv = none;
+        EditRating(config->GetEngine(), [&](CEngineRating& r) { r.FuelMapAdv = none; });
         CConfigTable row;
         row.SetConfig(config.get());
         EXPECT_EQ(row.m_RoadSpeedFuelEconomy, 0.0) << '"' << none << '"';
@@ -195,7 +196,7 @@ TEST_F(ConfigTableFigures, ModelYear2007OnTakesTheBaseMapsDensity)
         double density;
     } cases[] = {{2006, 7.2}, {2007, 7.0}, {2009, 7.0}};
     for (const auto& c : cases) {
-        engine.GetRating().ModelYear = c.year;
+        EditRating(engine, [&](CEngineRating& r) { r.ModelYear = c.year; });
         CConfigTable row;
         row.SetConfig(config.get());
         EXPECT_EQ(row.m_FuelDensity, c.density) << c.year;

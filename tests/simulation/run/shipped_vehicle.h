@@ -115,7 +115,7 @@ inline std::unique_ptr<CConfig> ShippedTractorOnAxles(const std::string& transmi
     }
     transmission.SetShiftSchedule(transmission.IsAutomatedFamily() ? SHIFT_VX9 : SHIFT_STANDARD);
     // Before the gear steps are built: they carry their shift speeds.
-    config->GetAxles().m_Ratio[0] = axleRatio;
+    config->GetAxles().SetRatio(0, axleRatio);
     config->GetApplication().m_DragCoefficient = PackageDragCoefficient(config->GetApplication());
     config->GetDriveline().m_MDT = 20000;
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)

@@ -26,11 +26,12 @@ TEST_F(ShippedVehicle, TopGearCruisesInTheFleetBandOnAShippedAxleRatio)
         EXPECT_EQ(axles.GetRatio(0), gearing.axleRatio);
 
         CAxleData key;
-        key.m_Manufacturer = axles.m_Manufacturer;
-        key.m_NDriveAxles = axles.m_DriveType;
+        key.m_Manufacturer = axles.GetManufacturer();
+        key.m_NDriveAxles = axles.GetDriveType();
         key.m_Ratio = axles.GetRatio(0);
         EXPECT_NE(Manager().GetAxleDataFile().FindAxle(key), nullptr)
-            << axles.m_Manufacturer << " " << static_cast<int>(axles.m_DriveType) << " x " << key.m_Ratio;
+            << axles.GetManufacturer() << " " << static_cast<int>(axles.GetDriveType()) << " x "
+            << key.m_Ratio;
 
         const auto top =
             static_cast<std::uint8_t>(config->GetTransmission().GetStepCount(Direction::Forward) - 1);

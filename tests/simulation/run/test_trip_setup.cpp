@@ -1,6 +1,7 @@
 // The trip a configuration is run on: weights shown in the user's unit and
 // returned in pounds, the ranges of every box and their messages, which boxes
 // may be changed, and the regeneration choice only the administrator passes on.
+#include "component_edits.h"
 #include "foundation/message_sink.h"
 #include "model/config.h"
 #include "simulation/sim_run_driver.h"
@@ -222,7 +223,7 @@ TEST(TripSetup, RegenerationFollowsTheBoxOnlyForTheAdministrator)
 {
     EnableConfigWarnings(false);
     CConfig config;
-    config.GetEngine().GetRating().ModelYear = 2010;
+    EditRating(config.GetEngine(), [&](CEngineRating& r) { r.ModelYear = 2010; });
     struct CASE {
         int level;
         std::uint8_t loaded;
@@ -245,7 +246,7 @@ TEST(TripSetup, RegenerationFollowsTheBoxOnlyForTheAdministrator)
         setup.ApplyRegen(config, c.level);
         EXPECT_EQ(config.GetRegenSettings().m_SimulateRegen, c.simulate);
     }
-    config.GetEngine().GetRating().ModelYear = 2006;
+    EditRating(config.GetEngine(), [&](CEngineRating& r) { r.ModelYear = 2006; });
     CTripSetup older(80000.0, CUnitSettings());
     older.SetConfig(&config, 3);
     EXPECT_FALSE(older.IsRegenEnabled());

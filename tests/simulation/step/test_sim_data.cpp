@@ -1,6 +1,7 @@
 // The run's results: shift counting, the time-weighted load, the interval
 // totals by gear and cruise, the load windows, the trip totals with their
 // guards, the idle correction and the engine-speed bands.
+#include "component_edits.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "model/config.h"
@@ -42,7 +43,8 @@ protected:
     void SetUp() override
     {
         CConfig config;
-        config.GetTransmission().GetForwardSteps().resize(10); // top gear index 9
+        EditSteps(config.GetTransmission(), Direction::Forward,
+                  [&](std::vector<GEAR_ENTRY>& steps) { steps.resize(10); }); // top gear index 9
         results.SetConfig(config);
     }
     void Fill(const std::vector<Sample>& samples)
@@ -199,18 +201,20 @@ TEST_F(SimData, StateTotalsNeedAState)
 TEST(RpmBands, LimitsByEngineFamilyAndGovernedSpeed)
 {
     CEngine engine;
-    engine.GetRating().Curve.m_X[0] = 800.0;
-    engine.GetRating().Curve.m_X[1] = 2100.0;
-    engine.GetRating().Curve.m_Count = 2;
+    EditRating(engine, [&](CEngineRating& r) {
+        r.Curve.m_X[0] = 800.0;
+        r.Curve.m_X[1] = 2100.0;
+        r.Curve.m_Count = 2;
+    });
     CRpmBands bands;
-    engine.GetRating().Model = "VK14";
+    EditRating(engine, [&](CEngineRating& r) { r.Model = "VK14"; });
     bands.Init(engine);
     EXPECT_DOUBLE_EQ(bands.GetLimit(0), 700.0);
     EXPECT_DOUBLE_EQ(bands.GetLimit(1), 1000.0);
     EXPECT_DOUBLE_EQ(bands.GetLimit(8), 1800.0);
     EXPECT_DOUBLE_EQ(bands.GetLimit(9), 2175.0);
     for (const char* model : {"WRN9", "XWRN9-600"}) {
-        engine.GetRating().Model = model;
+        EditRating(engine, [&](CEngineRating& r) { r.Model = model; });
         bands.Init(engine);
         EXPECT_DOUBLE_EQ(bands.GetLimit(1), 1200.0) << model;
         EXPECT_DOUBLE_EQ(bands.GetLimit(8), 2200.0) << model;

@@ -2,6 +2,7 @@
 // Small fixtures of the result-table tests: states with the fields the
 // tables read, a run whose engine-speed bands end at 2175 r/min, a logged-in
 // user with chosen units, and the clipboard text split into lines and cells.
+#include "component_edits.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/current_user.h"
 #include "foundation/data_table.h"
@@ -55,10 +56,12 @@ inline void KeepLastState(CSimData& results)
 inline void InitBands(CSimData& results)
 {
     CEngine engine;
-    engine.GetRating().Model = "VK14";
-    engine.GetRating().Curve.m_X[0] = 800.0;
-    engine.GetRating().Curve.m_X[1] = 2100.0;
-    engine.GetRating().Curve.m_Count = 2;
+    EditRating(engine, [&](CEngineRating& r) {
+        r.Model = "VK14";
+        r.Curve.m_X[0] = 800.0;
+        r.Curve.m_X[1] = 2100.0;
+        r.Curve.m_Count = 2;
+    });
     results.m_RpmBands.Init(engine);
 }
 

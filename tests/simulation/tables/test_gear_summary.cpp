@@ -5,6 +5,7 @@
 // share, the converter note of an automatic, and the clipboard text.
 #include "tables_test_support.h"
 
+#include "component_edits.h"
 #include "foundation/message_sink.h"
 #include "model/config.h"
 #include "simulation/gear_summary.h"
@@ -17,16 +18,18 @@ namespace {
 CConfig ThreeSpeed(bool automatic = false)
 {
     CConfig config;
-    config.GetAxles().m_Ratio[0] = 3.5;
+    config.GetAxles().SetRatio(0, 3.5);
     config.GetTransmission().SetAutomatic(automatic);
     const double ratios[] = {4.0, 2.0, 1.0};
+    std::vector<GEAR_ENTRY> steps;
     for (int g = 0; g < 3; ++g) {
         GEAR_ENTRY entry;
         entry.Ratio = ratios[g];
         entry.GearIndex = static_cast<std::uint8_t>(g);
         entry.Flags = automatic ? GEAR_LOCKUP : 0;
-        config.GetTransmission().GetForwardSteps().push_back(entry);
+        steps.push_back(entry);
     }
+    config.GetTransmission().SetSteps(Direction::Forward, std::move(steps));
     return config;
 }
 
@@ -91,7 +94,8 @@ TEST_F(GearSummary, TheGearColumnByAuxiliaryBoxAndAxleSpeeds)
         SCOPED_TRACE(c.what);
         CConfig config = ThreeSpeed();
         config.GetTransmission().SetAuxRatioCount(static_cast<std::uint8_t>(c.auxRatios));
-        config.GetAxles().m_Flags = static_cast<std::uint8_t>(c.axleSpeeds | AXLE_ALM_BIT);
+        config.GetAxles().SetSpeedCount(static_cast<std::uint8_t>(c.axleSpeeds));
+        config.GetAxles().SetAlm(1);
         table.Init(results, config);
         EXPECT_EQ(table.m_AuxRatioCount, c.auxRatios);
         EXPECT_EQ(table.m_AxleSpeedCount, c.axleSpeeds) << "the ALM bit is no axle speed";
