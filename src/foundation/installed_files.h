@@ -2,9 +2,11 @@
 // Where the program finds the files it ships with (release notes, guide,
 // worksheet, language data). A build tree holds them beside the program; an
 // installation keeps the program in <prefix>/bin and the files in its data
-// folder <prefix>/share/torvane. The current folder is never looked at, so a
-// file of the same name wherever the user starts the program from is never
-// taken for ours.
+// folder <prefix>/share/torvane. The current folder is never looked at for
+// them, so a file of the same name wherever the user starts the program from
+// is never taken for ours. The one file taken from there is the user's own
+// language file (language_file.h), under the rule below with the user running
+// the program as its owner.
 //
 // A file outside the program's own folder is taken only when nobody but root
 // and the program's owner can have put it there or can change it later: a
