@@ -1,0 +1,66 @@
+#pragma once
+// What the chart window's sources share of its axes: the range of the values
+// met, how many decimals the labels of a range show, how Qt Charts pads the
+// labels of a horizontal axis, where an axis keeps the title it was given
+// before it was broken to fit, and the chart's texts from the graph's. Only
+// the window's sources include this.
+#include <QString>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace graph_axes {
+
+// The smallest and largest of values met.
+struct EXTENT {
+    double min = std::numeric_limits<double>::infinity();
+    double max = -std::numeric_limits<double>::infinity();
+    void Add(double value)
+    {
+        min = std::min(min, value);
+        max = std::max(max, value);
+    }
+    bool IsEmpty() const { return !(max >= min); }
+};
+
+inline constexpr int MAX_TICK_INTERVALS = 40;
+
+// The labels show as many decimals as the step between them needs.
+inline QString labelFormat(double min, double max, int intervals)
+{
+    const double step = (max - min) / std::max(1, intervals);
+    // As many decimals as the step needs, but no more than show it to three
+    // significant digits: an axis that ends at a measured value (a route's
+    // length) would otherwise label every tick with four decimals.
+    const int mostDecimals = step > 0.0 ? std::clamp(2 - static_cast<int>(std::floor(std::log10(step))), 0, 4) : 0;
+    int decimals = 0;
+    while (decimals < mostDecimals) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled))
+            break;
+        ++decimals;
+    }
+    return QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f");
+}
+
+inline void setLabelFormat(QValueAxis& axis)
+{
+    axis.setLabelFormat(labelFormat(axis.min(), axis.max(), axis.tickCount() - 1));
+}
+
+// Qt Charts gives each label of a horizontal axis the axis's length shared
+// by its labels, less this on each side, and cuts a longer one short.
+inline constexpr double AXIS_LABEL_PADDING = 4.0;
+
+inline QString text(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
+
+// The title an axis was given, before it was broken to fit (fitTitles).
+inline constexpr const char* PLAIN_TITLE = "torvanePlainTitle";
+
+} // namespace graph_axes
