@@ -65,24 +65,18 @@ std::string Exact(double value)
     return text;
 }
 
-constexpr struct {
+struct DUMPED_RESULT {
     int type;
     const char* name;
-} kResults[] = {
+};
+constexpr DUMPED_RESULT kResults[] = {
     {RESULT_ACCELERATION, "acceleration"},     {RESULT_FUEL_ECONOMY, "fuel_economy"},
     {RESULT_GRADEABILITY, "gradeability"},     {RESULT_OPERATING_RANGE, "operating_range"},
     {RESULT_SHIFT_SCHEDULE, "shift_schedule"}, {RESULT_STARTABILITY, "startability"},
     {RESULT_VEHICLE_POWER, "vehicle_power"},
 };
 // A steady-state result added without its dump would pass a reshaping unseen.
-static_assert([] {
-    if (std::size(kResults) != std::size(STEADY_STATE_RESULTS))
-        return false;
-    for (std::size_t i = 0; i < std::size(kResults); ++i)
-        if (kResults[i].type != STEADY_STATE_RESULTS[i].type)
-            return false;
-    return true;
-}());
+static_assert(FollowsSteadyStateResults(kResults, &DUMPED_RESULT::type));
 
 void DumpTables(std::ostream& out, const std::string& name, const CConfig& config)
 {

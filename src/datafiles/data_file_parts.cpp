@@ -65,6 +65,28 @@ int columnsOf(std::string_view header)
     return 1 + static_cast<int>(std::count(header.begin(), header.end(), ','));
 }
 
+// Reads the open text file to its end, handing visit the number of each line
+// until it answers false to stop: an over-long line counts once, visit seeing
+// its first piece (LastLineTooLong() says so) and none of the rest. Closes
+// the file; the number of lines read, or -1 when a read failed.
+template <class Visit> int readLines(CDataFile& file, Visit visit)
+{
+    int number = 0;
+    bool restOfLine = false; // the piece read is the rest of an over-long line
+    int result = 0;
+    while ((result = file.ReadLine()) == 0) {
+        const bool rest = restOfLine;
+        restOfLine = file.LastLineTooLong();
+        if (rest)
+            continue;
+        if (!visit(++number))
+            break;
+    }
+    // Opened for reading: closing it cannot fail.
+    static_cast<void>(file.CloseTextFile());
+    return result < 0 ? -1 : number;
+}
+
 } // namespace
 
 int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
@@ -83,15 +105,7 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
     }
     const int columns = columnsOf(header);
     int damage = PART_READ;
-    int number = 0;          // the line's number, the pieces of an over-long line counting once
-    bool restOfLine = false; // the piece read is the rest of an over-long line
-    int result = 0;
-    while ((result = ReadLine()) == 0) {
-        if (restOfLine) {
-            restOfLine = LastLineTooLong();
-            continue;
-        }
-        ++number;
+    const int lines = readLines(*this, [&](int number) {
         if (number == 1 && headerRead)
             *headerRead = true;
         std::string problem;
@@ -104,7 +118,7 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
             // line is a record that would otherwise be skipped unseen.
             const std::string_view line(ReadBuffer(), static_cast<std::size_t>(LastLineLength()));
             if (isHeaderLine(line, header))
-                continue;
+                return true;
             problem = HeaderLineText(std::string(line), header);
             std::string ignored;
             taken = readOn && takeLine(ignored);
@@ -116,21 +130,17 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
             taken = takeLine(problem);
         }
         if (taken && number > 1)
-            continue;
+            return true;
         ReportProblem(ProblemText(LineContextText(path, number), problem));
         if (damage == PART_READ)
             damage = number == 1 ? PART_BAD_HEADER : PART_BAD_RECORD;
-        restOfLine = LastLineTooLong();
-        if (!readOn)
-            break;
-    }
-    // Opened for reading: closing it cannot fail.
-    static_cast<void>(CloseTextFile());
-    if (result < 0) {
+        return readOn;
+    });
+    if (lines < 0) {
         ReportProblem(ReadFailedText(path));
         return PART_READ_ERROR;
     }
-    if (number == 0 && readOn) {
+    if (lines == 0 && readOn) {
         // The program writes its header into every file it writes.
         ReportProblem(ProblemText(LineContextText(path, 1), HeaderLineText(std::string(), header)));
         return PART_BAD_HEADER;
@@ -150,55 +160,42 @@ int CDataFile::ReadOwnTextPart(const std::string& path, const std::string& heade
     }
     const int columns = columnsOf(header);
     int damage = PART_READ;
-    int number = 0;         // the line's number, the pieces of an over-long line counting once
-    bool restOfLine = false; // the piece read is the rest of an over-long line
-    const auto damaged = [&](int kind, const std::string& problem) {
+    const auto damaged = [&](int number, const std::string& problem) {
         ReportProblem(ProblemText(LineContextText(path, number), problem));
         if (damage == PART_READ)
-            damage = kind;
+            damage = number == 1 ? PART_BAD_HEADER : PART_BAD_RECORD;
     };
-    int result = 0;
-    while ((result = ReadLine()) == 0) {
-        if (restOfLine) {
-            restOfLine = LastLineTooLong();
-            continue;
-        }
-        ++number;
-        const int kind = number == 1 ? PART_BAD_HEADER : PART_BAD_RECORD;
+    const int lines = readLines(*this, [&](int number) {
         const std::string_view line(ReadBuffer(), static_cast<std::size_t>(LastLineLength()));
         if (LastLineTooLong()) {
-            damaged(kind, LineTooLongText(BUFFER_SIZE - 2));
-            restOfLine = true;
-            continue;
+            damaged(number, LineTooLongText(BUFFER_SIZE - 2));
+            return true;
         }
         // Every line the program writes ends: one that does not was cut,
         // perhaps inside its last number, which would still read as one.
         if (!LastLineEnded()) {
-            damaged(kind, LineCutShortText(fieldsOfLine(ReadBuffer(), LastLineLength()), columns));
-            continue;
+            damaged(number, LineCutShortText(fieldsOfLine(ReadBuffer(), LastLineLength()), columns));
+            return true;
         }
         if (number == 1) {
             if (line == header)
-                continue;
-            damaged(kind, HeaderLineText(std::string(line), header));
+                return true;
+            damaged(number, HeaderLineText(std::string(line), header));
             std::string ignored;
             takeLine(line, ignored);
-            continue;
+            return true;
         }
         if (std::string problem; !takeLine(line, problem))
-            damaged(kind, problem);
-    }
-    // Opened for reading: closing it cannot fail.
-    static_cast<void>(CloseTextFile());
-    if (result < 0) {
+            damaged(number, problem);
+        return true;
+    });
+    if (lines < 0) {
         ReportProblem(ReadFailedText(path));
         return PART_READ_ERROR;
     }
-    if (number == 0) {
-        // The program removes the file rather than leave it without records.
-        ++number;
-        damaged(PART_BAD_HEADER, HeaderLineText(std::string(), header));
-    }
+    // The program removes the file rather than leave it without records.
+    if (lines == 0)
+        damaged(1, HeaderLineText(std::string(), header));
     return damage;
 }
 

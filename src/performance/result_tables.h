@@ -13,6 +13,7 @@
 #include "performance/vehicle_power_table.h"
 
 #include <cstddef>
+#include <iterator>
 #include <memory>
 
 class CConfig;
@@ -49,6 +50,21 @@ static_assert([] {
             return false;
     return true;
 }());
+
+// Whether rows follow STEADY_STATE_RESULTS row for row, their type member
+// naming each one's result: a table elsewhere that keeps a row per result
+// checks itself with it at build time, so that a result added without its
+// row there, or with two, does not build.
+template <class Row, std::size_t N>
+constexpr bool FollowsSteadyStateResults(const Row (&rows)[N], int Row::*type)
+{
+    if (N != std::size(STEADY_STATE_RESULTS))
+        return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].*type != STEADY_STATE_RESULTS[i].type)
+            return false;
+    return true;
+}
 
 // The row of a result type; null for a type that is not a steady-state result.
 constexpr const STEADY_STATE_RESULT* FindSteadyStateResult(int type)

@@ -155,7 +155,18 @@ private slots:
     void aDamagedLanguageFileIsToldOnceByNameAndChangesNoText();
 
 private:
+    struct ModuleRun {
+        ProgramRun program;
+        QString firstMenu;
+        std::vector<std::string> told;
+    };
+
     void copyShippedData();
+    // The language module fixture, copied into a folder of its own.
+    fs::path moduleInWorkFolder();
+    // The program run as a guest from the module's folder, every question
+    // answered No, with the folder it was run from given back after it.
+    ModuleRun runBesideModule(const fs::path& module, const std::function<void()>& atMainWindow = {});
 
     fs::path m_Root;
     DATA_FOLDERS m_Folders;
@@ -185,6 +196,37 @@ void TestTorvaneApp::copyShippedData()
 {
     fs::copy(fs::path(TORVANE_SOURCE_DIR) / "data", m_Root / "data",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+fs::path TestTorvaneApp::moduleInWorkFolder()
+{
+    const fs::path work = m_Root / "work";
+    fs::create_directories(work);
+    fs::copy_file(TORVANE_LANGUAGE_FIXTURE, work / LANGUAGE_FILE_NAME);
+    return work / LANGUAGE_FILE_NAME;
+}
+
+TestTorvaneApp::ModuleRun TestTorvaneApp::runBesideModule(const fs::path& module,
+                                                          const std::function<void()>& atMainWindow)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(module.parent_path());
+    CAnswerNo answers;
+    SetMessageSink(&answers);
+    CScriptedLogin guest("GUEST");
+    ModuleRun run;
+    run.program = RunProgram(guest, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* frame = qobject_cast<CMainFrame*>(widget))
+                run.firstMenu = frame->menuBar()->actions().value(0)->text();
+        }
+        if (atMainWindow)
+            atMainWindow();
+    });
+    SetMessageSink(nullptr);
+    fs::current_path(before);
+    run.told = answers.texts;
+    return run;
 }
 
 void TestTorvaneApp::shippedDataOpenOneNewConfiguration()
@@ -311,27 +353,11 @@ void TestTorvaneApp::aLanguageFileInTheCurrentFolderServesTheWholeRun()
     // windows in the module's language from the first one, and gives its own
     // texts back when it ends.
     copyShippedData();
-    const fs::path work = m_Root / "work";
-    fs::create_directories(work);
-    fs::copy_file(TORVANE_LANGUAGE_FIXTURE, work / LANGUAGE_FILE_NAME);
-    const fs::path before = fs::current_path();
-    fs::current_path(work);
-    CAnswerNo answers;
-    SetMessageSink(&answers);
-    CScriptedLogin guest("GUEST");
-    QString firstMenu;
     std::string pageHeading;
-    const ProgramRun run = RunProgram(guest, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* frame = qobject_cast<CMainFrame*>(widget))
-                firstMenu = frame->menuBar()->actions().value(0)->text();
-        }
-        pageHeading = LoadStringOrThrow(57587);
-    });
-    SetMessageSink(nullptr);
-    fs::current_path(before);
-    QVERIFY(run.sawMainWindow);
-    QCOMPARE(firstMenu, QStringLiteral("&Archivo"));
+    const ModuleRun run =
+        runBesideModule(moduleInWorkFolder(), [&] { pageHeading = LoadStringOrThrow(57587); });
+    QVERIFY(run.program.sawMainWindow);
+    QCOMPARE(run.firstMenu, QStringLiteral("&Archivo"));
     QCOMPARE(pageHeading, std::string("Hoja de trabajo"));
     QCOMPARE(LoadStringOrThrow(57587), std::string("Worksheet"));
 }
@@ -341,29 +367,13 @@ void TestTorvaneApp::aDamagedLanguageFileIsToldOnceByNameAndChangesNoText()
     // Cut short, as a copy that stopped half-way leaves it: its last
     // message runs past the end of the file.
     copyShippedData();
-    const fs::path work = m_Root / "work";
-    fs::create_directories(work);
-    const fs::path module = work / LANGUAGE_FILE_NAME;
-    fs::copy_file(TORVANE_LANGUAGE_FIXTURE, module);
+    const fs::path module = moduleInWorkFolder();
     fs::resize_file(module, fs::file_size(module) / 2);
-    const fs::path before = fs::current_path();
-    fs::current_path(work);
-    CAnswerNo answers;
-    SetMessageSink(&answers);
-    CScriptedLogin guest("GUEST");
-    QString firstMenu;
-    const ProgramRun run = RunProgram(guest, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* frame = qobject_cast<CMainFrame*>(widget))
-                firstMenu = frame->menuBar()->actions().value(0)->text();
-        }
-    });
-    SetMessageSink(nullptr);
-    fs::current_path(before);
-    QVERIFY(run.sawMainWindow);
-    QCOMPARE(firstMenu, QStringLiteral("&File"));
+    const ModuleRun run = runBesideModule(module);
+    QVERIFY(run.program.sawMainWindow);
+    QCOMPARE(run.firstMenu, QStringLiteral("&File"));
     int told = 0;
-    for (const std::string& text : answers.texts)
+    for (const std::string& text : run.told)
         told += text.starts_with("Torvane does not take " + fs::canonical(module).string() + " for its language file: ");
     QCOMPARE(told, 1);
 }

@@ -2,6 +2,7 @@
 // A scratch data folder and user folder for one test, which every table built
 // during the test takes; fixture files are copied in from tests/datafiles/fixtures.
 #include "datafiles/data_file.h"
+#include "foundation/message_sink.h"
 
 #include <filesystem>
 #include <fstream>
@@ -142,4 +143,23 @@ inline std::string Problems(const CDataFile& table)
     for (const auto& problem : table.GetProblems())
         out << problem << "\n";
     return out.str();
+}
+
+// A record as the CSV line its table writes, with its line end.
+template <class Table, class Record> std::string TextLine(Table& table, const Record& record)
+{
+    EXPECT_EQ(table.FormatTextRecord(record), 0);
+    return CDataFile::LineBuffer();
+}
+
+// Whether the sink holds one message, holding every one of pieces.
+inline ::testing::AssertionResult ToldOnce(const CScopedRecordingSink& sink, const std::vector<std::string>& pieces)
+{
+    if (sink.Messages().size() != 1)
+        return ::testing::AssertionFailure() << sink.Messages().size() << " messages";
+    const std::string& text = sink.Messages()[0].text;
+    for (const auto& piece : pieces)
+        if (text.find(piece) == std::string::npos)
+            return ::testing::AssertionFailure() << "no \"" << piece << "\" in: " << text;
+    return ::testing::AssertionSuccess();
 }

@@ -48,6 +48,13 @@ TEST_F(DeletedRecordsDamage, KeepsEveryChangeItStillShowsSetsTheFileAsideAndTell
              return user_changes::Replaced(w, "2,Low Pro,", "2,Low Pro" + std::string(3000, ' ') + ",");
          },
          &kAllChangesKept},
+        // The rest of an over-long line is that line still, not the line of
+        // the list it may look like.
+        {"an over-long line whose rest reads as a line of the list",
+         [](const std::string& w) {
+             return user_changes::Replaced(w, "1,24.5,", std::string(2047, ' ') + "1,24.5,");
+         },
+         &kDeletionLost},
         // Read as a number all the same, it would set aside another record
         // when in a key; such a line is not one the program wrote.
         {"a number followed by a letter",

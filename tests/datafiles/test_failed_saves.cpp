@@ -137,10 +137,8 @@ protected:
         Table table;
         EXPECT_EQ(table.Load(), 0) << Problems(table);
         std::vector<std::string> out;
-        for (const auto& record : table.m_MasterList) {
-            EXPECT_EQ(table.FormatTextRecord(*record), 0);
-            out.emplace_back(CDataFile::LineBuffer());
-        }
+        for (const auto& record : table.m_MasterList)
+            out.push_back(TextLine(table, *record));
         return out;
     }
 

@@ -117,18 +117,18 @@ struct FUZZ_FIGURES {
 
 } // namespace
 
-template <class Table> class UserFileFuzz : public DataFolderTest {
+template <class Table> class UserFileFuzz : public ShippedTableTest<Table> {
 };
 
-using FuzzedTables = ::testing::Types<CTireDataFile, CAxleDataFile, CTransmissionDataFile, CEngineDataFile>;
-TYPED_TEST_SUITE(UserFileFuzz, FuzzedTables);
+TYPED_TEST_SUITE(UserFileFuzz, EditedTables);
 
 TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
 {
     using Case = UserFileCase<TypeParam>;
     using Record = typename TypeParam::Record;
     using user_file_cases::KeyOf;
-    std::filesystem::copy_file(user_file_cases::ShippedFile(Case::shipped), this->DataDir() / Case::shipped);
+    using user_file_cases::LineOf;
+    using user_file_cases::ModifyShipped;
 
     // The user's files as the editors leave them: records of the user's
     // own, shipped records changed under their keys and under another, and
@@ -140,33 +140,18 @@ TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
     for (int i = 0; i < table.GetCount(); i += 2) {
         Record shipped = *table.m_MasterList.GetAt(i);
         Case::Change(shipped);
-        ASSERT_EQ(table.FormatTextRecord(shipped), 0);
-        std::string line = CDataFile::LineBuffer();
-        line.pop_back();
-        handLines.push_back(line);
+        handLines.push_back(LineOf(table, shipped));
     }
     for (int n = 1; n <= 4; ++n) {
         Record own = *table.m_MasterList.GetAt(2 * n - 1);
         Case::Rekey(own, n);
         ASSERT_EQ(Case::Add(table, own), 0) << Problems(table);
         Case::Change(own);
-        ASSERT_EQ(table.FormatTextRecord(own), 0);
-        std::string line = CDataFile::LineBuffer();
-        line.pop_back();
-        handLines.push_back(line);
+        handLines.push_back(LineOf(table, own));
     }
-    for (const int i : {0, 2, 4}) {
-        const Record shipped = *table.m_MasterList.GetAt(i);
-        Record changed = shipped;
-        Case::Change(changed);
-        ASSERT_EQ(Case::Modify(table, shipped, changed), 0) << Problems(table);
-    }
-    {
-        const Record shipped = *table.m_MasterList.GetAt(6);
-        Record renamed = shipped;
-        Case::Rekey(renamed, 50);
-        ASSERT_EQ(Case::Modify(table, shipped, renamed), 0) << Problems(table);
-    }
+    for (const int i : {0, 2, 4})
+        ASSERT_EQ(ModifyShipped(table, i, Case::Change), 0) << Problems(table);
+    ASSERT_EQ(ModifyShipped(table, 6, [](Record& r) { Case::Rekey(r, 50); }), 0) << Problems(table);
     for (const int i : {10, 8})
         ASSERT_EQ(Case::Delete(table, *table.m_MasterList.GetAt(i)), 0) << Problems(table);
 

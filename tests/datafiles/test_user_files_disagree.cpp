@@ -80,10 +80,10 @@ TEST_F(UserFilesDisagree, EachKeyHasOneRecordTheUserIsToldOnceAndTheNextStartAgr
             ASSERT_EQ(table.Load(), 0) << Problems(table);
             EXPECT_EQ(user_changes::TwinKeys(table), std::vector<std::string>{});
             EXPECT_EQ(user_changes::TiresWithParts(table), c.expected);
-            ASSERT_EQ(sink.Messages().size(), 1u);
+            std::vector<std::string> named;
             for (const char* name : c.toldNames)
-                EXPECT_NE(sink.Messages()[0].text.find((UserDir() / name).string()), std::string::npos)
-                    << sink.Messages()[0].text;
+                named.push_back((UserDir() / name).string());
+            ASSERT_TRUE(ToldOnce(sink, named));
         }
         EXPECT_EQ(std::filesystem::exists(UserDir() / "TireU.csv.bad"), c.userCsvKept);
         if (c.userCsvKept)
@@ -112,17 +112,15 @@ TEST_F(UserFilesDisagree, EachKeyHasOneRecordTheUserIsToldOnceAndTheNextStartAgr
 // replacing its file at once. Cut off after any of them, the next start
 // loads one record under the key of the shipped record the user changed:
 // the shipped one until the CSV was replaced, the user's from then on.
-template <class Table> class SaveCutOff : public DataFolderTest {
+template <class Table> class SaveCutOff : public ShippedTableTest<Table> {
 };
 
-using EditedTables = ::testing::Types<CTireDataFile, CAxleDataFile, CTransmissionDataFile, CEngineDataFile>;
 TYPED_TEST_SUITE(SaveCutOff, EditedTables);
 
 TYPED_TEST(SaveCutOff, AfterEveryFileOfASameKeyChangeEachKeyHasOneRecord)
 {
     using Case = UserFileCase<TypeParam>;
     using Record = typename TypeParam::Record;
-    std::filesystem::copy_file(user_file_cases::ShippedFile(Case::shipped), this->DataDir() / Case::shipped);
     TypeParam table;
     ASSERT_EQ(table.Load(), 0) << Problems(table);
     Record own = *table.m_MasterList.GetAt(1);
@@ -136,10 +134,7 @@ TYPED_TEST(SaveCutOff, AfterEveryFileOfASameKeyChangeEachKeyHasOneRecord)
     for (const std::string& file : files)
         old.push_back(ReadFileBytes(file));
     ASSERT_EQ(old[2], "") << "no list before the change";
-    const Record shipped = *table.m_MasterList.GetAt(0);
-    Record changed = shipped;
-    Case::Change(changed);
-    ASSERT_EQ(Case::Modify(table, shipped, changed), 0) << Problems(table);
+    ASSERT_EQ(user_file_cases::ModifyShipped(table, 0, Case::Change), 0) << Problems(table);
     const std::vector<std::string> after = user_file_cases::RecordsWithParts(table);
     ASSERT_EQ(after[0].substr(0, 2), "o ");
     std::vector<std::string> saved;
@@ -169,10 +164,7 @@ TYPED_TEST(SaveCutOff, AfterEveryFileOfASameKeyChangeEachKeyHasOneRecord)
                 const bool told = start == 0 && replaced == 2;
                 ASSERT_EQ(sink.Messages().size(), told ? 1u : 0u);
                 if (told) {
-                    EXPECT_NE(sink.Messages()[0].text.find(files[1]), std::string::npos)
-                        << sink.Messages()[0].text;
-                    EXPECT_NE(sink.Messages()[0].text.find(files[2]), std::string::npos)
-                        << sink.Messages()[0].text;
+                    EXPECT_TRUE(ToldOnce(sink, {files[1], files[2]}));
                     EXPECT_EQ(ReadFileBytes(files[2]), saved[2]);
                 }
             }

@@ -96,10 +96,8 @@ protected:
       *problems = Problems(table);
     std::vector<std::string> out;
     for (const auto &record : table.m_MasterList) {
-      if (!table.IsUserRecord(record.get()))
-        continue;
-      EXPECT_EQ(table.FormatTextRecord(*record), 0);
-      out.emplace_back(CDataFile::LineBuffer());
+      if (table.IsUserRecord(record.get()))
+        out.push_back(TextLine(table, *record));
     }
     return out;
   }
@@ -148,6 +146,13 @@ TYPED_TEST(UserPartDamage,
        "longer than",
        {all[0], all[1], all[2]},
        {all[0], all[2]}},
+      // The rest of a garbled line is that line still, not a record.
+      {"a garbled line whose rest reads as a record",
+       header + all[0] + std::string(2047, '9') + all[1] + all[2],
+       "line 3",
+       "longer than",
+       {all[0], all[1], all[2]},
+       {all[0], all[2]}},
       {"a line repeated",
        header + all[0] + all[1] + all[0],
        "",
@@ -183,12 +188,7 @@ TYPED_TEST(UserPartDamage,
             std::string::npos)
             << problems;
         EXPECT_NE(problems.find(damage.found), std::string::npos) << problems;
-        ASSERT_EQ(sink.Messages().size(), 1u);
-        EXPECT_NE(sink.Messages()[0].text.find(this->m_Csv + ","),
-                  std::string::npos)
-            << sink.Messages()[0].text;
-        EXPECT_NE(sink.Messages()[0].text.find(bad), std::string::npos)
-            << sink.Messages()[0].text;
+        ASSERT_TRUE(ToldOnce(sink, {this->m_Csv + ",", bad}));
       }
       EXPECT_EQ(ReadFileBytes(bad), damage.csv);
       std::string csv = header;
@@ -227,11 +227,9 @@ TYPED_TEST(UserPartDamage,
     EXPECT_EQ(this->loadedUserRecords(),
               (std::vector<std::string>{damaged == &first ? all[0] : all[1],
                                         damaged == &first ? all[1] : all[0]}));
-    ASSERT_EQ(sink.Messages().size(), 1u);
     const std::string kept =
         KeptDamagedFileName(this->m_Csv, damaged == &first ? 1 : 2).string();
-    EXPECT_NE(sink.Messages()[0].text.find(kept), std::string::npos)
-        << sink.Messages()[0].text;
+    ASSERT_TRUE(ToldOnce(sink, {kept}));
     EXPECT_EQ(ReadFileBytes(kept), *damaged);
   }
   EXPECT_EQ(ReadFileBytes(this->m_Csv + ".bad"), first);
@@ -244,12 +242,7 @@ TYPED_TEST(UserPartDamage,
   CScopedRecordingSink sink;
   TypeParam table;
   ASSERT_EQ(table.Load(), 0);
-  ASSERT_EQ(sink.Messages().size(), 1u);
-  EXPECT_NE(sink.Messages()[0].text.find(this->m_Csv + ","), std::string::npos)
-      << sink.Messages()[0].text;
-  EXPECT_NE(sink.Messages()[0].text.find("could not be kept aside"),
-            std::string::npos)
-      << sink.Messages()[0].text;
+  ASSERT_TRUE(ToldOnce(sink, {this->m_Csv + ",", "could not be kept aside"}));
   EXPECT_EQ(table.WriteBinaryFile(), PART_FAILED);
   EXPECT_NE(table.WriteTextFile(), 0);
   EXPECT_TRUE(HasProblem(table, {this->m_Csv, "not written over"}))
@@ -311,11 +304,7 @@ TYPED_TEST(UserPartDamage, ADamagedCsvThatCannotBeWrittenAnewIsHeldAsItWas) {
   CScopedRecordingSink sink;
   TypeParam table;
   ASSERT_EQ(table.Load(), 0);
-  ASSERT_EQ(sink.Messages().size(), 1u);
-  EXPECT_NE(sink.Messages()[0].text.find(this->m_Csv + ","), std::string::npos)
-      << sink.Messages()[0].text;
-  EXPECT_NE(sink.Messages()[0].text.find("cannot be saved"), std::string::npos)
-      << sink.Messages()[0].text;
+  ASSERT_TRUE(ToldOnce(sink, {this->m_Csv + ",", "cannot be saved"}));
   EXPECT_FALSE(std::filesystem::exists(this->m_Csv + ".bad"));
   EXPECT_EQ(table.WriteBinaryFile(), PART_FAILED);
   EXPECT_TRUE(HasProblem(table, {this->m_Csv, "not written over"}))

@@ -17,16 +17,25 @@
 #include <string>
 #include <vector>
 
+// The editor's saved operations, by the table's names for them.
+template <auto AddOp, auto ModifyOp, auto DeleteOp> struct EditorOperations {
+    template <class Table, class Record> static int Add(Table& t, Record& r) { return (t.*AddOp)(r, true); }
+    template <class Table, class Record> static int Modify(Table& t, const Record& old, Record& r)
+    {
+        return (t.*ModifyOp)(old, r, true);
+    }
+    template <class Table, class Record> static int Delete(Table& t, const Record& r)
+    {
+        return (t.*DeleteOp)(r, true);
+    }
+};
+
 template <class Table> struct UserFileCase;
 
-template <> struct UserFileCase<CTireDataFile> {
+template <>
+struct UserFileCase<CTireDataFile>
+    : EditorOperations<&CTireDataFile::AddTire, &CTireDataFile::ModifyTire, &CTireDataFile::DeleteTire> {
     static constexpr const char* shipped = "Tire.csv";
-    static int Add(CTireDataFile& t, CTireData& r) { return t.AddTire(r, true); }
-    static int Modify(CTireDataFile& t, const CTireData& old, CTireData& r)
-    {
-        return t.ModifyTire(old, r, true);
-    }
-    static int Delete(CTireDataFile& t, const CTireData& r) { return t.DeleteTire(r, true); }
     static void Change(CTireData& r) { r.m_Size += 7; }
     static void Rekey(CTireData& r, int n)
     {
@@ -34,14 +43,10 @@ template <> struct UserFileCase<CTireDataFile> {
     }
 };
 
-template <> struct UserFileCase<CAxleDataFile> {
+template <>
+struct UserFileCase<CAxleDataFile>
+    : EditorOperations<&CAxleDataFile::AddAxle, &CAxleDataFile::ModifyAxle, &CAxleDataFile::DeleteAxle> {
     static constexpr const char* shipped = "Axle.csv";
-    static int Add(CAxleDataFile& t, CAxleData& r) { return t.AddAxle(r, true); }
-    static int Modify(CAxleDataFile& t, const CAxleData& old, CAxleData& r)
-    {
-        return t.ModifyAxle(old, r, true);
-    }
-    static int Delete(CAxleDataFile& t, const CAxleData& r) { return t.DeleteAxle(r, true); }
     // Every field is of the key: only its letter case changes, as a user
     // who retypes the maker does.
     static void Change(CAxleData& r)
@@ -52,17 +57,11 @@ template <> struct UserFileCase<CAxleDataFile> {
     static void Rekey(CAxleData& r, int n) { r.m_Manufacturer = "User" + std::to_string(n); }
 };
 
-template <> struct UserFileCase<CTransmissionDataFile> {
+template <>
+struct UserFileCase<CTransmissionDataFile>
+    : EditorOperations<&CTransmissionDataFile::AddTransmission, &CTransmissionDataFile::ModifyTransmission,
+                       &CTransmissionDataFile::DeleteTransmission> {
     static constexpr const char* shipped = "Transmission.csv";
-    static int Add(CTransmissionDataFile& t, CTransmissionData& r) { return t.AddTransmission(r, true); }
-    static int Modify(CTransmissionDataFile& t, const CTransmissionData& old, CTransmissionData& r)
-    {
-        return t.ModifyTransmission(old, r, true);
-    }
-    static int Delete(CTransmissionDataFile& t, const CTransmissionData& r)
-    {
-        return t.DeleteTransmission(r, true);
-    }
     static void Change(CTransmissionData& r) { r.m_TorqueLimit += 50; }
     static void Rekey(CTransmissionData& r, int n)
     {
@@ -70,24 +69,31 @@ template <> struct UserFileCase<CTransmissionDataFile> {
     }
 };
 
-template <> struct UserFileCase<CEngineDataFile> {
+template <>
+struct UserFileCase<CEngineDataFile>
+    : EditorOperations<&CEngineDataFile::AddEngine, &CEngineDataFile::ModifyEngine,
+                       &CEngineDataFile::DeleteEngine> {
     static constexpr const char* shipped = "Engine.csv";
-    static int Add(CEngineDataFile& t, CEngineData& r) { return t.AddEngine(r, true); }
-    static int Modify(CEngineDataFile& t, const CEngineData& old, CEngineData& r)
-    {
-        return t.ModifyEngine(old, r, true);
-    }
-    static int Delete(CEngineDataFile& t, const CEngineData& r) { return t.DeleteEngine(r, true); }
     static void Change(CEngineData& r) { r.m_RatedHP += 5; }
     static void Rekey(CEngineData& r, int n) { r.m_EngineId = 9000 + n; }
 };
 
-namespace user_file_cases {
+// A data folder that holds the table's shipped CSV, for a test typed over
+// EditedTables.
+template <class Table> class ShippedTableTest : public DataFolderTest {
+protected:
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        const char* shipped = UserFileCase<Table>::shipped;
+        std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / shipped,
+                                   DataDir() / shipped);
+    }
+};
 
-inline std::filesystem::path ShippedFile(const char* name)
-{
-    return std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / name;
-}
+using EditedTables = ::testing::Types<CTireDataFile, CAxleDataFile, CTransmissionDataFile, CEngineDataFile>;
+
+namespace user_file_cases {
 
 template <class Record> std::string KeyOf(const Record& record)
 {
@@ -96,20 +102,38 @@ template <class Record> std::string KeyOf(const Record& record)
     return key.key;
 }
 
+// A record as the CSV line its table writes, without its line end.
+template <class Table, class Record> std::string LineOf(Table& table, const Record& record)
+{
+    std::string line = TextLine(table, record);
+    if (line.ends_with('\n'))
+        line.pop_back();
+    return line;
+}
+
 // The table's records as CSV lines (without their line ends), each after
 // "s " (shipped), "u " (the user's own) or "o " (the user's over a shipped one).
 template <class Table> std::vector<std::string> RecordsWithParts(Table& table)
 {
     std::vector<std::string> out;
     for (const auto& entry : table.m_MasterList) {
-        EXPECT_EQ(table.FormatTextRecord(*entry), 0);
-        std::string line = CDataFile::LineBuffer();
-        if (line.ends_with('\n'))
-            line.pop_back();
         const RecordPart part = entry.Part();
-        out.push_back((part == RecordPart::Base ? "s " : part == RecordPart::User ? "u " : "o ") + line);
+        out.push_back((part == RecordPart::Base   ? "s "
+                       : part == RecordPart::User ? "u "
+                                                  : "o ") +
+                      LineOf(table, *entry));
     }
     return out;
+}
+
+// The shipped record at index, edited, saved as the editor saves a change of
+// it: the editor's answer.
+template <class Table, class Edit> int ModifyShipped(Table& table, int index, Edit edit)
+{
+    const typename Table::Record shipped = *table.m_MasterList.GetAt(index);
+    typename Table::Record changed = shipped;
+    edit(changed);
+    return UserFileCase<Table>::Modify(table, shipped, changed);
 }
 
 } // namespace user_file_cases

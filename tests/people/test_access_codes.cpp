@@ -132,6 +132,9 @@ private:
     // The three codes set through the set-up, as the user would.
     void setStandardCodes();
     std::string levelKey(const char* level) const { return kLevelsKey + "\\" + level; }
+    // Damages a level's key: without a value name the whole key goes, with
+    // a null stored text the value goes, any other text is stored over it.
+    bool breakLevelKey(const char* level, const QString& value, const QString& stored);
     std::filesystem::path keyFile() const
     {
         return std::filesystem::path(QFile::encodeName(m_Dir->path()).toStdString()) / "access-codes.ini";
@@ -163,6 +166,16 @@ TestAccessCodes::SetupRun TestAccessCodes::runSetup(AccessCodeSetupMode mode, co
     run.result = RunAccessCodeSetup(mode, *m_Settings, m_Derivation, in, out, false, kWork);
     run.output = out.str();
     return run;
+}
+
+bool TestAccessCodes::breakLevelKey(const char* level, const QString& value, const QString& stored)
+{
+    const std::string key = levelKey(level);
+    if (value.isEmpty())
+        return m_Settings->DeleteKey(key);
+    if (stored.isNull())
+        return m_Settings->DeleteValue(key, value.toStdString());
+    return m_Settings->SetString(key, value.toStdString(), stored.toStdString());
 }
 
 void TestAccessCodes::setStandardCodes()
@@ -301,13 +314,7 @@ void TestAccessCodes::brokenLevelIsNotSet()
     QFETCH(QString, stored);
     QFETCH(QByteArray, code);
     setStandardCodes();
-    const std::string key = levelKey(level.toUtf8().constData());
-    if (value.isEmpty())
-        QVERIFY(m_Settings->DeleteKey(key));
-    else if (stored.isNull())
-        QVERIFY(m_Settings->DeleteValue(key, value.toStdString()));
-    else
-        QVERIFY(m_Settings->SetString(key, value.toStdString(), stored.toStdString()));
+    QVERIFY(breakLevelKey(level.toUtf8().constData(), value, stored));
 
     const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
     QVERIFY(!codes.AreSet());
@@ -466,13 +473,7 @@ void TestAccessCodes::codesThatCannotBeUsedAreNotReplaced()
     QFETCH(QString, stored);
     QFETCH(QByteArray, why);
     setStandardCodes();
-    const std::string key = levelKey("Administrator");
-    if (value.isEmpty())
-        QVERIFY(m_Settings->DeleteKey(key));
-    else if (stored.isNull())
-        QVERIFY(m_Settings->DeleteValue(key, value.toStdString()));
-    else
-        QVERIFY(m_Settings->SetString(key, value.toStdString(), stored.toStdString()));
+    QVERIFY(breakLevelKey("Administrator", value, stored));
     const std::string before = fileText(keyFile());
 
     const SetupRun run = runSetup(AccessCodeSetupMode(mode), kAdministrator + "\n" +

@@ -52,13 +52,8 @@ void TestChartLegends::aLegendAtASizeTheChartRefusesIsLeftOut_data()
 void TestChartLegends::aLegendAtASizeTheChartRefusesIsLeftOut()
 {
     QFETCH(Legend, legend);
-    PLOT_GEOMETRY plot;
-    plot.xMax = 100.0;
-    plot.yMax = 80.0;
-    plot.left = 60.0;
-    plot.bottom = 40.0;
-    plot.width = 1000.0;
-    plot.height = 600.0;
+    const PLOT_GEOMETRY plot{
+        .xMax = 100.0, .yMax = 80.0, .width = 1000.0, .height = 600.0, .left = 60.0, .bottom = 40.0};
 
     // A plot this large takes the legend at the chart's largest text size.
     CMeasuringChartKit taking;

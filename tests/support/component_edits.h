@@ -17,33 +17,34 @@
 #include <utility>
 #include <vector>
 
-template <class Edit> void EditRating(CEngine& engine, Edit edit)
-{
-    CEngineRating rating = engine.GetRating();
-    edit(rating);
-    engine.SetRating(rating);
-}
+// The owner and the part of a getter, and the setter that takes the part back.
+template <class Getter> struct PartAccess;
+template <class Owner, class Part> struct PartAccess<const Part& (Owner::*)() const> {
+    using OwnerType = Owner;
+    using Setter = void (Owner::*)(const Part&);
+};
 
-template <class Edit> void EditCruiseRating(CEngine& engine, Edit edit)
-{
-    CEngineRating rating = engine.GetCruiseRating();
-    edit(rating);
-    engine.SetCruiseRating(rating);
-}
+// Copies the part that Get gives, lets the edit change the copy and hands it
+// to Set.
+template <auto Get, typename PartAccess<decltype(Get)>::Setter Set> struct PartEdit {
+    template <class Edit>
+    void operator()(typename PartAccess<decltype(Get)>::OwnerType& owner, Edit edit) const
+    {
+        auto part = (owner.*Get)();
+        edit(part);
+        (owner.*Set)(part);
+    }
+};
 
-template <class Edit> void EditBaseMap(CEngine& engine, Edit edit)
-{
-    ENGINE_FUEL_MAP map = engine.GetBaseMap();
-    edit(map);
-    engine.SetBaseMap(map);
-}
-
-template <class Edit> void EditAdvMap(CEngine& engine, Edit edit)
-{
-    ENGINE_FUEL_MAP map = engine.GetAdvMap();
-    edit(map);
-    engine.SetAdvMap(map);
-}
+inline constexpr PartEdit<&CEngine::GetRating, &CEngine::SetRating> EditRating{};
+inline constexpr PartEdit<&CEngine::GetCruiseRating, &CEngine::SetCruiseRating> EditCruiseRating{};
+inline constexpr PartEdit<&CEngine::GetBaseMap, &CEngine::SetBaseMap> EditBaseMap{};
+inline constexpr PartEdit<&CEngine::GetAdvMap, &CEngine::SetAdvMap> EditAdvMap{};
+inline constexpr PartEdit<&CTransmission::GetConverter, &CTransmission::SetConverter> EditConverter{};
+inline constexpr PartEdit<&CTransmission::GetConvInLoss, &CTransmission::SetConvInLoss> EditConvInLoss{};
+inline constexpr PartEdit<&CTransmission::GetLockInLoss, &CTransmission::SetLockInLoss> EditLockInLoss{};
+inline constexpr PartEdit<&CTransmission::GetRemovedGears, &CTransmission::SetRemovedGears>
+    EditRemovedGearMask{};
 
 template <class Edit>
 void EditGear(CTransmission& transmission, Direction direction, std::uint8_t gear, Edit edit)
@@ -66,34 +67,6 @@ template <class Edit>
 void EditStep(CTransmission& transmission, Direction direction, std::size_t step, Edit edit)
 {
     EditSteps(transmission, direction, [&](std::vector<GEAR_ENTRY>& steps) { edit(steps.at(step)); });
-}
-
-template <class Edit> void EditConverter(CTransmission& transmission, Edit edit)
-{
-    CTorqueConverter converter = transmission.GetConverter();
-    edit(converter);
-    transmission.SetConverter(converter);
-}
-
-template <class Edit> void EditConvInLoss(CTransmission& transmission, Edit edit)
-{
-    CPowerCurve curve = transmission.GetConvInLoss();
-    edit(curve);
-    transmission.SetConvInLoss(curve);
-}
-
-template <class Edit> void EditLockInLoss(CTransmission& transmission, Edit edit)
-{
-    CPowerCurve curve = transmission.GetLockInLoss();
-    edit(curve);
-    transmission.SetLockInLoss(curve);
-}
-
-template <class Edit> void EditRemovedGearMask(CTransmission& transmission, Edit edit)
-{
-    RemovedGearMask removed = transmission.GetRemovedGears();
-    edit(removed);
-    transmission.SetRemovedGears(removed);
 }
 
 template <class Edit> void EditOutputLoss(CTransmission& transmission, std::size_t index, Edit edit)

@@ -119,14 +119,7 @@ constexpr RESULT_TABLE_KIND RESULT_TABLE_KINDS[] = {
 };
 
 // A steady-state result without its table window, or with two, is refused here.
-static_assert([] {
-    if (std::size(RESULT_TABLE_KINDS) != std::size(STEADY_STATE_RESULTS))
-        return false;
-    for (std::size_t i = 0; i < std::size(RESULT_TABLE_KINDS); ++i)
-        if (RESULT_TABLE_KINDS[i].resultType != STEADY_STATE_RESULTS[i].type)
-            return false;
-    return true;
-}());
+static_assert(FollowsSteadyStateResults(RESULT_TABLE_KINDS, &RESULT_TABLE_KIND::resultType));
 
 } // namespace
 

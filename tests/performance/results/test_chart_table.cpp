@@ -73,13 +73,19 @@ CChartCell CellOf(std::initializer_list<const char*> texts)
     return cell;
 }
 
+// The startability guide in a frame 200 wide and 90 high whose top is at 90.
+void buildPlacedGuide(CChartTable& guide)
+{
+    BuildStartabilityGuide(guide);
+    guide.SetPosition(0.0, 90.0);
+    guide.SetSize(200.0, 90.0);
+}
+
 TEST(ChartTable, TheGuideSharesItsHeightByLinesOfText)
 {
     CChartTable guide;
-    BuildStartabilityGuide(guide);
+    buildPlacedGuide(guide);
     ASSERT_EQ(guide.m_Rows.size(), 8u);
-    guide.SetPosition(0.0, 90.0);
-    guide.SetSize(200.0, 90.0);
     RecordingKit kit;
     guide.Draw(kit);
 
@@ -100,9 +106,7 @@ TEST(ChartTable, TheGuideSharesItsHeightByLinesOfText)
 TEST(ChartTable, TheWidestTextDecidesTheCommonFontSize)
 {
     CChartTable guide;
-    BuildStartabilityGuide(guide);
-    guide.SetPosition(0.0, 90.0);
-    guide.SetSize(200.0, 90.0);
+    buildPlacedGuide(guide);
     RecordingKit kit;
     guide.LayoutEqual();
     // "Line Haul / Long Haul", 21 characters, and two "O": 230 units at 100 %
@@ -260,9 +264,7 @@ TEST(ChartTable, SizedToItsTextAtTheSizeAsked)
 TEST(ChartTable, TextsAtASizeTheChartRefusesAreLeftOut)
 {
     CChartTable guide;
-    BuildStartabilityGuide(guide);
-    guide.SetPosition(0.0, 90.0);
-    guide.SetSize(200.0, 90.0);
+    buildPlacedGuide(guide);
     RecordingKit kit;
     kit.onlyScale = 100; // the guide's texts fit at 43 %
     guide.Draw(kit);

@@ -204,13 +204,7 @@ GRAPH_PROPERTIES threeGears(const std::vector<std::vector<double>>& values,
 
 PLOT_GEOMETRY gearsPlot()
 {
-    PLOT_GEOMETRY plot;
-    plot.xMin = -0.5;
-    plot.xMax = 2.5;
-    plot.yMax = 50.0;
-    plot.width = 120.0;
-    plot.height = 200.0;
-    return plot;
+    return {.xMax = 2.5, .xMin = -0.5, .yMax = 50.0, .width = 120.0, .height = 200.0};
 }
 
 } // namespace
