@@ -86,8 +86,9 @@ TEST_F(UserFilesDisagree, EachKeyHasOneRecordTheUserIsToldOnceAndTheNextStartAgr
             ASSERT_TRUE(ToldOnce(sink, named));
         }
         EXPECT_EQ(std::filesystem::exists(UserDir() / "TireU.csv.bad"), c.userCsvKept);
-        if (c.userCsvKept)
+        if (c.userCsvKept) {
             EXPECT_EQ(ReadUser("TireU.csv.bad"), userCsv);
+        }
         // The next start is told nothing, and a save and the start after it
         // keep what it loaded.
         {
