@@ -34,8 +34,9 @@ std::vector<std::uint8_t> StreamBytes(const CPowerCurve& curve, HRESULT* result 
     std::uint64_t size = 0;
     EXPECT_EQ(reader->GetSize(size), S_OK);
     std::vector<std::uint8_t> bytes(size);
-    if (size > 0)
+    if (size > 0) {
         EXPECT_EQ(reader->ReadBytes(bytes.data(), bytes.size()), S_OK);
+    }
     return bytes;
 }
 
@@ -43,8 +44,9 @@ HRESULT ReadFromBytes(CPowerCurve& curve, const std::vector<std::uint8_t>& bytes
 {
     CStorageHelper root(CStorageElement::NewStorage());
     auto writer = root.CreateStream("Curve");
-    if (!bytes.empty())
+    if (!bytes.empty()) {
         EXPECT_EQ(writer->WriteBytes(bytes.data(), bytes.size()), S_OK);
+    }
     writer->CloseStream();
     auto reader = root.OpenStream("Curve");
     return curve.ReadStream(*reader);

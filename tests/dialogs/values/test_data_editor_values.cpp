@@ -201,8 +201,9 @@ TEST_F(DataEditorValues, TheTireEditorChecksTheModelThenTheSize)
         EXPECT_EQ(editor.Accept(table, field), c.prompt);
         EXPECT_EQ(field, c.field);
         EXPECT_EQ(findTire(table, 2, "New") != nullptr, c.prompt.empty());
-        if (c.prompt.empty())
+        if (c.prompt.empty()) {
             EXPECT_EQ(findTire(table, 2, "New")->m_Size, c.preset ? 200 : 600);
+        }
     }
 }
 

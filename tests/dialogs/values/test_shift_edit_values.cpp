@@ -114,8 +114,9 @@ TEST_F(ShiftEditValues, EachCellWithinItsLimits)
         EXPECT_EQ(commit.kind, c.kind);
         EXPECT_EQ(commit.message, c.message);
         EXPECT_EQ(stored(c.row, c.column == 0 ? 1 : c.column), c.expected < 0 ? before : c.expected);
-        if (c.kind == Kind::Refused)
+        if (c.kind == Kind::Refused) {
             EXPECT_EQ(commit.shownText, FormatC("%f", (800.0 + governed()) / 2.0));
+        }
     }
 }
 

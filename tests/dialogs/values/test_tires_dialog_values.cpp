@@ -78,8 +78,9 @@ TEST(TiresValues, TheSizeShownInTheUsersUnitAndGivenBack)
         values.Get(back);
         EXPECT_EQ(int(back.GetModel().m_RevsPerMile), c.storedBack);
         EXPECT_EQ(back.GetSizeEdited() != 0, c.typedBefore || c.typing > 0.0);
-        if (!c.typedBefore && c.typing == 0.0)
+        if (!c.typedBefore && c.typing == 0.0) {
             EXPECT_EQ(back.GetModel().m_LoadedRadius, radius);
+        }
     }
 }
 

@@ -102,8 +102,9 @@ TEST_F(DynoSetup, RunRefusalsLeaveTheDynamometerUntouched)
     for (const auto& c : cases) {
         m_Sink.Sink().Clear();
         CDynoSetup setup;
-        if (c.engines)
+        if (c.engines) {
             EXPECT_TRUE(setup.AddEngine(Choice(RATED_ENGINE_ID)));
+        }
         CDynamometer dyno(m_Tables.Tables());
         EXPECT_FALSE(setup.Run(c.fileName, true, dyno)) << c.what;
         EXPECT_EQ(Texts(m_Sink), std::vector<std::string>{c.message}) << c.what;
