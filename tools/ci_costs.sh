@@ -12,6 +12,9 @@
 # builds on n cores instead of all of them, as it does for make.
 set -euo pipefail
 src=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
+# The steps' timer is GNU time, which no build or test needs, so
+# tools/install-deps.sh leaves it out; say so before a long clone and build.
+[ -x /usr/bin/time ] || { echo "needs GNU time: apt-get install --no-install-recommends time" >&2; exit 2; }
 scratch=$1
 rm -rf "$scratch"
 mkdir -p "$scratch"

@@ -265,6 +265,43 @@ WALK walk(const std::filesystem::path& folder, uid_t owner, const std::string& n
     return result;
 }
 
+CHECKED_FILE unreadable(CHECKED_FILE& file, const std::string& what, int error)
+{
+    file.bytes.clear();
+    file.refusal = "Torvane cannot read its " + what + " " + file.path.string() + ": " + std::strerror(error) + ".";
+    return file;
+}
+
+// The bytes of the regular file open at in (info its status), the whole of
+// it or, past maxBytes, nothing but a refusal.
+CHECKED_FILE readOpened(int in, const struct stat& info, CHECKED_FILE file, const std::string& what,
+                        std::size_t maxBytes)
+{
+    const auto tooLarge = [&] {
+        file.bytes.clear();
+        file.refusal = "Torvane does not take " + file.path.string() + " for its " + what + ": it is larger than " +
+                       std::to_string(maxBytes) + " bytes.";
+        return file;
+    };
+    if (static_cast<std::size_t>(info.st_size) > maxBytes)
+        return tooLarge();
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(in, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return unreadable(file, what, errno);
+        if (n == 0)
+            break;
+        // It may have grown since it was measured.
+        if (file.bytes.size() + static_cast<std::size_t>(n) > maxBytes)
+            return tooLarge();
+        file.bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    return file;
+}
+
 } // namespace
 
 std::filesystem::path GetInstallationDataFolder(const std::filesystem::path& programFolder)
@@ -324,43 +361,31 @@ CHECKED_FILE ReadTrustedFile(const std::filesystem::path& folder, uid_t owner, c
         return file;
     }
     file.path = found.real.back();
-    const auto unreadable = [&](int error) {
-        file.refusal = "Torvane cannot read its " + what + " " + file.path.string() + ": " + std::strerror(error) + ".";
-        return file;
-    };
     // The very file the walk checked, opened again for reading without its name.
     const std::string self = "/proc/self/fd/" + std::to_string(found.last.Get());
     const CDescriptor in(::open(self.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    if (in.Get() < 0)
-        return unreadable(errno);
-    if (::fstat(in.Get(), &info) != 0)
-        return unreadable(errno);
+    if (in.Get() < 0 || ::fstat(in.Get(), &info) != 0)
+        return unreadable(file, what, errno);
     // Where /proc is not what it should be, whatever was opened is not read.
     if (info.st_dev != found.lastInfo.st_dev || info.st_ino != found.lastInfo.st_ino)
-        return unreadable(ESTALE);
-    const auto tooLarge = [&] {
-        file.bytes.clear();
-        file.refusal = "Torvane does not take " + file.path.string() + " for its " + what + ": it is larger than " +
-                       std::to_string(maxBytes) + " bytes.";
+        return unreadable(file, what, ESTALE);
+    return readOpened(in.Get(), info, std::move(file), what, maxBytes);
+}
+
+CHECKED_FILE ReadFileAsItIs(const std::filesystem::path& path, const std::string& what, std::size_t maxBytes)
+{
+    CHECKED_FILE file;
+    file.path = path;
+    const CDescriptor in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (in.Get() < 0 || ::fstat(in.Get(), &info) != 0)
+        return unreadable(file, what, errno);
+    if (!S_ISREG(info.st_mode)) {
+        file.missing = true;
         return file;
-    };
-    if (static_cast<std::size_t>(info.st_size) > maxBytes)
-        return tooLarge();
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(in.Get(), chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return unreadable(errno);
-        if (n == 0)
-            break;
-        // It may have grown since it was measured.
-        if (file.bytes.size() + static_cast<std::size_t>(n) > maxBytes)
-            return tooLarge();
-        file.bytes.append(chunk, static_cast<std::size_t>(n));
     }
+    return readOpened(in.Get(), info, std::move(file), what, maxBytes);
     return file;
 }
 

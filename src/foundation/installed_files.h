@@ -82,6 +82,9 @@ struct CHECKED_FILE {
 // maxBytes, which is not read.
 CHECKED_FILE ReadTrustedFile(const std::filesystem::path& folder, uid_t owner, const std::string& name,
                              const std::string& what, std::size_t maxBytes);
+// The same for a file whose owner needs no check (one beside the program:
+// whoever may change it may change the program), read as it is.
+CHECKED_FILE ReadFileAsItIs(const std::filesystem::path& path, const std::string& what, std::size_t maxBytes);
 
 struct INSTALLED_FILE {
     std::filesystem::path path; // empty when refused

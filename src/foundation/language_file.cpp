@@ -4,12 +4,7 @@
 #include "foundation/compiled_translation.h"
 #include "foundation/installed_files.h"
 
-#include <cerrno>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -19,49 +14,6 @@ bool isThere(const std::filesystem::path& path)
 {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
-}
-
-CHECKED_FILE readOwnFile(const std::filesystem::path& path)
-{
-    CHECKED_FILE file;
-    file.path = path;
-    const auto unreadable = [&file](int error) {
-        file.refusal = "Torvane cannot read its " + std::string(WHAT) + " " + file.path.string() + ": " +
-                       std::generic_category().message(error) + ".";
-        return file;
-    };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return unreadable(errno);
-    struct stat info {};
-    std::string bytes;
-    int error = 0;
-    if (::fstat(fd, &info) != 0) {
-        error = errno;
-    } else if (!S_ISREG(info.st_mode)) {
-        file.missing = true;
-    } else if (static_cast<std::size_t>(info.st_size) <= MAX_LANGUAGE_FILE_BYTES) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                error = n < 0 ? errno : EIO;
-                break;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-    } else {
-        file.refusal = "Torvane does not take " + path.string() + " for its " + WHAT + ": it is larger than " +
-                       std::to_string(MAX_LANGUAGE_FILE_BYTES) + " bytes.";
-    }
-    ::close(fd);
-    if (error != 0)
-        return unreadable(error);
-    file.bytes = std::move(bytes);
-    return file;
 }
 
 // The module read, checked as a compiled translation: taken, or why not
@@ -101,7 +53,7 @@ LANGUAGE_FILE FindLanguageFile(const std::filesystem::path& currentFolder, const
     const std::filesystem::path beside = programFolder / LANGUAGE_FILE_NAME;
     const std::filesystem::path installation = GetInstallationDataFolder(programFolder);
     if (isThere(beside))
-        static_cast<void>(take(readOwnFile(beside), found));
+        static_cast<void>(take(ReadFileAsItIs(beside, WHAT, MAX_LANGUAGE_FILE_BYTES), found));
     else if (isThere(installation))
         static_cast<void>(take(ReadTrustedFile(installation, programOwner, LANGUAGE_FILE_NAME, WHAT,
                                                MAX_LANGUAGE_FILE_BYTES),

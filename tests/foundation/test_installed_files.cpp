@@ -357,4 +357,37 @@ TEST_F(InstallationWay, ALinkPointedElsewhereAfterTheCheckLeadsNowhereElse)
     EXPECT_EQ(Read(FindInstalledFile("access-codes.ini", Program(), ::getuid()).path), "second");
 }
 
+// Both readers hand over a file whole, or nothing but a refusal that names
+// it: a file past the limit is never half read, and a folder of the name is
+// no file.
+TEST_F(ScratchInstallation, AFileIsReadWholeUpToItsLimitAndRefusedPastIt)
+{
+    struct SIZE_CASE {
+        std::size_t bytes;
+        std::size_t limit;
+        bool taken;
+    };
+    const SIZE_CASE cases[] = {{0, 4, true}, {4, 4, true}, {5, 4, false}, {70000, 70000, true}, {70001, 70000, false}};
+    const fs::path file = Program() / "module";
+    for (const SIZE_CASE& c : cases) {
+        const std::string bytes(c.bytes, 'q');
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        const std::string what = std::to_string(c.bytes) + " bytes, limit " + std::to_string(c.limit);
+        for (const CHECKED_FILE& read : {ReadTrustedFile(Program(), ::getuid(), "module", "module", c.limit),
+                                         ReadFileAsItIs(file, "module", c.limit)}) {
+            EXPECT_FALSE(read.missing) << what;
+            EXPECT_EQ(read.bytes, c.taken ? bytes : "") << what;
+            EXPECT_EQ(read.refusal, c.taken ? ""
+                                            : "Torvane does not take " + file.string() +
+                                                  " for its module: it is larger than " + std::to_string(c.limit) +
+                                                  " bytes.")
+                << what;
+        }
+    }
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_TRUE(ReadTrustedFile(Program(), ::getuid(), "module", "module", 4).missing);
+    EXPECT_TRUE(ReadFileAsItIs(file, "module", 4).missing);
+}
+
 } // namespace
