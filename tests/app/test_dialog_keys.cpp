@@ -231,7 +231,7 @@ void TestDialogKeys::everyTextAFormOffersTranslatorsIsShown()
         form = dialog->objectName().toUtf8();
     }
     if (form.isEmpty())
-        return;
+        QSKIP("built in code: no form offers its texts");
     CMarkingTranslator marking(form);
     QCoreApplication::installTranslator(&marking);
     const auto uninstall = qScopeGuard([&marking] { QCoreApplication::removeTranslator(&marking); });
@@ -244,7 +244,9 @@ void TestDialogKeys::everyTextAFormOffersTranslatorsIsShown()
         dialog->reject();
     });
     dialog->exec();
-    QVERIFY(!held.isEmpty());
+    // A form asks for its title at least: none asked means the translator
+    // was never consulted under the form's name, and nothing was checked.
+    QVERIFY2(!marking.Asked().isEmpty(), form.constData());
 
     QStringList replaced;
     for (const QString& text : marking.Asked()) {

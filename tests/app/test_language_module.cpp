@@ -21,6 +21,7 @@
 #include "uikit/language_module.h"
 #include "uikit/message_box_sink.h"
 #include "uikit/painter_canvas.h"
+#include "modal.h"
 #include "shots.h"
 #include "../reports/report_drawing_fixture.h"
 
@@ -35,7 +36,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -364,7 +364,10 @@ void TestLanguageModule::damagedModulesNeverLeadTheTranslatorOutOfThem()
         }
     }
     qInfo("%d damaged modules loaded and looked up in, %d refused", loaded, refused);
+    // Both ways must be walked: the lookups through Qt count only when some
+    // damaged modules pass the check.
     QVERIFY(refused > 0);
+    QVERIFY(loaded > 0);
 }
 
 void TestLanguageModule::shots()
@@ -383,15 +386,10 @@ void TestLanguageModule::shots()
         fs::resize_file(cut / LANGUAGE_FILE_NAME, fs::file_size(cut / LANGUAGE_FILE_NAME) / 2);
         const LANGUAGE_FILE found = FindLanguageFile(cut, m_Folder, ::getuid(), ::getuid());
         QVERIFY(!found.refusal.empty());
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, [&look] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                look.stop();
-                SaveShot(box, QStringLiteral("language_refused"));
-                box->close();
-            }
+        WhenModal([](QWidget* box) {
+            SaveShot(box, QStringLiteral("language_refused"));
+            box->close();
         });
-        look.start(10);
         CMessageBoxSink boxes;
         boxes.Show(found.refusal, MB_OK | MB_ICONWARNING, 0);
     }

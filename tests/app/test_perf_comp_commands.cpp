@@ -8,7 +8,7 @@
 #include "app/torvane_app.h"
 #include "component_edits.h"
 #include "documents/config_doc.h"
-#include "foundation/atomic_file.h"
+#include "full_disk.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -80,16 +80,12 @@ void TestPerfCompCommands::theFirstConfigurationOpenedStartsTheAutomaticComparis
 void TestPerfCompCommands::aFullDiskIsToldOnceNamingTheAutomaticComparison()
 {
     Program program;
-    struct FULL_DISK {
-        FULL_DISK() { ArmTempFileWriteFault(1, ENOSPC, WriteFaultSpan::ThatAndEveryLater); }
-        ~FULL_DISK() { ArmTempFileWriteFault(0, 0); }
-    };
     const std::string file = (fs::path(GetUserDataFolder()) / "AutoComp.pct").string();
     const std::string told =
         "There is not enough space on the disk to save the file.\n\nFile: " + file;
     CTorvaneDoc* coach = nullptr;
     {
-        const FULL_DISK full;
+        const CFullDisk full;
         QVERIFY(program.app.OpenDocumentFile(program.sampleCopy(kManual, "TRUCK.cfg").string()));
         QVERIFY(program.app.OpenDocumentFile(program.sampleCopy(kManual, "BUS.cfg").string()));
         coach = program.app.OpenDocumentFile(program.sampleCopy(kManual, "COACH.cfg").string());
@@ -108,7 +104,7 @@ void TestPerfCompCommands::aFullDiskIsToldOnceNamingTheAutomaticComparison()
     QCOMPARE(program.sink.Texts().size(), std::size_t{1});
     QVERIFY(fs::exists(file));
     {
-        const FULL_DISK full;
+        const CFullDisk full;
         QVERIFY(program.app.OpenDocumentFile(program.sampleCopy(kManual, "COACH.cfg").string()));
     }
     QCOMPARE(program.sink.Texts(), (std::vector<std::string>{told, told}));

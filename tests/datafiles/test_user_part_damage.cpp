@@ -21,293 +21,264 @@
 
 // Three record lines of the user part, and the base CSV's lines for a table
 // that has a base part.
-template <class Table>
-struct UserPartCase;
+template <class Table> struct UserPartCase;
 
-template <>
-struct UserPartCase<CUserDataFile> {
-  static std::vector<std::string> UserLines() {
-    return {"ann,Engineer,1,2,1,1,1,2,1,1,1,101,1",
-            "bo,Sales,0,0,0,0,0,0,0,0,0,102,0",
-            "cy,Driver,0,0,0,0,0,0,0,0,0,103,1"};
-  }
-  static std::string BaseLines() { return ""; }
-};
-template <>
-struct UserPartCase<CAddressDataFile> {
-  static std::vector<std::string> UserLines() {
-    return {"101,Acme Haulage,22 Dock Rd,Unit 4,Portland,OR,97201,555-0101",
-            "102,Blue Line,9 Bay St,,Tacoma,WA,98402,555-0102",
-            "103,Cold Chain,1 Ice Way,,Fargo,ND,58102,555-0103"};
-  }
-  static std::string BaseLines() { return ""; }
-};
-template <>
-struct UserPartCase<CTireDataFile> {
-  static std::vector<std::string> UserLines() {
-    return {"3,Super Single,500,21.2", "4,Wide Base,495,20.5",
-            "2,Low Pro,510,19.8"};
-  }
-  static std::string BaseLines() { return "1,22.5 LP,501,19.3\n"; }
-};
-template <>
-struct UserPartCase<CTransmissionDataFile> {
-  static std::vector<std::string> UserLines() {
-    return {"Nordwerk,12,NW 12,0,0,0,2,2500,14,11.5",
-            "Nordwerk,16,NW 16,0,0,0,2,2500,13,11",
-            "Torvik,10,TV 10,0,0,0,2,1800,12,10"};
-  }
-  static std::string BaseLines() { return "Kelder,6,KA-3000,1,0,7,1,2000,5\n"; }
-};
-
-template <class Table>
-class UserPartDamage : public DataFolderTest {
-protected:
-  using Case = UserPartCase<Table>;
-
-  void SetUp() override {
-    DataFolderTest::SetUp();
-    Table probe;
-    m_Header = probe.GetHeaderText() + "\n";
-    m_Csv = probe.GetUserFileName(false);
-    m_Cache = probe.GetUserFileName(true);
-    const std::vector<std::string> lines = Case::UserLines();
-    if (!Case::BaseLines().empty())
-      WriteFileBytes(probe.GetBaseFileName(false),
-                     m_Header + Case::BaseLines());
-
-    // The records as the table keeps them, every field written ...
-    WriteFileBytes(m_Csv, m_Header + lines[0] + "\n" + lines[1] + "\n" +
-                              lines[2] + "\n");
-    m_All = loadedUserRecords();
-    ASSERT_EQ(m_All.size(), 3u);
-    // ... and the user's files as a save of the first two leaves them.
-    WriteFileBytes(m_Csv, m_Header + m_All[0] + m_All[1]);
-    ASSERT_EQ(loadedUserRecords(),
-              (std::vector<std::string>{m_All[0], m_All[1]}));
-    m_SavedCache = ReadFileBytes(m_Cache);
-  }
-
-  // The user part's records after a load, as CSV lines with their line feeds.
-  std::vector<std::string> loadedUserRecords(std::string *problems = nullptr) {
-    Table table;
-    EXPECT_EQ(table.Load(), 0) << Problems(table);
-    if (problems)
-      *problems = Problems(table);
-    std::vector<std::string> out;
-    for (const auto &record : table.m_MasterList) {
-      if (table.IsUserRecord(record.get()))
-        out.push_back(TextLine(table, *record));
+template <> struct UserPartCase<CUserDataFile> {
+    static std::vector<std::string> UserLines()
+    {
+        return {"ann,Engineer,1,2,1,1,1,2,1,1,1,101,1", "bo,Sales,0,0,0,0,0,0,0,0,0,102,0",
+                "cy,Driver,0,0,0,0,0,0,0,0,0,103,1"};
     }
-    return out;
-  }
-
-  std::string m_Header;
-  std::string m_Csv;
-  std::string m_Cache;
-  std::vector<std::string>
-      m_All; // the three records as CSV lines, each with its line feed
-  std::string m_SavedCache;
+    static std::string BaseLines() { return ""; }
+};
+template <> struct UserPartCase<CAddressDataFile> {
+    static std::vector<std::string> UserLines()
+    {
+        return {"101,Acme Haulage,22 Dock Rd,Unit 4,Portland,OR,97201,555-0101",
+                "102,Blue Line,9 Bay St,,Tacoma,WA,98402,555-0102",
+                "103,Cold Chain,1 Ice Way,,Fargo,ND,58102,555-0103"};
+    }
+    static std::string BaseLines() { return ""; }
+};
+template <> struct UserPartCase<CTireDataFile> {
+    static std::vector<std::string> UserLines()
+    {
+        return {"3,Super Single,500,21.2", "4,Wide Base,495,20.5", "2,Low Pro,510,19.8"};
+    }
+    static std::string BaseLines() { return "1,22.5 LP,501,19.3\n"; }
+};
+template <> struct UserPartCase<CTransmissionDataFile> {
+    static std::vector<std::string> UserLines()
+    {
+        return {"Nordwerk,12,NW 12,0,0,0,2,2500,14,11.5", "Nordwerk,16,NW 16,0,0,0,2,2500,13,11",
+                "Torvik,10,TV 10,0,0,0,2,1800,12,10"};
+    }
+    static std::string BaseLines() { return "Kelder,6,KA-3000,1,0,7,1,2000,5\n"; }
 };
 
-using UserParts = ::testing::Types<CUserDataFile, CAddressDataFile,
-                                   CTireDataFile, CTransmissionDataFile>;
+template <class Table> class UserPartDamage : public DataFolderTest {
+protected:
+    using Case = UserPartCase<Table>;
+
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        Table probe;
+        m_Header = probe.GetHeaderText() + "\n";
+        m_Csv = probe.GetUserFileName(false);
+        m_Cache = probe.GetUserFileName(true);
+        const std::vector<std::string> lines = Case::UserLines();
+        if (!Case::BaseLines().empty())
+            WriteFileBytes(probe.GetBaseFileName(false), m_Header + Case::BaseLines());
+
+        // The records as the table keeps them, every field written ...
+        WriteFileBytes(m_Csv, m_Header + lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n");
+        m_All = loadedUserRecords();
+        ASSERT_EQ(m_All.size(), 3u);
+        // ... and the user's files as a save of the first two leaves them.
+        WriteFileBytes(m_Csv, m_Header + m_All[0] + m_All[1]);
+        ASSERT_EQ(loadedUserRecords(), (std::vector<std::string>{m_All[0], m_All[1]}));
+        m_SavedCache = ReadFileBytes(m_Cache);
+    }
+
+    // The user part's records after a load, as CSV lines with their line feeds.
+    std::vector<std::string> loadedUserRecords(std::string* problems = nullptr)
+    {
+        Table table;
+        EXPECT_EQ(table.Load(), 0) << Problems(table);
+        if (problems)
+            *problems = Problems(table);
+        std::vector<std::string> out;
+        for (const auto& record : table.m_MasterList) {
+            if (table.IsUserRecord(record.get()))
+                out.push_back(TextLine(table, *record));
+        }
+        return out;
+    }
+
+    std::string m_Header;
+    std::string m_Csv;
+    std::string m_Cache;
+    std::vector<std::string> m_All; // the three records as CSV lines, each with its line feed
+    std::string m_SavedCache;
+};
+
+using UserParts = ::testing::Types<CUserDataFile, CAddressDataFile, CTireDataFile, CTransmissionDataFile>;
 TYPED_TEST_SUITE(UserPartDamage, UserParts);
 
-TYPED_TEST(UserPartDamage,
-           ADamagedCsvKeepsEveryLineItStillShowsIsKeptAsideAndTold) {
-  const std::vector<std::string> &all = this->m_All;
-  const std::string &header = this->m_Header;
-  const std::string cutSecond =
-      all[1].substr(0, all[1].find(',', all[1].find(',') + 1)); // two fields
-  const std::string tooLong = std::string(3000, '9') + "\n";
-  struct Damage {
-    const char *what;
-    std::string csv;
-    std::string where;
-    std::string found;
-    std::vector<std::string>
-        withCache; // the user part loaded beside the saved cache
-    std::vector<std::string>
-        withoutCache; // and without it (a folder copied, the cache deleted)
-  };
-  const Damage damages[] = {
-      {"its header lost, a line added by hand", all[0] + all[1] + all[2],
-       "line 1", "expected the header", all, all},
-      {"cut inside its last line",
-       header + all[0] + cutSecond,
-       "line 3",
-       "ends inside this line, after 2 fields",
-       {all[0], all[1]},
-       {all[0]}},
-      {"a garbled line between whole ones, the last added by hand",
-       header + all[0] + tooLong + all[2],
-       "line 3",
-       "longer than",
-       {all[0], all[1], all[2]},
-       {all[0], all[2]}},
-      // The rest of a garbled line is that line still, not a record.
-      {"a garbled line whose rest reads as a record",
-       header + all[0] + std::string(2047, '9') + all[1] + all[2],
-       "line 3",
-       "longer than",
-       {all[0], all[1], all[2]},
-       {all[0], all[2]}},
-      {"a line repeated",
-       header + all[0] + all[1] + all[0],
-       "",
-       "repeat the key",
-       {all[0], all[1]},
-       {all[0], all[1]}},
-  };
-  const std::string csvName =
-      std::filesystem::path(this->m_Csv).filename().string();
-  for (const Damage &damage : damages) {
-    for (const bool withCache : {true, false}) {
-      SCOPED_TRACE(std::string(damage.what) +
-                   (withCache ? ", with the cache" : ", without the cache"));
-      for (const auto &entry :
-           std::filesystem::directory_iterator(this->UserDir()))
-        if (entry.path().extension() == ".bad")
-          std::filesystem::remove(entry.path());
-      ReplaceFileBytes(this->m_Csv, damage.csv);
-      if (withCache)
-        ReplaceFileBytes(this->m_Cache, this->m_SavedCache);
-      else
-        std::filesystem::remove(this->m_Cache);
-      const std::vector<std::string> &expected =
-          withCache ? damage.withCache : damage.withoutCache;
-      const std::string bad = this->m_Csv + ".bad";
-      {
-        CScopedRecordingSink sink;
-        std::string problems;
-        EXPECT_EQ(this->loadedUserRecords(&problems), expected);
-        EXPECT_NE(
-            problems.find(csvName +
-                          (damage.where.empty() ? "" : " " + damage.where)),
-            std::string::npos)
-            << problems;
-        EXPECT_NE(problems.find(damage.found), std::string::npos) << problems;
-        ASSERT_TRUE(ToldOnce(sink, {this->m_Csv + ",", bad}));
-      }
-      EXPECT_EQ(ReadFileBytes(bad), damage.csv);
-      std::string csv = header;
-      for (const std::string &line : expected)
-        csv += line;
-      EXPECT_EQ(ReadFileBytes(this->m_Csv), csv);
-      // The next start finds the files whole and is told nothing, with
-      // or without the cache written beside the CSV.
-      for (const bool cacheThere : {true, false}) {
-        if (!cacheThere)
-          std::filesystem::remove(this->m_Cache);
-        CScopedRecordingSink sink;
-        std::string problems;
-        EXPECT_EQ(this->loadedUserRecords(&problems), expected);
-        EXPECT_EQ(problems, "");
-        EXPECT_EQ(sink.Messages().size(), 0u);
-      }
+TYPED_TEST(UserPartDamage, ADamagedCsvKeepsEveryLineItStillShowsIsKeptAsideAndTold)
+{
+    const std::vector<std::string>& all = this->m_All;
+    const std::string& header = this->m_Header;
+    const std::string cutSecond = all[1].substr(0, all[1].find(',', all[1].find(',') + 1)); // two fields
+    const std::string tooLong = std::string(3000, '9') + "\n";
+    struct Damage {
+        const char* what;
+        std::string csv;
+        std::string where;
+        std::string found;
+        std::vector<std::string> withCache;    // the user part loaded beside the saved cache
+        std::vector<std::string> withoutCache; // and without it (a folder copied, the cache deleted)
+    };
+    const Damage damages[] = {
+        {"its header lost, a line added by hand", all[0] + all[1] + all[2], "line 1", "expected the header",
+         all, all},
+        {"cut inside its last line",
+         header + all[0] + cutSecond,
+         "line 3",
+         "ends inside this line, after 2 fields",
+         {all[0], all[1]},
+         {all[0]}},
+        {"a garbled line between whole ones, the last added by hand",
+         header + all[0] + tooLong + all[2],
+         "line 3",
+         "longer than",
+         {all[0], all[1], all[2]},
+         {all[0], all[2]}},
+        // The rest of a garbled line is that line still, not a record.
+        {"a garbled line whose rest reads as a record",
+         header + all[0] + std::string(2047, '9') + all[1] + all[2],
+         "line 3",
+         "longer than",
+         {all[0], all[1], all[2]},
+         {all[0], all[2]}},
+        {"a line repeated",
+         header + all[0] + all[1] + all[0],
+         "",
+         "repeat the key",
+         {all[0], all[1]},
+         {all[0], all[1]}},
+    };
+    const std::string csvName = std::filesystem::path(this->m_Csv).filename().string();
+    for (const Damage& damage : damages) {
+        for (const bool withCache : {true, false}) {
+            SCOPED_TRACE(std::string(damage.what) + (withCache ? ", with the cache" : ", without the cache"));
+            for (const auto& entry : std::filesystem::directory_iterator(this->UserDir()))
+                if (entry.path().extension() == ".bad")
+                    std::filesystem::remove(entry.path());
+            ReplaceFileBytes(this->m_Csv, damage.csv);
+            if (withCache)
+                ReplaceFileBytes(this->m_Cache, this->m_SavedCache);
+            else
+                std::filesystem::remove(this->m_Cache);
+            const std::vector<std::string>& expected = withCache ? damage.withCache : damage.withoutCache;
+            const std::string bad = this->m_Csv + ".bad";
+            {
+                CScopedRecordingSink sink;
+                std::string problems;
+                EXPECT_EQ(this->loadedUserRecords(&problems), expected);
+                EXPECT_NE(problems.find(csvName + (damage.where.empty() ? "" : " " + damage.where)),
+                          std::string::npos)
+                    << problems;
+                EXPECT_NE(problems.find(damage.found), std::string::npos) << problems;
+                ASSERT_TRUE(ToldOnce(sink, {this->m_Csv + ",", bad}));
+            }
+            EXPECT_EQ(ReadFileBytes(bad), damage.csv);
+            std::string csv = header;
+            for (const std::string& line : expected)
+                csv += line;
+            EXPECT_EQ(ReadFileBytes(this->m_Csv), csv);
+            // The next start finds the files whole and is told nothing, with
+            // or without the cache written beside the CSV.
+            for (const bool cacheThere : {true, false}) {
+                if (!cacheThere)
+                    std::filesystem::remove(this->m_Cache);
+                CScopedRecordingSink sink;
+                std::string problems;
+                EXPECT_EQ(this->loadedUserRecords(&problems), expected);
+                EXPECT_EQ(problems, "");
+                EXPECT_EQ(sink.Messages().size(), 0u);
+            }
+        }
     }
-  }
 }
 
 // A second damage is kept beside the first, never over it; when every name
 // for a kept file is taken the damaged file is the only copy of what it
 // holds: the user is told, and no save of the table writes over it.
-TYPED_TEST(UserPartDamage,
-           AKeptFileIsNeverReplacedNorADamagedOneWrittenOverUnkept) {
-  const std::vector<std::string> &all = this->m_All;
-  const std::string first = all[0] + all[1]; // its header lost
-  const std::string second = this->m_Header + all[1] + std::string(3000, '9') +
-                             "\n" + all[0]; // garbled
-  const std::string third =
-      this->m_Header + all[0] + all[1].substr(0, 3); // cut short
-  for (const std::string *damaged : {&first, &second}) {
-    ReplaceFileBytes(this->m_Csv, *damaged);
-    CScopedRecordingSink sink;
-    EXPECT_EQ(this->loadedUserRecords(),
-              (std::vector<std::string>{damaged == &first ? all[0] : all[1],
-                                        damaged == &first ? all[1] : all[0]}));
-    const std::string kept =
-        KeptDamagedFileName(this->m_Csv, damaged == &first ? 1 : 2).string();
-    ASSERT_TRUE(ToldOnce(sink, {kept}));
-    EXPECT_EQ(ReadFileBytes(kept), *damaged);
-  }
-  EXPECT_EQ(ReadFileBytes(this->m_Csv + ".bad"), first);
+TYPED_TEST(UserPartDamage, AKeptFileIsNeverReplacedNorADamagedOneWrittenOverUnkept)
+{
+    const std::vector<std::string>& all = this->m_All;
+    const std::string first = all[0] + all[1]; // its header lost
+    const std::string second = this->m_Header + all[1] + std::string(3000, '9') + "\n" + all[0]; // garbled
+    const std::string third = this->m_Header + all[0] + all[1].substr(0, 3);                     // cut short
+    for (const std::string* damaged : {&first, &second}) {
+        ReplaceFileBytes(this->m_Csv, *damaged);
+        CScopedRecordingSink sink;
+        EXPECT_EQ(this->loadedUserRecords(), (std::vector<std::string>{damaged == &first ? all[0] : all[1],
+                                                                       damaged == &first ? all[1] : all[0]}));
+        const std::string kept = KeptDamagedFileName(this->m_Csv, damaged == &first ? 1 : 2).string();
+        ASSERT_TRUE(ToldOnce(sink, {kept}));
+        EXPECT_EQ(ReadFileBytes(kept), *damaged);
+    }
+    EXPECT_EQ(ReadFileBytes(this->m_Csv + ".bad"), first);
 
-  for (int number = 3; number <= KEPT_DAMAGED_FILES; ++number)
-    std::filesystem::create_directories(
-        KeptDamagedFileName(this->m_Csv, number) / "held");
-  ReplaceFileBytes(this->m_Csv, third);
-  const std::string cache = ReadFileBytes(this->m_Cache);
-  CScopedRecordingSink sink;
-  TypeParam table;
-  ASSERT_EQ(table.Load(), 0);
-  ASSERT_TRUE(ToldOnce(sink, {this->m_Csv + ",", "could not be kept aside"}));
-  EXPECT_EQ(table.WriteBinaryFile(), PART_FAILED);
-  EXPECT_NE(table.WriteTextFile(), 0);
-  EXPECT_TRUE(HasProblem(table, {this->m_Csv, "not written over"}))
-      << Problems(table);
-  EXPECT_EQ(ReadFileBytes(this->m_Csv), third);
-  EXPECT_EQ(ReadFileBytes(this->m_Cache), cache);
+    for (int number = 3; number <= KEPT_DAMAGED_FILES; ++number)
+        std::filesystem::create_directories(KeptDamagedFileName(this->m_Csv, number) / "held");
+    ReplaceFileBytes(this->m_Csv, third);
+    const std::string cache = ReadFileBytes(this->m_Cache);
+    CScopedRecordingSink sink;
+    TypeParam table;
+    ASSERT_EQ(table.Load(), 0);
+    ASSERT_TRUE(ToldOnce(sink, {this->m_Csv + ",", "could not be kept aside"}));
+    EXPECT_EQ(table.WriteBinaryFile(), PART_FAILED);
+    EXPECT_NE(table.WriteTextFile(), 0);
+    EXPECT_TRUE(HasProblem(table, {this->m_Csv, "not written over"})) << Problems(table);
+    EXPECT_EQ(ReadFileBytes(this->m_Csv), third);
+    EXPECT_EQ(ReadFileBytes(this->m_Cache), cache);
 }
 
 // What the CSV holds is taken, and the cache made from it: lines ended by CR
 // alone (as some editors still write them), by CR LF, a last line with all its
 // fields but no line end, and fewer whole records than the cache holds.
-TYPED_TEST(UserPartDamage, WholeRecordsAreTakenWhateverTheirLineEnds) {
-  const std::vector<std::string> &all = this->m_All;
-  // The lines with another line end, or none.
-  const auto endedBy = [&](const std::string &end,
-                           std::vector<std::string> lines) {
-    std::string csv;
-    for (std::string &line : lines)
-      csv += line.substr(0, line.size() - 1) + end;
-    return csv;
-  };
-  const std::string header = this->m_Header;
-  struct Edit {
-    const char *what;
-    std::string csv;
-    std::vector<std::string> records;
-  };
-  const Edit edits[] = {
-      {"CR line ends", endedBy("\r", {header, all[0], all[1], all[2]}), all},
-      {"CR LF line ends", endedBy("\r\n", {header, all[0], all[1], all[2]}),
-       all},
-      {"a whole last line without its line end",
-       header + all[0] + endedBy("", {all[2]}),
-       {all[0], all[2]}},
-      {"fewer whole records, edited by hand", header + all[1], {all[1]}},
-  };
-  for (const Edit &edit : edits) {
-    SCOPED_TRACE(edit.what);
-    WriteFileBytes(this->m_Csv, edit.csv);
-    std::string problems;
-    EXPECT_EQ(this->loadedUserRecords(&problems), edit.records);
-    EXPECT_EQ(problems, "");
-    std::filesystem::remove(this->m_Csv);
-    EXPECT_EQ(this->loadedUserRecords(), edit.records)
-        << "the cache was made from the CSV";
-  }
+TYPED_TEST(UserPartDamage, WholeRecordsAreTakenWhateverTheirLineEnds)
+{
+    const std::vector<std::string>& all = this->m_All;
+    // The lines with another line end, or none.
+    const auto endedBy = [&](const std::string& end, std::vector<std::string> lines) {
+        std::string csv;
+        for (std::string& line : lines)
+            csv += line.substr(0, line.size() - 1) + end;
+        return csv;
+    };
+    const std::string header = this->m_Header;
+    struct Edit {
+        const char* what;
+        std::string csv;
+        std::vector<std::string> records;
+    };
+    const Edit edits[] = {
+        {"CR line ends", endedBy("\r", {header, all[0], all[1], all[2]}), all},
+        {"CR LF line ends", endedBy("\r\n", {header, all[0], all[1], all[2]}), all},
+        {"a whole last line without its line end", header + all[0] + endedBy("", {all[2]}), {all[0], all[2]}},
+        {"fewer whole records, edited by hand", header + all[1], {all[1]}},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        WriteFileBytes(this->m_Csv, edit.csv);
+        std::string problems;
+        EXPECT_EQ(this->loadedUserRecords(&problems), edit.records);
+        EXPECT_EQ(problems, "");
+        std::filesystem::remove(this->m_Csv);
+        EXPECT_EQ(this->loadedUserRecords(), edit.records) << "the cache was made from the CSV";
+    }
 }
 
 // A damaged CSV kept aside but not written anew (here a folder stands where
 // the cache is written) is put back as it was and held: no kept copy is left
 // to say otherwise, and no save writes over it.
-TYPED_TEST(UserPartDamage, ADamagedCsvThatCannotBeWrittenAnewIsHeldAsItWas) {
-  const std::string damaged =
-      this->m_All[0] + this->m_All[1]; // its header lost
-  ReplaceFileBytes(this->m_Csv, damaged);
-  std::filesystem::remove(this->m_Cache);
-  std::filesystem::create_directories(std::filesystem::path(this->m_Cache) /
-                                      "in the way");
-  CScopedRecordingSink sink;
-  TypeParam table;
-  ASSERT_EQ(table.Load(), 0);
-  ASSERT_TRUE(ToldOnce(sink, {this->m_Csv + ",", "cannot be saved"}));
-  EXPECT_FALSE(std::filesystem::exists(this->m_Csv + ".bad"));
-  EXPECT_EQ(table.WriteBinaryFile(), PART_FAILED);
-  EXPECT_TRUE(HasProblem(table, {this->m_Csv, "not written over"}))
-      << Problems(table);
-  EXPECT_EQ(ReadFileBytes(this->m_Csv), damaged);
+TYPED_TEST(UserPartDamage, ADamagedCsvThatCannotBeWrittenAnewIsHeldAsItWas)
+{
+    const std::string damaged = this->m_All[0] + this->m_All[1]; // its header lost
+    ReplaceFileBytes(this->m_Csv, damaged);
+    std::filesystem::remove(this->m_Cache);
+    std::filesystem::create_directories(std::filesystem::path(this->m_Cache) / "in the way");
+    CScopedRecordingSink sink;
+    TypeParam table;
+    ASSERT_EQ(table.Load(), 0);
+    ASSERT_TRUE(ToldOnce(sink, {this->m_Csv + ",", "cannot be saved"}));
+    EXPECT_FALSE(std::filesystem::exists(this->m_Csv + ".bad"));
+    EXPECT_EQ(table.WriteBinaryFile(), PART_FAILED);
+    EXPECT_TRUE(HasProblem(table, {this->m_Csv, "not written over"})) << Problems(table);
+    EXPECT_EQ(ReadFileBytes(this->m_Csv), damaged);
 }

@@ -4,7 +4,6 @@
 // Delete through the browser with what they leave in the tables and the
 // user's files.
 #include "app_test_folders.h"
-#include "component_edits.h"
 #include "datafiles/cp_engine_data_file.h"
 #include "datafiles/engine_data_file.h"
 #include "dialogs/eng_rating_ed_dialog.h"

@@ -23,20 +23,6 @@
 
 namespace {
 
-// gears forward gears of ratios 14, 13, ... and the auxiliary ratios.
-CTransmission transmissionOf(int gears, std::vector<double> auxRatios)
-{
-    CTransmission transmission;
-    transmission.SetForwardGearCount(static_cast<std::uint8_t>(gears));
-    for (int gear = 0; gear < gears; ++gear)
-        transmission.SetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(gear), 14.0 - gear);
-    transmission.SetAuxRatioCount(static_cast<std::uint8_t>(auxRatios.size()));
-    std::array<double, MAX_AUX_RATIOS> ratios = transmission.GetAuxRatios();
-    std::copy(auxRatios.begin(), auxRatios.end(), ratios.begin());
-    transmission.SetAuxRatios(ratios);
-    return transmission;
-}
-
 // The row showing a gear and an auxiliary ratio (both from 1).
 int rowOf(const QListWidget* list, int gear, int aux)
 {
@@ -68,7 +54,7 @@ private slots:
 void TestGearsDialog::rowsByCombinedRatio()
 {
     CGearsDialog dialog;
-    dialog.SetTransmission(transmissionOf(10, {1.0, 0.78}), RemovedGearMask{});
+    dialog.SetTransmission(GearsAndAuxRatios(10, {1.0, 0.78}), RemovedGearMask{});
     const QListWidget* list = dialog.Controls().gears;
     QCOMPARE(list->count(), 20);
     QCOMPARE(list->item(0)->text(), QString::fromStdString(FormatC("%2d\t%d\t%7.3f", 1, 1, 14.0)));
@@ -80,7 +66,7 @@ void TestGearsDialog::rowsByCombinedRatio()
 
     // Equal combined ratios: gear, then auxiliary ratio.
     CGearsDialog equal;
-    CTransmission same = transmissionOf(2, {2.0, 1.0});
+    CTransmission same = GearsAndAuxRatios(2, {2.0, 1.0});
     same.SetGearDataRatio(Direction::Forward, 0, 2.0);
     same.SetGearDataRatio(Direction::Forward, 1, 1.0);
     equal.SetTransmission(same, RemovedGearMask{});
@@ -92,7 +78,7 @@ void TestGearsDialog::atLeastFiveGearsStay()
 {
     CScopedRecordingSink sink;
     CGearsDialog dialog;
-    dialog.SetTransmission(transmissionOf(10, {1.0, 0.78}), RemovedGearMask{});
+    dialog.SetTransmission(GearsAndAuxRatios(10, {1.0, 0.78}), RemovedGearMask{});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     const Ui::GearsDialog& ui = dialog.Controls();
@@ -118,7 +104,7 @@ void TestGearsDialog::atLeastFiveGearsStay()
 
 void TestGearsDialog::theMaskOpenedAndGivenBack()
 {
-    const CTransmission transmission = transmissionOf(10, {1.0, 0.78});
+    const CTransmission transmission = GearsAndAuxRatios(10, {1.0, 0.78});
     CGearsDialog dialog;
     dialog.SetTransmission(transmission, RemovedGearMask{});
     removeRow(dialog, rowOf(dialog.Controls().gears, 3, 2));
@@ -145,7 +131,7 @@ void TestGearsDialog::fewerThanFiveCombinations()
 {
     CScopedRecordingSink sink;
     CGearsDialog dialog;
-    dialog.SetTransmission(transmissionOf(2, {1.0, 0.78}), RemovedGearMask{});
+    dialog.SetTransmission(GearsAndAuxRatios(2, {1.0, 0.78}), RemovedGearMask{});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     removeRow(dialog, 3);
@@ -159,7 +145,7 @@ void TestGearsDialog::fewerThanFiveCombinations()
 
 void TestGearsDialog::cancelLeavesTheMask()
 {
-    CTransmission transmission = transmissionOf(10, {1.0, 0.78});
+    CTransmission transmission = GearsAndAuxRatios(10, {1.0, 0.78});
     EditRemovedGearMask(transmission, [](RemovedGearMask& removed) { removed[4] = 0x01; });
     CGearsChooser chooser;
     WhenModal([](QWidget* modal) {

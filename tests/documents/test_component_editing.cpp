@@ -465,7 +465,6 @@ void TestComponentEditing::applyThenCancelRestores()
     Editing editing;
     editing.config->SetComponentStatus(COMPONENT_TIRES, statusBefore);
     editing.editors.script.steps = {Step::Apply, Step::Cancel};
-    editing.editors.script.tires = [](CTires& tires) { tires.SetModelName("changed"); };
     bool changedDuringDialog = false;
     editing.editors.script.tires = [&](CTires& tires) {
         tires.SetModelName("changed");

@@ -7,7 +7,7 @@
 // the window is tested with the views.
 #include "comparison_file_checks.h"
 #include "document_file_damage.h"
-#include "foundation/atomic_file.h"
+#include "full_disk.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
@@ -292,9 +292,11 @@ void TestSimCompDoc::aFullDiskIsToldOnceNamingTheFile()
         "There is not enough space on the disk to save the file.\n\nFile: " + automatic.string();
     for (const char* name : {"First", "Second", "Third"}) {
         QVERIFY(program.run(kManual));
-        ArmTempFileWriteFault(1, ENOSPC, WriteFaultSpan::ThatAndEveryLater);
-        const bool saved = doc->AddResults(name);
-        ArmTempFileWriteFault(0, 0);
+        bool saved = true;
+        {
+            const CFullDisk full;
+            saved = doc->AddResults(name);
+        }
         QVERIFY(!saved);
     }
     QCOMPARE(program.sink.Texts(), std::vector<std::string>{told});

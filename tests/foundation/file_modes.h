@@ -1,11 +1,15 @@
 #pragma once
-// The permissions of files a test wrote, and the umask a test sets for its
-// own length: what the saves' mode rules are checked with.
+// The permissions of files a test wrote, the umask a test sets for its own
+// length, and the owners and modes a test gives entries away with: what the
+// saves' mode rules and the checks of who may have put a file there are
+// checked with.
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 // The permission bits of the file at path (not of a link's target).
 inline mode_t PermissionsOf(const std::filesystem::path& path)
@@ -25,3 +29,35 @@ public:
 private:
     mode_t m_Old;
 };
+
+// Who owns an entry a test gives away.
+enum class Owner {
+    Me,       // the user the program runs as (and, in most cases, its owner)
+    Root,
+    Stranger, // neither root nor the program's owner
+    Program,  // the program's owner where that is another user than the one running the test
+};
+
+inline constexpr uid_t kStranger = 64123;
+
+// What a case does to one entry on the way to a file: its owner and mode.
+struct ENTRY_STATE {
+    Owner owner = Owner::Me;
+    mode_t mode = 0;
+};
+
+// Gives path the state, Owner::Me being me and Owner::Program programOwner;
+// false when this user cannot (only root gives files away).
+inline bool GiveEntry(const std::filesystem::path& path, const ENTRY_STATE& state, uid_t me, uid_t programOwner)
+{
+    uid_t owner = me;
+    if (state.owner == Owner::Root)
+        owner = 0;
+    else if (state.owner == Owner::Stranger)
+        owner = kStranger;
+    else if (state.owner == Owner::Program)
+        owner = programOwner;
+    if (owner != ::getuid() && ::chown(path.c_str(), owner, owner) != 0)
+        return false;
+    return ::chmod(path.c_str(), state.mode) == 0;
+}

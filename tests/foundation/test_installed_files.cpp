@@ -98,22 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         INSTALLED_FILE_CASE{"MissingEverywhere", Place::None, Found::Beside}),
     [](const ::testing::TestParamInfo<INSTALLED_FILE_CASE>& info) { return std::string(info.param.name); });
 
-// Who owns an entry of the scratch installation.
-enum class Owner {
-    Me,       // the user who runs the test, who owns the program in most cases
-    Root,
-    Stranger, // neither root nor the program's owner
-    Program,  // the program's owner where that is another user than the one running the test
-};
-
-constexpr uid_t kStranger = 64123;
 constexpr uid_t kOtherProgramOwner = 64124;
-
-// What a case does to one entry on the way to the file: its owner and mode.
-struct ENTRY_STATE {
-    Owner owner = Owner::Me;
-    mode_t mode = 0;
-};
 
 struct TRUST_CASE {
     const char* name;
@@ -140,18 +125,9 @@ protected:
 
     // Gives path the state; false when this user cannot (only root gives
     // files away).
-    bool Apply(const fs::path& path, const ENTRY_STATE& state, uid_t programOwner)
+    static bool Apply(const fs::path& path, const ENTRY_STATE& state, uid_t programOwner)
     {
-        uid_t owner = ::getuid();
-        if (state.owner == Owner::Root)
-            owner = 0;
-        else if (state.owner == Owner::Stranger)
-            owner = kStranger;
-        else if (state.owner == Owner::Program)
-            owner = programOwner;
-        if (owner != ::getuid() && ::chown(path.c_str(), owner, owner) != 0)
-            return false;
-        return ::chmod(path.c_str(), state.mode) == 0;
+        return GiveEntry(path, state, ::getuid(), programOwner);
     }
 };
 

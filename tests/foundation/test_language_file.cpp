@@ -286,21 +286,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "its plural rules are malformed"}),
     [](const ::testing::TestParamInfo<DAMAGE_CASE>& info) { return std::string(info.param.name); });
 
-// Who owns an entry on the way to the current folder's module.
-enum class ModuleOwner { User, Root, Stranger };
-
-constexpr uid_t kModuleUser = 64126;     // the user running the program, as root simulates them
-constexpr uid_t kModuleStranger = 64127; // another user
-
-struct MODULE_ENTRY {
-    ModuleOwner owner = ModuleOwner::User;
-    mode_t mode = 0;
-};
+constexpr uid_t kModuleUser = 64126; // the user running the program, as root simulates them
 
 struct HOSTILE_CASE {
     const char* name;
-    MODULE_ENTRY folder;  // the current folder
-    MODULE_ENTRY file;    // the module in it
+    ENTRY_STATE folder;  // the current folder
+    ENTRY_STATE file;    // the module in it
     mode_t rootMode;     // the folder that holds the current folder
     bool linkThroughOpenFolder; // the module a link to one in a folder anyone may write
     const char* refused; // what the refusal says after the file's name, "@" for the scratch root; null: taken
@@ -311,17 +302,7 @@ protected:
     // The user the program runs as: as root, one the test makes up.
     static uid_t User() { return ::getuid() == 0 ? kModuleUser : ::getuid(); }
 
-    static bool Apply(const fs::path& path, const MODULE_ENTRY& state)
-    {
-        uid_t owner = User();
-        if (state.owner == ModuleOwner::Root)
-            owner = 0;
-        else if (state.owner == ModuleOwner::Stranger)
-            owner = kModuleStranger;
-        if (owner != ::getuid() && ::chown(path.c_str(), owner, owner) != 0)
-            return false;
-        return ::chmod(path.c_str(), state.mode) == 0;
-    }
+    static bool Apply(const fs::path& path, const ENTRY_STATE& state) { return GiveEntry(path, state, User(), User()); }
 };
 
 TEST_P(HostileModule, IsTakenOnlyFromItsUserOrRoot)
@@ -355,26 +336,26 @@ TEST_P(HostileModule, IsTakenOnlyFromItsUserOrRoot)
     EXPECT_EQ(found.refusal.rfind(named + refused, 0), 0u) << found.refusal;
 }
 
-const MODULE_ENTRY kUsersFolder{ModuleOwner::User, 0755};
-const MODULE_ENTRY kUsersFile{ModuleOwner::User, 0644};
+const ENTRY_STATE kUsersFolder{Owner::Me, 0755};
+const ENTRY_STATE kUsersFile{Owner::Me, 0644};
 
 INSTANTIATE_TEST_SUITE_P(
     Owners, HostileModule,
     ::testing::Values(
         HOSTILE_CASE{"TheUsersOwn", kUsersFolder, kUsersFile, 0755, false, nullptr},
-        HOSTILE_CASE{"RootsOwn", {ModuleOwner::Root, 0755}, {ModuleOwner::Root, 0644}, 0755, false, nullptr},
-        HOSTILE_CASE{"AStrangersFile", kUsersFolder, {ModuleOwner::Stranger, 0644}, 0755, false, "it belongs to the user "},
-        HOSTILE_CASE{"AFileTheGroupMayWrite", kUsersFolder, {ModuleOwner::User, 0664}, 0755, false,
+        HOSTILE_CASE{"RootsOwn", {Owner::Root, 0755}, {Owner::Root, 0644}, 0755, false, nullptr},
+        HOSTILE_CASE{"AStrangersFile", kUsersFolder, {Owner::Stranger, 0644}, 0755, false, "it belongs to the user "},
+        HOSTILE_CASE{"AFileTheGroupMayWrite", kUsersFolder, {Owner::Me, 0664}, 0755, false,
                      "it may be written by users other than its owner"},
-        HOSTILE_CASE{"AStrangersFolder", {ModuleOwner::Stranger, 0755}, kUsersFile, 0755, false,
+        HOSTILE_CASE{"AStrangersFolder", {Owner::Stranger, 0755}, kUsersFile, 0755, false,
                      "its folder belongs to the user "},
-        HOSTILE_CASE{"AFolderTheGroupMayWrite", {ModuleOwner::User, 0775}, kUsersFile, 0755, false,
+        HOSTILE_CASE{"AFolderTheGroupMayWrite", {Owner::Me, 0775}, kUsersFile, 0755, false,
                      "its folder may be written by users other than its owner"},
-        HOSTILE_CASE{"AFolderAnyoneMayWrite", {ModuleOwner::User, 0777}, kUsersFile, 0755, false,
+        HOSTILE_CASE{"AFolderAnyoneMayWrite", {Owner::Me, 0777}, kUsersFile, 0755, false,
                      "its folder may be written"},
         // Nobody else could replace the user's file there, but they could
         // have put it there before the user started the program.
-        HOSTILE_CASE{"AFolderLikeTmp", {ModuleOwner::User, 01777}, kUsersFile, 0755, false, "its folder may be written"},
+        HOSTILE_CASE{"AFolderLikeTmp", {Owner::Me, 01777}, kUsersFile, 0755, false, "its folder may be written"},
         HOSTILE_CASE{"AFolderOnTheWayAnyoneMayWrite", kUsersFolder, kUsersFile, 0777, false,
                      "@ may be written by users other than its owner"},
         HOSTILE_CASE{"ALinkToAFolderAnyoneMayWrite", kUsersFolder, kUsersFile, 0755, true,

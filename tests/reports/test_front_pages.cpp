@@ -368,9 +368,7 @@ std::unique_ptr<CConfig> TestFrontPages::largestSample() const
     config->GetEngine().SetCruiseControl(1);
     config->GetEngine().SetSpeedLimitAlone(68.0);
     config->GetTransmission().SetAuxRatioCount(2);
-    std::array<double, MAX_AUX_RATIOS> auxRatios = config->GetTransmission().GetAuxRatios();
-    auxRatios[1] = 0.85;
-    config->GetTransmission().SetAuxRatios(auxRatios);
+    EditAuxRatios(config->GetTransmission(), [](auto& ratios) { ratios[1] = 0.85; });
     config->GetAccessories().SetUserLosses(1);
     config->GetAccessories().SetPeakTorqueLoss(15.0, 1.0);
     config->GetAccessories().SetRatedSpeedLoss(25.0, 1.0);

@@ -36,6 +36,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -69,7 +70,15 @@ public:
     void DrawText(int x, int y, const std::string& text, unsigned, int) override { texts.push_back({x, y, text}); }
     double GetChartWidth() override { return 800.0; }
     double GetChartHeight() override { return 400.0; }
-    void DrawOutline(double x, double y, const GRAPH_OUTLINE&, int, int) override { anchors.push_back({x, y}); }
+    void DrawOutline(double x, double y, const GRAPH_OUTLINE& outline, int, int) override
+    {
+        anchors.push_back({x, y});
+        const auto [left, right] = std::minmax_element(outline.begin(), outline.end(),
+                                                       [](GRAPH_POINT a, GRAPH_POINT b) { return a.x < b.x; });
+        const auto [bottom, top] = std::minmax_element(outline.begin(), outline.end(),
+                                                       [](GRAPH_POINT a, GRAPH_POINT b) { return a.y < b.y; });
+        outlines.push_back(QRectF(QPointF(x + left->x, y + bottom->y), QPointF(x + right->x, y + top->y)));
+    }
 
     bool HasText(const std::string& text) const
     {
@@ -82,6 +91,7 @@ public:
     std::vector<TEXT> texts;
     std::vector<BOX> boxes;
     std::vector<GRAPH_POINT> anchors;
+    std::vector<QRectF> outlines; // each outline's bounds, in chart units (y up)
 };
 
 // Pixels of text and frames: dark whatever their hue.
@@ -449,15 +459,16 @@ void TestShiftStartGraphs::shiftCalloutCoversNoLine()
             continue;
         }
         ++drawn;
-        // The box of "Torque" and an "O", three lines high, and the pointer
-        // (3 % of 400) left of it, at the right edge less 6.
-        const double right = plot.left + plot.width - 6.0;
-        const QRectF box(right - 49.0 - 12.0, 400.0 - plot.MapY(1250.0) - 18.0, 49.0 + 12.0, 36.0);
+        // The callout as drawn, its box and pointer: the last outline, at the
+        // plot's right edge (the speed limit's label comes first).
+        QVERIFY(!kit.outlines.empty());
+        QCOMPARE(kit.anchors.back().x, plot.left + plot.width - 6.0);
+        const QRectF box = kit.outlines.back();
         for (int set = 0; set < chart->NumSets; ++set) {
             const auto s = static_cast<std::size_t>(set);
             for (std::size_t i = 1; i < static_cast<std::size_t>(chart->NumPoints); ++i) {
-                const QPointF from(plot.MapX(chart->XPosData.Get(s, i - 1)), 400.0 - plot.MapY(chart->GraphData.Get(s, i - 1)));
-                const QPointF to(plot.MapX(chart->XPosData.Get(s, i)), 400.0 - plot.MapY(chart->GraphData.Get(s, i)));
+                const QPointF from(plot.MapX(chart->XPosData.Get(s, i - 1)), plot.MapY(chart->GraphData.Get(s, i - 1)));
+                const QPointF to(plot.MapX(chart->XPosData.Get(s, i)), plot.MapY(chart->GraphData.Get(s, i)));
                 for (double t = 0.0; t <= 1.0; t += 1.0 / 256.0)
                     QVERIFY2(!box.contains(from + (to - from) * t),
                              qPrintable(QStringLiteral("x up to %1: set %2 under the callout").arg(xMax).arg(set)));

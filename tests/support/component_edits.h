@@ -10,6 +10,7 @@
 #include "model/tires.h"
 #include "model/transmission.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -45,6 +46,19 @@ inline constexpr PartEdit<&CTransmission::GetConvInLoss, &CTransmission::SetConv
 inline constexpr PartEdit<&CTransmission::GetLockInLoss, &CTransmission::SetLockInLoss> EditLockInLoss{};
 inline constexpr PartEdit<&CTransmission::GetRemovedGears, &CTransmission::SetRemovedGears>
     EditRemovedGearMask{};
+inline constexpr PartEdit<&CTransmission::GetAuxRatios, &CTransmission::SetAuxRatios> EditAuxRatios{};
+
+// gears forward gears of ratios 14, 13, ... and the auxiliary ratios.
+inline CTransmission GearsAndAuxRatios(int gears, const std::vector<double>& auxRatios)
+{
+    CTransmission transmission;
+    transmission.SetForwardGearCount(static_cast<std::uint8_t>(gears));
+    for (int gear = 0; gear < gears; ++gear)
+        transmission.SetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(gear), 14.0 - gear);
+    transmission.SetAuxRatioCount(static_cast<std::uint8_t>(auxRatios.size()));
+    EditAuxRatios(transmission, [&](auto& ratios) { std::copy(auxRatios.begin(), auxRatios.end(), ratios.begin()); });
+    return transmission;
+}
 
 template <class Edit>
 void EditGear(CTransmission& transmission, Direction direction, std::uint8_t gear, Edit edit)

@@ -288,24 +288,10 @@ TEST(AeroOptionsRules, TheTrailerGapInInchesOrCentimetres)
     }
 }
 
-// gears forward gears of ratios 14, 13, ... and the auxiliary ratios.
-CTransmission gearsOf(int gears, std::vector<double> auxRatios)
-{
-    CTransmission transmission;
-    transmission.SetForwardGearCount(static_cast<std::uint8_t>(gears));
-    for (int gear = 0; gear < gears; ++gear)
-        transmission.SetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(gear), 14.0 - gear);
-    transmission.SetAuxRatioCount(static_cast<std::uint8_t>(auxRatios.size()));
-    std::array<double, MAX_AUX_RATIOS> ratios = transmission.GetAuxRatios();
-    std::copy(auxRatios.begin(), auxRatios.end(), ratios.begin());
-    transmission.SetAuxRatios(ratios);
-    return transmission;
-}
-
 TEST(GearsValues, RowsByCombinedRatioLargestFirst)
 {
     CGearsValues values;
-    values.Set(gearsOf(10, {1.0, 0.78}), RemovedGearMask{});
+    values.Set(GearsAndAuxRatios(10, {1.0, 0.78}), RemovedGearMask{});
     ASSERT_EQ(values.rows.size(), 20U);
     EXPECT_EQ(values.RowText(0), " 1\t1\t 14.000");
     EXPECT_EQ(values.RowText(19), "10\t2\t  3.900");
@@ -313,7 +299,7 @@ TEST(GearsValues, RowsByCombinedRatioLargestFirst)
         EXPECT_GE(values.rows[row - 1].ratio, values.rows[row].ratio) << row;
 
     // Equal combined ratios keep gear order, then auxiliary order.
-    CTransmission same = gearsOf(2, {2.0, 1.0});
+    CTransmission same = GearsAndAuxRatios(2, {2.0, 1.0});
     same.SetGearDataRatio(Direction::Forward, 0, 2.0);
     same.SetGearDataRatio(Direction::Forward, 1, 1.0);
     values.Set(same, RemovedGearMask{});
@@ -332,7 +318,7 @@ TEST(GearsValues, TheMaskOpenedAndGivenBackHoldsOnlyRowsOfTheBox)
     mask[4] = 0x0C;  // auxiliary ratios the box does not have
     mask[15] = 0x01; // a gear it does not have
     CGearsValues values;
-    values.Set(gearsOf(10, {1.0, 0.78}), mask);
+    values.Set(GearsAndAuxRatios(10, {1.0, 0.78}), mask);
     int removed = 0;
     for (const GEAR_ROW& row : values.rows)
         if (row.removed) {
@@ -366,7 +352,7 @@ TEST(GearsValues, AtLeastFiveGearsOrAllOfFewerStay)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CGearsValues values;
-        values.Set(gearsOf(c.gears, std::vector<double>(static_cast<std::size_t>(c.auxCount), 1.0)),
+        values.Set(GearsAndAuxRatios(c.gears, std::vector<double>(static_cast<std::size_t>(c.auxCount), 1.0)),
                    RemovedGearMask{});
         for (int i = 0; i < c.removed; ++i)
             values.rows[static_cast<std::size_t>(i)].removed = true;

@@ -19,6 +19,7 @@
 #include "foundation/string_table.h"
 #include "model/tires.h"
 #include "model/transmission_tables.h"
+#include "scoped_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -530,13 +531,8 @@ TEST_F(DataEditorValues, TheRatioPromptShowsATranslatedLeadInAsWritten)
         {IDS_FORWARD_NOT_DESCENDING, "Relaciones %s%s%s%s%s%s%s%s%s%s "},
         {IDS_REVERSE_NOT_DESCENDING, "Reversa %n%p%08lX "},
         {IDS_RATIO_FIRST_INCORRECT, "en orden; la relaci\u00f3n %d es la primera incorrecta"}};
-    struct TRANSLATED {
-        explicit TRANSLATED(const std::unordered_map<unsigned, std::string>& texts)
-        {
-            EXPECT_EQ(SetStringTranslation(&texts), std::vector<unsigned>{});
-        }
-        ~TRANSLATED() { SetStringTranslation(nullptr); }
-    } installed(spanish);
+    const CScopedTranslation installed(spanish);
+    EXPECT_EQ(installed.Refused(), std::vector<unsigned>{});
 
     CTransmissionDataFile table;
     ASSERT_EQ(table.Load(), 0);

@@ -7,6 +7,7 @@
 #include "foundation/string_table.h"
 #include "performance/fuel_econ_table.h"
 #include "performance/string_ids.h"
+#include "scoped_translation.h"
 
 #include <cmath>
 #include <string>
@@ -142,10 +143,8 @@ TEST_F(FuelEconomy, NoEconomyFillsTheFigureOfATranslatedNote)
 {
     const std::unordered_map<unsigned, std::string> translation{
         {IDS_ECONOMY_AT_MAXIMUM, "  100%%.2f: (%.1f %s, %.0f %s) %.2f %s"}};
-    ASSERT_EQ(SetStringTranslation(&translation), std::vector<unsigned>{});
-    struct UNINSTALL {
-        ~UNINSTALL() { SetStringTranslation(nullptr); }
-    } uninstall;
+    const CScopedTranslation installed(translation);
+    ASSERT_EQ(installed.Refused(), std::vector<unsigned>{});
     const auto config = Manual();
     EditRating(config->GetEngine(), [&](CEngineRating& r) { r.FuelMapAdv = "NONE"; });
     const CFuelEconTable table(*config);

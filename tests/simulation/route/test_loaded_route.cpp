@@ -7,6 +7,7 @@
 #include "datafiles/path_data_file.h"
 #include "datafiles/route_data_file.h"
 #include "datafiles/route_node_data_file.h"
+#include "foundation/file_modes.h"
 #include "foundation/message_sink.h"
 #include "foundation/units.h"
 
@@ -461,17 +462,8 @@ TEST(AppendRoute, MoreStopsThanPointsSplitTheStretches)
 // later leads no leg file of a route elsewhere.
 class RePointedDataFolder : public DataFolderTest {
 protected:
-    void SetUp() override
-    {
-        // Folders nobody else may write, whatever the caller's umask.
-        m_Umask = ::umask(022);
-        DataFolderTest::SetUp();
-    }
-    void TearDown() override
-    {
-        DataFolderTest::TearDown();
-        ::umask(m_Umask);
-    }
+    // Folders nobody else may write, whatever the caller's umask.
+    ScopedUmask m_Umask{022};
 
     std::filesystem::path Root() const { return DataDir().parent_path(); }
     std::filesystem::path Program() const { return Root() / "prefix" / "bin"; }
@@ -496,7 +488,6 @@ protected:
     DATA_FOLDERS m_Found;
 
 private:
-    mode_t m_Umask = 0;
 };
 
 TEST_F(RePointedDataFolder, ALinkPointedElsewhereAfterTheStartLeadsNoLegFileElsewhere)

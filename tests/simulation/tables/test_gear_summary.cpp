@@ -5,7 +5,6 @@
 // share, the converter note of an automatic, and the clipboard text.
 #include "tables_test_support.h"
 
-#include "component_edits.h"
 #include "foundation/message_sink.h"
 #include "model/config.h"
 #include "simulation/gear_summary.h"
