@@ -3474,6 +3474,12 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The file %s is damaged and could not be kept aside, since copies kept of it after earlier damage take every name a kept copy may have. Nothing is lost. The copies are in the folder %s, named %s and %s to %s: remove those you no longer need, and the next start keeps the damaged file aside and saves this table again. Until then, changes to this table cannot be saved.</source>
+        <comment>62959</comment>
+        <extracomment>IDS_KEPT_NAMES_TAKEN</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No engines for the year</source>
         <comment>62920</comment>
         <extracomment>IDS_NO_ENGINES_FOR_YEAR</extracomment>

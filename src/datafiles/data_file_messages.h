@@ -50,6 +50,10 @@ std::string DamagedFileKeptText();
 // or kept where it was, and why.
 std::string UserFileSetAsideText(const std::string& file, const std::string& badFile);
 std::string UserFileHeldText(const std::string& file, const std::string& reason);
+// A damaged file of the user's kept where it was because earlier kept copies
+// of it take every name a kept copy may have: the folder and the names,
+// which the user may remove.
+std::string KeptNamesTakenText(const std::string& file);
 // User records that took the place of shipped records with their keys that
 // the deleted-records file did not name: what the user is told, and the
 // problem.

@@ -842,7 +842,9 @@ template <class TRecord> void CTableDataFile<TRecord>::replaceDamagedDeletedFile
     const std::optional<KEPT_DAMAGED_FILE> kept = KeepDamagedFileAside(path, ec);
     if (!kept) {
         m_DeletedFileHeld = true;
-        ShowMessage(DeletedFileHeldText(path, ec.message()), MB_OK | MB_ICONWARNING);
+        ShowMessage(ec == std::errc::file_exists ? KeptNamesTakenText(path)
+                                                 : DeletedFileHeldText(path, ec.message()),
+                    MB_OK | MB_ICONWARNING);
         return;
     }
     // Written now, not at the next save: a start before it would find the
@@ -865,7 +867,9 @@ template <class TRecord> bool CTableDataFile<TRecord>::replaceDamagedUserFile()
     const std::optional<KEPT_DAMAGED_FILE> kept = KeepDamagedFileAside(path, ec);
     if (!kept) {
         m_UserFileHeld = true;
-        ShowMessage(UserFileHeldText(path, ec.message()), MB_OK | MB_ICONWARNING);
+        ShowMessage(ec == std::errc::file_exists ? KeptNamesTakenText(path)
+                                                 : UserFileHeldText(path, ec.message()),
+                    MB_OK | MB_ICONWARNING);
         return false;
     }
     // Saved now, not at the next save: a start before it would take what

@@ -101,8 +101,8 @@ TEST_F(DeletedRecordsDamage, KeepsEveryChangeItStillShowsSetsTheFileAsideAndTell
 }
 
 // When the damaged file cannot be set aside (here folders hold every name a
-// kept file may take), it is the only copy of what it holds: the user is
-// told, and no save of the table writes over it.
+// kept file may take), it is the only copy of what it holds: no save of the
+// table writes over it, and the user is told where the kept copies are.
 TEST_F(DeletedRecordsDamage, ThatCannotBeSetAsideIsNeverWrittenOver)
 {
     const std::string damaged = makeUserChanges().substr(0, 40);
@@ -114,8 +114,9 @@ TEST_F(DeletedRecordsDamage, ThatCannotBeSetAsideIsNeverWrittenOver)
     CScopedRecordingSink sink;
     CTireDataFile table;
     ASSERT_EQ(table.Load(), 0);
-    ASSERT_EQ(sink.Messages().size(), 1u);
-    EXPECT_NE(sink.Messages()[0].text.find(delPath()), std::string::npos) << sink.Messages()[0].text;
+    ASSERT_TRUE(ToldOnce(sink, {"The file " + delPath() + " is damaged", "take every name",
+                                "in the folder " + UserDir().string() +
+                                    ", named TireU.del.bad and TireU.del.2.bad to TireU.del.9.bad"}));
     EXPECT_EQ(user_changes::TwinKeys(table), std::vector<std::string>{});
     const std::vector<std::string> loaded = user_changes::TiresWithParts(table);
 

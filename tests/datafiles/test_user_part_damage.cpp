@@ -195,7 +195,8 @@ TYPED_TEST(UserPartDamage, ADamagedCsvKeepsEveryLineItStillShowsIsKeptAsideAndTo
 
 // A second damage is kept beside the first, never over it; when every name
 // for a kept file is taken the damaged file is the only copy of what it
-// holds: the user is told, and no save of the table writes over it.
+// holds: no save of the table writes over it, and the user is told that
+// nothing is lost, where the kept copies are and which they may remove.
 TYPED_TEST(UserPartDamage, AKeptFileIsNeverReplacedNorADamagedOneWrittenOverUnkept)
 {
     const std::vector<std::string>& all = this->m_All;
@@ -220,7 +221,11 @@ TYPED_TEST(UserPartDamage, AKeptFileIsNeverReplacedNorADamagedOneWrittenOverUnke
     CScopedRecordingSink sink;
     TypeParam table;
     ASSERT_EQ(table.Load(), 0);
-    ASSERT_TRUE(ToldOnce(sink, {this->m_Csv + ",", "could not be kept aside"}));
+    const std::string name = std::filesystem::path(this->m_Csv).filename().string();
+    ASSERT_TRUE(
+        ToldOnce(sink, {"The file " + this->m_Csv + " is damaged", "take every name", "Nothing is lost",
+                        "in the folder " + this->UserDir().string() + ", named " + name + ".bad and " + name +
+                            ".2.bad to " + name + ".9.bad: remove those you no longer need"}));
     EXPECT_EQ(table.WriteBinaryFile(), PART_FAILED);
     EXPECT_NE(table.WriteTextFile(), 0);
     EXPECT_TRUE(HasProblem(table, {this->m_Csv, "not written over"})) << Problems(table);
