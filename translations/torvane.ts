@@ -3384,6 +3384,18 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>the line holds the control character 0x%02X at byte %d, expected none but its line end</source>
+        <comment>62916</comment>
+        <extracomment>IDS_LINE_CONTROL_CHARACTER</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s is &quot;%s&quot;, expected a number</source>
+        <comment>62917</comment>
+        <extracomment>IDS_NOT_A_NUMBER</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%s is &quot;%s&quot;, expected a finite number</source>
         <comment>62940</comment>
         <extracomment>IDS_NOT_FINITE</extracomment>

@@ -92,6 +92,16 @@ std::string LineDoesNotFitText(const std::string& file, int record, int maxChara
     return FormatText(IDS_LINE_DOES_NOT_FIT, file.c_str(), record, maxCharacters);
 }
 
+std::string LineControlCharacterText(unsigned char byte, int position)
+{
+    return FormatText(IDS_LINE_CONTROL_CHARACTER, static_cast<unsigned>(byte), position);
+}
+
+std::string NotANumberText(const char* column, const char* found)
+{
+    return FormatText(IDS_NOT_A_NUMBER, column, CleanText(found ? found : "").c_str());
+}
+
 std::string NotFiniteText(const char* column, const char* found)
 {
     return FormatText(IDS_NOT_FINITE, column, CleanText(found ? found : "").c_str());

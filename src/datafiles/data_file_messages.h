@@ -25,6 +25,11 @@ std::string CacheNotWrittenText(const std::string& cacheFile, const std::string&
                                 const std::string& csvFile);
 std::string CacheNotReadBackText(const std::string& cacheFile, const std::string& csvFile);
 std::string LineDoesNotFitText(const std::string& file, int record, int maxCharacters);
+// A line of a user's own file that holds a control character other than
+// its line end: the byte and its place in the line, from 1.
+std::string LineControlCharacterText(unsigned char byte, int position);
+// A decimal of a user's own file that is not wholly a number.
+std::string NotANumberText(const char* column, const char* found);
 // A number that a file gives where a finite one is meant: the field's text
 // in a CSV line, the value a cache record holds ("nan", "inf"), or a value that
 // a record's cache field cannot hold (the numbers from and to as text).

@@ -777,7 +777,7 @@ template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
         this->GetDeletedFileName(), this->GetHeaderText(), [this](std::string_view line, std::string& problem) {
             const std::string asRead(line); // the field readers cut the buffer
             TRecord& record = *m_DeletedList.AddNew();
-            if (this->parseLine(record, problem)) {
+            if (this->parseLine(record, problem, CDataFile::Decimals::Whole)) {
                 // The program writes each record one way, so any other line
                 // is damage even when it parses: a changed digit or letter
                 // would otherwise set aside another shipped record.

@@ -39,18 +39,24 @@ int fuzzCasesPerTable()
     return std::max(1, (all + 3) / 4);
 }
 
-// The lines of a file as the reader splits them: at LF, CR LF or a lone CR.
+// The lines of a user's file as the reader splits them: at LF or CR LF, and
+// at a lone CR only in a file whose first line it ends.
 std::vector<std::string> splitLines(const std::string& bytes)
 {
     std::vector<std::string> lines;
     std::string line;
+    int loneCrEnds = -1; // not known until the first line end
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
-        if (c != '\n' && c != '\r') {
+        const bool crLf = c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+        const bool loneCr = c == '\r' && !crLf;
+        if (loneCrEnds == -1 && (c == '\n' || c == '\r'))
+            loneCrEnds = loneCr ? 1 : 0;
+        if (c != '\n' && !(c == '\r' && (crLf || loneCrEnds == 1))) {
             line += c;
             continue;
         }
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+        if (crLf)
             ++i;
         lines.push_back(std::move(line));
         line.clear();
