@@ -3384,6 +3384,18 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>the line holds the control character 0x%02X at byte %d, expected none but its line end</source>
+        <comment>62916</comment>
+        <extracomment>IDS_LINE_CONTROL_CHARACTER</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s is &quot;%s&quot;, expected a number</source>
+        <comment>62917</comment>
+        <extracomment>IDS_NOT_A_NUMBER</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%s is &quot;%s&quot;, expected a finite number</source>
         <comment>62940</comment>
         <extracomment>IDS_NOT_FINITE</extracomment>
@@ -3471,6 +3483,12 @@ Do you wish to proceed?</source>
         <source>%s: %d records have the key of a shipped record that %s does not name, expected it named there</source>
         <comment>62954</comment>
         <extracomment>IDS_UNLISTED_SHIPPED_KEYS</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %s is damaged and could not be kept aside, since copies kept of it after earlier damage take every name a kept copy may have. Nothing is lost. The copies are in the folder %s, named %s and %s to %s: remove those you no longer need, and the next start keeps the damaged file aside and saves this table again. Until then, changes to this table cannot be saved.</source>
+        <comment>62959</comment>
+        <extracomment>IDS_KEPT_NAMES_TAKEN</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

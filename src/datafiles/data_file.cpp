@@ -343,6 +343,7 @@ int CDataFile::OpenTextFile(const std::string& path, bool write, bool durable)
     m_TextDurable = write && durable;
     m_TextWriteFailed = false;
     m_TextLine = 0;
+    m_TextLoneCr = LoneCr::EndsLine;
     m_TextPath = path;
     const int opened = openFile(path, write, m_TextFile, m_TextTemp);
     if (opened != 0 && write)
@@ -485,7 +486,8 @@ int CDataFile::ReadLine()
     m_TextLineLength = 0;
     // A line ends at LF, CR LF or a lone CR: files written on Windows end
     // their lines with CR LF, and some editors still end them with CR alone,
-    // which would otherwise run every record into one line.
+    // which would otherwise run every record into one line. The user's own
+    // files take a lone CR as their first line end takes it (m_TextLoneCr).
     std::FILE* const file = m_TextFile;
     std::size_t length = 0;
     bool ended = false;
@@ -501,10 +503,18 @@ int CDataFile::ReadLine()
             break;
         }
         if (c == '\n' || c == '\r') {
+            bool loneCr = false;
             if (c == '\r') {
                 const int next = getc_unlocked(file);
-                if (next != '\n' && next != EOF)
+                loneCr = next != '\n';
+                if (loneCr && next != EOF)
                     std::ungetc(next, file);
+            }
+            if (m_TextLoneCr == LoneCr::AsFirstLineEnd)
+                m_TextLoneCr = loneCr ? LoneCr::EndsLine : LoneCr::InLine;
+            else if (loneCr && m_TextLoneCr == LoneCr::InLine) {
+                g_ReadBuffer[length++] = '\r';
+                continue;
             }
             ended = true;
             break;
@@ -694,11 +704,14 @@ int CDataFile::ParseCsvInt(const char* text, bool* ok)
     return static_cast<int>(value);
 }
 
-double CDataFile::ParseCsvDouble(const char* text)
+double CDataFile::ParseCsvDouble(const char* text, bool* ok)
 {
+    if (ok)
+        *ok = false;
     while (isCsvBlank(*text))
         ++text;
     bool negative = false;
+    const bool sign = *text == '+' || *text == '-';
     if (*text == '+') {
         ++text;
         if (*text == '-' || *text == '+')
@@ -712,14 +725,24 @@ double CDataFile::ParseCsvDouble(const char* text)
     double value = 0.0;
     const char* end = text + std::strlen(text);
     const auto result = std::from_chars(text, end, value, std::chars_format::general);
-    if (result.ec == std::errc::invalid_argument)
+    if (result.ec == std::errc::invalid_argument) {
+        // A blank field is 0, as an empty one is; a sign alone is no number.
+        if (ok)
+            *ok = *text == '\0' && !sign;
         return 0.0;
+    }
     if (result.ec == std::errc::result_out_of_range) {
         // Too large becomes infinite, too small becomes zero, as atof does.
         const std::string_view digits(text, static_cast<std::size_t>(result.ptr - text));
         const bool tiny = digits.find("e-") != std::string_view::npos ||
                           digits.find("E-") != std::string_view::npos;
         value = tiny ? 0.0 : HUGE_VAL;
+    }
+    if (ok) {
+        const char* rest = result.ptr;
+        while (isCsvBlank(*rest))
+            ++rest;
+        *ok = *rest == '\0';
     }
     return negative ? -value : value;
 }

@@ -201,11 +201,12 @@ public:
     [[nodiscard]] int WriteRecord(const unsigned char* buffer);
     // Zero-fills the read buffer and reads one line into it: at most 2046 bytes
     // and its end (LF, CR LF or a lone CR), given as a line feed, or at most
-    // 2047 bytes that end the file. 1 when the file has no more lines. A line
-    // that does not fit is left unread past the buffer, and LastLineTooLong()
-    // tells so. LastLineEnded() is false for a last line that the file ends
-    // without a line end; LastLineLength() is the bytes of the line before its
-    // end.
+    // 2047 bytes that end the file. In the user's own files a lone CR ends a
+    // line only when it ended the first one (ReadTextPart). 1 when the file
+    // has no more lines. A line that does not fit is left unread past the
+    // buffer, and LastLineTooLong() tells so. LastLineEnded() is false for a
+    // last line that the file ends without a line end; LastLineLength() is
+    // the bytes of the line before its end.
     [[nodiscard]] int ReadLine();
     bool LastLineTooLong() const { return m_TextLineTooLong; }
     bool LastLineEnded() const { return m_TextLineEnded; }
@@ -254,9 +255,18 @@ public:
     // atoi/atof of a field, in the C locale. ParseCsvInt reports through ok
     // whether the field is a whole number that fits an int: blanks, an
     // optional sign and digits, then blanks only (a blank field is 0 and
-    // whole); what atoi reads is returned all the same.
+    // whole); what atoi reads is returned all the same. ParseCsvDouble
+    // reports likewise whether the field is wholly a number: blanks, an
+    // optional sign and a decimal number (an exponent allowed), then blanks
+    // only; too large a number is infinite and whole.
     static int ParseCsvInt(const char* text, bool* ok = nullptr);
-    static double ParseCsvDouble(const char* text);
+    static double ParseCsvDouble(const char* text, bool* ok = nullptr);
+    // How a table's line reader takes a decimal field: as the shipped files
+    // are read, whose reading is documented (atof: "12ab" is 12), or as the
+    // user's own files are, which only the program and the user write: a
+    // field that is not wholly a number is refused there, as an integer
+    // field is in every file.
+    enum class Decimals { Leading, Whole };
 
     // --- Problems found in the files -------------------------------------------
     // Each names the file, the line or record and what was expected and found.
@@ -287,7 +297,13 @@ protected:
     // is, each damaged line is reported, a first line that is not the header
     // is tried as a record (the header may be what was lost), and the result
     // is the first damage as ReadOwnTextPart gives it: an empty file, and one
-    // that is there but cannot be opened, are damage too.
+    // that is there but cannot be opened, are damage too. And they are held
+    // to what the program and a user's editor write: a line holding a control
+    // character other than its line end and TAB (a NUL of a zero-filled tail
+    // that a crash while writing left, a stray CR) is damage, the header
+    // line too; a lone CR ends a line only in a file whose first line it
+    // ends (ReadLine); and a decimal field must be wholly a number
+    // (Decimals::Whole, through the table's line reader).
     enum class CsvDamage { StopReading, ReadOn };
     [[nodiscard]] int ReadTextPart(const std::string& path, const std::string& header,
                                    const std::function<bool(std::string& problem)>& takeLine,
@@ -301,7 +317,8 @@ protected:
     // takeLine with its bytes as read (line, before a field reader cuts it),
     // which returns false with a problem text when it is not a line the
     // program writes; a first line that is not the header goes there too
-    // (the header may be what was lost), its problem not reported. Each
+    // (the header may be what was lost), its problem not reported. A line
+    // holding a control character, and a lone CR, are as for ReadOn. Each
     // damaged line is reported with its file and line. PART_READ: the file
     // was whole; PART_NOT_OPENED: there is none (not reported); else the
     // first damage: PART_BAD_HEADER (the first line, or an empty file),
@@ -420,6 +437,14 @@ private:
     std::string m_TextPath;
     std::string m_BinaryPath;
     int m_TextLine = 0;
+    // How ReadLine takes a CR that no LF follows. In every file as a line
+    // end (OpenTextFile sets it). In the user's own files (ReadTextPart with
+    // ReadOn, ReadOwnTextPart) as their first line end takes it: a line end
+    // in a file whose lines end so, else a byte of its line, so that a CR
+    // that damage put inside a field cannot split its line in two, each of
+    // which might read as a record.
+    enum class LoneCr { EndsLine, AsFirstLineEnd, InLine };
+    LoneCr m_TextLoneCr = LoneCr::EndsLine;
     bool m_TextLineTooLong = false;
     bool m_TextLineEnded = false;
     int m_TextLineLength = 0;

@@ -2,10 +2,12 @@
 
 #include "datafiles/data_file.h"
 #include "datafiles/string_ids.h"
+#include "foundation/damaged_file.h"
 #include "foundation/string_table.h"
 #include "foundation/utf8.h"
 
 #include <charconv>
+#include <filesystem>
 
 std::string LineContextText(const std::string& file, int line)
 {
@@ -90,6 +92,16 @@ std::string LineDoesNotFitText(const std::string& file, int record, int maxChara
     return FormatText(IDS_LINE_DOES_NOT_FIT, file.c_str(), record, maxCharacters);
 }
 
+std::string LineControlCharacterText(unsigned char byte, int position)
+{
+    return FormatText(IDS_LINE_CONTROL_CHARACTER, static_cast<unsigned>(byte), position);
+}
+
+std::string NotANumberText(const char* column, const char* found)
+{
+    return FormatText(IDS_NOT_A_NUMBER, column, CleanText(found ? found : "").c_str());
+}
+
 std::string NotFiniteText(const char* column, const char* found)
 {
     return FormatText(IDS_NOT_FINITE, column, CleanText(found ? found : "").c_str());
@@ -166,6 +178,14 @@ std::string UserFileSetAsideText(const std::string& file, const std::string& bad
 std::string UserFileHeldText(const std::string& file, const std::string& reason)
 {
     return FormatText(IDS_USER_FILE_HELD, file.c_str(), reason.c_str());
+}
+
+std::string KeptNamesTakenText(const std::string& file)
+{
+    const std::filesystem::path path(file);
+    const auto name = [&](int number) { return KeptDamagedFileName(path, number).filename().string(); };
+    return FormatText(IDS_KEPT_NAMES_TAKEN, file.c_str(), path.parent_path().string().c_str(),
+                      name(1).c_str(), name(2).c_str(), name(KEPT_DAMAGED_FILES).c_str());
 }
 
 std::string UserRecordsOverShippedText(const std::string& file, const std::string& deletedFile)

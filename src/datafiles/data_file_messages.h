@@ -25,6 +25,11 @@ std::string CacheNotWrittenText(const std::string& cacheFile, const std::string&
                                 const std::string& csvFile);
 std::string CacheNotReadBackText(const std::string& cacheFile, const std::string& csvFile);
 std::string LineDoesNotFitText(const std::string& file, int record, int maxCharacters);
+// A line of a user's own file that holds a control character other than
+// its line end: the byte and its place in the line, from 1.
+std::string LineControlCharacterText(unsigned char byte, int position);
+// A decimal of a user's own file that is not wholly a number.
+std::string NotANumberText(const char* column, const char* found);
 // A number that a file gives where a finite one is meant: the field's text
 // in a CSV line, the value a cache record holds ("nan", "inf"), or a value that
 // a record's cache field cannot hold (the numbers from and to as text).
@@ -50,6 +55,10 @@ std::string DamagedFileKeptText();
 // or kept where it was, and why.
 std::string UserFileSetAsideText(const std::string& file, const std::string& badFile);
 std::string UserFileHeldText(const std::string& file, const std::string& reason);
+// A damaged file of the user's kept where it was because earlier kept copies
+// of it take every name a kept copy may have: the folder and the names,
+// which the user may remove.
+std::string KeptNamesTakenText(const std::string& file);
 // User records that took the place of shipped records with their keys that
 // the deleted-records file did not name: what the user is told, and the
 // problem.

@@ -60,6 +60,26 @@ int fieldsOfLine(const char* line, int length)
     return fields;
 }
 
+// Where the line holds a control character, or npos. The program writes
+// none but TAB, which its texts keep (CleanText): any other, a NUL above
+// all (a crash while writing leaves a zero-filled tail), is damage, which a
+// field reader would otherwise end a field at or take into a text unseen.
+std::size_t controlCharacterAt(std::string_view line)
+{
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if ((c < 0x20 && c != '\t') || c == 0x7F)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// The problem of a line whose control character is at.
+std::string controlCharacterProblem(std::string_view line, std::size_t at)
+{
+    return LineControlCharacterText(static_cast<unsigned char>(line[at]), static_cast<int>(at + 1));
+}
+
 int columnsOf(std::string_view header)
 {
     return 1 + static_cast<int>(std::count(header.begin(), header.end(), ','));
@@ -103,20 +123,26 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
         ReportProblem(ReadFailedText(path));
         return PART_READ_ERROR;
     }
+    if (readOn)
+        m_TextLoneCr = LoneCr::AsFirstLineEnd;
     const int columns = columnsOf(header);
     int damage = PART_READ;
     const int lines = readLines(*this, [&](int number) {
         if (number == 1 && headerRead)
             *headerRead = true;
+        const std::string_view line(ReadBuffer(), static_cast<std::size_t>(LastLineLength()));
         std::string problem;
         bool taken = false;
         if (LastLineTooLong()) {
             problem = LineTooLongText(BUFFER_SIZE - 2);
+        } else if (const std::size_t at = readOn ? controlCharacterAt(line) : std::string_view::npos;
+                   at != std::string_view::npos) {
+            // Neither a record nor, on the first line, the header.
+            problem = controlCharacterProblem(line, at);
         } else if (number == 1) {
             // A file that does not start with its header is not what the
             // table wrote: most often one whose header was lost, whose first
             // line is a record that would otherwise be skipped unseen.
-            const std::string_view line(ReadBuffer(), static_cast<std::size_t>(LastLineLength()));
             if (isHeaderLine(line, header))
                 return true;
             problem = HeaderLineText(std::string(line), header);
@@ -158,6 +184,7 @@ int CDataFile::ReadOwnTextPart(const std::string& path, const std::string& heade
         ReportProblem(ReadFailedText(path));
         return PART_READ_ERROR;
     }
+    m_TextLoneCr = LoneCr::AsFirstLineEnd;
     const int columns = columnsOf(header);
     int damage = PART_READ;
     const auto damaged = [&](int number, const std::string& problem) {
@@ -169,6 +196,10 @@ int CDataFile::ReadOwnTextPart(const std::string& path, const std::string& heade
         const std::string_view line(ReadBuffer(), static_cast<std::size_t>(LastLineLength()));
         if (LastLineTooLong()) {
             damaged(number, LineTooLongText(BUFFER_SIZE - 2));
+            return true;
+        }
+        if (const std::size_t at = controlCharacterAt(line); at != std::string_view::npos) {
+            damaged(number, controlCharacterProblem(line, at));
             return true;
         }
         // Every line the program writes ends: one that does not was cut,

@@ -137,17 +137,21 @@ private:
 
 // Reads the fields of the line in the read buffer. The conversions are the
 // lenient ones of the CSV format (a short line leaves zeros, "12ab" is 12 as
-// a decimal); refused here are an integer or yes/no field that is anything
-// but a whole number of an int's size ("infinity", "12ab") and a decimal
-// that is not finite ("nan", "inf", "1e999"), which no figure of a table can
-// be. Texts come out
-// as FieldText makes them. position is null after the last field when the
+// a decimal of a shipped file); refused here are an integer or yes/no field
+// that is anything but a whole number of an int's size ("infinity", "12ab"),
+// in the user's own files (Decimals::Whole) a decimal that is not wholly a
+// number ("3.7361x", "3.73\"61"), and a decimal that is not finite ("nan",
+// "inf", "1e999"), which no figure of a table can be. Texts come out as
+// FieldText makes them. position is null after the last field when the
 // line was too long.
 class CParser {
 public:
     static constexpr bool kCsvOrder = true;
 
-    CParser() : position(CDataFile::ReadBuffer()) {}
+    explicit CParser(CDataFile::Decimals decimals = CDataFile::Decimals::Leading)
+        : position(CDataFile::ReadBuffer()), m_Decimals(decimals)
+    {
+    }
 
     void Double(const char* column, double& value, unsigned = FIELD_PLAIN) { readDouble(column, value); }
     void Double8(const char* column, double& value) { readDouble(column, value); }
@@ -170,11 +174,8 @@ public:
         for (int i = 0; i < count; ++i) {
             const char* text = nullptr;
             position = CDataFile::ReadField(position, text);
-            if (!text)
-                continue;
-            values[i] = CDataFile::ParseCsvDouble(text);
-            if (!std::isfinite(values[i]) && problem.empty())
-                problem = NotFiniteText(IndexedColumn(prefix, i).c_str(), text);
+            if (text)
+                values[i] = parseDouble(IndexedColumn(prefix, i).c_str(), text);
         }
     }
     void DoubleAsInt(const char* column, double& value, CacheInt) { readDouble(column, value); }
@@ -196,12 +197,22 @@ private:
     {
         const char* text = nullptr;
         position = CDataFile::ReadField(position, text);
-        if (!text)
-            return;
-        value = CDataFile::ParseCsvDouble(text);
-        if (!std::isfinite(value) && problem.empty())
-            problem = NotFiniteText(column, text);
+        if (text)
+            value = parseDouble(column, text);
     }
+    double parseDouble(const char* column, const char* text)
+    {
+        bool whole = true;
+        const double value =
+            CDataFile::ParseCsvDouble(text, m_Decimals == CDataFile::Decimals::Whole ? &whole : nullptr);
+        if (!whole && problem.empty())
+            problem = NotANumberText(column, text);
+        else if (!std::isfinite(value) && problem.empty())
+            problem = NotFiniteText(column, text);
+        return value;
+    }
+
+    CDataFile::Decimals m_Decimals;
 };
 
 // Appends the fields to the line buffer, a comma between them; position is

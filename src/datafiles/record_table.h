@@ -59,8 +59,10 @@ protected:
     explicit CRecordTable(const char* name, const char* csvHeader = nullptr);
 
     // Parses the line in the read buffer into record; false with the reason in
-    // problem when the line cannot be taken.
-    [[nodiscard]] bool parseLine(TRecord& record, std::string& problem);
+    // problem when the line cannot be taken. decimals: Whole for the user's
+    // own files (record_codec::CParser).
+    [[nodiscard]] bool parseLine(TRecord& record, std::string& problem,
+                                 Decimals decimals = Decimals::Leading);
 
     // Reads the CSV at path, each line into a record made at the end of out,
     // which is taken back when the line fails or keep refuses the record.

@@ -107,9 +107,10 @@ template <class TRecord> std::string CRecordTable<TRecord>::FitProblem(const TRe
     return check.problem;
 }
 
-template <class TRecord> bool CRecordTable<TRecord>::parseLine(TRecord& record, std::string& problem)
+template <class TRecord>
+bool CRecordTable<TRecord>::parseLine(TRecord& record, std::string& problem, Decimals decimals)
 {
-    record_codec::CParser parser;
+    record_codec::CParser parser(decimals);
     record.Describe(parser);
     if (!parser.position) {
         problem = LineTooLongText(BUFFER_SIZE - 2);
@@ -135,11 +136,14 @@ int CRecordTable<TRecord>::readCsvFile(const std::string& path, CRecordList<TRec
     const auto bytes = std::filesystem::file_size(path, ec);
     if (!ec && !m_Header.empty())
         out.Reserve(static_cast<std::size_t>(bytes / (m_Header.size() + 1)));
+    // The user's own parts (ReadOn) are read as strictly as the program
+    // writes them.
+    const auto decimals = onDamage == CsvDamage::ReadOn ? Decimals::Whole : Decimals::Leading;
     return ReadTextPart(
         path, m_Header,
         [&](std::string& problem) {
             TRecord& record = *out.AddNew();
-            const bool parsed = parseLine(record, problem);
+            const bool parsed = parseLine(record, problem, decimals);
             if (!parsed || !keep(record, problem))
                 out.RemoveLast();
             return parsed && problem.empty();

@@ -777,7 +777,7 @@ template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
         this->GetDeletedFileName(), this->GetHeaderText(), [this](std::string_view line, std::string& problem) {
             const std::string asRead(line); // the field readers cut the buffer
             TRecord& record = *m_DeletedList.AddNew();
-            if (this->parseLine(record, problem)) {
+            if (this->parseLine(record, problem, CDataFile::Decimals::Whole)) {
                 // The program writes each record one way, so any other line
                 // is damage even when it parses: a changed digit or letter
                 // would otherwise set aside another shipped record.
@@ -842,7 +842,9 @@ template <class TRecord> void CTableDataFile<TRecord>::replaceDamagedDeletedFile
     const std::optional<KEPT_DAMAGED_FILE> kept = KeepDamagedFileAside(path, ec);
     if (!kept) {
         m_DeletedFileHeld = true;
-        ShowMessage(DeletedFileHeldText(path, ec.message()), MB_OK | MB_ICONWARNING);
+        ShowMessage(ec == std::errc::file_exists ? KeptNamesTakenText(path)
+                                                 : DeletedFileHeldText(path, ec.message()),
+                    MB_OK | MB_ICONWARNING);
         return;
     }
     // Written now, not at the next save: a start before it would find the
@@ -865,7 +867,9 @@ template <class TRecord> bool CTableDataFile<TRecord>::replaceDamagedUserFile()
     const std::optional<KEPT_DAMAGED_FILE> kept = KeepDamagedFileAside(path, ec);
     if (!kept) {
         m_UserFileHeld = true;
-        ShowMessage(UserFileHeldText(path, ec.message()), MB_OK | MB_ICONWARNING);
+        ShowMessage(ec == std::errc::file_exists ? KeptNamesTakenText(path)
+                                                 : UserFileHeldText(path, ec.message()),
+                    MB_OK | MB_ICONWARNING);
         return false;
     }
     // Saved now, not at the next save: a start before it would take what

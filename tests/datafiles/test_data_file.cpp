@@ -516,6 +516,37 @@ TEST(DataFileNumbers, AnIntegerFieldIsWholeOnlyWithBlanksSignAndDigits)
     }
 }
 
+TEST(DataFileNumbers, ADecimalFieldIsWholeOnlyWithBlanksSignAndANumber)
+{
+    const struct {
+        const char* text;
+        double value; // what atof reads, returned in every case
+        bool whole;
+    } cases[] = {
+        {"3.7361", 3.7361, true},
+        {" -4.5e1\t", -45, true},
+        {"+.5", 0.5, true},
+        {"3.", 3, true},
+        {"", 0, true},
+        {"  ", 0, true},
+        {"1e-999", 0, true},
+        {"3.7361x", 3.7361, false},
+        {"3.73\"61", 3.73, false},
+        {"1 2", 1, false},
+        {"1e", 1, false},
+        {"0x10", 0, false},
+        {"-", 0, false},
+        {"+-1", 0, false},
+        {"abc", 0, false},
+        {"48O", 48, false},
+    };
+    for (const auto& c : cases) {
+        bool ok = !c.whole;
+        EXPECT_EQ(CDataFile::ParseCsvDouble(c.text, &ok), c.value) << c.text;
+        EXPECT_EQ(ok, c.whole) << c.text;
+    }
+}
+
 // --- Cache header -----------------------------------------------------------------
 
 TEST(DataFileHeader, MatchesOnlyItsOwnNameAndRecordSize)

@@ -24,6 +24,7 @@ const std::vector<std::string> kDeletionLost = {"1,22.5 LP,501 s", "1,24.5,480 s
 struct DEL_DAMAGE {
     const char* what;
     std::string (*damage)(const std::string& written);
+    const char* found;                        // what the problem names
     const std::vector<std::string>* expected; // what the starts after it load
 };
 
@@ -35,32 +36,46 @@ TEST_F(DeletedRecordsDamage, KeepsEveryChangeItStillShowsSetsTheFileAsideAndTell
 {
     const std::vector<DEL_DAMAGE> cases = {
         {"the header's Type typed as Typf",
-         [](const std::string& w) { return user_changes::Replaced(w, "Type,", "Typf,"); }, &kAllChangesKept},
+         [](const std::string& w) { return user_changes::Replaced(w, "Type,", "Typf,"); },
+         "expected the header", &kAllChangesKept},
         {"the last line cut inside its last number",
-         [](const std::string& w) { return w.substr(0, w.size() - 3); }, &kAllChangesKept},
+         [](const std::string& w) { return w.substr(0, w.size() - 3); }, "ends inside this line",
+         &kAllChangesKept},
         {"a NUL in a key",
          [](const std::string& w) {
              return user_changes::Replaced(w, "1,24.5,", std::string("1,24\0.5,", 8));
          },
-         &kDeletionLost},
+         "line 2: the line holds the control character 0x00 at byte 5", &kDeletionLost},
+        // A crash while writing leaves a zero-filled tail.
+        {"a zero-filled tail",
+         [](const std::string& w) { return w.substr(0, w.size() - 9) + std::string(9, '\0'); },
+         "line 4: the line holds the control character 0x00", &kAllChangesKept},
+        {"a NUL before the header", [](const std::string& w) { return std::string(1, '\0') + w; },
+         "line 1: the line holds the control character 0x00 at byte 1", &kAllChangesKept},
+        {"an ETX before the header", [](const std::string& w) { return "\x03" + w; },
+         "line 1: the line holds the control character 0x03 at byte 1", &kAllChangesKept},
+        {"a CR inside a field",
+         [](const std::string& w) { return user_changes::Replaced(w, "1,24.5,", "1,24\r.5,"); },
+         "line 2: the line holds the control character 0x0D at byte 5", &kDeletionLost},
         {"an over-long line",
          [](const std::string& w) {
              return user_changes::Replaced(w, "2,Low Pro,", "2,Low Pro" + std::string(3000, ' ') + ",");
          },
-         &kAllChangesKept},
+         "longer than", &kAllChangesKept},
         // The rest of an over-long line is that line still, not the line of
         // the list it may look like.
         {"an over-long line whose rest reads as a line of the list",
          [](const std::string& w) {
              return user_changes::Replaced(w, "1,24.5,", std::string(2047, ' ') + "1,24.5,");
          },
-         &kDeletionLost},
+         "longer than", &kDeletionLost},
         // Read as a number all the same, it would set aside another record
         // when in a key; such a line is not one the program wrote.
         {"a number followed by a letter",
          [](const std::string& w) { return user_changes::Replaced(w, "480,20.1\n", "480,20.1x\n"); },
+         "LoadedRadius is \"20.1x\", expected a number", &kDeletionLost},
+        {"an empty file", [](const std::string&) { return std::string(); }, "expected the header",
          &kDeletionLost},
-        {"an empty file", [](const std::string&) { return std::string(); }, &kDeletionLost},
     };
     for (const DEL_DAMAGE& c : cases) {
         SCOPED_TRACE(c.what);
@@ -74,7 +89,7 @@ TEST_F(DeletedRecordsDamage, KeepsEveryChangeItStillShowsSetsTheFileAsideAndTell
             const std::string& told = sink.Messages()[0].text;
             EXPECT_NE(told.find(delPath()), std::string::npos) << told;
             EXPECT_NE(told.find(delPath() + ".bad"), std::string::npos) << told;
-            EXPECT_TRUE(HasProblem(table, {"TireU.del"})) << Problems(table);
+            EXPECT_TRUE(HasProblem(table, {"TireU.del", c.found})) << Problems(table);
             EXPECT_EQ(ReadUser("TireU.del.bad"), damaged);
             EXPECT_EQ(user_changes::TwinKeys(table), std::vector<std::string>{});
             EXPECT_EQ(user_changes::TiresWithParts(table), *c.expected);
@@ -101,8 +116,8 @@ TEST_F(DeletedRecordsDamage, KeepsEveryChangeItStillShowsSetsTheFileAsideAndTell
 }
 
 // When the damaged file cannot be set aside (here folders hold every name a
-// kept file may take), it is the only copy of what it holds: the user is
-// told, and no save of the table writes over it.
+// kept file may take), it is the only copy of what it holds: no save of the
+// table writes over it, and the user is told where the kept copies are.
 TEST_F(DeletedRecordsDamage, ThatCannotBeSetAsideIsNeverWrittenOver)
 {
     const std::string damaged = makeUserChanges().substr(0, 40);
@@ -114,8 +129,9 @@ TEST_F(DeletedRecordsDamage, ThatCannotBeSetAsideIsNeverWrittenOver)
     CScopedRecordingSink sink;
     CTireDataFile table;
     ASSERT_EQ(table.Load(), 0);
-    ASSERT_EQ(sink.Messages().size(), 1u);
-    EXPECT_NE(sink.Messages()[0].text.find(delPath()), std::string::npos) << sink.Messages()[0].text;
+    ASSERT_TRUE(ToldOnce(sink, {"The file " + delPath() + " is damaged", "take every name",
+                                "in the folder " + UserDir().string() +
+                                    ", named TireU.del.bad and TireU.del.2.bad to TireU.del.9.bad"}));
     EXPECT_EQ(user_changes::TwinKeys(table), std::vector<std::string>{});
     const std::vector<std::string> loaded = user_changes::TiresWithParts(table);
 

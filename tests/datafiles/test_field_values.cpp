@@ -1,10 +1,12 @@
 // What the framework's readers make of a field's value, for every kind of
 // field at once: a number that is not finite is refused (in a CSV line and in
-// a cache record), and a text comes out as valid UTF-8 without control
+// a cache record), a decimal of the user's own file that is not wholly a
+// number is refused too, and a text comes out as valid UTF-8 without control
 // characters other than TAB.
 #include "data_file_test_support.h"
 
 #include "datafiles/table_data_file_impl.h"
+#include "foundation/message_sink.h"
 
 #include <bit>
 #include <cstdint>
@@ -41,6 +43,21 @@ class CGaugeTable : public CTableDataFile<CGaugeData> {
 public:
     CGaugeTable() : CTableDataFile("Gauge", TablePolicy::BasePart) {}
 };
+
+// The same records with a user part beside the shipped one.
+class CUserGaugeTable : public CTableDataFile<CGaugeData> {
+public:
+    CUserGaugeTable() : CTableDataFile("Gauge", TablePolicy::BaseAndUserParts) {}
+};
+
+double decimalOf(const CGaugeData& r, const std::string& column)
+{
+    return column == "Reading"  ? r.m_Reading
+           : column == "Exact"  ? r.m_Exact
+           : column == "Point1" ? r.m_Points[0]
+           : column == "Point2" ? r.m_Points[1]
+                                : r.m_Whole;
+}
 
 const std::string kHeader = "GaugeId,Label,Reading,Exact,Point1,Point2,Whole\n";
 
@@ -105,6 +122,66 @@ TEST_F(FieldValues, AnIntegerFieldThatIsNoWholeNumberFailsItsCsvLineNamingTheFie
     std::filesystem::remove(DataDir() / "Gauge.dat");
     CGaugeTable table;
     ASSERT_EQ(table.Load(), 0) << Problems(table);
+}
+
+// A decimal that is not wholly a number is damage in the user's own file,
+// as an integer field that is not a whole number is in every file: read as
+// the number it starts with, "3.7361x" passed for a ratio unseen. A shipped
+// file keeps its documented reading, its tools' check of it aside.
+TEST_F(FieldValues, ADecimalOfTheUsersOwnFileIsWhollyANumberAShippedOneReadsAsItStarts)
+{
+    struct Case {
+        const char* line;
+        const char* column;
+        const char* found;
+        double shipped; // what the shipped file reads
+    };
+    const Case cases[] = {
+        {"1,a,1.5x,0,0,0,0", "Reading", "1.5x", 1.5}, {"1,a,0,3.73\"61,0,0,0", "Exact", "3.73\"61", 3.73},
+        {"1,a,0,0,4 4,0,0", "Point1", "4 4", 4},      {"1,a,0,0,0,1e,0", "Point2", "1e", 1},
+        {"1,a,0,0,0,0,5%", "Whole", "5%", 5},         {"1,a,0x10,0,0,0,0", "Reading", "0x10", 0},
+        {"1,a,-,0,0,0,0", "Reading", "-", 0},         {"1,a,0,0,.,0,0", "Point1", ".", 0},
+    };
+    WriteData("Gauge.csv", kHeader + "2,fine,1.5,2.5,3,4,5\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        for (const auto& entry : std::filesystem::directory_iterator(UserDir()))
+            std::filesystem::remove(entry.path());
+        WriteUser("GaugeU.csv", kHeader + c.line + "\n");
+        CScopedRecordingSink sink;
+        CUserGaugeTable table;
+        ASSERT_EQ(table.Load(), 0) << Problems(table);
+        EXPECT_TRUE(HasProblem(table, {"GaugeU.csv line 2: " + std::string(c.column) + " is \"" + c.found +
+                                       "\", expected a number"}))
+            << Problems(table);
+        EXPECT_EQ(table.GetCount(), 1) << "only the shipped record";
+        EXPECT_TRUE(ToldOnce(sink, {"GaugeU.csv.bad"}));
+
+        WriteData("Gauge.csv", kHeader + c.line + "\n");
+        std::filesystem::remove(DataDir() / "Gauge.dat");
+        CGaugeTable shipped;
+        ASSERT_EQ(shipped.Load(), 0) << Problems(shipped);
+        CGaugeData r;
+        ASSERT_EQ(shipped.GetRecord(r, 0), 0);
+        EXPECT_EQ(decimalOf(r, c.column), c.shipped);
+        WriteData("Gauge.csv", kHeader + "2,fine,1.5,2.5,3,4,5\n");
+        std::filesystem::remove(DataDir() / "Gauge.dat");
+    }
+    // Blanks around a number, a sign, an exponent and an empty field are
+    // still numbers.
+    for (const auto& entry : std::filesystem::directory_iterator(UserDir()))
+        std::filesystem::remove(entry.path());
+    WriteUser("GaugeU.csv", kHeader + "1,a, +1.5e1 ,\t-.5\t,3.,,7\n");
+    CUserGaugeTable table;
+    ASSERT_EQ(table.Load(), 0) << Problems(table);
+    EXPECT_EQ(Problems(table), "");
+    CGaugeData r;
+    ASSERT_EQ(table.GetRecord(r, 1), 0);
+    EXPECT_EQ(r.m_Reading, 15);
+    EXPECT_EQ(r.m_Exact, -0.5);
+    EXPECT_EQ(r.m_Points[0], 3);
+    EXPECT_EQ(r.m_Points[1], 0);
+    EXPECT_EQ(r.m_Whole, 7);
 }
 
 // A finite number that a 4-byte float would give back as infinite is refused

@@ -1,15 +1,20 @@
 // Damaged user files of the four tables that the data editors write, by the
 // thousand: the user's CSV and the list of changed shipped records, each
-// damaged byte by byte (damage_bytes.h) or edited line by line (lines
+// damaged byte by byte (damage_bytes.h), edited line by line (lines
 // dropped, repeated, swapped, added by hand under a key that a record has,
-// a line of the list changed into another shipped record's), one or both,
-// with and without the user cache beside them. After every load no key has
-// two records, every line of the user's CSV that the damaged file still
-// shows whole is loaded (or, when an earlier line has its key, kept in the
-// copy of the damaged file), a damaged file is kept byte for byte and told
-// once by its name, and the next start loads the same records, told
-// nothing. With the cache beside a CSV that cannot be read whole, no record
-// of the user's is lost at all.
+// a line of the list changed into another shipped record's), or given a
+// stray byte (a zero-filled tail, as a crash while writing leaves, a
+// control character before the header or inside a line, a CR inside a
+// field, a number with something after or inside it), one or both, with and
+// without the user cache beside them. After every load no key has two
+// records, every line of the user's CSV that the damaged file still shows
+// whole is loaded (or, when an earlier line has its key, kept in the copy
+// of the damaged file), a file with a control character in a line is kept
+// as damaged, a line with a field of numbers that is not wholly a number is
+// told as damaged, a damaged file is kept byte for byte and told once by its
+// name, and the next start loads the same records, told nothing. With the
+// cache beside a CSV that cannot be read whole, no record of the user's is
+// lost at all.
 //
 // The cases are spread evenly over the tables; TORVANE_USER_FILE_FUZZ_CASES
 // sets how many there are in all (a few hundred by default), and each table
@@ -26,6 +31,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,22 +41,28 @@ namespace {
 int fuzzCasesPerTable()
 {
     const char* value = std::getenv("TORVANE_USER_FILE_FUZZ_CASES");
-    const int all = value && *value ? std::atoi(value) : 240;
+    const int all = value && *value ? std::atoi(value) : 360;
     return std::max(1, (all + 3) / 4);
 }
 
-// The lines of a file as the reader splits them: at LF, CR LF or a lone CR.
+// The lines of a user's file as the reader splits them: at LF or CR LF, and
+// at a lone CR only in a file whose first line it ends.
 std::vector<std::string> splitLines(const std::string& bytes)
 {
     std::vector<std::string> lines;
     std::string line;
+    int loneCrEnds = -1; // not known until the first line end
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
-        if (c != '\n' && c != '\r') {
+        const bool crLf = c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+        const bool loneCr = c == '\r' && !crLf;
+        if (loneCrEnds == -1 && (c == '\n' || c == '\r'))
+            loneCrEnds = loneCr ? 1 : 0;
+        if (c != '\n' && !(c == '\r' && (crLf || loneCrEnds == 1))) {
             line += c;
             continue;
         }
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+        if (crLf)
             ++i;
         lines.push_back(std::move(line));
         line.clear();
@@ -58,6 +70,125 @@ std::vector<std::string> splitLines(const std::string& bytes)
     if (!line.empty())
         lines.push_back(std::move(line));
     return lines;
+}
+
+bool holdsControlCharacter(const std::string& line)
+{
+    return std::any_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+    });
+}
+
+// Which columns of a record hold numbers, in CSV order.
+class CNumberColumns {
+public:
+    static constexpr bool kCsvOrder = true;
+
+    void Int(const char*, int&, CacheInt, unsigned = FIELD_PLAIN) { numbers.push_back(true); }
+    void Double(const char*, double&, unsigned = FIELD_PLAIN) { numbers.push_back(true); }
+    void Double8(const char*, double&) { numbers.push_back(true); }
+    void Bool(const char*, bool&) { numbers.push_back(true); }
+    void Text(const char*, std::string&, int, unsigned = FIELD_PLAIN) { numbers.push_back(false); }
+    void Doubles(const char*, double*, int count) { numbers.insert(numbers.end(), count, true); }
+    void DoubleAsInt(const char*, double&, CacheInt) { numbers.push_back(true); }
+
+    std::vector<bool> numbers;
+};
+
+std::vector<std::string> fieldsOf(const std::string& line)
+{
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+        if (c == ',')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+// A field of a number column as the program and a user write it: blank, or
+// a sign, digits with a point and an exponent, blanks around.
+bool isWhollyANumber(const std::string& field)
+{
+    static const std::regex number(R"(^[ \t]*([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)?[ \t]*$)");
+    return std::regex_match(field, number);
+}
+
+// The lines after the header that hold a field of numbers that is not
+// wholly a number, by their numbers as the reader counts them (from 1).
+std::vector<int> linesWithBrokenNumbers(const std::vector<std::string>& lines,
+                                        const std::vector<bool>& numbers)
+{
+    std::vector<int> broken;
+    for (std::size_t l = 1; l < lines.size(); ++l) {
+        const std::vector<std::string> fields = fieldsOf(lines[l]);
+        for (std::size_t f = 0; f < fields.size() && f < numbers.size(); ++f) {
+            if (numbers[f] && !isWhollyANumber(fields[f])) {
+                broken.push_back(static_cast<int>(l + 1));
+                break;
+            }
+        }
+    }
+    return broken;
+}
+
+// The file with one stray damage: a zero-filled tail, as a crash while
+// writing leaves; a control character before the header or inside a line;
+// a CR inside a field; or, in a line of records, a field of numbers with a
+// character put after it or inside it.
+std::string strayDamage(const std::string& file, const std::vector<bool>& numbers, std::mt19937& random)
+{
+    const char controls[] = {'\0', '\x03', '\x01', '\x1A', '\x1B', '\x7F', '\x0B', '\x0C'};
+    const char junk[] = {'x', '"', '%', 'O', 'e', '+', '#', ' '};
+    std::string bytes = file;
+    switch (random() % 5) {
+    case 0: {
+        const std::size_t from = random() % bytes.size();
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(), '\0');
+        break;
+    }
+    case 1:
+        bytes.insert(0, std::string(1 + random() % 3, controls[random() % sizeof controls]));
+        break;
+    case 2:
+        bytes.insert(random() % bytes.size(),
+                     std::string(1 + random() % 4, controls[random() % sizeof controls]));
+        break;
+    case 3: {
+        // Not where it would make a CR LF.
+        std::size_t at = random() % bytes.size();
+        while (at > 0 && bytes[at] == '\n')
+            --at;
+        bytes.insert(at, 1, '\r');
+        break;
+    }
+    default: {
+        std::vector<std::string> lines = splitLines(bytes);
+        if (lines.size() < 2)
+            break;
+        std::string& line = lines[1 + random() % (lines.size() - 1)];
+        std::vector<std::string> fields = fieldsOf(line);
+        std::vector<std::size_t> numbered;
+        for (std::size_t f = 0; f < fields.size() && f < numbers.size(); ++f)
+            if (numbers[f] && !fields[f].empty())
+                numbered.push_back(f);
+        if (numbered.empty())
+            break;
+        std::string& field = fields[numbered[random() % numbered.size()]];
+        field.insert(random() % 2 == 0 ? field.size() : random() % field.size(), 1,
+                     junk[random() % sizeof junk]);
+        line.clear();
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            line += (f == 0 ? "" : ",") + fields[f];
+        bytes.clear();
+        for (const std::string& each : lines)
+            bytes += each + "\n";
+        break;
+    }
+    }
+    return bytes;
 }
 
 std::string joinLines(const std::vector<std::string>& lines)
@@ -105,6 +236,9 @@ struct FUZZ_FIGURES {
     int toldDisagreed = 0;     // loads told of user records over unnamed shipped ones
     long wholeLines = 0;       // lines of the saved CSV that a damaged one still showed whole
     int takenByEarlierKey = 0; // of those, left for an earlier line of their key (in the kept copy)
+    int controlCsvs = 0;       // user CSVs with a control character in a line
+    int controlLists = 0;      // lists with one
+    int brokenNumbers = 0;     // lines of user CSVs with a field of numbers not wholly a number
     // Faults: each must stay 0.
     int twinKeys = 0;
     int linesLost = 0;
@@ -112,6 +246,8 @@ struct FUZZ_FIGURES {
     int notToldOnce = 0;
     int keptNotAsFound = 0;
     int damageUnkept = 0;
+    int controlUnkept = 0;
+    int brokenNumberTaken = 0;
     int nextStartDiffers = 0;
 };
 
@@ -171,12 +307,16 @@ TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
     std::vector<std::string> shippedLines = splitLines(ReadFileBytes(this->DataDir() / Case::shipped));
     shippedLines.erase(shippedLines.begin());
 
+    CNumberColumns columns;
+    Record().Describe(columns);
+    const std::vector<bool>& numbers = columns.numbers;
+
     const int cases = fuzzCasesPerTable();
     std::mt19937 random(damage_bytes::CSV_SEED + static_cast<unsigned>(savedCsv.size()));
     FUZZ_FIGURES f;
     for (int i = 0; i < cases; ++i) {
         const bool withCache = i % 2 == 0;
-        const int kind = (i / 2) % 4;
+        const int kind = (i / 2) % 6;
         std::string csv = savedCsv;
         std::string list = savedList;
         if (kind == 0 || kind == 2)
@@ -190,6 +330,10 @@ TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
             if (which & 2)
                 list = editLines(list, shippedLines, random);
         }
+        if (kind == 4 || (kind == 5 && random() % 2 == 0))
+            csv = strayDamage(csv, numbers, random);
+        if (kind == 5)
+            list = strayDamage(list, numbers, random);
         for (const auto& entry : std::filesystem::directory_iterator(this->UserDir()))
             std::filesystem::remove_all(entry.path());
         WriteFileBytes(csvPath, csv);
@@ -230,6 +374,25 @@ TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
             ++f.damageUnkept;
             ADD_FAILURE() << "a damaged CSV was not kept\n" << given();
         }
+        const std::vector<std::string> lines = splitLines(csv);
+        const bool csvControl = std::any_of(lines.begin(), lines.end(), holdsControlCharacter);
+        const std::vector<std::string> listLines = splitLines(list);
+        const bool listControl = std::any_of(listLines.begin(), listLines.end(), holdsControlCharacter);
+        f.controlCsvs += csvControl;
+        f.controlLists += listControl;
+        if ((csvControl && !csvKept) || (listControl && !listKept)) {
+            ++f.controlUnkept;
+            ADD_FAILURE() << "a control character in a line, the file not kept as damaged\n" << given();
+        }
+        for (const int line : linesWithBrokenNumbers(lines, numbers)) {
+            ++f.brokenNumbers;
+            if (!HasProblem(loaded, {csvPath + " line " + std::to_string(line) + ":"})) {
+                ++f.brokenNumberTaken;
+                ADD_FAILURE() << "line " << line
+                              << ", with a field of numbers not wholly a number, taken unseen\n"
+                              << given();
+            }
+        }
 
         // Every message names a file of the user's, each file once; a kept
         // file is named.
@@ -261,7 +424,6 @@ TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
         // A CSV that reads whole is the user's word, edited by hand or not;
         // only the lines of one that does not are looked for in the cache.
         const bool csvUnread = HasProblem(loaded, {csvPath + " line"});
-        const std::vector<std::string> lines = splitLines(csv);
         const std::set<std::string> shown(lines.begin(), lines.end());
         for (std::size_t l = 0; l < savedLines.size(); ++l) {
             if (withCache && csvUnread && userKeys.count(savedKeys[l]) == 0) {
@@ -289,7 +451,7 @@ TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
             ADD_FAILURE() << "the next start differs or is told again\n" << given();
         }
         if (f.twinKeys + f.linesLost + f.recordsLostWithCache + f.notToldOnce + f.keptNotAsFound +
-                f.damageUnkept + f.nextStartDiffers >
+                f.damageUnkept + f.controlUnkept + f.brokenNumberTaken + f.nextStartDiffers >
             5)
             break; // enough to mend from
     }
@@ -298,8 +460,12 @@ TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
               << " lists damaged; kept as damaged: " << f.csvsKept << " CSVs, " << f.listsKept
               << " lists; told of unnamed shipped keys: " << f.toldDisagreed << "; whole saved lines seen "
               << f.wholeLines << ", left for an earlier line of their key " << f.takenByEarlierKey
+              << "; a control character in a line of " << f.controlCsvs << " CSVs and " << f.controlLists
+              << " lists; lines with a field of numbers not wholly a number " << f.brokenNumbers
               << ". Faults: twin keys " << f.twinKeys << ", whole lines lost " << f.linesLost
               << ", records lost with the cache " << f.recordsLostWithCache << ", not told once "
               << f.notToldOnce << ", kept not as found " << f.keptNotAsFound << ", damage not kept "
-              << f.damageUnkept << ", next start differs " << f.nextStartDiffers << "\n";
+              << f.damageUnkept << ", control character not kept " << f.controlUnkept
+              << ", broken number taken " << f.brokenNumberTaken << ", next start differs "
+              << f.nextStartDiffers << "\n";
 }

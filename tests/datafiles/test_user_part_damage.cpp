@@ -1,26 +1,31 @@
 // A user's CSV that was damaged (its header lost, a line cut or garbled, a
-// line repeated) never takes the user's records away: every line of it that
-// still reads whole is taken, lines added by hand included, with the records
-// of the cache beside it whose lines were lost; the damaged file is kept
-// under a name that no earlier kept file has, the user is told once by its
-// name, and the user's files are written again. One that cannot be kept is
-// never written over. Line ends of any kind, and a CSV edited into fewer
-// whole records, are still taken. Shown on the user-only tables and on two
-// tables with a user part.
+// line repeated, a control character or a number with something after it in
+// a line) never takes the user's records away: every line of it that still
+// reads whole is taken, lines added by hand included, with the records of
+// the cache beside it whose lines were lost; the damaged file is kept under
+// a name that no earlier kept file has, the user is told once by its name,
+// and the user's files are written again. One that cannot be kept is never
+// written over. Line ends of any kind, and a CSV edited into fewer whole
+// records, are still taken. Shown on the user-only tables and on the four
+// tables with a user part that the data editors write.
 #include "data_file_test_support.h"
 
 #include "datafiles/address_data_file.h"
+#include "datafiles/axle_data_file.h"
+#include "datafiles/engine_data_file.h"
 #include "datafiles/tire_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "datafiles/user_data_file.h"
 #include "foundation/damaged_file.h"
 #include "foundation/message_sink.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-// Three record lines of the user part, and the base CSV's lines for a table
-// that has a base part.
+// Three record lines of the user part, the base CSV's lines for a table
+// that has a base part, and a column of numbers whose fields in the lines
+// have two characters or more: a decimal's where the table has one.
 template <class Table> struct UserPartCase;
 
 template <> struct UserPartCase<CUserDataFile> {
@@ -30,6 +35,7 @@ template <> struct UserPartCase<CUserDataFile> {
                 "cy,Driver,0,0,0,0,0,0,0,0,0,103,1"};
     }
     static std::string BaseLines() { return ""; }
+    static constexpr const char* numberColumn = "AddressId";
 };
 template <> struct UserPartCase<CAddressDataFile> {
     static std::vector<std::string> UserLines()
@@ -39,6 +45,7 @@ template <> struct UserPartCase<CAddressDataFile> {
                 "103,Cold Chain,1 Ice Way,,Fargo,ND,58102,555-0103"};
     }
     static std::string BaseLines() { return ""; }
+    static constexpr const char* numberColumn = "AddressId";
 };
 template <> struct UserPartCase<CTireDataFile> {
     static std::vector<std::string> UserLines()
@@ -46,6 +53,31 @@ template <> struct UserPartCase<CTireDataFile> {
         return {"3,Super Single,500,21.2", "4,Wide Base,495,20.5", "2,Low Pro,510,19.8"};
     }
     static std::string BaseLines() { return "1,22.5 LP,501,19.3\n"; }
+    static constexpr const char* numberColumn = "LoadedRadius";
+};
+template <> struct UserPartCase<CAxleDataFile> {
+    static std::vector<std::string> UserLines()
+    {
+        return {"Nordax,1,3.7361", "Nordax,2,4.11", "Torvik,1,2.79"};
+    }
+    static std::string BaseLines() { return "Meritor,1,2.47\n"; }
+    static constexpr const char* numberColumn = "Ratio";
+};
+template <> struct UserPartCase<CEngineDataFile> {
+    // A shipped rating's line under ids of the user's own.
+    static std::string Rating(int id, const char* fuelFactor)
+    {
+        return std::to_string(id) + ",VK11,355,1800,1371,1150,0,0,1001,1300,0,0," + fuelFactor +
+               ",2,FM0402,FM0121,976,29.75,1,1,1,2004,1,5159,FR32580,1000,1100,1150,1200,1300,1400,1500,1600,"
+               "1700,1800,1900,0,0,0,0,0,236.7,278.7,300.2,313.3,339.4,342.5,345.6,348.7,351.9,355,355,0,0,0,"
+               "0,0";
+    }
+    static std::vector<std::string> UserLines()
+    {
+        return {Rating(9001, "1.03"), Rating(9002, "1.01"), Rating(9003, "0.97")};
+    }
+    static std::string BaseLines() { return Rating(1001, "1.03") + "\n"; }
+    static constexpr const char* numberColumn = "FuelFactor";
 };
 template <> struct UserPartCase<CTransmissionDataFile> {
     static std::vector<std::string> UserLines()
@@ -54,6 +86,7 @@ template <> struct UserPartCase<CTransmissionDataFile> {
                 "Torvik,10,TV 10,0,0,0,2,1800,12,10"};
     }
     static std::string BaseLines() { return "Kelder,6,KA-3000,1,0,7,1,2000,5\n"; }
+    static constexpr const char* numberColumn = "R2Ratio";
 };
 
 template <class Table> class UserPartDamage : public DataFolderTest {
@@ -96,6 +129,19 @@ protected:
         return out;
     }
 
+    // line with its field of the case's number column edited.
+    template <class Edit> std::string numberEdited(std::string line, Edit edit) const
+    {
+        const std::string columns = "," + m_Header.substr(0, m_Header.size() - 1) + ",";
+        const std::size_t named = columns.find("," + std::string(Case::numberColumn) + ",");
+        EXPECT_NE(named, std::string::npos);
+        std::size_t begin = 0;
+        for (std::size_t at = columns.find(',', 1); at <= named; at = columns.find(',', at + 1))
+            begin = line.find(',', begin) + 1;
+        const std::size_t end = line.find_first_of(",\n", begin);
+        return line.replace(begin, end - begin, edit(line.substr(begin, end - begin)));
+    }
+
     std::string m_Header;
     std::string m_Csv;
     std::string m_Cache;
@@ -103,7 +149,8 @@ protected:
     std::string m_SavedCache;
 };
 
-using UserParts = ::testing::Types<CUserDataFile, CAddressDataFile, CTireDataFile, CTransmissionDataFile>;
+using UserParts = ::testing::Types<CUserDataFile, CAddressDataFile, CTireDataFile, CTransmissionDataFile,
+                                   CAxleDataFile, CEngineDataFile>;
 TYPED_TEST_SUITE(UserPartDamage, UserParts);
 
 TYPED_TEST(UserPartDamage, ADamagedCsvKeepsEveryLineItStillShowsIsKeptAsideAndTold)
@@ -112,6 +159,20 @@ TYPED_TEST(UserPartDamage, ADamagedCsvKeepsEveryLineItStillShowsIsKeptAsideAndTo
     const std::string& header = this->m_Header;
     const std::string cutSecond = all[1].substr(0, all[1].find(',', all[1].find(',') + 1)); // two fields
     const std::string tooLong = std::string(3000, '9') + "\n";
+    // The saved file, its bytes from the middle of its last line on zeroed.
+    std::string zeroFilled = header + all[0] + all[1];
+    std::fill(zeroFilled.end() - static_cast<std::ptrdiff_t>(all[1].size() / 2), zeroFilled.end(), '\0');
+    const std::string withNuls = std::string(all[0]).insert(all[0].size() / 2, std::string(3, '\0'));
+    const std::string withCr = std::string(all[0]).insert(all[0].find(',') + 2, "\r");
+    const std::string letterAfter = this->numberEdited(all[0], [](const std::string& n) { return n + "x"; });
+    const std::string quoteInside = this->numberEdited(
+        all[1], [](const std::string& n) { return n.substr(0, n.size() - 1) + '"' + n.back(); });
+    // The number column's field of line, as a problem quotes it.
+    const auto quoted = [&](const std::string& line) {
+        std::string field;
+        this->numberEdited(line, [&](const std::string& n) { return field = n; });
+        return '"' + field + '"';
+    };
     struct Damage {
         const char* what;
         std::string csv;
@@ -148,6 +209,50 @@ TYPED_TEST(UserPartDamage, ADamagedCsvKeepsEveryLineItStillShowsIsKeptAsideAndTo
          "repeat the key",
          {all[0], all[1]},
          {all[0], all[1]}},
+        // A field reader ends a field at a NUL: the rest of the line went
+        // unseen, and a zero-filled tail, which a crash while writing
+        // leaves, read as the number it cut.
+        {"NULs inside a line, the last added by hand",
+         header + withNuls + all[1] + all[2],
+         "line 2",
+         "control character 0x00",
+         all,
+         {all[1], all[2]}},
+        {"a zero-filled tail", zeroFilled, "line 3", "control character 0x00", {all[0], all[1]}, {all[0]}},
+        {"an ETX before the header",
+         "\x03" + header + all[0] + all[1],
+         "line 1",
+         "control character 0x03 at byte 1",
+         {all[0], all[1]},
+         {all[0], all[1]}},
+        {"a NUL before the header",
+         std::string(1, '\0') + header + all[0] + all[1],
+         "line 1",
+         "control character 0x00 at byte 1",
+         {all[0], all[1]},
+         {all[0], all[1]}},
+        // A lone CR in a file whose lines end otherwise split its line in
+        // two, each of which might read as a record.
+        {"a CR inside a field, the last line added by hand",
+         header + withCr + all[1] + all[2],
+         "line 2",
+         "control character 0x0D",
+         all,
+         {all[1], all[2]}},
+        // Read as the number it starts with, it took the place of another
+        // record, or was told as such, not as damage.
+        {"a number followed by a letter",
+         header + letterAfter + all[1],
+         "line 2",
+         quoted(letterAfter) + ", expected a",
+         {all[0], all[1]},
+         {all[1]}},
+        {"a quote inside a number, the last line added by hand",
+         header + all[0] + quoteInside + all[2],
+         "line 3",
+         quoted(quoteInside) + ", expected a",
+         all,
+         {all[0], all[2]}},
     };
     const std::string csvName = std::filesystem::path(this->m_Csv).filename().string();
     for (const Damage& damage : damages) {
@@ -195,7 +300,8 @@ TYPED_TEST(UserPartDamage, ADamagedCsvKeepsEveryLineItStillShowsIsKeptAsideAndTo
 
 // A second damage is kept beside the first, never over it; when every name
 // for a kept file is taken the damaged file is the only copy of what it
-// holds: the user is told, and no save of the table writes over it.
+// holds: no save of the table writes over it, and the user is told that
+// nothing is lost, where the kept copies are and which they may remove.
 TYPED_TEST(UserPartDamage, AKeptFileIsNeverReplacedNorADamagedOneWrittenOverUnkept)
 {
     const std::vector<std::string>& all = this->m_All;
@@ -220,7 +326,11 @@ TYPED_TEST(UserPartDamage, AKeptFileIsNeverReplacedNorADamagedOneWrittenOverUnke
     CScopedRecordingSink sink;
     TypeParam table;
     ASSERT_EQ(table.Load(), 0);
-    ASSERT_TRUE(ToldOnce(sink, {this->m_Csv + ",", "could not be kept aside"}));
+    const std::string name = std::filesystem::path(this->m_Csv).filename().string();
+    ASSERT_TRUE(
+        ToldOnce(sink, {"The file " + this->m_Csv + " is damaged", "take every name", "Nothing is lost",
+                        "in the folder " + this->UserDir().string() + ", named " + name + ".bad and " + name +
+                            ".2.bad to " + name + ".9.bad: remove those you no longer need"}));
     EXPECT_EQ(table.WriteBinaryFile(), PART_FAILED);
     EXPECT_NE(table.WriteTextFile(), 0);
     EXPECT_TRUE(HasProblem(table, {this->m_Csv, "not written over"})) << Problems(table);
