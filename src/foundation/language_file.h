@@ -17,6 +17,8 @@
 
 #include <sys/types.h>
 
+class CUserDatabase;
+
 // The name of the language module.
 inline constexpr char LANGUAGE_FILE_NAME[] = "SPANISH.DLL";
 
@@ -40,9 +42,10 @@ struct LANGUAGE_FILE {
 // rule for programOwner, as FindInstalledFile looks). Anything but a regular
 // file of that name counts as none. An empty currentFolder (it could not be
 // read) is not looked at. A module that is refused, as another's or as no
-// compiled translation, counts as none, and the search goes on.
+// compiled translation, counts as none, and the search goes on. users tells
+// who is in a group.
 [[nodiscard]] LANGUAGE_FILE FindLanguageFile(const std::filesystem::path& currentFolder,
                                              const std::filesystem::path& programFolder, uid_t user,
-                                             uid_t programOwner);
+                                             uid_t programOwner, const CUserDatabase& users);
 // The same for the running program, its current folder and its user.
 [[nodiscard]] LANGUAGE_FILE FindLanguageFile();
