@@ -194,9 +194,20 @@ FAULT faultAt(const LABEL& label, const std::filesystem::path& real, std::string
             std::move(mend)};
 }
 
+// What the walk is for.
+enum class Purpose {
+    // A folder whose missing names are looked up later (and made there).
+    Installation,
+    // A file read at once through the descriptor the walk opened: nothing is
+    // looked up later, so a sticky folder may hold it as it may hold the
+    // folders on the way; and a name that is not there is nothing to judge.
+    ReadNow,
+};
+
 struct RULES {
     uid_t owner;
     const CUserDatabase& users;
+    Purpose purpose;
 };
 
 std::filesystem::path absoluteFolder(const std::filesystem::path& folder)
@@ -312,7 +323,7 @@ WALK walk(const std::filesystem::path& folder, const RULES& rules, const std::st
             }
             // A name that is not there yet may be made there later: by
             // nobody else, whatever the folder's sticky bit says.
-            if (errno == ENOENT) {
+            if (errno == ENOENT && rules.purpose == Purpose::Installation) {
                 WRITERS others = writersBesidesOwner(rules.users, parent.info, parent.real);
                 if (!others.what.empty()) {
                     result.fault =
@@ -330,7 +341,7 @@ WALK walk(const std::filesystem::path& folder, const RULES& rules, const std::st
             return result;
         }
         const bool sticky = (parent.info.st_mode & S_ISVTX) != 0;
-        if (!(sticky && (parent.label.role == Role::OnTheWay))) {
+        if (!(sticky && (parent.label.role == Role::OnTheWay || rules.purpose == Purpose::ReadNow))) {
             WRITERS others = writersBesidesOwner(rules.users, parent.info, parent.real);
             if (!others.what.empty()) {
                 result.fault =
@@ -434,7 +445,7 @@ CHECKED_PATH CheckInstallationPath(const std::filesystem::path& folder, uid_t ow
                                    const CUserDatabase& users)
 {
     const std::filesystem::path start = absoluteFolder(folder);
-    WALK found = walk(start, {owner, users}, name);
+    WALK found = walk(start, {owner, users, Purpose::Installation}, name);
     if (!found.fault)
         return {{}, std::move(found.real)};
     const FAULT& fault = *found.fault;
@@ -464,6 +475,15 @@ CHECKED_FILE ReadTrustedFile(const std::filesystem::path& folder, uid_t owner, c
     const std::filesystem::path start = absoluteFolder(folder);
     CHECKED_FILE file;
     file.path = start / name;
+    // Only a file that is there is judged: the walk would judge the folders
+    // on the way first, and tell of a file nobody made. What is read is still
+    // only what the walk then opens.
+    struct stat seen {};
+    if (::stat(file.path.c_str(), &seen) == 0 ? !S_ISREG(seen.st_mode)
+                                              : errno == ENOENT || errno == ENOTDIR) {
+        file.missing = true;
+        return file;
+    }
     const auto refuse = [&](const std::string& entry, const FAULT& fault) {
         file.refusal = "Torvane does not take " + file.path.string() + " for its " + what + ": " + entry +
                        " " + fault.what +
@@ -472,7 +492,7 @@ CHECKED_FILE ReadTrustedFile(const std::filesystem::path& folder, uid_t owner, c
                        (fault.mend.empty() ? "" : " " + fault.mend);
         return file;
     };
-    WALK found = walk(start, {owner, users}, name);
+    WALK found = walk(start, {owner, users, Purpose::ReadNow}, name);
     if (found.fault) {
         const FAULT& fault = *found.fault;
         if (fault.role == Role::OnTheWay)

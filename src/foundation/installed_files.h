@@ -28,7 +28,8 @@
 //   /tmp): the entry taken from it, which must exist and belongs to root or
 //   the owner, then cannot be replaced by anyone else. The checked folder and
 //   what lies below it get no such exception, as names missing from them now
-//   are looked up there later.
+//   are looked up there later; but a file read at once (ReadTrustedFile) is
+//   looked up nowhere later, and a sticky folder may hold it too.
 // Write by an entry's group is its owner's own write only when that group is
 // the owner's alone: the user and group databases know it, the owner is in it
 // and nobody else is, neither listed as a member nor with it as their primary
@@ -92,9 +93,10 @@ struct CHECKED_FILE {
     bool missing = false;       // nothing of that name there (no refusal then)
     std::string refusal;        // why it was not read; empty when read or missing
 };
-// Anything but a regular file counts as missing. A refusal names the file as
-// the program's what (e.g. "language file"); so does a file larger than
-// maxBytes, which is not read.
+// Anything but a regular file counts as missing, and a file that is not there
+// is missing whatever the folders on the way to it are: only a file that is
+// there is judged. A refusal names the file as the program's what (e.g.
+// "language file"); so does a file larger than maxBytes, which is not read.
 CHECKED_FILE ReadTrustedFile(const std::filesystem::path& folder, uid_t owner, const std::string& name,
                              const std::string& what, std::size_t maxBytes);
 CHECKED_FILE ReadTrustedFile(const std::filesystem::path& folder, uid_t owner, const std::string& name,

@@ -8,9 +8,12 @@
 // shared folder must not take one another user put there: the one in the
 // current folder is taken only under the rule of installed_files.h for the
 // user running the program (it, its folder and every folder on the way belong
-// to that user or to root, and nobody else may write them). And Qt's
-// translator trusts the file's every offset, so a module is taken only once
-// it passed CheckCompiledTranslation.
+// to that user or to root, and nobody else may write them; a folder every
+// user may write counts when it is sticky, as /tmp: nobody else can replace
+// the user's own file there). A module that is not there is none, wherever the
+// program was started: nothing is told of it. And Qt's translator trusts the
+// file's every offset, so a module is taken only once it passed
+// CheckCompiledTranslation.
 #include <cstddef>
 #include <filesystem>
 #include <string>

@@ -382,14 +382,78 @@ INSTANTIATE_TEST_SUITE_P(
                      nullptr},
         HOSTILE_CASE{"AFolderAnyoneMayWrite", {Owner::Me, 0777}, kUsersFile, 0755, false, Members::OwnersOwn,
                      "its folder may be written by users other than its owner (everyone may write it)"},
-        // Nobody else could replace the user's file there, but they could
-        // have put it there before the user started the program.
-        HOSTILE_CASE{"AFolderLikeTmp", {Owner::Me, 01777}, kUsersFile, 0755, false, Members::OwnersOwn,
-                     "its folder may be written"},
+        // Nobody else can replace or rename the user's own file there, and
+        // one they put there is theirs.
+        HOSTILE_CASE{"TheUsersFileInAFolderLikeTmp", {Owner::Root, 01777}, kUsersFile, 0755, false,
+                     Members::AnotherListed, nullptr},
+        HOSTILE_CASE{"AStrangersFileInAFolderLikeTmp", {Owner::Root, 01777}, {Owner::Stranger, 0644}, 0755, false,
+                     Members::AnotherListed, "it belongs to the user "},
+        HOSTILE_CASE{"AFileAnyoneMayWriteInAFolderLikeTmp", {Owner::Root, 01777}, {Owner::Me, 0666}, 0755, false,
+                     Members::AnotherListed, "it may be written by users other than its owner (everyone"},
+        HOSTILE_CASE{"AStrangersFolderLikeTmp", {Owner::Stranger, 01777}, kUsersFile, 0755, false,
+                     Members::AnotherListed, "its folder belongs to the user "},
         HOSTILE_CASE{"AFolderOnTheWayAnyoneMayWrite", kUsersFolder, kUsersFile, 0777, false, Members::AnotherListed,
                      "@ may be written by users other than its owner (everyone may write it)"},
         HOSTILE_CASE{"ALinkToAFolderAnyoneMayWrite", kUsersFolder, kUsersFile, 0755, true, Members::AnotherListed,
                      "@/open may be written by users other than its owner (everyone may write it)"}),
     [](const ::testing::TestParamInfo<HOSTILE_CASE>& info) { return std::string(info.param.name); });
+
+// What the current folder holds under the module's name.
+enum class Holds { Nothing, LinkToNothing, Folder };
+
+struct NO_MODULE_CASE {
+    const char* name;
+    ENTRY_STATE folder; // the current folder, which holds no module
+    mode_t rootMode;    // the folder that holds it
+    Members members;    // who is in the current folder's group
+    Holds holds;
+};
+
+class NoModuleCases : public UsersFolder, public ::testing::WithParamInterface<NO_MODULE_CASE> {};
+
+// No module, no message: a program started from /tmp, from a checkout
+// others may write or from a folder of somebody else's tells nothing of a
+// module nobody made, at any start; and the shipped one is still found.
+TEST_P(NoModuleCases, IsNoRefusalWhereverTheProgramStarts)
+{
+    const NO_MODULE_CASE& c = GetParam();
+    const fs::path name = m_Root / "work" / LANGUAGE_FILE_NAME;
+    if (c.holds == Holds::LinkToNothing)
+        fs::create_symlink(m_Root / "nowhere" / LANGUAGE_FILE_NAME, name);
+    if (c.holds == Holds::Folder)
+        fs::create_directory(name);
+    if (!Apply(m_Root / "work", c.folder))
+        GTEST_SKIP() << "only root can give a folder to another user";
+    ASSERT_EQ(::chmod(m_Root.c_str(), c.rootMode), 0);
+    const CFakeUserDatabase accounts = Accounts(c.members);
+
+    const auto find = [&] {
+        return FindLanguageFile(m_Root / "work", m_Root / "prefix" / "bin", User(), ::getuid(), accounts);
+    };
+    LANGUAGE_FILE found = find();
+    EXPECT_EQ(found.path, fs::path());
+    EXPECT_EQ(found.refusal, "");
+    const fs::path shipped = put("prefix/bin");
+    found = find();
+    EXPECT_EQ(found.path, shipped);
+    EXPECT_EQ(found.refusal, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, NoModuleCases,
+    ::testing::Values(
+        NO_MODULE_CASE{"AFolderLikeTmp", {Owner::Root, 01777}, 0755, Members::AnotherListed, Holds::Nothing},
+        NO_MODULE_CASE{"AFolderAnyoneMayWrite", {Owner::Me, 0777}, 0755, Members::OwnersOwn, Holds::Nothing},
+        NO_MODULE_CASE{"AFolderASharedGroupMayWrite", {Owner::Me, 0775}, 0755, Members::AnotherListed,
+                       Holds::Nothing},
+        NO_MODULE_CASE{"AFolderOfTheUsersOwnGroup", {Owner::Me, 0775}, 0755, Members::OwnersOwn, Holds::Nothing},
+        NO_MODULE_CASE{"AStrangersFolder", {Owner::Stranger, 0755}, 0755, Members::AnotherListed, Holds::Nothing},
+        NO_MODULE_CASE{"AFolderOnTheWayAnyoneMayWrite", kUsersFolder, 0777, Members::AnotherListed,
+                       Holds::Nothing},
+        NO_MODULE_CASE{"ALinkToNothingInAFolderAnyoneMayWrite", {Owner::Me, 0777}, 0755, Members::AnotherListed,
+                       Holds::LinkToNothing},
+        NO_MODULE_CASE{"AFolderOfTheNameInAFolderAnyoneMayWrite", {Owner::Me, 0777}, 0755, Members::AnotherListed,
+                       Holds::Folder}),
+    [](const ::testing::TestParamInfo<NO_MODULE_CASE>& info) { return std::string(info.param.name); });
 
 } // namespace
