@@ -1,16 +1,17 @@
 #include "foundation/installed_files.h"
 
 #include "foundation/atomic_file.h"
+#include "foundation/user_database.h"
 
 #include <cerrno>
 #include <cstring>
 #include <deque>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,11 +21,18 @@ constexpr uid_t ROOT = 0;
 // As many as the kernel itself follows before it gives up on a path.
 constexpr int MAX_LINKS = 40;
 
-std::string userName(uid_t user)
+std::string userName(const CUserDatabase& users, uid_t user)
 {
-    const passwd* entry = ::getpwuid(user);
+    const std::optional<USER_ACCOUNT> entry = users.User(user);
     const std::string id = std::to_string(user);
-    return entry && entry->pw_name ? std::string(entry->pw_name) + " (" + id + ")" : id;
+    return entry && !entry->name.empty() ? entry->name + " (" + id + ")" : id;
+}
+
+// The name a command takes for user.
+std::string commandName(const CUserDatabase& users, uid_t user)
+{
+    const std::optional<USER_ACCOUNT> entry = users.User(user);
+    return entry && !entry->name.empty() ? entry->name : std::to_string(user);
 }
 
 bool isThere(const std::filesystem::path& path)
@@ -34,9 +42,84 @@ bool isThere(const std::filesystem::path& path)
 }
 
 // Who may own what the program trusts, for a message.
-std::string trustedUsers(uid_t owner) { return owner == ROOT ? "root" : "root or to " + userName(owner); }
+std::string trustedUsers(const CUserDatabase& users, uid_t owner)
+{
+    return owner == ROOT ? "root" : "root or to " + userName(users, owner);
+}
 
-bool writableByOthers(const struct stat& info) { return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+// A path as the shell takes it in a command the message suggests.
+std::string quoted(const std::filesystem::path& path)
+{
+    const std::string text = path.string();
+    constexpr std::string_view PLAIN = "/._-+,:@%=";
+    bool plain = !text.empty();
+    for (const char c : text)
+        plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          PLAIN.find(c) != std::string_view::npos);
+    if (plain)
+        return text;
+    std::string shell = "'";
+    for (const char c : text)
+        shell += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return shell + "'";
+}
+
+// Why the users of gid, the group of an entry that owner owns, are others
+// than its owner; empty when the group is the owner's alone.
+std::string othersInGroup(const CUserDatabase& users, gid_t gid, uid_t owner)
+{
+    const std::optional<GROUP_ACCOUNT> group = users.Group(gid);
+    const std::string named =
+        "its group " + (group && !group->name.empty() ? group->name : std::to_string(gid));
+    const std::string notAlone = named + " may write it, and that group is not its owner's alone";
+    if (!group)
+        return notAlone;
+    bool ownerIn = false;
+    const auto otherIn = [&](const std::string& user) {
+        return named + " may write it, and " + user + " is in that group";
+    };
+    for (const USER_ACCOUNT& user : users.Users()) {
+        if (user.group != gid)
+            continue;
+        if (user.uid != owner)
+            return otherIn(userName(users, user.uid));
+        ownerIn = true;
+    }
+    for (const std::string& member : group->members) {
+        const std::optional<USER_ACCOUNT> user = users.UserNamed(member);
+        if (!user)
+            return otherIn(member);
+        if (user->uid != owner)
+            return otherIn(userName(users, user->uid));
+        ownerIn = true;
+    }
+    return ownerIn ? std::string() : notAlone;
+}
+
+// Who else than its owner may write an entry, and how its owner takes that
+// away.
+struct WRITERS {
+    std::string what; // empty: nobody else
+    std::string mend;
+};
+
+WRITERS writersBesidesOwner(const CUserDatabase& users, const struct stat& info,
+                            const std::filesystem::path& real)
+{
+    const bool everyone = (info.st_mode & S_IWOTH) != 0;
+    std::string group;
+    if ((info.st_mode & S_IWGRP) != 0)
+        group = othersInGroup(users, info.st_gid, info.st_uid);
+    if (!everyone && group.empty())
+        return {};
+    std::string what = "may be written by users other than its owner (";
+    what += everyone ? "everyone may write it" : group;
+    what += ")";
+    const std::string bits = std::string(group.empty() ? "" : "g") + (everyone ? "o" : "");
+    std::string mend = "To take that write permission away, " + commandName(users, info.st_uid) +
+                       " can type chmod " + bits + "-w " + quoted(real) + " in a terminal.";
+    return {std::move(what), std::move(mend)};
+}
 
 class CDescriptor {
 public:
@@ -78,6 +161,7 @@ struct FAULT {
     Role role = Role::OnTheWay;
     std::string entry; // OnTheWay: the entry's real path; Below: name up to it
     std::string what;
+    std::string mend; // a sentence of its own; empty when there is no one command for it
 };
 
 struct STEP {
@@ -104,10 +188,27 @@ struct WALK {
     struct stat lastInfo {};
 };
 
-FAULT faultAt(const LABEL& label, const std::filesystem::path& real, std::string what)
+FAULT faultAt(const LABEL& label, const std::filesystem::path& real, std::string what, std::string mend = {})
 {
-    return {label.role, label.role == Role::Below ? label.part : real.string(), std::move(what)};
+    return {label.role, label.role == Role::Below ? label.part : real.string(), std::move(what),
+            std::move(mend)};
 }
+
+// What the walk is for.
+enum class Purpose {
+    // A folder whose missing names are looked up later (and made there).
+    Installation,
+    // A file read at once through the descriptor the walk opened: nothing is
+    // looked up later, so a sticky folder may hold it as it may hold the
+    // folders on the way; and a name that is not there is nothing to judge.
+    ReadNow,
+};
+
+struct RULES {
+    uid_t owner;
+    const CUserDatabase& users;
+    Purpose purpose;
+};
 
 std::filesystem::path absoluteFolder(const std::filesystem::path& folder)
 {
@@ -137,10 +238,20 @@ std::optional<std::string> readLink(int fd)
 }
 
 // The walk of the rule in the header, from "/" through folder and name.
-WALK walk(const std::filesystem::path& folder, uid_t owner, const std::string& name)
+WALK walk(const std::filesystem::path& folder, const RULES& rules, const std::string& name)
 {
     WALK result;
-    const auto trusted = [owner](uid_t user) { return user == ROOT || user == owner; };
+    const auto trusted = [&rules](uid_t user) { return user == ROOT || user == rules.owner; };
+    const auto notTrusted = [&rules](const LABEL& label, const std::filesystem::path& real,
+                                     const struct stat& info) {
+        const std::string owner = commandName(rules.users, rules.owner);
+        const std::string command = "chown " + std::string(S_ISLNK(info.st_mode) ? "-h " : "") + owner + " " +
+                                    quoted(real) + " in a terminal.";
+        return faultAt(
+            label, real, "belongs to the user " + userName(rules.users, info.st_uid),
+            "To mend this, its owner or root can move " + quoted(real) + " out of the way, or root can " +
+                (rules.owner == ROOT ? "take it over" : "give it to " + owner) + " by typing " + command);
+    };
 
     std::deque<STEP> steps;
     for (const std::filesystem::path& part : folder.relative_path())
@@ -161,11 +272,12 @@ WALK walk(const std::filesystem::path& folder, uid_t owner, const std::string& n
     {
         ENTRY root{CDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)), "/", {}, {}};
         if (root.fd.Get() < 0 || ::fstat(root.fd.Get(), &root.info) != 0) {
-            result.fault = FAULT{Role::OnTheWay, "/", std::string("cannot be looked into (") + std::strerror(errno) + ")"};
+            result.fault = FAULT{
+                Role::OnTheWay, "/", std::string("cannot be looked into (") + std::strerror(errno) + ")", {}};
             return result;
         }
         if (!trusted(root.info.st_uid)) {
-            result.fault = FAULT{Role::OnTheWay, "/", "belongs to the user " + userName(root.info.st_uid)};
+            result.fault = notTrusted(root.label, root.real, root.info);
             return result;
         }
         entries.push_back(std::move(root));
@@ -211,9 +323,13 @@ WALK walk(const std::filesystem::path& folder, uid_t owner, const std::string& n
             }
             // A name that is not there yet may be made there later: by
             // nobody else, whatever the folder's sticky bit says.
-            if (errno == ENOENT && writableByOthers(parent.info)) {
-                result.fault = faultAt(parent.label, parent.real, "may be written by users other than its owner");
-                return result;
+            if (errno == ENOENT && rules.purpose == Purpose::Installation) {
+                WRITERS others = writersBesidesOwner(rules.users, parent.info, parent.real);
+                if (!others.what.empty()) {
+                    result.fault =
+                        faultAt(parent.label, parent.real, std::move(others.what), std::move(others.mend));
+                    return result;
+                }
             }
             result.missing = true;
             missingPath = real;
@@ -225,12 +341,16 @@ WALK walk(const std::filesystem::path& folder, uid_t owner, const std::string& n
             return result;
         }
         const bool sticky = (parent.info.st_mode & S_ISVTX) != 0;
-        if (writableByOthers(parent.info) && !(sticky && parent.label.role == Role::OnTheWay)) {
-            result.fault = faultAt(parent.label, parent.real, "may be written by users other than its owner");
-            return result;
+        if (!(sticky && (parent.label.role == Role::OnTheWay || rules.purpose == Purpose::ReadNow))) {
+            WRITERS others = writersBesidesOwner(rules.users, parent.info, parent.real);
+            if (!others.what.empty()) {
+                result.fault =
+                    faultAt(parent.label, parent.real, std::move(others.what), std::move(others.mend));
+                return result;
+            }
         }
         if (!trusted(info.st_uid)) {
-            result.fault = faultAt(step.label, real, "belongs to the user " + userName(info.st_uid));
+            result.fault = notTrusted(step.label, real, info);
             return result;
         }
         if (S_ISLNK(info.st_mode)) {
@@ -256,8 +376,9 @@ WALK walk(const std::filesystem::path& folder, uid_t owner, const std::string& n
     if (result.missing)
         return result;
     ENTRY& last = entries.back();
-    if (writableByOthers(last.info)) {
-        result.fault = faultAt(last.label, last.real, "may be written by users other than its owner");
+    WRITERS others = writersBesidesOwner(rules.users, last.info, last.real);
+    if (!others.what.empty()) {
+        result.fault = faultAt(last.label, last.real, std::move(others.what), std::move(others.mend));
         return result;
     }
     result.lastInfo = last.info;
@@ -317,8 +438,14 @@ uid_t GetProgramOwner()
 
 CHECKED_PATH CheckInstallationPath(const std::filesystem::path& folder, uid_t owner, const std::string& name)
 {
+    return CheckInstallationPath(folder, owner, name, SystemUserDatabase());
+}
+
+CHECKED_PATH CheckInstallationPath(const std::filesystem::path& folder, uid_t owner, const std::string& name,
+                                   const CUserDatabase& users)
+{
     const std::filesystem::path start = absoluteFolder(folder);
-    WALK found = walk(start, owner, name);
+    WALK found = walk(start, {owner, users, Purpose::Installation}, name);
     if (!found.fault)
         return {{}, std::move(found.real)};
     const FAULT& fault = *found.fault;
@@ -327,34 +454,55 @@ CHECKED_PATH CheckInstallationPath(const std::filesystem::path& folder, uid_t ow
         entry = fault.entry + " in it";
     else if (fault.role == Role::OnTheWay)
         entry = fault.entry;
-    return {"Torvane does not take " + start.string() + " for its installation's folder: " + entry + " " + fault.what +
-                ". That folder, the folders on the way to it and what Torvane reads from it must belong to root "
-                "or to the owner of the program, and nobody else may write them.",
-            {}};
+    return {
+        "Torvane does not take " + start.string() + " for its installation's folder: " + entry + " " +
+            fault.what +
+            ". That folder, the folders on the way to it and what Torvane reads from it must belong to root "
+            "or to the owner of the program, and nobody else may write them." +
+            (fault.mend.empty() ? "" : " " + fault.mend),
+        {}};
 }
 
 CHECKED_FILE ReadTrustedFile(const std::filesystem::path& folder, uid_t owner, const std::string& name,
                              const std::string& what, std::size_t maxBytes)
 {
+    return ReadTrustedFile(folder, owner, name, what, maxBytes, SystemUserDatabase());
+}
+
+CHECKED_FILE ReadTrustedFile(const std::filesystem::path& folder, uid_t owner, const std::string& name,
+                             const std::string& what, std::size_t maxBytes, const CUserDatabase& users)
+{
     const std::filesystem::path start = absoluteFolder(folder);
     CHECKED_FILE file;
     file.path = start / name;
-    const auto refuse = [&](const std::string& entry, const std::string& fault) {
-        file.refusal = "Torvane does not take " + file.path.string() + " for its " + what + ": " + entry + " " + fault +
-                       ". It, its folder and the folders on the way to it must belong to " + trustedUsers(owner) +
-                       ", and nobody else may write them.";
+    // Only a file that is there is judged: the walk would judge the folders
+    // on the way first, and tell of a file nobody made. What is read is still
+    // only what the walk then opens.
+    struct stat seen {};
+    if (::stat(file.path.c_str(), &seen) == 0 ? !S_ISREG(seen.st_mode)
+                                              : errno == ENOENT || errno == ENOTDIR) {
+        file.missing = true;
+        return file;
+    }
+    const auto refuse = [&](const std::string& entry, const FAULT& fault) {
+        file.refusal = "Torvane does not take " + file.path.string() + " for its " + what + ": " + entry +
+                       " " + fault.what +
+                       ". It, its folder and the folders on the way to it must belong to " +
+                       trustedUsers(users, owner) + ", and nobody else may write them." +
+                       (fault.mend.empty() ? "" : " " + fault.mend);
         return file;
     };
-    WALK found = walk(start, owner, name);
+    WALK found = walk(start, {owner, users, Purpose::ReadNow}, name);
     if (found.fault) {
         const FAULT& fault = *found.fault;
         if (fault.role == Role::OnTheWay)
-            return refuse(fault.entry, fault.what);
+            return refuse(fault.entry, fault);
         if (fault.role == Role::Folder)
-            return refuse("its folder", fault.what);
-        return refuse(fault.entry == std::filesystem::path(name).relative_path().string() ? std::string("it")
-                                                                                          : fault.entry + " in its folder",
-                      fault.what);
+            return refuse("its folder", fault);
+        return refuse(fault.entry == std::filesystem::path(name).relative_path().string()
+                          ? std::string("it")
+                          : fault.entry + " in its folder",
+                      fault);
     }
     if (found.missing || !S_ISREG(found.lastInfo.st_mode)) {
         file.missing = true;
@@ -386,11 +534,16 @@ CHECKED_FILE ReadFileAsItIs(const std::filesystem::path& path, const std::string
         return file;
     }
     return readOpened(in.Get(), info, std::move(file), what, maxBytes);
-    return file;
 }
 
 INSTALLED_FILE FindInstalledFile(const std::string& name, const std::filesystem::path& programFolder,
                                  uid_t programOwner)
+{
+    return FindInstalledFile(name, programFolder, programOwner, SystemUserDatabase());
+}
+
+INSTALLED_FILE FindInstalledFile(const std::string& name, const std::filesystem::path& programFolder,
+                                 uid_t programOwner, const CUserDatabase& users)
 {
     const std::filesystem::path beside = programFolder / name;
     if (isThere(beside))
@@ -398,7 +551,7 @@ INSTALLED_FILE FindInstalledFile(const std::string& name, const std::filesystem:
     const std::filesystem::path installed = GetInstallationDataFolder(programFolder);
     if (!isThere(installed))
         return {beside, {}};
-    CHECKED_PATH checked = CheckInstallationPath(installed, programOwner, name);
+    CHECKED_PATH checked = CheckInstallationPath(installed, programOwner, name, users);
     if (!checked.refusal.empty())
         return {{}, std::move(checked.refusal)};
     return {checked.Path(), {}};

@@ -28,18 +28,32 @@
 //   /tmp): the entry taken from it, which must exist and belongs to root or
 //   the owner, then cannot be replaced by anyone else. The checked folder and
 //   what lies below it get no such exception, as names missing from them now
-//   are looked up there later.
-// Group write counts as anyone else's: a group may hold other users.
+//   are looked up there later; but a file read at once (ReadTrustedFile) is
+//   looked up nowhere later, and a sticky folder may hold it too.
+// Write by an entry's group is its owner's own write only when that group is
+// the owner's alone: the user and group databases know it, the owner is in it
+// and nobody else is, neither listed as a member nor with it as their primary
+// group (the private group that a user of Debian, Ubuntu or Fedora gets, with
+// a umask of 002 that makes their folders 775). A group with any other user
+// in it, one nobody is in (the group of a setgid program, which that program
+// writes with) and one the databases do not know are anyone else's. A
+// directory of users that does not list them all counts only those it lists.
 // The check walks open descriptors, never a name looked up again, so a link
 // swapped while it runs cannot lead it astray. What passes is kept as its
 // real path, without links; since nobody else can change what any part of
 // that path names, opening it again later by that path opens what was
 // checked, and a link pointed elsewhere later leads nothing elsewhere.
+//
+// A refusal names the entry at fault and why, and ends with what mends it in
+// a command the entry's owner can type (chmod g-w, chmod o-w; chown, root's,
+// for an entry of another user).
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <sys/types.h>
+
+class CUserDatabase;
 
 // The installation's data folder of a program in programFolder: the folder
 // "share/torvane" beside programFolder's parent, whether it exists or not.
@@ -66,8 +80,10 @@ struct CHECKED_PATH {
 // relative path) in it for the installation of a program that owner owns. A
 // part that is missing passes when the folder it would be made in does; a
 // folder that cannot be looked into is refused. The refusal names folder and
-// the entry at fault.
+// the entry at fault. users tells who is in a group.
 CHECKED_PATH CheckInstallationPath(const std::filesystem::path& folder, uid_t owner, const std::string& name = {});
+CHECKED_PATH CheckInstallationPath(const std::filesystem::path& folder, uid_t owner, const std::string& name,
+                                   const CUserDatabase& users);
 
 // The bytes of folder/name, a regular file, read under the rule above
 // through the descriptor the check itself opened.
@@ -77,11 +93,14 @@ struct CHECKED_FILE {
     bool missing = false;       // nothing of that name there (no refusal then)
     std::string refusal;        // why it was not read; empty when read or missing
 };
-// Anything but a regular file counts as missing. A refusal names the file as
-// the program's what (e.g. "language file"); so does a file larger than
-// maxBytes, which is not read.
+// Anything but a regular file counts as missing, and a file that is not there
+// is missing whatever the folders on the way to it are: only a file that is
+// there is judged. A refusal names the file as the program's what (e.g.
+// "language file"); so does a file larger than maxBytes, which is not read.
 CHECKED_FILE ReadTrustedFile(const std::filesystem::path& folder, uid_t owner, const std::string& name,
                              const std::string& what, std::size_t maxBytes);
+CHECKED_FILE ReadTrustedFile(const std::filesystem::path& folder, uid_t owner, const std::string& name,
+                             const std::string& what, std::size_t maxBytes, const CUserDatabase& users);
 // The same for a file whose owner needs no check (one beside the program:
 // whoever may change it may change the program), read as it is.
 CHECKED_FILE ReadFileAsItIs(const std::filesystem::path& path, const std::string& what, std::size_t maxBytes);
@@ -102,5 +121,7 @@ struct INSTALLED_FILE {
 // running program's real folder: whoever may change it may change the program.
 INSTALLED_FILE FindInstalledFile(const std::string& name, const std::filesystem::path& programFolder,
                                  uid_t programOwner);
+INSTALLED_FILE FindInstalledFile(const std::string& name, const std::filesystem::path& programFolder,
+                                 uid_t programOwner, const CUserDatabase& users);
 // The same for the running program.
 INSTALLED_FILE FindInstalledFile(const std::string& name);

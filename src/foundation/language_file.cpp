@@ -3,6 +3,7 @@
 #include "foundation/atomic_file.h"
 #include "foundation/compiled_translation.h"
 #include "foundation/installed_files.h"
+#include "foundation/user_database.h"
 
 #include <system_error>
 
@@ -41,12 +42,14 @@ bool take(CHECKED_FILE read, LANGUAGE_FILE& found)
 
 } // namespace
 
-LANGUAGE_FILE FindLanguageFile(const std::filesystem::path& currentFolder, const std::filesystem::path& programFolder,
-                               uid_t user, uid_t programOwner)
+LANGUAGE_FILE FindLanguageFile(const std::filesystem::path& currentFolder,
+                               const std::filesystem::path& programFolder, uid_t user, uid_t programOwner,
+                               const CUserDatabase& users)
 {
     LANGUAGE_FILE found;
     if (!currentFolder.empty() &&
-        take(ReadTrustedFile(currentFolder, user, LANGUAGE_FILE_NAME, WHAT, MAX_LANGUAGE_FILE_BYTES), found))
+        take(ReadTrustedFile(currentFolder, user, LANGUAGE_FILE_NAME, WHAT, MAX_LANGUAGE_FILE_BYTES, users),
+             found))
         return found;
     // Whoever may change the program's own folder may change the program:
     // what lies beside it is taken as the program is.
@@ -56,7 +59,7 @@ LANGUAGE_FILE FindLanguageFile(const std::filesystem::path& currentFolder, const
         static_cast<void>(take(ReadFileAsItIs(beside, WHAT, MAX_LANGUAGE_FILE_BYTES), found));
     else if (isThere(installation))
         static_cast<void>(take(ReadTrustedFile(installation, programOwner, LANGUAGE_FILE_NAME, WHAT,
-                                               MAX_LANGUAGE_FILE_BYTES),
+                                               MAX_LANGUAGE_FILE_BYTES, users),
                                found));
     return found;
 }
@@ -66,5 +69,5 @@ LANGUAGE_FILE FindLanguageFile()
     std::error_code ec;
     const std::filesystem::path current = std::filesystem::current_path(ec);
     return FindLanguageFile(ec ? std::filesystem::path() : current, GetProgramFolder(), ::getuid(),
-                            GetProgramOwner());
+                            GetProgramOwner(), SystemUserDatabase());
 }

@@ -8,14 +8,19 @@
 // shared folder must not take one another user put there: the one in the
 // current folder is taken only under the rule of installed_files.h for the
 // user running the program (it, its folder and every folder on the way belong
-// to that user or to root, and nobody else may write them). And Qt's
-// translator trusts the file's every offset, so a module is taken only once
-// it passed CheckCompiledTranslation.
+// to that user or to root, and nobody else may write them; a folder every
+// user may write counts when it is sticky, as /tmp: nobody else can replace
+// the user's own file there). A module that is not there is none, wherever the
+// program was started: nothing is told of it. And Qt's translator trusts the
+// file's every offset, so a module is taken only once it passed
+// CheckCompiledTranslation.
 #include <cstddef>
 #include <filesystem>
 #include <string>
 
 #include <sys/types.h>
+
+class CUserDatabase;
 
 // The name of the language module.
 inline constexpr char LANGUAGE_FILE_NAME[] = "SPANISH.DLL";
@@ -40,9 +45,10 @@ struct LANGUAGE_FILE {
 // rule for programOwner, as FindInstalledFile looks). Anything but a regular
 // file of that name counts as none. An empty currentFolder (it could not be
 // read) is not looked at. A module that is refused, as another's or as no
-// compiled translation, counts as none, and the search goes on.
+// compiled translation, counts as none, and the search goes on. users tells
+// who is in a group.
 [[nodiscard]] LANGUAGE_FILE FindLanguageFile(const std::filesystem::path& currentFolder,
                                              const std::filesystem::path& programFolder, uid_t user,
-                                             uid_t programOwner);
+                                             uid_t programOwner, const CUserDatabase& users);
 // The same for the running program, its current folder and its user.
 [[nodiscard]] LANGUAGE_FILE FindLanguageFile();

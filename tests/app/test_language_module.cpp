@@ -14,6 +14,7 @@
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
+#include "foundation/user_database.h"
 #include "reports/charts/sim_hist_graph.h"
 #include "reports/pages/report_job.h"
 #include "test_classes.h"
@@ -384,7 +385,7 @@ void TestLanguageModule::shots()
         fs::create_directories(cut);
         fs::copy_file(TORVANE_LANGUAGE_FIXTURE, cut / LANGUAGE_FILE_NAME);
         fs::resize_file(cut / LANGUAGE_FILE_NAME, fs::file_size(cut / LANGUAGE_FILE_NAME) / 2);
-        const LANGUAGE_FILE found = FindLanguageFile(cut, m_Folder, ::getuid(), ::getuid());
+        const LANGUAGE_FILE found = FindLanguageFile(cut, m_Folder, ::getuid(), ::getuid(), SystemUserDatabase());
         QVERIFY(!found.refusal.empty());
         WhenModal([](QWidget* box) {
             SaveShot(box, QStringLiteral("language_refused"));

@@ -31,6 +31,7 @@
 
 #include "shots.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -153,6 +154,8 @@ private slots:
     void saveFolderSurvivesARestart();
     void aLanguageFileInTheCurrentFolderServesTheWholeRun();
     void aDamagedLanguageFileIsToldOnceByNameAndChangesNoText();
+    void aStartWhereNoLanguageFileIsTellsOfNone_data();
+    void aStartWhereNoLanguageFileIsTellsOfNone();
 
 private:
     struct ModuleRun {
@@ -376,6 +379,30 @@ void TestTorvaneApp::aDamagedLanguageFileIsToldOnceByNameAndChangesNoText()
     for (const std::string& text : run.told)
         told += text.starts_with("Torvane does not take " + fs::canonical(module).string() + " for its language file: ");
     QCOMPARE(told, 1);
+}
+
+void TestTorvaneApp::aStartWhereNoLanguageFileIsTellsOfNone_data()
+{
+    QTest::addColumn<int>("mode"); // of the folder the program starts from
+    QTest::newRow("a folder like /tmp") << 01777;
+    QTest::newRow("a folder anyone may write") << 0777;
+    // A checkout or a home folder made under a umask of 002.
+    QTest::newRow("a folder its group may write") << 0775;
+}
+
+void TestTorvaneApp::aStartWhereNoLanguageFileIsTellsOfNone()
+{
+    // No language file, no message: not at this start, nor at any other.
+    QFETCH(int, mode);
+    copyShippedData();
+    const fs::path work = m_Root / "work";
+    fs::create_directories(work);
+    QVERIFY(::chmod(work.c_str(), static_cast<mode_t>(mode)) == 0);
+    const ModuleRun run = runBesideModule(work / LANGUAGE_FILE_NAME);
+    QVERIFY(run.program.sawMainWindow);
+    QCOMPARE(run.firstMenu, QStringLiteral("&File"));
+    for (const std::string& text : run.told)
+        QVERIFY2(text.find("language file") == std::string::npos, text.c_str());
 }
 
 TORVANE_TEST_CLASS(TestTorvaneApp)

@@ -156,6 +156,9 @@ constexpr uid_t kStrangerUid = 64125;
 struct FOLDER_STATE {
     FolderOwner owner = FolderOwner::Me;
     mode_t mode = 0755;
+    // Its group is not its owner's alone, so that group write is another
+    // user's: as root, a group that no database knows, which counts so.
+    bool sharedGroup = false;
 };
 
 // Where the data folder lies: in the installation's data folder
@@ -197,6 +200,9 @@ protected:
             owner = kStrangerUid;
         if (owner != ::getuid() && ::chown(folder.c_str(), owner, owner) != 0)
             return false;
+        if (state.sharedGroup &&
+            (::getuid() != 0 || ::chown(folder.c_str(), static_cast<uid_t>(-1), kStrangerUid) != 0))
+            return false;
         return ::chmod(folder.c_str(), state.mode) == 0;
     }
 
@@ -217,7 +223,7 @@ TEST_P(DataFolderTrust, TakesOnlyAFolderNobodyElseCanHaveFilled)
     std::filesystem::create_directories(data / "Route Files");
     // Inner first: a folder given away first could no longer be changed.
     if (!Apply(data / "Route Files", c.routes) || !Apply(data, c.data) || !Apply(parent, c.parent))
-        GTEST_SKIP() << "only root can give a folder to another user";
+        GTEST_SKIP() << "only root can give a folder to another user or group";
 
     const DATA_FOLDERS found = CDataFile::FindFolders(Program(), ::getuid());
     if (!c.refused) {
@@ -256,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         DATA_FOLDER_TRUST_CASE{"ShareTorvaneLikeTmp", DataPlace::Installed, {FolderOwner::Me, 01777}, kOwn,
                                kOwn, "it may be written by users other than its owner"},
         DATA_FOLDER_TRUST_CASE{"ADataFolderTheGroupMayWrite", DataPlace::Installed, kOwn,
-                               {FolderOwner::Me, 0775}, kOwn, "DataFiles (Torvane) in it may be written"},
+                               {FolderOwner::Me, 0775, true}, kOwn, "DataFiles (Torvane) in it may be written"},
         DATA_FOLDER_TRUST_CASE{"RouteFilesAnyoneMayWrite", DataPlace::Installed, kOwn, kOwn,
                                {FolderOwner::Me, 0777},
                                "DataFiles (Torvane)/Route Files in it may be written"},

@@ -5,6 +5,7 @@
 // real path.
 #include "foundation/installed_files.h"
 
+#include "fake_user_database.h"
 #include "file_modes.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,7 @@ struct TRUST_CASE {
     ENTRY_STATE below;        // the file, or the subfolder when the name has one
     bool programOfAnotherUser; // the program belongs to kOtherProgramOwner, not to the runner
     const char* refused;      // what the refusal names after the folder; null: the folder is taken
+    const char* mend;         // the command the refusal ends with, before the entry's path
 };
 
 // A scratch installation whose entries a case gives away.
@@ -150,17 +152,26 @@ TEST_P(InstallationTrust, TakesOnlyAFolderNobodyElseCanHaveFilled)
     if (!Apply(Installed(), c.folder, programOwner))
         GTEST_SKIP() << "only root can give " << Installed() << " to another user";
 
-    const INSTALLED_FILE found = FindInstalledFile(c.file, Program(), programOwner);
+    // Whatever group the entries have, another user is in it.
+    struct stat made {};
+    ASSERT_EQ(::stat(Installed().c_str(), &made), 0);
+    const CFakeUserDatabase accounts = FakeAccounts(programOwner, made.st_gid, Members::AnotherListed);
+    const INSTALLED_FILE found = FindInstalledFile(c.file, Program(), programOwner, accounts);
     if (!c.refused) {
         EXPECT_EQ(found.path, file);
         EXPECT_EQ(found.refusal, "");
         return;
     }
     EXPECT_EQ(found.path, fs::path());
-    // The message names the folder, then what in it is wrong.
+    // The message names the folder, then what in it is wrong, and ends with
+    // what mends it.
     const std::string named = "Torvane does not take " + Installed().string() + " for its installation's folder: ";
     EXPECT_EQ(found.refusal.rfind(named, 0), 0u) << found.refusal;
     EXPECT_NE(found.refusal.find(c.refused, named.size()), std::string::npos) << found.refusal;
+    EXPECT_NE(
+        found.refusal.find(std::string(c.mend) + " ", found.refusal.find(" nobody else may write them. ")),
+        std::string::npos)
+        << found.refusal;
     // A file beside the program is the build tree's own, and still found.
     Touch(Program() / c.file);
     EXPECT_EQ(FindInstalledFile(c.file, Program(), programOwner).path, Program() / c.file);
@@ -172,34 +183,177 @@ const ENTRY_STATE kOwnFile{Owner::Me, 0644};
 INSTANTIATE_TEST_SUITE_P(
     Owners, InstallationTrust,
     ::testing::Values(
-        TRUST_CASE{"TheOwnersFolder", "access-codes.ini", true, kOwnFolder, kOwnFile, false, nullptr},
+        TRUST_CASE{"TheOwnersFolder", "access-codes.ini", true, kOwnFolder, kOwnFile, false, nullptr, nullptr},
         TRUST_CASE{"ReadOnlyForEveryone", "access-codes.ini", true, {Owner::Me, 0555}, {Owner::Me, 0444}, false,
-                   nullptr},
+                   nullptr, nullptr},
         TRUST_CASE{"RootsFolderForAnotherOwner", "access-codes.ini", true, {Owner::Root, 0755},
-                   {Owner::Root, 0644}, true, nullptr},
+                   {Owner::Root, 0644}, true, nullptr, nullptr},
         TRUST_CASE{"TheOtherProgramOwnersFolder", "access-codes.ini", true, {Owner::Program, 0755},
-                   {Owner::Program, 0644}, true, nullptr},
+                   {Owner::Program, 0644}, true, nullptr, nullptr},
         TRUST_CASE{"AFolderTheGroupMayWrite", "access-codes.ini", true, {Owner::Me, 0775}, kOwnFile, false,
-                   "it may be written by users other than its owner"},
+                   "it may be written by users other than its owner", "chmod g-w"},
         TRUST_CASE{"AFolderAnyoneMayWrite", "access-codes.ini", true, {Owner::Me, 0777}, kOwnFile, false,
-                   "it may be written"},
+                   "it may be written", "chmod go-w"},
         TRUST_CASE{"AFolderLikeTmp", "access-codes.ini", true, {Owner::Me, 01777}, kOwnFile, false,
-                   "it may be written"},
+                   "it may be written", "chmod go-w"},
         // The attack: another user made the folder first, and a new key
         // file would have gone into it.
         TRUST_CASE{"AStrangersEmptyFolder", "access-codes.ini", false, {Owner::Stranger, 0755}, kOwnFile, false,
-                   "it belongs to the user "},
+                   "it belongs to the user ", "chown"},
         TRUST_CASE{"AStrangersFolder", "access-codes.ini", true, {Owner::Stranger, 0755}, kOwnFile, false,
-                   "it belongs to the user "},
+                   "it belongs to the user ", "chown"},
         TRUST_CASE{"AStrangersFile", "access-codes.ini", true, kOwnFolder, {Owner::Stranger, 0644}, false,
-                   "access-codes.ini in it belongs to the user "},
+                   "access-codes.ini in it belongs to the user ", "chown"},
         TRUST_CASE{"AFileAnyoneMayWrite", "access-codes.ini", true, kOwnFolder, {Owner::Me, 0666}, false,
-                   "access-codes.ini in it may be written"},
+                   "access-codes.ini in it may be written", "chmod go-w"},
         TRUST_CASE{"AStrangersSubfolder", "help/index.html", true, kOwnFolder, {Owner::Stranger, 0755}, false,
-                   "help in it belongs to the user "},
+                   "help in it belongs to the user ", "chown"},
         TRUST_CASE{"ASubfolderAnyoneMayWrite", "help/index.html", true, kOwnFolder, {Owner::Me, 0777}, false,
-                   "help in it may be written"}),
+                   "help in it may be written", "chmod go-w"}),
     [](const ::testing::TestParamInfo<TRUST_CASE>& info) { return std::string(info.param.name); });
+
+// Which entry of an installation a case gives its mode.
+enum class Entry {
+    Share,  // <prefix>/share, on the way to the installation's folder
+    Folder, // <prefix>/share/torvane
+    File,   // the key file in it
+};
+
+struct GROUP_CASE {
+    const char* name;
+    Entry entry;
+    mode_t mode;
+    Members members; // who is in the group of every entry made
+    bool fileThere;
+    // What the refusal says of the entry after its name, "{g}" the group's
+    // number; null: taken.
+    const char* refused;
+    const char* mend; // the command the refusal ends with, before the entry's path
+};
+
+constexpr uid_t kInstallationOwner = 64127; // the program's owner, as root makes them up
+constexpr gid_t kInstallationGroup = 64128;
+
+// Write by a group counts as the owner's own only when nobody else is in
+// it, the private group that a user gets with a umask of 002 (Debian,
+// Ubuntu and Fedora make each user's folders 775 so).
+class InstallationGroups : public OwnedInstallation, public ::testing::WithParamInterface<GROUP_CASE> {};
+
+TEST_P(InstallationGroups, GroupWriteIsTheOwnersOnlyInAGroupOfTheOwnersAlone)
+{
+    const GROUP_CASE& c = GetParam();
+    const fs::path file = Installed() / "access-codes.ini";
+    fs::create_directories(Installed());
+    if (c.fileThere)
+        Touch(file);
+    // As root, the entries go to an owner and group of the test's own; as
+    // anyone else, they keep the runner's.
+    const bool root = ::getuid() == 0;
+    const uid_t owner = root ? kInstallationOwner : ::getuid();
+    for (const fs::path& made : {m_Root / "share", Installed(), file})
+        if (root && fs::exists(made))
+            ASSERT_EQ(::chown(made.c_str(), kInstallationOwner, kInstallationGroup), 0) << made;
+    struct stat made {};
+    ASSERT_EQ(::stat(Installed().c_str(), &made), 0);
+    const gid_t group = made.st_gid;
+    const fs::path entry = c.entry == Entry::Share    ? m_Root / "share"
+                           : c.entry == Entry::Folder ? Installed()
+                                                      : file;
+    ASSERT_EQ(::chmod(entry.c_str(), c.mode), 0);
+
+    const CFakeUserDatabase accounts = FakeAccounts(owner, group, c.members);
+    const INSTALLED_FILE found = FindInstalledFile("access-codes.ini", Program(), owner, accounts);
+    if (!c.refused) {
+        EXPECT_EQ(found.path, file);
+        EXPECT_EQ(found.refusal, "");
+        return;
+    }
+    EXPECT_EQ(found.path, fs::path());
+    std::string refused = c.refused;
+    if (const std::size_t at = refused.find("{g}"); at != std::string::npos)
+        refused.replace(at, 3, std::to_string(group));
+    const std::string named =
+        "Torvane does not take " + Installed().string() + " for its installation's folder: ";
+    const std::string entryNamed = c.entry == Entry::Share    ? entry.string()
+                                   : c.entry == Entry::Folder ? "it"
+                                                              : "access-codes.ini in it";
+    EXPECT_EQ(found.refusal.rfind(named + entryNamed + " " + refused + ". ", 0), 0u) << found.refusal;
+    // The owner is told the command that mends it, the path as the shell
+    // takes it.
+    const std::string mend = " To take that write permission away, dana can type " + std::string(c.mend) +
+                             " " + entry.string() + " in a terminal.";
+    EXPECT_TRUE(found.refusal.ends_with(mend)) << found.refusal;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, InstallationGroups,
+    ::testing::Values(
+        GROUP_CASE{"TheOwnersOwnGroupOnTheWay", Entry::Share, 0775, Members::OwnersOwn, true, nullptr,
+                   nullptr},
+        GROUP_CASE{"TheOwnersOwnGroupForTheFolder", Entry::Folder, 0775, Members::OwnersOwn, true, nullptr,
+                   nullptr},
+        GROUP_CASE{"TheOwnersOwnGroupForTheFile", Entry::File, 0664, Members::OwnersOwn, true, nullptr,
+                   nullptr},
+        // A key file not made yet can be made by nobody else either.
+        GROUP_CASE{"TheOwnersOwnGroupWithoutTheFile", Entry::Folder, 0775, Members::OwnersOwn, false, nullptr,
+                   nullptr},
+        GROUP_CASE{"AGroupThatListsTheOwnerAlone", Entry::Folder, 0775, Members::OwnerListedAlone, true,
+                   nullptr, nullptr},
+        GROUP_CASE{"AGroupThatListsASecondNameOfTheOwner", Entry::Folder, 0775, Members::OwnerUnderTwoNames,
+                   true, nullptr, nullptr},
+        // Nobody but the owner may rename the owner's share in a sticky folder.
+        GROUP_CASE{"ASharedGroupOfAStickyFolderOnTheWay", Entry::Share, 01775, Members::AnotherListed, true,
+                   nullptr, nullptr},
+        GROUP_CASE{
+            "AGroupThatListsAnotherUserOnTheWay", Entry::Share, 0775, Members::AnotherListed, true,
+            "may be written by users other than its owner (its group team may write it, and bob (64130) is "
+            "in that group)",
+            "chmod g-w"},
+        GROUP_CASE{
+            "AGroupThatListsAnotherUser", Entry::Folder, 0775, Members::AnotherListed, true,
+            "may be written by users other than its owner (its group team may write it, and bob (64130) is "
+            "in that group)",
+            "chmod g-w"},
+        GROUP_CASE{
+            "AGroupThatListsAnotherUserWithoutTheFile", Entry::Folder, 0775, Members::AnotherListed, false,
+            "may be written by users other than its owner (its group team may write it, and bob (64130) is "
+            "in that group)",
+            "chmod g-w"},
+        GROUP_CASE{
+            "AnotherUsersPrimaryGroup", Entry::File, 0664, Members::AnothersPrimary, true,
+            "may be written by users other than its owner (its group team may write it, and bob (64130) is "
+            "in that group)",
+            "chmod g-w"},
+        GROUP_CASE{
+            "RootsGroup", Entry::Folder, 0775, Members::RootsPrimary, true,
+            "may be written by users other than its owner (its group root may write it, and root (0) is in "
+            "that group)",
+            "chmod g-w"},
+        GROUP_CASE{
+            "AGroupThatListsANameNoUserHas", Entry::Folder, 0775, Members::ANameNoUserHas, true,
+            "may be written by users other than its owner (its group team may write it, and ghost is in "
+            "that group)",
+            "chmod g-w"},
+        // A program may run as a group nobody is in, and write what it may.
+        GROUP_CASE{
+            "AGroupNobodyIsIn", Entry::Folder, 0775, Members::NobodyIn, true,
+            "may be written by users other than its owner (its group games may write it, and that group is "
+            "not its owner's alone)",
+            "chmod g-w"},
+        GROUP_CASE{
+            "AGroupTheDatabasesDoNotKnow", Entry::Folder, 0775, Members::Unknown, true,
+            "may be written by users other than its owner (its group {g} may write it, and that group is not "
+            "its owner's alone)",
+            "chmod g-w"},
+        GROUP_CASE{"EveryoneMayWriteInTheOwnersOwnGroup", Entry::Share, 0777, Members::OwnersOwn, true,
+                   "may be written by users other than its owner (everyone may write it)", "chmod o-w"},
+        GROUP_CASE{"EveryoneAndASharedGroupMayWrite", Entry::Folder, 0777, Members::AnotherListed, true,
+                   "may be written by users other than its owner (everyone may write it)", "chmod go-w"},
+        GROUP_CASE{"AStickyFolderOfTheOwnersOwnGroup", Entry::Folder, 01777, Members::OwnersOwn, true,
+                   "may be written by users other than its owner (everyone may write it)", "chmod o-w"},
+        GROUP_CASE{"AFileEveryoneMayWrite", Entry::File, 0666, Members::OwnersOwn, true,
+                   "may be written by users other than its owner (everyone may write it)", "chmod o-w"}),
+    [](const ::testing::TestParamInfo<GROUP_CASE>& info) { return std::string(info.param.name); });
 
 // What share/torvane is in a case: the folder itself, or a link to one
 // elsewhere in the scratch tree.

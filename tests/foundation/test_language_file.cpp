@@ -6,10 +6,12 @@
 // by name, and the search goes on.
 #include "foundation/language_file.h"
 
+#include "fake_user_database.h"
 #include "file_modes.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -117,7 +119,8 @@ protected:
     }
     LANGUAGE_FILE find(uid_t user = ::getuid()) const
     {
-        return FindLanguageFile(m_Root / "work", m_Root / "prefix" / "bin", user, ::getuid());
+        return FindLanguageFile(m_Root / "work", m_Root / "prefix" / "bin", user, ::getuid(),
+                                SystemUserDatabase());
     }
 
     ScopedUmask m_Umask{022};
@@ -136,7 +139,10 @@ TEST_F(LanguageFile, TheCurrentFolderComesFirstThenTheShippedFiles)
     const LANGUAGE_FILE found = find();
     EXPECT_EQ(found.path, current);
     EXPECT_EQ(found.refusal, "");
-    EXPECT_EQ(FindLanguageFile(fs::path(), m_Root / "prefix" / "bin", ::getuid(), ::getuid()).path, beside)
+    EXPECT_EQ(
+        FindLanguageFile(fs::path(), m_Root / "prefix" / "bin", ::getuid(), ::getuid(), SystemUserDatabase())
+            .path,
+        beside)
         << "a current folder that could not be read is not looked at";
 }
 
@@ -294,16 +300,29 @@ struct HOSTILE_CASE {
     ENTRY_STATE file;    // the module in it
     mode_t rootMode;     // the folder that holds the current folder
     bool linkThroughOpenFolder; // the module a link to one in a folder anyone may write
+    Members members;            // who is in the group of the folder and the module
     const char* refused; // what the refusal says after the file's name, "@" for the scratch root; null: taken
 };
 
-class HostileModule : public LanguageFile, public ::testing::WithParamInterface<HOSTILE_CASE> {
+// A scratch current folder of the user the program runs as.
+class UsersFolder : public LanguageFile {
 protected:
     // The user the program runs as: as root, one the test makes up.
     static uid_t User() { return ::getuid() == 0 ? kModuleUser : ::getuid(); }
 
     static bool Apply(const fs::path& path, const ENTRY_STATE& state) { return GiveEntry(path, state, User(), User()); }
+
+    // The databases in which the group of the current folder has the case's
+    // members.
+    CFakeUserDatabase Accounts(Members members) const
+    {
+        struct stat folder {};
+        EXPECT_EQ(::stat((m_Root / "work").c_str(), &folder), 0);
+        return FakeAccounts(User(), folder.st_gid, members);
+    }
 };
+
+class HostileModule : public UsersFolder, public ::testing::WithParamInterface<HOSTILE_CASE> {};
 
 TEST_P(HostileModule, IsTakenOnlyFromItsUserOrRoot)
 {
@@ -321,7 +340,8 @@ TEST_P(HostileModule, IsTakenOnlyFromItsUserOrRoot)
         GTEST_SKIP() << "only root can give a file to another user";
     ASSERT_EQ(::chmod(m_Root.c_str(), c.rootMode), 0);
 
-    const LANGUAGE_FILE found = find(User());
+    const LANGUAGE_FILE found =
+        FindLanguageFile(m_Root / "work", m_Root / "prefix" / "bin", User(), ::getuid(), Accounts(c.members));
     if (!c.refused) {
         EXPECT_EQ(found.path, real);
         EXPECT_EQ(found.refusal, "");
@@ -334,6 +354,8 @@ TEST_P(HostileModule, IsTakenOnlyFromItsUserOrRoot)
     if (refused[0] == '@')
         refused.replace(0, 1, m_Root.string());
     EXPECT_EQ(found.refusal.rfind(named + refused, 0), 0u) << found.refusal;
+    // What mends it comes before Torvane goes on.
+    EXPECT_TRUE(found.refusal.ends_with(" in a terminal. Torvane goes on without it.")) << found.refusal;
 }
 
 const ENTRY_STATE kUsersFolder{Owner::Me, 0755};
@@ -342,24 +364,96 @@ const ENTRY_STATE kUsersFile{Owner::Me, 0644};
 INSTANTIATE_TEST_SUITE_P(
     Owners, HostileModule,
     ::testing::Values(
-        HOSTILE_CASE{"TheUsersOwn", kUsersFolder, kUsersFile, 0755, false, nullptr},
-        HOSTILE_CASE{"RootsOwn", {Owner::Root, 0755}, {Owner::Root, 0644}, 0755, false, nullptr},
-        HOSTILE_CASE{"AStrangersFile", kUsersFolder, {Owner::Stranger, 0644}, 0755, false, "it belongs to the user "},
-        HOSTILE_CASE{"AFileTheGroupMayWrite", kUsersFolder, {Owner::Me, 0664}, 0755, false,
-                     "it may be written by users other than its owner"},
-        HOSTILE_CASE{"AStrangersFolder", {Owner::Stranger, 0755}, kUsersFile, 0755, false,
+        HOSTILE_CASE{"TheUsersOwn", kUsersFolder, kUsersFile, 0755, false, Members::AnotherListed, nullptr},
+        HOSTILE_CASE{"RootsOwn", {Owner::Root, 0755}, {Owner::Root, 0644}, 0755, false, Members::AnotherListed,
+                     nullptr},
+        HOSTILE_CASE{"AStrangersFile", kUsersFolder, {Owner::Stranger, 0644}, 0755, false, Members::AnotherListed,
+                     "it belongs to the user "},
+        HOSTILE_CASE{"AFileTheGroupMayWrite", kUsersFolder, {Owner::Me, 0664}, 0755, false, Members::AnotherListed,
+                     "it may be written by users other than its owner (its group team may write it, and bob "},
+        HOSTILE_CASE{"AFileOfTheUsersOwnGroup", kUsersFolder, {Owner::Me, 0664}, 0755, false, Members::OwnersOwn,
+                     nullptr},
+        HOSTILE_CASE{"AStrangersFolder", {Owner::Stranger, 0755}, kUsersFile, 0755, false, Members::AnotherListed,
                      "its folder belongs to the user "},
-        HOSTILE_CASE{"AFolderTheGroupMayWrite", {Owner::Me, 0775}, kUsersFile, 0755, false,
-                     "its folder may be written by users other than its owner"},
-        HOSTILE_CASE{"AFolderAnyoneMayWrite", {Owner::Me, 0777}, kUsersFile, 0755, false,
-                     "its folder may be written"},
-        // Nobody else could replace the user's file there, but they could
-        // have put it there before the user started the program.
-        HOSTILE_CASE{"AFolderLikeTmp", {Owner::Me, 01777}, kUsersFile, 0755, false, "its folder may be written"},
-        HOSTILE_CASE{"AFolderOnTheWayAnyoneMayWrite", kUsersFolder, kUsersFile, 0777, false,
-                     "@ may be written by users other than its owner"},
-        HOSTILE_CASE{"ALinkToAFolderAnyoneMayWrite", kUsersFolder, kUsersFile, 0755, true,
-                     "@/open may be written by users other than its owner"}),
+        HOSTILE_CASE{"AFolderTheGroupMayWrite", {Owner::Me, 0775}, kUsersFile, 0755, false, Members::AnotherListed,
+                     "its folder may be written by users other than its owner (its group team may write it"},
+        // A checkout made, or a home folder, under a umask of 002.
+        HOSTILE_CASE{"AFolderOfTheUsersOwnGroup", {Owner::Me, 0775}, kUsersFile, 0755, false, Members::OwnersOwn,
+                     nullptr},
+        HOSTILE_CASE{"AFolderAnyoneMayWrite", {Owner::Me, 0777}, kUsersFile, 0755, false, Members::OwnersOwn,
+                     "its folder may be written by users other than its owner (everyone may write it)"},
+        // Nobody else can replace or rename the user's own file there, and
+        // one they put there is theirs.
+        HOSTILE_CASE{"TheUsersFileInAFolderLikeTmp", {Owner::Root, 01777}, kUsersFile, 0755, false,
+                     Members::AnotherListed, nullptr},
+        HOSTILE_CASE{"AStrangersFileInAFolderLikeTmp", {Owner::Root, 01777}, {Owner::Stranger, 0644}, 0755, false,
+                     Members::AnotherListed, "it belongs to the user "},
+        HOSTILE_CASE{"AFileAnyoneMayWriteInAFolderLikeTmp", {Owner::Root, 01777}, {Owner::Me, 0666}, 0755, false,
+                     Members::AnotherListed, "it may be written by users other than its owner (everyone"},
+        HOSTILE_CASE{"AStrangersFolderLikeTmp", {Owner::Stranger, 01777}, kUsersFile, 0755, false,
+                     Members::AnotherListed, "its folder belongs to the user "},
+        HOSTILE_CASE{"AFolderOnTheWayAnyoneMayWrite", kUsersFolder, kUsersFile, 0777, false, Members::AnotherListed,
+                     "@ may be written by users other than its owner (everyone may write it)"},
+        HOSTILE_CASE{"ALinkToAFolderAnyoneMayWrite", kUsersFolder, kUsersFile, 0755, true, Members::AnotherListed,
+                     "@/open may be written by users other than its owner (everyone may write it)"}),
     [](const ::testing::TestParamInfo<HOSTILE_CASE>& info) { return std::string(info.param.name); });
+
+// What the current folder holds under the module's name.
+enum class Holds { Nothing, LinkToNothing, Folder };
+
+struct NO_MODULE_CASE {
+    const char* name;
+    ENTRY_STATE folder; // the current folder, which holds no module
+    mode_t rootMode;    // the folder that holds it
+    Members members;    // who is in the current folder's group
+    Holds holds;
+};
+
+class NoModuleCases : public UsersFolder, public ::testing::WithParamInterface<NO_MODULE_CASE> {};
+
+// No module, no message: a program started from /tmp, from a checkout
+// others may write or from a folder of somebody else's tells nothing of a
+// module nobody made, at any start; and the shipped one is still found.
+TEST_P(NoModuleCases, IsNoRefusalWhereverTheProgramStarts)
+{
+    const NO_MODULE_CASE& c = GetParam();
+    const fs::path name = m_Root / "work" / LANGUAGE_FILE_NAME;
+    if (c.holds == Holds::LinkToNothing)
+        fs::create_symlink(m_Root / "nowhere" / LANGUAGE_FILE_NAME, name);
+    if (c.holds == Holds::Folder)
+        fs::create_directory(name);
+    if (!Apply(m_Root / "work", c.folder))
+        GTEST_SKIP() << "only root can give a folder to another user";
+    ASSERT_EQ(::chmod(m_Root.c_str(), c.rootMode), 0);
+    const CFakeUserDatabase accounts = Accounts(c.members);
+
+    const auto find = [&] {
+        return FindLanguageFile(m_Root / "work", m_Root / "prefix" / "bin", User(), ::getuid(), accounts);
+    };
+    LANGUAGE_FILE found = find();
+    EXPECT_EQ(found.path, fs::path());
+    EXPECT_EQ(found.refusal, "");
+    const fs::path shipped = put("prefix/bin");
+    found = find();
+    EXPECT_EQ(found.path, shipped);
+    EXPECT_EQ(found.refusal, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, NoModuleCases,
+    ::testing::Values(
+        NO_MODULE_CASE{"AFolderLikeTmp", {Owner::Root, 01777}, 0755, Members::AnotherListed, Holds::Nothing},
+        NO_MODULE_CASE{"AFolderAnyoneMayWrite", {Owner::Me, 0777}, 0755, Members::OwnersOwn, Holds::Nothing},
+        NO_MODULE_CASE{"AFolderASharedGroupMayWrite", {Owner::Me, 0775}, 0755, Members::AnotherListed,
+                       Holds::Nothing},
+        NO_MODULE_CASE{"AFolderOfTheUsersOwnGroup", {Owner::Me, 0775}, 0755, Members::OwnersOwn, Holds::Nothing},
+        NO_MODULE_CASE{"AStrangersFolder", {Owner::Stranger, 0755}, 0755, Members::AnotherListed, Holds::Nothing},
+        NO_MODULE_CASE{"AFolderOnTheWayAnyoneMayWrite", kUsersFolder, 0777, Members::AnotherListed,
+                       Holds::Nothing},
+        NO_MODULE_CASE{"ALinkToNothingInAFolderAnyoneMayWrite", {Owner::Me, 0777}, 0755, Members::AnotherListed,
+                       Holds::LinkToNothing},
+        NO_MODULE_CASE{"AFolderOfTheNameInAFolderAnyoneMayWrite", {Owner::Me, 0777}, 0755, Members::AnotherListed,
+                       Holds::Folder}),
+    [](const ::testing::TestParamInfo<NO_MODULE_CASE>& info) { return std::string(info.param.name); });
 
 } // namespace

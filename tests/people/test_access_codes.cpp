@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +124,7 @@ private slots:
     void aUserWhoCannotWriteTheKeyFileChangesNothing();
     void anInstallationFolderOthersMayFillIsRefused_data();
     void anInstallationFolderOthersMayFillIsRefused();
+    void aFolderOfItsOwnersOwnGroupTakesTheCodes();
 
 private:
     struct SetupRun {
@@ -934,10 +937,16 @@ void TestAccessCodes::anInstallationFolderOthersMayFillIsRefused_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("owner"); // -1: the one who runs the test
-    QTest::newRow("anyone may write it") << 0777 << -1;
-    QTest::newRow("its group may write it") << 0775 << -1;
+    QTest::addColumn<int>(
+        "group"); // -1: the one the folder was made with; else another user's (only root can give it)
+    QTest::addColumn<QString>("mend"); // part of the command the refusal ends with
+    const passwd* nobody = ::getpwnam("nobody");
+    const int nobodys = nobody ? static_cast<int>(nobody->pw_gid) : -2;
+    QTest::newRow("anyone may write it") << 0777 << -1 << -1 << QStringLiteral("o-w ");
+    QTest::newRow("a group another user is in may write it")
+        << 0775 << -1 << nobodys << QStringLiteral("chmod g-w ");
     // Another user made it first (the test must be root to show it).
-    QTest::newRow("another user's") << 0755 << 65534;
+    QTest::newRow("another user's") << 0755 << 65534 << -1 << QStringLiteral("chown ");
 }
 
 void TestAccessCodes::anInstallationFolderOthersMayFillIsRefused()
@@ -946,21 +955,73 @@ void TestAccessCodes::anInstallationFolderOthersMayFillIsRefused()
     // may have made it: its owner's set-up must not put the keys there.
     QFETCH(int, mode);
     QFETCH(int, owner);
+    QFETCH(int, group);
+    QFETCH(QString, mend);
     const CScratchInstallation installation;
     QVERIFY(installation.IsValid());
     const std::filesystem::path folder = installation.KeyFile().parent_path();
     if (owner >= 0 && ::chown(folder.c_str(), static_cast<uid_t>(owner), static_cast<gid_t>(owner)) != 0)
         QSKIP("only root can give the folder to another user");
+    if (group != -1 &&
+        (group < 0 || ::chown(folder.c_str(), static_cast<uid_t>(-1), static_cast<gid_t>(group)) != 0))
+        QSKIP("only root can give the folder to another user's group");
     QVERIFY(::chmod(folder.c_str(), static_cast<mode_t>(mode)) == 0);
 
     const auto run = installation.SetCodes(typedTwice(kSales, kEngineering, kAdministrator));
     QCOMPARE(run.status, 1);
     const std::string refused = "Torvane does not take " + folder.string() + " for its installation's folder: it ";
     QVERIFY2(run.output.rfind(refused, 0) == 0, run.output.c_str());
-    QVERIFY2(run.output.find("Nothing was stored.") != std::string::npos, run.output.c_str());
+    // It says how to mend it, before the set-up says that it stored nothing.
+    QVERIFY2(run.output.find(mend.toStdString()) != std::string::npos, run.output.c_str());
+    QVERIFY2(run.output.ends_with(" " + folder.string() + " in a terminal. Nothing was stored.\n"),
+             run.output.c_str());
     QVERIFY(!std::filesystem::exists(installation.KeyFile()));
-    if (owner >= 0)
+    if (owner >= 0 || group != -1)
         QVERIFY(::chown(folder.c_str(), ::getuid(), ::getgid()) == 0);
+}
+
+namespace {
+
+// Whether the group gid has no user in it but uid, who has it as primary
+// group: nobody else has it so or is listed in it.
+bool isGroupOfUserAlone(gid_t gid, uid_t uid)
+{
+    const group* entry = ::getgrgid(gid);
+    const passwd* user = ::getpwuid(uid);
+    if (!entry || !user || user->pw_gid != gid)
+        return false;
+    for (char** member = entry->gr_mem; *member; ++member)
+        if (std::string(*member) != user->pw_name)
+            return false;
+    bool alone = true;
+    ::setpwent();
+    while (const passwd* other = ::getpwent())
+        alone = alone && (other->pw_gid != gid || other->pw_uid == uid);
+    ::endpwent();
+    return alone;
+}
+
+} // namespace
+
+void TestAccessCodes::aFolderOfItsOwnersOwnGroupTakesTheCodes()
+{
+    // An installation made under a umask of 002 by a user with a group of
+    // their own (make install PREFIX=$HOME/.local on Ubuntu or Fedora): its
+    // folders are 775, and only their owner may write them.
+    const CScratchInstallation installation;
+    QVERIFY(installation.IsValid());
+    const std::filesystem::path folder = installation.KeyFile().parent_path();
+    struct stat made {};
+    QVERIFY(::stat(folder.c_str(), &made) == 0);
+    if (!isGroupOfUserAlone(made.st_gid, ::getuid()))
+        QSKIP("the group of the folders made here is not the runner's alone");
+    for (const std::filesystem::path& path :
+         {folder.parent_path().parent_path(), folder.parent_path(), folder})
+        QVERIFY(::chmod(path.c_str(), 0775) == 0);
+
+    const auto run = installation.SetCodes(typedTwice(kSales, kEngineering, kAdministrator));
+    QVERIFY2(run.status == 0, run.output.c_str());
+    QCOMPARE(installedLevelOf(installation.KeyFile(), kAdministrator), 3);
 }
 
 TORVANE_TEST_CLASS_GUILESS(TestAccessCodes)
